@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every message box, question, input, colour and file dialog of the program
+// goes through one prompter owned by the main window. The real one shows Qt
+// dialogs; the scripted one of the tests records each call and returns queued
+// answers, so no test blocks on a modal dialog.
+class Prompter
+{
+public:
+    virtual ~Prompter() = default;
+
+    // A modal message box. Returns the standard button that closed it.
+    virtual int message(QMessageBox::Icon icon, const QString& title, const QString& text,
+                        const QString& informativeText = QString(),
+                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
+
+    // One-line text input; *ok tells whether the user accepted.
+    virtual QString getText(QWidget* parent, const QString& title, const QString& label,
+                            const QString& text, bool* ok) = 0;
+    virtual int getInt(QWidget* parent, const QString& title, const QString& label, int value,
+                       int minValue, int maxValue, int step, bool* ok) = 0;
+    virtual double getDouble(QWidget* parent, const QString& title, const QString& label,
+                             double value, double minValue, double maxValue, int decimals,
+                             bool* ok) = 0;
+    virtual QString getItem(QWidget* parent, const QString& title, const QString& label,
+                            const QStringList& items, int current, bool editable, bool* ok) = 0;
+    // An invalid colour means the user cancelled.
+    virtual QColor getColor(QWidget* parent, const QColor& initial, const QString& title) = 0;
+
+    // File and folder dialogs; an empty result means the user cancelled.
+    virtual QStringList getOpenFileNames(QWidget* parent, const QString& caption,
+                                         const QString& dir, const QString& filter) = 0;
+    virtual QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                    const QString& filter) = 0;
+    virtual QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                    const QString& filter) = 0;
+    virtual QString getExistingDirectory(QWidget* parent, const QString& caption,
+                                         const QString& dir) = 0;
+};

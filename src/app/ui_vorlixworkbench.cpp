@@ -1,0 +1,23 @@
+#include "app/ui_vorlixworkbench.h"
+
+namespace Ui {
+
+void VorlixWorkbench::setupUi(QMainWindow* window)
+{
+    if (window->objectName().isEmpty())
+        window->setObjectName(QStringLiteral("VorlixWorkbench"));
+    window->setEnabled(true);
+    window->resize(1583, 875);
+    window->setMinimumSize(1400, 875);
+    setupCentral(window);
+    setupMenus(window);
+    retranslateUi(window);
+    QMetaObject::connectSlotsByName(window);
+}
+
+void VorlixWorkbench::retranslateUi(QMainWindow* window)
+{
+    window->setWindowTitle(QStringLiteral("VorlixWorkbench"));
+}
+
+} // namespace Ui

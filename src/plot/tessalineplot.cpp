@@ -1,0 +1,3 @@
+#include "plot/tessalineplot.h"
+
+TessalinePlot::TessalinePlot(QWidget* parent) : QCustomPlot(parent) {}
