@@ -18,6 +18,8 @@ void VorlixWorkbench::setupUi(QMainWindow* window)
 void VorlixWorkbench::retranslateUi(QMainWindow* window)
 {
     window->setWindowTitle(QStringLiteral("VorlixWorkbench"));
+    retranslatePanel(window);
+    retranslateMenus(window);
 }
 
 } // namespace Ui

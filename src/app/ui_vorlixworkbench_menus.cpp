@@ -1,8 +1,8 @@
-#include "app/ui_vorlixworkbench.h"
+#include "app/ui_vorlixworkbench_menus.h"
 
 namespace Ui {
 
-void VorlixWorkbench::setupMenus(QMainWindow* window)
+void VorlixWorkbenchMenus::setupMenus(QMainWindow* window)
 {
     menuBar = new QMenuBar(window);
     menuBar->setObjectName(QStringLiteral("menuBar"));
@@ -23,5 +23,11 @@ void VorlixWorkbench::setupMenus(QMainWindow* window)
     toolBar->setWindowTitle(QStringLiteral("toolBar"));
     window->addToolBar(Qt::TopToolBarArea, toolBar);
 }
+
+} // namespace Ui
+
+namespace Ui {
+
+void VorlixWorkbenchMenus::retranslateMenus(QMainWindow*) {}
 
 } // namespace Ui

@@ -1,9 +1,9 @@
-#include "app/ui_vorlixworkbench.h"
+#include "app/ui_vorlixworkbench_panel.h"
 #include "plot/tessalineplot.h"
 
 namespace Ui {
 
-void VorlixWorkbench::setupCentral(QMainWindow* window)
+void VorlixWorkbenchPanel::setupCentral(QMainWindow* window)
 {
     centralWidget = new QWidget(window);
     centralWidget->setObjectName(QStringLiteral("centralWidget"));
@@ -13,5 +13,11 @@ void VorlixWorkbench::setupCentral(QMainWindow* window)
     layout->addWidget(customPlot);
     window->setCentralWidget(centralWidget);
 }
+
+} // namespace Ui
+
+namespace Ui {
+
+void VorlixWorkbenchPanel::retranslatePanel(QMainWindow*) {}
 
 } // namespace Ui

@@ -51,6 +51,25 @@ public slots:
     QString generateWindowTitle(QString windowInfo = QString());
     void toolbarFunction();
 
+    // Each subsystem keeps its declarations in its own section below, with
+    // its own access specifiers; the definitions live in its folder.
+
+    // ===== Application shell: form slots, messages, about page, registry (src/app) =====
+
+    // ===== Curve store: registry and naming (src/chart/workbench_registry.cpp) =====
+
+    // ===== Chart view: set-up, axes, ranges, labels, legend, layout (src/chart) =====
+
+    // ===== Opening files and per-curve metrics (src/files) =====
+
+    // ===== Saving, projects and cipher settings (src/files) =====
+
+    // ===== Workbooks and small text formats (src/files) =====
+
+    // ===== Curve operations and numerics (src/numerics) =====
+
+    // ===== Signals of the main window =====
+
 private:
     // --- Constructor steps, in their fixed order ---
     void initMemberDefaults();
