@@ -1,0 +1,2 @@
+tessaline_add_test(tst_usercharacter CORE SOURCES tst_usercharacter.cpp)
+tessaline_add_test(tst_windowtitle SOURCES tst_windowtitle.cpp)
