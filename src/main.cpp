@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <clocale>
 
+#include "app/startup.h"
 #include "app/vorlixworkbench.h"
 
 int main(int argc, char* argv[])
@@ -10,7 +11,8 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     {
         VorlixWorkbench window;
-        window.show();
+        showMainWindowAtStart(window);
+        // The exit code is 0 however the event loop ended.
         app.exec();
     }
     return 0;

@@ -19,6 +19,17 @@ int DialogPrompter::message(QMessageBox::Icon icon, const QString& title, const 
     return box.exec();
 }
 
+QMessageBox* DialogPrompter::stayedMessage(QMessageBox::Icon icon, const QString& title,
+                                           const QString& text)
+{
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Work goes on while the box stays open.
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    return box;
+}
+
 QString DialogPrompter::getText(QWidget* parent, const QString& title, const QString& label,
                                 const QString& text, bool* ok)
 {

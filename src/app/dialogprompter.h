@@ -10,6 +10,8 @@ public:
     int message(QMessageBox::Icon icon, const QString& title, const QString& text,
                 const QString& informativeText, QMessageBox::StandardButtons buttons,
                 QMessageBox::StandardButton defaultButton) override;
+    QMessageBox* stayedMessage(QMessageBox::Icon icon, const QString& title,
+                               const QString& text) override;
     QString getText(QWidget* parent, const QString& title, const QString& label,
                     const QString& text, bool* ok) override;
     int getInt(QWidget* parent, const QString& title, const QString& label, int value,

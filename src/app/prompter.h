@@ -22,6 +22,11 @@ public:
                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
 
+    // A non-modal message box, shown at once and deleted when closed; the
+    // returned box is valid only until then.
+    virtual QMessageBox* stayedMessage(QMessageBox::Icon icon, const QString& title,
+                                       const QString& text) = 0;
+
     // One-line text input; *ok tells whether the user accepted.
     virtual QString getText(QWidget* parent, const QString& title, const QString& label,
                             const QString& text, bool* ok) = 0;

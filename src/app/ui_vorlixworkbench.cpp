@@ -9,6 +9,7 @@ void VorlixWorkbench::setupUi(QMainWindow* window)
     window->setEnabled(true);
     window->resize(1583, 875);
     window->setMinimumSize(1400, 875);
+    setupActions(window);
     setupCentral(window);
     setupMenus(window);
     retranslateUi(window);

@@ -42,6 +42,15 @@ QString getTitleByCharacter(UserCharacter character)
     return QString();
 }
 
+QString composeWindowTitle(const QString& windowInfo, const QString& editionTitle,
+                           bool releaseBuild)
+{
+    QString title = windowInfo + editionTitle;
+    if (!releaseBuild)
+        title += QStringLiteral(" [DEBUG VERSION]");
+    return title;
+}
+
 QString titlePrefixByCharacter(UserCharacter character)
 {
     switch (character) {

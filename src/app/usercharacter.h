@@ -40,6 +40,11 @@ UserCharacter stringToCharacter(const QString& text);
 QString fileFormatToString(FileFormat format);
 FileFormat stringToFileFormat(const QString& text);
 
+// A window title: the window information, the edition title and, in a debug
+// build, " [DEBUG VERSION]".
+QString composeWindowTitle(const QString& windowInfo, const QString& editionTitle,
+                           bool releaseBuild);
+
 // Title prefix and suffix of an edition ("Tessaline " and "" for cCustomer).
 QString titlePrefixByCharacter(UserCharacter character);
 QString titleSuffixByCharacter(UserCharacter character);

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "app/aboutpage.h"
+#include "app/appresources.h"
 #include "app/dialogprompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "platform/randomsource.h"
@@ -69,11 +71,6 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition)
     createPreviewInputDialog();
 }
 
-VorlixWorkbench::~VorlixWorkbench()
-{
-    delete ui;
-}
-
 Prompter* VorlixWorkbench::prompter() const
 {
     return m_prompter.get();
@@ -88,7 +85,9 @@ void VorlixWorkbench::setPrompter(Prompter* prompter)
 
 void VorlixWorkbench::initMemberDefaults()
 {
+    initAppResources();
     ui = new Ui::VorlixWorkbench;
+    unRemovableReferenceLineList = new QList<QCPGraph*>;
 }
 
 void VorlixWorkbench::setupForm()
@@ -111,33 +110,14 @@ void VorlixWorkbench::seedRandomGenerator()
     RandomSource::instance().seedFromTime();
 }
 
-void VorlixWorkbench::configureChart() {}
-void VorlixWorkbench::createTracers() {}
-void VorlixWorkbench::styleParameterSliders() {}
-void VorlixWorkbench::connectChartSignalsFirst() {}
-void VorlixWorkbench::freeLegendPlacement() {}
-void VorlixWorkbench::connectChartSignalsSecond() {}
-void VorlixWorkbench::createShortcuts() {}
-void VorlixWorkbench::finishChartSetup() {}
-void VorlixWorkbench::applyStartModes() {}
-void VorlixWorkbench::clearUndoHistory() {}
-void VorlixWorkbench::connectMathAndLegendDefaults() {}
 void VorlixWorkbench::createHeapContainers() {}
-void VorlixWorkbench::initLockersAndGrid() {}
-void VorlixWorkbench::initThirdAxis() {}
 void VorlixWorkbench::createTipBoxes() {}
-void VorlixWorkbench::createWorkingSpace() {}
 void VorlixWorkbench::createServiceClients() {}
 void VorlixWorkbench::createDepthUnit() {}
-void VorlixWorkbench::createUnitDialogsAndAboutPage() {}
 void VorlixWorkbench::fillCurveColorLists() {}
 void VorlixWorkbench::placeLogo() {}
-void VorlixWorkbench::registerFonts() {}
-void VorlixWorkbench::prepareEditionBlock() {}
-void VorlixWorkbench::runEditionBlock() {}
 void VorlixWorkbench::createArrowPreview() {}
 void VorlixWorkbench::applyFonts() {}
-void VorlixWorkbench::readSettingsFile() {}
 void VorlixWorkbench::addToolBarEntries() {}
 void VorlixWorkbench::setStayOnBottom() {}
 void VorlixWorkbench::hideAddPointCheckBox() {}
@@ -153,10 +133,7 @@ QString VorlixWorkbench::getTitle_byUserCharacter()
 
 QString VorlixWorkbench::generateWindowTitle(QString windowInfo)
 {
-    QString title = windowInfo + getTitle_byUserCharacter();
-    if (!isReleaseBuild)
-        title += QStringLiteral(" [DEBUG VERSION]");
-    return title;
+    return composeWindowTitle(windowInfo, getTitle_byUserCharacter(), isReleaseBuild);
 }
 
 void VorlixWorkbench::toolbarFunction()

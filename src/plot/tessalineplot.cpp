@@ -1,3 +1,212 @@
 #include "plot/tessalineplot.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+#include <cmath>
+#include <limits>
+
+#include "chart/segmenttooltip.h"
+#include "plot/graphdata.h"
+
+namespace {
+QList<QCPAxis*> presentAxes(std::initializer_list<QCPAxis*> axes)
+{
+    QList<QCPAxis*> list;
+    for (QCPAxis* axis : axes)
+        if (axis)
+            list << axis;
+    return list;
+}
+
+// Whether anything the graph draws can come within tolerance of pos: the
+// drawn line over the keys near pos stays between the values of the points
+// there and their two outer neighbours. A binary search instead of a full
+// distance scan keeps the lookup cheap on long curves.
+bool mayBeNear(QCPGraph* graph, const QPointF& pos, double tolerance)
+{
+    QCPAxis* keyAxis = graph->keyAxis();
+    QCPAxis* valueAxis = graph->valueAxis();
+    if (!keyAxis || !valueAxis || keyAxis->orientation() != Qt::Horizontal
+        || graph->lineStyle() == QCPGraph::lsImpulse || graph->data()->isEmpty())
+        return true;
+    const double reach = tolerance + graph->scatterStyle().size();
+    double k1 = keyAxis->pixelToCoord(pos.x() - reach);
+    double k2 = keyAxis->pixelToCoord(pos.x() + reach);
+    if (k1 > k2)
+        std::swap(k1, k2);
+    auto begin = graph->data()->findBegin(k1, true);
+    auto end = graph->data()->findEnd(k2, true);
+    if (begin == end)
+        return false;
+    double lowPixel = std::numeric_limits<double>::max();
+    double highPixel = std::numeric_limits<double>::lowest();
+    for (auto it = begin; it != end; ++it) {
+        const double y = valueAxis->coordToPixel(it->value);
+        if (!std::isfinite(y))
+            return true;
+        lowPixel = std::min(lowPixel, y);
+        highPixel = std::max(highPixel, y);
+    }
+    return pos.y() >= lowPixel - reach && pos.y() <= highPixel + reach;
+}
+} // namespace
+
 TessalinePlot::TessalinePlot(QWidget* parent) : QCustomPlot(parent) {}
+
+TessalinePlot::~TessalinePlot()
+{
+    // The base class deletes graphs and items after these members are gone.
+    for (const QObject* object : qAsConst(m_watched))
+        disconnect(object, &QObject::destroyed, this, nullptr);
+}
+
+void TessalinePlot::setUserCharacter(int userCharacter)
+{
+    mUserCharacter = userCharacter;
+}
+
+int TessalinePlot::userCharacter() const
+{
+    return mUserCharacter;
+}
+
+void TessalinePlot::forgetOnDestroy(QObject* object)
+{
+    // A later object at the same address must not inherit a tooltip or a
+    // place among the own items.
+    if (m_watched.contains(object))
+        return;
+    m_watched.insert(object);
+    connect(object, &QObject::destroyed, this, [this](QObject* gone) {
+        m_toolTips.remove(gone);
+        m_ownItems.remove(gone);
+        m_watched.remove(gone);
+    });
+}
+
+QString TessalinePlot::toolTipOf(const QCPAbstractPlottable* plottable) const
+{
+    return m_toolTips.value(plottable);
+}
+
+void TessalinePlot::setToolTipOf(QCPAbstractPlottable* plottable, const QString& text)
+{
+    if (!plottable)
+        return;
+    forgetOnDestroy(plottable);
+    m_toolTips.insert(plottable, text);
+}
+
+QString TessalinePlot::toolTipOf(const QCPAbstractItem* item) const
+{
+    return m_toolTips.value(item);
+}
+
+void TessalinePlot::setToolTipOf(QCPAbstractItem* item, const QString& text)
+{
+    if (!item)
+        return;
+    forgetOnDestroy(item);
+    m_toolTips.insert(item, text);
+}
+
+int TessalinePlot::graphIndexAt(const QPoint& pos, bool onlySelectable) const
+{
+    const double tolerance = selectionTolerance();
+    int result = -1;
+    for (int i = 0; i < graphCount(); ++i) {
+        QCPGraph* g = graph(i);
+        if (isWorkingCopy(g))
+            continue;
+        if (onlySelectable && !g->selectable())
+            continue;
+        if (!g->keyAxis() || !g->keyAxis()->axisRect()->rect().contains(pos))
+            continue;
+        if (!mayBeNear(g, QPointF(pos), tolerance))
+            continue;
+        const double d = g->selectTest(QPointF(pos), false, nullptr);
+        if (d >= 0 && d < tolerance)
+            result = i;
+    }
+    return result;
+}
+
+double TessalinePlot::graphKeyAt(QCPGraph* graph, int index) const
+{
+    if (!graph || index < 0 || index >= graph->data()->size())
+        return 0;
+    return graph->data()->at(index)->key;
+}
+
+QString TessalinePlot::graphToolTip(QCPGraph* graph, double key) const
+{
+    return SegmentToolTip::textAt(toolTipOf(graph), key,
+                                  [this, graph](int index) { return graphKeyAt(graph, index); });
+}
+
+bool TessalinePlot::toolTipAt(const QPoint& pos, QString* text) const
+{
+    text->clear();
+    QCPAbstractItem* item = itemAt(QPointF(pos), false);
+    if (item)
+        *text = toolTipOf(item);
+    const int index = graphIndexAt(pos, false);
+    if (index != -1) {
+        QCPGraph* g = graph(index);
+        if (g->visible() && mUserCharacter != 2)
+            *text = graphToolTip(g, xAxis->pixelToCoord(pos.x()));
+        return true;
+    }
+    return item != nullptr;
+}
+
+void TessalinePlot::addOwnItem(QCPAbstractItem* item)
+{
+    if (!item)
+        return;
+    forgetOnDestroy(item);
+    m_ownItems.insert(item);
+}
+
+bool TessalinePlot::isOwnItem(const QCPAbstractItem* item) const
+{
+    return m_ownItems.contains(item);
+}
+
+QList<QCPAbstractItem*> TessalinePlot::chartItems() const
+{
+    QList<QCPAbstractItem*> items;
+    for (int i = 0; i < itemCount(); ++i)
+        if (!m_ownItems.contains(item(i)))
+            items << item(i);
+    return items;
+}
+
+void TessalinePlot::setRangeDragAxes(QCPAxis* horizontal, QCPAxis* vertical, QCPAxis* vertical2,
+                                     QCPAxis* vertical3)
+{
+    axisRect()->setRangeDragAxes(presentAxes({horizontal}),
+                                 presentAxes({vertical, vertical2, vertical3}));
+}
+
+void TessalinePlot::setRangeZoomAxes(QCPAxis* horizontal, QCPAxis* vertical, QCPAxis* vertical2,
+                                     QCPAxis* vertical3)
+{
+    axisRect()->setRangeZoomAxes(presentAxes({horizontal}),
+                                 presentAxes({vertical, vertical2, vertical3}));
+}
+
+bool TessalinePlot::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QCustomPlot::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    QString text;
+    if (!toolTipAt(help->pos(), &text)) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), text, this);
+    return true;
+}

@@ -1,14 +1,65 @@
 #pragma once
 
+#include <QHash>
+#include <QSet>
+
 #include <qcustomplot.h>
 
-// The main chart: QCustomPlot 2.1 with the program's additions.
+// The main chart: QCustomPlot 2.1 with the program's additions: tooltips on
+// graphs and items (kept in a side map, since 2.1 has no tooltip member),
+// segment tooltips, the graph under a pixel, drag and zoom over the key axis
+// and up to three value axes, the edition value, and the program's own items
+// that every walk over the chart's items leaves out.
 class TessalinePlot : public QCustomPlot
 {
     Q_OBJECT
 public:
     explicit TessalinePlot(QWidget* parent = nullptr);
+    ~TessalinePlot() override;
 
     // The build's edition value; cCustomer (2) suppresses graph tooltips.
+    void setUserCharacter(int userCharacter);
+    int userCharacter() const;
     int mUserCharacter = 2;
+
+    // Tooltip texts of graphs and items; the empty text shows nothing.
+    QString toolTipOf(const QCPAbstractPlottable* plottable) const;
+    void setToolTipOf(QCPAbstractPlottable* plottable, const QString& text);
+    QString toolTipOf(const QCPAbstractItem* item) const;
+    void setToolTipOf(QCPAbstractItem* item, const QString& text);
+
+    // Index in the chart's graph list of the graph under pos, -1 when none:
+    // the last graph in graph order within the selection tolerance wins.
+    int graphIndexAt(const QPoint& pos, bool onlySelectable) const;
+    // Key of the point at position index in key order, 0 outside the data.
+    double graphKeyAt(QCPGraph* graph, int index) const;
+    // The graph's tooltip text at depth key (segment tooltips resolved).
+    QString graphToolTip(QCPGraph* graph, double key) const;
+    // What a tooltip at pos shows (empty: nothing); false when neither an
+    // item nor a graph is there.
+    bool toolTipAt(const QPoint& pos, QString* text) const;
+
+    // Items of the program's own (tracers, logo): kept off every item walk.
+    void addOwnItem(QCPAbstractItem* item);
+    bool isOwnItem(const QCPAbstractItem* item) const;
+    // The chart's items without the program's own ones, in item order.
+    QList<QCPAbstractItem*> chartItems() const;
+
+    // Drag and zoom axes of the first axis rect: the key axis and up to three
+    // value axes; a null axis leaves its slot empty. The vertical orientation
+    // and zoom factor apply to every value axis, each in its own scale.
+    void setRangeDragAxes(QCPAxis* horizontal, QCPAxis* vertical, QCPAxis* vertical2 = nullptr,
+                          QCPAxis* vertical3 = nullptr);
+    void setRangeZoomAxes(QCPAxis* horizontal, QCPAxis* vertical, QCPAxis* vertical2 = nullptr,
+                          QCPAxis* vertical3 = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void forgetOnDestroy(QObject* object);
+
+    QHash<const QObject*, QString> m_toolTips;
+    QSet<const QObject*> m_ownItems;
+    QSet<const QObject*> m_watched;
 };

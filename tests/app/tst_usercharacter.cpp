@@ -14,6 +14,8 @@ private slots:
     void fileFormatNames();
     void unknownTextsFallBack();
     void buildConstants();
+    void windowTitle_data();
+    void windowTitle();
 };
 
 void TestUserCharacter::titles_data()
@@ -93,6 +95,24 @@ void TestUserCharacter::buildConstants()
     QCOMPARE(defaultTraitPointsCount, 9);
     QVERIFY(saveTslAsJsonProject);
     QVERIFY(encryptVlxFiles);
+}
+
+void TestUserCharacter::windowTitle_data()
+{
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<bool>("release");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("release") << "" << true << "Tessaline v10.6.30";
+    QTest::newRow("debug") << "" << false << "Tessaline v10.6.30 [DEBUG VERSION]";
+    QTest::newRow("file name keeps blanks")
+        << "a.txt   " << false << "a.txt   Tessaline v10.6.30 [DEBUG VERSION]";
+}
+
+void TestUserCharacter::windowTitle()
+{
+    QFETCH(QString, info);
+    QFETCH(bool, release);
+    QTEST(composeWindowTitle(info, QStringLiteral("Tessaline v10.6.30"), release), "title");
 }
 
 QTEST_GUILESS_MAIN(TestUserCharacter)

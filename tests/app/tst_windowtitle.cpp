@@ -1,6 +1,10 @@
+#include <QSignalSpy>
 #include <QtTest>
 
+#include "app/aboutpage.h"
+#include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "plot/tessalineplot.h"
 #include "support/testenvironment.h"
 
 class TestWindowTitle : public QObject
@@ -10,6 +14,9 @@ private slots:
     void titleByEdition_data();
     void titleByEdition();
     void windowInfoKeepsBlanks();
+    void startValues();
+    void instancesOwnTheirPages();
+    void signalsConnectBySignatureText();
 };
 
 void TestWindowTitle::titleByEdition_data()
@@ -41,6 +48,74 @@ void TestWindowTitle::windowInfoKeepsBlanks()
                 .startsWith(QStringLiteral("a.txt   Tessaline v10.6.30")));
     wb->userCharacter = static_cast<UserCharacter>(9);
     QCOMPARE(wb->getTitle_byUserCharacter(), QStringLiteral("v10.6.30"));
+}
+
+void TestWindowTitle::startValues()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    QCOMPARE(wb->userCharacter, cCustomer);
+    QCOMPARE(wb->versionText, QStringLiteral("v10.6.30"));
+    QVERIFY(!wb->isVisible());
+    QVERIFY(static_cast<QWidget*>(wb.window)->acceptDrops());
+    QCOMPARE(wb->openTimes, 0);
+    QCOMPARE(wb->ui->customPlot->graphCount(), 0);
+    QVERIFY(!wb->undoRecordingSuppressed);
+    QVERIFY(wb->unRemovableReferenceLineList && wb->unRemovableReferenceLineList->isEmpty());
+    QVERIFY(wb->verticalReferenceLines.isEmpty());
+    QVERIFY(wb->horizonReferenceLines.isEmpty());
+    QVERIFY(wb->freeReferenceLines.isEmpty());
+    QVERIFY(!wb->mouseReleaseMsgBox);
+    QVERIFY(wb->aboutPage && !wb->aboutPage->isVisible());
+    QVERIFY(!wb->isAboutPageHasShown());
+    QCOMPARE(wb->uiTheme, QStringLiteral("light"));
+    QCOMPARE(wb->getAxisFontSizeSetting(), QStringLiteral("small"));
+}
+
+void TestWindowTitle::instancesOwnTheirPages()
+{
+    TestEnvironment env;
+    TestWorkbench first;
+    VorlixWorkbench embedded(first.window);
+    QVERIFY(embedded.aboutPage);
+    QVERIFY(embedded.aboutPage != first->aboutPage);
+    QCOMPARE(embedded.windowTitle(), first->windowTitle());
+}
+
+void TestWindowTitle::signalsConnectBySignatureText()
+{
+    // Receivers connect with SIGNAL(...) texts, so names, types and order are the interface.
+    const QStringList expected{
+        "vorlixExecute_Done(int,int,QString)",
+        "vorlixBefore_Excute(int,int,int)",
+        "legendChangedSignal(QStringList)",
+        "peakAlign_undoStamp(int,int)",
+        "peakSplit_undoStamp(double,int)",
+        "peakSplit_got_cutPointIndex(double,int)",
+        "renew_SplitLines()",
+        "renew_MagnifyValue(int,double)",
+        "record_AllCutPointIndex()",
+        "undoStack_full()",
+        "save_all_actions(QString)",
+        "specialReworkWindowCreated(AnalyzeWindow*)",
+        "TOF_SIMS_FileOpened(QFileInfo,VorlixWorkbench*)",
+        "TOF_SIMS_PeakAssignmentOpened(QJsonArray,VorlixWorkbench*)",
+        "arrowCreated_byKeyA()",
+        "arrowRewind_byKeyR()",
+        "arrowShiftRewind_byKeyShiftR()",
+        "openSaveWarningDialogStatus(QString)",
+    };
+    const QMetaObject& meta = VorlixWorkbench::staticMetaObject;
+    QStringList declared;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        if (meta.method(i).methodType() == QMetaMethod::Signal)
+            declared << QString::fromLatin1(meta.method(i).methodSignature());
+    QCOMPARE(declared, expected);
+
+    TestEnvironment env;
+    TestWorkbench wb;
+    QSignalSpy spy(wb.window, SIGNAL(legendChangedSignal(QStringList)));
+    QVERIFY(spy.isValid());
 }
 
 QTEST_MAIN(TestWindowTitle)

@@ -41,6 +41,30 @@ int ScriptedPrompter::message(QMessageBox::Icon icon, const QString& title, cons
     return QMessageBox::Ok;
 }
 
+ScriptedPrompter::~ScriptedPrompter()
+{
+    for (const QPointer<QMessageBox>& box : m_stayed)
+        delete box.data();
+}
+
+QMessageBox* ScriptedPrompter::stayedMessage(QMessageBox::Icon icon, const QString& title,
+                                             const QString& text)
+{
+    Call call;
+    call.kind = QStringLiteral("stayed");
+    call.icon = icon;
+    call.title = title;
+    call.text = text;
+    call.buttons = QMessageBox::Ok;
+    calls.append(call);
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Work goes on while the box stays open.
+    box->setWindowModality(Qt::NonModal);
+    m_stayed.append(box);
+    return box;
+}
+
 QString ScriptedPrompter::getText(QWidget*, const QString& title, const QString& label,
                                   const QString& text, bool* ok)
 {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QQueue>
 #include <QStringList>
 
@@ -15,7 +16,7 @@ class ScriptedPrompter : public Prompter
 public:
     struct Call
     {
-        QString kind; // "message", "text", "int", "double", "item", "color", "open", "openFiles", "save", "directory"
+        QString kind; // "message", "stayed", "text", "int", "double", "item", "color", "open", "openFiles", "save", "directory"
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString title;
         QString text;
@@ -25,6 +26,8 @@ public:
         QString initialText;
         QStringList items;
     };
+
+    ~ScriptedPrompter() override;
 
     QList<Call> calls;
 
@@ -45,6 +48,10 @@ public:
     int message(QMessageBox::Icon icon, const QString& title, const QString& text,
                 const QString& informativeText, QMessageBox::StandardButtons buttons,
                 QMessageBox::StandardButton defaultButton) override;
+    // Builds the box without showing it; it is deleted with the prompter
+    // unless the test closes it first.
+    QMessageBox* stayedMessage(QMessageBox::Icon icon, const QString& title,
+                               const QString& text) override;
     QString getText(QWidget* parent, const QString& title, const QString& label,
                     const QString& text, bool* ok) override;
     int getInt(QWidget* parent, const QString& title, const QString& label, int value,
@@ -76,4 +83,5 @@ private:
     QQueue<Answer<QString>> m_items;
     QQueue<QColor> m_colors;
     QQueue<QStringList> m_files;
+    QList<QPointer<QMessageBox>> m_stayed;
 };

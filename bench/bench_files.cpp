@@ -1,0 +1,172 @@
+// Opening a curve text file: parsing alone, open-to-shown (graphs set, axes
+// ranged, chart drawn) against parsing, and the peak memory of one open.
+//
+//   bench_files [curves] [points] [runs] [--quick]
+// Defaults: 50 curves x 100,000 points, 5 runs; --quick: 5 x 10,000, 3 runs.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/ui_vorlixworkbench.h"
+#include "app/vorlixworkbench.h"
+#include "files/curvetextfile.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A depth profile per curve: keys 0.01 apart, values of six significant
+// digits falling over several decades, as exported profiles look.
+QByteArray generate(int curves, int points)
+{
+    QVector<QVector<CurveTextFile::Point>> data(curves);
+    QVector<CurveTextFile::ColumnView> columns;
+    for (int c = 0; c < curves; ++c) {
+        data[c].resize(points);
+        for (int i = 0; i < points; ++i) {
+            const double key = i / 100.0;
+            const double value = 1e19 * std::exp(-key / (50.0 + c)) * (1.0 + 0.1 * std::sin(i * 0.37 + c));
+            data[c][i] = {key, std::stod(QByteArray::number(value, 'g', 6).toStdString())};
+        }
+        CurveTextFile::ColumnView view;
+        view.tagField = QStringLiteral("x_#1f77b4_H#ff0000_@04_G00_XUnm_XU_XR0,1000_XR"
+                                       "_Y1RLY1_Axis,1,1e+20_Y1RL_Y2RLY2_Axis,1,1e+05_Y2RL_YU_YU");
+        view.name = QStringLiteral("E%1-1").arg(c);
+        view.keys = &data[c].front().key;
+        view.values = &data[c].front().value;
+        view.count = points;
+        view.stride = 2;
+        columns.append(view);
+    }
+    return CurveTextFile::write(columns);
+}
+
+// Resident memory in kB from /proc/self/status ("VmRSS" or "VmHWM").
+long residentKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+void resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+void clearChart(VorlixWorkbench& wb)
+{
+    wb.ui->customPlot->clearGraphs();
+    wb.clearCurveQMaps();
+    wb.openTimes = 0;
+}
+
+double openToShown(VorlixWorkbench& wb, const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    wb.openFile(path);
+    wb.ui->customPlot->rescaleAxes();
+    wb.ui->customPlot->replot(QCustomPlot::rpImmediateRefresh);
+    return timer.nsecsElapsed() / 1e9;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    qputenv("TESSALINE_WORKSPACE_ROOT", dir.path().toUtf8());
+    qputenv("TESSALINE_SETTINGS", dir.filePath(QStringLiteral("bench.ini")).toUtf8());
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    if (app.arguments().value(1) == QLatin1String("--generate")) {
+        const QStringList args = app.arguments();
+        const QByteArray bytes = generate(args.value(3).toInt(), args.value(4).toInt());
+        QFile file(args.value(2));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : 1;
+    }
+    int curves = 50, points = 100000, runs = 5;
+    QVector<int> numbers;
+    for (const QString& arg : app.arguments().mid(1)) {
+        if (arg == QLatin1String("--quick")) {
+            curves = 5;
+            points = 10000;
+            runs = 3;
+        } else {
+            numbers.append(arg.toInt());
+        }
+    }
+    if (numbers.size() > 0 && numbers[0] > 0)
+        curves = numbers[0];
+    if (numbers.size() > 1 && numbers[1] > 0)
+        points = numbers[1];
+    if (numbers.size() > 2 && numbers[2] > 0)
+        runs = numbers[2];
+
+    // The file is made by a child process, so its memory does not count here.
+    const QString path = dir.filePath(QStringLiteral("profiles.txt"));
+    if (QProcess::execute(app.applicationFilePath(),
+                          {QStringLiteral("--generate"), path, QString::number(curves), QString::number(points)})
+        != 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    const double fileMb = QFileInfo(path).size() / 1e6;
+    std::printf("files.curvetext_size: %.1f MB (%d curves x %d points)\n", fileMb, curves, points);
+
+    // The first open, in a fresh process, measures memory and warms up.
+    VorlixWorkbench wb(nullptr, cEngineer);
+    wb.resize(1400, 900);
+    const long before = residentKb("VmRSS:");
+    resetPeakMemory();
+    openToShown(wb, path);
+    const long peak = residentKb("VmHWM:");
+    clearChart(wb);
+
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    CurveTextFile::read(bytes); // warm-up
+    QVector<double> parse, shown;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        const QVector<CurveTextFile::Column> columns = CurveTextFile::read(bytes);
+        parse.append(timer.nsecsElapsed() / 1e9);
+        if (columns.size() != curves)
+            return 1;
+    }
+    for (int r = 0; r < runs; ++r) {
+        shown.append(openToShown(wb, path));
+        clearChart(wb);
+    }
+
+    std::printf("files.curvetext_parse: %.1f MB/s\n", fileMb / median(parse));
+    std::printf("files.curvetext_open_to_shown: %.3f s\n", median(shown));
+    std::printf("files.curvetext_open_to_shown_ratio: %.2f x\n", median(shown) / median(parse));
+    if (before > 0 && peak > 0)
+        std::printf("files.curvetext_peak_memory_ratio: %.2f x\n", (peak - before) / 1e3 / fileMb);
+    return 0;
+}

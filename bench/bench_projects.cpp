@@ -1,0 +1,152 @@
+// Saving and reopening an encrypted project (".tsl"): the time of each
+// direction and the peak memory of each against the file size.
+//
+//   bench_projects [curves] [points] [runs] [--quick]
+// Defaults: 50 curves x 100,000 points, 3 runs; --quick: 5 x 10,000, 3 runs.
+// The memory figure is the larger of save and open: the rise of the peak
+// resident memory during the operation, divided by the file size.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/ui_vorlixworkbench.h"
+#include "app/vorlixworkbench.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+long residentKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+void resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+// Depth profiles: keys 0.01 apart, values falling over several decades.
+void fillChart(VorlixWorkbench& wb, int curves, int points)
+{
+    for (int c = 0; c < curves; ++c) {
+        QVector<double> keys(points), values(points);
+        for (int i = 0; i < points; ++i) {
+            keys[i] = i / 100.0;
+            values[i] = 1e19 * std::exp(-keys[i] / (50.0 + c)) * (1.0 + 0.1 * std::sin(i * 0.37 + c));
+        }
+        QCPGraph* graph = wb.addGraph();
+        graph->setName(QStringLiteral("E%1-1").arg(c));
+        setGraphData(graph, keys, values);
+    }
+}
+
+void clearChart(VorlixWorkbench& wb)
+{
+    wb.ui->customPlot->clearGraphs();
+    wb.clearCurveQMaps();
+    wb.groupMap.clear();
+    wb.openTimes = 0;
+}
+
+double seconds(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// The rise of the peak resident memory while work runs, in MB.
+double peakRiseMb(const std::function<void()>& work)
+{
+    const long before = residentKb("VmRSS:");
+    resetPeakMemory();
+    work();
+    return (residentKb("VmHWM:") - before) / 1e3;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    qputenv("TESSALINE_WORKSPACE_ROOT", dir.path().toUtf8());
+    qputenv("TESSALINE_SETTINGS", dir.filePath(QStringLiteral("bench.ini")).toUtf8());
+    QApplication app(argc, argv);
+
+    int curves = 50, points = 100000, runs = 3;
+    QVector<int> numbers;
+    for (const QString& arg : app.arguments().mid(1)) {
+        if (arg == QLatin1String("--quick")) {
+            curves = 5;
+            points = 10000;
+        } else {
+            numbers.append(arg.toInt());
+        }
+    }
+    if (numbers.size() > 0 && numbers[0] > 0)
+        curves = numbers[0];
+    if (numbers.size() > 1 && numbers[1] > 0)
+        points = numbers[1];
+    if (numbers.size() > 2 && numbers[2] > 0)
+        runs = numbers[2];
+
+    VorlixWorkbench wb(nullptr, cEngineer);
+    wb.resize(1400, 900);
+    fillChart(wb, curves, points);
+    const QString path = dir.filePath(QStringLiteral("project.tsl"));
+    auto save = [&]() { wb.dataSave_toTsl_v2(path, wb.getAllCurves()); };
+    auto open = [&]() {
+        wb.openTslFile(path);
+        wb.ui->customPlot->replot(QCustomPlot::rpImmediateRefresh);
+    };
+
+    save(); // warm-up
+    const double fileMb = QFileInfo(path).size() / 1e6;
+    std::printf("files.tsl_size: %.1f MB (%d curves x %d points)\n", fileMb, curves, points);
+    const double saveRise = peakRiseMb(save);
+    QVector<double> saveTimes;
+    for (int r = 0; r < runs; ++r)
+        saveTimes.append(seconds(save));
+
+    clearChart(wb);
+    const double openRise = peakRiseMb(open); // also the warm-up
+    if (wb.getLegendCurveCount() != curves) {
+        std::fprintf(stderr, "the project did not reopen\n");
+        return 1;
+    }
+    QVector<double> openTimes;
+    for (int r = 0; r < runs; ++r) {
+        clearChart(wb);
+        openTimes.append(seconds(open));
+    }
+
+    std::printf("files.tsl_save_s: %.3f s\n", median(saveTimes));
+    std::printf("files.tsl_open_s: %.3f s\n", median(openTimes));
+    std::printf("files.tsl_peak_memory_ratio: %.2f x (save %.2f, open %.2f)\n",
+                std::max(saveRise, openRise) / fileMb, saveRise / fileMb, openRise / fileMb);
+    std::fflush(stdout);
+    return 0;
+}

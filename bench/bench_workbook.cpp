@@ -1,0 +1,94 @@
+// Workbooks: exporting curves to a workbook, reading its cells, and the whole
+// import of the exported workbook onto a chart.
+//
+//   bench_workbook [curves] [points] [runs] [--quick]
+// Defaults: 50 curves x 100,000 points, 3 runs; --quick: 5 x 10,000, 3 runs.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+
+#include "app/ui_vorlixworkbench.h"
+#include "app/vorlixworkbench.h"
+#include "files/xlsxreader.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void fillChart(VorlixWorkbench* window, int curves, int points)
+{
+    for (int c = 0; c < curves; ++c) {
+        QVector<double> keys(points), values(points);
+        for (int i = 0; i < points; ++i) {
+            keys[i] = i / 100.0 + 0.01;
+            values[i] = 1e19 * std::exp(-keys[i] / (50.0 + c)) * (1.0 + 0.1 * std::sin(i * 0.37 + c));
+        }
+        QCPGraph* graph = window->addGraph();
+        graph->setName(QStringLiteral("E%1-1").arg(c));
+        setGraphData(graph, keys, values);
+        window->curveYUnitMap[graph] = QStringLiteral("atoms/cm3");
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QStringList args = app.arguments().mid(1);
+    const bool quick = args.removeAll(QStringLiteral("--quick")) > 0;
+    const int curves = args.value(0, quick ? QStringLiteral("5") : QStringLiteral("50")).toInt();
+    const int points = args.value(1, quick ? QStringLiteral("10000") : QStringLiteral("100000")).toInt();
+    const int runs = std::max(1, args.value(2, QStringLiteral("3")).toInt());
+    const double cells = 2.0 * curves * points;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.xlsx"));
+    VorlixWorkbench source;
+    fillChart(&source, curves, points);
+    const QList<QCPGraph*> graphs = source.getAllCurves();
+
+    QVector<double> exportTimes, readTimes, importTimes;
+    for (int run = 0; run <= runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        source.dataSave_toXlsx(path, graphs);
+        const double exportSeconds = timer.nsecsElapsed() / 1e9;
+
+        timer.restart();
+        XlsxReader reader;
+        XlsxCellTable table;
+        if (!reader.open(path) || !reader.readSheet(QStringLiteral("processed data"), &table)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+            return 1;
+        }
+        const double readSeconds = timer.nsecsElapsed() / 1e9;
+
+        VorlixWorkbench target;
+        target.ui->actionDo_Not_Load_Label->setChecked(true);
+        timer.restart();
+        target.importXlsxWorkbook(path);
+        const double importSeconds = timer.nsecsElapsed() / 1e9;
+        if (run == 0)
+            continue; // warm-up
+        exportTimes << exportSeconds;
+        readTimes << readSeconds;
+        importTimes << importSeconds;
+    }
+    std::printf("workbook.export_curves: %.3f s\n", median(exportTimes));
+    std::printf("workbook.export_cells: %.2f Mcells/s\n", cells / median(exportTimes) / 1e6);
+    std::printf("workbook.read_cells: %.2f Mcells/s\n", cells / median(readTimes) / 1e6);
+    std::printf("workbook.import_curves: %.3f s\n", median(importTimes));
+    std::printf("workbook.size: %d curves x %d points\n", curves, points);
+    return 0;
+}

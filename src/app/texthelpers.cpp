@@ -1,0 +1,90 @@
+#include "app/texthelpers.h"
+
+#include <QStringList>
+
+QChar toSubscriptDigit(QChar ch)
+{
+    if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+        return QChar(0x2080 + (ch.unicode() - '0'));
+    return ch;
+}
+
+QChar toSuperscriptDigit(QChar ch)
+{
+    switch (ch.unicode()) {
+    case '0':
+        return QChar(0x2070);
+    case '1':
+        return QChar(0x00B9);
+    case '2':
+        return QChar(0x00B2);
+    case '3':
+        return QChar(0x00B3);
+    default:
+        break;
+    }
+    if (ch >= QLatin1Char('4') && ch <= QLatin1Char('9'))
+        return QChar(0x2074 + (ch.unicode() - '4'));
+    return ch;
+}
+
+QChar toSuperscriptSign(QChar ch)
+{
+    if (ch == QLatin1Char('+'))
+        return QChar(0x207A);
+    if (ch == QLatin1Char('-'))
+        return QChar(0x207B);
+    return ch;
+}
+
+namespace {
+// Converts the digits of each run that follows the marker; any character
+// other than a digit or the marker ends the run.
+void convertMarkedDigits(QString& text, QChar marker, QChar (*convert)(QChar))
+{
+    bool marked = false;
+    for (QChar& ch : text) {
+        if (ch == marker)
+            marked = true;
+        else if (ch.isDigit() && marked)
+            ch = convert(ch);
+        else
+            marked = false;
+    }
+}
+} // namespace
+
+QString convertMarkupToSuperSubscript(QString text)
+{
+    convertMarkedDigits(text, QLatin1Char('^'), toSuperscriptDigit);
+    convertMarkedDigits(text, QLatin1Char('_'), toSubscriptDigit);
+    for (QChar& ch : text)
+        ch = toSuperscriptSign(ch);
+    text.remove(QLatin1Char('^'));
+    text.remove(QLatin1Char('_'));
+    return text;
+}
+
+QString replaceInvalidFileNameChars(QString text, QString replacement)
+{
+    if (text == QLatin1String(".") || text == QLatin1String(".."))
+        return replacement;
+    static const QString invalid = QStringLiteral("\\/:*?\"<>|");
+    for (const QChar ch : invalid)
+        text.replace(ch, replacement);
+    // Control characters are no part of a file name on any system.
+    QString result;
+    result.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch.category() == QChar::Other_Control)
+            result += replacement;
+        else
+            result += ch;
+    }
+    return result;
+}
+
+bool isSameCurveBaseName(QString name1, QString name2)
+{
+    return name1.section(QLatin1Char('-'), 0, 0) == name2.section(QLatin1Char('-'), 0, 0);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Small text jobs shared by several windows.
+
+// "0".."9" to the Unicode subscript digits; other characters unchanged.
+QChar toSubscriptDigit(QChar ch);
+// "0".."9" to the Unicode superscript digits; other characters unchanged.
+QChar toSuperscriptDigit(QChar ch);
+// "+" and "-" to the superscript signs; other characters unchanged.
+QChar toSuperscriptSign(QChar ch);
+// Formula markup to Unicode: digits after "^" raised, after "_" lowered,
+// every sign raised, the markers removed ("C_2H_5^+" gives "C₂H₅⁺").
+QString convertMarkupToSuperSubscript(QString text);
+// A text safe as one file name: the characters \ / : * ? " < > | and control
+// characters become the replacement, and so do the names "." and "..".
+QString replaceInvalidFileNameChars(QString text, QString replacement);
+// Whether the parts before the first "-" are equal (case-sensitive).
+bool isSameCurveBaseName(QString name1, QString name2);

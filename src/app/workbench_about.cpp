@@ -1,0 +1,31 @@
+// The about page of the main window and the typefaces it registers at start.
+#include "app/vorlixworkbench.h"
+
+#include "app/aboutpage.h"
+
+void VorlixWorkbench::createUnitDialogsAndAboutPage()
+{
+    // Owned by the window; hidden until asked for.
+    aboutPage = new AboutPage;
+}
+
+void VorlixWorkbench::registerFonts()
+{
+    loadCustomFonts();
+}
+
+void VorlixWorkbench::showAboutPage()
+{
+    aboutPage->show();
+    aboutPageHasShown = true;
+}
+
+bool VorlixWorkbench::isAboutPageHasShown()
+{
+    return aboutPageHasShown;
+}
+
+void VorlixWorkbench::on_actionAbout_triggered()
+{
+    aboutPage->show();
+}

@@ -1,0 +1,227 @@
+// The settings file "info.txt" in the current directory. Settings are applied
+// through the same actions, check boxes and slots that the user would use, so
+// every handler of a menu action also runs for a restored setting.
+#include "app/vorlixworkbench.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDebug>
+#include <QFile>
+#include <QLineEdit>
+#include <QSaveFile>
+
+#include "app/ui_vorlixworkbench.h"
+
+namespace {
+const QString infoFileName = QStringLiteral("info.txt");
+// A settings file is a few hundred bytes; anything far larger is no settings file.
+constexpr qint64 maxInfoFileSize = 1 << 20;
+
+QString checkDigit(const QAction* action)
+{
+    return action->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString checkDigits(const QAction* x, const QAction* y, const QAction* y2)
+{
+    return QLatin1Char('[') + checkDigit(x) + checkDigit(y) + checkDigit(y2) + QLatin1Char(']');
+}
+
+// Positions missing from a short value count as "0".
+void applyCheckDigits(QString value, QAction* x, QAction* y, QAction* y2)
+{
+    value.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    QAction* const actions[] = {x, y, y2};
+    for (int i = 0; i < 3; ++i)
+        actions[i]->setChecked(i < value.size() && value.at(i) == QLatin1Char('1'));
+}
+
+struct RangeEdit
+{
+    const char* key;
+    QLineEdit* Ui::VorlixWorkbenchPanel::*edit;
+    void (VorlixWorkbench::*finished)();
+};
+
+const RangeEdit rangeEdits[] = {
+    {"lineEdit_Xaxis_max", &Ui::VorlixWorkbenchPanel::lineEdit_Xaxis_max,
+     &VorlixWorkbench::on_lineEdit_Xaxis_max_editingFinished},
+    {"lineEdit_Xaxis_min", &Ui::VorlixWorkbenchPanel::lineEdit_Xaxis_min,
+     &VorlixWorkbench::on_lineEdit_Xaxis_min_editingFinished},
+    {"lineEdit_Yaxis_max", &Ui::VorlixWorkbenchPanel::lineEdit_Yaxis_max,
+     &VorlixWorkbench::on_lineEdit_Yaxis_max_editingFinished},
+    {"lineEdit_Yaxis_min", &Ui::VorlixWorkbenchPanel::lineEdit_Yaxis_min,
+     &VorlixWorkbench::on_lineEdit_Yaxis_min_editingFinished},
+    {"lineEdit_Y2axis_max", &Ui::VorlixWorkbenchPanel::lineEdit_Y2axis_max,
+     &VorlixWorkbench::on_lineEdit_Y2axis_max_editingFinished},
+    {"lineEdit_Y2axis_min", &Ui::VorlixWorkbenchPanel::lineEdit_Y2axis_min,
+     &VorlixWorkbench::on_lineEdit_Y2axis_min_editingFinished},
+};
+
+const RangeEdit* rangeEdit(const QString& key)
+{
+    for (const RangeEdit& range : rangeEdits)
+        if (key == QLatin1String(range.key))
+            return &range;
+    return nullptr;
+}
+} // namespace
+
+QString VorlixWorkbench::formatAxisLabelCheckStates()
+{
+    return checkDigits(ui->actionX_Axis_Label, ui->actionY_Axis_Label, ui->actionY2_Axis_Label);
+}
+
+QString VorlixWorkbench::formatTickLabelCheckStates()
+{
+    return checkDigits(ui->actionX_Tick_Label, ui->actionY_Tick_Label, ui->actionY2_Tick_Label);
+}
+
+QString VorlixWorkbench::formatTicksCheckStates()
+{
+    return checkDigits(ui->actionX_Axis_Ticks, ui->actionY_Axis_Ticks, ui->actionY2_Axis_Ticks);
+}
+
+QString VorlixWorkbench::formatSubTicksCheckStates()
+{
+    return checkDigits(ui->actionX_Axis_SubTicks, ui->actionY_Axis_SubTicks,
+                       ui->actionY2_Axis_SubTicks);
+}
+
+QList<QPair<QString, QAction*>> VorlixWorkbench::labelLoadingOptions()
+{
+    return {
+        {QStringLiteral("LoadLabelOption_AlwaysAsk"), ui->actionAlways_Ask},
+        {QStringLiteral("LoadLabelOption_Upper0_75"), ui->actionUpper_0_75},
+        {QStringLiteral("LoadLabelOption_Medium0_5"), ui->actionMedium_0_5},
+        {QStringLiteral("LoadLabelOption_Low0_25"), ui->actionLow_0_25},
+        {QStringLiteral("LoadLabelOption_DoNotLoad"), ui->actionDo_Not_Load_Label},
+    };
+}
+
+QAction* VorlixWorkbench::labelLoadingOption(const QString& key)
+{
+    for (const auto& option : labelLoadingOptions())
+        if (option.first == key)
+            return option.second;
+    return nullptr;
+}
+
+QString VorlixWorkbench::getAxisFontSizeSetting()
+{
+    return axisFontSizeSetting;
+}
+
+void VorlixWorkbench::readSettingsFile()
+{
+    readInfo();
+}
+
+void VorlixWorkbench::saveInfo()
+{
+    const auto boxDigit = [](const QCheckBox* box) {
+        return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    const QList<QPair<QString, QString>> lines{
+        {QStringLiteral("ui_theme"), uiTheme},
+        {QStringLiteral("aboutPageHasShown"),
+         aboutPageHasShown ? QStringLiteral("1") : QStringLiteral("0")},
+        {QStringLiteral("isLegendVisible"), checkDigit(ui->actionLegend)},
+        {QStringLiteral("isGridLineVisible"), boxDigit(ui->checkBox_GridLine)},
+        {QStringLiteral("isSubGridLineVisible"), boxDigit(ui->checkBox_SubGridLine)},
+        {QStringLiteral("AxisLabelSetting"), formatAxisLabelCheckStates()},
+        {QStringLiteral("TickLabelSetting"), formatTickLabelCheckStates()},
+        {QStringLiteral("TicksSetting"), formatTicksCheckStates()},
+        {QStringLiteral("SubTicksSetting"), formatSubTicksCheckStates()},
+        {QStringLiteral("AxisFontSizeSetting"), axisFontSizeSetting},
+    };
+    QString text = QStringLiteral("Window Info:\r\n");
+    for (const auto& line : lines)
+        text += line.first + QLatin1Char(':') + line.second + QStringLiteral("\r\n");
+    for (const auto& option : labelLoadingOptions())
+        text +=
+            option.first + QLatin1Char(':') + checkDigit(option.second) + QStringLiteral("\r\n");
+
+    // A failed write leaves the previous file as it was.
+    QSaveFile file(infoFileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        qDebug() << "void VorlixWorkbench::saveInfo(){ FAILED";
+        return;
+    }
+    qDebug() << "void VorlixWorkbench::saveInfo(){ SUCCESS!";
+}
+
+void VorlixWorkbench::readInfo()
+{
+    QFile file(infoFileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxInfoFileSize)
+        return;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        // A line without ":" (an empty one, say) carries no setting.
+        if (!line.contains(QLatin1Char(':')))
+            continue;
+        const QStringList parts = line.split(QLatin1Char(':'));
+        applySettingsLine(parts.at(0), parts.at(1));
+    }
+}
+
+void VorlixWorkbench::applySettingsLine(const QString& key, const QString& value)
+{
+    const bool one = value == QLatin1String("1");
+    if (key == QLatin1String("ui_theme")) {
+        // The theme follows the check mark of its menu entry.
+        ui->actionDarkTheme->setChecked(value == QLatin1String("dark"));
+    } else if (key == QLatin1String("aboutPageHasShown")) {
+        aboutPageHasShown = value.toInt() != 0;
+    } else if (key == QLatin1String("isLegendVisible")) {
+        ui->actionLegend->setChecked(one);
+    } else if (key == QLatin1String("isGridLineVisible")) {
+        ui->checkBox_GridLine->setChecked(one);
+        on_checkBox_GridLine_clicked(one);
+    } else if (key == QLatin1String("isSubGridLineVisible")) {
+        ui->checkBox_SubGridLine->setChecked(one);
+        on_checkBox_SubGridLine_clicked(one);
+    } else if (key == QLatin1String("AxisLabelSetting")) {
+        applyCheckDigits(value, ui->actionX_Axis_Label, ui->actionY_Axis_Label,
+                         ui->actionY2_Axis_Label);
+    } else if (key == QLatin1String("TickLabelSetting")) {
+        applyCheckDigits(value, ui->actionX_Tick_Label, ui->actionY_Tick_Label,
+                         ui->actionY2_Tick_Label);
+    } else if (key == QLatin1String("TicksSetting")) {
+        applyCheckDigits(value, ui->actionX_Axis_Ticks, ui->actionY_Axis_Ticks,
+                         ui->actionY2_Axis_Ticks);
+    } else if (key == QLatin1String("SubTicksSetting")) {
+        applyCheckDigits(value, ui->actionX_Axis_SubTicks, ui->actionY_Axis_SubTicks,
+                         ui->actionY2_Axis_SubTicks);
+    } else if (key == QLatin1String("AxisFontSizeSetting")) {
+        // Triggering the entry runs its handler, which records the size.
+        if (value == QLatin1String("small"))
+            ui->actionAxisSize_Small->trigger();
+        else
+            ui->actionAxisSize_Big->trigger();
+    } else if (QAction* option = labelLoadingOption(key)) {
+        option->setChecked(one);
+    } else if (key == QLatin1String("windowPos_x")) {
+        move(value.toInt(), y());
+    } else if (key == QLatin1String("windowPos_y")) {
+        move(x(), value.toInt());
+    } else if (key == QLatin1String("windowSize_x")) {
+        resize(value.toInt(), height());
+    } else if (key == QLatin1String("windowSize_y")) {
+        resize(width(), value.toInt());
+    } else if (key == QLatin1String("actionX_axis_log_mode") ||
+               key == QLatin1String("actionY_axis_log_mode") ||
+               key == QLatin1String("actionY2_axis_log_mode")) {
+        // The key is the action's object name; its handler switches the axis scale.
+        findChild<QAction*>(key)->setChecked(value.toInt() != 0);
+    } else if (const RangeEdit* range = rangeEdit(key)) {
+        // The line edit's own handler applies the range.
+        (ui->*(range->edit))->setText(value);
+        (this->*(range->finished))();
+    } else if (key == QLatin1String("hightlight_color")) {
+        highLightPen.setColor(QColor(value));
+    }
+}

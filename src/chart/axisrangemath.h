@@ -1,0 +1,11 @@
+#pragma once
+
+// Points of an axis range, in the axis's own scale: arithmetic on a linear
+// axis, in decimal logarithms on a logarithmic one.
+class AxisRangeMath
+{
+public:
+    static double centre(double lower, double upper, bool logScale);
+    // The value at fraction `fraction` of the range from its lower end.
+    static double atFraction(double lower, double upper, double fraction, bool logScale);
+};

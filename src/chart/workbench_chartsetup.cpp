@@ -1,0 +1,176 @@
+// The constructor's chart steps: the chart's axes, legend, layers, tracers
+// and the wiring of its signals to the main window, in their fixed order.
+#include "app/vorlixworkbench.h"
+
+#include "app/ui_vorlixworkbench.h"
+#include "plot/tessalineaxisticker.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+QCPItemTracer* makeTracer(TessalinePlot* plot, const QPen& pen, const QBrush& brush, double size)
+{
+    auto* tracer = new QCPItemTracer(plot);
+    // The program's own item: item walks and clears never meet it.
+    plot->addOwnItem(tracer);
+    tracer->setStyle(QCPItemTracer::tsCircle);
+    tracer->setPen(pen);
+    tracer->setBrush(brush);
+    tracer->setSelectedPen(pen);
+    tracer->setSelectedBrush(brush);
+    tracer->setSize(size);
+    tracer->setLayer(QStringLiteral("TopLayer"));
+    tracer->setVisible(false);
+    return tracer;
+}
+} // namespace
+
+void VorlixWorkbench::configureChart()
+{
+    TessalinePlot* plot = ui->customPlot;
+    plot->setUserCharacter(userCharacter);
+    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iMultiSelect
+                          | QCP::iSelectPlottables | QCP::iSelectLegend);
+    for (QCPAxis* axis : {plot->xAxis, plot->yAxis, plot->yAxis2})
+        TessalineAxisTicker::of(axis);
+    plot->xAxis->setLabel(QStringLiteral("Horizontal Axis (nm)"));
+    plot->xAxis->setRange(1, 100000);
+    plot->yAxis->setLabel(QStringLiteral("Vertical Axis"));
+    plot->yAxis->setRange(-8, 8);
+    plot->yAxis2->setRange(0.001, 1e22);
+    ui->actionY_axis_log_mode->setChecked(true);
+    ui->actionY2_axis_log_mode->setChecked(true);
+    ui->actionY3_axis_log_mode->setChecked(true);
+    plot->legend->setVisible(true);
+    plot->yAxis2->setVisible(true);
+    QFont legendFont = font();
+    legendFont.setPointSize(10);
+    plot->legend->setFont(legendFont);
+    plot->legend->setSelectedFont(legendFont);
+    plot->legend->setSelectableParts(QCPLegend::spItems);
+    plot->addLayer(QStringLiteral("TopLayer"), plot->layer(QStringLiteral("main")),
+                   QCustomPlot::limAbove);
+}
+
+void VorlixWorkbench::createTracers()
+{
+    TessalinePlot* plot = ui->customPlot;
+    mPointTracer = makeTracer(plot, QPen(Qt::red), QBrush(Qt::red), 7);
+    mPointTracer->setSelectable(false);
+    const QPen ring(QBrush(QColor(255, 255, 255, 255)), 2, Qt::SolidLine, Qt::SquareCap,
+                    Qt::BevelJoin);
+    infoPointTracer = makeTracer(plot, ring, QBrush(QColor(255, 0, 0, 20)), 9);
+}
+
+void VorlixWorkbench::styleParameterSliders()
+{
+    for (QSlider* slider : {ui->horizontalSlider_Param_1, ui->horizontalSlider_Param_2,
+                            ui->horizontalSlider_Param_3, ui->horizontalSlider_Param_4})
+        slider->setStyleSheet(QStringLiteral("QSlider:focus { border: 1px solid red; }"));
+}
+
+void VorlixWorkbench::connectChartSignalsFirst()
+{
+    QCustomPlot* plot = ui->customPlot;
+    connect(plot, SIGNAL(selectionChangedByUser()), this, SLOT(selectionChanged()));
+    connect(plot, SIGNAL(itemClick(QCPAbstractItem*, QMouseEvent*)), this,
+            SLOT(itemClick(QCPAbstractItem*, QMouseEvent*)));
+    connect(plot, SIGNAL(itemDoubleClick(QCPAbstractItem*, QMouseEvent*)), this,
+            SLOT(itemDoubleClick(QCPAbstractItem*, QMouseEvent*)));
+    connect(plot, SIGNAL(mousePress(QMouseEvent*)), this, SLOT(mousePress(QMouseEvent*)));
+    connect(plot, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(mouseMove(QMouseEvent*)));
+    connect(plot, SIGNAL(mouseRelease(QMouseEvent*)), this, SLOT(mouseRelease(QMouseEvent*)));
+    connect(plot, SIGNAL(mouseWheel(QWheelEvent*)), this, SLOT(mouseWheel(QWheelEvent*)));
+    connect(plot, SIGNAL(plottableClick(QCPAbstractPlottable*, int, QMouseEvent*)), this,
+            SLOT(plottableClick(QCPAbstractPlottable*, int, QMouseEvent*)));
+    connect(plot, SIGNAL(plottableDoubleClick(QCPAbstractPlottable*, int, QMouseEvent*)), this,
+            SLOT(plottableDoubleClick(QCPAbstractPlottable*, int, QMouseEvent*)));
+    connect(plot, SIGNAL(legendClick(QCPLegend*, QCPAbstractLegendItem*, QMouseEvent*)), this,
+            SLOT(legendSelectionChanged(QCPLegend*, QCPAbstractLegendItem*, QMouseEvent*)));
+}
+
+void VorlixWorkbench::freeLegendPlacement()
+{
+    ui->customPlot->axisRect()->insetLayout()->setInsetPlacement(0, QCPLayoutInset::ipFree);
+}
+
+void VorlixWorkbench::connectChartSignalsSecond()
+{
+    QCustomPlot* plot = ui->customPlot;
+    mouseForwardingFlag = false;
+    connect(plot, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(mouseMoveSignal(QMouseEvent*)));
+    connect(plot, SIGNAL(mousePress(QMouseEvent*)), this, SLOT(mousePressSignal(QMouseEvent*)));
+    connect(plot, SIGNAL(mouseRelease(QMouseEvent*)), this,
+            SLOT(mouseReleaseSignal(QMouseEvent*)));
+    connect(plot, SIGNAL(beforeReplot()), this, SLOT(beforeReplot()));
+}
+
+void VorlixWorkbench::finishChartSetup()
+{
+    QCustomPlot* plot = ui->customPlot;
+    connect(plot, SIGNAL(legendClick(QCPLegend*, QCPAbstractLegendItem*, QMouseEvent*)), this,
+            SLOT(legendClickedRecord_forAdjustBG_BRFORE(QCPLegend*, QCPAbstractLegendItem*,
+                                                        QMouseEvent*)));
+    connect(plot, SIGNAL(legendClick(QCPLegend*, QCPAbstractLegendItem*, QMouseEvent*)), this,
+            SLOT(legendClick(QCPLegend*, QCPAbstractLegendItem*, QMouseEvent*)));
+    connect(plot, SIGNAL(legendClick(QCPLegend*, QCPAbstractLegendItem*, QMouseEvent*)), this,
+            SLOT(legendClickedRecord_forAdjustBG(QCPLegend*, QCPAbstractLegendItem*,
+                                                 QMouseEvent*)));
+    setLegendTopLeft(QPointF(0.9, 0.1));
+    plot->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(plot, SIGNAL(customContextMenuRequested(QPoint)), this,
+            SLOT(contextMenuRequest(QPoint)));
+    plot->setNoAntialiasingOnDrag(true);
+    plot->setNotAntialiasedElements(QCP::aePlottables | QCP::aeScatters);
+    currentMode = 0;
+    plot->setFocus();
+    ui->label_3->setText(QCoreApplication::translate("VorlixWorkbench", "Y2"));
+    ui->label_CurveInfo_Vertical->setText(QCoreApplication::translate("VorlixWorkbench", "Y1"));
+}
+
+void VorlixWorkbench::applyStartModes()
+{
+    ui->actionAnti_Negtive_mode->setChecked(userCharacter != cCustomer);
+    ui->groupBox_math_operation->setEnabled(false);
+    customerDefaultSetting();
+    ui->label_math_active->setVisible(true);
+    ui->label_math_active->setText(QStringLiteral("Operation Off"));
+    mPointTracer->setSelectable(false);
+    highLightPen = QPen(QColor(QStringLiteral("DeepPink")), 1);
+}
+
+void VorlixWorkbench::connectMathAndLegendDefaults()
+{
+    ui->magnifyXScaleNumber->hide();
+    ui->magnifyYScaleNumber->hide();
+    ui->pushButton_Get_point->hide();
+    ui->lineEdit_Xaxis_Pos->hide();
+    // The math panel's recorder arrives with the math operations.
+    if (metaObject()->indexOfSlot("recordMathOperationSetting()") >= 0) {
+        for (QSlider* slider : {ui->horizontalSlider_Param_1, ui->horizontalSlider_Param_2,
+                                ui->horizontalSlider_Param_3})
+            connect(slider, SIGNAL(sliderPressed()), this, SLOT(recordMathOperationSetting()));
+    }
+    if (ui->customPlot->graphCount() > 0) {
+        legendClickedGraph = ui->customPlot->graph(0);
+        lastClickedGraph = legendClickedGraph;
+    }
+    const QRectF inset = ui->customPlot->axisRect()->insetLayout()->insetRect(0);
+    legendDefaultTopLeft = QPointF(inset.left(), inset.top());
+    legendDefaultBottomLeft = QPointF(inset.left(), inset.top() + inset.height());
+}
+
+void VorlixWorkbench::initLockersAndGrid()
+{
+    setAdvancedLockerChecked(true);
+    ui->checkBox_GridLine->setChecked(true);
+    on_checkBox_GridLine_clicked(true);
+}
+
+void VorlixWorkbench::initThirdAxis()
+{
+    initializeYAxis3();
+    on_checkBox_ShowY3Axis_clicked(false);
+    ui->checkBox_ShowY3Axis->hide();
+    if (metaObject()->indexOfSlot("setPointPitchVisible(bool)") >= 0)
+        QMetaObject::invokeMethod(this, "setPointPitchVisible", Q_ARG(bool, false));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QVector>
+
+// The analysis-window list file: the settings objects of quantification and
+// calibration windows in a document of type "analysisWindowList", stored
+// encrypted. Reading one back recreates each window through the main
+// window's creator for its "type".
+class AnalysisWindowList
+{
+public:
+    // The document text, as QJsonDocument writes it indented.
+    static QByteArray document(const QJsonArray& settingsObjects);
+
+    // The main-window slot that recreates a window of the given "type"; null
+    // for a type that names no window.
+    static const char* creatorFor(const QString& type);
+
+    struct Creation
+    {
+        const char* creator;
+        QJsonObject settings; // with "loadFilePath" and "fileName" of the opened file
+    };
+    // The windows to create from a list document, in list order; objects of
+    // an unknown type are skipped.
+    static QVector<Creation> creations(const QJsonObject& document, const QFileInfo& openedFile);
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+// A curve's state as it travels in the x column header of a curve table: the
+// one vocabulary of state tags, read and written here only.
+//
+// Written order after the prefix "x": _FIX, _SY2/_SY3, _HIDE, _#rrggbb,
+// _H#rrggbb, _@NN, _GNN, _XU..._XU, _XR..._XR, _Y1RL..._Y1RL, _Y2RL..._Y2RL,
+// _FC..._FC (curve text file only, when the tooltip is not empty), _YU..._YU.
+// Read only: _BARE, _M word _M, _W width _W, _SRP.
+struct CurveTags
+{
+    struct Range
+    {
+        double lower = 0;
+        double upper = 0;
+    };
+    struct AxisLabelRange
+    {
+        QString label;
+        Range range;
+    };
+
+    bool isProtected = false;
+    int valueAxis = 1; // 1, 2 or 3
+    bool hidden = false;
+    std::optional<QColor> color;          // written as black when absent
+    std::optional<QColor> highlightColor; // written as black when absent
+    std::optional<int> markerShape;       // written as 00 when absent
+    std::optional<int> groupId;           // written as 00 when absent
+    std::optional<QString> xUnit;
+    std::optional<Range> xRange;
+    std::optional<AxisLabelRange> y1;
+    std::optional<AxisLabelRange> y2;
+    std::optional<QString> tooltip;
+    std::optional<QString> yUnit;
+
+    // Read-only tags.
+    bool bare = false;
+    bool srp = false;
+    std::optional<QString> markerWord;
+    std::optional<int> penWidth;
+
+    bool markerShown() const { return markerWord && *markerWord == QLatin1String("show"); }
+
+    enum class Form {
+        CurveText,     // every tag
+        OlderEncrypted // every tag but the tooltip
+    };
+    // "x" followed by the tags. Blanks and tabs never appear in the result,
+    // since the reader splits headers at them.
+    QString toHeaderField(Form form = Form::CurveText) const;
+    // The tags of one x column header (tabs and blanks already split off).
+    static CurveTags fromHeaderField(const QString& field);
+
+    // The tooltip as the tag carries it and back.
+    static QString packTooltip(const QString& tooltip);
+    static QString unpackTooltip(const QString& packed);
+
+    // Whether a file name names a snapshot file of the working space
+    // ("undo_temp..." or 1.txt to 100.txt): reloading one keeps the user's axes.
+    static bool isPreservedUndoFile(const QString& fileName);
+
+    // Factor of the depth unit "to" divided by that of "from" (units per
+    // micrometre: Å 10000, nm 1000, um 1, cm 0.0001); 1 when either is unknown.
+    static double xUnitTransformFactor(const QString& from, const QString& to);
+};

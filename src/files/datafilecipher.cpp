@@ -1,0 +1,143 @@
+#include "files/datafilecipher.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <openssl/evp.h>
+
+#include "files/qaesencryption.h"
+#include "platform/appsettings.h"
+
+namespace {
+
+constexpr qint64 maxConvertedFileSize = qint64(1) << 30;
+
+QByteArray dataKey()
+{
+    return QCryptographicHash::hash(AppSettings::dataKeyPhrase().toLocal8Bit(),
+                                    QCryptographicHash::Sha256);
+}
+
+QByteArray dataIv()
+{
+    return QCryptographicHash::hash(AppSettings::dataIvPhrase().toLocal8Bit(),
+                                    QCryptographicHash::Md5);
+}
+
+const QAESEncryption& dataCipher()
+{
+    static const QAESEncryption cipher(QAESEncryption::AES_256, QAESEncryption::CFB,
+                                       QAESEncryption::ISO);
+    return cipher;
+}
+
+} // namespace
+
+QByteArray encodeDataBytes(const QByteArray& bytes)
+{
+    return dataCipher().encode(bytes, dataKey(), dataIv());
+}
+
+QByteArray encodeDataText(const QString& text)
+{
+    return encodeDataBytes(text.toLocal8Bit());
+}
+
+QByteArray decodeDataBytes(const QByteArray& bytes)
+{
+    QByteArray plain = dataCipher().decode(bytes, dataKey(), dataIv());
+    plain.truncate(QAESEncryption::unpaddedSize(plain, QAESEncryption::ISO));
+    return plain;
+}
+
+bool decodeDataBytesInPlace(char* data, qsizetype size)
+{
+    return dataCipher().decodeCfbInPlace(data, size, dataKey(), dataIv());
+}
+
+DataFileEncryptor::DataFileEncryptor() : m_context(EVP_CIPHER_CTX_new())
+{
+    const QByteArray key = dataKey();
+    const QByteArray iv = dataIv();
+    if (m_context
+        && EVP_EncryptInit_ex(m_context, EVP_aes_256_cfb128(), nullptr,
+                              reinterpret_cast<const unsigned char*>(key.constData()),
+                              reinterpret_cast<const unsigned char*>(iv.constData()))
+               != 1) {
+        EVP_CIPHER_CTX_free(m_context);
+        m_context = nullptr;
+    }
+}
+
+DataFileEncryptor::~DataFileEncryptor()
+{
+    EVP_CIPHER_CTX_free(m_context);
+}
+
+const QByteArray& DataFileEncryptor::update(const char* data, qsizetype size)
+{
+    // One buffer for all pieces: fresh large buffers cost a page fault per page.
+    m_out.resize(int(size));
+    qsizetype written = 0;
+    while (m_context && written < size) {
+        const int n = int(qMin<qsizetype>(size - written, 1 << 30));
+        int outLength = 0;
+        if (EVP_EncryptUpdate(m_context, reinterpret_cast<unsigned char*>(m_out.data()) + written, &outLength,
+                              reinterpret_cast<const unsigned char*>(data) + written, n)
+            != 1) {
+            m_failed = true;
+            break;
+        }
+        written += outLength;
+    }
+    m_length += size;
+    m_out.resize(int(written));
+    return m_out;
+}
+
+const QByteArray& DataFileEncryptor::finish()
+{
+    const int k = int((16 - m_length % 16) % 16);
+    const QByteArray padding = k == 0 ? QByteArray() : char(0x80) + QByteArray(k - 1, '\0');
+    return update(padding.constData(), padding.size());
+}
+
+QString decodeDataText(const QByteArray& bytes)
+{
+    const QByteArray plain = decodeDataBytes(bytes);
+    const qsizetype nul = plain.indexOf('\0');
+    return QString::fromUtf8(plain.constData(), nul < 0 ? plain.size() : nul);
+}
+
+QString convertDataFileToTsl(const QString& path, const QString& tag)
+{
+    QStringList pieces = path.split(QLatin1Char('.'));
+    if (pieces.last().toLower() == QLatin1String("tsl"))
+        return path;
+
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly) || source.size() > maxConvertedFileSize)
+        return QStringLiteral("Error: File cannot open.\n") + path;
+    const QByteArray bytes = source.readAll();
+    source.close();
+    const qsizetype nul = bytes.indexOf('\0');
+    const QByteArray encrypted =
+        encodeDataText(QString::fromUtf8(bytes.constData(), nul < 0 ? bytes.size() : nul));
+
+    pieces.removeLast();
+    const QString newPath = pieces.join(QLatin1Char('.')) + tag + QStringLiteral(".tsl");
+    const QString cannotSave = QStringLiteral("Error: file cannot be saved:\n");
+    if (QFileInfo::exists(newPath) && QFileInfo(newPath) != QFileInfo(path))
+        return cannotSave + newPath;
+
+    QSaveFile target(newPath);
+    if (!target.open(QIODevice::WriteOnly) || target.write(encrypted) != encrypted.size()
+        || !target.commit())
+        return cannotSave + path;
+    if (QFileInfo(newPath) != QFileInfo(path) && !QFile::remove(path))
+        return QStringLiteral("Error: file cannot be removed after converting:\n") + path;
+    return newPath;
+}

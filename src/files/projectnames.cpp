@@ -1,0 +1,69 @@
+#include "files/projectnames.h"
+
+QString ProjectNames::withoutDashId(const QString& name)
+{
+    const int dash = name.lastIndexOf(QLatin1Char('-'));
+    return dash < 0 ? name : name.left(dash);
+}
+
+QString ProjectNames::nameForOpenCounter(const QString& name, int* openTimes)
+{
+    bool ok = false;
+    const int dashId = name.mid(name.lastIndexOf(QLatin1Char('-')) + 1).toInt(&ok, 10);
+    const int id = ok ? dashId : 0;
+    if (id < *openTimes)
+        return name + QLatin1Char('-') + QString::number(*openTimes);
+    *openTimes = id;
+    return name;
+}
+
+QString ProjectNames::renameDoseLabelLines(const QString& text, const QStringList& createdCurveNames)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        const int blank = line.indexOf(QLatin1Char(' '));
+        const QString firstWord = blank < 0 ? line : line.left(blank);
+        if (firstWord.isEmpty() || firstWord == QLatin1String("Name"))
+            continue;
+        for (int i = createdCurveNames.size() - 1; i >= 0; --i) {
+            const QString& name = createdCurveNames.at(i);
+            if (name.section(QLatin1Char('-'), 0, 0) != firstWord)
+                continue;
+            QString rest = line.mid(firstWord.size());
+            const int d = firstWord.size() - name.size();
+            if (d > 0) {
+                rest.prepend(QString(d, QLatin1Char(' ')));
+            } else {
+                // Blanks make up the difference, but one stays between the
+                // name and a following column.
+                int blanks = 0;
+                while (blanks < rest.size() && rest.at(blanks) == QLatin1Char(' '))
+                    ++blanks;
+                const int kept = blanks < rest.size() && blanks > 0 ? 1 : 0;
+                rest.remove(0, qMin(-d, blanks - kept));
+            }
+            line = name + rest;
+            break;
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ProjectNames::mergeDoseLabelLines(const QString& oldText, const QString& newText)
+{
+    QStringList oldLines = oldText.split(QLatin1Char('\n'));
+    const int p = oldLines.first().indexOf(QLatin1String("Rp"));
+    for (const QString& line : newText.split(QLatin1Char('\n'))) {
+        int match = -1;
+        for (int i = 0; i < oldLines.size() && match < 0; ++i) {
+            const bool same = p < 0 ? oldLines.at(i) == line : oldLines.at(i).left(p) == line.left(p);
+            if (same)
+                match = i;
+        }
+        if (match < 0)
+            oldLines.append(line);
+        else
+            oldLines[match] = line;
+    }
+    return oldLines.join(QLatin1Char('\n'));
+}

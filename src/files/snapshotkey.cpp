@@ -1,0 +1,224 @@
+#include "files/snapshotkey.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "files/curvetags.h"
+
+namespace {
+const QString nameSeparator = QStringLiteral("[:]");
+const QString tagSelected = QStringLiteral("_SELECTED");
+const QString tagModeShift = QStringLiteral("_mCurveShift");
+const QString tagModeMagnify = QStringLiteral("_mCurveMagnify");
+const QString tagModeWindow = QStringLiteral("_mWindow");
+const QString tagRedPoint = QStringLiteral("_mPoint");
+const QString tagLength = QStringLiteral("_L");
+const QString tagMarkerSize = QStringLiteral("_MS");
+const QString tagHeight = QStringLiteral("_T");
+const QString tagLog = QStringLiteral("_Log");
+const QString tagMathPoints = QStringLiteral("_Math_points");
+const QString tagMathNoise = QStringLiteral("_Math_noise");
+const QString tagMathSmooth = QStringLiteral("_Math_smooth");
+const QString tagLegendClicked = QStringLiteral("_LegendClickedGraph");
+const QString tagEnd = QStringLiteral("_End");
+
+QString colorName(const std::optional<QColor>& color)
+{
+    return (color && color->isValid()) ? color->name() : QStringLiteral("#000000");
+}
+
+QString twoDigits(const std::optional<int>& value)
+{
+    return QStringLiteral("%1").arg(value.value_or(0), 2, 10, QLatin1Char('0'));
+}
+
+QString gNumber(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+QString wholeNumber(const std::optional<double>& value)
+{
+    return QString::number(value.value_or(0), 'f', 0);
+}
+
+// The text after the first startTag up to the first endTag behind it (to
+// the end when there is none); nullopt when startTag is absent.
+std::optional<QString> after(const QString& text, const QString& startTag, const QString& endTag)
+{
+    const int first = text.indexOf(startTag);
+    if (first < 0)
+        return std::nullopt;
+    const int start = first + startTag.size();
+    const int end = endTag.isEmpty() ? -1 : text.indexOf(endTag, start);
+    return end < 0 ? text.mid(start) : text.mid(start, end - start);
+}
+
+// Numbers that do not parse read as 0.
+std::optional<double> numberAfter(const QString& text, const QString& startTag,
+                                  const QString& endTag)
+{
+    const auto value = after(text, startTag, endTag);
+    if (!value)
+        return std::nullopt;
+    return value->toDouble();
+}
+} // namespace
+
+int SnapshotKey::indexWidthFor(int graphCount)
+{
+    return qMax(3, QString::number(qMax(0, graphCount - 1)).size());
+}
+
+QString SnapshotKey::toText(int indexWidth) const
+{
+    QString key = QStringLiteral("%1").arg(index, indexWidth, 10, QLatin1Char('0'));
+    key += name;
+    key += nameSeparator;
+    if (isProtected)
+        key += QStringLiteral("_FIX");
+    if (valueAxis == 2)
+        key += QStringLiteral("_SY2");
+    else if (valueAxis == 3)
+        key += QStringLiteral("_SY3");
+    if (hidden)
+        key += QStringLiteral("_HIDE");
+    if (bare)
+        key += QStringLiteral("_BARE");
+    if (selected)
+        key += tagSelected;
+    switch (mode) {
+    case Mode::CurveShift:
+        key += tagModeShift;
+        break;
+    case Mode::CurveMagnify:
+        key += tagModeMagnify;
+        break;
+    case Mode::Window:
+        key += tagModeWindow;
+        break;
+    case Mode::Point:
+        break;
+    }
+    if (redPointKey)
+        key += tagRedPoint + gNumber(*redPointKey);
+    key += QLatin1Char('_') + colorName(color);
+    key += tagLength + gNumber(length.value_or(0));
+    key += QStringLiteral("_@") + twoDigits(markerShape);
+    if (markerSize)
+        key += tagMarkerSize + twoDigits(markerSize);
+    key += tagHeight + gNumber(height.value_or(0));
+    key += QStringLiteral("_G") + twoDigits(groupId);
+    key += QStringLiteral("_H") + colorName(highlightColor);
+    key += tagLog + actionText;
+    key += tagMathPoints + wholeNumber(mathPoints);
+    key += tagMathNoise + wholeNumber(mathNoise);
+    key += tagMathSmooth + wholeNumber(mathSmooth);
+    key += tagLegendClicked + legendClickedName.value_or(QString());
+    if (tooltip && !CurveTags::packTooltip(*tooltip).isEmpty())
+        key += QStringLiteral("_FC") + CurveTags::packTooltip(*tooltip) + QStringLiteral("_FC");
+    key += QStringLiteral("_XU") + xUnit.value_or(QString()) + QStringLiteral("_XU");
+    key += QStringLiteral("_YU") + yUnit.value_or(QString()) + QStringLiteral("_YU");
+    key += tagEnd;
+    return key;
+}
+
+int SnapshotKey::separatorPos(const QString& key, int indexWidth)
+{
+    // The tags that can stand between "[:]" and the colour, in written order.
+    static const QRegularExpression tagStart(
+        QStringLiteral("(?:_FIX)?(?:_SY[23])?(?:_HIDE)?(?:_BARE)?(?:_SELECTED)?"
+                       "(?:_mCurveShift|_mCurveMagnify|_mWindow)?(?:_mPoint[^_]*)?_#"));
+    const int first = key.indexOf(nameSeparator, indexWidth);
+    for (int pos = first; pos >= 0; pos = key.indexOf(nameSeparator, pos + 1)) {
+        const auto match =
+            tagStart.match(key, pos + nameSeparator.size(), QRegularExpression::NormalMatch,
+                           QRegularExpression::AnchoredMatchOption);
+        if (match.hasMatch())
+            return pos;
+    }
+    return first;
+}
+
+SnapshotKey SnapshotKey::fromText(const QString& key, int indexWidth)
+{
+    SnapshotKey k;
+    k.index = key.left(indexWidth).toInt();
+    const int sep = separatorPos(key, indexWidth);
+    if (sep < 0) {
+        k.name = key.mid(indexWidth);
+        return k;
+    }
+    k.name = key.mid(indexWidth, sep - indexWidth);
+    const QString tags = key.mid(sep + nameSeparator.size());
+
+    // Curve tags come before the action text, window-wide state after it;
+    // reading each in its own part keeps free text from posing as a tag.
+    const int logPos = tags.indexOf(tagLog);
+    const QString head = logPos < 0 ? tags : tags.left(logPos);
+    const QString tail = logPos < 0 ? tags : tags.mid(logPos);
+
+    const CurveTags curve = CurveTags::fromHeaderField(head);
+    k.isProtected = curve.isProtected;
+    k.valueAxis = curve.valueAxis;
+    k.hidden = curve.hidden;
+    k.bare = curve.bare;
+    k.color = curve.color;
+    k.highlightColor = curve.highlightColor;
+    k.markerShape = curve.markerShape;
+    k.groupId = curve.groupId;
+
+    k.selected = head.contains(tagSelected);
+    if (head.contains(tagModeMagnify))
+        k.mode = Mode::CurveMagnify;
+    else if (head.contains(tagModeShift))
+        k.mode = Mode::CurveShift;
+    else if (head.contains(tagModeWindow))
+        k.mode = Mode::Window;
+    else
+        k.mode = Mode::Point;
+    k.redPointKey = numberAfter(head, tagRedPoint, QStringLiteral("_#"));
+    k.length = numberAfter(head, tagLength, QStringLiteral("_@"));
+    if (const auto size = after(head, tagMarkerSize, QString()))
+        k.markerSize = size->left(2).toInt();
+    k.height = numberAfter(head, tagHeight, QStringLiteral("_G"));
+
+    k.actionText = actionTextOf(key, indexWidth);
+    k.mathPoints = numberAfter(tail, tagMathPoints, tagMathNoise);
+    k.mathNoise = numberAfter(tail, tagMathNoise, tagMathSmooth);
+    k.mathSmooth = numberAfter(tail, tagMathSmooth, tagLegendClicked);
+
+    // The legend-clicked name runs to the first tag written after it.
+    QString rest = tail;
+    const int legendPos = tail.indexOf(tagLegendClicked);
+    if (legendPos >= 0) {
+        const int start = legendPos + tagLegendClicked.size();
+        int end = tail.size();
+        for (const QString& next :
+             {QStringLiteral("_FC"), QStringLiteral("_XU"), QStringLiteral("_YU"), tagEnd}) {
+            const int pos = tail.indexOf(next, start);
+            if (pos >= 0)
+                end = qMin(end, pos);
+        }
+        k.legendClickedName = tail.mid(start, end - start);
+        rest = tail.mid(end);
+    }
+    const CurveTags window = CurveTags::fromHeaderField(rest);
+    k.tooltip = window.tooltip;
+    k.xUnit = window.xUnit;
+    if (const auto yUnit = after(rest, QStringLiteral("_YU"), QStringLiteral("_YU")))
+        k.yUnit = *yUnit;
+    return k;
+}
+
+QString SnapshotKey::actionTextOf(const QString& key, int indexWidth)
+{
+    // Searched behind the name, so that a name holding "_Log" is not taken for it.
+    const int sep = separatorPos(key, indexWidth);
+    const int logPos = key.indexOf(tagLog, sep < 0 ? 0 : sep);
+    if (logPos < 0)
+        return QString();
+    const int start = logPos + tagLog.size();
+    const int end = key.indexOf(tagMathPoints, start);
+    return end < 0 ? QString() : key.mid(start, end - start);
+}

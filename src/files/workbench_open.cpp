@@ -1,0 +1,565 @@
+// The open action and its dispatch, the curve-table reader, the curve text
+// writer and the drop handler of the main window.
+
+#include "app/vorlixworkbench.h"
+
+#include <QDebug>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <cmath>
+
+#include "app/prompter.h"
+#include "app/ui_vorlixworkbench.h"
+#include "files/curvetags.h"
+#include "files/datafilecipher.h"
+#include "files/curvetextfile.h"
+#include "platform/randomsource.h"
+#include "platform/textcodec.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+const QString workingSpaceMarker = QStringLiteral("WorkingSpace_DO_NOT_STORE_DATA_HERE");
+constexpr int maxDroppedFiles = 32;
+
+bool suffixHas(const QString& suffix, const char* lower, const char* upper)
+{
+    return suffix.contains(QLatin1String(lower)) || suffix.contains(QLatin1String(upper));
+}
+
+// The lines after the first, decoded, for the small text formats.
+QStringList remainingLines(const QByteArray& bytes, qsizetype pos)
+{
+    const QString text = TextCodec::decode(bytes.constData() + pos, bytes.size() - pos);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+void setLegendTextColor(QCustomPlot* plot, QCPGraph* graph, const QColor& color)
+{
+    if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(graph))
+        item->setTextColor(color);
+}
+
+// Whether the file can hold a JSON document, plain or encrypted: a document
+// begins with "{" after white space. Reading only the head spares a large
+// curve text file the whole decryption of the project attempt.
+bool mayHoldJsonDocument(QFile& file)
+{
+    const QByteArray head = file.read(4096);
+    file.seek(0);
+    const auto startsLikeJson = [](const QByteArray& bytes) {
+        for (const char c : bytes) {
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+                continue;
+            return c == '{';
+        }
+        return true; // white space alone: let the reader decide
+    };
+    return startsLikeJson(head) || startsLikeJson(decodeDataBytes(head));
+}
+
+// A new curve's colour, drawn from three random numbers.
+QColor randomCurveColor()
+{
+    RandomSource& random = RandomSource::instance();
+    const int r1 = random.draw() % 50;
+    const int r2 = random.draw() % 50;
+    const int r3 = random.draw() % 50;
+    const int blue = int(100 + 100 * std::sin(0.4 * r1 + 0.6));
+    const int green = int(100 + 100 * std::sin(0.6 * r2 + 0.7));
+    const int red = int(100 + 100 * std::sin(0.3 * r3));
+    return QColor(red, green, blue, 255);
+}
+
+// The chart library knows shapes 0..15 without a pixmap or path of their own.
+int knownScatterShape(int shape)
+{
+    return (shape >= 0 && shape <= 15) ? shape : 0;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The open action
+
+void VorlixWorkbench::set_readFileName(QString fileName)
+{
+    readFileName = fileName;
+}
+
+void VorlixWorkbench::openFile(QString fileName)
+{
+    set_readFileName(fileName);
+    on_actionOpen_triggered();
+}
+
+QString VorlixWorkbench::getLastOpenedAutoProcessorPath()
+{
+    return lastOpenAutoProcessorPath;
+}
+
+void VorlixWorkbench::update_on_actionOpenTimes()
+{
+    if (userCharacter == cCustomer)
+        ++openTimes;
+}
+
+void VorlixWorkbench::checkWhetherOpenTimesNeedToBeReset()
+{
+    if (getLegendCurveCount() == 0)
+        openTimes = 0;
+}
+
+QStringList VorlixWorkbench::getOpenFileNames(QString title, QString defaultPath, QString fileFormat)
+{
+    emit openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    const QStringList paths = prompter()->getOpenFileNames(this, title, defaultPath, fileFormat);
+    emit openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    return paths;
+}
+
+QString VorlixWorkbench::reservePathOnly(QString fileName)
+{
+    if (!fileName.contains(QLatin1Char('.')))
+        return fileName;
+    QStringList parts = fileName.split(QLatin1Char('/'));
+    parts.removeLast();
+    QString folder;
+    for (const QString& part : parts)
+        folder += part + QLatin1Char('/');
+    return folder;
+}
+
+QString VorlixWorkbench::format_strline(QString lineString)
+{
+    const QStringList parts = lineString.split(QLatin1Char(':'));
+    const auto noSpace = [](QString text) {
+        text.remove(QRegularExpression(QStringLiteral("\\s")));
+        return text;
+    };
+    return noSpace(parts.first()) + QLatin1Char(' ') + noSpace(parts.last());
+}
+
+bool VorlixWorkbench::isPreservedUndoFile(QString fileName)
+{
+    return CurveTags::isPreservedUndoFile(fileName);
+}
+
+QString VorlixWorkbench::openedFileLabel(QString fileName)
+{
+    return fileName.left(fileName.indexOf(QLatin1Char('.'))) + QLatin1Char('-')
+           + QString::number(openTimes) + QLatin1Char('.')
+           + fileName.mid(fileName.lastIndexOf(QLatin1Char('.')) + 1);
+}
+
+void VorlixWorkbench::on_actionOpen_triggered()
+{
+    saveInfo();
+    showMarkerGraphList.clear();
+
+    if (readFileName.isEmpty()) {
+        const QString filter = userCharacter == cCustomer
+                                   ? QStringLiteral("Data Files (*.tsl)")
+                                   : QStringLiteral("Data Files (*.txt *.tsl *.vlx *.json *.xlsx)");
+        const QStringList paths = getOpenFileNames(QStringLiteral("Select one or more files to open"),
+                                                   saveFilePath, filter);
+        for (const QString& path : paths) {
+            readFileName = path;
+            on_actionOpen_triggered();
+        }
+        return;
+    }
+
+    const QString path = readFileName;
+    readFileName.clear();
+    if (!path.contains(workingSpaceMarker))
+        saveFilePath = reservePathOnly(path);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMsg(QStringLiteral("File cannot open\n") + path, QStringLiteral("Warning"));
+        showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
+        return;
+    }
+
+    const QString suffix = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
+    if (suffixHas(suffix, "json", "JSON")) {
+        file.close();
+        openJsonFile(path, true);
+        return;
+    }
+    if (suffixHas(suffix, "vlx", "VLX")) {
+        file.close();
+        openVlxFile(path);
+        return;
+    }
+    const bool tsl = suffixHas(suffix, "tsl", "TSL");
+    if ((tsl || mayHoldJsonDocument(file)) && openTslFile(path))
+        return;
+    if (suffixHas(suffix, "xlsx", "XLSX")) {
+        file.close();
+        openXlsxFile(path);
+        return;
+    }
+
+    if (file.size() > CurveTextFile::maxFileSize) {
+        showMsg(QStringLiteral("File is too large to open\n") + path, QStringLiteral("Warning"));
+        return;
+    }
+    // A mapped file is read in place, without a copy of its bytes.
+    const qint64 size = file.size();
+    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(size))
+                                    : file.readAll();
+    openTextFile(path, bytes, tsl);
+}
+
+void VorlixWorkbench::openTextFile(const QString& path, const QByteArray& bytes, bool encrypted)
+{
+    if (userCharacter == cCustomer)
+        ++openTimes;
+
+    // An encrypted file is read from its decrypted text, by the same road;
+    // the text ends at the first NUL byte.
+    QByteArray text = bytes;
+    if (encrypted) {
+        text = decodeDataBytes(bytes);
+        const int end = text.indexOf('\0');
+        if (end >= 0)
+            text.truncate(end);
+    }
+    if (encrypted && text.isEmpty() && !bytes.isEmpty()) {
+        showMsg(QStringLiteral("File cannot be decrypted\n") + path, QStringLiteral("Warning"));
+        return;
+    }
+    qsizetype rowsStart = 0;
+    const QString header = CurveTextFile::firstLine(text, &rowsStart);
+    const QString simplified = header.simplified();
+
+    if (simplified == QLatin1String("auto-process file")) {
+        if (loadAutoProcessFile(path))
+            lastOpenAutoProcessorPath = path;
+        emit legendChangedSignal(getLegendCurveNames());
+        return;
+    }
+    if (simplified.contains(QLatin1String("Vorlix color style"))) {
+        readColorStyleFile(remainingLines(text, rowsStart));
+        return;
+    }
+
+    const QString fileName = QFileInfo(path).fileName();
+    setWindowTitle(generateWindowTitle(fileName + QStringLiteral("   ")));
+    if (fileName.contains(QLatin1String("spectrum"))) {
+        readSpectrumFile(QFileInfo(path), remainingLines(text, rowsStart), encrypted);
+        return;
+    }
+    if (fileName.contains(QLatin1String("peak list"))) {
+        qsizetype plainRowsStart = 0;
+        CurveTextFile::firstLine(bytes, &plainRowsStart);
+        readPeakListFile(remainingLines(bytes, plainRowsStart));
+        return;
+    }
+
+    QStringList fileLabels;
+    const QList<QCPGraph*> curves = readCurveTable(path, header, text, rowsStart, &fileLabels);
+    if (curves.isEmpty()) {
+        // A working-space snapshot of an empty chart is empty on purpose.
+        if (!isPreservedUndoFile(path))
+            showMsg(QStringLiteral("No curve found in\n") + path, QStringLiteral("Warning"));
+        return;
+    }
+    finishCurveTableOpen(curves, fileLabels);
+}
+
+QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QString& header,
+                                                 const QByteArray& bytes, qsizetype rowsStart,
+                                                 QStringList* fileLabels)
+{
+    const QVector<CurveTextFile::HeaderField> fields = CurveTextFile::headerFields(header);
+    if (fields.isEmpty())
+        return {};
+
+    // Ranges, labels and the unit come from the file only into an empty chart,
+    // and outside the customer edition not from a working-space snapshot.
+    const bool takeRanges = getLegendCurveCount() == 0
+                            && (userCharacter == cCustomer || !isPreservedUndoFile(path));
+    const QString fileLabel = openedFileLabel(QFileInfo(path).fileName());
+
+    QList<QCPGraph*> curves;
+    double xFactor = 1;
+    for (const CurveTextFile::HeaderField& field : fields) {
+        QCPGraph* graph = addGraph();
+        graph->setSelectable(QCP::stNone);
+        graph->setLineStyle(QCPGraph::lsLine);
+        QString name = field.name;
+        if (userCharacter == cCustomer)
+            name += QLatin1Char('-') + QString::number(openTimes);
+        graph->setName(makeCurveNameUnique(setCurveNameDashDescriptionToUpperCase(name)));
+        setLegendTextColor(ui->customPlot, graph, QColor(0, 0, 0));
+
+        const QColor color = switch_colorBy_uiTheme(randomCurveColor());
+        graph->setPen(QPen(color, 1.0));
+        curveColorMap[graph] = color;
+
+        applyCurveTags(graph, CurveTags::fromHeaderField(field.tagField), takeRanges, &xFactor);
+        if (userCharacter == cCustomer)
+            fileLabels->append(fileLabel);
+        curves.append(graph);
+    }
+
+    QVector<QVector<QCPGraphData>> columns(curves.size());
+    CurveTextFile::readRowsInto(bytes, rowsStart, columns);
+    for (int k = 0; k < curves.size(); ++k) {
+        if (xFactor != 1) {
+            for (QCPGraphData& point : columns[k])
+                point.key *= xFactor;
+        }
+        setGraphPoints(curves[k], std::move(columns[k]));
+    }
+    return curves;
+}
+
+void VorlixWorkbench::applyCurveTags(QCPGraph* graph, const CurveTags& tags, bool takeRanges,
+                                     double* xFactor)
+{
+    QCustomPlot* plot = ui->customPlot;
+    RandomSource& random = RandomSource::instance();
+
+    if (tags.color) {
+        QPen pen = graph->pen();
+        pen.setColor(*tags.color);
+        graph->setPen(pen);
+        curveColorMap[graph] = *tags.color;
+    }
+
+    QPen selectedPen = selectedCurvePen;
+    if (tags.highlightColor)
+        selectedPen.setColor(*tags.highlightColor);
+    if (graph->selectionDecorator())
+        graph->selectionDecorator()->setPen(selectedPen);
+    curveHighLightColorMap[graph] = selectedPen.color();
+
+    if (tags.valueAxis == 2)
+        graph->setValueAxis(plot->yAxis2);
+    else if (tags.valueAxis == 3)
+        setGraph_to_yAxis3(graph);
+    int shape;
+    if (graph->valueAxis() != plot->yAxis) {
+        shape = 11 + random.draw() % 5;
+        setLegendTextColor(plot, graph, QColor(0, 120, 0));
+    } else {
+        shape = 2 + random.draw() % 9;
+    }
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(shape), 6));
+    curveScatterShapeMap[graph] = shape;
+
+    curveProtectedMap[graph] = tags.isProtected;
+    if (tags.hidden) {
+        graph->setVisible(false);
+        setLegendTextColor(plot, graph, hiddenCurveColor);
+    } else {
+        graph->setVisible(true);
+    }
+    if (tags.bare) {
+        graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
+        curveScatterShapeMap[graph] = 0;
+    }
+    if (tags.markerShape) {
+        const int recorded = knownScatterShape(*tags.markerShape);
+        graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(recorded), 6));
+        curveScatterShapeMap[graph] = recorded;
+    }
+    if (tags.groupId)
+        groupMap[groupMap_keyTransformer(graph->name())] = *tags.groupId;
+    if (tags.tooltip)
+        setGraphTooltip(graph, *tags.tooltip);
+
+    const QString xUnit = tags.xUnit.value_or(QStringLiteral("nm"));
+    *xFactor = CurveTags::xUnitTransformFactor(xUnit, currentXAxisUnit());
+    if (tags.yUnit)
+        curveYUnitMap[graph] = *tags.yUnit;
+    if (tags.markerShown())
+        showMarkerGraphList.append(graph);
+    if (tags.penWidth)
+        setCurvePenWidth(graph, *tags.penWidth);
+    if (tags.srp) {
+        set_isSrpFile(true);
+        set_referenceLineColor(QColor(0, 0, 0));
+        set_referenceLine_penWidth(4);
+        set_srpScreenShotWidth(1200);
+        set_srpScreenShotHeight(800);
+        setLegendTopLeft(QPointF(0.7, 0.1));
+    } else {
+        set_isSrpFile(false);
+    }
+
+    if (!takeRanges)
+        return;
+    // A free axis's lock button reads "Lock".
+    const auto unlocked = [](const QPushButton* lock) { return lock->text() == QLatin1String("Lock"); };
+    const bool xUnlocked = unlocked(ui->pushButton_Xaxis_lock);
+    const bool loadUnit = ui->actionSkip_Loading_RangeLabel->isChecked();
+    if (tags.xRange) {
+        if (xUnit.isEmpty()) {
+            if (xUnlocked && loadUnit)
+                plot->xAxis->setRange(tags.xRange->lower * *xFactor, tags.xRange->upper * *xFactor);
+        } else if (currentXAxisUnit() != xUnit || xUnlocked) {
+            setXAxisUnit(xUnit);
+            *xFactor = 1;
+            if (loadUnit)
+                plot->xAxis->setRange(tags.xRange->lower, tags.xRange->upper);
+        }
+    }
+    const auto applyAxis = [&](const std::optional<CurveTags::AxisLabelRange>& axis, QCPAxis* target,
+                               const QPushButton* lock) {
+        if (!axis || !unlocked(lock))
+            return;
+        target->setLabel(axis->label);
+        if (loadUnit)
+            target->setRange(axis->range.lower, axis->range.upper);
+    };
+    applyAxis(tags.y1, plot->yAxis, ui->pushButton_Yaxis_lock);
+    applyAxis(tags.y2, plot->yAxis2, ui->pushButton_Y2axis_lock);
+}
+
+void VorlixWorkbench::finishCurveTableOpen(const QList<QCPGraph*>& curves, const QStringList& fileLabels)
+{
+    if (userCharacter == cCustomer)
+        addOpenedCurves_to_offsetCurveManager(curves, fileLabels);
+    emit legendChangedSignal(getLegendCurveNames());
+    legendClickedGraph = plotGraphs().value(0);
+    setCurveBare(curves);
+    renewCurveLengthMap(false);
+    renewCurveHeightMap(false);
+    apply_colorStyle();
+    alignAxisRanges();
+    legendClickedGraph = plotGraphs().value(0);
+    ui->actionCan_be_magnified_on_X->setChecked(false);
+    for (QCPGraph* graph : showMarkerGraphList)
+        setScatterShapeOperation(graph);
+    replot();
+}
+
+// ---------------------------------------------------------------------------
+// Dropped files
+
+void VorlixWorkbench::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasUrls()) {
+        readFileName.clear();
+        return;
+    }
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (paths.size() == maxDroppedFiles)
+            break;
+        paths.append(url.toLocalFile());
+    }
+    openDroppedPaths(paths);
+}
+
+void VorlixWorkbench::openDroppedPaths(QStringList paths)
+{
+    paths = paths.mid(0, maxDroppedFiles);
+    int taken = 0;
+    for (int i = 0; i < paths.size(); ++i) {
+        if (paths[i].contains(QLatin1String("spectrum")))
+            paths.swapItemsAt(i, taken++);
+    }
+    const QStringList accepted = userCharacter == cCustomer
+                                     ? QStringList{QStringLiteral("TSL")}
+                                     : QStringList{QStringLiteral("TXT"), QStringLiteral("TSL"),
+                                                   QStringLiteral("VLX"), QStringLiteral("JSON"),
+                                                   QStringLiteral("XLSX")};
+    const QString acceptText = userCharacter == cCustomer
+                                   ? QStringLiteral("Accept [*.tsl] Files Only")
+                                   : QStringLiteral("Accept [*.txt, *.tsl, *.vlx, *.json, *.xlsx] Files Only");
+    for (const QString& path : paths) {
+        if (!accepted.contains(QFileInfo(path).suffix().toUpper())) {
+            showMsg(QStringLiteral("Oops!\n") + acceptText + QStringLiteral("\nDenied File:\n") + path,
+                    QStringLiteral("Warning"));
+            break;
+        }
+        readFileName = path;
+        on_actionOpen_triggered();
+    }
+    readFileName.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Writing the curve text file
+
+CurveTags VorlixWorkbench::curveTagsOf(QCPGraph* graph)
+{
+    QCustomPlot* plot = ui->customPlot;
+    CurveTags tags;
+    tags.isProtected = curveProtectedMap.value(graph, false);
+    if (graph->valueAxis() == plot->yAxis2)
+        tags.valueAxis = 2;
+    else if (graph->valueAxis() != plot->yAxis && graph->valueAxis() == getYAxis3())
+        tags.valueAxis = 3;
+    tags.hidden = !graph->visible();
+    if (curveColorMap.contains(graph))
+        tags.color = curveColorMap.value(graph);
+    if (curveHighLightColorMap.contains(graph))
+        tags.highlightColor = curveHighLightColorMap.value(graph);
+    tags.markerShape = curveScatterShapeMap.value(graph, 0);
+    tags.groupId = groupMap.value(groupMap_keyTransformer(graph->name()), 0);
+    tags.xUnit = currentXAxisUnit();
+    tags.xRange = CurveTags::Range{plot->xAxis->range().lower, plot->xAxis->range().upper};
+    tags.y1 = CurveTags::AxisLabelRange{plot->yAxis->label(),
+                                        {plot->yAxis->range().lower, plot->yAxis->range().upper}};
+    tags.y2 = CurveTags::AxisLabelRange{plot->yAxis2->label(),
+                                        {plot->yAxis2->range().lower, plot->yAxis2->range().upper}};
+    tags.tooltip = getGraphTooltip(graph);
+    tags.yUnit = curveYUnitMap.value(graph);
+    return tags;
+}
+
+QByteArray VorlixWorkbench::curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm)
+{
+    QVector<CurveTextFile::ColumnView> columns;
+    for (QCPGraph* graph : graphs) {
+        if (!graph || isReferenceLine(graph->name()))
+            continue;
+        CurveTextFile::ColumnView column;
+        column.tagField = curveTagsOf(graph).toHeaderField(
+            olderEncryptedForm ? CurveTags::Form::OlderEncrypted : CurveTags::Form::CurveText);
+        column.name = graph->name();
+        // The older form leaves the dash id out in the customer edition; the
+        // reader gives the curves a fresh one.
+        if (olderEncryptedForm && userCharacter == cCustomer && column.name.contains(QLatin1Char('-')))
+            column.name.truncate(column.name.lastIndexOf(QLatin1Char('-')));
+        const QSharedPointer<QCPGraphDataContainer> data = graph->data();
+        column.count = data->size();
+        if (column.count > 0) {
+            column.keys = &data->constBegin()->key;
+            column.values = &data->constBegin()->value;
+        }
+        column.stride = sizeof(QCPGraphData) / sizeof(double);
+        columns.append(column);
+    }
+    return CurveTextFile::write(columns, olderEncryptedForm ? CurveTextFile::NumberForm::OlderEncrypted
+                                                            : CurveTextFile::NumberForm::Text);
+}
+
+QString VorlixWorkbench::dataSave_toTxt(QString fileName, QList<QCPGraph*> graphs)
+{
+    if (fileName.isEmpty())
+        fileName = getFileName_fromUser(QStringLiteral("*.txt"));
+    if (fileName.isEmpty())
+        return QStringLiteral("error: flieName == empty string");
+    if (!TextCodec::writeFile(fileName, curveTableBytes(graphs, false))) {
+        showMsg(QStringLiteral("File cannot be saved\n") + fileName, QStringLiteral("Warning"));
+        showStatusBarMsg(QStringLiteral("File cannot be saved"), 3000);
+        return QStringLiteral("error__file cannot be saved\n") + fileName;
+    }
+    return fileName;
+}

@@ -1,0 +1,485 @@
+// Projects: the per-curve reader, the project reader behind ".json", ".tsl"
+// and ".vlx", the analysis-window list file and the label-loading options.
+// A project is parsed completely before anything reaches the chart, so a
+// file that cannot be read leaves the chart as it was.
+
+#include "app/vorlixworkbench.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+#include <exception>
+
+#include "app/ui_vorlixworkbench.h"
+#include "files/analysiswindowlist.h"
+#include "files/curvetags.h"
+#include "files/datafilecipher.h"
+#include "files/jsonfilereader.h"
+#include "files/projectdocument.h"
+#include "files/projectnames.h"
+#include "labels/labelmanager.h"
+#include "platform/randomsource.h"
+#include "platform/textcodec.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+
+const QString doseLabelId = QStringLiteral("realTimeDoseLabel");
+
+enum class ProjectRead { Loaded, NotAProject, TooLarge };
+
+// The decrypted bytes first, the plain bytes second, as every reader of
+// possibly encrypted JSON files does.
+ProjectRead readProject(const QString& path, bool doDecode, ProjectDocument::Parsed* parsed)
+{
+    JsonFileReader::Outcome outcome = JsonFileReader::read(path, doDecode, true, parsed);
+    if (outcome == JsonFileReader::Outcome::TooLarge)
+        return ProjectRead::TooLarge;
+    if (outcome != JsonFileReader::Outcome::Read || parsed->top.isEmpty())
+        outcome = JsonFileReader::read(path, false, true, parsed);
+    return outcome == JsonFileReader::Outcome::Read && !parsed->top.isEmpty() ? ProjectRead::Loaded
+                                                                               : ProjectRead::NotAProject;
+}
+
+// Text as the program writes it: valid UTF-8 without control bytes other
+// than tabs and line ends. Looked at only in its first bytes.
+bool looksLikeText(const QByteArray& bytes)
+{
+    const QByteArray head = bytes.left(4096);
+    for (char c : head)
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n')
+            return false;
+    // A multi-byte character cut at the end of the head is not a fault.
+    for (int cut = 0; cut < 4 && cut < head.size(); ++cut)
+        if (TextCodec::isValidUtf8(head.constData(), head.size() - cut))
+            return true;
+    return head.isEmpty();
+}
+
+QColor randomCurveColor()
+{
+    RandomSource& random = RandomSource::instance();
+    const int k1 = random.draw() % 50;
+    const int k2 = random.draw() % 50;
+    const int k3 = random.draw() % 50;
+    return QColor(int(std::trunc(100 * std::sin(0.3 * k3) + 100)),
+                  int(std::trunc(100 * std::sin(0.6 * k2 + 0.7) + 100)),
+                  int(std::trunc(100 * std::sin(0.4 * k1 + 0.6) + 100)), 255);
+}
+
+QJsonArray pointsArray(const ProjectDocument::Points& points)
+{
+    QJsonArray array;
+    for (int i = 0; i < points.x.size(); ++i)
+        array.append(QJsonArray{points.x.at(i), points.y.at(i)});
+    return array;
+}
+
+} // namespace
+
+// --- The per-curve reader ---
+
+QCPGraph* VorlixWorkbench::createCurve_byJsonObject(QJsonObject curveJsonObject)
+{
+    const ProjectDocument::Points points =
+        ProjectDocument::pointsOf(curveJsonObject.value(QStringLiteral("curveData")));
+    return createCurveFromPoints(curveJsonObject, points.x, points.y);
+}
+
+QCPGraph* VorlixWorkbench::createCurveFromPoints(const QJsonObject& object, const QVector<double>& xs,
+                                                 const QVector<double>& ys)
+{
+    QCustomPlot* plot = ui->customPlot;
+    QCPGraph* graph = addGraph();
+
+    QString name = object.value(QStringLiteral("name")).toString();
+    name.replace(QLatin1Char('`'), QLatin1Char('_'));
+    if (userCharacter == cCustomer)
+        name = ProjectNames::nameForOpenCounter(name, &openTimes);
+    name = makeCurveNameUnique(setCurveNameDashDescriptionToUpperCase(name));
+    graph->setName(name);
+
+    graph->setVisible(object.value(QStringLiteral("visible")).toBool(true));
+
+    const QString valueAxis = object.value(QStringLiteral("valueAxis")).toString();
+    if (valueAxis == QLatin1String("yAxis2"))
+        graph->setValueAxis(plot->yAxis2);
+    else if (valueAxis == QLatin1String("yAxis3"))
+        setGraph_to_yAxis3(graph);
+    else
+        graph->setValueAxis(plot->yAxis);
+
+    // Shapes beyond the drawn ones (pixmap, custom) need data a file does not carry.
+    int shape = object.value(QStringLiteral("scatterShape")).toInt(0);
+    if (shape < 0 || shape >= QCPScatterStyle::ssPixmap)
+        shape = 0;
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(shape), 6));
+
+    const QString tooltip = object.value(QStringLiteral("tooltip")).toString();
+    if (!tooltip.isEmpty())
+        setGraphTooltip(graph, tooltip);
+
+    const QString colorText = object.value(QStringLiteral("color")).toString();
+    const QColor color = colorText.isEmpty() ? randomCurveColor() : QColor(colorText);
+    const QString selectedText = object.value(QStringLiteral("selectedColor")).toString();
+    const QColor selectedColor = selectedText.isEmpty() ? selectedCurvePen.color() : QColor(selectedText);
+    graph->setPen(QPen(color));
+    if (graph->selectionDecorator())
+        graph->selectionDecorator()->setPen(QPen(selectedColor));
+
+    const double factor =
+        CurveTags::xUnitTransformFactor(object.value(QStringLiteral("xUnit")).toString(), currentXAxisUnit());
+    QVector<double> keys = xs;
+    if (factor != 1)
+        for (double& key : keys)
+            key *= factor;
+    setGraphData(graph, keys, ys);
+
+    graph->setSelectable(QCP::stNone);
+    graph->setLineStyle(QCPGraph::lsLine);
+
+    QCPPlottableLegendItem* legendItem = plot->legend->itemWithPlottable(graph);
+    const bool onY2 = graph->valueAxis() == plot->yAxis2;
+    if (legendItem)
+        legendItem->setTextColor(onY2 ? QColor(0, 120, 0) : QColor(0, 0, 0));
+    if (shape == 0) {
+        shape = onY2 ? RandomSource::instance().draw() % 5 + 11 : RandomSource::instance().draw() % 9 + 2;
+        graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(shape), 6));
+    }
+    if (!graph->visible() && legendItem)
+        legendItem->setTextColor(hiddenCurveColor);
+
+    curveColorMap[graph] = color;
+    curveHighLightColorMap[graph] = selectedColor;
+    curveScatterShapeMap[graph] = shape;
+    curveProtectedMap[graph] = object.value(QStringLiteral("fixed")).toBool(false);
+    groupMap[groupMap_keyTransformer(name)] = object.value(QStringLiteral("group")).toInt(0);
+    curveYUnitMap[graph] = object.value(QStringLiteral("yUnit")).toString();
+    return graph;
+}
+
+// --- The project reader ---
+
+bool VorlixWorkbench::openJsonFile(QString jsonFilePath)
+{
+    return openJsonFile(jsonFilePath, true);
+}
+
+void VorlixWorkbench::openVlxFile(QString vlxFilePath)
+{
+    openJsonFile(vlxFilePath, isVlxEncrypted);
+}
+
+struct ProjectLoader
+{
+    static void load(VorlixWorkbench* w, const QString& path, const ProjectDocument::Parsed& parsed);
+};
+
+namespace {
+
+bool dispatchDocument(VorlixWorkbench* w, const QString& path, const ProjectDocument::Parsed& parsed)
+{
+    const QString type = parsed.top.value(QStringLiteral("type")).toString();
+    if (type == QLatin1String("curveList")) {
+        ProjectLoader::load(w, path, parsed);
+        return true;
+    }
+    if (type == QLatin1String("analysisWindowList")) {
+        for (const AnalysisWindowList::Creation& creation :
+             AnalysisWindowList::creations(parsed.top, QFileInfo(path)))
+            QMetaObject::invokeMethod(w, creation.creator, Qt::DirectConnection,
+                                      Q_ARG(QJsonObject, creation.settings));
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool VorlixWorkbench::openJsonFile(QString jsonFilePath, bool doDecode)
+{
+    ProjectDocument::Parsed parsed;
+    const ProjectRead read = readProject(jsonFilePath, doDecode, &parsed);
+    if (read == ProjectRead::TooLarge)
+        showMsg(QStringLiteral("File is too large to open\n") + jsonFilePath, QStringLiteral("Warning"));
+    if (read != ProjectRead::Loaded)
+        return false;
+    return dispatchDocument(this, jsonFilePath, parsed);
+}
+
+// Every file the open action cannot place by its suffix comes here first.
+// An encrypted data file that is neither a project nor older encrypted text
+// (cut short, damaged, or saved with other pass phrases) is reported here,
+// so that it never reaches the chart as a table of garbage.
+bool VorlixWorkbench::openTslFile(QString tslFilePath)
+{
+    ProjectDocument::Parsed parsed;
+    const ProjectRead read = readProject(tslFilePath, true, &parsed);
+    if (read == ProjectRead::Loaded)
+        return dispatchDocument(this, tslFilePath, parsed);
+    if (!tslFilePath.endsWith(QLatin1String(".tsl"), Qt::CaseInsensitive))
+        return false;
+    if (read == ProjectRead::TooLarge) {
+        showMsg(QStringLiteral("File is too large to open\n") + tslFilePath, QStringLiteral("Warning"));
+        return true;
+    }
+    QFile file(tslFilePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(64 * 1024);
+    file.close();
+    // CFB decrypts a prefix on its own, so the head of the file shows what it holds.
+    const QByteArray head = decodeDataBytes(bytes.left(bytes.size() - bytes.size() % 16));
+    if (looksLikeText(head.left(head.indexOf('\0') < 0 ? head.size() : head.indexOf('\0')))
+        && !head.trimmed().startsWith('{'))
+        return false;
+    if (looksLikeText(bytes))
+        return false;
+    if (head.trimmed().startsWith('{'))
+        showMsg(QStringLiteral("File cannot be read: the project is incomplete or damaged\n") + tslFilePath,
+                QStringLiteral("Warning"));
+    else
+        showMsg(QStringLiteral("File cannot be decrypted: it is damaged or was saved with other pass "
+                               "phrases\n")
+                    + tslFilePath,
+                QStringLiteral("Warning"));
+    showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
+    return true;
+}
+
+void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectDocument::Parsed& parsed)
+{
+    Ui::VorlixWorkbench* ui = w->ui;
+    const int legendCurvesBefore = w->getLegendCurveCount();
+    const QJsonArray curveList = parsed.top.value(QStringLiteral("curveList")).toArray();
+    if (!curveList.isEmpty() && w->userCharacter == cCustomer)
+        ++w->openTimes;
+
+    const QString fileName = QFileInfo(path).fileName();
+    QList<QCPGraph*> created;
+    QList<QString> fileLabels;
+    int referenceIndex = 0;
+    const ProjectDocument::Points noPoints;
+    for (int i = 0; i < curveList.size(); ++i) {
+        const QJsonObject object = curveList.at(i).toObject();
+        const QString type = object.value(QStringLiteral("type")).toString();
+        const ProjectDocument::Points& points = i < parsed.curveData.size() ? parsed.curveData.at(i) : noPoints;
+        if (type == QLatin1String("referenceLine")) {
+            QJsonObject line = object;
+            line.insert(QStringLiteral("curveData"), pointsArray(points));
+            w->createReferenceLine_byJsonObject(line);
+        } else if (type == QLatin1String("curve")) {
+            created.append(w->createCurveFromPoints(object, points.x, points.y));
+            referenceIndex = i;
+            if (w->userCharacter == cCustomer)
+                fileLabels.append(w->openedFileLabel(fileName));
+        }
+    }
+
+    const QJsonObject reference = curveList.at(referenceIndex).toObject();
+    const double xFactor = CurveTags::xUnitTransformFactor(reference.value(QStringLiteral("xUnit")).toString(),
+                                                           w->currentXAxisUnit());
+    if (reference.value(QStringLiteral("type")).toString() == QLatin1String("curve")) {
+        w->setWindowTitle(w->generateWindowTitle(fileName + QStringLiteral("   ")));
+        bool axisViewDue = true;
+        if (w->userCharacter == cCustomer)
+            w->addOpenedCurves_to_offsetCurveManager(created, fileLabels);
+        else
+            axisViewDue = !w->isPreservedUndoFile(path);
+        if (axisViewDue && legendCurvesBefore == 0)
+            w->applyProjectAxisView(reference, xFactor);
+        emit w->legendChangedSignal(w->getLegendCurveNames());
+        w->legendClickedGraph = w->plotGraphs().value(0);
+        w->setCurveBare(created);
+        w->renewCurveLengthMap(false);
+        w->renewCurveHeightMap(false);
+        w->apply_colorStyle();
+        w->alignAxisRanges();
+        if (ui->actionCan_be_magnified_on_X)
+            ui->actionCan_be_magnified_on_X->setChecked(false);
+        w->replot();
+    }
+
+    // The log toggles switch the scales and set their own axis labels.
+    const QJsonObject attribute = parsed.top.value(QStringLiteral("interfaceAttribute")).toObject();
+    ui->actionY_axis_log_mode->setChecked(attribute.value(QStringLiteral("isYAxisLogMode")).toBool(false));
+    ui->actionY2_axis_log_mode->setChecked(attribute.value(QStringLiteral("isYAxis2LogMode")).toBool(false));
+    ui->actionX_axis_log_mode->setChecked(attribute.value(QStringLiteral("isXAxisLogMode")).toBool(false));
+
+    if (w->labelManager)
+        w->loadProjectLabels(parsed.top, xFactor, created);
+}
+
+namespace {
+
+bool rangeGiven(const QJsonArray& range, double factor, double* lower, double* upper)
+{
+    *lower = range.first().toDouble() * factor;
+    *upper = range.last().toDouble() * factor;
+    return !(*lower == 0 && *upper == 0);
+}
+
+} // namespace
+
+void VorlixWorkbench::applyProjectAxisView(const QJsonObject& reference, double xFactor)
+{
+    const bool takeRanges = ui->actionSkip_Loading_RangeLabel->isChecked();
+    auto isFree = [](QPushButton* lock) { return lock && lock->text() == QLatin1String("Lock"); };
+    double lower = 0;
+    double upper = 0;
+
+    const QString xUnit = reference.value(QStringLiteral("xUnit")).toString();
+    if ((!xUnit.isEmpty() && xUnit != currentXAxisUnit()) || isFree(ui->pushButton_Xaxis_lock)) {
+        if (rangeGiven(reference.value(QStringLiteral("xAxisRange")).toArray(), xFactor, &lower, &upper)
+            && takeRanges)
+            setXRange(lower, upper);
+        if (!xUnit.isEmpty())
+            setXAxisUnit(xUnit);
+    }
+    if (isFree(ui->pushButton_Yaxis_lock)) {
+        if (rangeGiven(reference.value(QStringLiteral("yAxisRange")).toArray(), 1, &lower, &upper) && takeRanges)
+            setY1Range(lower, upper);
+        const QString label = reference.value(QStringLiteral("yAxisLabel")).toString();
+        if (!label.isEmpty())
+            ui->customPlot->yAxis->setLabel(label);
+    }
+    if (isFree(ui->pushButton_Y2axis_lock)) {
+        if (rangeGiven(reference.value(QStringLiteral("yAxis2Range")).toArray(), 1, &lower, &upper) && takeRanges)
+            setY2Range(lower, upper);
+        const QString label = reference.value(QStringLiteral("yAxis2Label")).toString();
+        if (!label.isEmpty())
+            ui->customPlot->yAxis2->setLabel(label);
+    }
+}
+
+void VorlixWorkbench::loadProjectLabels(const QJsonObject& document, double xFactor,
+                                        const QList<QCPGraph*>& createdCurves)
+{
+    const QJsonArray labelList = document.value(QStringLiteral("labelList")).toArray();
+    const int oldDose = labelManager->getLabel_byId(doseLabelId);
+    const QList<int> created = labelManager->createLabel_byJsonArray(labelList);
+    labelManager->xUnitTransformation(xFactor, currentXAxisUnit());
+
+    int newDose = -1;
+    for (int index : created)
+        if (labelManager->label(index).value(QStringLiteral("id")).toString() == doseLabelId)
+            newDose = index;
+    if (newDose < 0)
+        return;
+
+    QStringList createdNames;
+    for (QCPGraph* curve : createdCurves)
+        createdNames.append(curve->name());
+    QJsonObject label = labelManager->label(newDose);
+    LabelManager::setTextOf(label, ProjectNames::renameDoseLabelLines(LabelManager::textOf(label), createdNames));
+    labelManager->setLabel(newDose, label);
+
+    // One dose label per chart: the loaded lines join the one already shown.
+    if (oldDose >= 0) {
+        QJsonObject old = labelManager->label(oldDose);
+        LabelManager::setTextOf(old, ProjectNames::mergeDoseLabelLines(LabelManager::textOf(old),
+                                                                       LabelManager::textOf(label)));
+        labelManager->setLabel(oldDose, old);
+        labelManager->deleteLabel(newDose);
+    }
+}
+
+// --- The analysis-window list file ---
+
+QString VorlixWorkbench::saveAnalysisWindowData_inJsonFormat(QString fileName)
+{
+    return saveAnalysisWindowData_inJsonFormat(fileName, QJsonArray());
+}
+
+QString VorlixWorkbench::saveAnalysisWindowData_inJsonFormat(QString fileName, QJsonArray jsonArray)
+{
+    try {
+        // The kept settings stay kept until a write succeeds.
+        const bool takesKept = jsonArray.isEmpty();
+        if (takesKept)
+            jsonArray = quantitativeAnalysisWindowJsonArray;
+        if (jsonArray.isEmpty())
+            return QStringLiteral("done");
+        if (!TextCodec::writeFile(fileName, encodeDataBytes(AnalysisWindowList::document(jsonArray))))
+            return QStringLiteral("File cannot be saved (in func: ArrowList::saveData())");
+        if (takesKept)
+            quantitativeAnalysisWindowJsonArray = QJsonArray();
+        return QStringLiteral("done");
+    } catch (const std::exception& e) {
+        qDebug() << e.what();
+        return QStringLiteral("error occurs");
+    }
+}
+
+// --- Label-loading options: at most one is checked ---
+
+void VorlixWorkbench::checkOnlyLabelOption(QAction* checkedAction)
+{
+    for (QAction* action : {ui->actionAlways_Ask, ui->actionUpper_0_75, ui->actionMedium_0_5,
+                            ui->actionLow_0_25, ui->actionDo_Not_Load_Label})
+        if (action && action != checkedAction)
+            action->setChecked(false);
+}
+
+void VorlixWorkbench::on_actionAlways_Ask_toggled(bool checked)
+{
+    if (checked)
+        checkOnlyLabelOption(ui->actionAlways_Ask);
+}
+
+void VorlixWorkbench::on_actionUpper_0_75_toggled(bool checked)
+{
+    if (checked)
+        checkOnlyLabelOption(ui->actionUpper_0_75);
+}
+
+void VorlixWorkbench::on_actionMedium_0_5_toggled(bool checked)
+{
+    if (checked)
+        checkOnlyLabelOption(ui->actionMedium_0_5);
+}
+
+void VorlixWorkbench::on_actionLow_0_25_toggled(bool checked)
+{
+    if (checked)
+        checkOnlyLabelOption(ui->actionLow_0_25);
+}
+
+void VorlixWorkbench::on_actionDo_Not_Load_Label_toggled(bool checked)
+{
+    if (checked)
+        checkOnlyLabelOption(ui->actionDo_Not_Load_Label);
+}
+
+// --- Least forms of neighbouring services ---
+
+void VorlixWorkbench::recordQuantitativeAnalysisWindow_jsonObject(QJsonObject quantitativeAnalysisWindowJsonObject)
+{
+    quantitativeAnalysisWindowJsonArray.append(quantitativeAnalysisWindowJsonObject);
+}
+
+void VorlixWorkbench::setReworkWindow_inUse(QString name)
+{
+    reworkwindow_inUse_Name = name;
+}
+
+// Equal x gives a vertical line at that x, else a horizontal line at the
+// first point's value on the axis the object names.
+QCPGraph* VorlixWorkbench::createReferenceLine_byJsonObject(QJsonObject referenceLineJsonObject)
+{
+    const ProjectDocument::Points points =
+        ProjectDocument::pointsOf(referenceLineJsonObject.value(QStringLiteral("curveData")));
+    if (points.x.size() < 2)
+        return nullptr;
+    QColor color(referenceLineJsonObject.value(QStringLiteral("color")).toString());
+    if (!color.isValid())
+        color = referenceLineColor;
+    qDebug().noquote() << "reference line: " + referenceLineJsonObject.value(QStringLiteral("name")).toString();
+    if (points.x.at(0) == points.x.at(1))
+        return createReferenceLine(points.x.at(0), QStringLiteral("vertical"), color);
+    const bool onY1 = referenceLineJsonObject.value(QStringLiteral("valueAxis")).toString() == QLatin1String("yAxis1");
+    return createReferenceLine(points.y.at(0), onY1 ? QStringLiteral("horizon") : QStringLiteral("horizonY2"),
+                               color);
+}

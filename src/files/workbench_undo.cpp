@@ -1,0 +1,454 @@
+// The undo history: snapshots of every curve with its state, taken before
+// each edit, and the rebuild of the chart from one of them.
+#include "app/vorlixworkbench.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QMenu>
+#include <QShortcut>
+#include <cstring>
+
+#include "app/ui_vorlixworkbench.h"
+#include "files/curvetags.h"
+#include "files/snapshotkey.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+// currentMode: mWindow 0, mCurveShift 1, mCurveMagnify 2, mPoint 3.
+SnapshotKey::Mode keyMode(int mode)
+{
+    switch (mode) {
+    case 1:
+        return SnapshotKey::Mode::CurveShift;
+    case 2:
+        return SnapshotKey::Mode::CurveMagnify;
+    case 3:
+        return SnapshotKey::Mode::Point;
+    default:
+        return SnapshotKey::Mode::Window;
+    }
+}
+
+bool samePoints(const QCPGraphDataContainer& a, const QCPGraphDataContainer& b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.isEmpty() || &*a.constBegin() == &*b.constBegin())
+        return true; // the same shared points
+    // Bitwise, so that equal NaN values count as unchanged.
+    return std::memcmp(&*a.constBegin(), &*b.constBegin(), a.size() * sizeof(QCPGraphData)) == 0;
+}
+
+// The points of the previous snapshot under each curve name.
+QHash<QString, QSharedPointer<const QCPGraphDataContainer>>
+pointsByName(const UndoSnapshot* snapshot)
+{
+    QHash<QString, QSharedPointer<const QCPGraphDataContainer>> points;
+    if (!snapshot)
+        return points;
+    for (auto it = snapshot->curves.cbegin(); it != snapshot->curves.cend(); ++it)
+        points.insert(SnapshotKey::fromText(it.key(), snapshot->indexWidth).name, it.value());
+    return points;
+}
+} // namespace
+
+// --- Recording ---
+
+void VorlixWorkbench::clearUndoHistory()
+{
+    z_stackClear();
+    // The history is kept in every edition but the customer's, which has
+    // neither the keys' effect nor the menu.
+    auto* undo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Z")), this);
+    connect(undo, &QShortcut::activated, this, &VorlixWorkbench::z_stackUndo);
+    auto* redo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Y")), this);
+    connect(redo, &QShortcut::activated, this, &VorlixWorkbench::z_stackRedo);
+    historyMenu = new QMenu(QStringLiteral("History"), this);
+    connect(historyMenu, &QMenu::aboutToShow, this, &VorlixWorkbench::UndoRedo_Clicked);
+    if (userCharacter != cCustomer)
+        menuBar()->addMenu(historyMenu);
+}
+
+UndoSnapshot VorlixWorkbench::takeSnapshot(const QString& actionRecord)
+{
+    QCustomPlot* plot = ui->customPlot;
+    const QList<QCPGraph*> graphs = plotGraphs();
+
+    // What every key of the snapshot shares.
+    SnapshotKey window;
+    window.mode = keyMode(currentMode);
+    window.actionText = actionRecord;
+    window.mathPoints = ui->doubleSpinBox_Param_1 ? ui->doubleSpinBox_Param_1->value() : 0;
+    window.mathNoise = ui->doubleSpinBox_Param_2 ? ui->doubleSpinBox_Param_2->value() : 0;
+    window.mathSmooth = ui->doubleSpinBox_Param_3 ? ui->doubleSpinBox_Param_3->value() : 0;
+    window.legendClickedName = legendClickedGraph ? legendClickedGraph->name() : QString();
+    window.xUnit = currentXAxisUnit();
+    const bool redPointShown = mPointTracer && mPointTracer->visible();
+    QCPAxis* axis3 = getYAxis3();
+
+    // After the redo part is cut, the newest snapshot left is this one's
+    // predecessor: curves that still hold its points share them.
+    const int previous = qMin(z_stack.pointer(), z_stack.count() - 1);
+    const auto previousPoints = pointsByName(previous >= 0 ? &z_stack.at(previous) : nullptr);
+
+    UndoSnapshot snapshot;
+    snapshot.indexWidth = SnapshotKey::indexWidthFor(graphs.size());
+    for (int i = 0; i < graphs.size(); ++i) {
+        QCPGraph* graph = graphs.at(i);
+        if (isReferenceLine(graph->name()))
+            continue;
+        SnapshotKey key = window;
+        key.index = i;
+        key.name = graph->name();
+        key.isProtected = curveProtectedMap.value(graph, false);
+        if (graph->valueAxis() == plot->yAxis2)
+            key.valueAxis = 2;
+        else if (axis3 && graph->valueAxis() == axis3)
+            key.valueAxis = 3;
+        key.hidden = !graph->visible();
+        key.bare = graph->scatterStyle().shape() == QCPScatterStyle::ssNone;
+        key.selected = graph->selected();
+        if (key.selected && redPointShown && mPointTracer->graph() == graph)
+            key.redPointKey = mPointTracer->graphKey();
+        if (curveColorMap.contains(graph))
+            key.color = curveColorMap.value(graph);
+        key.length = curveLengthMap.value(graph, 0);
+        key.markerShape = curveScatterShapeMap.value(graph, 0);
+        if (curveMarkerSizeMap.contains(graph))
+            key.markerSize = curveMarkerSizeMap.value(graph);
+        key.height = curveHeightMap.value(graph, 0);
+        key.groupId = groupMap.value(groupMap_keyTransformer(graph->name()), 0);
+        if (curveHighLightColorMap.contains(graph))
+            key.highlightColor = curveHighLightColorMap.value(graph);
+        key.tooltip = ui->customPlot->toolTipOf(graph);
+        key.yUnit = curveYUnitMap.value(graph);
+
+        // The copy shares the graph's points until either changes them.
+        QSharedPointer<const QCPGraphDataContainer> points = previousPoints.value(graph->name());
+        if (!points || !samePoints(*points, *graph->data()))
+            points = QSharedPointer<const QCPGraphDataContainer>::create(*graph->data());
+        snapshot.curves.insert(key.toText(snapshot.indexWidth), points);
+    }
+    return snapshot;
+}
+
+void VorlixWorkbench::z_stackPush(QString actionRecord)
+{
+    if (selectionHoldsOnlyReferenceLines())
+        return;
+    if (undoDisabled || undoPaused || multiCurveOperating || undoRecordingSuppressed ||
+        snapshotRestoring)
+        return;
+    if (userCharacter == cCustomer)
+        return;
+    UndoSnapshot snapshot = takeSnapshot(actionRecord);
+    if (z_stack.push(std::move(snapshot)))
+        emit undoStack_full();
+}
+
+int VorlixWorkbench::snapshot_start(QString info)
+{
+    z_stackPush(QStringLiteral(" rework window | before rework at ") + info);
+    undoPaused = true;
+    return z_stack.count() - 1;
+}
+
+int VorlixWorkbench::snapshot(QString info)
+{
+    const int stamp = snapshot_start(info);
+    undoPaused = false;
+    return stamp;
+}
+
+void VorlixWorkbench::snapshot_stop()
+{
+    undoPaused = false;
+}
+
+void VorlixWorkbench::setUndoPause(bool pause)
+{
+    undoPaused = pause;
+}
+
+void VorlixWorkbench::setUndoDisabled(bool disabled)
+{
+    undoDisabled = disabled;
+}
+
+// Until the curve store and the chart interaction provide their selection
+// and visibility services, the history keeps the least it needs here.
+
+bool VorlixWorkbench::selectionHoldsOnlyReferenceLines()
+{
+    bool anySelected = false;
+    for (QCPGraph* graph : plotGraphs()) {
+        if (!graph->selected())
+            continue;
+        if (!isReferenceLine(graph->name()))
+            return false;
+        anySelected = true;
+    }
+    return anySelected;
+}
+
+void VorlixWorkbench::deselectCurves()
+{
+    QCustomPlot* plot = ui->customPlot;
+    for (QCPGraph* graph : plotGraphs()) {
+        if (!graph->selected() || isReferenceLine(graph->name()))
+            continue;
+        graph->setSelection(QCPDataSelection());
+        if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(graph))
+            item->setSelected(false);
+    }
+    legendClickedGraph = plotGraphs().value(0);
+}
+
+void VorlixWorkbench::hideCurve(QCPGraph* graph)
+{
+    graph->setVisible(false);
+    if (QCPPlottableLegendItem* item = ui->customPlot->legend->itemWithPlottable(graph))
+        item->setTextColor(hiddenCurveColor);
+}
+
+// --- Moving through the history ---
+
+void VorlixWorkbench::replotCurves(int stackPointer)
+{
+    if (!z_stack.contains(stackPointer))
+        return;
+    restoreSnapshot(z_stack.at(stackPointer));
+    z_stack.setPointer(stackPointer);
+}
+
+void VorlixWorkbench::restoreSnapshot(const UndoSnapshot& snapshot)
+{
+    snapshotRestoring = true;
+    clearCurves();
+    resetCurves(snapshot);
+    deselectCurves();
+    snapshotRestoring = false;
+    replot();
+}
+
+void VorlixWorkbench::z_stackUndo()
+{
+    if (userCharacter == cCustomer || !z_stack.canUndo())
+        return;
+    replotCurves(getNextStackPointer(QStringLiteral("Undo")));
+}
+
+void VorlixWorkbench::z_stackRedo()
+{
+    if (userCharacter == cCustomer || !z_stack.canRedo())
+        return;
+    replotCurves(getNextStackPointer(QStringLiteral("Redo")));
+}
+
+int VorlixWorkbench::getNextStackPointer(QString op)
+{
+    return z_stack.step(op);
+}
+
+void VorlixWorkbench::set_z_stack_pointer(int stackPointer)
+{
+    z_stack.setPointerWithin(stackPointer);
+}
+
+int VorlixWorkbench::getStacCurrentkPointr()
+{
+    return z_stack.pointer();
+}
+
+int VorlixWorkbench::get_g_stack_count()
+{
+    return z_stack.count();
+}
+
+int VorlixWorkbench::get_undoStack_Size()
+{
+    return z_stack.count();
+}
+
+void VorlixWorkbench::z_stackClear()
+{
+    z_stack.clear();
+}
+
+// --- History menu and debug dump ---
+
+void VorlixWorkbench::UndoRedo_Clicked()
+{
+    historyMenu->clear();
+    for (int i = z_stack.count() - 1; i >= 0; --i) {
+        const UndoSnapshot& snapshot = z_stack.at(i);
+        const QString text =
+            snapshot.curves.isEmpty()
+                ? QString()
+                : SnapshotKey::actionTextOf(snapshot.curves.firstKey(), snapshot.indexWidth);
+        QAction* entry = historyMenu->addAction(text);
+        entry->setCheckable(true);
+        entry->setData(i);
+        entry->setChecked(i == z_stack.pointer());
+        connect(entry, &QAction::triggered, this, &VorlixWorkbench::stackElementTriggered);
+    }
+}
+
+void VorlixWorkbench::stackElementTriggered()
+{
+    // The entry that was triggered, by mouse or keyboard alike.
+    auto* entry = qobject_cast<QAction*>(sender());
+    if (!entry || !historyMenu || !historyMenu->actions().contains(entry))
+        return;
+    const int index = entry->data().toInt();
+    if (z_stack.setPointerWithin(index))
+        replotCurves(index);
+}
+
+void VorlixWorkbench::z_stackState()
+{
+    qDebug().noquote() << "== z_stack State == g_pointer: " + QString::number(z_stack.pointer());
+    for (int i = 0; i < z_stack.count(); ++i) {
+        const UndoSnapshot& snapshot = z_stack.at(i);
+        const QString action =
+            snapshot.curves.isEmpty()
+                ? QString()
+                : SnapshotKey::actionTextOf(snapshot.curves.firstKey(), snapshot.indexWidth);
+        QString line = QStringLiteral("|     ") + action + QStringLiteral("     |");
+        if (i == z_stack.pointer())
+            line += QStringLiteral("  <--- g_pointer: ");
+        qDebug().noquote() << line;
+    }
+}
+
+QString VorlixWorkbench::extract_z_stack_state_info(QString logInfo)
+{
+    return SnapshotKey::actionTextOf(logInfo);
+}
+
+// --- Rebuild ---
+
+void VorlixWorkbench::clearCurves()
+{
+    if (legendClickedGraph)
+        legendClickedGraphName = legendClickedGraph->name();
+    legendClickedGraph = nullptr;
+    const QList<QCPGraph*> graphs = plotGraphs();
+    for (int i = graphs.size() - 1; i >= 0; --i)
+        if (!isReferenceLine(graphs.at(i)->name()))
+            removeGraphFromCustomPlot(graphs.at(i));
+    clearCurveQMaps();
+}
+
+void VorlixWorkbench::resetCurves(UndoSnapshot display)
+{
+    undoPaused = true;
+    QCustomPlot* plot = ui->customPlot;
+    int modeFound = 0; // mWindow
+    bool redPointRestored = false;
+    QString xUnitText;
+    double factor = 1;
+
+    for (auto it = display.curves.cbegin(); it != display.curves.cend(); ++it) {
+        const SnapshotKey key = SnapshotKey::fromText(it.key(), display.indexWidth);
+        QCPGraph* graph = addGraph();
+        graph->setName(key.name);
+        // The graph's own container, sharing the stored points until it edits them.
+        graph->setData(QSharedPointer<QCPGraphDataContainer>::create(*it.value()));
+
+        QPen pen(QColor(Qt::black), 1);
+        QPen selectedPen;
+        if (key.color) {
+            pen.setColor(*key.color);
+            curveColorMap[graph] = *key.color;
+        }
+        if (key.highlightColor) {
+            selectedPen.setColor(*key.highlightColor);
+            curveHighLightColorMap[graph] = *key.highlightColor;
+        }
+        if (key.valueAxis == 2)
+            graph->setValueAxis(plot->yAxis2);
+        else if (key.valueAxis == 3)
+            setGraph_to_yAxis3(graph);
+        curveProtectedMap[graph] = key.isProtected;
+        if (key.markerShape) {
+            const int size = key.markerSize.value_or(6);
+            graph->setScatterStyle(
+                QCPScatterStyle(QCPScatterStyle::ScatterShape(*key.markerShape), size));
+            curveScatterShapeMap[graph] = *key.markerShape;
+            curveMarkerSizeMap[graph] = size;
+        }
+        if (key.groupId)
+            groupMap[groupMap_keyTransformer(graph->name())] = *key.groupId;
+        // The recorded shape stays, so that showing the markers brings it back.
+        if (key.bare)
+            graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
+        if (key.selected) {
+            graph->setSelection(QCPDataSelection(graph->data()->dataRange()));
+            if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(graph))
+                item->setSelected(true);
+        }
+        if (key.redPointKey && mPointTracer) {
+            mPointTracer->setGraph(graph);
+            mPointTracer->setGraphKey(*key.redPointKey);
+            redPointRestored = true;
+        }
+        if (key.length)
+            curveLengthMap[graph] = *key.length;
+        if (key.height)
+            curveHeightMap[graph] = *key.height;
+        // Setting the boxes runs their handlers, as a user's change would.
+        if (key.mathPoints && ui->doubleSpinBox_Param_1)
+            ui->doubleSpinBox_Param_1->setValue(*key.mathPoints);
+        if (key.mathNoise && ui->doubleSpinBox_Param_2)
+            ui->doubleSpinBox_Param_2->setValue(*key.mathNoise);
+        if (key.mathSmooth && ui->doubleSpinBox_Param_3)
+            ui->doubleSpinBox_Param_3->setValue(*key.mathSmooth);
+        if (key.legendClickedName)
+            legendClickedGraphName = *key.legendClickedName;
+        if (key.tooltip)
+            ui->customPlot->setToolTipOf(graph, *key.tooltip);
+        xUnitText = key.xUnit.value_or(QStringLiteral("nm"));
+        if (key.yUnit)
+            curveYUnitMap[graph] = *key.yUnit;
+        factor = CurveTags::xUnitTransformFactor(currentXAxisUnit(), xUnitText);
+        if (key.mode == SnapshotKey::Mode::CurveMagnify)
+            modeFound = 2;
+        else if (key.mode == SnapshotKey::Mode::CurveShift)
+            modeFound = 1;
+        if (legendClickedGraphName == graph->name())
+            legendClickedGraph = graph;
+
+        graph->setPen(pen);
+        if (graph->selectionDecorator())
+            graph->selectionDecorator()->setPen(selectedPen);
+        graph->setSelectable(QCP::stNone);
+        if (key.hidden)
+            hideCurve(graph);
+        else
+            graph->setVisible(true);
+    }
+
+    // The points are in the snapshot's unit: the range follows them.
+    const QCPRange x = plot->xAxis->range();
+    plot->xAxis->setRange(x.lower * factor, x.upper * factor);
+    plot->xAxis->setLabel(QStringLiteral("Horizontal Axis (") + xUnitText + QLatin1Char(')'));
+    if (CurveTags::xUnitTransformFactor(xUnitText, QStringLiteral("um")) != 1 ||
+        xUnitText == QLatin1String("um"))
+        xAxisUnitName = xUnitText;
+
+    if (redPointRestored) {
+        mPointTracer->setVisible(true);
+        currentMode = 3; // mPoint
+        plot->setInteraction(QCP::iRangeDrag, false);
+    } else {
+        if (mPointTracer)
+            mPointTracer->setVisible(false);
+        currentMode = modeFound;
+        if (modeFound != 0)
+            plot->setInteraction(QCP::iRangeDrag, false);
+    }
+    if (!legendClickedGraph)
+        legendClickedGraph = plotGraphs().value(0);
+    undoPaused = false;
+}

@@ -1,0 +1,783 @@
+// Workbooks: the import of ELEMENT, LABEL and REFERENCE sheets, the export of
+// curves (with the chart picture) and of reference lines, and the batch
+// conversion of workbooks into encrypted data files.
+#include "app/vorlixworkbench.h"
+
+#include <QBuffer>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QJsonObject>
+#include <cmath>
+
+#include "app/prompter.h"
+#include "app/ui_vorlixworkbench.h"
+#include "files/curvetags.h"
+#include "files/stringselectingdialog.h"
+#include "files/workbookwriter.h"
+#include "files/xlsxreader.h"
+#include "platform/randomsource.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+const QString angstrom = QStringLiteral("\u00C5");
+
+// The y units the axis set-up knows, each with its weight in the combination id.
+int unitWeight(const QString& unit)
+{
+    static const QHash<QString, int> weights{
+        {QStringLiteral("a.u."), 1000},    {QStringLiteral("atoms/cm3"), 100},
+        {QStringLiteral("atom/cm3"), 100}, {QStringLiteral("c/s"), 10},
+        {QStringLiteral("atom%"), 1},      {QStringLiteral("atomic%"), 1},
+        {QStringLiteral("atom fr"), 10000},
+    };
+    return weights.value(unit, 0);
+}
+
+// The axis set-up of one unit combination.
+struct AxisSetup
+{
+    QString y1Label;
+    bool y1Log;
+    double y1Lower, y1Upper;
+    QString y2Label;
+    bool y2Log;
+    double y2Lower, y2Upper;
+    bool automatic; // spread by the threshold, else all on the first value axis
+    double threshold;
+};
+
+AxisSetup axisSetupFor(int id)
+{
+    const QString concentration = QStringLiteral("Y1 Axis in LOG mode Concentration (atoms/cm3)");
+    const QString intensity1 = QStringLiteral("Y1 Axis in LOG mode Intensity (c/s)");
+    const QString fraction2 = QStringLiteral("Y2 Axis in LOG mode (Atom fraction)");
+    switch (id) {
+    case 10100:
+        return {concentration, true, 1e15, 1e23, fraction2, true, 1e-4, 1, true, 1e13};
+    case 101:
+        return {concentration, true, 1e15, 1e23, QStringLiteral("Y2 Axis atomic (%)"), false, 0, 100, true, 1e13};
+    case 10010:
+        return {intensity1, true, 1, 1e8, fraction2, true, 1e-4, 1, true, 10};
+    case 10:
+        return {intensity1, true, 1, 1e8, QStringLiteral("Y2 Axis in LOG mode"), true, 1, 1e8, false, 1e13};
+    case 1:
+        return {QStringLiteral("Y1 Axis atomic (%)"), false, 0, 100, QStringLiteral("Y2 Axis in LOG mode"), true,
+                1, 1e8, false, 1e13};
+    default: // 110 and every other sum
+        return {concentration, true, 1e15, 1e23, QStringLiteral("Y2 Axis in LOG mode Intensity (c/s)"), true, 1,
+                1e8, true, 1e13};
+    }
+}
+
+bool isLocked(const QPushButton* lockButton)
+{
+    return lockButton && lockButton->text() != QLatin1String("Lock");
+}
+
+// A normalised x unit of lower-case å stands for Å.
+QString workbookXUnit(const QString& normalised)
+{
+    return normalised == angstrom.toLower() ? angstrom : normalised;
+}
+
+// Least form of the element colour table: no presets yet, a random colour.
+QColor elementColor(const QString& name)
+{
+    RandomSource& random = RandomSource::instance();
+    const QColor color(random.bounded(256), random.bounded(256), random.bounded(256));
+    qDebug().noquote() << "There is no preset color for: " + name;
+    return color;
+}
+
+// Least form of a chart text label: a text item in plot coordinates.
+QCPItemText* addTextLabelItem(QCustomPlot* plot, const QString& text, double x, double y, int fontSize,
+                              const QColor& color)
+{
+    auto* label = new QCPItemText(plot);
+    label->setText(text);
+    label->position->setType(QCPItemPosition::ptPlotCoords);
+    label->position->setCoords(x, y);
+    QFont font = label->font();
+    font.setPointSize(fontSize > 0 ? fontSize : 1);
+    label->setFont(font);
+    label->setSelectedFont(font);
+    label->setColor(color);
+    label->setSelectable(true);
+    return label;
+}
+
+// The 1-based column pairs of a curve sheet: A:B, C:D, ... with "ELEMENT" on top.
+QVector<int> elementColumns(const XlsxCellTable& table)
+{
+    QVector<int> columns;
+    for (int c = 1; c <= table.maxColumn(); c += 2)
+        if (table.cell(1, c) == QLatin1String("ELEMENT"))
+            columns << c;
+    return columns;
+}
+} // namespace
+
+// --- Program dialogs ---
+
+void VorlixWorkbench::runModalDialog(QDialog* dialog)
+{
+    if (modalDialogRunner)
+        modalDialogRunner(dialog);
+    else
+        dialog->exec();
+}
+
+// --- Least forms of reference lines, curve labels and curve units ---
+
+QCPGraph* VorlixWorkbench::createReferenceLine(double pos, QString type, QColor color)
+{
+    QCustomPlot* plot = ui->customPlot;
+    QCPAxis* valueAxis = type == QLatin1String("horizonY2") ? plot->yAxis2 : plot->yAxis;
+    QCPGraph* line = nullptr;
+    QVector<double> keys, values;
+    QString base;
+    // Spans far beyond any visible range so that the line crosses the chart
+    // on linear and logarithmic axes alike.
+    const double farLow = 1e-30, farHigh = 1e30;
+    if (type == QLatin1String("vertical")) {
+        base = QStringLiteral("`Vertical_");
+        keys = {pos, pos};
+        values = {valueAxis->scaleType() == QCPAxis::stLogarithmic ? farLow : -farHigh, farHigh};
+    } else if (type == QLatin1String("horizon") || type == QLatin1String("horizonY2")) {
+        base = type == QLatin1String("horizon") ? QStringLiteral("`Horizon_") : QStringLiteral("`HorizonY2_");
+        keys = {plot->xAxis->scaleType() == QCPAxis::stLogarithmic ? farLow : -farHigh, farHigh};
+        values = {pos, pos};
+    } else {
+        return nullptr;
+    }
+    line = plot->addGraph(plot->xAxis, valueAxis);
+    int number = 1;
+    while (findGraph(base + QString::number(number)))
+        ++number;
+    line->setName(base + QString::number(number));
+    line->setPen(QPen(color, referenceLinePenWidth));
+    // Equal keys of a vertical line must both stay.
+    line->data()->set(QVector<QCPGraphData>{{keys[0], values[0]}, {keys[1], values[1]}}, true);
+    if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(line))
+        plot->legend->removeItem(item);
+    (type == QLatin1String("vertical") ? verticalReferenceLines : horizonReferenceLines).append(line);
+    replot();
+    return line;
+}
+
+void VorlixWorkbench::addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double yRangePercent)
+{
+    const int n = sheetCurveList.size();
+    if (n == 0)
+        return;
+    const double lower = ui->customPlot->xAxis->range().lower;
+    const double step = get_rangePercent_xAxis(1.0 / (n + 1)) - lower;
+    double x = get_rangePercent_xAxis(0.1);
+    for (QCPGraph* curve : sheetCurveList) {
+        double y;
+        if (yRangePercent == -1) {
+            // Half way up the curve's own highest value.
+            double highest = 0;
+            for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
+                highest = std::max(highest, it->value);
+            y = highest / 2;
+        } else {
+            y = get_rangePercent_yAxis(yRangePercent);
+        }
+        QCPItemText* label = addTextLabelItem(ui->customPlot, curve->name(), x, y, 10, curve->pen().color());
+        label->position->setAxes(ui->customPlot->xAxis, ui->customPlot->yAxis);
+        x += step;
+    }
+}
+
+QString VorlixWorkbench::getCurveYUnit(QCPGraph* graph, QString bracket)
+{
+    if (!graph)
+        return QString();
+    QString unit = curveYUnitMap.value(graph);
+    if (unit.isEmpty() && graph->valueAxis()) {
+        const QString label = graph->valueAxis()->label();
+        const int open = label.indexOf(QLatin1Char('('));
+        const int close = label.indexOf(QLatin1Char(')'));
+        if (open >= 0 && close > open)
+            unit = label.mid(open + 1, close - open - 1);
+    }
+    if (unit.isEmpty())
+        return QString();
+    return bracket.size() == 2 ? bracket.at(0) + unit + bracket.at(1) : unit;
+}
+
+// --- Import ---
+
+QString VorlixWorkbench::formatXlsxUnitInfo(QString unit)
+{
+    return unit.toLower().remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+}
+
+void VorlixWorkbench::importXlsxWorkbook(QString xlsxFilePath)
+{
+    XlsxReader reader;
+    if (!reader.open(xlsxFilePath)) {
+        showMsg(QStringLiteral("File cannot open\n") + xlsxFilePath + QStringLiteral("\n") + reader.errorString(),
+                QStringLiteral("Warning"));
+        showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
+        return;
+    }
+
+    QStringList candidates;
+    for (const QString& name : reader.sheetNames()) {
+        const QString kind = reader.firstCell(name);
+        if (kind == QLatin1String("ELEMENT") || kind == QLatin1String("LABEL")
+            || kind == QLatin1String("REFERENCE"))
+            candidates << name;
+    }
+
+    QStringList sheets = candidates;
+    if (candidates.size() >= 2) {
+        auto* dialog = new StringSelectingDialog(candidates, nullptr);
+        dialog->setLabelText(QStringLiteral("Please choose the sheet you would like to display:"));
+        runModalDialog(dialog);
+        const bool accepted = dialog->getResult() == QLatin1String("OK");
+        sheets = dialog->getSelectedStrings();
+        delete dialog;
+        if (!accepted)
+            return;
+    }
+
+    // Every chosen sheet is read before the chart changes, so a damaged
+    // workbook leaves the chart as it was.
+    QVector<XlsxCellTable> tables(sheets.size());
+    for (int i = 0; i < sheets.size(); ++i) {
+        if (!reader.readSheet(sheets.at(i), &tables[i])) {
+            showMsg(QStringLiteral("File cannot open\n") + xlsxFilePath + QStringLiteral("\n")
+                        + reader.errorString(),
+                    QStringLiteral("Warning"));
+            showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
+            return;
+        }
+    }
+    reader.close();
+
+    const QString fileName = QFileInfo(xlsxFilePath).fileName();
+    QString title = fileName;
+    const QList<QCPGraph*> graphsBefore = plotGraphs();
+    const QList<QCPAbstractItem*> itemsBefore = ui->customPlot->chartItems();
+    for (int i = 0; i < sheets.size(); ++i) {
+        const XlsxCellTable& table = tables.at(i);
+        if (table.isEmpty())
+            continue;
+        const QString kind = table.cell(1, 1);
+        if (kind == QLatin1String("ELEMENT"))
+            readWorkbookCurveSheet(sheets.at(i), table, sheets.size() == 1);
+        else if (kind == QLatin1String("LABEL"))
+            readWorkbookLabelSheet(table);
+        else if (kind == QLatin1String("REFERENCE"))
+            readWorkbookReferenceSheet(table);
+        else
+            continue;
+        if (isConvertingToTsl && kind == QLatin1String("ELEMENT")) {
+            finishWorkbookOpen(fileName + QStringLiteral("'s sheets: ") + sheets.at(i) + QStringLiteral("   "));
+            // Only what this workbook brought is saved and removed; curves
+            // the user had on the chart before stay out of the file.
+            QList<QCPGraph*> toSave;
+            for (QCPGraph* graph : plotGraphs())
+                if (!graphsBefore.contains(graph)
+                    && (!unRemovableReferenceLineList || !unRemovableReferenceLineList->contains(graph))
+                    && !isPreSetReferenceLine(graph->name()))
+                    toSave << graph;
+            const QFileInfo info(xlsxFilePath);
+            convertedSheetSave(info.path() + QLatin1Char('/') + info.baseName() + QLatin1Char('-') + sheets.at(i)
+                                   + QStringLiteral(".tsl"),
+                               toSave, itemsBefore);
+        }
+    }
+    for (int i = 0; i < sheets.size(); ++i)
+        title += (i == 0 ? QStringLiteral("'s sheets: ") : QStringLiteral(", ")) + sheets.at(i);
+    if (!isConvertingToTsl)
+        finishWorkbookOpen(title + QStringLiteral(".   "));
+}
+
+void VorlixWorkbench::finishWorkbookOpen(const QString& titleText)
+{
+    setWindowTitle(generateWindowTitle(titleText));
+    alignAxisRanges();
+    renewCurveLengthMap(false);
+    renewCurveHeightMap(false);
+    const QList<QCPGraph*> graphs = plotGraphs();
+    legendClickedGraph = graphs.size() >= 2 ? graphs.at(1) : nullptr;
+    ui->actionCan_be_magnified_on_X->setChecked(false);
+    replot();
+}
+
+void VorlixWorkbench::readWorkbookCurveSheet(const QString& sheetName, const XlsxCellTable& table, bool oneSheet)
+{
+    const QVector<int> columns = elementColumns(table);
+
+    // C1: the combination of at most two distinct known y units.
+    int id = 0;
+    QStringList counted;
+    for (int c : columns) {
+        const QString unit = formatXlsxUnitInfo(table.cell(2, c + 1));
+        if (unitWeight(unit) > 0 && !counted.contains(unit)) {
+            id += unitWeight(unit);
+            counted << unit;
+        }
+        if (counted.size() == 2)
+            break;
+    }
+    const AxisSetup setup = axisSetupFor(id);
+
+    // C2: one x unit for the sheet.
+    const QString a2 = workbookXUnit(formatXlsxUnitInfo(table.cell(2, 1)));
+    const QString sheetXUnit = a2 == angstrom ? angstrom : a2 == QLatin1String("um") ? QStringLiteral("um")
+                                                                                     : QStringLiteral("nm");
+
+    // C3: log modes, whether or not units are loaded.
+    ui->actionY_axis_log_mode->setChecked(setup.y1Log);
+    ui->actionY2_axis_log_mode->setChecked(setup.y2Log);
+
+    // C4: units, ranges and labels.
+    QCustomPlot* plot = ui->customPlot;
+    if (ui->actionSkip_Loading_RangeLabel->isChecked()) {
+        if (!(currentXAxisUnit() == sheetXUnit && isLocked(ui->pushButton_Xaxis_lock))) {
+            setXAxisUnit(sheetXUnit);
+            const QString unit = currentXAxisUnit();
+            setXRange(0, unit == angstrom ? 25000 : unit == QLatin1String("um") ? 2.5 : 2500);
+        }
+        if (!isLocked(ui->pushButton_Yaxis_lock)) {
+            if (!isConvertingToTsl)
+                setY1Range(setup.y1Lower, setup.y1Upper);
+            plot->yAxis->setLabel(setup.y1Label);
+        }
+        if (!isLocked(ui->pushButton_Y2axis_lock)) {
+            if (!isConvertingToTsl)
+                setY2Range(setup.y2Lower, setup.y2Upper);
+            plot->yAxis2->setLabel(setup.y2Label);
+        }
+    }
+
+    // C5: one curve per pair, its points ending before the first row of two
+    // zeros (an empty row included). One pass over the cells in row order.
+    struct PairPoints
+    {
+        QVector<double> xs, ys;
+        int nextRow = 3;
+        bool ended = false;
+        double x = 0, y = 0;
+        bool touched = false;
+    };
+    QVector<PairPoints> pairs(columns.size());
+    QHash<int, int> pairOfColumn; // column -> pair index * 2 (+1 for y)
+    for (int p = 0; p < columns.size(); ++p) {
+        pairOfColumn.insert(columns.at(p), 2 * p);
+        pairOfColumn.insert(columns.at(p) + 1, 2 * p + 1);
+    }
+    QVector<int> touchedPairs;
+    int currentRow = 0;
+    auto flushRow = [&]() {
+        for (int p : touchedPairs) {
+            PairPoints& pair = pairs[p];
+            pair.touched = false;
+            if (pair.ended)
+                continue;
+            if (pair.nextRow < currentRow || (pair.x == 0 && pair.y == 0)) {
+                pair.ended = true;
+                continue;
+            }
+            pair.xs << pair.x;
+            pair.ys << pair.y;
+            pair.nextRow = currentRow + 1;
+        }
+        touchedPairs.clear();
+    };
+    table.forEachNumber([&](int row, int column, double value) {
+        if (row < 3)
+            return;
+        if (row != currentRow) {
+            flushRow();
+            currentRow = row;
+        }
+        const auto found = pairOfColumn.constFind(column);
+        if (found == pairOfColumn.constEnd())
+            return;
+        PairPoints& pair = pairs[found.value() / 2];
+        if (!pair.touched) {
+            pair.touched = true;
+            pair.x = pair.y = 0;
+            touchedPairs << found.value() / 2;
+        }
+        (found.value() % 2 ? pair.y : pair.x) = value;
+    });
+    flushRow();
+
+    QList<QCPGraph*> curves;
+    for (int p = 0; p < columns.size(); ++p) {
+        const int c = columns.at(p);
+        const QString name = table.cell(1, c + 1);
+        const QString xUnit = workbookXUnit(formatXlsxUnitInfo(table.cell(2, c)));
+        const QString yUnit = formatXlsxUnitInfo(table.cell(2, c + 1));
+        const QColor color = elementColor(name);
+        const QVector<double>& xs = pairs.at(p).xs;
+        const QVector<double>& ys = pairs.at(p).ys;
+        QString curveName = name;
+        if (!oneSheet && !isConvertingToTsl)
+            curveName += QLatin1Char('-') + QString(sheetName).replace(QLatin1Char(' '), QLatin1Char('_'));
+
+        // The curve object of a project, its points handed over as vectors
+        // rather than as a JSON array.
+        QJsonObject object;
+        object.insert(QStringLiteral("name"), curveName);
+        object.insert(QStringLiteral("color"), color.name());
+        object.insert(QStringLiteral("xUnit"), xUnit);
+        object.insert(QStringLiteral("yUnit"), yUnit);
+        object.insert(QStringLiteral("type"), QStringLiteral("curve"));
+        QCPGraph* curve = createCurveFromPoints(object, xs, ys);
+        curves << curve;
+    }
+
+    if (isConvertingToTsl)
+        setXRange(0, getMaxXPos_ofGraphList(curves));
+
+    // C7: spread over the value axes.
+    for (QCPGraph* curve : curves) {
+        bool second = false;
+        if (setup.automatic) {
+            double highest = -std::numeric_limits<double>::infinity();
+            for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
+                highest = std::max(highest, it->value);
+            second = highest < (id == 10010 ? setup.threshold : yAxis2CurveThreshold);
+        }
+        curve->setValueAxis(second ? plot->yAxis2 : plot->yAxis);
+    }
+
+    // C8: curve labels.
+    if (isConvertingToTsl) {
+        addCurvesTextLabel(curves, -1);
+    } else if (ui->actionUpper_0_75->isChecked()) {
+        addCurvesTextLabel(curves, 0.75);
+    } else if (ui->actionMedium_0_5->isChecked()) {
+        addCurvesTextLabel(curves, 0.5);
+    } else if (ui->actionLow_0_25->isChecked()) {
+        addCurvesTextLabel(curves, 0.25);
+    } else if (!ui->actionDo_Not_Load_Label->isChecked()) {
+        bool ok = false;
+        const QString answer = showInputDialog(
+            QStringLiteral("Loading excel file..."),
+            QStringLiteral("Do you want labels for each curves?\nPlease enter percentage as labelYPos"), labelYPos,
+            &ok);
+        if (ok) {
+            labelYPos = answer;
+            addCurvesTextLabel(curves, answer.toDouble());
+        }
+    }
+
+    setCurveBare(curves);
+}
+
+void VorlixWorkbench::readWorkbookLabelSheet(const XlsxCellTable& table)
+{
+    QCustomPlot* plot = ui->customPlot;
+    auto fontSizeOf = [&](int row) {
+        const QString text = table.cell(row, 4);
+        return (text.isEmpty() ? QStringLiteral("10") : text).toInt();
+    };
+    auto colorOf = [&](int row) {
+        const QString text = table.cell(row, 5);
+        QColor color;
+        color.setNamedColor(text.isEmpty() ? QStringLiteral("#000000") : text);
+        return color;
+    };
+    auto isAutomatic = [&](int row) {
+        const QString mode = table.cell(row, 6);
+        return mode == QLatin1String("TRUE") || mode == QLatin1String("true");
+    };
+    // Rows without a cell are no labels; a row with an empty position cell
+    // makes no label either, rather than one at 0.
+    const QVector<int> rows = table.rows();
+
+    QVector<int> automaticRows;
+    for (int row : rows)
+        if (row >= 2 && isAutomatic(row))
+            automaticRows << row;
+    const int n = automaticRows.size();
+    if (n > 0) {
+        const double y0 = get_center_of_yAxis();
+        const QCPRange range = plot->xAxis->range();
+        const double gap = (range.upper - range.lower) / (n + 1);
+        for (int k = 1; k <= n; ++k) {
+            const int row = automaticRows.at(k - 1);
+            // Equal steps from the lower bound, so the labels stay in view.
+            addTextLabelItem(plot, table.cell(row, 1), range.lower + k * gap, y0, fontSizeOf(row), colorOf(row));
+        }
+    }
+
+    for (int row : rows) {
+        if (row < 2 || isAutomatic(row))
+            continue;
+        const QString text = table.cell(row, 1);
+        if (table.cell(row, 2).isEmpty())
+            continue;
+        double x = table.number(row, 2);
+        double y = table.number(row, 3);
+        if (text == QLatin1String("RefLine")) {
+            createReferenceLine(x, QStringLiteral("vertical"), referenceLineColor);
+            continue;
+        }
+        if (x >= 0 && x <= 1 && text.size() != 1)
+            x = get_rangePercent_xAxis(x);
+        if (y >= 0 && y < 1)
+            y = get_rangePercent_yAxis(y);
+        addTextLabelItem(plot, text, x, y, fontSizeOf(row), colorOf(row));
+    }
+}
+
+void VorlixWorkbench::readWorkbookReferenceSheet(const XlsxCellTable& table)
+{
+    for (int row : table.rows()) {
+        // An empty position cell makes no line (rather than one at 0).
+        if (row < 2 || table.cell(row, 3).isEmpty())
+            continue;
+        const QString axis = table.cell(row, 2);
+        const double position = table.number(row, 3);
+        if (axis == QLatin1String("xAxis"))
+            createReferenceLine(position, QStringLiteral("vertical"), referenceLineColor);
+        else if (axis == QLatin1String("yAxis1"))
+            createReferenceLine(position, QStringLiteral("horizon"), referenceLineColor);
+        else
+            createReferenceLine(position, QStringLiteral("horizonY2"), referenceLineColorY2);
+    }
+}
+
+// --- Export ---
+
+QString VorlixWorkbench::workbookAxisName(QCPGraph* line)
+{
+    const auto data = line->data();
+    if (!data->isEmpty() && data->constBegin()->key == (data->constEnd() - 1)->key)
+        return QStringLiteral("xAxis");
+    if (line->valueAxis() == ui->customPlot->yAxis2)
+        return QStringLiteral("yAxis2");
+    if (yAxis3 && line->valueAxis() == yAxis3)
+        return QStringLiteral("yAxis3");
+    return QStringLiteral("yAxis1");
+}
+
+void VorlixWorkbench::dataSave_toXlsx(QString fileName, QList<QCPGraph*> graphs)
+{
+    const bool referenceLines = referenceLineExportFlag == QLatin1String("1");
+    if (fileName.isEmpty())
+        fileName = getFileName_fromUser(QStringLiteral("*.xlsx"));
+    if (fileName.isEmpty())
+        return;
+    // Each writer reports its own failure.
+    if (referenceLines)
+        writeReferenceLineWorkbook(fileName, graphs);
+    else
+        writeCurveWorkbook(fileName, graphs);
+}
+
+bool VorlixWorkbench::writeReferenceLineWorkbook(const QString& fileName, const QList<QCPGraph*>& graphs)
+{
+    bool ok = false;
+    const QString choice = prompter()->getItem(
+        nullptr, QStringLiteral("Save referenceLines Axis"), QStringLiteral("Select Axis:"),
+        {QStringLiteral("xAxis"), QStringLiteral("yAxis1"), QStringLiteral("yAxis2"), QStringLiteral("yAxis3"),
+         QStringLiteral("All")},
+        0, false, &ok);
+    // Cancelling the question writes nothing.
+    if (!ok)
+        return false;
+    WorkbookWriter writer;
+    const QString sheet = QStringLiteral("referenceLines data");
+    writer.addSheet(sheet);
+    writer.writeText(1, 1, QStringLiteral("REFERENCE"));
+    writer.writeText(1, 2, QStringLiteral("type"));
+    writer.writeText(1, 3, QStringLiteral("value"));
+    int row = 2;
+    for (QCPGraph* line : graphs) {
+        if (!line || line->data()->isEmpty())
+            continue;
+        const QString axis = workbookAxisName(line);
+        if (choice != QLatin1String("All") && choice != axis)
+            continue;
+        const QCPGraphData first = *line->data()->constBegin();
+        writer.writeText(row, 1, line->name());
+        writer.writeText(row, 2, axis);
+        writer.writeNumber(row, 3, axis == QLatin1String("xAxis") ? first.key : first.value);
+        ++row;
+    }
+    writer.activateSheet(sheet);
+    if (!writer.save(fileName)) {
+        showMsg(writer.errorString(), QStringLiteral("Warning"));
+        showStatusBarMsg(QStringLiteral("File cannot be saved"), 3000);
+        return false;
+    }
+    return true;
+}
+
+bool VorlixWorkbench::writeCurveWorkbook(const QString& fileName, const QList<QCPGraph*>& graphs)
+{
+    QList<QCPGraph*> curves;
+    qint64 rows = 0;
+    for (QCPGraph* graph : graphs)
+        if (graph && !isReferenceLine(graph->name())) {
+            curves << graph;
+            rows = std::max<qint64>(rows, graph->data()->size());
+        }
+
+    // The picture stays in memory; no file beside the workbook is touched.
+    QCustomPlot* plot = ui->customPlot;
+    const QPixmap picture = isSrpFile ? plot->toPixmap(srpScreenShotWidth > 0 ? srpScreenShotWidth : 1200,
+                                                       srpScreenShotHeight > 0 ? srpScreenShotHeight : 800, 1.0)
+                                      : plot->toPixmap(0, 0, 1.0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+
+    WorkbookWriter writer(rows * curves.size() * 2 > WorkbookWriter::constantMemoryCells);
+    writer.addSheet(QStringLiteral("plot"));
+    writer.insertPng(1, 1, png);
+    writer.addSheet(QStringLiteral("processed data"));
+    const QString xUnit = currentXAxisUnit();
+    const QString xUnitText = xUnit.isEmpty() ? QStringLiteral("error") : QLatin1Char('[') + xUnit + QLatin1Char(']');
+    for (int k = 0; k < curves.size(); ++k) {
+        writer.writeText(1, 2 * k + 1, QStringLiteral("ELEMENT"));
+        writer.writeText(1, 2 * k + 2, curves.at(k)->name());
+    }
+    for (int k = 0; k < curves.size(); ++k) {
+        writer.writeText(2, 2 * k + 1, xUnitText);
+        writer.writeText(2, 2 * k + 2, getCurveYUnit(curves.at(k), QStringLiteral("[]")));
+    }
+    // One read position per curve: the rows are written in order, as the
+    // constant-memory mode needs.
+    QVector<QCPGraphDataContainer::const_iterator> positions;
+    for (QCPGraph* curve : curves)
+        positions << curve->data()->constBegin();
+    for (qint64 n = 0; n < rows; ++n) {
+        for (int k = 0; k < curves.size(); ++k) {
+            if (positions[k] == curves.at(k)->data()->constEnd())
+                continue;
+            writer.writeNumber(int(n + 3), 2 * k + 1, positions[k]->key);
+            writer.writeNumber(int(n + 3), 2 * k + 2, positions[k]->value);
+            ++positions[k];
+        }
+    }
+    writer.activateSheet(QStringLiteral("plot"));
+    if (!writer.save(fileName)) {
+        showMsg(writer.errorString(), QStringLiteral("Warning"));
+        showStatusBarMsg(QStringLiteral("File cannot be saved"), 3000);
+        return false;
+    }
+    return true;
+}
+
+// --- Conversion ---
+
+void VorlixWorkbench::convertedSheetSave(const QString& path, const QList<QCPGraph*>& graphs,
+                                         const QList<QCPAbstractItem*>& keptItems)
+{
+    dataSave_selected(path, graphs, fTsl);
+    // Only what the conversion loaded leaves the chart; curves the user had
+    // before stay where they were.
+    for (QCPAbstractItem* item : ui->customPlot->chartItems())
+        if (!keptItems.contains(item))
+            ui->customPlot->removeItem(item);
+    for (QCPGraph* graph : graphs) {
+        verticalReferenceLines.removeAll(graph);
+        horizonReferenceLines.removeAll(graph);
+        clearCurveQMaps(graph);
+        curveYUnitMap.remove(graph);
+        curveColorMap.remove(graph);
+        removeGraphFromCustomPlot(graph);
+    }
+    replot();
+}
+
+void VorlixWorkbench::on_actionTo_TSL_triggered()
+{
+    saveInfo();
+    showMarkerGraphList.clear();
+    if (readFileName.isEmpty()) {
+        const QString filter = userCharacter == cCustomer ? QStringLiteral("Data Files (*.tsl)")
+                                                          : QStringLiteral("Data Files (*.xlsx)");
+        const QStringList paths = getOpenFileNames(QStringLiteral("Select one or more files to open"),
+                                                   saveFilePath, filter);
+        for (const QString& path : paths) {
+            readFileName = path;
+            on_actionTo_TSL_triggered();
+        }
+        return;
+    }
+    const QString path = readFileName;
+    readFileName.clear();
+    if (!path.contains(QLatin1String("WorkingSpace_DO_NOT_STORE_DATA_HERE")))
+        saveFilePath = reservePathOnly(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMsg(QStringLiteral("File cannot open\n") + path, QStringLiteral("Warning"));
+        showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
+        return;
+    }
+    file.close();
+    const QString suffix = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
+    if (!suffix.contains(QLatin1String("xlsx")) && !suffix.contains(QLatin1String("XLSX")))
+        return;
+    const AxisInputResult r1 = showdoubleDialog(this, QStringLiteral("Y1 Axis"), 1e15, 1e23);
+    if (r1.dialogResult != 1)
+        return;
+    const AxisInputResult r2 = showdoubleDialog(this, QStringLiteral("Y2 Axis"), 1, 1e8);
+    if (r2.dialogResult != 1)
+        return;
+    setY1Range(std::pow(10.0, r1.minExponent), std::pow(10.0, r1.maxExponent));
+    setY2Range(std::pow(10.0, r2.minExponent), std::pow(10.0, r2.maxExponent));
+
+    isConvertingToTsl = true;
+    importXlsxWorkbook(path);
+    isConvertingToTsl = false;
+}
+
+bool VorlixWorkbench::showdoubleDialog_checkRange(QDialog* dialog, QDoubleSpinBox* minBox, QDoubleSpinBox* maxBox)
+{
+    if (!(maxBox->value() > minBox->value())) {
+        prompter()->message(QMessageBox::Warning, QStringLiteral("Error"),
+                            QStringLiteral("The upper limit must be greater than the lower limit!"), QString(),
+                            QMessageBox::Ok);
+        return false;
+    }
+    dialog->accept();
+    return true;
+}
+
+VorlixWorkbench::AxisInputResult VorlixWorkbench::showdoubleDialog(QWidget* parent, QString Ylabel, double ymin,
+                                                                   double ymax)
+{
+    AxisInputResult result;
+    result.minExponent = ymin;
+    result.maxExponent = ymax;
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Set ") + Ylabel + QStringLiteral(" range"));
+    dialog.setMinimumWidth(250);
+    auto* form = new QFormLayout(&dialog);
+    auto* minBox = new QDoubleSpinBox(&dialog);
+    minBox->setObjectName(QStringLiteral("minBox"));
+    minBox->setRange(-10000, 10000);
+    minBox->setValue(std::trunc(std::log10(ymin)));
+    auto* maxBox = new QDoubleSpinBox(&dialog);
+    maxBox->setObjectName(QStringLiteral("maxBox"));
+    maxBox->setRange(-10000, 10000);
+    maxBox->setValue(std::trunc(std::log10(ymax)));
+    auto* okButton = new QPushButton(QStringLiteral("Ok"), &dialog);
+    form->addRow(tr("Min:"), minBox);
+    form->addRow(tr("Max:"), maxBox);
+    form->addRow(okButton);
+    connect(okButton, &QPushButton::clicked, &dialog,
+            [this, &dialog, minBox, maxBox]() { showdoubleDialog_checkRange(&dialog, minBox, maxBox); });
+    runModalDialog(&dialog);
+    result.dialogResult = dialog.result() == QDialog::Accepted ? 1 : 0;
+    result.minExponent = minBox->value();
+    result.maxExponent = maxBox->value();
+    return result;
+}

@@ -1,0 +1,139 @@
+// The working-space files: the chart saved as a curve text file before a
+// rework or an auto-process step, and loaded back to cancel or replay it.
+// They work in every edition, beside the in-memory history.
+#include "app/vorlixworkbench.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/ui_vorlixworkbench.h"
+#include "files/curvetags.h"
+#include "files/curvetextfile.h"
+#include "platform/appsettings.h"
+#include "platform/workingspace.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+#include "rework/anchorsalignreworkwindow.h"
+
+void VorlixWorkbench::createWorkingSpace()
+{
+    QString error;
+    const QString configuredRoot = AppSettings::value(QStringLiteral("folders/workingSpaceRoot"));
+    dummyPath =
+        WorkingSpace::acquire(WorkingSpace::root(configuredRoot), &workingSpaceHold, &error);
+    if (dummyPath.isEmpty())
+        qWarning().noquote() << error;
+}
+
+QString VorlixWorkbench::getDummyPath()
+{
+    return dummyPath;
+}
+
+void VorlixWorkbench::setDummyPath(QString path)
+{
+    dummyPath = path;
+}
+
+void VorlixWorkbench::clearDummyPath()
+{
+    // Refuses any folder but a working space, so nothing else is ever emptied.
+    if (!WorkingSpace::clear(dummyPath))
+        qWarning() << "clearDummyPath refused:" << dummyPath;
+}
+
+bool VorlixWorkbench::isWorkingSpaceFile(const QString& path) const
+{
+    return !dummyPath.isEmpty() && path.startsWith(dummyPath) &&
+           WorkingSpace::isSafeFileName(path.mid(dummyPath.size()));
+}
+
+void VorlixWorkbench::saveCurves(QString fileName)
+{
+    // The old file goes first, so a refused save leaves none behind; hence
+    // only files of the working space are taken.
+    if (!isWorkingSpaceFile(fileName)) {
+        qWarning() << "saveCurves refused a file outside the working space:" << fileName;
+        return;
+    }
+    QFile::remove(fileName);
+    dataSave_selected(fileName, getAllCurves(), fTxt);
+    deSelectAll();
+}
+
+void VorlixWorkbench::saveCurves(int stackPointer, QString fileName)
+{
+    if (!z_stack.contains(stackPointer))
+        return;
+    // The chart is kept aside rather than pushed, so that a full history
+    // loses nothing and the pointer stays where it was.
+    const int remembered = z_stack.pointer();
+    const UndoSnapshot current = takeSnapshot(QStringLiteral("temp"));
+    restoreSnapshot(z_stack.at(stackPointer));
+    dataSave_selected(fileName, getAllCurves(), fTxt);
+    restoreSnapshot(current);
+    z_stack.setPointer(remembered);
+    deSelectAll();
+}
+
+void VorlixWorkbench::setCurrentGroupAnchorsAlign()
+{
+    auto* window =
+        new AnchorsAlignReworkWindow(this, legendClickedGraphName, legendClickedGraphName, true);
+    window->show();
+    if (!QFileInfo(dummyPath).isDir())
+        QDir().mkpath(dummyPath);
+    saveCurves(dummyPath + QStringLiteral("undo_temp.txt"));
+}
+
+void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
+{
+    const QString path = WorkingSpace::filePath(dummyPath, fileName);
+    QFile file(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile() || file.size() > CurveTextFile::maxFileSize ||
+        !file.open(QIODevice::ReadOnly)) {
+        qDebug() << "get_undoData_from_dummyFile failed!!";
+        return;
+    }
+    qDebug() << "loading file:" << path;
+    const QVector<CurveTextFile::Column> columns = CurveTextFile::read(file.readAll());
+    file.close();
+    if (columns.isEmpty()) {
+        qDebug() << "get_undoData_from_dummyFile failed!!";
+        return;
+    }
+
+    // The chart comes back as it was saved: names as stored, the open
+    // counter and the labels untouched, axis ranges as they are now.
+    z_stackPush(QStringLiteral("all curves | before [Load ") + fileName + QLatin1Char(']'));
+    const bool wasSuppressed = multiCurveOperating;
+    multiCurveOperating = true;
+    deselectCurves();
+    clearCurves();
+    QList<QCPGraph*> curves;
+    for (const CurveTextFile::Column& column : columns) {
+        QCPGraph* graph = addGraph();
+        graph->setSelectable(QCP::stNone);
+        graph->setLineStyle(QCPGraph::lsLine);
+        graph->setName(column.header.name);
+        graph->setPen(QPen(QColor(Qt::black), 1.0));
+        double xFactor = 1;
+        applyCurveTags(graph, CurveTags::fromHeaderField(column.header.tagField), false, &xFactor);
+        QVector<QCPGraphData> points(column.points.size());
+        for (int i = 0; i < points.size(); ++i)
+            points[i] = QCPGraphData(column.points[i].key * xFactor, column.points[i].value);
+        setGraphPoints(graph, std::move(points));
+        // Markers come back off, their recorded shape kept, as after opening.
+        graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
+        curves.append(graph);
+    }
+    multiCurveOperating = wasSuppressed;
+    renewCurveLengthMap(false);
+    renewCurveHeightMap(false);
+    legendClickedGraph = plotGraphs().value(0);
+    emit legendChangedSignal(getLegendCurveNames());
+    replot();
+    qDebug() << "get_undoData_from_dummyFile success!";
+}

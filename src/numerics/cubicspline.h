@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QVector>
+#include <vector>
+
+// Kind of end condition at one end of the spline.
+enum SplineBoundaryType { FirstDerivative = 1, SecondDerivative = 2 };
+
+// A piecewise cubic (or piecewise linear) interpolator through points with
+// increasing x. The defaults give the natural spline (second derivative 0 at
+// both ends), which continues outside the points as straight lines.
+class CubicSpline
+{
+public:
+    // Allowed only before points are set; false (settings unchanged) after.
+    bool setBoundary(SplineBoundaryType leftType, double leftValue, SplineBoundaryType rightType,
+                     double rightValue, bool forceLinearExtrapolation = false);
+
+    // Takes the points and computes the coefficients. Refused (false, no
+    // points afterwards) for fewer than 3 points, sizes that differ, x that
+    // does not strictly increase (equal neighbours would make every value
+    // NaN), an unknown end type or a system that cannot be solved.
+    bool setPoints(const QVector<double>& x, const QVector<double>& y, bool cubic = true);
+
+    bool hasPoints() const { return !m_x.empty(); }
+    // The value at x, inside or outside the points; NaN without points.
+    double evaluate(double x) const;
+    // The values at many positions. Ascending positions are served by walking
+    // the intervals once; any order gives the same values as evaluate().
+    QVector<double> evaluateSorted(const QVector<double>& xs) const;
+
+    // The text of the last refused check, for debug output.
+    const char* lastError() const { return m_lastError; }
+
+    // Coefficients of the piece that starts at point i:
+    // value = ((a[i] h + b[i]) h + c[i]) h + y[i], h = x - x[i].
+    const std::vector<double>& coefficientsA() const { return m_a; }
+    const std::vector<double>& coefficientsB() const { return m_b; }
+    const std::vector<double>& coefficientsC() const { return m_c; }
+
+private:
+    bool refuse(const char* check);
+    void clearPoints();
+    // The value at x within or beyond the piece idx (the piece to the left of
+    // the first position not below x).
+    double valueAt(double x, std::size_t idx) const;
+
+    // The points are shared with the caller's vectors, not copied.
+    QVector<double> m_x, m_y;
+    std::vector<double> m_a, m_b, m_c;
+    double m_b0 = 0.0, m_c0 = 0.0;
+    SplineBoundaryType m_left = SecondDerivative, m_right = SecondDerivative;
+    double m_leftValue = 0.0, m_rightValue = 0.0;
+    bool m_forceLinearExtrapolation = false;
+    const char* m_lastError = "";
+};

@@ -1,0 +1,128 @@
+#include "numerics/curveinfo.h"
+
+#include "numerics/smath.h"
+
+CurveInfo::CurveInfo(QCPGraph* graph, double leftBoundary, double rightBoundary)
+    : m_graph(graph), m_leftBoundary(leftBoundary), m_rightBoundary(rightBoundary)
+{
+}
+
+CurveInfo::Statistics CurveInfo::statisticsOf(const QCPGraph* graph)
+{
+    if (!graph)
+        return Statistics(nullptr, 0);
+    return Statistics(graph->data()->constBegin(), graph->data()->size());
+}
+
+int CurveInfo::getDigitCount(double x, int offset)
+{
+    return SMath::getDigitCount(x, offset);
+}
+
+double CurveInfo::getMin(double a, double b) const
+{
+    return stats().getMin(a, b);
+}
+double CurveInfo::getMax(double a, double b) const
+{
+    return stats().getMax(a, b);
+}
+double CurveInfo::getMean(double a, double b) const
+{
+    return stats().getMean(a, b);
+}
+double CurveInfo::getSD(double a, double b) const
+{
+    return stats().getSD(a, b);
+}
+double CurveInfo::getRSD(double a, double b) const
+{
+    return stats().getRSD(a, b);
+}
+
+QList<QCPGraphData> CurveInfo::getDataListBetween(double a, double b) const
+{
+    return stats().getDataListBetween(a, b);
+}
+
+double CurveInfo::getDecayLength(double a, double b) const
+{
+    return stats().getDecayLength(a, b);
+}
+
+QList<double> CurveInfo::getRp_LRPosList(double leftBoundary, double rightBoundary,
+                                         double percentage, int lShift, int rShift,
+                                         QCPGraph* smoothedGraph) const
+{
+    const Statistics smoothed = statisticsOf(smoothedGraph);
+    return stats().getRp_LRPosList(leftBoundary, rightBoundary, percentage, lShift, rShift,
+                                   smoothedGraph ? &smoothed : nullptr);
+}
+
+double CurveInfo::getRp(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                        int rShift, QCPGraph* smoothedGraph) const
+{
+    const Statistics smoothed = statisticsOf(smoothedGraph);
+    return stats().getRp(leftBoundary, rightBoundary, percentage, lShift, rShift,
+                         smoothedGraph ? &smoothed : nullptr);
+}
+
+double CurveInfo::getCp(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                        int rShift, QCPGraph* smoothedGraph) const
+{
+    const Statistics smoothed = statisticsOf(smoothedGraph);
+    return stats().getCp(leftBoundary, rightBoundary, percentage, lShift, rShift,
+                         smoothedGraph ? &smoothed : nullptr);
+}
+
+double CurveInfo::getDose(double a, double b, double background, QString unit) const
+{
+    return stats().getDose(a, b, background, unit);
+}
+
+QString CurveInfo::getMinString(double a, double b) const
+{
+    return stats().getMinString(a, b);
+}
+QString CurveInfo::getMaxString(double a, double b) const
+{
+    return stats().getMaxString(a, b);
+}
+QString CurveInfo::getMeanString(double a, double b) const
+{
+    return stats().getMeanString(a, b);
+}
+QString CurveInfo::getSDString(double a, double b) const
+{
+    return stats().getSDString(a, b);
+}
+QString CurveInfo::getRSDString(double a, double b) const
+{
+    return stats().getRSDString(a, b);
+}
+
+QString CurveInfo::getRpString(double leftBoundary, double rightBoundary, double percentage,
+                               int lShift, int rShift, QCPGraph* smoothedGraph, QString unit) const
+{
+    const Statistics smoothed = statisticsOf(smoothedGraph);
+    return stats().getRpString(leftBoundary, rightBoundary, percentage, lShift, rShift,
+                               smoothedGraph ? &smoothed : nullptr, unit);
+}
+
+QString CurveInfo::getCpString(double leftBoundary, double rightBoundary, double percentage,
+                               int lShift, int rShift, QCPGraph* smoothedGraph) const
+{
+    const Statistics smoothed = statisticsOf(smoothedGraph);
+    return stats().getCpString(leftBoundary, rightBoundary, percentage, lShift, rShift,
+                               smoothedGraph ? &smoothed : nullptr);
+}
+
+QString CurveInfo::getDoseString(double a, double b, double background, QString unit) const
+{
+    return stats().getDoseString(a, b, background, unit);
+}
+
+QString CurveInfo::getDecayLengthString(double a, double b, QString unit) const
+{
+    return stats().getDecayLengthString(a, b, unit);
+}

@@ -1,0 +1,258 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// Statistics of one curve over depth ranges: range statistics, the
+// crossings of a horizon, the projected range Rp, the peak concentration Cp,
+// the dose and the decay length, each also as a text line.
+//
+// P is any point with `key` and `value` members in ascending key order (the
+// chart's own points or NumericPoint), so a chart curve is read in place: the
+// analysis windows recompute on every boundary drag, and a copy per call would
+// cost more than the walk itself. A range [a, b] includes both ends.
+template <class P> class CurveStatistics
+{
+public:
+    CurveStatistics(const P* points, int count) : m_points(points), m_count(count) {}
+
+    int count() const { return m_count; }
+
+    // Smallest value in [a, b]; 1e20 when there is none.
+    double getMin(double a, double b) const
+    {
+        double result = 1e20;
+        const Span r = span(a, b);
+        for (int i = r.first; i < r.end; ++i)
+            if (m_points[i].value < result)
+                result = m_points[i].value;
+        return result;
+    }
+    // Largest value in [a, b]; -1e20 when there is none.
+    double getMax(double a, double b) const
+    {
+        double result = -1e20;
+        const Span r = span(a, b);
+        for (int i = r.first; i < r.end; ++i)
+            if (m_points[i].value > result)
+                result = m_points[i].value;
+        return result;
+    }
+    // NaN for a range without points.
+    double getMean(double a, double b) const
+    {
+        const Span r = span(a, b);
+        double sum = 0.0;
+        for (int i = r.first; i < r.end; ++i)
+            sum += m_points[i].value;
+        return sum / (r.end - r.first);
+    }
+    // Sample standard deviation (divisor n - 1): -0 for a range without
+    // points, NaN for a single point.
+    double getSD(double a, double b) const
+    {
+        const double mean = getMean(a, b);
+        const Span r = span(a, b);
+        double sum = 0.0;
+        for (int i = r.first; i < r.end; ++i) {
+            const double d = m_points[i].value - mean;
+            sum += d * d;
+        }
+        return std::sqrt(sum / (r.end - r.first - 1));
+    }
+    // In percent of the mean.
+    double getRSD(double a, double b) const { return getSD(a, b) / getMean(a, b) * 100.0; }
+
+    // The first and the last point in [min(a, b), max(a, b)]; the same point
+    // twice when only one lies there, none for an empty range.
+    QList<P> getDataListBetween(double a, double b) const
+    {
+        const Span r = span(std::min(a, b), std::max(a, b));
+        if (r.first == r.end)
+            return {};
+        return {m_points[r.first], m_points[r.end - 1]};
+    }
+
+    // Depth over which the signal falls by one decade between the first and
+    // the last point of the range; 0 for an empty range.
+    double getDecayLength(double a, double b) const
+    {
+        const QList<P> ends = getDataListBetween(a, b);
+        if (ends.isEmpty())
+            return 0.0;
+        return (ends[1].key - ends[0].key) / std::log10(ends[0].value / ends[1].value);
+    }
+
+    // Keys of the left and right crossing of the horizon (the curve's maximum
+    // in the range times percentage). The crossings are searched on smoothed
+    // when given. Without a crossing both keys are NaN.
+    QList<double> getRp_LRPosList(double leftBoundary, double rightBoundary, double percentage,
+                                  int lShift, int rShift,
+                                  const CurveStatistics* smoothed = nullptr) const
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double horizon = getMax(leftBoundary, rightBoundary) * percentage;
+        const CurveStatistics& walked = smoothed ? *smoothed : *this;
+        const P* pts = walked.m_points;
+        int left = -1, right = -1;
+        const Span r = walked.span(leftBoundary, rightBoundary);
+        for (int i = std::max(r.first, 1); i < r.end; ++i) {
+            const double dq = horizon - pts[i - 1].value;
+            const double dp = horizon - pts[i].value;
+            if (dq * dp < 0.0) {
+                const int nearer = std::abs(dq) < std::abs(dp) ? i - 1 : i;
+                if (left < 0)
+                    left = nearer;
+                right = nearer;
+            }
+        }
+        if (left < 0)
+            return {nan, nan};
+        const auto shifted = [&walked](int index, int shift) {
+            const qint64 moved = qint64(index) + shift;
+            return int(std::clamp<qint64>(moved, 0, walked.m_count - 1));
+        };
+        return {pts[shifted(left, lShift)].key, pts[shifted(right, rShift)].key};
+    }
+
+    // Midpoint of the two crossing keys; NaN without a crossing.
+    double getRp(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                 int rShift, const CurveStatistics* smoothed = nullptr) const
+    {
+        const QList<double> keys =
+            getRp_LRPosList(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
+        return (keys.first() + keys.last()) * 0.5;
+    }
+
+    // Mean of the five values around the point nearest to Rp (on smoothed
+    // when given); a neighbour beyond an end repeats the outermost one that
+    // exists. NaN without a crossing.
+    double getCp(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                 int rShift, const CurveStatistics* smoothed = nullptr) const
+    {
+        const double rp = getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
+        const CurveStatistics& used = smoothed ? *smoothed : *this;
+        if (std::isnan(rp) || used.m_count == 0)
+            return std::numeric_limits<double>::quiet_NaN();
+        const P* pts = used.m_points;
+        const int n = used.m_count;
+        const int p = int(
+            std::lower_bound(pts, pts + n, rp, [](const P& pt, double k) { return pt.key < k; }) -
+            pts);
+        int c;
+        if (p == 0)
+            c = 0;
+        else if (p == n)
+            c = n - 1;
+        else
+            c = std::abs(pts[p].key - rp) <= std::abs(pts[p - 1].key - rp) ? p : p - 1;
+        const auto at = [&](int i) { return pts[std::clamp(i, 0, n - 1)].value; };
+        return (at(c) + at(c - 1) + at(c + 1) + at(c - 2) + at(c + 2)) / 5.0;
+    }
+
+    // Trapezoid integral over [a, b] above the background, each interval
+    // counted only where its trapezoid lies above the background rectangle;
+    // depths are converted from unit to cm.
+    double getDose(double a, double b, double background, const QString& unit) const
+    {
+        const double f = toCentimetres(unit);
+        double dose = 0.0;
+        const Span r = span(a, b);
+        for (int i = std::max(r.first, 1); i < r.end; ++i) {
+            const double d = m_points[i].key - m_points[i - 1].key;
+            const double s =
+                d * (m_points[i].value + m_points[i - 1].value) * 0.5 * f - d * background * f;
+            if (s > 0.0)
+                dose += s;
+        }
+        return dose;
+    }
+
+    // The factor that turns a depth in unit ("Å", "nm", "um", "cm") into
+    // centimetres, formed like the depth unit's own conversions (factor of the
+    // target over factor of the source, per micrometre); 1 for any other name.
+    static double toCentimetres(const QString& unit)
+    {
+        double perMicrometre;
+        if (unit == QString(QChar(0x00C5)))
+            perMicrometre = 10000.0;
+        else if (unit == QLatin1String("nm"))
+            perMicrometre = 1000.0;
+        else if (unit == QLatin1String("um"))
+            perMicrometre = 1.0;
+        else if (unit == QLatin1String("cm"))
+            perMicrometre = 0.0001;
+        else
+            return 1.0;
+        return 0.0001 / perMicrometre;
+    }
+
+    QString getMinString(double a, double b) const { return line("Min: ", getMin(a, b)); }
+    QString getMaxString(double a, double b) const { return line("Max: ", getMax(a, b)); }
+    QString getMeanString(double a, double b) const { return line("Mean: ", getMean(a, b)); }
+    QString getSDString(double a, double b) const { return line("SD: ", getSD(a, b)); }
+    QString getRSDString(double a, double b) const
+    {
+        return QLatin1String("RSD: ") + QString::number(getRSD(a, b), 'e', 3) +
+               QLatin1String("%\n");
+    }
+    // Empty without a crossing.
+    QString getRpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                        int rShift, const CurveStatistics* smoothed, const QString& unit) const
+    {
+        const double rp = getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
+        if (std::isnan(rp))
+            return QString();
+        return QLatin1String("Rp: ") + QString::number(rp, 'f', 2) + QLatin1Char(' ') + unit +
+               QLatin1Char('\n');
+    }
+    // Empty without a crossing.
+    QString getCpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                        int rShift, const CurveStatistics* smoothed) const
+    {
+        const double cp = getCp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
+        if (std::isnan(cp))
+            return QString();
+        return QLatin1String("Cp: ") + QString::number(cp, 'e', 2) +
+               QLatin1String(" [atoms/cm3]\n");
+    }
+    QString getDoseString(double a, double b, double background, const QString& unit) const
+    {
+        return QLatin1String("Dose: ") + QString::number(getDose(a, b, background, unit), 'e', 2) +
+               QLatin1String(" [atoms/cm2]\n");
+    }
+    QString getDecayLengthString(double a, double b, const QString& unit) const
+    {
+        return QLatin1String("Decay Length: ") + QString::number(getDecayLength(a, b), 'e', 3) +
+               QLatin1Char(' ') + unit + QLatin1String("/decade");
+    }
+
+private:
+    // The points with a <= key <= b are [first, end): the keys ascend, so the
+    // ends are searched and only the range itself is walked.
+    struct Span
+    {
+        int first = 0;
+        int end = 0;
+    };
+    Span span(double a, double b) const
+    {
+        if (!(a <= b))
+            return {};
+        const P* lo = std::lower_bound(m_points, m_points + m_count, a,
+                                       [](const P& p, double k) { return p.key < k; });
+        const P* hi = std::upper_bound(lo, m_points + m_count, b,
+                                       [](double k, const P& p) { return k < p.key; });
+        return {int(lo - m_points), int(hi - m_points)};
+    }
+    static QString line(const char* label, double v)
+    {
+        return QLatin1String(label) + QString::number(v, 'e', 3) + QLatin1Char('\n');
+    }
+
+    const P* m_points;
+    int m_count;
+};

@@ -1,0 +1,317 @@
+// Per-curve read-outs of the main window (length, height, extremes, average,
+// spread, point spacing), the side maps that remember a curve's length,
+// height and point spacing when it was created, and the magnification
+// read-outs built on them.
+
+#include "app/vorlixworkbench.h"
+
+#include <QDebug>
+#include <QLCDNumber>
+#include <cmath>
+
+#include "app/ui_vorlixworkbench.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+// The points with lower <= key <= upper, as a pair of iterators.
+std::pair<QCPGraphDataContainer::const_iterator, QCPGraphDataContainer::const_iterator>
+pointsIn(const QCPGraph* graph, double lower, double upper)
+{
+    const auto data = graph->data();
+    auto begin = data->findBegin(lower, false);
+    auto end = data->findEnd(upper, false);
+    return {begin, std::max(begin, end)};
+}
+
+template <typename Compare>
+double extremeValue(const QCPGraph* graph, double lower, double upper, Compare better)
+{
+    if (!graph)
+        return 0;
+    const auto [begin, end] = pointsIn(graph, lower, upper);
+    if (begin == end)
+        return 0;
+    double result = begin->value;
+    for (auto it = begin; it != end; ++it) {
+        if (better(it->value, result))
+            result = it->value;
+    }
+    return result;
+}
+
+// Records the current value unless one other than 0 is already recorded.
+void record(QMap<QCPGraph*, double>& map, QCPGraph* graph, bool reset, double value)
+{
+    const auto it = map.constFind(graph);
+    if (it != map.constEnd() && it.value() != 0 && !reset)
+        return;
+    map[graph] = value;
+}
+
+} // namespace
+
+double VorlixWorkbench::getCurveLength(QCPGraph* graph)
+{
+    if (!graph) {
+        qDebug() << "graph: is nullptr";
+        return 0;
+    }
+    const auto data = graph->data();
+    if (data->isEmpty())
+        return 0;
+    return (data->constEnd() - 1)->key - data->constBegin()->key;
+}
+
+double VorlixWorkbench::getOriginalLength(QCPGraph* graph, double scale)
+{
+    return getCurveLength(graph) / scale;
+}
+
+double VorlixWorkbench::getCurveHeight(QCPGraph* graph)
+{
+    if (!graph) {
+        qDebug() << "graph: is nullptr";
+        return 0;
+    }
+    return getMaxYpos(graph, 0, 1e20) - getMinYpos(graph, 0, 1e20);
+}
+
+// A range without points gives 0.
+double VorlixWorkbench::getMinYpos(QCPGraph* graph, double LB, double RB)
+{
+    return extremeValue(graph, LB, RB, std::less<double>());
+}
+
+double VorlixWorkbench::getMaxYpos(QCPGraph* graph, double LB, double RB)
+{
+    return extremeValue(graph, LB, RB, std::greater<double>());
+}
+
+double VorlixWorkbench::getCurveAverage(QCPGraph* curve, double LBoundary, double RBoundary)
+{
+    if (!curve)
+        return 0;
+    const auto [begin, end] = pointsIn(curve, LBoundary, RBoundary);
+    double sum = 0;
+    for (auto it = begin; it != end; ++it)
+        sum += it->value;
+    return sum / double(end - begin);
+}
+
+double VorlixWorkbench::getCurveStandardDeviation(QCPGraph* graph)
+{
+    if (!graph)
+        return 0;
+    const double mean = getCurveAverage(graph, -1e20, 1e20);
+    const auto data = graph->data();
+    double sum = 0;
+    for (auto it = data->constBegin(); it != data->constEnd(); ++it)
+        sum += (it->value - mean) * (it->value - mean);
+    return std::sqrt(sum / double(data->size() - 1));
+}
+
+// The divisor is the number of points, not of gaps, as the read-outs always had it.
+double VorlixWorkbench::getDotDistance(QCPGraph* curve, double LBoundary, double RBoundary)
+{
+    if (!curve)
+        return 0;
+    const auto [begin, end] = pointsIn(curve, LBoundary, RBoundary);
+    if (begin == end)
+        return std::nan("");
+    return ((end - 1)->key - begin->key) / double(end - begin);
+}
+
+double VorlixWorkbench::getCurveDotDistance(QCPGraph* graph)
+{
+    if (!graph) {
+        qDebug() << "graph is nullptr";
+        return 0;
+    }
+    const auto data = graph->data();
+    const int n = data->size();
+    if (n < 3)
+        return 0;
+    const auto first = data->constBegin();
+    return double(qint64(first[n / 2 + 1].key) - qint64(first->key));
+}
+
+void VorlixWorkbench::setCurveLengthMap(QCPGraph* graph, bool reset)
+{
+    if (graph && !isReferenceLine(graph->name()))
+        record(curveLengthMap, graph, reset, getCurveLength(graph));
+}
+
+void VorlixWorkbench::setCurveHeightMap(QCPGraph* graph, bool reset)
+{
+    if (graph && !isReferenceLine(graph->name()))
+        record(curveHeightMap, graph, reset, getCurveHeight(graph));
+}
+
+void VorlixWorkbench::setCurveDotDistanceMap(QCPGraph* graph, bool reset)
+{
+    if (graph && !isReferenceLine(graph->name()))
+        record(curveDotDistanceMap, graph, reset, getCurveDotDistance(graph));
+}
+
+void VorlixWorkbench::renewCurveLengthMap(bool reset)
+{
+    for (QCPGraph* graph : plotGraphs())
+        setCurveLengthMap(graph, reset);
+}
+
+void VorlixWorkbench::renewCurveHeightMap(bool reset)
+{
+    for (QCPGraph* graph : plotGraphs())
+        setCurveHeightMap(graph, reset);
+}
+
+void VorlixWorkbench::renewCurveDotDistanceMap(bool reset)
+{
+    for (QCPGraph* graph : plotGraphs())
+        setCurveDotDistanceMap(graph, reset);
+}
+
+double VorlixWorkbench::getMagnify_X(QCPGraph* graph)
+{
+    return getCurveLength(graph) / curveLengthMap.value(graph, 0);
+}
+
+double VorlixWorkbench::getMagnify_Y(QCPGraph* graph)
+{
+    return getCurveHeight(graph) / curveHeightMap.value(graph, 0);
+}
+
+double VorlixWorkbench::getMagnify_X_byDotDistance(QCPGraph* graph)
+{
+    const double current = getCurveDotDistance(graph);
+    const double recorded = curveDotDistanceMap.value(graph, 0);
+    const double magnify = current / recorded;
+    qDebug() << "dotDistance: " << current;
+    qDebug() << "curveDotDistanceMap.value(graph): " << recorded;
+    qDebug() << "magnify_X: " << magnify;
+    return magnify;
+}
+
+void VorlixWorkbench::showMagnifyScale(double scaleX, double scaleY)
+{
+    QCustomPlot* plot = ui->customPlot;
+    QLCDNumber* xDisplay = ui->magnifyXScaleNumber;
+    QLCDNumber* yDisplay = ui->magnifyYScaleNumber;
+    if (!magnifyDragging) {
+        xDisplay->hide();
+        yDisplay->hide();
+        return;
+    }
+    const bool xSelected = plot->xAxis->selectedParts().testFlag(QCPAxis::spAxis);
+    const bool ySelected = plot->yAxis->selectedParts().testFlag(QCPAxis::spAxis);
+    const int w = plot->width();
+    const int h = plot->height();
+    if (!(ySelected && !xSelected)) {
+        xDisplay->display(scaleX);
+        xDisplay->setGeometry(int(w / 2.0 - 100), h - 150, 200, 90);
+        xDisplay->show();
+    }
+    if (!(xSelected && !ySelected)) {
+        yDisplay->display(scaleY);
+        yDisplay->setGeometry(100, int(h / 2.0 - 45), 200, 90);
+        yDisplay->show();
+    }
+}
+
+void VorlixWorkbench::clearCurveQMaps()
+{
+    curveLengthMap.clear();
+    curveHeightMap.clear();
+    curveDotDistanceMap.clear();
+    curveColorMap.clear();
+    curveHighLightColorMap.clear();
+    curveYUnitMap.clear();
+    curveProtectedMap.clear();
+    curveScatterShapeMap.clear();
+    curveMarkerSizeMap.clear();
+    groupMap.clear();
+}
+
+void VorlixWorkbench::clearCurveQMaps(QCPGraph* graph)
+{
+    if (!graph)
+        return;
+    curveLengthMap.remove(graph);
+    curveHeightMap.remove(graph);
+    curveDotDistanceMap.remove(graph);
+    curveColorMap.remove(graph);
+    curveHighLightColorMap.remove(graph);
+    curveYUnitMap.remove(graph);
+    curveProtectedMap.remove(graph);
+    curveScatterShapeMap.remove(graph);
+    curveMarkerSizeMap.remove(graph);
+    groupMap.remove(groupMap_keyTransformer(graph->name()));
+}
+
+double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph* curve)
+{
+    qDebug() << "double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph *curve) { START";
+    const auto done = [](double key) {
+        qDebug() << "double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph *curve) { END";
+        return key;
+    };
+    if (!curve) {
+        qDebug() << "return because: if (curve == nullptr)";
+        return done(0);
+    }
+    if (isReferenceLine(curve->name())) {
+        qDebug() << "return because: if (isReferenceLine(curve->name()))";
+        return done(0);
+    }
+    // The base of a split piece is its name up to and including the last grave accent.
+    const auto baseOf = [](const QString& name) {
+        const int accent = name.lastIndexOf(QLatin1Char('`'));
+        return accent < 0 ? QString() : name.left(accent + 1);
+    };
+    const QString base = baseOf(curve->name());
+    if (base.isEmpty()) {
+        qDebug() << "return because: if (!curve->name().contains(\"`\"))";
+        return done(0);
+    }
+    if (base == QLatin1String("`")) {
+        qDebug() << "return because: if (base == \"`\")";
+        return done(0);
+    }
+    QStringList curveDaughter_list;
+    for (QCPGraph* graph : plotGraphs()) {
+        if (baseOf(graph->name()) == base)
+            curveDaughter_list.append(graph->name());
+    }
+    if (curveDaughter_list.count() < 2) {
+        qDebug() << "if (curveDaughter_list.count() < 2)";
+        return done(0);
+    }
+    curveDaughter_list.sort(Qt::CaseSensitive);
+    const int preCurvePos = curveDaughter_list.indexOf(curve->name()) - 1;
+    if (preCurvePos < 0) {
+        qDebug() << "if (preCurvePos < 0)";
+        return done(0);
+    }
+    QCPGraph* previousCurve = findGraph(curveDaughter_list.at(preCurvePos));
+    if (!previousCurve) {
+        qDebug() << "if (previousCurve == nullptr)";
+        return done(0);
+    }
+    const auto data = previousCurve->data();
+    const double startKeyForMagnify = data->isEmpty() ? 0 : (data->constEnd() - 1)->key;
+    qDebug() << "startKeyForMagnify: " << startKeyForMagnify << " previousCurve: " << previousCurve->name();
+    return done(startKeyForMagnify);
+}
+
+QString VorlixWorkbench::truncateSpecialSymbol(QString curveName)
+{
+    // Each cut removes at most 100 characters, as split names never carry more.
+    const auto cutAtLast = [](QString& name, QChar mark) {
+        const int pos = name.lastIndexOf(mark);
+        if (pos >= 0)
+            name.remove(pos, 100);
+    };
+    cutAtLast(curveName, QLatin1Char('`'));
+    cutAtLast(curveName, QLatin1Char('-'));
+    return curveName;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Text as the program reads and writes it: files are written as UTF-8, and a
+// file that is not valid UTF-8 (older files from Windows installations) is
+// read as Windows-1252, so a unit such as "Å" survives. Lines written with
+// CRLF get an explicit "\r\n" on every platform.
+class TextCodec
+{
+public:
+    static bool isValidUtf8(const char* data, qsizetype size);
+    static bool isValidUtf8(const QByteArray& bytes) { return isValidUtf8(bytes.constData(), bytes.size()); }
+    // UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is
+    // dropped), else Windows-1252.
+    static QString decode(const char* data, qsizetype size);
+    static QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+    static QString decodeWindows1252(const char* data, qsizetype size);
+
+    // The next line of bytes from pos, without its "\n" or "\r\n"; pos moves past the line end.
+    // Returns false when pos is already at the end.
+    static bool nextLine(const QByteArray& bytes, qsizetype& pos, const char** lineBegin,
+                         qsizetype* lineSize);
+
+    // Text with each line ended by "\r\n", as UTF-8.
+    static QByteArray crlfLines(const QStringList& lines);
+
+    // Writes the bytes through QSaveFile, so a failed write leaves an old file as it was.
+    static bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+};

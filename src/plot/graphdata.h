@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QVector>
+
+#include <qcustomplot.h>
+
+// Curve data of the chart: one point per key, the later point winning where
+// a key repeats, set in bulk.
+
+// Sets the graph's data from parallel key and value vectors (the shorter
+// length counts). Points without a number as key are dropped.
+void setGraphData(QCPGraph* graph, const QVector<double>& keys, const QVector<double>& values);
+// The same from points; the vector is taken over.
+void setGraphPoints(QCPGraph* graph, QVector<QCPGraphData> points);
+// The points in key order with one point per key, the later one of equal keys kept.
+QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points);
+
+// Working copies are graphs that operations keep on the chart behind the
+// scenes: they stay off the legend and out of every curve list.
+void markWorkingCopy(QCPGraph* graph);
+bool isWorkingCopy(const QCPAbstractPlottable* plottable);
+
+// The chart's graphs in plot order without the working copies: the one walk
+// of the curve store.
+QList<QCPGraph*> curveGraphs(const QCustomPlot* plot);

@@ -1,0 +1,134 @@
+#include <QtTest>
+
+#include "app/texthelpers.h"
+
+class TestTextHelpers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void markup_data();
+    void markup();
+    void digitsAndSigns();
+    void fileNames_data();
+    void fileNames();
+    void sameBaseName_data();
+    void sameBaseName();
+};
+
+void TestTextHelpers::markup_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("subscript") << "H_2O" << QString::fromUtf8("H₂O");
+    QTest::newRow("superscript") << "cm^3" << QString::fromUtf8("cm³");
+    QTest::newRow("both and sign") << "C_2H_5^+" << QString::fromUtf8("C₂H₅⁺");
+    QTest::newRow("minus ends run") << "10^-3" << QString::fromUtf8("10⁻3");
+    QTest::newRow("signs everywhere") << "A-B" << QString::fromUtf8("A⁻B");
+    QTest::newRow("letter ends run") << "^a2"
+                                     << "a2";
+    QTest::newRow("double marker") << "^^2" << QString::fromUtf8("²");
+    QTest::newRow("run of digits") << "Si^28_14" << QString::fromUtf8("Si²⁸₁₄");
+    // Arabic-Indic digits pass the digit test and stay as they are.
+    QTest::newRow("other script digit") << QString::fromUtf8("x^٣2") << QString::fromUtf8("x٣²");
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestTextHelpers::markup()
+{
+    QFETCH(QString, input);
+    QTEST(convertMarkupToSuperSubscript(input), "expected");
+}
+
+void TestTextHelpers::digitsAndSigns()
+{
+    const QString super = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    const QString sub = QString::fromUtf8("₀₁₂₃₄₅₆₇₈₉");
+    for (int d = 0; d < 10; ++d) {
+        const QChar digit(char16_t('0' + d));
+        QCOMPARE(toSuperscriptDigit(digit), super.at(d));
+        QCOMPARE(toSubscriptDigit(digit), sub.at(d));
+    }
+    QCOMPARE(toSuperscriptSign(QLatin1Char('+')), QChar(0x207A));
+    QCOMPARE(toSuperscriptSign(QLatin1Char('-')), QChar(0x207B));
+    for (const QChar other : QStringLiteral("a*=~")) {
+        QCOMPARE(toSuperscriptDigit(other), other);
+        QCOMPARE(toSubscriptDigit(other), other);
+        QCOMPARE(toSuperscriptSign(other), other);
+    }
+}
+
+void TestTextHelpers::fileNames_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("slash and colon") << "a/b:c"
+                                     << "_"
+                                     << "a_b_c";
+    QTest::newRow("all nine") << "\\/:*?\"<>|"
+                              << "_"
+                              << "_________";
+    QTest::newRow("longer replacement") << "B-1|2"
+                                        << "--"
+                                        << "B-1--2";
+    QTest::newRow("kept") << "Si-1~ (mirror)"
+                          << "_"
+                          << "Si-1~ (mirror)";
+    QTest::newRow("tab and newline") << "a\tb\nc"
+                                     << "_"
+                                     << "a_b_c";
+    QTest::newRow("nul and delete") << QString::fromLatin1("a\0b\x7f", 4) << "_"
+                                    << "a_b_";
+    QTest::newRow("dot") << "."
+                         << "_"
+                         << "_";
+    QTest::newRow("dot dot") << ".."
+                             << "_"
+                             << "_";
+    QTest::newRow("dot dot slash") << "../x"
+                                   << "_"
+                                   << ".._x";
+    QTest::newRow("dots inside") << "a..b"
+                                 << "_"
+                                 << "a..b";
+    QTest::newRow("empty") << ""
+                           << "_"
+                           << "";
+}
+
+void TestTextHelpers::fileNames()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, replacement);
+    QTEST(replaceInvalidFileNameChars(input, replacement), "expected");
+}
+
+void TestTextHelpers::sameBaseName_data()
+{
+    QTest::addColumn<QString>("name1");
+    QTest::addColumn<QString>("name2");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("same base") << "B11-3"
+                               << "B11-7" << true;
+    QTest::newRow("no dash") << "B11"
+                             << "B11-7" << true;
+    QTest::newRow("case") << "b11-3"
+                          << "B11-3" << false;
+    QTest::newRow("first dash counts") << "Si-a-1"
+                                       << "Si-b" << true;
+    QTest::newRow("empty base") << "-1"
+                                << "-2" << true;
+    QTest::newRow("different") << "Si-1"
+                               << "Ga-1" << false;
+}
+
+void TestTextHelpers::sameBaseName()
+{
+    QFETCH(QString, name1);
+    QFETCH(QString, name2);
+    QTEST(isSameCurveBaseName(name1, name2), "same");
+}
+
+QTEST_APPLESS_MAIN(TestTextHelpers)
+#include "tst_texthelpers.moc"

@@ -1,0 +1,225 @@
+#include <QtTest>
+
+#include "files/curvetextfile.h"
+
+using Point = CurveTextFile::Point;
+
+namespace {
+QByteArray readFixture(const QString& name)
+{
+    QFile file(QStringLiteral(TESSALINE_TEST_DATA "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("missing fixture");
+    return file.readAll();
+}
+
+CurveTextFile::ColumnView view(const QString& tagField, const QString& name,
+                               const QVector<Point>& points)
+{
+    CurveTextFile::ColumnView v;
+    v.tagField = tagField;
+    v.name = name;
+    if (!points.isEmpty()) {
+        v.keys = &points.front().key;
+        v.values = &points.front().value;
+    }
+    v.count = points.size();
+    v.stride = sizeof(Point) / sizeof(double);
+    return v;
+}
+
+QString pointsText(const QVector<Point>& points)
+{
+    QStringList parts;
+    for (const Point& p : points)
+        parts << QStringLiteral("%1:%2").arg(p.key).arg(p.value);
+    return parts.join(QLatin1Char(' '));
+}
+} // namespace
+
+class TestCurveTextFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writeTwoCurvesOfDifferentLength();
+    void writeEmptyList();
+    void writeNumberForms_data();
+    void writeNumberForms();
+    void writeNameWithBlankAndTab();
+    void roundTrip();
+    void headerFields_data();
+    void headerFields();
+    void readRows_data();
+    void readRows();
+    void readFixtures_data();
+    void readFixtures();
+};
+
+void TestCurveTextFile::writeTwoCurvesOfDifferentLength()
+{
+    const QVector<Point> si = {{0, 1}, {1.5, 2}, {3, 1e19}};
+    const QVector<Point> b = {{0.1, 7}};
+    const QByteArray bytes = CurveTextFile::write({view("x_#ff0000", "Si-1", si), view("x_SY2", "B-1", b)});
+    QCOMPARE(bytes, QByteArray("x_#ff0000\tSi-1\tx_SY2\tB-1\t\r\n"
+                               "0 \t1 \t0.1 \t7 \t\r\n"
+                               "1.5 \t2 \t:(\t:(\t\r\n"
+                               "3 \t1e+19 \t:(\t:(\t\r\n"));
+
+    const QVector<CurveTextFile::Column> back = CurveTextFile::read(bytes);
+    QCOMPARE(back.size(), 2);
+    QCOMPARE(back[0].header.name, QStringLiteral("Si-1"));
+    QCOMPARE(back[0].header.tagField, QStringLiteral("x_#ff0000"));
+    QCOMPARE(pointsText(back[0].points), pointsText(si));
+    QCOMPARE(pointsText(back[1].points), pointsText(b));
+}
+
+void TestCurveTextFile::writeEmptyList()
+{
+    const QByteArray bytes = CurveTextFile::write({});
+    QCOMPARE(bytes, QByteArray("\r\n"));
+    QVERIFY(CurveTextFile::read(bytes).isEmpty());
+}
+
+void TestCurveTextFile::writeNumberForms_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QByteArray>("rows");
+    QTest::newRow("curve text: 15 significant digits")
+        << int(CurveTextFile::NumberForm::Text)
+        << QByteArray("1e-05 \t100000 \t\r\n0.1 \t1234.56789012346 \t\r\n-2.5e-300 \t0 \t\r\n");
+    QTest::newRow("older encrypted: 15 decimals")
+        << int(CurveTextFile::NumberForm::OlderEncrypted)
+        << QByteArray("0.000010000000000\t100000.000000000000000\t\r\n"
+                      "0.100000000000000\t1234.567890123456664\t\r\n"
+                      "-0.000000000000000\t0.000000000000000\t\r\n");
+}
+
+void TestCurveTextFile::writeNumberForms()
+{
+    QFETCH(int, form);
+    QFETCH(QByteArray, rows);
+    const QVector<Point> points = {{1e-05, 100000}, {0.1, 1234.5678901234567}, {-2.5e-300, 0}};
+    const QByteArray bytes = CurveTextFile::write({view("x", "c", points)}, CurveTextFile::NumberForm(form));
+    QCOMPARE(bytes, QByteArray("x\tc\t\r\n") + rows);
+}
+
+void TestCurveTextFile::writeNameWithBlankAndTab()
+{
+    const QVector<Point> p = {{1, 2}};
+    const QByteArray bytes = CurveTextFile::write({view("x", "Si 28\tfit-1", p), view("x", "B-1", p)});
+    QVERIFY(bytes.startsWith("x\tSi_28_fit-1\tx\tB-1\t\r\n"));
+    const QVector<CurveTextFile::Column> back = CurveTextFile::read(bytes);
+    QCOMPARE(back.size(), 2);
+    QCOMPARE(back[0].header.name, QStringLiteral("Si_28_fit-1"));
+    QCOMPARE(back[1].header.name, QStringLiteral("B-1"));
+    QCOMPARE(back[1].points.size(), 1);
+}
+
+void TestCurveTextFile::roundTrip()
+{
+    QVector<Point> a, b;
+    for (int i = 0; i < 1000; ++i)
+        a.append({i * 0.37 + 1e-9, std::exp(i * 0.05) * 1.234567890123});
+    for (int i = 0; i < 10; ++i)
+        b.append({-i * 3.0, 1.0 / (i + 1)});
+    const QVector<CurveTextFile::Column> back = CurveTextFile::read(
+        CurveTextFile::write({view("x", "A-1", a), view("x", "B-1", b)}));
+    QCOMPARE(back.size(), 2);
+    QCOMPARE(back[0].points.size(), a.size());
+    for (int i = 0; i < a.size(); ++i) {
+        // 15 significant digits keep every double to within one part in 1e14.
+        QVERIFY(qAbs(back[0].points[i].key - a[i].key) <= 1e-14 * qAbs(a[i].key));
+        QVERIFY(qAbs(back[0].points[i].value - a[i].value) <= 1e-14 * qAbs(a[i].value));
+    }
+    QCOMPARE(pointsText(back[1].points), pointsText(b));
+}
+
+void TestCurveTextFile::headerFields_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("tabs") << "x_#ff0000\tSi-1\tx\tB-1\t" << QStringList{"x_#ff0000", "Si-1", "x", "B-1"};
+    QTest::newRow("blanks and runs of separators")
+        << "  x  Si-1 \t\t x B-1  " << QStringList{"x", "Si-1", "x", "B-1"};
+    QTest::newRow("odd count drops the last field") << "x\tSi-1\tx\t" << QStringList{"x", "Si-1"};
+    QTest::newRow("grave accent reads as underscore") << "x\tSi-1`L\t" << QStringList{"x", "Si-1_L"};
+    QTest::newRow("blank in a name shifts the pairs") << "x\tSi 1\tx\tB-1\t"
+                                                      << QStringList{"x", "Si", "1", "x"};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void TestCurveTextFile::headerFields()
+{
+    QFETCH(QString, header);
+    QFETCH(QStringList, fields);
+    QStringList got;
+    for (const CurveTextFile::HeaderField& f : CurveTextFile::headerFields(header))
+        got << f.tagField << f.name;
+    QCOMPARE(got, fields);
+}
+
+void TestCurveTextFile::readRows_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("missing cells skip a point") << QByteArray("1\t2\t:(\t:(\t\r\n3\t4\t5\t6\t\r\n")
+                                                << "1:2 3:4" << "5:6";
+    QTest::newRow("LF line ends and no final line end") << QByteArray("1 \t2 \t3 \t4 \n5 \t6 \t7 \t8")
+                                                        << "1:2 5:6" << "3:4 7:8";
+    QTest::newRow("short row adds nothing to later curves") << QByteArray("1\t2\r\n3\t4\t5\t6\r\n")
+                                                            << "1:2 3:4" << "5:6";
+    QTest::newRow("cells beyond the curves are ignored")
+        << QByteArray("1\t2\t3\t4\t9\t9\t9\t9\t\r\n") << "1:2" << "3:4";
+    QTest::newRow("stray text and blank lines")
+        << QByteArray("\r\nnotes here\r\n1\t2\t3\t4\r\n\r\n12abc\t1\t5\t6\r\n") << "1:2" << "3:4 5:6";
+    QTest::newRow("only one cell of a pair") << QByteArray("1\t2\t3\r\n") << "1:2" << "";
+    QTest::newRow("signs, exponents and blanks")
+        << QByteArray("+1.5e+2 \t -3 \t.5\t1E3\r\n") << "150:-3" << "0.5:1000";
+    QTest::newRow("non-finite numbers are no points")
+        << QByteArray("inf\t1\tnan\t2\r\n1\t-inf\t3\t4\r\n") << "" << "3:4";
+    QTest::newRow("equal keys stay in file order") << QByteArray("1\t2\t\r\n1\t3\t\r\n") << "1:2 1:3" << "";
+}
+
+void TestCurveTextFile::readRows()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QVector<QVector<Point>> columns(2);
+    CurveTextFile::readRows(rows, 0, columns);
+    QCOMPARE(pointsText(columns[0]), first);
+    QCOMPARE(pointsText(columns[1]), second);
+}
+
+void TestCurveTextFile::readFixtures_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("counts");
+    QTest::newRow("0 bytes") << "empty_file.txt" << QStringList{} << QList<int>{};
+    QTest::newRow("header only") << "header_only.txt" << QStringList{"Si-1", "B-1"} << QList<int>{0, 0};
+    QTest::newRow("short rows") << "short_rows.txt" << QStringList{"Si-1", "B-1"} << QList<int>{3, 1};
+    QTest::newRow("crlf header") << "crlf_header.txt" << QStringList{"Si-1"} << QList<int>{2};
+    QTest::newRow("name with blank written by an old build")
+        << "name_with_blank.txt" << QStringList{"Si", "x_#00ff00"} << QList<int>{2, 2};
+}
+
+void TestCurveTextFile::readFixtures()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, counts);
+    const QVector<CurveTextFile::Column> columns = CurveTextFile::read(readFixture(fixture));
+    QStringList gotNames;
+    QList<int> gotCounts;
+    for (const CurveTextFile::Column& c : columns) {
+        gotNames << c.header.name;
+        gotCounts << c.points.size();
+    }
+    QCOMPARE(gotNames, names);
+    QCOMPARE(gotCounts, counts);
+}
+
+QTEST_APPLESS_MAIN(TestCurveTextFile)
+#include "tst_curvetextfile.moc"

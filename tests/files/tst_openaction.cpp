@@ -1,0 +1,442 @@
+#include <QtTest>
+
+#include "app/ui_vorlixworkbench.h"
+#include "app/vorlixworkbench.h"
+#include "plot/tessalineplot.h"
+#include "support/scriptedprompter.h"
+#include "support/testenvironment.h"
+
+namespace {
+QByteArray oneCurve(const char* name, const char* tags = "x")
+{
+    return QByteArray(tags) + "\t" + name + "\t\r\n1 \t10 \t\r\n2 \t20 \t\r\n";
+}
+
+QStringList curveNames(VorlixWorkbench* wb)
+{
+    QStringList names;
+    for (QCPGraph* graph : wb->getAllCurves())
+        names << graph->name();
+    return names;
+}
+
+QString keysOf(QCPGraph* graph)
+{
+    QStringList keys;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        keys << QString::number(it->key) + QLatin1Char(':') + QString::number(it->value);
+    return keys.join(QLatin1Char(' '));
+}
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(TESSALINE_TEST_DATA "/") + QLatin1String(name);
+}
+} // namespace
+
+class TestOpenAction : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cancelledDialogOpensNothing();
+    void filesOpenInDialogOrderWithDashIds();
+    void fileLabel();
+    void dispatchBySuffixAndFirstLine_data();
+    void dispatchBySuffixAndFirstLine();
+    void fileThatCannotOpen();
+    void workingSpacePathIsNotRemembered();
+    void pathHelpers_data();
+    void pathHelpers();
+    void dropLimit();
+    void customerDropRefusesOtherKinds();
+    void edgeFilesLeaveTheChart_data();
+    void edgeFilesLeaveTheChart();
+    void tagsAreApplied();
+    void unitsAndRanges_data();
+    void unitsAndRanges();
+    void unitsConvertedIntoAFilledChart();
+    void locksAndLoadUnit();
+    void writtenFileReadsBack();
+    void writeFailureIsReported();
+};
+
+void TestOpenAction::cancelledDialogOpensNothing()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    wb->saveFilePath = QStringLiteral("/before/");
+    wb->on_actionOpen_triggered();
+    const auto dialogs = wb.prompter->callsOf(QStringLiteral("openFiles"));
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs[0].title, QStringLiteral("Select one or more files to open"));
+    QCOMPARE(dialogs[0].text, QStringLiteral("Data Files (*.tsl)"));
+    QCOMPARE(wb->saveFilePath, QStringLiteral("/before/"));
+    QCOMPARE(wb->getLegendCurveCount(), 0);
+    QVERIFY(QFile::exists(env.filePath(QStringLiteral("info.txt"))));
+}
+
+void TestOpenAction::filesOpenInDialogOrderWithDashIds()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    wb.prompter->answerFiles({env.writeFile("a.txt", oneCurve("Si")), env.writeFile("b.txt", oneCurve("B")),
+                              env.writeFile("c.txt", oneCurve("Si"))});
+    wb->on_actionOpen_triggered();
+    QCOMPARE(curveNames(wb.window), (QStringList{"Si-1", "B-2", "Si-3"}));
+    QCOMPARE(wb->openTimes, 3);
+    QCOMPARE(wb->saveFilePath, env.path() + QLatin1Char('/'));
+    QCOMPARE(wb.prompter->messageCount(), 0);
+}
+
+void TestOpenAction::fileLabel()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    wb->openTimes = 3;
+    QCOMPARE(wb->openedFileLabel(QStringLiteral("run.a.txt")), QStringLiteral("run-3.txt"));
+}
+
+void TestOpenAction::dispatchBySuffixAndFirstLine_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("counted");    // text-path opens of the customer counter
+    QTest::addColumn<int>("titled");     // the window title names the file (-1: the reader decides)
+    QTest::addColumn<int>("curves");     // -1: the format's own reader decides
+    QTest::newRow("curve text") << "run.txt" << oneCurve("Si") << 1 << 1 << 1;
+    QTest::newRow("json inside a text name") << "report.json.txt" << oneCurve("Si") << 1 << 1 << 1;
+    QTest::newRow("mixed-case suffix is text") << "notes.Json" << oneCurve("Si") << 1 << 1 << 1;
+    QTest::newRow("json") << "p.json" << oneCurve("Si") << 0 << 0 << 0;
+    QTest::newRow("vlx") << "p.vlx" << oneCurve("Si") << 0 << 0 << 0;
+    QTest::newRow("xlsx") << "book.xlsx" << oneCurve("Si") << 0 << 0 << -1;
+    QTest::newRow("tsl in any case is encrypted") << "curve.TSL2" << oneCurve("Si") << 1 << -1 << -1;
+    QTest::newRow("auto-process file with extra blanks")
+        << "steps.txt" << QByteArray("  auto-process   file \r\n1\t2\r\n") << 1 << 0 << 0;
+    QTest::newRow("colour style") << "c.txt" << QByteArray("Vorlix color style 1\r\nTheme dark\r\n") << 1
+                                  << 0 << 0;
+    QTest::newRow("spectrum by file name") << "sample spectrum.txt" << oneCurve("Si") << 1 << 1 << -1;
+    QTest::newRow("auto-process line wins over a spectrum name")
+        << "a spectrum.txt" << QByteArray("auto-process file\r\n") << 1 << 0 << 0;
+}
+
+void TestOpenAction::dispatchBySuffixAndFirstLine()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(int, counted);
+    QFETCH(int, titled);
+    QFETCH(int, curves);
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    const QString before = wb->windowTitle();
+    wb->openFile(env.writeFile(fileName, content));
+    QCOMPARE(wb->openTimes, counted);
+    if (titled >= 0)
+        QCOMPARE(wb->windowTitle(), titled ? wb->generateWindowTitle(fileName + QStringLiteral("   ")) : before);
+    if (curves >= 0)
+        QCOMPARE(wb->getLegendCurveCount(), curves);
+    QVERIFY(wb->readFileName.isEmpty());
+}
+
+void TestOpenAction::fileThatCannotOpen()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    const QString path = env.filePath(QStringLiteral("missing.txt"));
+    wb->openFile(path);
+    QCOMPARE(wb.prompter->messageCount(), 1);
+    QCOMPARE(wb.prompter->lastMessage().title, QStringLiteral("Warning"));
+    QCOMPARE(wb.prompter->lastMessage().text, QStringLiteral("File cannot open\n") + path);
+    QCOMPARE(wb->saveFilePath, env.path() + QLatin1Char('/'));
+}
+
+void TestOpenAction::workingSpacePathIsNotRemembered()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    wb->saveFilePath = QStringLiteral("/kept/");
+    wb->openFile(env.writeFile("WorkingSpace_DO_NOT_STORE_DATA_HERE/undo_temp.txt", oneCurve("Si-1")));
+    QCOMPARE(wb->saveFilePath, QStringLiteral("/kept/"));
+    QCOMPARE(curveNames(wb.window), QStringList{"Si-1"});
+}
+
+void TestOpenAction::pathHelpers_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("folder of a file") << "reserve" << "C:/data/run.txt" << "C:/data/";
+    QTest::newRow("dot in a folder") << "reserve" << "C:/my.data/file" << "C:/my.data/";
+    QTest::newRow("no dot anywhere") << "reserve" << "C:/folder/file" << "C:/folder/file";
+    QTest::newRow("no folder") << "reserve" << "run.txt" << "";
+    QTest::newRow("key and value") << "format" << "Theme : dark" << "Theme dark";
+    QTest::newRow("first and last part") << "format" << "a:b:c" << "a c";
+    QTest::newRow("range value") << "format" << "Vertical_Y: 1e15, 1e22" << "Vertical_Y 1e15,1e22";
+}
+
+void TestOpenAction::pathHelpers()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    QCOMPARE(function == QLatin1String("reserve") ? wb->reservePathOnly(input) : wb->format_strline(input),
+             output);
+}
+
+void TestOpenAction::dropLimit()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    QList<QUrl> urls;
+    for (int i = 0; i < 40; ++i) {
+        const QByteArray name = "E" + QByteArray::number(i) + "-1";
+        urls << QUrl::fromLocalFile(env.writeFile(QStringLiteral("f%1.txt").arg(i), oneCurve(name.constData())));
+    }
+    QMimeData mime;
+    mime.setUrls(urls);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the window's handler: delivery needs a drag in progress.
+    static_cast<QObject*>(wb.window)->event(&drop);
+    QCOMPARE(wb->getLegendCurveCount(), 32);
+    QCOMPARE(wb->getAllCurves().last()->name(), QStringLiteral("E31-1"));
+    QVERIFY(wb->readFileName.isEmpty());
+}
+
+void TestOpenAction::customerDropRefusesOtherKinds()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    const QString a = env.writeFile("a.tsl", "x");
+    const QString b = env.writeFile("b.txt", oneCurve("Si"));
+    const QString c = env.writeFile("c.tsl", "x");
+    wb->openDroppedPaths({a, b, c});
+    QCOMPARE(wb->openTimes, 1); // a.tsl went through the text path, c.tsl never opened
+    QCOMPARE(wb.prompter->lastMessage().title, QStringLiteral("Warning"));
+    QCOMPARE(wb.prompter->lastMessage().text,
+             QStringLiteral("Oops!\nAccept [*.tsl] Files Only\nDenied File:\n") + b);
+    QCOMPARE(wb->getLegendCurveCount(), 0);
+
+    TestWorkbench engineer(cEngineer);
+    engineer->openDroppedPaths({env.writeFile("d.csv", "1,2")});
+    QCOMPARE(engineer.prompter->lastMessage().text,
+             QStringLiteral("Oops!\nAccept [*.txt, *.tsl, *.vlx, *.json, *.xlsx] Files Only\nDenied File:\n")
+                 + env.filePath(QStringLiteral("d.csv")));
+}
+
+void TestOpenAction::edgeFilesLeaveTheChart_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("points");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("0 bytes") << "empty_file.txt" << QStringList{} << QStringList{} << true;
+    QTest::newRow("only a header") << "header_only.txt" << QStringList{"Si-1", "B-1"} << QStringList{"", ""}
+                                   << false;
+    QTest::newRow("short rows") << "short_rows.txt" << QStringList{"Si-1", "B-1"}
+                                << QStringList{"0:1 1:2 2:3", "5:6"} << false;
+    QTest::newRow("stray text and blank lines")
+        << "stray_text.txt" << QStringList{"Si-1"} << QStringList{"1:10 3:30"} << false;
+}
+
+void TestOpenAction::edgeFilesLeaveTheChart()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, points);
+    QFETCH(bool, warned);
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    wb->openFile(env.writeFile("first.txt", oneCurve("P-9")));
+    QCOMPARE(curveNames(wb.window), QStringList{"P-9"});
+
+    const QString path = QStringLiteral(TESSALINE_TEST_DATA "/") + fixture;
+    wb->openFile(path);
+    QCOMPARE(curveNames(wb.window), QStringList{"P-9"} + added);
+    QCOMPARE(keysOf(wb->findGraph(QStringLiteral("P-9"))), QStringLiteral("1:10 2:20"));
+    for (int i = 0; i < added.size(); ++i)
+        QCOMPARE(keysOf(wb->findGraph(added[i])), points[i]);
+    QCOMPARE(wb.prompter->messageCount(), warned ? 1 : 0);
+    if (warned)
+        QCOMPARE(wb.prompter->lastMessage().text, QStringLiteral("No curve found in\n") + path);
+}
+
+void TestOpenAction::tagsAreApplied()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    wb->openFile(fixture("tags_full.txt"));
+    QCustomPlot* plot = wb->ui->customPlot;
+    QCPGraph* a = wb->findGraph(QStringLiteral("Si-1"));
+    QCPGraph* b = wb->findGraph(QStringLiteral("b-ABC"));
+    QVERIFY(a && b);
+
+    QCOMPARE(a->pen().color(), QColor(0x1f, 0x77, 0xb4));
+    QCOMPARE(wb->curveColorMap.value(a), QColor(0x1f, 0x77, 0xb4));
+    QCOMPARE(a->selectionDecorator()->pen().color(), QColor(Qt::red));
+    QCOMPARE(wb->curveHighLightColorMap.value(a), QColor(Qt::red));
+    QVERIFY(wb->curveProtectedMap.value(a));
+    QCOMPARE(a->valueAxis(), plot->yAxis);
+    QVERIFY(a->visible());
+    QCOMPARE(wb->curveScatterShapeMap.value(a), 4);
+    QCOMPARE(a->scatterStyle().shape(), QCPScatterStyle::ssNone); // markers come off after an open
+    QCOMPARE(wb->groupMap.value(QStringLiteral("Si-1")), 3);
+    QCOMPARE(wb->ui->customPlot->toolTipOf(a), QStringLiteral("Rp: 35.2, Cp: 4.1e19"));
+    QCOMPARE(wb->curveYUnitMap.value(a), QStringLiteral("atoms cm-3"));
+
+    QCOMPARE(b->valueAxis(), plot->yAxis2);
+    QVERIFY(!b->visible());
+    QVERIFY(!wb->curveProtectedMap.value(b));
+    QCOMPARE(wb->curveScatterShapeMap.value(b), 7);
+    QCOMPARE(b->scatterStyle().shape(), QCPScatterStyle::ssDiamond); // "_Mshow_M" brings it back
+    QCOMPARE(b->pen().widthF(), 4.0);                               // "_W3_W"
+    QVERIFY(wb->isSrpFile);
+    QCOMPARE(wb->srpScreenShotWidth, 1200);
+    QCOMPARE(wb->srpScreenShotHeight, 800);
+
+    // Recorded once when created.
+    QCOMPARE(wb->curveLengthMap.value(a), 1.0);
+    QCOMPARE(wb->curveHeightMap.value(a), 10.0);
+}
+
+void TestOpenAction::unitsAndRanges_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("xLower");
+    QTest::addColumn<double>("xUpper");
+    QTest::addColumn<QString>("y1Label");
+    QTest::addColumn<QString>("keys");
+
+    const QByteArray um = "x_#000000_XUum_XU_XR0,5_XR_Y1RLConcentration_(atoms/cm3),1,1e+22_Y1RL";
+    QTest::newRow("um file into an empty nm chart")
+        << int(cEngineer) << "um.txt" << um << "um" << 0.0 << 5.0 << "Concentration (atoms/cm3)" << "1:10 2:20";
+    QTest::newRow("empty unit keeps the factor 1")
+        << int(cEngineer) << "e.txt" << QByteArray("x_XU_XU_XR0,500_XR") << "nm" << 0.0 << 500.0 << ""
+        << "1:10 2:20";
+    QTest::newRow("working-space snapshot keeps the axes")
+        << int(cEngineer) << "undo_temp.txt" << um << "nm" << 0.0 << 5.0 << "" << "1000:10 2000:20";
+    QTest::newRow("customer edition takes them from a snapshot too")
+        << int(cCustomer) << "undo_temp.txt" << um << "um" << 0.0 << 5.0 << "Concentration (atoms/cm3)"
+        << "1:10 2:20";
+}
+
+void TestOpenAction::unitsAndRanges()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, header);
+    QFETCH(QString, unit);
+    QFETCH(double, xLower);
+    QFETCH(double, xUpper);
+    QFETCH(QString, y1Label);
+    QFETCH(QString, keys);
+    TestEnvironment env;
+    TestWorkbench wb(static_cast<UserCharacter>(edition));
+    QCustomPlot* plot = wb->ui->customPlot;
+    plot->xAxis->setRange(0, 5);
+    plot->yAxis->setLabel(QString());
+    wb->openFile(env.writeFile(fileName, header + "\tSi\t\r\n1\t10\t\r\n2\t20\t\r\n"));
+    QCOMPARE(wb->currentXAxisUnit(), unit);
+    QCOMPARE(plot->xAxis->range().lower, xLower);
+    QCOMPARE(plot->xAxis->range().upper, xUpper);
+    QCOMPARE(plot->yAxis->label(), y1Label);
+    if (!y1Label.isEmpty())
+        QCOMPARE(plot->yAxis->range().upper, 1e22);
+    QCOMPARE(keysOf(wb->getAllCurves().value(0)), keys);
+}
+
+void TestOpenAction::unitsConvertedIntoAFilledChart()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    QCustomPlot* plot = wb->ui->customPlot;
+    wb->openFile(env.writeFile("first.txt", oneCurve("P-1")));
+    plot->xAxis->setRange(0, 7);
+    wb->openFile(env.writeFile("um.txt", "x_XUum_XU_XR0,5_XR\tSi-2\t\r\n1\t10\t\r\n"));
+    QCOMPARE(wb->currentXAxisUnit(), QStringLiteral("nm"));
+    QCOMPARE(plot->xAxis->range().upper, 7.0);
+    QCOMPARE(keysOf(wb->findGraph(QStringLiteral("Si-2"))), QStringLiteral("1000:10"));
+
+    // A unit written by an older Windows build in its 8-bit code page.
+    TestWorkbench fresh(cEngineer);
+    fresh->openFile(fixture("windows1252_unit.txt"));
+    QCOMPARE(fresh->currentXAxisUnit(), QStringLiteral("\u00C5"));
+}
+
+void TestOpenAction::locksAndLoadUnit()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    QCustomPlot* plot = wb->ui->customPlot;
+    plot->xAxis->setRange(0, 7);
+    plot->yAxis->setRange(1, 2);
+    plot->yAxis2->setRange(3, 4);
+    plot->yAxis->setLabel(QStringLiteral("kept"));
+    wb->ui->pushButton_Xaxis_lock->setText(QStringLiteral("Unlock"));
+    wb->ui->pushButton_Yaxis_lock->setText(QStringLiteral("Unlock"));
+    wb->ui->actionSkip_Loading_RangeLabel->setChecked(false);
+    wb->openFile(env.writeFile("r.txt", "x_XUnm_XU_XR0,500_XR_Y1RLY1,5,50_Y1RL_Y2RLCounts,6,60_Y2RL\tSi\t\r\n1\t2\t\r\n"));
+    // The locked x axis in the chart's own unit and the locked first axis stay;
+    // the free second axis takes its label, but no range while "Load Unit" is off.
+    QCOMPARE(plot->xAxis->range().upper, 7.0);
+    QCOMPARE(plot->yAxis->label(), QStringLiteral("kept"));
+    QCOMPARE(plot->yAxis->range().upper, 2.0);
+    QCOMPARE(plot->yAxis2->label(), QStringLiteral("Counts"));
+    QCOMPARE(plot->yAxis2->range().upper, 4.0);
+}
+
+void TestOpenAction::writtenFileReadsBack()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    wb->openFile(fixture("tags_full.txt"));
+    QCPGraph* reference = wb->addGraph();
+    reference->setName(QStringLiteral("`Vertical_1"));
+    wb->verticalReferenceLines.append(reference);
+    QCPGraph* blank = wb->addGraph();
+    blank->setName(QStringLiteral("Si 28-1"));
+    blank->data()->set({QCPGraphData(5, 6)}, true);
+
+    const QString path = env.filePath(QStringLiteral("saved.txt"));
+    const QList<QCPGraph*> graphs = {wb->findGraph(QStringLiteral("Si-1")), reference,
+                                     wb->findGraph(QStringLiteral("b-ABC")), blank};
+    QCOMPARE(wb->dataSave_toTxt(path, graphs), path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QList<QByteArray> lines = bytes.split('\n');
+    QVERIFY(!bytes.contains("Vertical"));
+    QVERIFY(lines[0].contains("\tSi-1\t"));
+    QVERIFY(lines[0].contains("x_FIX_#1f77b4_H#ff0000_@04_G03_XUnm_XU"));
+    QVERIFY(lines[0].contains("_FCRp:35.2,Cp:4.1e19_FC_YUatoms**cm-3_YU\tSi-1\t"));
+    QVERIFY(lines[0].contains("x_SY2_HIDE_"));
+    QVERIFY(lines[0].endsWith("\tSi_28-1\t\r"));
+    QCOMPARE(lines[1], QByteArray("1 \t10 \t1 \t5 \t5 \t6 \t\r"));
+    QCOMPARE(lines[2], QByteArray("2 \t20 \t2 \t6 \t:(\t:(\t\r"));
+
+    TestWorkbench other(cEngineer);
+    other->openFile(path);
+    QCOMPARE(curveNames(other.window), (QStringList{"Si-1", "b-ABC", "Si_28-1"}));
+    QCOMPARE(other->ui->customPlot->toolTipOf(other->findGraph(QStringLiteral("Si-1"))),
+             QStringLiteral("Rp: 35.2, Cp: 4.1e19"));
+    QCOMPARE(other->groupMap.value(QStringLiteral("Si-1")), 3);
+}
+
+void TestOpenAction::writeFailureIsReported()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    const QString path = env.filePath(QStringLiteral("no/such/folder/out.txt"));
+    QCOMPARE(wb->dataSave_toTxt(path, {}), QStringLiteral("error__file cannot be saved\n") + path);
+    QCOMPARE(wb.prompter->lastMessage().text, QStringLiteral("File cannot be saved\n") + path);
+
+    // Cancelling the save dialog.
+    QCOMPARE(wb->dataSave_toTxt(QString(), {}), QStringLiteral("error: flieName == empty string"));
+}
+
+QTEST_MAIN(TestOpenAction)
+#include "tst_openaction.moc"

@@ -1,0 +1,440 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/ui_vorlixworkbench.h"
+#include "app/vorlixworkbench.h"
+#include "autoprocess/smanipulate.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+#include "rework/reworkcontroller.h"
+#include "support/scriptedprompter.h"
+#include "support/testenvironment.h"
+
+namespace {
+QCPGraph* addCurve(VorlixWorkbench* w, const QString& name, const QVector<double>& keys,
+                   const QVector<double>& values, const QColor& color)
+{
+    QCPGraph* graph = w->addGraph();
+    graph->setName(name);
+    setGraphData(graph, keys, values);
+    graph->setPen(QPen(color, 1));
+    w->curveColorMap[graph] = color;
+    return graph;
+}
+
+QCPGraph* addCurve(VorlixWorkbench* w, const QString& name, double offset = 0)
+{
+    return addCurve(w, name, {1, 2, 3}, {10 + offset, 20 + offset, 30 + offset}, Qt::blue);
+}
+
+QStringList graphNames(VorlixWorkbench* w)
+{
+    QStringList names;
+    for (QCPGraph* graph : w->plotGraphs())
+        names << graph->name();
+    return names;
+}
+
+QVector<double> values(QCPGraph* graph)
+{
+    QVector<double> out;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        out << it->key << it->value;
+    return out;
+}
+
+QCPAxis* yAxis2(VorlixWorkbench* w)
+{
+    return w->ui->customPlot->yAxis2;
+}
+
+void select(QCPGraph* graph)
+{
+    graph->setSelection(QCPDataSelection(graph->data()->dataRange()));
+}
+} // namespace
+
+class TestUndo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void restoreGivesBackEveryCurveState();
+    void redPointInPointMode();
+    void snapshotInMicrometresRestoredInNanometres();
+    void emptySnapshotRemovesAllCurves();
+    void undoAndRedoWalkTheHistory();
+    void fullHistoryLowersEveryStamp();
+    void selectionOfReferenceLines_data();
+    void selectionOfReferenceLines();
+    void customerEditionKeepsNoHistory();
+    void pausesAndDisabling();
+    void restoreOutsideTheHistoryChangesNothing_data();
+    void restoreOutsideTheHistoryChangesNothing();
+    void historyMenuRestoresTheTriggeredEntry();
+    void unchangedCurvesShareTheirPoints();
+};
+
+// Names, data, colours, highlight colours, axes, visibility, markers,
+// protection, groups, bare curves, tooltips and y units come back; the
+// reference lines stay and now come first.
+void TestUndo::restoreGivesBackEveryCurveState()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    VorlixWorkbench* w = wb.window;
+
+    QCPGraph* fixed = addCurve(w, QStringLiteral("Si-1"), {1, 2, 3}, {5, 6, 7}, QColor(0, 255, 0));
+    fixed->setValueAxis(yAxis2(w));
+    w->curveProtectedMap[fixed] = true;
+    w->curveHighLightColorMap[fixed] = QColor(255, 0, 0);
+    w->curveYUnitMap[fixed] = QStringLiteral("atoms/cm3");
+    w->setGraphTooltip(fixed, QStringLiteral("Rp: 35.2, Cp: 4.1e19"));
+
+    QCPGraph* hidden = addCurve(w, QStringLiteral("B-1"), {0.5, 1.5}, {1e18, 2e18}, Qt::blue);
+    hidden->setVisible(false);
+
+    QCPGraph* marked = addCurve(w, QStringLiteral("O-1"), {1, 4}, {3, 3}, QColor(1, 2, 3));
+    marked->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(5), 8));
+    w->curveScatterShapeMap[marked] = 5;
+    w->curveMarkerSizeMap[marked] = 8;
+    w->groupMap[QStringLiteral("O-1")] = 2;
+
+    QCPGraph* bare = addCurve(w, QStringLiteral("C-1"), {2}, {9}, Qt::magenta);
+    bare->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
+    w->curveScatterShapeMap[bare] = 7;
+
+    QCPGraph* black = addCurve(w, QStringLiteral("N-1"), {7}, {8}, Qt::yellow);
+    w->curveColorMap.remove(black);
+
+    QCPGraph* line = w->addGraph();
+    line->setName(QStringLiteral("`Vertical"));
+    setGraphData(line, {100, 101}, {0, 1});
+
+    w->z_stackPush(QStringLiteral("before [Set Color]"));
+    QCOMPARE(w->get_undoStack_Size(), 1);
+    w->clearCurves();
+    addCurve(w, QStringLiteral("later"));
+    w->z_stackUndo();
+
+    QCOMPARE(graphNames(w), (QStringList{"`Vertical", "Si-1", "B-1", "O-1", "C-1", "N-1"}));
+    QCOMPARE(values(w->findGraph(QStringLiteral("`Vertical"))), (QVector<double>{100, 0, 101, 1}));
+
+    QCPGraph* f = w->findGraph(QStringLiteral("Si-1"));
+    QCOMPARE(values(f), (QVector<double>{1, 5, 2, 6, 3, 7}));
+    QCOMPARE(f->pen().color(), QColor(0, 255, 0));
+    QCOMPARE(w->curveColorMap.value(f), QColor(0, 255, 0));
+    QCOMPARE(f->selectionDecorator()->pen().color(), QColor(255, 0, 0));
+    QCOMPARE(w->curveHighLightColorMap.value(f), QColor(255, 0, 0));
+    QCOMPARE(f->valueAxis(), yAxis2(w));
+    QVERIFY(w->curveProtectedMap.value(f));
+    QCOMPARE(w->curveYUnitMap.value(f), QStringLiteral("atoms/cm3"));
+    QCOMPARE(w->getGraphTooltip(f), QStringLiteral("Rp: 35.2, Cp: 4.1e19"));
+    QVERIFY(f->visible());
+
+    QCPGraph* h = w->findGraph(QStringLiteral("B-1"));
+    QVERIFY(!h->visible());
+    QCOMPARE(values(h), (QVector<double>{0.5, 1e18, 1.5, 2e18}));
+    QVERIFY(!w->curveProtectedMap.value(h, true));
+    QCOMPARE(h->valueAxis(), w->ui->customPlot->yAxis);
+
+    QCPGraph* m = w->findGraph(QStringLiteral("O-1"));
+    QCOMPARE(int(m->scatterStyle().shape()), 5);
+    QCOMPARE(m->scatterStyle().size(), 8.0);
+    QCOMPARE(w->curveMarkerSizeMap.value(m), 8);
+    QCOMPARE(w->groupMap.value(QStringLiteral("O-1")), 2);
+    QCOMPARE(m->pen().color(), QColor(1, 2, 3));
+
+    QCPGraph* b = w->findGraph(QStringLiteral("C-1"));
+    QCOMPARE(b->scatterStyle().shape(), QCPScatterStyle::ssNone);
+    QCOMPARE(w->curveScatterShapeMap.value(b), 7);
+
+    QCPGraph* n = w->findGraph(QStringLiteral("N-1"));
+    QCOMPARE(n->pen().color(), QColor(0, 0, 0));
+    QCOMPARE(w->curveColorMap.value(n), QColor(0, 0, 0));
+}
+
+void TestUndo::redPointInPointMode()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    VorlixWorkbench* w = wb.window;
+    QVERIFY(w->mPointTracer);
+    addCurve(w, QStringLiteral("A-1"));
+    QCPGraph* pointed = addCurve(w, QStringLiteral("B-1"), {10, 35.5, 40}, {1, 2, 3}, Qt::red);
+    select(pointed);
+    w->mPointTracer->setGraph(pointed);
+    w->mPointTracer->setGraphKey(35.5);
+    w->mPointTracer->setVisible(true);
+    w->currentMode = 3;
+    w->z_stackPush(QStringLiteral("before [Move Point]"));
+    QVERIFY(w->z_stack.at(0).curves.lastKey().contains(QLatin1String("_mPoint35.5_#")));
+
+    w->mPointTracer->setGraph(nullptr);
+    w->mPointTracer->setVisible(false);
+    w->currentMode = 0;
+    w->ui->customPlot->setInteraction(QCP::iRangeDrag, true);
+    w->replotCurves(0);
+
+    QCPGraph* restored = w->findGraph(QStringLiteral("B-1"));
+    QCOMPARE(w->mPointTracer->graph(), restored);
+    QCOMPARE(w->mPointTracer->graphKey(), 35.5);
+    QVERIFY(w->mPointTracer->visible());
+    QCOMPARE(w->currentMode, 3);
+    QVERIFY(!w->ui->customPlot->interactions().testFlag(QCP::iRangeDrag));
+    // The restore ends with nothing selected.
+    QVERIFY(!restored->selected());
+}
+
+void TestUndo::snapshotInMicrometresRestoredInNanometres()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    VorlixWorkbench* w = wb.window;
+    addCurve(w, QStringLiteral("A-1"), {0.1, 0.2}, {1, 2}, Qt::red);
+    w->xAxisUnitName = QStringLiteral("um");
+    w->z_stackPush(QStringLiteral("before [Unit]"));
+    w->xAxisUnitName = QStringLiteral("nm");
+    w->ui->customPlot->xAxis->setRange(100, 500);
+
+    w->replotCurves(0);
+    QCOMPARE(w->ui->customPlot->xAxis->range().lower, 0.1);
+    QCOMPARE(w->ui->customPlot->xAxis->range().upper, 0.5);
+    QCOMPARE(w->ui->customPlot->xAxis->label(), QStringLiteral("Horizontal Axis (um)"));
+    QCOMPARE(w->currentXAxisUnit(), QStringLiteral("um"));
+    QCOMPARE(values(w->findGraph(QStringLiteral("A-1"))), (QVector<double>{0.1, 1, 0.2, 2}));
+}
+
+void TestUndo::emptySnapshotRemovesAllCurves()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    VorlixWorkbench* w = wb.window;
+    w->z_stackPush(QStringLiteral("before [Open]"));
+    addCurve(w, QStringLiteral("A-1"));
+    w->ui->customPlot->xAxis->setRange(3, 4);
+    w->z_stackUndo();
+    QVERIFY(w->plotGraphs().isEmpty());
+    QCOMPARE(w->ui->customPlot->xAxis->label(), QStringLiteral("Horizontal Axis ()"));
+    QCOMPARE(w->ui->customPlot->xAxis->range().lower, 3.0);
+    QCOMPARE(w->currentXAxisUnit(), QStringLiteral("nm"));
+}
+
+void TestUndo::undoAndRedoWalkTheHistory()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    VorlixWorkbench* w = wb.window;
+    QCPGraph* curve = addCurve(w, QStringLiteral("A-1"), 0);
+    w->z_stackPush(QStringLiteral("A"));
+    setGraphData(curve, {1}, {111});
+    w->z_stackPush(QStringLiteral("B"));
+    setGraphData(curve, {1}, {222});
+    QCOMPARE(w->getStacCurrentkPointr(), 2);
+
+    w->z_stackRedo(); // nothing above the pointer
+    QCOMPARE(w->getStacCurrentkPointr(), 2);
+    QCOMPARE(values(w->findGraph(QStringLiteral("A-1"))), (QVector<double>{1, 222}));
+
+    w->z_stackUndo();
+    QCOMPARE(w->getStacCurrentkPointr(), 1);
+    QCOMPARE(values(w->findGraph(QStringLiteral("A-1"))), (QVector<double>{1, 111}));
+    w->z_stackUndo();
+    QCOMPARE(w->getStacCurrentkPointr(), 0);
+    QCOMPARE(values(w->findGraph(QStringLiteral("A-1"))), (QVector<double>{1, 10, 2, 20, 3, 30}));
+    w->z_stackUndo(); // at the oldest
+    QCOMPARE(w->getStacCurrentkPointr(), 0);
+    w->z_stackRedo();
+    QCOMPARE(w->getStacCurrentkPointr(), 1);
+    QCOMPARE(values(w->findGraph(QStringLiteral("A-1"))), (QVector<double>{1, 111}));
+
+    w->z_stackUndo();
+    w->z_stackPush(QStringLiteral("C"));
+    QCOMPARE(w->get_g_stack_count(), 2);
+    QCOMPARE(w->getStacCurrentkPointr(), 2);
+    QCOMPARE(w->extract_z_stack_state_info(w->z_stack.at(1).curves.firstKey()),
+             QStringLiteral("C"));
+}
+
+void TestUndo::fullHistoryLowersEveryStamp()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    VorlixWorkbench* w = wb.window;
+    addCurve(w, QStringLiteral("A-1"));
+    for (int i = 0; i < 100; ++i)
+        w->z_stackPush(QString::number(i));
+    ReworkController panel(w, QStringLiteral("shift"));
+    panel.set_undoStamp(5);
+    SManipulate step(w, 1);
+    step.undoStackPointer = 0;
+    QSignalSpy full(w, &VorlixWorkbench::undoStack_full);
+
+    w->z_stackPush(QStringLiteral("100"));
+    QCOMPARE(full.count(), 1);
+    QCOMPARE(w->get_undoStack_Size(), 100);
+    QCOMPARE(w->getStacCurrentkPointr(), 100);
+    QCOMPARE(panel.undoStamp, 4);
+    QCOMPARE(w->extract_z_stack_state_info(w->z_stack.at(panel.undoStamp).curves.firstKey()),
+             QStringLiteral("5"));
+    // A stamp of the dropped snapshot no longer restores anything.
+    QCOMPARE(step.undoStackPointer, -1);
+    QCOMPARE(w->extract_z_stack_state_info(w->z_stack.at(0).curves.firstKey()),
+             QStringLiteral("1"));
+}
+
+void TestUndo::selectionOfReferenceLines_data()
+{
+    QTest::addColumn<bool>("selectCurve");
+    QTest::addColumn<int>("recorded");
+    QTest::newRow("two reference lines only") << false << 0;
+    QTest::newRow("a reference line and a curve") << true << 1;
+}
+
+void TestUndo::selectionOfReferenceLines()
+{
+    QFETCH(bool, selectCurve);
+    QFETCH(int, recorded);
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    VorlixWorkbench* w = wb.window;
+    QCPGraph* curve = addCurve(w, QStringLiteral("A-1"));
+    for (const char* name : {"`Horizon", "`Vertical"}) {
+        QCPGraph* line = w->addGraph();
+        line->setName(QLatin1String(name));
+        setGraphData(line, {0, 1}, {1, 1});
+        select(line);
+    }
+    if (selectCurve)
+        select(curve);
+    w->z_stackPush(QStringLiteral("before [Set Color]"));
+    QCOMPARE(w->get_undoStack_Size(), recorded);
+}
+
+void TestUndo::customerEditionKeepsNoHistory()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    VorlixWorkbench* w = wb.window;
+    addCurve(w, QStringLiteral("A-1"));
+    w->z_stackPush(QStringLiteral("before [Set Color]"));
+    QCOMPARE(w->snapshot(QStringLiteral("Rework Window | before Opening Rework Window")), -1);
+    QCOMPARE(w->snapshot_start(QStringLiteral("x")), -1);
+    w->snapshot_stop();
+    QCOMPARE(w->get_undoStack_Size(), 0);
+    QCPGraph* curve = w->findGraph(QStringLiteral("A-1"));
+    setGraphData(curve, {1}, {2});
+    w->z_stackUndo();
+    w->z_stackRedo();
+    QCOMPARE(w->findGraph(QStringLiteral("A-1")), curve);
+    QCOMPARE(values(curve), (QVector<double>{1, 2}));
+}
+
+void TestUndo::pausesAndDisabling()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cDeveloper);
+    VorlixWorkbench* w = wb.window;
+    addCurve(w, QStringLiteral("A-1"));
+
+    w->setUndoDisabled(true);
+    w->setUndoPause(false);
+    w->z_stackPush(QStringLiteral("disabled"));
+    QCOMPARE(w->get_undoStack_Size(), 0);
+    w->setUndoDisabled(false);
+
+    w->multiCurveOperating = true;
+    w->z_stackPush(QStringLiteral("inside a loop"));
+    QCOMPARE(w->get_undoStack_Size(), 0);
+    w->multiCurveOperating = false;
+
+    QCOMPARE(w->snapshot_start(QStringLiteral("auto grouping")), 0);
+    QVERIFY(w->undoPaused);
+    w->z_stackPush(QStringLiteral("paused"));
+    QCOMPARE(w->get_undoStack_Size(), 1);
+    QCOMPARE(w->extract_z_stack_state_info(w->z_stack.at(0).curves.firstKey()),
+             QStringLiteral(" rework window | before rework at auto grouping"));
+    // A restore ends the pause.
+    w->z_stackUndo();
+    QVERIFY(!w->undoPaused);
+    QCOMPARE(w->snapshot(QStringLiteral("second")), 1);
+    QVERIFY(!w->undoPaused);
+}
+
+void TestUndo::restoreOutsideTheHistoryChangesNothing_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("count") << 2;
+}
+
+void TestUndo::restoreOutsideTheHistoryChangesNothing()
+{
+    QFETCH(int, index);
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    VorlixWorkbench* w = wb.window;
+    QCPGraph* curve = addCurve(w, QStringLiteral("A-1"));
+    w->z_stackPush(QStringLiteral("A"));
+    w->z_stackPush(QStringLiteral("B"));
+    w->replotCurves(index);
+    w->set_z_stack_pointer(index);
+    QCOMPARE(w->findGraph(QStringLiteral("A-1")), curve);
+    QCOMPARE(w->getStacCurrentkPointr(), 2);
+}
+
+// Entries newest first, the current one checked; triggering one by keyboard
+// or mouse restores that one, wherever the cursor is.
+void TestUndo::historyMenuRestoresTheTriggeredEntry()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    VorlixWorkbench* w = wb.window;
+    QCPGraph* curve = addCurve(w, QStringLiteral("A-1"));
+    w->z_stackPush(QStringLiteral("selected curves | before [Select All]"));
+    setGraphData(curve, {1}, {111});
+    w->z_stackPush(QStringLiteral("before [Set Color]"));
+    w->z_stackUndo();
+
+    w->UndoRedo_Clicked();
+    const QList<QAction*> entries = w->historyMenu->actions();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("before [Set Color]"));
+    QCOMPARE(entries.at(1)->text(), QStringLiteral("selected curves | before [Select All]"));
+    QVERIFY(entries.at(0)->isChecked());
+    QVERIFY(!entries.at(1)->isChecked());
+
+    QCursor::setPos(0, 0);
+    entries.at(1)->trigger();
+    QCOMPARE(w->getStacCurrentkPointr(), 0);
+    QCOMPARE(values(w->findGraph(QStringLiteral("A-1"))), (QVector<double>{1, 10, 2, 20, 3, 30}));
+}
+
+// A hundred snapshots of an unchanged chart hold one copy of its points.
+void TestUndo::unchangedCurvesShareTheirPoints()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    VorlixWorkbench* w = wb.window;
+    QCPGraph* a = addCurve(w, QStringLiteral("A-1"));
+    addCurve(w, QStringLiteral("B-1"), 5);
+    for (int i = 0; i < 10; ++i)
+        w->z_stackPush(QString::number(i));
+    setGraphData(a, {1}, {-1});
+    w->z_stackPush(QStringLiteral("changed"));
+
+    QSet<const void*> distinct;
+    for (int i = 0; i < w->get_undoStack_Size(); ++i)
+        for (const auto& points : w->z_stack.at(i).curves)
+            distinct.insert(points.data());
+    QCOMPARE(distinct.size(), 3);
+    // A restored curve edits its own points, never the stored ones.
+    w->replotCurves(0);
+    setGraphData(w->findGraph(QStringLiteral("A-1")), {9}, {9});
+    w->replotCurves(0);
+    QCOMPARE(values(w->findGraph(QStringLiteral("A-1"))), (QVector<double>{1, 10, 2, 20, 3, 30}));
+}
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"

@@ -1,0 +1,304 @@
+#include <QtTest>
+
+#include <QApplication>
+
+#include "app/ui_vorlixworkbench.h"
+#include "app/vorlixworkbench.h"
+#include "autoprocess/smanipulate.h"
+#include "files/curvetextfile.h"
+#include "labels/labelmanager.h"
+#include "platform/workingspace.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+#include "rework/anchorsalignreworkwindow.h"
+#include "support/scriptedprompter.h"
+#include "support/testenvironment.h"
+
+namespace {
+QCPGraph* addCurve(VorlixWorkbench* w, const QString& name, const QVector<double>& keys,
+                   const QVector<double>& values, const QColor& color)
+{
+    QCPGraph* graph = w->addGraph();
+    graph->setName(name);
+    setGraphData(graph, keys, values);
+    graph->setPen(QPen(color, 1));
+    w->curveColorMap[graph] = color;
+    return graph;
+}
+
+QStringList graphNames(VorlixWorkbench* w)
+{
+    QStringList names;
+    for (QCPGraph* graph : w->plotGraphs())
+        names << graph->name();
+    return names;
+}
+
+QVector<double> values(QCPGraph* graph)
+{
+    QVector<double> out;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        out << it->key << it->value;
+    return out;
+}
+
+// Two curves of the second opened file, one on the second axis and
+// protected, one hidden.
+void fillChart(VorlixWorkbench* w)
+{
+    QCPGraph* si =
+        addCurve(w, QStringLiteral("Si-2"), {1, 2.5, 4}, {1e17, 2e18, 3e19}, QColor(0, 128, 255));
+    si->setValueAxis(w->ui->customPlot->yAxis2);
+    w->curveProtectedMap[si] = true;
+    w->curveHighLightColorMap[si] = QColor(255, 0, 0);
+    w->curveYUnitMap[si] = QStringLiteral("atoms/cm3");
+    QCPGraph* b = addCurve(w, QStringLiteral("B-2"), {0.5, 1}, {7, 8}, QColor(0, 200, 0));
+    b->setVisible(false);
+    w->openTimes = 2;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class TestWorkingSpaceFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void folderOfTheUser();
+    void saveAndRestoreRoundTrip_data();
+    void saveAndRestoreRoundTrip();
+    void referenceLinesOnlyLeaveNoFile();
+    void fileThatCannotBeRestored_data();
+    void fileThatCannotBeRestored();
+    void filesOutsideTheFolderAreNotTouched();
+    void clearingEmptiesTheFolder();
+    void stepFilesReplayTheStep();
+    void closeBoxOfAReworkRestoresTheChart();
+    void historySnapshotSavedToAFile();
+};
+
+void TestWorkingSpaceFiles::folderOfTheUser()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    const QString expected = env.filePath(QStringLiteral("workspace")) + QLatin1Char('/') +
+                             WorkingSpace::userSegment() +
+                             QStringLiteral("/Tessaline/WorkingSpace_DO_NOT_STORE_DATA_HERE/");
+    QCOMPARE(wb->getDummyPath(), expected);
+    QVERIFY(QFileInfo(expected).isDir());
+}
+
+void TestWorkingSpaceFiles::saveAndRestoreRoundTrip_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::newRow("customer") << int(cCustomer);
+    QTest::newRow("engineer") << int(cEngineer);
+}
+
+// The chart comes back as it was: names are not renamed after the open
+// counter, the counter stays, and the curves keep their state.
+void TestWorkingSpaceFiles::saveAndRestoreRoundTrip()
+{
+    QFETCH(int, edition);
+    TestEnvironment env;
+    TestWorkbench wb(static_cast<UserCharacter>(edition));
+    VorlixWorkbench* w = wb.window;
+    fillChart(w);
+    if (!w->labelManager)
+        w->labelManager = new LabelManager(w);
+    w->labelManager->createLabel_byJsonArray(
+        QJsonArray{QJsonObject{{"id", "peak"}, {"text", "Si peak"}}});
+    w->saveCurves(w->getDummyPath() + QStringLiteral("undo_temp.txt"));
+    QVERIFY(QFileInfo::exists(w->getDummyPath() + QStringLiteral("undo_temp.txt")));
+
+    w->removeGraphFromCustomPlot(w->findGraph(QStringLiteral("B-2")));
+    w->setColorOperation(w->findGraph(QStringLiteral("Si-2")), Qt::yellow);
+    addCurve(w, QStringLiteral("new-3"), {1}, {1}, Qt::black);
+    w->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
+
+    QCOMPARE(graphNames(w), (QStringList{"Si-2", "B-2"}));
+    QCOMPARE(w->openTimes, 2);
+    QCOMPARE(w->labelManager->labelCount(), 1);
+    QCOMPARE(LabelManager::textOf(w->labelManager->label(0)), QStringLiteral("Si peak"));
+    QCPGraph* si = w->findGraph(QStringLiteral("Si-2"));
+    QCOMPARE(values(si), (QVector<double>{1, 1e17, 2.5, 2e18, 4, 3e19}));
+    QCOMPARE(si->pen().color(), QColor(0, 128, 255));
+    QCOMPARE(w->curveHighLightColorMap.value(si), QColor(255, 0, 0));
+    QCOMPARE(si->valueAxis(), w->ui->customPlot->yAxis2);
+    QVERIFY(w->curveProtectedMap.value(si));
+    QCOMPARE(w->curveYUnitMap.value(si), QStringLiteral("atoms/cm3"));
+    QCPGraph* b = w->findGraph(QStringLiteral("B-2"));
+    QVERIFY(!b->visible());
+    QCOMPARE(values(b), (QVector<double>{0.5, 7, 1, 8}));
+    QCOMPARE(wb.prompter->messageCount(), 0);
+}
+
+void TestWorkingSpaceFiles::referenceLinesOnlyLeaveNoFile()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    VorlixWorkbench* w = wb.window;
+    QCPGraph* line = w->addGraph();
+    line->setName(QStringLiteral("`Vertical"));
+    setGraphData(line, {5, 5}, {0, 1});
+    const QString path = w->getDummyPath() + QStringLiteral("undo_temp.txt");
+    QFile::copy(QString::fromUtf8(TESSALINE_TEST_DATA) +
+                    QStringLiteral("/working_space_header_without_name.txt"),
+                path);
+    QVERIFY(QFileInfo::exists(path));
+
+    w->saveCurves(path);
+    QCOMPARE(wb.prompter->lastMessage().text,
+             QStringLiteral("Ohh! You are saveing less than 1 curves at a time!\nPlease increase "
+                            "some curves before [Save All]\nor save them separately by [Save "
+                            "Selected]"));
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestWorkingSpaceFiles::fileThatCannotBeRestored_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("missing") << "undo_temp.txt"
+                             << "";
+    QTest::newRow("header without a curve") << "undo_temp.txt"
+                                            << "working_space_header_without_name.txt";
+    QTest::newRow("outside the folder") << "../undo_temp.txt"
+                                        << "";
+    QTest::newRow("a folder") << "sub"
+                              << "";
+    QTest::newRow("empty name") << ""
+                                << "";
+}
+
+void TestWorkingSpaceFiles::fileThatCannotBeRestored()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, fixture);
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    VorlixWorkbench* w = wb.window;
+    fillChart(w);
+    // A readable snapshot one level up, which must not be reached.
+    w->saveCurves(w->getDummyPath() + QStringLiteral("undo_temp.txt"));
+    QVERIFY(QFile::rename(w->getDummyPath() + QStringLiteral("undo_temp.txt"),
+                          w->getDummyPath() + QStringLiteral("../undo_temp.txt")));
+    QDir(w->getDummyPath()).mkdir(QStringLiteral("sub"));
+    if (!fixture.isEmpty())
+        QVERIFY(QFile::copy(QString::fromUtf8(TESSALINE_TEST_DATA) + QLatin1Char('/') + fixture,
+                            w->getDummyPath() + fileName));
+    const QList<QCPGraph*> before = w->plotGraphs();
+    w->setColorOperation(before.first(), Qt::yellow);
+
+    w->get_undoData_from_dummyFile(fileName);
+    QCOMPARE(w->plotGraphs(), before);
+    QCOMPARE(before.first()->pen().color(), QColor(Qt::yellow));
+    QCOMPARE(wb.prompter->messageCount(), 0);
+}
+
+void TestWorkingSpaceFiles::filesOutsideTheFolderAreNotTouched()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    VorlixWorkbench* w = wb.window;
+    fillChart(w);
+    const QString mine = env.writeFile(QStringLiteral("thesis.txt"), "keep me");
+    w->saveCurves(mine);
+    w->saveCurves(w->getDummyPath() + QStringLiteral("../thesis.txt"));
+    QCOMPARE(readAll(mine), QByteArray("keep me"));
+
+    w->setDummyPath(env.path() + QLatin1Char('/'));
+    w->clearDummyPath();
+    QCOMPARE(readAll(mine), QByteArray("keep me"));
+}
+
+void TestWorkingSpaceFiles::clearingEmptiesTheFolder()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    VorlixWorkbench* w = wb.window;
+    fillChart(w);
+    for (const QString& name : {QStringLiteral("undo_temp.txt"), WorkingSpace::stepFileName(1),
+                                WorkingSpace::stepFileName(100)})
+        w->saveCurves(w->getDummyPath() + name);
+    QCOMPARE(QDir(w->getDummyPath()).entryList(QDir::Files).size(), 3);
+    w->clearDummyPath();
+    QVERIFY(QFileInfo(w->getDummyPath()).isDir());
+    QVERIFY(
+        QDir(w->getDummyPath()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+void TestWorkingSpaceFiles::stepFilesReplayTheStep()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    VorlixWorkbench* w = wb.window;
+    fillChart(w);
+    SManipulate step(w, 3);
+    step.saveCurrentCurvesStatus_toDummyFile();
+    QVERIFY(QFileInfo::exists(w->getDummyPath() + QStringLiteral("3.txt")));
+    w->removeGraphFromCustomPlot(w->findGraph(QStringLiteral("Si-2")));
+    step.get_undoData_from_dummyFile(4); // no such step file
+    QCOMPARE(graphNames(w), QStringList{"B-2"});
+    step.get_undoData_from_dummyFile(3);
+    QCOMPARE(graphNames(w), (QStringList{"Si-2", "B-2"}));
+}
+
+void TestWorkingSpaceFiles::closeBoxOfAReworkRestoresTheChart()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    VorlixWorkbench* w = wb.window;
+    fillChart(w);
+    w->legendClickedGraphName = QStringLiteral("Si-2");
+    w->setCurrentGroupAnchorsAlign();
+    AnchorsAlignReworkWindow* rework = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<AnchorsAlignReworkWindow*>(widget))
+            rework = found;
+    QVERIFY(rework);
+    QCOMPARE(rework->sourceCurveName, QStringLiteral("Si-2"));
+    QCOMPARE(rework->undoStamp, -1);
+
+    setGraphData(w->findGraph(QStringLiteral("Si-2")), {1}, {-5});
+    QSignalSpy closed(rework, &ReworkWindow::reworkWindow_closed);
+    rework->close();
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(values(w->findGraph(QStringLiteral("Si-2"))),
+             (QVector<double>{1, 1e17, 2.5, 2e18, 4, 3e19}));
+}
+
+void TestWorkingSpaceFiles::historySnapshotSavedToAFile()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    VorlixWorkbench* w = wb.window;
+    QCPGraph* curve = addCurve(w, QStringLiteral("A-1"), {1, 2}, {10, 20}, Qt::red);
+    w->z_stackPush(QStringLiteral("A"));
+    setGraphData(curve, {1}, {99});
+    w->z_stackPush(QStringLiteral("B"));
+    setGraphData(curve, {1}, {77});
+
+    const QString path = w->getDummyPath() + QStringLiteral("old.txt");
+    w->saveCurves(0, path);
+    const QVector<CurveTextFile::Column> columns = CurveTextFile::read(readAll(path));
+    QCOMPARE(columns.size(), 1);
+    QCOMPARE(columns.at(0).header.name, QStringLiteral("A-1"));
+    QCOMPARE(columns.at(0).points.size(), 2);
+    QCOMPARE(columns.at(0).points.at(1).value, 20.0);
+    QCOMPARE(values(w->findGraph(QStringLiteral("A-1"))), (QVector<double>{1, 77}));
+    // The history is as it was (the closing deselection may add its own push).
+    QVERIFY(w->get_undoStack_Size() >= 2);
+    QCOMPARE(w->getStacCurrentkPointr(), w->get_undoStack_Size());
+    QCOMPARE(w->extract_z_stack_state_info(w->z_stack.at(0).curves.firstKey()),
+             QStringLiteral("A"));
+    QCOMPARE(w->extract_z_stack_state_info(w->z_stack.at(1).curves.firstKey()),
+             QStringLiteral("B"));
+}
+
+QTEST_MAIN(TestWorkingSpaceFiles)
+#include "tst_workingspacefiles.moc"

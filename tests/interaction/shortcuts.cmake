@@ -1,0 +1,1 @@
+tessaline_add_test(tst_shortcuts SOURCES tst_shortcuts.cpp)

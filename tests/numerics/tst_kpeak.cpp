@@ -1,0 +1,138 @@
+#include <QtTest>
+
+#include <cmath>
+
+#include "app/ui_vorlixworkbench.h"
+#include "app/vorlixworkbench.h"
+#include "numerics/kpeak.h"
+#include "plot/tessalineplot.h"
+#include "support/testenvironment.h"
+
+namespace {
+// A peak at depth 10 on a curve with one point per step.
+QCPGraph* peakCurve(VorlixWorkbench* wb, double step, double height)
+{
+    QVector<double> keys, values;
+    for (double x = 0; x <= 20.0 + 1e-9; x += step) {
+        keys.append(x);
+        values.append(height * std::exp(-0.1 * (x - 10) * (x - 10)) + 1.0);
+    }
+    QCPGraph* graph = wb->addGraph();
+    graph->setData(keys, values, true);
+    return graph;
+}
+
+QList<double> keysOf(const QCPGraph* graph)
+{
+    QList<double> keys;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        keys.append(it->key);
+    return keys;
+}
+
+QCPGraph* scaledCopy(VorlixWorkbench* wb, const QCPGraph* source, double factor)
+{
+    QVector<double> keys, values;
+    for (auto it = source->data()->constBegin(); it != source->data()->constEnd(); ++it) {
+        keys.append(it->key);
+        values.append(it->value * factor);
+    }
+    QCPGraph* graph = wb->addGraph();
+    graph->setData(keys, values, true);
+    return graph;
+}
+} // namespace
+
+class TestKPeak : public QObject
+{
+    Q_OBJECT
+private slots:
+    void accessorsAndWeight();
+    void givenDerivatives_data();
+    void givenDerivatives();
+    void peaksOutsideTheirCurves_data();
+    void peaksOutsideTheirCurves();
+    void derivativesMadeHereAreRemovedAgain();
+};
+
+void TestKPeak::accessorsAndWeight()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    QCPGraph* curve = peakCurve(wb.window, 1.0, 100);
+    const KPeak a(curve, QCPGraphData(10, 101), wb.window);
+    const KPeak b(curve, QCPGraphData(30, 5), wb.window);
+    QCOMPARE(a.getCurve(), curve);
+    QCOMPARE(a.getPosition(), 10.0);
+    QCOMPARE(a.getPeakPoint().value, 101.0);
+    QCOMPARE(a.positionWeight(b), 2.71828182846);
+}
+
+void TestKPeak::givenDerivatives_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("similarity");
+    QTest::newRow("same derivative") << 1.0 << 1.0;
+    QTest::newRow("negated derivative") << -1.0 << -1.0;
+    // Each pair: 1 - |1 - 3| / (2 * 3) = 2/3, so 2 * 2/3 - 1.
+    QTest::newRow("three times the derivative") << 3.0 << 1.0 / 3.0;
+}
+
+void TestKPeak::givenDerivatives()
+{
+    QFETCH(double, factor);
+    QFETCH(double, similarity);
+    TestEnvironment env;
+    TestWorkbench wb;
+    QCPGraph* curve = peakCurve(wb.window, 1.0, 100);
+    QCPGraph* derivative1 = peakCurve(wb.window, 1.0, 50);
+    QCPGraph* derivative2 = scaledCopy(wb.window, derivative1, factor);
+    const KPeak a(curve, QCPGraphData(10, 101), wb.window);
+    const KPeak b(curve, QCPGraphData(10, 101), wb.window);
+    QCOMPARE(a.similarityBetween(b, 2, derivative1, derivative2, keysOf(derivative1),
+                                 keysOf(derivative2)),
+             similarity);
+}
+
+void TestKPeak::peaksOutsideTheirCurves_data()
+{
+    QTest::addColumn<double>("position");
+    QTest::newRow("negative position") << -1.0;
+    QTest::newRow("beyond the last key") << 21.0;
+}
+
+void TestKPeak::peaksOutsideTheirCurves()
+{
+    QFETCH(double, position);
+    TestEnvironment env;
+    TestWorkbench wb;
+    QCPGraph* curve = peakCurve(wb.window, 1.0, 100);
+    const KPeak inside(curve, QCPGraphData(10, 101), wb.window);
+    const KPeak outside(curve, QCPGraphData(position, 1), wb.window);
+    QCOMPARE(inside.similarityBetween(outside, 2), -1.0);
+    QCOMPARE(outside.similarityBetween(inside, 2), -1.0);
+    QCOMPARE(outside.similarityBetween(inside, 2, curve, curve, keysOf(curve), keysOf(curve)),
+             -1.0);
+}
+
+void TestKPeak::derivativesMadeHereAreRemovedAgain()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    QCPGraph* coarse = peakCurve(wb.window, 1.0, 100);
+    QCPGraph* fine = peakCurve(wb.window, 0.5, 100);
+    wb->ui->customPlot->yAxis->setScaleType(QCPAxis::stLinear);
+    const int graphs = wb->ui->customPlot->graphCount();
+    const KPeak a(coarse, QCPGraphData(10, 101), wb.window);
+    const KPeak same(coarse, QCPGraphData(10, 101), wb.window);
+    QCOMPARE(a.similarityBetween(same, 2), 1.0);
+    // The finer curve is resampled to the coarse one's density first, so the
+    // same peak shape compares as nearly equal.
+    const KPeak b(fine, QCPGraphData(10, 101), wb.window);
+    const double s = a.similarityBetween(b, 3);
+    QVERIFY2(s > 0.95 && s <= 1.0, qPrintable(QString::number(s)));
+    QCOMPARE(wb->ui->customPlot->graphCount(), graphs);
+}
+
+QTEST_MAIN(TestKPeak)
+#include "tst_kpeak.moc"

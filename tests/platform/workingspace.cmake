@@ -1,0 +1,1 @@
+tessaline_add_test(tst_workingspace CORE SOURCES tst_workingspace.cpp)

@@ -1,0 +1,1 @@
+tessaline_add_test(tst_tessalineplot SOURCES tst_tessalineplot.cpp)
