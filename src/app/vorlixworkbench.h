@@ -649,6 +649,8 @@ public slots:
     void on_actionSave_Selected_tslx_triggered();
     void on_actionSave_Showed_tsl_triggered();
     void on_actionData_to_Excel_triggered();
+    // The same with the workbook's path given (empty: ask for it).
+    void exportToExcel(QString fileName);
     void on_actionData_to_Json_triggered();
     void on_actionReferenceLineExport_triggered();
     void on_actionReferenceLineExportExcel_triggered();

@@ -88,15 +88,16 @@ void VorlixWorkbench::runInternalEditionBlock()
              false);
     ui->actionEditable_Text->setVisible(manager && !isReleaseBuild);
     setShown({ui->actionChineseManual_Simplified, ui->actionChineseManual_Traditional}, false);
-    setMaximumHeights({ui->groupBox_Axis_range, ui->groupBox_curve_info,
-                       ui->groupBox_curve_section, ui->groupBox_math_operation},
+    setMaximumHeights({ui->groupBox_Axis_range, ui->groupBox_curve_info, ui->groupBox_curve_section,
+                       ui->groupBox_math_operation},
                       210);
     ui->lineEdit_file_name->setVisible(false);
     ui->label_File->setVisible(false);
     controlPanelHeight += 30;
     chartBottomGap += 30;
     labelManager = new LabelManager(this);
-    ui->customPlot->yAxis->setLabel(QStringLiteral("Y1 Axis in LOG mode Concentration (atoms/cm3)"));
+    ui->customPlot->yAxis->setLabel(
+        QStringLiteral("Y1 Axis in LOG mode Concentration (atoms/cm3)"));
     ui->customPlot->yAxis2->setLabel(QStringLiteral("Y2 Axis in LOG mode Intensity (c/s)"));
 }
 
@@ -114,8 +115,8 @@ void VorlixWorkbench::runCustomerEditionBlock()
               ui->actionFour_Yuan, ui->actionAuto_Process_Helper_2, ui->actionUpload_Data,
               ui->actionQuantitative_Analysis, ui->actionFour_Yuan_Analysis,
               ui->actionPcor_Vcsel_Analysis, ui->actionVcsel_Al_Concentration,
-              ui->actionVcsel_Al_Depth, ui->actionRSF_Quantification,
-              ui->actionElement_Conc_xAxis, ui->actionElement_Conc_yAxis},
+              ui->actionVcsel_Al_Depth, ui->actionRSF_Quantification, ui->actionElement_Conc_xAxis,
+              ui->actionElement_Conc_yAxis},
              false);
     ui->actionTOF_SIMS_AnalysisWindow->setVisible(true);
     setShown({ui->actionSave, ui->actionSave_selected, ui->actionSave_Showed}, false);

@@ -22,8 +22,8 @@ void VorlixWorkbench::closeEvent(QCloseEvent* event)
     if (!closeWindowWarningEnabled)
         return;
     const int answer = showYesNoDialog(QStringLiteral("Don't forget to save your work!"),
-                                       QStringLiteral("Do you really want to close ")
-                                           + applicationTitle + QStringLiteral("?"));
+                                       QStringLiteral("Do you really want to close ") +
+                                           applicationTitle + QStringLiteral("?"));
     if (answer != QMessageBox::Yes) {
         event->ignore();
         return;

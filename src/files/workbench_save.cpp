@@ -349,7 +349,17 @@ void VorlixWorkbench::on_actionSave_Showed_tsl_triggered()
 
 void VorlixWorkbench::on_actionData_to_Excel_triggered()
 {
+    exportToExcel(QString());
+}
+
+void VorlixWorkbench::exportToExcel(QString fileName)
+{
     if (getLegendCurveCount() == 0)
+        return;
+    // The name comes first, so that cancelling the file dialog removes nothing.
+    if (fileName.isEmpty())
+        fileName = getFileName_fromUser(QStringLiteral("*.xlsx"));
+    if (fileName.isEmpty())
         return;
     if (getHiddenCurveCount() > 0) {
         if (showYesNoDialog(QStringLiteral("Before exporting to Excel..."),
@@ -358,7 +368,7 @@ void VorlixWorkbench::on_actionData_to_Excel_triggered()
             return;
         removeHiddenGraphs();
     }
-    saveAllGraphs_withFormat(fXlsx);
+    saveAllGraphs_withFormat(fXlsx, fileName);
 }
 
 void VorlixWorkbench::on_actionData_to_Json_triggered()

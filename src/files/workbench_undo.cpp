@@ -58,11 +58,9 @@ void VorlixWorkbench::clearUndoHistory()
 {
     z_stackClear();
     // The history is kept in every edition but the customer's, which has
-    // neither the keys' effect nor the menu.
-    auto* undo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Z")), this);
-    connect(undo, &QShortcut::activated, this, &VorlixWorkbench::z_stackUndo);
-    auto* redo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Y")), this);
-    connect(redo, &QShortcut::activated, this, &VorlixWorkbench::z_stackRedo);
+    // neither the keys' effect nor the menu. Ctrl+Z and Ctrl+Y are wired with
+    // the other keyboard shortcuts: a second shortcut on one key would make
+    // the key ambiguous and fire neither.
     historyMenu = new QMenu(QStringLiteral("History"), this);
     connect(historyMenu, &QMenu::aboutToShow, this, &VorlixWorkbench::UndoRedo_Clicked);
     if (userCharacter != cCustomer)

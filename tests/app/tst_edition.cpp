@@ -46,41 +46,67 @@ void TestEdition::entryVisibility_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("hidden");
     const QStringList internalShown = {
-        "actionSkip_Loading_RangeLabel", "menuLoad_Label_Option", "actionSave",
-        "actionSave_selected", "actionSave_Showed", "actionSave_All_tslx",
-        "actionSave_Selected_tslx", "actionData_to_Excel", "actionTo_Png", "actionCurve_Info_Label",
-        "actionThickness_Marker", "actionDose_Analysis_2", "actionJunction_Depth"};
-    const QStringList internalHidden = {
-        "actionDon_t_Load_ExcelLabel", "actionSave_Showed_tsl", "actionTOF_SIMS",
-        "actionOffset_Manager", "actionFile_Element_List", "actionMirror_Element_List",
-        "actionSlope_Marker", "actionChineseManual_Simplified", "actionChineseManual_Traditional"};
+        "actionSkip_Loading_RangeLabel", "menuLoad_Label_Option",  "actionSave",
+        "actionSave_selected",           "actionSave_Showed",      "actionSave_All_tslx",
+        "actionSave_Selected_tslx",      "actionData_to_Excel",    "actionTo_Png",
+        "actionCurve_Info_Label",        "actionThickness_Marker", "actionDose_Analysis_2",
+        "actionJunction_Depth"};
+    const QStringList internalHidden = {"actionDon_t_Load_ExcelLabel",
+                                        "actionSave_Showed_tsl",
+                                        "actionTOF_SIMS",
+                                        "actionOffset_Manager",
+                                        "actionFile_Element_List",
+                                        "actionMirror_Element_List",
+                                        "actionSlope_Marker",
+                                        "actionChineseManual_Simplified",
+                                        "actionChineseManual_Traditional"};
     const QString json = QStringLiteral("actionData_to_Json");
     const QString editable = QStringLiteral("actionEditable_Text");
     // Internal builds show the JSON save (and, for managers, the editable text) only in
     // development builds.
     QTest::newRow("manager") << int(cManager)
-                             << internalShown + (isReleaseBuild ? QStringList() : QStringList{json, editable})
-                             << internalHidden + (isReleaseBuild ? QStringList{json, editable} : QStringList());
+                             << internalShown +
+                                    (isReleaseBuild ? QStringList() : QStringList{json, editable})
+                             << internalHidden +
+                                    (isReleaseBuild ? QStringList{json, editable} : QStringList());
     QTest::newRow("engineer") << int(cEngineer)
-                              << internalShown + (isReleaseBuild ? QStringList() : QStringList{json})
-                              << internalHidden + QStringList{editable}
-                                     + (isReleaseBuild ? QStringList{json} : QStringList());
-    QTest::newRow("customer")
-        << int(cCustomer)
-        << QStringList{"actionTOF_SIMS_AnalysisWindow", "actionSave_All_tslx",
-                       "actionSave_Selected_tslx", "actionSave_Showed_tsl", "actionData_to_Excel",
-                       // Left as the form made them.
-                       "actionOffset_Manager", "actionFile_Element_List", "actionEditable_Text"}
-        << QStringList{"actionSkip_Loading_RangeLabel", "actionDon_t_Load_ExcelLabel",
-                       "menuLoad_Label_Option", "menuBatch", "actionData_to_Json",
-                       "actionAuto_Grouping", "actionDarkTheme", "actionNormal", "actionNegtive",
-                       "actionFour_Yuan", "actionAuto_Process_Helper_2", "actionUpload_Data",
-                       "actionQuantitative_Analysis", "actionFour_Yuan_Analysis",
-                       "actionPcor_Vcsel_Analysis", "actionVcsel_Al_Concentration",
-                       "actionVcsel_Al_Depth", "actionRSF_Quantification",
-                       "actionElement_Conc_xAxis", "actionElement_Conc_yAxis", "actionSave",
-                       "actionSave_selected", "actionSave_Showed", "actionAP_Checker_Show_Hide",
-                       "actionTOF_SIMS", "actionTo_Png"};
+                              << internalShown +
+                                     (isReleaseBuild ? QStringList() : QStringList{json})
+                              << internalHidden + QStringList{editable} +
+                                     (isReleaseBuild ? QStringList{json} : QStringList());
+    QTest::newRow("customer") << int(cCustomer)
+                              << QStringList{"actionTOF_SIMS_AnalysisWindow", "actionSave_All_tslx",
+                                             "actionSave_Selected_tslx", "actionSave_Showed_tsl",
+                                             "actionData_to_Excel",
+                                             // Left as the form made them.
+                                             "actionOffset_Manager", "actionFile_Element_List",
+                                             "actionEditable_Text"}
+                              << QStringList{"actionSkip_Loading_RangeLabel",
+                                             "actionDon_t_Load_ExcelLabel",
+                                             "menuLoad_Label_Option",
+                                             "menuBatch",
+                                             "actionData_to_Json",
+                                             "actionAuto_Grouping",
+                                             "actionDarkTheme",
+                                             "actionNormal",
+                                             "actionNegtive",
+                                             "actionFour_Yuan",
+                                             "actionAuto_Process_Helper_2",
+                                             "actionUpload_Data",
+                                             "actionQuantitative_Analysis",
+                                             "actionFour_Yuan_Analysis",
+                                             "actionPcor_Vcsel_Analysis",
+                                             "actionVcsel_Al_Concentration",
+                                             "actionVcsel_Al_Depth",
+                                             "actionRSF_Quantification",
+                                             "actionElement_Conc_xAxis",
+                                             "actionElement_Conc_yAxis",
+                                             "actionSave",
+                                             "actionSave_selected",
+                                             "actionSave_Showed",
+                                             "actionAP_Checker_Show_Hide",
+                                             "actionTOF_SIMS",
+                                             "actionTo_Png"};
 }
 
 void TestEdition::entryVisibility()
@@ -112,8 +138,10 @@ void TestEdition::customerTakesSubMenusOut()
         QVERIFY(!customer->ui->menuCurve->actions().contains(entry(customer.window, name)));
         QVERIFY(engineer->ui->menuCurve->actions().contains(entry(engineer.window, name)));
     }
-    QVERIFY(!customer->ui->menuReferenceLine->actions().contains(customer->ui->menuExport_2->menuAction()));
-    QVERIFY(engineer->ui->menuReferenceLine->actions().contains(engineer->ui->menuExport_2->menuAction()));
+    QVERIFY(!customer->ui->menuReferenceLine->actions().contains(
+        customer->ui->menuExport_2->menuAction()));
+    QVERIFY(engineer->ui->menuReferenceLine->actions().contains(
+        engineer->ui->menuExport_2->menuAction()));
     // The actions of the removed sub-menus are still there for keys and slots.
     QVERIFY(!customer->ui->menuSplit->actions().isEmpty());
     // Checked and out of the user's reach.
@@ -152,12 +180,14 @@ void TestEdition::panel()
     QCOMPARE(ui->lineEdit_curve_MinMax->isHidden(), customer);
     QCOMPARE(ui->lineEdit_file_name->isHidden(), !customer);
     QCOMPARE(ui->label_File->isHidden(), !customer);
-    QCOMPARE(ui->horizontalLayout->count(), form->ui->horizontalLayout->count() + (customer ? 1 : 0));
+    QCOMPARE(ui->horizontalLayout->count(),
+             form->ui->horizontalLayout->count() + (customer ? 1 : 0));
     QCOMPARE(wb->controlPanelHeight, 240);
     QCOMPARE(wb->chartBottomGap, -5);
     if (!customer) {
         QCOMPARE(ui->customPlot->yAxis->label(), y1Label);
-        QCOMPARE(ui->customPlot->yAxis2->label(), QStringLiteral("Y2 Axis in LOG mode Intensity (c/s)"));
+        QCOMPARE(ui->customPlot->yAxis2->label(),
+                 QStringLiteral("Y2 Axis in LOG mode Intensity (c/s)"));
     } else {
         QCOMPARE(ui->customPlot->yAxis->label(), form->ui->customPlot->yAxis->label());
     }

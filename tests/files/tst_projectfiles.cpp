@@ -81,6 +81,7 @@ private slots:
     void textSaveWritesArrowSideFile();
     void failedSaveKeepsTheOldFile();
     void showedOnlyTslSavesWhatIsShown();
+    void excelAsksBeforeRemovingHiddenCurves_data();
     void excelAsksBeforeRemovingHiddenCurves();
     void renameForSaving_data();
     void renameForSaving();
@@ -484,20 +485,42 @@ void TestProjectFiles::showedOnlyTslSavesWhatIsShown()
     QCOMPARE(savedCurveList(env.filePath("all.tsl")).size(), 2);
 }
 
+void TestProjectFiles::excelAsksBeforeRemovingHiddenCurves_data()
+{
+    QTest::addColumn<bool>("nameGiven");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("curvesLeft");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("file dialog cancelled") << false << int(QMessageBox::Yes) << 0 << 2 << false;
+    QTest::newRow("removal refused") << true << int(QMessageBox::No) << 1 << 2 << false;
+    QTest::newRow("removal accepted") << true << int(QMessageBox::Yes) << 1 << 1 << true;
+}
+
 void TestProjectFiles::excelAsksBeforeRemovingHiddenCurves()
 {
+    QFETCH(bool, nameGiven);
+    QFETCH(int, answer);
     TestEnvironment env;
     TestWorkbench wb(cEngineer);
     addCurve(wb.window, "Shown", {1}, {2});
     addCurve(wb.window, "Hidden", {1}, {2})->setVisible(false);
-    wb.prompter->answerButton(QMessageBox::No);
+    const QString path = env.filePath("curves.xlsx");
+    if (nameGiven)
+        wb.prompter->answerFile(path);
+    wb.prompter->answerButton(answer);
     wb->on_actionData_to_Excel_triggered();
+    // The file name is asked before anything is removed.
+    QCOMPARE(wb.prompter->callsOf("save").size(), 1);
     const auto questions = wb.prompter->callsOf("message");
-    QCOMPARE(questions.size(), 1);
-    QCOMPARE(questions.at(0).text, QStringLiteral("Before exporting to Excel..."));
-    QCOMPARE(questions.at(0).informativeText, QStringLiteral(" All hide curves will be removed, is it okay?"));
-    QCOMPARE(wb->getLegendCurveCount(), 2);
-    QVERIFY(wb.prompter->callsOf("save").isEmpty());
+    QTEST(int(questions.size()), "questions");
+    if (!questions.isEmpty()) {
+        QCOMPARE(questions.at(0).text, QStringLiteral("Before exporting to Excel..."));
+        QCOMPARE(questions.at(0).informativeText,
+                 QStringLiteral(" All hide curves will be removed, is it okay?"));
+    }
+    QTEST(wb->getLegendCurveCount(), "curvesLeft");
+    QTEST(QFileInfo::exists(path), "written");
 }
 
 void TestProjectFiles::renameForSaving_data()

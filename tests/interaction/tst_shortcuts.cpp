@@ -5,6 +5,8 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
 
@@ -32,6 +34,7 @@ private slots:
     void f9DependsOnEdition();
     void ctrlOAsksForFiles();
     void f9KeyReachesTheWindow();
+    void ctrlZKeyUndoes();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -136,8 +139,8 @@ void TestShortcuts::ctrlOAsksForFiles()
     TestWorkbench wb(cCustomer);
     wb.prompter->calls.clear();
     emit wb->keyShortcuts.at(3)->activated();
-    QCOMPARE(wb.prompter->callsOf(QStringLiteral("openFiles")).size()
-                 + wb.prompter->callsOf(QStringLiteral("open")).size(),
+    QCOMPARE(wb.prompter->callsOf(QStringLiteral("openFiles")).size() +
+                 wb.prompter->callsOf(QStringLiteral("open")).size(),
              1);
 }
 
@@ -150,6 +153,24 @@ void TestShortcuts::f9KeyReachesTheWindow()
     wb->ui->lineEdit_Xaxis_max->setText(QStringLiteral("777"));
     QTest::keyClick(wb->ui->customPlot, Qt::Key_F9);
     QCOMPARE(wb->ui->lineEdit_Xaxis_max->text(), QStringLiteral("1500"));
+    wb->setCloseWindowWarningEnabled(false);
+}
+
+void TestShortcuts::ctrlZKeyUndoes()
+{
+    // One shortcut per key: a second one on Ctrl+Z would make it ambiguous.
+    TestWorkbench wb(cEngineer);
+    wb->show();
+    wb->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(wb.window));
+    QCPGraph* graph = wb->addGraph();
+    graph->setName(QStringLiteral("Si-1"));
+    setGraphData(graph, QVector<double>{1, 2}, QVector<double>{3, 4});
+    wb->z_stackPush(QStringLiteral("before [Remove]"));
+    wb->deleteGraph(graph);
+    QVERIFY(!wb->findGraph(QStringLiteral("Si-1")));
+    QTest::keyClick(wb->ui->customPlot, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(wb->findGraph(QStringLiteral("Si-1")));
     wb->setCloseWindowWarningEnabled(false);
 }
 
