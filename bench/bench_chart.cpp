@@ -14,6 +14,8 @@
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
+#include "benchsupport.h"
+
 namespace {
 struct Options
 {
@@ -42,20 +44,6 @@ Options parse(int argc, char** argv)
     return o;
 }
 
-// Median milliseconds of runs after one warm-up
-double medianMs(int runs, const std::function<void()>& work)
-{
-    work();
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
 {

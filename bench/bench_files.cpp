@@ -19,12 +19,9 @@
 #include "files/curvetextfile.h"
 #include "plot/tessalineplot.h"
 
+#include "benchsupport.h"
+
 namespace {
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // A depth profile per curve: keys 0.01 apart, values of six significant
 // digits falling over several decades, as exported profiles look.
@@ -52,25 +49,7 @@ QByteArray generate(int curves, int points)
     return CurveTextFile::write(columns);
 }
 
-// Resident memory in kB from /proc/self/status ("VmRSS" or "VmHWM").
-long residentKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
-void resetPeakMemory()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
 
 void clearChart(VorlixWorkbench& wb)
 {

@@ -19,6 +19,8 @@
 #include "numerics/curveinfo.h"
 #include "numerics/derivedcurves.h"
 
+#include "benchsupport.h"
+
 namespace {
 struct Options
 {
@@ -54,20 +56,6 @@ Options parse(int argc, char** argv)
     return o;
 }
 
-// Median of runs after one warm-up, in milliseconds.
-double medianMs(int runs, const std::function<void()>& work)
-{
-    work();
-    std::vector<double> times;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // An implant-like profile with a little deterministic ripple, one point per
 // unit of depth.

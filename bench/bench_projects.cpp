@@ -20,30 +20,11 @@
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
+#include "benchsupport.h"
+
 namespace {
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
-long residentKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field)) + 1).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
-void resetPeakMemory()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
 
 // Depth profiles: keys 0.01 apart, values falling over several decades.
 void fillChart(VorlixWorkbench& wb, int curves, int points)

@@ -16,12 +16,9 @@
 #include "app/vorlixworkbench.h"
 #include "plot/tessalineplot.h"
 
+#include "benchsupport.h"
+
 namespace {
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Nanoseconds per call: one warm-up pass, then the median of the runs.
 double nsPerCall(int runs, int calls, const std::function<void()>& call)

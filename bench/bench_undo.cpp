@@ -12,12 +12,9 @@
 #include "app/vorlixworkbench.h"
 #include "plot/graphdata.h"
 
+#include "benchsupport.h"
+
 namespace {
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
 
 void fillChart(VorlixWorkbench* w, int curves, int points)
 {

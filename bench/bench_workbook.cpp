@@ -18,12 +18,9 @@
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
+#include "benchsupport.h"
+
 namespace {
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void fillChart(VorlixWorkbench* window, int curves, int points)
 {

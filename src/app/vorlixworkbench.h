@@ -489,6 +489,13 @@ public slots:
     void checkWhetherOpenTimesNeedToBeReset();
     QStringList getOpenFileNames(QString title, QString defaultPath, QString fileFormat);
     QString reservePathOnly(QString fileName);
+public:
+    // The start that file-taking actions share: with a preset path, takes it
+    // (and remembers its folder unless it lies in the working space); without
+    // one, asks for files and runs the action once per chosen file, then
+    // returns empty.
+    QString takeReadFileName(const QString& filter, void (VorlixWorkbench::*action)());
+public slots:
     QString format_strline(QString lineString);
     bool isPreservedUndoFile(QString fileName);
     // The label that names the file of a newly opened curve: run.a.txt as the

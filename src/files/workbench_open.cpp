@@ -1,6 +1,7 @@
 // The open action and its dispatch, the curve-table reader, the curve text
 // writer and the drop handler of the main window.
 
+#include "platform/workingspace.h"
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
@@ -20,7 +21,6 @@
 #include "plot/tessalineplot.h"
 
 namespace {
-const QString workingSpaceMarker = QStringLiteral("WorkingSpace_DO_NOT_STORE_DATA_HERE");
 constexpr int maxDroppedFiles = 32;
 
 bool suffixHas(const QString& suffix, const char* lower, const char* upper)
@@ -117,6 +117,25 @@ void VorlixWorkbench::checkWhetherOpenTimesNeedToBeReset()
         openTimes = 0;
 }
 
+QString VorlixWorkbench::takeReadFileName(const QString& filter,
+                                          void (VorlixWorkbench::*action)())
+{
+    if (readFileName.isEmpty()) {
+        const QStringList paths = getOpenFileNames(QStringLiteral("Select one or more files to open"),
+                                                   saveFilePath, filter);
+        for (const QString& path : paths) {
+            readFileName = path;
+            (this->*action)();
+        }
+        return QString();
+    }
+    const QString path = readFileName;
+    readFileName.clear();
+    if (!path.contains(WorkingSpace::folderName))
+        saveFilePath = reservePathOnly(path);
+    return path;
+}
+
 QStringList VorlixWorkbench::getOpenFileNames(QString title, QString defaultPath, QString fileFormat)
 {
     emit openSaveWarningDialogStatus(QStringLiteral("Opening"));
@@ -164,23 +183,12 @@ void VorlixWorkbench::on_actionOpen_triggered()
     saveInfo();
     showMarkerGraphList.clear();
 
-    if (readFileName.isEmpty()) {
-        const QString filter = userCharacter == cCustomer
-                                   ? QStringLiteral("Data Files (*.tsl)")
-                                   : QStringLiteral("Data Files (*.txt *.tsl *.vlx *.json *.xlsx)");
-        const QStringList paths = getOpenFileNames(QStringLiteral("Select one or more files to open"),
-                                                   saveFilePath, filter);
-        for (const QString& path : paths) {
-            readFileName = path;
-            on_actionOpen_triggered();
-        }
+    const QString path = takeReadFileName(
+        userCharacter == cCustomer ? QStringLiteral("Data Files (*.tsl)")
+                                   : QStringLiteral("Data Files (*.txt *.tsl *.vlx *.json *.xlsx)"),
+        &VorlixWorkbench::on_actionOpen_triggered);
+    if (path.isEmpty())
         return;
-    }
-
-    const QString path = readFileName;
-    readFileName.clear();
-    if (!path.contains(workingSpaceMarker))
-        saveFilePath = reservePathOnly(path);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

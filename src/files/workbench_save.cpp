@@ -3,6 +3,7 @@
 // dialog with its remembered path, side-file names, the label export and the
 // picture export.
 
+#include "platform/workingspace.h"
 #include "app/vorlixworkbench.h"
 
 #include <QBuffer>
@@ -21,7 +22,6 @@
 
 namespace {
 
-const QString workingSpaceMarker = QStringLiteral("WorkingSpace_DO_NOT_STORE_DATA_HERE");
 constexpr qint64 maxPicturePixels = 40000000;
 
 bool wroteTextFile(const QString& result)
@@ -219,7 +219,7 @@ QString VorlixWorkbench::getFileName_fromUser(QString fileFormat)
         prompter()->getSaveFileName(this, QStringLiteral("Save Data file"), saveFilePath, filter);
     emit openSaveWarningDialogStatus(QStringLiteral("Closing"));
     // The working space is the program's own; the next dialog does not start there.
-    if (!fileName.contains(workingSpaceMarker))
+    if (!fileName.contains(WorkingSpace::folderName))
         saveFilePath = fileName;
     return fileName;
 }
@@ -230,7 +230,7 @@ QString VorlixWorkbench::getFileFolder_fromUser()
     const QString folder =
         prompter()->getExistingDirectory(this, QStringLiteral("Save Data file"), saveFilePath);
     emit openSaveWarningDialogStatus(QStringLiteral("Closing"));
-    if (!folder.contains(workingSpaceMarker))
+    if (!folder.contains(WorkingSpace::folderName))
         saveFilePath = folder;
     qDebug().noquote() << "fileName: " + folder;
     return folder;

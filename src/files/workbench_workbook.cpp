@@ -700,21 +700,12 @@ void VorlixWorkbench::on_actionTo_TSL_triggered()
 {
     saveInfo();
     showMarkerGraphList.clear();
-    if (readFileName.isEmpty()) {
-        const QString filter = userCharacter == cCustomer ? QStringLiteral("Data Files (*.tsl)")
-                                                          : QStringLiteral("Data Files (*.xlsx)");
-        const QStringList paths = getOpenFileNames(QStringLiteral("Select one or more files to open"),
-                                                   saveFilePath, filter);
-        for (const QString& path : paths) {
-            readFileName = path;
-            on_actionTo_TSL_triggered();
-        }
+    const QString path = takeReadFileName(userCharacter == cCustomer
+                                              ? QStringLiteral("Data Files (*.tsl)")
+                                              : QStringLiteral("Data Files (*.xlsx)"),
+                                          &VorlixWorkbench::on_actionTo_TSL_triggered);
+    if (path.isEmpty())
         return;
-    }
-    const QString path = readFileName;
-    readFileName.clear();
-    if (!path.contains(QLatin1String("WorkingSpace_DO_NOT_STORE_DATA_HERE")))
-        saveFilePath = reservePathOnly(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         showMsg(QStringLiteral("File cannot open\n") + path, QStringLiteral("Warning"));

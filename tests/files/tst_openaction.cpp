@@ -5,6 +5,7 @@
 #include "plot/tessalineplot.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
+#include "support/chartfixtures.h"
 
 namespace {
 QByteArray oneCurve(const char* name, const char* tags = "x")
@@ -12,13 +13,6 @@ QByteArray oneCurve(const char* name, const char* tags = "x")
     return QByteArray(tags) + "\t" + name + "\t\r\n1 \t10 \t\r\n2 \t20 \t\r\n";
 }
 
-QStringList curveNames(VorlixWorkbench* wb)
-{
-    QStringList names;
-    for (QCPGraph* graph : wb->getAllCurves())
-        names << graph->name();
-    return names;
-}
 
 QString keysOf(QCPGraph* graph)
 {

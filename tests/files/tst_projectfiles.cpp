@@ -11,33 +11,12 @@
 #include "plot/tessalineplot.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
+#include "support/chartfixtures.h"
 
 namespace {
 
-QCPGraph* addCurve(VorlixWorkbench* wb, const QString& name, const QVector<double>& keys,
-                   const QVector<double>& values)
-{
-    QCPGraph* graph = wb->addGraph();
-    graph->setName(name);
-    setGraphData(graph, keys, values);
-    return graph;
-}
 
-QString pointsOf(QCPGraph* graph)
-{
-    QStringList points;
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-        points << QString::number(it->key) + QLatin1Char(':') + QString::number(it->value);
-    return points.join(QLatin1Char(' '));
-}
 
-QStringList curveNames(VorlixWorkbench* wb)
-{
-    QStringList names;
-    for (QCPGraph* graph : wb->getAllCurves())
-        names << graph->name();
-    return names;
-}
 
 QJsonArray savedCurveList(const QString& path)
 {

@@ -11,31 +11,15 @@
 #include "rework/reworkcontroller.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
+#include "support/chartfixtures.h"
 
 namespace {
-QCPGraph* addCurve(VorlixWorkbench* w, const QString& name, const QVector<double>& keys,
-                   const QVector<double>& values, const QColor& color)
-{
-    QCPGraph* graph = w->addGraph();
-    graph->setName(name);
-    setGraphData(graph, keys, values);
-    graph->setPen(QPen(color, 1));
-    w->curveColorMap[graph] = color;
-    return graph;
-}
 
 QCPGraph* addCurve(VorlixWorkbench* w, const QString& name, double offset = 0)
 {
     return addCurve(w, name, {1, 2, 3}, {10 + offset, 20 + offset, 30 + offset}, Qt::blue);
 }
 
-QStringList graphNames(VorlixWorkbench* w)
-{
-    QStringList names;
-    for (QCPGraph* graph : w->plotGraphs())
-        names << graph->name();
-    return names;
-}
 
 QVector<double> values(QCPGraph* graph)
 {

@@ -13,26 +13,10 @@
 #include "rework/anchorsalignreworkwindow.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
+#include "support/chartfixtures.h"
 
 namespace {
-QCPGraph* addCurve(VorlixWorkbench* w, const QString& name, const QVector<double>& keys,
-                   const QVector<double>& values, const QColor& color)
-{
-    QCPGraph* graph = w->addGraph();
-    graph->setName(name);
-    setGraphData(graph, keys, values);
-    graph->setPen(QPen(color, 1));
-    w->curveColorMap[graph] = color;
-    return graph;
-}
 
-QStringList graphNames(VorlixWorkbench* w)
-{
-    QStringList names;
-    for (QCPGraph* graph : w->plotGraphs())
-        names << graph->name();
-    return names;
-}
 
 QVector<double> values(QCPGraph* graph)
 {

@@ -1,0 +1,41 @@
+#include "support/chartfixtures.h"
+
+#include "app/vorlixworkbench.h"
+#include "plot/graphdata.h"
+
+QCPGraph* addCurve(VorlixWorkbench* wb, const QString& name, const QVector<double>& keys,
+                   const QVector<double>& values, const QColor& color)
+{
+    QCPGraph* graph = wb->addGraph();
+    graph->setName(name);
+    setGraphData(graph, keys, values);
+    if (color.isValid()) {
+        graph->setPen(QPen(color, 1));
+        wb->curveColorMap[graph] = color;
+    }
+    return graph;
+}
+
+QStringList curveNames(VorlixWorkbench* wb)
+{
+    QStringList names;
+    for (QCPGraph* graph : wb->getAllCurves())
+        names << graph->name();
+    return names;
+}
+
+QStringList graphNames(VorlixWorkbench* wb)
+{
+    QStringList names;
+    for (QCPGraph* graph : wb->plotGraphs())
+        names << graph->name();
+    return names;
+}
+
+QString pointsOf(QCPGraph* graph)
+{
+    QStringList points;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        points << QString::number(it->key) + QLatin1Char(':') + QString::number(it->value);
+    return points.join(QLatin1Char(' '));
+}

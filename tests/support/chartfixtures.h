@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+#include <QVector>
+
+class QCPGraph;
+class VorlixWorkbench;
+
+// Small chart fixtures shared by the tests.
+
+// A curve of the given points at the end of plot order; a valid colour is
+// set as its pen and in the colour map.
+QCPGraph* addCurve(VorlixWorkbench* wb, const QString& name, const QVector<double>& keys,
+                   const QVector<double>& values, const QColor& color = QColor());
+// The names of the legend curves, and of every graph the chart lists.
+QStringList curveNames(VorlixWorkbench* wb);
+QStringList graphNames(VorlixWorkbench* wb);
+// "key:value" pairs of a graph's data, blank-separated.
+QString pointsOf(QCPGraph* graph);
