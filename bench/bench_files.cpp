@@ -71,12 +71,8 @@ double openToShown(VorlixWorkbench& wb, const QString& path)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    qputenv("TESSALINE_WORKSPACE_ROOT", dir.path().toUtf8());
-    qputenv("TESSALINE_SETTINGS", dir.filePath(QStringLiteral("bench.ini")).toUtf8());
+    useScratchEnvironment(dir);
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
@@ -86,23 +82,8 @@ int main(int argc, char** argv)
         QFile file(args.value(2));
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : 1;
     }
-    int curves = 50, points = 100000, runs = 5;
-    QVector<int> numbers;
-    for (const QString& arg : app.arguments().mid(1)) {
-        if (arg == QLatin1String("--quick")) {
-            curves = 5;
-            points = 10000;
-            runs = 3;
-        } else {
-            numbers.append(arg.toInt());
-        }
-    }
-    if (numbers.size() > 0 && numbers[0] > 0)
-        curves = numbers[0];
-    if (numbers.size() > 1 && numbers[1] > 0)
-        points = numbers[1];
-    if (numbers.size() > 2 && numbers[2] > 0)
-        runs = numbers[2];
+    const BenchSizes sizes = parseSizes(app.arguments().mid(1), {50, 100000, 5});
+    const int curves = sizes.curves, points = sizes.points, runs = sizes.runs;
 
     // The file is made by a child process, so its memory does not count here.
     const QString path = dir.filePath(QStringLiteral("profiles.txt"));

@@ -69,30 +69,12 @@ double peakRiseMb(const std::function<void()>& work)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    qputenv("TESSALINE_WORKSPACE_ROOT", dir.path().toUtf8());
-    qputenv("TESSALINE_SETTINGS", dir.filePath(QStringLiteral("bench.ini")).toUtf8());
+    useScratchEnvironment(dir);
     QApplication app(argc, argv);
 
-    int curves = 50, points = 100000, runs = 3;
-    QVector<int> numbers;
-    for (const QString& arg : app.arguments().mid(1)) {
-        if (arg == QLatin1String("--quick")) {
-            curves = 5;
-            points = 10000;
-        } else {
-            numbers.append(arg.toInt());
-        }
-    }
-    if (numbers.size() > 0 && numbers[0] > 0)
-        curves = numbers[0];
-    if (numbers.size() > 1 && numbers[1] > 0)
-        points = numbers[1];
-    if (numbers.size() > 2 && numbers[2] > 0)
-        runs = numbers[2];
+    const BenchSizes sizes = parseSizes(app.arguments().mid(1), {50, 100000, 3});
+    const int curves = sizes.curves, points = sizes.points, runs = sizes.runs;
 
     VorlixWorkbench wb(nullptr, cEngineer);
     wb.resize(1400, 900);

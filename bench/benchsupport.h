@@ -3,7 +3,11 @@
 // What every benchmark shares: medians of timed runs and the process's
 // resident memory, read from /proc.
 
+#include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QVector>
 #include <algorithm>
@@ -47,4 +51,40 @@ inline void resetPeakMemory()
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     if (clearRefs.open(QIODevice::WriteOnly))
         clearRefs.write("5");
+}
+
+// Offscreen unless a platform is chosen, in a scratch current folder with its
+// own working space and settings file. Call before the application is made.
+inline void useScratchEnvironment(const QTemporaryDir& dir)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QDir::setCurrent(dir.path());
+    qputenv("TESSALINE_WORKSPACE_ROOT", dir.path().toUtf8());
+    qputenv("TESSALINE_SETTINGS", dir.filePath(QStringLiteral("bench.ini")).toUtf8());
+}
+
+struct BenchSizes
+{
+    int curves;
+    int points;
+    int runs;
+};
+
+// "[curves] [points] [runs] [--quick]": positive numbers replace the
+// defaults; --quick runs 5 curves x 10,000 points, at most 3 times.
+inline BenchSizes parseSizes(const QStringList& args, BenchSizes sizes)
+{
+    QVector<int> numbers;
+    for (const QString& arg : args) {
+        if (arg == QLatin1String("--quick"))
+            sizes = {5, 10000, qMin(sizes.runs, 3)};
+        else
+            numbers.append(arg.toInt());
+    }
+    int* fields[] = {&sizes.curves, &sizes.points, &sizes.runs};
+    for (int i = 0; i < numbers.size() && i < 3; ++i)
+        if (numbers[i] > 0)
+            *fields[i] = numbers[i];
+    return sizes;
 }

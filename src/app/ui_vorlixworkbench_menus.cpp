@@ -7,7 +7,7 @@ using M = VorlixWorkbenchMenus;
 
 enum Check { NotCheckable, Unchecked, Checked };
 
-struct ActionSpec
+struct ActionRow
 {
     QAction* M::*member;
     const char* name;
@@ -16,7 +16,7 @@ struct ActionSpec
 };
 
 // Every action of the form, with its text and check state after set-up.
-const ActionSpec actionSpecs[] = {
+const ActionRow actionRows[] = {
     {&M::actionOpen, "actionOpen", "Open", NotCheckable},
     {&M::actionSkip_Loading_RangeLabel, "actionSkip_Loading_RangeLabel", "Load Unit", Checked},
     {&M::actionDon_t_Load_ExcelLabel, "actionDon_t_Load_ExcelLabel", "Don't Load Label", Checked},
@@ -175,7 +175,7 @@ const ActionSpec actionSpecs[] = {
     {&M::actionSetting, "actionSetting", "Setting", NotCheckable},
 };
 
-struct MenuSpec
+struct MenuRow
 {
     QMenu* M::*member;
     const char* name;
@@ -184,7 +184,7 @@ struct MenuSpec
 };
 
 // Top-level menus in menu-bar order, each followed by its sub-menus.
-const MenuSpec menuSpecs[] = {
+const MenuRow menuRows[] = {
     {&M::menuFile, "menuFile", "File", nullptr},
     {&M::menuLoad_Label_Option, "menuLoad_Label_Option", "Load Label Option", &M::menuFile},
     {&M::menuExport, "menuExport", "Export", &M::menuFile},
@@ -220,7 +220,7 @@ const MenuSpec menuSpecs[] = {
 
 enum Kind { Action, SubMenu, Separator };
 
-struct EntrySpec
+struct EntryRow
 {
     Kind kind;
     QMenu* M::*container; // null: the menu bar
@@ -229,7 +229,7 @@ struct EntrySpec
 };
 
 // The entries of the menu bar and of every menu, top to bottom.
-const EntrySpec entrySpecs[] = {
+const EntryRow entryRows[] = {
     {SubMenu, nullptr, nullptr, &M::menuFile},
     {Action, &M::menuFile, &M::actionOpen, nullptr},
     {Action, &M::menuFile, &M::actionSkip_Loading_RangeLabel, nullptr},
@@ -416,14 +416,14 @@ const EntrySpec entrySpecs[] = {
 
 void VorlixWorkbenchMenus::setupActions(QMainWindow* window)
 {
-    for (const ActionSpec& spec : actionSpecs) {
+    for (const ActionRow& row : actionRows) {
         auto* action = new QAction(window);
-        action->setObjectName(QLatin1String(spec.name));
-        if (spec.check != NotCheckable) {
+        action->setObjectName(QLatin1String(row.name));
+        if (row.check != NotCheckable) {
             action->setCheckable(true);
-            action->setChecked(spec.check == Checked);
+            action->setChecked(row.check == Checked);
         }
-        this->*spec.member = action;
+        this->*row.member = action;
     }
 }
 
@@ -433,11 +433,11 @@ void VorlixWorkbenchMenus::setupMenus(QMainWindow* window)
     menuBar->setObjectName(QStringLiteral("menuBar"));
     menuBar->setGeometry(QRect(0, 0, 1583, 21));
     menuBar->setLayoutDirection(Qt::LeftToRight);
-    for (const MenuSpec& spec : menuSpecs) {
-        QWidget* parent = spec.parent ? static_cast<QWidget*>(this->*spec.parent) : menuBar;
+    for (const MenuRow& row : menuRows) {
+        QWidget* parent = row.parent ? static_cast<QWidget*>(this->*row.parent) : menuBar;
         auto* menu = new QMenu(parent);
-        menu->setObjectName(QLatin1String(spec.name));
-        this->*spec.member = menu;
+        menu->setObjectName(QLatin1String(row.name));
+        this->*row.member = menu;
     }
     window->setMenuBar(menuBar);
 
@@ -452,15 +452,15 @@ void VorlixWorkbenchMenus::setupMenus(QMainWindow* window)
     toolBar->setObjectName(QStringLiteral("toolBar"));
     window->addToolBar(Qt::TopToolBarArea, toolBar);
 
-    for (const EntrySpec& spec : entrySpecs) {
+    for (const EntryRow& row : entryRows) {
         QWidget* container =
-            spec.container ? static_cast<QWidget*>(this->*spec.container) : menuBar;
-        switch (spec.kind) {
+            row.container ? static_cast<QWidget*>(this->*row.container) : menuBar;
+        switch (row.kind) {
         case Action:
-            container->addAction(this->*spec.action);
+            container->addAction(this->*row.action);
             break;
         case SubMenu:
-            container->addAction((this->*spec.menu)->menuAction());
+            container->addAction((this->*row.menu)->menuAction());
             break;
         case Separator:
             static_cast<QMenu*>(container)->addSeparator();
@@ -471,10 +471,10 @@ void VorlixWorkbenchMenus::setupMenus(QMainWindow* window)
 
 void VorlixWorkbenchMenus::retranslateMenus(QMainWindow*)
 {
-    for (const ActionSpec& spec : actionSpecs)
-        (this->*spec.member)->setText(QCoreApplication::translate("VorlixWorkbench", spec.text));
-    for (const MenuSpec& spec : menuSpecs)
-        (this->*spec.member)->setTitle(QCoreApplication::translate("VorlixWorkbench", spec.title));
+    for (const ActionRow& row : actionRows)
+        (this->*row.member)->setText(QCoreApplication::translate("VorlixWorkbench", row.text));
+    for (const MenuRow& row : menuRows)
+        (this->*row.member)->setTitle(QCoreApplication::translate("VorlixWorkbench", row.title));
     toolBar->setWindowTitle(QCoreApplication::translate("VorlixWorkbench", "toolBar"));
 }
 

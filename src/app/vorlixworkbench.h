@@ -23,6 +23,7 @@ class AnalyzeWindow;
 struct CurveTags;
 class QDropEvent;
 class Prompter;
+class QFile;
 class QAction;
 class QMessageBox;
 class TessalinePlot;
@@ -495,6 +496,8 @@ public:
     // one, asks for files and runs the action once per chosen file, then
     // returns empty.
     QString takeReadFileName(const QString& filter, void (VorlixWorkbench::*action)());
+    // Opens the file for reading; says "File cannot open" when it cannot.
+    bool openForReading(QFile& file, const QString& path);
 public slots:
     QString format_strline(QString lineString);
     bool isPreservedUndoFile(QString fileName);

@@ -4,18 +4,10 @@
 #include <cmath>
 
 namespace {
-const QString tagFix = QStringLiteral("_FIX");
-const QString tagAxis2 = QStringLiteral("_SY2");
-const QString tagAxis3 = QStringLiteral("_SY3");
-const QString tagHide = QStringLiteral("_HIDE");
-const QString tagBare = QStringLiteral("_BARE");
 const QString tagSrp = QStringLiteral("_SRP");
-const QString tagXUnit = QStringLiteral("_XU");
-const QString tagYUnit = QStringLiteral("_YU");
 const QString tagXRange = QStringLiteral("_XR");
 const QString tagY1 = QStringLiteral("_Y1RL");
 const QString tagY2 = QStringLiteral("_Y2RL");
-const QString tagTooltip = QStringLiteral("_FC");
 const QString tagMarkerShow = QStringLiteral("_M");
 const QString tagPenWidth = QStringLiteral("_W");
 
@@ -131,6 +123,28 @@ double unitsPerMicrometre(const QString& unit)
 }
 } // namespace
 
+const QString CurveTags::tagFix = QStringLiteral("_FIX");
+const QString CurveTags::tagAxis2 = QStringLiteral("_SY2");
+const QString CurveTags::tagAxis3 = QStringLiteral("_SY3");
+const QString CurveTags::tagHide = QStringLiteral("_HIDE");
+const QString CurveTags::tagBare = QStringLiteral("_BARE");
+const QString CurveTags::tagXUnit = QStringLiteral("_XU");
+const QString CurveTags::tagYUnit = QStringLiteral("_YU");
+const QString CurveTags::tagTooltip = QStringLiteral("_FC");
+const QString CurveTags::tagHighlight = QStringLiteral("_H");
+const QString CurveTags::tagMarkerShape = QStringLiteral("_@");
+const QString CurveTags::tagGroup = QStringLiteral("_G");
+
+QString CurveTags::colorText(const std::optional<QColor>& color)
+{
+    return colorName(color);
+}
+
+QString CurveTags::twoDigitText(const std::optional<int>& value)
+{
+    return twoDigits(value);
+}
+
 QString CurveTags::packTooltip(const QString& tooltip)
 {
     return tooltip.simplified().remove(QLatin1Char(' '));
@@ -160,9 +174,9 @@ QString CurveTags::toHeaderField(Form form) const
     if (hidden)
         field += tagHide;
     field += QLatin1Char('_') + colorName(color);
-    field += QStringLiteral("_H") + colorName(highlightColor);
-    field += QStringLiteral("_@") + twoDigits(markerShape);
-    field += QStringLiteral("_G") + twoDigits(groupId);
+    field += tagHighlight + colorName(highlightColor);
+    field += tagMarkerShape + twoDigits(markerShape);
+    field += tagGroup + twoDigits(groupId);
     field += tagXUnit + withoutSeparators(xUnit.value_or(QString()), QStringLiteral("_")) + tagXUnit;
     const Range x = xRange.value_or(Range());
     field += tagXRange + rangeNumber(x.lower) + QLatin1Char(',') + rangeNumber(x.upper) + tagXRange;

@@ -44,6 +44,14 @@ struct CurveTags
     std::optional<QString> markerWord;
     std::optional<int> penWidth;
 
+    // The tags that the undo snapshot keys carry too, and the forms of their
+    // values, so that both speak one vocabulary.
+    static const QString tagFix, tagAxis2, tagAxis3, tagHide, tagBare, tagXUnit, tagYUnit,
+        tagTooltip, tagHighlight, tagMarkerShape, tagGroup;
+    // "#rrggbb", black when absent or invalid; "NN", 00 when absent.
+    static QString colorText(const std::optional<QColor>& color);
+    static QString twoDigitText(const std::optional<int>& value);
+
     bool markerShown() const { return markerWord && *markerWord == QLatin1String("show"); }
 
     enum class Form {

@@ -22,16 +22,6 @@ const QString tagMathSmooth = QStringLiteral("_Math_smooth");
 const QString tagLegendClicked = QStringLiteral("_LegendClickedGraph");
 const QString tagEnd = QStringLiteral("_End");
 
-QString colorName(const std::optional<QColor>& color)
-{
-    return (color && color->isValid()) ? color->name() : QStringLiteral("#000000");
-}
-
-QString twoDigits(const std::optional<int>& value)
-{
-    return QStringLiteral("%1").arg(value.value_or(0), 2, 10, QLatin1Char('0'));
-}
-
 QString gNumber(double value)
 {
     return QString::number(value, 'g', 15);
@@ -76,15 +66,15 @@ QString SnapshotKey::toText(int indexWidth) const
     key += name;
     key += nameSeparator;
     if (isProtected)
-        key += QStringLiteral("_FIX");
+        key += CurveTags::tagFix;
     if (valueAxis == 2)
-        key += QStringLiteral("_SY2");
+        key += CurveTags::tagAxis2;
     else if (valueAxis == 3)
-        key += QStringLiteral("_SY3");
+        key += CurveTags::tagAxis3;
     if (hidden)
-        key += QStringLiteral("_HIDE");
+        key += CurveTags::tagHide;
     if (bare)
-        key += QStringLiteral("_BARE");
+        key += CurveTags::tagBare;
     if (selected)
         key += tagSelected;
     switch (mode) {
@@ -102,23 +92,23 @@ QString SnapshotKey::toText(int indexWidth) const
     }
     if (redPointKey)
         key += tagRedPoint + gNumber(*redPointKey);
-    key += QLatin1Char('_') + colorName(color);
+    key += QLatin1Char('_') + CurveTags::colorText(color);
     key += tagLength + gNumber(length.value_or(0));
-    key += QStringLiteral("_@") + twoDigits(markerShape);
+    key += CurveTags::tagMarkerShape + CurveTags::twoDigitText(markerShape);
     if (markerSize)
-        key += tagMarkerSize + twoDigits(markerSize);
+        key += tagMarkerSize + CurveTags::twoDigitText(markerSize);
     key += tagHeight + gNumber(height.value_or(0));
-    key += QStringLiteral("_G") + twoDigits(groupId);
-    key += QStringLiteral("_H") + colorName(highlightColor);
+    key += CurveTags::tagGroup + CurveTags::twoDigitText(groupId);
+    key += CurveTags::tagHighlight + CurveTags::colorText(highlightColor);
     key += tagLog + actionText;
     key += tagMathPoints + wholeNumber(mathPoints);
     key += tagMathNoise + wholeNumber(mathNoise);
     key += tagMathSmooth + wholeNumber(mathSmooth);
     key += tagLegendClicked + legendClickedName.value_or(QString());
     if (tooltip && !CurveTags::packTooltip(*tooltip).isEmpty())
-        key += QStringLiteral("_FC") + CurveTags::packTooltip(*tooltip) + QStringLiteral("_FC");
-    key += QStringLiteral("_XU") + xUnit.value_or(QString()) + QStringLiteral("_XU");
-    key += QStringLiteral("_YU") + yUnit.value_or(QString()) + QStringLiteral("_YU");
+        key += CurveTags::tagTooltip + CurveTags::packTooltip(*tooltip) + CurveTags::tagTooltip;
+    key += CurveTags::tagXUnit + xUnit.value_or(QString()) + CurveTags::tagXUnit;
+    key += CurveTags::tagYUnit + yUnit.value_or(QString()) + CurveTags::tagYUnit;
     key += tagEnd;
     return key;
 }
@@ -178,10 +168,10 @@ SnapshotKey SnapshotKey::fromText(const QString& key, int indexWidth)
     else
         k.mode = Mode::Point;
     k.redPointKey = numberAfter(head, tagRedPoint, QStringLiteral("_#"));
-    k.length = numberAfter(head, tagLength, QStringLiteral("_@"));
+    k.length = numberAfter(head, tagLength, CurveTags::tagMarkerShape);
     if (const auto size = after(head, tagMarkerSize, QString()))
         k.markerSize = size->left(2).toInt();
-    k.height = numberAfter(head, tagHeight, QStringLiteral("_G"));
+    k.height = numberAfter(head, tagHeight, CurveTags::tagGroup);
 
     k.actionText = actionTextOf(key, indexWidth);
     k.mathPoints = numberAfter(tail, tagMathPoints, tagMathNoise);
@@ -195,7 +185,7 @@ SnapshotKey SnapshotKey::fromText(const QString& key, int indexWidth)
         const int start = legendPos + tagLegendClicked.size();
         int end = tail.size();
         for (const QString& next :
-             {QStringLiteral("_FC"), QStringLiteral("_XU"), QStringLiteral("_YU"), tagEnd}) {
+             {CurveTags::tagTooltip, CurveTags::tagXUnit, CurveTags::tagYUnit, tagEnd}) {
             const int pos = tail.indexOf(next, start);
             if (pos >= 0)
                 end = qMin(end, pos);
@@ -206,7 +196,7 @@ SnapshotKey SnapshotKey::fromText(const QString& key, int indexWidth)
     const CurveTags window = CurveTags::fromHeaderField(rest);
     k.tooltip = window.tooltip;
     k.xUnit = window.xUnit;
-    if (const auto yUnit = after(rest, QStringLiteral("_YU"), QStringLiteral("_YU")))
+    if (const auto yUnit = after(rest, CurveTags::tagYUnit, CurveTags::tagYUnit))
         k.yUnit = *yUnit;
     return k;
 }

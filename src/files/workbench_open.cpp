@@ -136,6 +136,16 @@ QString VorlixWorkbench::takeReadFileName(const QString& filter,
     return path;
 }
 
+bool VorlixWorkbench::openForReading(QFile& file, const QString& path)
+{
+    file.setFileName(path);
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    showMsg(QStringLiteral("File cannot open\n") + path, QStringLiteral("Warning"));
+    showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
+    return false;
+}
+
 QStringList VorlixWorkbench::getOpenFileNames(QString title, QString defaultPath, QString fileFormat)
 {
     emit openSaveWarningDialogStatus(QStringLiteral("Opening"));
@@ -191,11 +201,8 @@ void VorlixWorkbench::on_actionOpen_triggered()
         return;
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMsg(QStringLiteral("File cannot open\n") + path, QStringLiteral("Warning"));
-        showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
+    if (!openForReading(file, path))
         return;
-    }
 
     const QString suffix = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
     if (suffixHas(suffix, "json", "JSON")) {

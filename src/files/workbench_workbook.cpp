@@ -707,11 +707,8 @@ void VorlixWorkbench::on_actionTo_TSL_triggered()
     if (path.isEmpty())
         return;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMsg(QStringLiteral("File cannot open\n") + path, QStringLiteral("Warning"));
-        showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
+    if (!openForReading(file, path))
         return;
-    }
     file.close();
     const QString suffix = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
     if (!suffix.contains(QLatin1String("xlsx")) && !suffix.contains(QLatin1String("XLSX")))

@@ -38,17 +38,17 @@ QList<QCPItemText*> textLabels(VorlixWorkbench* wb)
 
 // One sheet of texts, "" for no cell; a text that reads as a number is
 // written as a number.
-struct SheetSpec
+struct SheetContent
 {
     QString name;
     QList<QStringList> rows;
 };
 
-QString writeWorkbook(const TestEnvironment& env, const QString& fileName, const QList<SheetSpec>& sheets)
+QString writeWorkbook(const TestEnvironment& env, const QString& fileName, const QList<SheetContent>& sheets)
 {
     const QString path = env.filePath(fileName);
     WorkbookWriter writer;
-    for (const SheetSpec& sheet : sheets) {
+    for (const SheetContent& sheet : sheets) {
         writer.addSheet(sheet.name);
         for (int r = 0; r < sheet.rows.size(); ++r)
             for (int c = 0; c < sheet.rows.at(r).size(); ++c) {
