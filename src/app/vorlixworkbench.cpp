@@ -111,17 +111,6 @@ void VorlixWorkbench::seedRandomGenerator()
 }
 
 void VorlixWorkbench::createHeapContainers() {}
-void VorlixWorkbench::createTipBoxes() {}
-void VorlixWorkbench::createServiceClients() {}
-void VorlixWorkbench::createDepthUnit() {}
-void VorlixWorkbench::fillCurveColorLists() {}
-void VorlixWorkbench::placeLogo() {}
-void VorlixWorkbench::createArrowPreview() {}
-void VorlixWorkbench::applyFonts() {}
-void VorlixWorkbench::addToolBarEntries() {}
-void VorlixWorkbench::setStayOnBottom() {}
-void VorlixWorkbench::hideAddPointCheckBox() {}
-void VorlixWorkbench::createPreviewInputDialog() {}
 
 // --- Edition and window title ---
 

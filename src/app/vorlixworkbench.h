@@ -15,6 +15,7 @@
 #include <qcustomplot.h>
 
 #include "app/usercharacter.h"
+#include "chart/elementcolors.h"
 #include "files/undohistory.h"
 #include "files/undosnapshot.h"
 
@@ -27,6 +28,8 @@ class QFile;
 class QAction;
 class QMessageBox;
 class TessalinePlot;
+class XAxisUnit;
+class YUnitSettingDialog;
 namespace Ui {
 class VorlixWorkbench;
 }
@@ -211,14 +214,16 @@ public slots:
 
 public:
     UndoHistory<UndoSnapshot> z_stack;
-    bool undoPaused = false;
+    // Open pauses (snapshot_start, setUndoPause(true)); each stop closes one.
+    int undoPaused = 0;
     bool undoDisabled = false;
     bool snapshotRestoring = false;
     // Held by operations that loop over several curves, so that the pushes
     // of their single steps are skipped.
     bool multiCurveOperating = false;
-    // Set by compound edits while they call operations that would record their own snapshots.
-    bool undoRecordingSuppressed = false;
+    // Held by compound edits while they call operations that would record
+    // their own snapshots; taken with an UndoRecordingHold (files/undorecordinghold.h).
+    int undoRecordingSuppressed = 0;
     QMenu* historyMenu = nullptr;
     // Carries the legend-clicked curve across a rebuild.
     QString legendClickedGraphName;
@@ -467,12 +472,6 @@ public:
 
 public slots:
 
-    // ===== Curve selection (least form) =====
-    void selectionChanged();
-    void legendSelectionChanged(QCPLegend* legend, QCPAbstractLegendItem* item, QMouseEvent* event);
-    void deSelectAll();
-    void setCurveSelected(QCPGraph* curve, bool selected);
-
     // ===== Feature points: extremes (least form) =====
     QCPGraphData getHighestPoint(QCPGraph* graph);
     QCPGraphData getLowestPoint(QCPGraph* graph);
@@ -568,20 +567,9 @@ public slots:
     // workbench_save.cpp); openXlsxFile and the three small-format readers
     // hand over to the workbook readers. The rest are least forms in
     // src/files/workbench_openservices.cpp until their subsystems land ---
-    QString groupMap_keyTransformer(QString graphName);
-    void setCurveBare(QList<QCPGraph*> graphList);
-    void setScatterShapeOperation(QCPGraph* graph);
-    void setCurvePenWidth(QCPGraph* curve, int w);
     QCPAxis* getYAxis3();
-    void setGraph_to_yAxis3(QCPGraph* graph);
-    void setColorOperation(QCPGraph* graph, QColor color);
-    void apply_colorStyle();
     void alignAxisRanges();
-    void replot();
-    QColor switch_colorBy_uiTheme(QColor inputColor);
     void setLegendTopLeft(QPointF pos);
-    QString currentXAxisUnit();
-    void setXAxisUnit(QString unit);
     void addOpenedCurves_to_offsetCurveManager(QList<QCPGraph*> graphList, QList<QString> fileNameList);
     void set_isSrpFile(bool value);
     void set_referenceLineColor(QColor color);
@@ -614,7 +602,6 @@ public:
     QCPGraph* legendClickedGraph = nullptr;
     QPen selectedCurvePen = QPen(QColor(255, 0, 0), 2);
     QColor hiddenCurveColor = QColor(200, 200, 200);
-    QString xAxisUnitName = QStringLiteral("nm");
     bool isSrpFile = false;
     QColor referenceLineColor = QColor(170, 0, 170);
     int referenceLinePenWidth = 1;
@@ -743,7 +730,6 @@ public slots:
     // Least forms of reference-line and label services (src/files/workbench_workbook.cpp).
     QCPGraph* createReferenceLine(double pos, QString type, QColor color);
     void addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double yRangePercent);
-    QString getCurveYUnit(QCPGraph* graph, QString bracket);
 
 public:
     struct AxisInputResult
@@ -822,15 +808,617 @@ public:
 public slots:
 
     // ===== Shortcut targets (least form) =====
-    void toggleMarker();
-    void show_AllCurve();
-    void hide_AllCurve();
+    void createArrow_byShortCutKey_A();
+    void rewindArrow_byShortCutKey_R();
+    void shiftRewindArrow_byShortCutKey_ShiftR();
+    void createVertical_Line_byMousePos();
+    void createHorizon_Line_byMousePos();
+    void createHorizon_Line_Y2_byMousePos();
+    void on_Key_Delete_pressed();
+    void on_actionRemove_ALL_triggered();
+    void on_actionRemove_ALL_CurveLabelReference_triggered();
+
+    // ===== Curve selection, groups, clone and dash-id switch (src/chart/workbench_selection.cpp, workbench_groups.cpp) =====
+public slots:
+    // Selection (src/chart/workbench_selection.cpp). The chart holds the
+    // selected flags of curves and legend items; these keep them in step,
+    // keep the legend-clicked curve and move the interaction mode.
+    void selectionChanged();
+    void legendSelectionChanged(QCPLegend* legend, QCPAbstractLegendItem* item, QMouseEvent* event);
+    void groupSetSelected(QCPAbstractLegendItem* clickedItem, bool selected);
+    void setGraphSelected_byLegendItemStatus();
+    void select_Curve_And_Item(QCPGraph* graph, bool setSelect);
+    void select_Curve_And_Item(int index, bool setSelect);
+    void select_singleCurve_And_singleItem(QCPGraph* graph, bool setSelect);
+    bool setCurveSelected(QCPGraph* curve, bool selected);
+    void setGraphsSelected(QList<QCPGraph*> graphs, bool selected);
+    bool setGraphSelected(QString curveName);
+    QCPGraph* select_a_Curve_Contains(QString curveNameBase);
+    void deSelect_all_Curve_Contains(QString curveNameBase);
+    QCPGraph* getSelectedFirstCurve();
+    bool isY2CurveInSelectedGroup();
+    void dataCurves_setSelect_all();
+    void deSelectAll();
+    void deSelectAllSelectedGraphs();
+    void keyBoardSelect_Curve(int direction);
+    bool keyBoardSelect_BoundaryChecking_OK(int selectionPos);
+    int getCurrentGraphIndex(QCPGraph* currentGraph);
+    void setSelection(int currentGraphIndex, int nextGraphIndex);
+    bool groupChangeChecking_True(int currentGraphIndex, int nextGraphIndex);
+    void selectLastGraphGroup();
+    void add_selectedGraphs_to_offsetManager();
+
+    // Groups (src/chart/workbench_groups.cpp): an id per group key in groupMap; 0 is no group.
+    QString groupMap_keyTransformer(QString graphName);
+    int getGroupId(QCPGraph* graph);
+    void setGroupId(QCPGraph* graph, int Id);
+    QCPGraph* findGraphFromGroupMapKey(QString groundMapKey);
+    void setGroup();
+    void deGroup();
+    void deGroupAll();
+    void setGraphsGrouped(QList<QCPGraph*> graphs, bool grouped);
+    void Curves_L_Curves_R_setGroup();
+    void autoGrouping_by_dashID(QString dash_ID);
+    void on_actionAuto_Grouping_triggered();
+    void setGroupAll();
+    void synchronizeGroupMap();
+    QList<QCPGraph*>* getGroupedGraphs_byGroupId(int groupId);
+    QList<QCPGraph*> getGroupedGraphs_byGroupId_obj(int groupId);
+    QList<QCPGraph*>* getGroupedGraphs(QCPGraph* graph);
+    QList<QCPGraph*> getGroupedGraphs_obj(QCPGraph* graph);
+    QList<QCPGraph*> getGroupedGraphs_byGroupList(QList<QCPGraph*> graphList);
+    void on_actionSetting_triggered();
+    void printGroupMap(QMap<QCPGraph*, int> map);
+
+    // Clone and dash-id switch (src/chart/workbench_clone.cpp)
+    void duplicate_a_Graph_from_contextMenu();
+    void showSwitchGraphDialog();
+
+    // Interaction modes, axis locks and the move actions
+    // (src/interaction/workbench_handlers.cpp).
+    void on_actionCan_be_shifted_on_X_toggled(bool checked);
+    void on_actionCan_be_shifted_on_Y_toggled(bool checked);
+    void on_actionCan_be_magnified_on_X_toggled(bool checked);
+    void on_actionCan_be_magnified_on_Y_toggled(bool checked);
+    void can_be_shifted_on_X_ShortCut_Pressed();
+    void can_be_shifted_on_Y_ShortCut_Pressed();
+    void can_be_magnified_on_X_ShortCut_Pressed();
+    void can_be_magnified_on_Y_ShortCut_Pressed();
+    void setLockState_to_XYFree();
+    void autoSetLockState();
+    void setCurrentMode_to_mCurveShift();
+    void mPointTracerOff();
+    bool is_xAxisSelected();
+    bool is_yAxisSelected();
+    QCPGraph* isReferenceLineSelected();
+    QCPGraph* GraphwithLegendItem(QCPAbstractLegendItem* item);
+    QCPGraph* getLegendClickedGraph();
+
+public:
+    // The only selected curve when the axis lock was last reset; compared, never read.
+    QCPGraph* lastSingleSelectedCurve = nullptr;
+    // Filled by the split just before it splits: group id -> selected curve.
+    QMultiMap<int, QCPGraph*> splitGroupMap;
+    std::unique_ptr<QWidget> groupSettingWindow;
+    // Name of the curve the context menu opened on: the source of a clone.
+    QString contextMenuCurveName;
+    // 0: x and y free; 1: vertical only; 2: horizontal only.
+    int lockState = 0;
+    bool canBeShifted = true;
+    bool canBeMagnified = false;
+    QCPGraph* plottableClickedGraph = nullptr;
+    // The legend-clicked curve's name just before a legend click.
+    QString adjustBG_recordLegendClickedGraphName_BEFORE;
+
+private:
+    void setMoveAction(QAction* action, bool checked);
+    void addContextMenuEntry(QMenu* menu, const QString& text, const char* slot);
+    void resetAxisLock();
+    // The one way a curve's selected flag is set, with or without its legend item.
+    void setGraphSelectedFlag(QCPGraph* graph, bool selected);
+    void setLegendItemSelected(QCPGraph* graph, bool selected);
+
+    // ===== Theme, logo, redraw and curve colour (src/chart/workbench_theme.cpp, workbench_colors.cpp) =====
+public slots:
+    // The one redraw of the program: re-applies the current theme, then
+    // redraws. Drawing is queued, so several replots in one turn draw once.
+    void replot();
+    void renew_ui_theme();
+    // Pens, colours and brushes of "light" or "dark" (exact case; others do nothing).
+    void switch_UI_theme(QString theme);
+    void on_actionDarkTheme_toggled(bool on);
+    void switch_UI_theme_checkableMenu(QString theme);
+    QString get_ui_theme();
+    bool isUIDarkTheme();
+    QColor getPanelBackgroundColor();
+    QColor switch_colorBy_uiTheme(QColor inputColor);
+    QColor generateColorBy_uiTheme(int colorCandidateCount);
+    void changeLogoColor(QPixmap* logoPixmap, QColor color);
+    void reLocateLogo();
+    void layerChanged();
+    QFileInfo* get_OpenFileInfo();
+    QPen get_arrowPen_dependOnCurrenTheme();
+    QPen get_arrowPenTransparent_dependOnCurrenTheme();
+    QColor get_arrowColor_dependOnCurrentTheme();
+    QColor get_arrowColorTransparent_dependOnCurrentTheme();
+
+    // Curve colour and highlight (workbench_colors.cpp)
+    void setColorOperation(QCPGraph* graph, QColor color);
+    void setColor(QCPGraph* curve, QColor color);
+    void setHighLightColor(QCPGraph* curve, QColor color);
+    QColor showColorDialog(QColor inputColor);
+    QColor showColorDialog();
+    void setLegendClickedCurveColor();
+    void setCurveColor();
+    void setGradientLayer(QList<QCPGraph*>* curveSeries, QColor color);
+    void setSerialCurveSameColor(QString namePattern, QColor color);
+    void apply_colorStyle();
+    void setHighLightColor(QColor color);
+    void setSelectedHighLightColor(QColor color);
+    void legendClickedGraph_StandOut();
+    void setHighLightColor();
+    void setSelectedHighLightColor();
+    void setAllHighLightColor();
+
+public:
+    QStringList lightThemeCurveColors;
+    QStringList darkThemeCurveColors;
+    // Marking colours; the theme pass sets them per theme.
+    QColor selectedCurvesHighLightColor = QColor(0, 102, 255);
+    QColor legendClickedCurveHighLightColor = QColor(255, 51, 153);
+    QColor protectedCurveColor = QColor(130, 50, 50);
+    QColor y2LegendTextColor = QColor(0, 120, 0);
+    QColor backgroundGradientTopColor;
+    QColor backgroundGradientBottomColor;
+    QColor legendBorderThemeColor;
+    QColor arrowColor_light = QColor(255, 0, 0);
+    QColor arrowColorTransparent_light = QColor(255, 0, 0, 50);
+    QColor arrowColor_dark = QColor(255, 255, 0);
+    QColor arrowColorTransparent_dark = QColor(255, 255, 0, 80);
+    // The watermark; one of the chart's own items, on "LogoLayer".
+    QCPItemPixmap* logoItem = nullptr;
+
+private:
+    // The cropped logo picture, recoloured once per colour.
+    QHash<QRgb, QPixmap> logoPixmapCache;
+    QColor logoItemColor;
+    void applyThemeToLegend(const class ThemeColors& theme);
+    void applyThemeToGraphs(const class ThemeColors& theme);
+    void applyLogoColor(const QColor& color);
+
+public slots:
+
+    // ===== Curve visibility, mirror, protection, markers and pen width (src/chart/workbench_visibility.cpp, workbench_protection.cpp, workbench_markers.cpp) =====
+public slots:
+    // Visibility (workbench_visibility.cpp): a hidden curve stays on the
+    // chart and in the legend, undrawn, its legend text in hiddenCurveColor;
+    // showing it rebuilds its pens from the colour maps.
+    void setHiddenOperation(QCPGraph* curve);
+    void setVisibleOperation(QCPGraph* curve);
+    void showCurve(QCPGraph* curve);
+    void setCurveVisible_forGraph(QCPGraph* graph);
+    void setCurveVisible_forGraphName(QString graphName);
+    void setCurveHidden_forGraph(QCPGraph* graph);
+    void setCurveHidden_forGraphName(QString graphName);
     void setLegendClickedCurveVisible();
     void setLegendClickedCurveHidden();
     void setCurveVisible();
     void setCurveHidden();
+    void showSelectedCurveVisible_hideOther();
     void setElementCurveVisible();
     void setElementCurveHidden();
+    void show_AllCurve();
+    void hide_AllCurve();
+    void show_CurveSeries(QString CurveName);
+    void show_CurveSeries_only(QString CurveName);
+    void show_aBunchofCurves_only(QList<QCPGraph*>* a_bunch_of_curves);
+    void show_aBunchofCurves_only(QList<QCPGraph*> a_bunch_of_curves);
+    void show_aBunchofCurves_only(QStringList a_bunch_of_curves);
+    void show_OneCurve_only(QString curveName);
+    void show_TwoCurves_only(QString curve1, QString curve2);
+    QList<bool> getLegendCurveVisibleStatus_forShowHideWindow();
+    QList<bool> getLegendCurveMirrorStatus_forMirrorWindow();
+    // Mirror along the depth axis; a mirror line of 0 stands for the curve's largest depth.
+    void setCurveMirror_forGraph(QCPGraph* graph, double mirrorLine = 0);
+    void setCurveMirror_forGraphName(QString graphName);
+    void setLegendClickedCurveMirror();
+    void setSelectedCurveMirror();
+
+    // Protection (workbench_protection.cpp): "Fixed" curves are left alone by
+    // the moving operations; the flag lives in curveProtectedMap.
+    void setProtectedOperation(QCPGraph* curve);
+    void setUnProtectedOperation(QCPGraph* curve);
+    void setCurveProtected(QCPGraph* curve);
+    void setCurveUnProtected(QCPGraph* curve);
+    void setLegendClickedCurveProtected();
+    void setSelectedCurveProtected();
+    void setLegendClickedCurveUnProtected();
+    void setSelectedCurveUnProtected();
+    void toggleProtection();
+
+    // Markers and pen width (workbench_markers.cpp): the recorded shape and
+    // size survive a bare curve, so markers come back as they were.
+    void setWidth(QCPGraph* curve, int width);
+    void setCurvePenWidth(QCPGraph* curve, int w);
+    void setPenWidth(int w);
+    void setPenWidth0();
+    void setPenWidth1();
+    void setPenWidth2();
+    void setPenWidth3();
+    void setSelectedPenWidth(int w);
+    void setSelectedPenWidth0();
+    void setSelectedPenWidth1();
+    void setSelectedPenWidth2();
+    void setSelectedPenWidth3();
+    void setBareOperation(QCPGraph* curve);
+    void setCurve_scatterStyle(QCPGraph* curve, int scatterShapeID = 2);
+    void setScatterShapeOperation(QCPGraph* graph);
+    void setMarkerSizeOperation(QCPGraph* curve);
+    void setMarkerShapeOperation(QCPGraph* curve);
+    void setLegendClickedCurveBare();
+    void setLegendClickedCurveScatterShape();
+    void setCurveScatterShape();
+    void setLegendClickedCurveMarkerSize();
+    void setCurveMarkerSize();
+    void setLegendClickedCurveMarkerShape();
+    void setCurveMarkerShape();
+    void setCurveBare(QList<QCPGraph*> graphList);
+    void setCurveBare();
+    void toggleMarker();
+
+public:
+    // Flipped by the marker key K.
+    bool isMarkerShown = false;
+
+private:
+    // Undo note texts: the legend-clicked curve's name with the action, and
+    // the selected-curves form.
+    QString legendClickedNote(const QString& action) const;
+    QString selectedCurvesNote(const QString& action) const;
+    void synchronizeShowHideWindow();
+    // The legend-clicked variant of a per-curve operation: its undo note, the
+    // operation, the curve information when asked, then a chart redraw;
+    // nothing without a legend-clicked curve (or for a reference line when
+    // they are skipped).
+    enum LegendClickedRun { AnyLegendClickedCurve = 0, SkipReferenceLine = 1, RenewCurveInfo = 2 };
+    void runOnLegendClickedCurve(const QString& action, const std::function<void(QCPGraph*)>& operation,
+                                 int run = AnyLegendClickedCurve);
+    // A per-curve marker operation on each selected curve after its undo note, then a chart redraw.
+    void runOnSelectedCurves(const QString& action, void (VorlixWorkbench::*operation)(QCPGraph*));
+
+public slots:
+
+    // ===== Depth and y units, curve information, axis assignment, element colours (src/chart/workbench_units.cpp, workbench_curveinfo.cpp, workbench_axisassignment.cpp) =====
+public slots:
+    // Depth unit (workbench_units.cpp): one unit for all curves. A switch
+    // rescales every key, the x range, the labels and the average
+    // boundaries, and relabels the x axis.
+    XAxisUnit* getXAxisUnit();
+    QString currentXAxisUnit();
+    // The readers' switch to a unit stored in a file; other names are ignored.
+    void setXAxisUnit(QString unit);
+    void on_actionX_Unit_Angstrom_triggered();
+    void on_actionX_Unit_Nanometer_triggered();
+    void on_actionX_Unit_Micron_triggered();
+    void xAxisUnitChanged(QString fromUnitString, QString toUnitString);
+    void doDataXUnitTransformation(double factor);
+    void doXAxisRangeTransformation(double factor);
+    void setXAxisUnitLabel(QString unit);
+
+    // Y units (workbench_units.cpp): a curve's own unit in curveYUnitMap,
+    // else the unit in its value axis's label. The y-unit menus change only
+    // labels, log modes and ranges, never data.
+    void setCurveYUnit(QCPGraph* graph, QString yUnit);
+    QString getCurveYUnit(QCPGraph* graph, QString brackets);
+    QString getCurveYUnit(QCPGraph* graph);
+    void setLegendClickedCurveYUnit();
+    void setSelectedCurveYUnit();
+    void setLegendClickedCurveYUnit_byDialogYesButtonPressed(QString yUnit);
+    void setSelectedCurveYUnit_byDialogYesButtonPressed(QString yUnit);
+    void on_actionY1_Unit_Intensity_a_u_triggered();
+    void on_actionY1_Unit_Intensity_c_s_triggered();
+    void on_actionY1_Unit_Concentration_atoms_cm3_triggered();
+    void on_actionY1_Unit_Concentration_atom_triggered();
+    void on_actionY1_Unit_Fr_atom_triggered();
+    void on_actionY1_Carrier_density_atoms_cm3_triggered();
+    void on_actionY1_Unit_None_triggered();
+    void on_actionY2_Unit_Intensity_a_u_triggered();
+    void on_actionY2_Unit_Intensity_c_s_triggered();
+    void on_actionY2_Unit_Fr_atom_triggered();
+    void on_actionY2_Unit_Concentration_atom_triggered();
+    void on_actionY2_Resistance_ohm_triggered();
+    void on_actionY2_Unit_None_triggered();
+    void on_actionY3_Unit_Intensity_a_u_triggered();
+    void on_actionY3_Unit_Intensity_c_s_triggered();
+    void on_actionY3_Unit_Concentration_atoms_cm3_triggered();
+    void on_actionY3_Unit_Concentration_atom_triggered();
+    void on_actionY3_Unit_Carrier_density_atoms_cm3_triggered();
+    void on_actionY3_Unit_Fr_atom_fr_triggered();
+    void on_actionY3_Unit_Resistance_ohm_triggered();
+    void on_actionY3_Unit_None_triggered();
+
+    // Curve information panel (workbench_curveinfo.cpp); without a curve it clears.
+    void getCurveInfo(QCPGraph* graph);
+    void getCurveInfo(QCPItemTracer* mPointRed);
+    void getCurveInfo();
+    // The average between the two average-boundary lines, for the curve that
+    // the panel names, or for the curve given.
+    void displayCurveAverage();
+    void displayCurveAverage(QCPGraph* curve);
+
+    // Curve-to-axis assignment (workbench_axisassignment.cpp)
+    bool isCurvePlottingOn_yAxis(QCPGraph* curve);
+    void setGraph_to_yAxis1(QCPGraph* graph);
+    void setGraph_to_yAxis2(QCPGraph* graph);
+    void setGraph_to_yAxis3(QCPGraph* graph);
+    void setCurveUseY1();
+    void setCurveUseY2();
+    void setCurveUseY3();
+    void classifyCurvesToAxis(QList<QCPGraph*> graphList, QCPAxis* yAxis);
+    void classifyAllCurveToAxis(QCPAxis* yAxis);
+    void classifyCurvesToAxesAutomatically(QList<QCPGraph*> graphList);
+    void on_actionClassify_triggered();
+
+public:
+    // Owned through unitObjects (never deleted by hand).
+    XAxisUnit* xAxisUnit = nullptr;
+    YUnitSettingDialog* legendClickedCurveYUnitDialog = nullptr;
+    YUnitSettingDialog* selectedCurveYUnitDialog = nullptr;
+    class QErrorMessage* yUnitErrorMessage = nullptr;
+    QString yUnitChangeMessage = QStringLiteral("When you change Y1/Y2 unit,\n")
+                                 + QStringLiteral("only the Y1/Y2 axis label text will be changed.\n")
+                                 + QStringLiteral("The element data's y value will remain the same.");
+    CustomElementColor customElementColor;
+    // Automatic classification: a curve whose highest value is below it goes to Y2.
+    double axisClassifyThreshold = 1e13;
+    QColor y3LegendTextColor = QColor(0, 160, 0);
+    // Least forms of the chart interaction: the depth under the mouse at the
+    // last press or move, and the two average-boundary lines with the depths
+    // remembered while they are removed (-1e20: not set).
+    double lastMouseKey = 0;
+    QCPGraph* avgBoundaryLineLeft = nullptr;
+    QCPGraph* avgBoundaryLineRight = nullptr;
+    double avgBoundaryLineLeftPos = -1e20;
+    double avgBoundaryLineRightPos = -1e20;
+
+private:
+    void createYUnitDialogs();
+    void switchDepthUnit(const QString& unit, const QString& undoNote);
+    void showYUnitDialog(YUnitSettingDialog* dialog);
+    void applyYUnitAction(int axisNumber, bool logMode, bool setRange, double lower, double upper,
+                          const QString& label);
+    void setNoYUnit(QCPAxis* axis, const QString& axisName);
+    QString curveInfoNameText(QCPGraph* graph);
+    void setCurveInfoBadges(QCPGraph* graph);
+    void moveSelectedCurvesToAxis(int axisNumber);
+    void renewLabelAxes();
+    // The depth unit and the y-unit dialogs; released with the window.
+    QVector<std::shared_ptr<QObject>> unitObjects;
+
+public slots:
+
+    // ===== Shell services: service clients, unit objects, tips, tool-window registry, diagnostics (src/app/workbench_tools.cpp, ...) =====
+public slots:
+    // Alignment-service clients, configured and idle (src/app/workbench_services.cpp).
+    // The receiving slots are least forms until the service subsystem lands.
+    void talvik88P2PReady(int apiP2PId);
+    void talvik88P2PStop(int apiP2PId);
+    void talvik88P2PRespond(QString respond, int apiP2PId);
+    void talvik88P2PRespondTime(QString respondTime, int apiP2PId);
+    class Talvik88P2P* getTalvik88P2P();
+    void setTalvik88RequestAPI_url(int apiP2PId, QString url);
+    void setTalvik88QueryAPI_url(int apiP2PId, QString url);
+    void showMQWArrowCreateNoteMessage();
+
+    // Tool-window openers and registry (src/app/workbench_tools.cpp). Every
+    // refusal is a "Warning" box; windows end their own life when closed.
+    class Upload_DataWindow* on_actionUpload_Data_triggered();
+    class FourYuanAnalysisWindow* on_actionFour_Yuan_Analysis_triggered();
+    class PcorVcselAnalysisWindow* on_actionPcor_Vcsel_Analysis_triggered();
+    class VcselAlConcentrationCalibrationAnalysisWindow* on_actionVcsel_Al_Concentration_triggered();
+    class VcselAlDepthCalibrationAnalysisWindow* on_actionVcsel_Al_Depth_triggered();
+    class RSFQuantificationCalibrationAnalysisWindow* on_actionRSF_Quantification_triggered();
+    class AdjustElementConcentration_xAxis_AnalysisWindow* on_actionElement_Conc_xAxis_triggered();
+    class AdjustElementConcentration_yAxis_AnalysisWindow* on_actionElement_Conc_yAxis_triggered();
+    class TOF_SIMS_AnalysisWindow* on_actionTOF_SIMS_AnalysisWindow_triggered();
+    void on_actionQuantitative_Analysis_triggered();
+    class SAutoProcesser* on_actionAuto_Process_Helper_2_triggered();
+    void on_actionOffset_Manager_triggered();
+    void on_actionCurve_Info_Label_triggered();
+    void on_actionDose_Analysis_2_triggered();
+    void on_actionThickness_Marker_triggered();
+    void on_actionSlope_Marker_triggered();
+    void on_actionJunction_Depth_triggered();
+    void on_actionEditable_Text_triggered();
+    void on_actionFile_Element_List_triggered();
+    void on_actionMirror_Element_List_triggered();
+
+    void setRangeAnalysisWindow(class RangeAnalysisWindow* rangeAnalysisWindow);
+    void setDoseAnalysisWindow(class DoseAnalysisWindow* doseAnalysisWindow);
+    void setThicknessLabelWindow(class ThicknessLabelWindow* thicknessLabelWindow);
+    void setJunctionDepthWindow(class JunctionDepthWindow* junctionDepthWindow);
+    void setSlopeLabelWindow(class SlopeLabelWindow* slopeLabelWindow);
+    void setRangeAnalysisWindow_toNULL();
+    void setDoseAnalysisWindow_toNULL();
+    void setThicknessLabelWindow_toNULL();
+    void setJunctionDepthWindow_toNULL();
+    void setSlopeLabelWindow_toNULL();
+    void setOffsetManagerWindow_toNULL();
+    void setFourYuanAnalysisWindow_toNULL();
+    void setPcorVcselAnalysisWindow_toNULL();
+    void setVcselAlConcentrationCalibrationAnalysisWindow_toNULL();
+    void setVcselAlDepthCalibrationAnalysisWindow_toNULL();
+    void setRSFQuantificationCalibrationAnalysisWindow_toNULL();
+    void setAdjustElementConcentration_xAxis_AnalysisWindow_toNULL();
+    void setAdjustElementConcentration_yAxis_AnalysisWindow_toNULL();
+    void setUpload_DataWindow_toNULL();
+    void setTOF_SIMS_AnalysisWindow_toNULL();
+    // The curve info label window is not registered.
+    void setCurveInfoLabelWindow_toNULL();
+
+    bool isOffsetManagerWindow_inUse();
+    bool isAdjustElementConcentration_xAxis_AnalysisWindowExist();
+    bool isAdjustElementConcentration_yAxis_AnalysisWindowExist();
+    class AdjustElementConcentration_xAxis_AnalysisWindow* getAdjustElementConcentration_xAxis_AnalysisWindow();
+    class AdjustElementConcentration_yAxis_AnalysisWindow* getAdjustElementConcentration_yAxis_AnalysisWindow();
+    class DoseStatisticsWindow* getDoseStatisticsWindow();
+    // Always five entries, nulls for closed windows.
+    QList<AnalyzeWindow*> getSpecialReworkWindowList();
+    bool isDoseAnalysisWindowGarbageGraph(QString name);
+    QCustomPlot* getCustomPlot();
+    void recordPeakAssignmentY1Range();
+    void removeTof_SIMS_AnalysisWindow_fromList(class TOF_SIMS_AnalysisWindow* tof_sims_window);
+    void mergeTOF_SIMS_AnalysisWindowList();
+    void quantitativeAnalysisWindowGotFocusOperation(class QuantitativeAnalysisWindow* qWindow);
+    void quantitativeAnalysisWindowDestroiedOperation(class QuantitativeAnalysisWindow* qWindow);
+    // Least forms of the auto-process helper's services.
+    class SAutoProcesser* showAutoProcessWindow();
+    void remove_AutoProcessor(int autoProcess_id);
+
+    // Help and window actions: the manuals open only as existing PDF files
+    // of the current directory.
+    void on_actionEnglishManual_triggered();
+    void on_actionUser_Manual_triggered();
+    void on_actionChineseManual_Simplified_triggered();
+    void on_actionChineseManual_Traditional_triggered();
+    void on_actionClose_triggered();
+    void closeVorlix();
+
+    // Analysis windows reopened from a list file (src/app/workbench_restore.cpp)
+    void createQuantitativeAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject);
+    void createFourYuanAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject);
+    void createPcorVcselAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject);
+    void createVcselAlConcentrationCalibrationAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject);
+    void createVcselAlDepthCalibrationAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject);
+    void createRSFQuantificationCalibrationAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject);
+    void createAdjustElementConcentration_xAxis_AnalysisWindow_byJsonObject(QJsonObject analysisWindowObject);
+    void createAdjustElementConcentration_yAxis_AnalysisWindow_byJsonObject(QJsonObject analysisWindowObject);
+    void createTOF_SIMS_AnalysisWindow_byJsonObject(QJsonObject analysisWindowObject);
+    // Moves the files of fromPath whose names hold keyWord into filePath (which
+    // ends in a separator); a file whose copy fails, or whose name is taken
+    // there, stays where it was. Returns the last destination, or empty.
+    QString moveFile(QString fromPath, QString filePath, QString keyWord);
+
+    // Diagnostic dumps to the debug channel and the standard output
+    // (src/app/workbench_diagnostics.cpp); they change no data.
+    void debugVariable(QString description);
+    void debugVariable(QString description, double variable);
+    void debugVariable(QString description, int variable);
+    void debugVariable(QString description, QString variable);
+    void debugVariable(QString description, bool variable);
+    void debugVariable(QString description, QPoint variable);
+    void debugVariable(QString description, QList<QPoint> variable);
+    void debugVariable(QString description, QCPGraphData point);
+    void debugVariable(QString description, QStringList stringList);
+    void debugVariable(QString description, QJsonObject jsonObject);
+    void debugVariable(QString description, QVarLengthArray<QVarLengthArray<double>> twoDArray);
+    void debugVariable(QString description, QVarLengthArray<QVarLengthArray<QString>> twoDArray);
+    void debugVariable(QString description, QList<QCPGraphData> variable,
+                       QString type = QStringLiteral("vertical"), QColor color = QColor(0, 204, 255));
+    void debugVariable(QString description, QList<double> variable,
+                       QString type = QStringLiteral("vertical"), QColor color = QColor(0, 204, 255));
+    void debugVariable(QString description, QJsonArray jsonArray, QString type);
+    void debugIndexList(QString description, QList<double>* variable, QCPGraph* curve,
+                        QString type = QStringLiteral("vertical"), QColor color = QColor(0, 204, 255));
+    void printJson(QJsonObject json);
+    void printArray(std::vector<double> array);
+    void printArray(QList<double> array);
+    void showMatrix(QList<QList<double>*>* matrix);
+    // Least form of the feature points' lookup: the key of the point at that
+    // index of the named curve; not a number when there is none.
+    double get_pointPos_by_index(QString curveName, int targetPoint_index);
+
+public:
+    void printArray(const class ArrowList& array);
+
+    // The MQW arrow tip box, a child of the window
+    class QErrorMessage* mqwArrowTip = nullptr;
+    QString mqwArrowTipText;
+
+    // The four alignment-service clients, in id order; owned by the window.
+    class Talvik88P2P* talvik88P2P_0 = nullptr;
+    class Talvik88P2P* talvik88P2P_1 = nullptr;
+    class Talvik88P2P* talvik88P2P_2 = nullptr;
+    class Talvik88P2P* talvik88P2P_3 = nullptr;
+    QList<class Talvik88P2P*> talvik88P2PList;
+    // The arrows kept for export and the point-to-point alignments made.
+    std::shared_ptr<class ArrowList> totalArrowList;
+    int pointToPointAlignCount = 0;
+
+    // The registry of open tool windows. Guarded pointers: a window that
+    // deletes itself on close is never handed out afterwards.
+    class OffsetCurveManager* offsetCurveManager = nullptr;
+    QPointer<class OffsetManagerWindow> offsetManagerWindow;
+    QPointer<class ShowHideWindow> showHideWindow;
+    QPointer<class MirrorWindow> mirrorWindow;
+    QPointer<class RangeAnalysisWindow> rangeAnalysisWindow;
+    QPointer<class DoseAnalysisWindow> doseAnalysisWindow;
+    QPointer<class TabDoseAnalysisWindow> tabDoseAnalysisWindow;
+    QPointer<class DoseStatisticsWindow> doseStatisticsWindow;
+    QPointer<class FourYuanAnalysisWindow> fourYuanAnalysisWindow;
+    QPointer<class PcorVcselAnalysisWindow> pcorVcselAnalysisWindow;
+    QPointer<class Upload_DataWindow> upload_DataWindow;
+    QPointer<class VcselAlConcentrationCalibrationAnalysisWindow> vcselAlConcentrationCalibrationAnalysisWindow;
+    QPointer<class VcselAlDepthCalibrationAnalysisWindow> vcselAlDepthCalibrationAnalysisWindow;
+    QPointer<class RSFQuantificationCalibrationAnalysisWindow> rsfQuantificationCalibrationAnalysisWindow;
+    QPointer<class AdjustElementConcentration_xAxis_AnalysisWindow> adjustElementConcentration_xAxis_AnalysisWindow;
+    QPointer<class AdjustElementConcentration_yAxis_AnalysisWindow> adjustElementConcentration_yAxis_AnalysisWindow;
+    QPointer<class TOF_SIMS_AnalysisWindow> tof_SIMS_AnalysisWindow;
+    QList<QPointer<class TOF_SIMS_AnalysisWindow>> tof_SIMS_AnalysisWindowList;
+    QPointer<class ThicknessLabelWindow> thicknessLabelWindow;
+    QPointer<class JunctionDepthWindow> junctionDepthWindow;
+    QPointer<class SlopeLabelWindow> slopeLabelWindow;
+    QList<QPointer<class QuantitativeAnalysisWindow>> quantitativeAnalysisWindowList;
+    QList<QPointer<class SAutoProcesser>> autoProcessorList;
+    int nextAutoProcessId = 0;
+
+    // The common tail of the constructor (src/app/workbench_tail.cpp)
+    QCPItemCurve* arrowPreviewItem = nullptr;
+    QAction* tofSimsToolBarAction = nullptr;
+
+private:
+    // The curve condition of the marker openers; shows the refusal itself.
+    bool markerCurveChosen();
+    bool selectedCurvesChosen();
+    void openManual(const QString& fileName);
+    template <typename Window> void restoreTitled(Window* window, const QJsonObject& object);
+
+public slots:
+
+    // ===== Curve transforms: copies, shift, scale, mirror, magnify, derived, threshold, divide (src/numerics/workbench_transforms.cpp, ...) =====
+public slots:
+    // Working copies and write-back (workbench_transforms.cpp). A working copy
+    // is a hidden graph on its source's axes, outside every curve list; its
+    // creator deletes it.
+    QCPGraph* copyGraph(QCPGraph* graph);
+    QList<QCPGraph*>* copyGraphs(QList<QCPGraph*>* groupedGraphs);
+    void coverGraph(QCPGraph* graph1, QCPGraph* graph2);
+    void coverGraphs(QList<QCPGraph*>* graphList1, QList<QCPGraph*>* graphList2);
+    void replaceDataList(QCPGraph* graph, QList<QCPGraphData> dataList);
+    QCPGraph* duplicate_a_Graph_and_DrawOnCustomplot(QString curveName,
+                                                     QColor color = QColor(0, 0, 0, 255),
+                                                     QString dupGraphName = QString());
+    void createHideCurve_Operation(QCPGraph* createdCurve, QString curveName, int scatterStyle = 5);
+    QCPGraph* getReverseCurve(QCPGraph* graph);
+    // In-place shift, scale and mirror; shift and scale leave protected curves
+    // alone. None records an undo snapshot: the caller does.
+    void shiftCurve_in_yAxis(QCPGraph* graph, double delta, double boundaryLeft = -1e20,
+                             double boundaryRight = 1e20);
+    void shiftCurve_in_yAxis(QCPGraph* graph, double delta, QList<double>* boundariesLeft,
+                             QList<double>* boundariesRight);
+    void shiftSelectedCurve_in_yAxis(double delta);
+    void shiftCurve_in_xAxis(QCPGraph* graph, double delta);
+    void shiftSelectedCurve_in_xAxis(double delta);
+    void scaleCurve_in_yAxis(QCPGraph* graph, double scale_power, double scale_magnify);
+    void scaleCurve_in_xAxis(QCPGraph* graph, double scale_power, double scale_magnify,
+                             double line = 0);
+    void setCurveMirrorOperation(QCPGraph* graph, double mirrorLine);
+    void shiftGroupCurve_in_yAxis(QCPGraph* curve, double delta);
+    void shiftGroupCurve_in_xAxis(QCPGraph* curve, double delta);
+    void scaleGroupCurve_in_yAxis(QCPGraph* graph, double scale_power, double scale_magnify);
+    void scaleGroupCurve_in_xAxis(QCPGraph* graph, double scale_power, double scale_magnify,
+                                  double line = 0);
+    // Arrow-key nudges of the selected curves.
     void shift_LegendClickedGraph_Up();
     void shift_LegendClickedGraph_Down();
     void shift_LegendClickedGraph_BigUp();
@@ -839,26 +1427,213 @@ public slots:
     void shift_LegendClickedGraph_Left();
     void shift_LegendClickedGraph_BigRight();
     void shift_LegendClickedGraph_BigLeft();
-    void selectLastGraphGroup();
+
+    // Magnify (workbench_magnify.cpp): the source-and-target forms recompute
+    // the named chart curve from an untouched source, so factors never
+    // accumulate; the two-line form works in place.
+    void setMagnify_for_Curve_yAxis(QCPGraph* originalCurve, QString curveName, double scale_y);
+    void setMagnify_for_GroupedCurve_yAxis(QList<QCPGraph*>* originalCurve, double scale_y);
+    void setMagnify_for_Curve_xAxis(QCPGraph* originalCurve, QString curveName, double scaleX,
+                                    double effectLine = 0);
+    void setMagnify_for_GroupedCurve_xAxis(QList<QCPGraph*>* originalCurve, double scale_x,
+                                           double line = 0);
+    void setMagnify_for_Curve_xAxis_twoLines(QCPGraph* curveGoingToBeChanged, double scaleX,
+                                             double effectLine = 0, double endLine = 1e20);
+    void setMagnify_for_GroupedCurve_xAxis_twoLines(QList<QCPGraph*>* curves, double scaleX,
+                                                    double effectLine = 0, double endLine = 1e20);
+    void setMagnify_for_Curve_xAxis_threeLines(QCPGraph* originalCurve, QString curveName,
+                                               double scale_x, double effectLine = 0,
+                                               double inbetweenLine = -1, double endLine = -1);
+    void setMagnify_for_GroupedCurve_xAxis_threeLines(QList<QCPGraph*>* originalCurve,
+                                                      double scale_x, double effectLine = 0,
+                                                      double inbetweenLine = -1,
+                                                      double endLine = -1);
+
+    // Derived curves (workbench_derived.cpp): hidden working copies, except the
+    // normalised curve, which is a chart curve.
+    QCPGraph* smoothOperation(QCPGraph* graph, int smoothTimes = 2);
+    QCPGraph* derivativeOperation(QCPGraph* graph, int derivativeTimes = 2);
+    QCPGraph* normalizeOperation(QCPGraph* graph);
+    QCPGraph* getBaseLine(QCPGraph* graph, double windowSize = 100);
+    QCPGraph* graphMinusGraph(QCPGraph* graph1, QCPGraph* graph2);
+    QCPGraph* enhanceOperation(QCPGraph* graph, double factor = 1.0);
+    QCPGraph* KAlign_Preprocessing(QCPGraph* graph);
+
+    // Threshold with its live preview, and division (workbench_threshold.cpp)
+    QString showPreviewDialog();
+    void previewThresholdCurve(QString parameterString);
+    void previewDialogFinished(int result);
+    void calculateThresholdGraphs_andShowOnCustomplot(QString parameterString = QString());
+    bool compare(double n1, QString op, double n2);
+    double opCalculate(double n1, QString op, double n2);
+    QCPGraphData createDataPoint(double x, double y);
+    void calculateDevideGraphs_andShowOnCustomplot();
+    QCPGraph* createDevideGraph(QCPGraph* graphA, QCPGraph* graphB);
+
+public:
+    class QInputDialog* thresholdInputDialog = nullptr;
+    QPointer<QCPGraph> thresholdPreviewGraph;
+    QString thresholdParameterString;
+
+private:
+    // Runs the operation on each curve of the curve's group.
+    void runOnGroup(QCPGraph* curve, const std::function<void(QCPGraph*)>& operation);
+    bool isProtectedCurve(QCPGraph* graph) const;
+    // The selected curves in plot order.
+    QList<QCPGraph*> selectedCurves() const;
+    void chartRedraw();
+    void nudgeSelectedCurves(bool vertical, double delta);
+    void applyThresholdFormula(QCPGraph* graph, QCPGraph* source,
+                               const class ThresholdFormula& formula);
+
+public slots:
+
+    // ===== Math mode, background adjustment, split, merge (src/numerics/workbench_mathmode.cpp, ...) =====
+public slots:
+    // Math mode (workbench_mathmode.cpp): live resampling, smoothing and noise
+    // of the selected curves from the copies taken on entering; the state is
+    // the enable button's text.
+    void on_pushButton_Math_enable_clicked();
+    void on_pushButton_Math_enable_pressed();
+    void on_pushButton_math_restore_clicked();
+    void mathOperationOn();
+    void mathOperationOff();
+    void math_apply_ALL();
+    void mathOperation(double p_newcount, double p_noisefigure, double p_smooth);
+    QVector<double> pointMapping(QVector<double> originalPoints, QVector<double> newPoints);
+    void user_define_operation(const double& p1, const double& p2, const double& p3,
+                               const double& p4, const QCPGraphDataContainer& org,
+                               QCPGraphDataContainer& out);
+    void user_define_operation(const double& p1, const double& p2, const double& p3,
+                               const double& p4, const QVector<double>& org_x,
+                               const QVector<double>& org_y, QVector<double>& out_x,
+                               QVector<double>& out_y);
+    void recordMathOperationSetting();
+    void setPointPitchVisible(bool checked);
+    void on_actionAP_Checker_Show_Hide_triggered();
+    bool isBoundaryNeedToBeReset(double boundaryPos);
+    bool isBoundaryNeedToBeResetY1(double boundaryPos);
+    bool isBoundaryNeedToBeResetY2(double boundaryPos);
+    void on_horizontalSlider_Param_1_valueChanged(int value);
+    void on_horizontalSlider_Param_2_valueChanged(int value);
+    void on_horizontalSlider_Param_3_valueChanged(int value);
+    void on_horizontalSlider_Param_4_valueChanged(int value);
+    void on_doubleSpinBox_Param_1_valueChanged(double value);
+    void on_doubleSpinBox_Param_2_valueChanged(double value);
+    void on_doubleSpinBox_Param_3_valueChanged(double value);
+    void on_doubleSpinBox_Param_4_valueChanged(double value);
+    void on_horizontalSlider_Param_1_sliderPressed();
+    void on_horizontalSlider_Param_2_sliderPressed();
+    void on_horizontalSlider_Param_3_sliderPressed();
+    void on_horizontalSlider_Param_4_sliderPressed();
+    void on_horizontalSlider_Param_1_sliderReleased();
+    void on_horizontalSlider_Param_2_sliderReleased();
+    void on_horizontalSlider_Param_3_sliderReleased();
+    void on_horizontalSlider_Param_4_sliderReleased();
+    void on_doubleSpinBox_Param_1_editingFinished();
+    void on_doubleSpinBox_Param_2_editingFinished();
+    void on_doubleSpinBox_Param_3_editingFinished();
+    void on_doubleSpinBox_Param_4_editingFinished();
+    // Selects again every curve that has a saved copy; the curve clicked on
+    // entering becomes the legend-clicked curve.
+    void reselectSelectedGraph_byOrgDataMap();
+
+    // Background adjustment (workbench_background.cpp)
+    void on_adjustBG_pushbutton_clicked();
+    void adjustCurveBackground(double leftBoundary, double rightBoundary, double topBoundary,
+                               double leftBoundary2, double rightBoundary2, double topBoundary2,
+                               QCPGraph* curve = nullptr);
+
+    // Split (workbench_split.cpp): the left piece keeps the graph as name + "`L",
+    // the split point and all later points go to a new graph name + "`R".
+    void curveSplit(QCPGraph* graph);
+    void on_pushButton_curve_split_clicked();
+    bool isSplitLineOverlapped(QCPGraph* graph);
+    void on_actionSplit_selected_triggered();
+    void splitGroupGraph_by_line(QCPGraph* graph, double line_x);
+    void splitGroupGraph_by_point(QCPGraph* graph, QCPGraphData point);
+    void splitSingleGraph_by_point(QCPGraph* graph, QCPGraphData point);
+    void select_and_splitCurve(QString curveName, double splitLine_pos);
+    void Si_Split(QCPGraph* Si_Curve, double startLine);
+    QCPGraph* getSegment_NextTo_SplitLine(QString curveName, QCPGraph* splitLine);
+    QCPGraph* getSegment_NextTo_SplitLine(QString curveName, double splitLine_pos);
+    QCPGraph* findGraph_bySplitLine_Overlapped(QString curveName, double splitLine_pos);
+    int get_CutPointIndex(QString curveName, double splitLinePos);
+
+    // Merge (workbench_merge.cpp): pieces go back under the name before the first split.
+    QCPGraph* curveMerge(QCPGraph* graphMaster, QCPGraph* graphSlave);
+    void curveMerge();
+    QCPGraph* Alt_Merge(QCPGraph* curve_1, QCPGraph* curve_2);
+    void on_pushButton_curve_merge_clicked();
+    void overlapped_operation(QCPGraph* graphMaster, QCPGraph* graphSlave);
+    void reconnect_operation(QCPGraph* graphMaster, QCPGraph* graphSlave);
+    QString on_actionMerge_selected_2_triggered();
+    void on_pushButton_Merge_curve_clicked();
+    QString doAutoProcess_ManipulateMerge(QCPGraph* graph);
+    void merge_all_spllitedCurves();
+    void on_actionMerge_ALL_2_triggered();
+    void on_actionDiscard_Overlapped_toggled(bool checked);
     void extendCurve_byShortCutKey_E();
-    void createArrow_byShortCutKey_A();
-    void rewindArrow_byShortCutKey_R();
-    void shiftRewindArrow_byShortCutKey_ShiftR();
-    void createVertical_Line_byMousePos();
-    void createHorizon_Line_byMousePos();
-    void createHorizon_Line_Y2_byMousePos();
+    QString doReplace_and_Merge(QCPGraph* inputCurve_1, QCPGraph* inputCurve_2);
+
+    // Least forms of the split line, the red point and the reference-interval
+    // lines (src/interaction/workbench_splitline.cpp).
+    void on_checkBox_LinePos_clicked(bool checked);
+    void on_lineEdit_Xaxis_Pos_editingFinished();
+    void on_pushButton_Get_point_clicked();
+    void mPointEntry(QCPGraph* graph, double x);
     void duplicateSplitLine();
-    void on_actionClassify_triggered();
-    void on_actionAuto_Grouping_triggered();
-    void renew_ui_theme();
-    void on_Key_Delete_pressed();
-    void on_actionRemove_ALL_triggered();
-    void on_actionRemove_ALL_CurveLabelReference_triggered();
-    void deGroup();
-    void can_be_shifted_on_X_ShortCut_Pressed();
-    void can_be_shifted_on_Y_ShortCut_Pressed();
-    void can_be_magnified_on_X_ShortCut_Pressed();
-    void can_be_magnified_on_Y_ShortCut_Pressed();
+    void on_checkBox_BG_reference_interval_toggled(bool checked);
+    void deleteUnRemovable_ReferenceLine(QCPGraph* line);
+
+public:
+    // The copies of the selected curves' points taken on entering math mode.
+    QMap<QCPGraph*, QVector<QCPGraphData>> orgDataMap;
+    // The range lines of math mode and of the reference interval; the
+    // pointers clear themselves when a line is removed by other means.
+    QPointer<QCPGraph> adjustBackgroundLineLeft;
+    QPointer<QCPGraph> adjustBackgroundLineRight;
+    QPointer<QCPGraph> adjustBackgroundLineHorizon;
+    double adjustBackgroundLineLeftPos = -1e20;
+    double adjustBackgroundLineRightPos = 1e20;
+    double adjustBackgroundLineHorizonLevel = 1e20;
+    QString adjustBG_recordLegendClickedGraphName;
+    // The curve of the last left-button legend click for the background
+    // adjustment; empty when none is recorded.
+    QString adjustBG_legendClickedCurveName;
+    double recordedMathPoints = 500;
+    double recordedMathNoise = 120;
+    double recordedMathSmooth = 0;
+    int mathUndoNoteCount = 0;
+    bool pointPitchGuard = false;
+    QPointer<QCPGraph> adjustReferenceintervalLineLeft;
+    QPointer<QCPGraph> adjustReferenceintervalLineRight;
+    QPointer<QCPGraph> adjustReferenceintervalLineHorizon;
+    double adjustReferenceintervalLineLeftPos = -1e20;
+    double adjustReferenceintervalLineRightPos = 1e20;
+    // The level of the silicon split.
+    double siSplitLevel = 1.54363e18;
+    bool discardOverlapped = false;
+    int overlapCount = 0;
+    // The exact split position behind the text the program last wrote into
+    // the position field; the text alone would round it to 6 digits.
+    QString splitPositionText;
+    double splitPositionExact = 0;
+
+private:
+    // The selected graphs of the chart in its order, working copies left out.
+    QList<QCPGraph*> mathSelectedGraphs() const;
+    void setMathPanelOn(bool on);
+    void mathValueChanged(int param, double value);
+    void noteMathChange(const QString& setting, double recordedValue);
+    double splitFieldPosition();
+    QCPGraph* splitLineGraph();
+    QCPGraph* addSplitPieceRight(QCPGraph* graph, const QString& name,
+                                 QVector<QCPGraphData> points);
+    // Splits the selected curves at x through the split line and its field.
+    void splitSelectedAtLine(double x);
+
+public slots:
 
     // ===== Signals of the main window =====
 signals:

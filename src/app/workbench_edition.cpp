@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
 #include "labels/labelmanager.h"
 #include "plot/tessalineplot.h"
@@ -134,7 +135,8 @@ void VorlixWorkbench::runCustomerEditionBlock()
     ui->horizontalLayout->addStretch(0);
     controlPanelHeight += 30;
     chartBottomGap += 30;
-    // The offset-curve manager has no class in this build yet; it stays null,
-    // and every operation that uses it skips its work when it is null.
+    // Only this edition has offset curves; the other editions' operations
+    // skip their offset work while the manager is null.
+    offsetCurveManager = new OffsetCurveManager;
     labelManager = new LabelManager(this);
 }

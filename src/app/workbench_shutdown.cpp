@@ -3,11 +3,15 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 
+#include "analysis/mirrorwindow.h"
+#include "analysis/offsetcurvemanager.h"
+#include "analysis/showhidewindow.h"
 #include "app/aboutpage.h"
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "labels/labelmanager.h"
 #include "plot/tessalineplot.h"
+#include "service/talvik88p2p.h"
 
 // The close question and the orderly release of what the constructor made.
 // Curves are never saved on the way out: a confirmed close writes only "info.txt".
@@ -34,10 +38,20 @@ void VorlixWorkbench::closeEvent(QCloseEvent* event)
 
 VorlixWorkbench::~VorlixWorkbench()
 {
-    // Managers and tip boxes first: they point into the chart, which the
-    // base class destroys last with the form's widgets.
+    // The element-list windows point to the offset-curve manager, so they
+    // go before it; the managers and tip boxes point into the chart, which
+    // the base class destroys last with the form's widgets.
+    if (showHideWindow)
+        delete showHideWindow->frame();
+    if (mirrorWindow)
+        delete mirrorWindow->frame();
+    delete offsetCurveManager;
+    offsetCurveManager = nullptr;
     delete labelManager;
     labelManager = nullptr;
+    qDeleteAll(talvik88P2PList);
+    talvik88P2PList.clear();
+    talvik88P2P_0 = talvik88P2P_1 = talvik88P2P_2 = talvik88P2P_3 = nullptr;
     delete unRemovableReferenceLineList;
     unRemovableReferenceLineList = nullptr;
     delete aboutPage;

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QVector>
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include "platform/freshmemory.h"
 
 // The curve text file: a tab-separated table with two columns per curve
 // under a header of "x" + state tags and the curve name, CRLF line ends, and
@@ -77,6 +82,10 @@ public:
     static void readRowsInto(const QByteArray& bytes, qsizetype pos, QVector<QVector<PointT>>& columns);
     // Header and rows together.
     static QVector<Column> read(const QByteArray& bytes);
+    // The whole of an open file, read in one request into memory prepared
+    // for it: cheaper than mapping the file, whose pages are then each
+    // touched for the first time. Empty when nothing can be read.
+    static QByteArray readFile(QFile& file);
 };
 
 namespace curvetextdetail {
@@ -85,25 +94,87 @@ inline bool isBlank(char c)
     return c == ' ' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// A whole cell as one finite number, blanks around it allowed.
-inline bool parseCell(const char* begin, const char* end, double* value)
+// A number as std::from_chars reads it. Most cells are plain decimals of at
+// most 19 digits whose exponent lies within 22 of them: their digits and the
+// power of ten are then both exact doubles, and one multiplication or
+// division of the two rounds exactly as from_chars does, at a fraction of its
+// cost. Everything else goes to from_chars itself.
+inline std::from_chars_result readDouble(const char* first, const char* last, double& value)
 {
-    while (begin < end && isBlank(*begin))
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const auto isDigit = [](char c) { return unsigned(c - '0') < 10u; };
+    const char* p = first;
+    const bool negative = p < last && *p == '-';
+    if (negative)
+        ++p;
+    std::uint64_t digits = 0;
+    int count = 0, exponent = 0;
+    for (; p < last && isDigit(*p); ++p, ++count)
+        digits = digits * 10 + unsigned(*p - '0');
+    if (p < last && *p == '.') {
+        for (++p; p < last && isDigit(*p); ++p, ++count, --exponent)
+            digits = digits * 10 + unsigned(*p - '0');
+    }
+    if (count == 0 || count > 19)
+        return std::from_chars(first, last, value);
+    if (p < last && (*p == 'e' || *p == 'E')) {
+        // Without digits after it, the 'e' is no part of the number.
+        const char* q = p + 1;
+        const bool negativeExponent = q < last && *q == '-';
+        if (q < last && (*q == '-' || *q == '+'))
+            ++q;
+        if (q < last && isDigit(*q)) {
+            int written = 0, exponentDigits = 0;
+            for (; q < last && isDigit(*q) && exponentDigits < 5; ++q, ++exponentDigits)
+                written = written * 10 + (*q - '0');
+            if (q < last && isDigit(*q))
+                return std::from_chars(first, last, value);
+            exponent += negativeExponent ? -written : written;
+            p = q;
+        }
+    }
+    if (digits > (std::uint64_t(1) << 53) || exponent < -22 || exponent > 22)
+        return std::from_chars(first, last, value);
+    const double magnitude = exponent < 0 ? double(digits) / powersOfTen[-exponent]
+                                          : double(digits) * powersOfTen[exponent];
+    value = negative ? -magnitude : magnitude;
+    return {p, std::errc()};
+}
+
+// The number that starts a cell, blanks and one '+' before it allowed. Null
+// unless a finite number is there; else the first byte after the number and
+// the blanks behind it, so the cell is whole when that byte ends it (a tab,
+// a line end or the end of the bytes). A blank, tab or line end can never be
+// part of a number, so reading on past the cell gives what reading the cell
+// alone would.
+inline const char* parseNumber(const char* begin, const char* last, double* value)
+{
+    while (begin < last && isBlank(*begin))
         ++begin;
-    while (end > begin && isBlank(end[-1]))
-        --end;
-    if (begin < end && *begin == '+')
+    if (begin < last && *begin == '+')
         ++begin;
-    if (begin == end)
-        return false;
-    const auto result = std::from_chars(begin, end, *value);
-    return result.ec == std::errc() && result.ptr == end && std::isfinite(*value);
+    const auto result = readDouble(begin, last, *value);
+    if (result.ec != std::errc() || !std::isfinite(*value))
+        return nullptr;
+    const char* p = result.ptr;
+    while (p < last && isBlank(*p))
+        ++p;
+    return p;
+}
+
+inline const char* findByte(const char* begin, const char* end, char c)
+{
+    return static_cast<const char*>(std::memchr(begin, c, size_t(end - begin)));
 }
 } // namespace curvetextdetail
 
 template <typename PointT>
 void CurveTextFile::readRowsInto(const QByteArray& bytes, qsizetype pos, QVector<QVector<PointT>>& columns)
 {
+    using curvetextdetail::findByte;
+    using curvetextdetail::parseNumber;
     const int curveCount = columns.size();
     if (curveCount == 0)
         return;
@@ -115,35 +186,67 @@ void CurveTextFile::readRowsInto(const QByteArray& bytes, qsizetype pos, QVector
     // allocation. A list is reserved at its first point, and all reservations
     // together stay within what the bytes can hold (each point takes at least
     // four bytes), so a long header over short rows costs no more than the file.
-    const qsizetype rowEstimate = std::min<qsizetype>(std::count(line, end, '\n') + 1, INT_MAX / 2);
+    qsizetype rowEstimate = 1;
+    for (const char* p = line; (p = findByte(p, end, '\n')); ++p)
+        ++rowEstimate;
+    rowEstimate = std::min<qsizetype>(rowEstimate, INT_MAX / 2);
     qsizetype reserveBudget = (end - line) / 4 + 1;
+
+    // Lists reserved on one row lie together; their memory is prepared
+    // before the next row writes to it.
+    FreshMemory fresh;
     const auto append = [&](QVector<PointT>& column, double key, double value) {
         if (column.capacity() == 0 && reserveBudget > 0) {
             const qsizetype reserve = std::min(rowEstimate, reserveBudget);
             reserveBudget -= reserve;
             column.reserve(int(reserve));
+            fresh.add(column.constData(), column.constData() + column.capacity());
         }
         column.append(PointT(key, value));
     };
 
     while (line < end) {
-        const auto* newline = static_cast<const char*>(std::memchr(line, '\n', size_t(end - line)));
-        const char* lineEnd = newline ? newline : end;
+        // Numbers never hold a line end, so the cells are read up to the end
+        // of the bytes; the line end is looked for only where a cell is not
+        // a whole number, or to pass cells beyond the curves.
+        const char* lineEnd = nullptr;
+        const auto lineEndFrom = [&](const char* from) {
+            if (!lineEnd) {
+                const char* newline = findByte(from, end, '\n');
+                lineEnd = newline ? newline : end;
+            }
+            return lineEnd;
+        };
         const char* cell = line;
         for (int k = 0; k < curveCount; ++k) {
-            const auto* tab = static_cast<const char*>(std::memchr(cell, '\t', size_t(lineEnd - cell)));
-            if (!tab)
-                break; // no second cell: the pair is missing
-            const char* yBegin = tab + 1;
-            const auto* yTab = static_cast<const char*>(std::memchr(yBegin, '\t', size_t(lineEnd - yBegin)));
-            const char* yEnd = yTab ? yTab : lineEnd;
+            // Cell 2k: a whole number ends at its tab; without a tab there is
+            // no second cell and the pair is missing.
             double key, value;
-            if (curvetextdetail::parseCell(cell, tab, &key) && curvetextdetail::parseCell(yBegin, yEnd, &value))
+            const char* tab = parseNumber(cell, end, &key);
+            const bool keyRead = tab && tab < end && *tab == '\t';
+            if (!keyRead) {
+                tab = findByte(cell, lineEndFrom(cell), '\t');
+                if (!tab)
+                    break;
+            }
+            const char* yBegin = tab + 1;
+            const char* yEnd = parseNumber(yBegin, end, &value);
+            const bool valueRead = yEnd && (yEnd == end || *yEnd == '\t' || *yEnd == '\n');
+            if (!valueRead)
+                yEnd = findByte(yBegin, lineEndFrom(yBegin), '\t');
+            else if (yEnd == end || *yEnd == '\n')
+                lineEnd = yEnd;
+            if (keyRead && valueRead)
                 append(columns[k], key, value);
-            if (!yTab)
+            if (!yEnd || yEnd == lineEnd)
                 break;
-            cell = yTab + 1;
+            cell = yEnd + 1;
         }
-        line = newline ? newline + 1 : end;
+        if (!fresh.isEmpty()) {
+            fresh.prepareForWriting();
+            fresh = FreshMemory();
+        }
+        lineEndFrom(cell);
+        line = lineEnd < end ? lineEnd + 1 : end;
     }
 }

@@ -228,12 +228,7 @@ void VorlixWorkbench::on_actionOpen_triggered()
         showMsg(QStringLiteral("File is too large to open\n") + path, QStringLiteral("Warning"));
         return;
     }
-    // A mapped file is read in place, without a copy of its bytes.
-    const qint64 size = file.size();
-    const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-    const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(size))
-                                    : file.readAll();
-    openTextFile(path, bytes, tsl);
+    openTextFile(path, CurveTextFile::readFile(file), tsl);
 }
 
 void VorlixWorkbench::openTextFile(const QString& path, const QByteArray& bytes, bool encrypted)

@@ -9,8 +9,10 @@
 #include <cstring>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/xaxisunit.h"
 #include "files/curvetags.h"
 #include "files/snapshotkey.h"
+#include "files/undorecordinghold.h"
 #include "plot/tessalineplot.h"
 
 namespace {
@@ -144,28 +146,35 @@ void VorlixWorkbench::z_stackPush(QString actionRecord)
         emit undoStack_full();
 }
 
+// Pauses nest: each start or setUndoPause(true) opens one, each stop or
+// setUndoPause(false) closes one, so an inner compound edit that stops its
+// own pause leaves the outer one in force.
 int VorlixWorkbench::snapshot_start(QString info)
 {
     z_stackPush(QStringLiteral(" rework window | before rework at ") + info);
-    undoPaused = true;
+    ++undoPaused;
     return z_stack.count() - 1;
 }
 
 int VorlixWorkbench::snapshot(QString info)
 {
     const int stamp = snapshot_start(info);
-    undoPaused = false;
+    snapshot_stop();
     return stamp;
 }
 
 void VorlixWorkbench::snapshot_stop()
 {
-    undoPaused = false;
+    if (undoPaused > 0)
+        --undoPaused;
 }
 
 void VorlixWorkbench::setUndoPause(bool pause)
 {
-    undoPaused = pause;
+    if (pause)
+        ++undoPaused;
+    else
+        snapshot_stop();
 }
 
 void VorlixWorkbench::setUndoDisabled(bool disabled)
@@ -191,15 +200,7 @@ bool VorlixWorkbench::selectionHoldsOnlyReferenceLines()
 
 void VorlixWorkbench::deselectCurves()
 {
-    QCustomPlot* plot = ui->customPlot;
-    for (QCPGraph* graph : plotGraphs()) {
-        if (!graph->selected() || isReferenceLine(graph->name()))
-            continue;
-        graph->setSelection(QCPDataSelection());
-        if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(graph))
-            item->setSelected(false);
-    }
-    legendClickedGraph = plotGraphs().value(0);
+    deSelectAllSelectedGraphs();
 }
 
 void VorlixWorkbench::hideCurve(QCPGraph* graph)
@@ -226,6 +227,10 @@ void VorlixWorkbench::restoreSnapshot(const UndoSnapshot& snapshot)
     resetCurves(snapshot);
     deselectCurves();
     snapshotRestoring = false;
+    // Moving through the history ends every open pause: the chart is back
+    // at a recorded state, and a pause left open by a failed step must not
+    // keep the history shut for good.
+    undoPaused = 0;
     replot();
 }
 
@@ -340,7 +345,7 @@ void VorlixWorkbench::clearCurves()
 
 void VorlixWorkbench::resetCurves(UndoSnapshot display)
 {
-    undoPaused = true;
+    const UndoRecordingHold pause(undoPaused);
     QCustomPlot* plot = ui->customPlot;
     int modeFound = 0; // mWindow
     bool redPointRestored = false;
@@ -431,9 +436,8 @@ void VorlixWorkbench::resetCurves(UndoSnapshot display)
     const QCPRange x = plot->xAxis->range();
     plot->xAxis->setRange(x.lower * factor, x.upper * factor);
     plot->xAxis->setLabel(QStringLiteral("Horizontal Axis (") + xUnitText + QLatin1Char(')'));
-    if (CurveTags::xUnitTransformFactor(xUnitText, QStringLiteral("um")) != 1 ||
-        xUnitText == QLatin1String("um"))
-        xAxisUnitName = xUnitText;
+    // The curves are already in the stored unit: no conversion, no signal.
+    xAxisUnit->setUnit_noSignal(xUnitText);
 
     if (redPointRestored) {
         mPointTracer->setVisible(true);
@@ -448,5 +452,4 @@ void VorlixWorkbench::resetCurves(UndoSnapshot display)
     }
     if (!legendClickedGraph)
         legendClickedGraph = plotGraphs().value(0);
-    undoPaused = false;
 }

@@ -16,7 +16,6 @@
 #include "files/stringselectingdialog.h"
 #include "files/workbookwriter.h"
 #include "files/xlsxreader.h"
-#include "platform/randomsource.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -80,15 +79,6 @@ bool isLocked(const QPushButton* lockButton)
 QString workbookXUnit(const QString& normalised)
 {
     return normalised == angstrom.toLower() ? angstrom : normalised;
-}
-
-// Least form of the element colour table: no presets yet, a random colour.
-QColor elementColor(const QString& name)
-{
-    RandomSource& random = RandomSource::instance();
-    const QColor color(random.bounded(256), random.bounded(256), random.bounded(256));
-    qDebug().noquote() << "There is no preset color for: " + name;
-    return color;
 }
 
 // Least form of a chart text label: a text item in plot coordinates.
@@ -190,23 +180,6 @@ void VorlixWorkbench::addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double
         label->position->setAxes(ui->customPlot->xAxis, ui->customPlot->yAxis);
         x += step;
     }
-}
-
-QString VorlixWorkbench::getCurveYUnit(QCPGraph* graph, QString bracket)
-{
-    if (!graph)
-        return QString();
-    QString unit = curveYUnitMap.value(graph);
-    if (unit.isEmpty() && graph->valueAxis()) {
-        const QString label = graph->valueAxis()->label();
-        const int open = label.indexOf(QLatin1Char('('));
-        const int close = label.indexOf(QLatin1Char(')'));
-        if (open >= 0 && close > open)
-            unit = label.mid(open + 1, close - open - 1);
-    }
-    if (unit.isEmpty())
-        return QString();
-    return bracket.size() == 2 ? bracket.at(0) + unit + bracket.at(1) : unit;
 }
 
 // --- Import ---
@@ -418,7 +391,7 @@ void VorlixWorkbench::readWorkbookCurveSheet(const QString& sheetName, const Xls
         const QString name = table.cell(1, c + 1);
         const QString xUnit = workbookXUnit(formatXlsxUnitInfo(table.cell(2, c)));
         const QString yUnit = formatXlsxUnitInfo(table.cell(2, c + 1));
-        const QColor color = elementColor(name);
+        const QColor color = customElementColor.getColor(name);
         const QVector<double>& xs = pairs.at(p).xs;
         const QVector<double>& ys = pairs.at(p).ys;
         QString curveName = name;

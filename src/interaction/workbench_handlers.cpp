@@ -1,13 +1,187 @@
 #include "app/vorlixworkbench.h"
 
+#include <QAction>
+#include <QDebug>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include "app/ui_vorlixworkbench.h"
 #include "plot/tessalineplot.h"
 
-// ===== Chart interaction: handlers (least form) =====
-// The chart's signal handlers in the least form the chart view needs, until
-// the interaction subsystem fills them in.
+// The chart's click handlers, the interaction modes with the axis locks and
+// the move actions, and the selection keys. The drag handlers are still in
+// the least form the chart view needs.
+
+namespace {
+// currentMode
+constexpr int mWindow = 0;
+constexpr int mCurveShift = 1;
+constexpr int mCurveMagnify = 2;
+constexpr int mPoint = 3;
+
+// What checking each move action sets (unchecking frees both axes).
+struct MoveRow
+{
+    bool shifted;
+    bool xLine;
+    int lockState;
+};
+} // namespace
+
+// --- Modes, locks and the move actions ---
+
+void VorlixWorkbench::setMoveAction(QAction* action, bool checked)
+{
+    if (!checked) {
+        setLockState_to_XYFree();
+        return;
+    }
+    const QList<QPair<QAction*, MoveRow>> rows = {
+        {ui->actionCan_be_shifted_on_X, {true, true, 2}},
+        {ui->actionCan_be_shifted_on_Y, {true, false, 1}},
+        {ui->actionCan_be_magnified_on_X, {false, true, 2}},
+        {ui->actionCan_be_magnified_on_Y, {false, false, 1}},
+    };
+    MoveRow row{};
+    // Unchecking a sister runs its own unchecked branch first.
+    for (const auto& entry : rows) {
+        if (entry.first == action)
+            row = entry.second;
+        else
+            entry.first->setChecked(false);
+    }
+    {
+        const QSignalBlocker blocker(action);
+        action->setChecked(true);
+    }
+    TessalinePlot* plot = ui->customPlot;
+    canBeShifted = row.shifted;
+    canBeMagnified = !row.shifted;
+    plot->xAxis->setSelectedParts(row.xLine ? QCPAxis::spAxis : QCPAxis::spNone);
+    plot->yAxis->setSelectedParts(row.xLine ? QCPAxis::spNone : QCPAxis::spAxis);
+    lockState = row.lockState;
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void VorlixWorkbench::on_actionCan_be_shifted_on_X_toggled(bool checked)
+{
+    setMoveAction(ui->actionCan_be_shifted_on_X, checked);
+}
+
+void VorlixWorkbench::on_actionCan_be_shifted_on_Y_toggled(bool checked)
+{
+    setMoveAction(ui->actionCan_be_shifted_on_Y, checked);
+}
+
+void VorlixWorkbench::on_actionCan_be_magnified_on_X_toggled(bool checked)
+{
+    setMoveAction(ui->actionCan_be_magnified_on_X, checked);
+}
+
+void VorlixWorkbench::on_actionCan_be_magnified_on_Y_toggled(bool checked)
+{
+    setMoveAction(ui->actionCan_be_magnified_on_Y, checked);
+}
+
+// The keys only ever check their action.
+void VorlixWorkbench::can_be_shifted_on_X_ShortCut_Pressed()
+{
+    on_actionCan_be_shifted_on_X_toggled(true);
+    ui->actionCan_be_shifted_on_X->setChecked(true);
+}
+
+void VorlixWorkbench::can_be_shifted_on_Y_ShortCut_Pressed()
+{
+    on_actionCan_be_shifted_on_Y_toggled(true);
+    ui->actionCan_be_shifted_on_Y->setChecked(true);
+}
+
+void VorlixWorkbench::can_be_magnified_on_X_ShortCut_Pressed()
+{
+    on_actionCan_be_magnified_on_X_toggled(true);
+    ui->actionCan_be_magnified_on_X->setChecked(true);
+}
+
+void VorlixWorkbench::can_be_magnified_on_Y_ShortCut_Pressed()
+{
+    on_actionCan_be_magnified_on_Y_toggled(true);
+    ui->actionCan_be_magnified_on_Y->setChecked(true);
+}
+
+void VorlixWorkbench::setLockState_to_XYFree()
+{
+    lockState = 0;
+    canBeShifted = false;
+    canBeMagnified = false;
+    ui->customPlot->xAxis->setSelectedParts(QCPAxis::spNone);
+    ui->customPlot->yAxis->setSelectedParts(QCPAxis::spNone);
+    ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void VorlixWorkbench::autoSetLockState()
+{
+    const bool x = is_xAxisSelected();
+    const bool y = is_yAxisSelected();
+    const bool y2 = ui->customPlot->yAxis2->selectedParts().testFlag(QCPAxis::spAxis);
+    if (y2)
+        lockState = x ? 0 : 1;
+    else if (x)
+        lockState = y ? 0 : 2;
+    else
+        lockState = y ? 1 : 0;
+}
+
+bool VorlixWorkbench::is_xAxisSelected()
+{
+    return ui->customPlot->xAxis->selectedParts().testFlag(QCPAxis::spAxis);
+}
+
+bool VorlixWorkbench::is_yAxisSelected()
+{
+    return ui->customPlot->yAxis->selectedParts().testFlag(QCPAxis::spAxis);
+}
+
+void VorlixWorkbench::setCurrentMode_to_mCurveShift()
+{
+    currentMode = mCurveShift;
+    ui->customPlot->setInteraction(QCP::iRangeDrag, false);
+}
+
+void VorlixWorkbench::mPointTracerOff()
+{
+    if (!mPointTracer)
+        return;
+    mPointTracer->setVisible(false);
+    mPointTracer->setGraph(nullptr);
+}
+
+QCPGraph* VorlixWorkbench::isReferenceLineSelected()
+{
+    for (QCPGraph* graph : plotGraphs())
+        if (graph->selected() && isReferenceLine(graph->name()))
+            return graph;
+    return nullptr;
+}
+
+QCPGraph* VorlixWorkbench::GraphwithLegendItem(QCPAbstractLegendItem* item)
+{
+    if (!item)
+        return nullptr;
+    QCPLegend* legend = ui->customPlot->legend;
+    for (QCPGraph* graph : plotGraphs())
+        if (!isReferenceLine(graph->name()) && legend->itemWithPlottable(graph) == item)
+            return graph;
+    return nullptr;
+}
+
+QCPGraph* VorlixWorkbench::getLegendClickedGraph()
+{
+    if (!findGraph(legendClickedGraph))
+        legendClickedGraph = plotGraphs().value(0);
+    return legendClickedGraph;
+}
+
+// --- Chart handlers ---
 
 void VorlixWorkbench::itemClick(QCPAbstractItem*, QMouseEvent*) {}
 
@@ -29,7 +203,32 @@ void VorlixWorkbench::mouseWheel(QWheelEvent*)
     QMetaObject::invokeMethod(this, "alignAxisRanges", Qt::QueuedConnection);
 }
 
-void VorlixWorkbench::plottableClick(QCPAbstractPlottable*, int, QMouseEvent*) {}
+void VorlixWorkbench::plottableClick(QCPAbstractPlottable* curve, int, QMouseEvent*)
+{
+    auto* graph = qobject_cast<QCPGraph*>(curve);
+    if (!graph)
+        return;
+    TessalinePlot* plot = ui->customPlot;
+    plot->setFocus();
+    getCurveInfo(graph);
+    plottableClickedGraph = graph;
+    legendClickedGraph = graph;
+    if (isReferenceLine(graph->name()) || !plot->legend->itemWithPlottable(graph))
+        return;
+    if (userCharacter == cCustomer) {
+        if (!junctionDepthWindow.isNull())
+            return;
+        const bool select = !graph->selected();
+        if (select)
+            setHighLightColor(graph, legendClickedCurveHighLightColor);
+        setGraphSelectedFlag(graph, select);
+        setLegendItemSelected(graph, select);
+        selectionChanged();
+    }
+    if (currentMode != mPoint)
+        currentMode = getSelectedFirstCurve() ? mCurveShift : mWindow;
+    replot();
+}
 
 void VorlixWorkbench::plottableDoubleClick(QCPAbstractPlottable*, int, QMouseEvent*) {}
 
@@ -44,16 +243,188 @@ void VorlixWorkbench::beforeReplot() {}
 void VorlixWorkbench::legendClickedRecord_forAdjustBG_BRFORE(QCPLegend*, QCPAbstractLegendItem*,
                                                              QMouseEvent*)
 {
+    if (QCPGraph* current = findGraph(legendClickedGraph))
+        adjustBG_recordLegendClickedGraphName_BEFORE = current->name();
 }
 
-void VorlixWorkbench::legendClick(QCPLegend*, QCPAbstractLegendItem*, QMouseEvent*) {}
+void VorlixWorkbench::legendClick(QCPLegend*, QCPAbstractLegendItem* item, QMouseEvent*)
+{
+    // A click on the legend frame names no curve.
+    if (!item)
+        return;
+    ui->customPlot->setFocus();
+    if (QCPGraph* clicked = GraphwithLegendItem(item))
+        legendClickedGraph = clicked;
+    getCurveInfo(findGraph(legendClickedGraph));
+    currentMode = mCurveShift;
+    mPointTracerOff();
+    legendClickedGraph_StandOut();
+}
 
 void VorlixWorkbench::legendClickedRecord_forAdjustBG(QCPLegend*, QCPAbstractLegendItem*,
                                                       QMouseEvent*)
 {
 }
 
-void VorlixWorkbench::contextMenuRequest(QPoint) {}
+namespace {
+// One row of the curve menu: its depth, its text ("%N" stands for the
+// legend-clicked curve's name; null for a separator) and the slot it
+// triggers (null for a submenu).
+struct MenuRow
+{
+    int depth;
+    const char* text;
+    const char* slot;
+};
+
+const MenuRow kCurveMenu[] = {
+    {0, "Curve", nullptr},
+    {1, "Show", nullptr},
+    {2, "%N", "setLegendClickedCurveVisible()"},
+    {2, "Selected", "setCurveVisible()"},
+    {2, "Selected Hide Other", "showSelectedCurveVisible_hideOther()"},
+    {1, "Hide", nullptr},
+    {2, "%N", "setLegendClickedCurveHidden()"},
+    {2, "Selected", "setCurveHidden()"},
+    {1, "Mirror", nullptr},
+    {2, "Set %N", "setLegendClickedCurveMirror()"},
+    {2, "Set Selected", "setSelectedCurveMirror()"},
+    {1, "YUnit", nullptr},
+    {2, "Set %N", "setLegendClickedCurveYUnit()"},
+    {2, "Set Selected", "setSelectedCurveYUnit()"},
+    {1, "Devide", nullptr},
+    {2, "Selected", "calculateDevideGraphs_andShowOnCustomplot()"},
+    {1, "Threshold", nullptr},
+    {2, "Selected", "showPreviewDialog()"},
+    {1, "Clone", "duplicate_a_Graph_from_contextMenu()"},
+    {1, "Switch", "showSwitchGraphDialog()"},
+    {1, "Add Label", "addEditableText_forlegendClickedCurve()"},
+    {0, "Marker", nullptr},
+    {1, "Show", nullptr},
+    {2, "%N", "setLegendClickedCurveScatterShape()"},
+    {2, "Selected", "setCurveScatterShape()"},
+    {1, "Hide", nullptr},
+    {2, "%N", "setLegendClickedCurveBare()"},
+    {2, "Selected", "setCurveBare()"},
+    {1, "Set Shape", nullptr},
+    {2, "%N", "setLegendClickedCurveMarkerShape()"},
+    {2, "Selected", "setCurveMarkerShape()"},
+    {1, "Set Size", nullptr},
+    {2, "%N", "setLegendClickedCurveMarkerSize()"},
+    {2, "Selected", "setCurveMarkerSize()"},
+    {0, nullptr, nullptr},
+    {0, "Movement", nullptr},
+    {1, "Fixed", nullptr},
+    {2, "%N", "setLegendClickedCurveProtected()"},
+    {2, "Selected", "setSelectedCurveProtected()"},
+    {1, "Free", nullptr},
+    {2, "%N", "setLegendClickedCurveUnProtected()"},
+    {2, "Selected", "setSelectedCurveUnProtected()"},
+    {0, nullptr, nullptr},
+    {0, "Color", nullptr},
+    {1, "Set %N", "setLegendClickedCurveColor()"},
+    {1, "Set Selected", "setCurveColor()"},
+    {0, nullptr, nullptr},
+    {0, "HighLight", nullptr},
+    {1, "Set %N", "setHighLightColor()"},
+    {1, "Set Selected", "setSelectedHighLightColor()"},
+    {0, nullptr, nullptr},
+    {0, "Y-Axis", nullptr},
+    {1, "ReDraw on Y1", "setCurveUseY1()"},
+    {1, "ReDraw on Y2", "setCurveUseY2()"},
+    {1, "ReDraw on Y3", "setCurveUseY3()"},
+    {0, nullptr, nullptr},
+    {0, "Group", nullptr},
+    {1, "setGroup", "setGroup()"},
+    {1, "deGroup", "deGroup()"},
+    {0, nullptr, nullptr},
+    {0, "Pen Width", nullptr},
+    {1, "Set %N", nullptr},
+    {2, "Width=0", "setPenWidth0()"},
+    {2, "Width=1", "setPenWidth1()"},
+    {2, "Width=2", "setPenWidth2()"},
+    {2, "Width=3", "setPenWidth3()"},
+    {1, "Set Selected", nullptr},
+    {2, "Width=0", "setSelectedPenWidth0()"},
+    {2, "Width=1", "setSelectedPenWidth1()"},
+    {2, "Width=2", "setSelectedPenWidth2()"},
+    {2, "Width=3", "setSelectedPenWidth3()"},
+    {0, nullptr, nullptr},
+    {0, "Actions", nullptr},
+    {1, "Anchors Align", nullptr},
+    {2, "Set %N Group", "setCurrentGroupAnchorsAlign()"},
+    {0, nullptr, nullptr},
+};
+
+// What the delivered edition leaves out: of "Curve", and of the top level.
+const QStringList kCustomerHiddenCurveEntries = {"Clone",  "Switch", "YUnit",
+                                                 "Mirror", "Devide", "Threshold"};
+const QStringList kCustomerHiddenMenus = {"Movement", "Group", "Actions"};
+} // namespace
+
+void VorlixWorkbench::addContextMenuEntry(QMenu* menu, const QString& text, const char* slot)
+{
+    QAction* action = menu->addAction(text);
+    // An entry whose operation this build lacks stays in the menu and does nothing.
+    if (metaObject()->indexOfSlot(slot) >= 0)
+        connect(action, SIGNAL(triggered()), this, QByteArray("1").append(slot).constData());
+}
+
+void VorlixWorkbench::contextMenuRequest(QPoint pos)
+{
+    qDebug() << "void VorlixWorkbench::contextMenuRequest(QPoint pos){ START";
+    TessalinePlot* plot = ui->customPlot;
+    plot->setFocus();
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("chartContextMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+
+    bool curveSelected = false;
+    for (QCPGraph* graph : plotGraphs())
+        curveSelected |= graph->selected() && !isReferenceLine(graph->name());
+
+    if (isReferenceLineSelected()) {
+        addContextMenuEntry(menu, QStringLiteral("Move To"), "moveSelectedReferenceLine_byDialog()");
+    } else if (!curveSelected) {
+        addContextMenuEntry(menu, QStringLiteral("Select ALL"), "dataCurves_setSelect_all()");
+    } else {
+        QCPGraph* current = findGraph(legendClickedGraph);
+        if (!current || isReferenceLine(current->name())) {
+            delete menu;
+            return;
+        }
+        const QString name = current->name();
+        contextMenuCurveName = name;
+        const bool y3Shown = yAxis3 && yAxis3->visible();
+        QMenu* parents[3] = {menu, nullptr, nullptr};
+        QString topTitle;
+        for (const MenuRow& row : kCurveMenu) {
+            if (!row.text) {
+                menu->addSeparator();
+                continue;
+            }
+            for (int deeper = row.depth + 1; deeper < 3; ++deeper)
+                parents[deeper] = nullptr;
+            if (!parents[row.depth])
+                continue; // below an entry left out
+            const QString text = QString::fromLatin1(row.text).replace(QLatin1String("%N"), name);
+            if (row.depth == 0)
+                topTitle = text;
+            const bool hidden =
+                userCharacter == cCustomer &&
+                ((row.depth == 0 && kCustomerHiddenMenus.contains(text)) ||
+                 (row.depth == 1 && topTitle == QLatin1String("Curve") &&
+                  kCustomerHiddenCurveEntries.contains(text)));
+            if (hidden || (!y3Shown && qstrcmp(row.slot, "setCurveUseY3()") == 0))
+                continue;
+            if (row.slot)
+                addContextMenuEntry(parents[row.depth], text, row.slot);
+            else
+                parents[row.depth + 1] = parents[row.depth]->addMenu(text);
+        }
+    }
+    menu->popup(plot->mapToGlobal(pos));
+}
 
 void VorlixWorkbench::setAdvancedLockerChecked(bool checked)
 {
@@ -77,9 +448,23 @@ void VorlixWorkbench::stretchReferenceLine() {}
 
 void VorlixWorkbench::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F5) {
+    switch (event->key()) {
+    case Qt::Key_F5:
         key_F5Pressed();
         return;
+    case Qt::Key_Escape:
+        deSelectAll();
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // The neighbouring curve becomes the selection while curves are being moved.
+        if (currentMode == mCurveShift || currentMode == mCurveMagnify) {
+            keyBoardSelect_Curve(event->key() == Qt::Key_PageUp ? -1 : 1);
+            return;
+        }
+        break;
+    default:
+        break;
     }
     QMainWindow::keyPressEvent(event);
 }

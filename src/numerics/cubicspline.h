@@ -34,21 +34,36 @@ public:
 
     // Coefficients of the piece that starts at point i:
     // value = ((a[i] h + b[i]) h + c[i]) h + y[i], h = x - x[i].
-    const std::vector<double>& coefficientsA() const { return m_a; }
+    // Only b is kept by the build; a and c follow from b and the points and
+    // are worked out per piece where a value needs them, so a build fills one
+    // list instead of three. These lists are made on the first call.
+    const std::vector<double>& coefficientsA() const;
     const std::vector<double>& coefficientsB() const { return m_b; }
-    const std::vector<double>& coefficientsC() const { return m_c; }
+    const std::vector<double>& coefficientsC() const;
 
 private:
     bool refuse(const char* check);
     void clearPoints();
+    // Solves the natural (or clamped) system of n >= 3 points into b; false
+    // (refused) on a zero pivot.
+    bool solveSecondDerivatives(const double* px, const double* py, std::size_t n, double* b);
+    // a[i] and c[i] for a piece i < n - 1.
+    double pieceA(std::size_t i) const;
+    double pieceC(std::size_t i) const;
+    // b[i] as solved: the last one is set to 0 afterwards for straight
+    // extrapolation, while the last piece still bends with the solved value.
+    double solvedB(std::size_t i) const { return i + 1 == m_b.size() ? m_lastSolvedB : m_b[i]; }
     // The value at x within or beyond the piece idx (the piece to the left of
-    // the first position not below x).
+    // the first position not below x), with or without its a and c at hand.
     double valueAt(double x, std::size_t idx) const;
+    double valueAt(double x, std::size_t idx, double a, double c) const;
 
     // The points are shared with the caller's vectors, not copied.
     QVector<double> m_x, m_y;
-    std::vector<double> m_a, m_b, m_c;
-    double m_b0 = 0.0, m_c0 = 0.0;
+    std::vector<double> m_b;
+    mutable std::vector<double> m_a, m_c;
+    double m_b0 = 0.0, m_c0 = 0.0, m_lastC = 0.0, m_lastSolvedB = 0.0;
+    bool m_cubic = true;
     SplineBoundaryType m_left = SecondDerivative, m_right = SecondDerivative;
     double m_leftValue = 0.0, m_rightValue = 0.0;
     bool m_forceLinearExtrapolation = false;

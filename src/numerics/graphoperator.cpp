@@ -4,30 +4,12 @@
 #include <cmath>
 
 #include "app/vorlixworkbench.h"
+#include "numerics/curvepoints.h"
 #include "numerics/curvesampling.h"
 #include "numerics/derivedcurves.h"
 #include "plot/graphdata.h"
 
 namespace {
-NumericPoints pointsOf(const QCPGraph* graph)
-{
-    NumericPoints points;
-    if (!graph)
-        return points;
-    points.reserve(graph->data()->size());
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-        points.append({it->key, it->value});
-    return points;
-}
-
-QVector<double> valuesOf(const NumericPoints& points)
-{
-    QVector<double> values(points.size());
-    for (int i = 0; i < points.size(); ++i)
-        values[i] = points[i].value;
-    return values;
-}
-
 // The graph's keys stay; its values are replaced in order.
 void replaceValues(QCPGraph* graph, const QVector<double>& values)
 {
@@ -70,7 +52,7 @@ QCPGraph* GraphOperator::smoothOperation(int smoothTimes)
     g->setPen(QPen(QColor(0, 0, 0, 255)));
     g->setName(QStringLiteral("(smooth)") + m_graph->name());
     if (smoothTimes > 0) {
-        const NumericPoints points = pointsOf(g);
+        const NumericPoints points = curvePoints(g);
         replaceValues(g, DerivedCurves::smooth(valuesOf(points), smoothTimes, isLogMode()));
         qDebug() << "GraphOperator::smoothOperation: 3";
     }
@@ -88,7 +70,7 @@ QCPGraph* GraphOperator::normalizeOperation()
     const bool logMode = isLogMode();
     qDebug() << "avg: " << (logMode ? std::log10(mean) : mean)
              << " std: " << (logMode ? std::log10(sd) : sd);
-    const NumericPoints points = pointsOf(m_graph);
+    const NumericPoints points = curvePoints(m_graph);
     const QVector<double> values = DerivedCurves::normalize(valuesOf(points), mean, sd, logMode);
     QCPGraph* g = m_mainWindow->addGraph();
     QVector<QCPGraphData> data(points.size());
@@ -131,7 +113,7 @@ QCPGraph* GraphOperator::derivativeOperation(int passes)
     if (!c)
         return nullptr;
     c->setName(QStringLiteral("(derivative)") + m_graph->name());
-    replaceValues(c, DerivedCurves::derivative(pointsOf(c), passes));
+    replaceValues(c, DerivedCurves::derivative(curvePoints(c), passes));
     redraw();
     return c;
 }
@@ -143,7 +125,7 @@ QCPGraph* GraphOperator::enhanceOperation(double factor)
         return nullptr;
     c->setName(QStringLiteral("(enhance)") + m_graph->name());
     m_mainWindow->setColorOperation(c, QColor(204, 255, 102));
-    replaceValues(c, DerivedCurves::enhance(pointsOf(c), factor));
+    replaceValues(c, DerivedCurves::enhance(curvePoints(c), factor));
     return c;
 }
 
@@ -151,7 +133,7 @@ QCPGraph* GraphOperator::baseLineOperation(double windowSize)
 {
     if (!m_graph)
         return nullptr;
-    const NumericPoints baseLine = DerivedCurves::baseLine(pointsOf(m_graph), windowSize);
+    const NumericPoints baseLine = DerivedCurves::baseLine(curvePoints(m_graph), windowSize);
     if (baseLine.isEmpty())
         return nullptr;
     QCPGraph* c = copyGraph(m_graph);
@@ -166,9 +148,9 @@ QCPGraph* GraphOperator::baseLineAdjustmentOperation(QCPGraph* baseLine)
 {
     if (!m_graph || !baseLine)
         return nullptr;
-    const NumericPoints points = pointsOf(m_graph);
+    const NumericPoints points = curvePoints(m_graph);
     const std::optional<QVector<double>> values =
-        DerivedCurves::baseLineAdjustment(points, pointsOf(baseLine), isLogMode());
+        DerivedCurves::baseLineAdjustment(points, curvePoints(baseLine), isLogMode());
     if (!values)
         return nullptr;
     QCPGraph* c = copyGraph(m_graph);
@@ -184,7 +166,7 @@ QCPGraph* GraphOperator::splineInterpolation(int count)
     if (!m_graph)
         return nullptr;
     const std::optional<NumericPoints> resampled =
-        DerivedCurves::splineResample(pointsOf(m_graph), count, isLogMode());
+        DerivedCurves::splineResample(curvePoints(m_graph), count, isLogMode());
     if (!resampled)
         return nullptr;
     QCPGraph* c = copyGraph(m_graph);

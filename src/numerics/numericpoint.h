@@ -11,3 +11,19 @@ struct NumericPoint
 };
 
 using NumericPoints = QVector<NumericPoint>;
+
+inline QVector<double> keysOf(const NumericPoints& points)
+{
+    QVector<double> keys(points.size());
+    for (int i = 0; i < points.size(); ++i)
+        keys[i] = points[i].key;
+    return keys;
+}
+
+inline QVector<double> valuesOf(const NumericPoints& points)
+{
+    QVector<double> values(points.size());
+    for (int i = 0; i < points.size(); ++i)
+        values[i] = points[i].value;
+    return values;
+}

@@ -16,6 +16,13 @@ QSet<const QObject*>& workingCopies()
 
 QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points)
 {
+    // Measured profiles arrive with strictly rising keys: hand them on
+    // untouched, without rewriting every point.
+    const auto firstOutOfOrder = std::adjacent_find(
+        points.cbegin(), points.cend(),
+        [](const QCPGraphData& a, const QCPGraphData& b) { return !(a.key < b.key); });
+    if (firstOutOfOrder == points.cend() && (points.isEmpty() || !std::isnan(points.constFirst().key)))
+        return points;
     points.erase(std::remove_if(points.begin(), points.end(),
                                 [](const QCPGraphData& p) { return std::isnan(p.key); }),
                  points.end());

@@ -51,6 +51,8 @@ private slots:
     void headerFields();
     void readRows_data();
     void readRows();
+    void readNumbersExactly_data();
+    void readNumbersExactly();
     void readFixtures_data();
     void readFixtures();
 };
@@ -190,6 +192,45 @@ void TestCurveTextFile::readRows()
     CurveTextFile::readRows(rows, 0, columns);
     QCOMPARE(pointsText(columns[0]), first);
     QCOMPARE(pointsText(columns[1]), second);
+}
+
+void TestCurveTextFile::readNumbersExactly_data()
+{
+    // Each cell must give the double nearest to its decimal value, the one
+    // the compiler makes of the same literal, for short and long forms alike.
+    QTest::addColumn<QByteArray>("cell");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("tenth") << QByteArray("0.1") << 0.1;
+    QTest::newRow("15 digits") << QByteArray("1234.56789012346") << 1234.56789012346;
+    QTest::newRow("six digits and exponent") << QByteArray("9.80198e+18") << 9.80198e+18;
+    QTest::newRow("small exponent") << QByteArray("1e-05") << 1e-05;
+    QTest::newRow("exponent beyond 22") << QByteArray("1e23") << 1e23;
+    QTest::newRow("more than 19 digits") << QByteArray("12345678901234567890123") << 12345678901234567890123.0;
+    QTest::newRow("digits beyond 2^53") << QByteArray("9007199254740993") << 9007199254740993.0;
+    QTest::newRow("far below one") << QByteArray("2.2250738585072014e-308") << 2.2250738585072014e-308;
+    QTest::newRow("subnormal") << QByteArray("4.9e-324") << 4.9e-324;
+    QTest::newRow("negative zero") << QByteArray("-0") << -0.0;
+    QTest::newRow("point without digits after it") << QByteArray("5.e3") << 5000.0;
+    QTest::newRow("exponent without digits is text") << QByteArray("5e") << qQNaN();
+    QTest::newRow("out of range") << QByteArray("1e400") << qQNaN();
+}
+
+void TestCurveTextFile::readNumbersExactly()
+{
+    QFETCH(QByteArray, cell);
+    QFETCH(double, expected);
+    QVector<QVector<Point>> columns(1);
+    CurveTextFile::readRows(cell + "\t" + cell + "\r\n", 0, columns);
+    if (std::isnan(expected)) {
+        QVERIFY(columns[0].isEmpty());
+        return;
+    }
+    QCOMPARE(columns[0].size(), 1);
+    // Compared bit for bit: a last-digit rounding difference must show.
+    const double got[] = {columns[0][0].key, columns[0][0].value};
+    for (double value : got)
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&value), sizeof value),
+                 QByteArray(reinterpret_cast<const char*>(&expected), sizeof expected));
 }
 
 void TestCurveTextFile::readFixtures_data()

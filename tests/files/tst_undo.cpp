@@ -6,6 +6,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "autoprocess/smanipulate.h"
+#include "chart/xaxisunit.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "rework/reworkcontroller.h"
@@ -177,9 +178,9 @@ void TestUndo::snapshotInMicrometresRestoredInNanometres()
     TestWorkbench wb(cEngineer);
     VorlixWorkbench* w = wb.window;
     addCurve(w, QStringLiteral("A-1"), {0.1, 0.2}, {1, 2}, Qt::red);
-    w->xAxisUnitName = QStringLiteral("um");
+    w->getXAxisUnit()->setUnit_noSignal(QStringLiteral("um"));
     w->z_stackPush(QStringLiteral("before [Unit]"));
-    w->xAxisUnitName = QStringLiteral("nm");
+    w->getXAxisUnit()->setUnit_noSignal(QStringLiteral("nm"));
     w->ui->customPlot->xAxis->setRange(100, 500);
 
     w->replotCurves(0);

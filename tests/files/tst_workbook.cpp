@@ -7,6 +7,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/xaxisunit.h"
 #include "files/datafilecipher.h"
 #include "files/projectdocument.h"
 #include "files/stringselectingdialog.h"
@@ -200,7 +201,7 @@ void TestWorkbook::exportedCurveWorkbookThroughOpenpyxl()
     TestEnvironment env;
     TestWorkbench wb;
     const QString path = env.filePath(QStringLiteral("export.xlsx"));
-    wb->xAxisUnitName = QStringLiteral("\u00C5");
+    wb->getXAxisUnit()->setUnit_noSignal(QStringLiteral("\u00C5"));
     wb->dataSave_toXlsx(path, exampleCurves(wb.window));
     QProcess process;
     process.start(python, {QStringLiteral(TESSALINE_TEST_DATA "/workbook_dump.py"), path});
@@ -549,6 +550,9 @@ void TestWorkbook::referenceSheet()
     const QString path = writeWorkbook(env, QStringLiteral("refs.xlsx"), {{QStringLiteral("R"), rows}});
     TestWorkbench wb;
     wb->importXlsxWorkbook(path);
+    // Every redraw gives reference lines the theme's lightness: (170,0,170)
+    // is drawn as (200,0,200) in the light theme, keeping its hue.
+    wb->replot();
     QCOMPARE(wb->verticalReferenceLines.size(), 1);
     QCOMPARE(wb->verticalReferenceLines.first()->data()->constBegin()->key, 3.0);
     QStringList horizontal;
@@ -559,8 +563,8 @@ void TestWorkbook::referenceSheet()
                           .arg(line->pen().color().name());
     // Lines of a third axis and of an empty axis cell go to the second axis;
     // a row without a position makes no line.
-    QCOMPARE(horizontal, (QStringList{"y1@4 #aa00aa", "y2@5 #00aa00", "y2@6 #00aa00"}));
-    QCOMPARE(wb->verticalReferenceLines.first()->pen().color(), QColor(170, 0, 170));
+    QCOMPARE(horizontal, (QStringList{"y1@4 #c800c8", "y2@5 #00c800", "y2@6 #00c800"}));
+    QCOMPARE(wb->verticalReferenceLines.first()->pen().color().name(), QStringLiteral("#c800c8"));
 }
 
 void TestWorkbook::refusedWorkbooks_data()

@@ -16,22 +16,6 @@ NumericPoints curve(const QVector<double>& keys, const QVector<double>& values)
     return points;
 }
 
-QVector<double> keysOf(const NumericPoints& points)
-{
-    QVector<double> keys;
-    for (const NumericPoint& p : points)
-        keys.append(p.key);
-    return keys;
-}
-
-QVector<double> valuesOf(const NumericPoints& points)
-{
-    QVector<double> values;
-    for (const NumericPoint& p : points)
-        values.append(p.value);
-    return values;
-}
-
 void compareValues(const QVector<double>& actual, const QVector<double>& expected)
 {
     QCOMPARE(actual.size(), expected.size());

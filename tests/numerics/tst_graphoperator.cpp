@@ -6,34 +6,10 @@
 #include "app/vorlixworkbench.h"
 #include "numerics/graphoperator.h"
 #include "plot/tessalineplot.h"
+#include "support/chartfixtures.h"
 #include "support/testenvironment.h"
 
 namespace {
-QCPGraph* addCurve(VorlixWorkbench* wb, const QString& name, const QVector<double>& keys,
-                   const QVector<double>& values)
-{
-    QCPGraph* graph = wb->addGraph();
-    graph->setName(name);
-    graph->setData(keys, values, true);
-    return graph;
-}
-
-QVector<double> keysOf(const QCPGraph* graph)
-{
-    QVector<double> keys;
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-        keys.append(it->key);
-    return keys;
-}
-
-QVector<double> valuesOf(const QCPGraph* graph)
-{
-    QVector<double> values;
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-        values.append(it->value);
-    return values;
-}
-
 void compareValues(const QVector<double>& actual, const QVector<double>& expected)
 {
     QCOMPARE(actual.size(), expected.size());

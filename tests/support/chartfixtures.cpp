@@ -39,3 +39,19 @@ QString pointsOf(QCPGraph* graph)
         points << QString::number(it->key) + QLatin1Char(':') + QString::number(it->value);
     return points.join(QLatin1Char(' '));
 }
+
+QVector<double> keysOf(const QCPGraph* graph)
+{
+    QVector<double> keys;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        keys.append(it->key);
+    return keys;
+}
+
+QVector<double> valuesOf(const QCPGraph* graph)
+{
+    QVector<double> values;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        values.append(it->value);
+    return values;
+}

@@ -16,5 +16,8 @@ QCPGraph* addCurve(VorlixWorkbench* wb, const QString& name, const QVector<doubl
 // The names of the legend curves, and of every graph the chart lists.
 QStringList curveNames(VorlixWorkbench* wb);
 QStringList graphNames(VorlixWorkbench* wb);
+// The keys and the values of a graph's data, in order.
+QVector<double> keysOf(const QCPGraph* graph);
+QVector<double> valuesOf(const QCPGraph* graph);
 // "key:value" pairs of a graph's data, blank-separated.
 QString pointsOf(QCPGraph* graph);

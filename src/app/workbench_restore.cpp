@@ -1,0 +1,106 @@
+// Analysis windows reopened from an analysis-window list file, and the move
+// of the auto-saved window settings files between folders.
+#include "app/vorlixworkbench.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "calibration/fouryuananalysiswindow.h"
+#include "calibration/pcorvcselanalysiswindow.h"
+#include "calibration/tof_sims_analysiswindow.h"
+#include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
+#include "calibration/vcselaldepthcalibrationanalysiswindow.h"
+#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
+#include "quantification/quantitativeanalysiswindow.h"
+#include "quantification/rsfquantificationcalibrationanalysiswindow.h"
+
+template <typename Window>
+void VorlixWorkbench::restoreTitled(Window* window, const QJsonObject& object)
+{
+    if (!window)
+        return;
+    window->loadJsonObject(object);
+    // The list file's name up to its first dot goes before the title.
+    const QString base = object.value(QStringLiteral("fileName")).toString().split(QLatin1Char('.')).first();
+    QWidget* frame = window->frame();
+    frame->setWindowTitle(base + QStringLiteral(" - ") + frame->windowTitle());
+    emit specialReworkWindowCreated(window);
+}
+
+void VorlixWorkbench::createQuantitativeAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject)
+{
+    on_actionQuantitative_Analysis_triggered();
+    restoreTitled(quantitativeAnalysisWindowList.isEmpty() ? nullptr
+                                                           : quantitativeAnalysisWindowList.last().data(),
+                  analysisWindowObject);
+}
+
+void VorlixWorkbench::createFourYuanAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject)
+{
+    restoreTitled(on_actionFour_Yuan_Analysis_triggered(), analysisWindowObject);
+}
+
+void VorlixWorkbench::createPcorVcselAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject)
+{
+    restoreTitled(on_actionPcor_Vcsel_Analysis_triggered(), analysisWindowObject);
+}
+
+void VorlixWorkbench::createVcselAlConcentrationCalibrationAnalysisWindow_byJsonObject(
+    QJsonObject analysisWindowObject)
+{
+    restoreTitled(on_actionVcsel_Al_Concentration_triggered(), analysisWindowObject);
+}
+
+void VorlixWorkbench::createVcselAlDepthCalibrationAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject)
+{
+    restoreTitled(on_actionVcsel_Al_Depth_triggered(), analysisWindowObject);
+}
+
+void VorlixWorkbench::createRSFQuantificationCalibrationAnalysisWindow_byJsonObject(
+    QJsonObject analysisWindowObject)
+{
+    restoreTitled(on_actionRSF_Quantification_triggered(), analysisWindowObject);
+}
+
+void VorlixWorkbench::createAdjustElementConcentration_xAxis_AnalysisWindow_byJsonObject(
+    QJsonObject analysisWindowObject)
+{
+    restoreTitled(on_actionElement_Conc_xAxis_triggered(), analysisWindowObject);
+}
+
+void VorlixWorkbench::createAdjustElementConcentration_yAxis_AnalysisWindow_byJsonObject(
+    QJsonObject analysisWindowObject)
+{
+    restoreTitled(on_actionElement_Conc_yAxis_triggered(), analysisWindowObject);
+}
+
+void VorlixWorkbench::createTOF_SIMS_AnalysisWindow_byJsonObject(QJsonObject analysisWindowObject)
+{
+    // The spectrum window keeps its own title and is not announced.
+    on_actionTOF_SIMS_AnalysisWindow_triggered()->loadJsonObject(analysisWindowObject);
+}
+
+QString VorlixWorkbench::moveFile(QString fromPath, QString filePath, QString keyWord)
+{
+    if (filePath.isEmpty())
+        return QString();
+    QString moved;
+    const QFileInfoList entries = QDir(fromPath).entryInfoList(QDir::Files | QDir::NoDotAndDotDot,
+                                                               QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.fileName().contains(keyWord) || entry.isSymLink())
+            continue;
+        const QString destination = filePath + entry.fileName();
+        // The copy never overwrites; a file that could not be copied stays.
+        if (!QFile::copy(entry.filePath(), destination)) {
+            qWarning().noquote() << "moveFile kept " + entry.filePath() + " (cannot copy to " +
+                                        destination + ")";
+            continue;
+        }
+        QFile::remove(entry.filePath());
+        moved = destination;
+    }
+    return moved;
+}

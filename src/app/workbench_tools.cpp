@@ -1,0 +1,527 @@
+// The tool-window registry: one opener per window kind with its checks and
+// refusal texts, the setters and clearing slots the windows call, and the
+// queries through which windows find each other. Registry members are
+// guarded pointers, so a window that ended its own life reads as null.
+#include "app/vorlixworkbench.h"
+
+#include <QDebug>
+
+#include "analysis/mirrorwindow.h"
+#include "analysis/offsetcurvemanager.h"
+#include "analysis/offsetmanagerwindow.h"
+#include "analysis/showhidewindow.h"
+#include "analysis/thicknesslabelwindow.h"
+#include "app/ui_vorlixworkbench.h"
+#include "arrows/arrowlist.h"
+#include "arrows/upload_datawindow.h"
+#include "autoprocess/sautoprocesser.h"
+#include "calibration/fouryuananalysiswindow.h"
+#include "calibration/pcorvcselanalysiswindow.h"
+#include "calibration/tof_sims_analysiswindow.h"
+#include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
+#include "calibration/vcselaldepthcalibrationanalysiswindow.h"
+#include "labels/textlabelwindow.h"
+#include "platform/desktopopener.h"
+#include "plot/tessalineplot.h"
+#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
+#include "quantification/quantitativeanalysiswindow.h"
+#include "quantification/rsfquantificationcalibrationanalysiswindow.h"
+#include "statistics/doseanalysiswindow.h"
+#include "statistics/dosestatisticswindow.h"
+#include "statistics/junctiondepthwindow.h"
+#include "statistics/rangeanalysiswindow.h"
+#include "statistics/slopelabelwindow.h"
+#include "statistics/tabdoseanalysiswindow.h"
+
+namespace {
+const QString selectCurvesFirst =
+    QStringLiteral("Please select curves first\nMouse click or CTRL + Mouse Click on the legend.");
+
+// A new window on every call; the member then names the newest one.
+template <typename Window> Window* openNew(VorlixWorkbench* vorlix, QPointer<Window>& member)
+{
+    auto* window = new Window(vorlix);
+    member = window;
+    window->showFrame();
+    return window;
+}
+} // namespace
+
+// --- Openers ---
+
+Upload_DataWindow* VorlixWorkbench::on_actionUpload_Data_triggered()
+{
+    return openNew(this, upload_DataWindow);
+}
+
+FourYuanAnalysisWindow* VorlixWorkbench::on_actionFour_Yuan_Analysis_triggered()
+{
+    return openNew(this, fourYuanAnalysisWindow);
+}
+
+PcorVcselAnalysisWindow* VorlixWorkbench::on_actionPcor_Vcsel_Analysis_triggered()
+{
+    return openNew(this, pcorVcselAnalysisWindow);
+}
+
+VcselAlConcentrationCalibrationAnalysisWindow* VorlixWorkbench::on_actionVcsel_Al_Concentration_triggered()
+{
+    return openNew(this, vcselAlConcentrationCalibrationAnalysisWindow);
+}
+
+VcselAlDepthCalibrationAnalysisWindow* VorlixWorkbench::on_actionVcsel_Al_Depth_triggered()
+{
+    return openNew(this, vcselAlDepthCalibrationAnalysisWindow);
+}
+
+RSFQuantificationCalibrationAnalysisWindow* VorlixWorkbench::on_actionRSF_Quantification_triggered()
+{
+    return openNew(this, rsfQuantificationCalibrationAnalysisWindow);
+}
+
+AdjustElementConcentration_xAxis_AnalysisWindow* VorlixWorkbench::on_actionElement_Conc_xAxis_triggered()
+{
+    return openNew(this, adjustElementConcentration_xAxis_AnalysisWindow);
+}
+
+AdjustElementConcentration_yAxis_AnalysisWindow* VorlixWorkbench::on_actionElement_Conc_yAxis_triggered()
+{
+    return openNew(this, adjustElementConcentration_yAxis_AnalysisWindow);
+}
+
+TOF_SIMS_AnalysisWindow* VorlixWorkbench::on_actionTOF_SIMS_AnalysisWindow_triggered()
+{
+    auto* window = new TOF_SIMS_AnalysisWindow(this);
+    tof_SIMS_AnalysisWindow = window;
+    connect(window, SIGNAL(closeSignal(TOF_SIMS_AnalysisWindow*)), this,
+            SLOT(removeTof_SIMS_AnalysisWindow_fromList(TOF_SIMS_AnalysisWindow*)));
+    window->showFrame();
+    tof_SIMS_AnalysisWindowList.append(window);
+    return window;
+}
+
+void VorlixWorkbench::on_actionQuantitative_Analysis_triggered()
+{
+    auto* window = new QuantitativeAnalysisWindow(this);
+    connect(window, SIGNAL(quantitativeAnalysisWindowDestroied(QuantitativeAnalysisWindow*)), this,
+            SLOT(quantitativeAnalysisWindowDestroiedOperation(QuantitativeAnalysisWindow*)));
+    connect(window, SIGNAL(gotFocus(QuantitativeAnalysisWindow*)), this,
+            SLOT(quantitativeAnalysisWindowGotFocusOperation(QuantitativeAnalysisWindow*)));
+    window->showFrame();
+    quantitativeAnalysisWindowList.append(window);
+}
+
+SAutoProcesser* VorlixWorkbench::on_actionAuto_Process_Helper_2_triggered()
+{
+    autoProcessorList.removeAll(nullptr);
+    if (!autoProcessorList.isEmpty()) {
+        showMsg(QStringLiteral("Please close the current auto processor first\nbefore calling another one."));
+        return nullptr;
+    }
+    SAutoProcesser* helper = showAutoProcessWindow();
+    autoProcessorList.append(helper);
+    connect(helper, SIGNAL(sAutoProcesserClosed(int)), this, SLOT(remove_AutoProcessor(int)));
+    clearDummyPath();
+    if (totalArrowList)
+        totalArrowList->deleteAllArrowData(ui->customPlot);
+    pointToPointAlignCount = 0;
+    return helper;
+}
+
+SAutoProcesser* VorlixWorkbench::showAutoProcessWindow()
+{
+    auto* helper = new SAutoProcesser(this, nextAutoProcessId++, getLegendCurveNames());
+    connect(this, SIGNAL(legendChangedSignal(QStringList)), helper,
+            SLOT(Vorlix_Renewed_LegendNameList(QStringList)));
+    connect(this, SIGNAL(openSaveWarningDialogStatus(QString)), helper,
+            SLOT(changeWindowStaysOnTopFlag(QString)));
+    helper->show();
+    return helper;
+}
+
+void VorlixWorkbench::remove_AutoProcessor(int autoProcess_id)
+{
+    for (int i = autoProcessorList.size() - 1; i >= 0; --i) {
+        SAutoProcesser* helper = autoProcessorList.at(i);
+        if (!helper || helper->autoProcess_id == autoProcess_id)
+            autoProcessorList.removeAt(i);
+    }
+}
+
+void VorlixWorkbench::on_actionOffset_Manager_triggered()
+{
+    if (getLegendCurveCount() == 0) {
+        showMsg(QStringLiteral("Please open some curve files first \nbefore using the offset manager"));
+        return;
+    }
+    if (mirrorWindow && mirrorWindow->isShown()) {
+        showMsg(QStringLiteral("Please close Mirror Element List before using the offset manager"));
+        return;
+    }
+    offsetManagerWindow = new OffsetManagerWindow(this, offsetCurveManager);
+    offsetManagerWindow->show();
+}
+
+bool VorlixWorkbench::selectedCurvesChosen()
+{
+    if (ui->customPlot->selectedGraphs().isEmpty()) {
+        showMsg(selectCurvesFirst);
+        return false;
+    }
+    return true;
+}
+
+void VorlixWorkbench::on_actionCurve_Info_Label_triggered()
+{
+    if (!selectedCurvesChosen())
+        return;
+    rangeAnalysisWindow = new RangeAnalysisWindow(this, ui->customPlot->selectedGraphs());
+    rangeAnalysisWindow->showFrame();
+}
+
+void VorlixWorkbench::on_actionDose_Analysis_2_triggered()
+{
+    if (!selectedCurvesChosen())
+        return;
+    doseAnalysisWindow = new DoseAnalysisWindow(this, ui->customPlot->selectedGraphs());
+    doseAnalysisWindow->disconnectOpenSaveWarningDialogStatus();
+    doseStatisticsWindow = new DoseStatisticsWindow(this);
+    doseStatisticsWindow->disconnectOpenSaveWarningDialogStatus();
+    tabDoseAnalysisWindow = new TabDoseAnalysisWindow(this);
+    tabDoseAnalysisWindow->addTab(doseAnalysisWindow, QStringLiteral("Dose Label"));
+    tabDoseAnalysisWindow->addTab(doseStatisticsWindow, QStringLiteral("Dose Statistics"));
+    tabDoseAnalysisWindow->showFrame();
+}
+
+bool VorlixWorkbench::markerCurveChosen()
+{
+    QCPGraph* curve = getLegendClickedGraph();
+    if (getLegendCurveCount() == 0 || !curve || ui->customPlot->selectedGraphs().isEmpty() ||
+        isReferenceLine(curve->name())) {
+        showMsg(QStringLiteral("Please select a curve first\nUse mouse click on the legend."));
+        return false;
+    }
+    return true;
+}
+
+void VorlixWorkbench::on_actionThickness_Marker_triggered()
+{
+    if (!markerCurveChosen())
+        return;
+    thicknessLabelWindow = new ThicknessLabelWindow(this, nullptr);
+    thicknessLabelWindow->showFrame();
+}
+
+void VorlixWorkbench::on_actionSlope_Marker_triggered()
+{
+    if (!markerCurveChosen())
+        return;
+    slopeLabelWindow = new SlopeLabelWindow(this, nullptr);
+    slopeLabelWindow->showFrame();
+}
+
+void VorlixWorkbench::on_actionJunction_Depth_triggered()
+{
+    if (!markerCurveChosen())
+        return;
+    junctionDepthWindow = new JunctionDepthWindow(this, nullptr);
+    junctionDepthWindow->showFrame();
+}
+
+void VorlixWorkbench::on_actionEditable_Text_triggered()
+{
+    if (getLegendCurveCount() == 0) {
+        showMsg(QStringLiteral("Editable Text can only be used after loading data."));
+        return;
+    }
+    (new TextLabelWindow(this))->showFrame();
+}
+
+void VorlixWorkbench::on_actionFile_Element_List_triggered()
+{
+    if (userCharacter != cCustomer)
+        return;
+    if (showHideWindow) {
+        showHideWindow->show();
+        return;
+    }
+    showHideWindow = new ShowHideWindow(this, offsetCurveManager);
+}
+
+void VorlixWorkbench::on_actionMirror_Element_List_triggered()
+{
+    if (offsetManagerWindow && offsetManagerWindow->isShown()) {
+        showMsg(QStringLiteral("Please close Offset Manager before using Mirror Element List"));
+        return;
+    }
+    if (userCharacter != cCustomer)
+        return;
+    if (mirrorWindow) {
+        mirrorWindow->show();
+        return;
+    }
+    mirrorWindow = new MirrorWindow(this, offsetCurveManager);
+}
+
+// --- Registration by reopened windows, and the clearing slots ---
+
+void VorlixWorkbench::setRangeAnalysisWindow(RangeAnalysisWindow* window)
+{
+    rangeAnalysisWindow = window;
+}
+
+void VorlixWorkbench::setDoseAnalysisWindow(DoseAnalysisWindow* window)
+{
+    doseAnalysisWindow = window;
+}
+
+void VorlixWorkbench::setThicknessLabelWindow(ThicknessLabelWindow* window)
+{
+    thicknessLabelWindow = window;
+}
+
+void VorlixWorkbench::setJunctionDepthWindow(JunctionDepthWindow* window)
+{
+    junctionDepthWindow = window;
+}
+
+void VorlixWorkbench::setSlopeLabelWindow(SlopeLabelWindow* window)
+{
+    slopeLabelWindow = window;
+}
+
+void VorlixWorkbench::setRangeAnalysisWindow_toNULL()
+{
+    rangeAnalysisWindow = nullptr;
+}
+
+void VorlixWorkbench::setDoseAnalysisWindow_toNULL()
+{
+    doseAnalysisWindow = nullptr;
+}
+
+void VorlixWorkbench::setThicknessLabelWindow_toNULL()
+{
+    thicknessLabelWindow = nullptr;
+}
+
+void VorlixWorkbench::setJunctionDepthWindow_toNULL()
+{
+    junctionDepthWindow = nullptr;
+}
+
+void VorlixWorkbench::setSlopeLabelWindow_toNULL()
+{
+    slopeLabelWindow = nullptr;
+}
+
+void VorlixWorkbench::setOffsetManagerWindow_toNULL()
+{
+    offsetManagerWindow = nullptr;
+}
+
+void VorlixWorkbench::setFourYuanAnalysisWindow_toNULL()
+{
+    fourYuanAnalysisWindow = nullptr;
+}
+
+void VorlixWorkbench::setPcorVcselAnalysisWindow_toNULL()
+{
+    pcorVcselAnalysisWindow = nullptr;
+}
+
+void VorlixWorkbench::setVcselAlConcentrationCalibrationAnalysisWindow_toNULL()
+{
+    vcselAlConcentrationCalibrationAnalysisWindow = nullptr;
+}
+
+void VorlixWorkbench::setVcselAlDepthCalibrationAnalysisWindow_toNULL()
+{
+    vcselAlDepthCalibrationAnalysisWindow = nullptr;
+}
+
+void VorlixWorkbench::setRSFQuantificationCalibrationAnalysisWindow_toNULL()
+{
+    rsfQuantificationCalibrationAnalysisWindow = nullptr;
+}
+
+void VorlixWorkbench::setAdjustElementConcentration_xAxis_AnalysisWindow_toNULL()
+{
+    adjustElementConcentration_xAxis_AnalysisWindow = nullptr;
+}
+
+void VorlixWorkbench::setAdjustElementConcentration_yAxis_AnalysisWindow_toNULL()
+{
+    adjustElementConcentration_yAxis_AnalysisWindow = nullptr;
+}
+
+void VorlixWorkbench::setUpload_DataWindow_toNULL()
+{
+    upload_DataWindow = nullptr;
+}
+
+void VorlixWorkbench::setTOF_SIMS_AnalysisWindow_toNULL()
+{
+    tof_SIMS_AnalysisWindow = nullptr;
+}
+
+void VorlixWorkbench::setCurveInfoLabelWindow_toNULL() {}
+
+// --- Queries ---
+
+bool VorlixWorkbench::isOffsetManagerWindow_inUse()
+{
+    return !offsetManagerWindow.isNull();
+}
+
+bool VorlixWorkbench::isAdjustElementConcentration_xAxis_AnalysisWindowExist()
+{
+    return !adjustElementConcentration_xAxis_AnalysisWindow.isNull();
+}
+
+bool VorlixWorkbench::isAdjustElementConcentration_yAxis_AnalysisWindowExist()
+{
+    return !adjustElementConcentration_yAxis_AnalysisWindow.isNull();
+}
+
+AdjustElementConcentration_xAxis_AnalysisWindow* VorlixWorkbench::getAdjustElementConcentration_xAxis_AnalysisWindow()
+{
+    return adjustElementConcentration_xAxis_AnalysisWindow;
+}
+
+AdjustElementConcentration_yAxis_AnalysisWindow* VorlixWorkbench::getAdjustElementConcentration_yAxis_AnalysisWindow()
+{
+    return adjustElementConcentration_yAxis_AnalysisWindow;
+}
+
+DoseStatisticsWindow* VorlixWorkbench::getDoseStatisticsWindow()
+{
+    return doseStatisticsWindow;
+}
+
+QList<AnalyzeWindow*> VorlixWorkbench::getSpecialReworkWindowList()
+{
+    return {fourYuanAnalysisWindow.data(), pcorVcselAnalysisWindow.data(),
+            vcselAlConcentrationCalibrationAnalysisWindow.data(),
+            vcselAlDepthCalibrationAnalysisWindow.data(),
+            rsfQuantificationCalibrationAnalysisWindow.data()};
+}
+
+bool VorlixWorkbench::isDoseAnalysisWindowGarbageGraph(QString name)
+{
+    if (!doseAnalysisWindow)
+        return false;
+    if (name.isEmpty())
+        return true;
+    for (QCPGraph* graph : doseAnalysisWindow->garbageGraphList) {
+        if (graph && ui->customPlot->hasPlottable(graph) && graph->name() == name)
+            return true;
+    }
+    return false;
+}
+
+QCustomPlot* VorlixWorkbench::getCustomPlot()
+{
+    return ui->customPlot;
+}
+
+void VorlixWorkbench::recordPeakAssignmentY1Range()
+{
+    // The label manager of this build keeps no peak-assignment labels, so
+    // there is no recorded range to renew yet.
+    qDebug() << "recordPeakAssignmentY1Range" << ui->customPlot->yAxis->range().lower
+             << ui->customPlot->yAxis->range().upper;
+}
+
+void VorlixWorkbench::removeTof_SIMS_AnalysisWindow_fromList(TOF_SIMS_AnalysisWindow* tof_sims_window)
+{
+    for (int i = tof_SIMS_AnalysisWindowList.size() - 1; i >= 0; --i) {
+        if (tof_SIMS_AnalysisWindowList.at(i) == tof_sims_window ||
+            tof_SIMS_AnalysisWindowList.at(i).isNull())
+            tof_SIMS_AnalysisWindowList.removeAt(i);
+    }
+}
+
+void VorlixWorkbench::mergeTOF_SIMS_AnalysisWindowList()
+{
+    if (tof_SIMS_AnalysisWindowList.size() < 2 || !tof_SIMS_AnalysisWindowList.first())
+        return;
+    TOF_SIMS_AnalysisWindow* target = tof_SIMS_AnalysisWindowList.first();
+    for (int i = tof_SIMS_AnalysisWindowList.size() - 1; i >= 1; --i) {
+        if (TOF_SIMS_AnalysisWindow* other = tof_SIMS_AnalysisWindowList.at(i))
+            target->mergeAnotherTOF_SIMS_AnslysisWindow(other);
+    }
+}
+
+void VorlixWorkbench::quantitativeAnalysisWindowGotFocusOperation(QuantitativeAnalysisWindow* qWindow)
+{
+    for (QuantitativeAnalysisWindow* window : quantitativeAnalysisWindowList) {
+        if (!window)
+            continue;
+        if (window == qWindow) {
+            window->enableAllLabel();
+            window->areaTypeCheckBoxClicked();
+            window->mtxListCheckBoxClicked();
+        } else {
+            window->disableAllLabel();
+        }
+    }
+}
+
+void VorlixWorkbench::quantitativeAnalysisWindowDestroiedOperation(QuantitativeAnalysisWindow* qWindow)
+{
+    for (int i = quantitativeAnalysisWindowList.size() - 1; i >= 0; --i) {
+        if (quantitativeAnalysisWindowList.at(i) == qWindow ||
+            quantitativeAnalysisWindowList.at(i).isNull())
+            quantitativeAnalysisWindowList.removeAt(i);
+    }
+}
+
+// --- Help and window actions ---
+
+void VorlixWorkbench::openManual(const QString& fileName)
+{
+    // Nothing is reported: the manuals ship beside the program, or not at all.
+    if (!DesktopOpener::openPdf(fileName))
+        qDebug().noquote() << "manual not opened: " + fileName;
+}
+
+void VorlixWorkbench::on_actionEnglishManual_triggered()
+{
+    openManual(QStringLiteral("UserManual.pdf"));
+}
+
+void VorlixWorkbench::on_actionUser_Manual_triggered()
+{
+    openManual(QStringLiteral("UserManual.pdf"));
+}
+
+void VorlixWorkbench::on_actionChineseManual_Simplified_triggered()
+{
+    openManual(QStringLiteral("UserManual_Chinese_Simplified.pdf"));
+}
+
+void VorlixWorkbench::on_actionChineseManual_Traditional_triggered()
+{
+    openManual(QStringLiteral("UserManual_Chinese_Traditional.pdf"));
+}
+
+void VorlixWorkbench::on_actionClose_triggered()
+{
+    close();
+}
+
+void VorlixWorkbench::closeVorlix()
+{
+    close();
+}
+
+// --- Offset curves ---
+
+void VorlixWorkbench::addOpenedCurves_to_offsetCurveManager(QList<QCPGraph*> graphList,
+                                                            QList<QString> fileNameList)
+{
+    if (offsetCurveManager)
+        offsetCurveManager->addOpenedCurves(graphList, fileNameList);
+}

@@ -1,0 +1,3 @@
+target_sources(tessaline_gui PRIVATE
+  sautoprocesser.cpp
+)

@@ -1,0 +1,6 @@
+#include "calibration/pcorvcselanalysiswindow.h"
+
+PcorVcselAnalysisWindow::PcorVcselAnalysisWindow(VorlixWorkbench* vorlix)
+    : AnalyzeWindow(vorlix, QStringLiteral("Pcor Vcsel Analysis Window"), "setPcorVcselAnalysisWindow_toNULL", ScrollFrame)
+{
+}

@@ -1,0 +1,7 @@
+target_sources(tessaline_gui PRIVATE
+  fouryuananalysiswindow.cpp
+  pcorvcselanalysiswindow.cpp
+  tof_sims_analysiswindow.cpp
+  vcselalconcentrationcalibrationanalysiswindow.cpp
+  vcselaldepthcalibrationanalysiswindow.cpp
+)

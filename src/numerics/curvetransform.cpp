@@ -1,0 +1,140 @@
+#include "numerics/curvetransform.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+bool isFinitePoint(const NumericPoint& p)
+{
+    return std::isfinite(p.key) && std::isfinite(p.value);
+}
+} // namespace
+
+NumericPoints CurveTransform::shiftValues(NumericPoints points, double delta, double left,
+                                          double right, bool logAxis)
+{
+    for (NumericPoint& p : points)
+        if (left <= p.key && p.key <= right)
+            p.value = logAxis ? p.value / delta : p.value - delta;
+    return points;
+}
+
+NumericPoints CurveTransform::shiftKeys(NumericPoints points, double delta)
+{
+    for (NumericPoint& p : points)
+        p.key -= delta;
+    return points;
+}
+
+NumericPoints CurveTransform::scaleValues(NumericPoints points, double power, double factor)
+{
+    for (NumericPoint& p : points)
+        p.value = std::pow(p.value, 1.0 / power) / factor;
+    return points;
+}
+
+NumericPoints CurveTransform::scaleKeys(NumericPoints points, double power, double factor,
+                                        double line)
+{
+    if (line < 0)
+        line = 0;
+    const double offset = line - std::pow(line, 1.0 / power) / factor;
+    for (NumericPoint& p : points)
+        if (p.key >= line)
+            p.key = std::pow(p.key, 1.0 / power) / factor + offset;
+    return points;
+}
+
+NumericPoints CurveTransform::mirrorKeys(NumericPoints points, double line)
+{
+    if (points.isEmpty())
+        return points;
+    if (line == 0)
+        line = points.last().key;
+    for (NumericPoint& p : points)
+        p.key = line - p.key;
+    return points;
+}
+
+QString CurveTransform::mirrorName(const QString& name)
+{
+    const QString tag = QStringLiteral("(mirror)");
+    const int at = name.lastIndexOf(tag);
+    return at < 0 ? tag + name : name.mid(at + tag.size());
+}
+
+NumericPoints CurveTransform::reflectValues(NumericPoints points, double ref)
+{
+    for (NumericPoint& p : points)
+        p.value = 2.0 * ref - p.value;
+    return points;
+}
+
+NumericPoints CurveTransform::powerValues(NumericPoints points, double power, double factor)
+{
+    for (NumericPoint& p : points)
+        p.value = std::pow(p.value, power) * factor;
+    return points;
+}
+
+NumericPoints CurveTransform::magnifyKeysOneLine(NumericPoints points, double scale, double line)
+{
+    bool found = false;
+    double k0 = 0;
+    for (NumericPoint& p : points) {
+        if (p.key < line)
+            continue;
+        if (!found) {
+            k0 = p.key;
+            found = true;
+        }
+        p.key = k0 + (p.key - k0) * scale;
+    }
+    return points;
+}
+
+NumericPoints CurveTransform::magnifyKeysTwoLines(NumericPoints points, double scale,
+                                                  double effect, double end)
+{
+    for (NumericPoint& p : points) {
+        if (p.key < effect)
+            continue;
+        if (p.key <= end)
+            p.key = effect + (p.key - effect) * scale;
+        else
+            p.key -= (end - effect) * (1.0 - scale);
+    }
+    return points;
+}
+
+NumericPoints CurveTransform::magnifyKeysThreeLines(NumericPoints points, double scale,
+                                                    double effect, double between, double end)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    if (between < 0)
+        between = inf;
+    if (end < 0)
+        end = inf;
+    const double betweenImage = effect + (between - effect) * scale;
+    const bool fitted = std::isfinite(end) && std::isfinite(between);
+    const double u = fitted ? std::abs(end - betweenImage) / std::abs(end - between) : 1.0;
+    for (NumericPoint& p : points) {
+        if (p.key < effect)
+            continue;
+        if (p.key < between)
+            p.key = effect + (p.key - effect) * scale;
+        else if (p.key < end)
+            p.key = fitted ? end - (end - p.key) * u : p.key + (betweenImage - between);
+    }
+    return points;
+}
+
+bool CurveTransform::keepsFinite(const NumericPoints& before, const NumericPoints& after)
+{
+    if (before.size() != after.size())
+        return false;
+    for (int i = 0; i < before.size(); ++i)
+        if (isFinitePoint(before[i]) && !isFinitePoint(after[i]))
+            return false;
+    return true;
+}

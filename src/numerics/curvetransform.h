@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include "numerics/numericpoint.h"
+
+// The point arithmetic of the in-place curve transforms: shift, scale,
+// mirror, reflection and magnify, on points in ascending key order. Each
+// returns the new points in the old order; the caller sorts them again and
+// keeps one point per key.
+class CurveTransform
+{
+public:
+    // Values of keys in [left, right] divided by delta on a logarithmic axis,
+    // reduced by delta on a linear one.
+    static NumericPoints shiftValues(NumericPoints points, double delta, double left,
+                                     double right, bool logAxis);
+    // key - delta: a positive delta moves the curve to the left.
+    static NumericPoints shiftKeys(NumericPoints points, double delta);
+    // value^(1/power) / factor.
+    static NumericPoints scaleValues(NumericPoints points, double power, double factor);
+    // Keys at or right of the line (a negative line counts as 0):
+    // key^(1/power) / factor + (line - line^(1/power) / factor), so the line stays.
+    static NumericPoints scaleKeys(NumericPoints points, double power, double factor, double line);
+    // line - key; a line of exactly 0 is the last key.
+    static NumericPoints mirrorKeys(NumericPoints points, double line);
+    // Takes "(mirror)" off the front (the text after its last occurrence) or puts it there.
+    static QString mirrorName(const QString& name);
+    // 2 * ref - value.
+    static NumericPoints reflectValues(NumericPoints points, double ref);
+    // value^power * factor.
+    static NumericPoints powerValues(NumericPoints points, double power, double factor);
+
+    // Keys from the first key at or right of the line are stretched about that key.
+    static NumericPoints magnifyKeysOneLine(NumericPoints points, double scale, double line);
+    // Keys in [effect, end] stretched about the effect line; keys beyond the end
+    // move rigidly with the end line's image.
+    static NumericPoints magnifyKeysTwoLines(NumericPoints points, double scale, double effect,
+                                             double end);
+    // Keys in [effect, between) stretched about the effect line, keys in
+    // [between, end) fitted between the in-between line's image and the end
+    // line, the end line and beyond fixed. A negative between or end is no
+    // line; without an end line the keys from the in-between line on move
+    // rigidly with its image.
+    static NumericPoints magnifyKeysThreeLines(NumericPoints points, double scale, double effect,
+                                               double between, double end);
+
+    // Whether every point that was finite before is finite after (same index):
+    // a transform that would turn a number into infinity or NaN is not applied.
+    static bool keepsFinite(const NumericPoints& before, const NumericPoints& after);
+};

@@ -1,0 +1,77 @@
+// "Adjust BG" of the math panel: the points of one curve inside the range
+// lines become background levels drawn from a reference interval of the
+// curve's saved data (Background holds the rule).
+#include "app/vorlixworkbench.h"
+
+#include <QDebug>
+
+#include "app/ui_vorlixworkbench.h"
+#include "numerics/background.h"
+#include "platform/randomsource.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+double firstKey(QCPGraph* line)
+{
+    return line->data()->constBegin()->key;
+}
+
+double firstValueOr(QCPGraph* line, double none)
+{
+    return line && !line->data()->isEmpty() ? line->data()->constBegin()->value : none;
+}
+} // namespace
+
+void VorlixWorkbench::on_adjustBG_pushbutton_clicked()
+{
+    reselectSelectedGraph_byOrgDataMap();
+    if (!adjustBackgroundLineLeft || !adjustBackgroundLineRight)
+        return; // the panel is only enabled with the range lines; guard anyway
+    const double a = firstKey(adjustBackgroundLineLeft);
+    const double b = firstKey(adjustBackgroundLineRight);
+    const double left = qMin(a, b), right = qMax(a, b);
+    const double top = firstValueOr(adjustBackgroundLineHorizon, Background::noTop);
+    double left2 = left, right2 = right, top2 = top;
+    if (ui->checkBox_BG_reference_interval->isChecked() && adjustReferenceintervalLineLeft
+        && adjustReferenceintervalLineRight) {
+        const double c = firstKey(adjustReferenceintervalLineLeft);
+        const double d = firstKey(adjustReferenceintervalLineRight);
+        left2 = qMin(c, d);
+        right2 = qMax(c, d);
+        top2 = firstValueOr(adjustReferenceintervalLineHorizon, Background::noTop);
+    }
+    adjustCurveBackground(left, right, top, left2, right2, top2, legendClickedGraph);
+}
+
+void VorlixWorkbench::adjustCurveBackground(double leftBoundary, double rightBoundary,
+                                            double topBoundary, double leftBoundary2,
+                                            double rightBoundary2, double topBoundary2,
+                                            QCPGraph* curve)
+{
+    if (!curve)
+        curve = legendClickedGraph;
+    if (!curve)
+        return;
+    qDebug() << "adjust background of" << curve->name();
+    const QVector<QCPGraphData> saved = orgDataMap[curve];
+    QVector<double> savedKeys, savedValues;
+    for (const QCPGraphData& point : saved) {
+        savedKeys << point.key;
+        savedValues << point.value;
+    }
+    const Background::Statistics statistics =
+        Background::statistics(savedKeys, savedValues, leftBoundary2, rightBoundary2, topBoundary2,
+                               ui->spinBox_BGlayer->value());
+
+    QVector<double> keys, values;
+    for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it) {
+        keys << it->key;
+        values << it->value;
+    }
+    Background::replace(keys, values, leftBoundary, rightBoundary, topBoundary, statistics,
+                        [] { return RandomSource::instance().draw(); });
+    setGraphData(curve, keys, values);
+    qDebug() << "adjust background done";
+    replot();
+}

@@ -1,0 +1,466 @@
+// Math mode: the panel "Mathematical Operation" resamples, smooths and adds
+// noise to the selected curves live, always from the copies taken when the
+// mode was entered (MathMode holds the numerics).
+#include "app/vorlixworkbench.h"
+
+#include <QDebug>
+#include <algorithm>
+#include <cmath>
+
+#include "app/ui_vorlixworkbench.h"
+#include "numerics/mathmode.h"
+#include "numerics/smath.h"
+#include "platform/randomsource.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+const QColor rangeLineColor(0, 204, 255);
+const QString enableText = QStringLiteral("Enable Math");
+const QString disableText = QStringLiteral("Disable Math");
+
+QString pitchText(double pitch)
+{
+    return QString::number(pitch, 'f', 2);
+}
+
+// Outside the visible range, a position on a limit included.
+bool outside(double pos, const QCPRange& range)
+{
+    return pos <= range.lower || range.upper <= pos;
+}
+
+void deselectLine(QCPGraph* line)
+{
+    if (line)
+        line->setSelection(QCPDataSelection());
+}
+} // namespace
+
+QList<QCPGraph*> VorlixWorkbench::mathSelectedGraphs() const
+{
+    QList<QCPGraph*> selected;
+    for (QCPGraph* graph : plotGraphs())
+        if (graph->selected())
+            selected << graph;
+    return selected;
+}
+
+// --- Enable button and the two states ---
+
+void VorlixWorkbench::on_pushButton_Math_enable_clicked()
+{
+    if (mathSelectedGraphs().isEmpty()) {
+        showMsg(QStringLiteral("Please select curve before enable math operation :) "),
+                QStringLiteral("Warning"));
+        return;
+    }
+    if (ui->pushButton_Math_enable->text() == enableText) {
+        mathOperationOn();
+        return;
+    }
+    adjustBG_recordLegendClickedGraphName.clear();
+    for (QCPGraph* line : {adjustBackgroundLineLeft, adjustBackgroundLineRight,
+                           adjustBackgroundLineHorizon, adjustReferenceintervalLineLeft,
+                           adjustReferenceintervalLineRight, adjustReferenceintervalLineHorizon})
+        deselectLine(line);
+    mathOperationOff();
+    deSelectAll();
+}
+
+void VorlixWorkbench::on_pushButton_Math_enable_pressed() {}
+
+void VorlixWorkbench::on_pushButton_math_restore_clicked() {}
+
+void VorlixWorkbench::setMathPanelOn(bool on)
+{
+    ui->pushButton_Math_enable->setText(on ? disableText : enableText);
+    ui->label_math_active->setVisible(true);
+    ui->label_math_active->setText(on ? QStringLiteral("Operation On")
+                                      : QStringLiteral("Operation Off"));
+    ui->groupBox_math_operation->setEnabled(on);
+}
+
+void VorlixWorkbench::mathOperationOn()
+{
+    QCustomPlot* plot = ui->customPlot;
+    const QCPRange x = plot->xAxis->range();
+    const QCPRange y1 = plot->yAxis->range();
+    const QCPRange y2 = plot->yAxis2->range();
+    QCPGraph* g = legendClickedGraph;
+
+    double left = adjustBackgroundLineLeftPos;
+    if (outside(left, x))
+        left = (x.center() + x.lower) / 2;
+    double right = adjustBackgroundLineRightPos;
+    if (outside(right, x))
+        right = (x.upper + x.center()) / 2;
+    adjustBackgroundLineLeft = createReferenceLine(left, QStringLiteral("vertical"), rangeLineColor);
+    adjustBackgroundLineRight =
+        createReferenceLine(right, QStringLiteral("vertical"), rangeLineColor);
+
+    double level = adjustBackgroundLineHorizonLevel;
+    if (outside(level, y1))
+        level = std::pow(10.0, (std::log10(y1.upper) + std::log10(get_center_of_yAxis())) / 2);
+    adjustBackgroundLineHorizon = nullptr;
+    if (g && g->valueAxis() == plot->yAxis) {
+        adjustBackgroundLineHorizon =
+            createReferenceLine(level, QStringLiteral("horizon"), rangeLineColor);
+    } else if (g && g->valueAxis() == plot->yAxis2) {
+        double w = SMath::get_LogInterpolation_yPos(level, y1.lower, y1.upper, y2.lower, y2.upper);
+        if (!std::isfinite(w) || outside(w, y2))
+            w = std::pow(10.0, (std::log10(y2.upper) + std::log10(get_center_of_yAxis2())) / 2);
+        adjustBackgroundLineHorizon =
+            createReferenceLine(w, QStringLiteral("horizonY2"), rangeLineColor);
+    } else {
+        qDebug() << "VorlixWorkbench::mathOperationOn() Y3 not use horizon";
+    }
+    for (QCPGraph* line :
+         {adjustBackgroundLineLeft, adjustBackgroundLineRight, adjustBackgroundLineHorizon})
+        if (line && !unRemovableReferenceLineList->contains(line))
+            unRemovableReferenceLineList->append(line);
+
+    adjustBG_recordLegendClickedGraphName = g ? g->name() : QString();
+    const bool curveClicked = g && !isReferenceLine(g->name());
+    if (curveClicked && g->dataCount() > 1) {
+        const double pitch = getCurveLength(g) / (g->dataCount() - 1);
+        ui->doubleSpinBox_Param_4->setValue(pitch);
+        ui->lineEdit_pointpitch->setText(pitchText(pitch));
+    }
+    setMathPanelOn(true);
+    if (curveClicked) {
+        ui->doubleSpinBox_Param_1->setValue(g->dataCount());
+        ui->doubleSpinBox_Param_2->setValue(120);
+        ui->doubleSpinBox_Param_3->setValue(0);
+        ui->spinBox_BGlayer->setValue(5);
+        getCurveInfo(g);
+    }
+    const QList<QCPGraph*> selected = mathSelectedGraphs();
+    for (QCPGraph* graph : selected)
+        orgDataMap[graph] = QVector<QCPGraphData>(graph->data()->constBegin(),
+                                                  graph->data()->constEnd());
+    if (selected.size() == 1)
+        setPointPitchVisible(true);
+}
+
+void VorlixWorkbench::mathOperationOff()
+{
+    if (adjustBackgroundLineLeft && adjustBackgroundLineRight) {
+        const auto isSelected = [](QCPGraph* line) { return line && line->selected(); };
+        if (isSelected(adjustBackgroundLineLeft) || isSelected(adjustBackgroundLineRight)
+            || isSelected(adjustBackgroundLineHorizon)) {
+            qDebug() << "return because adjustBackgroundLine is selected";
+            return;
+        }
+        if (ui->checkBox_BG_reference_interval->isChecked() && adjustReferenceintervalLineLeft
+            && adjustReferenceintervalLineRight
+            && (isSelected(adjustReferenceintervalLineLeft)
+                || isSelected(adjustReferenceintervalLineRight)
+                || isSelected(adjustReferenceintervalLineHorizon))) {
+            qDebug() << "return because adjustReferenceintervalLine is selected";
+            return;
+        }
+        bool curveSelected = false;
+        for (QCPGraph* graph : mathSelectedGraphs())
+            curveSelected = curveSelected || !isReferenceLine(graph->name());
+        if (curveSelected && !adjustBG_legendClickedCurveName.isEmpty()
+            && adjustBG_legendClickedCurveName == adjustBG_recordLegendClickedGraphName) {
+            qDebug() << "return because currentClickedName == adjustBG_recordLegendClickedGraphName";
+            return;
+        }
+        if (curveSelected && adjustBG_legendClickedCurveName.isEmpty()
+            && ui->pushButton_Math_enable->text() == disableText) {
+            qDebug() << "return because enable Math is open";
+            return;
+        }
+
+        // Its toggle handler removes the reference-interval lines.
+        ui->checkBox_BG_reference_interval->setChecked(false);
+        adjustBackgroundLineLeftPos = adjustBackgroundLineLeft->data()->constBegin()->key;
+        adjustBackgroundLineRightPos = adjustBackgroundLineRight->data()->constBegin()->key;
+        if (QCPGraph* h = adjustBackgroundLineHorizon) {
+            double level = h->data()->constBegin()->value;
+            if (h->name().startsWith(QLatin1String("`HorizonY2"))) {
+                const QCPRange y1 = ui->customPlot->yAxis->range();
+                const QCPRange y2 = ui->customPlot->yAxis2->range();
+                level = SMath::get_LogInterpolation_xPos(level, y1.lower, y1.upper, y2.lower,
+                                                         y2.upper);
+            }
+            adjustBackgroundLineHorizonLevel = level;
+        }
+        for (QPointer<QCPGraph>* line :
+             {&adjustBackgroundLineLeft, &adjustBackgroundLineRight, &adjustBackgroundLineHorizon}) {
+            if (!*line)
+                continue;
+            if (legendClickedGraph == *line)
+                legendClickedGraph = getLegendFirstGraph();
+            deleteUnRemovable_ReferenceLine(*line);
+            *line = nullptr;
+        }
+    }
+    setMathPanelOn(false);
+    ui->doubleSpinBox_Param_1->setValue(500);
+    ui->doubleSpinBox_Param_2->setValue(120);
+    ui->doubleSpinBox_Param_3->setValue(0);
+    ui->doubleSpinBox_Param_4->setValue(10);
+    ui->lineEdit_pointpitch->setText(QStringLiteral("10.00"));
+    ui->spinBox_BGlayer->setValue(0);
+    setPointPitchVisible(false);
+    orgDataMap.clear();
+}
+
+// --- Recomputing ---
+
+void VorlixWorkbench::math_apply_ALL()
+{
+    if (ui->pushButton_Math_enable->text() == enableText)
+        return;
+    mathOperation(ui->doubleSpinBox_Param_1->value(), ui->doubleSpinBox_Param_2->value(),
+                  ui->doubleSpinBox_Param_3->value());
+}
+
+void VorlixWorkbench::mathOperation(double p_newcount, double p_noisefigure, double p_smooth)
+{
+    MathMode::Settings settings;
+    settings.newCount = p_newcount;
+    settings.noiseFigure = p_noisefigure;
+    settings.smoothPasses = p_smooth;
+    settings.logScale = isYlogMode();
+    settings.keepSavedKeys = !ui->mathOperation_addPoint_checkBox->isChecked();
+    const auto draw = [] { return RandomSource::instance().draw(); };
+    for (QCPGraph* graph : mathSelectedGraphs()) {
+        if (curveProtectedMap.value(graph, false))
+            continue;
+        const QVector<QCPGraphData>& saved = orgDataMap[graph];
+        if (saved.size() <= 4)
+            continue;
+        QVector<double> keys(saved.size()), values(saved.size());
+        for (int i = 0; i < saved.size(); ++i) {
+            keys[i] = saved[i].key;
+            values[i] = saved[i].value;
+        }
+        const MathMode::Result result = MathMode::resample(keys, values, settings, draw);
+        if (!result.ok) {
+            qDebug() << "math operation left" << graph->name() << "unchanged";
+            continue;
+        }
+        ui->lineEdit_pointpitch->setText(pitchText(result.step));
+        // Positions snapped onto one saved key stay separate points.
+        QVector<QCPGraphData> points(result.keys.size());
+        for (int m = 0; m < points.size(); ++m)
+            points[m] = QCPGraphData(result.keys[m], result.values[m]);
+        const bool sorted = std::is_sorted(result.keys.cbegin(), result.keys.cend());
+        graph->data()->set(points, sorted);
+    }
+    ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+QVector<double> VorlixWorkbench::pointMapping(QVector<double> originalPoints,
+                                              QVector<double> newPoints)
+{
+    return MathMode::pointMapping(originalPoints, std::move(newPoints));
+}
+
+void VorlixWorkbench::user_define_operation(const double& p1, const double& p2, const double& p3,
+                                            const double& p4, const QCPGraphDataContainer& org,
+                                            QCPGraphDataContainer& out)
+{
+    QVector<QCPGraphData> points(out.constBegin(), out.constEnd());
+    for (auto it = org.constBegin(); it != org.constEnd(); ++it)
+        points << QCPGraphData(it->key * p1 + p3, it->value * p2 + p4);
+    out.set(uniqueKeyPoints(std::move(points)), true);
+}
+
+void VorlixWorkbench::user_define_operation(const double& p1, const double& p2, const double& p3,
+                                            const double& p4, const QVector<double>& org_x,
+                                            const QVector<double>& org_y, QVector<double>& out_x,
+                                            QVector<double>& out_y)
+{
+    MathMode::userDefinedMap(p1, p2, p3, p4, org_x, org_y, out_x, out_y);
+}
+
+// --- Panel controls ---
+
+void VorlixWorkbench::recordMathOperationSetting()
+{
+    recordedMathPoints = ui->doubleSpinBox_Param_1->value();
+    recordedMathNoise = ui->doubleSpinBox_Param_2->value();
+    recordedMathSmooth = ui->doubleSpinBox_Param_3->value();
+}
+
+void VorlixWorkbench::setPointPitchVisible(bool checked)
+{
+    for (QWidget* widget : {static_cast<QWidget*>(ui->label_10),
+                            static_cast<QWidget*>(ui->horizontalSlider_Param_4),
+                            static_cast<QWidget*>(ui->doubleSpinBox_Param_4),
+                            static_cast<QWidget*>(ui->lineEdit_pointpitch)})
+        widget->setVisible(checked);
+}
+
+void VorlixWorkbench::hideAddPointCheckBox()
+{
+    // Checked: the new points are evenly spaced; the box is a developer's check.
+    ui->mathOperation_addPoint_checkBox->setChecked(true);
+    ui->mathOperation_addPoint_checkBox->setVisible(false);
+}
+
+void VorlixWorkbench::on_actionAP_Checker_Show_Hide_triggered()
+{
+    ui->mathOperation_addPoint_checkBox->setVisible(ui->actionAP_Checker_Show_Hide->isChecked());
+}
+
+bool VorlixWorkbench::isBoundaryNeedToBeReset(double boundaryPos)
+{
+    return outside(boundaryPos, ui->customPlot->xAxis->range());
+}
+
+bool VorlixWorkbench::isBoundaryNeedToBeResetY1(double boundaryPos)
+{
+    return outside(boundaryPos, ui->customPlot->yAxis->range());
+}
+
+bool VorlixWorkbench::isBoundaryNeedToBeResetY2(double boundaryPos)
+{
+    return outside(boundaryPos, ui->customPlot->yAxis2->range());
+}
+
+void VorlixWorkbench::on_horizontalSlider_Param_1_valueChanged(int value)
+{
+    if (!pointPitchGuard)
+        ui->doubleSpinBox_Param_1->setValue(value);
+}
+
+void VorlixWorkbench::on_horizontalSlider_Param_2_valueChanged(int value)
+{
+    ui->doubleSpinBox_Param_2->setValue(value);
+}
+
+void VorlixWorkbench::on_horizontalSlider_Param_3_valueChanged(int value)
+{
+    ui->doubleSpinBox_Param_3->setValue(value);
+}
+
+void VorlixWorkbench::on_horizontalSlider_Param_4_valueChanged(int value)
+{
+    if (pointPitchGuard)
+        return;
+    pointPitchGuard = true;
+    ui->doubleSpinBox_Param_4->setValue(value / 100.0);
+    pointPitchGuard = false;
+}
+
+void VorlixWorkbench::noteMathChange(const QString& setting, double recordedValue)
+{
+    if (mathUndoNoteCount++ == 0)
+        z_stackPush(QStringLiteral("selected curves | before [Math Operation] -> [") + setting
+                    + QStringLiteral("] from ") + QString::number(recordedValue, 'g', 6));
+}
+
+void VorlixWorkbench::mathValueChanged(int param, double value)
+{
+    QSlider* slider = param == 1   ? ui->horizontalSlider_Param_1
+                      : param == 2 ? ui->horizontalSlider_Param_2
+                                   : ui->horizontalSlider_Param_3;
+    if (param == 1) {
+        noteMathChange(QStringLiteral("Change Points Number"), recordedMathPoints);
+        const int c = int(value);
+        if (slider->maximum() < c)
+            slider->setMaximum(int(value * 2.2));
+        if (c < slider->minimum())
+            slider->setMinimum(int(value * 0.5));
+        if (pointPitchGuard)
+            return;
+    } else if (param == 2) {
+        noteMathChange(QStringLiteral("Change Noise Figure"), recordedMathNoise);
+    } else {
+        noteMathChange(QStringLiteral("Change Smooth Iterations"), recordedMathSmooth);
+    }
+    slider->setValue(int(value));
+    math_apply_ALL();
+    getCurveInfo();
+}
+
+void VorlixWorkbench::on_doubleSpinBox_Param_1_valueChanged(double value)
+{
+    mathValueChanged(1, value);
+}
+
+void VorlixWorkbench::on_doubleSpinBox_Param_2_valueChanged(double value)
+{
+    mathValueChanged(2, value);
+}
+
+void VorlixWorkbench::on_doubleSpinBox_Param_3_valueChanged(double value)
+{
+    mathValueChanged(3, value);
+}
+
+void VorlixWorkbench::on_doubleSpinBox_Param_4_valueChanged(double value)
+{
+    const int c = int(std::floor(value * 100 + 0.5));
+    QSlider* slider = ui->horizontalSlider_Param_4;
+    if (slider->maximum() < c)
+        slider->setMaximum(int(c * 2.2));
+    if (!pointPitchGuard) {
+        pointPitchGuard = true;
+        slider->setValue(c);
+        pointPitchGuard = false;
+    }
+    const QList<QCPGraph*> selected = mathSelectedGraphs();
+    if (ui->pushButton_Math_enable->text() == enableText || selected.size() != 1)
+        return;
+    const double points = std::ceil(getCurveLength(selected.first()) / value) + 1;
+    ui->doubleSpinBox_Param_1->setValue(points);
+    ui->horizontalSlider_Param_1->setValue(int(points));
+    math_apply_ALL();
+    getCurveInfo();
+}
+
+void VorlixWorkbench::on_horizontalSlider_Param_1_sliderPressed()
+{
+    qDebug() << "points slider pressed";
+    reselectSelectedGraph_byOrgDataMap();
+}
+
+void VorlixWorkbench::on_horizontalSlider_Param_2_sliderPressed()
+{
+    qDebug() << "noise slider pressed";
+    reselectSelectedGraph_byOrgDataMap();
+}
+
+void VorlixWorkbench::on_horizontalSlider_Param_3_sliderPressed()
+{
+    qDebug() << "smooth slider pressed";
+    reselectSelectedGraph_byOrgDataMap();
+}
+
+void VorlixWorkbench::on_horizontalSlider_Param_4_sliderPressed()
+{
+    qDebug() << "pitch slider pressed";
+    reselectSelectedGraph_byOrgDataMap();
+}
+
+// A release or the end of an edit arms the next undo note.
+void VorlixWorkbench::on_horizontalSlider_Param_1_sliderReleased() { mathUndoNoteCount = 0; }
+void VorlixWorkbench::on_horizontalSlider_Param_2_sliderReleased() { mathUndoNoteCount = 0; }
+void VorlixWorkbench::on_horizontalSlider_Param_3_sliderReleased() { mathUndoNoteCount = 0; }
+void VorlixWorkbench::on_horizontalSlider_Param_4_sliderReleased() { mathUndoNoteCount = 0; }
+void VorlixWorkbench::on_doubleSpinBox_Param_1_editingFinished() { mathUndoNoteCount = 0; }
+void VorlixWorkbench::on_doubleSpinBox_Param_2_editingFinished() { mathUndoNoteCount = 0; }
+void VorlixWorkbench::on_doubleSpinBox_Param_3_editingFinished() { mathUndoNoteCount = 0; }
+void VorlixWorkbench::on_doubleSpinBox_Param_4_editingFinished() { mathUndoNoteCount = 0; }
+
+void VorlixWorkbench::reselectSelectedGraph_byOrgDataMap()
+{
+    QCustomPlot* plot = ui->customPlot;
+    for (QCPGraph* graph : plotGraphs()) {
+        if (!orgDataMap.contains(graph) || isReferenceLine(graph->name()))
+            continue;
+        setCurveSelected(graph, true);
+        if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(graph))
+            item->setSelected(true);
+    }
+    legendClickedGraph = adjustBG_recordLegendClickedGraphName.isEmpty()
+                             ? nullptr
+                             : findGraph(adjustBG_recordLegendClickedGraphName);
+}

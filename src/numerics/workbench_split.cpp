@@ -1,0 +1,267 @@
+// Curve split: at the red data point, at the split line (one curve, the
+// selected curves, a curve's group) and at the silicon edge, with the
+// lookups of pieces near a split line.
+#include "app/vorlixworkbench.h"
+
+#include <QDebug>
+#include <cmath>
+
+#include "app/ui_vorlixworkbench.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+const QChar pieceMark = QLatin1Char('`');
+
+// The x magnification of a curve, 1 when no length is recorded for it.
+double magnifyRatio(VorlixWorkbench* window, QCPGraph* graph)
+{
+    const double r = window->getMagnify_X(graph);
+    return std::isfinite(r) && r > 0 ? r : 1.0;
+}
+} // namespace
+
+QCPGraph* VorlixWorkbench::addSplitPieceRight(QCPGraph* graph, const QString& name,
+                                              QVector<QCPGraphData> points)
+{
+    qDebug() << "VorlixWorkbench::curveSplit addGraph()";
+    QCPGraph* right = ui->customPlot->addGraph(ui->customPlot->xAxis, graph->valueAxis());
+    right->setName(name);
+    right->setLineStyle(QCPGraph::lsLine);
+    right->setScatterStyle(graph->scatterStyle());
+    right->setPen(graph->pen());
+    right->setVisible(graph->visible());
+    right->data()->set(points, true);
+    right->selectionDecorator()->setPen(QPen(curveHighLightColorMap.value(graph)));
+    if (curveColorMap.contains(graph))
+        curveColorMap[right] = curveColorMap.value(graph);
+    if (curveYUnitMap.contains(graph))
+        curveYUnitMap[right] = curveYUnitMap.value(graph);
+    if (curveHighLightColorMap.contains(graph))
+        curveHighLightColorMap[right] = curveHighLightColorMap.value(graph);
+    if (curveProtectedMap.value(graph, false))
+        curveProtectedMap[right] = true;
+    if (curveScatterShapeMap.contains(graph))
+        curveScatterShapeMap[right] = curveScatterShapeMap.value(graph);
+    return right;
+}
+
+void VorlixWorkbench::curveSplit(QCPGraph* graph)
+{
+    if (!graph || mathSelectedGraphs().size() > 1 || !mPointTracer->visible()
+        || mPointTracer->graph() != graph)
+        return;
+    const double k = mPointTracer->graphKey();
+    const auto at = graph->data()->findBegin(k, false);
+    if (at == graph->data()->constEnd() || at->key != k)
+        return;
+    const double r = magnifyRatio(this, graph);
+
+    QVector<QCPGraphData> all(graph->data()->constBegin(), graph->data()->constEnd());
+    const int cut = int(at - graph->data()->constBegin());
+    QVector<QCPGraphData> rightPoints = all.mid(cut);
+    all.resize(cut);
+    graph->data()->set(all, true);
+
+    QString name = graph->name();
+    if (!name.contains(pieceMark))
+        name += pieceMark;
+    QCPGraph* right = addSplitPieceRight(graph, name + QLatin1Char('R'), std::move(rightPoints));
+    graph->setName(name + QLatin1Char('L'));
+
+    orgDataMap.clear();
+    deSelectAll();
+    ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
+
+    curveLengthMap[graph] = getCurveLength(graph) / r;
+    curveLengthMap[right] = getCurveLength(right) / r;
+    setCurveHeightMap(graph, true);
+    setCurveHeightMap(right, true);
+    curveDotDistanceMap[right] = curveDotDistanceMap.value(graph, 0);
+    getCurveInfo(graph);
+}
+
+void VorlixWorkbench::on_pushButton_curve_split_clicked()
+{
+    const QList<QCPGraph*> selected = mathSelectedGraphs();
+    if (selected.isEmpty() || currentMode != 3)
+        return;
+    z_stackPush(selected.first()->name() + QStringLiteral(" | before [Split] from")
+                + (legendClickedGraph ? legendClickedGraph->name() : QString()));
+    curveSplit(selected.first());
+}
+
+bool VorlixWorkbench::isSplitLineOverlapped(QCPGraph* graph)
+{
+    QString refusal;
+    if (!graph)
+        refusal = QStringLiteral("graph == nullptr failed");
+    else if (!findGraph(graph))
+        refusal = QStringLiteral("findGraph(graph) == nullptr failed");
+    else if (!ui->checkBox_LinePos->isChecked())
+        refusal = QStringLiteral("!ui->checkBox_LinePos->isChecked failed");
+    if (!refusal.isEmpty()) {
+        showMsg(refusal, QStringLiteral("Warning"));
+        return false;
+    }
+    QCPGraph* line = splitLineGraph();
+    if (!line || line->data()->isEmpty() || graph->data()->isEmpty())
+        return false;
+    const double p = line->data()->constBegin()->key;
+    return graph->data()->constBegin()->key < p && p < (graph->data()->constEnd() - 1)->key;
+}
+
+void VorlixWorkbench::on_actionSplit_selected_triggered()
+{
+    const QList<QCPGraph*> selected = mathSelectedGraphs();
+    if (selected.isEmpty())
+        return;
+    if (!ui->checkBox_LinePos->isChecked()) {
+        showMsg(QStringLiteral("Usage: split the selected curves via vertical SplitLine \n"
+                               "please click the SplitLine check box first, thanks : )"),
+                QStringLiteral("Warning"));
+        return;
+    }
+    deSelectAll();
+    splitGroupMap.clear();
+    const bool wasOperating = multiCurveOperating;
+    multiCurveOperating = true;
+    QCustomPlot* plot = ui->customPlot;
+    for (QCPGraph* curve : selected) {
+        legendClickedGraph = curve;
+        if (isReferenceLine(curve->name()))
+            continue;
+        splitGroupMap.insert(getGroupId(curve), curve);
+        if (!isSplitLineOverlapped(curve))
+            continue;
+        if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(curve))
+            item->setSelected(true);
+        setCurveSelected(curve, true);
+        on_pushButton_Get_point_clicked();
+        on_pushButton_curve_split_clicked();
+        deSelectAll();
+    }
+    Curves_L_Curves_R_setGroup();
+    multiCurveOperating = wasOperating;
+    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void VorlixWorkbench::splitSelectedAtLine(double x)
+{
+    ui->checkBox_LinePos->setChecked(true);
+    on_checkBox_LinePos_clicked(true);
+    // The field shows 6 digits; the split takes the exact position behind them.
+    const double fieldValue = isXlogMode() ? std::log10(x) : x;
+    ui->lineEdit_Xaxis_Pos->setText(QString::number(fieldValue, 'g', 6));
+    splitPositionText = ui->lineEdit_Xaxis_Pos->text();
+    splitPositionExact = fieldValue;
+    on_lineEdit_Xaxis_Pos_editingFinished();
+    on_actionSplit_selected_triggered();
+    ui->checkBox_LinePos->setChecked(false);
+    on_checkBox_LinePos_clicked(false);
+}
+
+void VorlixWorkbench::splitGroupGraph_by_line(QCPGraph* graph, double line_x)
+{
+    if (!graph)
+        return;
+    select_Curve_And_Item(graph, true);
+    splitSelectedAtLine(line_x);
+}
+
+void VorlixWorkbench::splitGroupGraph_by_point(QCPGraph* graph, QCPGraphData point)
+{
+    splitGroupGraph_by_line(graph, point.key);
+}
+
+void VorlixWorkbench::splitSingleGraph_by_point(QCPGraph* graph, QCPGraphData point)
+{
+    if (!graph)
+        return;
+    setCurveSelected(graph, true);
+    splitSelectedAtLine(point.key);
+}
+
+void VorlixWorkbench::select_and_splitCurve(QString curveName, double splitLine_pos)
+{
+    if (QCPGraph* graph = findGraph_bySplitLine_Overlapped(curveName, splitLine_pos))
+        splitGroupGraph_by_line(graph, splitLine_pos);
+}
+
+void VorlixWorkbench::Si_Split(QCPGraph* Si_Curve, double startLine)
+{
+    if (!Si_Curve || Si_Curve->data()->isEmpty())
+        return;
+    const QVector<QCPGraphData> points(Si_Curve->data()->constBegin(),
+                                       Si_Curve->data()->constEnd());
+    const double level = siSplitLevel;
+    const int n = points.size();
+    int candidate = 0;
+    bool metLow = false;
+    for (int i = n - 1; i > 0; --i) {
+        const QCPGraphData& p = points[i];
+        if (p.key < startLine || p.key > 1000)
+            continue;
+        if (p.value <= level) {
+            metLow = true;
+        } else if (metLow) {
+            candidate = i;
+            break;
+        }
+    }
+    while (candidate + 3 < n && points[candidate].value > points[candidate + 3].value)
+        candidate += 2;
+    splitGroupGraph_by_point(Si_Curve, points[candidate]);
+}
+
+QCPGraph* VorlixWorkbench::getSegment_NextTo_SplitLine(QString curveName, QCPGraph* splitLine)
+{
+    if (!splitLine || splitLine->data()->isEmpty())
+        return nullptr;
+    const double pos = splitLine->data()->constBegin()->key;
+    qDebug() << "VorlixWorkbench::getSegment_NextTo_SplitLine(QString curveName, QCPGraph "
+                "*splitLine) 1 curveName: "
+                    + curveName;
+    qDebug() << "splLine pos: " << pos;
+    QCPGraph* nearest = getSegment_NextTo_SplitLine(curveName, pos);
+    qDebug() << "VorlixWorkbench::getSegment_NextTo_SplitLine(QString curveName, QCPGraph "
+                "*splitLine) END";
+    return nearest;
+}
+
+QCPGraph* VorlixWorkbench::getSegment_NextTo_SplitLine(QString curveName, double splitLine_pos)
+{
+    QCPGraph* nearest = nullptr;
+    double best = 1e10;
+    for (QCPGraph* graph : plotGraphs()) {
+        if (!graph->name().contains(curveName) || graph->data()->isEmpty())
+            continue;
+        const double distance = std::abs(graph->data()->constBegin()->key - splitLine_pos);
+        if (distance < best) {
+            best = distance;
+            nearest = graph;
+        }
+    }
+    return nearest;
+}
+
+QCPGraph* VorlixWorkbench::findGraph_bySplitLine_Overlapped(QString curveName,
+                                                            double splitLine_pos)
+{
+    for (QCPGraph* graph : plotGraphs()) {
+        if (!graph->name().contains(curveName) || graph->data()->isEmpty())
+            continue;
+        if (graph->data()->constBegin()->key < splitLine_pos
+            && splitLine_pos < (graph->data()->constEnd() - 1)->key)
+            return graph;
+    }
+    return nullptr;
+}
+
+int VorlixWorkbench::get_CutPointIndex(QString curveName, double splitLinePos)
+{
+    QCPGraph* graph = findGraph(curveName);
+    if (!graph)
+        return 0;
+    return int(graph->data()->findBegin(splitLinePos, false) - graph->data()->constBegin());
+}

@@ -1,0 +1,3 @@
+target_sources(tessaline_core PRIVATE
+  freshmemory.cpp
+)

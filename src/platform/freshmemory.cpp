@@ -1,0 +1,96 @@
+#include "platform/freshmemory.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+
+// Both requests are Linux 5.14 and 6.1 additions; older kernels refuse them,
+// which is harmless.
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+#ifndef MADV_COLLAPSE
+#define MADV_COLLAPSE 25
+#endif
+#endif
+
+void FreshMemory::add(const void* begin, const void* end)
+{
+    const auto from = reinterpret_cast<std::uintptr_t>(begin);
+    const auto to = reinterpret_cast<std::uintptr_t>(end);
+    if (to > from)
+        m_buffers.emplace_back(from, to);
+}
+
+void FreshMemory::prepareForWriting() const
+{
+    if (m_buffers.empty())
+        return;
+    std::uintptr_t from = UINTPTR_MAX, to = 0, bytes = 0;
+    for (const auto& [begin, end] : m_buffers) {
+        from = std::min(from, begin);
+        to = std::max(to, end);
+        // An allocation adds at most a page of its own around its buffer.
+        bytes += end - begin + 8192;
+    }
+    if (to - from <= bytes) {
+        prepareForWriting(reinterpret_cast<const void*>(from), reinterpret_cast<const void*>(to));
+        return;
+    }
+    for (const auto& [begin, end] : m_buffers)
+        prepareForWriting(reinterpret_cast<const void*>(begin), reinterpret_cast<const void*>(end));
+}
+
+void FreshMemory::prepareForWriting(const void* begin, const void* end)
+{
+#ifdef __linux__
+    const auto from = reinterpret_cast<std::uintptr_t>(begin);
+    const auto to = reinterpret_cast<std::uintptr_t>(end);
+    if (to <= from || to - from < minimumSize)
+        return;
+    static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    constexpr std::uintptr_t hugePage = std::uintptr_t(2) << 20;
+    const auto advise = [](std::uintptr_t a, std::uintptr_t b, int advice) {
+        if (b > a)
+            madvise(reinterpret_cast<void*>(a), std::size_t(b - a), advice);
+    };
+    const std::uintptr_t pageFrom = (from + page - 1) & ~(page - 1);
+    const std::uintptr_t pageTo = to & ~(page - 1);
+    const std::uintptr_t hugeFrom = (from + hugePage - 1) & ~(hugePage - 1);
+    const std::uintptr_t hugeTo = to & ~(hugePage - 1);
+    // Whole huge blocks: an untouched one gets a huge page at its first
+    // touch; one with a few pages in use already (an allocation's header)
+    // is collapsed into one. Memory in use already is fresh no more and is
+    // left as it is: moving its pages would cost more than it saves.
+    std::uintptr_t mapFrom = pageFrom, mapTo = pageTo;
+    if (hugeTo > hugeFrom) {
+        const std::size_t pagesPerBlock = hugePage / page;
+        std::vector<unsigned char> resident(std::size_t(hugeTo - hugeFrom) / page);
+        if (mincore(reinterpret_cast<void*>(hugeFrom), std::size_t(hugeTo - hugeFrom),
+                    resident.data()) == 0) {
+            for (std::size_t block = 0; block * pagesPerBlock < resident.size(); ++block) {
+                const auto first = resident.begin() + std::ptrdiff_t(block * pagesPerBlock);
+                const auto inUse =
+                    std::size_t(std::count_if(first, first + std::ptrdiff_t(pagesPerBlock),
+                                              [](unsigned char r) { return r & 1; }));
+                const std::uintptr_t at = hugeFrom + block * hugePage;
+                if (inUse > pagesPerBlock / 8)
+                    continue;
+                advise(at, at + hugePage, MADV_HUGEPAGE);
+                if (inUse > 0)
+                    advise(at, at + hugePage, MADV_COLLAPSE);
+            }
+            advise(pageFrom, hugeFrom, MADV_POPULATE_WRITE);
+            mapFrom = hugeTo;
+        }
+    }
+    advise(mapFrom, mapTo, MADV_POPULATE_WRITE);
+#else
+    (void)begin;
+    (void)end;
+#endif
+}

@@ -1,0 +1,6 @@
+#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
+
+AdjustElementConcentration_xAxis_AnalysisWindow::AdjustElementConcentration_xAxis_AnalysisWindow(VorlixWorkbench* vorlix)
+    : AnalyzeWindow(vorlix, QStringLiteral("Adjust Element Concentration xAxis Analysis Window"), "setAdjustElementConcentration_xAxis_AnalysisWindow_toNULL", ScrollFrame)
+{
+}

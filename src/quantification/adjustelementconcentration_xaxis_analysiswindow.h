@@ -1,0 +1,11 @@
+#pragma once
+
+#include "analysis/analyzewindow.h"
+
+// Concentration adjustment along x. Placeholder until its subsystem lands: it opens, carries its title, takes its settings object and tells the main window when it closes.
+class AdjustElementConcentration_xAxis_AnalysisWindow : public AnalyzeWindow
+{
+    Q_OBJECT
+public:
+    explicit AdjustElementConcentration_xAxis_AnalysisWindow(VorlixWorkbench* vorlix);
+};

@@ -1,0 +1,6 @@
+#include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
+
+AdjustElementConcentration_yAxis_AnalysisWindow::AdjustElementConcentration_yAxis_AnalysisWindow(VorlixWorkbench* vorlix)
+    : AnalyzeWindow(vorlix, QStringLiteral("Adjust Element Concentration yAxis Analysis Window"), "setAdjustElementConcentration_yAxis_AnalysisWindow_toNULL", ScrollFrame)
+{
+}

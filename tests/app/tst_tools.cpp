@@ -1,0 +1,516 @@
+#include <QtTest>
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "analysis/mirrorwindow.h"
+#include "analysis/offsetmanagerwindow.h"
+#include "analysis/showhidewindow.h"
+#include "analysis/thicknesslabelwindow.h"
+#include "app/ui_vorlixworkbench.h"
+#include "app/vorlixworkbench.h"
+#include "autoprocess/sautoprocesser.h"
+#include "calibration/pcorvcselanalysiswindow.h"
+#include "calibration/tof_sims_analysiswindow.h"
+#include "platform/desktopopener.h"
+#include "plot/tessalineplot.h"
+#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
+#include "quantification/quantitativeanalysiswindow.h"
+#include "quantification/rsfquantificationcalibrationanalysiswindow.h"
+#include "statistics/doseanalysiswindow.h"
+#include "statistics/dosestatisticswindow.h"
+#include "statistics/tabdoseanalysiswindow.h"
+#include "support/chartfixtures.h"
+#include "support/scriptedprompter.h"
+#include "support/testenvironment.h"
+
+class TestTools : public QObject
+{
+    Q_OBJECT
+private slots:
+    void refusals_data();
+    void refusals();
+    void markerOpenerOnReferenceLine();
+    void newWindowEachTimeAndClearedOnClose();
+    void elementListsReuseOneWindow();
+    void offsetManagerAndMirrorListExcludeEachOther();
+    void mirrorListOnlyInCustomerEdition();
+    void autoProcessHelperOneAtATime();
+    void tofSimsListAndMerge();
+    void quantitativeFocusAndClose();
+    void doseWindowsAndGarbageGraphs();
+    void specialReworkWindowList();
+    void toolBarEntryAndWindowFlag();
+    void arrowPreviewItem();
+    void fonts();
+    void manuals_data();
+    void manuals();
+    void manualPathRefused_data();
+    void manualPathRefused();
+    void toolWindowsGoWithTheMainWindow();
+    void removedGraphLeavesNoSideMapEntry();
+};
+
+namespace {
+const QString selectCurve =
+    QStringLiteral("Please select a curve first\nUse mouse click on the legend.");
+const QString selectCurves =
+    QStringLiteral("Please select curves first\nMouse click or CTRL + Mouse Click on the legend.");
+
+void closeFrame(AnalyzeWindow* window)
+{
+    window->frame()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+void TestTools::refusals_data()
+{
+    QTest::addColumn<QByteArray>("opener");
+    QTest::addColumn<bool>("withCurve");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("offset manager, empty chart")
+        << QByteArray("on_actionOffset_Manager_triggered") << false
+        << "Please open some curve files first \nbefore using the offset manager";
+    QTest::newRow("data analysis, none selected")
+        << QByteArray("on_actionCurve_Info_Label_triggered") << true << selectCurves;
+    QTest::newRow("dose analysis, none selected")
+        << QByteArray("on_actionDose_Analysis_2_triggered") << true << selectCurves;
+    QTest::newRow("thickness marker, none selected")
+        << QByteArray("on_actionThickness_Marker_triggered") << true << selectCurve;
+    QTest::newRow("decay length, empty chart")
+        << QByteArray("on_actionSlope_Marker_triggered") << false << selectCurve;
+    QTest::newRow("junction depth, none selected")
+        << QByteArray("on_actionJunction_Depth_triggered") << true << selectCurve;
+    QTest::newRow("editable text, empty chart") << QByteArray("on_actionEditable_Text_triggered")
+                                                << false
+                                                << "Editable Text can only be used after loading data.";
+}
+
+void TestTools::refusals()
+{
+    QFETCH(QByteArray, opener);
+    QFETCH(bool, withCurve);
+    QFETCH(QString, text);
+    TestEnvironment env;
+    TestWorkbench wb;
+    // Reference lines are no curves.
+    wb->createReferenceLine(5, QStringLiteral("vertical"), Qt::red);
+    if (withCurve)
+        addCurve(wb.window, QStringLiteral("B-1"), {1, 2}, {3, 4});
+    const int windowsBefore = wb->findChildren<AnalyzeWindow*>().size();
+    wb.prompter->calls.clear();
+    QVERIFY(QMetaObject::invokeMethod(wb.window, opener.constData()));
+    QCOMPARE(wb.prompter->messageCount(), 1);
+    QCOMPARE(wb.prompter->lastMessage().title, QStringLiteral("Warning"));
+    QCOMPARE(wb.prompter->lastMessage().text, text);
+    QCOMPARE(wb->findChildren<AnalyzeWindow*>().size(), windowsBefore);
+}
+
+void TestTools::markerOpenerOnReferenceLine()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    QCPGraph* curve = addCurve(wb.window, QStringLiteral("B-1"), {1, 2}, {3, 4});
+    QCPGraph* line = wb->createReferenceLine(5, QStringLiteral("vertical"), Qt::red);
+    curve->setSelection(QCPDataSelection(curve->data()->dataRange()));
+    wb->legendClickedGraph = line;
+    wb->on_actionThickness_Marker_triggered();
+    QCOMPARE(wb.prompter->lastMessage().text, selectCurve);
+    QVERIFY(!wb->thicknessLabelWindow);
+
+    wb->legendClickedGraph = curve;
+    wb.prompter->calls.clear();
+    wb->on_actionThickness_Marker_triggered();
+    QCOMPARE(wb.prompter->messageCount(), 0);
+    QVERIFY(wb->thicknessLabelWindow);
+    QVERIFY(wb->thicknessLabelWindow->isVisible());
+    QCOMPARE(wb->thicknessLabelWindow->frame()->windowTitle(), QStringLiteral("Thickness Marker"));
+}
+
+void TestTools::newWindowEachTimeAndClearedOnClose()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    PcorVcselAnalysisWindow* first = wb->on_actionPcor_Vcsel_Analysis_triggered();
+    PcorVcselAnalysisWindow* second = wb->on_actionPcor_Vcsel_Analysis_triggered();
+    QVERIFY(first != second);
+    QCOMPARE(wb->pcorVcselAnalysisWindow.data(), second);
+    // The scroll area is the visible frame and carries the title.
+    QVERIFY(second->frame() != second);
+    QVERIFY(second->frame()->isVisible());
+    QCOMPARE(second->frame()->windowTitle(), QStringLiteral("Pcor Vcsel Analysis Window"));
+
+    QPointer<PcorVcselAnalysisWindow> firstGuard(first);
+    closeFrame(first);
+    QVERIFY(firstGuard.isNull());
+    // Closing the older window clears the member; the newer one stays open.
+    QVERIFY(!wb->pcorVcselAnalysisWindow);
+    QVERIFY(second->frame()->isVisible());
+}
+
+void TestTools::elementListsReuseOneWindow()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    wb->on_actionFile_Element_List_triggered();
+    ShowHideWindow* window = wb->showHideWindow;
+    QVERIFY(window);
+    QVERIFY(window->isShown());
+    QCOMPARE(window->frame()->windowTitle(), QStringLiteral("File Element List"));
+    // Only the customer edition has the offset-curve manager the lists work on.
+    QVERIFY(wb->offsetCurveManager);
+    QCOMPARE(window->manager(), wb->offsetCurveManager);
+    window->frame()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Closing hides the window; the next use shows the same one again.
+    QCOMPARE(wb->showHideWindow.data(), window);
+    QVERIFY(!window->isShown());
+    wb->on_actionFile_Element_List_triggered();
+    QCOMPARE(wb->showHideWindow.data(), window);
+    QVERIFY(window->isShown());
+    QCOMPARE(wb->findChildren<ShowHideWindow*>().size(), 1);
+}
+
+void TestTools::offsetManagerAndMirrorListExcludeEachOther()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    addCurve(wb.window, QStringLiteral("B-1"), {1, 2}, {3, 4});
+    wb->on_actionMirror_Element_List_triggered();
+    QVERIFY(wb->mirrorWindow && wb->mirrorWindow->isShown());
+    wb->on_actionOffset_Manager_triggered();
+    QCOMPARE(wb.prompter->lastMessage().text,
+             QStringLiteral("Please close Mirror Element List before using the offset manager"));
+    QVERIFY(!wb->isOffsetManagerWindow_inUse());
+
+    // A hidden mirror list no longer stands in the way.
+    wb->mirrorWindow->frame()->close();
+    wb.prompter->calls.clear();
+    wb->on_actionOffset_Manager_triggered();
+    QCOMPARE(wb.prompter->messageCount(), 0);
+    QVERIFY(wb->isOffsetManagerWindow_inUse());
+    QVERIFY(wb->offsetManagerWindow->isShown());
+    QCOMPARE(wb->offsetManagerWindow->manager(), wb->offsetCurveManager);
+
+    wb->on_actionMirror_Element_List_triggered();
+    QCOMPARE(wb.prompter->lastMessage().text,
+             QStringLiteral("Please close Offset Manager before using Mirror Element List"));
+    QVERIFY(!wb->mirrorWindow->isShown());
+
+    closeFrame(wb->offsetManagerWindow);
+    QVERIFY(!wb->isOffsetManagerWindow_inUse());
+}
+
+void TestTools::mirrorListOnlyInCustomerEdition()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    QVERIFY(!wb->offsetCurveManager);
+    wb->on_actionMirror_Element_List_triggered();
+    wb->on_actionFile_Element_List_triggered();
+    QVERIFY(!wb->mirrorWindow);
+    QVERIFY(!wb->showHideWindow);
+    QCOMPARE(wb.prompter->messageCount(), 0);
+}
+
+void TestTools::autoProcessHelperOneAtATime()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    QFile stale(wb->getDummyPath() + QStringLiteral("3.txt"));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    wb->pointToPointAlignCount = 4;
+
+    SAutoProcesser* helper = wb->on_actionAuto_Process_Helper_2_triggered();
+    QVERIFY(helper && helper->isVisible());
+    QCOMPARE(wb->autoProcessorList.size(), 1);
+    QVERIFY(!QFile::exists(stale.fileName()));
+    QCOMPARE(wb->pointToPointAlignCount, 0);
+
+    QVERIFY(!wb->on_actionAuto_Process_Helper_2_triggered());
+    QCOMPARE(wb.prompter->lastMessage().text,
+             QStringLiteral("Please close the current auto processor first\nbefore calling another one."));
+    QCOMPARE(wb->autoProcessorList.size(), 1);
+
+    helper->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(wb->autoProcessorList.isEmpty());
+    SAutoProcesser* next = wb->on_actionAuto_Process_Helper_2_triggered();
+    QVERIFY(next);
+    QCOMPARE(next->autoProcess_id, 1);
+}
+
+void TestTools::tofSimsListAndMerge()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    TOF_SIMS_AnalysisWindow* a = wb->on_actionTOF_SIMS_AnalysisWindow_triggered();
+    TOF_SIMS_AnalysisWindow* b = wb->on_actionTOF_SIMS_AnalysisWindow_triggered();
+    TOF_SIMS_AnalysisWindow* c = wb->on_actionTOF_SIMS_AnalysisWindow_triggered();
+    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.size(), 3);
+    QCOMPARE(wb->tof_SIMS_AnalysisWindow.data(), c);
+    wb->mergeTOF_SIMS_AnalysisWindowList();
+    QCOMPARE(a->mergedWindows.size(), 2);
+    QCOMPARE(a->mergedWindows.at(0).data(), c);
+    QCOMPARE(a->mergedWindows.at(1).data(), b);
+    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.size(), 3);
+
+    closeFrame(b);
+    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.size(), 2);
+    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.at(0).data(), a);
+    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.at(1).data(), c);
+    // The window itself does not clear the member of the last opened one.
+    closeFrame(c);
+    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.size(), 1);
+    QVERIFY(!wb->tof_SIMS_AnalysisWindow);
+}
+
+void TestTools::quantitativeFocusAndClose()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    wb->on_actionQuantitative_Analysis_triggered();
+    wb->on_actionQuantitative_Analysis_triggered();
+    QCOMPARE(wb->quantitativeAnalysisWindowList.size(), 2);
+    QuantitativeAnalysisWindow* first = wb->quantitativeAnalysisWindowList.at(0);
+    QuantitativeAnalysisWindow* second = wb->quantitativeAnalysisWindowList.at(1);
+    emit first->gotFocus(first);
+    QVERIFY(first->labelsEnabled());
+    QVERIFY(!second->labelsEnabled());
+    emit second->gotFocus(second);
+    QVERIFY(!first->labelsEnabled());
+    QVERIFY(second->labelsEnabled());
+
+    // Keeping a window records its settings for the list file and closes it.
+    first->loadJsonObject(QJsonObject{{"element", "Al"}});
+    first->keepButtonClicked();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(wb->quantitativeAnalysisWindowList.size(), 1);
+    QCOMPARE(wb->quantitativeAnalysisWindowList.at(0).data(), second);
+    QCOMPARE(wb->quantitativeAnalysisWindowJsonArray.size(), 1);
+    QCOMPARE(wb->quantitativeAnalysisWindowJsonArray.at(0).toObject().value("element").toString(),
+             QStringLiteral("Al"));
+}
+
+void TestTools::doseWindowsAndGarbageGraphs()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    QVERIFY(!wb->isDoseAnalysisWindowGarbageGraph(QString()));
+    QCPGraph* curve = addCurve(wb.window, QStringLiteral("B-1"), {1, 2}, {3, 4});
+    curve->setSelection(QCPDataSelection(curve->data()->dataRange()));
+    wb->on_actionDose_Analysis_2_triggered();
+    QVERIFY(wb->doseAnalysisWindow && wb->doseStatisticsWindow && wb->tabDoseAnalysisWindow);
+    QCOMPARE(wb->doseAnalysisWindow->curves(), QList<QCPGraph*>{curve});
+    QCOMPARE(wb->tabDoseAnalysisWindow->tabCount(), 2);
+    QCOMPARE(wb->doseAnalysisWindow->parentTabWindow(), wb->tabDoseAnalysisWindow.data());
+    QVERIFY(wb->tabDoseAnalysisWindow->isVisible());
+    QVERIFY(wb->isDoseAnalysisWindowGarbageGraph(QString()));
+    QVERIFY(!wb->isDoseAnalysisWindowGarbageGraph(QStringLiteral("B-1")));
+    QCPGraph* auxiliary = addCurve(wb.window, QStringLiteral("dose area"), {1, 2}, {0, 0});
+    wb->doseAnalysisWindow->garbageGraphList.append(auxiliary);
+    QVERIFY(wb->isDoseAnalysisWindowGarbageGraph(QStringLiteral("dose area")));
+
+    // Closing the tab window ends the tabs too: no destroyed tab is handed out.
+    closeFrame(wb->tabDoseAnalysisWindow);
+    QVERIFY(!wb->getDoseStatisticsWindow());
+    QVERIFY(!wb->doseAnalysisWindow);
+    QVERIFY(!wb->isDoseAnalysisWindowGarbageGraph(QString()));
+}
+
+void TestTools::specialReworkWindowList()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    QCOMPARE(wb->getSpecialReworkWindowList(), QList<AnalyzeWindow*>({nullptr, nullptr, nullptr, nullptr, nullptr}));
+    AnalyzeWindow* pcor = wb->on_actionPcor_Vcsel_Analysis_triggered();
+    AnalyzeWindow* rsf = wb->on_actionRSF_Quantification_triggered();
+    QCOMPARE(wb->getSpecialReworkWindowList(), QList<AnalyzeWindow*>({nullptr, pcor, nullptr, nullptr, rsf}));
+    AnalyzeWindow* x = wb->on_actionElement_Conc_xAxis_triggered();
+    QVERIFY(wb->isAdjustElementConcentration_xAxis_AnalysisWindowExist());
+    QVERIFY(!wb->isAdjustElementConcentration_yAxis_AnalysisWindowExist());
+    QCOMPARE(static_cast<AnalyzeWindow*>(wb->getAdjustElementConcentration_xAxis_AnalysisWindow()), x);
+    closeFrame(x);
+    QVERIFY(!wb->getAdjustElementConcentration_xAxis_AnalysisWindow());
+}
+
+void TestTools::toolBarEntryAndWindowFlag()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    QVERIFY(wb->windowFlags() & Qt::WindowStaysOnBottomHint);
+    QVERIFY(!(wb->windowFlags() & Qt::WindowStaysOnTopHint));
+    const QList<QAction*> entries = wb->ui->mainToolBar->actions();
+    QAction* entry = nullptr;
+    for (QAction* action : entries)
+        if (action->text() == QLatin1String("TOF-SIMS"))
+            entry = action;
+    QVERIFY(entry);
+    QCOMPARE(entry, wb->tofSimsToolBarAction);
+    QVERIFY(wb->ui->toolBar->isHidden());
+    entry->trigger();
+    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.size(), 1);
+    QVERIFY(wb->tof_SIMS_AnalysisWindow->isVisible());
+    // The menu action opens one too.
+    wb->ui->actionTOF_SIMS_AnalysisWindow->trigger();
+    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.size(), 2);
+}
+
+void TestTools::arrowPreviewItem()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    QCPItemCurve* item = wb->arrowPreviewItem;
+    QVERIFY(item);
+    QVERIFY(wb->getCustomPlot()->hasItem(item));
+    QVERIFY(wb->ui->customPlot->isOwnItem(item));
+    QVERIFY(!item->visible());
+    QVERIFY(!item->selectable());
+    QCOMPARE(item->head().style(), QCPLineEnding::esLineArrow);
+    QCOMPARE(item->head().width(), 8.0);
+    QCOMPARE(item->head().length(), 6.928203230275509);
+    QCOMPARE(item->start->coords(), QPointF(100, 1e21));
+    QCOMPARE(item->end->coords(), QPointF(500, 1e21));
+}
+
+void TestTools::fonts()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    const QFont axisLabel = wb->getCustomPlot()->xAxis->labelFont();
+    QCOMPARE(axisLabel.family(), axisLabelFontFamily);
+    QCOMPARE(axisLabel.pointSize(), axisLabelFontSize_Small);
+    const QFont tickLabel = wb->getCustomPlot()->yAxis2->tickLabelFont();
+    QCOMPARE(tickLabel.family(), tickLabelFontFamily);
+    QCOMPARE(tickLabel.pointSize(), tickLabelFontSize_Small);
+    for (QWidget* widget : {static_cast<QWidget*>(wb->ui->lineEdit_curve_count),
+                            static_cast<QWidget*>(wb->ui->doubleSpinBox_Param_4),
+                            static_cast<QWidget*>(wb->ui->statusBar)}) {
+        QCOMPARE(widget->font().family(), widgetFontFamily);
+        QCOMPARE(widget->font().pointSize(), widgetFontSize);
+    }
+    QCOMPARE(QApplication::font().family(), appFontFamily);
+}
+
+void TestTools::manuals_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("present");
+    QTest::newRow("English") << QByteArray("on_actionEnglishManual_triggered") << "UserManual.pdf" << true;
+    QTest::newRow("user manual") << QByteArray("on_actionUser_Manual_triggered") << "UserManual.pdf" << true;
+    QTest::newRow("Chinese") << QByteArray("on_actionChineseManual_Simplified_triggered")
+                             << "UserManual_Chinese_Simplified.pdf" << true;
+    QTest::newRow("Chinese (Traditional)") << QByteArray("on_actionChineseManual_Traditional_triggered")
+                                           << "UserManual_Chinese_Traditional.pdf" << true;
+    // A missing manual is not handed to the desktop at all.
+    QTest::newRow("missing") << QByteArray("on_actionEnglishManual_triggered") << "UserManual.pdf" << false;
+}
+
+void TestTools::manuals()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(QString, file);
+    QFETCH(bool, present);
+    TestEnvironment env;
+    if (present)
+        env.writeFile(file, "%PDF-1.4\n");
+    TestWorkbench wb;
+    QList<QUrl> opened;
+    DesktopOpener::setOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    QVERIFY(QMetaObject::invokeMethod(wb.window, action.constData()));
+    DesktopOpener::setOpener(nullptr);
+    QCOMPARE(wb.prompter->messageCount(), 0);
+    if (!present) {
+        QVERIFY(opened.isEmpty());
+        return;
+    }
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened.first().isLocalFile());
+    QCOMPARE(opened.first().toLocalFile(), QFileInfo(env.filePath(file)).absoluteFilePath());
+}
+
+void TestTools::manualPathRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("folder part") << "sub/UserManual.pdf";
+    QTest::newRow("parent folder") << "../UserManual.pdf";
+    QTest::newRow("backslash") << "sub\\UserManual.pdf";
+    QTest::newRow("not a PDF") << "notes.txt";
+    QTest::newRow("folder named like a PDF") << "folder.pdf";
+    QTest::newRow("empty") << "";
+}
+
+void TestTools::manualPathRefused()
+{
+    QFETCH(QString, name);
+    TestEnvironment env;
+    env.writeFile(QStringLiteral("sub/UserManual.pdf"), "%PDF-1.4\n");
+    env.writeFile(QStringLiteral("notes.txt"), "text");
+    QVERIFY(QDir(env.path()).mkpath(QStringLiteral("folder.pdf")));
+    QVERIFY(QDir(env.path()).mkpath(QStringLiteral("inner")));
+    const QString inner = env.filePath(QStringLiteral("inner"));
+    env.writeFile(QStringLiteral("UserManual.pdf"), "%PDF-1.4\n");
+    QCOMPARE(DesktopOpener::pdfPath(env.path(), name), QString());
+    // The same file name is found in its own folder only.
+    QCOMPARE(DesktopOpener::pdfPath(inner, QStringLiteral("UserManual.pdf")), QString());
+    QCOMPARE(DesktopOpener::pdfPath(env.path(), QStringLiteral("UserManual.pdf")),
+             QFileInfo(env.filePath(QStringLiteral("UserManual.pdf"))).absoluteFilePath());
+}
+
+void TestTools::toolWindowsGoWithTheMainWindow()
+{
+    TestEnvironment env;
+    QPointer<MirrorWindow> mirror;
+    QPointer<ShowHideWindow> showHide;
+    QPointer<PcorVcselAnalysisWindow> pcor;
+    {
+        TestWorkbench wb;
+        wb->on_actionMirror_Element_List_triggered();
+        wb->on_actionFile_Element_List_triggered();
+        mirror = wb->mirrorWindow;
+        showHide = wb->showHideWindow;
+        pcor = wb->on_actionPcor_Vcsel_Analysis_triggered();
+        QVERIFY(mirror && showHide && pcor);
+    }
+    // None outlives the window whose chart it works on.
+    QVERIFY(mirror.isNull());
+    QVERIFY(showHide.isNull());
+    QVERIFY(pcor.isNull());
+}
+
+void TestTools::removedGraphLeavesNoSideMapEntry()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    QCPGraph* curve = addCurve(wb.window, QStringLiteral("B-1"), {1, 2}, {3, 4}, Qt::blue);
+    wb->curveProtectedMap[curve] = true;
+    wb->curveHighLightColorMap[curve] = Qt::green;
+    wb->curveScatterShapeMap[curve] = 5;
+    wb->curveMarkerSizeMap[curve] = 9;
+    wb->curveYUnitMap[curve] = QStringLiteral("c/s");
+    wb->groupMap[QStringLiteral("B-1")] = 3;
+    wb->removeGraphFromCustomPlot(curve);
+    QVERIFY(!wb->curveColorMap.contains(curve));
+    QVERIFY(!wb->curveProtectedMap.contains(curve));
+    QVERIFY(!wb->curveHighLightColorMap.contains(curve));
+    QVERIFY(!wb->curveScatterShapeMap.contains(curve));
+    QVERIFY(!wb->curveMarkerSizeMap.contains(curve));
+    QVERIFY(!wb->curveYUnitMap.contains(curve));
+    // The group belongs to the name, which a clone may still carry.
+    QCOMPARE(wb->groupMap.value(QStringLiteral("B-1")), 3);
+    // A new graph starts without a removed one's colour or protection.
+    QCPGraph* next = wb->addGraph();
+    QVERIFY(!wb->curveColorMap.contains(next));
+    QVERIFY(!wb->curveProtectedMap.value(next, false));
+}
+
+QTEST_MAIN(TestTools)
+#include "tst_tools.moc"
