@@ -1,6 +1,7 @@
 #include "app/usercharacter.h"
 
 #include <QDebug>
+#include <cstddef>
 
 #ifndef TESSALINE_EDITION
 #define TESSALINE_EDITION 2
@@ -73,46 +74,50 @@ QString titleSuffixByCharacter(UserCharacter character)
     return QString();
 }
 
+namespace {
+// The stored names, indexed by enum value.
+const char* const characterNames[] = {"cManager", "cEngineer", "cCustomer", "cDeveloper"};
+const char* const fileFormatNames[] = {"fTxt", "fXlsx", "fTsl", "fVlx", "fJson"};
+
+template <std::size_t N> QString nameAt(const char* const (&names)[N], int index)
+{
+    return index >= 0 && index < int(N) ? QString::fromLatin1(names[index]) : QString();
+}
+
+// The index of the name equal to the text, or -1.
+template <std::size_t N> int indexOfName(const char* const (&names)[N], const QString& text)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (text == QLatin1String(names[i]))
+            return int(i);
+    return -1;
+}
+} // namespace
+
 QString characterToString(UserCharacter character)
 {
-    switch (character) {
-    case cManager: return QStringLiteral("cManager");
-    case cEngineer: return QStringLiteral("cEngineer");
-    case cCustomer: return QStringLiteral("cCustomer");
-    case cDeveloper: return QStringLiteral("cDeveloper");
-    }
-    return QString();
+    return nameAt(characterNames, character);
 }
 
 UserCharacter stringToCharacter(const QString& text)
 {
-    if (text == QLatin1String("cManager")) return cManager;
-    if (text == QLatin1String("cEngineer")) return cEngineer;
-    if (text == QLatin1String("cCustomer")) return cCustomer;
-    if (text == QLatin1String("cDeveloper")) return cDeveloper;
+    const int index = indexOfName(characterNames, text);
+    if (index >= 0)
+        return static_cast<UserCharacter>(index);
     qDebug() << "none of character default: cCustomer";
     return cCustomer;
 }
 
 QString fileFormatToString(FileFormat format)
 {
-    switch (format) {
-    case fTxt: return QStringLiteral("fTxt");
-    case fXlsx: return QStringLiteral("fXlsx");
-    case fTsl: return QStringLiteral("fTsl");
-    case fVlx: return QStringLiteral("fVlx");
-    case fJson: return QStringLiteral("fJson");
-    }
-    return QString();
+    return nameAt(fileFormatNames, format);
 }
 
 FileFormat stringToFileFormat(const QString& text)
 {
-    if (text == QLatin1String("fTxt")) return fTxt;
-    if (text == QLatin1String("fXlsx")) return fXlsx;
-    if (text == QLatin1String("fTsl")) return fTsl;
-    if (text == QLatin1String("fVlx")) return fVlx;
-    if (text == QLatin1String("fJson")) return fJson;
+    const int index = indexOfName(fileFormatNames, text);
+    if (index >= 0)
+        return static_cast<FileFormat>(index);
     qDebug() << "none of file Format default: fTxt";
     return fTxt;
 }

@@ -242,27 +242,33 @@ void VorlixWorkbench::hide_AllCurve()
 
 // --- Show only these curves ---
 
-void VorlixWorkbench::show_CurveSeries(QString CurveName)
+namespace {
+// Selects every curve of the series of a curve name; false, selecting
+// nothing, for a name without a series part.
+bool selectCurveSeries(VorlixWorkbench* window, const QString& curveName)
 {
-    if (!CurveName.contains(QLatin1Char('-')))
-        return;
-    std::unique_ptr<QList<QCPGraph*>> series(get_CurveSeries(CurveName));
+    if (!curveName.contains(QLatin1Char('-')))
+        return false;
+    std::unique_ptr<QList<QCPGraph*>> series(window->get_CurveSeries(curveName));
     if (series)
         for (QCPGraph* curve : *series)
-            setCurveSelected(curve, true);
+            window->setCurveSelected(curve, true);
+    return true;
+}
+} // namespace
+
+void VorlixWorkbench::show_CurveSeries(QString CurveName)
+{
+    if (!selectCurveSeries(this, CurveName))
+        return;
     setCurveVisible();
     deSelectAll();
 }
 
 void VorlixWorkbench::show_CurveSeries_only(QString CurveName)
 {
-    if (!CurveName.contains(QLatin1Char('-')))
-        return;
-    std::unique_ptr<QList<QCPGraph*>> series(get_CurveSeries(CurveName));
-    if (series)
-        for (QCPGraph* curve : *series)
-            setCurveSelected(curve, true);
-    showSelectedCurveVisible_hideOther();
+    if (selectCurveSeries(this, CurveName))
+        showSelectedCurveVisible_hideOther();
 }
 
 void VorlixWorkbench::show_aBunchofCurves_only(QList<QCPGraph*>* a_bunch_of_curves)

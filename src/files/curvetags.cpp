@@ -1,5 +1,7 @@
 #include "files/curvetags.h"
 
+#include "chart/xaxisunit.h"
+
 #include <QStringList>
 #include <cmath>
 
@@ -10,16 +12,6 @@ const QString tagY1 = QStringLiteral("_Y1RL");
 const QString tagY2 = QStringLiteral("_Y2RL");
 const QString tagMarkerShow = QStringLiteral("_M");
 const QString tagPenWidth = QStringLiteral("_W");
-
-QString colorName(const std::optional<QColor>& color)
-{
-    return (color && color->isValid()) ? color->name() : QStringLiteral("#000000");
-}
-
-QString twoDigits(const std::optional<int>& value)
-{
-    return QStringLiteral("%1").arg(value.value_or(0), 2, 10, QLatin1Char('0'));
-}
 
 QString rangeNumber(double value)
 {
@@ -108,19 +100,6 @@ QString axisLabelRangeTag(const QString& tag, const std::optional<CurveTags::Axi
            + rangeNumber(value.range.lower) + QLatin1Char(',') + rangeNumber(value.range.upper)
            + tag;
 }
-
-double unitsPerMicrometre(const QString& unit)
-{
-    if (unit == QStringLiteral("\u00C5"))
-        return 10000;
-    if (unit == QLatin1String("nm"))
-        return 1000;
-    if (unit == QLatin1String("um"))
-        return 1;
-    if (unit == QLatin1String("cm"))
-        return 0.0001;
-    return 0;
-}
 } // namespace
 
 const QString CurveTags::tagFix = QStringLiteral("_FIX");
@@ -137,12 +116,12 @@ const QString CurveTags::tagGroup = QStringLiteral("_G");
 
 QString CurveTags::colorText(const std::optional<QColor>& color)
 {
-    return colorName(color);
+    return (color && color->isValid()) ? color->name() : QStringLiteral("#000000");
 }
 
 QString CurveTags::twoDigitText(const std::optional<int>& value)
 {
-    return twoDigits(value);
+    return QStringLiteral("%1").arg(value.value_or(0), 2, 10, QLatin1Char('0'));
 }
 
 QString CurveTags::packTooltip(const QString& tooltip)
@@ -173,10 +152,10 @@ QString CurveTags::toHeaderField(Form form) const
         field += tagAxis3;
     if (hidden)
         field += tagHide;
-    field += QLatin1Char('_') + colorName(color);
-    field += tagHighlight + colorName(highlightColor);
-    field += tagMarkerShape + twoDigits(markerShape);
-    field += tagGroup + twoDigits(groupId);
+    field += QLatin1Char('_') + colorText(color);
+    field += tagHighlight + colorText(highlightColor);
+    field += tagMarkerShape + twoDigitText(markerShape);
+    field += tagGroup + twoDigitText(groupId);
     field += tagXUnit + withoutSeparators(xUnit.value_or(QString()), QStringLiteral("_")) + tagXUnit;
     const Range x = xRange.value_or(Range());
     field += tagXRange + rangeNumber(x.lower) + QLatin1Char(',') + rangeNumber(x.upper) + tagXRange;
@@ -244,9 +223,10 @@ bool CurveTags::isPreservedUndoFile(const QString& fileName)
 
 double CurveTags::xUnitTransformFactor(const QString& from, const QString& to)
 {
-    const double fromFactor = unitsPerMicrometre(from);
-    const double toFactor = unitsPerMicrometre(to);
-    if (fromFactor == 0 || toFactor == 0)
+    // The chart's table of depth units; only its exact names count here (no
+    // "A" for the angstrom), so an unknown name gives 1.
+    static const XAxisUnit units;
+    if (!units.isUnitExisted(from) || !units.isUnitExisted(to))
         return 1;
-    return toFactor / fromFactor;
+    return units.getTransformFactor(from, to);
 }

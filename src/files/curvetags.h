@@ -72,7 +72,7 @@ struct CurveTags
     // ("undo_temp..." or 1.txt to 100.txt): reloading one keeps the user's axes.
     static bool isPreservedUndoFile(const QString& fileName);
 
-    // Factor of the depth unit "to" divided by that of "from" (units per
-    // micrometre: Å 10000, nm 1000, um 1, cm 0.0001); 1 when either is unknown.
+    // Factor of the depth unit "to" divided by that of "from", from the
+    // factors of XAxisUnit; 1 when either is not one of its four unit names.
     static double xUnitTransformFactor(const QString& from, const QString& to);
 };

@@ -230,18 +230,6 @@ qsizetype QAESEncryption::unpaddedSize(const QByteArray& input, int padding)
     }
 }
 
-QByteArray QAESEncryption::Crypt(int level, int mode, const QByteArray& rawText,
-                                 const QByteArray& key, const QByteArray& iv, int padding)
-{
-    return QAESEncryption(level, mode, padding).encode(rawText, key, iv);
-}
-
-QByteArray QAESEncryption::Decrypt(int level, int mode, const QByteArray& rawText,
-                                   const QByteArray& key, const QByteArray& iv, int padding)
-{
-    return QAESEncryption(level, mode, padding).decode(rawText, key, iv);
-}
-
 QByteArray QAESEncryption::ExpandKey(int level, const QByteArray& key)
 {
     const int nk = keyLengthOf(level) / 4;

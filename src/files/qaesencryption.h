@@ -36,11 +36,6 @@ public:
     // The length that removePadding keeps.
     static qsizetype unpaddedSize(const QByteArray& input, int padding);
 
-    static QByteArray Crypt(int level, int mode, const QByteArray& rawText, const QByteArray& key,
-                            const QByteArray& iv = QByteArray(), int padding = ISO);
-    static QByteArray Decrypt(int level, int mode, const QByteArray& rawText,
-                              const QByteArray& key, const QByteArray& iv = QByteArray(),
-                              int padding = ISO);
     // The FIPS-197 key schedule: (rounds + 1) * 16 bytes; null for a key of
     // the wrong length.
     static QByteArray ExpandKey(int level, const QByteArray& key);

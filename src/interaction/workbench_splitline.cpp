@@ -19,17 +19,23 @@ void placeVertical(QCPGraph* line, double x)
     // Both points share the key; set as they stand so that neither replaces the other.
     line->data()->set(QVector<QCPGraphData>{{x, y.lower}, {x, y.upper}}, true);
 }
+
+// The newest graph named as the split line is the live line.
+QCPGraph* newestSplitLine(const QList<QCPGraph*>& graphs)
+{
+    QCPGraph* found = nullptr;
+    for (QCPGraph* graph : graphs)
+        if (graph->name() == splitLineName)
+            found = graph;
+    return found;
+}
 } // namespace
 
 QCPGraph* VorlixWorkbench::splitLineGraph()
 {
     if (!ui->checkBox_LinePos->isChecked())
         return nullptr;
-    QCPGraph* found = nullptr;
-    for (QCPGraph* graph : plotGraphs())
-        if (graph->name() == splitLineName)
-            found = graph; // the newest one is the live line
-    return found;
+    return newestSplitLine(plotGraphs());
 }
 
 double VorlixWorkbench::splitFieldPosition()
@@ -68,11 +74,7 @@ void VorlixWorkbench::on_checkBox_LinePos_clicked(bool checked)
         ui->pushButton_Get_point->show();
     } else {
         // The check box is already off here: find the line by name.
-        QCPGraph* line = nullptr;
-        for (QCPGraph* graph : plotGraphs())
-            if (graph->name() == splitLineName)
-                line = graph;
-        deleteGraph(line);
+        deleteGraph(newestSplitLine(plotGraphs()));
         if (mathSelectedGraphs().isEmpty()) {
             currentMode = 0;
             legendClickedGraph = getLegendFirstGraph();

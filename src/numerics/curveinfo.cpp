@@ -14,6 +14,20 @@ CurveInfo::Statistics CurveInfo::statisticsOf(const QCPGraph* graph)
     return Statistics(graph->data()->constBegin(), graph->data()->size());
 }
 
+// The statistics of the curve on which the crossings are searched: none
+// (this curve's own) when no smoothed curve is given. Lives for the full
+// expression that uses it.
+class CurveInfo::Smoothed
+{
+public:
+    explicit Smoothed(const QCPGraph* graph) : m_stats(statisticsOf(graph)), m_given(graph) {}
+    const Statistics* get() const { return m_given ? &m_stats : nullptr; }
+
+private:
+    Statistics m_stats;
+    bool m_given;
+};
+
 int CurveInfo::getDigitCount(double x, int offset)
 {
     return SMath::getDigitCount(x, offset);
@@ -54,25 +68,22 @@ QList<double> CurveInfo::getRp_LRPosList(double leftBoundary, double rightBounda
                                          double percentage, int lShift, int rShift,
                                          QCPGraph* smoothedGraph) const
 {
-    const Statistics smoothed = statisticsOf(smoothedGraph);
     return stats().getRp_LRPosList(leftBoundary, rightBoundary, percentage, lShift, rShift,
-                                   smoothedGraph ? &smoothed : nullptr);
+                                   Smoothed(smoothedGraph).get());
 }
 
 double CurveInfo::getRp(double leftBoundary, double rightBoundary, double percentage, int lShift,
                         int rShift, QCPGraph* smoothedGraph) const
 {
-    const Statistics smoothed = statisticsOf(smoothedGraph);
     return stats().getRp(leftBoundary, rightBoundary, percentage, lShift, rShift,
-                         smoothedGraph ? &smoothed : nullptr);
+                         Smoothed(smoothedGraph).get());
 }
 
 double CurveInfo::getCp(double leftBoundary, double rightBoundary, double percentage, int lShift,
                         int rShift, QCPGraph* smoothedGraph) const
 {
-    const Statistics smoothed = statisticsOf(smoothedGraph);
     return stats().getCp(leftBoundary, rightBoundary, percentage, lShift, rShift,
-                         smoothedGraph ? &smoothed : nullptr);
+                         Smoothed(smoothedGraph).get());
 }
 
 double CurveInfo::getDose(double a, double b, double background, QString unit) const
@@ -104,17 +115,15 @@ QString CurveInfo::getRSDString(double a, double b) const
 QString CurveInfo::getRpString(double leftBoundary, double rightBoundary, double percentage,
                                int lShift, int rShift, QCPGraph* smoothedGraph, QString unit) const
 {
-    const Statistics smoothed = statisticsOf(smoothedGraph);
     return stats().getRpString(leftBoundary, rightBoundary, percentage, lShift, rShift,
-                               smoothedGraph ? &smoothed : nullptr, unit);
+                               Smoothed(smoothedGraph).get(), unit);
 }
 
 QString CurveInfo::getCpString(double leftBoundary, double rightBoundary, double percentage,
                                int lShift, int rShift, QCPGraph* smoothedGraph) const
 {
-    const Statistics smoothed = statisticsOf(smoothedGraph);
     return stats().getCpString(leftBoundary, rightBoundary, percentage, lShift, rShift,
-                               smoothedGraph ? &smoothed : nullptr);
+                               Smoothed(smoothedGraph).get());
 }
 
 QString CurveInfo::getDoseString(double a, double b, double background, QString unit) const

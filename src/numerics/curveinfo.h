@@ -57,6 +57,7 @@ private:
     using Statistics = CurveStatistics<QCPGraphData>;
     static Statistics statisticsOf(const QCPGraph* graph);
     Statistics stats() const { return statisticsOf(m_graph); }
+    class Smoothed;
 
     QCPGraph* m_graph;
     double m_leftBoundary;

@@ -33,9 +33,7 @@ QVector<double> DerivedCurves::smooth(QVector<double> values, int passes, bool l
 QVector<double> DerivedCurves::derivative(const NumericPoints& points, int passes)
 {
     const int n = points.size();
-    QVector<double> values(n);
-    for (int i = 0; i < n; ++i)
-        values[i] = points[i].value;
+    QVector<double> values = valuesOf(points);
     if (n < 3)
         return values;
     QVector<double> before(n);
@@ -161,11 +159,11 @@ std::optional<NumericPoints> DerivedCurves::splineResample(const NumericPoints& 
 {
     if (count < 2)
         return std::nullopt;
-    QVector<double> x(points.size()), y(points.size());
-    for (int i = 0; i < points.size(); ++i) {
-        x[i] = points[i].key;
-        y[i] = logMode ? std::log10(points[i].value) : points[i].value;
-    }
+    const QVector<double> x = keysOf(points);
+    QVector<double> y = valuesOf(points);
+    if (logMode)
+        for (double& v : y)
+            v = std::log10(v);
     CubicSpline spline;
     if (!spline.setPoints(x, y, true))
         return std::nullopt;

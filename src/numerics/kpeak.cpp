@@ -1,25 +1,17 @@
 #include "numerics/kpeak.h"
 
 #include "app/vorlixworkbench.h"
+#include "numerics/curvepoints.h"
 #include "numerics/derivedcurves.h"
 #include "numerics/graphoperator.h"
 #include "numerics/peaksimilarity.h"
 
 namespace {
-QVector<double> valuesOf(const QCPGraph* graph)
-{
-    QVector<double> values;
-    values.reserve(graph->data()->size());
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-        values.append(it->value);
-    return values;
-}
-
 QList<double> windowAround(const QCPGraph* derivative, int centre, int window)
 {
     if (!derivative)
         return {};
-    return PeakSimilarity::windowValues(valuesOf(derivative), centre, window);
+    return PeakSimilarity::windowValues(valuesOf(curvePoints(derivative)), centre, window);
 }
 
 } // namespace

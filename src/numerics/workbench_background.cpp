@@ -7,6 +7,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "numerics/background.h"
+#include "numerics/curvepoints.h"
 #include "platform/randomsource.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
@@ -64,11 +65,9 @@ void VorlixWorkbench::adjustCurveBackground(double leftBoundary, double rightBou
         Background::statistics(savedKeys, savedValues, leftBoundary2, rightBoundary2, topBoundary2,
                                ui->spinBox_BGlayer->value());
 
-    QVector<double> keys, values;
-    for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it) {
-        keys << it->key;
-        values << it->value;
-    }
+    const NumericPoints points = curvePoints(curve);
+    QVector<double> keys = keysOf(points);
+    QVector<double> values = valuesOf(points);
     Background::replace(keys, values, leftBoundary, rightBoundary, topBoundary, statistics,
                         [] { return RandomSource::instance().draw(); });
     setGraphData(curve, keys, values);

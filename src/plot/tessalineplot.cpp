@@ -89,12 +89,17 @@ QString TessalinePlot::toolTipOf(const QCPAbstractPlottable* plottable) const
     return m_toolTips.value(plottable);
 }
 
+void TessalinePlot::setToolTipOfObject(QObject* object, const QString& text)
+{
+    if (!object)
+        return;
+    forgetOnDestroy(object);
+    m_toolTips.insert(object, text);
+}
+
 void TessalinePlot::setToolTipOf(QCPAbstractPlottable* plottable, const QString& text)
 {
-    if (!plottable)
-        return;
-    forgetOnDestroy(plottable);
-    m_toolTips.insert(plottable, text);
+    setToolTipOfObject(plottable, text);
 }
 
 QString TessalinePlot::toolTipOf(const QCPAbstractItem* item) const
@@ -104,10 +109,7 @@ QString TessalinePlot::toolTipOf(const QCPAbstractItem* item) const
 
 void TessalinePlot::setToolTipOf(QCPAbstractItem* item, const QString& text)
 {
-    if (!item)
-        return;
-    forgetOnDestroy(item);
-    m_toolTips.insert(item, text);
+    setToolTipOfObject(item, text);
 }
 
 int TessalinePlot::graphIndexAt(const QPoint& pos, bool onlySelectable) const

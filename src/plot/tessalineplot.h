@@ -58,6 +58,7 @@ protected:
 
 private:
     void forgetOnDestroy(QObject* object);
+    void setToolTipOfObject(QObject* object, const QString& text);
 
     QHash<const QObject*, QString> m_toolTips;
     QSet<const QObject*> m_ownItems;

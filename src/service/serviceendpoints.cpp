@@ -21,30 +21,46 @@ QString ServiceEndpoints::url(const QString& host, int port, const QString& path
     return QStringLiteral("http://") + host + QLatin1Char(':') + QString::number(port) + path;
 }
 
+namespace {
+// Client id to host setting, port, request path and result path (empty for
+// the services that answer the request itself).
+struct Endpoint
+{
+    const QString* hostKey;
+    int port;
+    const char* requestPath;
+    const char* queryPath;
+};
+
+const Endpoint* endpoint(int apiP2PId)
+{
+    static const Endpoint endpoints[] = {
+        {&ServiceEndpoints::host1Key, 8080, "/key", "/return/"},
+        {&ServiceEndpoints::host2Key, 2000, "/pred", ""},
+        {&ServiceEndpoints::host3Key, 4002, "/key", "/return/"},
+        {&ServiceEndpoints::host3Key, 4001, "/pred", ""},
+    };
+    return apiP2PId >= 0 && apiP2PId < int(sizeof endpoints / sizeof *endpoints)
+               ? &endpoints[apiP2PId]
+               : nullptr;
+}
+
+QString endpointUrl(int apiP2PId, const char* Endpoint::*path)
+{
+    const Endpoint* e = endpoint(apiP2PId);
+    if (!e || !*(e->*path))
+        return QString();
+    return ServiceEndpoints::url(ServiceEndpoints::host(*e->hostKey), e->port,
+                                 QString::fromLatin1(e->*path));
+}
+} // namespace
+
 QString ServiceEndpoints::requestUrl(int apiP2PId)
 {
-    switch (apiP2PId) {
-    case 0:
-        return url(host(host1Key), 8080, QStringLiteral("/key"));
-    case 1:
-        return url(host(host2Key), 2000, QStringLiteral("/pred"));
-    case 2:
-        return url(host(host3Key), 4002, QStringLiteral("/key"));
-    case 3:
-        return url(host(host3Key), 4001, QStringLiteral("/pred"));
-    default:
-        return QString();
-    }
+    return endpointUrl(apiP2PId, &Endpoint::requestPath);
 }
 
 QString ServiceEndpoints::queryUrl(int apiP2PId)
 {
-    switch (apiP2PId) {
-    case 0:
-        return url(host(host1Key), 8080, QStringLiteral("/return/"));
-    case 2:
-        return url(host(host3Key), 4002, QStringLiteral("/return/"));
-    default:
-        return QString();
-    }
+    return endpointUrl(apiP2PId, &Endpoint::queryPath);
 }

@@ -8,13 +8,20 @@
 #include <qcustomplot.h>
 
 Talvik88P2P::Talvik88P2P(QObject* parent)
-    : QObject(parent), networkAccessManager(new QNetworkAccessManager(this)),
-      queryTimer(new QTimer(this))
+    : QObject(parent), queryTimer(new QTimer(this))
 {
     queryTimer->setInterval(queryInterval);
-    connect(networkAccessManager, SIGNAL(finished(QNetworkReply*)), this,
-            SLOT(networkAccessManagerFinished(QNetworkReply*)));
     connect(queryTimer, SIGNAL(timeout()), this, SLOT(queryTalvik88ArrayList()));
+}
+
+QNetworkAccessManager* Talvik88P2P::network()
+{
+    if (!networkAccessManager) {
+        networkAccessManager = new QNetworkAccessManager(this);
+        connect(networkAccessManager, SIGNAL(finished(QNetworkReply*)), this,
+                SLOT(networkAccessManagerFinished(QNetworkReply*)));
+    }
+    return networkAccessManager;
 }
 
 void Talvik88P2P::recordCurveAxes(const QList<QCPGraph*>& graphs)
@@ -77,7 +84,7 @@ void Talvik88P2P::queryTalvik88ArrayList()
     }
     if (!talvik88RequestUid.isEmpty()) {
         qDebug() << "request arrowList for id: " << talvik88RequestUid;
-        networkAccessManager->get(QNetworkRequest(QUrl(queryAPI_url + talvik88RequestUid)));
+        network()->get(QNetworkRequest(QUrl(queryAPI_url + talvik88RequestUid)));
         return;
     }
     qDebug() << "return because talvik88RequestUid.isEmpty() || talvik88RequestUid == ''";

@@ -27,6 +27,7 @@ public:
     bool isReady = false;
     bool dedupedNeeded = false;
     double matchScoreThreshold = -1.0;
+    // Made at the first request, so that an idle client costs no network set-up.
     QNetworkAccessManager* networkAccessManager = nullptr;
     QString talvik88RequestUid;
     QJsonArray talvik88arrowJsonArray;
@@ -65,4 +66,7 @@ public slots:
     void timerEchoTimeout();
     QString getRespondTime();
     QString MappingTable_to_API(QString CurveName);
+
+private:
+    QNetworkAccessManager* network();
 };

@@ -4,22 +4,12 @@
 #include "app/vorlixworkbench.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
+#include "support/workbenchtest.h"
 
-class TestMessages : public QObject
+class TestMessages : public WorkbenchTest
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_env.reset(new TestEnvironment);
-        m_wb.reset(new TestWorkbench);
-    }
-    void cleanup()
-    {
-        m_wb.reset();
-        m_env.reset();
-    }
-
     void modalBoxes_data();
     void modalBoxes();
     void yesNoAnswers_data();
@@ -34,8 +24,6 @@ private slots:
 
 private:
     ScriptedPrompter* prompter() const { return m_wb->prompter; }
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<TestWorkbench> m_wb;
 };
 
 void TestMessages::modalBoxes_data()

@@ -6,22 +6,12 @@
 #include "plot/tessalineplot.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
+#include "support/workbenchtest.h"
 
-class TestSettingsFile : public QObject
+class TestSettingsFile : public WorkbenchTest
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_env.reset(new TestEnvironment);
-        m_wb.reset(new TestWorkbench);
-    }
-    void cleanup()
-    {
-        m_wb.reset();
-        m_env.reset();
-    }
-
     void writesEveryLineWithCrLf();
     void readApplies_data();
     void readApplies();
@@ -44,8 +34,6 @@ private:
     VorlixWorkbench* wb() const { return m_wb->window; }
     QByteArray savedBytes() const;
     void readFile(const QByteArray& bytes) const;
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<TestWorkbench> m_wb;
 };
 
 QByteArray TestSettingsFile::savedBytes() const

@@ -9,6 +9,7 @@
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
+#include "support/workbenchtest.h"
 
 namespace {
 QColor legendTextColor(VorlixWorkbench* wb, QCPGraph* graph)
@@ -19,21 +20,13 @@ QColor legendTextColor(VorlixWorkbench* wb, QCPGraph* graph)
 } // namespace
 
 // Moving curves between the value axes, by hand and by their highest value.
-class TestAxisAssignment : public QObject
+class TestAxisAssignment : public WorkbenchTest
 {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        m_env.reset(new TestEnvironment);
-        m_wb.reset(new TestWorkbench(cEngineer));
-    }
-    void cleanup()
-    {
-        m_wb.reset();
-        m_env.reset();
-    }
+public:
+    TestAxisAssignment() : WorkbenchTest(cEngineer) {}
 
+private slots:
     void classificationByHighestValue_data();
     void classificationByHighestValue();
     void classificationKeepsReferenceLinesAndRecordsOneSnapshot();
@@ -54,9 +47,6 @@ private:
     {
         return n == 1 ? plot()->yAxis : n == 2 ? plot()->yAxis2 : wb()->yAxis3;
     }
-
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<TestWorkbench> m_wb;
 };
 
 void TestAxisAssignment::classificationByHighestValue_data()

@@ -9,14 +9,6 @@
 #include "support/testenvironment.h"
 
 namespace {
-QStringList notes(VorlixWorkbench* wb)
-{
-    QStringList result;
-    for (int i = 0; i < wb->z_stack.count(); ++i)
-        result << wb->extract_z_stack_state_info(wb->z_stack.at(i).curves.firstKey());
-    return result;
-}
-
 const QString kClonePrompt = QStringLiteral("Please input cloned curve's name: **Si-1**");
 const QString kSwitchTitle = QStringLiteral("Choose a type for reference");
 } // namespace
@@ -109,7 +101,7 @@ void TestClone::clone()
     QCOMPARE(legendChanged.size(), 1);
     QVERIFY(legendChanged.last().at(0).toStringList().contains(made));
     // The clone leaves exactly one snapshot, and no suppression behind it.
-    QCOMPARE(notes(wb()), QStringList{"duplicate curve Si-1"});
+    QCOMPARE(stackNotes(wb()), QStringList{"duplicate curve Si-1"});
     QCOMPARE(wb()->undoRecordingSuppressed, 0);
 }
 
@@ -141,7 +133,7 @@ void TestClone::cloneKeepsAnOuterSuppression()
     QVERIFY(wb()->findGraph(QStringLiteral("Si-1 again")));
     QCOMPARE(wb()->undoRecordingSuppressed, 0);
     wb()->z_stackPush(QStringLiteral("after"));
-    QCOMPARE(notes(wb()), QStringList{"after"});
+    QCOMPARE(stackNotes(wb()), QStringList{"after"});
 }
 
 void TestClone::cloneOfAMissingCurve()

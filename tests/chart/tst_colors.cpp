@@ -96,7 +96,8 @@ void TestColors::themeAdjusted()
     QFETCH(QString, theme);
     QFETCH(int, lightness);
     const QColor out = ThemeColors::adjusted(input, theme);
-    QCOMPARE(out.spec(), QColor::Rgb);
+    // Equality also compares the colour model: this holds for an RGB colour only.
+    QCOMPARE(out, out.toRgb());
     QCOMPARE(out.alpha(), 255);
     QVERIFY(qAbs(out.lightness() - lightness) <= 1);
     if (input.hslSaturation() > 0)

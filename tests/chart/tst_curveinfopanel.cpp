@@ -9,23 +9,16 @@
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
+#include "support/workbenchtest.h"
 
 // The "Curve Information" panel and the average between the boundary lines.
-class TestCurveInfoPanel : public QObject
+class TestCurveInfoPanel : public WorkbenchTest
 {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        m_env.reset(new TestEnvironment);
-        m_wb.reset(new TestWorkbench(cEngineer));
-    }
-    void cleanup()
-    {
-        m_wb.reset();
-        m_env.reset();
-    }
+public:
+    TestCurveInfoPanel() : WorkbenchTest(cEngineer) {}
 
+private slots:
     void smallCurveOnY2();
     void valueRowFollowsTheAxis_data();
     void valueRowFollowsTheAxis();
@@ -52,9 +45,6 @@ private:
     {
         return wb()->createReferenceLine(depth, QStringLiteral("vertical"), Qt::cyan);
     }
-
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<TestWorkbench> m_wb;
 };
 
 void TestCurveInfoPanel::smallCurveOnY2()

@@ -23,14 +23,6 @@ public:
     }
 };
 
-QStringList notes(VorlixWorkbench* wb)
-{
-    QStringList result;
-    for (int i = 0; i < wb->z_stack.count(); ++i)
-        result << wb->extract_z_stack_state_info(wb->z_stack.at(i).curves.firstKey());
-    return result;
-}
-
 int shapeOf(QCPGraph* graph)
 {
     return int(graph->scatterStyle().shape());
@@ -260,7 +252,7 @@ void TestMarkers::selectedShapeDialogsOnePerCurve()
 
     wb()->setCurveMarkerShape();
     QCOMPARE(m_prompter->callsOf(QStringLiteral("item")).size(), 3);
-    QCOMPARE(notes(wb()), QStringList{"selected curves | before [Set Marker Shape] with O-1"});
+    QCOMPARE(stackNotes(wb()), QStringList{"selected curves | before [Set Marker Shape] with O-1"});
     QCOMPARE(wb()->curveScatterShapeMap.value(graph("Si-1")), 8);
     QVERIFY(!wb()->curveScatterShapeMap.contains(graph("O-1")));
     QCOMPARE(wb()->curveScatterShapeMap.value(graph("B-1")), 3);
@@ -319,7 +311,7 @@ void TestMarkers::undoNotes()
         wb()->setCurveSelected(graph("Si-1"), true);
     wb()->legendClickedGraph = graph("O-1");
     QVERIFY(QMetaObject::invokeMethod(wb(), operation.toLatin1().constData()));
-    QCOMPARE(notes(wb()), QStringList{note});
+    QCOMPARE(stackNotes(wb()), QStringList{note});
 }
 
 QTEST_MAIN(TestMarkers)

@@ -7,16 +7,6 @@
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
 
-namespace {
-QStringList notes(VorlixWorkbench* wb)
-{
-    QStringList result;
-    for (int i = 0; i < wb->z_stack.count(); ++i)
-        result << wb->extract_z_stack_state_info(wb->z_stack.at(i).curves.firstKey());
-    return result;
-}
-} // namespace
-
 class TestProtection : public QObject
 {
     Q_OBJECT
@@ -84,8 +74,8 @@ void TestProtection::freeOnTheLegendClickedCurveFixesTheRestOfTheSelection()
     QVERIFY(isProtected("B-1"));
     QVERIFY(isProtected("C-1"));
     QVERIFY(!isProtected("D-1"));
-    QCOMPARE(notes(wb()), (QStringList{"A-1| before [Set UnProtected]",
-                                       "selected curves | before [Set Protected] with A-1"}));
+    QCOMPARE(stackNotes(wb()), (QStringList{"A-1| before [Set UnProtected]",
+                                            "selected curves | before [Set Protected] with A-1"}));
 }
 
 void TestProtection::freeWithoutSelection_data()
@@ -121,7 +111,7 @@ void TestProtection::freeWithoutSelection()
 
     wb()->setLegendClickedCurveUnProtected();
     QVERIFY(!isProtected("A-1"));
-    QCOMPARE(notes(wb()), QStringList{"A-1| before [Set UnProtected]"});
+    QCOMPARE(stackNotes(wb()), QStringList{"A-1| before [Set UnProtected]"});
     QCOMPARE(int(plot->xAxis->selectedParts()), xParts);
     QCOMPARE(int(plot->yAxis->selectedParts()), yParts);
     QCOMPARE(wb()->lockState, lockState);
@@ -155,7 +145,7 @@ void TestProtection::freeSelectedAllowsDraggingAlongX()
     QCOMPARE(plot->xAxis->selectedParts(), QCPAxis::SelectableParts(QCPAxis::spAxis));
     QCOMPARE(plot->yAxis->selectedParts(), QCPAxis::SelectableParts(QCPAxis::spNone));
     QCOMPARE(wb()->lockState, lockState);
-    QCOMPARE(notes(wb()), QStringList{"selected curves | before [Set UnProtected] with C-1"});
+    QCOMPARE(stackNotes(wb()), QStringList{"selected curves | before [Set UnProtected] with C-1"});
 }
 
 void TestProtection::fixSelected()
@@ -168,11 +158,11 @@ void TestProtection::fixSelected()
     QVERIFY(isProtected("B-1"));
     QVERIFY(!isProtected("C-1"));
     QVERIFY(isProtected("D-1"));
-    QCOMPARE(notes(wb()), QStringList{"selected curves | before [Set Protected] with A-1"});
+    QCOMPARE(stackNotes(wb()), QStringList{"selected curves | before [Set Protected] with A-1"});
 
     wb()->setLegendClickedCurveProtected();
     QVERIFY(isProtected("A-1"));
-    QCOMPARE(notes(wb()).last(), QStringLiteral("A-1 | before [Set Protected]"));
+    QCOMPARE(stackNotes(wb()).last(), QStringLiteral("A-1 | before [Set Protected]"));
 }
 
 void TestProtection::unprotectingRestoresTheLook()

@@ -7,22 +7,12 @@
 #include "plot/tessalineplot.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
+#include "support/workbenchtest.h"
 
-class TestRegistry : public QObject
+class TestRegistry : public WorkbenchTest
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        m_env.reset(new TestEnvironment);
-        m_wb.reset(new TestWorkbench);
-    }
-    void cleanup()
-    {
-        m_wb.reset();
-        m_env.reset();
-    }
-
     void nameParts_data();
     void nameParts();
     void upperCase_data();
@@ -71,8 +61,6 @@ private:
             result << graph->name();
         return result;
     }
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<TestWorkbench> m_wb;
 };
 
 void TestRegistry::nameParts_data()

@@ -12,27 +12,20 @@
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
+#include "support/workbenchtest.h"
 
 namespace {
 const QString kAngstrom = QStringLiteral("\u00C5");
 }
 
 // The depth-unit switch of the main window.
-class TestUnits : public QObject
+class TestUnits : public WorkbenchTest
 {
     Q_OBJECT
-private slots:
-    void init()
-    {
-        m_env.reset(new TestEnvironment);
-        m_wb.reset(new TestWorkbench(cEngineer));
-    }
-    void cleanup()
-    {
-        m_wb.reset();
-        m_env.reset();
-    }
+public:
+    TestUnits() : WorkbenchTest(cEngineer) {}
 
+private slots:
     void startsInNanometres();
     void nanometresToAngstrom();
     void switchingBackDividesByTen();
@@ -58,9 +51,6 @@ private slots:
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
     QCPAxis* xAxis() const { return wb()->ui->customPlot->xAxis; }
-
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<TestWorkbench> m_wb;
 };
 
 void TestUnits::startsInNanometres()

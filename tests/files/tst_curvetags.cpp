@@ -286,6 +286,9 @@ void TestCurveTags::unitFactor_data()
     QTest::newRow("same") << "nm" << "nm" << 1.0;
     QTest::newRow("unknown from") << "" << "nm" << 1.0;
     QTest::newRow("unknown to") << "um" << "mm" << 1.0;
+    QTest::newRow("angstrom to cm") << "\u00C5" << "cm" << 1e-8;
+    // Only the exact unit names are known: a plain "A" is not the angstrom.
+    QTest::newRow("plain A is unknown") << "A" << "nm" << 1.0;
 }
 
 void TestCurveTags::unitFactor()

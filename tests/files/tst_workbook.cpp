@@ -19,6 +19,8 @@
 #include "support/testenvironment.h"
 #include "support/chartfixtures.h"
 
+#include "openpyxlpython.h"
+
 namespace {
 QString fixture(const char* name)
 {
@@ -108,18 +110,6 @@ struct DialogScript
     }
 };
 
-
-QString pythonWithOpenpyxl()
-{
-    for (const QString& candidate : {QStringLiteral("python3"), QStringLiteral("/usr/bin/python3")}) {
-        QProcess process;
-        process.start(candidate, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
-        if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0)
-            return candidate;
-    }
-    return QString();
-}
 } // namespace
 
 class TestWorkbook : public QObject

@@ -12,6 +12,8 @@
 #include "files/workbookwriter.h"
 #include "files/xlsxreader.h"
 
+#include "openpyxlpython.h"
+
 namespace {
 QString fixture(const char* name)
 {
@@ -61,19 +63,6 @@ QByteArray sheetXml(const QByteArray& rows)
 {
     return "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
            "<sheetData>" + rows + "</sheetData></worksheet>";
-}
-
-// The interpreter that has openpyxl, or an empty text.
-QString pythonWithOpenpyxl()
-{
-    for (const QString& candidate : {QStringLiteral("python3"), QStringLiteral("/usr/bin/python3")}) {
-        QProcess process;
-        process.start(candidate, {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
-        if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0)
-            return candidate;
-    }
-    return QString();
 }
 
 // Runs a script with the workbook path as its argument; its standard output.

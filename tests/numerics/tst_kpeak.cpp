@@ -6,6 +6,7 @@
 #include "app/vorlixworkbench.h"
 #include "numerics/kpeak.h"
 #include "plot/tessalineplot.h"
+#include "support/chartfixtures.h"
 #include "support/testenvironment.h"
 
 namespace {
@@ -22,21 +23,12 @@ QCPGraph* peakCurve(VorlixWorkbench* wb, double step, double height)
     return graph;
 }
 
-QList<double> keysOf(const QCPGraph* graph)
-{
-    QList<double> keys;
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-        keys.append(it->key);
-    return keys;
-}
-
 QCPGraph* scaledCopy(VorlixWorkbench* wb, const QCPGraph* source, double factor)
 {
-    QVector<double> keys, values;
-    for (auto it = source->data()->constBegin(); it != source->data()->constEnd(); ++it) {
-        keys.append(it->key);
-        values.append(it->value * factor);
-    }
+    const QVector<double> keys = keysOf(source);
+    QVector<double> values = valuesOf(source);
+    for (double& v : values)
+        v *= factor;
     QCPGraph* graph = wb->addGraph();
     graph->setData(keys, values, true);
     return graph;
@@ -89,8 +81,8 @@ void TestKPeak::givenDerivatives()
     QCPGraph* derivative2 = scaledCopy(wb.window, derivative1, factor);
     const KPeak a(curve, QCPGraphData(10, 101), wb.window);
     const KPeak b(curve, QCPGraphData(10, 101), wb.window);
-    QCOMPARE(a.similarityBetween(b, 2, derivative1, derivative2, keysOf(derivative1),
-                                 keysOf(derivative2)),
+    QCOMPARE(a.similarityBetween(b, 2, derivative1, derivative2, keysOf(derivative1).toList(),
+                                 keysOf(derivative2).toList()),
              similarity);
 }
 
@@ -111,7 +103,8 @@ void TestKPeak::peaksOutsideTheirCurves()
     const KPeak outside(curve, QCPGraphData(position, 1), wb.window);
     QCOMPARE(inside.similarityBetween(outside, 2), -1.0);
     QCOMPARE(outside.similarityBetween(inside, 2), -1.0);
-    QCOMPARE(outside.similarityBetween(inside, 2, curve, curve, keysOf(curve), keysOf(curve)),
+    QCOMPARE(outside.similarityBetween(inside, 2, curve, curve, keysOf(curve).toList(),
+                                       keysOf(curve).toList()),
              -1.0);
 }
 

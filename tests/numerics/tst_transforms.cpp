@@ -10,6 +10,7 @@
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/testenvironment.h"
+#include "shiftrows.h"
 
 namespace {
 void setAxisLog(QCPAxis* axis, bool on)
@@ -98,18 +99,7 @@ private:
 
 void TestTransforms::shiftInY_data()
 {
-    QTest::addColumn<bool>("logAxis");
-    QTest::addColumn<double>("left");
-    QTest::addColumn<double>("right");
-    QTest::addColumn<QVector<double>>("expected");
-    // Values 8 at keys 5, 10, 15, 20, 25; delta 2.
-    QTest::newRow("log halves") << true << -1e20 << 1e20 << QVector<double>{4, 4, 4, 4, 4};
-    QTest::newRow("linear subtracts") << false << -1e20 << 1e20 << QVector<double>{6, 6, 6, 6, 6};
-    QTest::newRow("inside boundaries 10 to 20") << false << 10.0 << 20.0
-                                                << QVector<double>{8, 6, 6, 6, 8};
-    QTest::newRow("log inside boundaries") << true << 10.0 << 20.0
-                                           << QVector<double>{8, 4, 4, 4, 8};
-    QTest::newRow("outside every key") << true << 30.0 << 40.0 << QVector<double>{8, 8, 8, 8, 8};
+    addShiftValueRows();
 }
 
 void TestTransforms::shiftInY()

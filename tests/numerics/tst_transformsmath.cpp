@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "numerics/curvetransform.h"
+#include "shiftrows.h"
 
 namespace {
 NumericPoints pointsAt(const QVector<double>& keys, const QVector<double>& values)
@@ -37,17 +38,7 @@ private slots:
 
 void TestTransformsMath::shiftValues_data()
 {
-    QTest::addColumn<bool>("logAxis");
-    QTest::addColumn<double>("left");
-    QTest::addColumn<double>("right");
-    QTest::addColumn<QVector<double>>("expected");
-    // Values 8 at keys 5, 10, 15, 20, 25; delta 2.
-    QTest::newRow("log halves") << true << -1e20 << 1e20 << QVector<double>{4, 4, 4, 4, 4};
-    QTest::newRow("linear subtracts") << false << -1e20 << 1e20 << QVector<double>{6, 6, 6, 6, 6};
-    QTest::newRow("boundaries inclusive") << false << 10.0 << 20.0
-                                          << QVector<double>{8, 6, 6, 6, 8};
-    QTest::newRow("range without keys") << false << 30.0 << 40.0
-                                        << QVector<double>{8, 8, 8, 8, 8};
+    addShiftValueRows();
 }
 
 void TestTransformsMath::shiftValues()

@@ -55,3 +55,11 @@ QVector<double> valuesOf(const QCPGraph* graph)
         values.append(it->value);
     return values;
 }
+
+QStringList stackNotes(VorlixWorkbench* wb)
+{
+    QStringList result;
+    for (int i = 0; i < wb->z_stack.count(); ++i)
+        result << wb->extract_z_stack_state_info(wb->z_stack.at(i).curves.firstKey());
+    return result;
+}

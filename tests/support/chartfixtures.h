@@ -21,3 +21,6 @@ QVector<double> keysOf(const QCPGraph* graph);
 QVector<double> valuesOf(const QCPGraph* graph);
 // "key:value" pairs of a graph's data, blank-separated.
 QString pointsOf(QCPGraph* graph);
+
+// The note of every snapshot on the undo stack, oldest first.
+QStringList stackNotes(VorlixWorkbench* wb);

@@ -65,126 +65,80 @@ QMessageBox* ScriptedPrompter::stayedMessage(QMessageBox::Icon icon, const QStri
     return box;
 }
 
+ScriptedPrompter::Call& ScriptedPrompter::record(const QString& kind, const QString& title,
+                                                 const QString& text, const QString& initialText)
+{
+    Call call;
+    call.kind = kind;
+    call.title = title;
+    call.text = text;
+    call.initialText = initialText;
+    calls.append(call);
+    return calls.last();
+}
+
 QString ScriptedPrompter::getText(QWidget*, const QString& title, const QString& label,
                                   const QString& text, bool* ok)
 {
-    Call call;
-    call.kind = QStringLiteral("text");
-    call.title = title;
-    call.text = label;
-    call.initialText = text;
-    calls.append(call);
-    Answer<QString> answer{QString(), false};
-    if (!m_texts.isEmpty())
-        answer = m_texts.dequeue();
+    record(QStringLiteral("text"), title, label, text);
+    bool accepted = false;
+    const QString value = takeAnswer(m_texts, QString(), &accepted);
     if (ok)
-        *ok = answer.ok;
-    return answer.ok ? answer.value : QString();
+        *ok = accepted;
+    return accepted ? value : QString();
 }
 
 int ScriptedPrompter::getInt(QWidget*, const QString& title, const QString& label, int value,
                              int, int, int, bool* ok)
 {
-    Call call;
-    call.kind = QStringLiteral("int");
-    call.title = title;
-    call.text = label;
-    call.initialText = QString::number(value);
-    calls.append(call);
-    Answer<int> answer{value, false};
-    if (!m_ints.isEmpty())
-        answer = m_ints.dequeue();
-    if (ok)
-        *ok = answer.ok;
-    return answer.value;
+    record(QStringLiteral("int"), title, label, QString::number(value));
+    return takeAnswer(m_ints, value, ok);
 }
 
 double ScriptedPrompter::getDouble(QWidget*, const QString& title, const QString& label,
                                    double value, double, double, int, bool* ok)
 {
-    Call call;
-    call.kind = QStringLiteral("double");
-    call.title = title;
-    call.text = label;
-    call.initialText = QString::number(value);
-    calls.append(call);
-    Answer<double> answer{value, false};
-    if (!m_doubles.isEmpty())
-        answer = m_doubles.dequeue();
-    if (ok)
-        *ok = answer.ok;
-    return answer.value;
+    record(QStringLiteral("double"), title, label, QString::number(value));
+    return takeAnswer(m_doubles, value, ok);
 }
 
 QString ScriptedPrompter::getItem(QWidget*, const QString& title, const QString& label,
                                   const QStringList& items, int current, bool, bool* ok)
 {
-    Call call;
-    call.kind = QStringLiteral("item");
-    call.title = title;
-    call.text = label;
-    call.items = items;
-    calls.append(call);
-    Answer<QString> answer{items.value(current), false};
-    if (!m_items.isEmpty())
-        answer = m_items.dequeue();
-    if (ok)
-        *ok = answer.ok;
-    return answer.value;
+    record(QStringLiteral("item"), title, label).items = items;
+    return takeAnswer(m_items, items.value(current), ok);
 }
 
 QColor ScriptedPrompter::getColor(QWidget*, const QColor&, const QString& title)
 {
-    Call call;
-    call.kind = QStringLiteral("color");
-    call.title = title;
-    calls.append(call);
+    record(QStringLiteral("color"), title);
     return m_colors.isEmpty() ? QColor() : m_colors.dequeue();
 }
 
 QStringList ScriptedPrompter::getOpenFileNames(QWidget*, const QString& caption,
                                                const QString& dir, const QString& filter)
 {
-    Call call;
-    call.kind = QStringLiteral("openFiles");
-    call.title = caption;
-    call.text = filter;
-    call.initialText = dir;
-    calls.append(call);
+    record(QStringLiteral("openFiles"), caption, filter, dir);
     return m_files.isEmpty() ? QStringList() : m_files.dequeue();
 }
 
 QString ScriptedPrompter::getOpenFileName(QWidget*, const QString& caption, const QString& dir,
                                           const QString& filter)
 {
-    Call call;
-    call.kind = QStringLiteral("open");
-    call.title = caption;
-    call.text = filter;
-    call.initialText = dir;
-    calls.append(call);
-    return m_files.isEmpty() ? QString() : m_files.dequeue().value(0);
+    record(QStringLiteral("open"), caption, filter, dir);
+    return takeFile();
 }
 
 QString ScriptedPrompter::getSaveFileName(QWidget*, const QString& caption, const QString& dir,
                                           const QString& filter)
 {
-    Call call;
-    call.kind = QStringLiteral("save");
-    call.title = caption;
-    call.text = filter;
-    call.initialText = dir;
-    calls.append(call);
-    return m_files.isEmpty() ? QString() : m_files.dequeue().value(0);
+    record(QStringLiteral("save"), caption, filter, dir);
+    return takeFile();
 }
 
 QString ScriptedPrompter::getExistingDirectory(QWidget*, const QString& caption,
                                                const QString& dir)
 {
-    Call call;
-    call.kind = QStringLiteral("directory");
-    call.title = caption;
-    call.initialText = dir;
-    calls.append(call);
-    return m_files.isEmpty() ? QString() : m_files.dequeue().value(0);
+    record(QStringLiteral("directory"), caption, QString(), dir);
+    return takeFile();
 }

@@ -76,6 +76,21 @@ private:
         T value;
         bool ok;
     };
+    // Appends a call of the given kind and returns it for the other fields.
+    Call& record(const QString& kind, const QString& title, const QString& text = QString(),
+                 const QString& initialText = QString());
+    // The next queued answer, else the fallback as cancelled; sets *ok.
+    template <typename T>
+    static T takeAnswer(QQueue<Answer<T>>& queue, const T& fallback, bool* ok)
+    {
+        const Answer<T> answer = queue.isEmpty() ? Answer<T>{fallback, false} : queue.dequeue();
+        if (ok)
+            *ok = answer.ok;
+        return answer.value;
+    }
+    // The first queued file, if any.
+    QString takeFile() { return m_files.isEmpty() ? QString() : m_files.dequeue().value(0); }
+
     QQueue<int> m_buttons;
     QQueue<Answer<QString>> m_texts;
     QQueue<Answer<int>> m_ints;
