@@ -13,7 +13,7 @@
 #include <malloc.h>
 #include <vector>
 
-#include <qcustomplot.h>
+#include "plot/chartwidget.h"
 
 #include "numerics/cubicspline.h"
 #include "numerics/curveinfo.h"

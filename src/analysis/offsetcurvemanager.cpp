@@ -1,6 +1,6 @@
 #include "analysis/offsetcurvemanager.h"
 
-#include <qcustomplot.h>
+#include "plot/chartwidget.h"
 
 void OffsetCurveManager::addOpenedCurves(const QList<QCPGraph*>& graphs,
                                          const QList<QString>& fileNames)

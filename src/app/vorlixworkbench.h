@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include <qcustomplot.h>
+#include "plot/chartwidget.h"
 
 #include "app/usercharacter.h"
 #include "chart/elementcolors.h"

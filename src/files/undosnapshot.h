@@ -4,7 +4,7 @@
 #include <QSharedPointer>
 #include <QString>
 
-#include <qcustomplot.h>
+#include "plot/chartwidget.h"
 
 // One undo snapshot: each curve's key (its name and whole state, see
 // SnapshotKey) to its points. A curve that did not change since the

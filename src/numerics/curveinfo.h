@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include <qcustomplot.h>
+#include "plot/chartwidget.h"
 
 #include "numerics/curvestatistics.h"
 

@@ -2,7 +2,7 @@
 
 #include <QDebug>
 #include <cmath>
-#include <qcustomplot.h>
+#include "plot/chartwidget.h"
 
 #include "numerics/curvetransform.h"
 #include "plot/graphdata.h"

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include <qcustomplot.h>
+#include "plot/chartwidget.h"
 
 class VorlixWorkbench;
 

@@ -13,11 +13,6 @@
 #include "plot/tessalineplot.h"
 
 namespace {
-double firstKey(QCPGraph* line)
-{
-    return line->data()->constBegin()->key;
-}
-
 double firstValueOr(QCPGraph* line, double none)
 {
     return line && !line->data()->isEmpty() ? line->data()->constBegin()->value : none;

@@ -16,16 +16,6 @@
 namespace {
 const QChar pieceMark = QLatin1Char('`');
 
-double firstKey(QCPGraph* graph)
-{
-    return graph->data()->constBegin()->key;
-}
-
-double lastKey(QCPGraph* graph)
-{
-    return (graph->data()->constEnd() - 1)->key;
-}
-
 QVector<QCPGraphData> pointsOf(QCPGraph* graph)
 {
     return QVector<QCPGraphData>(graph->data()->constBegin(), graph->data()->constEnd());

@@ -56,6 +56,16 @@ void setGraphData(QCPGraph* graph, const QVector<double>& keys, const QVector<do
     setGraphPoints(graph, std::move(points));
 }
 
+double firstKey(const QCPGraph* graph)
+{
+    return graph->data()->constBegin()->key;
+}
+
+double lastKey(const QCPGraph* graph)
+{
+    return (graph->data()->constEnd() - 1)->key;
+}
+
 void markWorkingCopy(QCPGraph* graph)
 {
     if (!graph || workingCopies().contains(graph))

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QVector>
 
-#include <qcustomplot.h>
+#include "plot/chartwidget.h"
 
 // Curve data of the chart: one point per key, the later point winning where
 // a key repeats, set in bulk.
@@ -15,6 +15,10 @@ void setGraphData(QCPGraph* graph, const QVector<double>& keys, const QVector<do
 void setGraphPoints(QCPGraph* graph, QVector<QCPGraphData> points);
 // The points in key order with one point per key, the later one of equal keys kept.
 QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points);
+
+// The smallest and the largest key of a graph that holds points.
+double firstKey(const QCPGraph* graph);
+double lastKey(const QCPGraph* graph);
 
 // Working copies are graphs that operations keep on the chart behind the
 // scenes: they stay off the legend and out of every curve list.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <qcustomplot.h>
+#include "plot/chartwidget.h"
 
 // The ticker of every axis of the main chart. It keeps the tick settings the
 // program works with per axis (automatic or fixed tick step, automatic or

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QSet>
 
-#include <qcustomplot.h>
+#include "plot/chartwidget.h"
 
 // The main chart: QCustomPlot 2.1 with the program's additions: tooltips on
 // graphs and items (kept in a side map, since 2.1 has no tooltip member),

@@ -5,7 +5,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-#include <qcustomplot.h>
+#include "plot/chartwidget.h"
 
 Talvik88P2P::Talvik88P2P(QObject* parent)
     : QObject(parent), queryTimer(new QTimer(this))

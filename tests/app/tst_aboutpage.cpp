@@ -1,4 +1,7 @@
-#include <QtTest>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 #include "app/aboutpage.h"
 #include "app/startup.h"

@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
 
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"

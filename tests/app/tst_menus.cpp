@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "app/aboutpage.h"
 #include "app/ui_vorlixworkbench.h"

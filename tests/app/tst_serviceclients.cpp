@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QErrorMessage>
+#include <QTest>
 
 #include <QTimer>
 

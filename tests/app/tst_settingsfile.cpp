@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "app/aboutpage.h"
 #include "app/ui_vorlixworkbench.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "app/vorlixworkbench.h"
 #include "labels/labelmanager.h"

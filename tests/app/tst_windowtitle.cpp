@@ -1,5 +1,5 @@
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/aboutpage.h"
 #include "app/ui_vorlixworkbench.h"

@@ -1,6 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "chart/elementcolors.h"
 #include "platform/randomsource.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include <QShortcut>
 
@@ -39,7 +39,7 @@ private slots:
         m_wb.reset(new TestWorkbench(cEngineer));
         m_prompter = new ShapePrompter;
         wb()->setPrompter(m_prompter);
-        for (const QString& name : {"Si-1", "O-1", "B-1"})
+        for (const char* name : {"Si-1", "O-1", "B-1"})
             addCurve(wb(), name, {0, 10, 20}, {1, 2, 3}, QColor(Qt::darkRed));
         for (QCPGraph* graph : wb()->plotGraphs())
             graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));

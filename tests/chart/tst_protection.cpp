@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
@@ -15,7 +15,7 @@ private slots:
     {
         m_env.reset(new TestEnvironment);
         m_wb.reset(new TestWorkbench(cEngineer));
-        for (const QString& name : {"A-1", "B-1", "C-1", "D-1"}) {
+        for (const char* name : {"A-1", "B-1", "C-1", "D-1"}) {
             QCPGraph* graph = addCurve(wb(), name, {0, 10}, {1, 2}, QColor(Qt::darkGreen));
             wb()->curveHighLightColorMap[graph] = QColor(Qt::magenta);
         }

@@ -2,7 +2,7 @@
 #include <QErrorMessage>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
@@ -186,7 +186,7 @@ void TestVisibility::elementVariants()
     QFETCH(bool, show);
     QFETCH(QStringList, visibleAfter);
     VorlixWorkbench* wb = make(cEngineer);
-    for (const QString& name : {"B-1", "B-2", "B-3~", "BO-2", "O-2"}) {
+    for (const char* name : {"B-1", "B-2", "B-3~", "BO-2", "O-2"}) {
         QCPGraph* graph = curve(name);
         if (show)
             wb->setHiddenOperation(graph);
@@ -238,7 +238,7 @@ void TestVisibility::showOnly()
     QFETCH(QStringList, visibleAfter);
     QFETCH(QStringList, selectedAfter);
     VorlixWorkbench* wb = make(cEngineer);
-    for (const QString& name : {"Si-1", "Si-2", "Si-3", "O-1", "O-3", "`Horizon"})
+    for (const char* name : {"Si-1", "Si-2", "Si-3", "O-1", "O-3", "`Horizon"})
         curve(name);
     wb->setHiddenOperation(wb->findGraph(QStringLiteral("O-1")));
     wb->setCurveSelected(wb->findGraph(QStringLiteral("O-3")), true);

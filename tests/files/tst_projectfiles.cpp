@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include <QImage>
 
@@ -96,7 +96,7 @@ void TestProjectFiles::saveAndReopenRestoresTheChart()
         wb->labelManager->createLabel_byJsonArray(labels);
         QCPGraph* b = addCurve(wb.window, "B11-1", {1, 2, 3}, {10, 1e20, 0.5});
         QCPGraph* si = addCurve(wb.window, "Si-1", {0.1, 0.2, 0.3}, {7, 8, 9});
-        QCPGraph* pair = addCurve(wb.window, "P-1", {5, 6}, {50, 60});
+        addCurve(wb.window, "P-1", {5, 6}, {50, 60});
         b->setPen(QPen(QColor("#112233")));
         b->selectionDecorator()->setPen(QPen(QColor("#445566")));
         si->setValueAxis(wb->ui->customPlot->yAxis2);

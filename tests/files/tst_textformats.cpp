@@ -1,5 +1,6 @@
 // The colour-style, spectrum and peak-list readers.
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <QJsonObject>
 

@@ -1,7 +1,7 @@
 // Workbooks on the main window: the export of curves and reference lines, the
 // import of ELEMENT, LABEL and REFERENCE sheets, the sheet chooser, the
 // conversion to encrypted data files, and workbooks that must be refused.
-#include <QtTest>
+#include <QTest>
 
 #include <clocale>
 

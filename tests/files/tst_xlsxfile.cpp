@@ -1,7 +1,8 @@
 // The workbook reader and writer: round trips through our own reader and
 // through openpyxl, workbooks written by other programs, and the files the
 // reader must refuse without harm.
-#include <QtTest>
+#include <QBuffer>
+#include <QTest>
 
 #include <clocale>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtTest>
+#include <QTest>
 
 // The rows shared by the value-shift tests, on the chart and on bare points:
 // values 8 at keys 5, 10, 15, 20, 25, shifted by a delta of 2 between the

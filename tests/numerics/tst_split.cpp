@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"

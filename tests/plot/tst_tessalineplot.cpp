@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QToolTip>
+#include <QTest>
 
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"

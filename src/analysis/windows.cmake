@@ -1,9 +1,0 @@
-target_sources(tessaline_gui PRIVATE
-  analyzewindow.cpp
-  mirrorwindow.cpp
-  offsetcurvemanager.cpp
-  offsetmanagerwindow.cpp
-  showhidewindow.cpp
-  thicknesslabelwindow.cpp
-  togglewindow.cpp
-)

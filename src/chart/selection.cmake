@@ -1,4 +1,0 @@
-target_sources(tessaline_gui PRIVATE
-  workbench_clone.cpp
-  workbench_groups.cpp
-)

@@ -1,3 +1,0 @@
-target_sources(tessaline_gui PRIVATE
-  workbench_metrics.cpp
-)

@@ -1,3 +1,0 @@
-target_sources(tessaline_core PRIVATE
-  appsettings.cpp
-)

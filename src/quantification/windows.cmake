@@ -1,6 +1,0 @@
-target_sources(tessaline_gui PRIVATE
-  adjustelementconcentration_xaxis_analysiswindow.cpp
-  adjustelementconcentration_yaxis_analysiswindow.cpp
-  quantitativeanalysiswindow.cpp
-  rsfquantificationcalibrationanalysiswindow.cpp
-)

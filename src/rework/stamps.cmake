@@ -1,5 +1,0 @@
-target_sources(tessaline_gui PRIVATE
-  reworkwindow.cpp
-  anchorsalignreworkwindow.cpp
-  reworkcontroller.cpp
-)

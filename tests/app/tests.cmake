@@ -1,8 +1,0 @@
-tessaline_add_test(tst_usercharacter CORE SOURCES tst_usercharacter.cpp)
-tessaline_add_test(tst_windowtitle SOURCES tst_windowtitle.cpp)
-tessaline_add_test(tst_texthelpers CORE SOURCES tst_texthelpers.cpp)
-tessaline_add_test(tst_messages SOURCES tst_messages.cpp)
-tessaline_add_test(tst_menus SOURCES tst_menus.cpp)
-tessaline_add_test(tst_aboutpage SOURCES tst_aboutpage.cpp)
-tessaline_add_test(tst_settingsfile SOURCES tst_settingsfile.cpp)
-tessaline_add_test(tst_lineedithelpers SOURCES tst_lineedithelpers.cpp)

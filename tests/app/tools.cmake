@@ -1,5 +1,0 @@
-tessaline_add_test(tst_diagnostictext CORE SOURCES tst_diagnostictext.cpp)
-tessaline_add_test(tst_diagnostics SOURCES tst_diagnostics.cpp)
-tessaline_add_test(tst_serviceclients SOURCES tst_serviceclients.cpp)
-tessaline_add_test(tst_tools SOURCES tst_tools.cpp)
-tessaline_add_test(tst_toolsrestore SOURCES tst_toolsrestore.cpp)

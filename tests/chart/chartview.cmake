@@ -1,5 +1,0 @@
-tessaline_add_test(tst_axisrangetext CORE SOURCES tst_axisrangetext.cpp)
-tessaline_add_test(tst_segmenttooltip CORE SOURCES tst_segmenttooltip.cpp)
-tessaline_add_test(tst_legendplacement CORE SOURCES tst_legendplacement.cpp)
-tessaline_add_test(tst_windowlayout CORE SOURCES tst_windowlayout.cpp)
-tessaline_add_test(tst_chartview SOURCES tst_chartview.cpp)

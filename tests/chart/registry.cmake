@@ -1,1 +1,0 @@
-tessaline_add_test(tst_registry SOURCES tst_registry.cpp)

@@ -1,3 +1,0 @@
-tessaline_add_test(tst_visibility SOURCES tst_visibility.cpp)
-tessaline_add_test(tst_protection SOURCES tst_protection.cpp)
-tessaline_add_test(tst_markers SOURCES tst_markers.cpp)

@@ -1,5 +1,0 @@
-tessaline_add_test(tst_xaxisunit CORE SOURCES tst_xaxisunit.cpp)
-tessaline_add_test(tst_elementcolors CORE SOURCES tst_elementcolors.cpp)
-tessaline_add_test(tst_units SOURCES tst_units.cpp)
-tessaline_add_test(tst_curveinfopanel SOURCES tst_curveinfopanel.cpp)
-tessaline_add_test(tst_axisassignment SOURCES tst_axisassignment.cpp)

@@ -1,5 +1,0 @@
-tessaline_add_test(tst_textcodec CORE SOURCES tst_textcodec.cpp)
-tessaline_add_test(tst_curvetags CORE SOURCES tst_curvetags.cpp)
-tessaline_add_test(tst_curvetextfile CORE SOURCES tst_curvetextfile.cpp)
-tessaline_add_test(tst_openaction SOURCES tst_openaction.cpp)
-tessaline_add_test(tst_curvemetrics SOURCES tst_curvemetrics.cpp)

@@ -1,4 +1,0 @@
-tessaline_add_test(tst_aesencryption CORE SOURCES tst_aesencryption.cpp)
-tessaline_add_test(tst_datafilecipher CORE SOURCES tst_datafilecipher.cpp)
-tessaline_add_test(tst_projectdocument CORE SOURCES tst_projectdocument.cpp)
-tessaline_add_test(tst_projectfiles SOURCES tst_projectfiles.cpp)

@@ -1,4 +1,0 @@
-tessaline_add_test(tst_snapshotkey CORE SOURCES tst_snapshotkey.cpp)
-tessaline_add_test(tst_undohistory CORE SOURCES tst_undohistory.cpp)
-tessaline_add_test(tst_undo SOURCES tst_undo.cpp)
-tessaline_add_test(tst_workingspacefiles SOURCES tst_workingspacefiles.cpp)

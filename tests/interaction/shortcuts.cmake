@@ -1,1 +1,0 @@
-tessaline_add_test(tst_shortcuts SOURCES tst_shortcuts.cpp)

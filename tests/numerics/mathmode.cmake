@@ -1,5 +1,0 @@
-tessaline_add_test(tst_mathmode CORE SOURCES tst_mathmode.cpp)
-tessaline_add_test(tst_background CORE SOURCES tst_background.cpp)
-tessaline_add_test(tst_mathmodepanel SOURCES tst_mathmodepanel.cpp)
-tessaline_add_test(tst_split SOURCES tst_split.cpp)
-tessaline_add_test(tst_merge SOURCES tst_merge.cpp)

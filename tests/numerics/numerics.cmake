@@ -1,8 +1,0 @@
-tessaline_add_test(tst_spline CORE SOURCES tst_spline.cpp)
-tessaline_add_test(tst_smath CORE SOURCES tst_smath.cpp)
-tessaline_add_test(tst_curvestatistics CORE SOURCES tst_curvestatistics.cpp)
-tessaline_add_test(tst_derivedcurves CORE SOURCES tst_derivedcurves.cpp)
-tessaline_add_test(tst_peakrecord CORE SOURCES tst_peakrecord.cpp)
-tessaline_add_test(tst_curveinfo SOURCES tst_curveinfo.cpp)
-tessaline_add_test(tst_graphoperator SOURCES tst_graphoperator.cpp)
-tessaline_add_test(tst_kpeak SOURCES tst_kpeak.cpp)

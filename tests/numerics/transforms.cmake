@@ -1,6 +1,0 @@
-tessaline_add_test(tst_transformsmath CORE SOURCES tst_transformsmath.cpp)
-tessaline_add_test(tst_thresholdformula CORE SOURCES tst_thresholdformula.cpp)
-tessaline_add_test(tst_transforms SOURCES tst_transforms.cpp)
-tessaline_add_test(tst_magnify SOURCES tst_magnify.cpp)
-tessaline_add_test(tst_derivedops SOURCES tst_derivedops.cpp)
-tessaline_add_test(tst_threshold SOURCES tst_threshold.cpp)

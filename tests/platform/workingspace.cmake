@@ -1,1 +1,0 @@
-tessaline_add_test(tst_workingspace CORE SOURCES tst_workingspace.cpp)

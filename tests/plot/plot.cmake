@@ -1,1 +1,0 @@
-tessaline_add_test(tst_tessalineplot SOURCES tst_tessalineplot.cpp)
