@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtWidgets>
+#include <QMainWindow>
 
 #include "app/ui_vorlixworkbench_menus.h"
 #include "app/ui_vorlixworkbench_panel.h"

@@ -1,5 +1,7 @@
 #include "app/ui_vorlixworkbench_menus.h"
 
+#include <QCoreApplication>
+
 namespace Ui {
 
 namespace {

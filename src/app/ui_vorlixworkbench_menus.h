@@ -1,6 +1,11 @@
 #pragma once
 
-#include <QtWidgets>
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
 
 namespace Ui {
 

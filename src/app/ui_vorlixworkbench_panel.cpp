@@ -1,5 +1,7 @@
 #include "app/ui_vorlixworkbench_panel.h"
 
+#include <QCoreApplication>
+
 #include "plot/tessalineplot.h"
 
 namespace Ui {

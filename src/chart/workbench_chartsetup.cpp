@@ -2,6 +2,8 @@
 // and the wiring of its signals to the main window, in their fixed order.
 #include "app/vorlixworkbench.h"
 
+#include <QCoreApplication>
+
 #include "app/ui_vorlixworkbench.h"
 #include "plot/tessalineaxisticker.h"
 #include "plot/tessalineplot.h"

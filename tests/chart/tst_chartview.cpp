@@ -1,3 +1,4 @@
+#include <QMimeData>
 #include <QTest>
 
 #include "app/ui_vorlixworkbench.h"
