@@ -71,6 +71,11 @@ void TextLabel::setColor(QColor newColor)
     color = newColor;
 }
 
+QCPAxis* TextLabel::getValueAxis()
+{
+    return editableText->position->valueAxis();
+}
+
 int TextLabel::getPositionType()
 {
     return editableText->position->typeX();

@@ -22,6 +22,8 @@ public:
     void setFontSize(int fontSize) override;
     void setFontFamily(QString fontFamily) override;
     void setColor(QColor color) override;
+    // The text's own axis, so that a drag moves a text on Y2 by Y2's amount.
+    QCPAxis* getValueAxis() override;
     int getPositionType() override;
     QString getLabelInfo() override;
     int getFontSize() override;
