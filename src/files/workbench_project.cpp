@@ -310,8 +310,13 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
     ui->actionY2_axis_log_mode->setChecked(attribute.value(QStringLiteral("isYAxis2LogMode")).toBool(false));
     ui->actionX_axis_log_mode->setChecked(attribute.value(QStringLiteral("isXAxisLogMode")).toBool(false));
 
+    // Labels come in the file's unit and go to the unit in force now, which
+    // the axis view may have just changed.
     if (w->labelManager)
-        w->loadProjectLabels(parsed.top, xFactor, created);
+        w->loadProjectLabels(parsed.top,
+                             CurveTags::xUnitTransformFactor(reference.value(QStringLiteral("xUnit")).toString(),
+                                                             w->currentXAxisUnit()),
+                             created);
 }
 
 namespace {
@@ -362,7 +367,9 @@ void VorlixWorkbench::loadProjectLabels(const QJsonObject& document, double xFac
     const QJsonArray labelList = document.value(QStringLiteral("labelList")).toArray();
     auto* oldDose = qobject_cast<TextLabel*>(labelManager->getLabel_byId(doseLabelId));
     const QList<Label*> created = labelManager->createLabel_byJsonArray(labelList);
-    labelManager->xUnitTransformation(xFactor, currentXAxisUnit());
+    // Labels saved in the unit in force keep their texts as they were saved.
+    if (xFactor != 1)
+        labelManager->xUnitTransformation(xFactor, currentXAxisUnit());
 
     TextLabel* newDose = nullptr;
     for (Label* label : created)

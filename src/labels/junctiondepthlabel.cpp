@@ -71,6 +71,9 @@ void JunctionDepthLabel::renewAxes()
     for (QCPItemPosition* position :
          {junctionDepthText->position, concentrationLineItem->start, concentrationLineItem->end})
         position->setAxes(graph->keyAxis(), graph->valueAxis());
+    // Saved with the label, so that it comes back on these axes.
+    keyAxisName = getAxisName(graph->keyAxis());
+    valueAxisName = getAxisName(graph->valueAxis());
     redraw();
 }
 

@@ -695,6 +695,9 @@ JunctionDepthLabel* LabelManager::createJunctionDepthLabel_byJsonObject(QJsonObj
         curve, numberOf(labelJsonObject, "junctionDepthXPos"), numberOf(labelJsonObject, "junctionDepthYPos"),
         numberOf(labelJsonObject, "concentrationPos"), labelJsonObject.value(QStringLiteral("unit")).toString(),
         labelType);
+    // A label saved on its curve's axes goes back onto them.
+    if (label->getAxis(labelJsonObject.value(QStringLiteral("valueAxis")).toString()) == curve->valueAxis())
+        label->renewAxes();
     label->setConcentrationVisible(labelJsonObject.value(QStringLiteral("concentrationVisible")).toBool());
     if (labelJsonObject.value(QStringLiteral("concentrationTextVisible")).toBool())
         label->appendConcentrationText();
