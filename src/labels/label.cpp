@@ -52,7 +52,7 @@ Label::~Label()
 
 void Label::removeAllItems()
 {
-    for (int i = itemList.size() - 1; i >= 0; --i)
+    for (int i = itemList.size() - 1; i >= 0 && customPlot; --i)
         customPlot->removeItem(itemList.at(i));
     itemList.clear();
     redraw();
@@ -71,7 +71,8 @@ void Label::removeItem(QCPAbstractItem* item)
     if (!itemList.contains(item))
         return;
     itemList.removeAll(item);
-    customPlot->removeItem(item);
+    if (customPlot)
+        customPlot->removeItem(item);
     redraw();
 }
 
@@ -162,6 +163,11 @@ void Label::resetShiftDeltaRecord()
 {
     lastXShift = lastYShift = xShift = yShift = 0;
     lastXMagnified = lastYMagnified = xMagnified = yMagnified = 1;
+}
+
+QCustomPlot* Label::getCustomPlot() const
+{
+    return customPlot.data();
 }
 
 QCPGraph* Label::getCurve() const

@@ -106,7 +106,7 @@ public:
     QString getUnit() const { return unit; }
     // The curve the label belongs to; null when it has none or it left the chart.
     QCPGraph* getCurve() const;
-    QCustomPlot* getCustomPlot() const { return customPlot; }
+    QCustomPlot* getCustomPlot() const;
 
 protected:
     // The chart's own redraw, queued so that many label changes in one turn
@@ -120,7 +120,8 @@ protected:
     double yMagnificationStep(double yMagnified) const;
     void rememberShift(double xShift, double yShift, double xMagnified, double yMagnified);
 
-    QCustomPlot* customPlot = nullptr;
+    // Guarded: a label that outlives its chart has no items left to remove.
+    QPointer<QCustomPlot> customPlot;
     QPointer<QCPGraph> curve;
     bool fineTuningMode = false;
     bool finetuning_hasSet = false;

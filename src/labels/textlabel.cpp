@@ -19,9 +19,9 @@ TextLabel::TextLabel(QCustomPlot* plot, QString text) : Label(plot, nullptr)
 TextLabel::~TextLabel()
 {
     // The indicator and its tracer are not in the item list.
-    if (indicatorArrow)
+    if (indicatorArrow && customPlot)
         customPlot->removeItem(indicatorArrow);
-    if (indicatorTargetTracer)
+    if (indicatorTargetTracer && customPlot)
         customPlot->removeItem(indicatorTargetTracer);
     indicatorArrow = nullptr;
     indicatorTargetTracer = nullptr;
