@@ -45,18 +45,12 @@ void CurveInfoLabel::setFontSmaller()
 
 void CurveInfoLabel::setFontSize(int fontSize)
 {
-    // A size below 1 is ignored by the font, so the label keeps its size.
-    if (fontSize > 0)
-        font.setPointSize(fontSize);
-    textItem->setFont(font);
-    textItem->setSelectedFont(font);
+    setTextItemFontSize(textItem, fontSize);
 }
 
 void CurveInfoLabel::setFontFamily(QString fontFamily)
 {
-    font.setFamily(fontFamily);
-    textItem->setFont(font);
-    textItem->setSelectedFont(font);
+    setTextItemFontFamily(textItem, fontFamily);
 }
 
 void CurveInfoLabel::setColor(QColor newColor)

@@ -98,10 +98,7 @@ void JunctionDepthLabel::setTextCoords(double x, double y)
 
 void JunctionDepthLabel::setFontSize(int fontSize)
 {
-    if (fontSize > 0)
-        font.setPointSize(fontSize);
-    junctionDepthText->setFont(font);
-    junctionDepthText->setSelectedFont(font);
+    setTextItemFontSize(junctionDepthText, fontSize);
 }
 
 void JunctionDepthLabel::setColor(QColor newColor)

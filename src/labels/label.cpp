@@ -387,6 +387,21 @@ void Label::rememberShift(double x, double y, double xMag, double yMag)
     lastYMagnified = yMag;
 }
 
+void Label::setTextItemFontSize(QCPItemText* item, int fontSize)
+{
+    if (fontSize > 0)
+        font.setPointSize(fontSize);
+    item->setFont(font);
+    item->setSelectedFont(font);
+}
+
+void Label::setTextItemFontFamily(QCPItemText* item, const QString& fontFamily)
+{
+    font.setFamily(fontFamily);
+    item->setFont(font);
+    item->setSelectedFont(font);
+}
+
 void Label::shiftDelta(double xShiftTotal, double yShiftTotal, double xMagnifiedTotal, double yMagnifiedTotal)
 {
     if (!shiftDeltaEnabled)

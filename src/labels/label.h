@@ -14,6 +14,7 @@ class QCustomPlot;
 class QCPAbstractItem;
 class QCPAxis;
 class QCPGraph;
+class QCPItemText;
 class QMouseEvent;
 class LabelHost;
 
@@ -119,6 +120,10 @@ protected:
     double xMagnificationStep(double xMagnified) const;
     double yMagnificationStep(double yMagnified) const;
     void rememberShift(double xShift, double yShift, double xMagnified, double yMagnified);
+    // The label font, with a new point size (ignored below 1) or family, on
+    // a text item as its font and selected font.
+    void setTextItemFontSize(QCPItemText* item, int fontSize);
+    void setTextItemFontFamily(QCPItemText* item, const QString& fontFamily);
 
     // Guarded: a label that outlives its chart has no items left to remove.
     QPointer<QCustomPlot> customPlot;

@@ -52,17 +52,12 @@ void TextLabel::setFontSmaller()
 
 void TextLabel::setFontSize(int fontSize)
 {
-    if (fontSize > 0)
-        font.setPointSize(fontSize);
-    editableText->setFont(font);
-    editableText->setSelectedFont(font);
+    setTextItemFontSize(editableText, fontSize);
 }
 
 void TextLabel::setFontFamily(QString fontFamily)
 {
-    font.setFamily(fontFamily);
-    editableText->setFont(font);
-    editableText->setSelectedFont(font);
+    setTextItemFontFamily(editableText, fontFamily);
 }
 
 void TextLabel::setColor(QColor newColor)

@@ -101,10 +101,7 @@ void ThicknessLabel::setColor(QColor newColor)
 
 void ThicknessLabel::setFontSize(int fontSize)
 {
-    if (fontSize > 0)
-        font.setPointSize(fontSize);
-    thicknessText->setFont(font);
-    thicknessText->setSelectedFont(font);
+    setTextItemFontSize(thicknessText, fontSize);
 }
 
 void ThicknessLabel::setFontBigger()
