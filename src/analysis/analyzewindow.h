@@ -42,8 +42,8 @@ public:
     void setParentTabWindow(AnalyzeWindow* tabWindow) { m_parentTabWindow = tabWindow; }
     AnalyzeWindow* parentTabWindow() const { return m_parentTabWindow; }
 
-    // The ready-made rows of the marker windows (least form: the colour, font
-    // and add-label rows; the boundary row comes with the analysis windows).
+    // The ready-made rows of the marker windows (least form): the colour, font
+    // and add-label rows; the boundary row comes with the analysis windows.
     // Subclasses place the layouts they want; createUI builds them hidden.
     virtual void createUI();
     virtual void setFineTuningInterface_forLabel(Label* label);

@@ -30,7 +30,7 @@ QList<QCPGraph*> WorkbenchLabelHost::getGraphsByCurveNames(const QList<QString>&
 }
 
 // The analysis windows take the label into their replace mode when they
-// come (least form: they open on the label's curves and register).
+// come (least form): until then they open on the label's curves and register.
 void WorkbenchLabelHost::openCurveInfoLabelWindow(CurveInfoLabel* label, const QList<QCPGraph*>& curves)
 {
     const QString type = label->getLabelType();
