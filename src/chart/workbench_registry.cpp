@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -170,8 +171,9 @@ bool VorlixWorkbench::all_of(QString text, int from, int to)
 QStringList VorlixWorkbench::getLegendCurveNames()
 {
     QStringList names{QString()};
+    const ReferenceLineSet* lines = referenceLines();
     for (QCPGraph* graph : plotGraphs())
-        if (!isReferenceLine(graph->name()))
+        if (!lines->isReferenceLineGraph(graph))
             names.append(graph->name());
     return names;
 }
@@ -199,7 +201,12 @@ QCPGraph* VorlixWorkbench::getLegendFirstGraph()
 
 int VorlixWorkbench::getLegendCurveCount()
 {
-    return getLegendCurveNames().size() - 1;
+    // Called for every curve list: no name list is built.
+    const ReferenceLineSet* lines = referenceLines();
+    int count = 0;
+    for (QCPGraph* graph : plotGraphs())
+        count += lines->isReferenceLineGraph(graph) ? 0 : 1;
+    return count;
 }
 
 int VorlixWorkbench::getHiddenCurveCount()
@@ -215,9 +222,7 @@ QList<QCPGraph*> VorlixWorkbench::getAllCurves()
 {
     QList<QCPGraph*> curves;
     for (QCPGraph* graph : plotGraphs()) {
-        const QString name = graph->name();
-        if (isReferenceLine(name) || unRemovableReferenceLineList->contains(graph) ||
-            isPreSetReferenceLine(name))
+        if (referenceLines()->isReferenceLineGraph(graph) || isUnRemovableReferenceLine(graph))
             continue;
         curves.append(graph);
     }

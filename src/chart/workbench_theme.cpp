@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "chart/curvecolors.h"
 #include "chart/logotint.h"
 #include "chart/themecolors.h"
@@ -168,9 +169,9 @@ void VorlixWorkbench::applyThemeToGraphs(const ThemeColors& t)
     for (QCPGraph* graph : plotGraphs()) {
         if (isReferenceLine(graph->name())) {
             const QColor color = ThemeColors::adjusted(graph->pen().color(), t.name);
-            graph->setPen(QPen(color, referenceLinePenWidth, Qt::DashLine));
+            graph->setPen(QPen(color, referenceLines()->referenceLinePenWidth, Qt::DashLine));
             if (graph->selectionDecorator())
-                graph->selectionDecorator()->setPen(QPen(color, referenceLinePenWidth, Qt::SolidLine));
+                graph->selectionDecorator()->setPen(QPen(color, referenceLines()->referenceLinePenWidth, Qt::SolidLine));
             continue;
         }
         QCPAbstractLegendItem* item = legendItems.value(graph);
