@@ -167,6 +167,10 @@ void VorlixWorkbench::applyThemeToGraphs(const ThemeColors& t)
             legendItems.insert(item->plottable(), item);
 
     for (QCPGraph* graph : plotGraphs()) {
+        // The split line, the anti-negative band and the red point keep
+        // the pens they were made with.
+        if (isPreSetReferenceLine(graph->name()))
+            continue;
         if (isReferenceLine(graph->name())) {
             const QColor color = ThemeColors::adjusted(graph->pen().color(), t.name);
             graph->setPen(QPen(color, referenceLines()->referenceLinePenWidth, Qt::DashLine));

@@ -4,13 +4,13 @@
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
-#include "files/projectdocument.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelinerules.h"
 #include "interaction/referencelineset.h"
@@ -210,11 +210,20 @@ QCPGraph* VorlixWorkbench::createUnRemovable_HorizonReferenceLineOn_yAxis2(doubl
 
 QCPGraph* VorlixWorkbench::createReferenceLine_byJsonObject(QJsonObject referenceLineJsonObject)
 {
-    const ProjectDocument::Points points =
-        ProjectDocument::pointsOf(referenceLineJsonObject.value(QStringLiteral("curveData")));
+    // Only points that are arrays of two numbers count; anything else in the
+    // first two places makes the object unreadable.
+    QVector<double> xs, ys;
+    const QJsonArray curveData = referenceLineJsonObject.value(QStringLiteral("curveData")).toArray();
+    for (int i = 0; i < std::min(2, int(curveData.size())); ++i) {
+        const QJsonArray point = curveData.at(i).toArray();
+        if (point.size() < 2 || !point.at(0).isDouble() || !point.at(1).isDouble())
+            break;
+        xs << point.at(0).toDouble();
+        ys << point.at(1).toDouble();
+    }
     const QString savedName = referenceLineJsonObject.value(QStringLiteral("name")).toString();
     const ReferenceLineRules::SavedLine saved = ReferenceLineRules::readSavedLine(
-        points.x, points.y, referenceLineJsonObject.value(QStringLiteral("valueAxis")).toString());
+        xs, ys, referenceLineJsonObject.value(QStringLiteral("valueAxis")).toString());
     if (saved.kind == ReferenceLineRules::SavedLine::Invalid) {
         qDebug().noquote() << "reference line skipped (needs two finite points): " + savedName;
         return nullptr;
