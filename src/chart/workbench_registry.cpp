@@ -201,11 +201,16 @@ QCPGraph* VorlixWorkbench::getLegendFirstGraph()
 
 int VorlixWorkbench::getLegendCurveCount()
 {
-    // Called for every curve list: no name list is built.
+    // Called for every curve list, with thousands of lines on the chart:
+    // no list is built, and only curves are looked up as working copies.
     const ReferenceLineSet* lines = referenceLines();
+    const QCustomPlot* plot = ui->customPlot;
     int count = 0;
-    for (QCPGraph* graph : plotGraphs())
-        count += lines->isReferenceLineGraph(graph) ? 0 : 1;
+    for (int i = 0, n = plot->graphCount(); i < n; ++i) {
+        const QCPGraph* graph = plot->graph(i);
+        if (!lines->isReferenceLineGraph(graph) && !isWorkingCopy(graph))
+            ++count;
+    }
     return count;
 }
 

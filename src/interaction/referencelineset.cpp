@@ -3,12 +3,26 @@
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "interaction/interactionstate.h"
 #include "interaction/referencelinerules.h"
 #include "plot/graphdata.h"
 
 namespace {
+// The graph class of listed lines: its type marks a listed line, so curve
+// walks tell lines apart without a lookup.
+class ReferenceLineGraph : public QCPGraph
+{
+public:
+    using QCPGraph::QCPGraph;
+};
+
+bool isListedLineGraph(const QCPGraph* graph)
+{
+    return typeid(*graph) == typeid(ReferenceLineGraph);
+}
+
 const QString splitLineName = QStringLiteral("`Vertical");
 const QString antiNegtiveUpName = QStringLiteral("`Anti-Negtive Line: Up");
 const QString antiNegtiveDownName = QStringLiteral("`Anti-Negtive Line: Down");
@@ -66,7 +80,9 @@ bool ReferenceLineSet::isReferenceLineGraph(const QCPGraph* graph) const
 {
     if (!graph)
         return false;
-    if (m_nameOf.contains(graph))
+    if (isListedLineGraph(graph))
+        return true;
+    if (m_adoptedCount > 0 && m_nameOf.contains(graph))
         return true;
     const QString& name = graph->name();
     if (name.isEmpty())
@@ -97,9 +113,16 @@ bool ReferenceLineSet::isLog(const QCPAxis* axis) const
 
 // --- Creation ---
 
-QCPGraph* ReferenceLineSet::addLineGraph(QCPAxis* valueAxis)
+QCPGraph* ReferenceLineSet::addLineGraph(QCPAxis* valueAxis, bool listed)
 {
-    QCPGraph* line = m_plot->addGraph(m_plot->xAxis, valueAxis);
+    // Lines never get a legend item: making one and removing it costs a
+    // search through every child of the chart.
+    const bool autoLegend = m_plot->autoAddPlottableToLegend();
+    m_plot->setAutoAddPlottableToLegend(false);
+    // The graph registers itself with the chart, as addGraph's would.
+    QCPGraph* line = listed ? new ReferenceLineGraph(m_plot->xAxis, valueAxis)
+                            : new QCPGraph(m_plot->xAxis, valueAxis);
+    m_plot->setAutoAddPlottableToLegend(autoLegend);
     line->removeFromLegend();
     return line;
 }
@@ -117,7 +140,7 @@ QCPGraph* ReferenceLineSet::create(const QString& type, const QColor& color, dou
     if (prefix.isEmpty())
         return nullptr;
     const bool onY2 = type == QLatin1String("horizonY2");
-    QCPGraph* line = addLineGraph(onY2 ? m_plot->yAxis2 : m_plot->yAxis);
+    QCPGraph* line = addLineGraph(onY2 ? m_plot->yAxis2 : m_plot->yAxis, true);
     setLinePens(line, color, referenceLinePenWidth);
     QList<QCPGraph*>* list = &m_free;
     if (type == QLatin1String("vertical")) {
@@ -210,6 +233,7 @@ void ReferenceLineSet::adopt(QCPGraph* line, Kind kind)
 {
     if (!line || isListed(line))
         return;
+    ++m_adoptedCount;
     track(line, kind == Vertical ? &m_vertical : kind == Horizon ? &m_horizon : &m_free);
 }
 

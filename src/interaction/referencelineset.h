@@ -123,7 +123,7 @@ public:
     double intervalLineLevelPos = 1e20;
 
 private:
-    QCPGraph* addLineGraph(QCPAxis* valueAxis);
+    QCPGraph* addLineGraph(QCPAxis* valueAxis, bool listed = false);
     void setLinePens(QCPGraph* line, const QColor& color, int width);
     void track(QCPGraph* line, QList<QCPGraph*>* list);
     void forget(const QObject* line);
@@ -143,6 +143,9 @@ private:
     QHash<QString, int> m_nameCount;
     // Listed names that do not begin with the grave accent (adopted graphs).
     int m_namesWithoutAccent = 0;
+    // Graphs taken into the lists that are not of the line class; while
+    // there are any, curve walks look graphs up.
+    int m_adoptedCount = 0;
     QPointer<QCPGraph> m_splitLine;
     bool m_antiNegtiveMode = false;
     QPointer<QCPGraph> m_antiNegtiveUp;
