@@ -20,23 +20,6 @@
 
 #include "benchsupport.h"
 
-namespace {
-// Microseconds per call: one warm-up pass, then the median of the runs.
-double usPerCall(int runs, int calls, const std::function<void()>& call)
-{
-    for (int i = 0; i < calls; ++i)
-        call();
-    QVector<double> times;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < calls; ++i)
-            call();
-        times << double(timer.nsecsElapsed()) / calls / 1000.0;
-    }
-    return median(times);
-}
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -89,9 +72,9 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    const double count = usPerCall(runs, 20, [&] { wb.getLegendCurveCount(); });
+    const double count = medianNsPerCall(runs, 20, [&] { wb.getLegendCurveCount(); }) / 1000;
     const QString lastLine = QStringLiteral("`FreeLine_%1").arg(lines - 1);
-    const double byName = usPerCall(runs, 10000, [&] { wb.isReferenceLine(lastLine); });
+    const double byName = medianNsPerCall(runs, 10000, [&] { wb.isReferenceLine(lastLine); }) / 1000;
     std::printf("interaction.curvecount_%dk_lines_us: %.1f us\n", lines / 1000, count);
     std::printf("interaction.isreferenceline_by_name_us: %.3f us\n", byName);
     std::printf("interaction.create_%dk_warping_lines_ms: %.0f ms\n", lines / 1000, createMs);

@@ -502,6 +502,10 @@ void VorlixWorkbench::applyRangeEdit(QLineEdit* edit)
         axis->setRangeUpper(*bound);
     else
         axis->setRangeLower(*bound);
+    // The lines that span the ranges follow the typed bound.
+    stretchCross_Line();
+    stretchAnti_Negtive_Line();
+    stretchReferenceLine();
     ui->customPlot->replot();
     ui->customPlot->setFocus(Qt::OtherFocusReason);
 }

@@ -36,6 +36,12 @@ void VorlixWorkbench::mousePress(QMouseEvent*) {}
 
 void VorlixWorkbench::mouseMove(QMouseEvent* event)
 {
+    // The place under the mouse on each axis: reference lines asked for at
+    // position code -2 (keys V, Q and P) go there.
+    TessalinePlot* plot = ui->customPlot;
+    interaction()->mouseXPos = plot->xAxis->pixelToCoord(event->pos().x());
+    interaction()->mouseY1Pos = plot->yAxis->pixelToCoord(event->pos().y());
+    interaction()->mouseY2Pos = plot->yAxis2->pixelToCoord(event->pos().y());
     // The chart moves the ranges after this signal; the edits follow once it has.
     if (interaction()->currentMode == 0 && (event->buttons() & Qt::LeftButton))
         QMetaObject::invokeMethod(this, "alignAxisRanges", Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
@@ -56,6 +57,7 @@ private slots:
     void antiNegativeLinesAtStart_data();
     void antiNegativeLinesAtStart();
     void negativeCurves();
+    void bandStaysWhenAProfileOpens();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -323,6 +325,28 @@ void TestInteractionModes::negativeCurves()
     maps.append(curve->data());
     names.append(curve->name());
     QVERIFY(wb->isAnyCurveNegtive(&maps, &names));
+}
+
+void TestInteractionModes::bandStaysWhenAProfileOpens()
+{
+    TestWorkbench wb(cEngineer, true);
+    const QString path = m_env->writeFile(QStringLiteral("profile.txt"),
+                                          "x\tB-1\r\n1\t1e17\r\n2\t2e17\r\n3\t3e17\r\n");
+    wb->openFile(path);
+    QCOMPARE(curveNames(wb.window), QStringList{"B-1"});
+    wb->setXRange(-200, 1500);
+    QCPGraph* up = wb->referenceLines()->antiNegtiveLineUp();
+    QVERIFY(up);
+    QVERIFY(wb->findGraph(up));
+    QCOMPARE(up->data()->constBegin()->key, -200.0);
+    QCOMPARE(up->pen().style(), Qt::DotLine);
+    QVERIFY(up->visible());
+    QCOMPARE(up->brush().color(), QColor(255, 0, 0, 60));
+    QCOMPARE(up->channelFillGraph(), wb->referenceLines()->antiNegtiveLineDown());
+    // A bound typed into the range panel moves the band too.
+    wb->ui->lineEdit_Xaxis_min->setText(QStringLiteral("-400"));
+    wb->on_lineEdit_Xaxis_min_editingFinished();
+    QCOMPARE(pointsOf(up), QStringLiteral("-400:1e+23 0:1e+23"));
 }
 
 QTEST_MAIN(TestInteractionModes)

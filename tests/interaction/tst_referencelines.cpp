@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
@@ -49,6 +50,7 @@ private slots:
     void verticalAtTheCentre_data();
     void verticalAtTheCentre();
     void mousePositionCode();
+    void mouseMoveRecordsThePosition();
     void horizonByValue_data();
     void horizonByValue();
     void freeLineAxis_data();
@@ -161,6 +163,24 @@ void TestReferenceLines::mousePositionCode()
     QCOMPARE(keyOf(w->findGraph(QStringLiteral("`Vertical_0"))), 321.0);
     QCOMPARE(valueOf(w->findGraph(QStringLiteral("`Horizon_0"))), 4e17);
     QCOMPARE(valueOf(w->findGraph(QStringLiteral("`HorizonY2_1"))), 55.0);
+}
+
+void TestReferenceLines::mouseMoveRecordsThePosition()
+{
+    VorlixWorkbench* w = m_wb->window;
+    TessalinePlot* plot = w->ui->customPlot;
+    w->resize(1200, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    plot->replot();
+    const QPoint at(plot->xAxis->coordToPixel(600), plot->yAxis->coordToPixel(1e19));
+    QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(plot, &move);
+    w->createVertical_Line_byMousePos();
+    w->createHorizon_Line_byMousePos();
+    QCOMPARE(keyOf(w->findGraph(QStringLiteral("`Vertical_0"))), plot->xAxis->pixelToCoord(at.x()));
+    QCOMPARE(valueOf(w->findGraph(QStringLiteral("`Horizon_0"))), plot->yAxis->pixelToCoord(at.y()));
+    QVERIFY(qAbs(keyOf(w->findGraph(QStringLiteral("`Vertical_0"))) - 600) < 5);
 }
 
 void TestReferenceLines::horizonByValue_data()
