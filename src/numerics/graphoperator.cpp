@@ -47,9 +47,12 @@ QCPGraph* GraphOperator::smoothOperation(int smoothTimes)
     if (!m_graph)
         return nullptr;
     qDebug() << "GraphOperator::smoothOperation: 1";
-    QCPGraph* g = m_mainWindow->addGraph();
-    g->data()->set(*m_graph->data());
-    g->setPen(QPen(QColor(0, 0, 0, 255)));
+    // The duplicate gives the copy the source's pen shade, markers and
+    // axis, and renews the curve metrics.
+    QCPGraph* g = m_mainWindow->duplicate_a_Graph_and_DrawOnCustomplot(m_graph->name(), QColor(0, 0, 0, 255),
+                                                                      QString());
+    if (!g)
+        return nullptr;
     g->setName(QStringLiteral("(smooth)") + m_graph->name());
     if (smoothTimes > 0) {
         const NumericPoints points = curvePoints(g);
