@@ -121,7 +121,7 @@ void TestDiagnostics::indexListStaysInBounds()
                                          "peak 0 pos: 20", "peak 1 pos: 30"}));
     QCOMPARE(referenceLineNames(wb.window), QStringList({"v 20", "v 30"}));
     QCOMPARE(wb->get_pointPos_by_index(QStringLiteral("Al-1"), 0), 10.0);
-    QVERIFY(std::isnan(wb->get_pointPos_by_index(QStringLiteral("none"), 0)));
+    QCOMPARE(wb->get_pointPos_by_index(QStringLiteral("none"), 0), -1.0);
 }
 
 void TestDiagnostics::arrowListDump()
