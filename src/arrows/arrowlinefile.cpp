@@ -1,13 +1,15 @@
 #include "arrows/arrowlinefile.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QSet>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "arrows/arrowdata.h"
+#include "files/jsonfilereader.h"
+#include "files/projectdocument.h"
 #include "platform/textcodec.h"
 
 namespace {
@@ -70,31 +72,194 @@ int firstTraitLength(const QJsonArray& arrows)
                : arrows.first().toObject().value(QStringLiteral("startTraitPoints")).toArray().size();
 }
 
+// The indented form of QJsonDocument for arrow documents, streamed from the
+// arrows without building their JSON objects: members in key order, four
+// blanks per level.
+class ArrowDocumentText
+{
+public:
+    explicit ArrowDocumentText(qsizetype expectedSize) { m_out.reserve(int(expectedSize)); }
+
+    QByteArray take() { return std::move(m_out); }
+
+    void indent(int level) { m_out.append(blanks(), 4 * level); }
+    void key(int level, const char* name)
+    {
+        indent(level);
+        m_out.append('"').append(name).append("\": ");
+    }
+    void end(bool last) { m_out.append(last ? "\n" : ",\n"); }
+    void append(const char* text) { m_out.append(text); }
+    void value(const QJsonValue& value, int level) { ProjectDocument::appendValue(m_out, value, level); }
+
+    void arrow(const ArrowData& arrow, int level, bool yaxis)
+    {
+        const int in = level + 1;
+        m_out.append("{\n");
+        if (yaxis) {
+            pairMember(in, "PosRange", arrow.storedStartKey(), arrow.storedEndKey());
+            pairMember(in, "YaxisRange", arrow.storedStartValue(), arrow.storedEndValue());
+        }
+        numberMember(in, "actionId", arrow.getActionId());
+        textMember(in, "arrowCreator", arrow.getArrowCreator());
+        textMember(in, "arrowId", arrow.getArrowId());
+        textMember(in, "creatorColor", arrow.getCreatorColor());
+        textMember(in, "endCurve", arrow.getEndCurveName());
+        boolMember(in, "endCurveInLogAxis", arrow.isCurveInLogAxis(QStringLiteral("endTrait")));
+        if (!yaxis)
+            pairMember(in, "endPos", arrow.storedEndKey(), arrow.storedEndValue());
+        traitMember(in, "endTraitPoints", arrow.getTraitPoints(QStringLiteral("endTrait")));
+        boolMember(in, "isCreatedManually", arrow.isCreatedManually());
+        boolMember(in, "isMQWAlignArrow", arrow.mqwAlignArrowFlagValue());
+        numberMember(in, "mqwSerialNum", arrow.getMqwSerialNum());
+        textMember(in, "startCurve", arrow.getStartCurveName());
+        boolMember(in, "startCurveInLogAxis", arrow.isCurveInLogAxis(QStringLiteral("startTrait")));
+        if (!yaxis)
+            pairMember(in, "startPos", arrow.storedStartKey(), arrow.storedStartValue());
+        key(in, "startTraitPoints");
+        traitArray(arrow.getTraitPoints(QStringLiteral("startTrait")), in);
+        m_out.append('\n');
+        indent(level);
+        m_out.append('}');
+    }
+
+private:
+    static const char* blanks()
+    {
+        static const QByteArray spaces(4 * 16, ' ');
+        return spaces.constData();
+    }
+    void number(double value) { ProjectDocument::appendNumber(m_out, value); }
+    void numberMember(int level, const char* name, double value)
+    {
+        key(level, name);
+        number(value);
+        end(false);
+    }
+    void textMember(int level, const char* name, const QString& text)
+    {
+        key(level, name);
+        ProjectDocument::appendString(m_out, text);
+        end(false);
+    }
+    void boolMember(int level, const char* name, bool value)
+    {
+        key(level, name);
+        m_out.append(value ? "true" : "false");
+        end(false);
+    }
+    void pairMember(int level, const char* name, double first, double second)
+    {
+        key(level, name);
+        m_out.append("[\n");
+        indent(level + 1);
+        number(first);
+        m_out.append(",\n");
+        indent(level + 1);
+        number(second);
+        m_out.append('\n');
+        indent(level);
+        m_out.append(']');
+        end(false);
+    }
+    void traitMember(int level, const char* name, const NumericPoints& points)
+    {
+        key(level, name);
+        traitArray(points, level);
+        end(false);
+    }
+    // Flattened key, value, ...; only runs of more than two points.
+    void traitArray(const NumericPoints& points, int level)
+    {
+        m_out.append("[\n");
+        if (points.size() > 2) {
+            for (int i = 0; i < points.size(); ++i) {
+                indent(level + 1);
+                number(points[i].key);
+                m_out.append(",\n");
+                indent(level + 1);
+                number(points[i].value);
+                m_out.append(i + 1 < points.size() ? ",\n" : "\n");
+            }
+        }
+        indent(level);
+        m_out.append(']');
+    }
+
+    QByteArray m_out;
+};
+
+// About the bytes an arrow takes in the indented form.
+qsizetype expectedArrowBytes(const QList<ArrowData*>& arrows)
+{
+    qsizetype size = 4096;
+    for (const ArrowData* arrow : arrows)
+        size += 1200 + 72 * (arrow->getTraitPointsCount(QStringLiteral("startTrait")) +
+                             arrow->getTraitPointsCount(QStringLiteral("endTrait")));
+    return size;
+}
+
 } // namespace
 
 bool ArrowLineFile::readDocument(const QString& path, QJsonObject* document)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug().noquote() << "File cannot open: " + path;
+    ProjectDocument::Parsed parsed;
+    if (JsonFileReader::read(path, false, false, &parsed) != JsonFileReader::Outcome::Read)
         return false;
-    }
-    if (file.size() > maxFileSize) {
-        qDebug().noquote() << "File too large: " + path;
-        return false;
-    }
-    QJsonParseError error;
-    const QJsonDocument parsed = QJsonDocument::fromJson(file.readAll(), &error);
-    if (!parsed.isObject())
-        return false;
-    *document = parsed.object();
+    *document = parsed.top;
     return true;
 }
 
 bool ArrowLineFile::writeDocument(const QString& path, const QJsonObject& document,
                                   qint64* bytesWritten)
 {
-    const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    // The indented form of QJsonDocument, written in one pass.
+    QByteArray bytes;
+    ProjectDocument::appendValue(bytes, document, 0);
+    bytes.append('\n');
+    if (!TextCodec::writeFile(path, bytes))
+        return false;
+    if (bytesWritten)
+        *bytesWritten = bytes.size();
+    return true;
+}
+
+QByteArray ArrowLineFile::documentText(const QJsonObject& members, const QString& listName,
+                                       const QList<ArrowData*>& arrows, ObjectForm form)
+{
+    ArrowDocumentText text(expectedArrowBytes(arrows));
+    text.append("{\n");
+    // The list takes its place among the members in key order.
+    QStringList names = members.keys();
+    names.removeAll(listName);
+    names.insert(std::lower_bound(names.begin(), names.end(), listName) - names.begin(), listName);
+    for (int n = 0; n < names.size(); ++n) {
+        text.indent(1);
+        text.value(names[n], 1);
+        text.append(": ");
+        if (names[n] == listName) {
+            text.append("[\n");
+            for (int i = 0; i < arrows.size(); ++i) {
+                text.indent(2);
+                text.arrow(*arrows[i], 2, form == YaxisForm);
+                text.end(i + 1 == arrows.size());
+            }
+            text.indent(1);
+            text.append("]");
+        } else {
+            text.value(members.value(names[n]), 1);
+        }
+        text.end(n + 1 == names.size());
+    }
+    text.append("}\n");
+    return text.take();
+}
+
+bool ArrowLineFile::writeDocument(const QString& path, const QJsonObject& members,
+                                  const QString& listName, const QList<ArrowData*>& arrows,
+                                  ObjectForm form, qint64* bytesWritten)
+{
+    const QByteArray bytes = documentText(members, listName, arrows, form);
     if (!TextCodec::writeFile(path, bytes))
         return false;
     if (bytesWritten)

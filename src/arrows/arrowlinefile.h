@@ -14,18 +14,26 @@ class ArrowData;
 class ArrowLineFile
 {
 public:
-    // Files larger than this are not read.
-    static constexpr qint64 maxFileSize = qint64(256) << 20;
     // Trait points per arrow end that a file may carry.
     static constexpr int maxTraitPoints = 10000;
 
     // The document of a file: false when the file cannot be read, is too
-    // large or holds no JSON object.
+    // large (JsonFileReader's bound) or holds no JSON object.
     static bool readDocument(const QString& path, QJsonObject* document);
     // The document in indented form through a temporary file; false when the
     // file cannot be written, the old file then left as it was.
     static bool writeDocument(const QString& path, const QJsonObject& document,
                               qint64* bytesWritten = nullptr);
+
+    enum ObjectForm { ArrowForm, YaxisForm };
+    // The document with the members and, under listName, the arrows as
+    // arrow (or Y-axis item) objects, in the same indented form, streamed
+    // from the arrows without building their JSON objects.
+    static QByteArray documentText(const QJsonObject& members, const QString& listName,
+                                   const QList<ArrowData*>& arrows, ObjectForm form);
+    static bool writeDocument(const QString& path, const QJsonObject& members,
+                              const QString& listName, const QList<ArrowData*>& arrows,
+                              ObjectForm form, qint64* bytesWritten = nullptr);
 
     // Whether the path text names a JSON arrow file (it contains ".json" and
     // "UserRevisedApiArrowData", "apiArrowData" or "ArrowLineData").

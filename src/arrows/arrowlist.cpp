@@ -485,24 +485,25 @@ void ArrowList::qDebugArrowList() const
 
 // --- Files ---
 
-QJsonObject ArrowList::getArrowListJsonObject() const
+// The statistics of a save now, and the "time" object of a Y-axis file.
+QJsonObject ArrowList::saveStatistics(bool countsToo) const
 {
-    QJsonArray arrows;
+    QJsonObject stamp;
+    stamp.insert(QStringLiteral("startTime"), arrowTimeText(startTime));
+    stamp.insert(QStringLiteral("endTime"), arrowTimeText(ClockSource::instance().now()));
+    QJsonObject statistics;
+    statistics.insert(QStringLiteral("version"), versionText);
+    statistics.insert(QStringLiteral("time"), arrowTimeObject(QJsonArray{stamp}));
+    if (!countsToo)
+        return statistics;
+
     QMap<QString, int> perCreator;
-    for (const ArrowData* arrow : arrowList) {
-        arrows.append(arrow->toJsonObject());
+    for (const ArrowData* arrow : arrowList)
         ++perCreator[arrow->getArrowCreator()];
-    }
     QJsonObject shares;
     for (auto it = perCreator.constBegin(); it != perCreator.constEnd(); ++it)
         shares.insert(it.key(), QString::number(100.0 * it.value() / arrowList.size(), 'f', 0) +
                                     QLatin1Char('%'));
-
-    QJsonObject stamp;
-    stamp.insert(QStringLiteral("startTime"), arrowTimeText(startTime));
-    stamp.insert(QStringLiteral("endTime"), arrowTimeText(ClockSource::instance().now()));
-
-    QJsonObject statistics;
     statistics.insert(QStringLiteral("recordCount"), recordList.size());
     statistics.insert(QStringLiteral("totalCount"), arrowList.size());
     statistics.insert(QStringLiteral("deleteCount"), getDeleteCount());
@@ -512,13 +513,18 @@ QJsonObject ArrowList::getArrowListJsonObject() const
                       getCountAnalysis(QStringLiteral("deleteArrowAnalysis"), QStringLiteral("Count")));
     statistics.insert(QStringLiteral("addCountAnalysis"),
                       getCountAnalysis(QStringLiteral("addArrowAnalysis"), QStringLiteral("Count")));
-    statistics.insert(QStringLiteral("version"), versionText);
-    statistics.insert(QStringLiteral("time"), arrowTimeObject(QJsonArray{stamp}));
+    return statistics;
+}
 
+QJsonObject ArrowList::getArrowListJsonObject() const
+{
+    QJsonArray arrows;
+    for (const ArrowData* arrow : arrowList)
+        arrows.append(arrow->toJsonObject());
     QJsonObject document;
     document.insert(QStringLiteral("type"), QStringLiteral("arrowList"));
     document.insert(QStringLiteral("arrowList"), arrows);
-    document.insert(QStringLiteral("arrowStatistics"), statistics);
+    document.insert(QStringLiteral("arrowStatistics"), saveStatistics(true));
     return document;
 }
 
@@ -527,71 +533,58 @@ QJsonObject ArrowList::getYaxisListJsonObject() const
     QJsonArray items;
     for (const ArrowData* arrow : arrowList)
         items.append(arrow->toYaxisJsonObject());
-    QJsonObject stamp;
-    stamp.insert(QStringLiteral("startTime"), arrowTimeText(startTime));
-    stamp.insert(QStringLiteral("endTime"), arrowTimeText(ClockSource::instance().now()));
-    QJsonObject statistics;
-    statistics.insert(QStringLiteral("version"), versionText);
-    statistics.insert(QStringLiteral("time"), arrowTimeObject(QJsonArray{stamp}));
-
     QJsonObject document;
     document.insert(QStringLiteral("type"), QStringLiteral("arrowList"));
     document.insert(QStringLiteral("YaxisList"), items);
-    document.insert(QStringLiteral("arrowStatistics"), statistics);
+    document.insert(QStringLiteral("arrowStatistics"), saveStatistics(false));
     return document;
 }
 
 QString ArrowList::saveArrowData_inJsonFormat(QString fileName, bool overwrite) const
 {
-    qDebug() << "QString ArrowList::saveArrowData_inJsonFormat(QString fileName) { START";
-    if (arrowList.isEmpty()) {
-        qDebug() << "return because arrowList->getCount() == 0";
-        qDebug().noquote() << "fileName: " + fileName;
-        return QStringLiteral("done");
-    }
-    try {
-        const bool exists = QFileInfo(fileName).isFile();
-        QJsonObject document = getArrowListJsonObject();
-        QJsonObject stored;
-        // The fresh arrows with the statistics of every save so far; the
-        // stored file's other keys stay. A stored file that cannot be read
-        // gives way to the fresh document.
-        if (exists && !overwrite && ArrowLineFile::readDocument(fileName, &stored)) {
-            QJsonObject merged = mergeArrowStatistics(stored, document);
-            merged.insert(QStringLiteral("type"), document.value(QStringLiteral("type")));
-            merged.insert(QStringLiteral("arrowList"), document.value(QStringLiteral("arrowList")));
-            document = merged;
-        }
-        qint64 bytes = 0;
-        if (!ArrowLineFile::writeDocument(fileName, document, &bytes))
-            return jsonSaveFailure;
-        qDebug().noquote() << "numBytes: " + QString::number(bytes);
-        return QStringLiteral("done");
-    } catch (const std::exception& e) {
-        qDebug() << "QString ArrowList::saveData_inJSONFormat(QString fileName) {" << e.what();
-        return QStringLiteral("error occurs");
-    }
+    return saveDocument(fileName, overwrite, false);
 }
 
 QString ArrowList::saveYaxisData_inJsonFormat(QString fileName, bool overwrite) const
 {
-    qDebug() << "QString ArrowList::saveYaxisData_inJsonFormat(QString fileName) { START";
+    return saveDocument(fileName, overwrite, true);
+}
+
+// The document is written with the arrows streamed into it; the other
+// members are the fresh type and statistics, or those of the stored file.
+QString ArrowList::saveDocument(const QString& fileName, bool overwrite, bool yaxis) const
+{
+    qDebug().noquote() << (yaxis ? QStringLiteral("QString ArrowList::saveYaxisData_inJsonFormat(QString fileName) { START")
+                                 : QStringLiteral("QString ArrowList::saveArrowData_inJsonFormat(QString fileName) { START"));
     if (arrowList.isEmpty()) {
         qDebug() << "return because arrowList->getCount() == 0";
         qDebug().noquote() << "fileName: " + fileName;
         return QStringLiteral("done");
     }
     try {
-        const bool exists = QFileInfo(fileName).isFile();
-        QJsonObject document = getYaxisListJsonObject();
+        const QString listName = yaxis ? QStringLiteral("YaxisList") : QStringLiteral("arrowList");
+        QJsonObject members;
+        members.insert(QStringLiteral("type"), QStringLiteral("arrowList"));
+        members.insert(QStringLiteral("arrowStatistics"), saveStatistics(!yaxis));
         QJsonObject stored;
-        // The stored statistics stay as they were; only the items are new.
-        if (exists && !overwrite && ArrowLineFile::readDocument(fileName, &stored)) {
-            stored.insert(QStringLiteral("YaxisList"), document.value(QStringLiteral("YaxisList")));
-            document = stored;
+        // A stored file that cannot be read gives way to the fresh document.
+        if (!overwrite && QFileInfo(fileName).isFile() &&
+            ArrowLineFile::readDocument(fileName, &stored)) {
+            if (yaxis) {
+                // The stored statistics stay as they were; only the items are new.
+                members = stored;
+            } else {
+                // The fresh arrows with the statistics of every save so far;
+                // the stored file's other members stay.
+                members = mergeArrowStatistics(stored, members);
+                members.insert(QStringLiteral("type"), QStringLiteral("arrowList"));
+            }
+            members.remove(listName);
         }
         qint64 bytes = 0;
-        if (!ArrowLineFile::writeDocument(fileName, document, &bytes))
+        if (!ArrowLineFile::writeDocument(fileName, members, listName, arrowList,
+                                          yaxis ? ArrowLineFile::YaxisForm : ArrowLineFile::ArrowForm,
+                                          &bytes))
             return jsonSaveFailure;
         qDebug().noquote() << "numBytes: " + QString::number(bytes);
         return QStringLiteral("done");

@@ -140,6 +140,8 @@ public:
     QString saveData(QString fileName) const;
 
 private:
+    QJsonObject saveStatistics(bool countsToo) const;
+    QString saveDocument(const QString& fileName, bool overwrite, bool yaxis) const;
     void deleteArrowAt(int index, QCustomPlot* plot);
     // Deletes, from the last to the first, every arrow the test picks.
     template <class Pick> void deleteArrowsWhere(QCustomPlot* plot, Pick pick);
