@@ -11,16 +11,16 @@
 
 namespace {
 
-const QString startTraitText = QStringLiteral("startTrait");
+const QString startTraitArea = QStringLiteral("startTrait");
 
-QJsonArray arrowPairArray(double first, double second)
+QJsonArray arrowJsonPair(double first, double second)
 {
     return QJsonArray{first, second};
 }
 
 // Trait points as key, value, key, value, ...; only runs of more than two
 // points are written.
-QJsonArray flatTraitArray(const NumericPoints& points)
+QJsonArray arrowJsonTraits(const NumericPoints& points)
 {
     QJsonArray array;
     if (points.size() <= 2)
@@ -32,7 +32,7 @@ QJsonArray flatTraitArray(const NumericPoints& points)
     return array;
 }
 
-QString exponentText(double number)
+QString infoExponentText(double number)
 {
     return QString::number(number, 'e', 15);
 }
@@ -43,32 +43,37 @@ QString infoTraitText(const QString& title, const NumericPoints& points)
         return QString();
     QString text = title;
     for (const NumericPoint& point : points)
-        text += QLatin1Char('(') + exponentText(point.key) + QStringLiteral(", ") +
-                exponentText(point.value) + QStringLiteral(") ");
+        text += QLatin1Char('(') + infoExponentText(point.key) + QStringLiteral(", ") +
+                infoExponentText(point.value) + QStringLiteral(") ");
     return text;
 }
 
-double meanPointSpacing(const CurveView& curve)
+double traitMeanSpacing(const CurveView& curve)
 {
     if (curve.count() < 2)
         return 0;
     return (curve.key(curve.count() - 1) - curve.key(0)) / (curve.count() - 1);
 }
 
-NumericPoint viewPoint(const CurveView& curve, int i)
+NumericPoint traitViewPoint(const CurveView& curve, int i)
 {
     return NumericPoint{curve.key(i), curve.value(i)};
 }
 
 // The nearest data point to each of n keys spaced by step around key.
-NumericPoints nearestPointsAround(const CurveView& curve, double key, double step, int n)
+NumericPoints traitNearestPoints(const CurveView& curve, double key, double step, int n)
 {
     NumericPoints points;
     points.reserve(n);
     const int half = n / 2;
     for (int i = 0; i < n; ++i)
-        points.append(viewPoint(curve, CurveSampling::nearestPointIndex(curve, key + (i - half) * step)));
+        points.append(traitViewPoint(curve, CurveSampling::nearestPointIndex(curve, key + (i - half) * step)));
     return points;
+}
+
+bool arrowKeyWithin(double key, double reference, double tolerance)
+{
+    return key >= reference - tolerance && key <= reference + tolerance;
 }
 
 } // namespace
@@ -252,7 +257,7 @@ bool ArrowData::isEmpty() const
 
 bool ArrowData::isStartTrait(const QString& traitArea)
 {
-    return traitArea == startTraitText;
+    return traitArea == startTraitArea;
 }
 
 bool ArrowData::isCurveInLogAxis(QString traitArea) const
@@ -292,10 +297,10 @@ void ArrowData::extractArrowProfileTraits(const CurveView& startCurve, const Cur
     if (startCurve.isEmpty() || endCurve.isEmpty())
         return;
     // One step for both ends: the coarser of the two curves' mean spacings.
-    const double step = qMax(meanPointSpacing(startCurve), meanPointSpacing(endCurve));
+    const double step = qMax(traitMeanSpacing(startCurve), traitMeanSpacing(endCurve));
     const int n = getDefaultTraitPointsCount();
-    startTraitPoints = nearestPointsAround(startCurve, startKey, step, n);
-    endTraitPoints = nearestPointsAround(endCurve, endKey, step, n);
+    startTraitPoints = traitNearestPoints(startCurve, startKey, step, n);
+    endTraitPoints = traitNearestPoints(endCurve, endKey, step, n);
     startCurveInLogAxis = startCurve.yLog;
     endCurveInLogAxis = endCurve.yLog;
 }
@@ -322,9 +327,9 @@ NumericPoints ArrowData::getNearbyDataPoints(const CurveView& curve, double key,
     NumericPoints rightSide;
     while (leftSide.size() + rightSide.size() < count && (left >= 0 || right < n)) {
         if (left >= 0)
-            leftSide.append(viewPoint(curve, left--));
+            leftSide.append(traitViewPoint(curve, left--));
         if (right < n)
-            rightSide.append(viewPoint(curve, right++));
+            rightSide.append(traitViewPoint(curve, right++));
     }
     std::reverse(leftSide.begin(), leftSide.end());
     return leftSide + rightSide;
@@ -446,9 +451,9 @@ ArrowData* ArrowData::clone() const
 QString ArrowData::getArrowInfo() const
 {
     QString text = QStringLiteral("actionId: ") + QString::number(actionId) +
-                   QStringLiteral(" startPos: (") + exponentText(startKey) + QStringLiteral(", ") +
-                   exponentText(startValue) + QStringLiteral(")") + QStringLiteral(" endPos: (") +
-                   exponentText(endKey) + QStringLiteral(", ") + exponentText(endValue) +
+                   QStringLiteral(" startPos: (") + infoExponentText(startKey) + QStringLiteral(", ") +
+                   infoExponentText(startValue) + QStringLiteral(")") + QStringLiteral(" endPos: (") +
+                   infoExponentText(endKey) + QStringLiteral(", ") + infoExponentText(endValue) +
                    QStringLiteral(")") + QStringLiteral(" startCurve: ") + startCurveName +
                    QStringLiteral(" endCurve: ") + endCurveName;
     text += infoTraitText(QStringLiteral(" startTraitPoints: "), startTraitPoints);
@@ -461,16 +466,16 @@ QString ArrowData::getArrowInfo() const
 QJsonObject ArrowData::toJsonObject() const
 {
     QJsonObject object = sharedJsonKeys();
-    object.insert(QStringLiteral("startPos"), arrowPairArray(startKey, startValue));
-    object.insert(QStringLiteral("endPos"), arrowPairArray(endKey, endValue));
+    object.insert(QStringLiteral("startPos"), arrowJsonPair(startKey, startValue));
+    object.insert(QStringLiteral("endPos"), arrowJsonPair(endKey, endValue));
     return object;
 }
 
 QJsonObject ArrowData::toYaxisJsonObject() const
 {
     QJsonObject object = sharedJsonKeys();
-    object.insert(QStringLiteral("YaxisRange"), arrowPairArray(startValue, endValue));
-    object.insert(QStringLiteral("PosRange"), arrowPairArray(startKey, endKey));
+    object.insert(QStringLiteral("YaxisRange"), arrowJsonPair(startValue, endValue));
+    object.insert(QStringLiteral("PosRange"), arrowJsonPair(startKey, endKey));
     return object;
 }
 
@@ -482,8 +487,8 @@ QJsonObject ArrowData::sharedJsonKeys() const
     object.insert(QStringLiteral("arrowId"), arrowId);
     object.insert(QStringLiteral("startCurve"), startCurveName);
     object.insert(QStringLiteral("endCurve"), endCurveName);
-    object.insert(QStringLiteral("startTraitPoints"), flatTraitArray(startTraitPoints));
-    object.insert(QStringLiteral("endTraitPoints"), flatTraitArray(endTraitPoints));
+    object.insert(QStringLiteral("startTraitPoints"), arrowJsonTraits(startTraitPoints));
+    object.insert(QStringLiteral("endTraitPoints"), arrowJsonTraits(endTraitPoints));
     object.insert(QStringLiteral("startCurveInLogAxis"), startCurveInLogAxis);
     object.insert(QStringLiteral("endCurveInLogAxis"), endCurveInLogAxis);
     object.insert(QStringLiteral("isMQWAlignArrow"), mqwAlignArrowFlag);
@@ -518,16 +523,12 @@ bool ArrowData::isStartEndKeyClose(const ArrowData* other, double tolerance) con
 
 bool ArrowData::isStartKeyClose(const ArrowData* other, double tolerance) const
 {
-    const double key = getStartKey();
-    const double reference = other->getStartKey();
-    return key >= reference - tolerance && key <= reference + tolerance;
+    return arrowKeyWithin(getStartKey(), other->getStartKey(), tolerance);
 }
 
 bool ArrowData::isEndKeyClose(const ArrowData* other, double tolerance) const
 {
-    const double key = getEndKey();
-    const double reference = other->getEndKey();
-    return key >= reference - tolerance && key <= reference + tolerance;
+    return arrowKeyWithin(getEndKey(), other->getEndKey(), tolerance);
 }
 
 bool arrowDataLessThan_byStartKey(const ArrowData* a, const ArrowData* b)

@@ -14,26 +14,26 @@
 
 namespace {
 
-bool failShape(QString* problem, const QString& text)
+bool failArrowShape(QString* problem, const QString& text)
 {
     if (problem)
         *problem = text;
     return false;
 }
 
-bool isFiniteNumber(const QJsonValue& value)
+bool isFiniteJsonNumber(const QJsonValue& value)
 {
     return value.isDouble() && std::isfinite(value.toDouble());
 }
 
-bool isPositionArray(const QJsonValue& value)
+bool isArrowPositionArray(const QJsonValue& value)
 {
     const QJsonArray array = value.toArray();
-    return value.isArray() && array.size() == 2 && isFiniteNumber(array.at(0)) &&
-           isFiniteNumber(array.at(1));
+    return value.isArray() && array.size() == 2 && isFiniteJsonNumber(array.at(0)) &&
+           isFiniteJsonNumber(array.at(1));
 }
 
-bool isTraitArray(const QJsonValue& value)
+bool isArrowTraitArray(const QJsonValue& value)
 {
     if (value.isUndefined())
         return true;
@@ -43,13 +43,13 @@ bool isTraitArray(const QJsonValue& value)
     if (array.size() > 2 * ArrowLineFile::maxTraitPoints)
         return false;
     for (const QJsonValue& number : array)
-        if (!isFiniteNumber(number))
+        if (!isFiniteJsonNumber(number))
             return false;
     return true;
 }
 
 // Pairs of key and value; an odd last entry gets the value 0.
-NumericPoints traitPointsOf(const QJsonArray& array)
+NumericPoints traitPointsOfJson(const QJsonArray& array)
 {
     NumericPoints points;
     points.reserve((array.size() + 1) / 2);
@@ -59,13 +59,13 @@ NumericPoints traitPointsOf(const QJsonArray& array)
     return points;
 }
 
-bool manualFlag(const QJsonObject& object)
+bool isManualArrowObject(const QJsonObject& object)
 {
     const QJsonValue flag = object.value(QStringLiteral("isCreatedManually"));
     return flag.isBool() && flag.toBool();
 }
 
-int firstTraitLength(const QJsonArray& arrows)
+int firstArrowTraitLength(const QJsonArray& arrows)
 {
     return arrows.isEmpty()
                ? 0
@@ -286,22 +286,22 @@ QJsonArray ArrowLineFile::readJsonArray(const QString& path, const QString& list
 bool ArrowLineFile::isValidArrowObject(const QJsonObject& object, QString* problem)
 {
     for (const char* key : {"startPos", "endPos"})
-        if (!isPositionArray(object.value(QLatin1String(key))))
-            return failShape(problem, QStringLiteral("\"%1\" is not two finite numbers").arg(key));
+        if (!isArrowPositionArray(object.value(QLatin1String(key))))
+            return failArrowShape(problem, QStringLiteral("\"%1\" is not two finite numbers").arg(key));
     for (const char* key : {"startTraitPoints", "endTraitPoints"})
-        if (!isTraitArray(object.value(QLatin1String(key))))
-            return failShape(problem, QStringLiteral("\"%1\" is not a list of at most %2 finite numbers")
+        if (!isArrowTraitArray(object.value(QLatin1String(key))))
+            return failArrowShape(problem, QStringLiteral("\"%1\" is not a list of at most %2 finite numbers")
                                           .arg(key)
                                           .arg(2 * maxTraitPoints));
     for (const char* key : {"actionId", "mqwSerialNum"}) {
         const QJsonValue value = object.value(QLatin1String(key));
-        if (!value.isUndefined() && !(isFiniteNumber(value) && std::abs(value.toDouble()) < 2e9))
-            return failShape(problem, QStringLiteral("\"%1\" is not a whole number").arg(key));
+        if (!value.isUndefined() && !(isFiniteJsonNumber(value) && std::abs(value.toDouble()) < 2e9))
+            return failArrowShape(problem, QStringLiteral("\"%1\" is not a whole number").arg(key));
     }
     for (const char* key : {"arrowId", "startCurve", "endCurve", "arrowCreator", "creatorColor"}) {
         const QJsonValue value = object.value(QLatin1String(key));
         if (!value.isUndefined() && !value.isString())
-            return failShape(problem, QStringLiteral("\"%1\" is not a text").arg(key));
+            return failArrowShape(problem, QStringLiteral("\"%1\" is not a text").arg(key));
     }
     return true;
 }
@@ -322,14 +322,14 @@ ArrowData* ArrowLineFile::arrowFromJsonObject(const QJsonObject& object, KeysTak
     arrow->setStartValue(start.at(1).toDouble());
     arrow->setEndKey(end.at(0).toDouble());
     arrow->setEndValue(end.at(1).toDouble());
-    arrow->setStartTraitPoints(traitPointsOf(object.value(QStringLiteral("startTraitPoints")).toArray()));
-    arrow->setEndTraitPoints(traitPointsOf(object.value(QStringLiteral("endTraitPoints")).toArray()));
+    arrow->setStartTraitPoints(traitPointsOfJson(object.value(QStringLiteral("startTraitPoints")).toArray()));
+    arrow->setEndTraitPoints(traitPointsOfJson(object.value(QStringLiteral("endTraitPoints")).toArray()));
     arrow->setStartCurveInLogAxis(object.value(QStringLiteral("startCurveInLogAxis")).toBool());
     arrow->setEndCurveInLogAxis(object.value(QStringLiteral("endCurveInLogAxis")).toBool());
     arrow->setMqwSerialNum(int(object.value(QStringLiteral("mqwSerialNum")).toDouble()));
     if (all) {
         arrow->setIsMQWAlignArrow(object.value(QStringLiteral("isMQWAlignArrow")).toBool());
-        arrow->setIsCreatedManually(manualFlag(object));
+        arrow->setIsCreatedManually(isManualArrowObject(object));
         if (object.contains(QStringLiteral("arrowCreator")))
             arrow->setArrowCreator(object.value(QStringLiteral("arrowCreator")).toString());
         arrow->setCreatorColor(object.value(QStringLiteral("creatorColor")).toString());
@@ -380,8 +380,8 @@ ArrowLineFile::MergeResult ArrowLineFile::mergeManualArrows(const QString& srcPa
     }
     QJsonArray arrows = destination.value(QStringLiteral("arrowList")).toArray();
 
-    const int sourceLength = firstTraitLength(source);
-    const int destinationLength = firstTraitLength(arrows);
+    const int sourceLength = firstArrowTraitLength(source);
+    const int destinationLength = firstArrowTraitLength(arrows);
     if (sourceLength != destinationLength) {
         qDebug().noquote() << "srcJsonObject['startTraitPoints'].toArray().count(): " +
                                   QString::number(sourceLength);
@@ -398,7 +398,7 @@ ArrowLineFile::MergeResult ArrowLineFile::mergeManualArrows(const QString& srcPa
     ids.remove(QString());
     for (const QJsonValue& value : source) {
         const QJsonObject arrow = value.toObject();
-        if (!manualFlag(arrow))
+        if (!isManualArrowObject(arrow))
             continue;
         const QString id = arrow.value(QStringLiteral("arrowId")).toString();
         if ((!id.isEmpty() && ids.contains(id)) || !isValidArrowObject(arrow)) {

@@ -50,20 +50,26 @@ private:
     QSet<QPair<quint64, quint64>> m_pairs;
 };
 
-QString dashIdOf(const QString& curveName)
+QString arrowDashIdOf(const QString& curveName)
 {
     const int dash = curveName.lastIndexOf(QLatin1Char('-'));
     return dash < 0 ? curveName : curveName.mid(dash + 1);
 }
 
-QString analysisKey(const QString& startCurve, const QString& endCurve)
+QString curvePairKey(const QString& startCurve, const QString& endCurve)
 {
     return startCurve + QLatin1Char('_') + endCurve;
 }
 
-const QString magenta = QStringLiteral("#FF00FF");
+const QString arrowMagenta = QStringLiteral("#FF00FF");
 
-QList<double> keyFactors(const QList<double>& from, const QList<double>& to, bool withFirstRatio)
+// A share as a whole percentage: "67%".
+QString arrowShareText(int count, int total)
+{
+    return QString::number(100.0 * count / total, 'f', 0) + QLatin1Char('%');
+}
+
+QList<double> arrowKeyFactors(const QList<double>& from, const QList<double>& to, bool withFirstRatio)
 {
     QList<double> factors;
     for (int i = 1; i < from.size(); ++i)
@@ -73,7 +79,7 @@ QList<double> keyFactors(const QList<double>& from, const QList<double>& to, boo
     return factors;
 }
 
-const QString jsonSaveFailure =
+const QString arrowJsonSaveFailure =
     QStringLiteral("File cannot be saved (in func: ArrowList::saveArrowData_inJsonFormat)");
 
 } // namespace
@@ -228,7 +234,7 @@ bool ArrowList::paintStartEndNameIdenticalArrow()
         if (arrow->getStartCurveName() != arrow->getEndCurveName())
             continue;
         if (ArrowItem* item = arrow->getArrowItem())
-            arrow->setArrowColor(QColor(magenta), item->penColor());
+            arrow->setArrowColor(QColor(arrowMagenta), item->penColor());
         return true;
     }
     return false;
@@ -238,10 +244,10 @@ bool ArrowList::paintArrow_ifStartDashIdDiffers(QString dashId)
 {
     int differing = 0;
     for (ArrowData* arrow : arrowList) {
-        if (dashIdOf(arrow->getStartCurveName()) == dashId)
+        if (arrowDashIdOf(arrow->getStartCurveName()) == dashId)
             continue;
         if (ArrowItem* item = arrow->getArrowItem())
-            arrow->setArrowColor(QColor(magenta), item->penColor());
+            arrow->setArrowColor(QColor(arrowMagenta), item->penColor());
         ++differing;
     }
     return differing == 0;
@@ -312,12 +318,12 @@ QList<double> ArrowList::getEndKeyList() const
 
 QList<double> ArrowList::getFactorList_startToEnd(bool withFirstRatio) const
 {
-    return keyFactors(getStartKeyList(), getEndKeyList(), withFirstRatio);
+    return arrowKeyFactors(getStartKeyList(), getEndKeyList(), withFirstRatio);
 }
 
 QList<double> ArrowList::getFactorList_endToStart(bool withFirstRatio) const
 {
-    return keyFactors(getEndKeyList(), getStartKeyList(), withFirstRatio);
+    return arrowKeyFactors(getEndKeyList(), getStartKeyList(), withFirstRatio);
 }
 
 int ArrowList::getNextMqwSerialNum() const
@@ -407,12 +413,12 @@ QJsonObject ArrowList::getCountAnalysis(QString analysisType, QString valueMode)
     int analysed = 0;
     if (analysisType == QLatin1String("deleteArrowAnalysis")) {
         for (const ArrowRecord& record : getDeletedArrowList()) {
-            ++counts[analysisKey(record.startCurveName, record.endCurveName)];
+            ++counts[curvePairKey(record.startCurveName, record.endCurveName)];
             ++analysed;
         }
     } else {
         for (const ArrowData* arrow : getAddedArrowList()) {
-            ++counts[analysisKey(arrow->getStartCurveName(), arrow->getEndCurveName())];
+            ++counts[curvePairKey(arrow->getStartCurveName(), arrow->getEndCurveName())];
             ++analysed;
         }
     }
@@ -420,8 +426,7 @@ QJsonObject ArrowList::getCountAnalysis(QString analysisType, QString valueMode)
     const bool shares = valueMode == QLatin1String("%");
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
         if (shares)
-            analysis.insert(it.key(), QString::number(100.0 * it.value() / analysed, 'f', 0) +
-                                          QLatin1Char('%'));
+            analysis.insert(it.key(), arrowShareText(it.value(), analysed));
         else
             analysis.insert(it.key(), it.value());
     }
@@ -502,8 +507,7 @@ QJsonObject ArrowList::saveStatistics(bool countsToo) const
         ++perCreator[arrow->getArrowCreator()];
     QJsonObject shares;
     for (auto it = perCreator.constBegin(); it != perCreator.constEnd(); ++it)
-        shares.insert(it.key(), QString::number(100.0 * it.value() / arrowList.size(), 'f', 0) +
-                                    QLatin1Char('%'));
+        shares.insert(it.key(), arrowShareText(it.value(), arrowList.size()));
     statistics.insert(QStringLiteral("recordCount"), recordList.size());
     statistics.insert(QStringLiteral("totalCount"), arrowList.size());
     statistics.insert(QStringLiteral("deleteCount"), getDeleteCount());
@@ -518,25 +522,23 @@ QJsonObject ArrowList::saveStatistics(bool countsToo) const
 
 QJsonObject ArrowList::getArrowListJsonObject() const
 {
-    QJsonArray arrows;
-    for (const ArrowData* arrow : arrowList)
-        arrows.append(arrow->toJsonObject());
-    QJsonObject document;
-    document.insert(QStringLiteral("type"), QStringLiteral("arrowList"));
-    document.insert(QStringLiteral("arrowList"), arrows);
-    document.insert(QStringLiteral("arrowStatistics"), saveStatistics(true));
-    return document;
+    return jsonDocument(false);
 }
 
 QJsonObject ArrowList::getYaxisListJsonObject() const
 {
-    QJsonArray items;
+    return jsonDocument(true);
+}
+
+QJsonObject ArrowList::jsonDocument(bool yaxis) const
+{
+    QJsonArray objects;
     for (const ArrowData* arrow : arrowList)
-        items.append(arrow->toYaxisJsonObject());
+        objects.append(yaxis ? arrow->toYaxisJsonObject() : arrow->toJsonObject());
     QJsonObject document;
     document.insert(QStringLiteral("type"), QStringLiteral("arrowList"));
-    document.insert(QStringLiteral("YaxisList"), items);
-    document.insert(QStringLiteral("arrowStatistics"), saveStatistics(false));
+    document.insert(yaxis ? QStringLiteral("YaxisList") : QStringLiteral("arrowList"), objects);
+    document.insert(QStringLiteral("arrowStatistics"), saveStatistics(!yaxis));
     return document;
 }
 
@@ -585,7 +587,7 @@ QString ArrowList::saveDocument(const QString& fileName, bool overwrite, bool ya
         if (!ArrowLineFile::writeDocument(fileName, members, listName, arrowList,
                                           yaxis ? ArrowLineFile::YaxisForm : ArrowLineFile::ArrowForm,
                                           &bytes))
-            return jsonSaveFailure;
+            return arrowJsonSaveFailure;
         qDebug().noquote() << "numBytes: " + QString::number(bytes);
         return QStringLiteral("done");
     } catch (const std::exception& e) {

@@ -141,6 +141,7 @@ public:
 
 private:
     QJsonObject saveStatistics(bool countsToo) const;
+    QJsonObject jsonDocument(bool yaxis) const;
     QString saveDocument(const QString& fileName, bool overwrite, bool yaxis) const;
     void deleteArrowAt(int index, QCustomPlot* plot);
     // Deletes, from the last to the first, every arrow the test picks.

@@ -10,10 +10,10 @@
 
 namespace {
 
-const QString timeFormat = QStringLiteral("yyyy.MM.dd hh:mm:ss");
+const QString arrowTimeFormat = QStringLiteral("yyyy.MM.dd hh:mm:ss");
 
 // Minutes between two time texts; 0 when either does not parse.
-double minutesBetween(const QString& from, const QString& to)
+double arrowMinutesBetween(const QString& from, const QString& to)
 {
     const QDateTime start = arrowTimeFromText(from);
     const QDateTime end = arrowTimeFromText(to);
@@ -22,13 +22,13 @@ double minutesBetween(const QString& from, const QString& to)
     return double(start.msecsTo(end)) / 60000.0;
 }
 
-QString stampText(const QJsonValue& stamp, const char* key)
+QString timeStampText(const QJsonValue& stamp, const char* key)
 {
     return stamp.toObject().value(QLatin1String(key)).toString();
 }
 
 // For every key of stored that fresh also holds, the fresh count.
-QJsonObject updatedCounts(QJsonObject stored, const QJsonObject& fresh)
+QJsonObject updatedAnalysisCounts(QJsonObject stored, const QJsonObject& fresh)
 {
     for (auto it = stored.begin(); it != stored.end(); ++it) {
         const auto found = fresh.constFind(it.key());
@@ -42,20 +42,20 @@ QJsonObject updatedCounts(QJsonObject stored, const QJsonObject& fresh)
 
 QString arrowTimeText(const QDateTime& time)
 {
-    return time.isValid() ? time.toString(timeFormat) : QString();
+    return time.isValid() ? time.toString(arrowTimeFormat) : QString();
 }
 
 QDateTime arrowTimeFromText(const QString& text)
 {
-    return QDateTime::fromString(text, timeFormat);
+    return QDateTime::fromString(text, arrowTimeFormat);
 }
 
 double getTotalTime_ofTimeStamps(const QJsonArray& timeStamp)
 {
     if (timeStamp.isEmpty())
         return 0;
-    return minutesBetween(stampText(timeStamp.first(), "startTime"),
-                          stampText(timeStamp.last(), "endTime"));
+    return arrowMinutesBetween(timeStampText(timeStamp.first(), "startTime"),
+                          timeStampText(timeStamp.last(), "endTime"));
 }
 
 double getAccumulatedTime_ofTimeStamps(const QJsonArray& timeStamp)
@@ -64,8 +64,8 @@ double getAccumulatedTime_ofTimeStamps(const QJsonArray& timeStamp)
     if (n == 0)
         return 0;
     if (n == 1)
-        return minutesBetween(stampText(timeStamp.first(), "startTime"),
-                              stampText(timeStamp.first(), "endTime"));
+        return arrowMinutesBetween(timeStampText(timeStamp.first(), "startTime"),
+                              timeStampText(timeStamp.first(), "endTime"));
     double total = 0;
     QString runStart;
     bool inRun = false;
@@ -73,19 +73,19 @@ double getAccumulatedTime_ofTimeStamps(const QJsonArray& timeStamp)
         const QJsonValue previous = timeStamp.at(i - 1);
         const QJsonValue next = timeStamp.at(i);
         if (!inRun) {
-            runStart = stampText(previous, "startTime");
+            runStart = timeStampText(previous, "startTime");
             inRun = true;
         }
-        const QDateTime nextStart = arrowTimeFromText(stampText(next, "startTime"));
-        const QDateTime previousEnd = arrowTimeFromText(stampText(previous, "endTime"));
+        const QDateTime nextStart = arrowTimeFromText(timeStampText(next, "startTime"));
+        const QDateTime previousEnd = arrowTimeFromText(timeStampText(previous, "endTime"));
         if (nextStart.isValid() && previousEnd.isValid() && nextStart < previousEnd)
             continue;
-        total = std::trunc(total + minutesBetween(runStart, stampText(previous, "endTime")));
+        total = std::trunc(total + arrowMinutesBetween(runStart, timeStampText(previous, "endTime")));
         inRun = false;
     }
     if (!inRun)
-        runStart = stampText(timeStamp.last(), "startTime");
-    return std::trunc(total + minutesBetween(runStart, stampText(timeStamp.last(), "endTime")));
+        runStart = timeStampText(timeStamp.last(), "startTime");
+    return std::trunc(total + arrowMinutesBetween(runStart, timeStampText(timeStamp.last(), "endTime")));
 }
 
 QJsonObject arrowTimeObject(const QJsonArray& timeStamp)
@@ -132,7 +132,7 @@ QJsonObject mergeArrowStatistics(const QJsonObject& storedDocument,
                                     fresh.value(QStringLiteral("version")).toString()));
     for (const char* key : {"addCountAnalysis", "deleteCountAnalysis"})
         stored.insert(QLatin1String(key),
-                      updatedCounts(stored.value(QLatin1String(key)).toObject(),
+                      updatedAnalysisCounts(stored.value(QLatin1String(key)).toObject(),
                                     fresh.value(QLatin1String(key)).toObject()));
 
     QJsonObject merged = storedDocument;

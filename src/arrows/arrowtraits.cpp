@@ -6,19 +6,19 @@
 
 namespace {
 
-bool isLogValueAxis(const QCPGraph* graph)
+bool hasLogValueAxis(const QCPGraph* graph)
 {
     return graph->valueAxis() && graph->valueAxis()->scaleType() == QCPAxis::stLogarithmic;
 }
 
-bool isLogKeyAxis(const QCPGraph* graph)
+bool hasLogKeyAxis(const QCPGraph* graph)
 {
     return graph->keyAxis() && graph->keyAxis()->scaleType() == QCPAxis::stLogarithmic;
 }
 
 CurveView traitCurveView(const QCPGraph* graph)
 {
-    return curveView(graph, isLogKeyAxis(graph), isLogValueAxis(graph));
+    return curveView(graph, hasLogKeyAxis(graph), hasLogValueAxis(graph));
 }
 
 template <class Extract> void extractOverCurves(ArrowData* arrow, VorlixWorkbench* vorlix, Extract extract)
