@@ -55,8 +55,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool quick = args.removeAll(QStringLiteral("--quick")) > 0;
-    const int count = qMax(1, args.value(0, quick ? QStringLiteral("200") : QStringLiteral("2000")).toInt());
-    const int runs = qMax(1, args.value(1, quick ? QStringLiteral("3") : QStringLiteral("9")).toInt());
+    const int count =
+        qMax(1, args.value(0, quick ? QStringLiteral("200") : QStringLiteral("2000")).toInt());
+    const int runs =
+        qMax(1, args.value(1, quick ? QStringLiteral("3") : QStringLiteral("9")).toInt());
     qSetMessagePattern(QString());
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 

@@ -67,7 +67,8 @@ NumericPoints traitNearestPoints(const CurveView& curve, double key, double step
     points.reserve(n);
     const int half = n / 2;
     for (int i = 0; i < n; ++i)
-        points.append(traitViewPoint(curve, CurveSampling::nearestPointIndex(curve, key + (i - half) * step)));
+        points.append(traitViewPoint(
+            curve, CurveSampling::nearestPointIndex(curve, key + (i - half) * step)));
     return points;
 }
 
@@ -451,10 +452,11 @@ ArrowData* ArrowData::clone() const
 QString ArrowData::getArrowInfo() const
 {
     QString text = QStringLiteral("actionId: ") + QString::number(actionId) +
-                   QStringLiteral(" startPos: (") + infoExponentText(startKey) + QStringLiteral(", ") +
-                   infoExponentText(startValue) + QStringLiteral(")") + QStringLiteral(" endPos: (") +
-                   infoExponentText(endKey) + QStringLiteral(", ") + infoExponentText(endValue) +
-                   QStringLiteral(")") + QStringLiteral(" startCurve: ") + startCurveName +
+                   QStringLiteral(" startPos: (") + infoExponentText(startKey) +
+                   QStringLiteral(", ") + infoExponentText(startValue) + QStringLiteral(")") +
+                   QStringLiteral(" endPos: (") + infoExponentText(endKey) + QStringLiteral(", ") +
+                   infoExponentText(endValue) + QStringLiteral(")") +
+                   QStringLiteral(" startCurve: ") + startCurveName +
                    QStringLiteral(" endCurve: ") + endCurveName;
     text += infoTraitText(QStringLiteral(" startTraitPoints: "), startTraitPoints);
     text += infoTraitText(QStringLiteral(" endTraitPoints: "), endTraitPoints);

@@ -49,7 +49,7 @@ public:
     void setStartCurveName(QString name) { startCurveName = std::move(name); }
     void setEndCurveName(QString name) { endCurveName = std::move(name); }
     void setId_andStartEndCurveName_ifEmpty(int actionId, QString startCurveName,
-                                           QString endCurveName);
+                                            QString endCurveName);
 
     // --- Points and axes (live from the item where there is one) ---
     double getStartKey() const;
@@ -124,7 +124,7 @@ public:
     // nothing; the log flags come from the views.
     void extractArrowProfileTraits(const CurveView& startCurve, const CurveView& endCurve);
     void extractArrowProfileTraits_byTalvik88Method(const CurveView& startCurve,
-                                                     const CurveView& endCurve);
+                                                    const CurveView& endCurve);
     // Mean key spacing of the selected end's trait points; 0 while either
     // end has none.
     double getTraitDotDistance(QString traitArea) const;

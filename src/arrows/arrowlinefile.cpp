@@ -67,9 +67,12 @@ bool isManualArrowObject(const QJsonObject& object)
 
 int firstArrowTraitLength(const QJsonArray& arrows)
 {
-    return arrows.isEmpty()
-               ? 0
-               : arrows.first().toObject().value(QStringLiteral("startTraitPoints")).toArray().size();
+    return arrows.isEmpty() ? 0
+                            : arrows.first()
+                                  .toObject()
+                                  .value(QStringLiteral("startTraitPoints"))
+                                  .toArray()
+                                  .size();
 }
 
 // The indented form of QJsonDocument for arrow documents, streamed from the
@@ -90,7 +93,10 @@ public:
     }
     void end(bool last) { m_out.append(last ? "\n" : ",\n"); }
     void append(const char* text) { m_out.append(text); }
-    void value(const QJsonValue& value, int level) { ProjectDocument::appendValue(m_out, value, level); }
+    void value(const QJsonValue& value, int level)
+    {
+        ProjectDocument::appendValue(m_out, value, level);
+    }
 
     void arrow(const ArrowData& arrow, int level, bool yaxis)
     {
@@ -287,15 +293,18 @@ bool ArrowLineFile::isValidArrowObject(const QJsonObject& object, QString* probl
 {
     for (const char* key : {"startPos", "endPos"})
         if (!isArrowPositionArray(object.value(QLatin1String(key))))
-            return failArrowShape(problem, QStringLiteral("\"%1\" is not two finite numbers").arg(key));
+            return failArrowShape(problem,
+                                  QStringLiteral("\"%1\" is not two finite numbers").arg(key));
     for (const char* key : {"startTraitPoints", "endTraitPoints"})
         if (!isArrowTraitArray(object.value(QLatin1String(key))))
-            return failArrowShape(problem, QStringLiteral("\"%1\" is not a list of at most %2 finite numbers")
-                                          .arg(key)
-                                          .arg(2 * maxTraitPoints));
+            return failArrowShape(
+                problem, QStringLiteral("\"%1\" is not a list of at most %2 finite numbers")
+                             .arg(key)
+                             .arg(2 * maxTraitPoints));
     for (const char* key : {"actionId", "mqwSerialNum"}) {
         const QJsonValue value = object.value(QLatin1String(key));
-        if (!value.isUndefined() && !(isFiniteJsonNumber(value) && std::abs(value.toDouble()) < 2e9))
+        if (!value.isUndefined() &&
+            !(isFiniteJsonNumber(value) && std::abs(value.toDouble()) < 2e9))
             return failArrowShape(problem, QStringLiteral("\"%1\" is not a whole number").arg(key));
     }
     for (const char* key : {"arrowId", "startCurve", "endCurve", "arrowCreator", "creatorColor"}) {
@@ -312,18 +321,21 @@ ArrowData* ArrowLineFile::arrowFromJsonObject(const QJsonObject& object, KeysTak
     if (!isValidArrowObject(object, problem))
         return nullptr;
     const bool all = keys == AllKeys;
-    auto* arrow = new ArrowData(int(object.value(QStringLiteral("actionId")).toDouble()), nullptr,
-                                object.value(QStringLiteral("startCurve")).toString(),
-                                object.value(QStringLiteral("endCurve")).toString(),
-                                all ? object.value(QStringLiteral("arrowId")).toString() : QString());
+    auto* arrow =
+        new ArrowData(int(object.value(QStringLiteral("actionId")).toDouble()), nullptr,
+                      object.value(QStringLiteral("startCurve")).toString(),
+                      object.value(QStringLiteral("endCurve")).toString(),
+                      all ? object.value(QStringLiteral("arrowId")).toString() : QString());
     const QJsonArray start = object.value(QStringLiteral("startPos")).toArray();
     const QJsonArray end = object.value(QStringLiteral("endPos")).toArray();
     arrow->setStartKey(start.at(0).toDouble());
     arrow->setStartValue(start.at(1).toDouble());
     arrow->setEndKey(end.at(0).toDouble());
     arrow->setEndValue(end.at(1).toDouble());
-    arrow->setStartTraitPoints(traitPointsOfJson(object.value(QStringLiteral("startTraitPoints")).toArray()));
-    arrow->setEndTraitPoints(traitPointsOfJson(object.value(QStringLiteral("endTraitPoints")).toArray()));
+    arrow->setStartTraitPoints(
+        traitPointsOfJson(object.value(QStringLiteral("startTraitPoints")).toArray()));
+    arrow->setEndTraitPoints(
+        traitPointsOfJson(object.value(QStringLiteral("endTraitPoints")).toArray()));
     arrow->setStartCurveInLogAxis(object.value(QStringLiteral("startCurveInLogAxis")).toBool());
     arrow->setEndCurveInLogAxis(object.value(QStringLiteral("endCurveInLogAxis")).toBool());
     arrow->setMqwSerialNum(int(object.value(QStringLiteral("mqwSerialNum")).toDouble()));
@@ -346,16 +358,16 @@ QList<ArrowData*> ArrowLineFile::readArrows(const QString& path, const QString& 
     int wrong = 0;
     for (const QJsonValue& value : array) {
         QString problem;
-        ArrowData* arrow = value.isObject()
-                               ? arrowFromJsonObject(value.toObject(), keys, &problem)
-                               : nullptr;
+        ArrowData* arrow =
+            value.isObject() ? arrowFromJsonObject(value.toObject(), keys, &problem) : nullptr;
         if (arrow) {
             arrows.append(arrow);
             continue;
         }
         ++wrong;
-        qDebug().noquote() << "Arrow " + QString::number(arrows.size() + wrong - 1) + " of " + path +
-                                  " left out: " + (problem.isEmpty() ? QStringLiteral("not an object") : problem);
+        qDebug().noquote() << "Arrow " + QString::number(arrows.size() + wrong - 1) + " of " +
+                                  path + " left out: " +
+                                  (problem.isEmpty() ? QStringLiteral("not an object") : problem);
     }
     if (rejected)
         *rejected = wrong;
@@ -367,7 +379,8 @@ ArrowLineFile::MergeResult ArrowLineFile::mergeManualArrows(const QString& srcPa
 {
     MergeResult result;
     const auto namesArrowLineData = [](const QString& path) {
-        return path.contains(QLatin1String("ArrowLineData")) && path.contains(QLatin1String(".json"));
+        return path.contains(QLatin1String("ArrowLineData")) &&
+               path.contains(QLatin1String(".json"));
     };
     if (!namesArrowLineData(srcPath) || !namesArrowLineData(desPath))
         return result;
@@ -413,6 +426,7 @@ ArrowLineFile::MergeResult ArrowLineFile::mergeManualArrows(const QString& srcPa
 
     destination.insert(QStringLiteral("type"), QStringLiteral("arrowList"));
     destination.insert(QStringLiteral("arrowList"), arrows);
-    result.outcome = writeDocument(desPath, destination) ? MergeResult::Merged : MergeResult::WriteFailed;
+    result.outcome =
+        writeDocument(desPath, destination) ? MergeResult::Merged : MergeResult::WriteFailed;
     return result;
 }

@@ -69,7 +69,8 @@ QString arrowShareText(int count, int total)
     return QString::number(100.0 * count / total, 'f', 0) + QLatin1Char('%');
 }
 
-QList<double> arrowKeyFactors(const QList<double>& from, const QList<double>& to, bool withFirstRatio)
+QList<double> arrowKeyFactors(const QList<double>& from, const QList<double>& to,
+                              bool withFirstRatio)
 {
     QList<double> factors;
     for (int i = 1; i < from.size(); ++i)
@@ -370,7 +371,8 @@ QList<ArrowRecord> ArrowList::getDeletedArrowList() const
     }
     QList<ArrowRecord> deleted;
     for (const ArrowRecord& record : recordList)
-        if (!currentIds.contains(record.arrowId) && !current.contains(record.startKey, record.endKey))
+        if (!currentIds.contains(record.arrowId) &&
+            !current.contains(record.startKey, record.endKey))
             deleted.append(record);
     return deleted;
 }
@@ -436,7 +438,7 @@ QJsonObject ArrowList::getCountAnalysis(QString analysisType, QString valueMode)
 // --- Changes to all arrows ---
 
 void ArrowList::setId_andStartEndCurveName_ifEmpty(int actionId, QString startCurveName,
-                                                  QString endCurveName)
+                                                   QString endCurveName)
 {
     for (ArrowData* arrow : arrowList)
         arrow->setId_andStartEndCurveName_ifEmpty(actionId, startCurveName, endCurveName);
@@ -513,10 +515,12 @@ QJsonObject ArrowList::saveStatistics(bool countsToo) const
     statistics.insert(QStringLiteral("deleteCount"), getDeleteCount());
     statistics.insert(QStringLiteral("addCount"), getAddCount());
     statistics.insert(QStringLiteral("resultAnalysis"), shares);
-    statistics.insert(QStringLiteral("deleteCountAnalysis"),
-                      getCountAnalysis(QStringLiteral("deleteArrowAnalysis"), QStringLiteral("Count")));
-    statistics.insert(QStringLiteral("addCountAnalysis"),
-                      getCountAnalysis(QStringLiteral("addArrowAnalysis"), QStringLiteral("Count")));
+    statistics.insert(
+        QStringLiteral("deleteCountAnalysis"),
+        getCountAnalysis(QStringLiteral("deleteArrowAnalysis"), QStringLiteral("Count")));
+    statistics.insert(
+        QStringLiteral("addCountAnalysis"),
+        getCountAnalysis(QStringLiteral("addArrowAnalysis"), QStringLiteral("Count")));
     return statistics;
 }
 
@@ -556,8 +560,11 @@ QString ArrowList::saveYaxisData_inJsonFormat(QString fileName, bool overwrite) 
 // members are the fresh type and statistics, or those of the stored file.
 QString ArrowList::saveDocument(const QString& fileName, bool overwrite, bool yaxis) const
 {
-    qDebug().noquote() << (yaxis ? QStringLiteral("QString ArrowList::saveYaxisData_inJsonFormat(QString fileName) { START")
-                                 : QStringLiteral("QString ArrowList::saveArrowData_inJsonFormat(QString fileName) { START"));
+    qDebug().noquote()
+        << (yaxis ? QStringLiteral(
+                        "QString ArrowList::saveYaxisData_inJsonFormat(QString fileName) { START")
+                  : QStringLiteral(
+                        "QString ArrowList::saveArrowData_inJsonFormat(QString fileName) { START"));
     if (arrowList.isEmpty()) {
         qDebug() << "return because arrowList->getCount() == 0";
         qDebug().noquote() << "fileName: " + fileName;
@@ -584,9 +591,9 @@ QString ArrowList::saveDocument(const QString& fileName, bool overwrite, bool ya
             members.remove(listName);
         }
         qint64 bytes = 0;
-        if (!ArrowLineFile::writeDocument(fileName, members, listName, arrowList,
-                                          yaxis ? ArrowLineFile::YaxisForm : ArrowLineFile::ArrowForm,
-                                          &bytes))
+        if (!ArrowLineFile::writeDocument(
+                fileName, members, listName, arrowList,
+                yaxis ? ArrowLineFile::YaxisForm : ArrowLineFile::ArrowForm, &bytes))
             return arrowJsonSaveFailure;
         qDebug().noquote() << "numBytes: " + QString::number(bytes);
         return QStringLiteral("done");

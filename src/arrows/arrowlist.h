@@ -116,7 +116,7 @@ public:
 
     // --- Changes to all arrows ---
     void setId_andStartEndCurveName_ifEmpty(int actionId, QString startCurveName,
-                                           QString endCurveName);
+                                            QString endCurveName);
     // Only with exactly one key per arrow.
     void setStartKeys(const QList<double>& keys);
     void setEndKeys(const QList<double>& keys);

@@ -55,7 +55,7 @@ double getTotalTime_ofTimeStamps(const QJsonArray& timeStamp)
     if (timeStamp.isEmpty())
         return 0;
     return arrowMinutesBetween(timeStampText(timeStamp.first(), "startTime"),
-                          timeStampText(timeStamp.last(), "endTime"));
+                               timeStampText(timeStamp.last(), "endTime"));
 }
 
 double getAccumulatedTime_ofTimeStamps(const QJsonArray& timeStamp)
@@ -65,7 +65,7 @@ double getAccumulatedTime_ofTimeStamps(const QJsonArray& timeStamp)
         return 0;
     if (n == 1)
         return arrowMinutesBetween(timeStampText(timeStamp.first(), "startTime"),
-                              timeStampText(timeStamp.first(), "endTime"));
+                                   timeStampText(timeStamp.first(), "endTime"));
     double total = 0;
     QString runStart;
     bool inRun = false;
@@ -80,12 +80,14 @@ double getAccumulatedTime_ofTimeStamps(const QJsonArray& timeStamp)
         const QDateTime previousEnd = arrowTimeFromText(timeStampText(previous, "endTime"));
         if (nextStart.isValid() && previousEnd.isValid() && nextStart < previousEnd)
             continue;
-        total = std::trunc(total + arrowMinutesBetween(runStart, timeStampText(previous, "endTime")));
+        total =
+            std::trunc(total + arrowMinutesBetween(runStart, timeStampText(previous, "endTime")));
         inRun = false;
     }
     if (!inRun)
         runStart = timeStampText(timeStamp.last(), "startTime");
-    return std::trunc(total + arrowMinutesBetween(runStart, timeStampText(timeStamp.last(), "endTime")));
+    return std::trunc(total +
+                      arrowMinutesBetween(runStart, timeStampText(timeStamp.last(), "endTime")));
 }
 
 QJsonObject arrowTimeObject(const QJsonArray& timeStamp)
@@ -115,8 +117,10 @@ QJsonObject mergeArrowStatistics(const QJsonObject& storedDocument,
 
     QJsonObject time = stored.value(QStringLiteral("time")).toObject();
     QJsonArray stamps = time.value(QStringLiteral("timeStamp")).toArray();
-    for (const QJsonValue& stamp :
-         fresh.value(QStringLiteral("time")).toObject().value(QStringLiteral("timeStamp")).toArray())
+    for (const QJsonValue& stamp : fresh.value(QStringLiteral("time"))
+                                       .toObject()
+                                       .value(QStringLiteral("timeStamp"))
+                                       .toArray())
         stamps.append(stamp);
     const QJsonObject recomputed = arrowTimeObject(stamps);
     for (auto it = recomputed.begin(); it != recomputed.end(); ++it)
@@ -124,7 +128,8 @@ QJsonObject mergeArrowStatistics(const QJsonObject& storedDocument,
     stored.insert(QStringLiteral("time"), time);
 
     stored.insert(QStringLiteral("resultAnalysis"), fresh.value(QStringLiteral("resultAnalysis")));
-    stored.insert(QStringLiteral("recordCount"), stored.value(QStringLiteral("recordCount")).toInt());
+    stored.insert(QStringLiteral("recordCount"),
+                  stored.value(QStringLiteral("recordCount")).toInt());
     for (const char* key : {"totalCount", "deleteCount", "addCount"})
         stored.insert(QLatin1String(key), fresh.value(QLatin1String(key)).toInt());
     stored.insert(QStringLiteral("version"),
@@ -133,7 +138,7 @@ QJsonObject mergeArrowStatistics(const QJsonObject& storedDocument,
     for (const char* key : {"addCountAnalysis", "deleteCountAnalysis"})
         stored.insert(QLatin1String(key),
                       updatedAnalysisCounts(stored.value(QLatin1String(key)).toObject(),
-                                    fresh.value(QLatin1String(key)).toObject()));
+                                            fresh.value(QLatin1String(key)).toObject()));
 
     QJsonObject merged = storedDocument;
     merged.insert(statisticsKey, stored);

@@ -21,7 +21,8 @@ CurveView traitCurveView(const QCPGraph* graph)
     return curveView(graph, hasLogKeyAxis(graph), hasLogValueAxis(graph));
 }
 
-template <class Extract> void extractOverCurves(ArrowData* arrow, VorlixWorkbench* vorlix, Extract extract)
+template <class Extract>
+void extractOverCurves(ArrowData* arrow, VorlixWorkbench* vorlix, Extract extract)
 {
     if (!arrow || !vorlix)
         return;

@@ -34,23 +34,28 @@ MergeFileDialog::MergeFileDialog(VorlixWorkbench* vorlix)
     lastFilePath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
     srcFilePathEdit = new QLineEdit;
-    srcFileButton = new QPushButton(QIcon(QStringLiteral(":/Icons/Load.ico")), QStringLiteral("Open"));
+    srcFileButton =
+        new QPushButton(QIcon(QStringLiteral(":/Icons/Load.ico")), QStringLiteral("Open"));
     desFilePathEdit = new QLineEdit;
-    desFileButton = new QPushButton(QIcon(QStringLiteral(":/Icons/Load.ico")), QStringLiteral("Open"));
+    desFileButton =
+        new QPushButton(QIcon(QStringLiteral(":/Icons/Load.ico")), QStringLiteral("Open"));
     mergeButton = new QPushButton(QStringLiteral("Merge"));
 
     auto* arrowRow = new QHBoxLayout;
     auto* arrowLabel = new QLabel;
-    arrowLabel->setPixmap(QPixmap(QStringLiteral(":/Icons/ArrowDown.ico")).scaledToWidth(20, Qt::SmoothTransformation));
+    arrowLabel->setPixmap(QPixmap(QStringLiteral(":/Icons/ArrowDown.ico"))
+                              .scaledToWidth(20, Qt::SmoothTransformation));
     arrowRow->addStretch();
     arrowRow->addWidget(arrowLabel);
     arrowRow->addStretch();
 
     auto* mainLayout = new QVBoxLayout(this);
     mainLayout->setAlignment(Qt::AlignCenter);
-    mainLayout->addLayout(mergeFileRow(QStringLiteral("Src File Path"), srcFilePathEdit, srcFileButton));
+    mainLayout->addLayout(
+        mergeFileRow(QStringLiteral("Src File Path"), srcFilePathEdit, srcFileButton));
     mainLayout->addLayout(arrowRow);
-    mainLayout->addLayout(mergeFileRow(QStringLiteral("Des File Path"), desFilePathEdit, desFileButton));
+    mainLayout->addLayout(
+        mergeFileRow(QStringLiteral("Des File Path"), desFilePathEdit, desFileButton));
     mainLayout->addWidget(mergeButton);
 
     connect(srcFileButton, SIGNAL(clicked()), this, SLOT(srcFileButton_clicked()));
@@ -86,8 +91,8 @@ QString MergeFileDialog::getDesFilePath() const
 
 void MergeFileDialog::chooseFile(QLineEdit* edit, const QString& caption)
 {
-    const QString chosen = vorlix()->prompter()->getOpenFileName(
-        this, caption, lastFilePath, tr("Data Files (*.json)"));
+    const QString chosen = vorlix()->prompter()->getOpenFileName(this, caption, lastFilePath,
+                                                                 tr("Data Files (*.json)"));
     edit->setText(chosen);
     lastFilePath = chosen;
 }
@@ -121,18 +126,21 @@ bool MergeFileDialog::mergeFiles(const QString& srcPath, const QString& desPath)
     switch (result.outcome) {
     case ArrowLineFile::MergeResult::BadFileName:
         vorlix()->showMsg(
-            QStringLiteral("Please choose filename including \n'ArrowLineData' and .json extention"),
+            QStringLiteral(
+                "Please choose filename including \n'ArrowLineData' and .json extention"),
             warning);
         return false;
     case ArrowLineFile::MergeResult::Incompatible:
-        vorlix()->showMsg(QStringLiteral("The contents in two arrow Line data are incompatible.\nBe "
-                                         "sure to use the lastest Vorlix to do the [Merge]."),
-                          warning);
+        vorlix()->showMsg(
+            QStringLiteral("The contents in two arrow Line data are incompatible.\nBe "
+                           "sure to use the lastest Vorlix to do the [Merge]."),
+            warning);
         return false;
     case ArrowLineFile::MergeResult::UnreadableDestination:
-        vorlix()->showMsg(QStringLiteral("The destination file cannot be read as arrow line data:\n") +
-                              desPath + QStringLiteral("\nIt was left as it was."),
-                          warning);
+        vorlix()->showMsg(
+            QStringLiteral("The destination file cannot be read as arrow line data:\n") + desPath +
+                QStringLiteral("\nIt was left as it was."),
+            warning);
         return false;
     case ArrowLineFile::MergeResult::WriteFailed:
         vorlix()->showMsg(QStringLiteral("File cannot be merged. \nPlease try again..."), warning);

@@ -10,7 +10,8 @@ class FakeArrowItem : public ArrowItem
 public:
     QCPAbstractItem* chartItem() const override
     {
-        return removedFromPlot ? nullptr : reinterpret_cast<QCPAbstractItem*>(const_cast<char*>(&m_tag));
+        return removedFromPlot ? nullptr
+                               : reinterpret_cast<QCPAbstractItem*>(const_cast<char*>(&m_tag));
     }
     double key(Position position) const override { return m_keys[position]; }
     double value(Position position) const override { return m_values[position]; }

@@ -8,8 +8,8 @@
 
 #include "arrows/arrowdata.h"
 #include "arrows/arrowitem.h"
-#include "platform/idsource.h"
 #include "fakearrowitem.h"
+#include "platform/idsource.h"
 
 namespace {
 
@@ -104,8 +104,8 @@ void TestArrowData::newIdsAreUuidTexts()
 {
     const QString first = ArrowData::createArrowId();
     const QString second = ArrowData::createArrowId();
-    const QRegularExpression form(QStringLiteral(
-        "^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+    const QRegularExpression form(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
     QVERIFY2(form.match(first).hasMatch(), qPrintable(first));
     QVERIFY(first != second);
 }
@@ -208,7 +208,8 @@ void TestArrowData::missingIdentityIsFilled()
 void TestArrowData::jsonObjectHasTheFifteenKeys()
 {
     auto* item = new FakeArrowItem;
-    ArrowData arrow(7, item, QStringLiteral("In-1"), QStringLiteral("In-2"), QStringLiteral("id-7"));
+    ArrowData arrow(7, item, QStringLiteral("In-1"), QStringLiteral("In-2"),
+                    QStringLiteral("id-7"));
     arrow.setStartKey(1.25);
     arrow.setStartValue(1e18);
     arrow.setEndKey(2.5);
@@ -225,10 +226,21 @@ void TestArrowData::jsonObjectHasTheFifteenKeys()
     item->setCoords(ArrowItem::Start, 99, 99);
 
     const QJsonObject object = arrow.toJsonObject();
-    const QStringList keys = {"actionId", "arrowCreator", "arrowId", "creatorColor", "endCurve",
-                              "endCurveInLogAxis", "endPos", "endTraitPoints", "isCreatedManually",
-                              "isMQWAlignArrow", "mqwSerialNum", "startCurve", "startCurveInLogAxis",
-                              "startPos", "startTraitPoints"};
+    const QStringList keys = {"actionId",
+                              "arrowCreator",
+                              "arrowId",
+                              "creatorColor",
+                              "endCurve",
+                              "endCurveInLogAxis",
+                              "endPos",
+                              "endTraitPoints",
+                              "isCreatedManually",
+                              "isMQWAlignArrow",
+                              "mqwSerialNum",
+                              "startCurve",
+                              "startCurveInLogAxis",
+                              "startPos",
+                              "startTraitPoints"};
     QCOMPARE(object.keys(), keys);
     QCOMPARE(object.value("actionId").toInt(), 7);
     QCOMPARE(object.value("arrowId").toString(), QStringLiteral("id-7"));
@@ -274,7 +286,8 @@ void TestArrowData::traitArraysNeedMoreThanTwoPoints()
 
 void TestArrowData::yaxisObject()
 {
-    ArrowData arrow(2, nullptr, QStringLiteral("Al-1"), QStringLiteral("Al-2"), QStringLiteral("y"));
+    ArrowData arrow(2, nullptr, QStringLiteral("Al-1"), QStringLiteral("Al-2"),
+                    QStringLiteral("y"));
     arrow.setStartKey(10);
     arrow.setStartValue(0.5);
     arrow.setEndKey(20);
@@ -303,10 +316,10 @@ void TestArrowData::arrowInfoText()
     arrow.setStartTraitPoints(pointsOf({1, 2, 3}, {4, 5, 6}));
     arrow.setEndTraitPoints(pointsOf({1, 2}, {4, 5}));
     const QString text = arrow.getArrowInfo();
-    QVERIFY(text.endsWith(QStringLiteral(
-        " startTraitPoints: (1.000000000000000e+00, 4.000000000000000e+00) "
-        "(2.000000000000000e+00, 5.000000000000000e+00) "
-        "(3.000000000000000e+00, 6.000000000000000e+00) \r\n")));
+    QVERIFY(text.endsWith(
+        QStringLiteral(" startTraitPoints: (1.000000000000000e+00, 4.000000000000000e+00) "
+                       "(2.000000000000000e+00, 5.000000000000000e+00) "
+                       "(3.000000000000000e+00, 6.000000000000000e+00) \r\n")));
     QVERIFY(!text.contains(QStringLiteral("endTraitPoints")));
 }
 
@@ -474,7 +487,8 @@ void TestArrowData::extractionNeedsBothCurves()
     const QVector<double> keys = evenKeys(10, 1);
     const QVector<double> values(10, 1.0);
     arrow.extractArrowProfileTraits(CurveView::ofVectors(keys, values, false, true), CurveView());
-    arrow.extractArrowProfileTraits_byTalvik88Method(CurveView(), CurveView::ofVectors(keys, values));
+    arrow.extractArrowProfileTraits_byTalvik88Method(CurveView(),
+                                                     CurveView::ofVectors(keys, values));
     QCOMPARE(arrow.getTraitPointsCount(QStringLiteral("startTrait")), 3);
     QVERIFY(!arrow.isCurveInLogAxis(QStringLiteral("startTrait")));
 }

@@ -172,7 +172,8 @@ void TestArrowLineFile::freshDocumentIsByteComparable()
     QCOMPARE(list.saveArrowData_inJsonFormat(first, true), QStringLiteral("done"));
     QCOMPARE(list.saveArrowData_inJsonFormat(second, false), QStringLiteral("done"));
     QCOMPARE(fileBytes(first), fileBytes(second));
-    QCOMPARE(fileBytes(first), fileBytes(QStringLiteral(TESSALINE_TEST_DATA "/arrowlinedata_two_arrows.json")));
+    QCOMPARE(fileBytes(first),
+             fileBytes(QStringLiteral(TESSALINE_TEST_DATA "/arrowlinedata_two_arrows.json")));
     list.deleteAllArrowData(nullptr);
 }
 
@@ -181,8 +182,8 @@ void TestArrowLineFile::saveWithoutOverwriteMerges()
     const QString file = path(QStringLiteral("run - ArrowLineData.json"));
     ArrowList list;
     fillTwoArrows(list);
-    ClockSource::instance().script({at(QStringLiteral("2024.05.02 10:30:00")),
-                                    at(QStringLiteral("2024.05.02 11:15:30"))});
+    ClockSource::instance().script(
+        {at(QStringLiteral("2024.05.02 10:30:00")), at(QStringLiteral("2024.05.02 11:15:30"))});
     QCOMPARE(list.saveArrowData_inJsonFormat(file, true), QStringLiteral("done"));
     // Another key of the stored file stays.
     QJsonObject stored = fileObject(file);
@@ -224,9 +225,10 @@ void TestArrowLineFile::saveWithoutOverwriteMerges()
 void TestArrowLineFile::overwriteReplacesTheFile()
 {
     const QString file = path(QStringLiteral("run - ArrowLineData.json"));
-    writeBytes(file, QJsonDocument(QJsonObject{{"YaxisList", QJsonArray{1}},
-                                               {"arrowStatistics", QJsonObject{{"recordCount", 9}}}})
-                         .toJson());
+    writeBytes(file,
+               QJsonDocument(QJsonObject{{"YaxisList", QJsonArray{1}},
+                                         {"arrowStatistics", QJsonObject{{"recordCount", 9}}}})
+                   .toJson());
     ArrowList list;
     fillTwoArrows(list);
     QCOMPARE(list.saveArrowData_inJsonFormat(file, true), QStringLiteral("done"));
@@ -255,7 +257,8 @@ void TestArrowLineFile::failedWriteLeavesTheOldFile()
 {
     // The temporary file beside a name of the longest length cannot be
     // renamed into place, which no permission of root bypasses.
-    const QString file = path(QString(237, QLatin1Char('a')) + QStringLiteral("ArrowLineData.json"));
+    const QString file =
+        path(QString(237, QLatin1Char('a')) + QStringLiteral("ArrowLineData.json"));
     QCOMPARE(QFileInfo(file).fileName().size(), 255);
     const QByteArray old = QJsonDocument(QJsonObject{{"type", "arrowList"}}).toJson();
     writeBytes(file, old);
@@ -264,7 +267,8 @@ void TestArrowLineFile::failedWriteLeavesTheOldFile()
     QCOMPARE(list.saveArrowData_inJsonFormat(file, true), saveFailure);
     QCOMPARE(list.saveArrowData_inJsonFormat(file, false), saveFailure);
     QCOMPARE(list.saveYaxisData_inJsonFormat(file, true), saveFailure);
-    QCOMPARE(list.saveData(file), QStringLiteral("File cannot be saved (in func: ArrowList::saveData())"));
+    QCOMPARE(list.saveData(file),
+             QStringLiteral("File cannot be saved (in func: ArrowList::saveData())"));
     QCOMPARE(fileBytes(file), old);
     list.deleteAllArrowData(nullptr);
 }
@@ -301,9 +305,11 @@ void TestArrowLineFile::readerChecksShapes_data()
 {
     QTest::addColumn<QByteArray>("object");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("positions only") << QByteArray(R"({"startPos": [1, 2], "endPos": [3, 4]})") << true;
+    QTest::newRow("positions only")
+        << QByteArray(R"({"startPos": [1, 2], "endPos": [3, 4]})") << true;
     QTest::newRow("no end position") << QByteArray(R"({"startPos": [1, 2]})") << false;
-    QTest::newRow("one-element position") << QByteArray(R"({"startPos": [1], "endPos": [3, 4]})") << false;
+    QTest::newRow("one-element position")
+        << QByteArray(R"({"startPos": [1], "endPos": [3, 4]})") << false;
     QTest::newRow("three-element position")
         << QByteArray(R"({"startPos": [1, 2, 3], "endPos": [3, 4]})") << false;
     QTest::newRow("text in a position")
@@ -311,7 +317,8 @@ void TestArrowLineFile::readerChecksShapes_data()
     QTest::newRow("position beyond the doubles")
         << QByteArray(R"({"startPos": [1e999, 2], "endPos": [3, 4]})") << false;
     QTest::newRow("text among trait points")
-        << QByteArray(R"({"startPos": [1, 2], "endPos": [3, 4], "startTraitPoints": [1, "x"]})") << false;
+        << QByteArray(R"({"startPos": [1, 2], "endPos": [3, 4], "startTraitPoints": [1, "x"]})")
+        << false;
     QTest::newRow("trait points not a list")
         << QByteArray(R"({"startPos": [1, 2], "endPos": [3, 4], "endTraitPoints": 5})") << false;
     QTest::newRow("action id as text")
@@ -361,7 +368,8 @@ void TestArrowLineFile::stepArrowTakesGeometryOnly()
         "startCurve": "In-1", "endCurve": "In-2", "startTraitPoints": [1, 2, 3, 4, 5],
         "endTraitPoints": [], "startCurveInLogAxis": true, "endCurveInLogAxis": false,
         "isMQWAlignArrow": true, "mqwSerialNum": 3, "isCreatedManually": true,
-        "arrowCreator": "User", "creatorColor": "#00aa00"})").object();
+        "arrowCreator": "User", "creatorColor": "#00aa00"})")
+                                   .object();
     std::unique_ptr<ArrowData> arrow(
         ArrowLineFile::arrowFromJsonObject(object, ArrowLineFile::GeometryOnly));
     QVERIFY(arrow);
@@ -402,9 +410,9 @@ void TestArrowLineFile::readArrowsLeavesOutWrongObjects()
     // Only paths that name an arrow file are read.
     const QString other = path(QStringLiteral("run - Other.json"));
     QVERIFY(QFile::copy(file, other));
-    QVERIFY(ArrowLineFile::readArrows(other, QStringLiteral("arrowList"),
-                                      ArrowLineFile::GeometryOnly)
-                .isEmpty());
+    QVERIFY(
+        ArrowLineFile::readArrows(other, QStringLiteral("arrowList"), ArrowLineFile::GeometryOnly)
+            .isEmpty());
     QCOMPARE(ArrowLineFile::readJsonArray(file, QStringLiteral("YaxisList")), QJsonArray());
     QCOMPARE(ArrowLineFile::readJsonArray(path(QStringLiteral("missing - ArrowLineData.json"))),
              QJsonArray());

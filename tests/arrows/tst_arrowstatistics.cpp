@@ -20,7 +20,8 @@ QDateTime at(const QString& text)
     return arrowTimeFromText(text);
 }
 
-ArrowData* arrowBy(const QString& creator, double key, const QString& start = QStringLiteral("In-1"),
+ArrowData* arrowBy(const QString& creator, double key,
+                   const QString& start = QStringLiteral("In-1"),
                    const QString& end = QStringLiteral("In-2"))
 {
     auto* arrow = new ArrowData(1, nullptr, start, end, QString());
@@ -74,14 +75,12 @@ void TestArrowStatistics::timeSums_data()
     QTest::newRow("none") << QJsonArray() << 0.0 << 0.0;
     QTest::newRow("one stamp of 90 s")
         << QJsonArray{stamp(day + "10:00:00", day + "10:01:30")} << 1.5 << 1.5;
-    QTest::newRow("two separate periods")
-        << QJsonArray{stamp(day + "10:00:00", day + "10:30:00"),
-                      stamp(day + "11:00:00", day + "11:15:30")}
-        << 75.5 << 45.0;
-    QTest::newRow("overlapping periods")
-        << QJsonArray{stamp(day + "10:00:00", day + "10:30:00"),
-                      stamp(day + "10:20:00", day + "10:40:00")}
-        << 40.0 << 40.0;
+    QTest::newRow("two separate periods") << QJsonArray{stamp(day + "10:00:00", day + "10:30:00"),
+                                                        stamp(day + "11:00:00", day + "11:15:30")}
+                                          << 75.5 << 45.0;
+    QTest::newRow("overlapping periods") << QJsonArray{stamp(day + "10:00:00", day + "10:30:00"),
+                                                       stamp(day + "10:20:00", day + "10:40:00")}
+                                         << 40.0 << 40.0;
     QTest::newRow("a run ends with its last period")
         << QJsonArray{stamp(day + "10:00:00", day + "11:00:00"),
                       stamp(day + "10:10:00", day + "10:20:00")}
@@ -118,7 +117,8 @@ void TestArrowStatistics::statisticsOfOneSave()
     list.append(arrowBy(QStringLiteral("User"), 9, QStringLiteral("Al-1"), QStringLiteral("Al-3")));
     ClockSource::instance().script({at(QStringLiteral("2024.05.02 10:01:30"))});
 
-    const QJsonObject statistics = list.getArrowListJsonObject().value("arrowStatistics").toObject();
+    const QJsonObject statistics =
+        list.getArrowListJsonObject().value("arrowStatistics").toObject();
     const QJsonObject expected{
         {"recordCount", 2},
         {"totalCount", 2},
@@ -128,10 +128,10 @@ void TestArrowStatistics::statisticsOfOneSave()
         {"deleteCountAnalysis", QJsonObject{{"In-1_In-2", 1}}},
         {"addCountAnalysis", QJsonObject{{"Al-1_Al-3", 1}}},
         {"version", versionText},
-        {"time", QJsonObject{{"timeStamp", QJsonArray{stamp("2024.05.02 10:00:00",
-                                                            "2024.05.02 10:01:30")}},
-                             {"totalTime", 1.5},
-                             {"accumulatedTime", 1.5}}}};
+        {"time",
+         QJsonObject{{"timeStamp", QJsonArray{stamp("2024.05.02 10:00:00", "2024.05.02 10:01:30")}},
+                     {"totalTime", 1.5},
+                     {"accumulatedTime", 1.5}}}};
     QCOMPARE(statistics, expected);
     list.deleteAllArrowData(nullptr);
 }
@@ -172,7 +172,8 @@ void TestArrowStatistics::deletedArrowsPerCurvePair()
     list.removeArrowData_byIndex(2, nullptr);
     list.removeArrowData_byIndex(1, nullptr);
     list.removeArrowData_byIndex(0, nullptr);
-    const QJsonObject statistics = list.getArrowListJsonObject().value("arrowStatistics").toObject();
+    const QJsonObject statistics =
+        list.getArrowListJsonObject().value("arrowStatistics").toObject();
     QCOMPARE(statistics.value("deleteCountAnalysis").toObject(),
              QJsonObject({{"In-1_In-2", 2}, {"In-2_In-1", 1}}));
     QCOMPARE(statistics.value("deleteCount").toInt(), 3);
@@ -228,7 +229,8 @@ void TestArrowStatistics::mergeKeepsTheFirstRecordAndKnownKeys()
     QCOMPARE(statistics.value("deleteCount").toInt(), 3);
     QCOMPARE(statistics.value("addCount").toInt(), 1);
     QCOMPARE(statistics.value("resultAnalysis").toObject(), QJsonObject({{"User", "100%"}}));
-    QCOMPARE(statistics.value("addCountAnalysis").toObject(), QJsonObject({{"A_B", 3}, {"C_D", 4}}));
+    QCOMPARE(statistics.value("addCountAnalysis").toObject(),
+             QJsonObject({{"A_B", 3}, {"C_D", 4}}));
     QCOMPARE(statistics.value("deleteCountAnalysis").toObject(), QJsonObject({{"X_Y", 2}}));
     QCOMPARE(statistics.value("version").toString(), QStringLiteral("v10.6.29, v10.6.30"));
     const QJsonObject time = statistics.value("time").toObject();
@@ -262,11 +264,21 @@ void TestArrowStatistics::versionList_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("fresh");
     QTest::addColumn<QString>("merged");
-    QTest::newRow("none stored") << "" << "v2" << "v2";
-    QTest::newRow("same version") << "v2" << "v2" << "v2";
-    QTest::newRow("new version") << "v1" << "v2" << "v1, v2";
-    QTest::newRow("already the last listed") << "v1, v2" << "v2" << "v1, v2";
-    QTest::newRow("back to an older version") << "v1, v2" << "v1" << "v1, v2, v1";
+    QTest::newRow("none stored") << ""
+                                 << "v2"
+                                 << "v2";
+    QTest::newRow("same version") << "v2"
+                                  << "v2"
+                                  << "v2";
+    QTest::newRow("new version") << "v1"
+                                 << "v2"
+                                 << "v1, v2";
+    QTest::newRow("already the last listed") << "v1, v2"
+                                             << "v2"
+                                             << "v1, v2";
+    QTest::newRow("back to an older version") << "v1, v2"
+                                              << "v1"
+                                              << "v1, v2, v1";
 }
 
 void TestArrowStatistics::versionList()

@@ -31,7 +31,8 @@ void TestArrowTraits::traitsComeFromTheNamedCurves()
 {
     const QVector<double> keys = rampKeys(100);
     addCurve(m_wb->window, QStringLiteral("In-1"), keys, QVector<double>(100, 1e18));
-    QCPGraph* end = addCurve(m_wb->window, QStringLiteral("In-2"), keys, QVector<double>(100, 2e18));
+    QCPGraph* end =
+        addCurve(m_wb->window, QStringLiteral("In-2"), keys, QVector<double>(100, 2e18));
     m_wb->window->getCustomPlot()->yAxis->setScaleType(QCPAxis::stLinear);
     m_wb->window->getCustomPlot()->yAxis2->setScaleType(QCPAxis::stLogarithmic);
     end->setValueAxis(m_wb->window->getCustomPlot()->yAxis2);

@@ -108,9 +108,12 @@ void TestMergeFileDialog::fileNameRefusal_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("destination");
-    QTest::newRow("source without ArrowLineData") << "src - Arrows.json" << "des - ArrowLineData.json";
-    QTest::newRow("destination without .json") << "src - ArrowLineData.json" << "des - ArrowLineData.txt";
-    QTest::newRow("letter case counts") << "src - arrowlinedata.json" << "des - ArrowLineData.json";
+    QTest::newRow("source without ArrowLineData") << "src - Arrows.json"
+                                                  << "des - ArrowLineData.json";
+    QTest::newRow("destination without .json") << "src - ArrowLineData.json"
+                                               << "des - ArrowLineData.txt";
+    QTest::newRow("letter case counts") << "src - arrowlinedata.json"
+                                        << "des - ArrowLineData.json";
 }
 
 void TestMergeFileDialog::fileNameRefusal()
@@ -124,8 +127,9 @@ void TestMergeFileDialog::fileNameRefusal()
     QVERIFY(!dialog->mergeFiles(src, des));
     QCOMPARE(prompter()->messageCount(), 1);
     QCOMPARE(prompter()->lastMessage().title, warning);
-    QCOMPARE(prompter()->lastMessage().text,
-             QStringLiteral("Please choose filename including \n'ArrowLineData' and .json extention"));
+    QCOMPARE(
+        prompter()->lastMessage().text,
+        QStringLiteral("Please choose filename including \n'ArrowLineData' and .json extention"));
     QFile file(des);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
@@ -152,10 +156,10 @@ void TestMergeFileDialog::incompatibleTraitRefusal()
 
 void TestMergeFileDialog::handMadeArrowsAreCarriedOnce()
 {
-    const QString src = writeDocument(
-        *m_env, "src - ArrowLineData.json",
-        documentOf({arrowObject("s1", true, 6), arrowObject("s2", false, 6),
-                    arrowObject("s3", true, 6), arrowObject("d1", true, 6)}));
+    const QString src =
+        writeDocument(*m_env, "src - ArrowLineData.json",
+                      documentOf({arrowObject("s1", true, 6), arrowObject("s2", false, 6),
+                                  arrowObject("s3", true, 6), arrowObject("d1", true, 6)}));
     const QJsonObject statistics{{"recordCount", 4}, {"version", "v10.6.30"}};
     const QString des = writeDocument(
         *m_env, "des - ArrowLineData.json",
@@ -189,8 +193,9 @@ void TestMergeFileDialog::handMadeArrowsAreCarriedOnce()
 
 void TestMergeFileDialog::missingDestinationIsCreated()
 {
-    const QString src = writeDocument(*m_env, "src - ArrowLineData.json",
-                                      documentOf({arrowObject("s1", true), arrowObject("s2", false)}));
+    const QString src =
+        writeDocument(*m_env, "src - ArrowLineData.json",
+                      documentOf({arrowObject("s1", true), arrowObject("s2", false)}));
     const QString des = m_env->filePath("new - ArrowLineData.json");
     QPointer<MergeFileDialog> dialog = newDialog();
     QVERIFY(dialog->mergeFiles(src, des));
@@ -205,8 +210,8 @@ void TestMergeFileDialog::missingDestinationIsCreated()
 
 void TestMergeFileDialog::unreadableDestinationIsLeftAlone()
 {
-    const QString src = writeDocument(*m_env, "src - ArrowLineData.json",
-                                      documentOf({arrowObject("s1", true)}));
+    const QString src =
+        writeDocument(*m_env, "src - ArrowLineData.json", documentOf({arrowObject("s1", true)}));
     const QString des = m_env->writeFile("des - ArrowLineData.json", "{ \"arrowList\": [ cut");
     QPointer<MergeFileDialog> dialog = newDialog();
     QVERIFY(!dialog->mergeFiles(src, des));
@@ -222,14 +227,15 @@ void TestMergeFileDialog::unreadableDestinationIsLeftAlone()
 
 void TestMergeFileDialog::destinationThatCannotBeWritten()
 {
-    const QString src = writeDocument(*m_env, "src - ArrowLineData.json",
-                                      documentOf({arrowObject("s1", true)}));
+    const QString src =
+        writeDocument(*m_env, "src - ArrowLineData.json", documentOf({arrowObject("s1", true)}));
     QVERIFY(QDir(m_env->path()).mkdir(QStringLiteral("folder - ArrowLineData.json")));
     QPointer<MergeFileDialog> dialog = newDialog();
     dialog->show();
     QVERIFY(!dialog->mergeFiles(src, m_env->filePath("folder - ArrowLineData.json")));
     QCOMPARE(prompter()->lastMessage().title, warning);
-    QCOMPARE(prompter()->lastMessage().text, QStringLiteral("File cannot be merged. \nPlease try again..."));
+    QCOMPARE(prompter()->lastMessage().text,
+             QStringLiteral("File cannot be merged. \nPlease try again..."));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
@@ -238,8 +244,8 @@ void TestMergeFileDialog::destinationThatCannotBeWritten()
 
 void TestMergeFileDialog::mergeButtonTakesTheLineEdits()
 {
-    const QString src = writeDocument(*m_env, "src - ArrowLineData.json",
-                                      documentOf({arrowObject("s1", true)}));
+    const QString src =
+        writeDocument(*m_env, "src - ArrowLineData.json", documentOf({arrowObject("s1", true)}));
     const QString des = m_env->filePath("des - ArrowLineData.json");
     QPointer<MergeFileDialog> dialog = newDialog();
     dialog->setSrcFilePath(src);
