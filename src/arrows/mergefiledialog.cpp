@@ -1,13 +1,14 @@
 #include "arrows/mergefiledialog.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/prompter.h"
@@ -25,6 +26,14 @@ QHBoxLayout* mergeFileRow(const QString& labelText, QLineEdit* edit, QPushButton
     return row;
 }
 
+// The program's picture where it ships one, else the style's own.
+QIcon mergeDialogIcon(const QString& resource, QStyle::StandardPixmap fallback, QWidget* widget)
+{
+    if (QFile::exists(resource))
+        return QIcon(resource);
+    return widget->style()->standardIcon(fallback);
+}
+
 } // namespace
 
 MergeFileDialog::MergeFileDialog(VorlixWorkbench* vorlix)
@@ -33,18 +42,22 @@ MergeFileDialog::MergeFileDialog(VorlixWorkbench* vorlix)
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     lastFilePath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
+    const QIcon loadIcon =
+        mergeDialogIcon(QStringLiteral(":/Icons/Load.ico"), QStyle::SP_DialogOpenButton, this);
+    // Room for a folder and a file name.
     srcFilePathEdit = new QLineEdit;
-    srcFileButton =
-        new QPushButton(QIcon(QStringLiteral(":/Icons/Load.ico")), QStringLiteral("Open"));
+    srcFilePathEdit->setMinimumWidth(420);
+    srcFileButton = new QPushButton(loadIcon, QStringLiteral("Open"));
     desFilePathEdit = new QLineEdit;
-    desFileButton =
-        new QPushButton(QIcon(QStringLiteral(":/Icons/Load.ico")), QStringLiteral("Open"));
+    desFilePathEdit->setMinimumWidth(420);
+    desFileButton = new QPushButton(loadIcon, QStringLiteral("Open"));
     mergeButton = new QPushButton(QStringLiteral("Merge"));
 
     auto* arrowRow = new QHBoxLayout;
     auto* arrowLabel = new QLabel;
-    arrowLabel->setPixmap(QPixmap(QStringLiteral(":/Icons/ArrowDown.ico"))
-                              .scaledToWidth(20, Qt::SmoothTransformation));
+    arrowLabel->setPixmap(
+        mergeDialogIcon(QStringLiteral(":/Icons/ArrowDown.ico"), QStyle::SP_ArrowDown, this)
+            .pixmap(20, 20));
     arrowRow->addStretch();
     arrowRow->addWidget(arrowLabel);
     arrowRow->addStretch();
