@@ -389,6 +389,7 @@ public slots:
     void setMainToolBarVisible(bool visible);
     void setStatusBarVisible(bool visible);
     void setToolBarVisible(bool visible);
+    void setLogoVisible(bool visible);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -601,7 +602,7 @@ public:
     QMap<QString, QColor> colorStyleMap;
     QCPGraph* legendClickedGraph = nullptr;
     QPen selectedCurvePen = QPen(QColor(255, 0, 0), 2);
-    QColor hiddenCurveColor = QColor(200, 200, 200);
+    QColor hiddenCurveColor = QColor(208, 208, 225);
     bool isSrpFile = false;
     QColor referenceLineColor = QColor(170, 0, 170);
     int referenceLinePenWidth = 1;
@@ -1696,6 +1697,9 @@ private:
     void setStayOnBottom();
     void hideAddPointCheckBox();
     void createPreviewInputDialog();
+
+    // Sizes the legend to its entries after every layout of the chart.
+    void fitLegendToEntries();
 
     std::unique_ptr<Prompter> m_prompter;
 };
