@@ -8,6 +8,8 @@
 #include <QDebug>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/interactionstate.h"
+#include "labels/labelmanager.h"
 #include "analysis/offsetmanagerwindow.h"
 #include "plot/tessalineplot.h"
 
@@ -174,7 +176,7 @@ void VorlixWorkbench::selectionChanged()
             selected.append(graph);
 
     if (selected.isEmpty()) {
-        currentMode = mWindow;
+        interaction()->currentMode = mWindow;
         if (ui->pushButton_Xaxis_lock->text() == QLatin1String("Lock") &&
             ui->pushButton_Yaxis_lock->text() == QLatin1String("Lock"))
             plot->setInteraction(QCP::iRangeDrag, true);
@@ -183,21 +185,23 @@ void VorlixWorkbench::selectionChanged()
         alignAxisRanges();
         if (userCharacter == cCustomer && infoPointTracer)
             infoPointTracer->setVisible(false);
+        if (labelManager)
+            labelManager->deSelectAllLabels();
         for (QAction* action : {ui->actionCan_be_shifted_on_X, ui->actionCan_be_shifted_on_Y,
                                 ui->actionCan_be_magnified_on_X, ui->actionCan_be_magnified_on_Y})
             action->setChecked(false);
         setLockState_to_XYFree();
     } else {
-        if (currentMode == mWindow)
+        if (interaction()->currentMode == mWindow)
             resetAxisLock();
         if (selected.size() == 1 && selected.first() != lastSingleSelectedCurve) {
             resetAxisLock();
             lastSingleSelectedCurve = selected.first();
         }
-        const bool redPointOnCurrent = currentMode == mPoint && mPointTracer &&
+        const bool redPointOnCurrent = interaction()->currentMode == mPoint && mPointTracer &&
                                        mPointTracer->graph() == legendClickedGraph;
         if (!redPointOnCurrent) {
-            currentMode = mCurveShift;
+            interaction()->currentMode = mCurveShift;
             plot->setInteraction(QCP::iRangeDrag, false);
             mPointTracerOff();
             mathOperationOff();
@@ -205,7 +209,7 @@ void VorlixWorkbench::selectionChanged()
     }
 
     ui->pushButton_curve_merge->setEnabled(false);
-    if (currentMode == mPoint && selected.size() == 1) {
+    if (interaction()->currentMode == mPoint && selected.size() == 1) {
         if (!ui->checkBox_AdvancedLocker->isChecked())
             ui->pushButton_curve_split->setEnabled(true);
     } else {
@@ -213,7 +217,7 @@ void VorlixWorkbench::selectionChanged()
     }
 
     if (selected.size() == 1) {
-        if (currentMode == mPoint) {
+        if (interaction()->currentMode == mPoint) {
             getCurveInfo(mPointTracer);
         } else {
             QCPGraph* shown = findGraph(legendClickedGraph);
@@ -232,6 +236,8 @@ void VorlixWorkbench::selectionChanged()
     }
 
     autoSetLockState();
+    if (labelManager)
+        labelManager->deSelectAllLabels();
     qDebug() << "void VorlixWorkbench::selectionChanged(){ END";
 }
 
@@ -270,7 +276,7 @@ void VorlixWorkbench::groupSetSelected(QCPAbstractLegendItem* clickedItem, bool 
 
 void VorlixWorkbench::dataCurves_setSelect_all()
 {
-    currentMode = mWindow;
+    interaction()->currentMode = mWindow;
     z_stackPush(QStringLiteral("selected curves | before [Select All]"));
     for (QCPGraph* graph : plotGraphs()) {
         if (isReferenceLine(graph->name()))
@@ -287,15 +293,17 @@ void VorlixWorkbench::dataCurves_setSelect_all()
 void VorlixWorkbench::deSelectAll()
 {
     z_stackPush(QStringLiteral("before [Deselect All]"));
-    currentMode = mWindow;
+    interaction()->currentMode = mWindow;
     mPointTracerOff();
     if (infoPointTracer)
         infoPointTracer->setVisible(false);
     orgDataMap.clear();
     getCurveInfo();
     deSelectAllSelectedGraphs();
-    // Labels are kept as stored objects in this build and carry no selection
-    // of their own; the chart's deselection below covers every chart item.
+    if (labelManager) {
+        labelManager->deSelectAllLabels();
+        labelManager->leaveFineTuningMode_allLabels();
+    }
     ui->customPlot->deselectAll();
     ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
 }
@@ -378,7 +386,7 @@ void VorlixWorkbench::selectLastGraphGroup()
     select_Curve_And_Item(last, true);
     getCurveInfo(last);
     legendClickedGraph = last;
-    currentMode = mCurveMagnify;
+    interaction()->currentMode = mCurveMagnify;
     on_actionCan_be_magnified_on_X_toggled(true);
 }
 

@@ -8,14 +8,18 @@
 #include <QFormLayout>
 #include <QPushButton>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "files/curvetags.h"
 #include "files/stringselectingdialog.h"
 #include "files/workbookwriter.h"
 #include "files/xlsxreader.h"
+#include "labels/labelmanager.h"
+#include "labels/textlabel.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -81,20 +85,17 @@ QString workbookXUnit(const QString& normalised)
     return normalised == angstrom.toLower() ? angstrom : normalised;
 }
 
-// Least form of a chart text label: a text item in plot coordinates.
-QCPItemText* addTextLabelItem(QCustomPlot* plot, const QString& text, double x, double y, int fontSize,
-                              const QColor& color)
+// A text label of the chart at (x, y) on the X and Y1 axes; none when the
+// window keeps no labels.
+TextLabel* addWorkbookTextLabel(LabelManager* labels, const QString& text, double x, double y, int fontSize,
+                                const QColor& color)
 {
-    auto* label = new QCPItemText(plot);
-    label->setText(text);
-    label->position->setType(QCPItemPosition::ptPlotCoords);
-    label->position->setCoords(x, y);
-    QFont font = label->font();
-    font.setPointSize(fontSize > 0 ? fontSize : 1);
-    label->setFont(font);
-    label->setSelectedFont(font);
+    if (!labels)
+        return nullptr;
+    TextLabel* label = labels->createTextLabel(text, QStringLiteral("editableTextLabel"));
     label->setColor(color);
-    label->setSelectable(true);
+    label->setFontSize(std::clamp(fontSize, LabelManager::minFontSize, LabelManager::maxFontSize));
+    label->setCoords(x, y);
     return label;
 }
 
@@ -119,43 +120,7 @@ void VorlixWorkbench::runModalDialog(QDialog* dialog)
         dialog->exec();
 }
 
-// --- Least forms of reference lines, curve labels and curve units ---
-
-QCPGraph* VorlixWorkbench::createReferenceLine(double pos, QString type, QColor color)
-{
-    QCustomPlot* plot = ui->customPlot;
-    QCPAxis* valueAxis = type == QLatin1String("horizonY2") ? plot->yAxis2 : plot->yAxis;
-    QCPGraph* line = nullptr;
-    QVector<double> keys, values;
-    QString base;
-    // Spans far beyond any visible range so that the line crosses the chart
-    // on linear and logarithmic axes alike.
-    const double farLow = 1e-30, farHigh = 1e30;
-    if (type == QLatin1String("vertical")) {
-        base = QStringLiteral("`Vertical_");
-        keys = {pos, pos};
-        values = {valueAxis->scaleType() == QCPAxis::stLogarithmic ? farLow : -farHigh, farHigh};
-    } else if (type == QLatin1String("horizon") || type == QLatin1String("horizonY2")) {
-        base = type == QLatin1String("horizon") ? QStringLiteral("`Horizon_") : QStringLiteral("`HorizonY2_");
-        keys = {plot->xAxis->scaleType() == QCPAxis::stLogarithmic ? farLow : -farHigh, farHigh};
-        values = {pos, pos};
-    } else {
-        return nullptr;
-    }
-    line = plot->addGraph(plot->xAxis, valueAxis);
-    int number = 1;
-    while (findGraph(base + QString::number(number)))
-        ++number;
-    line->setName(base + QString::number(number));
-    line->setPen(QPen(color, referenceLinePenWidth));
-    // Equal keys of a vertical line must both stay.
-    line->data()->set(QVector<QCPGraphData>{{keys[0], values[0]}, {keys[1], values[1]}}, true);
-    if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(line))
-        plot->legend->removeItem(item);
-    (type == QLatin1String("vertical") ? verticalReferenceLines : horizonReferenceLines).append(line);
-    replot();
-    return line;
-}
+// --- Least forms of curve labels and curve units ---
 
 void VorlixWorkbench::addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double yRangePercent)
 {
@@ -176,8 +141,7 @@ void VorlixWorkbench::addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double
         } else {
             y = get_rangePercent_yAxis(yRangePercent);
         }
-        QCPItemText* label = addTextLabelItem(ui->customPlot, curve->name(), x, y, 10, curve->pen().color());
-        label->position->setAxes(ui->customPlot->xAxis, ui->customPlot->yAxis);
+        addWorkbookTextLabel(labelManager, curve->name(), x, y, 10, curve->pen().color());
         x += step;
     }
 }
@@ -257,7 +221,7 @@ void VorlixWorkbench::importXlsxWorkbook(QString xlsxFilePath)
             QList<QCPGraph*> toSave;
             for (QCPGraph* graph : plotGraphs())
                 if (!graphsBefore.contains(graph)
-                    && (!unRemovableReferenceLineList || !unRemovableReferenceLineList->contains(graph))
+                    && !isUnRemovableReferenceLine(graph)
                     && !isPreSetReferenceLine(graph->name()))
                     toSave << graph;
             const QFileInfo info(xlsxFilePath);
@@ -482,7 +446,8 @@ void VorlixWorkbench::readWorkbookLabelSheet(const XlsxCellTable& table)
         for (int k = 1; k <= n; ++k) {
             const int row = automaticRows.at(k - 1);
             // Equal steps from the lower bound, so the labels stay in view.
-            addTextLabelItem(plot, table.cell(row, 1), range.lower + k * gap, y0, fontSizeOf(row), colorOf(row));
+            addWorkbookTextLabel(labelManager, table.cell(row, 1), range.lower + k * gap, y0, fontSizeOf(row),
+                                 colorOf(row));
         }
     }
 
@@ -495,14 +460,14 @@ void VorlixWorkbench::readWorkbookLabelSheet(const XlsxCellTable& table)
         double x = table.number(row, 2);
         double y = table.number(row, 3);
         if (text == QLatin1String("RefLine")) {
-            createReferenceLine(x, QStringLiteral("vertical"), referenceLineColor);
+            createReferenceLine(x, QStringLiteral("vertical"), referenceLines()->referenceLineColor);
             continue;
         }
         if (x >= 0 && x <= 1 && text.size() != 1)
             x = get_rangePercent_xAxis(x);
         if (y >= 0 && y < 1)
             y = get_rangePercent_yAxis(y);
-        addTextLabelItem(plot, text, x, y, fontSizeOf(row), colorOf(row));
+        addWorkbookTextLabel(labelManager, text, x, y, fontSizeOf(row), colorOf(row));
     }
 }
 
@@ -515,9 +480,9 @@ void VorlixWorkbench::readWorkbookReferenceSheet(const XlsxCellTable& table)
         const QString axis = table.cell(row, 2);
         const double position = table.number(row, 3);
         if (axis == QLatin1String("xAxis"))
-            createReferenceLine(position, QStringLiteral("vertical"), referenceLineColor);
+            createReferenceLine(position, QStringLiteral("vertical"), referenceLines()->referenceLineColor);
         else if (axis == QLatin1String("yAxis1"))
-            createReferenceLine(position, QStringLiteral("horizon"), referenceLineColor);
+            createReferenceLine(position, QStringLiteral("horizon"), referenceLines()->referenceLineColor);
         else
             createReferenceLine(position, QStringLiteral("horizonY2"), referenceLineColorY2);
     }
@@ -654,13 +619,15 @@ void VorlixWorkbench::convertedSheetSave(const QString& path, const QList<QCPGra
 {
     dataSave_selected(path, graphs, fTsl);
     // Only what the conversion loaded leaves the chart; curves the user had
-    // before stay where they were.
+    // before stay where they were. Labels go through their manager.
+    if (labelManager)
+        for (Label* label : QList<Label*>(labelManager->getLabels()))
+            if (!label->items().isEmpty() && !keptItems.contains(label->items().first()))
+                labelManager->deleteLabel(label);
     for (QCPAbstractItem* item : ui->customPlot->chartItems())
         if (!keptItems.contains(item))
             ui->customPlot->removeItem(item);
     for (QCPGraph* graph : graphs) {
-        verticalReferenceLines.removeAll(graph);
-        horizonReferenceLines.removeAll(graph);
         clearCurveQMaps(graph);
         curveYUnitMap.remove(graph);
         curveColorMap.remove(graph);
