@@ -1,7 +1,143 @@
 #include "analysis/thicknesslabelwindow.h"
 
-ThicknessLabelWindow::ThicknessLabelWindow(VorlixWorkbench* vorlix, ThicknessLabel* label)
-    : AnalyzeWindow(vorlix, QStringLiteral("Thickness Marker"), "setThicknessLabelWindow_toNULL", OwnFrame),
-      m_label(label)
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/vorlixworkbench.h"
+#include "chart/xaxisunit.h"
+#include "labels/labelmanager.h"
+#include "labels/thicknesslabel.h"
+
+ThicknessLabelWindow::ThicknessLabelWindow(VorlixWorkbench* vorlix, QCPGraph* curve)
+    : AnalyzeWindow(vorlix, QStringLiteral("Thickness Marker"), "setThicknessLabelWindow_toNULL")
 {
+    if (curve)
+        graph = curve;
+    AnalyzeWindow::createUI();
+    ThicknessLabelWindow::createUI();
+}
+
+void ThicknessLabelWindow::createUI()
+{
+    QCPGraph* curve = getGraph();
+    curveName_label = new QLabel(QStringLiteral("CurveName: "), this);
+    curveName_label->setTextFormat(Qt::PlainText);
+    if (!curve) {
+        vorlix()->showMsg(QStringLiteral("Please choose a curve in legend \nbefore using thickness marker"),
+                          QStringLiteral("Warning"));
+        frame()->close();
+        return;
+    }
+    curveName_label->setText(curve->name());
+
+    auto* layout = new QVBoxLayout();
+    layout->addWidget(curveName_label);
+    layout->addLayout(rangeLayout);
+    layout->addLayout(chooseColorLayout);
+    layout->addLayout(fontSizeAddArrowLayout);
+    layout->addLayout(addLabelButtonLayout);
+    setLayout(layout);
+    setRangeLayoutVisible(true);
+    setChooseColorLayoutVisible(true);
+    setFontSizeAddArrowLayoutVisible(true);
+    setAddLabelButtonLayoutVisible(true);
+
+    setColorPreview_widgetColor(curve->pen().color());
+    addArrow_checkBox->hide();
+    // The lines appear at once and stay while the window is open.
+    showBounudaries_checkBox->setChecked(true);
+    showBounudaries_checkBox->setEnabled(false);
+    fontSizeAddArrowLayout->addStretch();
+}
+
+void ThicknessLabelWindow::setFineTuningInterface_forLabel(Label* label)
+{
+    if (auto* thicknessLabel = qobject_cast<ThicknessLabel*>(label))
+        setFineTuningInterface_forLabel(thicknessLabel);
+}
+
+void ThicknessLabelWindow::setFineTuningInterface_forLabel(ThicknessLabel* thicknessLabel)
+{
+    // A window that closed for want of a curve leaves the label alone.
+    if (!thicknessLabel || !getGraph())
+        return;
+    addLabelButton->setText(QStringLiteral("Replace Label"));
+    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
+    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()));
+    setColorPreview_widgetColor(thicknessLabel->getColor());
+    fontSize_input->setText(QString::number(thicknessLabel->getFontSize()));
+    setLeftBoundary(thicknessLabel->getLeftBoundary());
+    setRightBoundary(thicknessLabel->getRightBoundary());
+    editedLabel = thicknessLabel;
+    thicknessLabel->setLabelVisible(false);
+}
+
+void ThicknessLabelWindow::orderedBoundaries(double* left, double* right)
+{
+    const double a = getLeftBoundaryPos();
+    const double b = getRightBoudaryPos();
+    *left = std::min(a, b);
+    *right = std::max(a, b);
+}
+
+void ThicknessLabelWindow::addLabelButton_clicked()
+{
+    AnalyzeWindow::addLabelButton_clicked();
+    LabelManager* manager = vorlix()->getLabelManager();
+    if (!manager)
+        return;
+    double left = 0;
+    double right = 0;
+    orderedBoundaries(&left, &right);
+    const int fontSize = getFontSizeInput();
+    const QColor color = getPreviewColor();
+    const QString unit = vorlix()->getXAxisUnit()->getUnit(QString());
+    ThicknessLabel* label = manager->createThicknessLabel(left, right, unit, QStringLiteral("thicknessLabel"));
+    label->setFontSize(fontSize);
+    label->setCoords((left + right) / 2, vorlix()->get_center_of_yAxis());
+    label->setColor(color);
+    replot();
+    frame()->close();
+}
+
+void ThicknessLabelWindow::replaceLabelButton_clicked()
+{
+    ThicknessLabel* label = editedLabel.data();
+    if (!label) {
+        vorlix()->showMsg(QStringLiteral("The label to replace is no longer on the chart."),
+                          QStringLiteral("Warning"));
+        return;
+    }
+    // Lines dragged past each other still give a positive thickness.
+    double left = 0;
+    double right = 0;
+    orderedBoundaries(&left, &right);
+    const int fontSize = getFontSizeInput();
+    const QColor color = getPreviewColor();
+    label->setLeftBoundary(left);
+    label->setRightBoundary(right);
+    label->setCoords((left + right) / 2, vorlix()->get_center_of_yAxis());
+    label->setColor(color);
+    label->setFontSize(fontSize);
+    label->setThicknessText();
+    label->setLabelVisible(true);
+    // Placed again once shown with its final text and size, so the arrows
+    // fit what is drawn (showing the label shows both arrows).
+    label->setCoords((left + right) / 2, vorlix()->get_center_of_yAxis());
+    replot();
+    frame()->close();
+}
+
+void ThicknessLabelWindow::windowClosing()
+{
+    AnalyzeWindow::windowClosing();
+    if (ThicknessLabel* label = editedLabel.data()) {
+        label->setLabelVisible(true);
+        replot();
+    }
 }

@@ -1,17 +1,38 @@
 #pragma once
 
+#include <QPointer>
+
 #include "analysis/analyzewindow.h"
 
 class ThicknessLabel;
-// Thickness marker window; a null label means a new label. Placeholder until its subsystem lands: it opens, carries its title, takes its settings object and tells the main window when it closes.
+
+// "Thickness Marker": two boundary lines the user drags or types, and "Add
+// Label" puts a thickness label between them. Opened from a thickness label
+// it replaces that label: the label is hidden while the window is open and
+// comes back when it closes.
 class ThicknessLabelWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    explicit ThicknessLabelWindow(VorlixWorkbench* vorlix, ThicknessLabel* label = nullptr);
+    // A null curve: the main window's legend-clicked curve.
+    ThicknessLabelWindow(VorlixWorkbench* vorlix, QCPGraph* graph);
 
-    ThicknessLabel* label() const { return m_label; }
+    void createUI() override;
+    void setFineTuningInterface_forLabel(Label* label) override;
+    virtual void setFineTuningInterface_forLabel(ThicknessLabel* thicknessLabel);
+
+    QLabel* curveName_label = nullptr;
+    // The label being replaced; null in add mode or once it is deleted.
+    QPointer<ThicknessLabel> editedLabel;
+
+public slots:
+    void replaceLabelButton_clicked() override;
+    void addLabelButton_clicked() override;
+
+protected:
+    void windowClosing() override;
 
 private:
-    ThicknessLabel* m_label = nullptr;
+    // Both line positions, the smaller first.
+    void orderedBoundaries(double* left, double* right);
 };

@@ -295,6 +295,21 @@ private:
     std::unique_ptr<ReferenceLineSet> m_referenceLines;
 
 public slots:
+    // ===== Chart marker items (src/interaction/workbench_markeritems.cpp) =====
+    // Plain chart items that windows put on curves without making labels;
+    // the caller keeps them and removes them with deleteAbstractItem.
+    // White stands for the curve's own pen colour; a non-empty
+    // needInterpolating makes the marker interpolate between points.
+    QCPItemTracer* createMarkerItem(double key, QCPGraph* graph, QColor color = QColor(Qt::white),
+                                    QString needInterpolating = QString());
+    // One interpolating marker on each place where the curve passes the level.
+    QList<QCPItemTracer*> showJunctionMarker(QCPGraph* graph, double concentration,
+                                             QColor color = QColor(Qt::black));
+    // In the curve's axes, with a copy of its pen.
+    QCPItemLine* createLineItem(double startX, double startY, double endX, double endY, QCPGraph* curve);
+    // An item the chart does not hold is left alone.
+    void deleteAbstractItem(QCPAbstractItem* item);
+
 
     // ===== Undo: snapshot history and working-space files (src/files/workbench_undo.cpp, workbench_workingspace.cpp) =====
     // Every edit pushes a snapshot of all curves before it changes them; undo,

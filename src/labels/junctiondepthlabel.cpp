@@ -47,6 +47,12 @@ bool JunctionDepthLabel::hasConcentrationText() const
     return junctionDepthText->text().contains(QLatin1Char('@'));
 }
 
+void JunctionDepthLabel::setConcentrationPos(double concentration)
+{
+    concentrationPos = concentration;
+    placeConcentrationLine();
+}
+
 void JunctionDepthLabel::setConcentrationVisible(bool visible)
 {
     concentrationLineItem->setVisible(visible);

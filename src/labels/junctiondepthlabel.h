@@ -37,6 +37,9 @@ public:
 
     // Moves the text alone; the measured junction stays.
     void setTextCoords(double xPos, double yPos);
+    // The level the junction was measured at; the line follows.
+    void setConcentrationPos(double concentration);
+    double getConcentrationPos() const { return concentrationPos; }
     void setConcentrationVisible(bool visible);
     bool isConcentrationVisible() const;
     void appendConcentrationText();

@@ -5,6 +5,8 @@
 #include "analysis/thicknesslabelwindow.h"
 #include "app/vorlixworkbench.h"
 #include "labels/curveinfolabel.h"
+#include "labels/junctiondepthlabel.h"
+#include "labels/thicknesslabel.h"
 #include "labels/textlabel.h"
 #include "labels/textlabelwindow.h"
 #include "statistics/junctiondepthwindow.h"
@@ -27,9 +29,7 @@ QList<QCPGraph*> WorkbenchLabelHost::getGraphsByCurveNames(const QList<QString>&
     return m_vorlix->getGraphsByCurveNames(curveNames);
 }
 
-// The window that made the label, in replace mode for it. The decay length
-// window takes the label into its replace mode when it comes (least form):
-// until then it opens on the label's curves and registers.
+// The window that made the label, in replace mode for it.
 void WorkbenchLabelHost::openCurveInfoLabelWindow(CurveInfoLabel* label, const QList<QCPGraph*>& curves)
 {
     const QString type = label->getLabelType();
@@ -40,8 +40,9 @@ void WorkbenchLabelHost::openCurveInfoLabelWindow(CurveInfoLabel* label, const Q
         window->setFineTuningInterface_forLabel(label);
         m_vorlix->setRangeAnalysisWindow(window);
         window->showFrame();
-    } else if (type == QLatin1String("slopeAnalysisLabel")) {
-        auto* window = new SlopeLabelWindow(m_vorlix, nullptr);
+    } else if (type == QLatin1String("slopeAnalysisLabel") && !curves.isEmpty()) {
+        auto* window = new SlopeLabelWindow(m_vorlix, curves.first());
+        window->setFineTuningInterface_forLabel(label);
         m_vorlix->setSlopeLabelWindow(window);
         window->showFrame();
     }
@@ -49,14 +50,23 @@ void WorkbenchLabelHost::openCurveInfoLabelWindow(CurveInfoLabel* label, const Q
 
 void WorkbenchLabelHost::openThicknessLabelWindow(ThicknessLabel* label)
 {
-    auto* window = new ThicknessLabelWindow(m_vorlix, label);
+    auto* window = new ThicknessLabelWindow(m_vorlix, nullptr);
+    // Without a curve the window has said so and closed.
+    if (!window->getGraph())
+        return;
+    window->setFineTuningInterface_forLabel(label);
     m_vorlix->setThicknessLabelWindow(window);
     window->showFrame();
 }
 
 void WorkbenchLabelHost::openJunctionDepthWindow(JunctionDepthLabel* label)
 {
-    auto* window = new JunctionDepthWindow(m_vorlix, label);
+    // A label whose curve has left the chart has nothing to measure on.
+    QCPGraph* curve = m_vorlix->findGraph(label->getCurve());
+    if (!curve)
+        return;
+    auto* window = new JunctionDepthWindow(m_vorlix, curve);
+    window->setFineTuningInterface_forLabel(label);
     m_vorlix->setJunctionDepthWindow(window);
     window->showFrame();
 }

@@ -12,6 +12,7 @@
 #include "numerics/curvetransform.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "statistics/junctiondepthwindow.h"
 
 namespace {
 constexpr double wholeRange = 1e20;
@@ -367,6 +368,11 @@ void VorlixWorkbench::shift_LegendClickedGraph_Right()
 {
     if (interaction()->currentMode == pointMode)
         return;
+    // While junctions are measured the key steps through the crossings.
+    if (userCharacter == cCustomer && junctionDepthWindow) {
+        junctionDepthWindow->selectNeighbourJunctionPoint(1);
+        return;
+    }
     nudgeSelectedCurves(false, -0.25);
 }
 
@@ -375,6 +381,10 @@ void VorlixWorkbench::shift_LegendClickedGraph_Left()
     qDebug() << "currentMode: " << interaction()->currentMode;
     if (interaction()->currentMode == pointMode)
         return;
+    if (userCharacter == cCustomer && junctionDepthWindow) {
+        junctionDepthWindow->selectNeighbourJunctionPoint(0);
+        return;
+    }
     nudgeSelectedCurves(false, 0.25);
 }
 

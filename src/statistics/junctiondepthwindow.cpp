@@ -1,7 +1,230 @@
 #include "statistics/junctiondepthwindow.h"
 
-JunctionDepthWindow::JunctionDepthWindow(VorlixWorkbench* vorlix, JunctionDepthLabel* label)
-    : AnalyzeWindow(vorlix, QStringLiteral("Junction Depth"), "setJunctionDepthWindow_toNULL", OwnFrame),
-      m_label(label)
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/vorlixworkbench.h"
+#include "chart/xaxisunit.h"
+#include "labels/junctiondepthlabel.h"
+#include "labels/labelmanager.h"
+#include "statistics/junctiondepthwidget.h"
+
+JunctionDepthWindow::JunctionDepthWindow(VorlixWorkbench* vorlix, QCPGraph* curve)
+    : AnalyzeWindow(vorlix, QStringLiteral("Junction Depth Window"), "setJunctionDepthWindow_toNULL")
 {
+    AnalyzeWindow::createUI();
+    junctionCurve = curve ? curve : graph.data();
+    JunctionDepthWindow::createUI();
+}
+
+QCPGraph* JunctionDepthWindow::getJunctionCurve() const
+{
+    return vorlix()->findGraph(junctionCurve.data());
+}
+
+void JunctionDepthWindow::createUI()
+{
+    QCPGraph* curve = getJunctionCurve();
+    curveName_label = new QLabel(QStringLiteral("CurveName: "), this);
+    curveName_label->setTextFormat(Qt::PlainText);
+    curveName_label->setText(curve ? curve->name() : QString());
+    junctionDepthWidget = new JunctionDepthWidget(this);
+
+    concentration_checkBox = new QCheckBox(QStringLiteral("+Conc."), this);
+    concentrationLine_checkBox = new QCheckBox(QStringLiteral("+Line"), this);
+    auto* optionRow = new QHBoxLayout();
+    optionRow->addWidget(concentration_checkBox);
+    optionRow->addWidget(concentrationLine_checkBox);
+    fontSizeAddArrowLayout->addLayout(optionRow);
+
+    auto* layout = new QVBoxLayout();
+    layout->addWidget(curveName_label);
+    layout->addWidget(junctionDepthWidget);
+    layout->addLayout(chooseColorLayout);
+    layout->addLayout(fontSizeAddArrowLayout);
+    layout->addLayout(addLabelButtonLayout);
+    setLayout(layout);
+    setChooseColorLayoutVisible(true);
+    setFontSizeAddArrowLayoutVisible(true);
+    setAddLabelButtonLayoutVisible(true);
+
+    if (curve)
+        setColorPreview_widgetColor(curve->pen().color());
+    addArrow_checkBox->hide();
+    fontSizeAddArrowLayout->addStretch();
+}
+
+// --- What the row asks of the window ---
+
+QCPGraph* JunctionDepthWindow::createConcentrationLine(double concentration)
+{
+    QCPGraph* curve = getJunctionCurve();
+    if (!curve)
+        return nullptr;
+    const QColor color = curve->pen().color().lighter(150);
+    const QString id = QStringLiteral("concentration_") + curve->name();
+    if (vorlix()->isCurvePlottingOn_yAxis(curve))
+        return vorlix()->createUnRemovable_HorizonReferenceLineOn_yAxis(concentration, color, id);
+    return vorlix()->createUnRemovable_HorizonReferenceLineOn_yAxis2(concentration, color, id);
+}
+
+bool JunctionDepthWindow::isJunctionCurveOnY1()
+{
+    QCPGraph* curve = getJunctionCurve();
+    return curve && vorlix()->isCurvePlottingOn_yAxis(curve);
+}
+
+QString JunctionDepthWindow::getY2CenterText()
+{
+    return QString::number(vorlix()->get_center_of_yAxis2(), 'e', 4);
+}
+
+// --- What the main window calls ---
+
+void JunctionDepthWindow::renewConcentrationInput_byConcentrationLine()
+{
+    junctionDepthWidget->renewConcentrationInput_byConcentrationLine();
+}
+
+void JunctionDepthWindow::concentrationInput_editingFinished()
+{
+    junctionDepthWidget->concentrationInput_editingFinished();
+}
+
+void JunctionDepthWindow::renewJunctionInfo()
+{
+    junctionDepthWidget->updateCurrentJunctionTracer();
+    junctionDepthWidget->renewDepthValueText();
+    replot();
+}
+
+void JunctionDepthWindow::selectJunctionPoint_byMouse(QMouseEvent* event)
+{
+    const double x = vorlix()->getCustomPlot()->xAxis->pixelToCoord(event->pos().x());
+    junctionDepthWidget->selectNearestJunctionTracer(x);
+    renewJunctionInfo();
+}
+
+void JunctionDepthWindow::selectNeighbourJunctionPoint(int direction)
+{
+    junctionDepthWidget->selectNeighbourJunctionTracer(direction);
+    renewJunctionInfo();
+}
+
+// --- Labels ---
+
+double JunctionDepthWindow::labelHeightAbove(QCPGraph* curve, double value) const
+{
+    return curve->valueAxis()->scaleType() == QCPAxis::stLogarithmic ? value * 10 : value + 10;
+}
+
+void JunctionDepthWindow::addLabelButton_clicked()
+{
+    AnalyzeWindow::addLabelButton_clicked();
+    const QList<QCPItemTracer*> selected = junctionDepthWidget->getSelectedJunctionTracers();
+    if (selected.isEmpty()) {
+        vorlix()->showMsg(
+            QStringLiteral("Please select one junction point before adding label.\n(mouse click on junction point)"),
+            QStringLiteral("Warning"));
+        return;
+    }
+    QCPGraph* curve = getJunctionCurve();
+    LabelManager* manager = vorlix()->getLabelManager();
+    if (!curve) {
+        vorlix()->showMsg(QStringLiteral("The curve of this window is no longer on the chart."),
+                          QStringLiteral("Warning"));
+        return;
+    }
+    if (!manager)
+        return;
+    const int fontSize = getFontSizeInput();
+    const QColor color = getPreviewColor();
+    const QString unit = vorlix()->getXAxisUnit()->getUnit(QString());
+    const double concentration = junctionDepthWidget->getConcentration();
+    JunctionDepthLabel* last = nullptr;
+    for (QCPItemTracer* tracer : selected) {
+        tracer->updatePosition();
+        const double key = tracer->position->key();
+        const double value = tracer->position->value();
+        JunctionDepthLabel* label = manager->createJunctionDepthLabel(curve, key, value, concentration, unit,
+                                                                      QStringLiteral("junctionDepthLabel"));
+        // On the curve's axes, so a curve on Y2 gets its label beside it.
+        label->renewAxes();
+        label->setCoords(key, labelHeightAbove(curve, value));
+        label->setColor(color);
+        label->setFontSize(fontSize);
+        if (concentration_checkBox->isChecked())
+            label->appendConcentrationText();
+        last = label;
+    }
+    if (last && concentrationLine_checkBox->isChecked())
+        last->setConcentrationVisible(true);
+    replot();
+    frame()->close();
+}
+
+void JunctionDepthWindow::setFineTuningInterface_forLabel(Label* label)
+{
+    if (auto* junctionDepthLabel = qobject_cast<JunctionDepthLabel*>(label))
+        setFineTuningInterface_forLabel(junctionDepthLabel);
+}
+
+void JunctionDepthWindow::setFineTuningInterface_forLabel(JunctionDepthLabel* junctionDepthLabel)
+{
+    if (!junctionDepthLabel)
+        return;
+    addLabelButton->setText(QStringLiteral("Replace Label"));
+    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
+    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()));
+    setColorPreview_widgetColor(junctionDepthLabel->getColor());
+    fontSize_input->setText(QString::number(junctionDepthLabel->getFontSize()));
+    editedLabel = junctionDepthLabel;
+}
+
+void JunctionDepthWindow::replaceLabelButton_clicked()
+{
+    JunctionDepthLabel* label = editedLabel.data();
+    QCPGraph* curve = getJunctionCurve();
+    if (!label || !curve) {
+        vorlix()->showMsg(!label ? QStringLiteral("The label to replace is no longer on the chart.")
+                                 : QStringLiteral("The curve of this window is no longer on the chart."),
+                          QStringLiteral("Warning"));
+        return;
+    }
+    const QList<QCPItemTracer*> selected = junctionDepthWidget->getSelectedJunctionTracers();
+    if (selected.isEmpty()) {
+        vorlix()->showMsg(
+            QStringLiteral("Please select one junction point before replacing label.\n(mouse click on junction point)"),
+            QStringLiteral("Warning"));
+        return;
+    }
+    const int fontSize = getFontSizeInput();
+    const QColor color = getPreviewColor();
+    for (QCPItemTracer* tracer : selected) {
+        tracer->updatePosition();
+        const double key = tracer->position->key();
+        const double value = tracer->position->value();
+        label->setConcentrationPos(value);
+        label->setCoords(key, labelHeightAbove(curve, value));
+        label->setColor(color);
+        label->setFontSize(fontSize);
+        label->initialJunctionDepthText();
+        if (concentration_checkBox->isChecked())
+            label->appendConcentrationText();
+    }
+    label->setConcentrationVisible(concentrationLine_checkBox->isChecked());
+    replot();
+    frame()->close();
+}
+
+void JunctionDepthWindow::windowClosing()
+{
+    AnalyzeWindow::windowClosing();
+    junctionDepthWidget->removeChartItems();
+    replot();
 }

@@ -1,7 +1,220 @@
 #include "statistics/slopelabelwindow.h"
 
-SlopeLabelWindow::SlopeLabelWindow(VorlixWorkbench* vorlix, SlopeLabel* label)
-    : AnalyzeWindow(vorlix, QStringLiteral("Decay Length"), "setSlopeLabelWindow_toNULL", OwnFrame),
-      m_label(label)
+#include <QCheckBox>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/vorlixworkbench.h"
+#include "chart/xaxisunit.h"
+#include "labels/curveinfolabel.h"
+#include "labels/labelmanager.h"
+
+SlopeLabelWindow::SlopeLabelWindow(VorlixWorkbench* vorlix, QCPGraph* curve)
+    : AnalyzeWindow(vorlix, QStringLiteral("Decay Length"), "setSlopeLabelWindow_toNULL")
 {
+    if (curve)
+        graph = curve;
+    m_curveInfo.setGraph(getGraph());
+    createDecayMarkers();
+    AnalyzeWindow::createUI();
+    SlopeLabelWindow::createUI();
+}
+
+SlopeLabelWindow::~SlopeLabelWindow()
+{
+    // Closed windows have removed them already; this covers a window that
+    // goes without being closed.
+    for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(leftMarker.data()),
+                                  static_cast<QCPAbstractItem*>(rightMarker.data()),
+                                  static_cast<QCPAbstractItem*>(decayLine.data())})
+        if (item && item->parentPlot())
+            item->parentPlot()->removeItem(item);
+}
+
+void SlopeLabelWindow::createUI()
+{
+    QCPGraph* curve = getGraph();
+    curveName_label = new QLabel(QStringLiteral("CurveName: "), this);
+    curveName_label->setTextFormat(Qt::PlainText);
+    curveName_label->setText(curve ? curve->name() : QString());
+
+    auto* layout = new QVBoxLayout();
+    layout->addWidget(curveName_label);
+    layout->addWidget(realTimeResultLabel);
+    layout->addLayout(rangeLayout);
+    layout->addLayout(chooseColorLayout);
+    layout->addLayout(fontSizeAddArrowLayout);
+    layout->addLayout(addLabelButtonLayout);
+    setLayout(layout);
+    setRangeLayoutVisible(true);
+    setChooseColorLayoutVisible(true);
+    setFontSizeAddArrowLayoutVisible(true);
+    setAddLabelButtonLayoutVisible(true);
+    setRealTimeResultLabelVisible(true);
+
+    // After the base connections, so the line has moved when the result is read.
+    connect(leftBoundary_input, &QLineEdit::editingFinished, this, &SlopeLabelWindow::renewRealTimeResultLabel);
+    connect(rightBoundary_input, &QLineEdit::editingFinished, this, &SlopeLabelWindow::renewRealTimeResultLabel);
+    if (curve)
+        setColorPreview_widgetColor(curve->pen().color());
+    addArrow_checkBox->hide();
+    // The boundaries are always on the chart while the window is open.
+    showBounudaries_checkBox->setChecked(true);
+    showBounudaries_checkBox->setEnabled(false);
+    fontSizeAddArrowLayout->addStretch();
+}
+
+const CurveInfo& SlopeLabelWindow::curveInfo()
+{
+    m_curveInfo.setGraph(getGraph());
+    return m_curveInfo;
+}
+
+QString SlopeLabelWindow::unitText() const
+{
+    return vorlix()->getXAxisUnit()->getUnit(QString());
+}
+
+// --- Markers ---
+
+void SlopeLabelWindow::createDecayMarkers()
+{
+    QCPGraph* curve = getGraph();
+    const QList<QCPGraphData> ends = curveInfo().getDataListBetween(-1e20, 1e20);
+    if (!curve || ends.isEmpty())
+        return;
+    leftMarker = vorlix()->createMarkerItem(ends[0].key, curve);
+    rightMarker = vorlix()->createMarkerItem(ends[1].key, curve);
+    decayLine = vorlix()->createLineItem(ends[0].key, ends[0].value, ends[1].key, ends[1].value, curve);
+}
+
+void SlopeLabelWindow::renewDecayMarkers(double left, double right)
+{
+    const QList<QCPGraphData> ends = curveInfo().getDataListBetween(left, right);
+    if (ends.isEmpty() || !leftMarker || !rightMarker || !decayLine)
+        return;
+    leftMarker->setGraphKey(ends[0].key);
+    rightMarker->setGraphKey(ends[1].key);
+    decayLine->start->setCoords(ends[0].key, ends[0].value);
+    decayLine->end->setCoords(ends[1].key, ends[1].value);
+    replot();
+}
+
+void SlopeLabelWindow::removeDecayMarkers()
+{
+    for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(leftMarker.data()),
+                                  static_cast<QCPAbstractItem*>(rightMarker.data()),
+                                  static_cast<QCPAbstractItem*>(decayLine.data())})
+        vorlix()->deleteAbstractItem(item);
+    leftMarker = nullptr;
+    rightMarker = nullptr;
+    decayLine = nullptr;
+}
+
+void SlopeLabelWindow::renewRealTimeResultLabel()
+{
+    const double left = getLeftBoundaryPos();
+    const double right = getRightBoudaryPos();
+    renewDecayMarkers(left, right);
+    realTimeResultLabel->setText(curveInfo().getDecayLengthString(left, right, unitText()));
+}
+
+// --- The label ---
+
+QString SlopeLabelWindow::getLabelText()
+{
+    const double left = getLeftBoundaryPos();
+    const double right = getRightBoudaryPos();
+    const QString unit = unitText();
+    QCPGraph* curve = getGraph();
+    return (curve ? curve->name() : QString()) + QStringLiteral(" (") + QString::number(left, 'f', 3) +
+           QStringLiteral(" ~ ") + QString::number(right, 'f', 3) + unit + QStringLiteral(")\n") +
+           curveInfo().getDecayLengthString(left, right, unit) + QStringLiteral("\n");
+}
+
+void SlopeLabelWindow::getLabelPosition(double* x, double* y)
+{
+    const double left = getLeftBoundaryPos();
+    const double right = getRightBoudaryPos();
+    *x = (left >= -50000 && right <= 50000) ? (left + right) / 2 : vorlix()->get_center_of_xAxis();
+    QCPGraph* curve = getGraph();
+    const double value = vorlix()->binarySearchNearestQCPData(curve, *x).value;
+    // A decade above the curve on Y1, ten units above it elsewhere.
+    *y = (curve && vorlix()->isCurvePlottingOn_yAxis(curve)) ? value * 10 : value + 10;
+}
+
+void SlopeLabelWindow::styleAndPlace(CurveInfoLabel* label, QCPGraph* curve)
+{
+    double x = 0;
+    double y = 0;
+    getLabelPosition(&x, &y);
+    label->setColor(getPreviewColor());
+    label->setFontSize(getFontSizeInput());
+    label->setAxes(curve->keyAxis(), curve->valueAxis());
+    label->setCoords(x, y);
+}
+
+void SlopeLabelWindow::addLabelButton_clicked()
+{
+    AnalyzeWindow::addLabelButton_clicked();
+    QCPGraph* curve = getGraph();
+    LabelManager* manager = vorlix()->getLabelManager();
+    if (!curve) {
+        vorlix()->showMsg(QStringLiteral("The curve of this window is no longer on the chart."),
+                          QStringLiteral("Warning"));
+        return;
+    }
+    if (!manager)
+        return;
+    CurveInfoLabel* label = manager->createCurveInfoLabel(getLabelText(), QStringLiteral("slopeAnalysisLabel"));
+    styleAndPlace(label, curve);
+    replot();
+    frame()->close();
+}
+
+void SlopeLabelWindow::setFineTuningInterface_forLabel(Label* label)
+{
+    if (auto* curveInfoLabel = qobject_cast<CurveInfoLabel*>(label))
+        setFineTuningInterface_forLabel(curveInfoLabel);
+}
+
+void SlopeLabelWindow::setFineTuningInterface_forLabel(CurveInfoLabel* label)
+{
+    if (!label)
+        return;
+    addLabelButton->setText(QStringLiteral("Replace Label"));
+    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
+    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()));
+    setColorPreview_widgetColor(label->getColor());
+    fontSize_input->setText(QString::number(label->getFontSize()));
+    editedLabel = label;
+}
+
+void SlopeLabelWindow::replaceLabelButton_clicked()
+{
+    qDebug() << "void SlopeLabelWindow::replaceLabelButton_clicked() { START";
+    CurveInfoLabel* label = editedLabel.data();
+    QCPGraph* curve = getGraph();
+    // Deleted meanwhile, or the curve left the chart: the window stays open.
+    if (!label || !curve) {
+        vorlix()->showMsg(!label ? QStringLiteral("The label to replace is no longer on the chart.")
+                                 : QStringLiteral("The curve of this window is no longer on the chart."),
+                          QStringLiteral("Warning"));
+        return;
+    }
+    label->setText(getLabelText());
+    styleAndPlace(label, curve);
+    replot();
+    qDebug() << "void SlopeLabelWindow::replaceLabelButton_clicked() { END";
+    frame()->close();
+}
+
+void SlopeLabelWindow::windowClosing()
+{
+    AnalyzeWindow::windowClosing();
+    removeDecayMarkers();
 }
