@@ -18,3 +18,13 @@ OffsetCurve* OffsetCurveManager::getOffsetCurve(QString) const
 }
 
 void OffsetCurveManager::xUnitTransformation(double) {}
+
+// (least form) until the offset curves land.
+bool OffsetCurveManager::isOffsetCurveSelected(QString) const
+{
+    return true;
+}
+
+void OffsetCurveManager::renewSingleOffsetCurve_byMouseDragging(QString) {}
+
+void OffsetCurveManager::renewAllOffsetCurves_byMouseDragging() {}

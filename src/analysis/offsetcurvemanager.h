@@ -14,6 +14,7 @@ class OffsetCurveManager
 {
 public:
     OffsetCurveManager() = default;
+    virtual ~OffsetCurveManager() = default;
 
     void addOpenedCurves(const QList<QCPGraph*>& graphs, const QList<QString>& fileNames);
     // The file each opened curve came from, by curve name.
@@ -21,4 +22,10 @@ public:
     // Null: this form keeps no offset curves.
     OffsetCurve* getOffsetCurve(QString curveName) const;
     void xUnitTransformation(double factor);
+
+    // What the chart's drags ask of the offset curves (least form): with no
+    // offset curves kept, every curve counts as checked and a drag moves none.
+    virtual bool isOffsetCurveSelected(QString curveName) const;
+    virtual void renewSingleOffsetCurve_byMouseDragging(QString curveName);
+    virtual void renewAllOffsetCurves_byMouseDragging();
 };
