@@ -3,9 +3,11 @@
 
 #include "app/startup.h"
 #include "app/vorlixworkbench.h"
+#include "platform/allocatorsettings.h"
 
 int main(int argc, char* argv[])
 {
+    AllocatorSettings::keepFreedMemory();
     QApplication app(argc, argv);
     // libxlsxwriter formats numbers with the C library.
     std::setlocale(LC_NUMERIC, "C");

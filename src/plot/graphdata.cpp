@@ -3,6 +3,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 // The working copies on every chart; a copy leaves the set when it is destroyed,
@@ -47,13 +48,46 @@ void setGraphPoints(QCPGraph* graph, QVector<QCPGraphData> points)
     graph->data()->set(uniqueKeyPoints(std::move(points)), true);
 }
 
+namespace {
+// The container's storage built once: the chart library's QCPGraphData
+// constructors are out of line, one call a point, so the fields are written
+// straight into the (zeroed) elements. point(i) gives the i-th key and value.
+template <typename Point> void setGraphPointsFrom(QCPGraph* graph, int n, Point point)
+{
+    if (!graph)
+        return;
+    QVector<QCPGraphData> data(n);
+    QCPGraphData* out = data.data();
+    bool ascending = true;
+    double previous = -std::numeric_limits<double>::infinity();
+    for (int i = 0; i < n; ++i) {
+        point(i, &out[i].key, &out[i].value);
+        // Also false for a key that is not a number.
+        ascending = ascending && previous < out[i].key;
+        previous = out[i].key;
+    }
+    graph->data()->set(ascending ? std::move(data) : uniqueKeyPoints(std::move(data)), true);
+}
+} // namespace
+
+void setGraphPoints(QCPGraph* graph, const NumericPoints& points)
+{
+    const NumericPoint* in = points.constData();
+    setGraphPointsFrom(graph, points.size(), [in](int i, double* key, double* value) {
+        *key = in[i].key;
+        *value = in[i].value;
+    });
+}
+
 void setGraphData(QCPGraph* graph, const QVector<double>& keys, const QVector<double>& values)
 {
-    const int n = std::min(keys.size(), values.size());
-    QVector<QCPGraphData> points(n);
-    for (int i = 0; i < n; ++i)
-        points[i] = QCPGraphData(keys[i], values[i]);
-    setGraphPoints(graph, std::move(points));
+    const double* k = keys.constData();
+    const double* v = values.constData();
+    setGraphPointsFrom(graph, std::min(keys.size(), values.size()),
+                       [k, v](int i, double* key, double* value) {
+                           *key = k[i];
+                           *value = v[i];
+                       });
 }
 
 double firstKey(const QCPGraph* graph)

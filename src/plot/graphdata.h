@@ -3,6 +3,7 @@
 #include <QList>
 #include <QVector>
 
+#include "numerics/numericpoint.h"
 #include "plot/chartwidget.h"
 
 // Curve data of the chart: one point per key, the later point winning where
@@ -13,6 +14,7 @@
 void setGraphData(QCPGraph* graph, const QVector<double>& keys, const QVector<double>& values);
 // The same from points; the vector is taken over.
 void setGraphPoints(QCPGraph* graph, QVector<QCPGraphData> points);
+void setGraphPoints(QCPGraph* graph, const NumericPoints& points);
 // The points in key order with one point per key, the later one of equal keys kept.
 QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points);
 
