@@ -83,8 +83,9 @@ public:
     static constexpr qint64 defaultPartLimit = qint64(2) * 1024 * 1024 * 1024;
     // Twice the cells of such a sheet; more is no depth profile.
     static constexpr int defaultCellLimit = 20000000;
-    // Each shared string can stand in one cell, so no more of them can matter.
-    static constexpr int defaultSharedStringLimit = defaultCellLimit;
+    // A depth-profile workbook holds a few hundred texts (names, units); other
+    // writers keep one entry per distinct text.
+    static constexpr int defaultSharedStringLimit = 1000000;
     static constexpr int maxRows = 1048576;
     static constexpr int maxColumns = 16384;
 
