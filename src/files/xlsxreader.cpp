@@ -12,10 +12,12 @@
 #include <mutex>
 #include <string_view>
 #include <thread>
+#include <type_traits>
 
 #include <expat.h>
 #include <zip.h>
 
+#include "files/curvetextfile.h"
 #include "platform/freshmemory.h"
 
 // --- Cell table ---
@@ -217,7 +219,11 @@ template <typename T> bool xlsxParseNumber(const std::string& text, T* value)
         ++first;
     if (first == last)
         return false;
-    const std::from_chars_result result = std::from_chars(first, last, *value);
+    std::from_chars_result result;
+    if constexpr (std::is_same_v<T, double>)
+        result = curvetextdetail::readDouble(first, last, *value); // from_chars, with a fast path
+    else
+        result = std::from_chars(first, last, *value);
     return result.ec == std::errc() && result.ptr == last;
 }
 

@@ -49,22 +49,26 @@ void setGraphPoints(QCPGraph* graph, QVector<QCPGraphData> points)
 }
 
 namespace {
-// The container's storage built once: the chart library's QCPGraphData
-// constructors are out of line, one call a point, so the fields are written
-// straight into the (zeroed) elements. point(i) gives the i-th key and value.
+// The container's storage built once, in one allocation. The chart
+// library's QCPGraphData constructors are out of line and a sized QVector
+// runs one for every element, so a single point is made and copied in (a
+// plain copy for this type) with each key and value. point(i, &p) fills p
+// with the i-th key and value.
 template <typename Point> void setGraphPointsFrom(QCPGraph* graph, int n, Point point)
 {
     if (!graph)
         return;
-    QVector<QCPGraphData> data(n);
-    QCPGraphData* out = data.data();
+    QVector<QCPGraphData> data;
+    data.reserve(n);
+    QCPGraphData p;
     bool ascending = true;
     double previous = -std::numeric_limits<double>::infinity();
     for (int i = 0; i < n; ++i) {
-        point(i, &out[i].key, &out[i].value);
+        point(i, &p);
+        data.append(p);
         // Also false for a key that is not a number.
-        ascending = ascending && previous < out[i].key;
-        previous = out[i].key;
+        ascending = ascending && previous < p.key;
+        previous = p.key;
     }
     graph->data()->set(ascending ? std::move(data) : uniqueKeyPoints(std::move(data)), true);
 }
@@ -73,9 +77,9 @@ template <typename Point> void setGraphPointsFrom(QCPGraph* graph, int n, Point 
 void setGraphPoints(QCPGraph* graph, const NumericPoints& points)
 {
     const NumericPoint* in = points.constData();
-    setGraphPointsFrom(graph, points.size(), [in](int i, double* key, double* value) {
-        *key = in[i].key;
-        *value = in[i].value;
+    setGraphPointsFrom(graph, points.size(), [in](int i, QCPGraphData* p) {
+        p->key = in[i].key;
+        p->value = in[i].value;
     });
 }
 
@@ -83,11 +87,10 @@ void setGraphData(QCPGraph* graph, const QVector<double>& keys, const QVector<do
 {
     const double* k = keys.constData();
     const double* v = values.constData();
-    setGraphPointsFrom(graph, std::min(keys.size(), values.size()),
-                       [k, v](int i, double* key, double* value) {
-                           *key = k[i];
-                           *value = v[i];
-                       });
+    setGraphPointsFrom(graph, std::min(keys.size(), values.size()), [k, v](int i, QCPGraphData* p) {
+        p->key = k[i];
+        p->value = v[i];
+    });
 }
 
 double firstKey(const QCPGraph* graph)
