@@ -1,5 +1,8 @@
 #include "platform/allocatorsettings.h"
 
+// Any C library header tells whether this is glibc.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
