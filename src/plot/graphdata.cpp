@@ -93,6 +93,13 @@ void setGraphData(QCPGraph* graph, const QVector<double>& keys, const QVector<do
     });
 }
 
+CurveView curveView(const QCPGraph* graph, bool xLog, bool yLog)
+{
+    if (!graph)
+        return CurveView::ofPoints<QCPGraphData>(nullptr, 0, xLog, yLog);
+    return CurveView::ofPoints(graph->data()->constBegin(), graph->data()->size(), xLog, yLog);
+}
+
 double firstKey(const QCPGraph* graph)
 {
     return graph->data()->constBegin()->key;
