@@ -25,6 +25,8 @@ struct CurveTags;
 class QDropEvent;
 class Prompter;
 class QFile;
+class OpenedFile;
+class UniqueCurveNames;
 class QAction;
 class QMessageBox;
 class InteractionState;
@@ -132,6 +134,8 @@ public slots:
     void removeGraphFromCustomPlot(QCPGraph* graph);
 
     QString makeCurveNameUnique(QString curveName);
+    // The names of every graph in plot order, reference lines included.
+    QStringList graphNames();
     QString setCurveNameDashDescriptionToUpperCase(QString curveName);
     QString getCurveBase(QString curveName);
     QString getCurveId(QString curveName);
@@ -504,6 +508,7 @@ public slots:
     void setMainToolBarVisible(bool visible);
     void setStatusBarVisible(bool visible);
     void setToolBarVisible(bool visible);
+    void setLogoVisible(bool visible);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -605,16 +610,104 @@ public:
 
 public slots:
 
-    // ===== Feature points: extremes (least form) =====
+    // ===== Feature points and automatic alignment (src/features) =====
+    // Sampling (workbench_sampling.cpp): read-only forms of CurveSampling over
+    // the chart's data. The default point (key -1, value -1) stands for no point.
+    double get_Interpolation_yPos(double x1, double y1, double x2, double y2, double x_input);
+    double get_Interpolation_xPos(double x1, double y1, double x2, double y2, double y_input);
+    double fx(QCPGraphData p1, QCPGraphData p2, double x, QCPAxis* yValueAxis = nullptr);
+    double fx(QCPGraph* graph, double key);
+    double gy(QCPGraphData p1, QCPGraphData p2, double y);
+    double slope(QCPGraphData p1, QCPGraphData p2, bool isValueInLogAxis);
+    double QPeakListAvg(QList<QCPGraphData> peakList);
+    QList<double> getSlopeVariety(QList<QCPGraphData> threePointData, bool isValueInLogAxis);
+    int binarySearchNearest(QList<double>* list, double key);
+    int binarySearchNearest(QList<double> list, double key);
+    QCPGraphData binarySearchNearestQCPData(QCPGraph* graph, double key);
+    QList<QCPGraphData> binarySearchNearestInterval(QCPGraph* graph, double key);
+    double firstRightPoint_CurveDataPos(QCPGraph* graph, double x);
+    double firstRightPoint_CurveDataIndex(QCPGraph* graph, double verticalLinePos);
+    QCPGraphDataContainer::const_iterator firstRightPoint_curveDataIterator(QCPGraph* graph,
+                                                                            double verticalLinePos);
+    double firstPointIndex_onRightSide(QCPGraph* graph, double line);
+    double lastPointIndex_onLeftSide(QCPGraph* graph, double line);
+    QList<double> toBoundaryIndexList(QCPGraph* graph, QList<double> boundaryList,
+                                      QString type = QStringLiteral("LB"));
+    double get_pointPos_by_index(QCPGraph* curve, int targetPoint_index);
+    double get_pointPos_by_index(QString curveName, int targetPoint_index);
+    double get_pointValue_by_index(QString curveName, int targetPoint_index);
+    double get_avg_between(QCPGraph* curve, double leftPos = -1e20, double rightPos = 1e20);
+    double get_avg_betweenBoundaries(QCPGraph* curve, QList<double>* leftBoundariesPos,
+                                     QList<double>* rightBoundariesPos);
+    double get_avg_afterDepth(QCPGraph* curve, double x);
     QCPGraphData getHighestPoint(QCPGraph* graph);
     QCPGraphData getLowestPoint(QCPGraph* graph);
+    QCPGraphData getHighestPointBetween(QCPGraph* graph, double start, double end);
+    QCPGraphData getLowestPointBetween(QCPGraph* graph, double start, double end);
+    double getLowestValue(QCPGraph* graph);
+    bool checkNull(QCPGraph* graph);
+    double positive(double value);
+    double max(double a, double b);
+    double calculate_verticalGap(double value1, double value2);
+    bool twoValue_isReallyClose(double value1, double value2);
+    // The chart's iterators are plain point pointers that do not know their
+    // curve, so the walks that must stop at a curve's ends take the curve too.
+    int calculate_iteratorDistance(QCPGraphDataContainer::const_iterator i1,
+                                   QCPGraphDataContainer::const_iterator i2);
+    double calculate_NearbyPosAverage(QCPGraph* graph, QCPGraphDataContainer::const_iterator i,
+                                      int times = 5);
+    double calculate_center_of_flatBowl(QCPGraph* graph, QCPGraphDataContainer::const_iterator i);
+    double getAngle(QCPGraphData A, QCPGraphData B, QCPGraphData C);
+
+    // Cross points (workbench_crosspoints.cpp): where a curve passes the level
+    // horizonPos, counted by the right point of each pair inside the window.
+    // With countTouching a point exactly on the level between neighbours on
+    // opposite sides counts too.
+    QList<double>* getCrossPoints_posX_List(QCPGraph* graph, double horizonPos,
+                                            double boundaryLeft = 0, double boundaryRight = 1e20,
+                                            bool countTouching = false);
+    QList<double> getCrossPoints_xList(QCPGraph* graph, double horizonPos, double boundaryLeft = 0,
+                                       double boundaryRight = 1e20, bool countTouching = false);
+    QList<QCPGraphData> getCrossPointsList(QCPGraph* graph, double horizonPos,
+                                           double boundaryLeft = 0, double boundaryRight = 1e20,
+                                           bool countTouching = false);
+    QJsonArray getCrossPointsJsonList(QCPGraph* graph, double horizonPos, double boundaryLeft = 0,
+                                      double boundaryRight = 1e20, bool countTouching = false);
+
+    // Alignment by position lists (workbench_positionlists.cpp)
+    QString verticalList_align(QCPGraph* srcCurve, QList<double>* srcVerticalList,
+                               QCPGraph* desCurve, QList<double>* desVerticalList,
+                               QString alignType = QStringLiteral("group align"));
+    void factorListAlign(QCPGraph* graph, QList<double>* verticalList, QList<double>* factorList,
+                         QString mode = QStringLiteral("no input"));
+    QList<double>* getGapList(QList<double>* posList);
+    QList<double>* getFactorList(QList<double>* gapList_1, QList<double>* gapList_2);
+    QList<double>* extendPosList_byWidth(QList<double>* list, QString direction, int count);
+    QList<double>* extendPosList_byAverageWidth(QList<double>* list, QString direction, int count);
+    QString doAverageHorizon_crossPointsAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QString doAverageHorizon_crossPointsAlign_byIn2(QCPGraph* srcCurve, QCPGraph* desCurve);
+
+    // The auto-process step executor (workbench_steps.cpp)
+    void doManipulateExecute(int manipulate_id, int autoProcess_id, QStringList manipulateDetail);
+    bool misMatch_checking(QString srcName, QString processName, QString desName);
+    void clear_AnchorsCollection();
+
+public:
+    // The state and logic of the feature points and the alignment: the
+    // tuning values, the anchors collection and the step executor.
+    class FeatureAlignment& featureAlignment();
+
+private:
+    class FeatureAlignment* m_featureAlignment = nullptr;
 
 public slots:
 
     // ===== Opening files and per-curve metrics (src/files) =====
     // The open action is the one road by which files reach the chart: the menu,
-    // a preset path (set_readFileName or openFile) and a drop all run it.
+    // a preset path (set_readFileName or openFile) and a drop all end in
+    // openPaths, which opens each path in turn.
     void on_actionOpen_triggered();
+    void openPaths(const QStringList& paths);
     void set_readFileName(QString fileName);
     void openFile(QString fileName);
     QString getLastOpenedAutoProcessorPath();
@@ -623,11 +716,11 @@ public slots:
     QStringList getOpenFileNames(QString title, QString defaultPath, QString fileFormat);
     QString reservePathOnly(QString fileName);
 public:
-    // The start that file-taking actions share: with a preset path, takes it
-    // (and remembers its folder unless it lies in the working space); without
-    // one, asks for files and runs the action once per chosen file, then
-    // returns empty.
-    QString takeReadFileName(const QString& filter, void (VorlixWorkbench::*action)());
+    // The start that file-taking actions share: the preset path (taken and
+    // cleared) when there is one, else the files the user chooses.
+    QStringList takeReadFileNames(const QString& filter);
+    // Remembers the folder of a path that lies outside the working space.
+    void rememberOpenedFolder(const QString& path);
     // Opens the file for reading; says "File cannot open" when it cannot.
     bool openForReading(QFile& file, const QString& path);
 public slots:
@@ -642,7 +735,8 @@ public slots:
     QString dataSave_toTxt(QString fileName, QList<QCPGraph*> graphs);
     // The table of a curve list as the writers store it (reference lines left
     // out); the older encrypted writer encrypts these bytes.
-    QByteArray curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm);
+    QByteArray curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm,
+                               bool withMarkerState = false);
 
     // Per-curve metrics and the length, height and dot-distance maps
     double getCurveLength(QCPGraph* graph);
@@ -683,12 +777,19 @@ public:
     bool magnifyDragging = false;
 
 private:
+    void openPath(const QString& path);
     // The text path of the open action: a curve table, or a small text format.
-    void openTextFile(const QString& path, const QByteArray& bytes, bool encrypted);
+    void openTextFile(const QString& path, OpenedFile& file, bool encrypted);
+    // The project readers over a file already read (at most one decryption).
+    bool openJsonFile(OpenedFile& file, const QString& path, bool doDecode);
+    bool openTslFile(OpenedFile& file, const QString& path);
+    // Why a project file opened through the open action gave nothing.
+    void reportUnreadableProject(OpenedFile& file, const QString& path);
     QList<QCPGraph*> readCurveTable(const QString& path, const QString& header,
                                     const QByteArray& bytes, qsizetype rowsStart,
                                     QStringList* fileLabels);
-    void applyCurveTags(QCPGraph* graph, const CurveTags& tags, bool takeRanges, double* xFactor);
+    void applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* legendItem, const CurveTags& tags,
+                        bool takeRanges, double* xFactor);
     void finishCurveTableOpen(const QList<QCPGraph*>& curves, const QStringList& fileLabels);
     CurveTags curveTagsOf(QCPGraph* graph);
 
@@ -732,7 +833,7 @@ public:
     QMap<QString, QColor> colorStyleMap;
     QCPGraph* legendClickedGraph = nullptr;
     QPen selectedCurvePen = QPen(QColor(255, 0, 0), 2);
-    QColor hiddenCurveColor = QColor(200, 200, 200);
+    QColor hiddenCurveColor = QColor(208, 208, 225);
     bool isSrpFile = false;
     int srpScreenShotWidth = 0;
     int srpScreenShotHeight = 0;
@@ -824,8 +925,9 @@ public:
     class LabelManager* getLabelManager() const { return labelManager; }
 
 private:
+    // names, when given, makes the names unique for a whole file at once.
     QCPGraph* createCurveFromPoints(const QJsonObject& curveJsonObject, const QVector<double>& xs,
-                                    const QVector<double>& ys);
+                                    const QVector<double>& ys, UniqueCurveNames* names = nullptr);
     bool writeProjectDocument(const QString& fileName, const QList<QCPGraph*>& graphs, bool encrypt,
                               bool alwaysDropDashId, const QString& cannotSaveMessage);
     // Deselects the selected graphs that dropped() names and returns the rest
@@ -855,6 +957,7 @@ public slots:
     void dataSave_toXlsx(QString fileName, QList<QCPGraph*> graphs);
     // Converts workbooks into encrypted data files, one per curve sheet.
     void on_actionTo_TSL_triggered();
+    void convertWorkbookToTsl(const QString& path);
     // Least form of a label service (src/files/workbench_workbook.cpp).
     void addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double yRangePercent);
 
@@ -894,18 +997,7 @@ public slots:
 
 
     // ===== Curve operations and numerics (src/numerics) =====
-    // Sampling helpers (src/numerics/workbench_sampling.cpp); the rules are CurveSampling's.
-public:
-    // y at x on the line through (x1, y1) and (x2, y2), in log10 of y when
-    // the first value axis is logarithmic.
-    double get_Interpolation_yPos(double x1, double y1, double x2, double y2, double x);
-    // The lowest point with start <= key <= end; the curve's first point when
-    // the range holds none.
-    QCPGraphData getLowestPointBetween(QCPGraph* graph, double start, double end);
-    int binarySearchNearest(QList<double> list, double key);
-    bool checkNull(QCPGraph* graph);
-    double positive(double x);
-    double max(double a, double b);
+    // The sampling helpers are declared with the feature points (src/features).
 
 
     // ===== Edition switch, close question and shutdown (src/app/workbench_edition.cpp, src/app/workbench_shutdown.cpp) =====
@@ -1415,9 +1507,6 @@ public slots:
     void printArray(std::vector<double> array);
     void printArray(QList<double> array);
     void showMatrix(QList<QList<double>*>* matrix);
-    // Least form of the feature points' lookup: the key of the point at that
-    // index of the named curve; not a number when there is none.
-    double get_pointPos_by_index(QString curveName, int targetPoint_index);
 
 public:
     void printArray(const class ArrowList& array);
@@ -1765,6 +1854,9 @@ private:
     void setStayOnBottom();
     void hideAddPointCheckBox();
     void createPreviewInputDialog();
+
+    // Sizes the legend to its entries after every layout of the chart.
+    void fitLegendToEntries();
 
     std::unique_ptr<Prompter> m_prompter;
 };

@@ -4,6 +4,8 @@
 // guarded pointers, so a window that ended its own life reads as null.
 #include "app/vorlixworkbench.h"
 
+#include "features/featurealignment.h"
+
 #include <QDebug>
 
 #include "analysis/mirrorwindow.h"
@@ -20,6 +22,7 @@
 #include "calibration/tof_sims_analysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
+#include "features/featurealignment.h"
 #include "labels/textlabelwindow.h"
 #include "platform/desktopopener.h"
 #include "plot/tessalineplot.h"
@@ -136,6 +139,7 @@ SAutoProcesser* VorlixWorkbench::showAutoProcessWindow()
             SLOT(Vorlix_Renewed_LegendNameList(QStringList)));
     connect(this, SIGNAL(openSaveWarningDialogStatus(QString)), helper,
             SLOT(changeWindowStaysOnTopFlag(QString)));
+    featureAlignment().executor().attachHost(helper);
     helper->show();
     return helper;
 }

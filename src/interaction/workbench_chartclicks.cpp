@@ -14,9 +14,6 @@
 #include "plot/tessalineplot.h"
 
 namespace {
-constexpr int mWindow = InteractionState::mWindow;
-constexpr int mCurveShift = InteractionState::mCurveShift;
-constexpr int mPoint = InteractionState::mPoint;
 
 // A pixel as fractions of the axis rectangle, the legend inset's units.
 QPointF axisRectFraction(const QCustomPlot* plot, const QPoint& pixel)
@@ -116,8 +113,8 @@ void VorlixWorkbench::plottableClick(QCPAbstractPlottable* curve, int, QMouseEve
         setLegendItemSelected(graph, select);
         selectionChanged();
     }
-    if (interaction()->currentMode != mPoint)
-        interaction()->currentMode = getSelectedFirstCurve() ? mCurveShift : mWindow;
+    if (interaction()->currentMode != InteractionState::mPoint)
+        interaction()->currentMode = getSelectedFirstCurve() ? InteractionState::mCurveShift : InteractionState::mWindow;
     replot();
 }
 
@@ -146,7 +143,7 @@ void VorlixWorkbench::normalItemClick(QCPAbstractItem* item)
 
 void VorlixWorkbench::itemClick(QCPAbstractItem* item, QMouseEvent* event)
 {
-    if (interaction()->currentMode == mPoint)
+    if (interaction()->currentMode == InteractionState::mPoint)
         return;
     if (labelManager && labelManager->isAnyLabelInFineTuningMode())
         return;
@@ -164,7 +161,7 @@ void VorlixWorkbench::itemClick(QCPAbstractItem* item, QMouseEvent* event)
     if (labelManager) {
         const bool labelSelected = labelManager->getSelectedLabel() != nullptr;
         qDebug() << (labelSelected ? "setting to mCurveShift" : "setting to mWindow");
-        interaction()->currentMode = labelSelected ? mCurveShift : mWindow;
+        interaction()->currentMode = labelSelected ? InteractionState::mCurveShift : InteractionState::mWindow;
         plot->setInteraction(QCP::iRangeDrag, !labelSelected);
         const QCPAxis::SelectableParts lines = labelSelected ? QCPAxis::spAxis : QCPAxis::spNone;
         plot->xAxis->setSelectedParts(lines);
@@ -215,7 +212,7 @@ void VorlixWorkbench::legendClick(QCPLegend*, QCPAbstractLegendItem* item, QMous
     if (QCPGraph* clicked = GraphwithLegendItem(item))
         legendClickedGraph = clicked;
     getCurveInfo(findGraph(legendClickedGraph));
-    interaction()->currentMode = mCurveShift;
+    interaction()->currentMode = InteractionState::mCurveShift;
     mPointTracerOff();
     legendClickedGraph_StandOut();
 }
@@ -263,10 +260,6 @@ void VorlixWorkbench::mouseReleaseSignal(QMouseEvent*)
 
 void VorlixWorkbench::beforeReplot()
 {
-    // The legend box shrinks to its entries.
-    QCPLegend* legend = ui->customPlot->legend;
-    const QSize hint = legend->minimumOuterSizeHint();
-    const QMargins margins = legend->margins();
-    legend->setMaximumSize(hint.width() - margins.left() - margins.right(),
-                           hint.height() - margins.top() - margins.bottom());
+    // The legend box keeps to its entries: fitLegendToEntries sizes it after
+    // every layout of the chart, which each redraw begins with.
 }

@@ -24,17 +24,13 @@
 #include "plot/tessalineplot.h"
 
 namespace {
-constexpr int mWindow = InteractionState::mWindow;
-constexpr int mCurveShift = InteractionState::mCurveShift;
-constexpr int mCurveMagnify = InteractionState::mCurveMagnify;
-constexpr int mPoint = InteractionState::mPoint;
 
 // The numeric helpers' "no value": the third axis's place while it is hidden.
 constexpr double hiddenAxisPosition = 5124244324.0;
 
 using ChartPoints = QVector<DragStep::Curve<QCPGraphData>>;
 
-bool isLogAxis(const QCPAxis* axis)
+bool isLogScaled(const QCPAxis* axis)
 {
     return axis && axis->scaleType() == QCPAxis::stLogarithmic;
 }
@@ -47,7 +43,7 @@ DragStep::Position axisPlace(const TessalinePlot* plot, const QPoint& pixel)
 
 DragStep::Scales axisScales(const TessalinePlot* plot)
 {
-    return {isLogAxis(plot->xAxis), isLogAxis(plot->yAxis), isLogAxis(plot->yAxis2)};
+    return {isLogScaled(plot->xAxis), isLogScaled(plot->yAxis), isLogScaled(plot->yAxis2)};
 }
 
 QString nameOrEmpty(const QCPGraph* graph)
@@ -121,7 +117,7 @@ void moveHoverMarker(VorlixWorkbench& w)
     const auto point = nearestPoint(curve, w.interaction()->mouseXPos);
     const QCPAxis* valueAxis = curve->valueAxis() == plot->yAxis ? plot->yAxis : plot->yAxis2;
     w.ui->lineEdit_curveDescription->setText(ChartMouseText::pointText(
-        point->key, point->value, isLogAxis(plot->xAxis), isLogAxis(valueAxis)));
+        point->key, point->value, isLogScaled(plot->xAxis), isLogScaled(valueAxis)));
     const QPen pen(QBrush(w.backgroundGradientTopColor), 2, Qt::SolidLine, Qt::SquareCap,
                    Qt::BevelJoin);
     const QBrush brush(curve->pen().color());
@@ -277,11 +273,11 @@ void runDragStep(VorlixWorkbench& w, QMouseEvent* event)
         return;
     }
     bool finish = true;
-    if (s->currentMode == mCurveShift)
+    if (s->currentMode == InteractionState::mCurveShift)
         finish = shiftDragStep(w, event, raw, selected);
-    else if (s->currentMode == mCurveMagnify)
+    else if (s->currentMode == InteractionState::mCurveMagnify)
         finish = magnifyDragStep(w, event, raw, selected);
-    else if (s->currentMode == mPoint)
+    else if (s->currentMode == InteractionState::mPoint)
         redPointDragStep(w, raw);
     if (!finish)
         return;
@@ -292,7 +288,7 @@ void runDragStep(VorlixWorkbench& w, QMouseEvent* event)
         info = w.findGraph(w.legendClickedGraph);
     if (!info)
         info = selected.value(0);
-    if (s->currentMode != mPoint)
+    if (s->currentMode != InteractionState::mPoint)
         w.getCurveInfo(info);
     w.mathOperationOff();
     plot->replot(QCustomPlot::rpQueuedReplot);
@@ -314,11 +310,11 @@ void VorlixWorkbench::mousePress(QMouseEvent* event)
     s->dragStepCount = 0;
     qDebug() << "lastMouse_X: " << s->lastMouse.x;
     qDebug() << "lastMouse_Y: " << s->lastMouse.y1;
-    if (s->currentMode == mCurveShift || s->currentMode == mCurveMagnify) {
+    if (s->currentMode == InteractionState::mCurveShift || s->currentMode == InteractionState::mCurveMagnify) {
         if (event->button() == Qt::LeftButton)
-            s->currentMode = mCurveShift;
+            s->currentMode = InteractionState::mCurveShift;
         else if (event->button() == Qt::RightButton && s->curveMagnifyModeEnabled)
-            s->currentMode = mCurveMagnify;
+            s->currentMode = InteractionState::mCurveMagnify;
     }
 }
 
@@ -340,9 +336,9 @@ void VorlixWorkbench::mouseMove(QMouseEvent* event)
     status.y1 = place.y1;
     status.y2 = place.y2;
     status.y3 = s->mouseY3Pos;
-    status.xLog = isLogAxis(plot->xAxis);
-    status.y1Log = isLogAxis(plot->yAxis);
-    status.y2Log = isLogAxis(plot->yAxis2);
+    status.xLog = isLogScaled(plot->xAxis);
+    status.y1Log = isLogScaled(plot->yAxis);
+    status.y2Log = isLogScaled(plot->yAxis2);
     status.y3Shown = y3Shown;
     status.pixelX = pixel.x();
     status.pixelY = pixel.y();
@@ -358,7 +354,7 @@ void VorlixWorkbench::mouseMove(QMouseEvent* event)
         stretchReferenceLine();
         return;
     }
-    if (s->currentMode == mWindow) {
+    if (s->currentMode == InteractionState::mWindow) {
         // The chart pans after this signal; the lines follow once it has.
         QMetaObject::invokeMethod(this, "alignAxisRanges", Qt::QueuedConnection);
         return;
@@ -548,7 +544,7 @@ void VorlixWorkbench::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         // The neighbouring curve becomes the selection while curves are being moved.
-        if (interaction()->currentMode == mCurveShift || interaction()->currentMode == InteractionState::mCurveMagnify) {
+        if (interaction()->currentMode == InteractionState::mCurveShift || interaction()->currentMode == InteractionState::mCurveMagnify) {
             keyBoardSelect_Curve(event->key() == Qt::Key_PageUp ? -1 : 1);
             return;
         }
