@@ -141,8 +141,19 @@ QList<double>* VorlixWorkbench::extendPosList_byAverageWidth(QList<double>* list
 }
 
 namespace {
-const char* const crossCountMismatch = "srcCurve & desCurve crossData_posX_List.count() mismatch";
+// The cross-point alignments end alike: equal numbers of crossings, then the
+// group stretched so that the source's crossings land on the destination's.
+QString alignCrossings(VorlixWorkbench* wb, QCPGraph* srcCurve, QList<double>* srcCrossings,
+                       QCPGraph* desCurve, QList<double>* desCrossings)
+{
+    if (srcCrossings->size() != desCrossings->size())
+        return QStringLiteral("srcCurve & desCurve crossData_posX_List.count() mismatch");
+    const QString result = wb->verticalList_align(srcCurve, srcCrossings, desCurve, desCrossings,
+                                                  QStringLiteral("group align"));
+    wb->replot();
+    return result;
 }
+} // namespace
 
 QString VorlixWorkbench::doAverageHorizon_crossPointsAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
@@ -155,12 +166,7 @@ QString VorlixWorkbench::doAverageHorizon_crossPointsAlign(QCPGraph* srcCurve, Q
         getCrossPoints_posX_List(srcCurve, getCurveAverage(srcCurve, -1e20, 1e20), 0, 1e20));
     const std::unique_ptr<QList<double>> desCrossings(
         getCrossPoints_posX_List(desCurve, getCurveAverage(desCurve, -1e20, 1e20), 0, 1e20));
-    if (srcCrossings->size() != desCrossings->size())
-        return QLatin1String(crossCountMismatch);
-    const QString result = verticalList_align(srcCurve, srcCrossings.get(), desCurve,
-                                              desCrossings.get(), QStringLiteral("group align"));
-    replot();
-    return result;
+    return alignCrossings(this, srcCurve, srcCrossings.get(), desCurve, desCrossings.get());
 }
 
 QString VorlixWorkbench::doAverageHorizon_crossPointsAlign_byIn2(QCPGraph* srcCurve,
@@ -182,10 +188,5 @@ QString VorlixWorkbench::doAverageHorizon_crossPointsAlign_byIn2(QCPGraph* srcCu
         getCrossPoints_posX_List(srcCurve, level, left, right));
     const std::unique_ptr<QList<double>> desCrossings(
         getCrossPoints_posX_List(desCurve, level, left, right));
-    if (srcCrossings->size() != desCrossings->size())
-        return QLatin1String(crossCountMismatch);
-    const QString result = verticalList_align(srcCurve, srcCrossings.get(), desCurve,
-                                              desCrossings.get(), QStringLiteral("group align"));
-    replot();
-    return result;
+    return alignCrossings(this, srcCurve, srcCrossings.get(), desCurve, desCrossings.get());
 }
