@@ -1,8 +1,10 @@
 // Feature points and alignment: the alignment by position lists on a group
 // of long curves, and the finders on one long curve.
-//   bench_features [curves] [points] [positions] [runs] [--quick]
+//   bench_features [curves] [points] [positions] [runs] [--quick] [--compare]
 // Defaults: 10 curves x 100,000 points, 200 positions, 7 runs; --quick runs
-// 3 curves x 10,000 points, 20 positions, 3 runs.
+// 3 curves x 10,000 points, 20 positions, 3 runs. --compare also times the
+// same alignment as one two-line magnify pass per interval (seconds at the
+// default sizes).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,6 +49,7 @@ int main(int argc, char** argv)
 
     QStringList args = app.arguments().mid(1);
     const bool quick = args.removeAll(QStringLiteral("--quick")) > 0;
+    const bool compare = args.removeAll(QStringLiteral("--compare")) > 0;
     const int curves = std::max(1, args.value(0, quick ? "3" : "10").toInt());
     const int points = std::max(100, args.value(1, quick ? "10000" : "100000").toInt());
     const int positions = std::max(1, args.value(2, quick ? "20" : "200").toInt());
@@ -103,7 +106,7 @@ int main(int argc, char** argv)
     std::printf("align.position_list_ms: %.3f ms\n", median(alignTimes));
 
     // For comparison: one two-line magnify pass per interval, right to left.
-    {
+    if (compare) {
         resetCurves();
         QList<double> src = srcPositions, des = desPositions;
         src.prepend(0.0);

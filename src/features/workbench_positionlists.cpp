@@ -22,14 +22,14 @@ QString verticalAlignFailure(const char* what)
 // Moves the curve's keys through the stretch. Refused, leaving the curve as
 // it was, when a key that was a number would not be one after. The stretch
 // keeps the key order, so the keys are rewritten in place unless rounding
-// has made two of them meet.
-bool applyKnotStretch(QCPGraph* curve, const KnotStretch& stretch)
+// has made two of them meet. `keys` is scratch room, reused from curve to curve.
+bool applyKnotStretch(QCPGraph* curve, const KnotStretch& stretch, QVector<double>& keys)
 {
     QCPGraphDataContainer& data = *curve->data();
     const int n = data.size();
     if (n == 0)
         return true;
-    QVector<double> keys(n);
+    keys.resize(n);
     const auto points = data.constBegin();
     for (int i = 0; i < n; ++i)
         keys[i] = points[i].key;
@@ -104,9 +104,10 @@ void VorlixWorkbench::factorListAlign(QCPGraph* graph, QList<double>* verticalLi
         curves = getGroupedGraphs_byGroupId_obj(getGroupId(graph));
     if (curves.isEmpty())
         curves = {graph};
+    QVector<double> keys;
     for (QCPGraph* curve : curves)
         if (curve && !isProtectedCurve(curve))
-            applyKnotStretch(curve, stretch);
+            applyKnotStretch(curve, stretch, keys);
     chartRedraw();
 }
 
