@@ -18,24 +18,6 @@
 
 #include "benchsupport.h"
 
-namespace {
-
-// Nanoseconds per call: one warm-up pass, then the median of the runs.
-double nsPerCall(int runs, int calls, const std::function<void()>& call)
-{
-    for (int i = 0; i < calls; ++i)
-        call();
-    QVector<double> times;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < calls; ++i)
-            call();
-        times << double(timer.nsecsElapsed()) / calls;
-    }
-    return median(times);
-}
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -70,11 +52,11 @@ int main(int argc, char* argv[])
         wb.addGraph()->setName(QStringLiteral("El%1-%2").arg(c).arg(c % 5 + 1));
     const QString last = QStringLiteral("El%1-%2").arg(curves - 1).arg((curves - 1) % 5 + 1);
 
-    const double find = nsPerCall(runs, lookups, [&] { wb.findGraph(last); });
+    const double find = medianNsPerCall(runs, lookups, [&] { wb.findGraph(last); });
     const double names =
-        nsPerCall(runs, std::max(1, lookups / 10), [&] { wb.getLegendCurveNames(); });
+        medianNsPerCall(runs, std::max(1, lookups / 10), [&] { wb.getLegendCurveNames(); });
     const double unique =
-        nsPerCall(runs, std::max(1, lookups / 10), [&] { wb.makeCurveNameUnique(last); });
+        medianNsPerCall(runs, std::max(1, lookups / 10), [&] { wb.makeCurveNameUnique(last); });
     std::printf("registry.findgraph_last_of_%d: %.1f ns\n", curves, find);
     std::printf("registry.legend_names_%d: %.1f ns\n", curves, names);
     std::printf("registry.make_unique_%d: %.1f ns\n", curves, unique);

@@ -33,6 +33,22 @@ inline double medianMs(int runs, const std::function<void()>& work)
     return median(times);
 }
 
+// Median nanoseconds per call of runs of `calls` calls, after one warm-up run.
+inline double medianNsPerCall(int runs, int calls, const std::function<void()>& call)
+{
+    for (int i = 0; i < calls; ++i)
+        call();
+    QVector<double> times;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < calls; ++i)
+            call();
+        times.append(double(timer.nsecsElapsed()) / calls);
+    }
+    return median(times);
+}
+
 // Resident memory in kB from /proc/self/status ("VmRSS:" or "VmHWM:").
 inline long residentKb(const char* field)
 {

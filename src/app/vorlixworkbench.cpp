@@ -6,6 +6,8 @@
 #include "app/appresources.h"
 #include "app/dialogprompter.h"
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/interactionstate.h"
+#include "interaction/referencelineset.h"
 #include "platform/randomsource.h"
 #include "plot/tessalineplot.h"
 
@@ -87,12 +89,16 @@ void VorlixWorkbench::initMemberDefaults()
 {
     initAppResources();
     ui = new Ui::VorlixWorkbench;
-    unRemovableReferenceLineList = new QList<QCPGraph*>;
+    m_interaction = std::make_unique<InteractionState>();
 }
 
 void VorlixWorkbench::setupForm()
 {
     ui->setupUi(this);
+    // The reference lines live on the form's chart; removing one also
+    // drops what the side maps hold for it.
+    m_referenceLines = std::make_unique<ReferenceLineSet>(
+        ui->customPlot, m_interaction.get(), [this](QCPGraph* line) { deleteGraph(line); });
 }
 
 void VorlixWorkbench::acceptDrops()

@@ -27,6 +27,8 @@ class Prompter;
 class QFile;
 class QAction;
 class QMessageBox;
+class InteractionState;
+class ReferenceLineSet;
 class TessalinePlot;
 class XAxisUnit;
 class YUnitSettingDialog;
@@ -163,17 +165,130 @@ public:
 
 public slots:
 
-    // ===== Chart interaction: reference lines (least form) =====
+    // ===== Chart interaction: interaction state and reference lines (src/interaction) =====
+    // The mode, the axis lock and the move actions live in InteractionState,
+    // the lines in ReferenceLineSet; the slots keep the names that windows,
+    // files, keys and the step executor call.
+public:
+    InteractionState* interaction() const;
+    ReferenceLineSet* referenceLines() const;
+
+public slots:
+    // Modes and view interaction (workbench_modes.cpp)
+    void setCurrentMode_to_mCurveShift();
+    void setCurrentMode_to_mWindow();
+    void setDisable_CurrentMode_to_mWindow();
+    void setCurveMagnifyModeEnabled(bool enabled);
+    QString debugCurrentMode();
+    void mPointSetting();
+    void setRangeDragEnabled(bool enabled);
+    void setRangeZoomEnabled(bool enabled);
+    void setFocusOnCustomplot();
+    // Axis locks and the four move actions
+    void autoSetLockState();
+    void setLockState_to_XYFree();
+    void on_actionCan_be_shifted_on_X_toggled(bool checked);
+    void on_actionCan_be_shifted_on_Y_toggled(bool checked);
+    void on_actionCan_be_magnified_on_X_toggled(bool checked);
+    void on_actionCan_be_magnified_on_Y_toggled(bool checked);
+    void can_be_shifted_on_X_ShortCut_Pressed();
+    void can_be_shifted_on_Y_ShortCut_Pressed();
+    void can_be_magnified_on_X_ShortCut_Pressed();
+    void can_be_magnified_on_Y_ShortCut_Pressed();
+    bool is_xAxisSelected();
+    bool is_yAxisSelected();
+    // The "Locked" box
+    void on_checkBox_AdvancedLocker_clicked(bool checked);
+    void setAdvancedLockerChecked(bool checked);
+    bool isInLockedMode();
+    // The legend-clicked curve
+    QCPGraph* getLegendClickedGraph();
+    QString getLegendClickedGraphName();
+    void resetLegendClickedGraph();
+    void setLegendClickedCurve_toFirstCurve();
+    void setLegendClickedCurve_toNULL();
+    QCPGraph* GraphwithLegendItem(QCPAbstractLegendItem* item);
+
+    // Reference lines (workbench_referencelines.cpp)
+    QCPGraph* createReferenceLine(QString type, QColor color = QColor(0, 204, 255), double start_x = 0,
+                                  double start_y = 0, double end_x = 0, double end_y = 0);
+    QCPGraph* createReferenceLine(double pos, QString type = QStringLiteral("vertical"),
+                                  QColor color = QColor(0, 204, 255));
+    QCPGraph* createReferenceLine(QString description, double pos, QString type = QStringLiteral("vertical"),
+                                  QColor color = QColor(0, 204, 255));
+    void createVertical(QCPGraph* line, double pos = -1);
+    void createHorizon(QCPGraph* line, double pos = -1);
+    void createHorizonY2(QCPGraph* line, double pos = -1);
+    void createFreeLine(QCPGraph* line, double start_x, double start_y, double end_x, double end_y);
+    void on_actionVertical_Line_triggered();
+    void on_actionHorizon_Line_triggered();
+    void on_actionHorizon_Line_Y2_triggered();
+    void createVertical_Line_byMousePos();
+    void createHorizon_Line_byMousePos();
+    void createHorizon_Line_Y2_byMousePos();
+    void addReferenceLine_toTheRight();
+    void addReferenceLine_toTheLeft();
+    void createWrapingReferenceLine(QList<QPoint> warpingPath_index, QCPGraph* curve_1, QCPGraph* curve_2);
+    QCPGraph* createUnRemovable_VerticalReferenceLine(double pos, QString id = QString());
+    QCPGraph* createUnRemovable_HorizonReferenceLineOn_yAxis(double pos, QColor color = QColor(255, 0, 0),
+                                                             QString id = QString());
+    QCPGraph* createUnRemovable_HorizonReferenceLineOn_yAxis2(double pos, QColor color = QColor(255, 0, 0),
+                                                              QString id = QString());
+    QCPGraph* createReferenceLine_byJsonObject(QJsonObject referenceLineJsonObject);
+    void on_checkBox_avgBoundaryLines_toggled(bool checked);
+    void on_checkBox_BG_reference_interval_toggled(bool checked);
+    // Queries: isReferenceLine is the test of every curve list and count.
     bool isReferenceLine(QString name);
     bool isPreSetReferenceLine(QString curveName);
+    bool isReferenceLineVertical(QCPGraph* graph);
+    bool isUnRemovableReferenceLine(QCPGraph* referenceLine);
+    int selectedReferenceCount();
+    QList<double> getSelectedReferenceLines_sortedPos();
+    QCPGraph* isReferenceLineSelected();
+    bool isAllSelectedReference();
+    QColor getUnRemovableReferenceLineColor();
+    QColor getUnRemovableReferenceLineHighLightColor();
+    QColor getBoundaryLeftColor();
+    QColor getBoundaryRightColor();
+    // Selection, colour and pen
+    void makeReferenceLine_unSelectable();
+    void makeReferenceLine_Selectable();
+    void deSelectAllReferenceLines();
+    void setReferenceLineColor(QCPGraph* referenceLine, QColor color);
+    void set_referenceLineColor(QColor color);
+    void set_referenceLine_penWidth(int width);
+    // Moving
+    void shiftVerticalReferenceLineToPosition(QCPGraph* referenceLine, double pos);
+    void shiftVerticalReferenceLineToPosition_slightlyTilt(QCPGraph* referenceLine, double pos);
+    void moveSelectedReferenceLine_byDialog();
+    void stretchReferenceLine();
+    // Removal
+    void on_actionRemoveSelectedReferenceLine_triggered();
+    void on_actionRemoveAllReferenceLine_triggered();
+    void deleteVerticalReferenceLine(QCPGraph* referenceLine);
+    void deleteHorizonReferenceLine(QCPGraph* referenceLine);
+    void deleteUnRemovable_ReferenceLine(QCPGraph* referenceLine = nullptr);
+    void afterOperation_of_deletingReferenceLine();
 
-public:
-    QVector<QCPGraph*> verticalReferenceLines;
-    // Horizontal lines of Y1 and of Y2
-    QVector<QCPGraph*> horizonReferenceLines;
-    QVector<QCPGraph*> freeReferenceLines;
-    // Lines that ordinary removal leaves alone; each is also in one of the lists above.
-    QList<QCPGraph*>* unRemovableReferenceLineList = nullptr;
+    // Split line, cross line and the anti-negative band (workbench_splitline.cpp)
+    void on_checkBox_LinePos_clicked(bool checked);
+    void drawCross_Line();
+    void on_lineEdit_Xaxis_Pos_editingFinished();
+    void stretchCross_Line();
+    void deleteCross_Line();
+    void duplicateSplitLine();
+    QCPGraph* createSplitLine(QCPGraph* splitLine, double pos, QString lineType,
+                              QColor color = QColor(0, 204, 255));
+    void on_actionAnti_Negtive_mode_toggled(bool checked);
+    void stretchAnti_Negtive_Line();
+    bool isAnyCurveNegtive(QList<QSharedPointer<QCPGraphDataContainer>>* dataMaps, QList<QString>* names);
+
+private:
+    void setMoveAction(int action, bool checked);
+    void writeSplitField(double x);
+    double splitFieldPosition();
+    std::unique_ptr<InteractionState> m_interaction;
+    std::unique_ptr<ReferenceLineSet> m_referenceLines;
 
 public slots:
 
@@ -398,7 +513,6 @@ protected:
 
 public:
     QCPAxis* yAxis3 = nullptr;
-    bool updateRangeInteractionDisabled = false;
     QCPItemTracer* mPointTracer = nullptr;
     QCPItemTracer* infoPointTracer = nullptr;
     QPen highLightPen;
@@ -454,18 +568,11 @@ public slots:
     void legendClickedRecord_forAdjustBG(QCPLegend* legend, QCPAbstractLegendItem* item,
                                          QMouseEvent* event);
     void contextMenuRequest(QPoint pos);
-    void setAdvancedLockerChecked(bool checked);
-    void on_checkBox_AdvancedLocker_clicked(bool checked);
-    void stretchCross_Line();
-    void stretchAnti_Negtive_Line();
-    void stretchReferenceLine();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 public:
-    // mWindow 0, mCurveShift 1, mCurveMagnify 2, mPoint 3
-    int currentMode = 0;
     // Set by the forwarding mouse slots
     bool mouseForwardingFlag = false;
     QCPGraph* lastClickedGraph = nullptr;
@@ -658,8 +765,6 @@ public slots:
     void setLegendTopLeft(QPointF pos);
     void addOpenedCurves_to_offsetCurveManager(QList<QCPGraph*> graphList, QList<QString> fileNameList);
     void set_isSrpFile(bool value);
-    void set_referenceLineColor(QColor color);
-    void set_referenceLine_penWidth(int width);
     void set_srpScreenShotWidth(int width);
     void set_srpScreenShotHeight(int height);
     // Readers of other formats: each is one call from the open action.
@@ -689,8 +794,6 @@ public:
     QPen selectedCurvePen = QPen(QColor(255, 0, 0), 2);
     QColor hiddenCurveColor = QColor(200, 200, 200);
     bool isSrpFile = false;
-    QColor referenceLineColor = QColor(170, 0, 170);
-    int referenceLinePenWidth = 1;
     int srpScreenShotWidth = 0;
     int srpScreenShotHeight = 0;
 
@@ -764,11 +867,10 @@ public slots:
     void on_actionMedium_0_5_toggled(bool checked);
     void on_actionLow_0_25_toggled(bool checked);
     void on_actionDo_Not_Load_Label_toggled(bool checked);
-    // Least forms (src/files/workbench_project.cpp) until the shell and the
-    // interaction subsystems provide them.
+    // Least forms (src/files/workbench_project.cpp) until the shell
+    // subsystem provides them.
     void recordQuantitativeAnalysisWindow_jsonObject(QJsonObject quantitativeAnalysisWindowJsonObject);
     void setReworkWindow_inUse(QString name);
-    QCPGraph* createReferenceLine_byJsonObject(QJsonObject referenceLineJsonObject);
 
 public:
     // "1" while the reference lines go to a workbook, empty at all other times.
@@ -788,7 +890,6 @@ private:
     // Deselects the selected graphs that dropped() names and returns the rest
     // of the selection in chart order.
     QList<QCPGraph*> deselectAndTakeSelection(const std::function<bool(QCPGraph*)>& dropped);
-    bool isUnRemovableReferenceLineGraph(QCPGraph* graph);
     void applyProjectAxisView(const QJsonObject& reference, double xFactor);
     void loadProjectLabels(const QJsonObject& document, double xFactor,
                            const QList<QCPGraph*>& createdCurves);
@@ -813,8 +914,7 @@ public slots:
     void dataSave_toXlsx(QString fileName, QList<QCPGraph*> graphs);
     // Converts workbooks into encrypted data files, one per curve sheet.
     void on_actionTo_TSL_triggered();
-    // Least forms of reference-line and label services (src/files/workbench_workbook.cpp).
-    QCPGraph* createReferenceLine(double pos, QString type, QColor color);
+    // Least form of a label service (src/files/workbench_workbook.cpp).
     void addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double yRangePercent);
 
 public:
@@ -886,9 +986,6 @@ public slots:
     void createArrow_byShortCutKey_A();
     void rewindArrow_byShortCutKey_R();
     void shiftRewindArrow_byShortCutKey_ShiftR();
-    void createVertical_Line_byMousePos();
-    void createHorizon_Line_byMousePos();
-    void createHorizon_Line_Y2_byMousePos();
     void on_Key_Delete_pressed();
     void on_actionRemove_ALL_triggered();
     void on_actionRemove_ALL_CurveLabelReference_triggered();
@@ -949,25 +1046,8 @@ public slots:
     void duplicate_a_Graph_from_contextMenu();
     void showSwitchGraphDialog();
 
-    // Interaction modes, axis locks and the move actions
-    // (src/interaction/workbench_handlers.cpp).
-    void on_actionCan_be_shifted_on_X_toggled(bool checked);
-    void on_actionCan_be_shifted_on_Y_toggled(bool checked);
-    void on_actionCan_be_magnified_on_X_toggled(bool checked);
-    void on_actionCan_be_magnified_on_Y_toggled(bool checked);
-    void can_be_shifted_on_X_ShortCut_Pressed();
-    void can_be_shifted_on_Y_ShortCut_Pressed();
-    void can_be_magnified_on_X_ShortCut_Pressed();
-    void can_be_magnified_on_Y_ShortCut_Pressed();
-    void setLockState_to_XYFree();
-    void autoSetLockState();
-    void setCurrentMode_to_mCurveShift();
+    // The red point's tracer off (src/interaction/workbench_handlers.cpp).
     void mPointTracerOff();
-    bool is_xAxisSelected();
-    bool is_yAxisSelected();
-    QCPGraph* isReferenceLineSelected();
-    QCPGraph* GraphwithLegendItem(QCPAbstractLegendItem* item);
-    QCPGraph* getLegendClickedGraph();
 
 public:
     // The only selected curve when the axis lock was last reset; compared, never read.
@@ -977,16 +1057,11 @@ public:
     std::unique_ptr<QWidget> groupSettingWindow;
     // Name of the curve the context menu opened on: the source of a clone.
     QString contextMenuCurveName;
-    // 0: x and y free; 1: vertical only; 2: horizontal only.
-    int lockState = 0;
-    bool canBeShifted = true;
-    bool canBeMagnified = false;
     QCPGraph* plottableClickedGraph = nullptr;
     // The legend-clicked curve's name just before a legend click.
     QString adjustBG_recordLegendClickedGraphName_BEFORE;
 
 private:
-    void setMoveAction(QAction* action, bool checked);
     void addContextMenuEntry(QMenu* menu, const QString& text, const char* slot);
     void resetAxisLock();
     // The one way a curve's selected flag is set, with or without its legend item.
@@ -1247,14 +1322,6 @@ public:
     // Automatic classification: a curve whose highest value is below it goes to Y2.
     double axisClassifyThreshold = 1e13;
     QColor y3LegendTextColor = QColor(0, 160, 0);
-    // Least forms of the chart interaction: the depth under the mouse at the
-    // last press or move, and the two average-boundary lines with the depths
-    // remembered while they are removed (-1e20: not set).
-    double lastMouseKey = 0;
-    QCPGraph* avgBoundaryLineLeft = nullptr;
-    QCPGraph* avgBoundaryLineRight = nullptr;
-    double avgBoundaryLineLeftPos = -1e20;
-    double avgBoundaryLineRightPos = -1e20;
 
 private:
     void createYUnitDialogs();
@@ -1648,15 +1715,9 @@ public slots:
     void extendCurve_byShortCutKey_E();
     QString doReplace_and_Merge(QCPGraph* inputCurve_1, QCPGraph* inputCurve_2);
 
-    // Least forms of the split line, the red point and the reference-interval
-    // lines (src/interaction/workbench_splitline.cpp).
-    void on_checkBox_LinePos_clicked(bool checked);
-    void on_lineEdit_Xaxis_Pos_editingFinished();
+    // Least forms of the red point (src/interaction/workbench_splitline.cpp).
     void on_pushButton_Get_point_clicked();
     void mPointEntry(QCPGraph* graph, double x);
-    void duplicateSplitLine();
-    void on_checkBox_BG_reference_interval_toggled(bool checked);
-    void deleteUnRemovable_ReferenceLine(QCPGraph* line);
 
 public:
     // The copies of the selected curves' points taken on entering math mode.
@@ -1678,19 +1739,9 @@ public:
     double recordedMathSmooth = 0;
     int mathUndoNoteCount = 0;
     bool pointPitchGuard = false;
-    QPointer<QCPGraph> adjustReferenceintervalLineLeft;
-    QPointer<QCPGraph> adjustReferenceintervalLineRight;
-    QPointer<QCPGraph> adjustReferenceintervalLineHorizon;
-    double adjustReferenceintervalLineLeftPos = -1e20;
-    double adjustReferenceintervalLineRightPos = 1e20;
     // The level of the silicon split.
     double siSplitLevel = 1.54363e18;
-    bool discardOverlapped = false;
     int overlapCount = 0;
-    // The exact split position behind the text the program last wrote into
-    // the position field; the text alone would round it to 6 digits.
-    QString splitPositionText;
-    double splitPositionExact = 0;
 
 private:
     // The selected graphs of the chart in its order, working copies left out.
@@ -1698,8 +1749,6 @@ private:
     void setMathPanelOn(bool on);
     void mathValueChanged(int param, double value);
     void noteMathChange(const QString& setting, double recordedValue);
-    double splitFieldPosition();
-    QCPGraph* splitLineGraph();
     QCPGraph* addSplitPieceRight(QCPGraph* graph, const QString& name,
                                  QVector<QCPGraphData> points);
     // Splits the selected curves at x through the split line and its field.

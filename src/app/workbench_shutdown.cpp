@@ -9,6 +9,8 @@
 #include "app/aboutpage.h"
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/interactionstate.h"
+#include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"
 #include "plot/tessalineplot.h"
 #include "service/talvik88p2p.h"
@@ -52,8 +54,6 @@ VorlixWorkbench::~VorlixWorkbench()
     qDeleteAll(talvik88P2PList);
     talvik88P2PList.clear();
     talvik88P2P_0 = talvik88P2P_1 = talvik88P2P_2 = talvik88P2P_3 = nullptr;
-    delete unRemovableReferenceLineList;
-    unRemovableReferenceLineList = nullptr;
     delete aboutPage;
     aboutPage = nullptr;
     // The third value axis belongs to the axis rectangle, and the tracers

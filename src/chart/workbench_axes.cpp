@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/interactionstate.h"
 #include "chart/axisrangemath.h"
 #include "chart/axisrangetext.h"
 #include "plot/tessalineaxisticker.h"
@@ -459,7 +460,7 @@ void VorlixWorkbench::alignAxisRanges()
             writtenRangeTexts.insert(edit, qMakePair(written.text, written.bound));
         }
     }
-    if (currentMode == 0)
+    if (interaction()->currentMode == 0)
         update_range_interaction_setting();
     stretchCross_Line();
     stretchAnti_Negtive_Line();
@@ -501,6 +502,10 @@ void VorlixWorkbench::applyRangeEdit(QLineEdit* edit)
         axis->setRangeUpper(*bound);
     else
         axis->setRangeLower(*bound);
+    // The lines that span the ranges follow the typed bound.
+    stretchCross_Line();
+    stretchAnti_Negtive_Line();
+    stretchReferenceLine();
     ui->customPlot->replot();
     ui->customPlot->setFocus(Qt::OtherFocusReason);
 }
@@ -562,7 +567,7 @@ void VorlixWorkbench::customerDefaultSetting()
 
 void VorlixWorkbench::toggleAxisLock(QPushButton* lockButton)
 {
-    if (currentMode == 3)
+    if (interaction()->currentMode == 3)
         return;
     lockButton->setText(lockButton->text() != kUnlocked ? kUnlocked : kLocked);
     update_range_interaction_setting();
@@ -592,7 +597,7 @@ void VorlixWorkbench::update_range_interaction_setting()
 {
     // Deselecting and reselecting runs the selection handlers, which align
     // the ranges and come back here: the outer run finishes the work.
-    if (updateRangeInteractionDisabled || rangeInteractionUpdating)
+    if (interaction()->update_range_interaction_setting_disabled || rangeInteractionUpdating)
         return;
     rangeInteractionUpdating = true;
     const auto done = qScopeGuard([this] { rangeInteractionUpdating = false; });
@@ -632,5 +637,5 @@ void VorlixWorkbench::update_range_interaction_setting()
 
 void VorlixWorkbench::setDisable_update_range_interaction_setting()
 {
-    updateRangeInteractionDisabled = true;
+    interaction()->update_range_interaction_setting_disabled = true;
 }

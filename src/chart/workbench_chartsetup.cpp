@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/interactionstate.h"
 #include "plot/tessalineaxisticker.h"
 #include "plot/tessalineplot.h"
 
@@ -123,7 +124,7 @@ void VorlixWorkbench::finishChartSetup()
             SLOT(contextMenuRequest(QPoint)));
     plot->setNoAntialiasingOnDrag(true);
     plot->setNotAntialiasedElements(QCP::aePlottables | QCP::aeScatters);
-    currentMode = 0;
+    interaction()->currentMode = 0;
     plot->setFocus();
     ui->label_3->setText(QCoreApplication::translate("VorlixWorkbench", "Y2"));
     ui->label_CurveInfo_Vertical->setText(QCoreApplication::translate("VorlixWorkbench", "Y1"));

@@ -9,6 +9,8 @@
 
 #include "app/lineedithelpers.h"
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/referencelineset.h"
+#include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
 
 namespace {
@@ -97,7 +99,7 @@ void VorlixWorkbench::getCurveInfo(QCPGraph* graph)
           ui->lineEdit_curve_max_y3, ui->lineEdit_curve_min_y3})
         moveLineEditCursorToFront(edit);
 
-    const QString toolTip = plot->graphToolTip(graph, lastMouseKey);
+    const QString toolTip = plot->graphToolTip(graph, interaction()->mouseXPos);
     if (userCharacter != cCustomer)
         ui->lineEdit_curveDescription->setText(toolTip);
 
@@ -169,9 +171,9 @@ void VorlixWorkbench::displayCurveAverage(QCPGraph* curve)
         line = findGraph(line);
         return line && !line->data()->isEmpty() ? line->data()->constBegin()->key : absent;
     };
-    double lb = firstKey(avgBoundaryLineLeft, 0);
-    double rb = firstKey(avgBoundaryLineRight, 1e20);
-    if ((findGraph(avgBoundaryLineLeft) || findGraph(avgBoundaryLineRight)) && lb >= rb)
+    double lb = firstKey(referenceLines()->avgBoundaryLineLeft, 0);
+    double rb = firstKey(referenceLines()->avgBoundaryLineRight, 1e20);
+    if ((findGraph(referenceLines()->avgBoundaryLineLeft) || findGraph(referenceLines()->avgBoundaryLineRight)) && lb >= rb)
         std::swap(lb, rb);
     const double average = getCurveAverage(curve, lb, rb);
     const double step = getDotDistance(curve, lb, rb);

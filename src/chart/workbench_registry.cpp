@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -170,8 +171,9 @@ bool VorlixWorkbench::all_of(QString text, int from, int to)
 QStringList VorlixWorkbench::getLegendCurveNames()
 {
     QStringList names{QString()};
+    const ReferenceLineSet* lines = referenceLines();
     for (QCPGraph* graph : plotGraphs())
-        if (!isReferenceLine(graph->name()))
+        if (!lines->isReferenceLineGraph(graph))
             names.append(graph->name());
     return names;
 }
@@ -199,7 +201,17 @@ QCPGraph* VorlixWorkbench::getLegendFirstGraph()
 
 int VorlixWorkbench::getLegendCurveCount()
 {
-    return getLegendCurveNames().size() - 1;
+    // Called for every curve list, with thousands of lines on the chart:
+    // no list is built, and only curves are looked up as working copies.
+    const ReferenceLineSet* lines = referenceLines();
+    const QCustomPlot* plot = ui->customPlot;
+    int count = 0;
+    for (int i = 0, n = plot->graphCount(); i < n; ++i) {
+        const QCPGraph* graph = plot->graph(i);
+        if (!lines->isReferenceLineGraph(graph) && !isWorkingCopy(graph))
+            ++count;
+    }
+    return count;
 }
 
 int VorlixWorkbench::getHiddenCurveCount()
@@ -215,9 +227,7 @@ QList<QCPGraph*> VorlixWorkbench::getAllCurves()
 {
     QList<QCPGraph*> curves;
     for (QCPGraph* graph : plotGraphs()) {
-        const QString name = graph->name();
-        if (isReferenceLine(name) || unRemovableReferenceLineList->contains(graph) ||
-            isPreSetReferenceLine(name))
+        if (referenceLines()->isReferenceLineGraph(graph) || isUnRemovableReferenceLine(graph))
             continue;
         curves.append(graph);
     }

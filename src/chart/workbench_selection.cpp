@@ -8,6 +8,7 @@
 #include <QDebug>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/interactionstate.h"
 #include "analysis/offsetmanagerwindow.h"
 #include "plot/tessalineplot.h"
 
@@ -174,7 +175,7 @@ void VorlixWorkbench::selectionChanged()
             selected.append(graph);
 
     if (selected.isEmpty()) {
-        currentMode = mWindow;
+        interaction()->currentMode = mWindow;
         if (ui->pushButton_Xaxis_lock->text() == QLatin1String("Lock") &&
             ui->pushButton_Yaxis_lock->text() == QLatin1String("Lock"))
             plot->setInteraction(QCP::iRangeDrag, true);
@@ -188,16 +189,16 @@ void VorlixWorkbench::selectionChanged()
             action->setChecked(false);
         setLockState_to_XYFree();
     } else {
-        if (currentMode == mWindow)
+        if (interaction()->currentMode == mWindow)
             resetAxisLock();
         if (selected.size() == 1 && selected.first() != lastSingleSelectedCurve) {
             resetAxisLock();
             lastSingleSelectedCurve = selected.first();
         }
-        const bool redPointOnCurrent = currentMode == mPoint && mPointTracer &&
+        const bool redPointOnCurrent = interaction()->currentMode == mPoint && mPointTracer &&
                                        mPointTracer->graph() == legendClickedGraph;
         if (!redPointOnCurrent) {
-            currentMode = mCurveShift;
+            interaction()->currentMode = mCurveShift;
             plot->setInteraction(QCP::iRangeDrag, false);
             mPointTracerOff();
             mathOperationOff();
@@ -205,7 +206,7 @@ void VorlixWorkbench::selectionChanged()
     }
 
     ui->pushButton_curve_merge->setEnabled(false);
-    if (currentMode == mPoint && selected.size() == 1) {
+    if (interaction()->currentMode == mPoint && selected.size() == 1) {
         if (!ui->checkBox_AdvancedLocker->isChecked())
             ui->pushButton_curve_split->setEnabled(true);
     } else {
@@ -213,7 +214,7 @@ void VorlixWorkbench::selectionChanged()
     }
 
     if (selected.size() == 1) {
-        if (currentMode == mPoint) {
+        if (interaction()->currentMode == mPoint) {
             getCurveInfo(mPointTracer);
         } else {
             QCPGraph* shown = findGraph(legendClickedGraph);
@@ -270,7 +271,7 @@ void VorlixWorkbench::groupSetSelected(QCPAbstractLegendItem* clickedItem, bool 
 
 void VorlixWorkbench::dataCurves_setSelect_all()
 {
-    currentMode = mWindow;
+    interaction()->currentMode = mWindow;
     z_stackPush(QStringLiteral("selected curves | before [Select All]"));
     for (QCPGraph* graph : plotGraphs()) {
         if (isReferenceLine(graph->name()))
@@ -287,7 +288,7 @@ void VorlixWorkbench::dataCurves_setSelect_all()
 void VorlixWorkbench::deSelectAll()
 {
     z_stackPush(QStringLiteral("before [Deselect All]"));
-    currentMode = mWindow;
+    interaction()->currentMode = mWindow;
     mPointTracerOff();
     if (infoPointTracer)
         infoPointTracer->setVisible(false);
@@ -378,7 +379,7 @@ void VorlixWorkbench::selectLastGraphGroup()
     select_Curve_And_Item(last, true);
     getCurveInfo(last);
     legendClickedGraph = last;
-    currentMode = mCurveMagnify;
+    interaction()->currentMode = mCurveMagnify;
     on_actionCan_be_magnified_on_X_toggled(true);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "chart/curvecolors.h"
 #include "chart/logotint.h"
 #include "chart/themecolors.h"
@@ -166,11 +167,15 @@ void VorlixWorkbench::applyThemeToGraphs(const ThemeColors& t)
             legendItems.insert(item->plottable(), item);
 
     for (QCPGraph* graph : plotGraphs()) {
+        // The split line, the anti-negative band and the red point keep
+        // the pens they were made with.
+        if (isPreSetReferenceLine(graph->name()))
+            continue;
         if (isReferenceLine(graph->name())) {
             const QColor color = ThemeColors::adjusted(graph->pen().color(), t.name);
-            graph->setPen(QPen(color, referenceLinePenWidth, Qt::DashLine));
+            graph->setPen(QPen(color, referenceLines()->referenceLinePenWidth, Qt::DashLine));
             if (graph->selectionDecorator())
-                graph->selectionDecorator()->setPen(QPen(color, referenceLinePenWidth, Qt::SolidLine));
+                graph->selectionDecorator()->setPen(QPen(color, referenceLines()->referenceLinePenWidth, Qt::SolidLine));
             continue;
         }
         QCPAbstractLegendItem* item = legendItems.value(graph);

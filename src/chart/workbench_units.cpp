@@ -7,6 +7,7 @@
 #include <QErrorMessage>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "chart/xaxisunit.h"
 #include "chart/yunitsettingdialog.h"
 #include "labels/labelmanager.h"
@@ -92,8 +93,8 @@ void VorlixWorkbench::xAxisUnitChanged(QString fromUnitString, QString toUnitStr
     if (labelManager)
         labelManager->xUnitTransformation(factor, toUnitString);
     // The "not set" value -1e20 scales too and stays far outside any range.
-    avgBoundaryLineLeftPos *= factor;
-    avgBoundaryLineRightPos *= factor;
+    referenceLines()->avgBoundaryLineLeftPos *= factor;
+    referenceLines()->avgBoundaryLineRightPos *= factor;
     replot();
 }
 

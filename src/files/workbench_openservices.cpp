@@ -31,21 +31,11 @@ QString VorlixWorkbench::getGraphTooltip(QCPGraph* graph)
     return ui->customPlot->toolTipOf(graph);
 }
 
-// --- SRP files and reference-line style ---
+// --- SRP files ---
 
 void VorlixWorkbench::set_isSrpFile(bool value)
 {
     isSrpFile = value;
-}
-
-void VorlixWorkbench::set_referenceLineColor(QColor color)
-{
-    referenceLineColor = color;
-}
-
-void VorlixWorkbench::set_referenceLine_penWidth(int width)
-{
-    referenceLinePenWidth = width;
 }
 
 void VorlixWorkbench::set_srpScreenShotWidth(int width)

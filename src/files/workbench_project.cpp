@@ -465,21 +465,3 @@ void VorlixWorkbench::setReworkWindow_inUse(QString name)
     reworkwindow_inUse_Name = name;
 }
 
-// Equal x gives a vertical line at that x, else a horizontal line at the
-// first point's value on the axis the object names.
-QCPGraph* VorlixWorkbench::createReferenceLine_byJsonObject(QJsonObject referenceLineJsonObject)
-{
-    const ProjectDocument::Points points =
-        ProjectDocument::pointsOf(referenceLineJsonObject.value(QStringLiteral("curveData")));
-    if (points.x.size() < 2)
-        return nullptr;
-    QColor color(referenceLineJsonObject.value(QStringLiteral("color")).toString());
-    if (!color.isValid())
-        color = referenceLineColor;
-    qDebug().noquote() << "reference line: " + referenceLineJsonObject.value(QStringLiteral("name")).toString();
-    if (points.x.at(0) == points.x.at(1))
-        return createReferenceLine(points.x.at(0), QStringLiteral("vertical"), color);
-    const bool onY1 = referenceLineJsonObject.value(QStringLiteral("valueAxis")).toString() == QLatin1String("yAxis1");
-    return createReferenceLine(points.y.at(0), onY1 ? QStringLiteral("horizon") : QStringLiteral("horizonY2"),
-                               color);
-}

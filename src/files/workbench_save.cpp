@@ -272,11 +272,6 @@ QList<QCPGraph*> VorlixWorkbench::deselectAndTakeSelection(const std::function<b
     return kept;
 }
 
-bool VorlixWorkbench::isUnRemovableReferenceLineGraph(QCPGraph* graph)
-{
-    return unRemovableReferenceLineList && unRemovableReferenceLineList->contains(graph);
-}
-
 void VorlixWorkbench::on_actionSave_triggered()
 {
     const QString written = saveAllGraphs_withFormat(fTxt);
@@ -287,7 +282,7 @@ void VorlixWorkbench::on_actionSave_triggered()
 void VorlixWorkbench::on_actionSave_selected_triggered()
 {
     const QList<QCPGraph*> graphs = deselectAndTakeSelection(
-        [this](QCPGraph* g) { return isReferenceLine(g->name()) || isUnRemovableReferenceLineGraph(g); });
+        [this](QCPGraph* g) { return isReferenceLine(g->name()) || isUnRemovableReferenceLine(g); });
     const QString written = dataSave_selected(QString(), graphs, fTxt);
     if (wroteTextFile(written))
         arrowDataSaved(written);
@@ -307,7 +302,7 @@ bool tslKeeps(VorlixWorkbench* w, QCPGraph* g)
 {
     if (w->isPreSetReferenceLine(g->name()))
         return false;
-    if (w->unRemovableReferenceLineList && w->unRemovableReferenceLineList->contains(g))
+    if (w->isUnRemovableReferenceLine(g))
         return false;
     return VorlixWorkbench::isTslJsonFormat || !w->isReferenceLine(g->name());
 }

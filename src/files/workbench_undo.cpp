@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/interactionstate.h"
 #include "chart/xaxisunit.h"
 #include "files/curvetags.h"
 #include "files/snapshotkey.h"
@@ -76,7 +77,7 @@ UndoSnapshot VorlixWorkbench::takeSnapshot(const QString& actionRecord)
 
     // What every key of the snapshot shares.
     SnapshotKey window;
-    window.mode = keyMode(currentMode);
+    window.mode = keyMode(interaction()->currentMode);
     window.actionText = actionRecord;
     window.mathPoints = ui->doubleSpinBox_Param_1 ? ui->doubleSpinBox_Param_1->value() : 0;
     window.mathNoise = ui->doubleSpinBox_Param_2 ? ui->doubleSpinBox_Param_2->value() : 0;
@@ -441,12 +442,12 @@ void VorlixWorkbench::resetCurves(UndoSnapshot display)
 
     if (redPointRestored) {
         mPointTracer->setVisible(true);
-        currentMode = 3; // mPoint
+        interaction()->currentMode = 3; // mPoint
         plot->setInteraction(QCP::iRangeDrag, false);
     } else {
         if (mPointTracer)
             mPointTracer->setVisible(false);
-        currentMode = modeFound;
+        interaction()->currentMode = modeFound;
         if (modeFound != 0)
             plot->setInteraction(QCP::iRangeDrag, false);
     }

@@ -12,6 +12,7 @@
 
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "files/curvetags.h"
 #include "files/stringselectingdialog.h"
 #include "files/workbookwriter.h"
@@ -119,43 +120,7 @@ void VorlixWorkbench::runModalDialog(QDialog* dialog)
         dialog->exec();
 }
 
-// --- Least forms of reference lines, curve labels and curve units ---
-
-QCPGraph* VorlixWorkbench::createReferenceLine(double pos, QString type, QColor color)
-{
-    QCustomPlot* plot = ui->customPlot;
-    QCPAxis* valueAxis = type == QLatin1String("horizonY2") ? plot->yAxis2 : plot->yAxis;
-    QCPGraph* line = nullptr;
-    QVector<double> keys, values;
-    QString base;
-    // Spans far beyond any visible range so that the line crosses the chart
-    // on linear and logarithmic axes alike.
-    const double farLow = 1e-30, farHigh = 1e30;
-    if (type == QLatin1String("vertical")) {
-        base = QStringLiteral("`Vertical_");
-        keys = {pos, pos};
-        values = {valueAxis->scaleType() == QCPAxis::stLogarithmic ? farLow : -farHigh, farHigh};
-    } else if (type == QLatin1String("horizon") || type == QLatin1String("horizonY2")) {
-        base = type == QLatin1String("horizon") ? QStringLiteral("`Horizon_") : QStringLiteral("`HorizonY2_");
-        keys = {plot->xAxis->scaleType() == QCPAxis::stLogarithmic ? farLow : -farHigh, farHigh};
-        values = {pos, pos};
-    } else {
-        return nullptr;
-    }
-    line = plot->addGraph(plot->xAxis, valueAxis);
-    int number = 1;
-    while (findGraph(base + QString::number(number)))
-        ++number;
-    line->setName(base + QString::number(number));
-    line->setPen(QPen(color, referenceLinePenWidth));
-    // Equal keys of a vertical line must both stay.
-    line->data()->set(QVector<QCPGraphData>{{keys[0], values[0]}, {keys[1], values[1]}}, true);
-    if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(line))
-        plot->legend->removeItem(item);
-    (type == QLatin1String("vertical") ? verticalReferenceLines : horizonReferenceLines).append(line);
-    replot();
-    return line;
-}
+// --- Least forms of curve labels and curve units ---
 
 void VorlixWorkbench::addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double yRangePercent)
 {
@@ -257,7 +222,7 @@ void VorlixWorkbench::importXlsxWorkbook(QString xlsxFilePath)
             QList<QCPGraph*> toSave;
             for (QCPGraph* graph : plotGraphs())
                 if (!graphsBefore.contains(graph)
-                    && (!unRemovableReferenceLineList || !unRemovableReferenceLineList->contains(graph))
+                    && !isUnRemovableReferenceLine(graph)
                     && !isPreSetReferenceLine(graph->name()))
                     toSave << graph;
             const QFileInfo info(xlsxFilePath);
@@ -495,7 +460,7 @@ void VorlixWorkbench::readWorkbookLabelSheet(const XlsxCellTable& table)
         double x = table.number(row, 2);
         double y = table.number(row, 3);
         if (text == QLatin1String("RefLine")) {
-            createReferenceLine(x, QStringLiteral("vertical"), referenceLineColor);
+            createReferenceLine(x, QStringLiteral("vertical"), referenceLines()->referenceLineColor);
             continue;
         }
         if (x >= 0 && x <= 1 && text.size() != 1)
@@ -515,9 +480,9 @@ void VorlixWorkbench::readWorkbookReferenceSheet(const XlsxCellTable& table)
         const QString axis = table.cell(row, 2);
         const double position = table.number(row, 3);
         if (axis == QLatin1String("xAxis"))
-            createReferenceLine(position, QStringLiteral("vertical"), referenceLineColor);
+            createReferenceLine(position, QStringLiteral("vertical"), referenceLines()->referenceLineColor);
         else if (axis == QLatin1String("yAxis1"))
-            createReferenceLine(position, QStringLiteral("horizon"), referenceLineColor);
+            createReferenceLine(position, QStringLiteral("horizon"), referenceLines()->referenceLineColor);
         else
             createReferenceLine(position, QStringLiteral("horizonY2"), referenceLineColorY2);
     }
@@ -659,8 +624,6 @@ void VorlixWorkbench::convertedSheetSave(const QString& path, const QList<QCPGra
         if (!keptItems.contains(item))
             ui->customPlot->removeItem(item);
     for (QCPGraph* graph : graphs) {
-        verticalReferenceLines.removeAll(graph);
-        horizonReferenceLines.removeAll(graph);
         clearCurveQMaps(graph);
         curveYUnitMap.remove(graph);
         curveColorMap.remove(graph);

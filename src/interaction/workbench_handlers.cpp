@@ -6,146 +6,17 @@
 #include <QMenu>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
 
-// The chart's click handlers, the interaction modes with the axis locks and
-// the move actions, and the selection keys. The drag handlers are still in
-// the least form the chart view needs.
+// The chart's click handlers and the selection keys. The drag handlers are
+// still in the least form the chart view needs.
 
 namespace {
-// currentMode
-constexpr int mWindow = 0;
-constexpr int mCurveShift = 1;
-constexpr int mCurveMagnify = 2;
-constexpr int mPoint = 3;
-
-// What checking each move action sets (unchecking frees both axes).
-struct MoveRow
-{
-    bool shifted;
-    bool xLine;
-    int lockState;
-};
+constexpr int mWindow = InteractionState::mWindow;
+constexpr int mCurveShift = InteractionState::mCurveShift;
+constexpr int mPoint = InteractionState::mPoint;
 } // namespace
-
-// --- Modes, locks and the move actions ---
-
-void VorlixWorkbench::setMoveAction(QAction* action, bool checked)
-{
-    if (!checked) {
-        setLockState_to_XYFree();
-        return;
-    }
-    const QList<QPair<QAction*, MoveRow>> rows = {
-        {ui->actionCan_be_shifted_on_X, {true, true, 2}},
-        {ui->actionCan_be_shifted_on_Y, {true, false, 1}},
-        {ui->actionCan_be_magnified_on_X, {false, true, 2}},
-        {ui->actionCan_be_magnified_on_Y, {false, false, 1}},
-    };
-    MoveRow row{};
-    // Unchecking a sister runs its own unchecked branch first.
-    for (const auto& entry : rows) {
-        if (entry.first == action)
-            row = entry.second;
-        else
-            entry.first->setChecked(false);
-    }
-    {
-        const QSignalBlocker blocker(action);
-        action->setChecked(true);
-    }
-    TessalinePlot* plot = ui->customPlot;
-    canBeShifted = row.shifted;
-    canBeMagnified = !row.shifted;
-    plot->xAxis->setSelectedParts(row.xLine ? QCPAxis::spAxis : QCPAxis::spNone);
-    plot->yAxis->setSelectedParts(row.xLine ? QCPAxis::spNone : QCPAxis::spAxis);
-    lockState = row.lockState;
-    plot->replot(QCustomPlot::rpQueuedReplot);
-}
-
-void VorlixWorkbench::on_actionCan_be_shifted_on_X_toggled(bool checked)
-{
-    setMoveAction(ui->actionCan_be_shifted_on_X, checked);
-}
-
-void VorlixWorkbench::on_actionCan_be_shifted_on_Y_toggled(bool checked)
-{
-    setMoveAction(ui->actionCan_be_shifted_on_Y, checked);
-}
-
-void VorlixWorkbench::on_actionCan_be_magnified_on_X_toggled(bool checked)
-{
-    setMoveAction(ui->actionCan_be_magnified_on_X, checked);
-}
-
-void VorlixWorkbench::on_actionCan_be_magnified_on_Y_toggled(bool checked)
-{
-    setMoveAction(ui->actionCan_be_magnified_on_Y, checked);
-}
-
-// The keys only ever check their action.
-void VorlixWorkbench::can_be_shifted_on_X_ShortCut_Pressed()
-{
-    on_actionCan_be_shifted_on_X_toggled(true);
-    ui->actionCan_be_shifted_on_X->setChecked(true);
-}
-
-void VorlixWorkbench::can_be_shifted_on_Y_ShortCut_Pressed()
-{
-    on_actionCan_be_shifted_on_Y_toggled(true);
-    ui->actionCan_be_shifted_on_Y->setChecked(true);
-}
-
-void VorlixWorkbench::can_be_magnified_on_X_ShortCut_Pressed()
-{
-    on_actionCan_be_magnified_on_X_toggled(true);
-    ui->actionCan_be_magnified_on_X->setChecked(true);
-}
-
-void VorlixWorkbench::can_be_magnified_on_Y_ShortCut_Pressed()
-{
-    on_actionCan_be_magnified_on_Y_toggled(true);
-    ui->actionCan_be_magnified_on_Y->setChecked(true);
-}
-
-void VorlixWorkbench::setLockState_to_XYFree()
-{
-    lockState = 0;
-    canBeShifted = false;
-    canBeMagnified = false;
-    ui->customPlot->xAxis->setSelectedParts(QCPAxis::spNone);
-    ui->customPlot->yAxis->setSelectedParts(QCPAxis::spNone);
-    ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
-}
-
-void VorlixWorkbench::autoSetLockState()
-{
-    const bool x = is_xAxisSelected();
-    const bool y = is_yAxisSelected();
-    const bool y2 = ui->customPlot->yAxis2->selectedParts().testFlag(QCPAxis::spAxis);
-    if (y2)
-        lockState = x ? 0 : 1;
-    else if (x)
-        lockState = y ? 0 : 2;
-    else
-        lockState = y ? 1 : 0;
-}
-
-bool VorlixWorkbench::is_xAxisSelected()
-{
-    return ui->customPlot->xAxis->selectedParts().testFlag(QCPAxis::spAxis);
-}
-
-bool VorlixWorkbench::is_yAxisSelected()
-{
-    return ui->customPlot->yAxis->selectedParts().testFlag(QCPAxis::spAxis);
-}
-
-void VorlixWorkbench::setCurrentMode_to_mCurveShift()
-{
-    currentMode = mCurveShift;
-    ui->customPlot->setInteraction(QCP::iRangeDrag, false);
-}
 
 void VorlixWorkbench::mPointTracerOff()
 {
@@ -153,32 +24,6 @@ void VorlixWorkbench::mPointTracerOff()
         return;
     mPointTracer->setVisible(false);
     mPointTracer->setGraph(nullptr);
-}
-
-QCPGraph* VorlixWorkbench::isReferenceLineSelected()
-{
-    for (QCPGraph* graph : plotGraphs())
-        if (graph->selected() && isReferenceLine(graph->name()))
-            return graph;
-    return nullptr;
-}
-
-QCPGraph* VorlixWorkbench::GraphwithLegendItem(QCPAbstractLegendItem* item)
-{
-    if (!item)
-        return nullptr;
-    QCPLegend* legend = ui->customPlot->legend;
-    for (QCPGraph* graph : plotGraphs())
-        if (!isReferenceLine(graph->name()) && legend->itemWithPlottable(graph) == item)
-            return graph;
-    return nullptr;
-}
-
-QCPGraph* VorlixWorkbench::getLegendClickedGraph()
-{
-    if (!findGraph(legendClickedGraph))
-        legendClickedGraph = plotGraphs().value(0);
-    return legendClickedGraph;
 }
 
 // --- Chart handlers ---
@@ -191,8 +36,14 @@ void VorlixWorkbench::mousePress(QMouseEvent*) {}
 
 void VorlixWorkbench::mouseMove(QMouseEvent* event)
 {
+    // The place under the mouse on each axis: reference lines asked for at
+    // position code -2 (keys V, Q and P) go there.
+    TessalinePlot* plot = ui->customPlot;
+    interaction()->mouseXPos = plot->xAxis->pixelToCoord(event->pos().x());
+    interaction()->mouseY1Pos = plot->yAxis->pixelToCoord(event->pos().y());
+    interaction()->mouseY2Pos = plot->yAxis2->pixelToCoord(event->pos().y());
     // The chart moves the ranges after this signal; the edits follow once it has.
-    if (currentMode == 0 && (event->buttons() & Qt::LeftButton))
+    if (interaction()->currentMode == 0 && (event->buttons() & Qt::LeftButton))
         QMetaObject::invokeMethod(this, "alignAxisRanges", Qt::QueuedConnection);
 }
 
@@ -225,8 +76,8 @@ void VorlixWorkbench::plottableClick(QCPAbstractPlottable* curve, int, QMouseEve
         setLegendItemSelected(graph, select);
         selectionChanged();
     }
-    if (currentMode != mPoint)
-        currentMode = getSelectedFirstCurve() ? mCurveShift : mWindow;
+    if (interaction()->currentMode != mPoint)
+        interaction()->currentMode = getSelectedFirstCurve() ? mCurveShift : mWindow;
     replot();
 }
 
@@ -256,7 +107,7 @@ void VorlixWorkbench::legendClick(QCPLegend*, QCPAbstractLegendItem* item, QMous
     if (QCPGraph* clicked = GraphwithLegendItem(item))
         legendClickedGraph = clicked;
     getCurveInfo(findGraph(legendClickedGraph));
-    currentMode = mCurveShift;
+    interaction()->currentMode = mCurveShift;
     mPointTracerOff();
     legendClickedGraph_StandOut();
 }
@@ -426,26 +277,6 @@ void VorlixWorkbench::contextMenuRequest(QPoint pos)
     menu->popup(plot->mapToGlobal(pos));
 }
 
-void VorlixWorkbench::setAdvancedLockerChecked(bool checked)
-{
-    ui->checkBox_AdvancedLocker->setChecked(checked);
-    on_checkBox_AdvancedLocker_clicked(checked);
-}
-
-void VorlixWorkbench::on_checkBox_AdvancedLocker_clicked(bool checked)
-{
-    for (QPushButton* button : {ui->pushButton_curve_split, ui->pushButton_Merge_curve,
-                                ui->pushButton_curve_merge, ui->pushButton_Math_enable})
-        if (checked)
-            button->setEnabled(false);
-}
-
-void VorlixWorkbench::stretchCross_Line() {}
-
-void VorlixWorkbench::stretchAnti_Negtive_Line() {}
-
-void VorlixWorkbench::stretchReferenceLine() {}
-
 void VorlixWorkbench::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -458,7 +289,7 @@ void VorlixWorkbench::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         // The neighbouring curve becomes the selection while curves are being moved.
-        if (currentMode == mCurveShift || currentMode == mCurveMagnify) {
+        if (interaction()->currentMode == mCurveShift || interaction()->currentMode == InteractionState::mCurveMagnify) {
             keyBoardSelect_Curve(event->key() == Qt::Key_PageUp ? -1 : 1);
             return;
         }

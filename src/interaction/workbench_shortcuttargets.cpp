@@ -6,9 +6,6 @@
 void VorlixWorkbench::createArrow_byShortCutKey_A() {}
 void VorlixWorkbench::rewindArrow_byShortCutKey_R() {}
 void VorlixWorkbench::shiftRewindArrow_byShortCutKey_ShiftR() {}
-void VorlixWorkbench::createVertical_Line_byMousePos() {}
-void VorlixWorkbench::createHorizon_Line_byMousePos() {}
-void VorlixWorkbench::createHorizon_Line_Y2_byMousePos() {}
 void VorlixWorkbench::on_Key_Delete_pressed() {}
 void VorlixWorkbench::on_actionRemove_ALL_triggered() {}
 void VorlixWorkbench::on_actionRemove_ALL_CurveLabelReference_triggered() {}

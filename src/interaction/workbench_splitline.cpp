@@ -1,101 +1,95 @@
-// Least form of the split line, the red data point and the
-// reference-interval lines: what the split, merge and background
-// adjustment need of the chart interaction.
+// The split line with its position field and its copy, the lines of the
+// rework panels, the anti-negative band, and the least form of the red data
+// point that the split needs.
 #include "app/vorlixworkbench.h"
 
+#include <QAction>
 #include <QDebug>
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/interactionstate.h"
+#include "interaction/referencelinerules.h"
+#include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
 
-namespace {
-const QString splitLineName = QStringLiteral("`Vertical");
-const QColor referenceIntervalColor(255, 102, 0);
-
-void placeVertical(QCPGraph* line, double x)
+// The field holds log10 x on a logarithmic x axis; the text the program
+// wrote stands for the exact value behind its 6 digits.
+void VorlixWorkbench::writeSplitField(double x)
 {
-    const QCPRange y = line->valueAxis()->range();
-    // Both points share the key; set as they stand so that neither replaces the other.
-    line->data()->set(QVector<QCPGraphData>{{x, y.lower}, {x, y.upper}}, true);
-}
-
-// The newest graph named as the split line is the live line.
-QCPGraph* newestSplitLine(const QList<QCPGraph*>& graphs)
-{
-    QCPGraph* found = nullptr;
-    for (QCPGraph* graph : graphs)
-        if (graph->name() == splitLineName)
-            found = graph;
-    return found;
-}
-} // namespace
-
-QCPGraph* VorlixWorkbench::splitLineGraph()
-{
-    if (!ui->checkBox_LinePos->isChecked())
-        return nullptr;
-    return newestSplitLine(plotGraphs());
+    const double value = ReferenceLineRules::splitFieldValue(x, isXlogMode());
+    ui->lineEdit_Xaxis_Pos->setText(ReferenceLineRules::splitFieldText(value));
+    referenceLines()->splitFieldWrittenText = ui->lineEdit_Xaxis_Pos->text();
+    referenceLines()->splitFieldWrittenValue = value;
 }
 
 double VorlixWorkbench::splitFieldPosition()
 {
     const QString text = ui->lineEdit_Xaxis_Pos->text();
-    double x = 0;
-    if (!splitPositionText.isEmpty() && text == splitPositionText) {
-        x = splitPositionExact;
-    } else {
-        bool ok = false;
-        x = QLocale::c().toDouble(text.trimmed(), &ok);
-        if (!ok)
-            x = 0;
-    }
-    return isXlogMode() ? std::pow(10.0, x) : x;
+    const ReferenceLineSet* set = referenceLines();
+    if (!set->splitFieldWrittenText.isEmpty() && text == set->splitFieldWrittenText)
+        return isXlogMode() ? std::pow(10.0, set->splitFieldWrittenValue) : set->splitFieldWrittenValue;
+    return ReferenceLineRules::splitLineX(text, isXlogMode());
 }
 
 void VorlixWorkbench::on_checkBox_LinePos_clicked(bool checked)
 {
-    QCustomPlot* plot = ui->customPlot;
     if (checked) {
-        QCPGraph* line = plot->addGraph(plot->xAxis, plot->yAxis);
-        line->setName(splitLineName);
-        if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(line))
-            plot->legend->removeItem(item);
-        line->setPen(QPen(QColor(255, 0, 0), 1, Qt::DashLine));
-        line->selectionDecorator()->setPen(QPen(QColor(255, 0, 0), 1));
-        const QCPRange x = plot->xAxis->range();
-        const double centre = isXlogMode() ? (std::log10(x.lower) + std::log10(x.upper)) / 2
-                                           : (x.lower + x.upper) / 2;
-        ui->lineEdit_Xaxis_Pos->setText(QString::number(centre, 'g', 6));
-        splitPositionText = ui->lineEdit_Xaxis_Pos->text();
-        splitPositionExact = centre;
-        placeVertical(line, splitFieldPosition());
+        // A second check keeps the one split line instead of leaving an
+        // orphan on the chart.
+        if (!referenceLines()->splitLine()) {
+            const QCPRange x = ui->customPlot->xAxis->range();
+            writeSplitField(ReferenceLineRules::axisCentre(x.lower, x.upper, isXlogMode()));
+            referenceLines()->showSplitLine(splitFieldPosition());
+        }
+        drawCross_Line();
         ui->lineEdit_Xaxis_Pos->show();
         ui->pushButton_Get_point->show();
+        ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
     } else {
-        // The check box is already off here: find the line by name.
-        deleteGraph(newestSplitLine(plotGraphs()));
-        if (mathSelectedGraphs().isEmpty()) {
-            currentMode = 0;
-            legendClickedGraph = getLegendFirstGraph();
-        }
+        deleteCross_Line();
         ui->lineEdit_Xaxis_Pos->hide();
         ui->pushButton_Get_point->hide();
     }
-    plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void VorlixWorkbench::drawCross_Line()
+{
+    if (ui->checkBox_LinePos->isChecked())
+        referenceLines()->placeSplitLine(splitFieldPosition());
 }
 
 void VorlixWorkbench::on_lineEdit_Xaxis_Pos_editingFinished()
 {
-    if (QCPGraph* line = splitLineGraph())
-        placeVertical(line, splitFieldPosition());
+    drawCross_Line();
+    ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void VorlixWorkbench::stretchCross_Line()
+{
+    QCPGraph* line = referenceLines()->splitLine();
+    if (!ui->checkBox_LinePos->isChecked() || !line || line->data()->isEmpty())
+        return;
+    referenceLines()->stretchSplitLine();
+    // A dragged split line shows its new place in the field.
+    writeSplitField(line->data()->constBegin()->key);
+    ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void VorlixWorkbench::deleteCross_Line()
+{
+    referenceLines()->removeSplitLine();
+    if (ui->customPlot->selectedGraphs().isEmpty()) {
+        interaction()->currentMode = InteractionState::mWindow;
+        resetLegendClickedGraph();
+    }
     ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void VorlixWorkbench::duplicateSplitLine()
 {
-    QCPGraph* line = splitLineGraph();
-    if (!line || line->data()->isEmpty())
+    QCPGraph* line = referenceLines()->splitLine();
+    if (!ui->checkBox_LinePos->isChecked() || !line || line->data()->isEmpty())
         return;
     const double s = line->data()->constBegin()->key;
     createReferenceLine(s, QStringLiteral("vertical"), QColor(0, 204, 255));
@@ -104,12 +98,58 @@ void VorlixWorkbench::duplicateSplitLine()
     on_checkBox_LinePos_clicked(false);
     ui->checkBox_LinePos->setChecked(true);
     on_checkBox_LinePos_clicked(true);
-    ui->lineEdit_Xaxis_Pos->setText(QString::number(isXlogMode() ? std::log10(s) : s, 'g', 6));
-    splitPositionText = ui->lineEdit_Xaxis_Pos->text();
-    splitPositionExact = isXlogMode() ? std::log10(s) : s;
-    placeVertical(splitLineGraph(), s);
+    referenceLines()->placeSplitLine(s);
+    stretchCross_Line();
+}
+
+QCPGraph* VorlixWorkbench::createSplitLine(QCPGraph* splitLine, double pos, QString lineType, QColor color)
+{
+    QCPGraph* line = referenceLines()->createPanelLine(splitLine, pos, lineType, color);
+    ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
+    return line;
+}
+
+void VorlixWorkbench::on_actionAnti_Negtive_mode_toggled(bool checked)
+{
+    if (checked) {
+        referenceLines()->showAntiNegtiveBand();
+    } else {
+        // The start makes the Up line the legend-clicked curve when the
+        // chart holds nothing else: never keep a pointer to a removed line.
+        const bool clickedBand = legendClickedGraph
+                                 && (legendClickedGraph == referenceLines()->antiNegtiveLineUp()
+                                     || legendClickedGraph == referenceLines()->antiNegtiveLineDown());
+        referenceLines()->removeAntiNegtiveBand();
+        if (clickedBand)
+            resetLegendClickedGraph();
+    }
+    replot();
+}
+
+void VorlixWorkbench::stretchAnti_Negtive_Line()
+{
+    if (!ui->actionAnti_Negtive_mode->isChecked())
+        return;
+    referenceLines()->stretchAntiNegtiveBand();
     ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
 }
+
+bool VorlixWorkbench::isAnyCurveNegtive(QList<QSharedPointer<QCPGraphDataContainer>>* dataMaps,
+                                        QList<QString>* names)
+{
+    if (!dataMaps || !names)
+        return false;
+    QVector<double> firstKeys;
+    QVector<bool> reference;
+    for (int i = 0; i < dataMaps->size(); ++i) {
+        const QSharedPointer<QCPGraphDataContainer>& data = dataMaps->at(i);
+        firstKeys.append(data && !data->isEmpty() ? data->constBegin()->key : std::nan(""));
+        reference.append(isReferenceLine(names->value(i)));
+    }
+    return ReferenceLineRules::anyCurveStartsNegative(firstKeys, reference);
+}
+
+// --- Least form of the red data point ---
 
 void VorlixWorkbench::on_pushButton_Get_point_clicked()
 {
@@ -125,71 +165,10 @@ void VorlixWorkbench::mPointEntry(QCPGraph* graph, double x)
     const auto point = graph->data()->findBegin(x, false);
     if (point == graph->data()->constEnd())
         return;
-    currentMode = 3;
-    ui->groupBox_math_operation->setEnabled(false);
+    mPointSetting();
     mPointTracer->setGraph(graph);
     mPointTracer->setInterpolating(false);
     mPointTracer->setGraphKey(point->key);
     mPointTracer->setVisible(true);
     ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
-}
-
-void VorlixWorkbench::on_checkBox_BG_reference_interval_toggled(bool checked)
-{
-    QCustomPlot* plot = ui->customPlot;
-    if (checked) {
-        if (adjustReferenceintervalLineLeft)
-            return;
-        const QCPRange x = plot->xAxis->range();
-        double left = adjustReferenceintervalLineLeftPos;
-        if (left <= x.lower || x.upper <= left)
-            left = (x.center() + x.lower) / 2;
-        double right = adjustReferenceintervalLineRightPos;
-        if (right <= x.lower || x.upper <= right)
-            right = (x.upper + x.center()) / 2;
-        adjustReferenceintervalLineLeft =
-            createReferenceLine(left, QStringLiteral("vertical"), referenceIntervalColor);
-        adjustReferenceintervalLineRight =
-            createReferenceLine(right, QStringLiteral("vertical"), referenceIntervalColor);
-        QCPGraph* g = legendClickedGraph;
-        if (g && (g->valueAxis() == plot->yAxis || g->valueAxis() == plot->yAxis2)) {
-            const bool y2 = g->valueAxis() == plot->yAxis2;
-            const QCPRange y = g->valueAxis()->range();
-            const double centre = y2 ? get_center_of_yAxis2() : get_center_of_yAxis();
-            double level = std::pow(10.0, (std::log10(y.upper) + std::log10(centre)) / 2);
-            if (!std::isfinite(level))
-                level = centre;
-            adjustReferenceintervalLineHorizon = createReferenceLine(
-                level, y2 ? QStringLiteral("horizonY2") : QStringLiteral("horizon"),
-                referenceIntervalColor);
-        }
-        for (QCPGraph* line : {adjustReferenceintervalLineLeft, adjustReferenceintervalLineRight,
-                               adjustReferenceintervalLineHorizon})
-            if (line)
-                unRemovableReferenceLineList->append(line);
-    } else {
-        if (adjustReferenceintervalLineLeft)
-            adjustReferenceintervalLineLeftPos =
-                adjustReferenceintervalLineLeft->data()->constBegin()->key;
-        if (adjustReferenceintervalLineRight)
-            adjustReferenceintervalLineRightPos =
-                adjustReferenceintervalLineRight->data()->constBegin()->key;
-        for (QPointer<QCPGraph>* line : {&adjustReferenceintervalLineLeft, &adjustReferenceintervalLineRight,
-                                &adjustReferenceintervalLineHorizon}) {
-            if (*line)
-                deleteUnRemovable_ReferenceLine(*line);
-            *line = nullptr;
-        }
-    }
-    plot->replot(QCustomPlot::rpQueuedReplot);
-}
-
-void VorlixWorkbench::deleteUnRemovable_ReferenceLine(QCPGraph* line)
-{
-    if (!line)
-        return;
-    unRemovableReferenceLineList->removeAll(line);
-    verticalReferenceLines.removeAll(line);
-    horizonReferenceLines.removeAll(line);
-    deleteGraph(line);
 }

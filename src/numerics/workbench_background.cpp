@@ -6,6 +6,7 @@
 #include <QDebug>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "numerics/background.h"
 #include "numerics/curvepoints.h"
 #include "platform/randomsource.h"
@@ -29,13 +30,13 @@ void VorlixWorkbench::on_adjustBG_pushbutton_clicked()
     const double left = qMin(a, b), right = qMax(a, b);
     const double top = firstValueOr(adjustBackgroundLineHorizon, Background::noTop);
     double left2 = left, right2 = right, top2 = top;
-    if (ui->checkBox_BG_reference_interval->isChecked() && adjustReferenceintervalLineLeft
-        && adjustReferenceintervalLineRight) {
-        const double c = firstKey(adjustReferenceintervalLineLeft);
-        const double d = firstKey(adjustReferenceintervalLineRight);
+    if (ui->checkBox_BG_reference_interval->isChecked() && referenceLines()->intervalLineLeft
+        && referenceLines()->intervalLineRight) {
+        const double c = firstKey(referenceLines()->intervalLineLeft);
+        const double d = firstKey(referenceLines()->intervalLineRight);
         left2 = qMin(c, d);
         right2 = qMax(c, d);
-        top2 = firstValueOr(adjustReferenceintervalLineHorizon, Background::noTop);
+        top2 = firstValueOr(referenceLines()->intervalLineLevel, Background::noTop);
     }
     adjustCurveBackground(left, right, top, left2, right2, top2, legendClickedGraph);
 }

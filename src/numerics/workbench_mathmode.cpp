@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "numerics/mathmode.h"
 #include "numerics/smath.h"
 #include "platform/randomsource.h"
@@ -61,8 +62,8 @@ void VorlixWorkbench::on_pushButton_Math_enable_clicked()
     }
     adjustBG_recordLegendClickedGraphName.clear();
     for (QCPGraph* line : {adjustBackgroundLineLeft, adjustBackgroundLineRight,
-                           adjustBackgroundLineHorizon, adjustReferenceintervalLineLeft,
-                           adjustReferenceintervalLineRight, adjustReferenceintervalLineHorizon})
+                           adjustBackgroundLineHorizon, referenceLines()->intervalLineLeft,
+                           referenceLines()->intervalLineRight, referenceLines()->intervalLineLevel})
         deselectLine(line);
     mathOperationOff();
     deSelectAll();
@@ -117,8 +118,7 @@ void VorlixWorkbench::mathOperationOn()
     }
     for (QCPGraph* line :
          {adjustBackgroundLineLeft, adjustBackgroundLineRight, adjustBackgroundLineHorizon})
-        if (line && !unRemovableReferenceLineList->contains(line))
-            unRemovableReferenceLineList->append(line);
+        referenceLines()->makeUnRemovable(line);
 
     adjustBG_recordLegendClickedGraphName = g ? g->name() : QString();
     const bool curveClicked = g && !isReferenceLine(g->name());
@@ -152,11 +152,11 @@ void VorlixWorkbench::mathOperationOff()
             qDebug() << "return because adjustBackgroundLine is selected";
             return;
         }
-        if (ui->checkBox_BG_reference_interval->isChecked() && adjustReferenceintervalLineLeft
-            && adjustReferenceintervalLineRight
-            && (isSelected(adjustReferenceintervalLineLeft)
-                || isSelected(adjustReferenceintervalLineRight)
-                || isSelected(adjustReferenceintervalLineHorizon))) {
+        if (ui->checkBox_BG_reference_interval->isChecked() && referenceLines()->intervalLineLeft
+            && referenceLines()->intervalLineRight
+            && (isSelected(referenceLines()->intervalLineLeft)
+                || isSelected(referenceLines()->intervalLineRight)
+                || isSelected(referenceLines()->intervalLineLevel))) {
             qDebug() << "return because adjustReferenceintervalLine is selected";
             return;
         }

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/referencelineset.h"
+#include "interaction/interactionstate.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -47,7 +49,7 @@ QCPGraph* VorlixWorkbench::curveMerge(QCPGraph* graphMaster, QCPGraph* graphSlav
     if (QCPPlottableLegendItem* item = ui->customPlot->legend->itemWithPlottable(graphMaster))
         item->setSelected(false);
     setCurveSelected(graphMaster, false);
-    currentMode = 0;
+    interaction()->currentMode = 0;
     legendClickedGraph = plotGraphs().value(0, nullptr);
     ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
     return graphMaster;
@@ -158,7 +160,7 @@ void VorlixWorkbench::curveMerge()
             }
             double m = lastKey(master);
             const double s = firstKey(slave);
-            if (!discardOverlapped && m > s) {
+            if (!interaction()->discardOverlapped && m > s) {
                 qDebug() << "Section Overlapped. ";
                 showStatusBarMsg(QStringLiteral("Section Overlapped."), 3000);
                 selectionChanged();
@@ -307,13 +309,13 @@ void VorlixWorkbench::on_actionMerge_ALL_2_triggered()
 
 void VorlixWorkbench::on_actionDiscard_Overlapped_toggled(bool checked)
 {
-    discardOverlapped = checked;
+    interaction()->discardOverlapped = checked;
 }
 
 void VorlixWorkbench::extendCurve_byShortCutKey_E()
 {
     qDebug() << "void VorlixWorkbench::extendCurve_byShortCutKey_E()";
-    QCPGraph* line = splitLineGraph();
+    QCPGraph* line = referenceLines()->splitLine();
     if (!legendClickedGraph || isReferenceLine(legendClickedGraph->name()) || !line
         || line->data()->isEmpty())
         return;

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/referencelineset.h"
+#include "interaction/interactionstate.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -84,7 +86,7 @@ void VorlixWorkbench::curveSplit(QCPGraph* graph)
 void VorlixWorkbench::on_pushButton_curve_split_clicked()
 {
     const QList<QCPGraph*> selected = mathSelectedGraphs();
-    if (selected.isEmpty() || currentMode != 3)
+    if (selected.isEmpty() || interaction()->currentMode != 3)
         return;
     z_stackPush(selected.first()->name() + QStringLiteral(" | before [Split] from")
                 + (legendClickedGraph ? legendClickedGraph->name() : QString()));
@@ -104,7 +106,7 @@ bool VorlixWorkbench::isSplitLineOverlapped(QCPGraph* graph)
         showMsg(refusal, QStringLiteral("Warning"));
         return false;
     }
-    QCPGraph* line = splitLineGraph();
+    QCPGraph* line = referenceLines()->splitLine();
     if (!line || line->data()->isEmpty() || graph->data()->isEmpty())
         return false;
     const double p = line->data()->constBegin()->key;
@@ -150,11 +152,7 @@ void VorlixWorkbench::splitSelectedAtLine(double x)
 {
     ui->checkBox_LinePos->setChecked(true);
     on_checkBox_LinePos_clicked(true);
-    // The field shows 6 digits; the split takes the exact position behind them.
-    const double fieldValue = isXlogMode() ? std::log10(x) : x;
-    ui->lineEdit_Xaxis_Pos->setText(QString::number(fieldValue, 'g', 6));
-    splitPositionText = ui->lineEdit_Xaxis_Pos->text();
-    splitPositionExact = fieldValue;
+    writeSplitField(x);
     on_lineEdit_Xaxis_Pos_editingFinished();
     on_actionSplit_selected_triggered();
     ui->checkBox_LinePos->setChecked(false);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/interactionstate.h"
 #include "numerics/curvepoints.h"
 #include "numerics/curvetransform.h"
 #include "plot/graphdata.h"
@@ -336,14 +337,14 @@ constexpr int pointMode = 3;
 
 void VorlixWorkbench::shift_LegendClickedGraph_Up()
 {
-    if (currentMode == pointMode || ui->checkBox_AdvancedLocker->isChecked())
+    if (interaction()->currentMode == pointMode || ui->checkBox_AdvancedLocker->isChecked())
         return;
     nudgeSelectedCurves(true, 32.0 / 33.0);
 }
 
 void VorlixWorkbench::shift_LegendClickedGraph_Down()
 {
-    if (currentMode == pointMode || ui->checkBox_AdvancedLocker->isChecked())
+    if (interaction()->currentMode == pointMode || ui->checkBox_AdvancedLocker->isChecked())
         return;
     nudgeSelectedCurves(true, 33.0 / 32.0);
 }
@@ -364,15 +365,15 @@ void VorlixWorkbench::shift_LegendClickedGraph_BigDown()
 
 void VorlixWorkbench::shift_LegendClickedGraph_Right()
 {
-    if (currentMode == pointMode)
+    if (interaction()->currentMode == pointMode)
         return;
     nudgeSelectedCurves(false, -0.25);
 }
 
 void VorlixWorkbench::shift_LegendClickedGraph_Left()
 {
-    qDebug() << "currentMode: " << currentMode;
-    if (currentMode == pointMode)
+    qDebug() << "currentMode: " << interaction()->currentMode;
+    if (interaction()->currentMode == pointMode)
         return;
     nudgeSelectedCurves(false, 0.25);
 }

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowlist.h"
 #include "support/chartfixtures.h"
@@ -45,9 +46,9 @@ private slots:
 static QStringList referenceLineNames(VorlixWorkbench* wb)
 {
     QStringList names;
-    for (QCPGraph* line : wb->verticalReferenceLines)
+    for (QCPGraph* line : wb->referenceLines()->verticalLines())
         names.append(QStringLiteral("v ") + QString::number(line->data()->constBegin()->key));
-    for (QCPGraph* line : wb->horizonReferenceLines)
+    for (QCPGraph* line : wb->referenceLines()->horizonLines())
         names.append(QStringLiteral("h ") + QString::number(line->data()->constBegin()->value));
     return names;
 }

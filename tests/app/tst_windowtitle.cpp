@@ -4,6 +4,7 @@
 #include "app/aboutpage.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
 #include "support/testenvironment.h"
 
@@ -61,10 +62,10 @@ void TestWindowTitle::startValues()
     QCOMPARE(wb->openTimes, 0);
     QCOMPARE(wb->ui->customPlot->graphCount(), 0);
     QVERIFY(!wb->undoRecordingSuppressed);
-    QVERIFY(wb->unRemovableReferenceLineList && wb->unRemovableReferenceLineList->isEmpty());
-    QVERIFY(wb->verticalReferenceLines.isEmpty());
-    QVERIFY(wb->horizonReferenceLines.isEmpty());
-    QVERIFY(wb->freeReferenceLines.isEmpty());
+    QVERIFY(wb->referenceLines()->unRemovableLines().isEmpty());
+    QVERIFY(wb->referenceLines()->verticalLines().isEmpty());
+    QVERIFY(wb->referenceLines()->horizonLines().isEmpty());
+    QVERIFY(wb->referenceLines()->freeLines().isEmpty());
     QVERIFY(!wb->mouseReleaseMsgBox);
     QVERIFY(wb->aboutPage && !wb->aboutPage->isVisible());
     QVERIFY(!wb->isAboutPageHasShown());

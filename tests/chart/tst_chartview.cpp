@@ -3,6 +3,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/interactionstate.h"
 #include "chart/windowlayout.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineaxisticker.h"
@@ -400,7 +401,7 @@ void TestChartView::locksByMode()
 {
     QFETCH(int, mode);
     QFETCH(bool, toggles);
-    wb()->currentMode = mode;
+    wb()->interaction()->currentMode = mode;
     // Curve modes switch range dragging off; a lock click turns it on again.
     plot()->setInteraction(QCP::iRangeDrag, false);
     for (const QString& name : {QStringLiteral("X"), QStringLiteral("Y1"), QStringLiteral("Y2"),

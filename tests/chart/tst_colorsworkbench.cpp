@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -153,7 +154,7 @@ void TestColorsWorkbench::serialColourByDashId()
     for (const QString& name : names)
         curve(wb.window, name);
     QCPGraph* line = curve(wb.window, QStringLiteral("`Vertical_1"));
-    wb->verticalReferenceLines.append(line);
+    wb->referenceLines()->adopt(line, ReferenceLineSet::Vertical);
     wb->setSerialCurveSameColor(pattern, QColor(Qt::darkGreen));
     for (const QString& name : names)
         QCOMPARE(wb->findGraph(name)->pen().color() == QColor(Qt::darkGreen), coloured.contains(name));

@@ -5,6 +5,8 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
+#include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -222,10 +224,10 @@ void TestCurveInfoPanel::tooltipTextAtTheLastMouseDepth()
     // Points 1 to 2 (depths 20 to 30) form segment 1; elsewhere segment 0 holds.
     QCPGraph* curve = addCurve(wb(), QStringLiteral("Si-1"), {10, 20, 30}, {1, 2, 3});
     wb()->setGraphTooltip(curve, QStringLiteral("T0_F1F_C0C_T1_F2.5F_C-3C_L1L_R2R"));
-    wb()->lastMouseKey = 25;
+    wb()->interaction()->mouseXPos = 25;
     wb()->getCurveInfo(curve);
     QCOMPARE(ui()->lineEdit_curveDescription->text(), QStringLiteral("f: 2.5 c: -3"));
-    wb()->lastMouseKey = 12;
+    wb()->interaction()->mouseXPos = 12;
     wb()->getCurveInfo(curve);
     QCOMPARE(ui()->lineEdit_curveDescription->text(), QStringLiteral("f: 1 c: 0"));
 
@@ -256,9 +258,9 @@ void TestCurveInfoPanel::averageBetweenBoundaries()
     QFETCH(QString, average);
     QCPGraph* curve = addCurve(wb(), QStringLiteral("Si-1"), {10, 30, 60, 101}, {1, 3, 6, 10});
     if (!std::isnan(left))
-        wb()->avgBoundaryLineLeft = boundary(left);
+        wb()->referenceLines()->avgBoundaryLineLeft = boundary(left);
     if (!std::isnan(right))
-        wb()->avgBoundaryLineRight = boundary(right);
+        wb()->referenceLines()->avgBoundaryLineRight = boundary(right);
     wb()->getCurveInfo(curve);
     QCOMPARE(ui()->lineEdit_curveAvgValue->text(), average);
 }

@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "files/undorecordinghold.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -132,7 +133,7 @@ void TestGroups::autoGroupingByDashId()
     for (const QString& name : curves)
         curve(name);
     QCPGraph* line = curve(QStringLiteral("`Horizon_1"));
-    wb()->horizonReferenceLines.append(line);
+    wb()->referenceLines()->adopt(line, ReferenceLineSet::Horizon);
 
     wb()->on_actionAuto_Grouping_triggered();
 

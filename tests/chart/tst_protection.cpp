@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -114,7 +115,7 @@ void TestProtection::freeWithoutSelection()
     QCOMPARE(stackNotes(wb()), QStringList{"A-1| before [Set UnProtected]"});
     QCOMPARE(int(plot->xAxis->selectedParts()), xParts);
     QCOMPARE(int(plot->yAxis->selectedParts()), yParts);
-    QCOMPARE(wb()->lockState, lockState);
+    QCOMPARE(wb()->interaction()->lockState, lockState);
 }
 
 void TestProtection::freeSelectedAllowsDraggingAlongX_data()
@@ -144,7 +145,7 @@ void TestProtection::freeSelectedAllowsDraggingAlongX()
     QVERIFY(isProtected("C-1"));
     QCOMPARE(plot->xAxis->selectedParts(), QCPAxis::SelectableParts(QCPAxis::spAxis));
     QCOMPARE(plot->yAxis->selectedParts(), QCPAxis::SelectableParts(QCPAxis::spNone));
-    QCOMPARE(wb()->lockState, lockState);
+    QCOMPARE(wb()->interaction()->lockState, lockState);
     QCOMPARE(stackNotes(wb()), QStringList{"selected curves | before [Set UnProtected] with C-1"});
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "support/scriptedprompter.h"
@@ -51,7 +52,7 @@ private:
         for (const QString& name : names) {
             QCPGraph* graph = add(name);
             if (name.startsWith(QLatin1String("`Vertical_")))
-                wb()->verticalReferenceLines.append(graph);
+                wb()->referenceLines()->adopt(graph, ReferenceLineSet::Vertical);
         }
     }
     static QStringList names(const QList<QCPGraph*>& graphs)
@@ -238,7 +239,7 @@ void TestRegistry::allAndShownCurves()
 {
     addAll({"Si-1", "`Vertical_0", "B-1", "U-1", "`HorizonY2", "Ga-1"});
     // An unremovable line need not carry a reference-line name to be left out.
-    wb()->unRemovableReferenceLineList->append(wb()->findGraph(QStringLiteral("U-1")));
+    wb()->referenceLines()->makeUnRemovable(wb()->findGraph(QStringLiteral("U-1")));
     wb()->findGraph(QStringLiteral("B-1"))->setVisible(false);
     QCOMPARE(names(wb()->getAllCurves()), (QStringList{"Si-1", "B-1", "Ga-1"}));
     QCOMPARE(names(wb()->getShowedGraphList()), (QStringList{"Si-1", "Ga-1"}));

@@ -2,6 +2,8 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/interactionstate.h"
+#include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -120,7 +122,7 @@ QCPGraph* TestSelection::horizonLine(double value)
 {
     QCPGraph* line = addCurve(wb(), QStringLiteral("`Horizon_1"), {0, 100}, {value, value});
     plot()->legend->removeItem(plot()->legend->itemCount() - 1);
-    wb()->horizonReferenceLines.append(line);
+    wb()->referenceLines()->adopt(line, ReferenceLineSet::Horizon);
     return line;
 }
 
@@ -184,7 +186,7 @@ void TestSelection::legendClickSelectsTheGroup()
     for (QCPGraph* graph : wb()->plotGraphs())
         QCOMPARE(plot()->legend->itemWithPlottable(graph)->selected(), graph->selected());
     QCOMPARE(wb()->legendClickedGraph, b);
-    QCOMPARE(wb()->currentMode, 1);
+    QCOMPARE(wb()->interaction()->currentMode, 1);
 }
 
 void TestSelection::legendClickRunsItsSlotsInOrder()
@@ -208,7 +210,7 @@ void TestSelection::legendClickRunsItsSlotsInOrder()
     QCOMPARE(selectedNames(wb()), (QStringList{"B-1", "C-1"}));
     QCOMPARE(wb()->adjustBG_recordLegendClickedGraphName_BEFORE, QStringLiteral("A-1"));
     QCOMPARE(wb()->legendClickedGraph, b);
-    QCOMPARE(wb()->currentMode, 1);
+    QCOMPARE(wb()->interaction()->currentMode, 1);
 }
 
 // --- Clicks on the chart ---
@@ -250,7 +252,7 @@ void TestSelection::clickModeEffects()
     QCPGraph* line = horizonLine(100);
     if (target == QLatin1String("empty")) {
         clickLegendEntry(si);
-        QCOMPARE(wb()->currentMode, 1);
+        QCOMPARE(wb()->interaction()->currentMode, 1);
         QVERIFY(wb()->ui->actionCan_be_magnified_on_X->isChecked());
     }
     plot()->xAxis->setRange(0, 100);
@@ -263,7 +265,7 @@ void TestSelection::clickModeEffects()
     clickAt(pos);
 
     QCOMPARE(selectedNames(wb()), selected);
-    QCOMPARE(wb()->currentMode, mode);
+    QCOMPARE(wb()->interaction()->currentMode, mode);
     QCOMPARE(plot()->interactions().testFlag(QCP::iRangeDrag), rangeDrag);
     QCOMPARE(wb()->ui->actionCan_be_magnified_on_X->isChecked(), magnifyOnX);
     QVERIFY(!wb()->ui->actionCan_be_shifted_on_X->isChecked());
@@ -271,7 +273,7 @@ void TestSelection::clickModeEffects()
     QVERIFY(!wb()->ui->actionCan_be_magnified_on_Y->isChecked());
     QCOMPARE(wb()->is_xAxisSelected(), xLine);
     QCOMPARE(wb()->is_yAxisSelected(), yLine);
-    QCOMPARE(wb()->lockState, lockState);
+    QCOMPARE(wb()->interaction()->lockState, lockState);
     // A clicked reference line becomes the current curve, so the keys move it.
     if (target == QLatin1String("line"))
         QCOMPARE(wb()->legendClickedGraph, line);
@@ -310,14 +312,14 @@ void TestSelection::onlyAChangedSingleCurveResetsTheLock()
     wb()->ui->actionCan_be_shifted_on_Y->setChecked(true);
     wb()->selectionChanged();
     QVERIFY(wb()->ui->actionCan_be_shifted_on_Y->isChecked());
-    QCOMPARE(wb()->lockState, 1);
+    QCOMPARE(wb()->interaction()->lockState, 1);
 
     wb()->setCurveSelected(a, false);
     wb()->setCurveSelected(b, true);
     wb()->selectionChanged();
     QVERIFY(wb()->ui->actionCan_be_magnified_on_X->isChecked());
     QVERIFY(!wb()->ui->actionCan_be_shifted_on_Y->isChecked());
-    QCOMPARE(wb()->lockState, 2);
+    QCOMPARE(wb()->interaction()->lockState, 2);
 }
 
 void TestSelection::missingCurveNameWarns()
@@ -377,7 +379,7 @@ void TestSelection::keyboardSelection()
         wb()->groupMap.insert(QStringLiteral("C-1"), 1);
     }
     wb()->legendClickedGraph = wb()->findGraph(current);
-    wb()->currentMode = mode;
+    wb()->interaction()->currentMode = mode;
 
     QTest::keyClick(wb(), Qt::Key(key));
 
@@ -401,7 +403,7 @@ void TestSelection::selectAll()
         curve(QStringLiteral("A-1"));
         curve(QStringLiteral("B-2"));
     }
-    wb()->currentMode = 3;
+    wb()->interaction()->currentMode = 3;
 
     wb()->dataCurves_setSelect_all();
 
@@ -409,7 +411,7 @@ void TestSelection::selectAll()
              withCurves ? (QStringList{"A-1", "B-2"}) : QStringList{});
     QVERIFY(!line->selected());
     QCOMPARE(wb()->legendClickedGraph, withCurves ? wb()->findGraph(QStringLiteral("A-1")) : nullptr);
-    QCOMPARE(wb()->currentMode, withCurves ? 1 : 0);
+    QCOMPARE(wb()->interaction()->currentMode, withCurves ? 1 : 0);
     // A snapshot of reference lines alone holds no curve to carry its note.
     if (withCurves)
         QCOMPARE(wb()->extract_z_stack_state_info(wb()->z_stack.at(0).curves.firstKey()),
@@ -424,14 +426,14 @@ void TestSelection::escapeDeselectsEverything()
     wb()->setCurveSelected(a, true);
     wb()->setCurveSelected(line, true);
     wb()->orgDataMap.insert(a, {QCPGraphData(1, 2)});
-    wb()->currentMode = 1;
+    wb()->interaction()->currentMode = 1;
 
     QTest::keyClick(wb(), Qt::Key_Escape);
 
     QVERIFY(selectedNames(wb()).isEmpty());
     QVERIFY(!plot()->legend->itemWithPlottable(a)->selected());
     QVERIFY(wb()->orgDataMap.isEmpty());
-    QCOMPARE(wb()->currentMode, 0);
+    QCOMPARE(wb()->interaction()->currentMode, 0);
     QCOMPARE(newestNote(wb()), QStringLiteral("before [Deselect All]"));
 }
 
@@ -449,7 +451,7 @@ void TestSelection::lastLegendCurveWithItsGroup()
 
     QCOMPARE(selectedNames(wb()), (QStringList{"B-2", "C-2"}));
     QCOMPARE(wb()->legendClickedGraph, c);
-    QCOMPARE(wb()->currentMode, 2);
+    QCOMPARE(wb()->interaction()->currentMode, 2);
     QVERIFY(wb()->ui->actionCan_be_magnified_on_X->isChecked());
 }
 
@@ -486,16 +488,16 @@ void TestSelection::moveActions()
 
     for (QAction* each : actions)
         QCOMPARE(each->isChecked(), each == chosen);
-    QCOMPARE(wb()->canBeShifted, shifted);
-    QCOMPARE(wb()->canBeMagnified, !shifted);
+    QCOMPARE(wb()->interaction()->canBeShifted, shifted);
+    QCOMPARE(wb()->interaction()->canBeMagnified, !shifted);
     QCOMPARE(wb()->is_xAxisSelected(), xLine);
     QCOMPARE(wb()->is_yAxisSelected(), !xLine);
-    QCOMPARE(wb()->lockState, lockState);
+    QCOMPARE(wb()->interaction()->lockState, lockState);
 
     chosen->setChecked(false);
-    QCOMPARE(wb()->lockState, 0);
-    QVERIFY(!wb()->canBeShifted);
-    QVERIFY(!wb()->canBeMagnified);
+    QCOMPARE(wb()->interaction()->lockState, 0);
+    QVERIFY(!wb()->interaction()->canBeShifted);
+    QVERIFY(!wb()->interaction()->canBeMagnified);
     QVERIFY(!wb()->is_xAxisSelected());
     QVERIFY(!wb()->is_yAxisSelected());
 }

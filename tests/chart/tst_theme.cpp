@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -303,7 +304,7 @@ void TestTheme::referenceLinePensAfterSwitch()
     TestWorkbench wb(cCustomer);
     QCPGraph* line = addCurve(wb.window, QStringLiteral("`Vertical_1"), {5, 5}, {0, 10});
     line->setPen(QPen(QColor(0, 0, 255), 3));
-    wb->verticalReferenceLines.append(line);
+    wb->referenceLines()->adopt(line, ReferenceLineSet::Vertical);
     wb->set_referenceLine_penWidth(2);
 
     wb->ui->actionDarkTheme->setChecked(true);

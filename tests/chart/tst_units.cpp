@@ -6,6 +6,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "chart/xaxisunit.h"
 #include "chart/yunitsettingdialog.h"
 #include "plot/tessalineplot.h"
@@ -66,8 +67,8 @@ void TestUnits::nanometresToAngstrom()
     QCPGraph* empty = addCurve(wb(), QStringLiteral("B-1"), {}, {});
     QCPGraph* line = wb()->createReferenceLine(100, QStringLiteral("vertical"), Qt::magenta);
     wb()->setXRange(5, 400);
-    wb()->avgBoundaryLineLeftPos = 12;
-    wb()->avgBoundaryLineRightPos = -1e20;
+    wb()->referenceLines()->avgBoundaryLineLeftPos = 12;
+    wb()->referenceLines()->avgBoundaryLineRightPos = -1e20;
     QSignalSpy changed(wb()->getXAxisUnit(), &XAxisUnit::unitChanged);
 
     wb()->on_actionX_Unit_Angstrom_triggered();
@@ -83,8 +84,8 @@ void TestUnits::nanometresToAngstrom()
     QCOMPARE(xAxis()->range().lower, 50.0);
     QCOMPARE(xAxis()->range().upper, 4000.0);
     QCOMPARE(xAxis()->label(), QStringLiteral("Horizontal Axis (\u00C5)"));
-    QCOMPARE(wb()->avgBoundaryLineLeftPos, 120.0);
-    QCOMPARE(wb()->avgBoundaryLineRightPos, -1e21);
+    QCOMPARE(wb()->referenceLines()->avgBoundaryLineLeftPos, 120.0);
+    QCOMPARE(wb()->referenceLines()->avgBoundaryLineRightPos, -1e21);
     // The range edits follow the new range.
     QCOMPARE(wb()->ui->lineEdit_Xaxis_max->text().toDouble(), 4000.0);
 }

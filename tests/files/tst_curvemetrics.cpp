@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
 #include "support/testenvironment.h"
 
@@ -133,7 +134,7 @@ void TestCurveMetrics::recording()
     QCOMPARE(wb->curveHeightMap.value(flat), 1.0);
 
     QCPGraph* line = curve(wb.window, QStringLiteral("`Vertical_1"), {3, 3}, {0, 1});
-    wb->verticalReferenceLines.append(line);
+    wb->referenceLines()->adopt(line, ReferenceLineSet::Vertical);
     wb->renewCurveLengthMap(false);
     wb->renewCurveHeightMap(false);
     wb->renewCurveDotDistanceMap(false);

@@ -3,6 +3,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
@@ -391,7 +392,7 @@ void TestOpenAction::writtenFileReadsBack()
     wb->openFile(fixture("tags_full.txt"));
     QCPGraph* reference = wb->addGraph();
     reference->setName(QStringLiteral("`Vertical_1"));
-    wb->verticalReferenceLines.append(reference);
+    wb->referenceLines()->adopt(reference, ReferenceLineSet::Vertical);
     QCPGraph* blank = wb->addGraph();
     blank->setName(QStringLiteral("Si 28-1"));
     blank->data()->set({QCPGraphData(5, 6)}, true);

@@ -4,6 +4,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "files/datafilecipher.h"
 #include "files/jsonfilereader.h"
 #include "labels/labelmanager.h"
@@ -398,7 +399,7 @@ void TestProjectFiles::saveSelectedDropsReferenceLines()
     TestWorkbench wb(cEngineer);
     QCPGraph* curve = addCurve(wb.window, "Si", {1}, {2});
     QCPGraph* line = wb->createReferenceLine(5, "vertical", Qt::red);
-    wb->verticalReferenceLines.append(line);
+    wb->referenceLines()->adopt(line, ReferenceLineSet::Vertical);
     wb->setCurveSelected(line, true);
     wb->on_actionSave_selected_triggered();
     QCOMPARE(wb.prompter->lastMessage().text, lessThan1);

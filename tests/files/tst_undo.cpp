@@ -6,6 +6,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/interactionstate.h"
 #include "autoprocess/smanipulate.h"
 #include "chart/xaxisunit.h"
 #include "plot/graphdata.h"
@@ -153,13 +154,13 @@ void TestUndo::redPointInPointMode()
     w->mPointTracer->setGraph(pointed);
     w->mPointTracer->setGraphKey(35.5);
     w->mPointTracer->setVisible(true);
-    w->currentMode = 3;
+    w->interaction()->currentMode = 3;
     w->z_stackPush(QStringLiteral("before [Move Point]"));
     QVERIFY(w->z_stack.at(0).curves.lastKey().contains(QLatin1String("_mPoint35.5_#")));
 
     w->mPointTracer->setGraph(nullptr);
     w->mPointTracer->setVisible(false);
-    w->currentMode = 0;
+    w->interaction()->currentMode = 0;
     w->ui->customPlot->setInteraction(QCP::iRangeDrag, true);
     w->replotCurves(0);
 
@@ -167,7 +168,7 @@ void TestUndo::redPointInPointMode()
     QCOMPARE(w->mPointTracer->graph(), restored);
     QCOMPARE(w->mPointTracer->graphKey(), 35.5);
     QVERIFY(w->mPointTracer->visible());
-    QCOMPARE(w->currentMode, 3);
+    QCOMPARE(w->interaction()->currentMode, 3);
     QVERIFY(!w->ui->customPlot->interactions().testFlag(QCP::iRangeDrag));
     // The restore ends with nothing selected.
     QVERIFY(!restored->selected());

@@ -7,6 +7,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "chart/xaxisunit.h"
 #include "files/datafilecipher.h"
 #include "files/projectdocument.h"
@@ -147,7 +148,7 @@ QList<QCPGraph*> exampleCurves(VorlixWorkbench* wb)
     QCPGraph* b = addCurve(wb, QStringLiteral("B-1"), {0.5, 1.0, 1.5}, {2.1e17, 3.4e17, 1.9e17});
     QCPGraph* as = addCurve(wb, QStringLiteral("As-1"), {0.5, 1.0}, {120, 150});
     wb->curveYUnitMap[as] = QStringLiteral("c/s");
-    QCPGraph* line = wb->createReferenceLine(0.75, QStringLiteral("vertical"), wb->referenceLineColor);
+    QCPGraph* line = wb->createReferenceLine(0.75, QStringLiteral("vertical"), wb->referenceLines()->referenceLineColor);
     return {b, line, as};
 }
 } // namespace
@@ -213,10 +214,10 @@ void TestWorkbook::exportedReferenceLines_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("xAxis") << "xAxis" << true << QStringList{"`Vertical_1|xAxis|0.75"};
-    QTest::newRow("yAxis1") << "yAxis1" << true << QStringList{"`Horizon_1|yAxis1|5"};
+    QTest::newRow("xAxis") << "xAxis" << true << QStringList{"`Vertical_0|xAxis|0.75"};
+    QTest::newRow("yAxis1") << "yAxis1" << true << QStringList{"`Horizon_0|yAxis1|5"};
     QTest::newRow("All") << "All" << true
-                         << QStringList{"`Vertical_1|xAxis|0.75", "`Horizon_1|yAxis1|5", "`HorizonY2_1|yAxis2|7"};
+                         << QStringList{"`Vertical_0|xAxis|0.75", "`Horizon_0|yAxis1|5", "`HorizonY2_1|yAxis2|7"};
     QTest::newRow("cancelled") << "xAxis" << false << QStringList();
 }
 
@@ -228,8 +229,8 @@ void TestWorkbook::exportedReferenceLines()
     TestEnvironment env;
     TestWorkbench wb;
     const QList<QCPGraph*> lines{
-        wb->createReferenceLine(0.75, QStringLiteral("vertical"), wb->referenceLineColor),
-        wb->createReferenceLine(5, QStringLiteral("horizon"), wb->referenceLineColor),
+        wb->createReferenceLine(0.75, QStringLiteral("vertical"), wb->referenceLines()->referenceLineColor),
+        wb->createReferenceLine(5, QStringLiteral("horizon"), wb->referenceLines()->referenceLineColor),
         wb->createReferenceLine(7, QStringLiteral("horizonY2"), wb->referenceLineColorY2),
     };
     const QString path = env.filePath(QStringLiteral("lines.xlsx"));
@@ -261,9 +262,9 @@ void TestWorkbook::exportedReferenceLines()
     TestWorkbench other;
     other->importXlsxWorkbook(path);
     QStringList back;
-    for (QCPGraph* line : other->verticalReferenceLines)
+    for (QCPGraph* line : other->referenceLines()->verticalLines())
         back << "xAxis|" + QString::number(line->data()->constBegin()->key);
-    for (QCPGraph* line : other->horizonReferenceLines)
+    for (QCPGraph* line : other->referenceLines()->horizonLines())
         back << QString(line->valueAxis() == other->ui->customPlot->yAxis2 ? "yAxis2|" : "yAxis1|")
                     + QString::number(line->data()->constBegin()->value);
     QStringList written;
@@ -520,8 +521,8 @@ void TestWorkbook::labelSheet()
     QCOMPARE(got, (QStringList{"Auto1@200,5 10 #000000", "RefLine@300,5 10 #000000", "Auto3@400,5 12 #ff0000",
                                "ab@500,1 10 #000000", "a@1,5 10 #000000", "neg@-3,7 10 #0000ff",
                                "last@300,2.5 10 #000000"}));
-    QCOMPARE(wb->verticalReferenceLines.size(), 1);
-    QCOMPARE(wb->verticalReferenceLines.first()->data()->constBegin()->key, 250.0);
+    QCOMPARE(wb->referenceLines()->verticalLines().size(), 1);
+    QCOMPARE(wb->referenceLines()->verticalLines().first()->data()->constBegin()->key, 250.0);
     QVERIFY(wb->getAllCurves().isEmpty());
 }
 
@@ -543,10 +544,10 @@ void TestWorkbook::referenceSheet()
     // Every redraw gives reference lines the theme's lightness: (170,0,170)
     // is drawn as (200,0,200) in the light theme, keeping its hue.
     wb->replot();
-    QCOMPARE(wb->verticalReferenceLines.size(), 1);
-    QCOMPARE(wb->verticalReferenceLines.first()->data()->constBegin()->key, 3.0);
+    QCOMPARE(wb->referenceLines()->verticalLines().size(), 1);
+    QCOMPARE(wb->referenceLines()->verticalLines().first()->data()->constBegin()->key, 3.0);
     QStringList horizontal;
-    for (QCPGraph* line : wb->horizonReferenceLines)
+    for (QCPGraph* line : wb->referenceLines()->horizonLines())
         horizontal << QStringLiteral("%1@%2 %3")
                           .arg(line->valueAxis() == wb->ui->customPlot->yAxis2 ? "y2" : "y1")
                           .arg(line->data()->constBegin()->value)
@@ -554,7 +555,7 @@ void TestWorkbook::referenceSheet()
     // Lines of a third axis and of an empty axis cell go to the second axis;
     // a row without a position makes no line.
     QCOMPARE(horizontal, (QStringList{"y1@4 #c800c8", "y2@5 #00c800", "y2@6 #00c800"}));
-    QCOMPARE(wb->verticalReferenceLines.first()->pen().color().name(), QStringLiteral("#c800c8"));
+    QCOMPARE(wb->referenceLines()->verticalLines().first()->pen().color().name(), QStringLiteral("#c800c8"));
 }
 
 void TestWorkbook::refusedWorkbooks_data()

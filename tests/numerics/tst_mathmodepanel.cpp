@@ -4,6 +4,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "platform/randomsource.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -165,7 +166,7 @@ void TestMathModePanel::rangeLinesOnEntering()
     for (QCPGraph* rangeLine : {left, right, horizon}) {
         // Drawn in the current theme's shade of the line colour.
         QCOMPARE(rangeLine->pen().color(), wb()->switch_colorBy_uiTheme(QColor(0, 204, 255)));
-        QVERIFY(wb()->unRemovableReferenceLineList->contains(rangeLine));
+        QVERIFY(wb()->referenceLines()->isUnRemovable(rangeLine));
         QVERIFY(wb()->isReferenceLine(rangeLine->name()));
     }
 }
@@ -194,7 +195,7 @@ void TestMathModePanel::leavingResetsThePanel()
     QVERIFY(!wb()->adjustBackgroundLineLeft && !wb()->adjustBackgroundLineRight
             && !wb()->adjustBackgroundLineHorizon);
     QCOMPARE(graphNames(wb()), QStringList{QStringLiteral("B-1")});
-    QVERIFY(wb()->unRemovableReferenceLineList->isEmpty());
+    QVERIFY(wb()->referenceLines()->unRemovableLines().isEmpty());
     // The curve keeps the last resampling.
     QCOMPARE(curve->dataCount(), 40);
     QCOMPARE(wb()->adjustBackgroundLineLeftPos, 25.0);
@@ -393,9 +394,9 @@ void TestMathModePanel::adjustBackgroundFromTheReferenceInterval()
     enter(curve);
     ui()->spinBox_BGlayer->setValue(2);
     ui()->checkBox_BG_reference_interval->setChecked(true);
-    QCPGraph* refLeft = wb()->adjustReferenceintervalLineLeft;
-    QCPGraph* refRight = wb()->adjustReferenceintervalLineRight;
-    QVERIFY(refLeft && refRight && wb()->adjustReferenceintervalLineHorizon);
+    QCPGraph* refLeft = wb()->referenceLines()->intervalLineLeft;
+    QCPGraph* refRight = wb()->referenceLines()->intervalLineRight;
+    QVERIFY(refLeft && refRight && wb()->referenceLines()->intervalLineLevel);
     QCOMPARE(keyOf(refLeft), 2.0);
     QCOMPARE(keyOf(refRight), 6.0);
     QCOMPARE(refLeft->pen().color(), wb()->switch_colorBy_uiTheme(QColor(255, 102, 0)));
@@ -415,7 +416,7 @@ void TestMathModePanel::adjustBackgroundFromTheReferenceInterval()
     deselectEverything();
     wb()->mathOperationOff();
     QVERIFY(!ui()->checkBox_BG_reference_interval->isChecked());
-    QVERIFY(!wb()->adjustReferenceintervalLineLeft);
+    QVERIFY(!wb()->referenceLines()->intervalLineLeft);
     QCOMPARE(graphNames(wb()), QStringList{QStringLiteral("B-1")});
 }
 

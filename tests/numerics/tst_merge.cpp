@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -123,7 +124,7 @@ void TestMerge::overlapDiscarded()
                               {1, 2, 3, 4, 5, 6});
     addCurve(wb(), QStringLiteral("X`R"), {50, 60, 70, 80}, {7, 8, 9, 10});
     ui()->actionDiscard_Overlapped->setChecked(true);
-    QVERIFY(wb()->discardOverlapped);
+    QVERIFY(wb()->interaction()->discardOverlapped);
     mergeChainOf(left);
     QCOMPARE(curveNames(wb()), QStringList{QStringLiteral("X")});
     // The three points above 50 go; the right piece repeats its last three
@@ -236,7 +237,7 @@ void TestMerge::twoCurveMergeButton()
     // No renaming; the second curve's point wins at the shared key.
     QCOMPARE(curveNames(wb()), QStringList{QStringLiteral("A-1")});
     QCOMPARE(pointsOf(a), QStringLiteral("0:0 10:100 20:-5 30:300"));
-    QCOMPARE(wb()->currentMode, 0);
+    QCOMPARE(wb()->interaction()->currentMode, 0);
 }
 
 void TestMerge::keyEExtendsUpToTheSplitLine()

@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -65,7 +66,7 @@ private:
     {
         wb()->setCurveSelected(graph, true);
         wb()->mPointEntry(graph, key);
-        QCOMPARE(wb()->currentMode, 3);
+        QCOMPARE(wb()->interaction()->currentMode, 3);
         wb()->on_pushButton_curve_split_clicked();
     }
 
@@ -96,7 +97,7 @@ void TestSplit::splitAtTheRedPoint()
     QCPGraph* right = wb()->findGraph(QStringLiteral("A-1`R"));
     QCOMPARE(pointsOf(right), QStringLiteral("30:300 40:400"));
     QVERIFY(!a->selected() && !right->selected());
-    QCOMPARE(wb()->currentMode, 0);
+    QCOMPARE(wb()->interaction()->currentMode, 0);
     // Lengths as recorded: no magnification gives the pieces' own lengths.
     QCOMPARE(wb()->curveLengthMap.value(a), 10.0);
     QCOMPARE(wb()->curveLengthMap.value(right), 10.0);
@@ -299,7 +300,7 @@ void TestSplit::redPointRefusals()
     wb()->curveSplit(a);
     QCOMPARE(curveNames(wb()), (QStringList{QStringLiteral("A-1"), QStringLiteral("B-1")}));
     // Outside point mode the button does nothing.
-    wb()->currentMode = 0;
+    wb()->interaction()->currentMode = 0;
     wb()->on_pushButton_curve_split_clicked();
     QCOMPARE(curveNames(wb()), (QStringList{QStringLiteral("A-1"), QStringLiteral("B-1")}));
 }
@@ -383,8 +384,8 @@ void TestSplit::spaceDuplicatesTheSplitLine()
     ui()->lineEdit_Xaxis_Pos->setText(QStringLiteral("42"));
     wb()->on_lineEdit_Xaxis_Pos_editingFinished();
     wb()->duplicateSplitLine();
-    QCOMPARE(graphNames(wb()), (QStringList{QStringLiteral("`Vertical_1"), QStringLiteral("`Vertical")}));
-    QCOMPARE(wb()->findGraph(QStringLiteral("`Vertical_1"))->data()->constBegin()->key, 42.0);
+    QCOMPARE(graphNames(wb()), (QStringList{QStringLiteral("`Vertical_0"), QStringLiteral("`Vertical")}));
+    QCOMPARE(wb()->findGraph(QStringLiteral("`Vertical_0"))->data()->constBegin()->key, 42.0);
     QCOMPARE(wb()->findGraph(QStringLiteral("`Vertical"))->data()->constBegin()->key, 42.0);
     QCOMPARE(ui()->lineEdit_Xaxis_Pos->text(), QStringLiteral("42"));
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "support/scriptedprompter.h"
 
@@ -30,7 +31,7 @@ QString TestEnvironment::writeFile(const QString& name, const QByteArray& bytes)
     return path;
 }
 
-TestWorkbench::TestWorkbench(UserCharacter edition)
+TestWorkbench::TestWorkbench(UserCharacter edition, bool withStartLines)
 {
     VorlixWorkbench::setPrompterFactory([this]() {
         prompter = new ScriptedPrompter;
@@ -38,6 +39,8 @@ TestWorkbench::TestWorkbench(UserCharacter edition)
     });
     window = new VorlixWorkbench(nullptr, edition);
     VorlixWorkbench::setPrompterFactory(nullptr);
+    if (!withStartLines)
+        window->ui->actionAnti_Negtive_mode->setChecked(false);
 }
 
 TestWorkbench::~TestWorkbench()

@@ -28,9 +28,12 @@ private:
 };
 
 // A main window of the chosen edition with a scripted prompter installed.
+// The manager, engineer and developer editions start with the two lines of
+// the anti-negative band on the chart; tests of other subjects get the chart
+// without them unless they ask for the start lines.
 struct TestWorkbench
 {
-    explicit TestWorkbench(UserCharacter edition = cCustomer);
+    explicit TestWorkbench(UserCharacter edition = cCustomer, bool withStartLines = false);
     ~TestWorkbench();
     VorlixWorkbench* operator->() const { return window; }
 

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPen>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "plot/chartwidget.h"
+
+class InteractionState;
+
+// The reference lines of the main chart: the vertical, horizontal (Y1 and
+// Y2) and free lines with the unremovable ones among them, their colours,
+// the average-boundary and background-interval lines, the split line and the
+// two lines of the anti-negative band. Every line is an ordinary chart graph
+// of two points without a legend entry; this set tells them apart from the
+// curves. A name index answers isReferenceLine without walking the lists,
+// and lines that leave the chart by any road drop out of the lists.
+class ReferenceLineSet : public QObject
+{
+    Q_OBJECT
+public:
+    // remove takes a line off the chart (the main window also drops its
+    // side-map entries); the state gives the last mouse position.
+    ReferenceLineSet(QCustomPlot* plot, const InteractionState* state,
+                     std::function<void(QCPGraph*)> remove, QObject* parent = nullptr);
+    ~ReferenceLineSet() override;
+
+    enum Kind { Vertical, Horizon, Free };
+
+    const QList<QCPGraph*>& verticalLines() const { return m_vertical; }
+    // Lines of Y1 and of Y2.
+    const QList<QCPGraph*>& horizonLines() const { return m_horizon; }
+    const QList<QCPGraph*>& freeLines() const { return m_free; }
+    const QList<QCPGraph*>& unRemovableLines() const { return m_unRemovable; }
+
+    // An empty name, a preset name or the name of a listed line.
+    bool isReferenceLine(const QString& name) const;
+    // The same for a chart graph, without hashing its name when it is a
+    // listed line or plainly a curve: the test of every curve walk.
+    bool isReferenceLineGraph(const QCPGraph* graph) const;
+    bool isListed(const QCPGraph* graph) const;
+    bool isUnRemovable(const QCPGraph* graph) const;
+
+    // --- Creation ---
+    // A line of "vertical", "horizon", "horizonY2" or "freeline" in the
+    // given colour; a vertical or horizontal line at startX read with its
+    // position codes, a free line through both points. Null for another type.
+    QCPGraph* create(const QString& type, const QColor& color, double startX = 0, double startY = 0,
+                     double endX = 0, double endY = 0);
+    // A "vertical", "horizon" or "horizonY2" line placed at pos as it stands.
+    QCPGraph* createAt(double pos, const QString& type, const QColor& color);
+    // The points of a kind for the current ranges; positions with codes.
+    void placeVertical(QCPGraph* line, double pos);
+    void placeHorizon(QCPGraph* line, double pos);
+    void placeHorizonY2(QCPGraph* line, double pos);
+    void placeFree(QCPGraph* line, double startX, double startY, double endX, double endY);
+    // Unremovable lines; a non-empty id replaces the running number.
+    QCPGraph* createUnRemovableVertical(double pos, const QString& id);
+    QCPGraph* createUnRemovableHorizon(double pos, const QColor& color, const QString& id, bool onY2);
+    // Takes a graph already on the chart into a list (readers of older forms).
+    void adopt(QCPGraph* line, Kind kind);
+    void makeUnRemovable(QCPGraph* line);
+    void rename(QCPGraph* line, const QString& name);
+
+    // --- Removal (the lines leave the chart) ---
+    // Selected, respectively all, free lines and the vertical and horizontal
+    // lines that are not unremovable.
+    void removeSelected();
+    void removeAll();
+    void deleteVertical(QCPGraph* line);
+    void deleteHorizon(QCPGraph* line);
+    // False, with nothing done, for a line that is not unremovable.
+    bool deleteUnRemovable(QCPGraph* line);
+
+    // Vertical lines span the value range again, horizontal lines the x range.
+    void stretch();
+
+    // --- The split line and the anti-negative band ---
+    QCPGraph* splitLine() const { return m_splitLine; }
+    // A new split line at x (the newest curve of the chart).
+    QCPGraph* showSplitLine(double x);
+    void placeSplitLine(double x);
+    void stretchSplitLine();
+    void removeSplitLine();
+    // A line of a rework panel: drawn, but none of the chart's listed curves.
+    QCPGraph* createPanelLine(QCPGraph* line, double pos, const QString& lineType, const QColor& color);
+    bool antiNegtiveMode() const { return m_antiNegtiveMode; }
+    QCPGraph* antiNegtiveLineUp() const { return m_antiNegtiveUp; }
+    QCPGraph* antiNegtiveLineDown() const { return m_antiNegtiveDown; }
+    void showAntiNegtiveBand();
+    void removeAntiNegtiveBand();
+    void stretchAntiNegtiveBand();
+
+    // Colour and pen width of lines made from the menu, the keys and the
+    // spacing keys; lines already drawn keep theirs.
+    QColor referenceLineColor = QColor(170, 0, 170);
+    int referenceLinePenWidth = 1;
+    QColor unRemovableReferenceLineColor = QColor(153, 102, 51);
+    QColor unRemovableReferenceLineHighLightColor = QColor(102, 51, 0);
+    QPen splitLinePen;
+    // The exact field value behind the text the program last wrote into the
+    // split line's position field; the text alone rounds it to 6 digits.
+    QString splitFieldWrittenText;
+    double splitFieldWrittenValue = 0;
+
+    // The average-boundary lines of the curve information panel, and the
+    // background reference interval, with the positions they had when last
+    // removed (the level in Y1 coordinates).
+    QPointer<QCPGraph> avgBoundaryLineLeft;
+    QPointer<QCPGraph> avgBoundaryLineRight;
+    double avgBoundaryLineLeftPos = -1e20;
+    double avgBoundaryLineRightPos = -1e20;
+    QPointer<QCPGraph> intervalLineLeft;
+    QPointer<QCPGraph> intervalLineRight;
+    QPointer<QCPGraph> intervalLineLevel;
+    double intervalLineLeftPos = -1e20;
+    double intervalLineRightPos = 1e20;
+    double intervalLineLevelPos = 1e20;
+
+private:
+    QCPGraph* addLineGraph(QCPAxis* valueAxis, bool listed = false);
+    void setLinePens(QCPGraph* line, const QColor& color, int width);
+    void track(QCPGraph* line, QList<QCPGraph*>* list);
+    void forget(const QObject* line);
+    void removeLines(const QList<QCPGraph*>& lines);
+    void indexName(const QString& name, int delta);
+    bool isLog(const QCPAxis* axis) const;
+
+    QCustomPlot* m_plot;
+    const InteractionState* m_state;
+    std::function<void(QCPGraph*)> m_remove;
+    QList<QCPGraph*> m_vertical;
+    QList<QCPGraph*> m_horizon;
+    QList<QCPGraph*> m_free;
+    QList<QCPGraph*> m_unRemovable;
+    // Name of each listed line, and how many listed lines carry each name.
+    QHash<const QObject*, QString> m_nameOf;
+    QHash<QString, int> m_nameCount;
+    // Listed names that do not begin with the grave accent (adopted graphs).
+    int m_namesWithoutAccent = 0;
+    // Graphs taken into the lists that are not of the line class; while
+    // there are any, curve walks look graphs up.
+    int m_adoptedCount = 0;
+    QPointer<QCPGraph> m_splitLine;
+    bool m_antiNegtiveMode = false;
+    QPointer<QCPGraph> m_antiNegtiveUp;
+    QPointer<QCPGraph> m_antiNegtiveDown;
+};
