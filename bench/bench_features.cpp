@@ -6,7 +6,6 @@
 // same alignment as one two-line magnify pass per interval (seconds at the
 // default sizes).
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -38,13 +37,10 @@ volatile double sink = 0.0;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // Static, so that it outlives the working space's lock.
     static QTemporaryDir scratch;
-    QDir::setCurrent(scratch.path());
-    qputenv("TESSALINE_WORKSPACE_ROOT", scratch.path().toUtf8());
-    qputenv("TESSALINE_SETTINGS", scratch.filePath(QStringLiteral("bench.ini")).toUtf8());
+    useScratchEnvironment(scratch);
+    QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
     QStringList args = app.arguments().mid(1);
