@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QColor>
 #include <QJsonObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class QCheckBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QScrollArea;
+class Label;
 class VorlixWorkbench;
 
 // The frame of the tool and analysis windows that the main window opens.
@@ -23,6 +30,8 @@ public:
     // clearingSlot: the main-window slot the close handler calls (null: none).
     AnalyzeWindow(VorlixWorkbench* vorlix, const QString& title, const char* clearingSlot,
                   Frame frame = OwnFrame, CloseBehaviour behaviour = DeleteOnClose);
+    // The row layouts have no parent; the window deletes the ones no layout took.
+    ~AnalyzeWindow() override;
 
     VorlixWorkbench* vorlix() const { return m_vorlix; }
     // The top-level widget that carries the window title.
@@ -33,6 +42,29 @@ public:
     void setParentTabWindow(AnalyzeWindow* tabWindow) { m_parentTabWindow = tabWindow; }
     AnalyzeWindow* parentTabWindow() const { return m_parentTabWindow; }
 
+    // The ready-made rows of the marker windows (least form): the colour, font
+    // and add-label rows; the boundary row comes with the analysis windows.
+    // Subclasses place the layouts they want; createUI builds them hidden.
+    virtual void createUI();
+    virtual void setFineTuningInterface_forLabel(Label* label);
+    // The colour the preview shows and the font size typed, for the label.
+    QColor getPreviewColor() const;
+    int getFontSizeInput() const;
+
+    QCheckBox* useCurveColor_checkBox = nullptr;
+    QWidget* colorPreview_widget = nullptr;
+    QPushButton* useCustomColor_button = nullptr;
+    QHBoxLayout* chooseColorLayout = nullptr;
+    QCheckBox* addArrow_checkBox = nullptr;
+    QLabel* fontSize_label = nullptr;
+    QLineEdit* fontSize_input = nullptr;
+    QHBoxLayout* fontSizeAddArrowLayout = nullptr;
+    QPushButton* addLabelButton = nullptr;
+    QHBoxLayout* addLabelButtonLayout = nullptr;
+    bool chooseColorLayoutVisible = false;
+    bool fontSizeAddArrowLayoutVisible = false;
+    bool addLabelButtonLayoutVisible = false;
+
 public slots:
     // Shows the visible frame.
     void showFrame();
@@ -41,6 +73,16 @@ public slots:
     // below it; "Closing": it comes back on top.
     virtual void changeWindowStaysOnTopFlag(QString status);
     void disconnectOpenSaveWarningDialogStatus();
+
+    virtual void replaceLabelButton_clicked();
+    virtual void addLabelButton_clicked();
+    void useCurveColor_checkBox_stateChanged();
+    // A cancelled dialog keeps the colour shown.
+    void useCustomColor_button_clicked();
+    void setColorPreview_widgetColor(QColor color);
+    void setChooseColorLayoutVisible(bool visible);
+    void setFontSizeAddArrowLayoutVisible(bool visible);
+    void setAddLabelButtonLayoutVisible(bool visible);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -881,6 +881,7 @@ public:
     QString reworkwindow_inUse_Name;
     // The chart's labels; a window may have none, and then labels are skipped.
     class LabelManager* labelManager = nullptr;
+    class LabelManager* getLabelManager() const { return labelManager; }
 
 private:
     QCPGraph* createCurveFromPoints(const QJsonObject& curveJsonObject, const QVector<double>& xs,

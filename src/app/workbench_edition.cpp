@@ -9,6 +9,7 @@
 #include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
 #include "labels/labelmanager.h"
+#include "labels/workbenchlabelhost.h"
 #include "plot/tessalineplot.h"
 
 // The edition block: each edition shows only its own menus, actions and
@@ -96,7 +97,7 @@ void VorlixWorkbench::runInternalEditionBlock()
     ui->label_File->setVisible(false);
     controlPanelHeight += 30;
     chartBottomGap += 30;
-    labelManager = new LabelManager(this);
+    labelManager = new LabelManager(ui->customPlot, new WorkbenchLabelHost(this), this);
     ui->customPlot->yAxis->setLabel(
         QStringLiteral("Y1 Axis in LOG mode Concentration (atoms/cm3)"));
     ui->customPlot->yAxis2->setLabel(QStringLiteral("Y2 Axis in LOG mode Intensity (c/s)"));
@@ -138,5 +139,5 @@ void VorlixWorkbench::runCustomerEditionBlock()
     // Only this edition has offset curves; the other editions' operations
     // skip their offset work while the manager is null.
     offsetCurveManager = new OffsetCurveManager;
-    labelManager = new LabelManager(this);
+    labelManager = new LabelManager(ui->customPlot, new WorkbenchLabelHost(this), this);
 }

@@ -50,8 +50,8 @@ void VorlixWorkbench::setGraph_to_yAxis3(QCPGraph* graph)
 void VorlixWorkbench::renewLabelAxes()
 {
     // Labels that keep axes of their own follow the moved curves.
-    if (labelManager && labelManager->metaObject()->indexOfSlot("renewLabelsAxes()") >= 0)
-        QMetaObject::invokeMethod(labelManager, "renewLabelsAxes");
+    if (labelManager)
+        labelManager->renewLabelsAxes();
 }
 
 void VorlixWorkbench::moveSelectedCurvesToAxis(int axisNumber)

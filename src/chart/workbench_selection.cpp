@@ -9,6 +9,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "interaction/interactionstate.h"
+#include "labels/labelmanager.h"
 #include "analysis/offsetmanagerwindow.h"
 #include "plot/tessalineplot.h"
 
@@ -184,6 +185,8 @@ void VorlixWorkbench::selectionChanged()
         alignAxisRanges();
         if (userCharacter == cCustomer && infoPointTracer)
             infoPointTracer->setVisible(false);
+        if (labelManager)
+            labelManager->deSelectAllLabels();
         for (QAction* action : {ui->actionCan_be_shifted_on_X, ui->actionCan_be_shifted_on_Y,
                                 ui->actionCan_be_magnified_on_X, ui->actionCan_be_magnified_on_Y})
             action->setChecked(false);
@@ -233,6 +236,8 @@ void VorlixWorkbench::selectionChanged()
     }
 
     autoSetLockState();
+    if (labelManager)
+        labelManager->deSelectAllLabels();
     qDebug() << "void VorlixWorkbench::selectionChanged(){ END";
 }
 
@@ -295,8 +300,10 @@ void VorlixWorkbench::deSelectAll()
     orgDataMap.clear();
     getCurveInfo();
     deSelectAllSelectedGraphs();
-    // Labels are kept as stored objects in this build and carry no selection
-    // of their own; the chart's deselection below covers every chart item.
+    if (labelManager) {
+        labelManager->deSelectAllLabels();
+        labelManager->leaveFineTuningMode_allLabels();
+    }
     ui->customPlot->deselectAll();
     ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -19,6 +19,7 @@
 #include "files/projectdocument.h"
 #include "files/projectnames.h"
 #include "labels/labelmanager.h"
+#include "labels/textlabel.h"
 #include "platform/randomsource.h"
 #include "platform/textcodec.h"
 #include "plot/graphdata.h"
@@ -297,6 +298,7 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
         w->renewCurveHeightMap(false);
         w->apply_colorStyle();
         w->alignAxisRanges();
+        w->switch_UI_theme(w->uiTheme);
         if (ui->actionCan_be_magnified_on_X)
             ui->actionCan_be_magnified_on_X->setChecked(false);
         w->replot();
@@ -308,8 +310,13 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
     ui->actionY2_axis_log_mode->setChecked(attribute.value(QStringLiteral("isYAxis2LogMode")).toBool(false));
     ui->actionX_axis_log_mode->setChecked(attribute.value(QStringLiteral("isXAxisLogMode")).toBool(false));
 
+    // Labels come in the file's unit and go to the unit in force now, which
+    // the axis view may have just changed.
     if (w->labelManager)
-        w->loadProjectLabels(parsed.top, xFactor, created);
+        w->loadProjectLabels(parsed.top,
+                             CurveTags::xUnitTransformFactor(reference.value(QStringLiteral("xUnit")).toString(),
+                                                             w->currentXAxisUnit()),
+                             created);
 }
 
 namespace {
@@ -358,30 +365,28 @@ void VorlixWorkbench::loadProjectLabels(const QJsonObject& document, double xFac
                                         const QList<QCPGraph*>& createdCurves)
 {
     const QJsonArray labelList = document.value(QStringLiteral("labelList")).toArray();
-    const int oldDose = labelManager->getLabel_byId(doseLabelId);
-    const QList<int> created = labelManager->createLabel_byJsonArray(labelList);
-    labelManager->xUnitTransformation(xFactor, currentXAxisUnit());
+    auto* oldDose = qobject_cast<TextLabel*>(labelManager->getLabel_byId(doseLabelId));
+    const QList<Label*> created = labelManager->createLabel_byJsonArray(labelList);
+    // Labels saved in the unit in force keep their texts as they were saved.
+    if (xFactor != 1)
+        labelManager->xUnitTransformation(xFactor, currentXAxisUnit());
 
-    int newDose = -1;
-    for (int index : created)
-        if (labelManager->label(index).value(QStringLiteral("id")).toString() == doseLabelId)
-            newDose = index;
-    if (newDose < 0)
+    TextLabel* newDose = nullptr;
+    for (Label* label : created)
+        if (label->getId() == doseLabelId)
+            if (auto* text = qobject_cast<TextLabel*>(label))
+                newDose = text;
+    if (!newDose)
         return;
 
     QStringList createdNames;
     for (QCPGraph* curve : createdCurves)
         createdNames.append(curve->name());
-    QJsonObject label = labelManager->label(newDose);
-    LabelManager::setTextOf(label, ProjectNames::renameDoseLabelLines(LabelManager::textOf(label), createdNames));
-    labelManager->setLabel(newDose, label);
+    newDose->setText(ProjectNames::renameDoseLabelLines(newDose->getEditableText(), createdNames));
 
     // One dose label per chart: the loaded lines join the one already shown.
-    if (oldDose >= 0) {
-        QJsonObject old = labelManager->label(oldDose);
-        LabelManager::setTextOf(old, ProjectNames::mergeDoseLabelLines(LabelManager::textOf(old),
-                                                                       LabelManager::textOf(label)));
-        labelManager->setLabel(oldDose, old);
+    if (oldDose) {
+        oldDose->setText(ProjectNames::mergeDoseLabelLines(oldDose->getEditableText(), newDose->getEditableText()));
         labelManager->deleteLabel(newDose);
     }
 }

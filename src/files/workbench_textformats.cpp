@@ -6,6 +6,8 @@
 
 #include "app/texthelpers.h"
 #include "app/ui_vorlixworkbench.h"
+#include "labels/labelmanager.h"
+#include "labels/textlabel.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -167,17 +169,13 @@ void VorlixWorkbench::openSpectrumLines(QFileInfo fileInfo, QStringList lines, b
     curve->setName(name);
     setGraphPoints(curve, std::move(points));
 
-    if (!decrypted || fileName.contains(QLatin1String("-spectrum"))) {
-        // Least form of a chart text label, placed by its ratio of the axis rectangle.
-        auto* label = new QCPItemText(ui->customPlot);
-        label->setText(name);
+    // The file name, placed by its ratio of the axis rectangle.
+    if ((!decrypted || fileName.contains(QLatin1String("-spectrum"))) && labelManager) {
+        TextLabel* label = labelManager->createTextLabel(name, QStringLiteral("editableTextLabel"));
         label->setColor(Qt::black);
-        QFont font = label->font();
-        font.setPointSize(15);
-        label->setFont(font);
-        label->setSelectedFont(font);
-        label->position->setType(QCPItemPosition::ptAxisRectRatio);
-        label->position->setCoords(0.9, 0.2);
+        label->setFontSize(15);
+        label->setPositionType(QCPItemPosition::ptAxisRectRatio);
+        label->setCoords(0.9, 0.2);
         label->setSelectable(false);
     }
 }

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QPushButton>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 
 #include "app/prompter.h"
@@ -17,6 +18,8 @@
 #include "files/stringselectingdialog.h"
 #include "files/workbookwriter.h"
 #include "files/xlsxreader.h"
+#include "labels/labelmanager.h"
+#include "labels/textlabel.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -82,20 +85,17 @@ QString workbookXUnit(const QString& normalised)
     return normalised == angstrom.toLower() ? angstrom : normalised;
 }
 
-// Least form of a chart text label: a text item in plot coordinates.
-QCPItemText* addTextLabelItem(QCustomPlot* plot, const QString& text, double x, double y, int fontSize,
-                              const QColor& color)
+// A text label of the chart at (x, y) on the X and Y1 axes; none when the
+// window keeps no labels.
+TextLabel* addWorkbookTextLabel(LabelManager* labels, const QString& text, double x, double y, int fontSize,
+                                const QColor& color)
 {
-    auto* label = new QCPItemText(plot);
-    label->setText(text);
-    label->position->setType(QCPItemPosition::ptPlotCoords);
-    label->position->setCoords(x, y);
-    QFont font = label->font();
-    font.setPointSize(fontSize > 0 ? fontSize : 1);
-    label->setFont(font);
-    label->setSelectedFont(font);
+    if (!labels)
+        return nullptr;
+    TextLabel* label = labels->createTextLabel(text, QStringLiteral("editableTextLabel"));
     label->setColor(color);
-    label->setSelectable(true);
+    label->setFontSize(std::clamp(fontSize, LabelManager::minFontSize, LabelManager::maxFontSize));
+    label->setCoords(x, y);
     return label;
 }
 
@@ -141,8 +141,7 @@ void VorlixWorkbench::addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double
         } else {
             y = get_rangePercent_yAxis(yRangePercent);
         }
-        QCPItemText* label = addTextLabelItem(ui->customPlot, curve->name(), x, y, 10, curve->pen().color());
-        label->position->setAxes(ui->customPlot->xAxis, ui->customPlot->yAxis);
+        addWorkbookTextLabel(labelManager, curve->name(), x, y, 10, curve->pen().color());
         x += step;
     }
 }
@@ -447,7 +446,8 @@ void VorlixWorkbench::readWorkbookLabelSheet(const XlsxCellTable& table)
         for (int k = 1; k <= n; ++k) {
             const int row = automaticRows.at(k - 1);
             // Equal steps from the lower bound, so the labels stay in view.
-            addTextLabelItem(plot, table.cell(row, 1), range.lower + k * gap, y0, fontSizeOf(row), colorOf(row));
+            addWorkbookTextLabel(labelManager, table.cell(row, 1), range.lower + k * gap, y0, fontSizeOf(row),
+                                 colorOf(row));
         }
     }
 
@@ -467,7 +467,7 @@ void VorlixWorkbench::readWorkbookLabelSheet(const XlsxCellTable& table)
             x = get_rangePercent_xAxis(x);
         if (y >= 0 && y < 1)
             y = get_rangePercent_yAxis(y);
-        addTextLabelItem(plot, text, x, y, fontSizeOf(row), colorOf(row));
+        addWorkbookTextLabel(labelManager, text, x, y, fontSizeOf(row), colorOf(row));
     }
 }
 
@@ -619,7 +619,11 @@ void VorlixWorkbench::convertedSheetSave(const QString& path, const QList<QCPGra
 {
     dataSave_selected(path, graphs, fTsl);
     // Only what the conversion loaded leaves the chart; curves the user had
-    // before stay where they were.
+    // before stay where they were. Labels go through their manager.
+    if (labelManager)
+        for (Label* label : QList<Label*>(labelManager->getLabels()))
+            if (!label->items().isEmpty() && !keptItems.contains(label->items().first()))
+                labelManager->deleteLabel(label);
     for (QCPAbstractItem* item : ui->customPlot->chartItems())
         if (!keptItems.contains(item))
             ui->customPlot->removeItem(item);

@@ -1,6 +1,112 @@
 #include "labels/textlabelwindow.h"
 
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/vorlixworkbench.h"
+#include "labels/labelmanager.h"
+#include "labels/textlabel.h"
+
 TextLabelWindow::TextLabelWindow(VorlixWorkbench* vorlix)
-    : AnalyzeWindow(vorlix, QStringLiteral("Editable Text"), nullptr, OwnFrame)
+    : AnalyzeWindow(vorlix, QStringLiteral("Editable Text Window"), nullptr, OwnFrame)
 {
+    AnalyzeWindow::createUI();
+    TextLabelWindow::createUI();
+    // A new label goes where the chart's centre was when the window opened.
+    newLabelXPos = vorlix->get_center_of_xAxis();
+    newLabelYPos = vorlix->get_center_of_yAxis();
+    if (LabelManager* manager = vorlix->getLabelManager())
+        connect(manager, &LabelManager::deleteLabelSignal, this, &TextLabelWindow::labelDeleted);
+}
+
+void TextLabelWindow::createUI()
+{
+    plainTextEdit = new QPlainTextEdit(this);
+    auto* layout = new QVBoxLayout();
+    layout->addWidget(plainTextEdit);
+    layout->addLayout(chooseColorLayout);
+    layout->addLayout(fontSizeAddArrowLayout);
+    layout->addLayout(addLabelButtonLayout);
+    setLayout(layout);
+    setChooseColorLayoutVisible(true);
+    setFontSizeAddArrowLayoutVisible(true);
+    setAddLabelButtonLayoutVisible(true);
+    setColorPreview_widgetColor(Qt::black);
+    addArrow_checkBox->hide();
+    useCurveColor_checkBox->setChecked(false);
+    useCurveColor_checkBox->hide();
+}
+
+TextLabel* TextLabelWindow::getEditedLabel() const
+{
+    return editedLabel.data();
+}
+
+void TextLabelWindow::setPlainText(QString text)
+{
+    plainTextEdit->setPlainText(text);
+}
+
+void TextLabelWindow::setFineTuningInterface_forLabel(Label* label)
+{
+    setFineTuningInterface_forLabel(qobject_cast<TextLabel*>(label));
+}
+
+void TextLabelWindow::setFineTuningInterface_forLabel(TextLabel* label)
+{
+    if (!label)
+        return;
+    addLabelButton->setText(QStringLiteral("Replace Label"));
+    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
+    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()));
+    editedLabel = label;
+    fontSize_input->setText(QString::number(label->getFontSize()));
+    setColorPreview_widgetColor(label->getColor());
+}
+
+void TextLabelWindow::switchToAddMode()
+{
+    editedLabel = nullptr;
+    addLabelButton->setText(QStringLiteral("Add Label"));
+    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()));
+    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()), Qt::UniqueConnection);
+}
+
+void TextLabelWindow::labelDeleted(Label* label)
+{
+    // The edited label is gone: what is typed can still become a new label.
+    if (editedLabel && label == editedLabel)
+        switchToAddMode();
+}
+
+void TextLabelWindow::addLabelButton_clicked()
+{
+    const QString text = plainTextEdit->toPlainText();
+    LabelManager* manager = vorlix()->getLabelManager();
+    if (text.isEmpty() || !manager)
+        return;
+    TextLabel* label = manager->createTextLabel(text + QLatin1Char('\n'), QStringLiteral("editableTextLabel"));
+    label->setColor(getPreviewColor());
+    label->setFontSize(getFontSizeInput());
+    label->setCoords(newLabelXPos, newLabelYPos);
+    vorlix()->replot();
+    frame()->close();
+}
+
+void TextLabelWindow::replaceLabelButton_clicked()
+{
+    if (!editedLabel) {
+        addLabelButton_clicked();
+        return;
+    }
+    editedLabel->setColor(getPreviewColor());
+    editedLabel->setFontSize(getFontSizeInput());
+    const QString text = plainTextEdit->toPlainText();
+    if (!text.isEmpty())
+        editedLabel->setText(text);
+    vorlix()->replot();
+    frame()->close();
 }

@@ -7,6 +7,7 @@
 #include "interaction/referencelineset.h"
 #include "files/datafilecipher.h"
 #include "files/jsonfilereader.h"
+#include "labels/label.h"
 #include "labels/labelmanager.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
@@ -93,7 +94,6 @@ void TestProjectFiles::saveAndReopenRestoresTheChart()
     const QJsonArray labels{QJsonObject{{"id", "note"}, {"text", "first label"}}};
     {
         TestWorkbench wb{UserCharacter(edition)};
-        wb->labelManager = new LabelManager(wb.window);
         wb->labelManager->createLabel_byJsonArray(labels);
         QCPGraph* b = addCurve(wb.window, "B11-1", {1, 2, 3}, {10, 1e20, 0.5});
         QCPGraph* si = addCurve(wb.window, "Si-1", {0.1, 0.2, 0.3}, {7, 8, 9});
@@ -122,7 +122,6 @@ void TestProjectFiles::saveAndReopenRestoresTheChart()
     file.close();
 
     TestWorkbench wb{UserCharacter(edition)};
-    wb->labelManager = new LabelManager(wb.window);
     QVERIFY(encrypted ? wb->openTslFile(path) : wb->openJsonFile(path, false));
     QCOMPARE(curveNames(wb.window), (QStringList{"B11-1", "Si-1", "P-1"}));
     QCPGraph* b = wb->findGraph(QStringLiteral("B11-1"));
@@ -148,7 +147,8 @@ void TestProjectFiles::saveAndReopenRestoresTheChart()
     QCOMPARE(wb->ui->customPlot->yAxis2->range(), QCPRange(2, 20));
     QVERIFY(wb->ui->actionY2_axis_log_mode->isChecked());
     QVERIFY(!wb->ui->actionY_axis_log_mode->isChecked());
-    QCOMPARE(wb->labelManager->toJsonArray(), labels);
+    QCOMPARE(labelTexts(wb.window), QStringList{"first label"});
+    QCOMPARE(wb->labelManager->getLabel_byId("note")->getLabelInfo(), QStringLiteral("first label"));
     QCOMPARE(wb->openTimes, edition == cCustomer ? 1 : 0);
 }
 
@@ -254,7 +254,6 @@ void TestProjectFiles::referenceLinesOnly()
 {
     TestEnvironment env;
     TestWorkbench wb(cEngineer);
-    wb->labelManager = new LabelManager(wb.window);
     const QString title = wb->windowTitle();
     const QCPRange xRange = wb->ui->customPlot->xAxis->range();
     QVERIFY(wb->openJsonFile(fixture("reference_lines_only.json"), false));
@@ -263,7 +262,7 @@ void TestProjectFiles::referenceLinesOnly()
     QCOMPARE(wb->windowTitle(), title);
     QCOMPARE(wb->ui->customPlot->xAxis->range(), xRange);
     QVERIFY(wb->ui->actionY2_axis_log_mode->isChecked());
-    QCOMPARE(wb->labelManager->labelCount(), 1);
+    QCOMPARE(labelTexts(wb.window), QStringList{"kept"});
 }
 
 void TestProjectFiles::damagedTslLeavesTheChart_data()
@@ -568,7 +567,6 @@ void TestProjectFiles::labelExport()
 {
     TestEnvironment env;
     TestWorkbench wb(cCustomer);
-    wb->labelManager = new LabelManager(wb.window);
     wb->labelManager->createLabel_byJsonArray({QJsonObject{{"id", "a"}, {"text", "one"}}, QJsonObject{}});
     addCurve(wb.window, "Si-3", {1}, {2});
     const QString path = env.filePath("labels.tsl");
@@ -577,7 +575,11 @@ void TestProjectFiles::labelExport()
     QCOMPARE(wb.prompter->callsOf("save").at(0).text, QStringLiteral("Data Files (*.tsl)"));
     const QJsonObject saved = readJsonObject_fromFile(path, true);
     QCOMPARE(saved.value("curveList").toArray().size(), 0);
-    QCOMPARE(saved.value("labelList").toArray(), (QJsonArray{QJsonObject{{"id", "a"}, {"text", "one"}}}));
+    const QJsonArray savedLabels = saved.value("labelList").toArray();
+    QCOMPARE(savedLabels.size(), 1);
+    QCOMPARE(savedLabels.at(0)["labelType"].toString(), QStringLiteral("editableTextLabel"));
+    QCOMPARE(savedLabels.at(0)["editableText"].toString(), QStringLiteral("one"));
+    QCOMPARE(savedLabels.at(0)["id"].toString(), QStringLiteral("a"));
 
     addCurve(wb.window, "a-b-3", {1}, {2});
     wb->labelExport_toJson(path, wb->getAllCurves());
@@ -595,7 +597,6 @@ void TestProjectFiles::doseLabelsMergeOnLoad()
     const QString path = env.filePath("dose.json");
     {
         TestWorkbench writer(cEngineer);
-        writer->labelManager = new LabelManager(writer.window);
         writer->labelManager->createLabel_byJsonArray(
             {QJsonObject{{"id", "realTimeDoseLabel"}, {"text", "Name    Rp\nB11     0.2"}}});
         addCurve(writer.window, "B11-2", {1}, {2});
@@ -603,13 +604,11 @@ void TestProjectFiles::doseLabelsMergeOnLoad()
     }
     TestWorkbench wb(cCustomer);
     wb->openTimes = 1;
-    wb->labelManager = new LabelManager(wb.window);
     wb->labelManager->createLabel_byJsonArray(
         {QJsonObject{{"id", "realTimeDoseLabel"}, {"text", "Name    Rp\nB11-1   0.1"}}});
     QVERIFY(wb->openJsonFile(path, false));
     QCOMPARE(curveNames(wb.window), QStringList{"B11-2"});
-    QCOMPARE(wb->labelManager->labelCount(), 1);
-    QCOMPARE(LabelManager::textOf(wb->labelManager->label(0)), QStringLiteral("Name    Rp\nB11-1   0.1\nB11-2   0.2"));
+    QCOMPARE(labelTexts(wb.window), QStringList{"Name    Rp\nB11-1   0.1\nB11-2   0.2"});
 }
 
 void TestProjectFiles::labelOptionsAreExclusive()

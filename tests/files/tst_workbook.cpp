@@ -508,14 +508,18 @@ void TestWorkbook::labelSheet()
     wb->ui->customPlot->yAxis->setRange(0, 10);
     wb->importXlsxWorkbook(path);
 
-    QStringList got;
-    for (QCPItemText* label : textLabels(wb.window))
-        got << QStringLiteral("%1@%2,%3 %4 %5")
-                   .arg(label->text())
-                   .arg(label->position->coords().x())
-                   .arg(label->position->coords().y())
-                   .arg(label->font().pointSize())
-                   .arg(label->color().name());
+    auto described = [](VorlixWorkbench* window) {
+        QStringList got;
+        for (QCPItemText* label : textLabels(window))
+            got << QStringLiteral("%1@%2,%3 %4 %5")
+                       .arg(label->text())
+                       .arg(label->position->coords().x())
+                       .arg(label->position->coords().y())
+                       .arg(label->font().pointSize())
+                       .arg(label->color().name());
+        return got;
+    };
+    const QStringList got = described(wb.window);
     // Automatic labels step from the lower bound of the range; x = 1 is the
     // right end for a text longer than one letter; y = 1 is a value.
     QCOMPARE(got, (QStringList{"Auto1@200,5 10 #000000", "RefLine@300,5 10 #000000", "Auto3@400,5 12 #ff0000",
@@ -524,6 +528,14 @@ void TestWorkbook::labelSheet()
     QCOMPARE(wb->referenceLines()->verticalLines().size(), 1);
     QCOMPARE(wb->referenceLines()->verticalLines().first()->data()->constBegin()->key, 250.0);
     QVERIFY(wb->getAllCurves().isEmpty());
+
+    // They are the chart's labels: saved with the project, back on reopening.
+    addCurve(wb.window, "B-1", {1, 2}, {3, 4});
+    const QString project = env.filePath("labels.tsl");
+    wb->dataSave_toTsl_v2(project, wb->getAllCurves());
+    TestWorkbench reopened;
+    QVERIFY(reopened->openTslFile(project));
+    QCOMPARE(described(reopened.window), got);
 }
 
 void TestWorkbook::referenceSheet()

@@ -93,8 +93,6 @@ void TestWorkingSpaceFiles::saveAndRestoreRoundTrip()
     TestWorkbench wb(static_cast<UserCharacter>(edition));
     VorlixWorkbench* w = wb.window;
     fillChart(w);
-    if (!w->labelManager)
-        w->labelManager = new LabelManager(w);
     w->labelManager->createLabel_byJsonArray(
         QJsonArray{QJsonObject{{"id", "peak"}, {"text", "Si peak"}}});
     w->saveCurves(w->getDummyPath() + QStringLiteral("undo_temp.txt"));
@@ -107,8 +105,7 @@ void TestWorkingSpaceFiles::saveAndRestoreRoundTrip()
 
     QCOMPARE(graphNames(w), (QStringList{"Si-2", "B-2"}));
     QCOMPARE(w->openTimes, 2);
-    QCOMPARE(w->labelManager->labelCount(), 1);
-    QCOMPARE(LabelManager::textOf(w->labelManager->label(0)), QStringLiteral("Si peak"));
+    QCOMPARE(labelTexts(w), QStringList{"Si peak"});
     QCPGraph* si = w->findGraph(QStringLiteral("Si-2"));
     QCOMPARE(values(si), (QVector<double>{1, 1e17, 2.5, 2e18, 4, 3e19}));
     QCOMPARE(si->pen().color(), QColor(0, 128, 255));

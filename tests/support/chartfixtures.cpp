@@ -1,6 +1,8 @@
 #include "support/chartfixtures.h"
 
 #include "app/vorlixworkbench.h"
+#include "labels/label.h"
+#include "labels/labelmanager.h"
 #include "plot/graphdata.h"
 
 QCPGraph* addCurve(VorlixWorkbench* wb, const QString& name, const QVector<double>& keys,
@@ -62,4 +64,13 @@ QStringList stackNotes(VorlixWorkbench* wb)
     for (int i = 0; i < wb->z_stack.count(); ++i)
         result << wb->extract_z_stack_state_info(wb->z_stack.at(i).curves.firstKey());
     return result;
+}
+
+QStringList labelTexts(VorlixWorkbench* wb)
+{
+    QStringList texts;
+    if (LabelManager* labels = wb->getLabelManager())
+        for (Label* label : labels->getLabels())
+            texts << label->getLabelInfo();
+    return texts;
 }

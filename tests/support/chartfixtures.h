@@ -22,5 +22,8 @@ QVector<double> valuesOf(const QCPGraph* graph);
 // "key:value" pairs of a graph's data, blank-separated.
 QString pointsOf(QCPGraph* graph);
 
+// The texts of the window's labels in registration order (empty without a label manager).
+QStringList labelTexts(VorlixWorkbench* wb);
+
 // The note of every snapshot on the undo stack, oldest first.
 QStringList stackNotes(VorlixWorkbench* wb);

@@ -1,0 +1,177 @@
+#include "labels/textlabel.h"
+
+#include "labels/labelhost.h"
+#include "plot/chartwidget.h"
+
+TextLabel::TextLabel(QCustomPlot* plot, QString text) : Label(plot, nullptr)
+{
+    editableText = new QCPItemText(plot);
+    editableText->setText(text);
+    editableText->setTextAlignment(Qt::AlignLeft);
+    editableText->position->setType(QCPItemPosition::ptPlotCoords);
+    editableText->setPadding(QMargins(20, 0, 20, 0));
+    editableText->setFont(font);
+    editableText->setSelectedFont(font);
+    addItem(editableText);
+    connect(editableText, &QCPItemText::selectionChanged, this, &TextLabel::editableText_selectionChanged);
+}
+
+TextLabel::~TextLabel()
+{
+    // The indicator and its tracer are not in the item list.
+    if (indicatorArrow && customPlot)
+        customPlot->removeItem(indicatorArrow);
+    if (indicatorTargetTracer && customPlot)
+        customPlot->removeItem(indicatorTargetTracer);
+    indicatorArrow = nullptr;
+    indicatorTargetTracer = nullptr;
+}
+
+void TextLabel::editableText_selectionChanged(bool selected)
+{
+    setSelected(selected);
+}
+
+void TextLabel::setAxes(QCPAxis* keyAxis, QCPAxis* valueAxis)
+{
+    editableText->position->setAxes(keyAxis, valueAxis);
+    keyAxisName = getAxisName(keyAxis);
+    valueAxisName = getAxisName(valueAxis);
+    redraw();
+}
+
+void TextLabel::setFontBigger()
+{
+    setFontSize(editableText->font().pointSize() + 1);
+}
+
+void TextLabel::setFontSmaller()
+{
+    setFontSize(editableText->font().pointSize() - 1);
+}
+
+void TextLabel::setFontSize(int fontSize)
+{
+    setTextItemFontSize(editableText, fontSize);
+}
+
+void TextLabel::setFontFamily(QString fontFamily)
+{
+    setTextItemFontFamily(editableText, fontFamily);
+}
+
+void TextLabel::setColor(QColor newColor)
+{
+    editableText->setColor(newColor);
+    color = newColor;
+}
+
+QCPAxis* TextLabel::getValueAxis()
+{
+    return editableText->position->valueAxis();
+}
+
+int TextLabel::getPositionType()
+{
+    return editableText->position->typeX();
+}
+
+QString TextLabel::getLabelInfo()
+{
+    return editableText->text();
+}
+
+QString TextLabel::getEditableText()
+{
+    return editableText->text();
+}
+
+int TextLabel::getFontSize()
+{
+    return editableText->font().pointSize();
+}
+
+QColor TextLabel::getColor()
+{
+    return editableText->color();
+}
+
+void TextLabel::shiftDelta(double xShiftTotal, double yShiftTotal, double xMagnifiedTotal, double yMagnifiedTotal)
+{
+    if (moveMode == 0)
+        yShiftTotal = 0;
+    else if (moveMode == 1)
+        xShiftTotal = 0;
+    Label::shiftDelta(xShiftTotal, yShiftTotal, xMagnifiedTotal, yMagnifiedTotal);
+}
+
+void TextLabel::enterFineTuningMode(QPoint, LabelHost* host)
+{
+    if (host)
+        host->openTextLabelWindow(this);
+}
+
+void TextLabel::transformXPos_byUnitFactor(double factor)
+{
+    // A text placed by its ratio of the axis rect does not stand at a depth.
+    if (getPositionType() == QCPItemPosition::ptAxisRectRatio)
+        return;
+    const double x = editableText->position->key() * factor;
+    const double y = editableText->position->value();
+    editableText->position->setCoords(x, y);
+    xPos = x;
+    yPos = y;
+}
+
+QJsonObject TextLabel::toJsonObject()
+{
+    QJsonObject object = Label::toJsonObject();
+    object.insert(QStringLiteral("editableText"), getEditableText());
+    object.insert(QStringLiteral("positionType"), getPositionType());
+    object.insert(QStringLiteral("isSelectable"), isSelectable());
+    object.insert(QStringLiteral("id"), id);
+    object.insert(QStringLiteral("indicatorTargetTracerKey"), indicatorTargetTracerKey);
+    return object;
+}
+
+void TextLabel::setText(QString text)
+{
+    editableText->setText(text);
+}
+
+void TextLabel::setPositionType(int type)
+{
+    if (type < QCPItemPosition::ptAbsolute || type > QCPItemPosition::ptPlotCoords)
+        return;
+    editableText->position->setType(static_cast<QCPItemPosition::PositionType>(type));
+}
+
+void TextLabel::setIndicatorArrow(QCPItemTracer* target)
+{
+    if (!indicatorArrow)
+        indicatorArrow = new QCPItemCurve(customPlot);
+    if (indicatorTargetTracer && indicatorTargetTracer != target)
+        customPlot->removeItem(indicatorTargetTracer);
+    indicatorTargetTracer = target;
+    if (target) {
+        indicatorTargetTracerKey = target->position->key();
+        indicatorTargetTracerValue = target->position->value();
+    }
+
+    indicatorArrow->setPen(QPen(Qt::blue, QPen().widthF(), Qt::DotLine));
+    indicatorArrow->setHead(QCPLineEnding(QCPLineEnding::esNone, 8, 10));
+    indicatorArrow->setTail(QCPLineEnding(QCPLineEnding::esNone, 8, 10));
+    // Pixel offsets from their anchors, so the line follows text and tracer.
+    auto attach = [](QCPItemPosition* position, QCPItemAnchor* anchor, double dy) {
+        position->setType(QCPItemPosition::ptAbsolute);
+        position->setParentAnchor(anchor);
+        position->setCoords(0, dy);
+    };
+    attach(indicatorArrow->start, editableText->bottom, 5);
+    attach(indicatorArrow->startDir, indicatorArrow->start, 5);
+    if (target) {
+        attach(indicatorArrow->end, target->position, -5);
+        attach(indicatorArrow->endDir, indicatorArrow->end, -5);
+    }
+    redraw();
+}
