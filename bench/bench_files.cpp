@@ -123,6 +123,33 @@ int main(int argc, char** argv)
         clearChart(wb);
     }
 
+    // A header of many columns that share one name: each is made unique
+    // against the others (0.57 s for 2,000 and 31.5 s for 8,000 columns
+    // before the names were kept in a set).
+    const int sameName = app.arguments().contains(QStringLiteral("--quick")) ? 2000 : 8000;
+    QByteArray header;
+    for (int i = 0; i < sameName; ++i)
+        header += "x\tSi\t";
+    const QString widePath = dir.filePath(QStringLiteral("same_name.txt"));
+    QFile wide(widePath);
+    if (!wide.open(QIODevice::WriteOnly) || wide.write(header + "\r\n1 \t2 \t\r\n") < 0)
+        return 1;
+    wide.close();
+    // The open alone: drawing thousands of legend entries of thousands of
+    // "~" each is the chart library's own cost.
+    QVector<double> sameNameOpen;
+    for (int r = 0; r < 3; ++r) {
+        VorlixWorkbench fresh(nullptr, cEngineer);
+        fresh.resize(1400, 900);
+        QElapsedTimer timer;
+        timer.start();
+        fresh.openFile(widePath);
+        sameNameOpen.append(timer.nsecsElapsed() / 1e9);
+        if (fresh.getLegendCurveCount() != sameName)
+            return 1;
+    }
+
+    std::printf("files.open_same_name_columns_%d: %.3f s\n", sameName, median(sameNameOpen));
     std::printf("files.curvetext_parse: %.1f MB/s\n", fileMb / median(parse));
     std::printf("files.curvetext_open_to_shown: %.3f s\n", median(shown));
     std::printf("files.curvetext_open_to_shown_ratio: %.2f x\n", median(shown) / median(parse));

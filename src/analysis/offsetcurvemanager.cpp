@@ -17,4 +17,19 @@ OffsetCurve* OffsetCurveManager::getOffsetCurve(QString) const
     return nullptr;
 }
 
-void OffsetCurveManager::xUnitTransformation(double) {}
+void OffsetCurveManager::setMaxXPosOfFile(const QString& fileName, double x)
+{
+    m_maxXPosOfFile.insert(fileName, x);
+}
+
+double OffsetCurveManager::maxXPosOfFile(const QString& fileName) const
+{
+    return m_maxXPosOfFile.value(fileName, 0);
+}
+
+// (least form): no offset curves are kept yet, only the files' positions.
+void OffsetCurveManager::xUnitTransformation(double factor)
+{
+    for (double& x : m_maxXPosOfFile)
+        x *= factor;
+}

@@ -25,6 +25,8 @@ struct CurveTags;
 class QDropEvent;
 class Prompter;
 class QFile;
+class OpenedFile;
+class UniqueCurveNames;
 class QAction;
 class QMessageBox;
 class InteractionState;
@@ -132,6 +134,8 @@ public slots:
     void removeGraphFromCustomPlot(QCPGraph* graph);
 
     QString makeCurveNameUnique(QString curveName);
+    // The names of every graph in plot order, reference lines included.
+    QStringList graphNames();
     QString setCurveNameDashDescriptionToUpperCase(QString curveName);
     QString getCurveBase(QString curveName);
     QString getCurveId(QString curveName);
@@ -504,6 +508,7 @@ public slots:
     void setMainToolBarVisible(bool visible);
     void setStatusBarVisible(bool visible);
     void setToolBarVisible(bool visible);
+    void setLogoVisible(bool visible);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -673,8 +678,10 @@ public slots:
 
     // ===== Opening files and per-curve metrics (src/files) =====
     // The open action is the one road by which files reach the chart: the menu,
-    // a preset path (set_readFileName or openFile) and a drop all run it.
+    // a preset path (set_readFileName or openFile) and a drop all end in
+    // openPaths, which opens each path in turn.
     void on_actionOpen_triggered();
+    void openPaths(const QStringList& paths);
     void set_readFileName(QString fileName);
     void openFile(QString fileName);
     QString getLastOpenedAutoProcessorPath();
@@ -683,11 +690,11 @@ public slots:
     QStringList getOpenFileNames(QString title, QString defaultPath, QString fileFormat);
     QString reservePathOnly(QString fileName);
 public:
-    // The start that file-taking actions share: with a preset path, takes it
-    // (and remembers its folder unless it lies in the working space); without
-    // one, asks for files and runs the action once per chosen file, then
-    // returns empty.
-    QString takeReadFileName(const QString& filter, void (VorlixWorkbench::*action)());
+    // The start that file-taking actions share: the preset path (taken and
+    // cleared) when there is one, else the files the user chooses.
+    QStringList takeReadFileNames(const QString& filter);
+    // Remembers the folder of a path that lies outside the working space.
+    void rememberOpenedFolder(const QString& path);
     // Opens the file for reading; says "File cannot open" when it cannot.
     bool openForReading(QFile& file, const QString& path);
 public slots:
@@ -702,7 +709,8 @@ public slots:
     QString dataSave_toTxt(QString fileName, QList<QCPGraph*> graphs);
     // The table of a curve list as the writers store it (reference lines left
     // out); the older encrypted writer encrypts these bytes.
-    QByteArray curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm);
+    QByteArray curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm,
+                               bool withMarkerState = false);
 
     // Per-curve metrics and the length, height and dot-distance maps
     double getCurveLength(QCPGraph* graph);
@@ -743,12 +751,19 @@ public:
     bool magnifyDragging = false;
 
 private:
+    void openPath(const QString& path);
     // The text path of the open action: a curve table, or a small text format.
-    void openTextFile(const QString& path, const QByteArray& bytes, bool encrypted);
+    void openTextFile(const QString& path, OpenedFile& file, bool encrypted);
+    // The project readers over a file already read (at most one decryption).
+    bool openJsonFile(OpenedFile& file, const QString& path, bool doDecode);
+    bool openTslFile(OpenedFile& file, const QString& path);
+    // Why a project file opened through the open action gave nothing.
+    void reportUnreadableProject(OpenedFile& file, const QString& path);
     QList<QCPGraph*> readCurveTable(const QString& path, const QString& header,
                                     const QByteArray& bytes, qsizetype rowsStart,
                                     QStringList* fileLabels);
-    void applyCurveTags(QCPGraph* graph, const CurveTags& tags, bool takeRanges, double* xFactor);
+    void applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* legendItem, const CurveTags& tags,
+                        bool takeRanges, double* xFactor);
     void finishCurveTableOpen(const QList<QCPGraph*>& curves, const QStringList& fileLabels);
     CurveTags curveTagsOf(QCPGraph* graph);
 
@@ -792,7 +807,7 @@ public:
     QMap<QString, QColor> colorStyleMap;
     QCPGraph* legendClickedGraph = nullptr;
     QPen selectedCurvePen = QPen(QColor(255, 0, 0), 2);
-    QColor hiddenCurveColor = QColor(200, 200, 200);
+    QColor hiddenCurveColor = QColor(208, 208, 225);
     bool isSrpFile = false;
     int srpScreenShotWidth = 0;
     int srpScreenShotHeight = 0;
@@ -884,8 +899,9 @@ public:
     class LabelManager* getLabelManager() const { return labelManager; }
 
 private:
+    // names, when given, makes the names unique for a whole file at once.
     QCPGraph* createCurveFromPoints(const QJsonObject& curveJsonObject, const QVector<double>& xs,
-                                    const QVector<double>& ys);
+                                    const QVector<double>& ys, UniqueCurveNames* names = nullptr);
     bool writeProjectDocument(const QString& fileName, const QList<QCPGraph*>& graphs, bool encrypt,
                               bool alwaysDropDashId, const QString& cannotSaveMessage);
     // Deselects the selected graphs that dropped() names and returns the rest
@@ -915,6 +931,7 @@ public slots:
     void dataSave_toXlsx(QString fileName, QList<QCPGraph*> graphs);
     // Converts workbooks into encrypted data files, one per curve sheet.
     void on_actionTo_TSL_triggered();
+    void convertWorkbookToTsl(const QString& path);
     // Least form of a label service (src/files/workbench_workbook.cpp).
     void addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double yRangePercent);
 
@@ -1818,6 +1835,9 @@ private:
     void setStayOnBottom();
     void hideAddPointCheckBox();
     void createPreviewInputDialog();
+
+    // Sizes the legend to its entries after every layout of the chart.
+    void fitLegendToEntries();
 
     std::unique_ptr<Prompter> m_prompter;
 };

@@ -172,8 +172,9 @@ void VorlixWorkbench::applySettingsLine(const QString& key, const QString& value
 {
     const bool one = value == QLatin1String("1");
     if (key == QLatin1String("ui_theme")) {
-        // The theme follows the check mark of its menu entry.
-        ui->actionDarkTheme->setChecked(value == QLatin1String("dark"));
+        // The theme follows the check mark of its menu entry; a name that is
+        // neither theme leaves it as it is.
+        switch_UI_theme_checkableMenu(value);
     } else if (key == QLatin1String("aboutPageHasShown")) {
         aboutPageHasShown = value.toInt() != 0;
     } else if (key == QLatin1String("isLegendVisible")) {

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QVector>
 #include <optional>
 
 // Where the legend goes when it has strayed. Positions are the legend's inset
@@ -19,4 +20,25 @@ public:
     // below 15 curves, else the home bottom raised 0.055 per curve beyond 15.
     static QPointF bottomShownTopLeft(int curveCount, QPointF homeTopLeft, QPointF homeBottomLeft,
                                       double height);
+
+    // The inset rectangle of a legend whose own size, in fractions of the
+    // plot area, is size. A legend at its home column (x at homeX, or where
+    // the home put it for its previous width, 1 - width) stays inside the
+    // plot: its right edge at most at the plot's right edge and, when it is
+    // not taller than the plot, its whole height inside. A legend placed
+    // anywhere else keeps its corner.
+    static QRectF fitted(const QRectF& current, QSizeF size, double homeX);
+
+    // How the rows of the legend are drawn: the normal form while the entries
+    // fit the plot's height, else tighter rows and then smaller text.
+    struct RowForm
+    {
+        int iconHeight;
+        int rowSpacing;
+        int pointSize;
+    };
+    static constexpr int normalPointSize = 10;
+    static QVector<RowForm> rowForms();
+    // The legend's height in pixels for count rows of rowHeight each.
+    static int height(int count, int rowHeight, int rowSpacing, int frame);
 };

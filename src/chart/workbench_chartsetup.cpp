@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/legendplacement.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineaxisticker.h"
 #include "plot/tessalineplot.h"
@@ -46,7 +47,7 @@ void VorlixWorkbench::configureChart()
     plot->legend->setVisible(true);
     plot->yAxis2->setVisible(true);
     QFont legendFont = font();
-    legendFont.setPointSize(10);
+    legendFont.setPointSize(LegendPlacement::normalPointSize);
     plot->legend->setFont(legendFont);
     plot->legend->setSelectedFont(legendFont);
     plot->legend->setSelectableParts(QCPLegend::spItems);
@@ -93,7 +94,12 @@ void VorlixWorkbench::connectChartSignalsFirst()
 
 void VorlixWorkbench::freeLegendPlacement()
 {
-    ui->customPlot->axisRect()->insetLayout()->setInsetPlacement(0, QCPLayoutInset::ipFree);
+    QCPLayoutInset* inset = ui->customPlot->axisRect()->insetLayout();
+    inset->setInsetPlacement(0, QCPLayoutInset::ipFree);
+    // The legend takes the size of its entries at every layout, so it starts
+    // with none.
+    inset->setInsetRect(0, QRectF(inset->insetRect(0).topLeft(), QSizeF(0, 0)));
+    connect(ui->customPlot, &QCustomPlot::afterLayout, this, &VorlixWorkbench::fitLegendToEntries);
 }
 
 void VorlixWorkbench::connectChartSignalsSecond()

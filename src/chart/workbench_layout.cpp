@@ -106,3 +106,10 @@ void VorlixWorkbench::setToolBarVisible(bool visible)
 {
     ui->toolBar->setVisible(visible);
 }
+
+// Seen at the next redraw; the theme never touches the logo's visibility.
+void VorlixWorkbench::setLogoVisible(bool visible)
+{
+    if (logoItem)
+        logoItem->setVisible(visible);
+}

@@ -2,6 +2,8 @@
 // has strayed; its background and border colours.
 #include "app/vorlixworkbench.h"
 
+#include <QFontMetrics>
+
 #include "app/ui_vorlixworkbench.h"
 #include "chart/legendplacement.h"
 #include "plot/tessalineplot.h"
@@ -18,7 +20,57 @@ void moveInset(QCustomPlot* plot, QPointF topLeft)
     rect.moveTopLeft(topLeft);
     insetOf(plot)->setInsetRect(0, rect);
 }
+
+// The first row form whose rows fit the plot's height, else the tightest.
+void applyRowForm(QCPLegend* legend, int areaHeight)
+{
+    const QVector<LegendPlacement::RowForm> forms = LegendPlacement::rowForms();
+    const int frame = legend->margins().top() + legend->margins().bottom();
+    LegendPlacement::RowForm chosen = forms.last();
+    QFont font = legend->font();
+    for (const LegendPlacement::RowForm& form : forms) {
+        font.setPointSize(form.pointSize);
+        const int rowHeight = std::max(form.iconHeight, QFontMetrics(font).height());
+        if (LegendPlacement::height(legend->itemCount(), rowHeight, form.rowSpacing, frame) <= areaHeight) {
+            chosen = form;
+            break;
+        }
+    }
+    font.setPointSize(chosen.pointSize);
+    if (legend->font().pointSize() != chosen.pointSize) {
+        legend->setFont(font);
+        legend->setSelectedFont(font);
+    }
+    if (legend->iconSize().height() != chosen.iconHeight)
+        legend->setIconSize(legend->iconSize().width(), chosen.iconHeight);
+    if (legend->rowSpacing() != chosen.rowSpacing)
+        legend->setRowSpacing(chosen.rowSpacing);
+}
 } // namespace
+
+void VorlixWorkbench::fitLegendToEntries()
+{
+    QCustomPlot* plot = ui->customPlot;
+    QCPLegend* legend = plot->legend;
+    QCPLayoutInset* inset = insetOf(plot);
+    const QRect area = inset->rect();
+    // A chart not laid out yet (never shown) has no plot area to fit into.
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    // No box without entries; the legend's layer holds the legend alone.
+    if (legend->layer())
+        legend->layer()->setVisible(legend->itemCount() > 0);
+    applyRowForm(legend, area.height());
+    const QSize hint = legend->itemCount() > 0 ? legend->minimumOuterSizeHint() : QSize(0, 0);
+    const QRectF current = inset->insetRect(0);
+    const QRectF rect = LegendPlacement::fitted(
+        current, QSizeF(double(hint.width()) / area.width(), double(hint.height()) / area.height()),
+        legendDefaultTopLeft.x());
+    if (rect == current)
+        return;
+    inset->setInsetRect(0, rect);
+    inset->update(QCPLayoutElement::upLayout);
+}
 
 void VorlixWorkbench::setLegendTopLeft(QPointF pos)
 {
@@ -27,6 +79,8 @@ void VorlixWorkbench::setLegendTopLeft(QPointF pos)
 
 void VorlixWorkbench::setLegendTopRight(QPointF pos)
 {
+    // The width follows the entries at each layout: lay out first.
+    ui->customPlot->layOutNow();
     const double width = insetOf(ui->customPlot)->insetRect(0).width();
     moveInset(ui->customPlot, QPointF(pos.x() - width, pos.y()));
 }
@@ -39,6 +93,7 @@ void VorlixWorkbench::resetLegendLocation()
 
 void VorlixWorkbench::resetLegendLocation_ifItDisappear()
 {
+    ui->customPlot->layOutNow();
     if (!LegendPlacement::isGone(insetOf(ui->customPlot)->insetRect(0)))
         return;
     resetLegendLocation();
@@ -63,6 +118,7 @@ void VorlixWorkbench::resetLegendLocation_toShowLegendBottom()
         resetLegendLocation();
         return;
     }
+    ui->customPlot->layOutNow();
     const double height = insetOf(ui->customPlot)->insetRect(0).height();
     moveInset(ui->customPlot, LegendPlacement::bottomShownTopLeft(curves, legendDefaultTopLeft,
                                                                   legendDefaultBottomLeft, height));

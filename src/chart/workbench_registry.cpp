@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/uniquecurvenames.h"
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
@@ -100,21 +101,15 @@ void VorlixWorkbench::removeGraphFromCustomPlot(QCPGraph* graph)
 
 QString VorlixWorkbench::makeCurveNameUnique(QString curveName)
 {
-    // One pass marks every equal name met in plot order; a mark can make the
-    // name equal to a graph passed earlier ('A~' before 'A'), so pass again
-    // until no graph bears the name.
-    const QList<QCPGraph*> graphs = plotGraphs();
-    bool marked = true;
-    while (marked) {
-        marked = false;
-        for (QCPGraph* graph : graphs) {
-            if (graph->name() == curveName) {
-                curveName += QLatin1Char('~');
-                marked = true;
-            }
-        }
-    }
-    return curveName;
+    return UniqueCurveNames(graphNames()).take(curveName);
+}
+
+QStringList VorlixWorkbench::graphNames()
+{
+    QStringList names;
+    for (QCPGraph* graph : plotGraphs())
+        names.append(graph->name());
+    return names;
 }
 
 QString VorlixWorkbench::setCurveNameDashDescriptionToUpperCase(QString curveName)

@@ -262,6 +262,8 @@ void VorlixWorkbench::applyLogoColor(const QColor& color)
 void VorlixWorkbench::reLocateLogo()
 {
     if (logoItem) {
+        // The window has just changed its size: the chart's geometry must be current.
+        ui->customPlot->layOutNow();
         const int W = ui->centralWidget->width();
         const int H = ui->centralWidget->height();
         const QPointF topRight = logoItem->topRight->pixelPosition();

@@ -9,6 +9,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "interaction/referencelineset.h"
 #include "chart/xaxisunit.h"
+#include "analysis/offsetcurvemanager.h"
 #include "chart/yunitsettingdialog.h"
 #include "labels/labelmanager.h"
 #include "plot/tessalineplot.h"
@@ -90,11 +91,15 @@ void VorlixWorkbench::xAxisUnitChanged(QString fromUnitString, QString toUnitStr
     doDataXUnitTransformation(factor);
     doXAxisRangeTransformation(factor);
     setXAxisUnitLabel(toUnitString);
+    if (userCharacter == cCustomer && offsetCurveManager)
+        offsetCurveManager->xUnitTransformation(factor);
     if (labelManager)
         labelManager->xUnitTransformation(factor, toUnitString);
     // The "not set" value -1e20 scales too and stays far outside any range.
     referenceLines()->avgBoundaryLineLeftPos *= factor;
     referenceLines()->avgBoundaryLineRightPos *= factor;
+    // The panel shows the clicked curve in the new unit.
+    getCurveInfo(findGraph(legendClickedGraph));
     replot();
 }
 

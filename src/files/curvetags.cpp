@@ -3,6 +3,7 @@
 #include "chart/xaxisunit.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -164,6 +165,9 @@ QString CurveTags::toHeaderField(Form form) const
     if (form == Form::CurveText && tooltip && !packTooltip(*tooltip).isEmpty())
         field += tagTooltip + packTooltip(*tooltip) + tagTooltip;
     field += tagYUnit + withoutSeparators(yUnit.value_or(QString()), QStringLiteral("**")) + tagYUnit;
+    // Only the working-space snapshots carry it (the caller decides).
+    if (markerWord)
+        field += tagMarkerShow + *markerWord + tagMarkerShow;
     return field;
 }
 
@@ -197,8 +201,9 @@ CurveTags CurveTags::fromHeaderField(const QString& field)
     if (const auto width = bracketed(field, tagPenWidth)) {
         bool ok = false;
         const int value = width->toInt(&ok);
+        // The widths the pen-width menu offers; a file may hold any number.
         if (ok)
-            tags.penWidth = value;
+            tags.penWidth = std::clamp(value, 0, maxPenWidth);
     }
     if (const auto range = bracketed(field, tagXRange)) {
         Range x;

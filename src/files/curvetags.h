@@ -42,7 +42,8 @@ struct CurveTags
     bool bare = false;
     bool srp = false;
     std::optional<QString> markerWord;
-    std::optional<int> penWidth;
+    std::optional<int> penWidth; // 0 to maxPenWidth, as the pen-width menu offers
+    static constexpr int maxPenWidth = 3;
 
     // The tags that the undo snapshot keys carry too, and the forms of their
     // values, so that both speak one vocabulary.

@@ -137,21 +137,3 @@ QVector<CurveTextFile::Column> CurveTextFile::read(const QByteArray& bytes)
     }
     return columns;
 }
-
-QByteArray CurveTextFile::readFile(QFile& file)
-{
-    const qint64 size = file.size();
-    if (size <= 0 || size > maxFileSize || !file.seek(0))
-        return file.readAll();
-    QByteArray bytes(int(size), Qt::Uninitialized);
-    FreshMemory::prepareForWriting(bytes.constData(), bytes.constData() + size);
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 got = file.read(bytes.data() + done, size - done);
-        if (got <= 0)
-            break;
-        done += got;
-    }
-    bytes.truncate(int(done));
-    return bytes;
-}

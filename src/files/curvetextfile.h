@@ -60,6 +60,9 @@ public:
 
     // Files larger than this are refused rather than read into memory.
     static constexpr qsizetype maxFileSize = qsizetype(1) << 30;
+    // Headers naming more curves than this are refused: far beyond any
+    // measurement, and each curve becomes a graph and a legend entry.
+    static constexpr int maxCurves = 10000;
 
     // The whole table; an empty list gives "\r\n" alone.
     static QByteArray write(const QVector<ColumnView>& columns, NumberForm form = NumberForm::Text);
@@ -82,10 +85,6 @@ public:
     static void readRowsInto(const QByteArray& bytes, qsizetype pos, QVector<QVector<PointT>>& columns);
     // Header and rows together.
     static QVector<Column> read(const QByteArray& bytes);
-    // The whole of an open file, read in one request into memory prepared
-    // for it: cheaper than mapping the file, whose pages are then each
-    // touched for the first time. Empty when nothing can be read.
-    static QByteArray readFile(QFile& file);
 };
 
 namespace curvetextdetail {

@@ -5,6 +5,8 @@
 
 #include "files/projectdocument.h"
 
+class OpenedFile;
+
 // Reading the program's JSON files, plain or encrypted with the data-file
 // cipher. Files are bounded in size; a file that does not open, does not
 // decrypt or parse, or holds no object gives nothing, and the caller decides.
@@ -20,6 +22,10 @@ public:
     // ProjectDocument::parse).
     static Outcome read(const QString& filePath, bool doDecode, bool splitCurveData,
                         ProjectDocument::Parsed* result);
+    // The same over a file already read: with doDecode it is decrypted (in
+    // place, once); without it, its bytes as they are now are parsed.
+    static Outcome parse(OpenedFile& file, bool doDecode, bool splitCurveData,
+                         ProjectDocument::Parsed* result);
 };
 
 // The top-level object of a JSON file, empty when the file yields none.

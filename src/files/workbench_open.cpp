@@ -13,8 +13,11 @@
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "files/curvetags.h"
-#include "files/datafilecipher.h"
+#include "chart/uniquecurvenames.h"
 #include "files/curvetextfile.h"
+#include "files/datafilecipher.h"
+#include "files/jsonfilereader.h"
+#include "files/openedfile.h"
 #include "platform/randomsource.h"
 #include "platform/textcodec.h"
 #include "plot/graphdata.h"
@@ -42,19 +45,46 @@ QStringList remainingLines(const QByteArray& bytes, qsizetype pos)
     return lines;
 }
 
-void setLegendTextColor(QCustomPlot* plot, QCPGraph* graph, const QColor& color)
+// Legend entries for the graphs of one file, in rows named here. The chart
+// library would look its legend through for the graph and then walk every
+// cell for a free one, which makes a file of thousands of columns cost
+// seconds; the rows are made once and each entry goes straight into its own.
+class LegendRows
 {
-    if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(graph))
-        item->setTextColor(color);
-}
+public:
+    LegendRows(QCustomPlot* plot, int count) : m_plot(plot), m_legend(plot->legend)
+    {
+        m_row = m_legend->rowCount();
+        while (m_row > 0 && !m_legend->hasElement(m_row - 1, 0))
+            --m_row;
+        m_legend->expandTo(m_row + count, std::max(1, m_legend->columnCount()));
+        m_wasAutomatic = plot->autoAddPlottableToLegend();
+        plot->setAutoAddPlottableToLegend(false);
+    }
+    ~LegendRows()
+    {
+        m_plot->setAutoAddPlottableToLegend(m_wasAutomatic);
+        m_legend->simplify(); // rows left empty
+    }
+    QCPPlottableLegendItem* add(QCPGraph* graph)
+    {
+        auto* item = new QCPPlottableLegendItem(m_legend, graph);
+        m_legend->addElement(m_row++, 0, item);
+        return item;
+    }
+
+private:
+    QCustomPlot* m_plot;
+    QCPLegend* m_legend;
+    int m_row = 0;
+    bool m_wasAutomatic = true;
+};
 
 // Whether the file can hold a JSON document, plain or encrypted: a document
-// begins with "{" after white space. Reading only the head spares a large
+// begins with "{" after white space. Looking only at the head spares a large
 // curve text file the whole decryption of the project attempt.
-bool mayHoldJsonDocument(QFile& file)
+bool mayHoldJsonDocument(const QByteArray& head)
 {
-    const QByteArray head = file.read(4096);
-    file.seek(0);
     const auto startsLikeJson = [](const QByteArray& bytes) {
         for (const char c : bytes) {
             if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
@@ -96,8 +126,8 @@ void VorlixWorkbench::set_readFileName(QString fileName)
 
 void VorlixWorkbench::openFile(QString fileName)
 {
-    set_readFileName(fileName);
-    on_actionOpen_triggered();
+    saveInfo();
+    openPaths({fileName});
 }
 
 QString VorlixWorkbench::getLastOpenedAutoProcessorPath()
@@ -117,23 +147,19 @@ void VorlixWorkbench::checkWhetherOpenTimesNeedToBeReset()
         openTimes = 0;
 }
 
-QString VorlixWorkbench::takeReadFileName(const QString& filter,
-                                          void (VorlixWorkbench::*action)())
+QStringList VorlixWorkbench::takeReadFileNames(const QString& filter)
 {
-    if (readFileName.isEmpty()) {
-        const QStringList paths = getOpenFileNames(QStringLiteral("Select one or more files to open"),
-                                                   saveFilePath, filter);
-        for (const QString& path : paths) {
-            readFileName = path;
-            (this->*action)();
-        }
-        return QString();
-    }
+    if (readFileName.isEmpty())
+        return getOpenFileNames(QStringLiteral("Select one or more files to open"), saveFilePath, filter);
     const QString path = readFileName;
     readFileName.clear();
+    return {path};
+}
+
+void VorlixWorkbench::rememberOpenedFolder(const QString& path)
+{
     if (!path.contains(WorkingSpace::folderName))
         saveFilePath = reservePathOnly(path);
-    return path;
 }
 
 bool VorlixWorkbench::openForReading(QFile& file, const QString& path)
@@ -191,64 +217,96 @@ QString VorlixWorkbench::openedFileLabel(QString fileName)
 void VorlixWorkbench::on_actionOpen_triggered()
 {
     saveInfo();
+    openPaths(takeReadFileNames(userCharacter == cCustomer
+                                    ? QStringLiteral("Data Files (*.tsl)")
+                                    : QStringLiteral("Data Files (*.txt *.tsl *.vlx *.json *.xlsx)")));
+}
+
+void VorlixWorkbench::openPaths(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        openPath(path);
+}
+
+void VorlixWorkbench::openPath(const QString& path)
+{
     showMarkerGraphList.clear();
-
-    const QString path = takeReadFileName(
-        userCharacter == cCustomer ? QStringLiteral("Data Files (*.tsl)")
-                                   : QStringLiteral("Data Files (*.txt *.tsl *.vlx *.json *.xlsx)"),
-        &VorlixWorkbench::on_actionOpen_triggered);
-    if (path.isEmpty())
-        return;
-
-    QFile file(path);
-    if (!openForReading(file, path))
+    rememberOpenedFolder(path);
+    QFile check;
+    if (!openForReading(check, path))
         return;
 
     const QString suffix = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
-    if (suffixHas(suffix, "json", "JSON")) {
-        file.close();
-        openJsonFile(path, true);
-        return;
-    }
-    if (suffixHas(suffix, "vlx", "VLX")) {
-        file.close();
-        openVlxFile(path);
-        return;
-    }
+    const bool json = suffixHas(suffix, "json", "JSON");
+    const bool vlx = !json && suffixHas(suffix, "vlx", "VLX");
     const bool tsl = suffixHas(suffix, "tsl", "TSL");
-    if ((tsl || mayHoldJsonDocument(file)) && openTslFile(path))
+    const bool xlsx = suffixHas(suffix, "xlsx", "XLSX");
+
+    // Each file is read once; the project attempt and the text path share
+    // its bytes, and an encrypted one is decrypted once.
+    OpenedFile file;
+    bool read = false;
+    const auto readWhole = [&](qint64 maxSize) {
+        const OpenedFile::Status status = file.read(path, maxSize);
+        if (status == OpenedFile::Status::TooLarge)
+            showMsg(QStringLiteral("File is too large to open\n") + path, QStringLiteral("Warning"));
+        else if (status == OpenedFile::Status::CannotOpen)
+            openForReading(check, path);
+        read = status == OpenedFile::Status::Read;
+        return read;
+    };
+
+    if (json || vlx) {
+        check.close();
+        if (!readWhole(JsonFileReader::maxFileSize))
+            return;
+        if (!openJsonFile(file, path, json || isVlxEncrypted))
+            reportUnreadableProject(file, path);
         return;
-    if (suffixHas(suffix, "xlsx", "XLSX")) {
-        file.close();
+    }
+    // Every other file is first tried as an encrypted project; a file that
+    // cannot hold one (by its head) is spared the whole read.
+    if (tsl || mayHoldJsonDocument(check.read(4096))) {
+        check.close();
+        if (!readWhole(JsonFileReader::maxFileSize))
+            return;
+        if (openTslFile(file, path))
+            return;
+    }
+    check.close();
+    if (xlsx) {
         openXlsxFile(path);
         return;
     }
-
-    if (file.size() > CurveTextFile::maxFileSize) {
-        showMsg(QStringLiteral("File is too large to open\n") + path, QStringLiteral("Warning"));
+    if (read ? file.bytes().size() > CurveTextFile::maxFileSize : !readWhole(CurveTextFile::maxFileSize))
         return;
-    }
-    openTextFile(path, CurveTextFile::readFile(file), tsl);
+    openTextFile(path, file, tsl);
 }
 
-void VorlixWorkbench::openTextFile(const QString& path, const QByteArray& bytes, bool encrypted)
+void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool encrypted)
 {
     if (userCharacter == cCustomer)
         ++openTimes;
 
     // An encrypted file is read from its decrypted text, by the same road;
     // the text ends at the first NUL byte.
-    QByteArray text = bytes;
-    if (encrypted) {
-        text = decodeDataBytes(bytes);
+    const bool hadBytes = !file.bytes().isEmpty();
+    if (encrypted)
+        file.decrypt();
+    QByteArray bytes = file.isDecrypted() ? QByteArray() : file.bytes();
+    QByteArray text = file.bytes();
+    if (file.isDecrypted()) {
         const int end = text.indexOf('\0');
         if (end >= 0)
             text.truncate(end);
     }
-    if (encrypted && text.isEmpty() && !bytes.isEmpty()) {
+    if (encrypted && text.isEmpty() && hadBytes) {
         showMsg(QStringLiteral("File cannot be decrypted\n") + path, QStringLiteral("Warning"));
         return;
     }
+    // Old Mac files end their lines with a lone CR.
+    TextCodec::endLinesAtLoneCarriageReturns(text);
+    TextCodec::endLinesAtLoneCarriageReturns(bytes);
     qsizetype rowsStart = 0;
     const QString header = CurveTextFile::firstLine(text, &rowsStart);
     const QString simplified = header.simplified();
@@ -264,21 +322,33 @@ void VorlixWorkbench::openTextFile(const QString& path, const QByteArray& bytes,
         return;
     }
 
+    // The title names the file only once something of it is on the chart.
     const QString fileName = QFileInfo(path).fileName();
-    setWindowTitle(generateWindowTitle(fileName + QStringLiteral("   ")));
+    const int graphsBefore = plotGraphs().size();
+    const auto titleIfLoaded = [&] {
+        if (plotGraphs().size() > graphsBefore)
+            setWindowTitle(generateWindowTitle(fileName + QStringLiteral("   ")));
+    };
     if (fileName.contains(QLatin1String("spectrum"))) {
         readSpectrumFile(QFileInfo(path), remainingLines(text, rowsStart), encrypted);
+        titleIfLoaded();
         return;
     }
     if (fileName.contains(QLatin1String("peak list"))) {
         qsizetype plainRowsStart = 0;
         CurveTextFile::firstLine(bytes, &plainRowsStart);
         readPeakListFile(remainingLines(bytes, plainRowsStart));
+        titleIfLoaded();
         return;
     }
 
+    if (CurveTextFile::headerFields(header).size() > CurveTextFile::maxCurves) {
+        showMsg(QStringLiteral("File is too large to open\n") + path, QStringLiteral("Warning"));
+        return;
+    }
     QStringList fileLabels;
     const QList<QCPGraph*> curves = readCurveTable(path, header, text, rowsStart, &fileLabels);
+    titleIfLoaded();
     if (curves.isEmpty()) {
         // A working-space snapshot of an empty chart is empty on purpose.
         if (!isPreservedUndoFile(path))
@@ -304,21 +374,25 @@ QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QStr
 
     QList<QCPGraph*> curves;
     double xFactor = 1;
+    UniqueCurveNames names(graphNames());
+    LegendRows legendRows(ui->customPlot, fields.size());
     for (const CurveTextFile::HeaderField& field : fields) {
         QCPGraph* graph = addGraph();
+        QCPPlottableLegendItem* legendItem = legendRows.add(graph);
         graph->setSelectable(QCP::stNone);
         graph->setLineStyle(QCPGraph::lsLine);
         QString name = field.name;
         if (userCharacter == cCustomer)
             name += QLatin1Char('-') + QString::number(openTimes);
-        graph->setName(makeCurveNameUnique(setCurveNameDashDescriptionToUpperCase(name)));
-        setLegendTextColor(ui->customPlot, graph, QColor(0, 0, 0));
+        graph->setName(names.take(setCurveNameDashDescriptionToUpperCase(name)));
+        if (legendItem)
+            legendItem->setTextColor(QColor(0, 0, 0));
 
         const QColor color = switch_colorBy_uiTheme(randomCurveColor());
         graph->setPen(QPen(color, 1.0));
         curveColorMap[graph] = color;
 
-        applyCurveTags(graph, CurveTags::fromHeaderField(field.tagField), takeRanges, &xFactor);
+        applyCurveTags(graph, legendItem, CurveTags::fromHeaderField(field.tagField), takeRanges, &xFactor);
         if (userCharacter == cCustomer)
             fileLabels->append(fileLabel);
         curves.append(graph);
@@ -336,8 +410,8 @@ QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QStr
     return curves;
 }
 
-void VorlixWorkbench::applyCurveTags(QCPGraph* graph, const CurveTags& tags, bool takeRanges,
-                                     double* xFactor)
+void VorlixWorkbench::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* legendItem,
+                                     const CurveTags& tags, bool takeRanges, double* xFactor)
 {
     QCustomPlot* plot = ui->customPlot;
     RandomSource& random = RandomSource::instance();
@@ -363,7 +437,8 @@ void VorlixWorkbench::applyCurveTags(QCPGraph* graph, const CurveTags& tags, boo
     int shape;
     if (graph->valueAxis() != plot->yAxis) {
         shape = 11 + random.draw() % 5;
-        setLegendTextColor(plot, graph, QColor(0, 120, 0));
+        if (legendItem)
+            legendItem->setTextColor(QColor(0, 120, 0));
     } else {
         shape = 2 + random.draw() % 9;
     }
@@ -373,7 +448,8 @@ void VorlixWorkbench::applyCurveTags(QCPGraph* graph, const CurveTags& tags, boo
     curveProtectedMap[graph] = tags.isProtected;
     if (tags.hidden) {
         graph->setVisible(false);
-        setLegendTextColor(plot, graph, hiddenCurveColor);
+        if (legendItem)
+            legendItem->setTextColor(hiddenCurveColor);
     } else {
         graph->setVisible(true);
     }
@@ -483,7 +559,7 @@ void VorlixWorkbench::openDroppedPaths(QStringList paths)
         if (paths[i].contains(QLatin1String("spectrum")))
             paths.swapItemsAt(i, taken++);
     }
-    const QStringList accepted = userCharacter == cCustomer
+    const QStringList acceptedSuffixes = userCharacter == cCustomer
                                      ? QStringList{QStringLiteral("TSL")}
                                      : QStringList{QStringLiteral("TXT"), QStringLiteral("TSL"),
                                                    QStringLiteral("VLX"), QStringLiteral("JSON"),
@@ -491,14 +567,16 @@ void VorlixWorkbench::openDroppedPaths(QStringList paths)
     const QString acceptText = userCharacter == cCustomer
                                    ? QStringLiteral("Accept [*.tsl] Files Only")
                                    : QStringLiteral("Accept [*.txt, *.tsl, *.vlx, *.json, *.xlsx] Files Only");
+    // Each accepted path opens before the next is looked at: a refused one
+    // ends the drop with the earlier ones open.
+    saveInfo();
     for (const QString& path : paths) {
-        if (!accepted.contains(QFileInfo(path).suffix().toUpper())) {
+        if (!acceptedSuffixes.contains(QFileInfo(path).suffix().toUpper())) {
             showMsg(QStringLiteral("Oops!\n") + acceptText + QStringLiteral("\nDenied File:\n") + path,
                     QStringLiteral("Warning"));
             break;
         }
-        readFileName = path;
-        on_actionOpen_triggered();
+        openPaths({path});
     }
     readFileName.clear();
 }
@@ -533,14 +611,18 @@ CurveTags VorlixWorkbench::curveTagsOf(QCPGraph* graph)
     return tags;
 }
 
-QByteArray VorlixWorkbench::curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm)
+QByteArray VorlixWorkbench::curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm,
+                                            bool withMarkerState)
 {
     QVector<CurveTextFile::ColumnView> columns;
     for (QCPGraph* graph : graphs) {
         if (!graph || isReferenceLine(graph->name()))
             continue;
         CurveTextFile::ColumnView column;
-        column.tagField = curveTagsOf(graph).toHeaderField(
+        CurveTags tags = curveTagsOf(graph);
+        if (withMarkerState && graph->scatterStyle().shape() != QCPScatterStyle::ssNone)
+            tags.markerWord = QStringLiteral("show");
+        column.tagField = tags.toHeaderField(
             olderEncryptedForm ? CurveTags::Form::OlderEncrypted : CurveTags::Form::CurveText);
         column.name = graph->name();
         // The older form leaves the dash id out in the customer edition; the
@@ -566,7 +648,10 @@ QString VorlixWorkbench::dataSave_toTxt(QString fileName, QList<QCPGraph*> graph
         fileName = getFileName_fromUser(QStringLiteral("*.txt"));
     if (fileName.isEmpty())
         return QStringLiteral("error: flieName == empty string");
-    if (!TextCodec::writeFile(fileName, curveTableBytes(graphs, false))) {
+    // Working-space snapshots also keep which curves show their markers, so
+    // that reloading one returns the chart as it was.
+    const bool snapshot = fileName.contains(WorkingSpace::folderName);
+    if (!TextCodec::writeFile(fileName, curveTableBytes(graphs, false, snapshot))) {
         showMsg(QStringLiteral("File cannot be saved\n") + fileName, QStringLiteral("Warning"));
         showStatusBarMsg(QStringLiteral("File cannot be saved"), 3000);
         return QStringLiteral("error__file cannot be saved\n") + fileName;

@@ -12,10 +12,12 @@
 #include <exception>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/uniquecurvenames.h"
 #include "files/analysiswindowlist.h"
 #include "files/curvetags.h"
 #include "files/datafilecipher.h"
 #include "files/jsonfilereader.h"
+#include "files/openedfile.h"
 #include "files/projectdocument.h"
 #include "files/projectnames.h"
 #include "labels/labelmanager.h"
@@ -29,19 +31,19 @@ namespace {
 
 const QString doseLabelId = QStringLiteral("realTimeDoseLabel");
 
-enum class ProjectRead { Loaded, NotAProject, TooLarge };
-
-// The decrypted bytes first, the plain bytes second, as every reader of
-// possibly encrypted JSON files does.
-ProjectRead readProject(const QString& path, bool doDecode, ProjectDocument::Parsed* parsed)
+// A possibly encrypted project: the plain bytes when they begin like a
+// document, else (or when they do not parse) the decrypted bytes. Trying the
+// plain bytes first lets the decryption happen once, in place: cipher text
+// that parses as JSON, or a document whose cipher text does, does not occur.
+bool readProject(OpenedFile& file, bool doDecode, ProjectDocument::Parsed* parsed)
 {
-    JsonFileReader::Outcome outcome = JsonFileReader::read(path, doDecode, true, parsed);
-    if (outcome == JsonFileReader::Outcome::TooLarge)
-        return ProjectRead::TooLarge;
-    if (outcome != JsonFileReader::Outcome::Read || parsed->top.isEmpty())
-        outcome = JsonFileReader::read(path, false, true, parsed);
-    return outcome == JsonFileReader::Outcome::Read && !parsed->top.isEmpty() ? ProjectRead::Loaded
-                                                                               : ProjectRead::NotAProject;
+    const auto parsedAs = [&](bool decode) {
+        return JsonFileReader::parse(file, decode, true, parsed) == JsonFileReader::Outcome::Read
+               && !parsed->top.isEmpty();
+    };
+    if ((!doDecode || (!file.isDecrypted() && file.beginsLikeJson())) && parsedAs(false))
+        return true;
+    return doDecode && parsedAs(true);
 }
 
 // Text as the program writes it: valid UTF-8 without control bytes other
@@ -90,7 +92,7 @@ QCPGraph* VorlixWorkbench::createCurve_byJsonObject(QJsonObject curveJsonObject)
 }
 
 QCPGraph* VorlixWorkbench::createCurveFromPoints(const QJsonObject& object, const QVector<double>& xs,
-                                                 const QVector<double>& ys)
+                                                 const QVector<double>& ys, UniqueCurveNames* names)
 {
     QCustomPlot* plot = ui->customPlot;
     QCPGraph* graph = addGraph();
@@ -99,7 +101,8 @@ QCPGraph* VorlixWorkbench::createCurveFromPoints(const QJsonObject& object, cons
     name.replace(QLatin1Char('`'), QLatin1Char('_'));
     if (userCharacter == cCustomer)
         name = ProjectNames::nameForOpenCounter(name, &openTimes);
-    name = makeCurveNameUnique(setCurveNameDashDescriptionToUpperCase(name));
+    name = setCurveNameDashDescriptionToUpperCase(name);
+    name = names ? names->take(name) : makeCurveNameUnique(name);
     graph->setName(name);
 
     graph->setVisible(object.value(QStringLiteral("visible")).toBool(true));
@@ -141,7 +144,12 @@ QCPGraph* VorlixWorkbench::createCurveFromPoints(const QJsonObject& object, cons
     graph->setSelectable(QCP::stNone);
     graph->setLineStyle(QCPGraph::lsLine);
 
-    QCPPlottableLegendItem* legendItem = plot->legend->itemWithPlottable(graph);
+    // The new graph's entry is the legend's last one.
+    QCPPlottableLegendItem* legendItem = nullptr;
+    if (plot->legend->itemCount() > 0)
+        legendItem = qobject_cast<QCPPlottableLegendItem*>(plot->legend->item(plot->legend->itemCount() - 1));
+    if (!legendItem || legendItem->plottable() != graph)
+        legendItem = plot->legend->itemWithPlottable(graph);
     const bool onY2 = graph->valueAxis() == plot->yAxis2;
     if (legendItem)
         legendItem->setTextColor(onY2 ? QColor(0, 120, 0) : QColor(0, 0, 0));
@@ -201,53 +209,66 @@ bool dispatchDocument(VorlixWorkbench* w, const QString& path, const ProjectDocu
 
 bool VorlixWorkbench::openJsonFile(QString jsonFilePath, bool doDecode)
 {
-    ProjectDocument::Parsed parsed;
-    const ProjectRead read = readProject(jsonFilePath, doDecode, &parsed);
-    if (read == ProjectRead::TooLarge)
+    OpenedFile file;
+    const OpenedFile::Status status = file.read(jsonFilePath, JsonFileReader::maxFileSize);
+    if (status == OpenedFile::Status::TooLarge)
         showMsg(QStringLiteral("File is too large to open\n") + jsonFilePath, QStringLiteral("Warning"));
-    if (read != ProjectRead::Loaded)
-        return false;
-    return dispatchDocument(this, jsonFilePath, parsed);
+    return status == OpenedFile::Status::Read && openJsonFile(file, jsonFilePath, doDecode);
+}
+
+bool VorlixWorkbench::openJsonFile(OpenedFile& file, const QString& path, bool doDecode)
+{
+    ProjectDocument::Parsed parsed;
+    return readProject(file, doDecode, &parsed) && dispatchDocument(this, path, parsed);
+}
+
+bool VorlixWorkbench::openTslFile(QString tslFilePath)
+{
+    OpenedFile file;
+    const OpenedFile::Status status = file.read(tslFilePath, JsonFileReader::maxFileSize);
+    if (status == OpenedFile::Status::TooLarge && tslFilePath.endsWith(QLatin1String(".tsl"), Qt::CaseInsensitive)) {
+        showMsg(QStringLiteral("File is too large to open\n") + tslFilePath, QStringLiteral("Warning"));
+        return true;
+    }
+    return status == OpenedFile::Status::Read && openTslFile(file, tslFilePath);
 }
 
 // Every file the open action cannot place by its suffix comes here first.
 // An encrypted data file that is neither a project nor older encrypted text
 // (cut short, damaged, or saved with other pass phrases) is reported here,
 // so that it never reaches the chart as a table of garbage.
-bool VorlixWorkbench::openTslFile(QString tslFilePath)
+bool VorlixWorkbench::openTslFile(OpenedFile& file, const QString& path)
 {
     ProjectDocument::Parsed parsed;
-    const ProjectRead read = readProject(tslFilePath, true, &parsed);
-    if (read == ProjectRead::Loaded)
-        return dispatchDocument(this, tslFilePath, parsed);
-    if (!tslFilePath.endsWith(QLatin1String(".tsl"), Qt::CaseInsensitive))
+    if (readProject(file, true, &parsed))
+        return dispatchDocument(this, path, parsed);
+    if (!path.endsWith(QLatin1String(".tsl"), Qt::CaseInsensitive))
         return false;
-    if (read == ProjectRead::TooLarge) {
-        showMsg(QStringLiteral("File is too large to open\n") + tslFilePath, QStringLiteral("Warning"));
-        return true;
-    }
-    QFile file(tslFilePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.read(64 * 1024);
-    file.close();
-    // CFB decrypts a prefix on its own, so the head of the file shows what it holds.
-    const QByteArray head = decodeDataBytes(bytes.left(bytes.size() - bytes.size() % 16));
+    const QByteArray raw = file.rawHead();
+    file.decrypt();
+    // The decrypted head is that of the whole text (CFB decrypts a prefix on its own).
+    const QByteArray head = file.isDecrypted() ? file.bytes().left(raw.size()) : QByteArray();
     if (looksLikeText(head.left(head.indexOf('\0') < 0 ? head.size() : head.indexOf('\0')))
         && !head.trimmed().startsWith('{'))
         return false;
-    if (looksLikeText(bytes))
+    if (looksLikeText(raw))
         return false;
-    if (head.trimmed().startsWith('{'))
-        showMsg(QStringLiteral("File cannot be read: the project is incomplete or damaged\n") + tslFilePath,
-                QStringLiteral("Warning"));
-    else
-        showMsg(QStringLiteral("File cannot be decrypted: it is damaged or was saved with other pass "
-                               "phrases\n")
-                    + tslFilePath,
-                QStringLiteral("Warning"));
-    showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
+    reportUnreadableProject(file, path);
     return true;
+}
+
+void VorlixWorkbench::reportUnreadableProject(OpenedFile& file, const QString& path)
+{
+    QString why;
+    ProjectDocument::Parsed parsed;
+    if (file.beginsLikeJson() && ProjectDocument::parse(file.bytes(), &parsed, false))
+        why = QStringLiteral("File cannot be read: it holds no project of this program\n");
+    else if (file.beginsLikeJson() || file.rawHead().trimmed().startsWith('{'))
+        why = QStringLiteral("File cannot be read: the project is incomplete or damaged\n");
+    else
+        why = QStringLiteral("File cannot be decrypted: it is damaged or was saved with other pass phrases\n");
+    showMsg(why + path, QStringLiteral("Warning"));
+    showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
 }
 
 void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectDocument::Parsed& parsed)
@@ -261,6 +282,7 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
     const QString fileName = QFileInfo(path).fileName();
     QList<QCPGraph*> created;
     QList<QString> fileLabels;
+    UniqueCurveNames names(w->graphNames());
     int referenceIndex = 0;
     const ProjectDocument::Points noPoints;
     for (int i = 0; i < curveList.size(); ++i) {
@@ -272,7 +294,7 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
             line.insert(QStringLiteral("curveData"), pointsArray(points));
             w->createReferenceLine_byJsonObject(line);
         } else if (type == QLatin1String("curve")) {
-            created.append(w->createCurveFromPoints(object, points.x, points.y));
+            created.append(w->createCurveFromPoints(object, points.x, points.y, &names));
             referenceIndex = i;
             if (w->userCharacter == cCustomer)
                 fileLabels.append(w->openedFileLabel(fileName));

@@ -215,9 +215,13 @@ QString VorlixWorkbench::getFileName_fromUser(QString fileFormat)
 {
     const QString filter = QStringLiteral("Data Files (") + fileFormat + QLatin1Char(')');
     emit openSaveWarningDialogStatus(QStringLiteral("Opening"));
-    const QString fileName =
+    QString fileName =
         prompter()->getSaveFileName(this, QStringLiteral("Save Data file"), saveFilePath, filter);
     emit openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    // A typed name without a suffix gets the filter's ("*.tsl" gives ".tsl"),
+    // so that the file shows in the dialogs that look for its kind.
+    if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty() && fileFormat.startsWith(QLatin1String("*.")))
+        fileName += fileFormat.mid(1);
     // The working space is the program's own; the next dialog does not start there.
     if (!fileName.contains(WorkingSpace::folderName))
         saveFilePath = fileName;
@@ -519,6 +523,10 @@ void VorlixWorkbench::arrowDataSaved(QString fileName)
 {
     QString path = renameForSaving(QStringLiteral("ArrowLineData"), fileName);
     path.replace(QStringLiteral(".txt"), QStringLiteral(".json"));
+    // No arrows are kept yet: an arrow-line file already there (another
+    // installation's, or the arrow tools') is never replaced by an empty list.
+    if (QFileInfo::exists(path))
+        return;
     TextCodec::writeFile(path, QByteArray("{\n    \"arrowList\": [\n    ],\n    \"type\": \"arrowList\"\n}\n"));
 }
 

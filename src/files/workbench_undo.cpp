@@ -428,15 +428,15 @@ void VorlixWorkbench::resetCurves(UndoSnapshot display)
             graph->selectionDecorator()->setPen(selectedPen);
         graph->setSelectable(QCP::stNone);
         if (key.hidden)
-            hideCurve(graph);
+            setHiddenOperation(graph);
         else
             graph->setVisible(true);
     }
 
-    // The points are in the snapshot's unit: the range follows them.
-    const QCPRange x = plot->xAxis->range();
-    plot->xAxis->setRange(x.lower * factor, x.upper * factor);
-    plot->xAxis->setLabel(QStringLiteral("Horizontal Axis (") + xUnitText + QLatin1Char(')'));
+    // The points are in the snapshot's unit: the range, and with it the range
+    // edits, follow them.
+    doXAxisRangeTransformation(factor);
+    setXAxisUnitLabel(xUnitText);
     // The curves are already in the stored unit: no conversion, no signal.
     xAxisUnit->setUnit_noSignal(xUnitText);
 
@@ -453,4 +453,5 @@ void VorlixWorkbench::resetCurves(UndoSnapshot display)
     }
     if (!legendClickedGraph)
         legendClickedGraph = plotGraphs().value(0);
+    getCurveInfo(legendClickedGraph);
 }

@@ -639,13 +639,16 @@ void VorlixWorkbench::convertedSheetSave(const QString& path, const QList<QCPGra
 void VorlixWorkbench::on_actionTo_TSL_triggered()
 {
     saveInfo();
+    const QStringList paths = takeReadFileNames(userCharacter == cCustomer ? QStringLiteral("Data Files (*.tsl)")
+                                                                            : QStringLiteral("Data Files (*.xlsx)"));
+    for (const QString& path : paths)
+        convertWorkbookToTsl(path);
+}
+
+void VorlixWorkbench::convertWorkbookToTsl(const QString& path)
+{
     showMarkerGraphList.clear();
-    const QString path = takeReadFileName(userCharacter == cCustomer
-                                              ? QStringLiteral("Data Files (*.tsl)")
-                                              : QStringLiteral("Data Files (*.xlsx)"),
-                                          &VorlixWorkbench::on_actionTo_TSL_triggered);
-    if (path.isEmpty())
-        return;
+    rememberOpenedFolder(path);
     QFile file(path);
     if (!openForReading(file, path))
         return;

@@ -106,12 +106,14 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
     }
 
     // The chart comes back as it was saved: names as stored, the open
-    // counter and the labels untouched, axis ranges as they are now.
+    // counter and the labels untouched; colours, the colour style, markers,
+    // the x unit and the stored axis ranges as they were.
     z_stackPush(QStringLiteral("all curves | before [Load ") + fileName + QLatin1Char(']'));
     const bool wasSuppressed = multiCurveOperating;
     multiCurveOperating = true;
     deselectCurves();
     clearCurves();
+    showMarkerGraphList.clear();
     QList<QCPGraph*> curves;
     for (const CurveTextFile::Column& column : columns) {
         QCPGraph* graph = addGraph();
@@ -120,18 +122,24 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
         graph->setName(column.header.name);
         graph->setPen(QPen(QColor(Qt::black), 1.0));
         double xFactor = 1;
-        applyCurveTags(graph, CurveTags::fromHeaderField(column.header.tagField), false, &xFactor);
+        applyCurveTags(graph, ui->customPlot->legend->itemWithPlottable(graph),
+                       CurveTags::fromHeaderField(column.header.tagField), curves.isEmpty(), &xFactor);
         QVector<QCPGraphData> points(column.points.size());
         for (int i = 0; i < points.size(); ++i)
             points[i] = QCPGraphData(column.points[i].key * xFactor, column.points[i].value);
         setGraphPoints(graph, std::move(points));
-        // Markers come back off, their recorded shape kept, as after opening.
+        // Markers off, their recorded shape kept; those that were shown come back below.
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
         curves.append(graph);
     }
     multiCurveOperating = wasSuppressed;
     renewCurveLengthMap(false);
     renewCurveHeightMap(false);
+    apply_colorStyle();
+    alignAxisRanges();
+    for (QCPGraph* graph : showMarkerGraphList)
+        setScatterShapeOperation(graph);
+    showMarkerGraphList.clear();
     legendClickedGraph = plotGraphs().value(0);
     emit legendChangedSignal(getLegendCurveNames());
     replot();

@@ -102,6 +102,26 @@ bool TextCodec::nextLine(const QByteArray& bytes, qsizetype& pos, const char** l
     return true;
 }
 
+void TextCodec::endLinesAtLoneCarriageReturns(QByteArray& bytes)
+{
+    const char* const begin = bytes.constData();
+    const char* const end = begin + bytes.size();
+    const char* p = begin;
+    while ((p = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p))))) {
+        if (p + 1 == end || p[1] != '\n')
+            break;
+        p += 2;
+    }
+    if (!p)
+        return;
+    // The first lone CR is at p; from there on every lone one changes.
+    char* data = bytes.data() + (p - begin);
+    char* const last = bytes.data() + bytes.size();
+    for (; data < last; ++data)
+        if (*data == '\r' && (data + 1 == last || data[1] != '\n'))
+            *data = '\n';
+}
+
 QByteArray TextCodec::crlfLines(const QStringList& lines)
 {
     QByteArray bytes;

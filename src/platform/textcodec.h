@@ -24,6 +24,11 @@ public:
     static bool nextLine(const QByteArray& bytes, qsizetype& pos, const char** lineBegin,
                          qsizetype* lineSize);
 
+    // Turns every CR that no LF follows into an LF, so that old Mac files
+    // (lines ended by a lone CR) read line by line like the others. Leaves
+    // the bytes untouched, and unshared, when they hold no lone CR.
+    static void endLinesAtLoneCarriageReturns(QByteArray& bytes);
+
     // Text with each line ended by "\r\n", as UTF-8.
     static QByteArray crlfLines(const QStringList& lines);
 

@@ -53,6 +53,11 @@ public:
     void setRangeZoomAxes(QCPAxis* horizontal, QCPAxis* vertical, QCPAxis* vertical2 = nullptr,
                           QCPAxis* vertical3 = nullptr);
 
+    // Lays the chart out now, without drawing: for code that reads pixel
+    // geometry (axis rect, legend size, item positions) right after a change,
+    // while the redraw itself stays queued.
+    void layOutNow() { updateLayout(); }
+
 protected:
     bool event(QEvent* event) override;
 

@@ -183,6 +183,7 @@ void TestSettingsFile::theme_data()
     QTest::addColumn<int>("toggles");
     QTest::newRow("dark") << QByteArray("dark") << true << 1;
     QTest::newRow("light on light runs nothing") << QByteArray("light") << false << 0;
+    QTest::newRow("unknown name is ignored") << QByteArray("Dark") << false << 0;
 }
 
 void TestSettingsFile::theme()
@@ -192,6 +193,9 @@ void TestSettingsFile::theme()
     readFile("ui_theme:" + value + "\r\n");
     QTEST(wb()->ui->actionDarkTheme->isChecked(), "dark");
     QTEST(int(toggled.count()), "toggles");
+    // An unknown name leaves a dark window dark.
+    readFile("ui_theme:blue\r\n");
+    QTEST(wb()->ui->actionDarkTheme->isChecked(), "dark");
 }
 
 void TestSettingsFile::highlightColour()

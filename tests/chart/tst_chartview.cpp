@@ -193,6 +193,7 @@ void TestChartView::layersTracersAndLegend()
     QCOMPARE(wb()->legendDefaultBottomLeft,
              QPointF(0.9, 0.1 + inset->insetRect(0).height()));
     QVERIFY(p->legend->visible());
+    QCOMPARE(wb()->hiddenCurveColor, QColor(208, 208, 225));
     QCOMPARE(p->interactions(), QCP::Interactions(0x2f));
     QCOMPARE(p->userCharacter(), int(cCustomer));
     QVERIFY(!wb()->ui->actionAnti_Negtive_mode->isChecked());
@@ -681,6 +682,7 @@ void TestChartView::embeddingInterface()
     wb()->setStatusBarVisible(false);
     wb()->setToolBarVisible(false);
     wb()->setControlPanelVisible(false);
+    wb()->setLogoVisible(false);
     wb()->setFixedWindowSize(800, 600);
     wb()->setCustomPlotGeometry(5, 6, 700, 500);
     QVERIFY(wb()->ui->menuBar->isHidden());
@@ -688,6 +690,11 @@ void TestChartView::embeddingInterface()
     QVERIFY(wb()->ui->statusBar->isHidden());
     QVERIFY(wb()->ui->toolBar->isHidden());
     QVERIFY(wb()->ui->layoutWidget->isHidden());
+    // The theme's redraw keeps the logo hidden.
+    wb()->on_actionDarkTheme_toggled(true);
+    QVERIFY(!wb()->logoItem->visible());
+    wb()->setLogoVisible(true);
+    QVERIFY(wb()->logoItem->visible());
     QCOMPARE(wb()->minimumSize(), QSize(800, 600));
     QCOMPARE(wb()->maximumSize(), QSize(800, 600));
     QCOMPARE(plot()->geometry(), QRect(5, 6, 700, 500));

@@ -12,6 +12,8 @@ private slots:
     void grabbedTop();
     void bottomShown_data();
     void bottomShown();
+    void fitted_data();
+    void fitted();
 };
 
 void TestLegendPlacement::isGone_data()
@@ -74,6 +76,40 @@ void TestLegendPlacement::bottomShown()
         LegendPlacement::bottomShownTopLeft(curves, QPointF(0.9, 0.1), QPointF(0.9, 0.3), 0.5);
     QCOMPARE(result.x(), topLeft.x());
     QVERIFY(qAbs(result.y() - topLeft.y()) < 1e-12);
+}
+
+void TestLegendPlacement::fitted_data()
+{
+    QTest::addColumn<QRectF>("current");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QRectF>("result");
+    QTest::newRow("home, narrow enough") << QRectF(0.9, 0.1, 0, 0) << QSizeF(0.05, 0.2)
+                                         << QRectF(0.9, 0.1, 0.05, 0.2);
+    QTest::newRow("home, right edge held at the plot's edge")
+        << QRectF(0.9, 0.1, 0, 0) << QSizeF(0.25, 0.2) << QRectF(0.75, 0.1, 0.25, 0.2);
+    QTest::newRow("held home follows the new width")
+        << QRectF(0.75, 0.1, 0.25, 0.2) << QSizeF(0.3, 0.3) << QRectF(0.7, 0.1, 0.3, 0.3);
+    QTest::newRow("held home back to 0.9 when narrow again")
+        << QRectF(0.75, 0.1, 0.25, 0.2) << QSizeF(0.05, 0.1) << QRectF(0.9, 0.1, 0.05, 0.1);
+    QTest::newRow("home, a tall legend rises to stay inside")
+        << QRectF(0.9, 0.1, 0, 0) << QSizeF(0.05, 0.95) << QRectF(0.9, 0.05, 0.05, 0.95);
+    QTest::newRow("home, raised above the plot comes down to its top")
+        << QRectF(0.9, -0.6, 0.05, 0.8) << QSizeF(0.05, 0.8) << QRectF(0.9, 0, 0.05, 0.8);
+    QTest::newRow("taller than the plot keeps its top")
+        << QRectF(0.9, -0.3, 0.05, 1.2) << QSizeF(0.05, 1.3) << QRectF(0.9, -0.3, 0.05, 1.3);
+    QTest::newRow("moved by the user keeps its corner")
+        << QRectF(0.85, 0.9, 0.1, 0.1) << QSizeF(0.3, 0.3) << QRectF(0.85, 0.9, 0.3, 0.3);
+}
+
+void TestLegendPlacement::fitted()
+{
+    QFETCH(QRectF, current);
+    QFETCH(QSizeF, size);
+    QFETCH(QRectF, result);
+    const QRectF got = LegendPlacement::fitted(current, size, 0.9);
+    QVERIFY2(qAbs(got.x() - result.x()) < 1e-12 && qAbs(got.y() - result.y()) < 1e-12
+                 && got.size() == result.size(),
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(got.x()).arg(got.y()).arg(got.width()).arg(got.height())));
 }
 
 QTEST_APPLESS_MAIN(TestLegendPlacement)

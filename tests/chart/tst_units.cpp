@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/ui_vorlixworkbench.h"
+#include "analysis/offsetcurvemanager.h"
 #include "app/vorlixworkbench.h"
 #include "interaction/referencelineset.h"
 #include "chart/xaxisunit.h"
@@ -35,6 +36,8 @@ private slots:
     void readersSelectAStoredUnit();
     void refusedUnitLeavesTheChart();
     void undoReturnsToTheEarlierUnit();
+    void editsAndPanelFollowRestoreAndSwitch();
+    void offsetCurvesFollowTheUnit();
 
     void unitFromAxisLabel_data();
     void unitFromAxisLabel();
@@ -173,6 +176,30 @@ void TestUnits::undoReturnsToTheEarlierUnit()
     QCOMPARE(xAxis()->label(), QStringLiteral("Horizontal Axis (nm)"));
     QCOMPARE(xAxis()->range().upper, 10.0);
     Q_UNUSED(curve);
+}
+
+void TestUnits::editsAndPanelFollowRestoreAndSwitch()
+{
+    QCPGraph* curve = addCurve(wb(), QStringLiteral("Si-1"), {30, 300}, {3, 4});
+    wb()->legendClickedGraph = curve;
+    wb()->setXRange(0, 300);
+    wb()->on_actionX_Unit_Angstrom_triggered();
+    // The switch shows the clicked curve in the new unit at once.
+    QCOMPARE(wb()->ui->lineEdit_curve_max_x->text(), QStringLiteral("3000"));
+    QCOMPARE(wb()->ui->lineEdit_Xaxis_max->text(), QStringLiteral("3000"));
+    // Back through the history: the axis, its edit and the panel agree.
+    wb()->replotCurves(0);
+    QCOMPARE(xAxis()->range().upper, 300.0);
+    QCOMPARE(wb()->ui->lineEdit_Xaxis_max->text(), QStringLiteral("300"));
+    QCOMPARE(wb()->ui->lineEdit_curve_max_x->text(), QStringLiteral("300"));
+}
+
+void TestUnits::offsetCurvesFollowTheUnit()
+{
+    TestWorkbench customer(cCustomer);
+    customer->offsetCurveManager->setMaxXPosOfFile(QStringLiteral("run-1.txt"), 250);
+    customer->on_actionX_Unit_Angstrom_triggered();
+    QCOMPARE(customer->offsetCurveManager->maxXPosOfFile(QStringLiteral("run-1.txt")), 2500.0);
 }
 
 void TestUnits::unitFromAxisLabel_data()

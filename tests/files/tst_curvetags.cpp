@@ -163,6 +163,9 @@ void TestCurveTags::readOnlyTags()
     QVERIFY(t.markerShown());
     QCOMPARE(t.penWidth.value(), 3);
 
+    // A width no menu offers is held to the widest one.
+    QCOMPARE(CurveTags::fromHeaderField(QStringLiteral("x_W2147483647_W")).penWidth, std::optional<int>(3));
+    QCOMPARE(CurveTags::fromHeaderField(QStringLiteral("x_W-5_W")).penWidth, std::optional<int>(0));
     const CurveTags other = CurveTags::fromHeaderField(QStringLiteral("x_Mhide_M_Wthick_W"));
     QVERIFY(!other.bare && !other.srp);
     QVERIFY(!other.markerShown());

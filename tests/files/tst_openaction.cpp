@@ -3,6 +3,9 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "files/curvetags.h"
+#include "files/curvetextfile.h"
+#include "files/openedfile.h"
 #include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
 #include "support/scriptedprompter.h"
@@ -54,6 +57,14 @@ private slots:
     void locksAndLoadUnit();
     void writtenFileReadsBack();
     void writeFailureIsReported();
+    void eachFileReadAndDecryptedOnce_data();
+    void eachFileReadAndDecryptedOnce();
+    void titleOnlyAfterSomethingLoaded();
+    void loneCarriageReturnsEndLines();
+    void unreadableProjectsAreReported_data();
+    void unreadableProjectsAreReported();
+    void sameNameColumnsAndTheColumnBound();
+    void penWidthFromAFileIsClamped();
 };
 
 void TestOpenAction::cancelledDialogOpensNothing()
@@ -432,6 +443,134 @@ void TestOpenAction::writeFailureIsReported()
 
     // Cancelling the save dialog.
     QCOMPARE(wb->dataSave_toTxt(QString(), {}), QStringLiteral("error: flieName == empty string"));
+}
+
+void TestOpenAction::eachFileReadAndDecryptedOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("decryptions");
+    QTest::newRow("older encrypted curve text") << "older.tsl" << 1;
+    QTest::newRow("encrypted project") << "project.tsl" << 1;
+    QTest::newRow("curve text") << "curves.txt" << 0;
+    QTest::newRow("plain project") << "plain.json" << 0;
+}
+
+void TestOpenAction::eachFileReadAndDecryptedOnce()
+{
+    QFETCH(QString, kind);
+    TestEnvironment env;
+    const QString path = env.filePath(kind);
+    {
+        TestWorkbench writer(cEngineer);
+        addCurve(writer.window, "Si-1", {1, 2}, {3, 4});
+        if (kind == "older.tsl")
+            writer->dataSave_toTsl(path, writer->getAllCurves());
+        else if (kind == "project.tsl")
+            writer->dataSave_toTsl_v2(path, writer->getAllCurves());
+        else if (kind == "curves.txt")
+            writer->dataSave_toTxt(path, writer->getAllCurves());
+        else
+            writer->dataSave_toJson(path, writer->getAllCurves(), false);
+    }
+    TestWorkbench wb(cEngineer);
+    wb.prompter->answerFiles({path});
+    const quint64 reads = OpenedFile::readCount();
+    const quint64 decryptions = OpenedFile::decryptionCount();
+    wb->on_actionOpen_triggered();
+    QCOMPARE(curveNames(wb.window), QStringList{"Si-1"});
+    QCOMPARE(keysOf(wb->findGraph(QStringLiteral("Si-1"))), QStringLiteral("1:3 2:4"));
+    QCOMPARE(OpenedFile::readCount() - reads, quint64(1));
+    QTEST(int(OpenedFile::decryptionCount() - decryptions), "decryptions");
+    QCOMPARE(wb.prompter->messageCount(), 0);
+    QVERIFY(wb->readFileName.isEmpty());
+}
+
+void TestOpenAction::titleOnlyAfterSomethingLoaded()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    const QString before = wb->windowTitle();
+    const QString garbage = fixture("binary_garbage.txt");
+    wb->openFile(garbage);
+    QCOMPARE(wb->getLegendCurveCount(), 0);
+    QCOMPARE(wb.prompter->lastMessage().text, QStringLiteral("No curve found in\n") + garbage);
+    QCOMPARE(wb->windowTitle(), before);
+    wb->openFile(env.writeFile("run.txt", oneCurve("Si")));
+    QCOMPARE(wb->windowTitle(), wb->generateWindowTitle(QStringLiteral("run.txt   ")));
+}
+
+void TestOpenAction::loneCarriageReturnsEndLines()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    wb->openFile(fixture("lone_cr_rows.txt"));
+    QCOMPARE(curveNames(wb.window), (QStringList{"Si", "B"}));
+    QCOMPARE(keysOf(wb->findGraph(QStringLiteral("Si"))), QStringLiteral("1:10 2:20 3:30"));
+    QCOMPARE(keysOf(wb->findGraph(QStringLiteral("B"))), QStringLiteral("1:5 2:6"));
+}
+
+void TestOpenAction::unreadableProjectsAreReported_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    const QString decrypt = "File cannot be decrypted: it is damaged or was saved with other pass phrases\n";
+    const QString damaged = "File cannot be read: the project is incomplete or damaged\n";
+    QTest::newRow("garbage .json") << "binary_garbage.txt:g.json" << decrypt;
+    QTest::newRow("garbage .vlx") << "binary_garbage.vlx" << decrypt;
+    QTest::newRow("project cut short") << "project_cut_short.json" << damaged;
+    QTest::newRow("another program's document")
+        << "foreign_document.json" << "File cannot be read: it holds no project of this program\n";
+}
+
+void TestOpenAction::unreadableProjectsAreReported()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    addCurve(wb.window, "Kept-1", {1, 2}, {3, 4});
+    QString path = fixture(qPrintable(file.section(':', 0, 0)));
+    if (file.contains(':')) {
+        QFile source(path);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        path = env.writeFile(file.section(':', 1), source.readAll());
+    }
+    wb.prompter->answerFiles({path});
+    wb->on_actionOpen_triggered();
+    QCOMPARE(wb.prompter->messageCount(), 1);
+    QCOMPARE(wb.prompter->lastMessage().text, message + path);
+    QCOMPARE(curveNames(wb.window), QStringList{"Kept-1"});
+}
+
+void TestOpenAction::sameNameColumnsAndTheColumnBound()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    QByteArray header;
+    for (int i = 0; i < 3; ++i)
+        header += "x\tSi\t";
+    wb->openFile(env.writeFile("same.txt", header + "\r\n1 \t2 \t3 \t4 \t5 \t6 \t\r\n"));
+    QCOMPARE(curveNames(wb.window), (QStringList{"Si-1", "Si-1~", "Si-1~~"}));
+    QCOMPARE(keysOf(wb->findGraph(QStringLiteral("Si-1~~"))), QStringLiteral("5:6"));
+
+    QByteArray wide;
+    for (int i = 0; i <= CurveTextFile::maxCurves; ++i)
+        wide += "x\tSi\t";
+    const QString path = env.writeFile("wide.txt", wide + "\r\n");
+    wb->openFile(path);
+    QCOMPARE(wb.prompter->lastMessage().text, QStringLiteral("File is too large to open\n") + path);
+    QCOMPARE(wb->getLegendCurveCount(), 3);
+}
+
+void TestOpenAction::penWidthFromAFileIsClamped()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    wb->openFile(fixture("pen_width_overflow.txt"));
+    QCPGraph* si = wb->findGraph(QStringLiteral("Si"));
+    QVERIFY(si);
+    // The widest the pen-width menu offers: "Width=3", a pen of 4.
+    QCOMPARE(si->pen().width(), CurveTags::maxPenWidth + 1);
 }
 
 QTEST_MAIN(TestOpenAction)

@@ -430,6 +430,20 @@ void TestProjectFiles::textSaveWritesArrowSideFile()
     // A cancelled dialog writes neither.
     wb->on_actionSave_triggered();
     QCOMPARE(QDir(env.path()).entryList({"*.json"}).size(), 1);
+
+    // An arrow-line file already there is kept: there are no arrows to write.
+    const QString arrows = env.writeFile("run7 - ArrowLineData.json", "{\"arrowList\": [1], \"type\": \"arrowList\"}");
+    wb.prompter->answerFile(path);
+    wb->on_actionSave_triggered();
+    QFile kept(arrows);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("{\"arrowList\": [1], \"type\": \"arrowList\"}"));
+
+    // A typed name without a suffix gets the dialog's.
+    wb.prompter->answerFile(env.filePath("all9"));
+    wb->on_actionSave_triggered();
+    QVERIFY(QFile::exists(env.filePath("all9.txt")));
+    QCOMPARE(wb->saveFilePath, env.filePath("all9.txt"));
 }
 
 void TestProjectFiles::failedSaveKeepsTheOldFile()

@@ -14,6 +14,8 @@ private slots:
     void lines();
     void crlfLines();
     void writeFile();
+    void loneCarriageReturns_data();
+    void loneCarriageReturns();
 };
 
 void TestTextCodec::validUtf8_data()
@@ -100,6 +102,27 @@ void TestTextCodec::writeFile()
     QString error;
     QVERIFY(!TextCodec::writeFile(dir.filePath(QStringLiteral("no/such/folder/x.txt")), "x", &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestTextCodec::loneCarriageReturns_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::newRow("old Mac") << QByteArray("a\rb\rc") << QByteArray("a\nb\nc");
+    QTest::newRow("CR at the end") << QByteArray("a\r\nb\r") << QByteArray("a\r\nb\n");
+    QTest::newRow("mixed") << QByteArray("a\r\nb\rc\nd\r\r\n") << QByteArray("a\r\nb\nc\nd\n\r\n");
+    QTest::newRow("CR LF untouched") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+}
+
+void TestTextCodec::loneCarriageReturns()
+{
+    QFETCH(QByteArray, bytes);
+    const QByteArray original = bytes;
+    QByteArray shared = bytes;
+    TextCodec::endLinesAtLoneCarriageReturns(shared);
+    QTEST(shared, "lines");
+    QCOMPARE(bytes, original); // a shared copy is never written through
 }
 
 QTEST_APPLESS_MAIN(TestTextCodec)
