@@ -130,7 +130,10 @@ void TestDiagnostics::arrowListDump()
     TestEnvironment env;
     TestWorkbench wb;
     ArrowList list;
-    list.append(new ArrowData(QStringLiteral("Al-1"), QStringLiteral("Ga-1"), 1.5, 2, 7));
+    auto* arrow = new ArrowData(7, nullptr, QStringLiteral("Al-1"), QStringLiteral("Ga-1"), QString());
+    arrow->setStartKey(1.5);
+    arrow->setEndKey(2);
+    list.append(arrow);
     list.append(nullptr);
     DebugLines debug;
     wb->printArray(list);
