@@ -335,8 +335,9 @@ void TestGraphOperator::samplingHelpersOfTheWindow()
     QTest::ignoreMessage(QtDebugMsg, "graph == nullptr");
     QVERIFY(std::isnan(wb->getLowestPointBetween(nullptr, 0, 1).key));
 
-    QCOMPARE(wb->binarySearchNearest({0, 10, 20}, 5), 0);
-    QCOMPARE(wb->binarySearchNearest({0, 10, 20}, 16), 2);
+    QList<double> keys{0, 10, 20};
+    QCOMPARE(wb->binarySearchNearest(&keys, 5), 0);
+    QCOMPARE(wb->binarySearchNearest(&keys, 16), 2);
     QCOMPARE(wb->positive(-3.5), 3.5);
     QCOMPARE(wb->max(2, 7), 7.0);
 }
