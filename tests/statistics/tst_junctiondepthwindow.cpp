@@ -17,6 +17,7 @@
 #include "statistics/junctiondepthwindow.h"
 #include "support/chartfixtures.h"
 #include "support/markerfixtures.h"
+#include "support/mouseevents.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -31,6 +32,7 @@ private slots:
     void noCrossingWarns();
     void neighbourStepsStopAtTheEnds();
     void mouseSelectsTheNearestCrossing();
+    void draggedLevelLineRenewsOnRelease();
     void retypingKeepsTheSelection();
     void closingLeavesTheChartAsBefore();
     void touchingPointIsAJunction();
@@ -258,6 +260,49 @@ void TestJunctionDepthWindow::mouseSelectsTheNearestCrossing()
     window->selectJunctionPoint_byMouse(&right);
     QCOMPARE(row->getCurrentJunctionTracer(), row->getJunctionTracers().last());
     QCOMPARE(readOut(window), QStringLiteral("Depth: 200.00 nm, Value: 1.00e+19"));
+    closeWindow(window);
+}
+
+// The level line dragged down through the chart's handlers: the input
+// follows each step, the release renews the crossings and selects the one
+// nearest to the mouse.
+void TestJunctionDepthWindow::draggedLevelLineRenewsOnRelease()
+{
+    VorlixWorkbench* wb = m_wb->window;
+    wb->resize(1200, 800);
+    wb->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wb));
+    QCPGraph* curve = addPlateau(wb);
+    wb->setXRange(0, 300);
+    JunctionDepthWindow* window = openJunctionWindow(wb);
+    typeConcentration(window, QStringLiteral("3e+18"));
+    JunctionDepthWidget* row = window->getJunctionDepthWidget();
+    const QList<QCPItemTracer*> tracers = row->getJunctionTracers();
+    const double firstKey = tracers[0]->graphKey();
+    QCOMPARE(row->getCurrentJunctionTracer(), tracers[1]);
+
+    curve->setSelection(QCPDataSelection());
+    QCPGraph* line = row->getConcentrationLine();
+    line->setSelection(QCPDataSelection(line->data()->dataRange()));
+    wb->setAdvancedLockerChecked(false);
+    wb->setCurrentMode_to_mCurveShift();
+    wb->on_actionCan_be_shifted_on_Y_toggled(true);
+    QCustomPlot* plot = wb->getCustomPlot();
+    plot->replot();
+    const int x = qRound(plot->xAxis->coordToPixel(60));
+    drag(plot, QPoint(x, qRound(plot->yAxis->coordToPixel(3e18))), QPoint(x, qRound(plot->yAxis->coordToPixel(5e17))),
+         4);
+
+    const double level = row->getConcentration();
+    QVERIFY2(level > 2e17 && level < 1e18, qPrintable(QString::number(level)));
+    QCOMPARE(row->concentration_input->text(), QString::number(level, 'e', 4));
+    // Re-keyed at the lower level: the rising flank is passed earlier.
+    QCOMPARE(row->getJunctionTracers(), tracers);
+    QVERIFY(tracers[0]->graphKey() < firstKey);
+    // The crossing nearest to the release.
+    QCOMPARE(row->getCurrentJunctionTracer(), tracers[0]);
+    QCOMPARE(row->getSelectedJunctionTracers(), QList<QCPItemTracer*>{tracers[0]});
+    QCOMPARE(keysOf(curve), (QVector<double>{0, 100, 110, 200, 210, 300}));
     closeWindow(window);
 }
 

@@ -15,6 +15,7 @@
 #include "statistics/slopelabelwindow.h"
 #include "support/chartfixtures.h"
 #include "support/markerfixtures.h"
+#include "support/mouseevents.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -25,6 +26,7 @@ private slots:
     void opensWithMarkersOnTheCurveEnds();
     void liveResult_data();
     void liveResult();
+    void draggedBoundaryMovesResultAndMarkers();
     void addLabelThenClose();
     void labelPosition_data();
     void labelPosition();
@@ -141,6 +143,41 @@ void TestSlopeLabelWindow::liveResult()
     QCOMPARE(window->rightMarker->graphKey(), rightKey);
     window->leftMarker->updatePosition();
     QCOMPARE(window->decayLine->start->coords(), window->leftMarker->position->coords());
+    closeWindow(window);
+}
+
+// A real drag of the left boundary line through the chart's handlers.
+void TestSlopeLabelWindow::draggedBoundaryMovesResultAndMarkers()
+{
+    VorlixWorkbench* wb = m_wb->window;
+    wb->resize(1200, 800);
+    wb->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wb));
+    QCPGraph* curve = addDecay(wb, {1e20, 1e19, 1e17});
+    wb->setXRange(0, 100);
+    SlopeLabelWindow* window = openSlopeWindow(wb);
+    typeBoundaries(window, QStringLiteral("5"), QStringLiteral("90"));
+    QCOMPARE(window->realTimeResultLabel->text(), QStringLiteral("Decay Length: 6.667e+00 nm/decade"));
+
+    // Only the left line is selected, so only it moves.
+    curve->setSelection(QCPDataSelection());
+    QCPGraph* left = window->leftBoundaryLine;
+    left->setSelection(QCPDataSelection(left->data()->dataRange()));
+    wb->setAdvancedLockerChecked(false);
+    wb->setCurrentMode_to_mCurveShift();
+    QCustomPlot* plot = wb->getCustomPlot();
+    plot->replot();
+    const int y = qRound(plot->yAxis->coordToPixel(1e18));
+    drag(plot, QPoint(qRound(plot->xAxis->coordToPixel(5)), y),
+         QPoint(qRound(plot->xAxis->coordToPixel(15)), y), 4);
+
+    const double moved = window->getLeftBoundaryPos();
+    QVERIFY2(moved > 10 && moved < 20, qPrintable(QString::number(moved)));
+    QCOMPARE(window->leftBoundary_input->text(), QString::number(moved, 'g', 6));
+    QCOMPARE(window->realTimeResultLabel->text(), QStringLiteral("Decay Length: 5.000e+00 nm/decade"));
+    QCOMPARE(window->leftMarker->graphKey(), 20.0);
+    QCOMPARE(window->rightMarker->graphKey(), 30.0);
+    QCOMPARE(keysOf(curve), (QVector<double>{10, 20, 30}));
     closeWindow(window);
 }
 
