@@ -36,6 +36,7 @@ private slots:
     void retypingKeepsTheSelection();
     void closingLeavesTheChartAsBefore();
     void touchingPointIsAJunction();
+    void openedImplantProfile();
     void reopenedFromItsLabelReplaces();
     void replaceRefusals();
     void curveGoneMeanwhile();
@@ -370,6 +371,28 @@ void TestJunctionDepthWindow::touchingPointIsAJunction()
     QCOMPARE(tracers[0]->graphKey(), 100.0);
     QCOMPARE(readOut(window), QStringLiteral("Depth: 100.00 nm, Value: 1.00e+18"));
     closeWindow(window);
+}
+
+// A measured implant opened from its file: one junction on the falling flank.
+void TestJunctionDepthWindow::openedImplantProfile()
+{
+    VorlixWorkbench* wb = m_wb->window;
+    wb->openPaths({QStringLiteral(TESSALINE_TEST_DATA "/boron_implant_profile.txt")});
+    QCPGraph* curve = wb->getAllCurves().value(0);
+    QVERIFY(curve);
+    // As a click on its legend entry selects it.
+    wb->legendClickedGraph = curve;
+    wb->setCurveSelected(curve, true);
+    JunctionDepthWindow* window = openJunctionWindow(wb);
+    QVERIFY(window);
+    QCOMPARE(window->getJunctionCurve(), curve);
+    QCOMPARE(window->getJunctionDepthWidget()->getJunctionTracers().size(), 1);
+    QCOMPARE(readOut(window), QStringLiteral("Depth: 170.00 nm, Value: 1.12e+18"));
+    window->addLabelButton->click();
+    closeWindow(nullptr);
+    JunctionDepthLabel* label = junctionLabels(wb).value(0);
+    QVERIFY(label);
+    QCOMPARE(label->getTextItem()->text(), QStringLiteral("Xj ") + curve->name() + QStringLiteral(": 170.000nm\n"));
 }
 
 void TestJunctionDepthWindow::reopenedFromItsLabelReplaces()
