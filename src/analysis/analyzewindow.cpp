@@ -147,6 +147,25 @@ void AnalyzeWindow::switchToReplacing(Label* label, const QString& caption)
     fontSize_input->setText(QString::number(label->getFontSize()));
 }
 
+bool AnalyzeWindow::warnLabelGone(const QObject* label)
+{
+    if (label)
+        return false;
+    if (m_vorlix)
+        m_vorlix->showMsg(QStringLiteral("The label to replace is no longer on the chart."), QStringLiteral("Warning"));
+    return true;
+}
+
+bool AnalyzeWindow::warnCurveGone(const QCPGraph* curve)
+{
+    if (curve)
+        return false;
+    if (m_vorlix)
+        m_vorlix->showMsg(QStringLiteral("The curve of this window is no longer on the chart."),
+                          QStringLiteral("Warning"));
+    return true;
+}
+
 AnalyzeWindow::~AnalyzeWindow()
 {
     for (QHBoxLayout* row : {rangeLayout, chooseColorLayout, fontSizeAddArrowLayout, addLabelButtonLayout})

@@ -152,6 +152,11 @@ protected:
     // Replace mode for a label: the add button, captioned `caption`, now
     // replaces; the colour preview and the font size take the label's.
     void switchToReplacing(Label* label, const QString& caption);
+    // True, after a warning, when the label being replaced, respectively
+    // the window's curve, has left the chart meanwhile (the window stays
+    // open with what was typed).
+    bool warnLabelGone(const QObject* label);
+    bool warnCurveGone(const QCPGraph* curve);
 
 private:
     void moveBoundary(QPointer<QCPGraph>& line, QLineEdit* input, double pos);

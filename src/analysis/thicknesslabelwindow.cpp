@@ -66,11 +66,7 @@ void ThicknessLabelWindow::setFineTuningInterface_forLabel(ThicknessLabel* thick
     // A window that closed for want of a curve leaves the label alone.
     if (!thicknessLabel || !getGraph())
         return;
-    addLabelButton->setText(QStringLiteral("Replace Label"));
-    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
-    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()));
-    setColorPreview_widgetColor(thicknessLabel->getColor());
-    fontSize_input->setText(QString::number(thicknessLabel->getFontSize()));
+    switchToReplacing(thicknessLabel, QStringLiteral("Replace Label"));
     setLeftBoundary(thicknessLabel->getLeftBoundary());
     setRightBoundary(thicknessLabel->getRightBoundary());
     editedLabel = thicknessLabel;
@@ -108,11 +104,8 @@ void ThicknessLabelWindow::addLabelButton_clicked()
 void ThicknessLabelWindow::replaceLabelButton_clicked()
 {
     ThicknessLabel* label = editedLabel.data();
-    if (!label) {
-        vorlix()->showMsg(QStringLiteral("The label to replace is no longer on the chart."),
-                          QStringLiteral("Warning"));
+    if (warnLabelGone(label))
         return;
-    }
     // Lines dragged past each other still give a positive thickness.
     double left = 0;
     double right = 0;

@@ -135,12 +135,7 @@ void JunctionDepthWindow::addLabelButton_clicked()
     }
     QCPGraph* curve = getJunctionCurve();
     LabelManager* manager = vorlix()->getLabelManager();
-    if (!curve) {
-        vorlix()->showMsg(QStringLiteral("The curve of this window is no longer on the chart."),
-                          QStringLiteral("Warning"));
-        return;
-    }
-    if (!manager)
+    if (warnCurveGone(curve) || !manager)
         return;
     const int fontSize = getFontSizeInput();
     const QColor color = getPreviewColor();
@@ -178,11 +173,7 @@ void JunctionDepthWindow::setFineTuningInterface_forLabel(JunctionDepthLabel* ju
 {
     if (!junctionDepthLabel)
         return;
-    addLabelButton->setText(QStringLiteral("Replace Label"));
-    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
-    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()));
-    setColorPreview_widgetColor(junctionDepthLabel->getColor());
-    fontSize_input->setText(QString::number(junctionDepthLabel->getFontSize()));
+    switchToReplacing(junctionDepthLabel, QStringLiteral("Replace Label"));
     editedLabel = junctionDepthLabel;
 }
 
@@ -190,12 +181,8 @@ void JunctionDepthWindow::replaceLabelButton_clicked()
 {
     JunctionDepthLabel* label = editedLabel.data();
     QCPGraph* curve = getJunctionCurve();
-    if (!label || !curve) {
-        vorlix()->showMsg(!label ? QStringLiteral("The label to replace is no longer on the chart.")
-                                 : QStringLiteral("The curve of this window is no longer on the chart."),
-                          QStringLiteral("Warning"));
+    if (warnLabelGone(label) || warnCurveGone(curve))
         return;
-    }
     const QList<QCPItemTracer*> selected = junctionDepthWidget->getSelectedJunctionTracers();
     if (selected.isEmpty()) {
         vorlix()->showMsg(

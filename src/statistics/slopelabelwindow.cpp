@@ -163,12 +163,7 @@ void SlopeLabelWindow::addLabelButton_clicked()
     AnalyzeWindow::addLabelButton_clicked();
     QCPGraph* curve = getGraph();
     LabelManager* manager = vorlix()->getLabelManager();
-    if (!curve) {
-        vorlix()->showMsg(QStringLiteral("The curve of this window is no longer on the chart."),
-                          QStringLiteral("Warning"));
-        return;
-    }
-    if (!manager)
+    if (warnCurveGone(curve) || !manager)
         return;
     CurveInfoLabel* label = manager->createCurveInfoLabel(getLabelText(), QStringLiteral("slopeAnalysisLabel"));
     styleAndPlace(label, curve);
@@ -186,11 +181,7 @@ void SlopeLabelWindow::setFineTuningInterface_forLabel(CurveInfoLabel* label)
 {
     if (!label)
         return;
-    addLabelButton->setText(QStringLiteral("Replace Label"));
-    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
-    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()));
-    setColorPreview_widgetColor(label->getColor());
-    fontSize_input->setText(QString::number(label->getFontSize()));
+    switchToReplacing(label, QStringLiteral("Replace Label"));
     editedLabel = label;
 }
 
@@ -199,13 +190,8 @@ void SlopeLabelWindow::replaceLabelButton_clicked()
     qDebug() << "void SlopeLabelWindow::replaceLabelButton_clicked() { START";
     CurveInfoLabel* label = editedLabel.data();
     QCPGraph* curve = getGraph();
-    // Deleted meanwhile, or the curve left the chart: the window stays open.
-    if (!label || !curve) {
-        vorlix()->showMsg(!label ? QStringLiteral("The label to replace is no longer on the chart.")
-                                 : QStringLiteral("The curve of this window is no longer on the chart."),
-                          QStringLiteral("Warning"));
+    if (warnLabelGone(label) || warnCurveGone(curve))
         return;
-    }
     label->setText(getLabelText());
     styleAndPlace(label, curve);
     replot();
