@@ -15,6 +15,7 @@
 #include "interaction/referencelineset.h"
 #include "app/vorlixworkbench.h"
 #include "chart/xaxisunit.h"
+#include "labels/label.h"
 #include "statistics/tabdoseanalysiswindow.h"
 
 AnalyzeWindow::AnalyzeWindow(VorlixWorkbench* vorlix, const QString& title,
@@ -135,6 +136,15 @@ void AnalyzeWindow::removeBoundaryLine(QPointer<QCPGraph>& line)
     if (m_vorlix && m_vorlix->findGraph(line.data()))
         m_vorlix->deleteUnRemovable_ReferenceLine(line.data());
     line = nullptr;
+}
+
+void AnalyzeWindow::switchToReplacing(Label* label, const QString& caption)
+{
+    addLabelButton->setText(caption);
+    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
+    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()), Qt::UniqueConnection);
+    setColorPreview_widgetColor(label->getColor());
+    fontSize_input->setText(QString::number(label->getFontSize()));
 }
 
 AnalyzeWindow::~AnalyzeWindow()

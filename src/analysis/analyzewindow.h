@@ -149,6 +149,9 @@ protected:
     virtual void windowClosing();
     // Removes a line of this window from the chart (when it is still there).
     void removeBoundaryLine(QPointer<QCPGraph>& line);
+    // Replace mode for a label: the add button, captioned `caption`, now
+    // replaces; the colour preview and the font size take the label's.
+    void switchToReplacing(Label* label, const QString& caption);
 
 private:
     void moveBoundary(QPointer<QCPGraph>& line, QLineEdit* input, double pos);

@@ -421,11 +421,7 @@ void DoseAnalysisWindow::setFineTuningInterface_forLabel(CurveInfoLabel* curveIn
 {
     if (!curveInfoLabel)
         return;
-    addLabelButton->setText(QStringLiteral("Replace Label"));
-    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
-    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()), Qt::UniqueConnection);
-    setColorPreview_widgetColor(curveInfoLabel->getColor());
-    fontSize_input->setText(QString::number(curveInfoLabel->getFontSize()));
+    switchToReplacing(curveInfoLabel, QStringLiteral("Replace Label"));
     replacedCurveInfoLabel = curveInfoLabel;
 }
 

@@ -333,11 +333,7 @@ void DoseStatisticsWindow::setFineTuningInterface_forLabel(CurveInfoLabel* label
 {
     if (!label)
         return;
-    addLabelButton->setText(QStringLiteral("Replace Label"));
-    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
-    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()), Qt::UniqueConnection);
-    setColorPreview_widgetColor(label->getColor());
-    fontSize_input->setText(QString::number(label->getFontSize()));
+    switchToReplacing(label, QStringLiteral("Replace Label"));
     fineTuningLabel = label;
     doseResultsList = getDoseResultsList_byJsonObject(label->getLabelData());
 }

@@ -466,13 +466,9 @@ void RangeAnalysisWindow::setFineTuningInterface_forLabel(CurveInfoLabel* label)
         return;
     addItem_button->setEnabled(false);
     removeItem_button->setEnabled(false);
-    addLabelButton->setText(QStringLiteral("Replace Label1"));
+    switchToReplacing(label, QStringLiteral("Replace Label1"));
     addLabel2_button->setText(QStringLiteral("Replace Label2"));
-    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
-    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()), Qt::UniqueConnection);
-    setColorPreview_widgetColor(label->getColor());
     replacedCurveInfoLabel = label;
-    fontSize_input->setText(QString::number(label->getFontSize()));
     const double left = label->getBoundary(QStringLiteral("L"));
     const double right = label->getBoundary(QStringLiteral("R"));
     if (left != -1) {
