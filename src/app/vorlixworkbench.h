@@ -707,7 +707,6 @@ public slots:
     // The lists, the key-A state and the counters live in ArrowStore; these
     // slots keep the names that rework windows, the helper and the keys call.
     // Items, keys and colours (workbench_arrowitems.cpp).
-    QColor get_arrowSelectedColor_dependOnCurrentTheme();
     ArrowData* createArrowItem(double startX, double startY, double endX, double endY,
                                bool showImmediately = true, QString arrowId = QString());
     void haveArrowPointStickyOnCurveLine(ArrowData* arrowData, QCPGraph* startCurve, QCPGraph* endCurve);

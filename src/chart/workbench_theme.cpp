@@ -312,12 +312,6 @@ QColor VorlixWorkbench::get_arrowColorTransparent_dependOnCurrentTheme()
                                              : arrowColorTransparent_dark;
 }
 
-// Not used for arrow items: the range and dose windows mark their labels with it.
-QColor VorlixWorkbench::get_arrowSelectedColor_dependOnCurrentTheme()
-{
-    return uiTheme == QLatin1String("light") ? QColor(0, 0, 255) : QColor(255, 189, 46);
-}
-
 QPen VorlixWorkbench::get_arrowPen_dependOnCurrenTheme()
 {
     return QPen(get_arrowColor_dependOnCurrentTheme(), 2, Qt::SolidLine, Qt::SquareCap,
