@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QDebug>
+#include <cmath>
+#include <utility>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include "labels/textlabel.h"
 #include "numerics/curveinfo.h"
 #include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
 #include "statistics/doseresults.h"
 #include "statistics/dosestatisticswindow.h"
 #include "statistics/sdosewidget.h"
@@ -102,6 +105,9 @@ void DoseAnalysisWindow::renewBoundariesInput_byMouseDragging()
 QCPItemTracer* DoseAnalysisWindow::createRpTracer(QColor color)
 {
     auto* tracer = new QCPItemTracer(vorlix()->getCustomPlot());
+    // A marker of the window's, kept off the chart's item walks.
+    if (auto* plot = qobject_cast<TessalinePlot*>(vorlix()->getCustomPlot()))
+        plot->addOwnItem(tracer);
     tracer->setStyle(QCPItemTracer::tsCircle);
     tracer->setSize(11);
     tracer->setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));

@@ -149,8 +149,14 @@ void DoseStatisticsWindow::displayAllDoseLabelsCheckBox()
     QList<QMap<QString, QString>> fields;
     for (const QString& result : doseResultsList)
         fields.append(parseInfoStringToMap(result));
+    const QMap<QString, QString> units = parseInfoStringToMap(getMaxLengthDoseResult());
+    const QStringList unitCells{QString(), vorlix()->getXAxisUnit()->getUnit(QString()),
+                                units.value(QStringLiteral("Rp Unit")), units.value(QStringLiteral("Cp Unit")),
+                                units.value(QStringLiteral("Dose Unit"))};
+    // The units count for the widths too: "[atoms/cm3]" is longer than the
+    // values under it and would run into the next column.
     for (int c = 0; c < titles.size(); ++c) {
-        QStringList entries;
+        QStringList entries{unitCells.at(c)};
         for (const QMap<QString, QString>& map : fields)
             entries.append(map.value(titles.at(c)));
         columnWidths[c] = DoseStatisticsTable::columnWidth(titles.at(c), entries);
@@ -160,13 +166,9 @@ void DoseStatisticsWindow::displayAllDoseLabelsCheckBox()
     connect(all, SIGNAL(stateChanged(int)), this, SLOT(allCheckBox_stateChanged(int)));
     doseResultsLayout->addLayout(textRow(all, titles));
 
-    const QMap<QString, QString> units = parseInfoStringToMap(getMaxLengthDoseResult());
     auto* unitBox = new QCheckBox(this);
     unitBox->setEnabled(false);
-    doseResultsLayout->addLayout(textRow(unitBox, {QString(), vorlix()->getXAxisUnit()->getUnit(QString()),
-                                                   units.value(QStringLiteral("Rp Unit")),
-                                                   units.value(QStringLiteral("Cp Unit")),
-                                                   units.value(QStringLiteral("Dose Unit"))}));
+    doseResultsLayout->addLayout(textRow(unitBox, unitCells));
     for (const QMap<QString, QString>& map : fields) {
         auto* box = new QCheckBox(this);
         connect(box, SIGNAL(stateChanged(int)), this, SLOT(displaySDandRSD()));

@@ -12,7 +12,6 @@
 #include "labels/labelmanager.h"
 #include "labels/thicknesslabel.h"
 #include "support/chartfixtures.h"
-#include "support/markerfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -103,7 +102,7 @@ void TestThicknessLabelWindow::addsBetweenTheOpeningLines()
     window->fontSize_input->setText(QStringLiteral("12"));
     window->addLabelButton->click();
     QVERIFY(wb->thicknessLabelWindow.isNull());
-    closeWindow(nullptr);
+    closeAndDelete(nullptr);
     QVERIFY(window.isNull());
     QCOMPARE(wb->getCustomPlot()->graphCount(), graphs);
 
@@ -146,7 +145,7 @@ void TestThicknessLabelWindow::thicknessText()
     ThicknessLabelWindow* window = openThicknessWindow(wb);
     typeBoundaries(window, left, right);
     window->addLabelButton->click();
-    closeWindow(nullptr);
+    closeAndDelete(nullptr);
     ThicknessLabel* label = thicknessLabels(wb).value(0);
     QVERIFY(label);
     QCOMPARE(label->getTextItem()->text(), text);
@@ -175,7 +174,7 @@ void TestThicknessLabelWindow::replaceModeHidesAndRestoresTheLabel()
     // Closed without replacing: the label comes back as it was.
     window->close();
     QVERIFY(wb->thicknessLabelWindow.isNull());
-    closeWindow(nullptr);
+    closeAndDelete(nullptr);
     QVERIFY(window.isNull());
     QVERIFY(label->getTextItem()->visible());
     QCOMPARE(label->getTextItem()->text(), QStringLiteral("400nm"));
@@ -196,7 +195,7 @@ void TestThicknessLabelWindow::replaceWithSwappedLines()
     window->setColorPreview_widgetColor(QColor(10, 20, 30));
     window->addLabelButton->click();
     QVERIFY(wb->thicknessLabelWindow.isNull());
-    closeWindow(nullptr);
+    closeAndDelete(nullptr);
 
     QCOMPARE(thicknessLabels(wb), QList<ThicknessLabel*>{label});
     QCOMPARE(label->getLeftBoundary(), 200.0);
@@ -220,7 +219,7 @@ void TestThicknessLabelWindow::replaceWhenTheLabelIsGone()
     QCOMPARE(m_wb->prompter->lastMessage().text, QStringLiteral("The label to replace is no longer on the chart."));
     QVERIFY(window->isVisible());
     QVERIFY(thicknessLabels(wb).isEmpty());
-    closeWindow(window);
+    closeAndDelete(window);
 }
 
 void TestThicknessLabelWindow::withoutACurveItSaysSoAndCloses()
@@ -231,7 +230,7 @@ void TestThicknessLabelWindow::withoutACurveItSaysSoAndCloses()
     QCOMPARE(m_wb->prompter->lastMessage().text,
              QStringLiteral("Please choose a curve in legend \nbefore using thickness marker"));
     QCOMPARE(m_wb->prompter->lastMessage().title, QStringLiteral("Warning"));
-    closeWindow(nullptr);
+    closeAndDelete(nullptr);
     QVERIFY(window.isNull());
     QCOMPARE(wb->getCustomPlot()->graphCount(), graphs);
 }

@@ -4,7 +4,6 @@
 
 #include "app/vorlixworkbench.h"
 #include "support/chartfixtures.h"
-#include "support/markerfixtures.h"
 #include "support/workbenchtest.h"
 
 class TestMarkerItems : public WorkbenchTest

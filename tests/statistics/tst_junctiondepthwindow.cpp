@@ -16,7 +16,6 @@
 #include "statistics/junctiondepthwidget.h"
 #include "statistics/junctiondepthwindow.h"
 #include "support/chartfixtures.h"
-#include "support/markerfixtures.h"
 #include "support/mouseevents.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
@@ -124,7 +123,7 @@ void TestJunctionDepthWindow::opensOnTheDefaultConcentration()
     // Crossing in log10 of the values: 200 + 100 * log10(2e18 / 1e18) / log10(2e18 / 4e17).
     QVERIFY(qAbs(tracers[0]->graphKey() - 243.0677) < 1e-3);
     QCOMPARE(readOut(window), QStringLiteral("Depth: 200.00 nm, Value: 2.00e+18"));
-    closeWindow(window);
+    closeAndDelete(window);
 }
 
 void TestJunctionDepthWindow::curveOnY2StartsAtTheY2Centre()
@@ -137,7 +136,7 @@ void TestJunctionDepthWindow::curveOnY2StartsAtTheY2Centre()
     QCOMPARE(window->getJunctionDepthWidget()->concentration_input->text(),
              QString::number(wb->get_center_of_yAxis2(), 'e', 4));
     QCOMPARE(window->getJunctionDepthWidget()->getConcentrationLine()->valueAxis(), wb->getCustomPlot()->yAxis2);
-    closeWindow(window);
+    closeAndDelete(window);
 }
 
 void TestJunctionDepthWindow::addLabel_data()
@@ -166,7 +165,7 @@ void TestJunctionDepthWindow::addLabel()
     window->fontSize_input->setText(QStringLiteral("13"));
     window->addLabelButton->click();
     QVERIFY(wb->junctionDepthWindow.isNull());
-    closeWindow(nullptr);
+    closeAndDelete(nullptr);
 
     const QList<JunctionDepthLabel*> labels = junctionLabels(wb);
     QCOMPARE(labels.size(), 1);
@@ -201,7 +200,7 @@ void TestJunctionDepthWindow::noCrossingWarns()
     QCOMPARE(m_wb->prompter->lastMessage().title, QStringLiteral("Warning"));
     QVERIFY(window->isVisible());
     QVERIFY(junctionLabels(wb).isEmpty());
-    closeWindow(window);
+    closeAndDelete(window);
 }
 
 void TestJunctionDepthWindow::neighbourStepsStopAtTheEnds()
@@ -234,7 +233,7 @@ void TestJunctionDepthWindow::neighbourStepsStopAtTheEnds()
     QCOMPARE(row->getCurrentJunctionTracer(), tracers[1]);
     // The keys did not move the curve.
     QCOMPARE(keysOf(window->getJunctionCurve()), (QVector<double>{0, 100, 110, 200, 210, 300}));
-    closeWindow(window);
+    closeAndDelete(window);
 }
 
 void TestJunctionDepthWindow::mouseSelectsTheNearestCrossing()
@@ -261,7 +260,7 @@ void TestJunctionDepthWindow::mouseSelectsTheNearestCrossing()
     window->selectJunctionPoint_byMouse(&right);
     QCOMPARE(row->getCurrentJunctionTracer(), row->getJunctionTracers().last());
     QCOMPARE(readOut(window), QStringLiteral("Depth: 200.00 nm, Value: 1.00e+19"));
-    closeWindow(window);
+    closeAndDelete(window);
 }
 
 // The level line dragged down through the chart's handlers: the input
@@ -270,9 +269,7 @@ void TestJunctionDepthWindow::mouseSelectsTheNearestCrossing()
 void TestJunctionDepthWindow::draggedLevelLineRenewsOnRelease()
 {
     VorlixWorkbench* wb = m_wb->window;
-    wb->resize(1200, 800);
-    wb->show();
-    QVERIFY(QTest::qWaitForWindowExposed(wb));
+    QVERIFY(showForClicks(wb));
     QCPGraph* curve = addPlateau(wb);
     wb->setXRange(0, 300);
     JunctionDepthWindow* window = openJunctionWindow(wb);
@@ -304,7 +301,7 @@ void TestJunctionDepthWindow::draggedLevelLineRenewsOnRelease()
     QCOMPARE(row->getCurrentJunctionTracer(), tracers[0]);
     QCOMPARE(row->getSelectedJunctionTracers(), QList<QCPItemTracer*>{tracers[0]});
     QCOMPARE(keysOf(curve), (QVector<double>{0, 100, 110, 200, 210, 300}));
-    closeWindow(window);
+    closeAndDelete(window);
 }
 
 void TestJunctionDepthWindow::retypingKeepsTheSelection()
@@ -337,7 +334,7 @@ void TestJunctionDepthWindow::retypingKeepsTheSelection()
         it->value = 5e17;
     window->renewConcentrationInput_byConcentrationLine();
     QCOMPARE(row->concentration_input->text(), QStringLiteral("5.0000e+17"));
-    closeWindow(window);
+    closeAndDelete(window);
 }
 
 void TestJunctionDepthWindow::closingLeavesTheChartAsBefore()
@@ -355,7 +352,7 @@ void TestJunctionDepthWindow::closingLeavesTheChartAsBefore()
     QVERIFY(wb->junctionDepthWindow.isNull());
     QCOMPARE(plot->itemCount(), items);
     QCOMPARE(plot->graphCount(), graphs);
-    closeWindow(nullptr);
+    closeAndDelete(nullptr);
     QVERIFY(window.isNull());
     QCOMPARE(plot->itemCount(), items);
 }
@@ -370,7 +367,7 @@ void TestJunctionDepthWindow::touchingPointIsAJunction()
     QCOMPARE(tracers.size(), 1);
     QCOMPARE(tracers[0]->graphKey(), 100.0);
     QCOMPARE(readOut(window), QStringLiteral("Depth: 100.00 nm, Value: 1.00e+18"));
-    closeWindow(window);
+    closeAndDelete(window);
 }
 
 // A measured implant opened from its file: one junction on the falling flank.
@@ -389,7 +386,7 @@ void TestJunctionDepthWindow::openedImplantProfile()
     QCOMPARE(window->getJunctionDepthWidget()->getJunctionTracers().size(), 1);
     QCOMPARE(readOut(window), QStringLiteral("Depth: 170.00 nm, Value: 1.12e+18"));
     window->addLabelButton->click();
-    closeWindow(nullptr);
+    closeAndDelete(nullptr);
     JunctionDepthLabel* label = junctionLabels(wb).value(0);
     QVERIFY(label);
     QCOMPARE(label->getTextItem()->text(), QStringLiteral("Xj ") + curve->name() + QStringLiteral(": 170.000nm\n"));
@@ -403,7 +400,7 @@ void TestJunctionDepthWindow::reopenedFromItsLabelReplaces()
     typeConcentration(window, QStringLiteral("3e+18"));
     window->concentrationLine_checkBox->setChecked(true);
     window->addLabelButton->click();
-    closeWindow(nullptr);
+    closeAndDelete(nullptr);
     JunctionDepthLabel* label = junctionLabels(wb).value(0);
     QVERIFY(label);
     QCOMPARE(label->getJunctionDepth(), 200.0);
@@ -426,7 +423,7 @@ void TestJunctionDepthWindow::reopenedFromItsLabelReplaces()
     reopened->concentration_checkBox->setChecked(true);
     reopened->addLabelButton->click();
     QVERIFY(wb->junctionDepthWindow.isNull());
-    closeWindow(nullptr);
+    closeAndDelete(nullptr);
     QVERIFY(reopened.isNull());
     QCOMPARE(junctionLabels(wb), QList<JunctionDepthLabel*>{label});
     QCOMPARE(label->getJunctionDepth(), 110.0);
@@ -460,7 +457,7 @@ void TestJunctionDepthWindow::replaceRefusals()
     QCOMPARE(m_wb->prompter->lastMessage().text, QStringLiteral("The label to replace is no longer on the chart."));
     QVERIFY(window->isVisible());
     QVERIFY(junctionLabels(wb).isEmpty());
-    closeWindow(window);
+    closeAndDelete(window);
 }
 
 void TestJunctionDepthWindow::curveGoneMeanwhile()
@@ -478,7 +475,7 @@ void TestJunctionDepthWindow::curveGoneMeanwhile()
     typeConcentration(window, QStringLiteral("2e+18"));
     QVERIFY(window->getJunctionDepthWidget()->getJunctionTracers().isEmpty());
     const int graphs = wb->getCustomPlot()->graphCount();
-    closeWindow(window);
+    closeAndDelete(window);
     QCOMPARE(wb->getCustomPlot()->graphCount(), graphs - 1);
 }
 

@@ -14,7 +14,6 @@
 #include "statistics/junctiondepthwindow.h"
 #include "statistics/slopelabelwindow.h"
 #include "support/chartfixtures.h"
-#include "support/markerfixtures.h"
 #include "support/mouseevents.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
@@ -100,7 +99,7 @@ void TestSlopeLabelWindow::opensWithMarkersOnTheCurveEnds()
     QCOMPARE(window->leftMarker->pen().color(), QColor(0, 0, 255));
     QCOMPARE(window->decayLine->start->coords(), QPointF(10, 1e20));
     QCOMPARE(window->decayLine->end->coords(), QPointF(30, 1e18));
-    closeWindow(window);
+    closeAndDelete(window);
 }
 
 void TestSlopeLabelWindow::liveResult_data()
@@ -143,16 +142,14 @@ void TestSlopeLabelWindow::liveResult()
     QCOMPARE(window->rightMarker->graphKey(), rightKey);
     window->leftMarker->updatePosition();
     QCOMPARE(window->decayLine->start->coords(), window->leftMarker->position->coords());
-    closeWindow(window);
+    closeAndDelete(window);
 }
 
 // A real drag of the left boundary line through the chart's handlers.
 void TestSlopeLabelWindow::draggedBoundaryMovesResultAndMarkers()
 {
     VorlixWorkbench* wb = m_wb->window;
-    wb->resize(1200, 800);
-    wb->show();
-    QVERIFY(QTest::qWaitForWindowExposed(wb));
+    QVERIFY(showForClicks(wb));
     QCPGraph* curve = addDecay(wb, {1e20, 1e19, 1e17});
     wb->setXRange(0, 100);
     SlopeLabelWindow* window = openSlopeWindow(wb);
@@ -178,7 +175,7 @@ void TestSlopeLabelWindow::draggedBoundaryMovesResultAndMarkers()
     QCOMPARE(window->leftMarker->graphKey(), 20.0);
     QCOMPARE(window->rightMarker->graphKey(), 30.0);
     QCOMPARE(keysOf(curve), (QVector<double>{10, 20, 30}));
-    closeWindow(window);
+    closeAndDelete(window);
 }
 
 void TestSlopeLabelWindow::addLabelThenClose()
@@ -252,7 +249,7 @@ void TestSlopeLabelWindow::labelPosition()
     QCOMPARE(label->getValueAxis(), onY2 ? wb->getCustomPlot()->yAxis2 : wb->getCustomPlot()->yAxis);
     // The decay length itself still uses both boundaries.
     QVERIFY(label->getLabelInfo().contains(QStringLiteral("Decay Length: 1.000e+01 nm/decade")));
-    closeWindow(nullptr);
+    closeAndDelete(nullptr);
 }
 
 void TestSlopeLabelWindow::reopenedFromItsLabelReplaces()
@@ -264,7 +261,7 @@ void TestSlopeLabelWindow::reopenedFromItsLabelReplaces()
     window->setColorPreview_widgetColor(QColor(0, 128, 0));
     window->fontSize_input->setText(QStringLiteral("12"));
     window->addLabelButton->click();
-    closeWindow(nullptr);
+    closeAndDelete(nullptr);
     CurveInfoLabel* label = slopeLabels(wb).value(0);
     QVERIFY(label);
 
@@ -282,7 +279,7 @@ void TestSlopeLabelWindow::reopenedFromItsLabelReplaces()
     reopened->fontSize_input->setText(QStringLiteral("16"));
     reopened->addLabelButton->click();
     QVERIFY(wb->slopeLabelWindow.isNull());
-    closeWindow(nullptr);
+    closeAndDelete(nullptr);
     QVERIFY(reopened.isNull());
     // The same label, rewritten; no second one.
     QCOMPARE(slopeLabels(wb), QList<CurveInfoLabel*>{label});
@@ -308,7 +305,7 @@ void TestSlopeLabelWindow::replaceWhenTheLabelIsGone()
     QCOMPARE(m_wb->prompter->lastMessage().title, QStringLiteral("Warning"));
     QVERIFY(window->isVisible());
     QVERIFY(slopeLabels(wb).isEmpty());
-    closeWindow(window);
+    closeAndDelete(window);
 }
 
 void TestSlopeLabelWindow::markerActionsRefuse_data()
