@@ -22,14 +22,14 @@ QString verticalAlignFailure(const char* what)
 // Moves the curve's keys through the stretch. Refused, leaving the curve as
 // it was, when a key that was a number would not be one after. The stretch
 // keeps the key order, so the keys are rewritten in place unless rounding
-// has made two of them meet.
-bool applyKnotStretch(QCPGraph* curve, const KnotStretch& stretch)
+// has made two of them meet. `keys` is scratch room, reused from curve to curve.
+bool applyKnotStretch(QCPGraph* curve, const KnotStretch& stretch, QVector<double>& keys)
 {
     QCPGraphDataContainer& data = *curve->data();
     const int n = data.size();
     if (n == 0)
         return true;
-    QVector<double> keys(n);
+    keys.resize(n);
     const auto points = data.constBegin();
     for (int i = 0; i < n; ++i)
         keys[i] = points[i].key;
@@ -104,9 +104,10 @@ void VorlixWorkbench::factorListAlign(QCPGraph* graph, QList<double>* verticalLi
         curves = getGroupedGraphs_byGroupId_obj(getGroupId(graph));
     if (curves.isEmpty())
         curves = {graph};
+    QVector<double> keys;
     for (QCPGraph* curve : curves)
         if (curve && !isProtectedCurve(curve))
-            applyKnotStretch(curve, stretch);
+            applyKnotStretch(curve, stretch, keys);
     chartRedraw();
 }
 
@@ -141,8 +142,19 @@ QList<double>* VorlixWorkbench::extendPosList_byAverageWidth(QList<double>* list
 }
 
 namespace {
-const char* const crossCountMismatch = "srcCurve & desCurve crossData_posX_List.count() mismatch";
+// The cross-point alignments end alike: equal numbers of crossings, then the
+// group stretched so that the source's crossings land on the destination's.
+QString alignCrossings(VorlixWorkbench* wb, QCPGraph* srcCurve, QList<double>* srcCrossings,
+                       QCPGraph* desCurve, QList<double>* desCrossings)
+{
+    if (srcCrossings->size() != desCrossings->size())
+        return QStringLiteral("srcCurve & desCurve crossData_posX_List.count() mismatch");
+    const QString result = wb->verticalList_align(srcCurve, srcCrossings, desCurve, desCrossings,
+                                                  QStringLiteral("group align"));
+    wb->replot();
+    return result;
 }
+} // namespace
 
 QString VorlixWorkbench::doAverageHorizon_crossPointsAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
@@ -155,12 +167,7 @@ QString VorlixWorkbench::doAverageHorizon_crossPointsAlign(QCPGraph* srcCurve, Q
         getCrossPoints_posX_List(srcCurve, getCurveAverage(srcCurve, -1e20, 1e20), 0, 1e20));
     const std::unique_ptr<QList<double>> desCrossings(
         getCrossPoints_posX_List(desCurve, getCurveAverage(desCurve, -1e20, 1e20), 0, 1e20));
-    if (srcCrossings->size() != desCrossings->size())
-        return QLatin1String(crossCountMismatch);
-    const QString result = verticalList_align(srcCurve, srcCrossings.get(), desCurve,
-                                              desCrossings.get(), QStringLiteral("group align"));
-    replot();
-    return result;
+    return alignCrossings(this, srcCurve, srcCrossings.get(), desCurve, desCrossings.get());
 }
 
 QString VorlixWorkbench::doAverageHorizon_crossPointsAlign_byIn2(QCPGraph* srcCurve,
@@ -182,10 +189,5 @@ QString VorlixWorkbench::doAverageHorizon_crossPointsAlign_byIn2(QCPGraph* srcCu
         getCrossPoints_posX_List(srcCurve, level, left, right));
     const std::unique_ptr<QList<double>> desCrossings(
         getCrossPoints_posX_List(desCurve, level, left, right));
-    if (srcCrossings->size() != desCrossings->size())
-        return QLatin1String(crossCountMismatch);
-    const QString result = verticalList_align(srcCurve, srcCrossings.get(), desCurve,
-                                              desCrossings.get(), QStringLiteral("group align"));
-    replot();
-    return result;
+    return alignCrossings(this, srcCurve, srcCrossings.get(), desCurve, desCrossings.get());
 }

@@ -57,12 +57,7 @@ int bestIndexBetween(const CurveView& view, double start, double end, Better bet
 double CurveSampling::interpolationYPos(double x1, double y1, double x2, double y2, double x,
                                         bool yLog)
 {
-    if (yLog) {
-        y1 = std::log10(y1);
-        y2 = std::log10(y2);
-    }
-    const double y = y1 + (y2 - y1) * (x - x1) / (x2 - x1);
-    return yLog ? std::pow(10.0, y) : y;
+    return SMath::getInterpolation_yPos({x1, y1}, {x2, y2}, x, false, yLog);
 }
 
 double CurveSampling::slope(double k1, double v1, double k2, double v2, bool valueLog)

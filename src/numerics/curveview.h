@@ -28,6 +28,12 @@ public:
         return view;
     }
 
+    // A view of temporary vectors would outlive them.
+    static CurveView ofVectors(QVector<double>&&, const QVector<double>&, bool = false,
+                               bool = false) = delete;
+    static CurveView ofVectors(const QVector<double>&, QVector<double>&&, bool = false,
+                               bool = false) = delete;
+
     template <class P>
     static CurveView ofPoints(const P* points, int count, bool xLog = false, bool yLog = false)
     {
