@@ -596,7 +596,6 @@ public slots:
     double QPeakListAvg(QList<QCPGraphData> peakList);
     QList<double> getSlopeVariety(QList<QCPGraphData> threePointData, bool isValueInLogAxis);
     int binarySearchNearest(QList<double>* list, double key);
-    int binarySearchNearest(QList<double> list, double key);
     QCPGraphData binarySearchNearestQCPData(QCPGraph* graph, double key);
     QList<QCPGraphData> binarySearchNearestInterval(QCPGraph* graph, double key);
     double firstRightPoint_CurveDataPos(QCPGraph* graph, double x);

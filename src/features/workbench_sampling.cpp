@@ -79,11 +79,6 @@ int VorlixWorkbench::binarySearchNearest(QList<double>* list, double key)
     return list ? CurveSampling::nearestIndex(list->toVector(), key) : -1;
 }
 
-int VorlixWorkbench::binarySearchNearest(QList<double> list, double key)
-{
-    return CurveSampling::nearestIndex(list.toVector(), key);
-}
-
 QCPGraphData VorlixWorkbench::binarySearchNearestQCPData(QCPGraph* graph, double key)
 {
     if (!graph)

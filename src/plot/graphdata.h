@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include "numerics/curveview.h"
+#include "numerics/numericpoint.h"
 #include "plot/chartwidget.h"
 
 // Curve data of the chart: one point per key, the later point winning where
@@ -14,6 +15,7 @@
 void setGraphData(QCPGraph* graph, const QVector<double>& keys, const QVector<double>& values);
 // The same from points; the vector is taken over.
 void setGraphPoints(QCPGraph* graph, QVector<QCPGraphData> points);
+void setGraphPoints(QCPGraph* graph, const NumericPoints& points);
 // The points in key order with one point per key, the later one of equal keys kept.
 QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points);
 

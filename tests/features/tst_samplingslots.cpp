@@ -101,7 +101,7 @@ void TestSamplingSlots::searchesOnTheChartsPoints()
     QList<double> list{1, 2, 3, 4};
     QCOMPARE(wb()->binarySearchNearest(&list, 2.5), 1);
     QCOMPARE(wb()->binarySearchNearest(&list, 2.6), 2);
-    QCOMPARE(wb()->binarySearchNearest(static_cast<QList<double>*>(nullptr), 2.6), -1);
+    QCOMPARE(wb()->binarySearchNearest(nullptr, 2.6), -1);
 }
 
 void TestSamplingSlots::pointsBesideALine()

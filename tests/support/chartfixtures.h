@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QEvent>
+#include <QObject>
 #include <QStringList>
 #include <QVector>
 
@@ -27,3 +29,25 @@ QStringList labelTexts(VorlixWorkbench* wb);
 
 // The note of every snapshot on the undo stack, oldest first.
 QStringList stackNotes(VorlixWorkbench* wb);
+
+// Counts the objects that join a chart (graphs, working copies, items,
+// legend entries) while it lives, even those removed again before the end.
+class ChartAdditions : public QObject
+{
+public:
+    explicit ChartAdditions(QObject* chart) : m_chart(chart) { chart->installEventFilter(this); }
+    ~ChartAdditions() override { m_chart->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_chart && event->type() == QEvent::ChildAdded)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QObject* m_chart;
+    int m_count = 0;
+};
