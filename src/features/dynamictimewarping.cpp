@@ -5,7 +5,13 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <new>
+#include <cstdlib>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace {
 constexpr double warpInfinity = std::numeric_limits<double>::infinity();
@@ -40,8 +46,9 @@ WarpSequence warpSequence(int n, KeyAt keyAt, ValueAt valueAt, double keyScale, 
 }
 
 // Builds the step table column by column with two rolling cost columns.
-// cost.column(j) gives the local cost of each element i of the first
-// sequence against element j of the second.
+// cost.fillColumn(j, first, count, out) gives the local costs of elements
+// first .. first + count - 1 of the first sequence against element j of the
+// second.
 template <class Cost>
 DynamicTimeWarping::Table warpTable(int n, int m, double cellLimit, Cost cost)
 {
@@ -55,36 +62,56 @@ DynamicTimeWarping::Table warpTable(int n, int m, double cellLimit, Cost cost)
         table.refused = true;
         return table;
     }
-    table.steps.resize(int(cells));
-    std::vector<double> previous(n + 1, warpInfinity), current(n + 1, warpInfinity);
-    previous[0] = 0.0;
+    table.steps.allocate(std::size_t(cells));
     std::uint8_t* steps = table.steps.data();
-    for (int j = 1; j <= m; ++j) {
-        current[0] = warpInfinity;
-        std::uint8_t* column = steps + std::ptrdiff_t(j - 1) * n;
-        const auto columnCost = cost.column(j - 1);
-        for (int i = 1; i <= n; ++i) {
-            const double left = previous[i], down = current[i - 1], diagonal = previous[i - 1];
-            double best = warpInfinity;
-            std::uint8_t step = DynamicTimeWarping::NoStep;
-            if (left < best) {
-                best = left;
-                step = DynamicTimeWarping::Left;
+    // The rows go in strips, each walked across every column, so that the
+    // column of costs being built stays in the fastest cache whatever the
+    // curves' lengths. boundary[j] carries D[last row of the strip above][j].
+    constexpr int stripRows = 512;
+    std::vector<double> boundary(std::size_t(m) + 1, warpInfinity);
+    boundary[0] = 0.0;
+    std::vector<double> column(stripRows);
+    std::vector<double> costs(stripRows);
+    for (int i0 = 1; i0 <= n; i0 += stripRows) {
+        const int rows = std::min(stripRows, n - i0 + 1);
+        std::fill(column.begin(), column.begin() + rows, warpInfinity); // D[i][0]
+        double diagonalTop = boundary[0];
+        boundary[0] = warpInfinity; // D[i0 + rows - 1][0] for the strip below
+        for (int j = 1; j <= m; ++j) {
+            cost.fillColumn(j - 1, i0 - 1, rows, costs.data());
+            std::uint8_t* out = steps + std::ptrdiff_t(j - 1) * n + (i0 - 1);
+            double down = boundary[j];
+            double diagonal = diagonalTop;
+            diagonalTop = boundary[j];
+            double* col = column.data();
+            const double* c = costs.data();
+            for (int k = 0; k < rows; ++k) {
+                const double left = col[k];
+                // Strictly lower wins, in the order left, down, diagonal:
+                // ties keep the earlier step; no number never wins.
+                double best = warpInfinity;
+                std::uint8_t step = DynamicTimeWarping::NoStep;
+                if (left < best) {
+                    best = left;
+                    step = DynamicTimeWarping::Left;
+                }
+                if (down < best) {
+                    best = down;
+                    step = DynamicTimeWarping::Down;
+                }
+                if (diagonal < best) {
+                    best = diagonal;
+                    step = DynamicTimeWarping::Diagonal;
+                }
+                down = best + c[k];
+                diagonal = left;
+                col[k] = down;
+                out[k] = step;
             }
-            if (down < best) {
-                best = down;
-                step = DynamicTimeWarping::Down;
-            }
-            if (diagonal < best) {
-                best = diagonal;
-                step = DynamicTimeWarping::Diagonal;
-            }
-            current[i] = best + columnCost(i - 1);
-            column[i - 1] = step;
+            boundary[j] = down;
         }
-        std::swap(previous, current);
     }
-    table.totalCost = previous[n];
+    table.totalCost = boundary[m];
     return table;
 }
 
@@ -93,15 +120,15 @@ struct PlaneCost
 {
     const WarpSequence& a;
     const WarpSequence& b;
-    auto column(int j) const
+    void fillColumn(int j, int first, int n, double* out) const
     {
         const double bx = b.x[j], by = b.y[j];
-        const double* ax = a.x.data();
-        const double* ay = a.y.data();
-        return [=](int i) {
+        const double* ax = a.x.data() + first;
+        const double* ay = a.y.data() + first;
+        for (int i = 0; i < n; ++i) {
             const double dx = ax[i] - bx, dy = ay[i] - by;
-            return std::sqrt(dx * dx + dy * dy);
-        };
+            out[i] = std::sqrt(dx * dx + dy * dy);
+        }
     }
 };
 
@@ -109,11 +136,12 @@ struct AbsoluteCost
 {
     const QVector<double>& a;
     const QVector<double>& b;
-    auto column(int j) const
+    void fillColumn(int j, int first, int n, double* out) const
     {
         const double bj = b[j];
-        const double* ai = a.constData();
-        return [=](int i) { return std::abs(ai[i] - bj); };
+        const double* ai = a.constData() + first;
+        for (int i = 0; i < n; ++i)
+            out[i] = std::abs(ai[i] - bj);
     }
 };
 
@@ -159,6 +187,38 @@ DynamicTimeWarping::Path walkBack(int n, int m, StepAt stepAt)
     return path;
 }
 } // namespace
+
+// --- The step buffer ---
+
+void DynamicTimeWarping::StepBuffer::allocate(std::size_t cells)
+{
+    m_data.reset();
+    m_size = 0;
+    if (cells == 0)
+        return;
+    constexpr std::size_t largePage = std::size_t(2) << 20;
+    void* memory = nullptr;
+    const std::size_t bytes = (cells + largePage - 1) / largePage * largePage;
+    if (cells >= largePage) {
+        if (posix_memalign(&memory, largePage, bytes) != 0)
+            memory = nullptr;
+#ifdef MADV_HUGEPAGE
+        if (memory)
+            madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+    }
+    if (!memory)
+        memory = std::malloc(cells);
+    if (!memory)
+        throw std::bad_alloc();
+    m_data.reset(static_cast<std::uint8_t*>(memory));
+    m_size = cells;
+}
+
+void DynamicTimeWarping::StepBuffer::Free::operator()(std::uint8_t* p) const
+{
+    std::free(p);
+}
 
 // --- Local costs ---
 

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QVarLengthArray>
 #include <QVector>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "numerics/curveview.h"
 
@@ -30,6 +32,27 @@ public:
     // only for inputs up to this many cells.
     static constexpr double textTableCellLimit = 4e6;
 
+    // The step codes of a table: one byte per cell, not cleared (every
+    // cell is written), on large pages where the system offers them, since
+    // touching a large table page by page costs more than filling it.
+    class StepBuffer
+    {
+    public:
+        void allocate(std::size_t cells);
+        std::uint8_t* data() { return m_data.get(); }
+        const std::uint8_t* data() const { return m_data.get(); }
+        std::size_t size() const { return m_size; }
+        bool isEmpty() const { return m_size == 0; }
+
+    private:
+        struct Free
+        {
+            void operator()(std::uint8_t* p) const;
+        };
+        std::unique_ptr<std::uint8_t, Free> m_data;
+        std::size_t m_size = 0;
+    };
+
     struct Table
     {
         int rows = 0;    // n
@@ -37,9 +60,12 @@ public:
         bool refused = false;
         double totalCost = 0.0; // the cost of [n][m]
         // The step of cell [i][j], i and j from 1, column by column.
-        QVector<std::uint8_t> steps;
+        StepBuffer steps;
 
-        Step stepAt(int i, int j) const { return Step(steps[(j - 1) * rows + (i - 1)]); }
+        Step stepAt(int i, int j) const
+        {
+            return Step(steps.data()[std::ptrdiff_t(j - 1) * rows + (i - 1)]);
+        }
         double cells() const { return double(rows) * double(columns); }
     };
 

@@ -3,7 +3,10 @@
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 #include "features/backgroundadjustment.h"
 #include "numerics/curvesampling.h"
@@ -22,6 +25,35 @@ inline double peakLevel(double value, bool yLog)
 
 // The angle below which a point counts as a corner of an edge.
 constexpr double cornerAngle = 160.0;
+
+// Sorts values that are all above 1 (so positive and finite or +inf) by a
+// radix sort of their bits, which order like the values: the first-counts
+// level sorts half of every long curve, and a comparison sort was most of
+// the peak search's time.
+void sortValuesAboveOne(QVector<double>& values)
+{
+    const int n = values.size();
+    if (n < 256) {
+        std::sort(values.begin(), values.end());
+        return;
+    }
+    std::vector<std::uint64_t> a(n), b(n);
+    std::memcpy(a.data(), values.constData(), sizeof(double) * std::size_t(n));
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::size_t count[257] = {};
+        for (int i = 0; i < n; ++i)
+            ++count[((a[i] >> shift) & 0xFF) + 1];
+        // A digit that all values share leaves the order as it is.
+        if (count[((a[0] >> shift) & 0xFF) + 1] == std::size_t(n))
+            continue;
+        for (int d = 0; d < 256; ++d)
+            count[d + 1] += count[d];
+        for (int i = 0; i < n; ++i)
+            b[count[(a[i] >> shift) & 0xFF]++] = a[i];
+        a.swap(b);
+    }
+    std::memcpy(values.data(), a.data(), sizeof(double) * std::size_t(n));
+}
 } // namespace
 
 // --- Thresholds ---
@@ -74,7 +106,7 @@ double PeakFinders::firstCountsLevel(const CurveView& view)
         if (v != floorValue && v > 1)
             back.append(v);
     }
-    std::sort(back.begin(), back.end());
+    sortValuesAboveOne(back);
     double level = -1;
     int bestCount = 0;
     for (int i = 0; i < back.size();) {

@@ -82,6 +82,11 @@ void TestPeakFinders::firstCountsLevel_data()
     QTest::newRow("the front half does not count")
         << QVector<double>{1, 9, 9, 9, 9, 3, 3, 3, 2, 2} << 3.0;
     QTest::newRow("only ones") << QVector<double>{5, 5, 5, 1, 1, 1} << -1.0;
+    // A long back half: 7.5 and 2500 equally frequent, the smaller wins.
+    QVector<double> longCurve(300, 9.0);
+    for (int i = 0; i < 300; ++i)
+        longCurve.append(i < 120 ? 7.5 : (i < 240 ? 2.5e3 : (i < 290 ? 3 : 1e17)));
+    QTest::newRow("a long curve") << longCurve << 7.5;
     QTest::newRow("only the floor") << QVector<double>{9, 4, 4, 4} << -1.0;
 }
 
