@@ -554,7 +554,11 @@ private:
 
 public slots:
 
-    // ===== Chart interaction: handlers (least form) =====
+    // ===== Chart interaction: mouse handlers and the data-point editor (src/interaction) =====
+    // The chart's signals reach the handlers in the order the constructor
+    // connects them (workbench_handlers.cpp, workbench_chartclicks.cpp). The
+    // drag state is InteractionState's, its arithmetic DragStep's, and
+    // DragCompanions tells the windows, labels and offset curves.
     void itemClick(QCPAbstractItem* item, QMouseEvent* event);
     void itemDoubleClick(QCPAbstractItem* item, QMouseEvent* event);
     void mousePress(QMouseEvent* event);
@@ -574,6 +578,28 @@ public slots:
     void legendClickedRecord_forAdjustBG(QCPLegend* legend, QCPAbstractLegendItem* item,
                                          QMouseEvent* event);
     void contextMenuRequest(QPoint pos);
+    // The last mouse position on the x, Y1 and Y2 axes.
+    double getMouse_X_pos();
+    double getMouse_Y1_pos();
+    double getMouse_Y2_pos();
+    // A click on a chart item: a selectable item (with the whole label it
+    // belongs to) changes its selection.
+    void normalItemClick(QCPAbstractItem* item);
+    bool isMouseHoveringLegend(QMouseEvent* event);
+
+    // The data-point editor (workbench_datapoint.cpp): the red point marks the
+    // one point of one curve that drags and keys move.
+    void mPointEntry(QCPGraph* graph, double pos);
+    bool mPointModeChecking(QCPGraph* graph);
+    void on_pushButton_Get_point_clicked();
+    void renew_mPointInfo(double x, double y);
+    void shiftPoint(double x, double y);
+    void shift_LegendClickedPoint_Left();
+    void shift_LegendClickedPoint_Right();
+    void shift_LegendClickedPoint_Up();
+    void shift_LegendClickedPoint_Down();
+    void mPointTracerOff();
+    void selected_mPointOff();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -1224,9 +1250,6 @@ public slots:
     void duplicate_a_Graph_from_contextMenu();
     void showSwitchGraphDialog();
 
-    // The red point's tracer off (src/interaction/workbench_handlers.cpp).
-    void mPointTracerOff();
-
 public:
     // The only selected curve when the axis lock was last reset; compared, never read.
     QCPGraph* lastSingleSelectedCurve = nullptr;
@@ -1269,6 +1292,8 @@ public slots:
     QPen get_arrowPenTransparent_dependOnCurrenTheme();
     QColor get_arrowColor_dependOnCurrentTheme();
     QColor get_arrowColorTransparent_dependOnCurrentTheme();
+    // The selected colour of the analysis windows' arrow labels.
+    QColor get_arrowSelectedColor_dependOnCurrentTheme();
 
     // Curve colour and highlight (workbench_colors.cpp)
     void setColorOperation(QCPGraph* graph, QColor color);
@@ -1697,6 +1722,7 @@ private:
     // The curve condition of the marker openers; shows the refusal itself.
     bool markerCurveChosen();
     bool selectedCurvesChosen();
+    QList<QCPGraph*> selectedAnalysisCurves();
     void openManual(const QString& fileName);
     template <typename Window> void restoreTitled(Window* window, const QJsonObject& object);
 
@@ -1892,10 +1918,6 @@ public slots:
     void on_actionDiscard_Overlapped_toggled(bool checked);
     void extendCurve_byShortCutKey_E();
     QString doReplace_and_Merge(QCPGraph* inputCurve_1, QCPGraph* inputCurve_2);
-
-    // Least forms of the red point (src/interaction/workbench_splitline.cpp).
-    void on_pushButton_Get_point_clicked();
-    void mPointEntry(QCPGraph* graph, double x);
 
 public:
     // The copies of the selected curves' points taken on entering math mode.
