@@ -94,8 +94,9 @@ QCPGraph* VorlixWorkbench::apply_Formulation_to_adjust_C_Background(QCPGraph* cu
     return curve;
 }
 
-QString VorlixWorkbench::get_C_adjustment_factor_and_constant(QCPGraph* srcCurve,
-                                                              QCPGraph* desCurve)
+namespace {
+// The refusal of two curves whose names do not hold "C"; empty when both do.
+QString carbonCurvesRefusal(const QCPGraph* srcCurve, const QCPGraph* desCurve)
 {
     if (!srcCurve)
         return QStringLiteral("cannot find srcCurve");
@@ -105,23 +106,45 @@ QString VorlixWorkbench::get_C_adjustment_factor_and_constant(QCPGraph* srcCurve
         return QStringLiteral("srcCurve is not C");
     if (!desCurve->name().contains(QLatin1String("C")))
         return QStringLiteral("desCurve is not C");
-    const NumericPoints before = curvePoints(srcCurve);
+    return QString();
+}
+
+// Fits the test curve onto the reference and keeps the combined formula;
+// "done" or the failure text, the curve unchanged on a failure.
+QString fitBackgroundOnto(QCPGraph* test, QCPGraph* reference, const QString& element,
+                          AlignmentTuning& tuning)
+{
+    const NumericPoints before = curvePoints(test);
     NumericPoints fitted = before;
     const BackgroundAdjustment::Fit fit =
-        BackgroundAdjustment::fitBackground(fitted, curveView(desCurve));
+        BackgroundAdjustment::fitBackground(fitted, curveView(reference));
+    qDebug() << "C_Test_Avg: " << fit.sourceAverage << "C_Old_Avg: " << fit.referenceAverage;
     if (fit.status == BackgroundAdjustment::Fit::SourceTooShort)
-        return carbonTooShort(QStringLiteral("C"));
+        return carbonTooShort(element);
+    // A reference without a level there would turn every value into no number.
     if (fit.status == BackgroundAdjustment::Fit::ReferenceTooShort)
-        return QStringLiteral("fail__ ") + desCurve->name() +
+        return QStringLiteral("fail__ ") + reference->name() +
                QStringLiteral(" has no level after depth 180");
-    if (!installBackgroundValues(srcCurve, before, fitted))
-        return QStringLiteral("fail__ the carbon fit would leave values that are no numbers");
-    AlignmentTuning& tuning = featureAlignment().tuning;
+    if (!installBackgroundValues(test, before, fitted))
+        return QStringLiteral("fail__ the background fit would leave values that are no numbers");
+    qDebug() << "f1: " << fit.firstStretch << "f2: " << fit.secondStretch;
     tuning.C_adjustment_factor = fit.factor;
     tuning.C_adjustment_constant = fit.constant;
     qDebug() << "shold_factor: " << fit.factor << "shold_constant: " << fit.constant;
-    replot();
     return QStringLiteral("done");
+}
+} // namespace
+
+QString VorlixWorkbench::get_C_adjustment_factor_and_constant(QCPGraph* srcCurve,
+                                                              QCPGraph* desCurve)
+{
+    const QString refusal = carbonCurvesRefusal(srcCurve, desCurve);
+    if (!refusal.isEmpty())
+        return refusal;
+    const QString result =
+        fitBackgroundOnto(srcCurve, desCurve, QStringLiteral("C"), featureAlignment().tuning);
+    replot();
+    return result;
 }
 
 QString VorlixWorkbench::get_C_adjustment_factor_and_constant(QCPGraph* srcCurve,
@@ -136,24 +159,10 @@ QString VorlixWorkbench::get_C_adjustment_factor_and_constant(QCPGraph* srcCurve
         return QStringLiteral("srcCurve is not ") + elementName;
     if (!desCurve->name().startsWith(elementName))
         return QStringLiteral("desCurve is not ") + elementName;
-    const NumericPoints before = curvePoints(srcCurve);
-    NumericPoints fitted = before;
-    const BackgroundAdjustment::Fit fit =
-        BackgroundAdjustment::fitBackground(fitted, curveView(desCurve));
-    qDebug() << "C_Test_Avg: " << fit.sourceAverage << "C_Old_Avg: " << fit.referenceAverage;
-    if (fit.status == BackgroundAdjustment::Fit::SourceTooShort)
-        return carbonTooShort(elementName);
-    if (fit.status == BackgroundAdjustment::Fit::ReferenceTooShort)
-        return QStringLiteral("fail__ ") + desCurve->name() +
-               QStringLiteral(" has no level after depth 180");
-    if (!installBackgroundValues(srcCurve, before, fitted))
-        return QStringLiteral("fail__ the background fit would leave values that are no numbers");
-    qDebug() << "f1: " << fit.firstStretch << "f2: " << fit.secondStretch;
-    AlignmentTuning& tuning = featureAlignment().tuning;
-    tuning.C_adjustment_factor = fit.factor;
-    tuning.C_adjustment_constant = fit.constant;
+    const QString result =
+        fitBackgroundOnto(srcCurve, desCurve, elementName, featureAlignment().tuning);
     replot();
-    return QStringLiteral("done");
+    return result;
 }
 
 QList<double>* VorlixWorkbench::get_C_adjustment_factor_and_constant()
@@ -169,14 +178,9 @@ QString VorlixWorkbench::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph* de
     QCPGraph* reference = findGraph(QStringLiteral("C-OLD"));
     if (!reference)
         return QStringLiteral("cannot find C-OLD");
-    if (!srcCurve)
-        return QStringLiteral("cannot find srcCurve");
-    if (!desCurve)
-        return QStringLiteral("cannot find desCurve");
-    if (!srcCurve->name().contains(QLatin1String("C")))
-        return QStringLiteral("srcCurve is not C");
-    if (!desCurve->name().contains(QLatin1String("C")))
-        return QStringLiteral("desCurve is not C");
+    const QString refusal = carbonCurvesRefusal(srcCurve, desCurve);
+    if (!refusal.isEmpty())
+        return refusal;
     const QString fitted = get_C_adjustment_factor_and_constant(srcCurve, reference);
     if (fitted != QLatin1String("done"))
         return fitted;

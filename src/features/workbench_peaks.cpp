@@ -23,14 +23,6 @@ QList<QCPGraphData> peakGraphPoints(const QCPGraph* graph, const QVector<int>& i
     return points;
 }
 
-NumericPoints peakNumericPoints(const QList<QCPGraphData>& points)
-{
-    NumericPoints out;
-    out.reserve(points.size());
-    for (const QCPGraphData& p : points)
-        out.append({p.key, p.value});
-    return out;
-}
 
 QList<QCPGraphData> peakPointsFrom(const NumericPoints& points)
 {
@@ -120,7 +112,7 @@ void VorlixWorkbench::In_peakPoints_Comparison(QCPGraph* srcCurve,
     Q_UNUSED(desCurve);
     if (!srcCurve || !srcCurve_PeakPointsList || !desCurve_PeakPointsList)
         return;
-    NumericPoints peaks = peakNumericPoints(*srcCurve_PeakPointsList);
+    NumericPoints peaks = numericPointsOf(*srcCurve_PeakPointsList);
     PeakFinders(featureAlignment().tuning)
         .inPeakComparison(curveView(srcCurve, isXlogMode(), isYlogMode()), srcCurve->name(), peaks,
                           desCurve_PeakPointsList->size());
@@ -131,7 +123,7 @@ void VorlixWorkbench::delete_In_TailNoisePeak(QCPGraph* curve, QList<QCPGraphDat
 {
     if (!curve || !PeakPointsList)
         return;
-    NumericPoints peaks = peakNumericPoints(*PeakPointsList);
+    NumericPoints peaks = numericPointsOf(*PeakPointsList);
     PeakFinders::deleteTailNoisePeaks(curveView(curve), peaks);
     *PeakPointsList = peakPointsFrom(peaks);
 }

@@ -10,17 +10,6 @@
 #include "features/siliconfinders.h"
 #include "plot/graphdata.h"
 
-namespace {
-NumericPoints siliconNumericPoints(const QList<QCPGraphData>& points)
-{
-    NumericPoints out;
-    out.reserve(points.size());
-    for (const QCPGraphData& p : points)
-        out.append({p.key, p.value});
-    return out;
-}
-} // namespace
-
 double VorlixWorkbench::getHighestAverage(QCPGraph* graph, QCPGraphData highestPoint)
 {
     if (!graph)
@@ -84,14 +73,14 @@ int VorlixWorkbench::get_MQW_BottomPeakIndex(QCPGraphData Si_StartPoint,
                                              QList<QCPGraphData> MQW_BottomPeakPoints_List)
 {
     return SiliconFinders::mqwBottomPeakIndex(Si_StartPoint.key,
-                                              siliconNumericPoints(MQW_BottomPeakPoints_List));
+                                              numericPointsOf(MQW_BottomPeakPoints_List));
 }
 
 QCPGraphData VorlixWorkbench::get_Si_FirstLocalHigh_in_MQW(
     QList<QCPGraphData> Si_LocalMaxima_List, QList<QCPGraphData> MQW_BottomPeakPoints_List)
 {
-    const int i = SiliconFinders::firstLocalHighInMqw(siliconNumericPoints(Si_LocalMaxima_List),
-                                                      siliconNumericPoints(MQW_BottomPeakPoints_List));
+    const int i = SiliconFinders::firstLocalHighInMqw(numericPointsOf(Si_LocalMaxima_List),
+                                                      numericPointsOf(MQW_BottomPeakPoints_List));
     if (i < 0) {
         showMsg(QStringLiteral("Si_StartPoint not found"), QStringLiteral("Warning"));
         return QCPGraphData(0, 0);
