@@ -207,6 +207,17 @@ void OffsetCurve::renewCurveData_bySetting(bool syncNeeded)
         callManagerToSynchronize();
     ++renewCurveData_bySettingCount;
     qDebug() << "renewCurveData_bySettingCount: " << renewCurveData_bySettingCount << curveName;
+    // The curves that follow one change are redrawn once, at its end.
+    if (offsetCurveManager && offsetCurveManager->isRenewingAll())
+        offsetCurveManager->noteRenewed(this);
+    else
+        finishRenewal();
+}
+
+void OffsetCurve::finishRenewal()
+{
+    if (!mainWindow)
+        return;
     mainWindow->resetLegendLocation_toShowLegendBottom();
     replotChart();
 }

@@ -35,6 +35,8 @@ public:
     QCPGraph* getStartLine() const { return startLine; }
     const NumericPoints& originalPoints() const { return originalCurve; }
     int getRenewCount() const { return renewCurveData_bySettingCount; }
+    // Keeps the legend's bottom in view and redraws the chart.
+    void finishRenewal();
 
 signals:
     void startLinePosChanged(double startLinePos);

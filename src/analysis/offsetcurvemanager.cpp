@@ -79,6 +79,7 @@ void OffsetCurveManager::renewAllOffsetCurves_bySetting()
     // Each curve returns at once where a value is unchanged, which ends the
     // chain of synchronisations that every change starts.
     const QList<OffsetCurve*> curves = m_offsetCurves;
+    ++m_renewDepth;
     for (OffsetCurve* c : curves) {
         if (!m_offsetCurves.contains(c) || !c->isSelected())
             continue;
@@ -87,6 +88,16 @@ void OffsetCurveManager::renewAllOffsetCurves_bySetting()
         c->setStartLinePos_Offset_Multiplier(m_startLinePos, m_offset,
                                              takesMultiplier ? m_multiplier : c->getMultiplier());
     }
+    if (--m_renewDepth == 0 && m_renewedInPass) {
+        OffsetCurve* last = m_renewedInPass;
+        m_renewedInPass = nullptr;
+        last->finishRenewal();
+    }
+}
+
+void OffsetCurveManager::noteRenewed(OffsetCurve* offsetCurve)
+{
+    m_renewedInPass = offsetCurve;
 }
 
 void OffsetCurveManager::synchronizeTo_selectedOffsetCurveSetting()

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class OffsetCurve;
@@ -38,6 +39,10 @@ public:
     // axis: it only ever goes to curves on the same kind of axis, since a
     // factor there is a summand on a linear one.
     bool isMultiplierOnLogAxis() const { return m_multiplierOnLogAxis; }
+    // While the enabled curves follow a setting, they leave their redraw to
+    // the end of it.
+    bool isRenewingAll() const { return m_renewDepth > 0; }
+    void noteRenewed(OffsetCurve* offsetCurve);
 
 signals:
     void removeOffsetCurveSignal_forOffsetCurveList(QList<OffsetCurve*>);
@@ -92,4 +97,6 @@ private:
     double m_multiplier = 1.0;
     bool m_multiplierOnLogAxis = true;
     bool m_multiplierSynchronized = true;
+    int m_renewDepth = 0;
+    QPointer<OffsetCurve> m_renewedInPass;
 };
