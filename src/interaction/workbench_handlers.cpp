@@ -78,17 +78,24 @@ DragStep::Curve<QCPGraphData> dragCurve(const TessalinePlot* plot, QCPGraph* gra
     return curve;
 }
 
-void applyDragOutcome(const QList<QCPGraph*>& curves, DragStep::Outcome<QCPGraphData> outcome)
+// Moves the curves' points in place: a step writes no new point vectors, and
+// only points an undo snapshot still shares are copied, once, as they are written.
+void applyDragStep(DragStep::Kind kind, const DragStep::Factors& factors,
+                   const QList<QCPGraph*>& curves, const ChartPoints& points, bool antiNegative)
 {
-    if (outcome.refused)
+    const DragStep::Plan plan = DragStep::plan(kind, factors, points, antiNegative);
+    if (plan.refused)
         return;
     for (int i = 0; i < curves.size(); ++i) {
-        // Points that kept their order go in as they are; others are sorted
-        // with one point per key.
-        if (outcome.ordered[i])
-            curves[i]->data()->set(outcome.points[i], true);
-        else
-            setGraphPoints(curves[i], std::move(outcome.points[i]));
+        QCPGraphDataContainer& data = *curves[i]->data();
+        if (data.isEmpty())
+            continue;
+        DragStep::Curve<QCPGraphData> curve = points[i];
+        curve.points = &*data.begin();
+        DragStep::movePoints(kind, plan.factors, curve, &*data.begin());
+        // Keys that no longer rise are sorted, with one point per key.
+        if (!plan.ordered[i])
+            setGraphPoints(curves[i], QVector<QCPGraphData>(data.constBegin(), data.constEnd()));
     }
 }
 
@@ -182,8 +189,8 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
 
     if (moving.isEmpty())
         return false;
-    applyDragOutcome(moving, DragStep::run(DragStep::Shift, DragStep::shiftFactors(raw, scales),
-                                           curves, w.referenceLines()->antiNegtiveMode()));
+    applyDragStep(DragStep::Shift, DragStep::shiftFactors(raw, scales), moving, curves,
+                  w.referenceLines()->antiNegtiveMode());
     return true;
 }
 
@@ -218,9 +225,8 @@ bool magnifyDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Fac
     }
     if (moving.isEmpty())
         return false;
-    applyDragOutcome(moving,
-                     DragStep::run(DragStep::Magnify, DragStep::magnifyFactors(raw, axisScales(plot)),
-                                   curves, w.referenceLines()->antiNegtiveMode()));
+    applyDragStep(DragStep::Magnify, DragStep::magnifyFactors(raw, axisScales(plot)), moving, curves,
+                  w.referenceLines()->antiNegtiveMode());
     return true;
 }
 

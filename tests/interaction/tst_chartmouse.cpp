@@ -226,6 +226,8 @@ private slots:
     void magnifyAboutThePreviousPiece_data();
     void magnifyAboutThePreviousPiece();
     void emptyLegendClickedCurveGivesANoteWithoutName();
+    void undoBringsBackThePointsBeforeTheDrag();
+    void magnifyThroughZeroReordersTheKeys();
     void antiNegativeBandHoldsTheCurve();
     void statusText();
     void hoverMarkerOnTheWorkingCurve();
@@ -405,6 +407,55 @@ void TestChartMouse::emptyLegendClickedCurveGivesANoteWithoutName()
     drag(plot(), pixelOf(300, 1e18), pixelOf(300, 1e18) + QPoint(30, 0), 2);
     QCOMPARE(stackNotes(wb()).mid(notesBefore), QStringList{QStringLiteral("  | before [Move] from ")});
     QVERIFY(keysOf(m_b) != bKeys);
+}
+
+void TestChartMouse::undoBringsBackThePointsBeforeTheDrag()
+{
+    makeChart(cEngineer);
+    selectB();
+    wb()->setLockState_to_XYFree();
+    const QPoint from = pixelOf(300, 1e18);
+    drag(plot(), from, from + QPoint(40, -30), 3);
+    const QVector<double> firstKeys = keysOf(m_b);
+    const QVector<double> firstValues = valuesOf(m_b);
+    QVERIFY(!allNear(firstKeys, bKeys) && !allNear(firstValues, bValues));
+    drag(plot(), from, from + QPoint(-25, 15), 2);
+    QVERIFY(!allNear(keysOf(m_b), firstKeys));
+
+    // The drags moved the points in place; each snapshot still holds the
+    // points from before its drag.
+    wb()->z_stackUndo();
+    QCPGraph* b = wb()->findGraph(QStringLiteral("B-1"));
+    QVERIFY(b);
+    QCOMPARE(keysOf(b), firstKeys);
+    QCOMPARE(valuesOf(b), firstValues);
+    wb()->z_stackUndo();
+    b = wb()->findGraph(QStringLiteral("B-1"));
+    QVERIFY(b);
+    QCOMPARE(keysOf(b), bKeys);
+    QCOMPARE(valuesOf(b), bValues);
+}
+
+void TestChartMouse::magnifyThroughZeroReordersTheKeys()
+{
+    makeChart(cEngineer);
+    wb()->setXRange(-500, 1000);
+    plot()->replot();
+    selectB();
+    wb()->can_be_magnified_on_X_ShortCut_Pressed();
+    // From x = 200 to x = -100: every key is multiplied by -1/2 about 0, so
+    // the order of the points turns round.
+    const QPoint from = pixelOf(200, 1e18);
+    const QPoint to(qRound(plot()->xAxis->coordToPixel(-100)), from.y());
+    dragThrough(plot(), {from, to}, Qt::RightButton);
+    const double ratio = plot()->xAxis->pixelToCoord(to.x()) / plot()->xAxis->pixelToCoord(from.x());
+    QVERIFY(ratio < 0);
+    QVector<double> keys = keysTimes(bKeys, 0, ratio);
+    std::reverse(keys.begin(), keys.end());
+    QVector<double> values = bValues;
+    std::reverse(values.begin(), values.end());
+    QVERIFY(allNear(keysOf(m_b), keys));
+    QCOMPARE(valuesOf(m_b), values);
 }
 
 void TestChartMouse::antiNegativeBandHoldsTheCurve()
