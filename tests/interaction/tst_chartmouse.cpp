@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "analysis/offsetcurvemanager.h"
+#include "analysis/offsetmanagerwindow.h"
 #include "analysis/thicknesslabelwindow.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
@@ -184,6 +185,13 @@ public:
     void renewAllOffsetCurves_byMouseDragging() override { note(QStringLiteral("all offset curves")); }
 };
 
+// Offset curves none of which is checked in the offset manager.
+class UncheckedOffsetCurves : public OffsetCurveManager
+{
+public:
+    bool isOffsetCurveSelected(QString) const override { return false; }
+};
+
 QVector<double> shifted(const QVector<double>& keys, double dx)
 {
     QVector<double> out;
@@ -229,6 +237,8 @@ private slots:
     void undoBringsBackThePointsBeforeTheDrag();
     void magnifyThroughZeroReordersTheKeys();
     void antiNegativeBandHoldsTheCurve();
+    void protectedCurveStaysAndDoesNotCount();
+    void curveUncheckedInTheOffsetManagerStays();
     void statusText();
     void hoverMarkerOnTheWorkingCurve();
     void curvesAndLabelsComeBackToThePress();
@@ -472,6 +482,47 @@ void TestChartMouse::antiNegativeBandHoldsTheCurve()
     dragThrough(plot(), {from, right, from - QPoint(toLeft, 0)});
     const double first = plot()->xAxis->pixelToCoord(right.x()) - plot()->xAxis->pixelToCoord(from.x());
     QVERIFY(allNear(keysOf(m_b), shifted(bKeys, first)));
+}
+
+void TestChartMouse::protectedCurveStaysAndDoesNotCount()
+{
+    makeChart(cEngineer);
+    wb()->ui->actionAnti_Negtive_mode->setChecked(true);
+    // Near 0, so a step to the left would take it below 0 were it counted.
+    QCPGraph* fixed = addCurve(wb(), QStringLiteral("As-1"), {1, 2, 3}, {1e17, 1e17, 1e17});
+    selectB();
+    wb()->setCurveSelected(fixed, true);
+    wb()->setCurveProtected(fixed);
+    wb()->selectionChanged();
+    wb()->can_be_shifted_on_X_ShortCut_Pressed();
+    const QPoint from = pixelOf(300, 1e18);
+    const QPoint to(qRound(plot()->xAxis->coordToPixel(295)), from.y());
+    dragThrough(plot(), {from, to});
+    const double dx = plot()->xAxis->pixelToCoord(to.x()) - plot()->xAxis->pixelToCoord(from.x());
+    QVERIFY(dx < -1);
+    QVERIFY(allNear(keysOf(m_b), shifted(bKeys, dx)));
+    QCOMPARE(keysOf(fixed), (QVector<double>{1, 2, 3}));
+}
+
+void TestChartMouse::curveUncheckedInTheOffsetManagerStays()
+{
+    makeChart(cCustomer);
+    delete wb()->offsetCurveManager;
+    wb()->offsetCurveManager = new UncheckedOffsetCurves;
+    wb()->ui->actionOffset_Manager->trigger();
+    QVERIFY(wb()->offsetManagerWindow && wb()->offsetManagerWindow->isShown());
+    selectB();
+    const QPoint from = pixelOf(300, 1e18);
+    sendMouse(plot(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(plot(), QEvent::MouseMove, from + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(wb()->statusBar()->currentMessage(),
+             QStringLiteral("Please check B-1 in Offset Manager first, then do the dragging :)"));
+    // The drag ended: later steps move nothing.
+    QVERIFY(!wb()->interaction()->mousePressed);
+    sendMouse(plot(), QEvent::MouseMove, from + QPoint(60, 0), Qt::NoButton, Qt::LeftButton);
+    sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(60, 0), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(keysOf(m_b), bKeys);
+    wb()->offsetManagerWindow->close();
 }
 
 void TestChartMouse::statusText()
