@@ -1,6 +1,9 @@
 #include "plot/tessalineplot.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QToolTip>
 #include <cmath>
 #include <limits>
@@ -200,6 +203,12 @@ void TessalinePlot::setRangeZoomAxes(QCPAxis* horizontal, QCPAxis* vertical, QCP
 
 bool TessalinePlot::event(QEvent* event)
 {
+    if (event->type() == QEvent::ContextMenu && m_rightButtonDown && !m_sendingHeldContextMenu
+        && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse) {
+        m_contextMenuHeld = true;
+        event->accept();
+        return true;
+    }
     if (event->type() != QEvent::ToolTip)
         return QCustomPlot::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
@@ -211,6 +220,15 @@ bool TessalinePlot::event(QEvent* event)
     }
     QToolTip::showText(help->globalPos(), text, this);
     return true;
+}
+
+void TessalinePlot::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        m_rightButtonDown = true;
+        m_contextMenuHeld = false;
+    }
+    QCustomPlot::mousePressEvent(event);
 }
 
 void TessalinePlot::mouseDoubleClickEvent(QMouseEvent* event)
@@ -226,4 +244,14 @@ void TessalinePlot::mouseReleaseEvent(QMouseEvent* event)
         mMouseHasMoved = true;
     }
     QCustomPlot::mouseReleaseEvent(event);
+    if (event->button() != Qt::RightButton)
+        return;
+    m_rightButtonDown = false;
+    if (!m_contextMenuHeld)
+        return;
+    m_contextMenuHeld = false;
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, event->pos(), event->globalPos(), event->modifiers());
+    m_sendingHeldContextMenu = true;
+    QApplication::sendEvent(this, &menu);
+    m_sendingHeldContextMenu = false;
 }

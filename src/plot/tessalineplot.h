@@ -60,6 +60,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -73,4 +74,11 @@ private:
     // The release that ends a double click is no click of its own: as one
     // it would take back the selection the double click's first click made.
     bool m_releaseEndsDoubleClick = false;
+    // The chart's context menu belongs to the right button's release, as on
+    // the platform the program was made for: a right drag magnifies and
+    // must not open a menu at its press. Where the window system asks for
+    // the menu at the press, the request is held until the release.
+    bool m_rightButtonDown = false;
+    bool m_contextMenuHeld = false;
+    bool m_sendingHeldContextMenu = false;
 };

@@ -5,8 +5,11 @@
 // the order in which windows, labels and offset curves hear of it.
 #include <QTest>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStatusBar>
 #include <memory>
 
@@ -236,6 +239,7 @@ private slots:
     void emptyLegendClickedCurveGivesANoteWithoutName();
     void undoBringsBackThePointsBeforeTheDrag();
     void magnifyThroughZeroReordersTheKeys();
+    void rightDragOpensNoMenu();
     void antiNegativeBandHoldsTheCurve();
     void protectedCurveStaysAndDoesNotCount();
     void curveUncheckedInTheOffsetManagerStays();
@@ -466,6 +470,32 @@ void TestChartMouse::magnifyThroughZeroReordersTheKeys()
     std::reverse(values.begin(), values.end());
     QVERIFY(allNear(keysOf(m_b), keys));
     QCOMPARE(valuesOf(m_b), values);
+}
+
+void TestChartMouse::rightDragOpensNoMenu()
+{
+    makeChart(cEngineer);
+    selectB();
+    wb()->can_be_magnified_on_X_ShortCut_Pressed();
+    const auto menu = [this] { return wb()->findChild<QMenu*>(QStringLiteral("chartContextMenu")); };
+    // The window system asks for the menu right after the right press, as X11 does.
+    const auto rightPress = [this](QPoint at) {
+        sendMouse(plot(), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, plot()->mapToGlobal(at));
+        QApplication::sendEvent(plot(), &request);
+    };
+    const QPoint from = pixelOf(200, 1e18);
+    rightPress(from);
+    QVERIFY(!menu());
+    sendMouse(plot(), QEvent::MouseMove, from + QPoint(40, 0), Qt::NoButton, Qt::RightButton);
+    sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(40, 0), Qt::RightButton, Qt::NoButton);
+    QVERIFY(!menu());
+    QVERIFY(!allNear(keysOf(m_b), bKeys));
+    // A right click, with the mouse kept in place, opens it.
+    rightPress(from);
+    sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(2, 1), Qt::RightButton, Qt::NoButton);
+    QVERIFY(menu());
+    menu()->close();
 }
 
 void TestChartMouse::antiNegativeBandHoldsTheCurve()
