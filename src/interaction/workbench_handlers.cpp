@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <utility>
 
 #include "analysis/offsetcurvemanager.h"
@@ -79,24 +80,17 @@ DragStep::Curve<QCPGraphData> dragCurve(const TessalinePlot* plot, QCPGraph* gra
     return curve;
 }
 
-// Moves the curves' points in place: a step writes no new point vectors, and
-// only points an undo snapshot still shares are copied, once, as they are written.
-void applyDragStep(DragStep::Kind kind, const DragStep::Factors& factors,
-                   const QList<QCPGraph*>& curves, const ChartPoints& points, bool antiNegative)
+void applyDragOutcome(const QList<QCPGraph*>& curves, DragStep::Outcome<QCPGraphData> outcome)
 {
-    const DragStep::Plan plan = DragStep::plan(kind, factors, points, antiNegative);
-    if (plan.refused)
+    if (outcome.refused)
         return;
     for (int i = 0; i < curves.size(); ++i) {
-        QCPGraphDataContainer& data = *curves[i]->data();
-        if (data.isEmpty())
-            continue;
-        DragStep::Curve<QCPGraphData> curve = points[i];
-        curve.points = &*data.begin();
-        DragStep::movePoints(kind, plan.factors, curve, &*data.begin());
-        // Keys that no longer rise are sorted, with one point per key.
-        if (!plan.ordered[i])
-            setGraphPoints(curves[i], QVector<QCPGraphData>(data.constBegin(), data.constEnd()));
+        // Points that kept their order go in as they are; others are sorted
+        // with one point per key.
+        if (outcome.ordered[i])
+            curves[i]->data()->set(outcome.points[i], true);
+        else
+            setGraphPoints(curves[i], std::move(outcome.points[i]));
     }
 }
 
@@ -180,6 +174,15 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
         curves.append(dragCurve(plot, graph, 0, w.isReferenceLine(graph->name())));
     }
 
+    // The moved points are made before the companions hear of the step: an
+    // offset curve rebuilds its parts there, which frees the points the
+    // step reads. Curves a companion took off the chart are not written.
+    DragStep::Outcome<QCPGraphData> outcome;
+    if (!moving.isEmpty())
+        outcome = DragStep::run(DragStep::Shift, DragStep::shiftFactors(raw, scales), curves,
+                                w.referenceLines()->antiNegtiveMode());
+    const QVector<QPointer<QCPGraph>> guarded(moving.cbegin(), moving.cend());
+
     // Labels follow the totals since the press, so they end where the mouse
     // says, whatever the curves met on the way.
     const DragStep::Factors totals = DragStep::shiftFactors(
@@ -188,8 +191,16 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
 
     if (moving.isEmpty())
         return false;
-    applyDragStep(DragStep::Shift, DragStep::shiftFactors(raw, scales), moving, curves,
-                  w.referenceLines()->antiNegtiveMode());
+    for (int i = guarded.size() - 1; i >= 0; --i) {
+        if (guarded.at(i))
+            continue;
+        moving.removeAt(i);
+        if (!outcome.refused) {
+            outcome.points.removeAt(i);
+            outcome.ordered.removeAt(i);
+        }
+    }
+    applyDragOutcome(moving, std::move(outcome));
     return true;
 }
 
@@ -224,8 +235,9 @@ bool magnifyDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Fac
     }
     if (moving.isEmpty())
         return false;
-    applyDragStep(DragStep::Magnify, DragStep::magnifyFactors(raw, axisScales(plot)), moving, curves,
-                  w.referenceLines()->antiNegtiveMode());
+    applyDragOutcome(moving,
+                     DragStep::run(DragStep::Magnify, DragStep::magnifyFactors(raw, axisScales(plot)),
+                                   curves, w.referenceLines()->antiNegtiveMode()));
     return true;
 }
 
