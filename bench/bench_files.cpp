@@ -1,5 +1,6 @@
 // Opening a curve text file: parsing alone, open-to-shown (graphs set, axes
-// ranged, chart drawn) against parsing, and the peak memory of one open.
+// ranged, chart drawn) against parsing, and the peak memory of one open; and
+// a file of thousands of columns under one name, opened and drawn.
 //
 //   bench_files [curves] [points] [runs] [--quick]
 // Defaults: 50 curves x 100,000 points, 5 runs; --quick: 5 x 10,000, 3 runs.
@@ -135,15 +136,19 @@ int main(int argc, char** argv)
     if (!wide.open(QIODevice::WriteOnly) || wide.write(header + "\r\n1 \t2 \t\r\n") < 0)
         return 1;
     wide.close();
-    // The open alone: drawing thousands of legend entries of thousands of
-    // "~" each is the chart library's own cost.
+    // The open and the first redraw of the shown window, whose legend lists
+    // names of up to thousands of "~".
     QVector<double> sameNameOpen;
     for (int r = 0; r < 3; ++r) {
         VorlixWorkbench fresh(nullptr, cEngineer);
         fresh.resize(1400, 900);
+        fresh.show();
+        QApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
         fresh.openFile(widePath);
+        fresh.ui->customPlot->replot(QCustomPlot::rpImmediateRefresh);
+        QApplication::processEvents();
         sameNameOpen.append(timer.nsecsElapsed() / 1e9);
         if (fresh.getLegendCurveCount() != sameName)
             return 1;
