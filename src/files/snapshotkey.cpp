@@ -96,7 +96,12 @@ int SnapshotKey::indexWidthFor(int graphCount)
 
 QString SnapshotKey::toText(int indexWidth) const
 {
-    QString key = QStringLiteral("%1").arg(index, indexWidth, 10, QLatin1Char('0'));
+    QString key;
+    // One allocation for keys of long names (thousands of "~").
+    key.reserve(indexWidth + name.size() + actionText.size() + legendClickedName.value_or(QString()).size()
+                + tooltip.value_or(QString()).size() + xUnit.value_or(QString()).size()
+                + yUnit.value_or(QString()).size() + 256);
+    key += QStringLiteral("%1").arg(index, indexWidth, 10, QLatin1Char('0'));
     key += name;
     key += nameSeparator;
     if (isProtected)

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "chart/segmenttooltip.h"
+#include "plot/curvelegenditem.h"
 #include "plot/graphdata.h"
 
 namespace {
@@ -53,8 +54,61 @@ bool mayBeNear(QCPGraph* graph, const QPointF& pos, double tolerance)
 
 TessalinePlot::TessalinePlot(QWidget* parent) : QCustomPlot(parent) {}
 
+QCPGraph* TessalinePlot::addGraph(QCPAxis* keyAxis, QCPAxis* valueAxis)
+{
+    const bool automatic = autoAddPlottableToLegend();
+    setAutoAddPlottableToLegend(false);
+    QCPGraph* graph = QCustomPlot::addGraph(keyAxis, valueAxis);
+    setAutoAddPlottableToLegend(automatic);
+    if (graph && automatic && legend)
+        legend->addItem(new CurveLegendItem(legend, graph));
+    return graph;
+}
+
+bool TessalinePlot::removeGraph(QCPGraph* graph)
+{
+    if (graph && hasPlottable(graph)) {
+        const QSet<const QCPAbstractPlottable*> one{graph};
+        removeLegendItems(&one);
+    }
+    return QCustomPlot::removeGraph(graph);
+}
+
+bool TessalinePlot::removeGraph(int index)
+{
+    return index >= 0 && index < graphCount() && removeGraph(graph(index));
+}
+
+int TessalinePlot::clearGraphs()
+{
+    QSet<const QCPAbstractPlottable*> graphs;
+    for (int i = 0; i < graphCount(); ++i)
+        graphs.insert(graph(i));
+    removeLegendItems(&graphs);
+    return QCustomPlot::clearGraphs();
+}
+
+void TessalinePlot::removeLegendItems(const QSet<const QCPAbstractPlottable*>* plottables)
+{
+    // Entries laid out otherwise than in the one column are left to the library.
+    if (!legend || legend->columnCount() > 1)
+        return;
+    bool removed = false;
+    for (int i = 0; i < legend->elementCount(); ++i) {
+        auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->elementAt(i));
+        if (!item || (plottables && !plottables->contains(item->plottable())))
+            continue;
+        delete legend->takeAt(i);
+        removed = true;
+    }
+    if (removed)
+        legend->simplify();
+}
+
 TessalinePlot::~TessalinePlot()
 {
+    // The base class removes the plottables one by one.
+    removeLegendItems(nullptr);
     // The base class deletes graphs and items after these members are gone.
     for (const QObject* object : qAsConst(m_watched))
         disconnect(object, &QObject::destroyed, this, nullptr);
