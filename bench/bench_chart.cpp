@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/allocatorsettings.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -57,6 +58,8 @@ void send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButtons butto
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program starts.
+    AllocatorSettings::keepFreedMemory();
     QApplication app(argc, argv);
     const Options o = parse(argc, argv);
 

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <malloc.h>
 #include <vector>
 
 #include "plot/chartwidget.h"
@@ -18,6 +17,7 @@
 #include "numerics/cubicspline.h"
 #include "numerics/curveinfo.h"
 #include "numerics/derivedcurves.h"
+#include "platform/allocatorsettings.h"
 
 #include "benchsupport.h"
 
@@ -137,8 +137,7 @@ int main(int argc, char** argv)
     // The spline build again, the allocator keeping freed memory as in a long-running
     // window: the difference is the first touch of fresh pages, which
     // dominates on a busy machine.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    AllocatorSettings::keepFreedMemory();
     const double reusedMs = medianMs(o.runs, [&]() {
         CubicSpline spline;
         sink = spline.setPoints(keys, values) ? 1.0 : 0.0;

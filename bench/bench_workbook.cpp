@@ -15,6 +15,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "files/xlsxreader.h"
+#include "platform/allocatorsettings.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -40,6 +41,8 @@ void fillChart(VorlixWorkbench* window, int curves, int points)
 
 int main(int argc, char** argv)
 {
+    // As the program starts.
+    AllocatorSettings::keepFreedMemory();
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QStringList args = app.arguments().mid(1);

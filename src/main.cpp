@@ -3,10 +3,12 @@
 
 #include "app/startup.h"
 #include "app/vorlixworkbench.h"
+#include "platform/allocatorsettings.h"
 #include "platform/debugchannel.h"
 
 int main(int argc, char* argv[])
 {
+    AllocatorSettings::keepFreedMemory();
     QApplication app(argc, argv);
     DebugChannel::configure();
     // libxlsxwriter formats numbers with the C library.

@@ -33,3 +33,13 @@ void OffsetCurveManager::xUnitTransformation(double factor)
     for (double& x : m_maxXPosOfFile)
         x *= factor;
 }
+
+// (least form) until the offset curves land.
+bool OffsetCurveManager::isOffsetCurveSelected(QString) const
+{
+    return true;
+}
+
+void OffsetCurveManager::renewSingleOffsetCurve_byMouseDragging(QString) {}
+
+void OffsetCurveManager::renewAllOffsetCurves_byMouseDragging() {}

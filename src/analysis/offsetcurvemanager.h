@@ -15,6 +15,7 @@ class OffsetCurveManager
 {
 public:
     OffsetCurveManager() = default;
+    virtual ~OffsetCurveManager() = default;
 
     void addOpenedCurves(const QList<QCPGraph*>& graphs, const QList<QString>& fileNames);
     // The file each opened curve came from, by curve name.
@@ -26,6 +27,12 @@ public:
     double maxXPosOfFile(const QString& fileName) const;
     // A depth-unit change: every recorded x position scales by the factor.
     void xUnitTransformation(double factor);
+
+    // What the chart's drags ask of the offset curves (least form): with no
+    // offset curves kept, every curve counts as checked and a drag moves none.
+    virtual bool isOffsetCurveSelected(QString curveName) const;
+    virtual void renewSingleOffsetCurve_byMouseDragging(QString curveName);
+    virtual void renewAllOffsetCurves_byMouseDragging();
 
 private:
     QMap<QString, double> m_maxXPosOfFile;

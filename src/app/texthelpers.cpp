@@ -1,5 +1,6 @@
 #include "app/texthelpers.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 QChar toSubscriptDigit(QChar ch)
@@ -87,4 +88,31 @@ QString replaceInvalidFileNameChars(QString text, QString replacement)
 bool isSameCurveBaseName(QString name1, QString name2)
 {
     return name1.section(QLatin1Char('-'), 0, 0) == name2.section(QLatin1Char('-'), 0, 0);
+}
+
+QString folderPartOfPath(const QString& fileName)
+{
+    if (!fileName.contains(QLatin1Char('.')))
+        return fileName;
+    return fileName.left(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString keyValueLine(const QString& line)
+{
+    const QStringList parts = line.split(QLatin1Char(':'));
+    const auto noSpace = [](QString text) {
+        text.remove(QRegularExpression(QStringLiteral("\\s")));
+        return text;
+    };
+    return noSpace(parts.first()) + QLatin1Char(' ') + noSpace(parts.last());
+}
+
+bool onlyLetterS(const QString& text, int from, int to)
+{
+    if (from < 0 || to > text.size())
+        return false;
+    for (int i = from; i < to; ++i)
+        if (text.at(i) != QLatin1Char('s'))
+            return false;
+    return true;
 }

@@ -19,3 +19,14 @@ QString convertMarkupToSuperSubscript(QString text);
 QString replaceInvalidFileNameChars(QString text, QString replacement);
 // Whether the parts before the first "-" are equal (case-sensitive).
 bool isSameCurveBaseName(QString name1, QString name2);
+// The folder of a path, with its closing "/", when the path holds a "."
+// anywhere; a path without one comes back as it is ("C:/my.data/file" gives
+// "C:/my.data/", "C:/folder/file" stays).
+QString folderPartOfPath(const QString& fileName);
+// A key-and-value line as "key value": the parts before the first and after
+// the last ":" without any white space ("Vertical_Y: 1e15, 1e22" gives
+// "Vertical_Y 1e15,1e22").
+QString keyValueLine(const QString& line);
+// Whether every character at positions from to to - 1 is the letter "s"
+// (true for from == to); false for positions outside the text.
+bool onlyLetterS(const QString& text, int from, int to);

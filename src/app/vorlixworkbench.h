@@ -553,7 +553,11 @@ private:
 
 public slots:
 
-    // ===== Chart interaction: handlers (least form) =====
+    // ===== Chart interaction: mouse handlers and the data-point editor (src/interaction) =====
+    // The chart's signals reach the handlers in the order the constructor
+    // connects them (workbench_handlers.cpp, workbench_chartclicks.cpp). The
+    // drag state is InteractionState's, its arithmetic DragStep's, and
+    // DragCompanions tells the windows, labels and offset curves.
     void itemClick(QCPAbstractItem* item, QMouseEvent* event);
     void itemDoubleClick(QCPAbstractItem* item, QMouseEvent* event);
     void mousePress(QMouseEvent* event);
@@ -573,6 +577,28 @@ public slots:
     void legendClickedRecord_forAdjustBG(QCPLegend* legend, QCPAbstractLegendItem* item,
                                          QMouseEvent* event);
     void contextMenuRequest(QPoint pos);
+    // The last mouse position on the x, Y1 and Y2 axes.
+    double getMouse_X_pos();
+    double getMouse_Y1_pos();
+    double getMouse_Y2_pos();
+    // A click on a chart item: a selectable item (with the whole label it
+    // belongs to) changes its selection.
+    void normalItemClick(QCPAbstractItem* item);
+    bool isMouseHoveringLegend(QMouseEvent* event);
+
+    // The data-point editor (workbench_datapoint.cpp): the red point marks the
+    // one point of one curve that drags and keys move.
+    void mPointEntry(QCPGraph* graph, double pos);
+    bool mPointModeChecking(QCPGraph* graph);
+    void on_pushButton_Get_point_clicked();
+    void renew_mPointInfo(double x, double y);
+    void shiftPoint(double x, double y);
+    void shift_LegendClickedPoint_Left();
+    void shift_LegendClickedPoint_Right();
+    void shift_LegendClickedPoint_Up();
+    void shift_LegendClickedPoint_Down();
+    void mPointTracerOff();
+    void selected_mPointOff();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -584,9 +610,94 @@ public:
 
 public slots:
 
-    // ===== Feature points: extremes (least form) =====
+    // ===== Feature points and automatic alignment (src/features) =====
+    // Sampling (workbench_sampling.cpp): read-only forms of CurveSampling over
+    // the chart's data. The default point (key -1, value -1) stands for no point.
+    double get_Interpolation_yPos(double x1, double y1, double x2, double y2, double x_input);
+    double get_Interpolation_xPos(double x1, double y1, double x2, double y2, double y_input);
+    double fx(QCPGraphData p1, QCPGraphData p2, double x, QCPAxis* yValueAxis = nullptr);
+    double fx(QCPGraph* graph, double key);
+    double gy(QCPGraphData p1, QCPGraphData p2, double y);
+    double slope(QCPGraphData p1, QCPGraphData p2, bool isValueInLogAxis);
+    double QPeakListAvg(QList<QCPGraphData> peakList);
+    QList<double> getSlopeVariety(QList<QCPGraphData> threePointData, bool isValueInLogAxis);
+    int binarySearchNearest(QList<double>* list, double key);
+    QCPGraphData binarySearchNearestQCPData(QCPGraph* graph, double key);
+    QList<QCPGraphData> binarySearchNearestInterval(QCPGraph* graph, double key);
+    double firstRightPoint_CurveDataPos(QCPGraph* graph, double x);
+    double firstRightPoint_CurveDataIndex(QCPGraph* graph, double verticalLinePos);
+    QCPGraphDataContainer::const_iterator firstRightPoint_curveDataIterator(QCPGraph* graph,
+                                                                            double verticalLinePos);
+    double firstPointIndex_onRightSide(QCPGraph* graph, double line);
+    double lastPointIndex_onLeftSide(QCPGraph* graph, double line);
+    QList<double> toBoundaryIndexList(QCPGraph* graph, QList<double> boundaryList,
+                                      QString type = QStringLiteral("LB"));
+    double get_pointPos_by_index(QCPGraph* curve, int targetPoint_index);
+    double get_pointPos_by_index(QString curveName, int targetPoint_index);
+    double get_pointValue_by_index(QString curveName, int targetPoint_index);
+    double get_avg_between(QCPGraph* curve, double leftPos = -1e20, double rightPos = 1e20);
+    double get_avg_betweenBoundaries(QCPGraph* curve, QList<double>* leftBoundariesPos,
+                                     QList<double>* rightBoundariesPos);
+    double get_avg_afterDepth(QCPGraph* curve, double x);
     QCPGraphData getHighestPoint(QCPGraph* graph);
     QCPGraphData getLowestPoint(QCPGraph* graph);
+    QCPGraphData getHighestPointBetween(QCPGraph* graph, double start, double end);
+    QCPGraphData getLowestPointBetween(QCPGraph* graph, double start, double end);
+    double getLowestValue(QCPGraph* graph);
+    bool checkNull(QCPGraph* graph);
+    double positive(double value);
+    double max(double a, double b);
+    double calculate_verticalGap(double value1, double value2);
+    bool twoValue_isReallyClose(double value1, double value2);
+    // The chart's iterators are plain point pointers that do not know their
+    // curve, so the walks that must stop at a curve's ends take the curve too.
+    int calculate_iteratorDistance(QCPGraphDataContainer::const_iterator i1,
+                                   QCPGraphDataContainer::const_iterator i2);
+    double calculate_NearbyPosAverage(QCPGraph* graph, QCPGraphDataContainer::const_iterator i,
+                                      int times = 5);
+    double calculate_center_of_flatBowl(QCPGraph* graph, QCPGraphDataContainer::const_iterator i);
+    double getAngle(QCPGraphData A, QCPGraphData B, QCPGraphData C);
+
+    // Cross points (workbench_crosspoints.cpp): where a curve passes the level
+    // horizonPos, counted by the right point of each pair inside the window.
+    // With countTouching a point exactly on the level between neighbours on
+    // opposite sides counts too.
+    QList<double>* getCrossPoints_posX_List(QCPGraph* graph, double horizonPos,
+                                            double boundaryLeft = 0, double boundaryRight = 1e20,
+                                            bool countTouching = false);
+    QList<double> getCrossPoints_xList(QCPGraph* graph, double horizonPos, double boundaryLeft = 0,
+                                       double boundaryRight = 1e20, bool countTouching = false);
+    QList<QCPGraphData> getCrossPointsList(QCPGraph* graph, double horizonPos,
+                                           double boundaryLeft = 0, double boundaryRight = 1e20,
+                                           bool countTouching = false);
+    QJsonArray getCrossPointsJsonList(QCPGraph* graph, double horizonPos, double boundaryLeft = 0,
+                                      double boundaryRight = 1e20, bool countTouching = false);
+
+    // Alignment by position lists (workbench_positionlists.cpp)
+    QString verticalList_align(QCPGraph* srcCurve, QList<double>* srcVerticalList,
+                               QCPGraph* desCurve, QList<double>* desVerticalList,
+                               QString alignType = QStringLiteral("group align"));
+    void factorListAlign(QCPGraph* graph, QList<double>* verticalList, QList<double>* factorList,
+                         QString mode = QStringLiteral("no input"));
+    QList<double>* getGapList(QList<double>* posList);
+    QList<double>* getFactorList(QList<double>* gapList_1, QList<double>* gapList_2);
+    QList<double>* extendPosList_byWidth(QList<double>* list, QString direction, int count);
+    QList<double>* extendPosList_byAverageWidth(QList<double>* list, QString direction, int count);
+    QString doAverageHorizon_crossPointsAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QString doAverageHorizon_crossPointsAlign_byIn2(QCPGraph* srcCurve, QCPGraph* desCurve);
+
+    // The auto-process step executor (workbench_steps.cpp)
+    void doManipulateExecute(int manipulate_id, int autoProcess_id, QStringList manipulateDetail);
+    bool misMatch_checking(QString srcName, QString processName, QString desName);
+    void clear_AnchorsCollection();
+
+public:
+    // The state and logic of the feature points and the alignment: the
+    // tuning values, the anchors collection and the step executor.
+    class FeatureAlignment& featureAlignment();
+
+private:
+    class FeatureAlignment* m_featureAlignment = nullptr;
 
 public slots:
 
@@ -884,18 +995,7 @@ public slots:
 
 
     // ===== Curve operations and numerics (src/numerics) =====
-    // Sampling helpers (src/numerics/workbench_sampling.cpp); the rules are CurveSampling's.
-public:
-    // y at x on the line through (x1, y1) and (x2, y2), in log10 of y when
-    // the first value axis is logarithmic.
-    double get_Interpolation_yPos(double x1, double y1, double x2, double y2, double x);
-    // The lowest point with start <= key <= end; the curve's first point when
-    // the range holds none.
-    QCPGraphData getLowestPointBetween(QCPGraph* graph, double start, double end);
-    int binarySearchNearest(QList<double> list, double key);
-    bool checkNull(QCPGraph* graph);
-    double positive(double x);
-    double max(double a, double b);
+    // The sampling helpers are declared with the feature points (src/features).
 
 
     // ===== Edition switch, close question and shutdown (src/app/workbench_edition.cpp, src/app/workbench_shutdown.cpp) =====
@@ -988,9 +1088,6 @@ public slots:
     void duplicate_a_Graph_from_contextMenu();
     void showSwitchGraphDialog();
 
-    // The red point's tracer off (src/interaction/workbench_handlers.cpp).
-    void mPointTracerOff();
-
 public:
     // The only selected curve when the axis lock was last reset; compared, never read.
     QCPGraph* lastSingleSelectedCurve = nullptr;
@@ -1033,6 +1130,8 @@ public slots:
     QPen get_arrowPenTransparent_dependOnCurrenTheme();
     QColor get_arrowColor_dependOnCurrentTheme();
     QColor get_arrowColorTransparent_dependOnCurrentTheme();
+    // The selected colour of the analysis windows' arrow labels.
+    QColor get_arrowSelectedColor_dependOnCurrentTheme();
 
     // Curve colour and highlight (workbench_colors.cpp)
     void setColorOperation(QCPGraph* graph, QColor color);
@@ -1408,9 +1507,6 @@ public slots:
     void printArray(std::vector<double> array);
     void printArray(QList<double> array);
     void showMatrix(QList<QList<double>*>* matrix);
-    // Least form of the feature points' lookup: the key of the point at that
-    // index of the named curve; not a number when there is none.
-    double get_pointPos_by_index(QString curveName, int targetPoint_index);
 
 public:
     void printArray(const class ArrowList& array);
@@ -1464,6 +1560,7 @@ private:
     // The curve condition of the marker openers; shows the refusal itself.
     bool markerCurveChosen();
     bool selectedCurvesChosen();
+    QList<QCPGraph*> selectedAnalysisCurves();
     void openManual(const QString& fileName);
     template <typename Window> void restoreTitled(Window* window, const QJsonObject& object);
 
@@ -1659,10 +1756,6 @@ public slots:
     void on_actionDiscard_Overlapped_toggled(bool checked);
     void extendCurve_byShortCutKey_E();
     QString doReplace_and_Merge(QCPGraph* inputCurve_1, QCPGraph* inputCurve_2);
-
-    // Least forms of the red point (src/interaction/workbench_splitline.cpp).
-    void on_pushButton_Get_point_clicked();
-    void mPointEntry(QCPGraph* graph, double x);
 
 public:
     // The copies of the selected curves' points taken on entering math mode.

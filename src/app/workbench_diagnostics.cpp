@@ -164,9 +164,9 @@ void VorlixWorkbench::debugIndexList(QString, QList<double>* variable, QCPGraph*
     if (variable && curve) {
         // Indices outside the curve's data are left out.
         for (double index : *variable) {
-            const double key = get_pointPos_by_index(curve->name(), int(index));
-            if (!std::isnan(key))
-                keys.append(key);
+            const int i = int(index);
+            if (i >= 0 && i < curve->data()->size())
+                keys.append((curve->data()->constBegin() + i)->key);
         }
     }
     debugVariable(QStringLiteral("src_Al_Curve_AnchorPos_Collection"), keys,
@@ -233,10 +233,3 @@ void VorlixWorkbench::showMatrix(QList<QList<double>*>* matrix)
         line(text);
 }
 
-double VorlixWorkbench::get_pointPos_by_index(QString curveName, int targetPoint_index)
-{
-    QCPGraph* graph = findGraph(curveName);
-    if (!graph || targetPoint_index < 0 || targetPoint_index >= graph->data()->size())
-        return std::nan("");
-    return (graph->data()->constBegin() + targetPoint_index)->key;
-}

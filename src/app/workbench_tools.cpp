@@ -4,6 +4,8 @@
 // guarded pointers, so a window that ended its own life reads as null.
 #include "app/vorlixworkbench.h"
 
+#include "features/featurealignment.h"
+
 #include <QDebug>
 
 #include "analysis/mirrorwindow.h"
@@ -20,6 +22,7 @@
 #include "calibration/tof_sims_analysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
+#include "features/featurealignment.h"
 #include "labels/textlabelwindow.h"
 #include "platform/desktopopener.h"
 #include "plot/tessalineplot.h"
@@ -136,6 +139,7 @@ SAutoProcesser* VorlixWorkbench::showAutoProcessWindow()
             SLOT(Vorlix_Renewed_LegendNameList(QStringList)));
     connect(this, SIGNAL(openSaveWarningDialogStatus(QString)), helper,
             SLOT(changeWindowStaysOnTopFlag(QString)));
+    featureAlignment().executor().attachHost(helper);
     helper->show();
     return helper;
 }
@@ -165,18 +169,28 @@ void VorlixWorkbench::on_actionOffset_Manager_triggered()
 
 bool VorlixWorkbench::selectedCurvesChosen()
 {
-    if (ui->customPlot->selectedGraphs().isEmpty()) {
+    if (selectedAnalysisCurves().isEmpty()) {
         showMsg(selectCurvesFirst);
         return false;
     }
     return true;
 }
 
+// The selected curves in chart order; selected reference lines are no curves.
+QList<QCPGraph*> VorlixWorkbench::selectedAnalysisCurves()
+{
+    QList<QCPGraph*> curves;
+    for (QCPGraph* graph : selectedCurves())
+        if (!referenceLines()->isReferenceLineGraph(graph))
+            curves.append(graph);
+    return curves;
+}
+
 void VorlixWorkbench::on_actionCurve_Info_Label_triggered()
 {
     if (!selectedCurvesChosen())
         return;
-    rangeAnalysisWindow = new RangeAnalysisWindow(this, ui->customPlot->selectedGraphs());
+    rangeAnalysisWindow = new RangeAnalysisWindow(this, selectedAnalysisCurves());
     rangeAnalysisWindow->showFrame();
 }
 
@@ -184,14 +198,7 @@ void VorlixWorkbench::on_actionDose_Analysis_2_triggered()
 {
     if (!selectedCurvesChosen())
         return;
-    doseAnalysisWindow = new DoseAnalysisWindow(this, ui->customPlot->selectedGraphs());
-    doseAnalysisWindow->disconnectOpenSaveWarningDialogStatus();
-    doseStatisticsWindow = new DoseStatisticsWindow(this);
-    doseStatisticsWindow->disconnectOpenSaveWarningDialogStatus();
-    tabDoseAnalysisWindow = new TabDoseAnalysisWindow(this);
-    tabDoseAnalysisWindow->addTab(doseAnalysisWindow, QStringLiteral("Dose Label"));
-    tabDoseAnalysisWindow->addTab(doseStatisticsWindow, QStringLiteral("Dose Statistics"));
-    tabDoseAnalysisWindow->showFrame();
+    TabDoseAnalysisWindow::openDoseAnalysis(this, selectedAnalysisCurves());
 }
 
 bool VorlixWorkbench::markerCurveChosen()

@@ -18,6 +18,24 @@ void SAutoProcesser::Vorlix_Renewed_LegendNameList(QStringList nameList)
 
 void SAutoProcesser::changeWindowStaysOnTopFlag(QString) {}
 
+void SAutoProcesser::setVorlix_BeforeDone_State(int manipulate_id, int autoProcess_id,
+                                                int undoStackPointer)
+{
+    if (autoProcess_id != this->autoProcess_id)
+        return;
+    lastBeforeDoneManipulateId = manipulate_id;
+    lastUndoStackPointer = undoStackPointer;
+}
+
+void SAutoProcesser::setVorlix_Done_Message(int manipulate_id, int autoProcess_id,
+                                            QString doneMessage)
+{
+    if (autoProcess_id != this->autoProcess_id)
+        return;
+    lastDoneManipulateId = manipulate_id;
+    lastDoneMessage = doneMessage;
+}
+
 void SAutoProcesser::closeEvent(QCloseEvent* event)
 {
     emit sAutoProcesserClosed(autoProcess_id);

@@ -17,9 +17,19 @@ public:
     int autoProcess_id = 0;
     QStringList curveNames;
 
+    // (least form) The main window's answers to this helper's steps: the
+    // undo stamp of the step being played and its reply text.
+    int lastBeforeDoneManipulateId = -1;
+    int lastUndoStackPointer = -1;
+    int lastDoneManipulateId = -1;
+    QString lastDoneMessage;
+
 public slots:
     void Vorlix_Renewed_LegendNameList(QStringList nameList);
     void changeWindowStaysOnTopFlag(QString status);
+    // (least form) Answers meant for another helper are left alone.
+    void setVorlix_BeforeDone_State(int manipulate_id, int autoProcess_id, int undoStackPointer);
+    void setVorlix_Done_Message(int manipulate_id, int autoProcess_id, QString doneMessage);
 
 signals:
     void sAutoProcesserClosed(int autoProcess_id);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/texthelpers.h"
 #include "app/ui_vorlixworkbench.h"
 #include "chart/uniquecurvenames.h"
 #include "interaction/referencelineset.h"
@@ -157,10 +158,7 @@ int VorlixWorkbench::getMaxCurveId()
 
 bool VorlixWorkbench::all_of(QString text, int from, int to)
 {
-    for (int i = from; i < to; ++i)
-        if (text.at(i) != QLatin1Char('s'))
-            return false;
-    return true;
+    return onlyLetterS(text, from, to);
 }
 
 QStringList VorlixWorkbench::getLegendCurveNames()

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/prompter.h"
+#include "app/texthelpers.h"
 #include "app/ui_vorlixworkbench.h"
 #include "files/curvetags.h"
 #include "chart/uniquecurvenames.h"
@@ -183,24 +184,12 @@ QStringList VorlixWorkbench::getOpenFileNames(QString title, QString defaultPath
 
 QString VorlixWorkbench::reservePathOnly(QString fileName)
 {
-    if (!fileName.contains(QLatin1Char('.')))
-        return fileName;
-    QStringList parts = fileName.split(QLatin1Char('/'));
-    parts.removeLast();
-    QString folder;
-    for (const QString& part : parts)
-        folder += part + QLatin1Char('/');
-    return folder;
+    return folderPartOfPath(fileName);
 }
 
 QString VorlixWorkbench::format_strline(QString lineString)
 {
-    const QStringList parts = lineString.split(QLatin1Char(':'));
-    const auto noSpace = [](QString text) {
-        text.remove(QRegularExpression(QStringLiteral("\\s")));
-        return text;
-    };
-    return noSpace(parts.first()) + QLatin1Char(' ') + noSpace(parts.last());
+    return keyValueLine(lineString);
 }
 
 bool VorlixWorkbench::isPreservedUndoFile(QString fileName)

@@ -305,10 +305,18 @@ void VorlixWorkbench::readWorkbookCurveSheet(const QString& sheetName, const Xls
         bool touched = false;
     };
     QVector<PairPoints> pairs(columns.size());
-    QHash<int, int> pairOfColumn; // column -> pair index * 2 (+1 for y)
+    // Each pair's points reserved for the rows below the headers, within the
+    // cells the sheet holds (a sparse sheet reserves no more than it has).
+    const int rowsPerPair = std::max(0, std::min(table.maxRow() - 2,
+                                                 table.cellCount() / std::max(1, 2 * int(pairs.size())) + 1));
+    for (PairPoints& pair : pairs) {
+        pair.xs.reserve(rowsPerPair);
+        pair.ys.reserve(rowsPerPair);
+    }
+    QVector<int> pairOfColumn(table.maxColumn() + 2, -1); // column -> pair index * 2 (+1 for y)
     for (int p = 0; p < columns.size(); ++p) {
-        pairOfColumn.insert(columns.at(p), 2 * p);
-        pairOfColumn.insert(columns.at(p) + 1, 2 * p + 1);
+        pairOfColumn[columns.at(p)] = 2 * p;
+        pairOfColumn[columns.at(p) + 1] = 2 * p + 1;
     }
     QVector<int> touchedPairs;
     int currentRow = 0;
@@ -335,16 +343,16 @@ void VorlixWorkbench::readWorkbookCurveSheet(const QString& sheetName, const Xls
             flushRow();
             currentRow = row;
         }
-        const auto found = pairOfColumn.constFind(column);
-        if (found == pairOfColumn.constEnd())
+        const int slot = column < pairOfColumn.size() ? pairOfColumn.at(column) : -1;
+        if (slot < 0)
             return;
-        PairPoints& pair = pairs[found.value() / 2];
+        PairPoints& pair = pairs[slot / 2];
         if (!pair.touched) {
             pair.touched = true;
             pair.x = pair.y = 0;
-            touchedPairs << found.value() / 2;
+            touchedPairs << slot / 2;
         }
-        (found.value() % 2 ? pair.y : pair.x) = value;
+        (slot % 2 ? pair.y : pair.x) = value;
     });
     flushRow();
 

@@ -3,18 +3,30 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QXmlStreamReader>
+#include <QSet>
 #include <algorithm>
+#include <charconv>
+#include <condition_variable>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <type_traits>
 
+#include <expat.h>
 #include <zip.h>
+
+#include "files/curvetextfile.h"
+#include "platform/freshmemory.h"
 
 // --- Cell table ---
 
 void XlsxCellTable::add(const Entry& entry, int row, int column)
 {
-    if (!m_entries.isEmpty() && m_entries.last().key >= entry.key)
+    if (!m_entries.empty() && placeOf(m_entries.back()) >= placeOf(entry))
         m_sorted = false;
-    m_entries.append(entry);
+    m_entries.push_back(entry);
     m_maxRow = std::max(m_maxRow, row);
     m_maxColumn = std::max(m_maxColumn, column);
 }
@@ -22,12 +34,22 @@ void XlsxCellTable::add(const Entry& entry, int row, int column)
 void XlsxCellTable::setCell(int row, int column, const QString& text)
 {
     m_texts.append(text);
-    add({key(row, column), 0, int(m_texts.size() - 1)}, row, column);
+    add({place(row, column) << 1 | 1, double(m_texts.size() - 1)}, row, column);
 }
 
 void XlsxCellTable::setNumber(int row, int column, double value)
 {
-    add({key(row, column), value, -1}, row, column);
+    add({place(row, column) << 1, value}, row, column);
+}
+
+void XlsxCellTable::reserve(int cells)
+{
+    if (cells <= 0 || std::size_t(cells) <= m_entries.capacity())
+        return;
+    m_entries.reserve(std::size_t(cells));
+    // The table of a large sheet is filled at once: map its pages in one go.
+    const Entry* first = m_entries.data();
+    FreshMemory::prepareForWriting(first + m_entries.size(), first + cells);
 }
 
 void XlsxCellTable::finish()
@@ -35,27 +57,26 @@ void XlsxCellTable::finish()
     if (m_sorted)
         return;
     std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
+                     [](const Entry& a, const Entry& b) { return placeOf(a) < placeOf(b); });
     // Of cells at one place the one written last counts.
-    QVector<Entry> unique;
-    unique.reserve(m_entries.size());
-    for (const Entry& entry : m_entries) {
-        if (!unique.isEmpty() && unique.last().key == entry.key)
-            unique.last() = entry;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (out > 0 && placeOf(m_entries[out - 1]) == placeOf(m_entries[i]))
+            m_entries[out - 1] = m_entries[i];
         else
-            unique.append(entry);
+            m_entries[out++] = m_entries[i];
     }
-    m_entries = unique;
+    m_entries.resize(out);
     m_sorted = true;
 }
 
 const XlsxCellTable::Entry* XlsxCellTable::find(int row, int column) const
 {
     Q_ASSERT(m_sorted);
-    const quint64 wanted = key(row, column);
+    const quint64 wanted = place(row, column);
     auto it = std::lower_bound(m_entries.cbegin(), m_entries.cend(), wanted,
-                               [](const Entry& entry, quint64 k) { return entry.key < k; });
-    return it != m_entries.cend() && it->key == wanted ? &*it : nullptr;
+                               [](const Entry& entry, quint64 p) { return placeOf(entry) < p; });
+    return it != m_entries.cend() && placeOf(*it) == wanted ? &*it : nullptr;
 }
 
 QString XlsxCellTable::cell(int row, int column) const
@@ -63,8 +84,8 @@ QString XlsxCellTable::cell(int row, int column) const
     const Entry* entry = find(row, column);
     if (!entry)
         return QString();
-    return entry->text >= 0 ? m_texts.at(entry->text)
-                            : QString::number(entry->number, 'g', QLocale::FloatingPointShortest);
+    return isText(*entry) ? m_texts.at(textIndex(*entry))
+                          : QString::number(entry->value, 'g', QLocale::FloatingPointShortest);
 }
 
 double XlsxCellTable::number(int row, int column) const
@@ -72,14 +93,14 @@ double XlsxCellTable::number(int row, int column) const
     const Entry* entry = find(row, column);
     if (!entry)
         return 0;
-    return entry->text >= 0 ? m_texts.at(entry->text).toDouble() : entry->number;
+    return isText(*entry) ? m_texts.at(textIndex(*entry)).toDouble() : entry->value;
 }
 
 QVector<int> XlsxCellTable::rows() const
 {
     QVector<int> rows;
     for (const Entry& entry : m_entries) {
-        const int row = int(entry.key >> 32);
+        const int row = rowOf(entry);
         if (rows.isEmpty() || rows.last() != row)
             rows.append(row);
     }
@@ -98,43 +119,152 @@ struct XlsxReader::Zip
     }
 };
 
-// One part of the package as a sequential device, so that the XML parser
-// pulls it in pieces; it stops with an error past the part limit, whatever
-// the package claims the size to be.
-class XlsxReader::PartDevice : public QIODevice
+// What the parse of one part calls back, element names without their
+// prefix, attributes as qualified name and value pairs ending in a null.
+class XlsxPartHandler
 {
 public:
-    PartDevice(zip_file_t* file, qint64 limit) : m_file(file), m_limit(limit) { open(QIODevice::ReadOnly); }
-    ~PartDevice() override { zip_fclose(m_file); }
-    bool isSequential() const override { return true; }
-    bool tooLarge() const { return m_tooLarge; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
+    virtual ~XlsxPartHandler() = default;
+    virtual void start(const char* name, const char** attributes) = 0;
+    virtual void end(const char* name) { (void)name; }
+    virtual void text(const char* text, int length)
     {
-        if (m_tooLarge)
-            return -1;
-        const zip_int64_t n = zip_fread(m_file, data, zip_uint64_t(maxSize));
-        if (n < 0)
-            return -1;
-        m_total += n;
-        if (m_total > m_limit) {
-            m_tooLarge = true;
-            return -1;
-        }
-        return n;
+        (void)text;
+        (void)length;
     }
-    qint64 writeData(const char*, qint64) override { return -1; }
+
+    // Ends the parse early: with a message it refuses the part, without one
+    // the handler has read all it wants.
+    void stop(const QString& refusal = QString())
+    {
+        if (m_stopped)
+            return;
+        m_stopped = true;
+        m_refusal = refusal;
+        if (m_parser)
+            XML_StopParser(m_parser, XML_FALSE);
+    }
+    bool stopped() const { return m_stopped; }
+    const QString& refusal() const { return m_refusal; }
+
+    // Set by the parse: the parser, and the part's unpacked size as the
+    // package states it (-1 when it does not).
+    XML_Parser m_parser = nullptr;
+    qint64 m_statedSize = -1;
 
 private:
-    zip_file_t* m_file;
-    qint64 m_limit;
-    qint64 m_total = 0;
-    bool m_tooLarge = false;
+    bool m_stopped = false;
+    QString m_refusal;
 };
 
 namespace {
-const QString relationsNs = QStringLiteral("relationships");
+const char* xlsxLocalName(const char* name)
+{
+    const char* colon = std::strrchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+
+bool xlsxNameIs(const char* name, const char* wanted)
+{
+    return std::strcmp(name, wanted) == 0;
+}
+
+// The value of the attribute with this qualified name; null when absent.
+const char* xlsxAttribute(const char** attributes, const char* name)
+{
+    for (; *attributes; attributes += 2)
+        if (xlsxNameIs(attributes[0], name))
+            return attributes[1];
+    return nullptr;
+}
+
+void XMLCALL xlsxOnStart(void* handler, const XML_Char* name, const XML_Char** attributes)
+{
+    auto* h = static_cast<XlsxPartHandler*>(handler);
+    if (!h->stopped())
+        h->start(xlsxLocalName(name), attributes);
+}
+
+void XMLCALL xlsxOnEnd(void* handler, const XML_Char* name)
+{
+    auto* h = static_cast<XlsxPartHandler*>(handler);
+    if (!h->stopped())
+        h->end(xlsxLocalName(name));
+}
+
+void XMLCALL xlsxOnText(void* handler, const XML_Char* text, int length)
+{
+    auto* h = static_cast<XlsxPartHandler*>(handler);
+    if (!h->stopped())
+        h->text(text, length);
+}
+
+void xlsxTrim(const char** first, const char** last)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    while (*first != *last && blank(**first))
+        ++*first;
+    while (*last != *first && blank(*(*last - 1)))
+        --*last;
+}
+
+// A whole number or a decimal number, blanks around it allowed, as the C
+// locale writes them; false for anything else, an overflow included.
+template <typename T> bool xlsxParseNumber(const std::string& text, T* value)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    xlsxTrim(&first, &last);
+    if (last - first >= 2 && *first == '+' && first[1] != '-' && first[1] != '+')
+        ++first;
+    if (first == last)
+        return false;
+    std::from_chars_result result;
+    if constexpr (std::is_same_v<T, double>)
+        result = curvetextdetail::readDouble(first, last, *value); // from_chars, with a fast path
+    else
+        result = std::from_chars(first, last, *value);
+    return result.ec == std::errc() && result.ptr == last;
+}
+
+// The text of an <si> or <is> element: its own <t> and the <t> of its runs,
+// leaving out phonetic hints (<rPh>).
+class XlsxRichText
+{
+public:
+    explicit XlsxRichText(std::string* out) : m_out(out) {}
+    void reset()
+    {
+        m_textDepth = 0;
+        m_phoneticDepth = 0;
+    }
+    void start(const char* name)
+    {
+        if (m_textDepth > 0)
+            ++m_textDepth;
+        else if (m_phoneticDepth > 0 || xlsxNameIs(name, "rPh"))
+            ++m_phoneticDepth;
+        else if (xlsxNameIs(name, "t"))
+            m_textDepth = 1;
+    }
+    void end()
+    {
+        if (m_textDepth > 0)
+            --m_textDepth;
+        else if (m_phoneticDepth > 0)
+            --m_phoneticDepth;
+    }
+    void text(const char* text, int length)
+    {
+        if (m_textDepth > 0)
+            m_out->append(text, std::size_t(length));
+    }
+
+private:
+    std::string* m_out;
+    int m_textDepth = 0;
+    int m_phoneticDepth = 0;
+};
 
 // Part names inside the package carry no leading slash; targets are relative
 // to the folder of the part that names them unless they start with one.
@@ -148,31 +278,449 @@ QString resolveTarget(const QString& relsPart, const QString& target)
     return QDir::cleanPath(joined);
 }
 
-// The text of an <si> or <is> element: its own <t> and the <t> of its runs,
-// leaving out phonetic hints.
-QString readRichText(QXmlStreamReader& xml)
+class XlsxRelationsHandler final : public XlsxPartHandler
 {
-    QString text;
-    const QStringRef end = xml.name();
-    const QString endName = end.toString();
-    int phonetic = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            if (xml.name() == QLatin1String("rPh"))
-                ++phonetic;
-            else if (xml.name() == QLatin1String("t") && phonetic == 0)
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (xml.isEndElement()) {
-            if (xml.name() == QLatin1String("rPh"))
-                --phonetic;
-            else if (xml.name() == endName)
-                break;
+public:
+    XlsxRelationsHandler(const QString& relsPart, QHash<QString, QString>* targets,
+                         QHash<QString, QString>* types)
+        : m_relsPart(relsPart), m_targets(targets), m_types(types)
+    {
+    }
+    void start(const char* name, const char** attributes) override
+    {
+        if (!xlsxNameIs(name, "Relationship"))
+            return;
+        const char* mode = xlsxAttribute(attributes, "TargetMode");
+        if (mode && xlsxNameIs(mode, "External"))
+            return;
+        const auto value = [&](const char* attribute) {
+            return QString::fromUtf8(xlsxAttribute(attributes, attribute));
+        };
+        const QString id = value("Id");
+        m_targets->insert(id, resolveTarget(m_relsPart, value("Target")));
+        m_types->insert(id, value("Type"));
+    }
+
+private:
+    QString m_relsPart;
+    QHash<QString, QString>* m_targets;
+    QHash<QString, QString>* m_types;
+};
+
+// The <sheet> entries of the workbook part: name and relation id (an "id"
+// attribute in the relationships namespace, whatever its prefix).
+class XlsxWorkbookHandler final : public XlsxPartHandler
+{
+public:
+    struct Entry
+    {
+        QString name;
+        QString id;
+    };
+    void start(const char* name, const char** attributes) override
+    {
+        for (const char** a = attributes; *a; a += 2)
+            if (std::strncmp(a[0], "xmlns:", 6) == 0 && std::strstr(a[1], "relationships"))
+                m_relationPrefixes.insert(QByteArray(a[0] + 6));
+        if (!xlsxNameIs(name, "sheet"))
+            return;
+        Entry entry;
+        for (const char** a = attributes; *a; a += 2) {
+            const char* colon = std::strchr(a[0], ':');
+            if (colon && xlsxNameIs(colon + 1, "id")
+                && m_relationPrefixes.contains(QByteArray(a[0], int(colon - a[0]))))
+                entry.id = QString::fromUtf8(a[1]);
+            else if (xlsxNameIs(a[0], "name"))
+                entry.name = QString::fromUtf8(a[1]);
+        }
+        m_entries.append(entry);
+    }
+    QVector<Entry> m_entries;
+
+private:
+    QSet<QByteArray> m_relationPrefixes;
+};
+
+class XlsxSharedStringsHandler final : public XlsxPartHandler
+{
+public:
+    XlsxSharedStringsHandler(std::string* text, std::vector<quint32>* ends, int limit,
+                             const QString& tooLarge)
+        : m_text(text), m_ends(ends), m_limit(limit), m_tooLarge(tooLarge), m_rich(text)
+    {
+    }
+    void start(const char* name, const char** attributes) override
+    {
+        (void)attributes;
+        if (m_depth > 0) {
+            ++m_depth;
+            m_rich.start(name);
+        } else if (xlsxNameIs(name, "si")) {
+            if (int(m_ends->size()) >= m_limit) {
+                stop(QStringLiteral("The workbook holds too many shared strings to read."));
+                return;
+            }
+            m_depth = 1;
+            m_rich.reset();
         }
     }
-    return text;
+    void end(const char* name) override
+    {
+        (void)name;
+        if (m_depth == 0)
+            return;
+        if (--m_depth > 0) {
+            m_rich.end();
+            return;
+        }
+        if (m_text->size() > std::numeric_limits<quint32>::max()) {
+            stop(m_tooLarge);
+            return;
+        }
+        m_ends->push_back(quint32(m_text->size()));
+    }
+    void text(const char* text, int length) override
+    {
+        if (m_depth > 0)
+            m_rich.text(text, length);
+    }
+
+private:
+    std::string* m_text;
+    std::vector<quint32>* m_ends;
+    int m_limit;
+    QString m_tooLarge;
+    int m_depth = 0;
+    XlsxRichText m_rich;
+};
+
+QString xlsxSharedString(const std::string& text, const std::vector<quint32>& ends, qint64 index)
+{
+    if (index < 0 || index >= qint64(ends.size()))
+        return QString();
+    const quint32 begin = index == 0 ? 0 : ends[std::size_t(index - 1)];
+    return QString::fromUtf8(text.data() + begin, int(ends[std::size_t(index)] - begin));
 }
 
+class XlsxSheetHandler final : public XlsxPartHandler
+{
+public:
+    XlsxSheetHandler(XlsxCellTable* table, const QString& sheetName, const QString& part, int cellLimit,
+                     bool stopAfterFirstCell, const std::string& sharedText,
+                     const std::vector<quint32>& sharedEnds)
+        : m_table(table),
+          m_sheetName(sheetName),
+          m_part(part),
+          m_cellLimit(cellLimit),
+          m_stopAfterFirstCell(stopAfterFirstCell),
+          m_sharedText(sharedText),
+          m_sharedEnds(sharedEnds),
+          m_rich(&m_inlineText)
+    {
+    }
+
+    void start(const char* name, const char** attributes) override
+    {
+        if (m_cellDepth > 0) {
+            if (++m_cellDepth == 2)
+                startCellChild(name);
+            else if (m_child == Child::InlineText)
+                m_rich.start(name);
+        } else if (xlsxNameIs(name, "c")) {
+            startCell(attributes);
+        } else if (xlsxNameIs(name, "row")) {
+            startRow(attributes);
+        } else if (xlsxNameIs(name, "dimension")) {
+            reserveFor(xlsxAttribute(attributes, "ref"));
+        }
+    }
+
+    void end(const char* name) override
+    {
+        (void)name;
+        if (m_cellDepth == 0)
+            return;
+        if (m_cellDepth == 2) {
+            if (m_child != Child::Other)
+                m_hasValue = true;
+            m_child = Child::None;
+        } else if (m_cellDepth > 2 && m_child == Child::InlineText) {
+            m_rich.end();
+        }
+        if (--m_cellDepth == 0)
+            finishCell();
+    }
+
+    void text(const char* text, int length) override
+    {
+        if (m_child == Child::Value)
+            m_value.append(text, std::size_t(length));
+        else if (m_child == Child::InlineText)
+            m_rich.text(text, length);
+    }
+
+private:
+    enum class Type { Number, Shared, Inline, Boolean, Text };
+    enum class Child { None, Value, InlineText, Other };
+    // The fewest bytes a stored cell takes: <c><v>1</v></c>.
+    static constexpr qint64 smallestCellBytes = 15;
+
+    void refuseReference()
+    {
+        stop(QStringLiteral("The workbook cannot be read: ") + m_part
+             + QStringLiteral(": a cell lies outside the sheet."));
+    }
+
+    // Room for the cells the sheet says it spans, within the cell limit and
+    // what the part's size can hold.
+    void reserveFor(const char* ref)
+    {
+        if (m_stopAfterFirstCell || !ref)
+            return;
+        const char* colon = std::strchr(ref, ':');
+        int row1 = 0, column1 = 0, row2 = 0, column2 = 0;
+        if (!XlsxReader::parseCellReference(ref, colon ? std::size_t(colon - ref) : std::strlen(ref), &row1,
+                                            &column1))
+            return;
+        row2 = row1;
+        column2 = column1;
+        if (colon && !XlsxReader::parseCellReference(colon + 1, std::strlen(colon + 1), &row2, &column2))
+            return;
+        qint64 cells = (qint64(std::abs(row2 - row1)) + 1) * (qint64(std::abs(column2 - column1)) + 1);
+        cells = std::min<qint64>(cells, m_cellLimit);
+        if (m_statedSize >= 0)
+            cells = std::min(cells, m_statedSize / smallestCellBytes + 1);
+        m_table->reserve(int(cells));
+    }
+
+    void startRow(const char** attributes)
+    {
+        const char* r = xlsxAttribute(attributes, "r");
+        int number = 0;
+        if (r && *r) {
+            if (!xlsxParseNumber(std::string(r), &number) || number < 1 || number > XlsxReader::maxRows)
+                return refuseReference();
+        } else {
+            // A row without its number follows the one before.
+            number = m_currentRow + 1;
+            if (number > XlsxReader::maxRows)
+                return refuseReference();
+        }
+        m_currentRow = number;
+        m_lastColumn = 0;
+    }
+
+    void startCell(const char** attributes)
+    {
+        const char* r = nullptr;
+        const char* t = nullptr;
+        for (const char** a = attributes; *a; a += 2) {
+            if (xlsxNameIs(a[0], "r"))
+                r = a[1];
+            else if (xlsxNameIs(a[0], "t"))
+                t = a[1];
+        }
+        int row = m_currentRow, column = m_lastColumn + 1;
+        if (r && *r && !XlsxReader::parseCellReference(r, std::strlen(r), &row, &column))
+            return refuseReference();
+        if (row < 1 || column > XlsxReader::maxColumns)
+            return refuseReference();
+        m_lastColumn = column;
+        m_row = row;
+        m_column = column;
+        m_type = !t                                  ? Type::Number
+                 : xlsxNameIs(t, "s")                ? Type::Shared
+                 : xlsxNameIs(t, "inlineStr")        ? Type::Inline
+                 : xlsxNameIs(t, "b")                ? Type::Boolean
+                 : xlsxNameIs(t, "str") || xlsxNameIs(t, "e") || xlsxNameIs(t, "d") ? Type::Text
+                                                                                      : Type::Number;
+        m_cellDepth = 1;
+        m_child = Child::None;
+        m_hasValue = false;
+        m_value.clear();
+        m_inlineText.clear();
+    }
+
+    void startCellChild(const char* name)
+    {
+        if (xlsxNameIs(name, "v")) {
+            m_child = Child::Value;
+            m_value.clear();
+        } else if (xlsxNameIs(name, "is")) {
+            m_child = Child::InlineText;
+            m_inlineText.clear();
+            m_rich.reset();
+        } else {
+            m_child = Child::Other;
+        }
+    }
+
+    void finishCell()
+    {
+        if (!m_hasValue)
+            return;
+        if (m_table->cellCount() >= m_cellLimit)
+            return stop(QStringLiteral("The sheet ") + m_sheetName
+                        + QStringLiteral(" holds too many cells to read."));
+        switch (m_type) {
+        case Type::Number: {
+            double number = 0;
+            if (xlsxParseNumber(m_value, &number))
+                m_table->setNumber(m_row, m_column, number);
+            else
+                m_table->setCell(m_row, m_column, QString::fromStdString(m_value));
+            break;
+        }
+        case Type::Shared: {
+            qint64 index = -1;
+            if (!xlsxParseNumber(m_value, &index))
+                index = -1;
+            m_table->setCell(m_row, m_column, xlsxSharedString(m_sharedText, m_sharedEnds, index));
+            break;
+        }
+        case Type::Inline:
+            m_table->setCell(m_row, m_column, QString::fromStdString(m_inlineText));
+            break;
+        case Type::Boolean: {
+            const char* first = m_value.data();
+            const char* last = first + m_value.size();
+            xlsxTrim(&first, &last);
+            const bool on = last - first == 1 && *first == '1';
+            m_table->setCell(m_row, m_column, on ? QStringLiteral("true") : QStringLiteral("false"));
+            break;
+        }
+        case Type::Text:
+            m_table->setCell(m_row, m_column, QString::fromStdString(m_value));
+            break;
+        }
+        if (m_stopAfterFirstCell)
+            stop();
+    }
+
+    XlsxCellTable* m_table;
+    QString m_sheetName;
+    QString m_part;
+    int m_cellLimit;
+    bool m_stopAfterFirstCell;
+    const std::string& m_sharedText;
+    const std::vector<quint32>& m_sharedEnds;
+
+    int m_currentRow = 0;
+    int m_lastColumn = 0;
+    int m_cellDepth = 0;
+    int m_row = 0;
+    int m_column = 0;
+    Type m_type = Type::Number;
+    Child m_child = Child::None;
+    bool m_hasValue = false;
+    std::string m_value;
+    std::string m_inlineText;
+    XlsxRichText m_rich;
+};
+
+// Inflates one part on a thread of its own, a few pieces ahead of the
+// parser, so that unpacking and parsing overlap; it stops past the part
+// limit, whatever the package claims the size to be.
+class XlsxPartPieces
+{
+public:
+    XlsxPartPieces(zip_file_t* file, qint64 limit) : m_file(file), m_limit(limit)
+    {
+        // Left unfilled: a small part touches only the first pages.
+        for (Slot& slot : m_slots)
+            slot.bytes.reset(new char[pieceSize]);
+        m_thread = std::thread([this] { inflate(); });
+    }
+    ~XlsxPartPieces()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    XlsxPartPieces(const XlsxPartPieces&) = delete;
+    XlsxPartPieces& operator=(const XlsxPartPieces&) = delete;
+
+    enum class Result { Piece, End, ReadError, TooLarge };
+    // The next piece; the one before is handed back for refilling.
+    Result next(std::string_view* piece)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_holding) {
+            m_holding = false;
+            ++m_released;
+            m_changed.notify_all();
+        }
+        m_changed.wait(lock, [this] { return m_filled > m_taken || m_result != Result::Piece; });
+        if (m_filled == m_taken)
+            return m_result;
+        const Slot& slot = m_slots[m_taken++ % slotCount];
+        m_holding = true;
+        *piece = std::string_view(slot.bytes.get(), slot.size);
+        return Result::Piece;
+    }
+
+private:
+    static constexpr std::size_t pieceSize = std::size_t(1) << 20;
+    static constexpr std::size_t slotCount = 4;
+    struct Slot
+    {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;
+    };
+
+    void inflate()
+    {
+        qint64 total = 0;
+        for (;;) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_changed.wait(lock, [this] { return m_stop || m_filled - m_released < slotCount; });
+            if (m_stop)
+                return;
+            Slot& slot = m_slots[m_filled % slotCount];
+            lock.unlock();
+            const zip_int64_t n = zip_fread(m_file, slot.bytes.get(), pieceSize);
+            total += std::max<zip_int64_t>(n, 0);
+            lock.lock();
+            if (n <= 0 || total > m_limit) {
+                m_result = n < 0 ? Result::ReadError : n == 0 ? Result::End : Result::TooLarge;
+                m_changed.notify_all();
+                return;
+            }
+            slot.size = std::size_t(n);
+            ++m_filled;
+            m_changed.notify_all();
+        }
+    }
+
+    zip_file_t* m_file;
+    qint64 m_limit;
+    Slot m_slots[slotCount];
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::size_t m_filled = 0;   // pieces inflated
+    std::size_t m_taken = 0;    // pieces handed to the parser
+    std::size_t m_released = 0; // pieces the parser is done with
+    bool m_holding = false;
+    bool m_stop = false;
+    Result m_result = Result::Piece;
+    std::thread m_thread;
+};
+
+// The parser's complaint in words: a part cut short reads as such.
+QString xlsxParseProblem(XML_Parser parser)
+{
+    const XML_Error code = XML_GetErrorCode(parser);
+    if (code == XML_ERROR_NO_ELEMENTS || code == XML_ERROR_UNCLOSED_TOKEN || code == XML_ERROR_PARTIAL_CHAR)
+        return QStringLiteral("Premature end of document.");
+    QString text = QString::fromUtf8(XML_ErrorString(code));
+    if (!text.isEmpty())
+        text[0] = text.at(0).toUpper();
+    return text + QStringLiteral(" (line ") + QString::number(XML_GetCurrentLineNumber(parser))
+           + QStringLiteral(").");
+}
 } // namespace
 
 XlsxReader::XlsxReader() = default;
@@ -184,12 +732,12 @@ bool XlsxReader::fail(const QString& message)
     return false;
 }
 
-
 void XlsxReader::close()
 {
     m_zip.reset();
     m_sheets.clear();
-    m_sharedStrings.clear();
+    m_sharedText = std::string();
+    m_sharedEnds = std::vector<quint32>();
 }
 
 bool XlsxReader::open(const QString& path)
@@ -224,26 +772,15 @@ bool XlsxReader::open(const QString& path)
     if (!readRelations(workbookRels, &sheetTargets, &sheetTypes))
         return false;
 
-    const std::unique_ptr<PartDevice> device = openPart(workbookPart, true);
-    if (!device)
+    XlsxWorkbookHandler workbook;
+    if (!parsePart(workbookPart, true, workbook))
         return false;
-    QXmlStreamReader xml(device.get());
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("sheet")) {
-            QString id;
-            for (const QXmlStreamAttribute& attribute : xml.attributes())
-                if (attribute.name() == QLatin1String("id")
-                    && attribute.namespaceUri().contains(relationsNs))
-                    id = attribute.value().toString();
-            const QString part = sheetTargets.value(id);
-            // Chart sheets and dialog sheets hold no cells; only worksheets count.
-            if (!part.isEmpty() && sheetTypes.value(id).endsWith(QLatin1String("/worksheet")))
-                m_sheets.append({xml.attributes().value(QLatin1String("name")).toString(), part});
-        }
+    for (const XlsxWorkbookHandler::Entry& entry : workbook.m_entries) {
+        const QString part = sheetTargets.value(entry.id);
+        // Chart sheets and dialog sheets hold no cells; only worksheets count.
+        if (!part.isEmpty() && sheetTypes.value(entry.id).endsWith(QLatin1String("/worksheet")))
+            m_sheets.append({entry.name, part});
     }
-    if (xml.hasError())
-        return failXmlOrSize(workbookPart, xml, *device);
 
     for (auto it = sheetTypes.cbegin(); it != sheetTypes.cend(); ++it)
         if (it.value().endsWith(QLatin1String("/sharedStrings")))
@@ -252,82 +789,81 @@ bool XlsxReader::open(const QString& path)
     return true;
 }
 
-std::unique_ptr<XlsxReader::PartDevice> XlsxReader::openPart(const QString& part, bool required, bool* absent)
+bool XlsxReader::parsePart(const QString& part, bool required, XlsxPartHandler& handler, bool* absent)
 {
     if (absent)
         *absent = false;
-    if (!m_zip) {
-        fail(QStringLiteral("The workbook is not open."));
-        return nullptr;
-    }
+    if (!m_zip)
+        return fail(QStringLiteral("The workbook is not open."));
+    const QString tooLarge = QStringLiteral("A part of the workbook is too large to read: ") + part;
+    const QString unreadable = QStringLiteral("The workbook cannot be read: ") + part;
     const zip_int64_t index = zip_name_locate(m_zip->archive, part.toUtf8().constData(), 0);
     if (index < 0) {
         if (absent)
             *absent = true;
         if (required)
-            fail(QStringLiteral("The workbook is incomplete: ") + part + QStringLiteral(" is missing."));
-        return nullptr;
+            return fail(QStringLiteral("The workbook is incomplete: ") + part + QStringLiteral(" is missing."));
+        return false;
     }
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(m_zip->archive, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)
-        && stat.size > zip_uint64_t(m_partLimit)) {
-        fail(QStringLiteral("A part of the workbook is too large to read: ") + part);
-        return nullptr;
+    if (zip_stat_index(m_zip->archive, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+        if (stat.size > zip_uint64_t(m_partLimit))
+            return fail(tooLarge);
+        handler.m_statedSize = qint64(stat.size);
     }
-    zip_file_t* file = zip_fopen_index(m_zip->archive, zip_uint64_t(index), 0);
-    if (!file) {
-        fail(QStringLiteral("The workbook cannot be read: ") + part);
-        return nullptr;
-    }
-    return std::make_unique<PartDevice>(file, m_partLimit);
-}
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
+        zip_fopen_index(m_zip->archive, zip_uint64_t(index), 0), zip_fclose);
+    if (!file)
+        return fail(unreadable);
+    const std::unique_ptr<std::remove_pointer_t<XML_Parser>, void (*)(XML_Parser)> parser(
+        XML_ParserCreate(nullptr), XML_ParserFree);
+    if (!parser)
+        return fail(unreadable);
+    XML_SetUserData(parser.get(), &handler);
+    XML_SetElementHandler(parser.get(), xlsxOnStart, xlsxOnEnd);
+    XML_SetCharacterDataHandler(parser.get(), xlsxOnText);
+    handler.m_parser = parser.get();
 
-bool XlsxReader::failXmlOrSize(const QString& part, const QXmlStreamReader& xml, const PartDevice& device)
-{
-    if (device.tooLarge())
-        return fail(QStringLiteral("A part of the workbook is too large to read: ") + part);
-    return fail(QStringLiteral("The workbook cannot be read: ") + part + QStringLiteral(": ") + xml.errorString());
+    XlsxPartPieces pieces(file.get(), m_partLimit);
+    for (;;) {
+        std::string_view piece;
+        const XlsxPartPieces::Result result = pieces.next(&piece);
+        if (result == XlsxPartPieces::Result::ReadError)
+            return fail(unreadable + QStringLiteral(": ") + QString::fromUtf8(zip_file_strerror(file.get())));
+        if (result == XlsxPartPieces::Result::TooLarge)
+            return fail(tooLarge);
+        const bool last = result == XlsxPartPieces::Result::End;
+        const XML_Status status = XML_Parse(parser.get(), piece.data(), int(piece.size()), last);
+        if (handler.stopped())
+            break;
+        if (status != XML_STATUS_OK)
+            return fail(unreadable + QStringLiteral(": ") + xlsxParseProblem(parser.get()));
+        if (last)
+            break;
+    }
+    if (!handler.refusal().isEmpty())
+        return fail(handler.refusal());
+    return true;
 }
 
 bool XlsxReader::readRelations(const QString& relsPart, QHash<QString, QString>* targets,
                                QHash<QString, QString>* types)
 {
-    const std::unique_ptr<PartDevice> device = openPart(relsPart, true);
-    if (!device)
-        return false;
-    QXmlStreamReader xml(device.get());
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")) {
-            const QXmlStreamAttributes attributes = xml.attributes();
-            if (attributes.value(QLatin1String("TargetMode")) == QLatin1String("External"))
-                continue;
-            const QString id = attributes.value(QLatin1String("Id")).toString();
-            targets->insert(id, resolveTarget(relsPart, attributes.value(QLatin1String("Target")).toString()));
-            types->insert(id, attributes.value(QLatin1String("Type")).toString());
-        }
-    }
-    if (xml.hasError())
-        return failXmlOrSize(relsPart, xml, *device);
-    return true;
+    XlsxRelationsHandler handler(relsPart, targets, types);
+    return parsePart(relsPart, true, handler);
 }
 
 bool XlsxReader::readSharedStrings(const QString& part)
 {
+    XlsxSharedStringsHandler handler(&m_sharedText, &m_sharedEnds, m_sharedStringLimit,
+                                     QStringLiteral("A part of the workbook is too large to read: ") + part);
     bool absent = false;
-    const std::unique_ptr<PartDevice> device = openPart(part, false, &absent);
-    if (!device)
-        return absent;
-    QXmlStreamReader xml(device.get());
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("si"))
-            m_sharedStrings.append(readRichText(xml));
-    }
-    if (xml.hasError())
-        return failXmlOrSize(part, xml, *device);
-    return true;
+    if (parsePart(part, false, handler, &absent))
+        return true;
+    m_sharedText = std::string();
+    m_sharedEnds = std::vector<quint32>();
+    return absent;
 }
 
 QStringList XlsxReader::sheetNames() const
@@ -340,25 +876,31 @@ QStringList XlsxReader::sheetNames() const
 
 bool XlsxReader::parseCellReference(const QString& ref, int* row, int* column)
 {
-    int i = 0;
+    const QByteArray bytes = ref.toUtf8();
+    return parseCellReference(bytes.constData(), std::size_t(bytes.size()), row, column);
+}
+
+bool XlsxReader::parseCellReference(const char* ref, std::size_t length, int* row, int* column)
+{
+    std::size_t i = 0;
     qint64 col = 0;
-    while (i < ref.size() && ref.at(i).isLetter() && ref.at(i).toLatin1() != 0) {
-        const char c = char(ref.at(i).toUpper().toLatin1());
-        if (c < 'A' || c > 'Z')
-            return false;
-        col = col * 26 + (c - 'A' + 1);
+    for (; i < length; ++i) {
+        const char c = ref[i];
+        const char upper = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        if (upper < 'A' || upper > 'Z')
+            break;
+        col = col * 26 + (upper - 'A' + 1);
         if (col > maxColumns)
             return false;
-        ++i;
     }
-    if (i == 0 || i == ref.size())
+    if (i == 0 || i == length)
         return false;
     qint64 r = 0;
-    for (; i < ref.size(); ++i) {
-        const QChar c = ref.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    for (; i < length; ++i) {
+        const char c = ref[i];
+        if (c < '0' || c > '9')
             return false;
-        r = r * 10 + (c.unicode() - '0');
+        r = r * 10 + (c - '0');
         if (r > maxRows)
             return false;
     }
@@ -376,99 +918,14 @@ bool XlsxReader::readSheet(const QString& name, XlsxCellTable* table, bool stopA
                               [&](const Sheet& sheet) { return sheet.name == name; });
     if (found == m_sheets.cend())
         return fail(QStringLiteral("The workbook has no sheet ") + name);
-    const QString part = found->part;
-    const std::unique_ptr<PartDevice> device = openPart(part, true);
-    if (!device)
-        return false;
-
-    // A refused sheet leaves no cells behind.
-    auto refuse = [&](const QString& message) {
+    XlsxSheetHandler handler(table, name, found->part, m_cellLimit, stopAfterFirstCell, m_sharedText,
+                             m_sharedEnds);
+    if (!parsePart(found->part, true, handler)) {
+        // A refused sheet leaves no cells behind.
         *table = XlsxCellTable();
-        return fail(message);
-    };
-    const QString badReference = QStringLiteral("The workbook cannot be read: ") + part
-                                 + QStringLiteral(": a cell lies outside the sheet.");
-    QXmlStreamReader xml(device.get());
-    int currentRow = 0;
-    int lastColumn = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("row")) {
-            const QStringRef r = xml.attributes().value(QLatin1String("r"));
-            bool ok = false;
-            const int number = r.toInt(&ok);
-            if (!r.isEmpty() && (!ok || number < 1 || number > maxRows))
-                return refuse(badReference);
-            currentRow = r.isEmpty() ? currentRow + 1 : number;
-            lastColumn = 0;
-            continue;
-        }
-        if (xml.name() != QLatin1String("c"))
-            continue;
-        const QXmlStreamAttributes attributes = xml.attributes();
-        const QString ref = attributes.value(QLatin1String("r")).toString();
-        const QString type = attributes.value(QLatin1String("t")).toString();
-        int row = currentRow, column = lastColumn + 1;
-        if (!ref.isEmpty() && !parseCellReference(ref, &row, &column))
-            return refuse(badReference);
-        if (row < 1 || column > maxColumns)
-            return refuse(badReference);
-        lastColumn = column;
-
-        QString value, inlineText;
-        bool hasValue = false;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isEndElement() && xml.name() == QLatin1String("c"))
-                break;
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("v")) {
-                value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                hasValue = true;
-            } else if (xml.name() == QLatin1String("is")) {
-                inlineText = readRichText(xml);
-                hasValue = true;
-            } else {
-                xml.skipCurrentElement();
-            }
-        }
-        if (!hasValue)
-            continue;
-        if (table->cellCount() >= m_cellLimit)
-            return refuse(QStringLiteral("The sheet ") + name + QStringLiteral(" holds too many cells to read."));
-        if (type == QLatin1String("s")) {
-            bool ok = false;
-            const int index = value.trimmed().toInt(&ok);
-            table->setCell(row, column,
-                           ok && index >= 0 && index < m_sharedStrings.size() ? m_sharedStrings.at(index) : QString());
-        } else if (type == QLatin1String("inlineStr")) {
-            table->setCell(row, column, inlineText);
-        } else if (type == QLatin1String("b")) {
-            table->setCell(row, column,
-                           value.trimmed() == QLatin1String("1") ? QStringLiteral("true") : QStringLiteral("false"));
-        } else if (type == QLatin1String("str") || type == QLatin1String("e") || type == QLatin1String("d")) {
-            table->setCell(row, column, value);
-        } else {
-            bool ok = false;
-            const double number = QLocale::c().toDouble(QStringRef(&value).trimmed(), &ok);
-            if (ok)
-                table->setNumber(row, column, number);
-            else
-                table->setCell(row, column, value);
-        }
-        if (stopAfterFirstCell)
-            break;
+        return false;
     }
     table->finish();
-    if (stopAfterFirstCell && !table->isEmpty())
-        return true;
-    if (xml.hasError()) {
-        *table = XlsxCellTable();
-        return failXmlOrSize(part, xml, *device);
-    }
     return true;
 }
 

@@ -6,8 +6,10 @@
 #include <QVector>
 
 #include <memory>
+#include <string>
+#include <vector>
 
-class QXmlStreamReader;
+class XlsxPartHandler;
 
 // The cells of one worksheet, kept sparse and compact: a sheet with one far
 // cell costs one entry, not rows x columns, and a number costs no text.
@@ -23,9 +25,11 @@ public:
     double number(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     void setNumber(int row, int column, double value);
+    // Room for this many cells, so that a large sheet is not copied as it grows.
+    void reserve(int cells);
     void finish();
-    bool isEmpty() const { return m_entries.isEmpty(); }
-    int cellCount() const { return m_entries.size(); }
+    bool isEmpty() const { return m_entries.empty(); }
+    int cellCount() const { return int(m_entries.size()); }
     // The largest row and column numbers that hold a cell (0 for none).
     int maxRow() const { return m_maxRow; }
     int maxColumn() const { return m_maxColumn; }
@@ -36,24 +40,28 @@ public:
     template <typename F> void forEachNumber(F f) const
     {
         for (const Entry& entry : m_entries)
-            f(int(entry.key >> 32), int(entry.key & 0xffffffffu),
-              entry.text >= 0 ? m_texts.at(entry.text).toDouble() : entry.number);
+            f(rowOf(entry), columnOf(entry), isText(entry) ? m_texts.at(textIndex(entry)).toDouble() : entry.value);
     }
 
 private:
+    // 16 bytes a cell: a sheet of ten million cells is a table of 160 MB.
     struct Entry
     {
-        quint64 key;
-        double number;
-        int text; // index into m_texts, -1 for a number
+        quint64 key;  // place << 1, the low bit set for a text
+        double value; // the number, or for a text its index into m_texts (exact)
     };
-    static quint64 key(int row, int column)
+    static quint64 place(int row, int column)
     {
         return (quint64(quint32(row)) << 32) | quint32(column);
     }
+    static quint64 placeOf(const Entry& entry) { return entry.key >> 1; }
+    static int rowOf(const Entry& entry) { return int(entry.key >> 33); }
+    static int columnOf(const Entry& entry) { return int((entry.key >> 1) & 0xffffffffu); }
+    static bool isText(const Entry& entry) { return entry.key & 1; }
+    static int textIndex(const Entry& entry) { return int(entry.value); }
     const Entry* find(int row, int column) const;
     void add(const Entry& entry, int row, int column);
-    QVector<Entry> m_entries;
+    std::vector<Entry> m_entries;
     QStringList m_texts;
     bool m_sorted = true;
     int m_maxRow = 0;
@@ -62,7 +70,9 @@ private:
 
 // Reads xlsx workbooks (a zip of XML parts) as untrusted input: every part is
 // bounded in its uncompressed size, cell references are checked against the
-// sheet limits of the format, and cells are kept sparse. Cell texts follow the
+// sheet limits of the format, the cells and shared strings are bounded in
+// number, and cells are kept sparse. Parts are inflated and parsed as a stream
+// (expat), numbers read straight from the bytes. Cell texts follow the
 // form the import compares against: shared and inline strings as they stand,
 // numbers in their shortest form, booleans as "true"/"false", formulas by their
 // cached value.
@@ -73,6 +83,9 @@ public:
     static constexpr qint64 defaultPartLimit = qint64(2) * 1024 * 1024 * 1024;
     // Twice the cells of such a sheet; more is no depth profile.
     static constexpr int defaultCellLimit = 20000000;
+    // A depth-profile workbook holds a few hundred texts (names, units); other
+    // writers keep one entry per distinct text.
+    static constexpr int defaultSharedStringLimit = 1000000;
     static constexpr int maxRows = 1048576;
     static constexpr int maxColumns = 16384;
 
@@ -84,6 +97,7 @@ public:
     // The most bytes one part may unpack to; larger parts are refused.
     void setPartLimit(qint64 bytes) { m_partLimit = bytes; }
     void setCellLimit(int cells) { m_cellLimit = cells; }
+    void setSharedStringLimit(int strings) { m_sharedStringLimit = strings; }
 
     // Opens the package and reads its workbook, relations and shared strings.
     bool open(const QString& path);
@@ -101,6 +115,7 @@ public:
 
     // "B3" -> row 3, column 2; false for a malformed or out-of-range reference.
     static bool parseCellReference(const QString& ref, int* row, int* column);
+    static bool parseCellReference(const char* ref, std::size_t length, int* row, int* column);
 
 private:
     struct Sheet
@@ -108,11 +123,12 @@ private:
         QString name;
         QString part;
     };
-    class PartDevice;
-    // The part as a stream of bytes bounded by the part limit; null (with an
-    // error unless the part is optional and absent) when it cannot be read.
-    std::unique_ptr<PartDevice> openPart(const QString& part, bool required, bool* absent = nullptr);
-    bool failXmlOrSize(const QString& part, const QXmlStreamReader& xml, const PartDevice& device);
+    // Streams the part through the XML parser into the handler, within the
+    // part limit. False (with an error) when the part is missing (unless
+    // optional: *absent tells), too large, not well-formed or refused by the
+    // handler.
+    bool parsePart(const QString& part, bool required, XlsxPartHandler& handler,
+                   bool* absent = nullptr);
     bool readRelations(const QString& relsPart, QHash<QString, QString>* targets,
                        QHash<QString, QString>* types);
     bool readSharedStrings(const QString& part);
@@ -122,7 +138,11 @@ private:
     std::unique_ptr<Zip> m_zip;
     qint64 m_partLimit = defaultPartLimit;
     int m_cellLimit = defaultCellLimit;
+    int m_sharedStringLimit = defaultSharedStringLimit;
     QString m_error;
     QVector<Sheet> m_sheets;
-    QStringList m_sharedStrings;
+    // The shared strings as UTF-8 end to end, each ending where the next
+    // begins: a workbook of millions of tiny strings costs bytes, not objects.
+    std::string m_sharedText;
+    std::vector<quint32> m_sharedEnds;
 };

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QPoint>
+#include <QPointF>
 #include <QString>
+
+#include "interaction/dragstep.h"
 
 // The interaction state of the main chart: what a drag does (the mode), which
 // directions curves may move in (the axis lock), which of the four move
@@ -57,4 +61,25 @@ public:
     double mouseXPos = 0;
     double mouseY1Pos = 0;
     double mouseY2Pos = 0;
+    // On the third value axis while it is shown, else the invalid sentinel.
+    double mouseY3Pos = 0;
+
+    // The drag of the chart's mouse handlers, from press to release. The
+    // reference position starts at the press and advances after each step
+    // that moved curves, so curves move step by step; labels follow the
+    // totals since the press place.
+    DragStep::Position lastMouse;
+    DragStep::Position pressMouse;
+    QPoint lastMousePixel;
+    bool mousePressed = false;
+    // Move events since the press; 1 is the first step of a drag.
+    int dragStepCount = 0;
+    // The legend box follows the mouse; the offset is the grab point minus
+    // the legend's corner, in fractions of the axis rectangle.
+    bool legendDragging = false;
+    QPointF legendDragOffset;
+    // The chart's panning, held off while the legend is dragged.
+    bool legendDragHeldRangeDrag = false;
+    // The curve under the hover marker in arrow mode (read by key A).
+    QString hoveredCurveName;
 };

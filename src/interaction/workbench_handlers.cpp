@@ -1,120 +1,375 @@
+// The chart's press, move and release handlers: the position in the status
+// bar, the hover marker, and the drags that shift or magnify the selected
+// curves or move the red point, with everything that follows a drag told in
+// its fixed order. Also the chart's context menu and the window's keys.
 #include "app/vorlixworkbench.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDebug>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 
+#include "analysis/offsetcurvemanager.h"
+#include "analysis/offsetmanagerwindow.h"
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/chartmousetext.h"
+#include "interaction/dragcompanions.h"
+#include "interaction/dragstep.h"
 #include "interaction/interactionstate.h"
+#include "interaction/referencelineset.h"
+#include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
-// The chart's click handlers and the selection keys. The drag handlers are
-// still in the least form the chart view needs.
-
 namespace {
-constexpr int mWindow = InteractionState::mWindow;
-constexpr int mCurveShift = InteractionState::mCurveShift;
-constexpr int mPoint = InteractionState::mPoint;
-} // namespace
 
-void VorlixWorkbench::mPointTracerOff()
+// The numeric helpers' "no value": the third axis's place while it is hidden.
+constexpr double hiddenAxisPosition = 5124244324.0;
+
+using ChartPoints = QVector<DragStep::Curve<QCPGraphData>>;
+
+bool isLogScaled(const QCPAxis* axis)
 {
-    if (!mPointTracer)
-        return;
-    mPointTracer->setVisible(false);
-    mPointTracer->setGraph(nullptr);
+    return axis && axis->scaleType() == QCPAxis::stLogarithmic;
 }
 
-// --- Chart handlers ---
+DragStep::Position axisPlace(const TessalinePlot* plot, const QPoint& pixel)
+{
+    return {plot->xAxis->pixelToCoord(pixel.x()), plot->yAxis->pixelToCoord(pixel.y()),
+            plot->yAxis2->pixelToCoord(pixel.y())};
+}
 
-void VorlixWorkbench::itemClick(QCPAbstractItem*, QMouseEvent*) {}
+DragStep::Scales axisScales(const TessalinePlot* plot)
+{
+    return {isLogScaled(plot->xAxis), isLogScaled(plot->yAxis), isLogScaled(plot->yAxis2)};
+}
 
-void VorlixWorkbench::itemDoubleClick(QCPAbstractItem*, QMouseEvent*) {}
+QString nameOrEmpty(const QCPGraph* graph)
+{
+    return graph ? graph->name() : QString();
+}
 
-void VorlixWorkbench::mousePress(QMouseEvent*) {}
+// The nearest point to key, by binary search over the curve's keys; the
+// curve holds points.
+QCPGraphDataContainer::const_iterator nearestPoint(const QCPGraph* graph, double key)
+{
+    const QSharedPointer<QCPGraphDataContainer> data = graph->data();
+    auto it = data->findBegin(key, false);
+    if (it == data->constEnd())
+        return it - 1;
+    if (it != data->constBegin() && key - (it - 1)->key <= it->key - key)
+        --it;
+    return it;
+}
+
+// A curve's points as a drag step reads them: in place.
+DragStep::Curve<QCPGraphData> dragCurve(const TessalinePlot* plot, QCPGraph* graph, double pivot,
+                                        bool referenceLine)
+{
+    const QSharedPointer<QCPGraphDataContainer> data = graph->data();
+    DragStep::Curve<QCPGraphData> curve;
+    curve.points = data->isEmpty() ? nullptr : &*data->constBegin();
+    curve.count = data->size();
+    curve.onY1 = graph->valueAxis() == plot->yAxis;
+    curve.pivot = pivot;
+    curve.referenceLine = referenceLine;
+    return curve;
+}
+
+void applyDragOutcome(const QList<QCPGraph*>& curves, DragStep::Outcome<QCPGraphData> outcome)
+{
+    if (outcome.refused)
+        return;
+    for (int i = 0; i < curves.size(); ++i) {
+        // Points that kept their order go in as they are; others are sorted
+        // with one point per key.
+        if (outcome.ordered[i])
+            curves[i]->data()->set(outcome.points[i], true);
+        else
+            setGraphPoints(curves[i], std::move(outcome.points[i]));
+    }
+}
+
+void moveHoverMarker(VorlixWorkbench& w)
+{
+    QCPItemTracer* marker = w.infoPointTracer;
+    if (!marker)
+        return;
+    if (w.userCharacter != cCustomer
+        && w.reworkwindow_inUse_Name == QLatin1String("ArrowsAlignReworkWindow")) {
+        // (least form) Arrow mode follows the curves of the arrows rework
+        // window; until the arrow operations land there is no arrow and no
+        // rework curve to follow.
+        marker->setVisible(false);
+        return;
+    }
+    QCPGraph* curve = w.findGraph(w.legendClickedGraph);
+    const bool toolWindowOpen = (w.offsetManagerWindow && w.offsetManagerWindow->isShown())
+                                || !w.junctionDepthWindow.isNull();
+    if (w.userCharacter != cCustomer || !w.getSelectedFirstCurve() || toolWindowOpen || !curve
+        || w.isReferenceLine(curve->name()) || !curve->visible() || curve->data()->isEmpty()) {
+        marker->setVisible(false);
+        return;
+    }
+    TessalinePlot* plot = w.ui->customPlot;
+    const auto point = nearestPoint(curve, w.interaction()->mouseXPos);
+    const QCPAxis* valueAxis = curve->valueAxis() == plot->yAxis ? plot->yAxis : plot->yAxis2;
+    w.ui->lineEdit_curveDescription->setText(ChartMouseText::pointText(
+        point->key, point->value, isLogScaled(plot->xAxis), isLogScaled(valueAxis)));
+    const QPen pen(QBrush(w.backgroundGradientTopColor), 2, Qt::SolidLine, Qt::SquareCap,
+                   Qt::BevelJoin);
+    const QBrush brush(curve->pen().color());
+    marker->setPen(pen);
+    marker->setSelectedPen(pen);
+    marker->setBrush(brush);
+    marker->setSelectedBrush(brush);
+    marker->setGraph(curve);
+    marker->setInterpolating(false);
+    marker->setGraphKey(point->key);
+    marker->setVisible(true);
+}
+
+// A shift step of the selected curves; false when the step ends without
+// its finish (refused, or no curve to move).
+bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Factors& raw,
+                   const QList<QCPGraph*>& selected)
+{
+    InteractionState* s = w.interaction();
+    TessalinePlot* plot = w.ui->customPlot;
+    if (w.offsetManagerWindow && w.offsetManagerWindow->isShown() && w.offsetCurveManager) {
+        for (QCPGraph* graph : selected) {
+            if (w.offsetCurveManager->isOffsetCurveSelected(graph->name()))
+                continue;
+            w.showStatusBarMsg(QStringLiteral("Please check ") + graph->name()
+                                   + QStringLiteral(" in Offset Manager first, then do the dragging :)"),
+                               3000);
+            w.mouseRelease(event);
+            return false;
+        }
+    }
+    QCPGraph* clicked = w.findGraph(w.legendClickedGraph);
+    if (s->dragStepCount == 1 && w.legendClickedGraph) {
+        // A curve gone from the chart, or one without points, gives no name.
+        const bool named = clicked && !clicked->data()->isEmpty();
+        w.z_stackPush((named ? clicked->name() : QString()) + QStringLiteral("  | before [Move] from ")
+                      + (named ? QString::number(clicked->data()->constBegin()->key, 'g') : QString()));
+    }
+    const DragStep::Scales scales = axisScales(plot);
+    const bool clickedIsLine = clicked && w.isReferenceLine(clicked->name());
+
+    QList<QCPGraph*> moving;
+    ChartPoints curves;
+    for (QCPGraph* graph : selected) {
+        if (w.curveProtectedMap.value(graph, false))
+            continue;
+        if (s->canBeMagnified && !clickedIsLine) {
+            w.showStatusBarMsg(
+                QStringLiteral("You are in ''Magnify Mode'', please use ''Right button'' : )"), 3000);
+            w.mouseRelease(event);
+            return false;
+        }
+        moving.append(graph);
+        curves.append(dragCurve(plot, graph, 0, w.isReferenceLine(graph->name())));
+    }
+
+    // Labels follow the totals since the press, so they end where the mouse
+    // says, whatever the curves met on the way.
+    const DragStep::Factors totals = DragStep::shiftFactors(
+        DragStep::stepFactors(axisPlace(plot, event->pos()), s->pressMouse, s->lockState), scales);
+    DragCompanions(&w).tellShiftStep(event->pos(), totals, nameOrEmpty(clicked));
+
+    if (moving.isEmpty())
+        return false;
+    applyDragOutcome(moving, DragStep::run(DragStep::Shift, DragStep::shiftFactors(raw, scales),
+                                           curves, w.referenceLines()->antiNegtiveMode()));
+    return true;
+}
+
+bool magnifyDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Factors& raw,
+                     const QList<QCPGraph*>& selected)
+{
+    InteractionState* s = w.interaction();
+    TessalinePlot* plot = w.ui->customPlot;
+    w.magnifyDragging = true;
+    QCPGraph* clicked = w.findGraph(w.legendClickedGraph);
+    if (s->dragStepCount == 1 && w.legendClickedGraph)
+        w.z_stackPush(nameOrEmpty(clicked) + QStringLiteral(" | before [Magnify] from ")
+                      + (clicked ? QString::number(w.getMagnify_X(clicked), 'g') : QString()));
+    const bool clickedIsLine = clicked && w.isReferenceLine(clicked->name());
+
+    QList<QCPGraph*> moving;
+    ChartPoints curves;
+    for (QCPGraph* graph : selected) {
+        if (w.curveProtectedMap.value(graph, false))
+            continue;
+        if (s->canBeShifted && !clickedIsLine) {
+            w.showStatusBarMsg(
+                QStringLiteral("You are in ''Shift Mode'', please use ''Left button'' : )"), 3000);
+            w.mouseRelease(event);
+            return false;
+        }
+        if (clicked && moving.isEmpty())
+            w.showMagnifyScale(w.getMagnify_X(clicked), w.getMagnify_Y(clicked));
+        moving.append(graph);
+        curves.append(dragCurve(plot, graph, w.getPreviousCurveLastKey(graph),
+                                w.isReferenceLine(graph->name())));
+    }
+    if (moving.isEmpty())
+        return false;
+    applyDragOutcome(moving,
+                     DragStep::run(DragStep::Magnify, DragStep::magnifyFactors(raw, axisScales(plot)),
+                                   curves, w.referenceLines()->antiNegtiveMode()));
+    return true;
+}
+
+void redPointDragStep(VorlixWorkbench& w, const DragStep::Factors& raw)
+{
+    QCPItemTracer* redPoint = w.mPointTracer;
+    QCPGraph* curve = w.findGraph(redPoint->graph());
+    if (!curve || w.curveProtectedMap.value(curve, false))
+        return;
+    const QSharedPointer<QCPGraphDataContainer> data = curve->data();
+    const auto point = data->findBegin(redPoint->graphKey(), false);
+    if (point == data->constEnd() || point->key != redPoint->graphKey())
+        return;
+    const QCPGraphData start = *point;
+    if (w.interaction()->dragStepCount == 1)
+        w.z_stackPush(nameOrEmpty(w.findGraph(w.plottableClickedGraph))
+                      + QStringLiteral(" | before [Modify Red Point] from ")
+                      + QString::number(start.value, 'g'));
+
+    // The red point moves as a one-point curve on its value axis.
+    TessalinePlot* plot = w.ui->customPlot;
+    DragStep::Curve<QCPGraphData> one = dragCurve(plot, curve, 0, false);
+    one.points = &start;
+    one.count = 1;
+    const DragStep::Outcome<QCPGraphData> moved =
+        DragStep::run(DragStep::Shift, DragStep::shiftFactors(raw, axisScales(plot)), ChartPoints{one}, false);
+    const QCPGraphData target = moved.points[0][0];
+    if (!(target.key < 0 && w.referenceLines()->antiNegtiveMode())) {
+        data->remove(start.key);
+        data->remove(target.key);
+        data->add(target);
+        redPoint->setGraphKey(target.key);
+    }
+    w.renew_mPointInfo(target.key, target.value);
+}
+
+void runDragStep(VorlixWorkbench& w, QMouseEvent* event)
+{
+    InteractionState* s = w.interaction();
+    TessalinePlot* plot = w.ui->customPlot;
+    const DragStep::Position now = axisPlace(plot, event->pos());
+    const DragStep::Factors raw = DragStep::stepFactors(now, s->lastMouse, s->lockState);
+    QList<QCPGraph*> selected;
+    for (QCPGraph* graph : w.plotGraphs())
+        if (graph->selected())
+            selected.append(graph);
+    ++s->dragStepCount;
+    if (!selected.isEmpty() && w.isInLockedMode()) {
+        w.mouseRelease(event);
+        return;
+    }
+    bool finish = true;
+    if (s->currentMode == InteractionState::mCurveShift)
+        finish = shiftDragStep(w, event, raw, selected);
+    else if (s->currentMode == InteractionState::mCurveMagnify)
+        finish = magnifyDragStep(w, event, raw, selected);
+    else if (s->currentMode == InteractionState::mPoint)
+        redPointDragStep(w, raw);
+    if (!finish)
+        return;
+
+    s->lastMouse = now;
+    QCPGraph* info = w.isReferenceLineSelected();
+    if (!info)
+        info = w.findGraph(w.legendClickedGraph);
+    if (!info)
+        info = selected.value(0);
+    if (s->currentMode != InteractionState::mPoint)
+        w.getCurveInfo(info);
+    w.mathOperationOff();
+    plot->replot(QCustomPlot::rpQueuedReplot);
+    w.stretchCross_Line();
+    w.stretchAnti_Negtive_Line();
+    w.stretchReferenceLine();
+}
+} // namespace
+
+// --- Press, move, release ---
+
+void VorlixWorkbench::mousePress(QMouseEvent* event)
+{
+    InteractionState* s = interaction();
+    s->lastMousePixel = event->pos();
+    s->lastMouse = axisPlace(ui->customPlot, s->lastMousePixel);
+    s->pressMouse = s->lastMouse;
+    s->mousePressed = true;
+    s->dragStepCount = 0;
+    qDebug() << "lastMouse_X: " << s->lastMouse.x;
+    qDebug() << "lastMouse_Y: " << s->lastMouse.y1;
+    if (s->currentMode == InteractionState::mCurveShift || s->currentMode == InteractionState::mCurveMagnify) {
+        if (event->button() == Qt::LeftButton)
+            s->currentMode = InteractionState::mCurveShift;
+        else if (event->button() == Qt::RightButton && s->curveMagnifyModeEnabled)
+            s->currentMode = InteractionState::mCurveMagnify;
+    }
+}
 
 void VorlixWorkbench::mouseMove(QMouseEvent* event)
 {
-    // The place under the mouse on each axis: reference lines asked for at
-    // position code -2 (keys V, Q and P) go there.
+    InteractionState* s = interaction();
     TessalinePlot* plot = ui->customPlot;
-    interaction()->mouseXPos = plot->xAxis->pixelToCoord(event->pos().x());
-    interaction()->mouseY1Pos = plot->yAxis->pixelToCoord(event->pos().y());
-    interaction()->mouseY2Pos = plot->yAxis2->pixelToCoord(event->pos().y());
-    // The chart moves the ranges after this signal; the edits follow once it has.
-    if (interaction()->currentMode == 0 && (event->buttons() & Qt::LeftButton))
-        QMetaObject::invokeMethod(this, "alignAxisRanges", Qt::QueuedConnection);
-}
+    const QPoint pixel = event->pos();
+    const DragStep::Position place = axisPlace(plot, pixel);
+    s->mouseXPos = place.x;
+    s->mouseY1Pos = place.y1;
+    s->mouseY2Pos = place.y2;
+    const bool y3Shown = ui->checkBox_ShowY3Axis->isChecked();
+    if (yAxis3)
+        s->mouseY3Pos = y3Shown ? yAxis3->pixelToCoord(pixel.y()) : hiddenAxisPosition;
 
-void VorlixWorkbench::mouseRelease(QMouseEvent*) {}
+    ChartMouseText::MousePlace status;
+    status.x = place.x;
+    status.y1 = place.y1;
+    status.y2 = place.y2;
+    status.y3 = s->mouseY3Pos;
+    status.xLog = isLogScaled(plot->xAxis);
+    status.y1Log = isLogScaled(plot->yAxis);
+    status.y2Log = isLogScaled(plot->yAxis2);
+    status.y3Shown = y3Shown;
+    status.pixelX = pixel.x();
+    status.pixelY = pixel.y();
+    showStatusBarMsg(ChartMouseText::statusText(status), 0);
 
-void VorlixWorkbench::mouseWheel(QWheelEvent*)
-{
-    QMetaObject::invokeMethod(this, "alignAxisRanges", Qt::QueuedConnection);
-}
+    moveHoverMarker(*this);
 
-void VorlixWorkbench::plottableClick(QCPAbstractPlottable* curve, int, QMouseEvent*)
-{
-    auto* graph = qobject_cast<QCPGraph*>(curve);
-    if (!graph)
+    if (s->legendDragging)
         return;
-    TessalinePlot* plot = ui->customPlot;
-    plot->setFocus();
-    getCurveInfo(graph);
-    plottableClickedGraph = graph;
-    legendClickedGraph = graph;
-    if (isReferenceLine(graph->name()) || !plot->legend->itemWithPlottable(graph))
+    if (!s->mousePressed) {
+        stretchCross_Line();
+        stretchAnti_Negtive_Line();
+        stretchReferenceLine();
         return;
-    if (userCharacter == cCustomer) {
-        if (!junctionDepthWindow.isNull())
-            return;
-        const bool select = !graph->selected();
-        if (select)
-            setHighLightColor(graph, legendClickedCurveHighLightColor);
-        setGraphSelectedFlag(graph, select);
-        setLegendItemSelected(graph, select);
-        selectionChanged();
     }
-    if (interaction()->currentMode != mPoint)
-        interaction()->currentMode = getSelectedFirstCurve() ? mCurveShift : mWindow;
-    replot();
-}
-
-void VorlixWorkbench::plottableDoubleClick(QCPAbstractPlottable*, int, QMouseEvent*) {}
-
-void VorlixWorkbench::mouseMoveSignal(QMouseEvent*) {}
-
-void VorlixWorkbench::mousePressSignal(QMouseEvent*) {}
-
-void VorlixWorkbench::mouseReleaseSignal(QMouseEvent*) {}
-
-void VorlixWorkbench::beforeReplot() {}
-
-void VorlixWorkbench::legendClickedRecord_forAdjustBG_BRFORE(QCPLegend*, QCPAbstractLegendItem*,
-                                                             QMouseEvent*)
-{
-    if (QCPGraph* current = findGraph(legendClickedGraph))
-        adjustBG_recordLegendClickedGraphName_BEFORE = current->name();
-}
-
-void VorlixWorkbench::legendClick(QCPLegend*, QCPAbstractLegendItem* item, QMouseEvent*)
-{
-    // A click on the legend frame names no curve.
-    if (!item)
+    if (s->currentMode == InteractionState::mWindow) {
+        // The chart pans after this signal; the lines follow once it has.
+        QMetaObject::invokeMethod(this, "alignAxisRanges", Qt::QueuedConnection);
         return;
-    ui->customPlot->setFocus();
-    if (QCPGraph* clicked = GraphwithLegendItem(item))
-        legendClickedGraph = clicked;
-    getCurveInfo(findGraph(legendClickedGraph));
-    interaction()->currentMode = mCurveShift;
-    mPointTracerOff();
-    legendClickedGraph_StandOut();
+    }
+    runDragStep(*this, event);
 }
 
-void VorlixWorkbench::legendClickedRecord_forAdjustBG(QCPLegend*, QCPAbstractLegendItem*,
-                                                      QMouseEvent*)
+void VorlixWorkbench::mouseRelease(QMouseEvent* event)
 {
+    InteractionState* s = interaction();
+    s->dragStepCount = 0;
+    s->mousePressed = false;
+    magnifyDragging = false;
+    showMagnifyScale(0, 0);
+    DragCompanions(this).tellRelease(event, getSelectedFirstCurve() != nullptr);
 }
 
 namespace {
@@ -289,7 +544,7 @@ void VorlixWorkbench::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         // The neighbouring curve becomes the selection while curves are being moved.
-        if (interaction()->currentMode == mCurveShift || interaction()->currentMode == InteractionState::mCurveMagnify) {
+        if (interaction()->currentMode == InteractionState::mCurveShift || interaction()->currentMode == InteractionState::mCurveMagnify) {
             keyBoardSelect_Curve(event->key() == Qt::Key_PageUp ? -1 : 1);
             return;
         }

@@ -1,6 +1,5 @@
 // The split line with its position field and its copy, the lines of the
-// rework panels, the anti-negative band, and the least form of the red data
-// point that the split needs.
+// rework panels and the anti-negative band.
 #include "app/vorlixworkbench.h"
 
 #include <QAction>
@@ -147,28 +146,4 @@ bool VorlixWorkbench::isAnyCurveNegtive(QList<QSharedPointer<QCPGraphDataContain
         reference.append(isReferenceLine(names->value(i)));
     }
     return ReferenceLineRules::anyCurveStartsNegative(firstKeys, reference);
-}
-
-// --- Least form of the red data point ---
-
-void VorlixWorkbench::on_pushButton_Get_point_clicked()
-{
-    if (mathSelectedGraphs().isEmpty() || !legendClickedGraph || !legendClickedGraph->selected())
-        return;
-    mPointEntry(legendClickedGraph, splitFieldPosition());
-}
-
-void VorlixWorkbench::mPointEntry(QCPGraph* graph, double x)
-{
-    if (!graph || isReferenceLine(graph->name()))
-        return;
-    const auto point = graph->data()->findBegin(x, false);
-    if (point == graph->data()->constEnd())
-        return;
-    mPointSetting();
-    mPointTracer->setGraph(graph);
-    mPointTracer->setInterpolating(false);
-    mPointTracer->setGraphKey(point->key);
-    mPointTracer->setVisible(true);
-    ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -1,7 +1,9 @@
 #include "numerics/curvepoints.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include "plot/chartwidget.h"
 
 #include "numerics/curvetransform.h"
@@ -18,18 +20,6 @@ NumericPoints curvePoints(const QCPGraph* graph)
     return points;
 }
 
-namespace {
-void setPoints(QCPGraph* graph, const NumericPoints& points, bool finiteOnly)
-{
-    QVector<QCPGraphData> data;
-    data.reserve(points.size());
-    for (const NumericPoint& p : points)
-        if (!finiteOnly || (std::isfinite(p.key) && std::isfinite(p.value)))
-            data.append(QCPGraphData(p.key, p.value));
-    setGraphPoints(graph, std::move(data));
-}
-} // namespace
-
 bool installTransformedPoints(QCPGraph* graph, const NumericPoints& before,
                               const NumericPoints& after)
 {
@@ -40,12 +30,19 @@ bool installTransformedPoints(QCPGraph* graph, const NumericPoints& before,
                  << graph->name();
         return false;
     }
-    setPoints(graph, after, false);
+    setGraphPoints(graph, after);
     return true;
 }
 
 void setFinitePoints(QCPGraph* graph, const NumericPoints& points)
 {
-    if (graph)
-        setPoints(graph, points, true);
+    const auto finite = [](const NumericPoint& p) { return std::isfinite(p.key) && std::isfinite(p.value); };
+    if (std::all_of(points.cbegin(), points.cend(), finite)) {
+        setGraphPoints(graph, points);
+        return;
+    }
+    NumericPoints kept;
+    kept.reserve(points.size());
+    std::copy_if(points.cbegin(), points.cend(), std::back_inserter(kept), finite);
+    setGraphPoints(graph, kept);
 }

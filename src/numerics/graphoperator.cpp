@@ -10,20 +10,13 @@
 #include "plot/graphdata.h"
 
 namespace {
-// The graph's keys stay; its values are replaced in order.
-void replaceValues(QCPGraph* graph, const QVector<double>& values)
+// The keys of the points with the values worked out for them.
+NumericPoints graphOperatorWithValues(const NumericPoints& points, const QVector<double>& values)
 {
-    int i = 0;
-    for (auto it = graph->data()->begin(); it != graph->data()->end() && i < values.size(); ++it)
-        it->value = values[i++];
-}
-
-void replacePoints(QCPGraph* graph, const NumericPoints& points)
-{
-    QVector<QCPGraphData> data(points.size());
-    for (int i = 0; i < points.size(); ++i)
-        data[i] = QCPGraphData(points[i].key, points[i].value);
-    setGraphPoints(graph, std::move(data));
+    NumericPoints result = points;
+    for (int i = 0; i < result.size() && i < values.size(); ++i)
+        result[i].value = values[i];
+    return result;
 }
 } // namespace
 
@@ -42,18 +35,26 @@ void GraphOperator::redraw()
     m_mainWindow->replot();
 }
 
+// Each operation works on the curve's points in DerivedCurves and puts the
+// finished points into the one graph it returns: the chart is never used as
+// scratch paper.
+
 QCPGraph* GraphOperator::smoothOperation(int smoothTimes)
 {
     if (!m_graph)
         return nullptr;
     qDebug() << "GraphOperator::smoothOperation: 1";
-    QCPGraph* g = m_mainWindow->addGraph();
-    g->data()->set(*m_graph->data());
-    g->setPen(QPen(QColor(0, 0, 0, 255)));
+    // The duplicate gives the copy the source's pen shade, markers and
+    // axis, and renews the curve metrics.
+    QCPGraph* g = m_mainWindow->duplicate_a_Graph_and_DrawOnCustomplot(m_graph->name(), QColor(0, 0, 0, 255),
+                                                                      QString());
+    if (!g)
+        return nullptr;
     g->setName(QStringLiteral("(smooth)") + m_graph->name());
     if (smoothTimes > 0) {
         const NumericPoints points = curvePoints(g);
-        replaceValues(g, DerivedCurves::smooth(valuesOf(points), smoothTimes, isLogMode()));
+        setGraphPoints(g, graphOperatorWithValues(
+                              points, DerivedCurves::smooth(valuesOf(points), smoothTimes, isLogMode())));
         qDebug() << "GraphOperator::smoothOperation: 3";
     }
     qDebug() << "GraphOperator::smoothOperation: 4";
@@ -73,10 +74,7 @@ QCPGraph* GraphOperator::normalizeOperation()
     const NumericPoints points = curvePoints(m_graph);
     const QVector<double> values = DerivedCurves::normalize(valuesOf(points), mean, sd, logMode);
     QCPGraph* g = m_mainWindow->addGraph();
-    QVector<QCPGraphData> data(points.size());
-    for (int i = 0; i < points.size(); ++i)
-        data[i] = QCPGraphData(points[i].key, values[i]);
-    g->data()->set(data, true);
+    setGraphPoints(g, graphOperatorWithValues(points, values));
     g->setName(QStringLiteral("(normalize)") + m_graph->name());
     m_mainWindow->setColorOperation(g, QColor(204, 204, 255));
     redraw();
@@ -97,35 +95,48 @@ QCPGraph* GraphOperator::copyGraph(QCPGraph* source)
 {
     if (!source)
         return nullptr;
+    QCPGraph* copy = workingCopy(source, QStringLiteral("(copied)") + source->name());
+    copy->data()->set(*source->data());
+    return copy;
+}
+
+QCPGraph* GraphOperator::workingCopy(const QCPGraph* source, const QString& name) const
+{
     // Registers itself with the chart, which owns it; the mark keeps it out
     // of the legend and of every curve list.
     QCPGraph* copy = new QCPGraph(source->keyAxis(), source->valueAxis());
     markWorkingCopy(copy);
     copy->setVisible(false);
-    copy->setName(QStringLiteral("(copied)") + source->name());
-    copy->data()->set(*source->data());
+    copy->setName(name);
+    return copy;
+}
+
+QCPGraph* GraphOperator::workingCopy(const QString& prefix, const NumericPoints& points) const
+{
+    QCPGraph* copy = workingCopy(m_graph, prefix + m_graph->name());
+    setGraphPoints(copy, points);
     return copy;
 }
 
 QCPGraph* GraphOperator::derivativeOperation(int passes)
 {
-    QCPGraph* c = copyGraph(m_graph);
-    if (!c)
+    if (!m_graph)
         return nullptr;
-    c->setName(QStringLiteral("(derivative)") + m_graph->name());
-    replaceValues(c, DerivedCurves::derivative(curvePoints(c), passes));
+    const NumericPoints points = curvePoints(m_graph);
+    QCPGraph* c = workingCopy(QStringLiteral("(derivative)"),
+                              graphOperatorWithValues(points, DerivedCurves::derivative(points, passes)));
     redraw();
     return c;
 }
 
 QCPGraph* GraphOperator::enhanceOperation(double factor)
 {
-    QCPGraph* c = copyGraph(m_graph);
-    if (!c)
+    if (!m_graph)
         return nullptr;
-    c->setName(QStringLiteral("(enhance)") + m_graph->name());
+    const NumericPoints points = curvePoints(m_graph);
+    QCPGraph* c = workingCopy(QStringLiteral("(enhance)"),
+                              graphOperatorWithValues(points, DerivedCurves::enhance(points, factor)));
     m_mainWindow->setColorOperation(c, QColor(204, 255, 102));
-    replaceValues(c, DerivedCurves::enhance(curvePoints(c), factor));
     return c;
 }
 
@@ -136,9 +147,7 @@ QCPGraph* GraphOperator::baseLineOperation(double windowSize)
     const NumericPoints baseLine = DerivedCurves::baseLine(curvePoints(m_graph), windowSize);
     if (baseLine.isEmpty())
         return nullptr;
-    QCPGraph* c = copyGraph(m_graph);
-    replacePoints(c, baseLine);
-    c->setName(QStringLiteral("(baseLine)") + m_graph->name());
+    QCPGraph* c = workingCopy(QStringLiteral("(baseLine)"), baseLine);
     m_mainWindow->setColorOperation(c, QColor(255, 102, 102));
     redraw();
     return c;
@@ -153,9 +162,7 @@ QCPGraph* GraphOperator::baseLineAdjustmentOperation(QCPGraph* baseLine)
         DerivedCurves::baseLineAdjustment(points, curvePoints(baseLine), isLogMode());
     if (!values)
         return nullptr;
-    QCPGraph* c = copyGraph(m_graph);
-    replaceValues(c, *values);
-    c->setName(QStringLiteral("(baseLineAdjustment)") + m_graph->name());
+    QCPGraph* c = workingCopy(QStringLiteral("(baseLineAdjustment)"), graphOperatorWithValues(points, *values));
     m_mainWindow->setColorOperation(c, QColor(102, 255, 255));
     redraw();
     return c;
@@ -169,9 +176,7 @@ QCPGraph* GraphOperator::splineInterpolation(int count)
         DerivedCurves::splineResample(curvePoints(m_graph), count, isLogMode());
     if (!resampled)
         return nullptr;
-    QCPGraph* c = copyGraph(m_graph);
-    replacePoints(c, *resampled);
-    return c;
+    return workingCopy(QStringLiteral("(copied)"), *resampled);
 }
 
 QList<QCPGraph*> GraphOperator::splineInterpolationDefault(QCPGraph* curve1, QCPGraph* curve2)

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "numerics/numericpoint.h"
 #include "plot/chartwidget.h"
 
 class VorlixWorkbench;
@@ -9,8 +10,8 @@ class VorlixWorkbench;
 // Makes derived curves from one curve of the main window's chart: smoothed
 // and normalised chart curves, and hidden working copies holding the
 // derivative, enhancement, baseline, baseline removal or a spline
-// resampling. The arithmetic is DerivedCurves'; this class moves points
-// between it and the chart. In log mode (first value axis logarithmic) values
+// resampling. The arithmetic is DerivedCurves', on the curve's points; this
+// class only reads the curve and makes the one result graph. In log mode (first value axis logarithmic) values
 // are worked on as log10.
 class GraphOperator
 {
@@ -54,6 +55,10 @@ public:
     void notImplemented();
 
 private:
+    // A hidden graph on source's axes, kept out of the legend and the curve lists.
+    QCPGraph* workingCopy(const QCPGraph* source, const QString& name) const;
+    // One on this curve's axes named prefix + its name, holding the points.
+    QCPGraph* workingCopy(const QString& prefix, const NumericPoints& points) const;
     bool isLogMode() const;
     void redraw();
 

@@ -2,19 +2,10 @@
 
 #include "app/vorlixworkbench.h"
 #include "numerics/curvepoints.h"
-#include "numerics/derivedcurves.h"
-#include "numerics/graphoperator.h"
 #include "numerics/peaksimilarity.h"
 
-namespace {
-QList<double> windowAround(const QCPGraph* derivative, int centre, int window)
-{
-    if (!derivative)
-        return {};
-    return PeakSimilarity::windowValues(valuesOf(curvePoints(derivative)), centre, window);
-}
-
-} // namespace
+// The comparisons read the curves' points and run on them in PeakSimilarity:
+// nothing is drawn on the chart for them.
 
 KPeak::KPeak(QCPGraph* curve, QCPGraphData peakPoint, VorlixWorkbench* mainWindow)
     : m_mainWindow(mainWindow), m_peakPoint(peakPoint), m_position(peakPoint.key), m_curve(curve)
@@ -38,45 +29,16 @@ double KPeak::similarityBetween(const KPeak& other, int window, QCPGraph* deriva
 {
     if (!liesOnItsCurve() || !other.liesOnItsCurve())
         return -1.0;
-    const QList<double> list1 =
-        windowAround(derivative1, m_mainWindow->binarySearchNearest(keys1, m_position), window);
-    const QList<double> list2 = windowAround(
-        derivative2, m_mainWindow->binarySearchNearest(keys2, other.m_position), window);
-    if (list1.isEmpty() || list2.isEmpty())
-        return -1.0;
-    return PeakSimilarity::similarity(list1, list2);
+    return PeakSimilarity::aroundPeaks(valuesOf(curvePoints(derivative1)), keys1.toVector(), m_position,
+                                       valuesOf(curvePoints(derivative2)), keys2.toVector(),
+                                       other.m_position, window);
 }
 
 double KPeak::similarityBetween(const KPeak& other, int window) const
 {
     if (!liesOnItsCurve() || !other.liesOnItsCurve())
         return -1.0;
-    GraphOperator mine(m_curve, m_mainWindow);
-    GraphOperator theirs(other.m_curve, m_mainWindow);
-    QList<QCPGraph*> made;
-    const DerivedCurves::DensityMatch match = DerivedCurves::densityMatch(
-        m_curve->data()->size(), GraphOperator::keyLength(m_curve), other.m_curve->data()->size(),
-        GraphOperator::keyLength(other.m_curve));
-    GraphOperator* denser = match.resample == 1 ? &mine : match.resample == 2 ? &theirs : nullptr;
-    if (denser) {
-        if (QCPGraph* resampled = denser->splineInterpolation(match.count)) {
-            denser->setGraph(resampled);
-            made.append(resampled);
-        }
-    }
-    QCPGraph* derivative1 = mine.derivativeOperation(1);
-    QCPGraph* derivative2 = theirs.derivativeOperation(1);
-    made << derivative1 << derivative2;
-
-    double result = -1.0;
-    const int centre1 = GraphOperator::getNearestIndex(mine.getDataList(), m_position);
-    const int centre2 = GraphOperator::getNearestIndex(theirs.getDataList(), other.m_position);
-    const QList<double> list1 = windowAround(derivative1, centre1, window);
-    const QList<double> list2 = windowAround(derivative2, centre2, window);
-    if (!list1.isEmpty() && !list2.isEmpty())
-        result = PeakSimilarity::similarity(list1, list2);
-    for (QCPGraph* g : made)
-        if (g && g->parentPlot())
-            g->parentPlot()->removeGraph(g);
-    return result;
+    const bool logMode = m_mainWindow && m_mainWindow->isYlogMode();
+    return PeakSimilarity::ofCurves(curvePoints(m_curve), m_position, curvePoints(other.m_curve),
+                                    other.m_position, window, logMode);
 }

@@ -26,7 +26,7 @@ public:
     double similarityBetween(const KPeak& other, int window, QCPGraph* derivative1,
                              QCPGraph* derivative2, QList<double> keys1, QList<double> keys2) const;
     // The same with the curves brought to one density and their derivatives
-    // made here (the working copies are removed again).
+    // taken on their points (PeakSimilarity::ofCurves).
     double similarityBetween(const KPeak& other, int window) const;
 
 private:

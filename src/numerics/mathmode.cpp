@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numerics/cubicspline.h"
+#include "numerics/smath.h"
 
 namespace {
 // A value at or below 0 has no logarithm; it enters the log scale at 1e-10.
@@ -137,4 +138,21 @@ void MathMode::userDefinedMap(double p1, double p2, double p3, double p4,
         outX[i] = inX[i] * p1 + p3;
         outY[i] = inY[i] * p2 + p4;
     }
+}
+
+MathMode::LevelLine MathMode::backgroundLevelLine(double y1Level, int curveAxis, const AxisRange& y1,
+                                                  const AxisRange& y2)
+{
+    const auto placed = [](double level, const AxisRange& range) {
+        if (std::isfinite(level) && range.lower < level && level < range.upper)
+            return level;
+        return std::pow(10.0, (std::log10(range.centre) + std::log10(range.upper)) / 2);
+    };
+    if (curveAxis == 1)
+        return {1, placed(y1Level, y1)};
+    if (curveAxis == 2)
+        return {2, placed(SMath::get_LogInterpolation_yPos(placed(y1Level, y1), y1.lower, y1.upper,
+                                                          y2.lower, y2.upper),
+                          y2)};
+    return {};
 }

@@ -51,4 +51,23 @@ public:
     static void userDefinedMap(double p1, double p2, double p3, double p4,
                                const QVector<double>& inX, const QVector<double>& inY,
                                QVector<double>& outX, QVector<double>& outY);
+
+    // Where the background level line goes for the curve math mode works on:
+    // a Y1 level stays while strictly inside the Y1 range; on Y2 it is carried
+    // over by the log line through the two ranges' ends and kept while
+    // strictly inside the Y2 range; otherwise it goes halfway, in decades,
+    // between the axis's centre and its top. Curves on a third axis get none.
+    struct AxisRange
+    {
+        double lower = 0;
+        double upper = 0;
+        double centre = 0;
+    };
+    struct LevelLine
+    {
+        int axis = 0; // 1 or 2; 0: no line
+        double level = 0;
+    };
+    static LevelLine backgroundLevelLine(double y1Level, int curveAxis, const AxisRange& y1,
+                                         const AxisRange& y2);
 };

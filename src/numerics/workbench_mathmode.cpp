@@ -4,6 +4,7 @@
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
+#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -35,6 +36,43 @@ void deselectLine(QCPGraph* line)
 {
     if (line)
         line->setSelection(QCPDataSelection());
+}
+
+// The level of math mode's background line in Y1 coordinates.
+double backgroundLineY1Level(QCustomPlot* plot, const QCPGraph* line)
+{
+    double level = line->data()->isEmpty() ? std::nan("") : line->data()->constBegin()->value;
+    if (line->name().startsWith(QLatin1String("`HorizonY2"))) {
+        const QCPRange y1 = plot->yAxis->range();
+        const QCPRange y2 = plot->yAxis2->range();
+        level = SMath::get_LogInterpolation_xPos(level, y1.lower, y1.upper, y2.lower, y2.upper);
+    }
+    return level;
+}
+
+// Math mode's background level line for the curve worked on, made unremovable
+// by the caller; null for a curve on the third axis.
+QCPGraph* createBackgroundLevelLine(VorlixWorkbench& w, const QCPGraph* curve, double y1Level,
+                                    const QColor& color)
+{
+    QCustomPlot* plot = w.ui->customPlot;
+    int axis = 0;
+    if (curve && curve->valueAxis() == plot->yAxis)
+        axis = 1;
+    else if (curve && curve->valueAxis() == plot->yAxis2)
+        axis = 2;
+    const QCPRange y1 = plot->yAxis->range();
+    const QCPRange y2 = plot->yAxis2->range();
+    const MathMode::LevelLine line = MathMode::backgroundLevelLine(
+        y1Level, axis, {y1.lower, y1.upper, w.get_center_of_yAxis()},
+        {y2.lower, y2.upper, w.get_center_of_yAxis2()});
+    if (line.axis == 0) {
+        qDebug() << "Y3 not use horizon";
+        return nullptr;
+    }
+    return w.createReferenceLine(line.level,
+                                 line.axis == 1 ? QStringLiteral("horizon") : QStringLiteral("horizonY2"),
+                                 color);
 }
 } // namespace
 
@@ -86,8 +124,6 @@ void VorlixWorkbench::mathOperationOn()
 {
     QCustomPlot* plot = ui->customPlot;
     const QCPRange x = plot->xAxis->range();
-    const QCPRange y1 = plot->yAxis->range();
-    const QCPRange y2 = plot->yAxis2->range();
     QCPGraph* g = legendClickedGraph;
 
     double left = adjustBackgroundLineLeftPos;
@@ -100,22 +136,8 @@ void VorlixWorkbench::mathOperationOn()
     adjustBackgroundLineRight =
         createReferenceLine(right, QStringLiteral("vertical"), rangeLineColor);
 
-    double level = adjustBackgroundLineHorizonLevel;
-    if (outside(level, y1))
-        level = std::pow(10.0, (std::log10(y1.upper) + std::log10(get_center_of_yAxis())) / 2);
-    adjustBackgroundLineHorizon = nullptr;
-    if (g && g->valueAxis() == plot->yAxis) {
-        adjustBackgroundLineHorizon =
-            createReferenceLine(level, QStringLiteral("horizon"), rangeLineColor);
-    } else if (g && g->valueAxis() == plot->yAxis2) {
-        double w = SMath::get_LogInterpolation_yPos(level, y1.lower, y1.upper, y2.lower, y2.upper);
-        if (!std::isfinite(w) || outside(w, y2))
-            w = std::pow(10.0, (std::log10(y2.upper) + std::log10(get_center_of_yAxis2())) / 2);
-        adjustBackgroundLineHorizon =
-            createReferenceLine(w, QStringLiteral("horizonY2"), rangeLineColor);
-    } else {
-        qDebug() << "VorlixWorkbench::mathOperationOn() Y3 not use horizon";
-    }
+    adjustBackgroundLineHorizon =
+        createBackgroundLevelLine(*this, g, adjustBackgroundLineHorizonLevel, rangeLineColor);
     for (QCPGraph* line :
          {adjustBackgroundLineLeft, adjustBackgroundLineRight, adjustBackgroundLineHorizon})
         referenceLines()->makeUnRemovable(line);
@@ -178,16 +200,8 @@ void VorlixWorkbench::mathOperationOff()
         ui->checkBox_BG_reference_interval->setChecked(false);
         adjustBackgroundLineLeftPos = adjustBackgroundLineLeft->data()->constBegin()->key;
         adjustBackgroundLineRightPos = adjustBackgroundLineRight->data()->constBegin()->key;
-        if (QCPGraph* h = adjustBackgroundLineHorizon) {
-            double level = h->data()->constBegin()->value;
-            if (h->name().startsWith(QLatin1String("`HorizonY2"))) {
-                const QCPRange y1 = ui->customPlot->yAxis->range();
-                const QCPRange y2 = ui->customPlot->yAxis2->range();
-                level = SMath::get_LogInterpolation_xPos(level, y1.lower, y1.upper, y2.lower,
-                                                         y2.upper);
-            }
-            adjustBackgroundLineHorizonLevel = level;
-        }
+        if (QCPGraph* h = adjustBackgroundLineHorizon)
+            adjustBackgroundLineHorizonLevel = backgroundLineY1Level(ui->customPlot, h);
         for (QPointer<QCPGraph>* line :
              {&adjustBackgroundLineLeft, &adjustBackgroundLineRight, &adjustBackgroundLineHorizon}) {
             if (!*line)
@@ -207,6 +221,48 @@ void VorlixWorkbench::mathOperationOff()
     ui->spinBox_BGlayer->setValue(0);
     setPointPitchVisible(false);
     orgDataMap.clear();
+}
+
+// --- The legend click in math mode ---
+
+void VorlixWorkbench::legendClickedRecord_forAdjustBG(QCPLegend*, QCPAbstractLegendItem* item,
+                                                      QMouseEvent* event)
+{
+    adjustBG_legendClickedCurveName.clear();
+    if (!event || event->button() != Qt::LeftButton || !ui->pushButton_Math_enable->isEnabled())
+        return;
+    QCPGraph* clicked = GraphwithLegendItem(item);
+    if (!clicked)
+        return;
+    adjustBG_legendClickedCurveName = clicked->name();
+    qDebug() << "LEFT Button itemClickedGraph: " << clicked->name();
+    qDebug() << " adjustBG_recordLegendClickedGraphName_BEFORE: "
+             << adjustBG_recordLegendClickedGraphName_BEFORE;
+    qDebug() << "orgDataMap count: " << orgDataMap.size();
+    if (orgDataMap.isEmpty() || clicked->name() == adjustBG_recordLegendClickedGraphName_BEFORE)
+        return;
+    for (auto it = orgDataMap.cbegin(); it != orgDataMap.cend(); ++it) {
+        const QCPGraph* curve = findGraph(it.key());
+        if (!curve || isReferenceLine(curve->name()) || curve->name() != clicked->name())
+            continue;
+        adjustBG_recordLegendClickedGraphName = clicked->name();
+        // The background level moves onto the clicked curve's axis.
+        if (QCPGraph* line = adjustBackgroundLineHorizon) {
+            const double level = backgroundLineY1Level(ui->customPlot, line);
+            const QColor color = line->pen().color();
+            QCPGraph* worked = findGraph(legendClickedGraph);
+            deleteUnRemovable_ReferenceLine(line);
+            adjustBackgroundLineHorizon = createBackgroundLevelLine(*this, worked, level, color);
+            if (adjustBackgroundLineHorizon)
+                referenceLines()->makeUnRemovable(adjustBackgroundLineHorizon);
+        }
+        return;
+    }
+    showMsg(QStringLiteral("In Math Operation Mode: You Cannnot choose curve of another group \n")
+                + QStringLiteral("Quiting Math Operation Mode..."),
+            QStringLiteral("Warning"));
+    mathOperationOff();
+    deSelectAll();
 }
 
 // --- Recomputing ---

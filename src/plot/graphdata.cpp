@@ -3,6 +3,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 // The working copies on every chart; a copy leaves the set when it is destroyed,
@@ -47,13 +48,56 @@ void setGraphPoints(QCPGraph* graph, QVector<QCPGraphData> points)
     graph->data()->set(uniqueKeyPoints(std::move(points)), true);
 }
 
+namespace {
+// The container's storage built once, in one allocation. The chart
+// library's QCPGraphData constructors are out of line and a sized QVector
+// runs one for every element, so a single point is made and copied in (a
+// plain copy for this type) with each key and value. point(i, &p) fills p
+// with the i-th key and value.
+template <typename Point> void setGraphPointsFrom(QCPGraph* graph, int n, Point point)
+{
+    if (!graph)
+        return;
+    QVector<QCPGraphData> data;
+    data.reserve(n);
+    QCPGraphData p;
+    bool ascending = true;
+    double previous = -std::numeric_limits<double>::infinity();
+    for (int i = 0; i < n; ++i) {
+        point(i, &p);
+        data.append(p);
+        // Also false for a key that is not a number.
+        ascending = ascending && previous < p.key;
+        previous = p.key;
+    }
+    graph->data()->set(ascending ? std::move(data) : uniqueKeyPoints(std::move(data)), true);
+}
+} // namespace
+
+void setGraphPoints(QCPGraph* graph, const NumericPoints& points)
+{
+    const NumericPoint* in = points.constData();
+    setGraphPointsFrom(graph, points.size(), [in](int i, QCPGraphData* p) {
+        p->key = in[i].key;
+        p->value = in[i].value;
+    });
+}
+
 void setGraphData(QCPGraph* graph, const QVector<double>& keys, const QVector<double>& values)
 {
-    const int n = std::min(keys.size(), values.size());
-    QVector<QCPGraphData> points(n);
-    for (int i = 0; i < n; ++i)
-        points[i] = QCPGraphData(keys[i], values[i]);
-    setGraphPoints(graph, std::move(points));
+    const double* k = keys.constData();
+    const double* v = values.constData();
+    setGraphPointsFrom(graph, std::min(keys.size(), values.size()), [k, v](int i, QCPGraphData* p) {
+        p->key = k[i];
+        p->value = v[i];
+    });
+}
+
+CurveView curveView(const QCPGraph* graph, bool xLog, bool yLog)
+{
+    if (!graph)
+        return CurveView::ofPoints<QCPGraphData>(nullptr, 0, xLog, yLog);
+    return CurveView::ofPoints(graph->data()->constBegin(), graph->data()->size(), xLog, yLog);
 }
 
 double firstKey(const QCPGraph* graph)

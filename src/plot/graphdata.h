@@ -3,6 +3,8 @@
 #include <QList>
 #include <QVector>
 
+#include "numerics/curveview.h"
+#include "numerics/numericpoint.h"
 #include "plot/chartwidget.h"
 
 // Curve data of the chart: one point per key, the later point winning where
@@ -13,8 +15,13 @@
 void setGraphData(QCPGraph* graph, const QVector<double>& keys, const QVector<double>& values);
 // The same from points; the vector is taken over.
 void setGraphPoints(QCPGraph* graph, QVector<QCPGraphData> points);
+void setGraphPoints(QCPGraph* graph, const NumericPoints& points);
 // The points in key order with one point per key, the later one of equal keys kept.
 QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points);
+
+// A view of the graph's points for the core's searches, without copying;
+// valid while the graph's data stays unchanged. Empty for a null graph.
+CurveView curveView(const QCPGraph* graph, bool xLog = false, bool yLog = false);
 
 // The smallest and the largest key of a graph that holds points.
 double firstKey(const QCPGraph* graph);

@@ -266,3 +266,18 @@ bool TessalinePlot::event(QEvent* event)
     QToolTip::showText(help->globalPos(), text, this);
     return true;
 }
+
+void TessalinePlot::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QCustomPlot::mouseDoubleClickEvent(event);
+    m_releaseEndsDoubleClick = true;
+}
+
+void TessalinePlot::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_releaseEndsDoubleClick) {
+        m_releaseEndsDoubleClick = false;
+        mMouseHasMoved = true;
+    }
+    QCustomPlot::mouseReleaseEvent(event);
+}

@@ -73,6 +73,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     // Deletes the legend entries of these plottables (all plottables' when
@@ -84,4 +86,7 @@ private:
     QHash<const QObject*, QString> m_toolTips;
     QSet<const QObject*> m_ownItems;
     QSet<const QObject*> m_watched;
+    // The release that ends a double click is no click of its own: as one
+    // it would take back the selection the double click's first click made.
+    bool m_releaseEndsDoubleClick = false;
 };

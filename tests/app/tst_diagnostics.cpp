@@ -122,7 +122,7 @@ void TestDiagnostics::indexListStaysInBounds()
                                          "peak 0 pos: 20", "peak 1 pos: 30"}));
     QCOMPARE(referenceLineNames(wb.window), QStringList({"v 20", "v 30"}));
     QCOMPARE(wb->get_pointPos_by_index(QStringLiteral("Al-1"), 0), 10.0);
-    QVERIFY(std::isnan(wb->get_pointPos_by_index(QStringLiteral("none"), 0)));
+    QCOMPARE(wb->get_pointPos_by_index(QStringLiteral("none"), 0), -1.0);
 }
 
 void TestDiagnostics::arrowListDump()
@@ -130,7 +130,10 @@ void TestDiagnostics::arrowListDump()
     TestEnvironment env;
     TestWorkbench wb;
     ArrowList list;
-    list.append(new ArrowData(QStringLiteral("Al-1"), QStringLiteral("Ga-1"), 1.5, 2, 7));
+    auto* arrow = new ArrowData(7, nullptr, QStringLiteral("Al-1"), QStringLiteral("Ga-1"), QString());
+    arrow->setStartKey(1.5);
+    arrow->setEndKey(2);
+    list.append(arrow);
     list.append(nullptr);
     DebugLines debug;
     wb->printArray(list);

@@ -13,6 +13,12 @@ private slots:
     void fileNames();
     void sameBaseName_data();
     void sameBaseName();
+    void folderPart_data();
+    void folderPart();
+    void keyValue_data();
+    void keyValue();
+    void letterS_data();
+    void letterS();
 };
 
 void TestTextHelpers::markup_data()
@@ -128,6 +134,62 @@ void TestTextHelpers::sameBaseName()
     QFETCH(QString, name1);
     QFETCH(QString, name2);
     QTEST(isSameCurveBaseName(name1, name2), "same");
+}
+
+void TestTextHelpers::folderPart_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    // The "." test looks at the whole path, folders included.
+    QTest::newRow("dot in a folder") << "C:/my.data/file" << "C:/my.data/";
+    QTest::newRow("no dot anywhere") << "C:/folder/file" << "C:/folder/file";
+    QTest::newRow("file in a folder") << "/home/ana/run7.txt" << "/home/ana/";
+    QTest::newRow("no folder") << "run.txt" << "";
+    QTest::newRow("double slash kept") << "a//b.txt" << "a//";
+}
+
+void TestTextHelpers::folderPart()
+{
+    QFETCH(QString, path);
+    QTEST(folderPartOfPath(path), "folder");
+}
+
+void TestTextHelpers::keyValue_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("key and value") << "Theme : dark" << "Theme dark";
+    QTest::newRow("first and last part") << "a:b:c" << "a c";
+    QTest::newRow("range value") << "Vertical_Y: 1e15, 1e22" << "Vertical_Y 1e15,1e22";
+    QTest::newRow("tabs and blanks") << "\tKey\t:\tv a l " << "Key val";
+}
+
+void TestTextHelpers::keyValue()
+{
+    QFETCH(QString, line);
+    QTEST(keyValueLine(line), "result");
+}
+
+void TestTextHelpers::letterS_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("result");
+    QTest::newRow("all s") << "assa" << 1 << 3 << true;
+    QTest::newRow("other letter") << "assa" << 0 << 3 << false;
+    QTest::newRow("empty range") << "abc" << 2 << 2 << true;
+    QTest::newRow("capital") << "sS" << 0 << 2 << false;
+    QTest::newRow("past the end") << "ss" << 0 << 3 << false;
+    QTest::newRow("before the start") << "ss" << -1 << 2 << false;
+}
+
+void TestTextHelpers::letterS()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QTEST(onlyLetterS(text, from, to), "result");
 }
 
 QTEST_APPLESS_MAIN(TestTextHelpers)

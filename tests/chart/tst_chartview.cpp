@@ -8,6 +8,7 @@
 #include "plot/graphdata.h"
 #include "plot/tessalineaxisticker.h"
 #include "plot/tessalineplot.h"
+#include "support/mouseevents.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
 
@@ -58,12 +59,6 @@ bool near(double a, double b)
     return qAbs(a - b) <= 1e-9 * std::max(qAbs(a), qAbs(b));
 }
 
-void send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-          Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
 } // namespace
 
 class TestChartView : public QObject
@@ -466,10 +461,7 @@ void TestChartView::dragOnChartMovesUnlockedAxes()
     const QPoint to = from + QPoint(-150, 60);
     const double dx = plot()->xAxis->pixelToCoord(from.x()) - plot()->xAxis->pixelToCoord(to.x());
 
-    send(plot(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    for (int i = 1; i <= 5; ++i)
-        send(plot(), QEvent::MouseMove, from + (to - from) * i / 5, Qt::NoButton, Qt::LeftButton);
-    send(plot(), QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    drag(plot(), from, to, 5);
     QCoreApplication::processEvents();
 
     QVERIFY(near(plot()->xAxis->range().lower, x.lower + dx));

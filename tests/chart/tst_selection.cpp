@@ -7,17 +7,11 @@
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
+#include "support/mouseevents.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
 
 namespace {
-void send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-          Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
 QStringList entryTexts(QMenu* menu)
 {
     QStringList texts;
@@ -134,8 +128,7 @@ QPoint TestSelection::pixel(double key, double value) const
 
 void TestSelection::clickAt(QPoint pos)
 {
-    send(plot(), QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
-    send(plot(), QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
+    ::clickAt(plot(), pos);
 }
 
 void TestSelection::clickLegendEntry(QCPGraph* graph)

@@ -7,6 +7,7 @@
 #include "files/datafilecipher.h"
 #include "files/qaesencryption.h"
 #include "platform/appsettings.h"
+#include "support/peers.h"
 
 namespace {
 const QString keyPhrase = QStringLiteral("chosen-key-phrase!");
@@ -89,8 +90,7 @@ void TestDataFileCipher::agreesWithOpensslEnc_data()
 void TestDataFileCipher::agreesWithOpensslEnc()
 {
     QFETCH(QByteArray, plain);
-    if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
-        QSKIP("openssl is not installed");
+    TESSALINE_REQUIRE_PEER(!opensslProgram().isEmpty(), "openssl");
     const QByteArray key = QCryptographicHash::hash(keyPhrase.toLocal8Bit(), QCryptographicHash::Sha256);
     const QByteArray iv = QCryptographicHash::hash(ivPhrase.toLocal8Bit(), QCryptographicHash::Md5);
     const QStringList common{QStringLiteral("-aes-256-cfb"), QStringLiteral("-K"), QString::fromLatin1(key.toHex()),

@@ -20,7 +20,7 @@
 #include "support/testenvironment.h"
 #include "support/chartfixtures.h"
 
-#include "openpyxlpython.h"
+#include "support/peers.h"
 
 namespace {
 QString fixture(const char* name)
@@ -189,8 +189,7 @@ void TestWorkbook::exportedCurveWorkbook()
 void TestWorkbook::exportedCurveWorkbookThroughOpenpyxl()
 {
     const QString python = pythonWithOpenpyxl();
-    if (python.isEmpty())
-        QSKIP("python3 with openpyxl is not available");
+    TESSALINE_REQUIRE_PEER(!python.isEmpty(), "python3 with openpyxl");
     TestEnvironment env;
     TestWorkbench wb;
     const QString path = env.filePath(QStringLiteral("export.xlsx"));
@@ -316,8 +315,7 @@ void TestWorkbook::exportedWorkbookReadsBack()
 void TestWorkbook::openpyxlWorkbookImports()
 {
     const QString python = pythonWithOpenpyxl();
-    if (python.isEmpty())
-        QSKIP("python3 with openpyxl is not available");
+    TESSALINE_REQUIRE_PEER(!python.isEmpty(), "python3 with openpyxl");
     TestEnvironment env;
     const QString path = env.filePath(QStringLiteral("other.xlsx"));
     const char* script = "import sys, openpyxl\n"

@@ -2,6 +2,7 @@
 // through openpyxl, workbooks written by other programs, and the files the
 // reader must refuse without harm.
 #include <QBuffer>
+#include <QFileInfo>
 #include <QTest>
 
 #include <clocale>
@@ -13,7 +14,7 @@
 #include "files/workbookwriter.h"
 #include "files/xlsxreader.h"
 
-#include "openpyxlpython.h"
+#include "support/peers.h"
 
 namespace {
 QString fixture(const char* name)
@@ -31,11 +32,15 @@ bool writeZip(const QString& path, const QList<QPair<QString, QByteArray>>& part
     for (const auto& part : parts) {
         zip_source_t* source = zip_source_buffer(archive, part.second.constData(),
                                                  zip_uint64_t(part.second.size()), 0);
-        if (!source || zip_file_add(archive, part.first.toUtf8().constData(), source, ZIP_FL_OVERWRITE) < 0) {
+        const zip_int64_t index =
+            source ? zip_file_add(archive, part.first.toUtf8().constData(), source, ZIP_FL_OVERWRITE) : -1;
+        if (index < 0) {
             zip_source_free(source);
             zip_discard(archive);
             return false;
         }
+        // The large fixtures are runs of one pattern: the fastest level packs them as well.
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
     }
     return zip_close(archive) == 0;
 }
@@ -58,6 +63,21 @@ QList<QPair<QString, QByteArray>> packageWithSheet(const QByteArray& sheetXml)
          "</Relationships>"},
         {QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml},
     };
+}
+
+// The same with a shared-strings part holding the given entries.
+QList<QPair<QString, QByteArray>> packageWithSharedStrings(const QByteArray& sheetXml, const QByteArray& entries)
+{
+    QList<QPair<QString, QByteArray>> parts = packageWithSheet(sheetXml);
+    for (auto& part : parts)
+        if (part.first == QLatin1String("xl/_rels/workbook.xml.rels"))
+            part.second.replace("</Relationships>",
+                                "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+                                "2006/relationships/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>");
+    parts.append({QStringLiteral("xl/sharedStrings.xml"),
+                  "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                      + entries + "</sst>"});
+    return parts;
 }
 
 QByteArray sheetXml(const QByteArray& rows)
@@ -105,6 +125,9 @@ private slots:
     void farCellStaysSparse();
     void cellsOutOfOrder();
     void cellLimit();
+    void sharedStringLimit_data();
+    void sharedStringLimit();
+    void manyTinySharedStrings();
     void refusedFiles_data();
     void refusedFiles();
     void failedSaveKeepsOldFile();
@@ -216,8 +239,7 @@ void TestXlsxFile::writtenWorkbookReadsBack()
 void TestXlsxFile::writtenWorkbookThroughOpenpyxl()
 {
     const QString python = pythonWithOpenpyxl();
-    if (python.isEmpty())
-        QSKIP("python3 with openpyxl is not available");
+    TESSALINE_REQUIRE_PEER(!python.isEmpty(), "python3 with openpyxl");
     const QString path = m_dir.filePath(QStringLiteral("sample_openpyxl.xlsx"));
     QVERIFY(writeSample(path));
     const QByteArray dump = openpyxlDump(python, path);
@@ -263,8 +285,7 @@ void TestXlsxFile::nonFiniteNumbersAreText()
     QCOMPARE(table.cell(1, 2), QStringLiteral("2"));
 
     const QString python = pythonWithOpenpyxl();
-    if (python.isEmpty())
-        QSKIP("python3 with openpyxl is not available");
+    TESSALINE_REQUIRE_PEER(!python.isEmpty(), "python3 with openpyxl");
     QCOMPARE(openpyxlDump(python, path),
              "sheet:S\nA1=str:'" + text.toLatin1() + "'\nB1=int:2\nactive:S\n");
 }
@@ -272,8 +293,7 @@ void TestXlsxFile::nonFiniteNumbersAreText()
 void TestXlsxFile::openpyxlWorkbookReads()
 {
     const QString python = pythonWithOpenpyxl();
-    if (python.isEmpty())
-        QSKIP("python3 with openpyxl is not available");
+    TESSALINE_REQUIRE_PEER(!python.isEmpty(), "python3 with openpyxl");
     const QString path = m_dir.filePath(QStringLiteral("by_openpyxl.xlsx"));
     const char* script = R"(
 import sys, openpyxl
@@ -378,6 +398,47 @@ void TestXlsxFile::cellLimit()
     QVERIFY(table.isEmpty());
 }
 
+void TestXlsxFile::sharedStringLimit_data()
+{
+    QTest::addColumn<int>("strings");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("at the limit") << 3 << true;
+    QTest::newRow("one past the limit") << 4 << false;
+}
+
+void TestXlsxFile::sharedStringLimit()
+{
+    QFETCH(int, strings);
+    QFETCH(bool, opens);
+    const QString path = m_dir.filePath(QStringLiteral("strings_%1.xlsx").arg(strings));
+    QVERIFY(writeZip(path, packageWithSharedStrings(sheetXml("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>2</v></c></row>"),
+                                                    "<si><t>one</t></si><si><t>two</t></si>"
+                                                    + QByteArray("<si><t>three</t></si>").repeated(strings - 2))));
+    XlsxReader reader;
+    reader.setSharedStringLimit(3);
+    QCOMPARE(reader.open(path), opens);
+    if (!opens) {
+        QCOMPARE(reader.errorString(), QStringLiteral("The workbook holds too many shared strings to read."));
+        return;
+    }
+    QCOMPARE(reader.firstCell(QStringLiteral("S")), QStringLiteral("three"));
+}
+
+// A workbook of a few kilobytes that unpacks to more empty shared strings
+// than the default limit: refused once the limit is reached, whatever
+// follows (a file of this kind with 25 million of them once took half a
+// minute and a gigabyte).
+void TestXlsxFile::manyTinySharedStrings()
+{
+    const QString path = m_dir.filePath(QStringLiteral("tiny_strings.xlsx"));
+    QVERIFY(writeZip(path, packageWithSharedStrings(sheetXml(QByteArray()),
+                                                    QByteArray("<si/>").repeated(XlsxReader::defaultSharedStringLimit + 1))));
+    QVERIFY(QFileInfo(path).size() < 64 * 1024);
+    XlsxReader reader;
+    QVERIFY(!reader.open(path));
+    QCOMPARE(reader.errorString(), QStringLiteral("The workbook holds too many shared strings to read."));
+}
+
 void TestXlsxFile::refusedFiles_data()
 {
     QTest::addColumn<QString>("path");
@@ -408,6 +469,15 @@ void TestXlsxFile::refusedFiles_data()
              packageWithSheet(sheetXml("<row r=\"1\"><c r=\"A2000000\"><v>1</v></c></row>")));
     QTest::newRow("cell beyond the sheet")
         << dir + "beyond_sheet.xlsx"
+        << "The workbook cannot be read: xl/worksheets/sheet1.xml: a cell lies outside the sheet." << false;
+
+    // Rows without their number follow the one before, and the sheet ends at
+    // its last row.
+    writeZip(dir + "row_past_sheet.xlsx",
+             packageWithSheet(sheetXml("<row r=\"1048576\"><c r=\"A1048576\"><v>1</v></c></row>"
+                                       "<row><c><v>2</v></c></row>")));
+    QTest::newRow("unnumbered row past the sheet")
+        << dir + "row_past_sheet.xlsx"
         << "The workbook cannot be read: xl/worksheets/sheet1.xml: a cell lies outside the sheet." << false;
 
     writeZip(dir + "broken_xml.xlsx", packageWithSheet("<worksheet><sheetData><row>"));
@@ -444,23 +514,17 @@ void TestXlsxFile::failedSaveKeepsOldFile()
     QCOMPARE(writer.errorString(), QStringLiteral("File cannot be saved\n") + path);
     QVERIFY(!QFile::exists(path));
 
-    // An existing file stays as it was when the save fails.
-    const QString folder = m_dir.filePath(QStringLiteral("readonly"));
-    QVERIFY(QDir().mkpath(folder));
-    const QString oldPath = folder + QStringLiteral("/old.xlsx");
+    // An existing file stays as it was when the save fails: its name leaves
+    // no room for the temporary file beside it, which no rights bypass.
+    const QString oldPath = m_dir.filePath(QString(245, QLatin1Char('n')) + QStringLiteral(".xlsx"));
     QFile old(oldPath);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old bytes");
     old.close();
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(folder).isWritable()) {
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QSKIP("running with rights that ignore folder permissions");
-    }
     WorkbookWriter second;
     QVERIFY(second.addSheet(QStringLiteral("S")));
     QVERIFY(!second.save(oldPath));
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(second.errorString(), QStringLiteral("File cannot be saved\n") + oldPath);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old bytes"));
 }

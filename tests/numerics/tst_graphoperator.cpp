@@ -39,6 +39,8 @@ private slots:
     void baseLineAdjustment();
     void splineInterpolation();
     void splineInterpolationDefaultReplacesTheDenserCurve();
+    void eachOperationAddsOnlyItsResult_data();
+    void eachOperationAddsOnlyItsResult();
     void nearestIndex_data();
     void nearestIndex();
     void samplingHelpersOfTheWindow();
@@ -67,13 +69,18 @@ void TestGraphOperator::smoothIsAChartCurve()
     TestEnvironment env;
     TestWorkbench wb;
     setYLog(wb.window, yLog);
-    QCPGraph* curve = addCurve(wb.window, "B-1", {1, 2, 3}, values);
+    QCPGraph* curve = addCurve(wb.window, "B-1", {1, 2, 3}, values, QColor(0, 128, 255));
     GraphOperator op(curve, wb.window);
     QCPGraph* result = op.smoothOperation(passes);
     QVERIFY(result);
     QCOMPARE(result->name(), QStringLiteral("(smooth)B-1"));
     QVERIFY(wb->plotGraphs().contains(result));
-    QCOMPARE(result->pen().color(), QColor(0, 0, 0, 255));
+    // A duplicate of the source: its pen a shade of the source's (light
+    // theme), no markers, and the curve metrics recorded.
+    QCOMPARE(result->pen().color(), QColor(0, 128, 255).darker(130));
+    QCOMPARE(result->scatterStyle().shape(), QCPScatterStyle::ssNone);
+    QVERIFY(wb->curveLengthMap.contains(result));
+    QVERIFY(wb->curveHeightMap.contains(result));
     compareValues(keysOf(result), {1, 2, 3});
     compareValues(valuesOf(result), smoothed);
     // The analysed curve keeps its values.
@@ -246,6 +253,52 @@ void TestGraphOperator::splineInterpolationDefaultReplacesTheDenserCurve()
     QCOMPARE(same.splineInterpolationDefault(sparse, sparse), (QList<QCPGraph*>{sparse, sparse}));
 }
 
+void TestGraphOperator::eachOperationAddsOnlyItsResult_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("chartCurve");
+    for (const char* name : {"smooth", "normalize"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    for (const char* name : {"derivative", "enhance", "baseLine", "baseLineAdjustment", "spline"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+}
+
+// The arithmetic runs on the curve's points: the one graph an operation
+// adds is the result it returns, and the curve keeps its points.
+void TestGraphOperator::eachOperationAddsOnlyItsResult()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, chartCurve);
+    TestEnvironment env;
+    TestWorkbench wb;
+    setYLog(wb.window, false);
+    QCPGraph* curve = addCurve(wb.window, "A", {0, 1, 2, 3, 4}, {1, 3, 2, 5, 4});
+    QCPGraph* baseLine = addCurve(wb.window, "base", {0, 4}, {1, 2});
+    QCustomPlot* plot = wb->ui->customPlot;
+    const int graphs = plot->graphCount();
+    GraphOperator op(curve, wb.window);
+    QCPGraph* result = nullptr;
+    if (operation == QLatin1String("smooth"))
+        result = op.smoothOperation(1);
+    else if (operation == QLatin1String("normalize"))
+        result = op.normalizeOperation();
+    else if (operation == QLatin1String("derivative"))
+        result = op.derivativeOperation(2);
+    else if (operation == QLatin1String("enhance"))
+        result = op.enhanceOperation(0.5);
+    else if (operation == QLatin1String("baseLine"))
+        result = op.baseLineOperation(2);
+    else if (operation == QLatin1String("baseLineAdjustment"))
+        result = op.baseLineAdjustmentOperation(baseLine);
+    else
+        result = op.splineInterpolation(9);
+    QVERIFY(result);
+    QCOMPARE(plot->graphCount(), graphs + 1);
+    QCOMPARE(plot->graph(graphs), result);
+    QCOMPARE(wb->plotGraphs().contains(result), chartCurve);
+    compareValues(valuesOf(curve), {1, 3, 2, 5, 4});
+}
+
 void TestGraphOperator::nearestIndex_data()
 {
     QTest::addColumn<double>("x");
@@ -287,8 +340,9 @@ void TestGraphOperator::samplingHelpersOfTheWindow()
     QTest::ignoreMessage(QtDebugMsg, "graph == nullptr");
     QVERIFY(std::isnan(wb->getLowestPointBetween(nullptr, 0, 1).key));
 
-    QCOMPARE(wb->binarySearchNearest({0, 10, 20}, 5), 0);
-    QCOMPARE(wb->binarySearchNearest({0, 10, 20}, 16), 2);
+    QList<double> keys{0, 10, 20};
+    QCOMPARE(wb->binarySearchNearest(&keys, 5), 0);
+    QCOMPARE(wb->binarySearchNearest(&keys, 16), 2);
     QCOMPARE(wb->positive(-3.5), 3.5);
     QCOMPARE(wb->max(2, 7), 7.0);
 }

@@ -45,6 +45,7 @@ private slots:
     void peaksOutsideTheirCurves_data();
     void peaksOutsideTheirCurves();
     void derivativesMadeHereAreRemovedAgain();
+    void comparisonAddsNothingToTheChart();
 };
 
 void TestKPeak::accessorsAndWeight()
@@ -125,6 +126,27 @@ void TestKPeak::derivativesMadeHereAreRemovedAgain()
     const double s = a.similarityBetween(b, 3);
     QVERIFY2(s > 0.95 && s <= 1.0, qPrintable(QString::number(s)));
     QCOMPARE(wb->ui->customPlot->graphCount(), graphs);
+}
+
+// The comparison works on the curves' points: not even a working copy that
+// goes again joins the chart.
+void TestKPeak::comparisonAddsNothingToTheChart()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    QCPGraph* coarse = peakCurve(wb.window, 1.0, 100);
+    QCPGraph* fine = peakCurve(wb.window, 0.5, 100);
+    const KPeak a(coarse, QCPGraphData(10, 101), wb.window);
+    const KPeak b(fine, QCPGraphData(10, 101), wb.window);
+    const ChartAdditions additions(wb->ui->customPlot);
+    QVERIFY(a.similarityBetween(b, 3) > 0.95);
+    QVERIFY(a.similarityBetween(b, 2, coarse, fine, keysOf(coarse).toList(), keysOf(fine).toList()) > -1.0);
+    QCOMPARE(additions.count(), 0);
+
+    // The counter sees a graph that comes and goes.
+    QCustomPlot* plot = wb->ui->customPlot;
+    plot->removeGraph(new QCPGraph(plot->xAxis, plot->yAxis));
+    QVERIFY(additions.count() > 0);
 }
 
 QTEST_MAIN(TestKPeak)

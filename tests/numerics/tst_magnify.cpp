@@ -47,20 +47,29 @@ void TestMagnify::sourceAndTargetFormsDoNotAccumulate_data()
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("sourceName");
     QTest::addColumn<QVector<double>>("keys");
+    QTest::addColumn<QVector<double>>("values");
     QTest::addColumn<QString>("expected");
     // Scale 2; a grouped source named "A-1:B-1" writes into the chart curve B-1.
+    // Every point has a value of its own, so a point moved to the wrong key
+    // or a value changed shows.
     const QVector<double> oneLineKeys{0, 5, 12, 20};
+    const QVector<double> oneLineValues{3, 7, 5, 9};
     const QVector<double> threeLineKeys{5, 15, 20, 30, 40, 50};
-    QTest::newRow("one line") << int(XOneLine) << "B-1" << oneLineKeys << "0:4 5:4 12:4 28:4";
-    QTest::newRow("grouped one line")
-        << int(GroupedXOneLine) << "A-1:B-1" << oneLineKeys << "0:4 5:4 12:4 28:4";
-    QTest::newRow("three lines")
-        << int(XThreeLines) << "B-1" << threeLineKeys << "5:4 20:4 30:4 35:4 40:4 50:4";
-    QTest::newRow("grouped three lines")
-        << int(GroupedXThreeLines) << "A-1:B-1" << threeLineKeys << "5:4 20:4 30:4 35:4 40:4 50:4";
-    // y' = y^2 * 2, then the lowest point back at 4.
-    QTest::newRow("y") << int(YMagnify) << "B-1" << QVector<double>{1, 2} << "1:4 2:4";
-    QTest::newRow("grouped y") << int(GroupedY) << "A-1:B-1" << QVector<double>{1, 2} << "1:4 2:4";
+    const QVector<double> threeLineValues{3, 7, 5, 9, 6, 8};
+    QTest::newRow("one line") << int(XOneLine) << "B-1" << oneLineKeys << oneLineValues
+                              << "0:3 5:7 12:5 28:9";
+    QTest::newRow("grouped one line") << int(GroupedXOneLine) << "A-1:B-1" << oneLineKeys << oneLineValues
+                                      << "0:3 5:7 12:5 28:9";
+    QTest::newRow("three lines") << int(XThreeLines) << "B-1" << threeLineKeys << threeLineValues
+                                 << "5:3 20:7 30:5 35:9 40:6 50:8";
+    QTest::newRow("grouped three lines") << int(GroupedXThreeLines) << "A-1:B-1" << threeLineKeys
+                                         << threeLineValues << "5:3 20:7 30:5 35:9 40:6 50:8";
+    // On the log axis y' = y^2, then the lowest point back where it was:
+    // 4, 64, 16 divided by 4 / 2.
+    QTest::newRow("y") << int(YMagnify) << "B-1" << QVector<double>{1, 2, 3} << QVector<double>{2, 8, 4}
+                       << "1:2 2:32 3:8";
+    QTest::newRow("grouped y") << int(GroupedY) << "A-1:B-1" << QVector<double>{1, 2, 3}
+                               << QVector<double>{2, 8, 4} << "1:2 2:32 3:8";
 }
 
 void TestMagnify::sourceAndTargetFormsDoNotAccumulate()
@@ -68,11 +77,12 @@ void TestMagnify::sourceAndTargetFormsDoNotAccumulate()
     QFETCH(int, form);
     QFETCH(QString, sourceName);
     QFETCH(QVector<double>, keys);
+    QFETCH(QVector<double>, values);
     QFETCH(QString, expected);
     TestWorkbench wb;
     wb->ui->customPlot->yAxis->setScaleType(QCPAxis::stLogarithmic);
-    QCPGraph* target = addCurve(wb.window, "B-1", keys, QVector<double>(keys.size(), 4));
-    QCPGraph* other = addCurve(wb.window, "A-1", keys, QVector<double>(keys.size(), 4));
+    QCPGraph* target = addCurve(wb.window, "B-1", keys, values);
+    QCPGraph* other = addCurve(wb.window, "A-1", keys, values);
     QCPGraph* source = wb->copyGraph(target);
     source->setName(sourceName);
     const QString sourcePoints = pointsOf(source);

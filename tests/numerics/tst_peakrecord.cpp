@@ -2,8 +2,27 @@
 
 #include <cmath>
 
+#include "numerics/derivedcurves.h"
 #include "numerics/doubletable.h"
 #include "numerics/peaksimilarity.h"
+
+namespace {
+// A peak at depth 10 with one point per step.
+NumericPoints peakCurve(double step, double height)
+{
+    NumericPoints points;
+    for (double x = 0; x <= 20.0 + 1e-9; x += step)
+        points.append({x, height * std::exp(-0.1 * (x - 10) * (x - 10)) + 1.0});
+    return points;
+}
+
+QVector<double> scaled(QVector<double> values, double factor)
+{
+    for (double& v : values)
+        v *= factor;
+    return values;
+}
+} // namespace
 
 class TestPeakRecord : public QObject
 {
@@ -15,6 +34,10 @@ private slots:
     void windowValues();
     void similarity_data();
     void similarity();
+    void aroundPeaks_data();
+    void aroundPeaks();
+    void ofCurves_data();
+    void ofCurves();
     void tableBounds();
     void tablePrint();
 };
@@ -77,6 +100,64 @@ void TestPeakRecord::similarity()
     QFETCH(QList<double>, b);
     QFETCH(double, similarity);
     QCOMPARE(PeakSimilarity::similarity(a, b), similarity);
+}
+
+void TestPeakRecord::aroundPeaks_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("position1");
+    QTest::addColumn<double>("position2");
+    QTest::addColumn<double>("similarity");
+    QTest::newRow("same derivative") << 1.0 << 10.0 << 10.0 << 1.0;
+    QTest::newRow("negated derivative") << -1.0 << 10.0 << 10.0 << -1.0;
+    // Each pair: 1 - |1 - 3| / (2 * 3) = 2/3, so 2 * 2/3 - 1.
+    QTest::newRow("three times the derivative") << 3.0 << 10.0 << 10.0 << 1.0 / 3.0;
+    // Each pair: 1 - |a| / (2 |a|) = 1/2.
+    QTest::newRow("flat against shaped") << 0.0 << 10.0 << 10.0 << 0.0;
+    // Positions between keys take the nearest key, the lower one on a tie.
+    QTest::newRow("nearest keys") << 1.0 << 10.4 << 9.6 << 1.0;
+    QTest::newRow("tie to the lower key") << 1.0 << 10.0 << 10.5 << 1.0;
+}
+
+void TestPeakRecord::aroundPeaks()
+{
+    QFETCH(double, factor);
+    QFETCH(double, position1);
+    QFETCH(double, position2);
+    QFETCH(double, similarity);
+    const NumericPoints curve = peakCurve(1.0, 50);
+    const QVector<double> values = valuesOf(curve);
+    const double s = PeakSimilarity::aroundPeaks(values, keysOf(curve), position1, scaled(values, factor),
+                                                 keysOf(curve), position2, 2);
+    QCOMPARE(s, similarity);
+}
+
+void TestPeakRecord::ofCurves_data()
+{
+    QTest::addColumn<double>("step1");
+    QTest::addColumn<double>("step2");
+    QTest::addColumn<double>("position2");
+    QTest::addColumn<double>("least");
+    QTest::addColumn<double>("most");
+    QTest::newRow("same curve") << 1.0 << 1.0 << 10.0 << 1.0 << 1.0;
+    // The finer curve is resampled to the coarse one's density first, so the
+    // same peak shape compares as nearly equal (without it, about 0.8).
+    QTest::newRow("finer second curve") << 1.0 << 0.5 << 10.0 << 0.99 << 1.0;
+    QTest::newRow("finer first curve") << 0.5 << 1.0 << 10.0 << 0.99 << 1.0;
+    QTest::newRow("peak off its curve") << 1.0 << 1.0 << 21.0 << -1.0 << -1.0;
+    QTest::newRow("negative position") << 1.0 << 1.0 << -1.0 << -1.0 << -1.0;
+}
+
+void TestPeakRecord::ofCurves()
+{
+    QFETCH(double, step1);
+    QFETCH(double, step2);
+    QFETCH(double, position2);
+    QFETCH(double, least);
+    QFETCH(double, most);
+    const double s =
+        PeakSimilarity::ofCurves(peakCurve(step1, 100), 10, peakCurve(step2, 100), position2, 3, false);
+    QVERIFY2(s >= least && s <= most, qPrintable(QString::number(s)));
 }
 
 void TestPeakRecord::tableBounds()

@@ -280,9 +280,11 @@ void TestSplit::splitButtonNote()
     wb()->legendClickedGraph = a;
     const int before = wb()->z_stack.count();
     splitAtRedPoint(a, 20);
-    QVERIFY(wb()->z_stack.count() > before);
-    QCOMPARE(wb()->extract_z_stack_state_info(wb()->z_stack.at(before).curves.firstKey()),
-             QStringLiteral("A-1 | before [Split] fromA-1"));
+    // Placing the red point runs the selection handler, which notes the
+    // selection first; the split's own note follows.
+    QCOMPARE(stackNotes(wb()).mid(before, 2),
+             (QStringList{QStringLiteral("selected curves | before [Change] from A-1"),
+                          QStringLiteral("A-1 | before [Split] fromA-1")}));
 }
 
 void TestSplit::redPointRefusals()

@@ -3,32 +3,9 @@
 
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "support/mouseevents.h"
 
 namespace {
-void send(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton button,
-          Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
-// A left-button drag with one hand-made event per step.
-void drag(QWidget* target, QPoint from, QPoint to, int steps)
-{
-    send(target, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    for (int i = 1; i <= steps; ++i)
-        send(target, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton,
-             Qt::LeftButton);
-    send(target, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-}
-
-void wheel(QWidget* target, QPoint pos, int delta)
-{
-    QWheelEvent event(QPointF(pos), QPointF(target->mapToGlobal(pos)), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &event);
-}
-
 double logSize(const QCPRange& r)
 {
     return std::log10(r.upper) - std::log10(r.lower);

@@ -1,5 +1,8 @@
 #include "support/chartfixtures.h"
 
+#include <QCoreApplication>
+#include <QWidget>
+
 #include "app/vorlixworkbench.h"
 #include "labels/label.h"
 #include "labels/labelmanager.h"
@@ -16,6 +19,27 @@ QCPGraph* addCurve(VorlixWorkbench* wb, const QString& name, const QVector<doubl
         wb->curveColorMap[graph] = color;
     }
     return graph;
+}
+
+QCPGraph* addImplantProfile(VorlixWorkbench* wb, const QString& name, double scale, const QColor& color)
+{
+    QCustomPlot* plot = wb->getCustomPlot();
+    plot->xAxis->setScaleType(QCPAxis::stLinear);
+    plot->xAxis->setRange(0, 1000);
+    plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    plot->yAxis->setRange(1e15, 1e21);
+    plot->yAxis->setLabel(QStringLiteral("Concentration (atoms/cm3)"));
+    QCPGraph* curve = addCurve(wb, name, {10, 20, 30, 40, 50},
+                               {1e18 * scale, 2e18 * scale, 3e18 * scale, 4e18 * scale, 5e18 * scale}, color);
+    curve->setSelection(QCPDataSelection(curve->data()->dataRange()));
+    return curve;
+}
+
+void closeAndDelete(QWidget* frame)
+{
+    if (frame)
+        frame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QStringList curveNames(VorlixWorkbench* wb)

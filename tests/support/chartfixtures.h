@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QEvent>
+#include <QObject>
 #include <QStringList>
 #include <QVector>
 
 class QCPGraph;
+class QWidget;
 class VorlixWorkbench;
 
 // Small chart fixtures shared by the tests.
@@ -13,6 +16,15 @@ class VorlixWorkbench;
 // set as its pen and in the colour map.
 QCPGraph* addCurve(VorlixWorkbench* wb, const QString& name, const QVector<double>& keys,
                    const QVector<double>& values, const QColor& color = QColor());
+// The profile of the analysis tests: a linear x axis 0 ... 1000 nm, a
+// logarithmic Y1 axis 1e15 ... 1e21 labelled "Concentration (atoms/cm3)",
+// and a selected curve (B-1 by default) with keys 10, 20, ..., 50 and the
+// values 1e18, 2e18, ..., 5e18 times scale.
+QCPGraph* addImplantProfile(VorlixWorkbench* wb, const QString& name = QStringLiteral("B-1"), double scale = 1,
+                            const QColor& color = QColor(0, 0, 255));
+// Sends a close to the window's frame and lets the deferred deletions run.
+void closeAndDelete(QWidget* frame);
+
 // The names of the legend curves, and of every graph the chart lists.
 QStringList curveNames(VorlixWorkbench* wb);
 QStringList graphNames(VorlixWorkbench* wb);
@@ -27,3 +39,25 @@ QStringList labelTexts(VorlixWorkbench* wb);
 
 // The note of every snapshot on the undo stack, oldest first.
 QStringList stackNotes(VorlixWorkbench* wb);
+
+// Counts the objects that join a chart (graphs, working copies, items,
+// legend entries) while it lives, even those removed again before the end.
+class ChartAdditions : public QObject
+{
+public:
+    explicit ChartAdditions(QObject* chart) : m_chart(chart) { chart->installEventFilter(this); }
+    ~ChartAdditions() override { m_chart->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_chart && event->type() == QEvent::ChildAdded)
+            ++m_count;
+        return false;
+    }
+
+private:
+    QObject* m_chart;
+    int m_count = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+
+#include "features/alignmenttuning.h"
+#include "features/stepexecutor.h"
+
+class VorlixWorkbench;
+
+// The state of the feature points and the automatic alignment, owned by the
+// main window: the tuning values the finders read, the anchors collection
+// that the anchor-collecting steps fill, and the step executor.
+class FeatureAlignment : public QObject
+{
+public:
+    explicit FeatureAlignment(VorlixWorkbench& workbench);
+
+    AlignmentTuning tuning;
+
+    // (least form) The anchors collection: by the source anchor's depth, the
+    // source curve's chart index, the source point index, the destination
+    // curve's chart index and the destination point index. It lives across
+    // steps until "anchors align" or clear_AnchorsCollection empties it.
+    QMap<double, QList<double>> anchorsCollection;
+
+    StepExecutor& executor() { return m_executor; }
+
+private:
+    StepExecutor m_executor;
+};

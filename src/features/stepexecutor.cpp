@@ -1,0 +1,251 @@
+#include "features/stepexecutor.h"
+
+#include <QDebug>
+#include <QObject>
+
+#include "app/ui_vorlixworkbench.h"
+#include "app/vorlixworkbench.h"
+#include "features/featurealignment.h"
+
+namespace {
+// Switches the undo pause on for one step and, when the step ends however
+// it ends, back to where it was before: the snapshots the procedure's movers
+// ask for are not recorded, so the step is undone as a whole, and a pause
+// that an enclosing block holds stays in force.
+class StepUndoPause
+{
+public:
+    explicit StepUndoPause(VorlixWorkbench& wb) : m_wb(wb), m_before(wb.undoPaused)
+    {
+        m_wb.setUndoPause(true);
+    }
+    ~StepUndoPause()
+    {
+        m_wb.setUndoPause(false);
+        // A procedure that restored a snapshot has ended every pause; one
+        // that left a pause open has held one too many.
+        if (m_wb.undoPaused != m_before) {
+            qDebug() << "step left the undo pause at" << m_wb.undoPaused << "- set back to"
+                     << m_before;
+            m_wb.undoPaused = m_before;
+        }
+    }
+    StepUndoPause(const StepUndoPause&) = delete;
+    StepUndoPause& operator=(const StepUndoPause&) = delete;
+
+private:
+    VorlixWorkbench& m_wb;
+    const int m_before;
+};
+} // namespace
+
+StepExecutor::StepExecutor(VorlixWorkbench& workbench, FeatureAlignment& features)
+    : m_wb(workbench), m_features(features)
+{
+}
+
+bool StepExecutor::attachHost(QObject* host)
+{
+    if (!host)
+        return false;
+    const bool requests =
+        QObject::connect(host, SIGNAL(manipulateExecute(int, int, QStringList)), &m_wb,
+                         SLOT(doManipulateExecute(int, int, QStringList)), Qt::UniqueConnection);
+    const bool before =
+        QObject::connect(&m_wb, SIGNAL(vorlixBefore_Excute(int, int, int)), host,
+                         SLOT(setVorlix_BeforeDone_State(int, int, int)), Qt::UniqueConnection);
+    const bool done =
+        QObject::connect(&m_wb, SIGNAL(vorlixExecute_Done(int, int, QString)), host,
+                         SLOT(setVorlix_Done_Message(int, int, QString)), Qt::UniqueConnection);
+    return requests && before && done;
+}
+
+void StepExecutor::run(int manipulate_id, int autoProcess_id, const QStringList& manipulateDetail)
+{
+    // A step starts without the split line, as if the user had unchecked it.
+    if (m_wb.ui->checkBox_LinePos->isChecked()) {
+        m_wb.ui->checkBox_LinePos->setChecked(false);
+        m_wb.on_checkBox_LinePos_clicked(false);
+    }
+
+    Step step;
+    step.id = manipulate_id;
+    step.autoProcessId = autoProcess_id;
+    step.srcName = manipulateDetail.value(0);
+    step.processName = manipulateDetail.value(1);
+    step.desName = manipulateDetail.value(2);
+    step.src = m_wb.findGraph(step.srcName);
+    step.des = m_wb.findGraph(step.desName);
+    qDebug() << "void VorlixWorkbench::doManipulateExecute(int manipulate_id, int autoProcess_id, "
+                "QStringList manipulateDetail)"
+             << step.id << step.processName;
+
+    // The refusals change nothing: no snapshot, no announcement, the pause untouched.
+    if (!step.src && !StepProcesses::runsWithoutSource(step.srcName)) {
+        reply(step, StepProcesses::sourceMissingReply(step.id, step.srcName));
+        return;
+    }
+    if (!step.des && !StepProcesses::runsWithoutDestination(step.desName)) {
+        reply(step, StepProcesses::destinationMissingReply(step.id, step.desName));
+        return;
+    }
+    if (!StepProcesses::misMatch_checking(step.srcName, step.processName, step.desName)) {
+        reply(step, StepProcesses::mismatchReply(step.id, step.srcName));
+        return;
+    }
+
+    m_wb.z_stackPush(QStringLiteral(" manipulate list | before action ") +
+                     QString::number(step.id));
+    const StepUndoPause pause(m_wb);
+    emit m_wb.vorlixBefore_Excute(step.id, step.autoProcessId, m_wb.get_undoStack_Size() - 1);
+    // Only the fixed table's processes run; any other name runs nothing and
+    // sends no reply.
+    const std::optional<QString> answer =
+        dispatch(StepProcesses::processOf(step.processName), step);
+    if (answer)
+        reply(step, *answer);
+}
+
+void StepExecutor::reply(const Step& step, const QString& text)
+{
+    emit m_wb.vorlixExecute_Done(step.id, step.autoProcessId, StepProcesses::outgoingReply(text));
+}
+
+std::optional<QString> StepExecutor::notBuiltYet(const Step& step) const
+{
+    qDebug() << "process not built yet:" << step.processName;
+    return StepProcesses::notBuiltYetReply(step.id, step.processName);
+}
+
+std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, const Step& step)
+{
+    QCPGraph* const src = step.src;
+    QCPGraph* const des = step.des;
+    const QString done = QStringLiteral("done");
+    switch (process) {
+    case StepProcesses::None:
+        return std::nullopt;
+
+    case StepProcesses::PeakAlign:
+        // Al: do_Al_PeakAlign(src, des), true "done", false no reply.
+        // Si: do_Si_PeakAlign(src, des), true "done", false
+        // "need Curve In to do the Si Peak Align".
+        if (step.srcName.contains(QLatin1String("Al")) ||
+            step.srcName.contains(QLatin1String("Si")))
+            return notBuiltYet(step);
+        return std::nullopt;
+    case StepProcesses::Al2PeakAlignAl1:
+        // do_Al2_PeakAlign_Al1(src, des, MQW ratio with six significant digits)
+        return notBuiltYet(step);
+    case StepProcesses::Al3PeakAlignAl2:
+        // do_Al3_PeakAlign_Al2(src, des)
+        return notBuiltYet(step);
+    case StepProcesses::AtomicUnitAlign:
+        // "In-4": doAtomicUnitAlign_forIn_4(main window, source name, destination
+        // name), else doAtomicUnitAlign(src, des); then on_actionClassify_triggered().
+        return notBuiltYet(step);
+    case StepProcesses::ApiAtomicUnitAlign:
+        // doAPIAtomicUnitAlign(src, des); then on_actionClassify_triggered().
+        return notBuiltYet(step);
+    case StepProcesses::FallingEdgeAlign:
+        // doFallingEdgeAlign(src, des, tuning.alThresholdValue,
+        // tuning.peakAlign_QWBottomLowThreshold), then "done".
+        return notBuiltYet(step);
+    case StepProcesses::MqwAlign:
+    case StepProcesses::MqwAlignUnlocked:
+        // doMQWAlign(src, des, "0.66667")
+        return notBuiltYet(step);
+    case StepProcesses::FeaturePointAlign:
+        // Ga: do_Ga_feture_point_align(src, des), true "done", false no reply.
+        // C: shift_C_to_localMinima_closet_to_In(src, des).
+        if (step.srcName.contains(QLatin1String("Ga")) ||
+            step.srcName.contains(QLatin1String("C")))
+            return notBuiltYet(step);
+        return std::nullopt;
+    case StepProcesses::Ga1FeaturePointAlignAl3:
+        // do_Ga1_FeaturePointAlign_Al3(src, des)
+        return notBuiltYet(step);
+
+    case StepProcesses::Concurrent:
+        // The two curves become one group.
+        if (!src || !des)
+            return StepProcesses::curvesMissingReply(step.id, step.processName);
+        m_wb.deSelectAll();
+        m_wb.select_Curve_And_Item(src, true);
+        m_wb.select_Curve_And_Item(des, true);
+        m_wb.setGroup();
+        m_wb.select_Curve_And_Item(src, false);
+        return done;
+    case StepProcesses::ReplaceAndMerge:
+        qDebug() << "replace & merge:" << step.srcName << step.desName;
+        return m_wb.doReplace_and_Merge(src, des);
+
+    case StepProcesses::PeakAlignByMagnify:
+        // do_PeakAlign_by_Magnify(src, des)
+        return notBuiltYet(step);
+    case StepProcesses::CheckRelationship:
+        // do_checkRelationship(src, des) twice; the second result.
+        return notBuiltYet(step);
+    case StepProcesses::AdjustOBackground:
+        // do_adjust_O_background(src)
+        return notBuiltYet(step);
+    case StepProcesses::AdjustCBackground:
+        // do_adjust_C_background(src, des)
+        return notBuiltYet(step);
+    case StepProcesses::AdjustElementBackground:
+        // The process has a rework window of its own; nothing runs here.
+        return std::nullopt;
+    case StepProcesses::AdjustVcselConcentration:
+        // do_adjust_VCSEL_concentration(src, des)
+        return notBuiltYet(step);
+    case StepProcesses::GetCAdjustFactorAndConstant:
+        // get_C_adjustment_factor_and_constant(src, des)
+        return notBuiltYet(step);
+    case StepProcesses::AllToOneAtomicUnitAlign:
+        // do_All_to_One_AtomicUnitAlign(src, des)
+        return notBuiltYet(step);
+    case StepProcesses::GroupedAlign:
+        // do_GroupAlign(src, des, autoProcess_id, manipulate_id)
+        return notBuiltYet(step);
+
+    case StepProcesses::CollectSiArea1Anchors:
+    case StepProcesses::CollectSiArea2AnchorsPeakValue:
+    case StepProcesses::CollectSiArea2AnchorsHhw:
+    case StepProcesses::CollectSiArea2AnchorsTwo:
+    case StepProcesses::CollectAlAnchors:
+    case StepProcesses::CollectCAnchors:
+        // The row's finder, split into source and destination indices and
+        // pushed to the anchors collection; "done".
+        return notBuiltYet(step);
+    case StepProcesses::CollectSiArea3Anchors:
+    case StepProcesses::CollectAlAnchorsByThreshold:
+        // Warped anchor collection (narrowed for Si Area3; no reply for a
+        // warping path of at most one pair for Al by threshold); "done".
+        return notBuiltYet(step);
+    case StepProcesses::AnchorsAlign: {
+        // do_AnchorsAlign(anchors collection): "done" when it is, else no
+        // reply. The collection is used up whatever the result.
+        const std::optional<QString> answer = notBuiltYet(step);
+        m_features.anchorsCollection.clear();
+        return answer;
+    }
+
+    case StepProcesses::AverageHorizonCrossPointsAlign:
+        return m_wb.doAverageHorizon_crossPointsAlign(src, des);
+    case StepProcesses::AverageHorizonCrossPointsAlignByIn2:
+        return m_wb.doAverageHorizon_crossPointsAlign_byIn2(src, des);
+
+    case StepProcesses::PointToPointAlign:
+    case StepProcesses::PointToPointAlignUnlocked:
+        // doPointToPointAlign(manipulate_id, src, des); no reply for "skip".
+        return notBuiltYet(step);
+    case StepProcesses::Talvik88PointToPointAlign:
+    case StepProcesses::ApiPointToPointAlign:
+        // doTalvik88PointToPointAlign(); no reply for "skip".
+        return notBuiltYet(step);
+    case StepProcesses::GroupNormalize:
+        // doGroupNormalize(src, des); no reply for "skip".
+        return notBuiltYet(step);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "features/stepprocesses.h"
+
+class FeatureAlignment;
+class QCPGraph;
+class QObject;
+class VorlixWorkbench;
+
+// Runs one auto-process step: looks the two curves up, refuses steps whose
+// curves are missing or do not fit the process, records one undo snapshot for
+// the whole step, announces it, runs the process of the fixed table and
+// answers. The undo pause is on while the procedure and the reply run, and
+// is where it was before the step once the step returns, whatever way it ends.
+//
+// (least form) The helper side: any object that declares
+//   signal manipulateExecute(int manipulate_id, int autoProcess_id, QStringList manipulateDetail)
+//   slot   setVorlix_BeforeDone_State(int manipulate_id, int autoProcess_id, int undoStackPointer)
+//   slot   setVorlix_Done_Message(int manipulate_id, int autoProcess_id, QString doneMessage)
+// plays steps once attached; the auto-process helper window and the tests'
+// stand-in both do.
+class StepExecutor
+{
+public:
+    StepExecutor(VorlixWorkbench& workbench, FeatureAlignment& features);
+
+    // Connects a helper's step requests to the executor and the replies back.
+    // False when the helper lacks one of the three.
+    bool attachHost(QObject* host);
+
+    void run(int manipulate_id, int autoProcess_id, const QStringList& manipulateDetail);
+
+private:
+    struct Step
+    {
+        int id = 0;
+        int autoProcessId = 0;
+        QString srcName;
+        QString processName;
+        QString desName;
+        QCPGraph* src = nullptr;
+        QCPGraph* des = nullptr;
+    };
+
+    // The procedure's reply; none for the rows and cases that send no reply.
+    std::optional<QString> dispatch(StepProcesses::Process process, const Step& step);
+    std::optional<QString> notBuiltYet(const Step& step) const;
+    void reply(const Step& step, const QString& text);
+
+    VorlixWorkbench& m_wb;
+    FeatureAlignment& m_features;
+};

@@ -1,0 +1,193 @@
+// Alignment by position lists: a curve (with its group) is stretched along
+// the depth axis interval by interval until every listed source depth lies
+// on its destination depth. The stretch is computed once for all intervals
+// (KnotStretch) and applied to each curve in one pass.
+#include "app/vorlixworkbench.h"
+
+#include <QDebug>
+#include <cmath>
+#include <memory>
+
+#include "features/positionlists.h"
+#include "plot/graphdata.h"
+
+namespace {
+const char* const verticalAlignPrefix = "VorlixWorkbench::verticalList_align ";
+
+QString verticalAlignFailure(const char* what)
+{
+    return QLatin1String(verticalAlignPrefix) + QLatin1String(what);
+}
+
+// Moves the curve's keys through the stretch. Refused, leaving the curve as
+// it was, when a key that was a number would not be one after. The stretch
+// keeps the key order, so the keys are rewritten in place unless rounding
+// has made two of them meet. `keys` is scratch room, reused from curve to curve.
+bool applyKnotStretch(QCPGraph* curve, const KnotStretch& stretch, QVector<double>& keys)
+{
+    QCPGraphDataContainer& data = *curve->data();
+    const int n = data.size();
+    if (n == 0)
+        return true;
+    keys.resize(n);
+    const auto points = data.constBegin();
+    for (int i = 0; i < n; ++i)
+        keys[i] = points[i].key;
+    stretch.mapAscending(keys);
+    bool increasing = true;
+    for (int i = 0; i < n; ++i) {
+        if (std::isfinite(points[i].key) && !std::isfinite(keys[i])) {
+            qDebug() << "stretch refused, it would leave keys that are no numbers:" << curve->name();
+            return false;
+        }
+        if (i > 0 && !(keys[i - 1] < keys[i]))
+            increasing = false;
+    }
+    if (increasing) {
+        auto write = data.begin();
+        for (int i = 0; i < n; ++i)
+            write[i].key = keys[i];
+        return true;
+    }
+    QVector<QCPGraphData> moved(n);
+    for (int i = 0; i < n; ++i)
+        moved[i] = QCPGraphData(keys[i], points[i].value);
+    setGraphPoints(curve, std::move(moved));
+    return true;
+}
+} // namespace
+
+QString VorlixWorkbench::verticalList_align(QCPGraph* srcCurve, QList<double>* srcVerticalList,
+                                            QCPGraph* desCurve, QList<double>* desVerticalList,
+                                            QString alignType)
+{
+    // Both lists start at depth 0, so keys at or left of it never move. The
+    // caller's lists keep the 0.0, also when the call then fails.
+    if (srcVerticalList)
+        srcVerticalList->prepend(0.0);
+    if (desVerticalList)
+        desVerticalList->prepend(0.0);
+    if (!srcVerticalList || !desVerticalList ||
+        srcVerticalList->size() != desVerticalList->size())
+        return verticalAlignFailure("verticalList mismatch");
+    if (!srcCurve)
+        return verticalAlignFailure("srcCurve nullptr");
+    if (!desCurve)
+        return verticalAlignFailure("desCurve nullptr");
+    // Equal or falling positions would give infinite or negative stretches.
+    if (!PositionLists::strictlyIncreasing(*srcVerticalList) ||
+        !PositionLists::strictlyIncreasing(*desVerticalList))
+        return verticalAlignFailure("verticalList not increasing");
+    QList<double> factors = PositionLists::factors(PositionLists::gaps(*srcVerticalList),
+                                                   PositionLists::gaps(*desVerticalList));
+    if (!PositionLists::usableFactors(factors))
+        return verticalAlignFailure("factorList not finite");
+    factorListAlign(srcCurve, srcVerticalList, &factors, alignType);
+    replot();
+    return QStringLiteral("done");
+}
+
+void VorlixWorkbench::factorListAlign(QCPGraph* graph, QList<double>* verticalList,
+                                      QList<double>* factorList, QString mode)
+{
+    if (!graph || !verticalList || verticalList->size() < 2 || !factorList ||
+        factorList->isEmpty())
+        return;
+    const KnotStretch stretch(*verticalList, *factorList);
+    if (!stretch.isValid()) {
+        qDebug() << "factorListAlign: the positions do not increase or a factor is not above 0;"
+                    " nothing moves";
+        return;
+    }
+    QList<QCPGraph*> curves;
+    if (mode == QLatin1String("group align"))
+        curves = getGroupedGraphs_byGroupId_obj(getGroupId(graph));
+    if (curves.isEmpty())
+        curves = {graph};
+    QVector<double> keys;
+    for (QCPGraph* curve : curves)
+        if (curve && !isProtectedCurve(curve))
+            applyKnotStretch(curve, stretch, keys);
+    chartRedraw();
+}
+
+QList<double>* VorlixWorkbench::getGapList(QList<double>* posList)
+{
+    return new QList<double>(posList ? PositionLists::gaps(*posList) : QList<double>());
+}
+
+QList<double>* VorlixWorkbench::getFactorList(QList<double>* gapList_1, QList<double>* gapList_2)
+{
+    if (!gapList_1 || !gapList_2)
+        return new QList<double>;
+    return new QList<double>(PositionLists::factors(*gapList_1, *gapList_2));
+}
+
+QList<double>* VorlixWorkbench::extendPosList_byWidth(QList<double>* list, QString direction,
+                                                      int count)
+{
+    if (!list)
+        return new QList<double>;
+    PositionLists::extendByWidth(*list, direction, count);
+    return list;
+}
+
+QList<double>* VorlixWorkbench::extendPosList_byAverageWidth(QList<double>* list,
+                                                             QString direction, int count)
+{
+    if (!list)
+        return new QList<double>;
+    PositionLists::extendByAverageWidth(*list, direction, count);
+    return list;
+}
+
+namespace {
+// The cross-point alignments end alike: equal numbers of crossings, then the
+// group stretched so that the source's crossings land on the destination's.
+QString alignCrossings(VorlixWorkbench* wb, QCPGraph* srcCurve, QList<double>* srcCrossings,
+                       QCPGraph* desCurve, QList<double>* desCrossings)
+{
+    if (srcCrossings->size() != desCrossings->size())
+        return QStringLiteral("srcCurve & desCurve crossData_posX_List.count() mismatch");
+    const QString result = wb->verticalList_align(srcCurve, srcCrossings, desCurve, desCrossings,
+                                                  QStringLiteral("group align"));
+    wb->replot();
+    return result;
+}
+} // namespace
+
+QString VorlixWorkbench::doAverageHorizon_crossPointsAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+{
+    if (!srcCurve)
+        return QStringLiteral("srcCurve == nullptr");
+    if (!desCurve)
+        return QStringLiteral("desCurve == nullptr");
+    // Each curve crosses its own mean.
+    const std::unique_ptr<QList<double>> srcCrossings(
+        getCrossPoints_posX_List(srcCurve, getCurveAverage(srcCurve, -1e20, 1e20), 0, 1e20));
+    const std::unique_ptr<QList<double>> desCrossings(
+        getCrossPoints_posX_List(desCurve, getCurveAverage(desCurve, -1e20, 1e20), 0, 1e20));
+    return alignCrossings(this, srcCurve, srcCrossings.get(), desCurve, desCrossings.get());
+}
+
+QString VorlixWorkbench::doAverageHorizon_crossPointsAlign_byIn2(QCPGraph* srcCurve,
+                                                                 QCPGraph* desCurve)
+{
+    QCPGraph* in2 = findGraph(QStringLiteral("In-2"));
+    if (!in2)
+        return QStringLiteral("no In-2, not done");
+    const std::unique_ptr<QList<double>> window(
+        getCrossPoints_posX_List(in2, getCurveAverage(in2, -1e20, 1e20), 0, 1e20));
+    if (window->isEmpty())
+        return QStringLiteral("In2_crossData_posX_List->count() == 0, not done");
+    extendPosList_byWidth(window.get(), QStringLiteral("right"), 2);
+    const double left = window->first();
+    const double right = window->last();
+    // One level for both curves: the source's mean inside the window.
+    const double level = get_avg_between(srcCurve, left, right);
+    const std::unique_ptr<QList<double>> srcCrossings(
+        getCrossPoints_posX_List(srcCurve, level, left, right));
+    const std::unique_ptr<QList<double>> desCrossings(
+        getCrossPoints_posX_List(desCurve, level, left, right));
+    return alignCrossings(this, srcCurve, srcCrossings.get(), desCurve, desCrossings.get());
+}

@@ -1,0 +1,116 @@
+#include "interaction/dragcompanions.h"
+
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QVector>
+
+#include "analysis/offsetcurvemanager.h"
+#include "analysis/thicknesslabelwindow.h"
+#include "app/vorlixworkbench.h"
+#include "calibration/fouryuananalysiswindow.h"
+#include "calibration/pcorvcselanalysiswindow.h"
+#include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
+#include "calibration/vcselaldepthcalibrationanalysiswindow.h"
+#include "labels/labelmanager.h"
+#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
+#include "quantification/rsfquantificationcalibrationanalysiswindow.h"
+#include "statistics/doseanalysiswindow.h"
+#include "statistics/junctiondepthwindow.h"
+#include "statistics/rangeanalysiswindow.h"
+#include "statistics/slopelabelwindow.h"
+
+namespace {
+// The window's boundary inputs copy the dragged lines' places.
+const char* const renewBoundaries = "renewBoundariesInput_byMouseDragging()";
+// The base window's form of the same, which also tells its input rows.
+const char* const emitRenewBoundaries = "emitRenewBoundariesInputSignal_byMouseDragging()";
+const char* const renewResultLabel = "renewRealTimeResultLabel()";
+const char* const renewDoseResult = "renewRealTimeDoseResult()";
+const char* const renewConcentration = "renewConcentrationInput_byConcentrationLine()";
+
+struct WindowCall
+{
+    QObject* window;
+    const char* signature;
+};
+} // namespace
+
+void DragCompanions::call(QObject* window, const char* signature, QMouseEvent* event)
+{
+    if (!window)
+        return;
+    const QMetaObject* meta = window->metaObject();
+    const int index = meta->indexOfMethod(signature);
+    if (index < 0)
+        return;
+    const QMetaMethod method = meta->method(index);
+    if (method.parameterCount() == 1)
+        method.invoke(window, Qt::DirectConnection, Q_ARG(QMouseEvent*, event));
+    else
+        method.invoke(window, Qt::DirectConnection);
+}
+
+void DragCompanions::tellShiftStep(const QPoint& pixel, const DragStep::Factors& totals,
+                                   const QString& legendClickedName)
+{
+    VorlixWorkbench* w = m_workbench;
+    const bool customer = w->userCharacter == cCustomer;
+    QVector<WindowCall> calls = {
+        {w->pcorVcselAnalysisWindow, renewBoundaries},
+        {w->vcselAlConcentrationCalibrationAnalysisWindow, renewBoundaries},
+        {w->vcselAlDepthCalibrationAnalysisWindow, renewBoundaries},
+        {w->rsfQuantificationCalibrationAnalysisWindow, renewBoundaries},
+        {w->adjustElementConcentration_xAxis_AnalysisWindow, emitRenewBoundaries},
+        {w->adjustElementConcentration_yAxis_AnalysisWindow, emitRenewBoundaries},
+        {w->fourYuanAnalysisWindow, emitRenewBoundaries},
+        {w->rangeAnalysisWindow, renewBoundaries},
+        {w->doseAnalysisWindow, renewBoundaries},
+        {w->doseAnalysisWindow, renewDoseResult},
+        {w->thicknessLabelWindow, renewBoundaries},
+    };
+    if (customer)
+        calls += {{w->slopeLabelWindow, renewBoundaries}, {w->slopeLabelWindow, renewResultLabel}};
+    calls += {w->junctionDepthWindow, renewConcentration};
+    for (const WindowCall& c : calls)
+        call(c.window, c.signature);
+
+    if (w->labelManager)
+        w->labelManager->followDragStep(pixel, totals.dx, totals.dy1, totals.dy2, totals.rx,
+                                        totals.ry1, totals.ry2);
+    if (customer && w->offsetCurveManager && !legendClickedName.isNull())
+        w->offsetCurveManager->renewSingleOffsetCurve_byMouseDragging(legendClickedName);
+}
+
+void DragCompanions::tellRelease(QMouseEvent* event, bool anyCurveSelected)
+{
+    VorlixWorkbench* w = m_workbench;
+    const bool customer = w->userCharacter == cCustomer;
+    QVector<WindowCall> calls = {
+        {w->pcorVcselAnalysisWindow, renewBoundaries},
+        {w->vcselAlConcentrationCalibrationAnalysisWindow, renewBoundaries},
+        {w->vcselAlDepthCalibrationAnalysisWindow, renewBoundaries},
+        {w->rsfQuantificationCalibrationAnalysisWindow, renewBoundaries},
+        {w->adjustElementConcentration_xAxis_AnalysisWindow, emitRenewBoundaries},
+        {w->adjustElementConcentration_yAxis_AnalysisWindow, emitRenewBoundaries},
+        {w->rangeAnalysisWindow, renewBoundaries},
+        {w->fourYuanAnalysisWindow, emitRenewBoundaries},
+    };
+    if (customer)
+        calls += {{w->doseAnalysisWindow, renewBoundaries}, {w->doseAnalysisWindow, renewDoseResult}};
+    calls += {w->thicknessLabelWindow, renewBoundaries};
+    if (customer)
+        calls += {{w->slopeLabelWindow, renewBoundaries}, {w->slopeLabelWindow, renewResultLabel}};
+    calls += {{w->junctionDepthWindow, renewConcentration},
+              {w->junctionDepthWindow, "concentrationInput_editingFinished()"},
+              {w->junctionDepthWindow, "selectJunctionPoint_byMouse(QMouseEvent*)"}};
+    for (const WindowCall& c : calls)
+        call(c.window, c.signature, event);
+
+    // A left release on empty space with no curve selected ends the labels'
+    // selection and the curve mode.
+    if (w->labelManager && w->labelManager->followRelease(event, anyCurveSelected))
+        w->setCurrentMode_to_mWindow();
+    if (customer && w->offsetCurveManager)
+        w->offsetCurveManager->renewAllOffsetCurves_byMouseDragging();
+}

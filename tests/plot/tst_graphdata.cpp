@@ -1,0 +1,94 @@
+// Curve data set in bulk: one point per key, the later point winning, from
+// key and value vectors, from chart points and from curve points alike.
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+
+class TestGraphData : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyFormKeepsOnePointPerKey_data();
+    void everyFormKeepsOnePointPerKey();
+    void takenOverWithoutCopy();
+};
+
+void TestGraphData::everyFormKeepsOnePointPerKey_data()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<QVector<double>>("keys");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<QVector<double>>("keysAfter");
+    QTest::addColumn<QVector<double>>("valuesAfter");
+    QTest::newRow("rising") << QVector<double>{1, 2, 3} << QVector<double>{10, 20, 30}
+                            << QVector<double>{1, 2, 3} << QVector<double>{10, 20, 30};
+    QTest::newRow("later point wins") << QVector<double>{1, 2, 2, 3, 2} << QVector<double>{10, 20, 21, 30, 22}
+                                      << QVector<double>{1, 2, 3} << QVector<double>{10, 22, 30};
+    QTest::newRow("equal first keys") << QVector<double>{1, 1, 2} << QVector<double>{10, 11, 20}
+                                      << QVector<double>{1, 2} << QVector<double>{11, 20};
+    QTest::newRow("falling") << QVector<double>{3, 2, 1} << QVector<double>{30, 20, 10}
+                             << QVector<double>{1, 2, 3} << QVector<double>{10, 20, 30};
+    QTest::newRow("no-number first key") << QVector<double>{nan, 1, 2} << QVector<double>{99, 10, 20}
+                                         << QVector<double>{1, 2} << QVector<double>{10, 20};
+    QTest::newRow("no-number key inside") << QVector<double>{1, nan, 2} << QVector<double>{10, 99, 20}
+                                          << QVector<double>{1, 2} << QVector<double>{10, 20};
+    QTest::newRow("infinite first key") << QVector<double>{-inf, 1} << QVector<double>{5, 10}
+                                        << QVector<double>{-inf, 1} << QVector<double>{5, 10};
+    QTest::newRow("values not numbers stay") << QVector<double>{1, 2} << QVector<double>{nan, 20}
+                                             << QVector<double>{1, 2} << QVector<double>{nan, 20};
+    QTest::newRow("empty") << QVector<double>{} << QVector<double>{} << QVector<double>{} << QVector<double>{};
+}
+
+void TestGraphData::everyFormKeepsOnePointPerKey()
+{
+    QFETCH(QVector<double>, keys);
+    QFETCH(QVector<double>, values);
+    QFETCH(QVector<double>, keysAfter);
+    QFETCH(QVector<double>, valuesAfter);
+    TessalinePlot plot;
+    QVector<QCPGraphData> chartPoints;
+    NumericPoints curvePoints;
+    for (int i = 0; i < keys.size(); ++i) {
+        chartPoints.append(QCPGraphData(keys[i], values[i]));
+        curvePoints.append({keys[i], values[i]});
+    }
+    for (int form = 0; form < 3; ++form) {
+        QCPGraph* graph = plot.addGraph();
+        setGraphData(graph, {100}, {1}); // replaced whole
+        if (form == 0)
+            setGraphData(graph, keys, values);
+        else if (form == 1)
+            setGraphPoints(graph, chartPoints);
+        else
+            setGraphPoints(graph, curvePoints);
+        QVector<double> k, v;
+        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) {
+            k << it->key;
+            v << it->value;
+        }
+        QCOMPARE(k, keysAfter);
+        QCOMPARE(v.size(), valuesAfter.size());
+        for (int i = 0; i < v.size(); ++i)
+            QVERIFY2(v[i] == valuesAfter[i] || (std::isnan(v[i]) && std::isnan(valuesAfter[i])),
+                     qPrintable(QStringLiteral("form %1, point %2").arg(form).arg(i)));
+    }
+}
+
+// Points that arrive in order become the container's storage as they are.
+void TestGraphData::takenOverWithoutCopy()
+{
+    TessalinePlot plot;
+    QCPGraph* graph = plot.addGraph();
+    QVector<QCPGraphData> points{QCPGraphData(1, 10), QCPGraphData(2, 20)};
+    const QCPGraphData* storage = points.constData();
+    setGraphPoints(graph, std::move(points));
+    QCOMPARE(graph->data()->constBegin(), storage);
+}
+
+QTEST_MAIN(TestGraphData)
+#include "tst_graphdata.moc"
