@@ -140,7 +140,8 @@ int main(int argc, char** argv)
     // Each run in a fresh shown window: the open, the first and a later
     // redraw, a history restore (every curve removed and made again), the
     // window's close; and the open in the delivered edition. The first run
-    // warms up.
+    // warms up; its open, in memory the process has never used, is shown too.
+    double firstOpen = 0;
     QVector<double> wideOpen, wideFirstDraw, wideRedraw, wideRestore, wideClose, wideCustomerOpen;
     const auto seconds = [](QElapsedTimer& timer) {
         const double s = timer.nsecsElapsed() / 1e9;
@@ -161,7 +162,9 @@ int main(int argc, char** argv)
         const double firstDraw = seconds(timer);
         fresh->ui->customPlot->replot(QCustomPlot::rpImmediateRefresh);
         const double redraw = seconds(timer);
-        fresh->replotCurves(fresh->z_stack.pointer());
+        if (fresh->z_stack.count() == 0)
+            return 1;
+        fresh->replotCurves(fresh->z_stack.count() - 1);
         const double restore = seconds(timer);
         if (fresh->getLegendCurveCount() != sameName)
             return 1;
@@ -175,8 +178,10 @@ int main(int argc, char** argv)
         const double customerOpen = seconds(timer);
         if (customer.getLegendCurveCount() != sameName)
             return 1;
-        if (r == 0)
+        if (r == 0) {
+            firstOpen = open;
             continue;
+        }
         wideOpen.append(open);
         wideFirstDraw.append(firstDraw);
         wideRedraw.append(redraw);
@@ -187,6 +192,7 @@ int main(int argc, char** argv)
 
     const QByteArray wideName = "files.same_name_columns_" + QByteArray::number(sameName);
     std::printf("%s_open: %.3f s\n", wideName.constData(), median(wideOpen));
+    std::printf("%s_open_first_in_process: %.3f s\n", wideName.constData(), firstOpen);
     std::printf("%s_open_delivered_edition: %.3f s\n", wideName.constData(), median(wideCustomerOpen));
     std::printf("%s_first_draw: %.3f s\n", wideName.constData(), median(wideFirstDraw));
     std::printf("%s_redraw: %.3f s\n", wideName.constData(), median(wideRedraw));

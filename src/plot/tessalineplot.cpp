@@ -60,18 +60,29 @@ QCPGraph* TessalinePlot::addGraph(QCPAxis* keyAxis, QCPAxis* valueAxis)
     setAutoAddPlottableToLegend(false);
     QCPGraph* graph = QCustomPlot::addGraph(keyAxis, valueAxis);
     setAutoAddPlottableToLegend(automatic);
-    if (graph && automatic && legend)
-        legend->addItem(new CurveLegendItem(legend, graph));
+    if (graph && automatic && legend) {
+        // Below the last entry: the library would look through every cell
+        // for the first free one, once for each of thousands of curves.
+        auto* item = new CurveLegendItem(legend, graph);
+        if (legend->columnCount() <= 1)
+            legend->addElement(legend->rowCount(), 0, item);
+        else
+            legend->addItem(item);
+    }
     return graph;
 }
 
 bool TessalinePlot::removeGraph(QCPGraph* graph)
 {
-    if (graph && hasPlottable(graph)) {
-        const QSet<const QCPAbstractPlottable*> one{graph};
-        removeLegendItems(&one);
-    }
-    return QCustomPlot::removeGraph(graph);
+    if (!graph || !hasPlottable(graph) || !removeLegendItem(graph))
+        return QCustomPlot::removeGraph(graph);
+    // The entry is gone: without a legend to look through, the library does
+    // not walk every other entry for it again.
+    QCPLegend* shown = legend;
+    legend = nullptr;
+    const bool removed = QCustomPlot::removeGraph(graph);
+    legend = shown;
+    return removed;
 }
 
 bool TessalinePlot::removeGraph(int index)
@@ -88,9 +99,26 @@ int TessalinePlot::clearGraphs()
     return QCustomPlot::clearGraphs();
 }
 
-void TessalinePlot::removeLegendItems(const QSet<const QCPAbstractPlottable*>* plottables)
+bool TessalinePlot::removeLegendItem(const QCPAbstractPlottable* plottable)
 {
     // Entries laid out otherwise than in the one column are left to the library.
+    if (!legend || legend->columnCount() > 1)
+        return false;
+    // From the end: curves are mostly removed newest first.
+    for (int i = legend->elementCount() - 1; i >= 0; --i) {
+        auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->elementAt(i));
+        if (item && item->plottable() == plottable) {
+            delete legend->takeAt(i);
+            legend->simplify();
+            return true;
+        }
+    }
+    // No entry to remove.
+    return true;
+}
+
+void TessalinePlot::removeLegendItems(const QSet<const QCPAbstractPlottable*>* plottables)
+{
     if (!legend || legend->columnCount() > 1)
         return;
     bool removed = false;

@@ -77,8 +77,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Deletes the legend entries of these plottables (all plottables' when
-    // null) and closes the legend's column up once.
+    // Deletes the legend entry of the plottable and closes the legend's
+    // column up; false when the legend is left to the library.
+    bool removeLegendItem(const QCPAbstractPlottable* plottable);
+    // Deletes the entries of these plottables (of all when null) and closes
+    // the column up once.
     void removeLegendItems(const QSet<const QCPAbstractPlottable*>* plottables);
     void forgetOnDestroy(QObject* object);
     void setToolTipOfObject(QObject* object, const QString& text);

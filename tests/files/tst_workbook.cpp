@@ -111,6 +111,18 @@ struct DialogScript
     }
 };
 
+// One sheet of one-point curves C0, C1, ... with these unit cells and values.
+QString writeUnitsWorkbook(const TestEnvironment& env, const QString& fileName, const QStringList& units,
+                           const QList<double>& values)
+{
+    QList<QStringList> rows{{}, {}, {}};
+    for (int i = 0; i < units.size(); ++i) {
+        rows[0] << "ELEMENT" << QStringLiteral("C%1").arg(i);
+        rows[1] << "[nm]" << units.at(i);
+        rows[2] << "1" << QString::number(values.at(i));
+    }
+    return writeWorkbook(env, fileName, {{QStringLiteral("S"), rows}});
+}
 } // namespace
 
 class TestWorkbook : public QObject
@@ -415,13 +427,7 @@ void TestWorkbook::axisSetupByUnits()
     QFETCH(QString, y2);
     QFETCH(QString, axes);
     TestEnvironment env;
-    QList<QStringList> rows{{}, {}, {}};
-    for (int i = 0; i < units.size(); ++i) {
-        rows[0] << "ELEMENT" << QStringLiteral("C%1").arg(i);
-        rows[1] << "[nm]" << units.at(i);
-        rows[2] << "1" << QString::number(values.at(i));
-    }
-    const QString path = writeWorkbook(env, QStringLiteral("units.xlsx"), {{QStringLiteral("S"), rows}});
+    const QString path = writeUnitsWorkbook(env, QStringLiteral("units.xlsx"), units, values);
     TestWorkbench wb;
     wb->ui->actionDo_Not_Load_Label->setChecked(true);
     wb->importXlsxWorkbook(path);
@@ -469,13 +475,7 @@ void TestWorkbook::axisSpreadingIsRecorded()
     QFETCH(QString, axes);
     QFETCH(QStringList, notes);
     TestEnvironment env;
-    QList<QStringList> rows{{}, {}, {}};
-    for (int i = 0; i < units.size(); ++i) {
-        rows[0] << "ELEMENT" << QStringLiteral("C%1").arg(i);
-        rows[1] << "[nm]" << units.at(i);
-        rows[2] << "1" << QString::number(values.at(i));
-    }
-    const QString path = writeWorkbook(env, QStringLiteral("spread.xlsx"), {{QStringLiteral("S"), rows}});
+    const QString path = writeUnitsWorkbook(env, QStringLiteral("spread.xlsx"), units, values);
     TestWorkbench wb(cEngineer);
     wb->ui->actionDo_Not_Load_Label->setChecked(true);
     wb->importXlsxWorkbook(path);

@@ -18,6 +18,13 @@
 
 namespace {
 
+// Rows of one test run in the customer and in the engineer edition.
+void addEditionRows()
+{
+    QTest::addColumn<int>("edition");
+    QTest::newRow("customer") << int(cCustomer);
+    QTest::newRow("engineer") << int(cEngineer);
+}
 
 QVector<double> values(QCPGraph* graph)
 {
@@ -113,9 +120,7 @@ void TestWorkingSpaceFiles::folderOfTheUser()
 
 void TestWorkingSpaceFiles::saveAndRestoreRoundTrip_data()
 {
-    QTest::addColumn<int>("edition");
-    QTest::newRow("customer") << int(cCustomer);
-    QTest::newRow("engineer") << int(cEngineer);
+    addEditionRows();
 }
 
 // The chart comes back as it was: names are not renamed after the open
@@ -290,9 +295,7 @@ void TestWorkingSpaceFiles::closeBoxOfAReworkRestoresTheChart()
 
 void TestWorkingSpaceFiles::cancelledReworkRestoresTheWholeChart_data()
 {
-    QTest::addColumn<int>("edition");
-    QTest::newRow("customer") << int(cCustomer);
-    QTest::newRow("engineer") << int(cEngineer);
+    addEditionRows();
 }
 
 // A rework cancelled with the close box returns the chart exactly as it was
