@@ -24,8 +24,11 @@
 #include "statistics/sdosewidget.h"
 #include "statistics/tabdoseanalysiswindow.h"
 #include "support/chartfixtures.h"
+#include "support/mouseevents.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
+
+Q_DECLARE_METATYPE(UserCharacter)
 
 class TestDoseAnalysisWindow : public WorkbenchTest
 {
@@ -33,6 +36,8 @@ class TestDoseAnalysisWindow : public WorkbenchTest
 private slots:
     void resultText_data();
     void resultText();
+    void draggedLeftLineWritesLB_data();
+    void draggedLeftLineWritesLB();
     void nothingChecked();
     void addToStatisticsOnceAndTwice();
     void appendAndDisappendTheLiveLabel();
@@ -151,6 +156,53 @@ void TestDoseAnalysisWindow::resultText()
         QCOMPARE(row->getReadOut(), QStringLiteral("(rpL: 4.00e+18, rpR: 4.00e+18)"));
     }
     closeDoseSet(wb, m_wb->prompter);
+}
+
+void TestDoseAnalysisWindow::draggedLeftLineWritesLB_data()
+{
+    QTest::addColumn<UserCharacter>("edition");
+    QTest::newRow("delivered edition") << cCustomer;
+    QTest::newRow("engineer edition") << cEngineer;
+}
+
+// The left boundary line clicked and dragged through the chart's own mouse
+// handlers: "LB:" and the live result follow it, the right line stays.
+void TestDoseAnalysisWindow::draggedLeftLineWritesLB()
+{
+    QFETCH(UserCharacter, edition);
+    TestWorkbench workbench(edition);
+    VorlixWorkbench* wb = workbench.window;
+    QVERIFY(showForClicks(wb));
+    QCPGraph* curve = addImplantProfile(wb);
+    QCustomPlot* plot = wb->getCustomPlot();
+    DoseAnalysisWindow* window = openDose(wb);
+    window->showBounudaries_checkBox->setChecked(true);
+    plot->replot();
+    QCOMPARE(window->leftBoundary_input->text(), QStringLiteral("300"));
+
+    const auto at = [plot](double x) {
+        return QPoint(qRound(plot->xAxis->coordToPixel(x)), qRound(plot->yAxis->coordToPixel(1e17)));
+    };
+    const QPoint onLine = at(300);
+    clickAt(plot, onLine);
+    QVERIFY(window->leftBoundaryLine->selected());
+    QVERIFY(!window->rightBoundaryLine->selected() && !curve->selected());
+
+    // One step at a time, as the mouse reports it.
+    const QVector<QPoint> path{onLine, at(250), at(120), at(30)};
+    dragThrough(plot, path);
+    const double moved = 300 + plot->xAxis->pixelToCoord(path.last().x()) - plot->xAxis->pixelToCoord(onLine.x());
+    QVERIFY(moved > 10 && moved < 50);
+    QCOMPARE(window->leftBoundaryLine->data()->constBegin()->key, moved);
+    QCOMPARE(window->leftBoundary_input->text(), QString::number(moved, 'g', 6));
+    QCOMPARE(window->rightBoundary_input->text(), QStringLiteral("700"));
+    QCOMPARE(keysOf(curve), (QVector<double>{10, 20, 30, 40, 50}));
+    // The live result is the one of the range "LB:" now shows.
+    const QString live = window->resultLabel->text();
+    QVERIFY(live.contains(QStringLiteral("(%1nm ~ 700.00nm)").arg(moved, 0, 'f', 2)));
+    emit window->leftBoundary_input->editingFinished();
+    QCOMPARE(window->resultLabel->text(), live);
+    closeDoseSet(wb, workbench.prompter);
 }
 
 void TestDoseAnalysisWindow::nothingChecked()
@@ -477,7 +529,9 @@ void TestDoseAnalysisWindow::reopenedFromADoseLabel()
     QVERIFY(label);
     label->setColor(QColor(90, 20, 160));
 
-    label->enterFineTuningMode(QPoint(), wb->getLabelManager()->getHost());
+    QVERIFY(showForClicks(wb));
+    wb->getCustomPlot()->replot();
+    doubleClickAt(wb->getCustomPlot(), labelCentre(label));
     DoseAnalysisWindow* window = wb->doseAnalysisWindow;
     QVERIFY(window && wb->tabDoseAnalysisWindow->isVisible());
     QCOMPARE(window->getReplacedCurveInfoLabel(), label);

@@ -22,6 +22,7 @@
 #include "statistics/sdosewidget.h"
 #include "statistics/tabdoseanalysiswindow.h"
 #include "support/chartfixtures.h"
+#include "support/mouseevents.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -209,7 +210,9 @@ void TestDoseStatisticsWindow::statisticsLabelAndItsReplace()
     // Reopened from the label, the tab brings the label's results back and
     // replaces the label's text, keeping its id and place.
     label->setCoords(100, 1e17);
-    label->enterFineTuningMode(QPoint(), wb->getLabelManager()->getHost());
+    QVERIFY(showForClicks(wb));
+    wb->getCustomPlot()->replot();
+    doubleClickAt(wb->getCustomPlot(), labelCentre(label));
     DoseStatisticsWindow* reopened = wb->doseStatisticsWindow;
     QVERIFY(reopened);
     QCOMPARE(reopened->addLabelButton->text(), QStringLiteral("Replace Label"));

@@ -17,6 +17,7 @@
 #include "quantification/slineedit.h"
 #include "statistics/rangeanalysiswindow.h"
 #include "support/chartfixtures.h"
+#include "support/mouseevents.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -31,6 +32,7 @@ private slots:
     void reviseMakesDeletedLabelsAnewAndDropsSurplus();
     void rowsAndTheirLines();
     void draggedLinesWriteTheFocusedRow();
+    void lineDraggedByTheMouseWritesItsInput();
     void typedRowBoundariesAreDepths();
     void reopenedFromItsLabelReplaces();
 };
@@ -280,6 +282,34 @@ void TestRangeAnalysisWindow::draggedLinesWriteTheFocusedRow()
     window->frame()->close();
 }
 
+// The right line clicked and dragged through the chart's mouse handlers.
+void TestRangeAnalysisWindow::lineDraggedByTheMouseWritesItsInput()
+{
+    QVERIFY(showForClicks(m_wb->window));
+    VorlixWorkbench* wb = m_wb->window;
+    QCPGraph* curve = addImplantProfile(wb);
+    QCustomPlot* plot = wb->getCustomPlot();
+    RangeAnalysisWindow* window = openRangeWindow(wb);
+    plot->replot();
+    const auto at = [plot](double x) {
+        return QPoint(qRound(plot->xAxis->coordToPixel(x)), qRound(plot->yAxis->coordToPixel(1e17)));
+    };
+    clickAt(plot, at(700));
+    QVERIFY(window->rangeRightBoundaryLine->selected());
+    QVERIFY(!window->rangeLeftBoundaryLine->selected() && !curve->selected());
+
+    const QVector<QPoint> path{at(700), at(640), at(520), at(450)};
+    dragThrough(plot, path);
+    const double moved = 700 + plot->xAxis->pixelToCoord(path.last().x()) - plot->xAxis->pixelToCoord(path.first().x());
+    QVERIFY(moved < 500 && moved > 400);
+    QCOMPARE(lineAt(window->rangeRightBoundaryLine), moved);
+    QCOMPARE(window->rowInput(0, 3)->text(), QString::number(moved, 'g', 6));
+    QCOMPARE(window->rowInput(0, 1)->text(), QStringLiteral("300"));
+    QCOMPARE(lineAt(window->rangeLeftBoundaryLine), 300.0);
+    QCOMPARE(keysOf(curve), (QVector<double>{10, 20, 30, 40, 50}));
+    window->frame()->close();
+}
+
 void TestRangeAnalysisWindow::typedRowBoundariesAreDepths()
 {
     VorlixWorkbench* wb = m_wb->window;
@@ -307,7 +337,9 @@ void TestRangeAnalysisWindow::reopenedFromItsLabelReplaces()
     label->setFontSize(12);
 
     // A double click on the label opens its window in replace mode.
-    label->enterFineTuningMode(QPoint(), wb->getLabelManager()->getHost());
+    QVERIFY(showForClicks(m_wb->window));
+    wb->getCustomPlot()->replot();
+    doubleClickAt(wb->getCustomPlot(), labelCentre(label));
     RangeAnalysisWindow* window = wb->rangeAnalysisWindow;
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->replacedCurveInfoLabel.data(), label);

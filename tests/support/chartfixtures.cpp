@@ -1,6 +1,9 @@
 #include "support/chartfixtures.h"
 
 #include <QCoreApplication>
+#include <QPoint>
+#include <QRectF>
+#include <QTest>
 #include <QWidget>
 
 #include "app/vorlixworkbench.h"
@@ -88,6 +91,22 @@ QStringList stackNotes(VorlixWorkbench* wb)
     for (int i = 0; i < wb->z_stack.count(); ++i)
         result << wb->extract_z_stack_state_info(wb->z_stack.at(i).curves.firstKey());
     return result;
+}
+
+bool showForClicks(VorlixWorkbench* wb)
+{
+    wb->resize(1200, 800);
+    wb->show();
+    return QTest::qWaitForWindowExposed(wb);
+}
+
+QPoint labelCentre(Label* label)
+{
+    QRectF box;
+    for (QCPAbstractItem* item : label->items())
+        for (QCPItemAnchor* anchor : item->anchors())
+            box |= QRectF(anchor->pixelPosition(), QSizeF(1, 1));
+    return box.center().toPoint();
 }
 
 QStringList labelTexts(VorlixWorkbench* wb)

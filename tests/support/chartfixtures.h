@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QVector>
 
+class Label;
 class QCPGraph;
+class QPoint;
 class QWidget;
 class VorlixWorkbench;
 
@@ -36,6 +38,13 @@ QString pointsOf(QCPGraph* graph);
 
 // The texts of the window's labels in registration order (empty without a label manager).
 QStringList labelTexts(VorlixWorkbench* wb);
+
+// Shows the main window at 1200 x 800 so the chart is laid out for clicks;
+// false when it never appears.
+bool showForClicks(VorlixWorkbench* wb);
+// The pixel in the middle of the label's items, where a click reaches it
+// (the chart must have been laid out).
+QPoint labelCentre(Label* label);
 
 // The note of every snapshot on the undo stack, oldest first.
 QStringList stackNotes(VorlixWorkbench* wb);
