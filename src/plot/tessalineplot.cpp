@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "chart/segmenttooltip.h"
+#include "plot/curvelegenditem.h"
 #include "plot/graphdata.h"
 
 namespace {
@@ -56,8 +57,89 @@ bool mayBeNear(QCPGraph* graph, const QPointF& pos, double tolerance)
 
 TessalinePlot::TessalinePlot(QWidget* parent) : QCustomPlot(parent) {}
 
+QCPGraph* TessalinePlot::addGraph(QCPAxis* keyAxis, QCPAxis* valueAxis)
+{
+    const bool automatic = autoAddPlottableToLegend();
+    setAutoAddPlottableToLegend(false);
+    QCPGraph* graph = QCustomPlot::addGraph(keyAxis, valueAxis);
+    setAutoAddPlottableToLegend(automatic);
+    if (graph && automatic && legend) {
+        // Below the last entry: the library would look through every cell
+        // for the first free one, once for each of thousands of curves.
+        auto* item = new CurveLegendItem(legend, graph);
+        if (legend->columnCount() <= 1)
+            legend->addElement(legend->rowCount(), 0, item);
+        else
+            legend->addItem(item);
+    }
+    return graph;
+}
+
+bool TessalinePlot::removeGraph(QCPGraph* graph)
+{
+    if (!graph || !hasPlottable(graph) || !removeLegendItem(graph))
+        return QCustomPlot::removeGraph(graph);
+    // The entry is gone: without a legend to look through, the library does
+    // not walk every other entry for it again.
+    QCPLegend* shown = legend;
+    legend = nullptr;
+    const bool removed = QCustomPlot::removeGraph(graph);
+    legend = shown;
+    return removed;
+}
+
+bool TessalinePlot::removeGraph(int index)
+{
+    return index >= 0 && index < graphCount() && removeGraph(graph(index));
+}
+
+int TessalinePlot::clearGraphs()
+{
+    QSet<const QCPAbstractPlottable*> graphs;
+    for (int i = 0; i < graphCount(); ++i)
+        graphs.insert(graph(i));
+    removeLegendItems(&graphs);
+    return QCustomPlot::clearGraphs();
+}
+
+bool TessalinePlot::removeLegendItem(const QCPAbstractPlottable* plottable)
+{
+    // Entries laid out otherwise than in the one column are left to the library.
+    if (!legend || legend->columnCount() > 1)
+        return false;
+    // From the end: curves are mostly removed newest first.
+    for (int i = legend->elementCount() - 1; i >= 0; --i) {
+        auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->elementAt(i));
+        if (item && item->plottable() == plottable) {
+            delete legend->takeAt(i);
+            legend->simplify();
+            return true;
+        }
+    }
+    // No entry to remove.
+    return true;
+}
+
+void TessalinePlot::removeLegendItems(const QSet<const QCPAbstractPlottable*>* plottables)
+{
+    if (!legend || legend->columnCount() > 1)
+        return;
+    bool removed = false;
+    for (int i = 0; i < legend->elementCount(); ++i) {
+        auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->elementAt(i));
+        if (!item || (plottables && !plottables->contains(item->plottable())))
+            continue;
+        delete legend->takeAt(i);
+        removed = true;
+    }
+    if (removed)
+        legend->simplify();
+}
+
 TessalinePlot::~TessalinePlot()
 {
+    // The base class removes the plottables one by one.
+    removeLegendItems(nullptr);
     // The base class deletes graphs and items after these members are gone.
     for (const QObject* object : qAsConst(m_watched))
         disconnect(object, &QObject::destroyed, this, nullptr);
