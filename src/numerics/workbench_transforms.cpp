@@ -338,14 +338,22 @@ constexpr int pointMode = 3;
 
 void VorlixWorkbench::shift_LegendClickedGraph_Up()
 {
-    if (interaction()->currentMode == pointMode || ui->checkBox_AdvancedLocker->isChecked())
+    if (interaction()->currentMode == pointMode) {
+        shift_LegendClickedPoint_Up();
+        return;
+    }
+    if (ui->checkBox_AdvancedLocker->isChecked())
         return;
     nudgeSelectedCurves(true, 32.0 / 33.0);
 }
 
 void VorlixWorkbench::shift_LegendClickedGraph_Down()
 {
-    if (interaction()->currentMode == pointMode || ui->checkBox_AdvancedLocker->isChecked())
+    if (interaction()->currentMode == pointMode) {
+        shift_LegendClickedPoint_Down();
+        return;
+    }
+    if (ui->checkBox_AdvancedLocker->isChecked())
         return;
     nudgeSelectedCurves(true, 33.0 / 32.0);
 }
@@ -366,8 +374,10 @@ void VorlixWorkbench::shift_LegendClickedGraph_BigDown()
 
 void VorlixWorkbench::shift_LegendClickedGraph_Right()
 {
-    if (interaction()->currentMode == pointMode)
+    if (interaction()->currentMode == pointMode) {
+        shift_LegendClickedPoint_Right();
         return;
+    }
     // While junctions are measured the key steps through the crossings.
     if (userCharacter == cCustomer && junctionDepthWindow) {
         junctionDepthWindow->selectNeighbourJunctionPoint(1);
@@ -379,8 +389,10 @@ void VorlixWorkbench::shift_LegendClickedGraph_Right()
 void VorlixWorkbench::shift_LegendClickedGraph_Left()
 {
     qDebug() << "currentMode: " << interaction()->currentMode;
-    if (interaction()->currentMode == pointMode)
+    if (interaction()->currentMode == pointMode) {
+        shift_LegendClickedPoint_Left();
         return;
+    }
     if (userCharacter == cCustomer && junctionDepthWindow) {
         junctionDepthWindow->selectNeighbourJunctionPoint(0);
         return;
