@@ -15,11 +15,13 @@
 #include "plot/chartwidget.h"
 
 #include "app/usercharacter.h"
+#include "arrows/traitpattern.h"
 #include "chart/elementcolors.h"
 #include "files/undohistory.h"
 #include "files/undosnapshot.h"
 
 class AboutPage;
+class ArrowData;
 class AnalyzeWindow;
 struct CurveTags;
 class QDropEvent;
@@ -700,6 +702,13 @@ private:
     class FeatureAlignment* m_featureAlignment = nullptr;
 
 public slots:
+
+    // ===== Alignment arrows: trait patterns (src/arrows/workbench_traitpatterns.cpp) =====
+    // TraitPatternSearch over the chart's curves.
+    NumericPoints resamplingCurveByDotDistance(QCPGraph* curve, double dotDistance);
+    QList<TraitPattern> getTraitPatternList_compareToArrowData(ArrowData* arrowData,
+                                                               QString compareArea);
+    TraitPattern extractBestPattern_compareToArrowData(ArrowData* arrowData, QString compareArea);
 
     // ===== Opening files and per-curve metrics (src/files) =====
     // The open action is the one road by which files reach the chart: the menu,
