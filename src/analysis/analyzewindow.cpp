@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include "app/aboutpage.h"
+#include "app/usercharacter.h"
+#include "interaction/referencelineset.h"
 #include "app/vorlixworkbench.h"
+#include "chart/xaxisunit.h"
+#include "labels/label.h"
+#include "statistics/tabdoseanalysiswindow.h"
 
 AnalyzeWindow::AnalyzeWindow(VorlixWorkbench* vorlix, const QString& title,
                              const char* clearingSlot, Frame frame, CloseBehaviour behaviour)
@@ -25,9 +32,11 @@ AnalyzeWindow::AnalyzeWindow(VorlixWorkbench* vorlix, const QString& title,
     shown->setWindowTitle(title);
     shown->setAttribute(Qt::WA_DeleteOnClose, behaviour == DeleteOnClose);
     shown->installEventFilter(this);
-    if (vorlix)
+    if (vorlix) {
+        graph = vorlix->getLegendClickedGraph();
         connect(vorlix, SIGNAL(openSaveWarningDialogStatus(QString)), this,
                 SLOT(changeWindowStaysOnTopFlag(QString)));
+    }
 }
 
 QWidget* AnalyzeWindow::frame() const
@@ -71,9 +80,34 @@ void AnalyzeWindow::disconnectOpenSaveWarningDialogStatus()
                    SLOT(changeWindowStaysOnTopFlag(QString)));
 }
 
+QCPGraph* AnalyzeWindow::getGraph() const
+{
+    return m_vorlix ? m_vorlix->findGraph(graph.data()) : nullptr;
+}
+
+void AnalyzeWindow::setParentTabWindow(TabDoseAnalysisWindow* tabWindow)
+{
+    m_parentTabWindow = tabWindow;
+}
+
+TabDoseAnalysisWindow* AnalyzeWindow::getParentTabWindow() const
+{
+    return m_parentTabWindow.data();
+}
+
+void AnalyzeWindow::replot()
+{
+    if (m_vorlix)
+        m_vorlix->replot();
+}
+
 bool AnalyzeWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == frame() && event->type() == QEvent::Close) {
+        if (!closeAllowed()) {
+            event->ignore();
+            return true;
+        }
         windowClosing();
         if (m_vorlix && m_clearingSlot)
             QMetaObject::invokeMethod(m_vorlix, m_clearingSlot, Qt::DirectConnection);
@@ -81,22 +115,81 @@ bool AnalyzeWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void AnalyzeWindow::windowClosing() {}
+bool AnalyzeWindow::closeAllowed()
+{
+    return true;
+}
+
+void AnalyzeWindow::windowClosing()
+{
+    if (rangeLayoutVisible)
+        showBounudaries_checkBox->setChecked(false);
+    // Hidden lines would stay on the chart with the window gone, and go
+    // into the next saved project.
+    removeBoundaryLine(leftBoundaryLine);
+    removeBoundaryLine(rightBoundaryLine);
+    emit closeSignal();
+}
+
+void AnalyzeWindow::removeBoundaryLine(QPointer<QCPGraph>& line)
+{
+    if (m_vorlix && m_vorlix->findGraph(line.data()))
+        m_vorlix->deleteUnRemovable_ReferenceLine(line.data());
+    line = nullptr;
+}
+
+void AnalyzeWindow::switchToReplacing(Label* label, const QString& caption)
+{
+    addLabelButton->setText(caption);
+    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
+    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()), Qt::UniqueConnection);
+    setColorPreview_widgetColor(label->getColor());
+    fontSize_input->setText(QString::number(label->getFontSize()));
+}
 
 AnalyzeWindow::~AnalyzeWindow()
 {
-    for (QHBoxLayout* row : {chooseColorLayout, fontSizeAddArrowLayout, addLabelButtonLayout})
+    for (QHBoxLayout* row : {rangeLayout, chooseColorLayout, fontSizeAddArrowLayout, addLabelButtonLayout})
         if (row && !row->parent())
             delete row;
 }
 
-// --- The colour, font and add-label rows (least form) ---
+// --- The rows ---
 
 void AnalyzeWindow::createUI()
 {
     if (useCurveColor_checkBox)
         return;
+    static const bool fontsLoaded = (loadCustomFonts(), true);
+    Q_UNUSED(fontsLoaded);
+    const QFont inputFont(widgetFontFamily, widgetFontSize);
+    const auto makeInput = [this, &inputFont]() {
+        auto* input = new QLineEdit(this);
+        input->setMaximumWidth(inputWidth);
+        input->setFont(inputFont);
+        input->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        return input;
+    };
+
+    realTimeResultLabel = new QLabel(QString(), this);
+    realTimeResultLabel->setTextFormat(Qt::PlainText);
+
+    showBounudaries_checkBox = new QCheckBox(QStringLiteral("Show Boundaries"), this);
+    leftBoundary_label = new QLabel(QStringLiteral("LB:"), this);
+    leftBoundary_input = makeInput();
+    leftBoundary_input->setEnabled(false);
+    rightBoundary_label = new QLabel(QStringLiteral("RB:"), this);
+    rightBoundary_input = makeInput();
+    rightBoundary_input->setEnabled(false);
+    rangeLayout = new QHBoxLayout();
+    rangeLayout->addWidget(showBounudaries_checkBox);
+    rangeLayout->addWidget(leftBoundary_label);
+    rangeLayout->addWidget(leftBoundary_input);
+    rangeLayout->addWidget(rightBoundary_label);
+    rangeLayout->addWidget(rightBoundary_input);
+
     useCurveColor_checkBox = new QCheckBox(QStringLiteral("Use Curve Color"), this);
+    useCurveColor_checkBox->setChecked(true);
     colorPreview_widget = new QWidget(this);
     colorPreview_widget->setMaximumWidth(25);
     useCustomColor_button = new QPushButton(QStringLiteral("Choose Color"), this);
@@ -108,9 +201,7 @@ void AnalyzeWindow::createUI()
 
     fontSize_label = new QLabel(QStringLiteral("Font Size:"), this);
     fontSize_label->setMaximumWidth(60);
-    fontSize_input = new QLineEdit(this);
-    fontSize_input->setMaximumWidth(50);
-    fontSize_input->setAlignment(Qt::AlignCenter);
+    fontSize_input = makeInput();
     addArrow_checkBox = new QCheckBox(QStringLiteral("Add Arrow"), this);
     fontSizeAddArrowLayout = new QHBoxLayout();
     fontSizeAddArrowLayout->addWidget(fontSize_label);
@@ -121,23 +212,43 @@ void AnalyzeWindow::createUI()
     addLabelButtonLayout = new QHBoxLayout();
     addLabelButtonLayout->addWidget(addLabelButton);
 
+    setRangeLayoutVisible(false);
     setChooseColorLayoutVisible(false);
     setFontSizeAddArrowLayoutVisible(false);
     setAddLabelButtonLayoutVisible(false);
+    setRealTimeResultLabelVisible(false);
 
     // By signature, so that a subclass's override of a slot receives them.
+    connect(showBounudaries_checkBox, SIGNAL(stateChanged(int)), this, SLOT(showBounudaries_checkBox_stateChanged()));
+    connect(leftBoundary_input, SIGNAL(editingFinished()), this, SLOT(leftBoundary_input_editingFinished()));
+    connect(rightBoundary_input, SIGNAL(editingFinished()), this, SLOT(rightBoundary_input_editingFinished()));
     connect(useCurveColor_checkBox, SIGNAL(stateChanged(int)), this, SLOT(useCurveColor_checkBox_stateChanged()));
     connect(useCustomColor_button, SIGNAL(clicked(bool)), this, SLOT(useCustomColor_button_clicked()));
     connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
 
-    useCurveColor_checkBox->setChecked(true);
     useCustomColor_button->setEnabled(false);
     fontSize_input->setText(QStringLiteral("10"));
+    showBounudaries_checkBox->setChecked(false);
 }
 
 void AnalyzeWindow::setFineTuningInterface_forLabel(Label*) {}
+void AnalyzeWindow::renewRealTimeResultLabel() {}
 void AnalyzeWindow::replaceLabelButton_clicked() {}
-void AnalyzeWindow::addLabelButton_clicked() {}
+
+void AnalyzeWindow::addLabelButton_clicked()
+{
+    qDebug() << "void AnalyzeWindow::addLabelButton_clicked()";
+}
+
+void AnalyzeWindow::emitRenewBoundariesInputSignal_byMouseDragging()
+{
+    emit renewBoundaryInput_byMouseDragging();
+}
+
+void AnalyzeWindow::emitFocusedLineEdit(SBoundaryLineEdit* focusedLineEdit)
+{
+    emit gotFocusedLineEdit(focusedLineEdit);
+}
 
 QColor AnalyzeWindow::getPreviewColor() const
 {
@@ -148,6 +259,108 @@ int AnalyzeWindow::getFontSizeInput() const
 {
     return fontSize_input ? fontSize_input->text().toInt() : 0;
 }
+
+// --- The boundary row ---
+
+void AnalyzeWindow::showBounudaries_checkBox_stateChanged()
+{
+    const bool shown = showBounudaries_checkBox->isChecked();
+    leftBoundary_input->setEnabled(shown);
+    rightBoundary_input->setEnabled(shown);
+    if (shown && m_vorlix) {
+        // 200 nm either side of the centre, in the unit in force.
+        const QString unit = m_vorlix->getXAxisUnit()->getUnit(QString());
+        const double d = 200 * m_vorlix->getXAxisUnit()->getTransformFactor(QStringLiteral("nm"), unit);
+        const double centre = m_vorlix->get_center_of_xAxis();
+        if (leftBoundary_input->text().isEmpty()) {
+            leftBoundary_input->setText(QString::number(centre - d, 'g', 6));
+            emit leftBoundary_input->editingFinished();
+        }
+        if (rightBoundary_input->text().isEmpty()) {
+            rightBoundary_input->setText(QString::number(centre + d, 'g', 6));
+            emit rightBoundary_input->editingFinished();
+        }
+    }
+    for (QCPGraph* line : {leftBoundaryLine.data(), rightBoundaryLine.data()})
+        if (m_vorlix && m_vorlix->findGraph(line))
+            line->setVisible(shown);
+    replot();
+}
+
+void AnalyzeWindow::moveBoundary(QPointer<QCPGraph>& line, QLineEdit* input, double pos)
+{
+    if (!m_vorlix)
+        return;
+    QCPGraph* current = m_vorlix->findGraph(line.data());
+    if (current && !current->data()->isEmpty() && current->data()->constBegin()->key == pos)
+        return;
+    if (current)
+        m_vorlix->deleteUnRemovable_ReferenceLine(current);
+    // A typed depth is a depth: -1 and -2 are no position codes here.
+    line = m_vorlix->referenceLines()->createUnRemovableVertical(pos, QString(), false);
+    input->setText(QString::number(pos, 'g', 6));
+    replot();
+}
+
+void AnalyzeWindow::setLeftBoundary(double pos)
+{
+    moveBoundary(leftBoundaryLine, leftBoundary_input, pos);
+}
+
+void AnalyzeWindow::setRightBoundary(double pos)
+{
+    moveBoundary(rightBoundaryLine, rightBoundary_input, pos);
+}
+
+void AnalyzeWindow::leftBoundary_input_editingFinished()
+{
+    setLeftBoundary(leftBoundary_input->text().toDouble());
+}
+
+void AnalyzeWindow::rightBoundary_input_editingFinished()
+{
+    setRightBoundary(rightBoundary_input->text().toDouble());
+}
+
+namespace {
+double analyzeWindowLinePosition(QCPGraph* line)
+{
+    return line->data()->isEmpty() ? 0.0 : line->data()->constBegin()->key;
+}
+} // namespace
+
+double AnalyzeWindow::getLeftBoundaryPos()
+{
+    QCPGraph* line = m_vorlix ? m_vorlix->findGraph(leftBoundaryLine.data()) : nullptr;
+    if (!line || !line->visible())
+        return -1e20;
+    return analyzeWindowLinePosition(line);
+}
+
+double AnalyzeWindow::getRightBoudaryPos()
+{
+    QCPGraph* line = m_vorlix ? m_vorlix->findGraph(rightBoundaryLine.data()) : nullptr;
+    if (!line || !line->visible())
+        return 1e20;
+    return analyzeWindowLinePosition(line);
+}
+
+void AnalyzeWindow::renewBoundariesInput_byMouseDragging()
+{
+    if (!m_vorlix || !showBounudaries_checkBox || !showBounudaries_checkBox->isChecked())
+        return;
+    QCPGraph* left = m_vorlix->findGraph(leftBoundaryLine.data());
+    QCPGraph* right = m_vorlix->findGraph(rightBoundaryLine.data());
+    if (!left || !right || !left->visible())
+        return;
+    // Written without editingFinished, so the lines are not rebuilt.
+    if (left->selected())
+        leftBoundary_input->setText(QString::number(analyzeWindowLinePosition(left), 'g', 6));
+    if (right->selected())
+        rightBoundary_input->setText(QString::number(analyzeWindowLinePosition(right), 'g', 6));
+}
+
+// --- Colour, font and label rows ---
 
 void AnalyzeWindow::useCurveColor_checkBox_stateChanged()
 {
@@ -165,11 +378,23 @@ void AnalyzeWindow::useCustomColor_button_clicked()
 
 void AnalyzeWindow::setColorPreview_widgetColor(QColor color)
 {
+    // An invalid colour never reaches a label through the preview.
+    if (!color.isValid())
+        return;
     QPalette palette = colorPreview_widget->palette();
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(color, Qt::SolidPattern));
     colorPreview_widget->setPalette(palette);
     colorPreview_widget->setAutoFillBackground(true);
     colorPreview_widget->repaint();
+}
+
+void AnalyzeWindow::setRangeLayoutVisible(bool visible)
+{
+    for (QWidget* widget : {static_cast<QWidget*>(showBounudaries_checkBox), static_cast<QWidget*>(leftBoundary_label),
+                            static_cast<QWidget*>(leftBoundary_input), static_cast<QWidget*>(rightBoundary_label),
+                            static_cast<QWidget*>(rightBoundary_input)})
+        widget->setVisible(visible);
+    rangeLayoutVisible = visible;
 }
 
 void AnalyzeWindow::setChooseColorLayoutVisible(bool visible)
@@ -192,4 +417,10 @@ void AnalyzeWindow::setAddLabelButtonLayoutVisible(bool visible)
 {
     addLabelButton->setVisible(visible);
     addLabelButtonLayoutVisible = visible;
+}
+
+void AnalyzeWindow::setRealTimeResultLabelVisible(bool visible)
+{
+    realTimeResultLabel->setVisible(visible);
+    realTimeResultLabelVisible = visible;
 }

@@ -7,12 +7,15 @@
 #include <QWidget>
 
 class QCheckBox;
+class QCPGraph;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class Label;
+class SBoundaryLineEdit;
+class TabDoseAnalysisWindow;
 class VorlixWorkbench;
 
 // The frame of the tool and analysis windows that the main window opens.
@@ -20,6 +23,10 @@ class VorlixWorkbench;
 // chart it works on) and tells the main window when it closes, through the
 // clearing slot of its registry entry. A window either carries its own title
 // or sits in a scroll area that is its visible frame.
+//
+// It offers ready-made rows that subclasses place in their own layouts: the
+// boundary row ("Show Boundaries", "LB:", "RB:") with its two boundary lines
+// on the chart, the colour row, the font row and the add-label row.
 class AnalyzeWindow : public QWidget
 {
     Q_OBJECT
@@ -28,6 +35,7 @@ public:
     enum CloseBehaviour { DeleteOnClose, HideOnClose };
 
     // clearingSlot: the main-window slot the close handler calls (null: none).
+    // The window's curve is the main window's legend-clicked curve.
     AnalyzeWindow(VorlixWorkbench* vorlix, const QString& title, const char* clearingSlot,
                   Frame frame = OwnFrame, CloseBehaviour behaviour = DeleteOnClose);
     // The row layouts have no parent; the window deletes the ones no layout took.
@@ -38,18 +46,38 @@ public:
     QWidget* frame() const;
     // The settings object last given to loadJsonObject.
     QJsonObject loadedSettings() const { return m_loadedSettings; }
+    // The curve the window was opened for while it is still on the chart.
+    QCPGraph* getGraph() const;
 
-    void setParentTabWindow(AnalyzeWindow* tabWindow) { m_parentTabWindow = tabWindow; }
-    AnalyzeWindow* parentTabWindow() const { return m_parentTabWindow; }
+    // The two windows shown as tabs of the dose tab window keep their tab window.
+    virtual void setParentTabWindow(TabDoseAnalysisWindow* tabWindow);
+    TabDoseAnalysisWindow* getParentTabWindow() const;
 
-    // The ready-made rows of the marker windows (least form): the colour, font
-    // and add-label rows; the boundary row comes with the analysis windows.
-    // Subclasses place the layouts they want; createUI builds them hidden.
+    // Builds the rows hidden; subclasses place the layouts they want and
+    // show them.
     virtual void createUI();
     virtual void setFineTuningInterface_forLabel(Label* label);
     // The colour the preview shows and the font size typed, for the label.
     QColor getPreviewColor() const;
     int getFontSizeInput() const;
+    // The main window's redraw (theme first).
+    void replot();
+
+    // The window's curve as it was given; read it through getGraph.
+    QPointer<QCPGraph> graph;
+    int inputWidth = 50;
+
+    QLabel* realTimeResultLabel = nullptr;
+    QCheckBox* showBounudaries_checkBox = nullptr;
+    QLabel* leftBoundary_label = nullptr;
+    QLabel* rightBoundary_label = nullptr;
+    QLineEdit* leftBoundary_input = nullptr;
+    QLineEdit* rightBoundary_input = nullptr;
+    // Unremovable vertical lines on the chart; the window removes them when
+    // it closes. Null until first drawn, or once gone from the chart.
+    QPointer<QCPGraph> leftBoundaryLine;
+    QPointer<QCPGraph> rightBoundaryLine;
+    QHBoxLayout* rangeLayout = nullptr;
 
     QCheckBox* useCurveColor_checkBox = nullptr;
     QWidget* colorPreview_widget = nullptr;
@@ -61,9 +89,14 @@ public:
     QHBoxLayout* fontSizeAddArrowLayout = nullptr;
     QPushButton* addLabelButton = nullptr;
     QHBoxLayout* addLabelButtonLayout = nullptr;
+
+    // Set by the auto-process step row that adopts the window.
+    bool openedForAutoProcess = false;
+    bool rangeLayoutVisible = false;
     bool chooseColorLayoutVisible = false;
     bool fontSizeAddArrowLayoutVisible = false;
     bool addLabelButtonLayoutVisible = false;
+    bool realTimeResultLabelVisible = false;
 
 public slots:
     // Shows the visible frame.
@@ -74,25 +107,58 @@ public slots:
     virtual void changeWindowStaysOnTopFlag(QString status);
     void disconnectOpenSaveWarningDialogStatus();
 
+    // The position of a selected boundary line goes into its input.
+    virtual void renewBoundariesInput_byMouseDragging();
+    virtual void renewRealTimeResultLabel();
     virtual void replaceLabelButton_clicked();
+    virtual void emitRenewBoundariesInputSignal_byMouseDragging();
     virtual void addLabelButton_clicked();
+    virtual void emitFocusedLineEdit(SBoundaryLineEdit* focusedLineEdit);
+
+    // The boundary line of that side moves to pos, which its input shows.
+    void setLeftBoundary(double pos);
+    void setRightBoundary(double pos);
+    void leftBoundary_input_editingFinished();
+    void rightBoundary_input_editingFinished();
+    // The line positions; -1e20 and 1e20 while a line is missing or hidden.
+    double getLeftBoundaryPos();
+    double getRightBoudaryPos();
+    void showBounudaries_checkBox_stateChanged();
+
     void useCurveColor_checkBox_stateChanged();
     // A cancelled dialog keeps the colour shown.
     void useCustomColor_button_clicked();
     void setColorPreview_widgetColor(QColor color);
+    void setRangeLayoutVisible(bool visible);
     void setChooseColorLayoutVisible(bool visible);
     void setFontSizeAddArrowLayoutVisible(bool visible);
     void setAddLabelButtonLayoutVisible(bool visible);
+    void setRealTimeResultLabelVisible(bool visible);
+
+signals:
+    void closeSignal();
+    void gotFocusedLineEdit(SBoundaryLineEdit* focusedLineEdit);
+    void renewBoundaryInput_byMouseDragging();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Runs once when the frame closes, before it goes.
+    // Asked before the frame closes; false keeps it open.
+    virtual bool closeAllowed();
+    // Runs once when the frame closes, before it goes: the boundary row is
+    // switched off, the boundary lines leave the chart, closeSignal is sent.
     virtual void windowClosing();
+    // Removes a line of this window from the chart (when it is still there).
+    void removeBoundaryLine(QPointer<QCPGraph>& line);
+    // Replace mode for a label: the add button, captioned `caption`, now
+    // replaces; the colour preview and the font size take the label's.
+    void switchToReplacing(Label* label, const QString& caption);
 
 private:
+    void moveBoundary(QPointer<QCPGraph>& line, QLineEdit* input, double pos);
+
     VorlixWorkbench* m_vorlix = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     const char* m_clearingSlot = nullptr;
     QJsonObject m_loadedSettings;
-    QPointer<AnalyzeWindow> m_parentTabWindow;
+    QPointer<TabDoseAnalysisWindow> m_parentTabWindow;
 };

@@ -1140,6 +1140,8 @@ public slots:
     QPen get_arrowPenTransparent_dependOnCurrenTheme();
     QColor get_arrowColor_dependOnCurrentTheme();
     QColor get_arrowColorTransparent_dependOnCurrentTheme();
+    // The selected colour of the analysis windows' arrow labels.
+    QColor get_arrowSelectedColor_dependOnCurrentTheme();
 
     // Curve colour and highlight (workbench_colors.cpp)
     void setColorOperation(QCPGraph* graph, QColor color);
@@ -1568,6 +1570,7 @@ private:
     // The curve condition of the marker openers; shows the refusal itself.
     bool markerCurveChosen();
     bool selectedCurvesChosen();
+    QList<QCPGraph*> selectedAnalysisCurves();
     void openManual(const QString& fileName);
     template <typename Window> void restoreTitled(Window* window, const QJsonObject& object);
 

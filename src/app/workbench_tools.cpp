@@ -169,18 +169,28 @@ void VorlixWorkbench::on_actionOffset_Manager_triggered()
 
 bool VorlixWorkbench::selectedCurvesChosen()
 {
-    if (ui->customPlot->selectedGraphs().isEmpty()) {
+    if (selectedAnalysisCurves().isEmpty()) {
         showMsg(selectCurvesFirst);
         return false;
     }
     return true;
 }
 
+// The selected curves in chart order; selected reference lines are no curves.
+QList<QCPGraph*> VorlixWorkbench::selectedAnalysisCurves()
+{
+    QList<QCPGraph*> curves;
+    for (QCPGraph* graph : selectedCurves())
+        if (!referenceLines()->isReferenceLineGraph(graph))
+            curves.append(graph);
+    return curves;
+}
+
 void VorlixWorkbench::on_actionCurve_Info_Label_triggered()
 {
     if (!selectedCurvesChosen())
         return;
-    rangeAnalysisWindow = new RangeAnalysisWindow(this, ui->customPlot->selectedGraphs());
+    rangeAnalysisWindow = new RangeAnalysisWindow(this, selectedAnalysisCurves());
     rangeAnalysisWindow->showFrame();
 }
 
@@ -188,14 +198,7 @@ void VorlixWorkbench::on_actionDose_Analysis_2_triggered()
 {
     if (!selectedCurvesChosen())
         return;
-    doseAnalysisWindow = new DoseAnalysisWindow(this, ui->customPlot->selectedGraphs());
-    doseAnalysisWindow->disconnectOpenSaveWarningDialogStatus();
-    doseStatisticsWindow = new DoseStatisticsWindow(this);
-    doseStatisticsWindow->disconnectOpenSaveWarningDialogStatus();
-    tabDoseAnalysisWindow = new TabDoseAnalysisWindow(this);
-    tabDoseAnalysisWindow->addTab(doseAnalysisWindow, QStringLiteral("Dose Label"));
-    tabDoseAnalysisWindow->addTab(doseStatisticsWindow, QStringLiteral("Dose Statistics"));
-    tabDoseAnalysisWindow->showFrame();
+    TabDoseAnalysisWindow::openDoseAnalysis(this, selectedAnalysisCurves());
 }
 
 bool VorlixWorkbench::markerCurveChosen()

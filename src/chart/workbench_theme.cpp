@@ -295,6 +295,11 @@ QColor VorlixWorkbench::get_arrowColor_dependOnCurrentTheme()
     return uiTheme == QLatin1String("light") ? arrowColor_light : arrowColor_dark;
 }
 
+QColor VorlixWorkbench::get_arrowSelectedColor_dependOnCurrentTheme()
+{
+    return uiTheme == QLatin1String("light") ? QColor(0, 0, 255) : QColor(255, 189, 46);
+}
+
 QColor VorlixWorkbench::get_arrowColorTransparent_dependOnCurrentTheme()
 {
     return uiTheme == QLatin1String("light") ? arrowColorTransparent_light

@@ -398,19 +398,21 @@ void VorlixWorkbench::loadProjectLabels(const QJsonObject& document, double xFac
         if (label->getId() == doseLabelId)
             if (auto* text = qobject_cast<TextLabel*>(label))
                 newDose = text;
-    if (!newDose)
-        return;
 
-    QStringList createdNames;
-    for (QCPGraph* curve : createdCurves)
-        createdNames.append(curve->name());
-    newDose->setText(ProjectNames::renameDoseLabelLines(newDose->getEditableText(), createdNames));
-
+    if (newDose) {
+        QStringList createdNames;
+        for (QCPGraph* curve : createdCurves)
+            createdNames.append(curve->name());
+        newDose->setText(ProjectNames::renameDoseLabelLines(newDose->getEditableText(), createdNames));
+    }
     // One dose label per chart: the loaded lines join the one already shown.
-    if (oldDose) {
+    if (oldDose && newDose) {
         oldDose->setText(ProjectNames::mergeDoseLabelLines(oldDose->getEditableText(), newDose->getEditableText()));
         labelManager->deleteLabel(newDose);
     }
+    // The table stands in the top right corner of the chart as it is now.
+    if (TextLabel* placed = oldDose ? oldDose : newDose)
+        placed->placeAtTopRight();
 }
 
 // --- The analysis-window list file ---

@@ -95,10 +95,12 @@ void DragCompanions::tellRelease(QMouseEvent* event, bool anyCurveSelected)
         {w->adjustElementConcentration_yAxis_AnalysisWindow, emitRenewBoundaries},
         {w->rangeAnalysisWindow, renewBoundaries},
         {w->fourYuanAnalysisWindow, emitRenewBoundaries},
+        // A step tells the windows before its lines move, so the dose window
+        // catches up with the last step here, in every edition.
+        {w->doseAnalysisWindow, renewBoundaries},
+        {w->doseAnalysisWindow, renewDoseResult},
+        {w->thicknessLabelWindow, renewBoundaries},
     };
-    if (customer)
-        calls += {{w->doseAnalysisWindow, renewBoundaries}, {w->doseAnalysisWindow, renewDoseResult}};
-    calls += {w->thicknessLabelWindow, renewBoundaries};
     if (customer)
         calls += {{w->slopeLabelWindow, renewBoundaries}, {w->slopeLabelWindow, renewResultLabel}};
     calls += {{w->junctionDepthWindow, renewConcentration},

@@ -210,9 +210,10 @@ void ReferenceLineSet::placeFree(QCPGraph* line, double startX, double startY, d
     setTwoPoints(line, startX, startY, endX, endY);
 }
 
-QCPGraph* ReferenceLineSet::createUnRemovableVertical(double pos, const QString& id)
+QCPGraph* ReferenceLineSet::createUnRemovableVertical(double pos, const QString& id, bool positionCodes)
 {
-    QCPGraph* line = create(QStringLiteral("vertical"), unRemovableReferenceLineColor, pos);
+    QCPGraph* line = positionCodes ? create(QStringLiteral("vertical"), unRemovableReferenceLineColor, pos)
+                                   : createAt(pos, QStringLiteral("vertical"), unRemovableReferenceLineColor);
     if (!id.isEmpty())
         rename(line, ReferenceLineRules::idName(line->name(), id));
     makeUnRemovable(line);

@@ -59,8 +59,10 @@ public:
     void placeHorizon(QCPGraph* line, double pos);
     void placeHorizonY2(QCPGraph* line, double pos);
     void placeFree(QCPGraph* line, double startX, double startY, double endX, double endY);
-    // Unremovable lines; a non-empty id replaces the running number.
-    QCPGraph* createUnRemovableVertical(double pos, const QString& id);
+    // Unremovable lines; a non-empty id replaces the running number. A
+    // vertical line reads pos with its position codes unless told not to
+    // (a depth typed into a window is a depth).
+    QCPGraph* createUnRemovableVertical(double pos, const QString& id, bool positionCodes = true);
     QCPGraph* createUnRemovableHorizon(double pos, const QColor& color, const QString& id, bool onY2);
     // Takes a graph already on the chart into a list (readers of older forms).
     void adopt(QCPGraph* line, Kind kind);

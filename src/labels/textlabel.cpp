@@ -1,5 +1,7 @@
 #include "labels/textlabel.h"
 
+#include <cmath>
+
 #include "labels/labelhost.h"
 #include "plot/chartwidget.h"
 
@@ -137,6 +139,22 @@ QJsonObject TextLabel::toJsonObject()
 void TextLabel::setText(QString text)
 {
     editableText->setText(text);
+}
+
+void TextLabel::placeAtTopRight()
+{
+    if (!customPlot)
+        return;
+    const QCPRange x = customPlot->xAxis->range();
+    const QCPRange y = customPlot->yAxis->range();
+    const double pixelHeight =
+        std::abs(customPlot->yAxis->coordToPixel(y.upper) - customPlot->yAxis->coordToPixel(y.lower));
+    const double width = getWidth();
+    const double height = getHeight();
+    // A chart not laid out yet has no height to measure against.
+    const double xRatio = x.size() > 0 ? (x.upper - 0.5 * width - x.lower) / (x.upper - x.lower) : 1.0;
+    const double yRatio = (pixelHeight > 0 ? 0.5 * height / pixelHeight : 0.0) + 0.025;
+    setCoords(xRatio, yRatio);
 }
 
 void TextLabel::setPositionType(int type)

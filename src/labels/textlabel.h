@@ -39,6 +39,10 @@ public:
     void setText(QString text);
     // 0 absolute pixels, 1 viewport ratio, 2 axis-rect ratio, 3 plot coordinates.
     void setPositionType(int type);
+    // In axis-rect ratio: the text's right edge on the right edge of the
+    // axis rectangle, its top 2.5 % of the rectangle's height below the top
+    // (the place of the live dose table).
+    void placeAtTopRight();
     // Ties the text to a tracer on a curve; the label owns the tracer from now on.
     void setIndicatorArrow(QCPItemTracer* target);
     void setIndicatorTargetTracerKey(double key) { indicatorTargetTracerKey = key; }

@@ -7,8 +7,6 @@
 #include "labels/curveinfolabel.h"
 #include "labels/textlabel.h"
 #include "labels/textlabelwindow.h"
-#include "statistics/doseanalysiswindow.h"
-#include "statistics/dosestatisticswindow.h"
 #include "statistics/junctiondepthwindow.h"
 #include "statistics/rangeanalysiswindow.h"
 #include "statistics/slopelabelwindow.h"
@@ -29,23 +27,17 @@ QList<QCPGraph*> WorkbenchLabelHost::getGraphsByCurveNames(const QList<QString>&
     return m_vorlix->getGraphsByCurveNames(curveNames);
 }
 
-// The analysis windows take the label into their replace mode when they
-// come (least form): until then they open on the label's curves and register.
+// The window that made the label, in replace mode for it. The decay length
+// window takes the label into its replace mode when it comes (least form):
+// until then it opens on the label's curves and registers.
 void WorkbenchLabelHost::openCurveInfoLabelWindow(CurveInfoLabel* label, const QList<QCPGraph*>& curves)
 {
     const QString type = label->getLabelType();
     if (type == QLatin1String("doseAnalysisLabel") || type == QLatin1String("doseStatisticsLabel")) {
-        auto* dose = new DoseAnalysisWindow(m_vorlix, curves);
-        auto* statistics = new DoseStatisticsWindow(m_vorlix);
-        dose->disconnectOpenSaveWarningDialogStatus();
-        statistics->disconnectOpenSaveWarningDialogStatus();
-        auto* tabs = new TabDoseAnalysisWindow(m_vorlix);
-        tabs->addTab(dose, QStringLiteral("Dose Label"));
-        tabs->addTab(statistics, QStringLiteral("Dose Statistics"));
-        m_vorlix->setDoseAnalysisWindow(dose);
-        tabs->showFrame();
+        TabDoseAnalysisWindow::openDoseAnalysis(m_vorlix, curves, label);
     } else if (type == QLatin1String("rangeAnalysisLabel")) {
         auto* window = new RangeAnalysisWindow(m_vorlix, curves);
+        window->setFineTuningInterface_forLabel(label);
         m_vorlix->setRangeAnalysisWindow(window);
         window->showFrame();
     } else if (type == QLatin1String("slopeAnalysisLabel")) {

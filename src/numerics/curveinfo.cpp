@@ -59,6 +59,13 @@ QList<QCPGraphData> CurveInfo::getDataListBetween(double a, double b) const
     return stats().getDataListBetween(a, b);
 }
 
+QCPGraphData CurveInfo::getNearestPoint(double key) const
+{
+    const Statistics s = stats();
+    const int index = s.nearestIndex(key);
+    return index < 0 ? QCPGraphData(-1, -1) : s.points()[index];
+}
+
 double CurveInfo::getDecayLength(double a, double b) const
 {
     return stats().getDecayLength(a, b);
@@ -129,6 +136,36 @@ QString CurveInfo::getCpString(double leftBoundary, double rightBoundary, double
 QString CurveInfo::getDoseString(double a, double b, double background, QString unit) const
 {
     return stats().getDoseString(a, b, background, unit);
+}
+
+namespace {
+CurveStatistics<NumericPoint> pointStatistics(const NumericPoints& points)
+{
+    return CurveStatistics<NumericPoint>(points.constData(), points.size());
+}
+} // namespace
+
+QList<double> CurveInfo::getRp_LRPosList(double leftBoundary, double rightBoundary,
+                                         double percentage, int lShift, int rShift,
+                                         const NumericPoints& smoothed) const
+{
+    return stats().getRp_LRPosList(leftBoundary, rightBoundary, percentage, lShift, rShift,
+                                   pointStatistics(smoothed));
+}
+
+QString CurveInfo::getRpString(double leftBoundary, double rightBoundary, double percentage,
+                               int lShift, int rShift, const NumericPoints& smoothed,
+                               QString unit) const
+{
+    return stats().getRpString(leftBoundary, rightBoundary, percentage, lShift, rShift,
+                               pointStatistics(smoothed), unit);
+}
+
+QString CurveInfo::getCpString(double leftBoundary, double rightBoundary, double percentage,
+                               int lShift, int rShift, const NumericPoints& smoothed) const
+{
+    return stats().getCpString(leftBoundary, rightBoundary, percentage, lShift, rShift,
+                               pointStatistics(smoothed));
 }
 
 QString CurveInfo::getDecayLengthString(double a, double b, QString unit) const

@@ -6,6 +6,7 @@
 #include "plot/chartwidget.h"
 
 #include "numerics/curvestatistics.h"
+#include "numerics/numericpoint.h"
 
 // Statistics of one chart curve for the profile statistics and analysis
 // windows; the computation is CurveStatistics, read in place on the curve's
@@ -30,6 +31,8 @@ public:
     double getSD(double a, double b) const;
     double getRSD(double a, double b) const;
     QList<QCPGraphData> getDataListBetween(double a, double b) const;
+    // The point whose key is nearest to key; (-1, -1) for a curve without points.
+    QCPGraphData getNearestPoint(double key) const;
     double getDecayLength(double a, double b) const;
     // smoothedGraph, when given, supplies the points on which the crossings
     // and the Cp centre are searched; the horizon comes from this curve.
@@ -51,6 +54,14 @@ public:
     QString getCpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
                         int rShift, QCPGraph* smoothedGraph) const;
     QString getDoseString(double a, double b, double background, QString unit) const;
+    // The same three with the smoothed curve given as its points (the dose
+    // window keeps smoothed points of its own, off the chart).
+    QList<double> getRp_LRPosList(double leftBoundary, double rightBoundary, double percentage,
+                                  int lShift, int rShift, const NumericPoints& smoothed) const;
+    QString getRpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                        int rShift, const NumericPoints& smoothed, QString unit) const;
+    QString getCpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                        int rShift, const NumericPoints& smoothed) const;
     QString getDecayLengthString(double a, double b, QString unit) const;
 
 private:

@@ -93,34 +93,28 @@ public:
                                   int lShift, int rShift,
                                   const CurveStatistics* smoothed = nullptr) const
     {
-        const double nan = std::numeric_limits<double>::quiet_NaN();
-        const double horizon = getMax(leftBoundary, rightBoundary) * percentage;
-        const CurveStatistics& walked = smoothed ? *smoothed : *this;
-        const P* pts = walked.m_points;
-        int left = -1, right = -1;
-        const Span r = walked.span(leftBoundary, rightBoundary);
-        for (int i = std::max(r.first, 1); i < r.end; ++i) {
-            const double dq = horizon - pts[i - 1].value;
-            const double dp = horizon - pts[i].value;
-            if (dq * dp < 0.0) {
-                const int nearer = std::abs(dq) < std::abs(dp) ? i - 1 : i;
-                if (left < 0)
-                    left = nearer;
-                right = nearer;
-            }
-        }
-        if (left < 0)
-            return {nan, nan};
-        const auto shifted = [&walked](int index, int shift) {
-            const qint64 moved = qint64(index) + shift;
-            return int(std::clamp<qint64>(moved, 0, walked.m_count - 1));
-        };
-        return {pts[shifted(left, lShift)].key, pts[shifted(right, rShift)].key};
+        return smoothed ? rpKeys(leftBoundary, rightBoundary, percentage, lShift, rShift, *smoothed)
+                        : rpKeys(leftBoundary, rightBoundary, percentage, lShift, rShift, *this);
+    }
+    // The same with the smoothed points held in another point type.
+    template <class Q>
+    QList<double> getRp_LRPosList(double leftBoundary, double rightBoundary, double percentage,
+                                  int lShift, int rShift, const CurveStatistics<Q>& smoothed) const
+    {
+        return rpKeys(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
     }
 
     // Midpoint of the two crossing keys; NaN without a crossing.
     double getRp(double leftBoundary, double rightBoundary, double percentage, int lShift,
                  int rShift, const CurveStatistics* smoothed = nullptr) const
+    {
+        const QList<double> keys =
+            getRp_LRPosList(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
+        return (keys.first() + keys.last()) * 0.5;
+    }
+    template <class Q>
+    double getRp(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                 int rShift, const CurveStatistics<Q>& smoothed) const
     {
         const QList<double> keys =
             getRp_LRPosList(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
@@ -134,24 +128,33 @@ public:
                  int rShift, const CurveStatistics* smoothed = nullptr) const
     {
         const double rp = getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
-        const CurveStatistics& used = smoothed ? *smoothed : *this;
-        if (std::isnan(rp) || used.m_count == 0)
-            return std::numeric_limits<double>::quiet_NaN();
-        const P* pts = used.m_points;
-        const int n = used.m_count;
-        const int p = int(
-            std::lower_bound(pts, pts + n, rp, [](const P& pt, double k) { return pt.key < k; }) -
-            pts);
-        int c;
-        if (p == 0)
-            c = 0;
-        else if (p == n)
-            c = n - 1;
-        else
-            c = std::abs(pts[p].key - rp) <= std::abs(pts[p - 1].key - rp) ? p : p - 1;
-        const auto at = [&](int i) { return pts[std::clamp(i, 0, n - 1)].value; };
-        return (at(c) + at(c - 1) + at(c + 1) + at(c - 2) + at(c + 2)) / 5.0;
+        return smoothed ? cpAround(rp, *smoothed) : cpAround(rp, *this);
     }
+    template <class Q>
+    double getCp(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                 int rShift, const CurveStatistics<Q>& smoothed) const
+    {
+        return cpAround(getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed),
+                        smoothed);
+    }
+
+    // Index of the point whose key is nearest to key (the later one of two
+    // equally near); -1 for a curve without points.
+    int nearestIndex(double key) const
+    {
+        const int n = m_count;
+        if (n == 0)
+            return -1;
+        const int p = int(std::lower_bound(m_points, m_points + n, key,
+                                           [](const P& pt, double k) { return pt.key < k; }) -
+                          m_points);
+        if (p == 0)
+            return 0;
+        if (p == n)
+            return n - 1;
+        return std::abs(m_points[p].key - key) <= std::abs(m_points[p - 1].key - key) ? p : p - 1;
+    }
+    const P* points() const { return m_points; }
 
     // Trapezoid integral over [a, b] above the background, each interval
     // counted only where its trapezoid lies above the background rectangle;
@@ -203,21 +206,25 @@ public:
     QString getRpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
                         int rShift, const CurveStatistics* smoothed, const QString& unit) const
     {
-        const double rp = getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
-        if (std::isnan(rp))
-            return QString();
-        return QLatin1String("Rp: ") + QString::number(rp, 'f', 2) + QLatin1Char(' ') + unit +
-               QLatin1Char('\n');
+        return rpText(getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed), unit);
+    }
+    template <class Q>
+    QString getRpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                        int rShift, const CurveStatistics<Q>& smoothed, const QString& unit) const
+    {
+        return rpText(getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed), unit);
     }
     // Empty without a crossing.
     QString getCpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
                         int rShift, const CurveStatistics* smoothed) const
     {
-        const double cp = getCp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
-        if (std::isnan(cp))
-            return QString();
-        return QLatin1String("Cp: ") + QString::number(cp, 'e', 2) +
-               QLatin1String(" [atoms/cm3]\n");
+        return cpText(getCp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed));
+    }
+    template <class Q>
+    QString getCpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                        int rShift, const CurveStatistics<Q>& smoothed) const
+    {
+        return cpText(getCp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed));
     }
     QString getDoseString(double a, double b, double background, const QString& unit) const
     {
@@ -231,6 +238,63 @@ public:
     }
 
 private:
+    template <class> friend class CurveStatistics;
+
+    // The crossings of this curve's horizon, searched on walked (this curve
+    // or its smoothed form).
+    template <class Q>
+    QList<double> rpKeys(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                         int rShift, const CurveStatistics<Q>& walked) const
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double horizon = getMax(leftBoundary, rightBoundary) * percentage;
+        const Q* pts = walked.m_points;
+        int left = -1, right = -1;
+        const auto r = walked.span(leftBoundary, rightBoundary);
+        for (int i = std::max(r.first, 1); i < r.end; ++i) {
+            const double dq = horizon - pts[i - 1].value;
+            const double dp = horizon - pts[i].value;
+            if (dq * dp < 0.0) {
+                const int nearer = std::abs(dq) < std::abs(dp) ? i - 1 : i;
+                if (left < 0)
+                    left = nearer;
+                right = nearer;
+            }
+        }
+        if (left < 0)
+            return {nan, nan};
+        const auto shifted = [&walked](int index, int shift) {
+            const qint64 moved = qint64(index) + shift;
+            return int(std::clamp<qint64>(moved, 0, walked.m_count - 1));
+        };
+        return {pts[shifted(left, lShift)].key, pts[shifted(right, rShift)].key};
+    }
+
+    template <class Q> static double cpAround(double rp, const CurveStatistics<Q>& used)
+    {
+        if (std::isnan(rp) || used.m_count == 0)
+            return std::numeric_limits<double>::quiet_NaN();
+        const Q* pts = used.m_points;
+        const int n = used.m_count;
+        const int c = used.nearestIndex(rp);
+        const auto at = [&](int i) { return pts[std::clamp(i, 0, n - 1)].value; };
+        return (at(c) + at(c - 1) + at(c + 1) + at(c - 2) + at(c + 2)) / 5.0;
+    }
+
+    static QString rpText(double rp, const QString& unit)
+    {
+        if (std::isnan(rp))
+            return QString();
+        return QLatin1String("Rp: ") + QString::number(rp, 'f', 2) + QLatin1Char(' ') + unit +
+               QLatin1Char('\n');
+    }
+    static QString cpText(double cp)
+    {
+        if (std::isnan(cp))
+            return QString();
+        return QLatin1String("Cp: ") + QString::number(cp, 'e', 2) + QLatin1String(" [atoms/cm3]\n");
+    }
+
     // The points with a <= key <= b are [first, end): the keys ascend, so the
     // ends are searched and only the range itself is walked.
     struct Span

@@ -44,16 +44,19 @@ QCPGraph* GraphOperator::smoothOperation(int smoothTimes)
     if (!m_graph)
         return nullptr;
     qDebug() << "GraphOperator::smoothOperation: 1";
-    NumericPoints points = curvePoints(m_graph);
+    // The duplicate gives the copy the source's pen shade, markers and
+    // axis, and renews the curve metrics.
+    QCPGraph* g = m_mainWindow->duplicate_a_Graph_and_DrawOnCustomplot(m_graph->name(), QColor(0, 0, 0, 255),
+                                                                      QString());
+    if (!g)
+        return nullptr;
+    g->setName(QStringLiteral("(smooth)") + m_graph->name());
     if (smoothTimes > 0) {
-        points = graphOperatorWithValues(
-            points, DerivedCurves::smooth(valuesOf(points), smoothTimes, isLogMode()));
+        const NumericPoints points = curvePoints(g);
+        setGraphPoints(g, graphOperatorWithValues(
+                              points, DerivedCurves::smooth(valuesOf(points), smoothTimes, isLogMode())));
         qDebug() << "GraphOperator::smoothOperation: 3";
     }
-    QCPGraph* g = m_mainWindow->addGraph();
-    setGraphPoints(g, points);
-    g->setPen(QPen(QColor(0, 0, 0, 255)));
-    g->setName(QStringLiteral("(smooth)") + m_graph->name());
     qDebug() << "GraphOperator::smoothOperation: 4";
     redraw();
     return g;

@@ -1,7 +1,452 @@
 #include "statistics/doseanalysiswindow.h"
 
+#include <QCheckBox>
+#include <QDebug>
+#include <cmath>
+#include <utility>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/vorlixworkbench.h"
+#include "chart/xaxisunit.h"
+#include "labels/arrowlabel.h"
+#include "labels/curveinfolabel.h"
+#include "labels/labelmanager.h"
+#include "labels/textlabel.h"
+#include "numerics/curveinfo.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+#include "statistics/doseresults.h"
+#include "statistics/dosestatisticswindow.h"
+#include "statistics/sdosewidget.h"
+#include "statistics/smoothedcopies.h"
+#include "statistics/tabdoseanalysiswindow.h"
+
+namespace {
+const QString doseResultPrompt = QStringLiteral("Dose Analysis Result");
+const QString resultsAddedNotice = QStringLiteral("Results Added >>>");
+const QString realTimeDoseLabelId = QStringLiteral("realTimeDoseLabel");
+} // namespace
+
 DoseAnalysisWindow::DoseAnalysisWindow(VorlixWorkbench* vorlix, QList<QCPGraph*> curves)
-    : AnalyzeWindow(vorlix, QStringLiteral("Dose Label"), "setDoseAnalysisWindow_toNULL", OwnFrame),
-      m_curves(std::move(curves))
+    : CurveInfoLabelWindow(vorlix, curves, QStringLiteral("Dose Analysis Window"), "setDoseAnalysisWindow_toNULL"),
+      m_smoothedCopies(std::make_unique<SmoothedCopies>(vorlix))
 {
+    CurveInfoLabelWindow::createUI();
+    DoseAnalysisWindow::createUI();
+}
+
+DoseAnalysisWindow::~DoseAnalysisWindow() = default;
+
+void DoseAnalysisWindow::createUI()
+{
+    doseWidget = new SDoseWidget(this);
+    resultLabel = new QLabel(doseResultPrompt, this);
+    resultLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Curve names come from files.
+    resultLabel->setTextFormat(Qt::PlainText);
+    const bool customer = vorlix()->userCharacter == cCustomer;
+    if (!customer)
+        resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    addToStatistics_button = new QPushButton(QStringLiteral("Add to Statistics Tab"), this);
+    addToStatistics_button->setFixedWidth(150);
+    addRealTimeTextLabel_button = new QPushButton(QStringLiteral("Add/Replcace Dose Label"), this);
+    appendRealTimeTextLabel_button = new QPushButton(QStringLiteral("Append Dose Label"), this);
+    disappendRealTimeTextLabel_button = new QPushButton(QStringLiteral("Disappend Dose Label"), this);
+
+    // Main column of the base: 0 Data, 1 boxes, 2 Analysis, 3 boundary row,
+    // 4 Property, 5 colour, 6 font, 7 add-label row.
+    mainLayout->insertWidget(3, doseWidget);
+    mainLayout->insertWidget(5, resultLabel);
+    mainLayout->insertWidget(6, addToStatistics_button);
+    auto* liveLabelColumn = new QVBoxLayout();
+    liveLabelColumn->addWidget(addRealTimeTextLabel_button);
+    auto* appendRow = new QHBoxLayout();
+    appendRow->addWidget(appendRealTimeTextLabel_button);
+    appendRow->addWidget(disappendRealTimeTextLabel_button);
+    liveLabelColumn->addLayout(appendRow);
+    mainLayout->addLayout(liveLabelColumn);
+
+    connect(this, SIGNAL(curveNames_checkBoxStateChangedSignal()), doseWidget, SLOT(displaySubstractBoundaries()));
+    connect(leftBoundary_input, SIGNAL(editingFinished()), this, SLOT(renewRealTimeDoseResult()));
+    connect(rightBoundary_input, SIGNAL(editingFinished()), this, SLOT(renewRealTimeDoseResult()));
+    connect(addToStatistics_button, SIGNAL(pressed()), this, SLOT(addToStatisticsButton_pressed()));
+    connect(this, SIGNAL(curveNames_checkBoxStateChangedSignal()), this, SLOT(resetVisible_rpWidget()));
+    connect(this, SIGNAL(curveNames_checkBoxStateChangedSignal()), this, SLOT(renewRealTimeDoseResult()));
+    connect(addRealTimeTextLabel_button, SIGNAL(pressed()), this, SLOT(addRealTimeTextLabelButton_pressed()));
+    connect(appendRealTimeTextLabel_button, SIGNAL(pressed()), this, SLOT(appendRealTimeTextLabelButton_pressed()));
+    connect(disappendRealTimeTextLabel_button, SIGNAL(pressed()), this,
+            SLOT(disappendRealTimeTextLabelButton_pressed()));
+    if (LabelManager* manager = vorlix()->getLabelManager())
+        connect(manager, &LabelManager::deleteLabelSignal, this, &DoseAnalysisWindow::labelRemoved);
+
+    renewRealTimeDoseResult();
+    addLabelButton->setText(QStringLiteral("Add Multiple Label"));
+    addRealTimeTextLabel_button->setVisible(!customer);
+}
+
+void DoseAnalysisWindow::setParentTabWindow(TabDoseAnalysisWindow* tabWindow)
+{
+    AnalyzeWindow::setParentTabWindow(tabWindow);
+    parentTabWindow = tabWindow;
+}
+
+void DoseAnalysisWindow::renewBoundariesInput_byMouseDragging()
+{
+    AnalyzeWindow::renewBoundariesInput_byMouseDragging();
+}
+
+// --- Input panel services ---
+
+QCPItemTracer* DoseAnalysisWindow::createRpTracer(QColor color)
+{
+    auto* tracer = new QCPItemTracer(vorlix()->getCustomPlot());
+    // A marker of the window's, kept off the chart's item walks.
+    if (auto* plot = qobject_cast<TessalinePlot*>(vorlix()->getCustomPlot()))
+        plot->addOwnItem(tracer);
+    tracer->setStyle(QCPItemTracer::tsCircle);
+    tracer->setSize(11);
+    tracer->setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    QColor fill = color;
+    fill.setAlpha(20);
+    tracer->setBrush(QBrush(fill, Qt::SolidPattern));
+    tracer->setSelectedPen(QPen(QColor(255, 255, 255, 255)));
+    tracer->setSelectedBrush(QBrush(fill, Qt::SolidPattern));
+    tracer->setLayer(QStringLiteral("TopLayer"));
+    tracer->setVisible(false);
+    return tracer;
+}
+
+QCPGraph* DoseAnalysisWindow::createSubstractLine(CurveInfo* curveInfo)
+{
+    QCPGraph* curve = curveOf(curveInfo);
+    if (!curve)
+        return nullptr;
+    const QString id = QStringLiteral("substract_") + curve->name();
+    if (vorlix()->isCurvePlottingOn_yAxis(curve))
+        return vorlix()->createUnRemovable_HorizonReferenceLineOn_yAxis(vorlix()->get_center_of_yAxis(),
+                                                                       curve->pen().color(), id);
+    return vorlix()->createUnRemovable_HorizonReferenceLineOn_yAxis2(vorlix()->get_center_of_yAxis2(),
+                                                                    curve->pen().color(), id);
+}
+
+void DoseAnalysisWindow::deleteSubstractLine(QCPGraph* line)
+{
+    if (vorlix()->findGraph(line))
+        vorlix()->deleteUnRemovable_ReferenceLine(line);
+}
+
+// --- Results ---
+
+const NumericPoints* DoseAnalysisWindow::smoothedPointsOf(CurveInfo* curveInfo)
+{
+    const int passes = doseWidget->getSmoothTimes();
+    QCPGraph* curve = curveOf(curveInfo);
+    if (passes <= 0 || !curve)
+        return nullptr;
+    const NumericPoints* points = m_smoothedCopies->smoothed(curve, passes);
+    refreshGarbageGraphList();
+    return points;
+}
+
+void DoseAnalysisWindow::refreshGarbageGraphList()
+{
+    garbageGraphList = m_smoothedCopies->copies();
+}
+
+QString DoseAnalysisWindow::integratedInfoString(CurveInfo* curveInfo, bool needDepthInfo, bool needSubstractInfo,
+                                                 bool needDoseInfo, const NumericPoints* smoothed)
+{
+    QCPGraph* curve = curveOf(curveInfo);
+    if (!curve)
+        return QString();
+    double left = getLeftBoundaryPos();
+    double right = getRightBoudaryPos();
+    if (right < left)
+        std::swap(left, right);
+    const QString unit = vorlix()->getXAxisUnit()->getUnit(QString());
+    const QString name = curve->name();
+
+    DoseResults::ResultParts parts;
+    parts.name = name;
+    if (showBounudaries_checkBox->isChecked())
+        parts.depth = getBoundaryRangeString(left, right);
+    else if (!curve->data()->isEmpty())
+        parts.depth = getBoundaryRangeString(firstKey(curve), lastKey(curve));
+    parts.background = doseWidget->getSubstractBoundaryString(curveInfo);
+    parts.dose = curveInfo->getDoseString(left, right, doseWidget->getSubstractBoundary(curveInfo), unit);
+
+    const double percentage = doseWidget->getPercentage();
+    const int lShift = doseWidget->getLShift(name);
+    const int rShift = doseWidget->getRShift(name);
+    if (doseWidget->isCpChecked())
+        parts.cp = smoothed ? curveInfo->getCpString(left, right, percentage, lShift, rShift, *smoothed)
+                            : curveInfo->getCpString(left, right, percentage, lShift, rShift, nullptr);
+    if (doseWidget->isRpChecked()) {
+        parts.rp = smoothed ? curveInfo->getRpString(left, right, percentage, lShift, rShift, *smoothed, unit)
+                            : curveInfo->getRpString(left, right, percentage, lShift, rShift, nullptr, unit);
+        const QList<double> keys =
+            smoothed ? curveInfo->getRp_LRPosList(left, right, percentage, lShift, rShift, *smoothed)
+                     : curveInfo->getRp_LRPosList(left, right, percentage, lShift, rShift, nullptr);
+        // Without a crossing there is no Rp point to mark.
+        const bool found = !std::isnan(keys.value(0)) && !std::isnan(keys.value(1));
+        if (found)
+            doseWidget->setRpPosition(curveNameOf(curveInfo), keys.value(0), keys.value(1));
+        doseWidget->setRpTracersVisible(curveNameOf(curveInfo), found);
+    }
+    return DoseResults::resultString(parts, needDoseInfo, needDepthInfo, needSubstractInfo);
+}
+
+QString DoseAnalysisWindow::getIntegratedInfoString(CurveInfo* curveInfo, bool needDepthInfo, bool needSubstractInfo,
+                                                    bool needDoseInfo)
+{
+    const QString text = integratedInfoString(curveInfo, needDepthInfo, needSubstractInfo, needDoseInfo,
+                                              smoothedPointsOf(curveInfo));
+    replot();
+    return text;
+}
+
+void DoseAnalysisWindow::renewRealTimeDoseResult()
+{
+    if (!doseWidget || !resultLabel)
+        return;
+    const QList<CurveInfo*> checked = getCheckedCurves_curveInfoList();
+    // The copies of an earlier pass that this one does not reuse go first,
+    // also when nothing is checked any more.
+    QList<SmoothedCopies::Request> requests;
+    const int passes = doseWidget->getSmoothTimes();
+    if (passes > 0)
+        for (CurveInfo* info : checked)
+            if (QCPGraph* curve = curveOf(info))
+                requests.append({curve, passes});
+    m_smoothedCopies->keepOnly(requests);
+    refreshGarbageGraphList();
+    if (checked.isEmpty()) {
+        resultLabel->setText(doseResultPrompt);
+        return;
+    }
+    QStringList lines;
+    for (CurveInfo* info : checked) {
+        const NumericPoints* smoothed = passes > 0 ? smoothedPointsOf(info) : nullptr;
+        const QString line = integratedInfoString(info, true, false, true, smoothed).simplified();
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    resultLabel->setText(lines.isEmpty() ? doseResultPrompt : lines.join(QLatin1Char('\n')));
+    replot();
+}
+
+void DoseAnalysisWindow::resetVisible_rpWidget()
+{
+    const QList<CurveInfo*> infos = getCurveInfoList();
+    const QList<QCheckBox*> boxes = getCheckBoxList_curveInfoList();
+    for (int i = 0; i < infos.size() && i < boxes.size(); ++i)
+        doseWidget->setRpWidgetVisible(curveNameOf(infos.at(i)), boxes.at(i)->isChecked());
+    replot();
+}
+
+void DoseAnalysisWindow::addToStatisticsButton_pressed()
+{
+    if (resultLabel->text().contains(resultsAddedNotice))
+        return;
+    const QList<CurveInfo*> checked = getCheckedCurves_curveInfoList();
+    if (checked.isEmpty())
+        return;
+    DoseStatisticsWindow* statistics = parentTabWindow ? parentTabWindow->getDoseStatisticsTab() : nullptr;
+    if (!statistics)
+        return;
+    for (CurveInfo* info : checked) {
+        const QString result = getIntegratedInfoString(info, true, true, true).simplified();
+        if (!result.isEmpty())
+            statistics->appendDoseResult(result);
+    }
+    const QString breaks(checked.size() / 2, QLatin1Char('\n'));
+    resultLabel->setText(breaks + resultsAddedNotice + breaks);
+}
+
+QString DoseAnalysisWindow::getDoseResultTableString(QString resultText, bool withHeader)
+{
+    return DoseResults::doseResultTableString(resultText, withHeader, vorlix()->getXAxisUnit()->getUnit(QString()));
+}
+
+// --- The live dose table on the chart ---
+
+TextLabel* DoseAnalysisWindow::getRealTimeTextLabel() const
+{
+    return realTimeTextLabel.data();
+}
+
+TextLabel* DoseAnalysisWindow::findRealTimeTextLabel()
+{
+    LabelManager* manager = vorlix()->getLabelManager();
+    if (!realTimeTextLabel && manager && manager->isLabelExisted_byId(realTimeDoseLabelId))
+        realTimeTextLabel = qobject_cast<TextLabel*>(manager->getLabel_byId(realTimeDoseLabelId));
+    return realTimeTextLabel.data();
+}
+
+TextLabel* DoseAnalysisWindow::realTimeTextLabelForWriting(const QString& text)
+{
+    if (TextLabel* label = findRealTimeTextLabel())
+        return label;
+    LabelManager* manager = vorlix()->getLabelManager();
+    if (!manager)
+        return nullptr;
+    TextLabel* label = manager->createTextLabel(text, QStringLiteral("editableTextLabel"));
+    label->setId(realTimeDoseLabelId);
+    realTimeTextLabel = label;
+    return label;
+}
+
+void DoseAnalysisWindow::showRealTimeTextLabel(TextLabel* label)
+{
+    label->setSelectable(false);
+    label->setColor(QColor(Qt::gray));
+    label->setPositionType(2);
+    label->placeAtTopRight();
+}
+
+void DoseAnalysisWindow::addRealTimeTextLabelButton_pressed()
+{
+    TextLabel* label = realTimeTextLabelForWriting(resultLabel->text());
+    if (!label)
+        return;
+    const QString table = getDoseResultTableString(resultLabel->text(), true);
+    if (label->getEditableText() != table)
+        label->setText(table);
+    showRealTimeTextLabel(label);
+    replot();
+}
+
+void DoseAnalysisWindow::appendRealTimeTextLabelButton_pressed()
+{
+    TextLabel* label = realTimeTextLabelForWriting(QString());
+    if (!label)
+        return;
+    if (label->getEditableText().isEmpty()) {
+        label->setText(getDoseResultTableString(resultLabel->text(), true));
+    } else {
+        // Rows only; nothing to add when no curve gives a result.
+        const QString rows = getDoseResultTableString(resultLabel->text(), false);
+        if (!rows.isEmpty())
+            label->setText(label->getEditableText() + QLatin1Char('\n') + rows);
+    }
+    showRealTimeTextLabel(label);
+    replot();
+}
+
+void DoseAnalysisWindow::disappendRealTimeTextLabelButton_pressed()
+{
+    TextLabel* label = findRealTimeTextLabel();
+    if (!label)
+        return;
+    QStringList lines = label->getEditableText().split(QLatin1Char('\n'));
+    lines.removeLast();
+    label->setText(lines.join(QLatin1Char('\n')));
+    label->placeAtTopRight();
+    replot();
+}
+
+void DoseAnalysisWindow::labelRemoved(Label* label)
+{
+    if (realTimeTextLabel.data() == label)
+        realTimeTextLabel = nullptr;
+    if (replacedCurveInfoLabel.data() == label)
+        replacedCurveInfoLabel = nullptr;
+}
+
+// --- Dose labels ---
+
+bool DoseAnalysisWindow::warnWithoutCheckedCurve(const QList<CurveInfo*>& checked)
+{
+    if (!checked.isEmpty())
+        return false;
+    vorlix()->showMsg(QStringLiteral("Please check at least one curve before adding label :)"),
+                      QStringLiteral("Warning"));
+    return true;
+}
+
+void DoseAnalysisWindow::createCurveInfoLabels()
+{
+    const QList<CurveInfo*> checked = getCheckedCurves_curveInfoList();
+    LabelManager* manager = vorlix()->getLabelManager();
+    if (warnWithoutCheckedCurve(checked) || !manager)
+        return;
+    double left = getLeftBoundaryPos();
+    double right = getRightBoudaryPos();
+    if (right < left)
+        std::swap(left, right);
+    const int size = fontSize_input->text().toInt();
+    for (CurveInfo* info : checked) {
+        QCPGraph* curve = curveOf(info);
+        if (!curve)
+            continue;
+        const QString text = getIntegratedInfoString(info, true, true, true);
+        CurveInfoLabel* label = manager->createCurveInfoLabel(text, QStringLiteral("doseAnalysisLabel"));
+        double x = vorlix()->get_center_of_xAxis();
+        if (right <= 50000 && left >= -50000)
+            x = (left + right) / 2;
+        const double value = info->getNearestPoint(x).value;
+        const double y = curve->valueAxis() == vorlix()->getYAxis() ? value * 10 : value + 10;
+        const QColor color = useCurveColor_checkBox->isChecked() ? curve->pen().color() : getPreviewColor();
+        label->setColor(color);
+        label->setFontSize(size);
+        label->setAxes(curve->keyAxis(), curve->valueAxis());
+        label->setCoords(x, y);
+        if (addArrow_checkBox->isChecked()) {
+            ArrowLabel* arrow = manager->createArrowLabel(x, y, x, y / 10, QStringLiteral("arrowLabel"));
+            arrow->setColor(color, vorlix()->get_arrowSelectedColor_dependOnCurrentTheme(), true);
+            arrow->setAxes(curve->keyAxis(), curve->valueAxis());
+        }
+    }
+    replot();
+}
+
+// --- Replace mode ---
+
+CurveInfoLabel* DoseAnalysisWindow::getReplacedCurveInfoLabel() const
+{
+    return replacedCurveInfoLabel.data();
+}
+
+void DoseAnalysisWindow::setFineTuningInterface_forLabel(Label* label)
+{
+    setFineTuningInterface_forLabel(qobject_cast<CurveInfoLabel*>(label));
+}
+
+void DoseAnalysisWindow::setFineTuningInterface_forLabel(CurveInfoLabel* curveInfoLabel)
+{
+    if (!curveInfoLabel)
+        return;
+    switchToReplacing(curveInfoLabel, QStringLiteral("Replace Label"));
+    replacedCurveInfoLabel = curveInfoLabel;
+}
+
+void DoseAnalysisWindow::replaceLabelButton_clicked()
+{
+    const QList<CurveInfo*> checked = getCheckedCurves_curveInfoList();
+    if (warnWithoutCheckedCurve(checked))
+        return;
+    CurveInfoLabel* label = replacedCurveInfoLabel.data();
+    if (!label) {
+        vorlix()->showMsg(QStringLiteral("The label to replace is no longer on the chart."), QStringLiteral("Warning"));
+        return;
+    }
+    const QString text = getIntegratedInfoString(checked.first(), true, true, true);
+    label->setColor(getPreviewColor());
+    label->setFontSize(fontSize_input->text().toInt());
+    label->setText(text);
+    replot();
+}
+
+void DoseAnalysisWindow::windowClosing()
+{
+    CurveInfoLabelWindow::windowClosing();
+    m_smoothedCopies->removeAll();
+    garbageGraphList.clear();
+    doseWidget->releaseChartItems();
+    replot();
 }

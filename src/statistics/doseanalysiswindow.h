@@ -1,22 +1,92 @@
 #pragma once
 
-#include "analysis/analyzewindow.h"
-
 #include <QList>
+#include <QPointer>
+#include <memory>
 
-class QCPGraph;
+#include "analysis/curveinfolabelwindow.h"
+#include "numerics/numericpoint.h"
 
-// Dose analysis of the given curves. Placeholder until its subsystem lands: it opens, carries its title, takes its settings object and tells the main window when it closes.
-class DoseAnalysisWindow : public AnalyzeWindow
+class QCPItemTracer;
+class QLabel;
+class QPushButton;
+class CurveInfoLabel;
+class SDoseWidget;
+class SmoothedCopies;
+class TextLabel;
+
+// Dose, projected range Rp and peak concentration Cp of the checked curves
+// between the window's boundaries, recomputed live while the boundary lines
+// are dragged. The results go to the statistics tab, to the live dose table
+// on the chart ("realTimeDoseLabel"), to one dose label per curve, or into
+// the dose label the window was reopened for.
+class DoseAnalysisWindow : public CurveInfoLabelWindow
 {
     Q_OBJECT
 public:
-    explicit DoseAnalysisWindow(VorlixWorkbench* vorlix, QList<QCPGraph*> curves);
+    DoseAnalysisWindow(VorlixWorkbench* vorlix, QList<QCPGraph*> curves);
+    ~DoseAnalysisWindow() override;
 
-    QList<QCPGraph*> curves() const { return m_curves; }
-    // The window's own auxiliary graphs on the main chart.
-    QList<QCPGraph*> garbageGraphList;
+    void createUI() override;
+    void setParentTabWindow(TabDoseAnalysisWindow* tabWindow) override;
+    virtual void setFineTuningInterface_forLabel(CurveInfoLabel* curveInfoLabel);
+    void setFineTuningInterface_forLabel(Label* label) override;
+
+    // The result of one curve: name, then the dose, Cp, Rp, depth and
+    // background parts that are asked for, each ending in a line end.
+    QString getIntegratedInfoString(CurveInfo* curveInfo, bool needDepthInfo, bool needSubstractInfo,
+                                    bool needDoseInfo);
+    QString getDoseResultTableString(QString resultText, bool withHeader);
+
+    // Services of the input panel.
+    QCPItemTracer* createRpTracer(QColor color);
+    QCPGraph* createSubstractLine(CurveInfo* curveInfo);
+    void deleteSubstractLine(QCPGraph* line);
+
+    SDoseWidget* getDoseWidget() const { return doseWidget; }
+    TextLabel* getRealTimeTextLabel() const;
+    CurveInfoLabel* getReplacedCurveInfoLabel() const;
+
+    // The smoothed copies this window shows on the chart; the main window
+    // asks by name whether a graph is one of them.
+    QList<QPointer<QCPGraph>> garbageGraphList;
+
+    QPointer<TabDoseAnalysisWindow> parentTabWindow;
+    SDoseWidget* doseWidget = nullptr;
+    QLabel* resultLabel = nullptr;
+    QPushButton* addToStatistics_button = nullptr;
+    QPushButton* addRealTimeTextLabel_button = nullptr;
+    QPushButton* appendRealTimeTextLabel_button = nullptr;
+    QPushButton* disappendRealTimeTextLabel_button = nullptr;
+
+public slots:
+    void renewBoundariesInput_byMouseDragging() override;
+    void renewRealTimeDoseResult();
+    void resetVisible_rpWidget();
+    void replaceLabelButton_clicked() override;
+    void disappendRealTimeTextLabelButton_pressed();
+    void appendRealTimeTextLabelButton_pressed();
+    void addRealTimeTextLabelButton_pressed();
+    void addToStatisticsButton_pressed();
+    void createCurveInfoLabels() override;
+
+protected:
+    void windowClosing() override;
 
 private:
-    QList<QCPGraph*> m_curves;
+    // The result text of one curve with its smoothed points given (null: none).
+    QString integratedInfoString(CurveInfo* curveInfo, bool needDepthInfo, bool needSubstractInfo,
+                                 bool needDoseInfo, const NumericPoints* smoothed);
+    const NumericPoints* smoothedPointsOf(CurveInfo* curveInfo);
+    void refreshGarbageGraphList();
+    bool warnWithoutCheckedCurve(const QList<CurveInfo*>& checked);
+    // The live dose label, found by its id when the window does not hold it yet.
+    TextLabel* findRealTimeTextLabel();
+    TextLabel* realTimeTextLabelForWriting(const QString& text);
+    void showRealTimeTextLabel(TextLabel* label);
+    void labelRemoved(Label* label);
+
+    QPointer<TextLabel> realTimeTextLabel;
+    QPointer<CurveInfoLabel> replacedCurveInfoLabel;
+    std::unique_ptr<SmoothedCopies> m_smoothedCopies;
 };

@@ -1,14 +1,54 @@
 #include "statistics/tabdoseanalysiswindow.h"
 
+#include <QDebug>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/vorlixworkbench.h"
+#include "labels/curveinfolabel.h"
+#include "statistics/doseanalysiswindow.h"
+#include "statistics/dosestatisticswindow.h"
+
 TabDoseAnalysisWindow::TabDoseAnalysisWindow(VorlixWorkbench* vorlix)
-    : AnalyzeWindow(vorlix, QStringLiteral("Dose Analysis"), nullptr, OwnFrame),
-      m_tabs(new QTabWidget(this))
+    : AnalyzeWindow(vorlix, QStringLiteral("Dose Analysis Window"), nullptr, OwnFrame, DeleteOnClose)
 {
+    AnalyzeWindow::createUI();
+    TabDoseAnalysisWindow::createUI();
+}
+
+// The tabs are closed with the window: a window destroyed unclosed goes with
+// its main window, whose chart the tabs would otherwise clean up.
+TabDoseAnalysisWindow::~TabDoseAnalysisWindow() = default;
+
+TabDoseAnalysisWindow* TabDoseAnalysisWindow::openDoseAnalysis(VorlixWorkbench* vorlix,
+                                                               const QList<QCPGraph*>& curves,
+                                                               CurveInfoLabel* label)
+{
+    auto* dose = new DoseAnalysisWindow(vorlix, curves);
+    dose->disconnectOpenSaveWarningDialogStatus();
+    auto* statistics = new DoseStatisticsWindow(vorlix);
+    statistics->disconnectOpenSaveWarningDialogStatus();
+    auto* tabs = new TabDoseAnalysisWindow(vorlix);
+    tabs->addTab(dose, QStringLiteral("Dose Label"));
+    tabs->addTab(statistics, QStringLiteral("Dose Statistics"));
+    if (label) {
+        dose->setFineTuningInterface_forLabel(label);
+        statistics->setFineTuningInterface_forLabel(label);
+    }
+    vorlix->setDoseAnalysisWindow(dose);
+    vorlix->doseStatisticsWindow = statistics;
+    vorlix->tabDoseAnalysisWindow = tabs;
+    tabs->showFrame();
+    return tabs;
+}
+
+void TabDoseAnalysisWindow::createUI()
+{
+    m_tabs = new QTabWidget(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
+    connect(m_tabs, SIGNAL(currentChanged(int)), this, SLOT(tabController_currentChanged(int)));
 }
 
 void TabDoseAnalysisWindow::addTab(AnalyzeWindow* tab, QString title)
@@ -22,4 +62,54 @@ void TabDoseAnalysisWindow::addTab(AnalyzeWindow* tab, QString title)
 int TabDoseAnalysisWindow::tabCount() const
 {
     return m_tabs->count();
+}
+
+DoseStatisticsWindow* TabDoseAnalysisWindow::getDoseStatisticsTab() const
+{
+    return m_tabs->count() < 2 ? nullptr : qobject_cast<DoseStatisticsWindow*>(m_tabs->widget(1));
+}
+
+DoseAnalysisWindow* TabDoseAnalysisWindow::getDoseAnalysisTab() const
+{
+    return qobject_cast<DoseAnalysisWindow*>(m_tabs->widget(0));
+}
+
+void TabDoseAnalysisWindow::tabController_currentChanged(int index)
+{
+    if (index == 1)
+        if (DoseStatisticsWindow* statistics = getDoseStatisticsTab())
+            statistics->displayAllDoseLabelsCheckBox();
+}
+
+void TabDoseAnalysisWindow::closeAllTabs()
+{
+    if (!m_tabs)
+        return;
+    for (int i = m_tabs->count() - 1; i >= 0; --i) {
+        qDebug() << "void TabDoseAnalysisWindow::closeAllTabs() { closing tab" << i;
+        if (QWidget* tab = m_tabs->widget(i))
+            tab->close();
+    }
+}
+
+void TabDoseAnalysisWindow::changeWindowStaysOnTopFlag(QString status)
+{
+    if (status == QLatin1String("Opening"))
+        frame()->hide();
+    else if (status == QLatin1String("Closing"))
+        frame()->show();
+}
+
+bool TabDoseAnalysisWindow::closeAllowed()
+{
+    const int answer =
+        vorlix()->showYesNoDialog(QStringLiteral("The Dose Result List in Statistics Tab will be cleared after closing the window."),
+                                  QStringLiteral("Are you sure you want to close it?"));
+    return answer == QMessageBox::Yes;
+}
+
+void TabDoseAnalysisWindow::windowClosing()
+{
+    AnalyzeWindow::windowClosing();
+    closeAllTabs();
 }

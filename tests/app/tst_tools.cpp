@@ -2,6 +2,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -21,6 +22,7 @@
 #include "quantification/rsfquantificationcalibrationanalysiswindow.h"
 #include "statistics/doseanalysiswindow.h"
 #include "statistics/dosestatisticswindow.h"
+#include "numerics/curveinfo.h"
 #include "statistics/tabdoseanalysiswindow.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -305,9 +307,10 @@ void TestTools::doseWindowsAndGarbageGraphs()
     curve->setSelection(QCPDataSelection(curve->data()->dataRange()));
     wb->on_actionDose_Analysis_2_triggered();
     QVERIFY(wb->doseAnalysisWindow && wb->doseStatisticsWindow && wb->tabDoseAnalysisWindow);
-    QCOMPARE(wb->doseAnalysisWindow->curves(), QList<QCPGraph*>{curve});
+    QCOMPARE(wb->doseAnalysisWindow->getNumber_of_curveInfo(), 1);
+    QCOMPARE(wb->doseAnalysisWindow->curveOf(wb->doseAnalysisWindow->getCurveInfoList().first()), curve);
     QCOMPARE(wb->tabDoseAnalysisWindow->tabCount(), 2);
-    QCOMPARE(wb->doseAnalysisWindow->parentTabWindow(), wb->tabDoseAnalysisWindow.data());
+    QCOMPARE(wb->doseAnalysisWindow->getParentTabWindow(), wb->tabDoseAnalysisWindow.data());
     QVERIFY(wb->tabDoseAnalysisWindow->isVisible());
     QVERIFY(wb->isDoseAnalysisWindowGarbageGraph(QString()));
     QVERIFY(!wb->isDoseAnalysisWindowGarbageGraph(QStringLiteral("B-1")));
@@ -315,7 +318,9 @@ void TestTools::doseWindowsAndGarbageGraphs()
     wb->doseAnalysisWindow->garbageGraphList.append(auxiliary);
     QVERIFY(wb->isDoseAnalysisWindowGarbageGraph(QStringLiteral("dose area")));
 
-    // Closing the tab window ends the tabs too: no destroyed tab is handed out.
+    // Closing the tab window (after its question) ends the tabs too: no
+    // destroyed tab is handed out.
+    wb.prompter->answerButton(QMessageBox::Yes);
     closeFrame(wb->tabDoseAnalysisWindow);
     QVERIFY(!wb->getDoseStatisticsWindow());
     QVERIFY(!wb->doseAnalysisWindow);

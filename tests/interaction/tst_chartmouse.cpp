@@ -514,12 +514,13 @@ void TestChartMouse::dragAndReleaseOrder_data()
                + junction + QStringList{"offset curve of 'B-1', label moved"}
         << firstWindows + QStringList{"range B", "four element E"} + dose + QStringList{"thickness B"} + decay
                + junctionRelease + QStringList{"all offset curves"};
-    // Outside it the decay length window follows no drag, the dose window
-    // only its steps, and there are no offset curves.
+    // Outside it the decay length window follows no drag and there are no
+    // offset curves.
     QTest::newRow("engineer edition")
         << cEngineer
         << firstWindows + QStringList{"four element E", "range B"} + dose + QStringList{"thickness B"} + junction
-        << firstWindows + QStringList{"range B", "four element E", "thickness B"} + junctionRelease;
+        << firstWindows + QStringList{"range B", "four element E"} + dose + QStringList{"thickness B"}
+               + junctionRelease;
 }
 
 void TestChartMouse::dragAndReleaseOrder()

@@ -69,13 +69,18 @@ void TestGraphOperator::smoothIsAChartCurve()
     TestEnvironment env;
     TestWorkbench wb;
     setYLog(wb.window, yLog);
-    QCPGraph* curve = addCurve(wb.window, "B-1", {1, 2, 3}, values);
+    QCPGraph* curve = addCurve(wb.window, "B-1", {1, 2, 3}, values, QColor(0, 128, 255));
     GraphOperator op(curve, wb.window);
     QCPGraph* result = op.smoothOperation(passes);
     QVERIFY(result);
     QCOMPARE(result->name(), QStringLiteral("(smooth)B-1"));
     QVERIFY(wb->plotGraphs().contains(result));
-    QCOMPARE(result->pen().color(), QColor(0, 0, 0, 255));
+    // A duplicate of the source: its pen a shade of the source's (light
+    // theme), no markers, and the curve metrics recorded.
+    QCOMPARE(result->pen().color(), QColor(0, 128, 255).darker(130));
+    QCOMPARE(result->scatterStyle().shape(), QCPScatterStyle::ssNone);
+    QVERIFY(wb->curveLengthMap.contains(result));
+    QVERIFY(wb->curveHeightMap.contains(result));
     compareValues(keysOf(result), {1, 2, 3});
     compareValues(valuesOf(result), smoothed);
     // The analysed curve keeps its values.

@@ -1,5 +1,11 @@
 #include "support/chartfixtures.h"
 
+#include <QCoreApplication>
+#include <QPoint>
+#include <QRectF>
+#include <QTest>
+#include <QWidget>
+
 #include "app/vorlixworkbench.h"
 #include "labels/label.h"
 #include "labels/labelmanager.h"
@@ -16,6 +22,27 @@ QCPGraph* addCurve(VorlixWorkbench* wb, const QString& name, const QVector<doubl
         wb->curveColorMap[graph] = color;
     }
     return graph;
+}
+
+QCPGraph* addImplantProfile(VorlixWorkbench* wb, const QString& name, double scale, const QColor& color)
+{
+    QCustomPlot* plot = wb->getCustomPlot();
+    plot->xAxis->setScaleType(QCPAxis::stLinear);
+    plot->xAxis->setRange(0, 1000);
+    plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    plot->yAxis->setRange(1e15, 1e21);
+    plot->yAxis->setLabel(QStringLiteral("Concentration (atoms/cm3)"));
+    QCPGraph* curve = addCurve(wb, name, {10, 20, 30, 40, 50},
+                               {1e18 * scale, 2e18 * scale, 3e18 * scale, 4e18 * scale, 5e18 * scale}, color);
+    curve->setSelection(QCPDataSelection(curve->data()->dataRange()));
+    return curve;
+}
+
+void closeAndDelete(QWidget* frame)
+{
+    if (frame)
+        frame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QStringList curveNames(VorlixWorkbench* wb)
@@ -64,6 +91,22 @@ QStringList stackNotes(VorlixWorkbench* wb)
     for (int i = 0; i < wb->z_stack.count(); ++i)
         result << wb->extract_z_stack_state_info(wb->z_stack.at(i).curves.firstKey());
     return result;
+}
+
+bool showForClicks(VorlixWorkbench* wb)
+{
+    wb->resize(1200, 800);
+    wb->show();
+    return QTest::qWaitForWindowExposed(wb);
+}
+
+QPoint labelCentre(Label* label)
+{
+    QRectF box;
+    for (QCPAbstractItem* item : label->items())
+        for (QCPItemAnchor* anchor : item->anchors())
+            box |= QRectF(anchor->pixelPosition(), QSizeF(1, 1));
+    return box.center().toPoint();
 }
 
 QStringList labelTexts(VorlixWorkbench* wb)

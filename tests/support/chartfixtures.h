@@ -6,7 +6,10 @@
 #include <QStringList>
 #include <QVector>
 
+class Label;
 class QCPGraph;
+class QPoint;
+class QWidget;
 class VorlixWorkbench;
 
 // Small chart fixtures shared by the tests.
@@ -15,6 +18,15 @@ class VorlixWorkbench;
 // set as its pen and in the colour map.
 QCPGraph* addCurve(VorlixWorkbench* wb, const QString& name, const QVector<double>& keys,
                    const QVector<double>& values, const QColor& color = QColor());
+// The profile of the analysis tests: a linear x axis 0 ... 1000 nm, a
+// logarithmic Y1 axis 1e15 ... 1e21 labelled "Concentration (atoms/cm3)",
+// and a selected curve (B-1 by default) with keys 10, 20, ..., 50 and the
+// values 1e18, 2e18, ..., 5e18 times scale.
+QCPGraph* addImplantProfile(VorlixWorkbench* wb, const QString& name = QStringLiteral("B-1"), double scale = 1,
+                            const QColor& color = QColor(0, 0, 255));
+// Sends a close to the window's frame and lets the deferred deletions run.
+void closeAndDelete(QWidget* frame);
+
 // The names of the legend curves, and of every graph the chart lists.
 QStringList curveNames(VorlixWorkbench* wb);
 QStringList graphNames(VorlixWorkbench* wb);
@@ -26,6 +38,13 @@ QString pointsOf(QCPGraph* graph);
 
 // The texts of the window's labels in registration order (empty without a label manager).
 QStringList labelTexts(VorlixWorkbench* wb);
+
+// Shows the main window at 1200 x 800 so the chart is laid out for clicks;
+// false when it never appears.
+bool showForClicks(VorlixWorkbench* wb);
+// The pixel in the middle of the label's items, where a click reaches it
+// (the chart must have been laid out).
+QPoint labelCentre(Label* label);
 
 // The note of every snapshot on the undo stack, oldest first.
 QStringList stackNotes(VorlixWorkbench* wb);
