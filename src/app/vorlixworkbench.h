@@ -15,6 +15,7 @@
 #include "plot/chartwidget.h"
 
 #include "app/usercharacter.h"
+#include "arrows/arrowlist.h"
 #include "arrows/traitpattern.h"
 #include "chart/elementcolors.h"
 #include "files/undohistory.h"
@@ -703,6 +704,92 @@ private:
 
 public slots:
 
+    // ===== Arrows on the main window (src/arrows/workbench_arrow*.cpp) =====
+    // The lists, the key-A state and the counters live in ArrowStore; these
+    // slots keep the names that rework windows, the helper and the keys call.
+    // Items, keys and colours (workbench_arrowitems.cpp).
+    ArrowData* createArrowItem(double startX, double startY, double endX, double endY,
+                               bool showImmediately = true, QString arrowId = QString());
+    void haveArrowPointStickyOnCurveLine(ArrowData* arrowData, QCPGraph* startCurve, QCPGraph* endCurve);
+    void haveArrowPointStickyOnCurveAxis(ArrowData* arrowData, QCPGraph* startCurve, QCPGraph* endCurve);
+    QList<double> getNormalArrowItems_startPos();
+    QList<double> getNormalArrowItems_endPos();
+    void setAllArrowItemsVisible(bool visible);
+    void deleteAllArrowItemsByArrowMemo(QString arrowMemo);
+    void deleteAllArrowItemsByCreator(QString arrowCreator);
+    void deleteSelectedArrowItems();
+    void deleteAllArrowItems();
+    void deSelectAllItems();
+    void setShowInfoPointVisible(bool visible);
+    void createArrowStartAnchor();
+    void deleteArrowStartAnchor();
+    void createArrow_byShortCutKey_A();
+    void createArrow_byShortCutKey_N();
+    void rewindArrow_byShortCutKey_R();
+    void shiftRewindArrow_byShortCutKey_ShiftR();
+    // The hover marker in arrow mode: the nearest curve of the candidates
+    // and the preview arrow from the key-A start to the mouse.
+    void moveHoverMarker_inArrowMode();
+    // The lists (workbench_arrowlists.cpp).
+    ArrowList getSingleActionArrowList();
+    void appendSingleActionArrowList(ArrowList arrowList);
+    ArrowData* popSingleActionArrowList();
+    void clearArrowDataInSingleActionArrowList();
+    void setId_andDefaultStartEndName_andExtractProfileTraits(int actionId, QString srcCurveName,
+                                                              QString desCurveName);
+    bool isAnyStartEndNameIdentical();
+    // Every arrow onto its best trait patterns; failures are deleted (ArrowFilters).
+    void optimizeAllArrowItems();
+    void saveArrowDataToArrowList_andExportLater();
+    void arrowDataSaved(QString fileName);
+    int appendArrowList_toTotalArrowList(ArrowList arrowList);
+    int appendSingleActionArrowList_toTotalarrowList();
+    void insertArrowData_toTotalArrowList(int index, ArrowData* arrowData);
+    int revisedArrowDataInTotalArrowList_byArrowList(ArrowList revisedArrowList);
+    int removeArrowDataInTotalArrowList_byArrowData(ArrowData* arrowData);
+    int removeArrowDataInTotalArrowList_byArrowList(ArrowList candidateArrowList);
+    int removeArrowDataInTotalArrowList_byCurveId(QString curveId);
+    int removeArrowDataInTotalArrowList_byArrowCreator(QString arrowCreator);
+    void clearTotalAPIArrowList();
+    void updateYaxisTotalArrowList(QString startCurve, QString endCurve, double startValue,
+                                   double EndValue, int actionId = 0);
+    QString getArrowCreator_byApiId(int apiId);
+    QString reviseCurveId_byActionId(QString curveName, int actionId);
+    void setArrowsAlignReworkWindow_reworkCurves(QList<QCPGraph*> reworkCurves);
+    QList<QCPGraph*> getStartEndCurveList_fromArrowList(ArrowList arrowList);
+    // Arrow-line files (workbench_arrowfiles.cpp).
+    QString getArrowLineDataFileName(QString arrowCreator = QStringLiteral("User"));
+    bool arrowLineDataJsonFormatDoesNotExist(QString arrowLineDataPath = QString());
+    QJsonArray getArrowLineJsonArray(QString arrowLineDataPath = QString(),
+                                     QString listname = QStringLiteral("arrowList"));
+    ArrowData* createArrowData_byJsonObject_withoutArrowItem(QJsonObject jsonObject);
+    void createArrowItem_byJsonObject_andActionId(QJsonObject jsonObject, int targetActionId);
+    void loadArrowLineData_fromJsonFormat(int actionId, QString arrowCreator = QStringLiteral("User"));
+    void showArrowLineDataOfActionId(int actionId);
+    // MQW anchors, short and sticky views, the MQW count (workbench_mqwarrows.cpp).
+    QList<QList<double>> getMQWArrowItems_anchors(QList<ArrowData*>* MQWArrowList = nullptr);
+    // (least form) The quantum-well anchors of one MQW arrow come with the
+    // peak finders; until then an arrow has none.
+    QList<double> getMQWAnchors(ArrowData* arrowData, int isStartArrowData);
+    void changeSingleActionArrowListToShortVersion();
+    void changeSingleActionArrowListToStickyVersion();
+    void mqwArrowCountPlusOne();
+    void mqwArrowCountMinusOne();
+    int getMQWArrowCount();
+    // Opens the start/end curve window of an arrow (startendcurvesettingwindow.cpp).
+    void showStartEndCurveSettingWindow(ArrowData* arrow);
+    // Alignment by the user's arrows (src/features/workbench_arrowalign.cpp).
+    QString arrowListAlign(ArrowList arrowList);
+    QString doPointToPointAlign(int manipulate_id, QCPGraph* reworkCurve, QCPGraph* referenceCurve);
+
+public:
+    class ArrowStore* arrows() const;
+
+private:
+    std::unique_ptr<class ArrowStore> m_arrows;
+
+public slots:
+
     // ===== Alignment arrows: trait patterns (src/arrows/workbench_traitpatterns.cpp) =====
     // TraitPatternSearch over the chart's curves.
     NumericPoints resamplingCurveByDotDistance(QCPGraph* curve, double dotDistance);
@@ -901,7 +988,6 @@ public slots:
 
     // Least forms of neighbouring services the save actions call, until their
     // own subsystems provide them (src/files/workbench_save.cpp).
-    void arrowDataSaved(QString fileName);
     void removeHiddenGraphs();
 
     // Projects (src/files/workbench_project.cpp): the per-curve reader, the
@@ -1035,9 +1121,6 @@ public:
 public slots:
 
     // ===== Shortcut targets (least form) =====
-    void createArrow_byShortCutKey_A();
-    void rewindArrow_byShortCutKey_R();
-    void shiftRewindArrow_byShortCutKey_ShiftR();
     void on_Key_Delete_pressed();
     void on_actionRemove_ALL_triggered();
     void on_actionRemove_ALL_CurveLabelReference_triggered();
@@ -1531,9 +1614,6 @@ public:
     class Talvik88P2P* talvik88P2P_2 = nullptr;
     class Talvik88P2P* talvik88P2P_3 = nullptr;
     QList<class Talvik88P2P*> talvik88P2PList;
-    // The arrows kept for export and the point-to-point alignments made.
-    std::shared_ptr<class ArrowList> totalArrowList;
-    int pointToPointAlignCount = 0;
 
     // The registry of open tool windows. Guarded pointers: a window that
     // deletes itself on close is never handed out afterwards.

@@ -8,7 +8,7 @@
 #include "arrows/arrowlist.h"
 #include "arrows/chartarrowitem.h"
 #include "arrows/workbencharrowhost.h"
-#include "arrows/workbencharrowlists.h"
+#include "arrows/arrowstore.h"
 #include "plot/chartwidget.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -169,7 +169,7 @@ void TestTraitPatternSlots::singleActionListIsPreparedAndOptimised()
     plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
     addCurve(m_wb->window, QStringLiteral("Al-1"), indexKeys(300), peakValues(300, 100));
     addCurve(m_wb->window, QStringLiteral("Al-2"), indexKeys(300), peakValues(300, 100));
-    ArrowList list;
+    ArrowList& list = m_wb->window->arrows()->singleActionArrowList;
     QList<QCPItemCurve*> items;
     for (double start : {100.0, 100.0, 250.0}) {
         auto* item = new QCPItemCurve(plot);
@@ -181,9 +181,8 @@ void TestTraitPatternSlots::singleActionListIsPreparedAndOptimised()
     }
     // One arrow already belongs to another pair of curves.
     list.at(1)->setStartCurveName(QStringLiteral("Al-3"));
-    setId_andDefaultStartEndName_andExtractProfileTraits(list, m_wb->window, 7,
-                                                         QStringLiteral("Al-1"),
-                                                         QStringLiteral("Al-2"));
+    m_wb->window->setId_andDefaultStartEndName_andExtractProfileTraits(7, QStringLiteral("Al-1"),
+                                                                       QStringLiteral("Al-2"));
     QCOMPARE(list.at(0)->getActionId(), 7);
     QCOMPARE(list.at(0)->getStartCurveName(), QStringLiteral("Al-1"));
     QCOMPARE(list.at(0)->getEndCurveName(), QStringLiteral("Al-2"));
@@ -194,7 +193,7 @@ void TestTraitPatternSlots::singleActionListIsPreparedAndOptimised()
     // The arrow between the peaks stays where it is; the one without traits,
     // and the one on the background (a window without spread has no
     // score), find no pattern: gone, with their items.
-    optimizeAllArrowItems(list, m_wb->window);
+    m_wb->window->optimizeAllArrowItems();
     QCOMPARE(list.count(), 1);
     QCOMPARE(list.at(0)->getStartCurveName(), QStringLiteral("Al-1"));
     QVERIFY(std::abs(list.at(0)->getStartKey() - 100) < 1e-6);
@@ -202,7 +201,6 @@ void TestTraitPatternSlots::singleActionListIsPreparedAndOptimised()
     QVERIFY(plot->hasItem(items[0]));
     QVERIFY(!plot->hasItem(items[1]));
     QVERIFY(!plot->hasItem(items[2]));
-    list.deleteAllArrowData(plot);
 }
 
 QTEST_MAIN(TestTraitPatternSlots)
