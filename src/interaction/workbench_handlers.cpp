@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetmanagerwindow.h"
@@ -172,6 +173,15 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
         curves.append(dragCurve(plot, graph, 0, w.isReferenceLine(graph->name())));
     }
 
+    // The moved points are made before the companions hear of the step: an
+    // offset curve rebuilds its parts there, which frees the points the
+    // step reads. Curves a companion took off the chart are not written.
+    DragStep::Outcome<QCPGraphData> outcome;
+    if (!moving.isEmpty())
+        outcome = DragStep::run(DragStep::Shift, DragStep::shiftFactors(raw, scales), curves,
+                                w.referenceLines()->antiNegtiveMode());
+    const QVector<QPointer<QCPGraph>> guarded(moving.cbegin(), moving.cend());
+
     // Labels follow the totals since the press, so they end where the mouse
     // says, whatever the curves met on the way.
     const DragStep::Factors totals = DragStep::shiftFactors(
@@ -180,8 +190,16 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
 
     if (moving.isEmpty())
         return false;
-    applyDragOutcome(moving, DragStep::run(DragStep::Shift, DragStep::shiftFactors(raw, scales),
-                                           curves, w.referenceLines()->antiNegtiveMode()));
+    for (int i = guarded.size() - 1; i >= 0; --i) {
+        if (guarded.at(i))
+            continue;
+        moving.removeAt(i);
+        if (!outcome.refused) {
+            outcome.points.removeAt(i);
+            outcome.ordered.removeAt(i);
+        }
+    }
+    applyDragOutcome(moving, std::move(outcome));
     return true;
 }
 
