@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <utility>
 
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetmanagerwindow.h"
@@ -324,6 +325,8 @@ void VorlixWorkbench::mousePress(QMouseEvent* event)
     s->pressMouse = s->lastMouse;
     s->mousePressed = true;
     s->dragStepCount = 0;
+    if (event->button() == Qt::RightButton)
+        s->rightPressPixel = s->lastMousePixel;
     qDebug() << "lastMouse_X: " << s->lastMouse.x;
     qDebug() << "lastMouse_Y: " << s->lastMouse.y1;
     if (s->currentMode == InteractionState::mCurveShift || s->currentMode == InteractionState::mCurveMagnify) {
@@ -497,6 +500,11 @@ void VorlixWorkbench::contextMenuRequest(QPoint pos)
     qDebug() << "void VorlixWorkbench::contextMenuRequest(QPoint pos){ START";
     TessalinePlot* plot = ui->customPlot;
     plot->setFocus();
+    // The menu comes with the right button's release: after a right drag,
+    // which magnified, there is none.
+    const std::optional<QPoint> pressed = std::exchange(interaction()->rightPressPixel, std::nullopt);
+    if (pressed && (pos - *pressed).manhattanLength() > 5)
+        return;
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("chartContextMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
