@@ -529,15 +529,3 @@ void VorlixWorkbench::arrowDataSaved(QString fileName)
         return;
     TextCodec::writeFile(path, QByteArray("{\n    \"arrowList\": [\n    ],\n    \"type\": \"arrowList\"\n}\n"));
 }
-
-void VorlixWorkbench::removeHiddenGraphs()
-{
-    z_stackPush(QStringLiteral("before [Remove Hidden Curves]"));
-    for (QCPGraph* graph : getAllCurves()) {
-        if (graph->visible())
-            continue;
-        clearCurveQMaps(graph);
-        removeGraphFromCustomPlot(graph);
-    }
-    ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
-}

@@ -1,11 +1,20 @@
 #include "app/vorlixworkbench.h"
 
-// Keys whose operations belong to later parts of the program: each key is
-// wired and does nothing until its operation replaces the empty slot here.
+// Targets of keys and actions whose operations belong to the arrow service:
+// each is wired and does nothing until its operation replaces it here.
 
+// (least form) Arrows are drawn by the arrow service.
 void VorlixWorkbench::createArrow_byShortCutKey_A() {}
 void VorlixWorkbench::rewindArrow_byShortCutKey_R() {}
 void VorlixWorkbench::shiftRewindArrow_byShortCutKey_ShiftR() {}
-void VorlixWorkbench::on_Key_Delete_pressed() {}
-void VorlixWorkbench::on_actionRemove_ALL_triggered() {}
-void VorlixWorkbench::on_actionRemove_ALL_CurveLabelReference_triggered() {}
+// (least form) No arrow items of the service are on the chart yet.
+void VorlixWorkbench::deleteSelectedArrowItems() {}
+
+// (least form) Developer runs of the alignment service: they return at once,
+// as they do in the delivered build.
+void VorlixWorkbench::press_key_0() {}
+void VorlixWorkbench::press_key_1() {}
+void VorlixWorkbench::press_key_9() {}
+void VorlixWorkbench::test() {}
+void VorlixWorkbench::buildRewindArrowDataAndCoppespondingFolderStructure() {}
+void VorlixWorkbench::moveRewindedArrowDataToPresetDirectory() {}
