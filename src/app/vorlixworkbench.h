@@ -1062,7 +1062,11 @@ public slots:
     void press_key_6();
     void addRandomGraph();
 
-    // ===== Key and save targets of the arrow service (src/interaction/workbench_shortcuttargets.cpp) =====
+    // ===== Key and menu targets of the arrow service (src/interaction/workbench_shortcuttargets.cpp) =====
+    // The result-package exports of "File" > "Export".
+    void on_actionNormal_triggered();
+    void on_actionNegtive_triggered();
+    void on_actionFour_Yuan_triggered();
     void createArrow_byShortCutKey_A();
     void rewindArrow_byShortCutKey_R();
     void shiftRewindArrow_byShortCutKey_ShiftR();

@@ -1,6 +1,6 @@
 #include "app/vorlixworkbench.h"
 
-// Targets of keys and actions whose operations belong to the arrow service:
+// Targets of keys and menu entries whose operations belong to the arrow service:
 // each is wired and does nothing until its operation replaces it here.
 
 // (least form) Arrows are drawn by the arrow service.
@@ -18,3 +18,9 @@ void VorlixWorkbench::press_key_9() {}
 void VorlixWorkbench::test() {}
 void VorlixWorkbench::buildRewindArrowDataAndCoppespondingFolderStructure() {}
 void VorlixWorkbench::moveRewindedArrowDataToPresetDirectory() {}
+
+// (least form) The result packages of "File" > "Export" are written by the
+// arrow service.
+void VorlixWorkbench::on_actionNormal_triggered() {}
+void VorlixWorkbench::on_actionNegtive_triggered() {}
+void VorlixWorkbench::on_actionFour_Yuan_triggered() {}
