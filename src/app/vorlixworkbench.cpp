@@ -6,6 +6,7 @@
 #include "app/appresources.h"
 #include "app/dialogprompter.h"
 #include "app/ui_vorlixworkbench.h"
+#include "arrows/arrowstore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "platform/randomsource.h"
@@ -99,6 +100,7 @@ void VorlixWorkbench::setupForm()
     // drops what the side maps hold for it.
     m_referenceLines = std::make_unique<ReferenceLineSet>(
         ui->customPlot, m_interaction.get(), [this](QCPGraph* line) { deleteGraph(line); });
+    m_arrows = std::make_unique<ArrowStore>(ui->customPlot);
 }
 
 void VorlixWorkbench::acceptDrops()

@@ -15,11 +15,13 @@
 #include "plot/chartwidget.h"
 
 #include "app/usercharacter.h"
+#include "arrows/arrowlist.h"
 #include "chart/elementcolors.h"
 #include "files/undohistory.h"
 #include "files/undosnapshot.h"
 
 class AboutPage;
+class ArrowData;
 class AnalyzeWindow;
 struct CurveTags;
 class QDropEvent;
@@ -701,6 +703,90 @@ private:
 
 public slots:
 
+    // ===== Arrows on the main window (src/arrows/workbench_arrow*.cpp) =====
+    // The lists, the key-A state and the counters live in ArrowStore; these
+    // slots keep the names that rework windows, the helper and the keys call.
+    // Items, keys and colours (workbench_arrowitems.cpp).
+    ArrowData* createArrowItem(double startX, double startY, double endX, double endY,
+                               bool showImmediately = true, QString arrowId = QString());
+    void haveArrowPointStickyOnCurveLine(ArrowData* arrowData, QCPGraph* startCurve, QCPGraph* endCurve);
+    void haveArrowPointStickyOnCurveAxis(ArrowData* arrowData, QCPGraph* startCurve, QCPGraph* endCurve);
+    QList<double> getNormalArrowItems_startPos();
+    QList<double> getNormalArrowItems_endPos();
+    void setAllArrowItemsVisible(bool visible);
+    void deleteAllArrowItemsByArrowMemo(QString arrowMemo);
+    void deleteAllArrowItemsByCreator(QString arrowCreator);
+    void deleteSelectedArrowItems();
+    void deleteAllArrowItems();
+    void deSelectAllItems();
+    void setShowInfoPointVisible(bool visible);
+    void createArrowStartAnchor();
+    void deleteArrowStartAnchor();
+    void createArrow_byShortCutKey_A();
+    void createArrow_byShortCutKey_N();
+    void rewindArrow_byShortCutKey_R();
+    void shiftRewindArrow_byShortCutKey_ShiftR();
+    // The hover marker in arrow mode: the nearest curve of the candidates
+    // and the preview arrow from the key-A start to the mouse.
+    void moveHoverMarker_inArrowMode();
+    // The lists (workbench_arrowlists.cpp).
+    ArrowList getSingleActionArrowList();
+    void appendSingleActionArrowList(ArrowList arrowList);
+    ArrowData* popSingleActionArrowList();
+    void clearArrowDataInSingleActionArrowList();
+    void setId_andDefaultStartEndName_andExtractProfileTraits(int actionId, QString srcCurveName,
+                                                              QString desCurveName);
+    bool isAnyStartEndNameIdentical();
+    void saveArrowDataToArrowList_andExportLater();
+    void arrowDataSaved(QString fileName);
+    int appendArrowList_toTotalArrowList(ArrowList arrowList);
+    int appendSingleActionArrowList_toTotalarrowList();
+    void insertArrowData_toTotalArrowList(int index, ArrowData* arrowData);
+    int revisedArrowDataInTotalArrowList_byArrowList(ArrowList revisedArrowList);
+    int removeArrowDataInTotalArrowList_byArrowData(ArrowData* arrowData);
+    int removeArrowDataInTotalArrowList_byArrowList(ArrowList candidateArrowList);
+    int removeArrowDataInTotalArrowList_byCurveId(QString curveId);
+    int removeArrowDataInTotalArrowList_byArrowCreator(QString arrowCreator);
+    void clearTotalAPIArrowList();
+    void updateYaxisTotalArrowList(QString startCurve, QString endCurve, double startValue,
+                                   double EndValue, int actionId = 0);
+    QString getArrowCreator_byApiId(int apiId);
+    QString reviseCurveId_byActionId(QString curveName, int actionId);
+    void setArrowsAlignReworkWindow_reworkCurves(QList<QCPGraph*> reworkCurves);
+    QList<QCPGraph*> getStartEndCurveList_fromArrowList(ArrowList arrowList);
+    // Arrow-line files (workbench_arrowfiles.cpp).
+    QString getArrowLineDataFileName(QString arrowCreator = QStringLiteral("User"));
+    bool arrowLineDataJsonFormatDoesNotExist(QString arrowLineDataPath = QString());
+    QJsonArray getArrowLineJsonArray(QString arrowLineDataPath = QString(),
+                                     QString listname = QStringLiteral("arrowList"));
+    ArrowData* createArrowData_byJsonObject_withoutArrowItem(QJsonObject jsonObject);
+    void createArrowItem_byJsonObject_andActionId(QJsonObject jsonObject, int targetActionId);
+    void loadArrowLineData_fromJsonFormat(int actionId, QString arrowCreator = QStringLiteral("User"));
+    void showArrowLineDataOfActionId(int actionId);
+    // MQW anchors, short and sticky views, the MQW count (workbench_mqwarrows.cpp).
+    QList<QList<double>> getMQWArrowItems_anchors(QList<ArrowData*>* MQWArrowList = nullptr);
+    // (least form) The quantum-well anchors of one MQW arrow come with the
+    // peak finders; until then an arrow has none.
+    QList<double> getMQWAnchors(ArrowData* arrowData, int isStartArrowData);
+    void changeSingleActionArrowListToShortVersion();
+    void changeSingleActionArrowListToStickyVersion();
+    void mqwArrowCountPlusOne();
+    void mqwArrowCountMinusOne();
+    int getMQWArrowCount();
+    // Opens the start/end curve window of an arrow (startendcurvesettingwindow.cpp).
+    void showStartEndCurveSettingWindow(ArrowData* arrow);
+    // Alignment by the user's arrows (src/features/workbench_arrowalign.cpp).
+    QString arrowListAlign(ArrowList arrowList);
+    QString doPointToPointAlign(int manipulate_id, QCPGraph* reworkCurve, QCPGraph* referenceCurve);
+
+public:
+    class ArrowStore* arrows() const;
+
+private:
+    std::unique_ptr<class ArrowStore> m_arrows;
+
+public slots:
+
     // ===== Opening files and per-curve metrics (src/files) =====
     // The open action is the one road by which files reach the chart: the menu,
     // a preset path (set_readFileName or openFile) and a drop all end in
@@ -890,9 +976,6 @@ public slots:
     // is refused or the picture cannot be written.
     bool exportPng(QString fileName, int width, int height);
 
-    // Least form of a neighbouring service the save actions call, until its
-    // own subsystem provides it (src/files/workbench_save.cpp).
-    void arrowDataSaved(QString fileName);
 
     // Projects (src/files/workbench_project.cpp): the per-curve reader, the
     // project reader (openJsonFile, openVlxFile and openTslFile are declared
@@ -1062,15 +1145,11 @@ public slots:
     void press_key_6();
     void addRandomGraph();
 
-    // ===== Key and menu targets of the arrow service (src/interaction/workbench_shortcuttargets.cpp) =====
+    // ===== Menu and key targets of the alignment service (src/interaction/workbench_shortcuttargets.cpp) =====
     // The result-package exports of "File" > "Export".
     void on_actionNormal_triggered();
     void on_actionNegtive_triggered();
     void on_actionFour_Yuan_triggered();
-    void createArrow_byShortCutKey_A();
-    void rewindArrow_byShortCutKey_R();
-    void shiftRewindArrow_byShortCutKey_ShiftR();
-    void deleteSelectedArrowItems();
     // Developer runs of the alignment service; nothing in the delivered build.
     void press_key_0();
     void press_key_1();
@@ -1582,9 +1661,6 @@ public:
     class Talvik88P2P* talvik88P2P_2 = nullptr;
     class Talvik88P2P* talvik88P2P_3 = nullptr;
     QList<class Talvik88P2P*> talvik88P2PList;
-    // The arrows kept for export and the point-to-point alignments made.
-    std::shared_ptr<class ArrowList> totalArrowList;
-    int pointToPointAlignCount = 0;
 
     // The registry of open tool windows. Guarded pointers: a window that
     // deletes itself on close is never handed out afterwards.

@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QErrorMessage>
 
-#include "arrows/arrowlist.h"
 #include "service/serviceendpoints.h"
 #include "service/talvik88p2p.h"
 
@@ -46,7 +45,6 @@ void VorlixWorkbench::createServiceClients()
                 SLOT(talvik88P2PRespondTime(QString, int)));
         talvik88P2PList.append(client);
     }
-    totalArrowList = std::make_shared<ArrowList>();
 }
 
 Talvik88P2P* VorlixWorkbench::getTalvik88P2P()

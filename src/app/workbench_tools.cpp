@@ -14,7 +14,7 @@
 #include "analysis/showhidewindow.h"
 #include "analysis/thicknesslabelwindow.h"
 #include "app/ui_vorlixworkbench.h"
-#include "arrows/arrowlist.h"
+#include "arrows/arrowstore.h"
 #include "arrows/upload_datawindow.h"
 #include "autoprocess/sautoprocesser.h"
 #include "calibration/fouryuananalysiswindow.h"
@@ -126,9 +126,9 @@ SAutoProcesser* VorlixWorkbench::on_actionAuto_Process_Helper_2_triggered()
     autoProcessorList.append(helper);
     connect(helper, SIGNAL(sAutoProcesserClosed(int)), this, SLOT(remove_AutoProcessor(int)));
     clearDummyPath();
-    if (totalArrowList)
-        totalArrowList->deleteAllArrowData(ui->customPlot);
-    pointToPointAlignCount = 0;
+    // A new helper collects the accepted arrows of its own steps.
+    arrows()->clearExportArrowList();
+    arrows()->pointToPointAlignCount = 0;
     return helper;
 }
 

@@ -1,6 +1,7 @@
 #include "arrows/arrowlinefile.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
@@ -287,6 +288,57 @@ QJsonArray ArrowLineFile::readJsonArray(const QString& path, const QString& list
     if (!isArrowLineJsonPath(path) || !readDocument(path, &document))
         return QJsonArray();
     return document.value(listName).toArray();
+}
+
+QString ArrowLineFile::searchFolderOf(const QString& autoProcessFilePath)
+{
+    const QString start = autoProcessFilePath.isEmpty()
+                              ? QDir::currentPath()
+                              : QFileInfo(autoProcessFilePath).absoluteFilePath();
+    return QDir::cleanPath(start + QStringLiteral("/.."));
+}
+
+bool ArrowLineFile::fileNameMatchesCreator(const QString& fileName, const QString& creator)
+{
+    if (creator == QLatin1String("UserRevisedAPIArrow"))
+        return fileName.contains(QLatin1String("apiArrowData.json")) ||
+               fileName.contains(QLatin1String("UserRevisedApiArrowData.json"));
+    if (creator == QLatin1String("User"))
+        return (fileName.contains(QLatin1String("ArrowLineData.json")) ||
+                fileName.contains(QLatin1String("ArrowLineData.txt"))) &&
+               !fileName.contains(QLatin1String("Qor"));
+    if (creator == QLatin1String("Qor"))
+        return fileName.contains(QLatin1String("Qor")) &&
+               fileName.contains(QLatin1String("ArrowLineData.json"));
+    return false;
+}
+
+QString ArrowLineFile::findCreatorFile(const QString& folder, const QString& creator)
+{
+    const QFileInfoList files =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    QString firstMatch;
+    for (const QFileInfo& file : files) {
+        const QString name = file.fileName();
+        if (!fileNameMatchesCreator(name, creator))
+            continue;
+        // An older text file of the user's arrows only stands in for a
+        // missing JSON one.
+        if (creator == QLatin1String("User") && !name.contains(QLatin1String("ArrowLineData.json"))) {
+            if (firstMatch.isEmpty())
+                firstMatch = file.absoluteFilePath();
+            continue;
+        }
+        return file.absoluteFilePath();
+    }
+    return firstMatch;
+}
+
+QString ArrowLineFile::sideFileJsonPath(const QString& renamedPath)
+{
+    if (!renamedPath.endsWith(QLatin1String(".txt")))
+        return renamedPath;
+    return renamedPath.left(renamedPath.size() - 4) + QStringLiteral(".json");
 }
 
 bool ArrowLineFile::isValidArrowObject(const QJsonObject& object, QString* problem)

@@ -43,6 +43,23 @@ public:
     static QJsonArray readJsonArray(const QString& path,
                                     const QString& listName = QStringLiteral("arrowList"));
 
+    // --- Where the files lie ---
+    // The folder searched for a project's arrow files: the one holding the
+    // auto-process file, or the parent of the current directory before any
+    // auto-process file was opened.
+    static QString searchFolderOf(const QString& autoProcessFilePath);
+    // Whether a file name is the arrow file of a creator: "User" (the user's
+    // ArrowLineData file, also the older ".txt" form, never a "Qor" one),
+    // "Qor", or "UserRevisedAPIArrow"; any other creator has none.
+    static bool fileNameMatchesCreator(const QString& fileName, const QString& creator);
+    // The absolute path of the creator's file among the folder's files in
+    // name order; empty when none matches. For "User" a ".json" file wins
+    // over an older ".txt" one that sorts before it.
+    static QString findCreatorFile(const QString& folder, const QString& creator);
+    // The side file of a saved text file: its renamed path with only a
+    // final ".txt" suffix turned into ".json".
+    static QString sideFileJsonPath(const QString& renamedPath);
+
     // Whether an arrow object has the shape a reader relies on: "startPos"
     // and "endPos" of two finite numbers, trait arrays of finite numbers
     // within maxTraitPoints, numbers and texts where the keys are numbers and

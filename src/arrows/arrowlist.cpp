@@ -50,12 +50,6 @@ private:
     QSet<QPair<quint64, quint64>> m_pairs;
 };
 
-QString arrowDashIdOf(const QString& curveName)
-{
-    const int dash = curveName.lastIndexOf(QLatin1Char('-'));
-    return dash < 0 ? curveName : curveName.mid(dash + 1);
-}
-
 QString curvePairKey(const QString& startCurve, const QString& endCurve)
 {
     return startCurve + QLatin1Char('_') + endCurve;
@@ -98,6 +92,12 @@ ArrowRecord ArrowList::recordOf(const ArrowData* arrow)
 {
     return ArrowRecord{arrow->getArrowId(), arrow->getStartKey(), arrow->getEndKey(),
                        arrow->getStartCurveName(), arrow->getEndCurveName()};
+}
+
+QString ArrowList::dashIdOf(const QString& curveName)
+{
+    const int dash = curveName.lastIndexOf(QLatin1Char('-'));
+    return dash < 0 ? curveName : curveName.mid(dash + 1);
 }
 
 // --- Container ---
@@ -245,7 +245,7 @@ bool ArrowList::paintArrow_ifStartDashIdDiffers(QString dashId)
 {
     int differing = 0;
     for (ArrowData* arrow : arrowList) {
-        if (arrowDashIdOf(arrow->getStartCurveName()) == dashId)
+        if (ArrowList::dashIdOf(arrow->getStartCurveName()) == dashId)
             continue;
         if (ArrowItem* item = arrow->getArrowItem())
             arrow->setArrowColor(QColor(arrowMagenta), item->penColor());

@@ -40,6 +40,9 @@ public:
     // recordList := records of the given arrows.
     void setRecordList(const QList<ArrowData*>& arrows);
     static ArrowRecord recordOf(const ArrowData* arrow);
+    // The dash id of a curve name: the text after its last "-", the whole
+    // name without one.
+    static QString dashIdOf(const QString& curveName);
 
     // --- Container ---
     int count() const { return arrowList.size(); }

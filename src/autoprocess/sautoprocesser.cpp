@@ -41,3 +41,8 @@ void SAutoProcesser::closeEvent(QCloseEvent* event)
     emit sAutoProcesserClosed(autoProcess_id);
     QWidget::closeEvent(event);
 }
+
+QString SAutoProcesser::getSrcCurveId_byActionId(int) const
+{
+    return QStringLiteral("N/A");
+}

@@ -24,6 +24,10 @@ public:
     int lastDoneManipulateId = -1;
     QString lastDoneMessage;
 
+    // (least form) The dash id of the source curve of a step; this helper
+    // holds no steps yet, so every id answers "N/A".
+    QString getSrcCurveId_byActionId(int actionId) const;
+
 public slots:
     void Vorlix_Renewed_LegendNameList(QStringList nameList);
     void changeWindowStaysOnTopFlag(QString status);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "arrows/arrowstore.h"
 #include "interaction/referencelineset.h"
 #include "chart/curvecolors.h"
 #include "chart/logotint.h"
@@ -127,6 +128,11 @@ void VorlixWorkbench::switch_UI_theme(QString theme)
 
     applyThemeToLegend(t);
     applyThemeToGraphs(t);
+    // The step's arrows take the theme's pens, then their creators' colours.
+    ArrowList& arrowsOnChart = arrows()->singleActionArrowList;
+    arrowsOnChart.setArrowColor(get_arrowPen_dependOnCurrenTheme().color(),
+                                get_arrowPenTransparent_dependOnCurrenTheme().color());
+    arrowsOnChart.setArrowColor_byCreatorColor();
 
     setPaletteColor(this, QPalette::Window, t.window);
     if (!autoFillBackground())
@@ -308,10 +314,12 @@ QColor VorlixWorkbench::get_arrowColorTransparent_dependOnCurrentTheme()
 
 QPen VorlixWorkbench::get_arrowPen_dependOnCurrenTheme()
 {
-    return QPen(get_arrowColor_dependOnCurrentTheme(), 2, Qt::SolidLine);
+    return QPen(get_arrowColor_dependOnCurrentTheme(), 2, Qt::SolidLine, Qt::SquareCap,
+                Qt::BevelJoin);
 }
 
 QPen VorlixWorkbench::get_arrowPenTransparent_dependOnCurrenTheme()
 {
-    return QPen(get_arrowColorTransparent_dependOnCurrentTheme(), 4, Qt::SolidLine);
+    return QPen(get_arrowColorTransparent_dependOnCurrentTheme(), 4, Qt::SolidLine,
+                Qt::SquareCap, Qt::BevelJoin);
 }

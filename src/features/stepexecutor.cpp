@@ -236,9 +236,13 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         return m_wb.doAverageHorizon_crossPointsAlign_byIn2(src, des);
 
     case StepProcesses::PointToPointAlign:
-    case StepProcesses::PointToPointAlignUnlocked:
-        // doPointToPointAlign(manipulate_id, src, des); no reply for "skip".
-        return notBuiltYet(step);
+    case StepProcesses::PointToPointAlignUnlocked: {
+        // No reply for "skip".
+        const QString answer = m_wb.doPointToPointAlign(step.id, src, des);
+        if (answer == QLatin1String("skip"))
+            return std::nullopt;
+        return answer;
+    }
     case StepProcesses::Talvik88PointToPointAlign:
     case StepProcesses::ApiPointToPointAlign:
         // doTalvik88PointToPointAlign(); no reply for "skip".

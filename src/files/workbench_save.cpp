@@ -514,18 +514,3 @@ bool VorlixWorkbench::exportPng(QString fileName, int width, int height)
     }
     return saved;
 }
-
-// --- Least forms of neighbouring services ---
-
-// The arrow subsystem writes its kept arrows here; until it exists the side
-// file holds an empty arrow list.
-void VorlixWorkbench::arrowDataSaved(QString fileName)
-{
-    QString path = renameForSaving(QStringLiteral("ArrowLineData"), fileName);
-    path.replace(QStringLiteral(".txt"), QStringLiteral(".json"));
-    // No arrows are kept yet: an arrow-line file already there (another
-    // installation's, or the arrow tools') is never replaced by an empty list.
-    if (QFileInfo::exists(path))
-        return;
-    TextCodec::writeFile(path, QByteArray("{\n    \"arrowList\": [\n    ],\n    \"type\": \"arrowList\"\n}\n"));
-}

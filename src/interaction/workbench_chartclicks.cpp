@@ -8,6 +8,8 @@
 #include <QWheelEvent>
 
 #include "app/ui_vorlixworkbench.h"
+#include "arrows/arrowdata.h"
+#include "arrows/arrowstore.h"
 #include "interaction/interactionstate.h"
 #include "labels/label.h"
 #include "labels/labelmanager.h"
@@ -175,9 +177,13 @@ void VorlixWorkbench::itemDoubleClick(QCPAbstractItem* item, QMouseEvent* event)
 {
     if (userCharacter != cCustomer) {
         deSelectAll();
-        // (least form) The arrow operations draw no arrow items yet, so no
-        // arrow of the total arrow list belongs to the item and no start/end
-        // curve window opens.
+        // An arrow of the step being worked on opens its start/end curve window.
+        ArrowData* arrow = arrows()->singleActionArrowList.getArrowData_byArrowItem(item);
+        if (arrow && !arrow->isEmpty()) {
+            qDebug().noquote() << "arrow double clicked:" << arrow->getStartCurveName()
+                               << arrow->getEndCurveName() << arrow->getMatchScore();
+            showStartEndCurveSettingWindow(arrow);
+        }
     }
     if (!labelManager)
         return;

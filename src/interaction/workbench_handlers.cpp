@@ -98,10 +98,8 @@ void moveHoverMarker(VorlixWorkbench& w)
         return;
     if (w.userCharacter != cCustomer
         && w.reworkwindow_inUse_Name == QLatin1String("ArrowsAlignReworkWindow")) {
-        // (least form) Arrow mode follows the curves of the arrows rework
-        // window; until the arrow operations land there is no arrow and no
-        // rework curve to follow.
-        marker->setVisible(false);
+        // Arrow mode follows the curves of the arrows rework window.
+        w.moveHoverMarker_inArrowMode();
         return;
     }
     QCPGraph* curve = w.findGraph(w.legendClickedGraph);

@@ -1,14 +1,7 @@
 #include "app/vorlixworkbench.h"
 
-// Targets of keys and menu entries whose operations belong to the arrow service:
+// Targets of keys and menu entries whose operations belong to the alignment service:
 // each is wired and does nothing until its operation replaces it here.
-
-// (least form) Arrows are drawn by the arrow service.
-void VorlixWorkbench::createArrow_byShortCutKey_A() {}
-void VorlixWorkbench::rewindArrow_byShortCutKey_R() {}
-void VorlixWorkbench::shiftRewindArrow_byShortCutKey_ShiftR() {}
-// (least form) No arrow items of the service are on the chart yet.
-void VorlixWorkbench::deleteSelectedArrowItems() {}
 
 // (least form) Developer runs of the alignment service: they return at once,
 // as they do in the delivered build.
@@ -20,7 +13,7 @@ void VorlixWorkbench::buildRewindArrowDataAndCoppespondingFolderStructure() {}
 void VorlixWorkbench::moveRewindedArrowDataToPresetDirectory() {}
 
 // (least form) The result packages of "File" > "Export" are written by the
-// arrow service.
+// alignment service.
 void VorlixWorkbench::on_actionNormal_triggered() {}
 void VorlixWorkbench::on_actionNegtive_triggered() {}
 void VorlixWorkbench::on_actionFour_Yuan_triggered() {}

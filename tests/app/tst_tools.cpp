@@ -12,6 +12,7 @@
 #include "analysis/thicknesslabelwindow.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "arrows/arrowstore.h"
 #include "autoprocess/sautoprocesser.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/tof_sims_analysiswindow.h"
@@ -225,13 +226,13 @@ void TestTools::autoProcessHelperOneAtATime()
     QFile stale(wb->getDummyPath() + QStringLiteral("3.txt"));
     QVERIFY(stale.open(QIODevice::WriteOnly));
     stale.close();
-    wb->pointToPointAlignCount = 4;
+    wb->arrows()->pointToPointAlignCount = 4;
 
     SAutoProcesser* helper = wb->on_actionAuto_Process_Helper_2_triggered();
     QVERIFY(helper && helper->isVisible());
     QCOMPARE(wb->autoProcessorList.size(), 1);
     QVERIFY(!QFile::exists(stale.fileName()));
-    QCOMPARE(wb->pointToPointAlignCount, 0);
+    QCOMPARE(wb->arrows()->pointToPointAlignCount, 0);
 
     QVERIFY(!wb->on_actionAuto_Process_Helper_2_triggered());
     QCOMPARE(wb.prompter->lastMessage().text,

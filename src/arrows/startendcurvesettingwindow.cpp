@@ -1,0 +1,220 @@
+#include "arrows/startendcurvesettingwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/vorlixworkbench.h"
+#include "arrows/arrowdata.h"
+#include "arrows/arrowstore.h"
+
+QString StartEndCurveSettingWindow::lastStartCurveName;
+QString StartEndCurveSettingWindow::lastEndCurveName;
+
+namespace {
+
+const char* const mqwBoxText = "MQW Align Arrow";
+
+QHBoxLayout* labelledRow(const QString& text, QWidget* field)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(text));
+    row->addWidget(field, 1);
+    return row;
+}
+
+} // namespace
+
+StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, ArrowData* arrow)
+    : QWidget(nullptr, Qt::WindowStaysOnTopHint), vorlix(vorlix), arrow(arrow)
+{
+    qDebug() << "StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, "
+                "ArrowData* arrow) { START";
+    setWindowTitle(QStringLiteral("Start Curve / End Curve Setting Window"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    const QStringList names = vorlix->getLegendCurveNames();
+    const QString startName = arrow->getStartCurveName();
+    const QString endName = arrow->getEndCurveName();
+    startCurveComboBox = makeCurveBox(names, startName.isEmpty() ? lastStartCurveName : startName);
+    endCurveComboBox = makeCurveBox(names, endName.isEmpty() ? lastEndCurveName : endName);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(labelledRow(QStringLiteral("Start Curve"), startCurveComboBox));
+    layout->addLayout(labelledRow(QStringLiteral("End Curve"), endCurveComboBox));
+    layout->addWidget(new QLabel(QStringLiteral("ArrowCreator: ") + arrow->getArrowCreator()));
+    layout->addWidget(new QLabel(QStringLiteral("ArrowMemo: ") + arrow->getArrowMemo()));
+    auto* confirmed = new QPushButton(QStringLiteral("Confirmed"));
+    confirmed->setObjectName(QStringLiteral("confirmedButton"));
+    layout->addWidget(confirmed);
+
+    // Kept out of the layout and hidden: they mirror the arrow only.
+    mqwAlignArrowCheckBox = new QCheckBox(QString::fromLatin1(mqwBoxText), this);
+    mqwAlignArrowCheckBox->hide();
+    if (arrow->isMQWAlignArrow()) {
+        mqwAlignArrowCheckBox->setChecked(true);
+        mqwAlignArrowCheckBox->setText(QString::fromLatin1(mqwBoxText) + QLatin1Char(' ') +
+                                       QString::number(arrow->getMqwSerialNum()));
+    }
+    auto* idLabel = new QLabel(QStringLiteral("ArrowId:") + arrow->getArrowId(), this);
+    idLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    idLabel->hide();
+    (new QLabel(QStringLiteral("MatchScore: ") + QString::number(arrow->getMatchScore(), 'g', 6), this))
+        ->hide();
+    (new QLabel(QStringLiteral("ArrowSource: ") + arrow->getArrowSource(), this))->hide();
+
+    connect(confirmed, SIGNAL(clicked()), this, SLOT(confirmedButton_clicked()));
+    connect(vorlix, SIGNAL(openSaveWarningDialogStatus(QString)), this,
+            SLOT(changeWindowStaysOnTopFlag(QString)));
+    connect(mqwAlignArrowCheckBox, SIGNAL(stateChanged(int)), this, SLOT(mqwCheckBoxStateChanged(int)));
+    qDebug().noquote() << arrow->getArrowInfo();
+    qDebug() << "StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, "
+                "ArrowData* arrow) { END";
+}
+
+StartEndCurveSettingWindow::~StartEndCurveSettingWindow() = default;
+
+QComboBox* StartEndCurveSettingWindow::makeCurveBox(const QStringList& names, const QString& shown)
+{
+    auto* box = new QComboBox;
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(names);
+    auto* completer = new QCompleter(names, box);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    box->setCompleter(completer);
+    box->setEditText(shown);
+    box->setMinimumWidth(180);
+    return box;
+}
+
+void StartEndCurveSettingWindow::setLastStartCurveName(const QString& name)
+{
+    lastStartCurveName = name;
+}
+
+void StartEndCurveSettingWindow::setLastEndCurveName(const QString& name)
+{
+    lastEndCurveName = name;
+}
+
+QString StartEndCurveSettingWindow::getLastStartCurveName()
+{
+    return lastStartCurveName;
+}
+
+QString StartEndCurveSettingWindow::getLastEndCurveName()
+{
+    return lastEndCurveName;
+}
+
+bool StartEndCurveSettingWindow::arrowAlive()
+{
+    if (arrow)
+        return true;
+    close();
+    return false;
+}
+
+void StartEndCurveSettingWindow::confirmedButton_clicked()
+{
+    if (!arrowAlive())
+        return;
+    const QString startText = startCurveComboBox->currentText();
+    const QString endText = endCurveComboBox->currentText();
+    const bool mqw = mqwAlignArrowCheckBox->isChecked();
+    if (!mqw && (!vorlix->isCurveName_inVorlixLegend(startText) ||
+                 !vorlix->isCurveName_inVorlixLegend(endText))) {
+        vorlix->showMsg(QStringLiteral("Please type a curveName that exists in vorlix legend, thank you"),
+                        QStringLiteral("Warning"));
+        return;
+    }
+    arrow->setStartCurveName(startText.trimmed());
+    arrow->setEndCurveName(endText.trimmed());
+    arrow->markAsUserRevised();
+    arrow->setSelected(false);
+    vorlix->replot();
+    if (vorlix->getMQWArrowCount() % 2 == 1)
+        vorlix->showMQWArrowCreateNoteMessage();
+    if (!mqw) {
+        lastStartCurveName = startText;
+        lastEndCurveName = endText;
+    }
+    close();
+}
+
+void StartEndCurveSettingWindow::changeWindowStaysOnTopFlag(QString status)
+{
+    if (status == QLatin1String("Opening"))
+        setWindowFlags(Qt::WindowStaysOnBottomHint);
+    else if (status == QLatin1String("Closing"))
+        setWindowFlags(Qt::WindowStaysOnTopHint);
+    // A change of flags hides the window.
+    show();
+}
+
+void StartEndCurveSettingWindow::mqwCheckBoxStateChanged(int)
+{
+    mqwCheckBoxStateChangedRenew();
+}
+
+void StartEndCurveSettingWindow::mqwCheckBoxStateChangedRenew()
+{
+    qDebug() << "void StartEndCurveSettingWindow::mqwCheckBoxStateChanged(int status) { START";
+    if (!arrowAlive())
+        return;
+    if (mqwAlignArrowCheckBox->isChecked()) {
+        lastStartCurveName = startCurveComboBox->currentText();
+        lastEndCurveName = endCurveComboBox->currentText();
+        const ArrowList single = vorlix->getSingleActionArrowList();
+        const QList<ArrowData*> mqwArrows = single.getMQWArrowList();
+        qDebug() << "mqwArrowList count: " << mqwArrows.size();
+        for (const ArrowData* mqwArrow : mqwArrows)
+            qDebug() << "mqw serial num: " << mqwArrow->getMqwSerialNum();
+        arrow->setMQWArrowStyle();
+        arrow->setMqwSerialNum(single.getNextMqwSerialNum());
+        mqwAlignArrowCheckBox->setText(QString::fromLatin1(mqwBoxText) + QLatin1Char(' ') +
+                                       QString::number(arrow->getMqwSerialNum()));
+        // The pair's two arrows run along one curve name.
+        if (arrow->isMqwSerialNumOdd())
+            endCurveComboBox->setEditText(startCurveComboBox->currentText());
+        else
+            startCurveComboBox->setEditText(endCurveComboBox->currentText());
+        vorlix->mqwArrowCountPlusOne();
+    } else {
+        arrow->setNormalArrowStyle();
+        arrow->setMqwSerialNum(0);
+        mqwAlignArrowCheckBox->setText(QString::fromLatin1(mqwBoxText));
+        vorlix->mqwArrowCountMinusOne();
+    }
+    vorlix->replot();
+    qDebug() << "void StartEndCurveSettingWindow::mqwCheckBoxStateChanged(int status) { END";
+}
+
+void StartEndCurveSettingWindow::showMQWAnchorCount()
+{
+    if (!arrowAlive())
+        return;
+    const int side = vorlix->getMQWArrowCount() % 2 != 0 ? 1 : 0;
+    arrow->setStartCurveName(startCurveComboBox->currentText());
+    arrow->setEndCurveName(endCurveComboBox->currentText());
+    mqwAnchorCount = vorlix->getMQWAnchors(arrow, side).size();
+    mqwAlignArrowCheckBox->setText(QString::fromLatin1(mqwBoxText) + QLatin1Char(' ') +
+                                   (mqwAnchorCount ? QString::number(mqwAnchorCount) : QString()));
+}
+
+void VorlixWorkbench::showStartEndCurveSettingWindow(ArrowData* arrow)
+{
+    qDebug() << "void ArrowData::showStartEndCurveSettingWindow(VorlixWorkbench* vorlix) { START";
+    if (!arrow)
+        return;
+    auto* window = new StartEndCurveSettingWindow(this, arrow);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    qDebug() << "void ArrowData::showStartEndCurveSettingWindow(VorlixWorkbench* vorlix) { END";
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class ArrowData;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class VorlixWorkbench;
+
+// Names the start and end curves of one arrow, picked from the chart's
+// curves or typed with completion; confirming marks the arrow as revised by
+// the user. Remembers the last confirmed names for the next arrow. The MQW
+// marking of the arrow is carried by a hidden check box that mirrors it.
+// A top-level window that stays on top and deletes itself when closed.
+class StartEndCurveSettingWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    StartEndCurveSettingWindow(VorlixWorkbench* vorlix, ArrowData* arrow);
+    ~StartEndCurveSettingWindow() override;
+
+    static void setLastStartCurveName(const QString& name);
+    static void setLastEndCurveName(const QString& name);
+    static QString getLastStartCurveName();
+    static QString getLastEndCurveName();
+
+    QComboBox* startCurveBox() const { return startCurveComboBox; }
+    QComboBox* endCurveBox() const { return endCurveComboBox; }
+    QCheckBox* mqwCheckBox() const { return mqwAlignArrowCheckBox; }
+    int getMqwAnchorCount() const { return mqwAnchorCount; }
+
+public slots:
+    void confirmedButton_clicked();
+    void changeWindowStaysOnTopFlag(QString status);
+    void mqwCheckBoxStateChanged(int status);
+    void mqwCheckBoxStateChangedRenew();
+    void showMQWAnchorCount();
+
+private:
+    QComboBox* makeCurveBox(const QStringList& names, const QString& shown);
+
+    // Whether the arrow still exists; a window whose arrow went closes.
+    bool arrowAlive();
+
+    VorlixWorkbench* vorlix;
+    QPointer<ArrowData> arrow;
+    QComboBox* startCurveComboBox = nullptr;
+    QComboBox* endCurveComboBox = nullptr;
+    QCheckBox* mqwAlignArrowCheckBox = nullptr;
+    int mqwAnchorCount = 0;
+
+    static QString lastStartCurveName;
+    static QString lastEndCurveName;
+};

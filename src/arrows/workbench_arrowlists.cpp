@@ -1,0 +1,206 @@
+// The main window's arrow lists as the rework windows, the helper and the
+// service replies see them: the step's arrows, the export list written
+// beside each text save, the total service lists with their parallel copy,
+// and the Y-axis items.
+#include "app/vorlixworkbench.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+
+#include "arrows/arrowdata.h"
+#include "arrows/arrowlinefile.h"
+#include "arrows/arrowstore.h"
+#include "arrows/arrowtraits.h"
+#include "autoprocess/sautoprocesser.h"
+#include "plot/graphdata.h"
+
+// --- The step's arrows ---
+
+ArrowList VorlixWorkbench::getSingleActionArrowList()
+{
+    return arrows()->singleActionArrowList;
+}
+
+void VorlixWorkbench::appendSingleActionArrowList(ArrowList arrowList)
+{
+    arrows()->singleActionArrowList.appendArrowList(arrowList, getCustomPlot(), true);
+}
+
+ArrowData* VorlixWorkbench::popSingleActionArrowList()
+{
+    ArrowList& list = arrows()->singleActionArrowList;
+    return list.isEmpty() ? nullptr : list.takeLast();
+}
+
+void VorlixWorkbench::clearArrowDataInSingleActionArrowList()
+{
+    ArrowList& list = arrows()->singleActionArrowList;
+    if (!list.isEmpty())
+        list.deleteAllArrowData(getCustomPlot());
+    replot();
+}
+
+void VorlixWorkbench::setId_andDefaultStartEndName_andExtractProfileTraits(int actionId,
+                                                                           QString srcCurveName,
+                                                                           QString desCurveName)
+{
+    ArrowList& list = arrows()->singleActionArrowList;
+    list.setId_andStartEndCurveName_ifEmpty(actionId, srcCurveName, desCurveName);
+    for (ArrowData* arrow : list.arrowList)
+        extractArrowProfileTraits_byTalvik88Method(arrow, this);
+}
+
+bool VorlixWorkbench::isAnyStartEndNameIdentical()
+{
+    return arrows()->singleActionArrowList.paintStartEndNameIdenticalArrow();
+}
+
+void VorlixWorkbench::saveArrowDataToArrowList_andExportLater()
+{
+    arrows()->saveSingleActionArrowsForExport();
+}
+
+void VorlixWorkbench::arrowDataSaved(QString fileName)
+{
+    const QString path =
+        ArrowLineFile::sideFileJsonPath(renameForSaving(QStringLiteral("ArrowLineData"), fileName));
+    const ArrowList& exported = arrows()->exportArrowList;
+    bool written = true;
+    if (!exported.isEmpty()) {
+        written = exported.saveArrowData_inJsonFormat(path, false) == QLatin1String("done");
+    } else if (!QFileInfo::exists(path)) {
+        // A text save always leaves its side file; one already there (with
+        // the arrows of another session) is never replaced by an empty list.
+        written = ArrowLineFile::writeDocument(
+            path, QJsonObject{{QStringLiteral("type"), QStringLiteral("arrowList")}},
+            QStringLiteral("arrowList"), {}, ArrowLineFile::ArrowForm);
+    }
+    if (!written)
+        showStatusBarMsg(QStringLiteral("Arrow line data cannot be saved: ") + path, 5000);
+}
+
+// --- The total lists ---
+
+int VorlixWorkbench::appendArrowList_toTotalArrowList(ArrowList arrowList)
+{
+    return arrows()->appendToTotal(arrowList);
+}
+
+int VorlixWorkbench::appendSingleActionArrowList_toTotalarrowList()
+{
+    return arrows()->appendToTotal(arrows()->singleActionArrowList);
+}
+
+void VorlixWorkbench::insertArrowData_toTotalArrowList(int index, ArrowData* arrowData)
+{
+    if (!arrows()->insertToTotal(index, arrowData))
+        qDebug() << "insertArrowData_toTotalArrowList: index" << index << "is outside the list";
+}
+
+int VorlixWorkbench::revisedArrowDataInTotalArrowList_byArrowList(ArrowList revisedArrowList)
+{
+    return arrows()->reviseTotal_byArrowList(revisedArrowList);
+}
+
+int VorlixWorkbench::removeArrowDataInTotalArrowList_byArrowData(ArrowData* arrowData)
+{
+    return arrows()->removeFromTotal_byArrowData(arrowData);
+}
+
+int VorlixWorkbench::removeArrowDataInTotalArrowList_byArrowList(ArrowList candidateArrowList)
+{
+    return arrows()->removeFromTotal_byArrowList(candidateArrowList);
+}
+
+int VorlixWorkbench::removeArrowDataInTotalArrowList_byCurveId(QString curveId)
+{
+    return arrows()->removeFromTotal_byCurveId(curveId);
+}
+
+int VorlixWorkbench::removeArrowDataInTotalArrowList_byArrowCreator(QString arrowCreator)
+{
+    return arrows()->removeFromTotal_byArrowCreator(arrowCreator);
+}
+
+void VorlixWorkbench::clearTotalAPIArrowList()
+{
+    arrows()->clearTotalAPIArrowList();
+}
+
+void VorlixWorkbench::updateYaxisTotalArrowList(QString startCurve, QString endCurve,
+                                                double startValue, double EndValue, int actionId)
+{
+    ArrowList& items = arrows()->totalYaxisList;
+    bool matched = false;
+    for (int i = items.count() - 1; i >= 0; --i) {
+        ArrowData* item = items.at(i);
+        if (item->getStartCurveName() != startCurve || item->getEndCurveName() != endCurve)
+            continue;
+        matched = true;
+        if (item->getStartValue() != startValue || item->getEndValue() != EndValue) {
+            item->setStartValue(startValue);
+            item->setEndValue(EndValue);
+            item->setArrowCreator(QStringLiteral("User"));
+        }
+    }
+    if (matched)
+        return;
+    // The item spans the start curve; without its points there is no span.
+    QCPGraph* curve = findGraph(startCurve);
+    if (!curve || curve->data()->isEmpty()) {
+        qDebug().noquote() << "updateYaxisTotalArrowList: no points on" << startCurve;
+        return;
+    }
+    auto* item = new ArrowData(actionId, nullptr, startCurve, endCurve, QString());
+    item->setStartKey(firstKey(curve));
+    item->setEndKey(lastKey(curve));
+    item->setStartValue(startValue);
+    item->setEndValue(EndValue);
+    item->setArrowCreator(QStringLiteral("User"));
+    items.append(item);
+}
+
+// --- Helpers ---
+
+QString VorlixWorkbench::getArrowCreator_byApiId(int apiId)
+{
+    static const char* const creators[] = {"RoRuz", "Qor", "ZiDaraza", "Pruv"};
+    if (apiId < 0 || apiId > 3)
+        return QStringLiteral("N/A");
+    return QString::fromLatin1(creators[apiId]);
+}
+
+QString VorlixWorkbench::reviseCurveId_byActionId(QString curveName, int actionId)
+{
+    autoProcessorList.removeAll(nullptr);
+    const QString id = autoProcessorList.isEmpty()
+                           ? QStringLiteral("N/A")
+                           : autoProcessorList.first()->getSrcCurveId_byActionId(actionId);
+    return curveName.section(QLatin1Char('-'), 0, 0) + QLatin1Char('-') + id;
+}
+
+void VorlixWorkbench::setArrowsAlignReworkWindow_reworkCurves(QList<QCPGraph*> reworkCurves)
+{
+    QList<QPointer<QCPGraph>>& stored = arrows()->arrowsAlignReworkWindow_reworkCurves;
+    stored.clear();
+    for (QCPGraph* curve : reworkCurves)
+        stored.append(curve);
+}
+
+QList<QCPGraph*> VorlixWorkbench::getStartEndCurveList_fromArrowList(ArrowList arrowList)
+{
+    QSet<QString> names;
+    for (const ArrowData* arrow : arrowList.arrowList) {
+        names.insert(arrow->getStartCurveName());
+        names.insert(arrow->getEndCurveName());
+    }
+    QStringList sorted(names.begin(), names.end());
+    std::sort(sorted.begin(), sorted.end());
+    QList<QCPGraph*> curves;
+    for (const QString& name : sorted)
+        if (QCPGraph* curve = findGraph(name))
+            curves.append(curve);
+    return curves;
+}

@@ -1,0 +1,100 @@
+// The MQW arrows of the step, turned into one-to-one anchor lists; the short
+// view of the step's arrows near the top of the chart and the sticky view
+// that puts them back onto their curves; and the count of MQW arrows marked
+// in the start/end curve windows.
+#include "app/vorlixworkbench.h"
+
+#include <QDebug>
+#include <algorithm>
+
+#include "arrows/arrowdata.h"
+#include "arrows/arrowstore.h"
+#include "arrows/mqwanchorpairing.h"
+
+// (least form) The anchors come from the peak finders; until they land no
+// MQW arrow has anchors, so MQW pairs add nothing.
+QList<double> VorlixWorkbench::getMQWAnchors(ArrowData* arrowData, int isStartArrowData)
+{
+    qDebug() << "QList<double> VorlixWorkbench::getMQWAnchors(ArrowData* arrowData, int "
+                "isStartArrowData) { START";
+    if (arrowData)
+        qDebug().noquote() << "startCurveName:" << arrowData->getStartCurveName()
+                           << "endCurveName:" << arrowData->getEndCurveName() << isStartArrowData;
+    return {};
+}
+
+QList<QList<double>> VorlixWorkbench::getMQWArrowItems_anchors(QList<ArrowData*>* MQWArrowList)
+{
+    const ArrowList& single = arrows()->singleActionArrowList;
+    QList<ArrowData*> mqwArrows = single.getMQWArrowList();
+    if (MQWArrowList && *MQWArrowList != mqwArrows)
+        mqwArrows = *MQWArrowList;
+    std::stable_sort(mqwArrows.begin(), mqwArrows.end(), arrowDataLessThan_byMqwSerialNum);
+    qDebug() << "mqwArrowDataList.count():" << mqwArrows.size();
+    if (mqwArrows.size() % 2 != 0) {
+        qDebug() << "return because mqwArrowDataList.count() % 2 != 0";
+        return {};
+    }
+    QList<double> startAnchors;
+    QList<double> endAnchors;
+    for (int i = 0; i + 1 < mqwArrows.size(); i += 2) {
+        const QList<double> a = getMQWAnchors(mqwArrows.at(i), 1);
+        const QList<double> b = getMQWAnchors(mqwArrows.at(i + 1), 0);
+        qDebug() << "pair" << i / 2 << "anchor counts" << a.size() << b.size();
+        QList<double> matchedA;
+        QList<double> matchedB;
+        if (!MqwAnchorPairing::matchPair(a, b, &matchedA, &matchedB)) {
+            qDebug() << "pair" << i / 2 << "left out: a proportional position is no number";
+            continue;
+        }
+        startAnchors += matchedA;
+        endAnchors += matchedB;
+    }
+    return {startAnchors, endAnchors};
+}
+
+void VorlixWorkbench::changeSingleActionArrowListToShortVersion()
+{
+    QCustomPlot* plot = getCustomPlot();
+    const QList<ArrowData*>& list = arrows()->singleActionArrowList.arrowList;
+    for (int n = 0; n < list.size(); ++n) {
+        ArrowData* arrow = list.at(n);
+        const double level = MqwAnchorPairing::shortVersionLevel(n);
+        const double height = get_rangePercent_yAxis(level, plot->yAxis);
+        qDebug() << "percent:" << level << "startValue:" << height;
+        arrow->setStartValue(height);
+        arrow->setStartAxes(plot->xAxis, plot->yAxis);
+        arrow->setEndValue(height);
+        arrow->setEndAxes(plot->xAxis, plot->yAxis);
+        // A horizontal arrow needs a direction.
+        if (arrow->getStartKey() == arrow->getEndKey())
+            arrow->setEndKey(arrow->getEndKey() + 1e-9);
+    }
+    replot();
+}
+
+void VorlixWorkbench::changeSingleActionArrowListToStickyVersion()
+{
+    for (ArrowData* arrow : arrows()->singleActionArrowList.arrowList) {
+        QCPGraph* startCurve = findGraph(arrow->getStartCurveName());
+        QCPGraph* endCurve = findGraph(arrow->getEndCurveName());
+        haveArrowPointStickyOnCurveLine(arrow, startCurve, endCurve);
+        haveArrowPointStickyOnCurveAxis(arrow, startCurve, endCurve);
+    }
+    replot();
+}
+
+void VorlixWorkbench::mqwArrowCountPlusOne()
+{
+    ++arrows()->mqwArrowCount;
+}
+
+void VorlixWorkbench::mqwArrowCountMinusOne()
+{
+    --arrows()->mqwArrowCount;
+}
+
+int VorlixWorkbench::getMQWArrowCount()
+{
+    return arrows()->mqwArrowCount;
+}
