@@ -26,18 +26,6 @@ QCPGraph* curve(VorlixWorkbench* wb, const QString& name, double scale = 1)
     return addCurve(wb, name, {10, 20, 30}, {1e18 * scale, 2e18 * scale, 3e18 * scale}, QColor(0, 0, 255));
 }
 
-void select(QCPGraph* graph)
-{
-    graph->setSelection(QCPDataSelection(graph->data()->dataRange()));
-}
-
-bool activate(VorlixWorkbench* wb)
-{
-    wb->show();
-    wb->activateWindow();
-    return QTest::qWaitForWindowActive(wb);
-}
-
 QString result(const QString& name, const QString& dose, const QString& cp, const QString& rp)
 {
     return name + QStringLiteral(" Dose: ") + dose + QStringLiteral(" [atoms/cm2]\nCp: ") + cp +
@@ -97,17 +85,17 @@ void TestCurveRemoval::deleteKey()
     TextLabel* kept = wb->getLabelManager()->createTextLabel(QStringLiteral("kept"), QStringLiteral("editableTextLabel"));
     const QString fixedName = fixedLine->name();
     wb->openTimes = 2;
-    select(a);
+    selectWhole(a);
     if (bothCurves)
-        select(b);
-    select(line);
+        selectWhole(b);
+    selectWhole(line);
     if (unremovableSelected)
-        select(fixedLine);
+        selectWhole(fixedLine);
     note->setSelected(true);
     wb->legendClickedGraph = a;
     wb->interaction()->currentMode = InteractionState::mCurveShift;
     const int notesBefore = stackNotes(wb.window).size();
-    QVERIFY(activate(wb.window));
+    QVERIFY(activateForKeys(wb.window));
 
     QTest::keyClick(wb.window, Qt::Key_Delete);
 
@@ -149,7 +137,7 @@ void TestCurveRemoval::removeAllKeys()
     TextLabel* live = labels->createTextLabel(QStringLiteral("A-1     10.00 ~ 50.00"), QStringLiteral("editableTextLabel"));
     live->setId(QStringLiteral("realTimeDoseLabel"));
     const int notesBefore = stackNotes(wb.window).size();
-    QVERIFY(activate(wb.window));
+    QVERIFY(activateForKeys(wb.window));
 
     QTest::keyClick(wb.window, Qt::Key_Delete, everything ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
 
@@ -169,8 +157,8 @@ void TestCurveRemoval::menuSelectedLeavesReferenceLines()
     TestWorkbench wb(cEngineer);
     QCPGraph* a = curve(wb.window, QStringLiteral("A-1"));
     QCPGraph* line = wb->createReferenceLine(15.0);
-    select(a);
-    select(line);
+    selectWhole(a);
+    selectWhole(line);
     wb->ui->actionRemove_selected->trigger();
     QVERIFY(curveNames(wb.window).isEmpty());
     QVERIFY(wb->findGraph(line));
@@ -211,7 +199,7 @@ void TestCurveRemoval::liveLabelsFollowTheRemoval()
                            result(longName, "3.00e+13", "6.00e+18", "40.00")});
     statistics->setLabelData(data);
 
-    select(a);
+    selectWhole(a);
     wb->removeSelectedGraph();
 
     QCOMPARE(dose->getEditableText(),

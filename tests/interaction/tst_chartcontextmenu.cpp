@@ -17,11 +17,6 @@
 
 namespace {
 
-void select(QCPGraph* graph)
-{
-    graph->setSelection(QCPDataSelection(graph->data()->dataRange()));
-}
-
 // The menu as lines: an entry's text, "-" for a separator, a submenu's
 // title with its entries indented below it.
 void dump(const QMenu* menu, const QString& indent, QStringList* lines)
@@ -95,9 +90,9 @@ void TestChartContextMenu::referenceLineSelected()
 {
     TestWorkbench wb(cCustomer);
     QCPGraph* curve = addCurve(wb.window, QStringLiteral("B-1"), {10, 20}, {1, 2});
-    select(curve);
+    selectWhole(curve);
     wb->legendClickedGraph = curve;
-    select(wb->createReferenceLine(15.0));
+    selectWhole(wb->createReferenceLine(15.0));
     QCOMPARE(rightClick(wb.window), QStringList{QStringLiteral("Move To")});
     // The entry asks where to move the line.
     QMenu* menu = ChartContextMenu(wb.window).build();
@@ -111,7 +106,7 @@ void TestChartContextMenu::curvesSelectedInTheDeliveredEdition()
 {
     TestWorkbench wb(cCustomer);
     QCPGraph* curve = addCurve(wb.window, QStringLiteral("B-1"), {10, 20}, {1, 2});
-    select(curve);
+    selectWhole(curve);
     wb->legendClickedGraph = curve;
     const QStringList expected{
         "Curve", "  Show", "    B-1", "    Selected", "    Selected Hide Other", "  Hide", "    B-1", "    Selected",
@@ -137,7 +132,7 @@ void TestChartContextMenu::curvesSelectedInTheEngineerEdition()
 {
     TestWorkbench wb(cEngineer);
     QCPGraph* curve = addCurve(wb.window, QStringLiteral("B-1"), {10, 20}, {1, 2});
-    select(curve);
+    selectWhole(curve);
     wb->legendClickedGraph = curve;
     QStringList top;
     for (const QString& line : rightClick(wb.window))
@@ -157,7 +152,7 @@ void TestChartContextMenu::noMenuWithoutALegendClickedCurve()
 {
     TestWorkbench wb(cCustomer);
     QCPGraph* curve = addCurve(wb.window, QStringLiteral("B-1"), {10, 20}, {1, 2});
-    select(curve);
+    selectWhole(curve);
     wb->legendClickedGraph = nullptr;
     QVERIFY(rightClick(wb.window).isEmpty());
 }

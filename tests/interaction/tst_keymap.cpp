@@ -18,13 +18,6 @@
 
 namespace {
 
-bool activate(VorlixWorkbench* wb)
-{
-    wb->show();
-    wb->activateWindow();
-    return QTest::qWaitForWindowActive(wb);
-}
-
 QAction* moveAction(VorlixWorkbench* wb, const QString& name)
 {
     if (name == QLatin1String("shiftY"))
@@ -34,11 +27,6 @@ QAction* moveAction(VorlixWorkbench* wb, const QString& name)
     if (name == QLatin1String("magnifyX"))
         return wb->ui->actionCan_be_magnified_on_X;
     return wb->ui->actionCan_be_magnified_on_Y;
-}
-
-void select(QCPGraph* graph)
-{
-    graph->setSelection(QCPDataSelection(graph->data()->dataRange()));
 }
 
 } // namespace
@@ -115,11 +103,11 @@ void TestKeyMap::nudges()
         plot->yAxis->setScaleType(QCPAxis::stLinear);
         plot->yAxis->setRange(0, 1000);
     }
-    select(curve);
+    selectWhole(curve);
     wb->legendClickedGraph = curve;
     moveAction(wb.window, action)->setChecked(true);
     wb->setAdvancedLockerChecked(locked);
-    QVERIFY(activate(wb.window));
+    QVERIFY(activateForKeys(wb.window));
 
     QTest::keyClick(wb.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
@@ -143,7 +131,7 @@ void TestKeyMap::redPointTakesTheArrowKeys()
     wb->setAdvancedLockerChecked(false);
     wb->mPointEntry(curve, 20);
     QCOMPARE(wb->interaction()->currentMode, int(InteractionState::mPoint));
-    QVERIFY(activate(wb.window));
+    QVERIFY(activateForKeys(wb.window));
 
     // Right steps the red point along its curve instead of moving the curve.
     QTest::keyClick(wb.window, Qt::Key_Right);
@@ -182,13 +170,13 @@ void TestKeyMap::keysThatDoNothing()
     TestWorkbench wb{UserCharacter(edition)};
     QCPGraph* a = addCurve(wb.window, QStringLiteral("A-1"), {10, 20}, {1, 2});
     addCurve(wb.window, QStringLiteral("B-1"), {10, 20}, {3, 4});
-    select(a);
+    selectWhole(a);
     wb->legendClickedGraph = a;
     wb->interaction()->currentMode = mode;
     wb->ui->lineEdit_Xaxis_max->setText(QStringLiteral("777"));
     const QStringList before = graphNames(wb.window);
     const QString points = pointsOf(a);
-    QVERIFY(activate(wb.window));
+    QVERIFY(activateForKeys(wb.window));
     wb.prompter->calls.clear();
 
     QTest::keyClick(wb.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -209,10 +197,10 @@ void TestKeyMap::keyHandler()
     TestWorkbench wb(cCustomer);
     QCPGraph* a = addCurve(wb.window, QStringLiteral("A-1"), {10, 20}, {1, 2});
     QCPGraph* b = addCurve(wb.window, QStringLiteral("B-1"), {10, 20}, {3, 4});
-    QVERIFY(activate(wb.window));
+    QVERIFY(activateForKeys(wb.window));
 
     // Page Down selects the next curve while curves are moved.
-    select(a);
+    selectWhole(a);
     wb->legendClickedGraph = a;
     wb->interaction()->currentMode = InteractionState::mCurveShift;
     QTest::keyClick(wb.window, Qt::Key_PageDown);
@@ -220,8 +208,8 @@ void TestKeyMap::keyHandler()
     QVERIFY(!a->selected());
 
     // Alt+M enables the merge button for exactly two selected curves.
-    select(a);
-    select(b);
+    selectWhole(a);
+    selectWhole(b);
     wb->ui->pushButton_curve_merge->setEnabled(false);
     QTest::keyClick(wb.window, Qt::Key_M, Qt::AltModifier);
     QVERIFY(wb->ui->pushButton_curve_merge->isEnabled());
@@ -243,8 +231,8 @@ void TestKeyMap::keyHandler()
     // '+' adds a vertical line at the spacing of the two selected ones.
     QCPGraph* l1 = wb->createReferenceLine(10.0);
     QCPGraph* l2 = wb->createReferenceLine(20.0);
-    select(l1);
-    select(l2);
+    selectWhole(l1);
+    selectWhole(l2);
     const int lines = graphNames(wb.window).size();
     QTest::keyClick(wb.window, Qt::Key_Plus);
     QCOMPARE(graphNames(wb.window).size(), lines + 1);
