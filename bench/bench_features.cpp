@@ -122,6 +122,7 @@ int main(int argc, char** argv)
     resetCurves();
     QCPGraph* curve = group[0];
     const double mean = window.getCurveAverage(curve, -1e20, 1e20);
+    const double peakThreshold = window.get_Al_threshold(curve, 0, 1e20);
     const double findersMs = medianMs(runs, [&]() {
         double total = 0.0;
         total += window.getCrossPoints_xList(curve, mean, 0, 1e20).size();
@@ -140,9 +141,20 @@ int main(int argc, char** argv)
             total += window.firstRightPoint_CurveDataIndex(curve, key);
         }
         total += window.getLowestValue(curve);
+        // The peak and first-counts finders.
+        total += window.getPeakPoints_AboveThreshold(curve, peakThreshold, 100).size();
+        total += window.getBottomPeakPoints_AboveThreshold(curve, peakThreshold, 100).size();
+        total += window.get_1stValueCounts_PointValue(curve);
+        total += window.get_1stValueCounts_CutPointIndex(curve, mean);
         sink = total;
     });
     std::printf("features.finders_100k_ms: %.3f ms\n", findersMs);
+    const double peaksMs = medianMs(runs, [&]() {
+        sink = window.getPeakPoints_AboveThreshold(curve, peakThreshold, 100).size() +
+               window.get_1stValueCounts_PointValue(curve) +
+               window.get_1stValueCounts_CutPointIndex(curve, mean);
+    });
+    std::printf("features.peaks_firstcounts_100k_ms: %.3f ms\n", peaksMs);
     const double crossMs = medianMs(runs, [&]() {
         sink = window.getCrossPoints_xList(curve, mean, 0, 1e20).size();
     });

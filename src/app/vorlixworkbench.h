@@ -688,6 +688,165 @@ public slots:
     QString doAverageHorizon_crossPointsAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
     QString doAverageHorizon_crossPointsAlign_byIn2(QCPGraph* srcCurve, QCPGraph* desCurve);
 
+    // Background and concentration (workbench_background.cpp): value-side
+    // corrections; the procedures answer "done" or their failure text.
+    double calculate_backgroundAverage(QCPGraph* graph, double startLine, double endLine);
+    double get_Ga_Tolerance(QCPGraph* Ga_Curve);
+    QCPGraph* apply_Formulation_to_adjust_C_Background(QCPGraph* curve, double factor,
+                                                       double constant, double boundaryLeft = 0,
+                                                       double boundaryRight = 1e20);
+    QCPGraph* apply_Formulation_to_adjust_C_Background(QCPGraph* curve, double factor,
+                                                       double constant,
+                                                       QList<double>* boundariesLeft,
+                                                       QList<double>* boundariesRight);
+    QString get_C_adjustment_factor_and_constant(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QString get_C_adjustment_factor_and_constant(QCPGraph* srcCurve, QCPGraph* desCurve,
+                                                 QString elementName);
+    QList<double>* get_C_adjustment_factor_and_constant();
+    QString do_adjust_C_background(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QString do_adjust_C_background(QCPGraph* srcCurve, QCPGraph* desCurve, QString elementName);
+    double get_O_background_average(QCPGraph* Curve_O);
+    QString do_adjust_O_background(QCPGraph* srcCurve_O);
+    QString do_adjust_VCSEL_concentration(QCPGraph* srcCurve, QCPGraph* desCurve);
+
+    // Thresholds, peaks and edges (workbench_peaks.cpp), on the Y1 axis's
+    // log mode. Point searches give the default point, iterator searches
+    // null, when they find nothing.
+    double get_threshold_by_peakValue(double peakValue, double slideDown = 0.4);
+    double get_In_Threshold(QCPGraph* In_Curve, double ratio = 0.66667);
+    double get_Al_threshold(QCPGraph* Al_Curve, double start = 0, double end = 4000);
+    double get_Threshold(QCPGraph* curve);
+    double get_1stValueCounts_PointValue(QCPGraph* graph);
+    int get_1stValueCounts_CutPointIndex(QCPGraph* graph, double threshold);
+    QList<QCPGraphData> getPeakPoints_AboveThreshold(QCPGraph* graph, double threshold,
+                                                     double gap_tolerance = 300);
+    void In_peakPoints_Comparison(QCPGraph* srcCurve, QList<QCPGraphData>* srcCurve_PeakPointsList,
+                                  QCPGraph* desCurve, QList<QCPGraphData>* desCurve_PeakPointsList);
+    void delete_In_TailNoisePeak(QCPGraph* curve, QList<QCPGraphData>* PeakPointsList);
+    QList<QCPGraphData> getBottomPeakPoints_AboveThreshold(QCPGraph* graph, double threshold,
+                                                           double gap_tolerance = 100);
+    QList<QCPGraphData> getPeakPoints(QCPGraph* graph, double boundaryLeft = -1e20,
+                                      double boundaryRight = 1e20, int iterationGap = 1,
+                                      QString peakType = QStringLiteral("pointUp"));
+    QList<QCPGraphData> getPeakPoints_localMinima(QCPGraph* graph, double tolerance);
+    QList<QCPGraphData> get_all_localMaxima(QCPGraph* curve);
+    QList<QCPGraphData> get_all_localMinima(QCPGraph* curve);
+    QCPGraphDataContainer::const_iterator search_localMinima_simple(QCPGraph* curve,
+                                                                    double startLine,
+                                                                    int direction = 1);
+    QCPGraphDataContainer::const_iterator search_localMinima(QCPGraph* curve, double startLine,
+                                                             int direction = 1);
+    QCPGraphData get_LocalHighPoint(QCPGraph* curve, double startPos = 0, double endPos = 1e10);
+    QCPGraphData get_Si_FirstLocalHigh(QCPGraph* Si_L_Curve, double startLine);
+    bool isCurve_below_Threshold(QCPGraph* curve, double threshold);
+    bool is_In_lastPeak_exist(QList<QCPGraphData> In_PeakPoints);
+    QCPGraphData getFallingEdgeBottonPoint(QCPGraph* graph, QCPGraphData startPoint,
+                                           double threshold);
+    QCPGraphData getRisingEdgeBottonPoint(QCPGraph* graph, QCPGraphData startPoint,
+                                          double threshold);
+    QCPGraphData getFallingEdgeTopPoint(QCPGraph* graph, QCPGraphData startPoint,
+                                        double threshold);
+    QCPGraphData getRisingEdgeTopPoint(QCPGraph* graph, QCPGraphData startPoint,
+                                       double threshold);
+    QCPGraphDataContainer::const_iterator get_EdgeTop(QCPGraph* curve, double pos);
+    QCPGraphDataContainer::const_iterator get_EdgeBottom(QCPGraph* curve, double pos);
+    // Asks for a new threshold while the list has no peak or 50 and more.
+    bool peakCountsChecking(QCPGraph* graph, QList<QCPGraphData>* peakList, double threshold,
+                            double gap);
+
+    // Peak-shape feature points (workbench_peaks.cpp)
+    double getCenter_of_threshold(QCPGraph* graph, double threshold, int peak_index = -1);
+    double getCenter_of_threshold(QCPGraph* graph, double threshold, QCPGraphData peakPoint);
+    QList<double> getBoundaryPos_of_threshold(QCPGraph* graph, double threshold,
+                                              int peak_index = -1);
+    double getCenter_of_HHW(QCPGraph* graph, double peakThreshold, int peak_index = 0,
+                            double peakGap = 300);
+    double getCenter_of_HHW_by_localMaxima(QCPGraph* curve, QCPGraphData peakPoint);
+    double getPotHoleCenter_FromRight(QCPGraph* graph);
+    QList<double> get_All_PotHoleCenter_FromLeft(QCPGraph* curve);
+    QCPGraphData getQW_BottomPoint(QCPGraph* graph, double high_threshold, double low_threshold);
+
+    // Silicon feature points (workbench_silicon.cpp)
+    double getHighestAverage(QCPGraph* graph, QCPGraphData highestPoint);
+    QMultiMap<double, QCPGraphData> collect_Curve_HighestPeak_Y_value(QCPGraph* curve);
+    double getHighestAverage_xPos(QCPGraph* curve);
+    bool Si_NeedSplit(QCPGraph* Si_Curve, double startLine);
+    double get_Si_Center_of_Peak(QCPGraph* Si_L_Curve, double startLine);
+    double get_Si_WallTopPos(QCPGraph* curve, double startPos = 0, double endPos = 1e10);
+    double get_Si_WallBottomPos(QCPGraph* curve, double startPos = 0, double endPos = 1e10);
+    int get_MQW_BottomPeakIndex(QCPGraphData Si_StartPoint,
+                                QList<QCPGraphData> MQW_BottomPeakPoints_List);
+    QCPGraphData get_Si_FirstLocalHigh_in_MQW(QList<QCPGraphData> Si_LocalMaxima_List,
+                                              QList<QCPGraphData> MQW_BottomPeakPoints_List);
+    int get_Si_FirstLocalHigh_Index_in_InN_MQW(QList<QCPGraphData> Si_LocalMaxima_List,
+                                               QList<QCPGraphData> InN_BottomPeakPoints_List);
+    // The indium frame of the silicon anchors: the last and first peaks.
+    double get_In_LastPeak(QString In_CurveName = QStringLiteral("In-4"));
+    QCPGraphData get_In_FirstPeakPoint(QCPGraph* In_Curve);
+    // Silicon anchors: combined lists (source half, destination half); an
+    // anchor that either curve lacks is left out on both. Null for a
+    // missing curve (and for Area1 and the group list without "In-4").
+    QList<double>* get_Si_Area1_AnchorIndices(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QList<double>* get_Si_Area2_AnchorIndices(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QList<double>* get_Si_Area2_AnchorIndices_OneAnchor_LocalMaxima(QCPGraph* srcCurve,
+                                                                     QCPGraph* desCurve);
+    QList<double>* get_Si_Area2_AnchorIndices_OneAnchor_HHW(QCPGraph* srcCurve,
+                                                            QCPGraph* desCurve);
+    QList<double>* get_Si_Area3_AnchorIndices(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QList<double>* get_Si_GroupAlign_Indices(QCPGraph* srcCurve, QCPGraph* desCurve);
+
+    // Anchor finders and the anchors collection (workbench_anchors.cpp).
+    // Index lists are new lists the caller owns; null stands for no result.
+    QList<double>* get_1_AnchorIndices(QCPGraph* curve, double peakPos);
+    QList<double>* get_2_AnchorIndices(QCPGraph* curve, double peakPos, double threshold);
+    QList<double>* get_3_AnchorIndices(QCPGraph* curve, double peakPos, double threshold);
+    QList<double>* get_4_AnchorIndices(QCPGraph* curve, double peakPos, double threshold);
+    QList<double>* get_touchPos_of_threshold(QCPGraph* curve, double threshold);
+    QList<double>* get_4_AnchorIndices_by_threshold(QCPGraph* curve, double threshold);
+    QList<double>* get_Al_AnchorIndices(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QList<double>* get_Al_AnchorIndices_by_threshold(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QList<double>* get_C_AnchorIndices(QCPGraph* srcCurve, QCPGraph* desCurve);
+    void equlalize_Src_Des_AnchorIndices_Length(QList<double>* src_Al_Curve_AnchorIndices_Collection,
+                                                QList<double>* des_Al_Curve_AnchorIndices_Collection);
+    QList<double>* get_src_AnchorIndices(QList<double>* src_des_AnchorIndices);
+    QList<double>* get_des_AnchorIndices(QList<double>* src_des_AnchorIndices);
+    QList<double>* get_des_AnchorIndices_by_Warping_Indices(QList<double>* src_AnchorIndices,
+                                                            QList<QPoint>* warpingPath_indices);
+    void push_to_AncohorsMap(QString src_Curve, QList<double>* src_Si_AnchorIndices,
+                             QString des_Curve, QList<double>* des_Si_AnchorIndices,
+                             QMap<double, QList<double>>* anchorsMap);
+    QMap<QString, QMap<double, double>> getAnchorsAlignHistory();
+    void setAnchorsAlignHistory(QMap<QString, QMap<double, double>> anchorsAlignHistory);
+    QList<QCPGraphData> get_Curve_CutPointsList(QCPGraph* curve);
+    double get_similarityScore(QCPGraph* curve1, QCPGraph* curve2);
+    void show_curveAnchors(QString curveName, QList<double>* AnchorIndices);
+    void debugVariable(QString description, QMap<double, QList<double>>* anchorsMap);
+
+    // Dynamic time warping (workbench_warping.cpp). The text tables are
+    // made for small inputs only; larger ones come back empty.
+    QVarLengthArray<QVarLengthArray<QString>>
+    retrieve_DynamicTimeWarping_BackTrackTable(QList<double> curve1, QList<double> curve2);
+    QVarLengthArray<QVarLengthArray<QString>>
+    retrieve_DynamicTimeWarping_BackTrackTable(QList<double> c1_x, QList<double> c1_y,
+                                               QList<double> c2_x, QList<double> c2_y);
+    QVarLengthArray<QVarLengthArray<QString>>
+    retrieve_DynamicTimeWarping_BackTrackTable(QList<QPointF>* c1, QList<QPointF>* c2);
+    QList<QPoint>
+    retrieve_WarpingPath_elements(QVarLengthArray<QVarLengthArray<QString>> backtrackArray);
+    // Empty for a missing curve or a pair above the warping cell limit.
+    QList<QPoint> get_warpingPath_Indices(QCPGraph* srcCurve, QCPGraph* desCurve);
+    double local_Cost_Measure(double signal_1, double signal_2);
+    double local_Cost_Measure(double s1_x, double s1_y, double s2_x, double s2_y);
+    double local_Cost_Measure(QPointF signal_1, QPointF signal_2);
+    QList<QList<double>*>* createMatrix(int n, int m, double initialValue);
+    QList<double> QCPDataMap_to_QList(QCPGraphDataContainer* qcpData);
+    QList<double> QCPDataMap_to_QList_with_point_xy_info(QCPGraphDataContainer* qcpData);
+    QList<QPointF>* QCPDataMap_to_QPointFList(QCPGraphDataContainer* qcpData);
+    QList<double> get_foreHalf_QList(QList<double> dataList);
+    QList<double> get_backHalf_QList(QList<double> dataList);
+    QList<double> wrapingPath_to_srcAnchorIndices(QList<QPoint> warpingPath_index);
+    QList<double> wrapingPath_to_desAnchorIndices(QList<QPoint> warpingPath_index);
+
     // The auto-process step executor (workbench_steps.cpp)
     void doManipulateExecute(int manipulate_id, int autoProcess_id, QStringList manipulateDetail);
     bool misMatch_checking(QString srcName, QString processName, QString desName);
@@ -1077,7 +1236,6 @@ public:
     AxisInputResult showdoubleDialog(QWidget* parent, QString Ylabel, double ymin, double ymax);
     bool isConvertingToTsl = false;
     QString labelYPos = QStringLiteral("0.8");
-    double yAxis2CurveThreshold = 1e13;
     QColor referenceLineColorY2 = QColor(0, 170, 0);
     // Runs the program's own modal dialogs (the sheet chooser, the range
     // dialog); tests replace it to answer them without blocking.

@@ -11,18 +11,6 @@
 #include "arrows/arrowstore.h"
 #include "arrows/mqwanchorpairing.h"
 
-// (least form) The anchors come from the peak finders; until they land no
-// MQW arrow has anchors, so MQW pairs add nothing.
-QList<double> VorlixWorkbench::getMQWAnchors(ArrowData* arrowData, int isStartArrowData)
-{
-    qDebug() << "QList<double> VorlixWorkbench::getMQWAnchors(ArrowData* arrowData, int "
-                "isStartArrowData) { START";
-    if (arrowData)
-        qDebug().noquote() << "startCurveName:" << arrowData->getStartCurveName()
-                           << "endCurveName:" << arrowData->getEndCurveName() << isStartArrowData;
-    return {};
-}
-
 QList<QList<double>> VorlixWorkbench::getMQWArrowItems_anchors(QList<ArrowData*>* MQWArrowList)
 {
     const ArrowList& single = arrows()->singleActionArrowList;

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QJsonObject>
 
+#include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "chart/curveremovaltext.h"
@@ -61,10 +62,9 @@ void CurveRemoval::removeCurve(QCPGraph* curve)
     // The copy kept for math mode would outlive its curve.
     w->orgDataMap.remove(curve);
     w->removeGraphFromCustomPlot(curve);
-    if (w->userCharacter == cCustomer && w->offsetCurveManager) {
-        // (least form) The offset curves of the removed curve go once offset
-        // curves are kept by the manager.
-    }
+    // Its offset curve goes with it, with the other part and the start line.
+    if (w->userCharacter == cCustomer && w->offsetCurveManager)
+        w->offsetCurveManager->removeOffsetCurve(name);
     dropFromDoseLabel(name);
     dropFromStatisticsLabel(name);
 }
@@ -150,9 +150,8 @@ void CurveRemoval::removeAll()
     if (QCPGraph* selectedLine = w->isReferenceLineSelected())
         w->legendClickedGraph = selectedLine;
     if (w->userCharacter == cCustomer) {
-        if (w->offsetCurveManager) {
-            // (least form) All offset curves go once the manager keeps them.
-        }
+        if (w->offsetCurveManager)
+            w->offsetCurveManager->removeAllOffsetCurves();
         if (w->getLegendCurveCount() == 0)
             w->openTimes = 0;
     }

@@ -40,4 +40,7 @@ struct AlignmentTuning
     double C_adjustment_constant = 0.0;
     // First row and column of the warping cost matrix.
     double warpingStartValue = std::numeric_limits<double>::infinity();
+    // The largest warping table (cells) built; larger pairs of curves are
+    // refused rather than taking the memory of their product.
+    double warpingCellLimit = 2e8;
 };

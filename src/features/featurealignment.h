@@ -19,11 +19,15 @@ public:
 
     AlignmentTuning tuning;
 
-    // (least form) The anchors collection: by the source anchor's depth, the
-    // source curve's chart index, the source point index, the destination
-    // curve's chart index and the destination point index. It lives across
-    // steps until "anchors align" or clear_AnchorsCollection empties it.
+    // The anchors collection: by the source anchor's depth, the source
+    // curve's chart index, the source point index, the destination curve's
+    // chart index and the destination point index. It lives across steps
+    // until "anchors align" or clear_AnchorsCollection empties it. Held by
+    // value, so an entry replaced at an equal depth needs no releasing.
     QMap<double, QList<double>> anchorsCollection;
+    // Per curve name, the key-value pairs the anchors-align rework window
+    // records; written to the anchors-align history file.
+    QMap<QString, QMap<double, double>> anchorsAlignHistory;
 
     StepExecutor& executor() { return m_executor; }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+
+#include "numerics/numericpoint.h"
 #include "plot/chartwidget.h"
 
 // Small point helpers shared by the main window's feature-point slots.
@@ -42,4 +45,14 @@ inline int graphIndexOf(const QCPGraph* graph, QCPGraphDataContainer::const_iter
     const auto begin = graph->data()->constBegin();
     const auto end = graph->data()->constEnd();
     return (i >= begin && i < end) ? int(i - begin) : -1;
+}
+
+// Keys and values of chart points, for the core's point arithmetic.
+inline NumericPoints numericPointsOf(const QList<QCPGraphData>& points)
+{
+    NumericPoints out;
+    out.reserve(points.size());
+    for (const QCPGraphData& p : points)
+        out.append({p.key, p.value});
+    return out;
 }

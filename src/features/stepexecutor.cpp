@@ -2,10 +2,15 @@
 
 #include <QDebug>
 #include <QObject>
+#include <memory>
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "features/anchorfinders.h"
+#include "features/dynamictimewarping.h"
 #include "features/featurealignment.h"
+#include "features/graphpoints.h"
+#include "plot/graphdata.h"
 
 namespace {
 // Switches the undo pause on for one step and, when the step ends however
@@ -187,20 +192,16 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         // do_checkRelationship(src, des) twice; the second result.
         return notBuiltYet(step);
     case StepProcesses::AdjustOBackground:
-        // do_adjust_O_background(src)
-        return notBuiltYet(step);
+        return m_wb.do_adjust_O_background(src);
     case StepProcesses::AdjustCBackground:
-        // do_adjust_C_background(src, des)
-        return notBuiltYet(step);
+        return m_wb.do_adjust_C_background(src, des);
     case StepProcesses::AdjustElementBackground:
         // The process has a rework window of its own; nothing runs here.
         return std::nullopt;
     case StepProcesses::AdjustVcselConcentration:
-        // do_adjust_VCSEL_concentration(src, des)
-        return notBuiltYet(step);
+        return m_wb.do_adjust_VCSEL_concentration(src, des);
     case StepProcesses::GetCAdjustFactorAndConstant:
-        // get_C_adjustment_factor_and_constant(src, des)
-        return notBuiltYet(step);
+        return m_wb.get_C_adjustment_factor_and_constant(src, des);
     case StepProcesses::AllToOneAtomicUnitAlign:
         // do_All_to_One_AtomicUnitAlign(src, des)
         return notBuiltYet(step);
@@ -209,19 +210,21 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         return notBuiltYet(step);
 
     case StepProcesses::CollectSiArea1Anchors:
+        return collectAnchors(step, m_wb.get_Si_Area1_AnchorIndices(src, des));
     case StepProcesses::CollectSiArea2AnchorsPeakValue:
+        return collectAnchors(step, m_wb.get_Si_Area2_AnchorIndices_OneAnchor_LocalMaxima(src, des));
     case StepProcesses::CollectSiArea2AnchorsHhw:
+        return collectAnchors(step, m_wb.get_Si_Area2_AnchorIndices_OneAnchor_HHW(src, des));
     case StepProcesses::CollectSiArea2AnchorsTwo:
+        return collectAnchors(step, m_wb.get_Si_Area2_AnchorIndices(src, des));
     case StepProcesses::CollectAlAnchors:
+        return collectAnchors(step, m_wb.get_Al_AnchorIndices(src, des));
     case StepProcesses::CollectCAnchors:
-        // The row's finder, split into source and destination indices and
-        // pushed to the anchors collection; "done".
-        return notBuiltYet(step);
+        return collectAnchors(step, m_wb.get_C_AnchorIndices(src, des));
     case StepProcesses::CollectSiArea3Anchors:
+        return collectWarpedAnchors(step, true);
     case StepProcesses::CollectAlAnchorsByThreshold:
-        // Warped anchor collection (narrowed for Si Area3; no reply for a
-        // warping path of at most one pair for Al by threshold); "done".
-        return notBuiltYet(step);
+        return collectWarpedAnchors(step, false);
     case StepProcesses::AnchorsAlign: {
         // do_AnchorsAlign(anchors collection): "done" when it is, else no
         // reply. The collection is used up whatever the result.
@@ -252,4 +255,77 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         return notBuiltYet(step);
     }
     return std::nullopt;
+}
+
+// --- Anchor collection ---
+
+std::optional<QString> StepExecutor::collectAnchors(const Step& step, QList<double>* combined)
+{
+    const std::unique_ptr<QList<double>> owned(combined);
+    // A finder without a result, or one that found nothing, stores nothing:
+    // "anchors align" would otherwise run on anchors that are not there.
+    if (!combined || combined->size() < 2)
+        return StepProcesses::noAnchorsReply(step.id, step.processName);
+    const AnchorFinders::Indices srcIndices = AnchorFinders::sourceHalf(*combined);
+    const AnchorFinders::Indices desIndices = AnchorFinders::destinationHalf(*combined);
+    AnchorFinders::push(m_features.anchorsCollection, m_wb.get_Curve_index(step.srcName),
+                        curveView(step.src), srcIndices, m_wb.get_Curve_index(step.desName),
+                        desIndices);
+    return QStringLiteral("done");
+}
+
+std::optional<QString> StepExecutor::collectWarpedAnchors(const Step& step, bool siliconArea3)
+{
+    QCPGraph* const src = step.src;
+    QCPGraph* const des = step.des;
+    if (!graphHoldsPoints(src) || !graphHoldsPoints(des))
+        return StepProcesses::noAnchorsReply(step.id, step.processName);
+    const bool xLog = m_wb.isXlogMode(), yLog = m_wb.isYlogMode();
+    const CurveView srcView = curveView(src, xLog, yLog);
+    const CurveView desView = curveView(des, xLog, yLog);
+    const DynamicTimeWarping::Path path =
+        DynamicTimeWarping::warp(srcView, desView, m_features.tuning.warpingCellLimit);
+    if (path.status == DynamicTimeWarping::Path::Refused)
+        return StepProcesses::warpRefusedReply(step.id, step.processName, srcView.count(),
+                                               desView.count(), m_features.tuning.warpingCellLimit);
+    if (path.status != DynamicTimeWarping::Path::Done)
+        return StepProcesses::warpBrokenReply(step.id, step.processName);
+    if (!siliconArea3 && path.pairs.size() <= 1)
+        return std::nullopt;
+
+    const std::unique_ptr<QList<double>> combined(siliconArea3
+                                                      ? m_wb.get_Si_Area3_AnchorIndices(src, des)
+                                                      : m_wb.get_Al_AnchorIndices_by_threshold(src, des));
+    if (!combined)
+        return StepProcesses::noAnchorsReply(step.id, step.processName);
+    AnchorFinders::Indices srcIndices = AnchorFinders::sourceHalf(*combined);
+
+    if (siliconArea3) {
+        // Both ends move inwards, so the anchors sit on the wall, not at its corners.
+        if (srcIndices.size() < 2)
+            return StepProcesses::noAnchorsReply(step.id, step.processName);
+        const int n = srcView.count();
+        const int k = n > m_features.tuning.SiWall_param2   ? 6
+                      : n > m_features.tuning.SiWall_param1 ? 4
+                                                            : 1;
+        srcIndices[0] += k;
+        srcIndices[1] = srcIndices.last() - k;
+    }
+    AnchorFinders::Indices desIndices =
+        AnchorFinders::destinationByWarping(srcIndices, path.pairs);
+
+    // The curve that ends first ties its last point to the point of the
+    // other that lies first at or right of it.
+    const double srcLastKey = srcView.key(srcView.count() - 1);
+    const double desLastKey = desView.key(desView.count() - 1);
+    if (desLastKey >= srcLastKey) {
+        srcIndices.append(srcView.count() - 1);
+        desIndices.append(m_wb.firstRightPoint_CurveDataIndex(des, srcLastKey));
+    } else {
+        desIndices.append(desView.count() - 1);
+        srcIndices.append(m_wb.firstRightPoint_CurveDataIndex(src, desLastKey));
+    }
+    AnchorFinders::push(m_features.anchorsCollection, m_wb.get_Curve_index(step.srcName), srcView,
+                        srcIndices, m_wb.get_Curve_index(step.desName), desIndices);
+    return QStringLiteral("done");
 }

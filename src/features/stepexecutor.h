@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -49,6 +50,13 @@ private:
     // The procedure's reply; none for the rows and cases that send no reply.
     std::optional<QString> dispatch(StepProcesses::Process process, const Step& step);
     std::optional<QString> notBuiltYet(const Step& step) const;
+    // Splits a finder's combined list into the two curves' anchors and adds
+    // them to the anchors collection; the list is taken over.
+    std::optional<QString> collectAnchors(const Step& step, QList<double>* combined);
+    // The same with the destination's anchors carried over from the
+    // source's along the warping path of the two curves (narrowed for the
+    // silicon Area3 step), closed by an anchor pair at the end that comes first.
+    std::optional<QString> collectWarpedAnchors(const Step& step, bool siliconArea3);
     void reply(const Step& step, const QString& text);
 
     VorlixWorkbench& m_wb;

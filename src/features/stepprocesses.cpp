@@ -97,6 +97,28 @@ QString StepProcesses::curvesMissingReply(int manipulateId, const QString& proce
            processName + QStringLiteral(" needs both srcCurve and desCurve");
 }
 
+QString StepProcesses::noAnchorsReply(int manipulateId, const QString& processName)
+{
+    return QStringLiteral("fail__") + QString::number(manipulateId) + QLatin1Char(' ') +
+           processName + QStringLiteral(" found no anchors");
+}
+
+QString StepProcesses::warpRefusedReply(int manipulateId, const QString& processName,
+                                        int srcPoints, int desPoints, double cellLimit)
+{
+    return QStringLiteral("fail__") + QString::number(manipulateId) + QLatin1Char(' ') +
+           processName + QStringLiteral(" cannot warp ") + QString::number(srcPoints) +
+           QStringLiteral(" by ") + QString::number(desPoints) +
+           QStringLiteral(" points, more than ") + QString::number(cellLimit, 'g', 6) +
+           QStringLiteral(" cells");
+}
+
+QString StepProcesses::warpBrokenReply(int manipulateId, const QString& processName)
+{
+    return QStringLiteral("fail__") + QString::number(manipulateId) + QLatin1Char(' ') +
+           processName + QStringLiteral(" warping path does not reach the curves' starts");
+}
+
 QString StepProcesses::notBuiltYetReply(int manipulateId, const QString& processName)
 {
     return QStringLiteral("fail__") + QString::number(manipulateId) + QLatin1Char(' ') +

@@ -74,6 +74,13 @@ public:
     static QString mismatchReply(int manipulateId, const QString& srcName);
     // The answer of a process that needs both curves when one is missing.
     static QString curvesMissingReply(int manipulateId, const QString& processName);
+    // The answers of the anchor-collecting steps that store nothing: no
+    // anchors found, a pair of curves above the warping cell limit, or a
+    // warping path that does not reach the curves' starts.
+    static QString noAnchorsReply(int manipulateId, const QString& processName);
+    static QString warpRefusedReply(int manipulateId, const QString& processName, int srcPoints,
+                                    int desPoints, double cellLimit);
+    static QString warpBrokenReply(int manipulateId, const QString& processName);
     // The answer of a process whose procedure is not built yet.
     static QString notBuiltYetReply(int manipulateId, const QString& processName);
 

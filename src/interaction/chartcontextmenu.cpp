@@ -1,10 +1,10 @@
 #include "interaction/chartcontextmenu.h"
 
 #include <QDebug>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
@@ -109,35 +109,6 @@ const QStringList kCustomerHiddenCurveEntries = {QStringLiteral("Clone"),  QStri
 const QStringList kCustomerHiddenMenus = {QStringLiteral("Movement"), QStringLiteral("Group"),
                                           QStringLiteral("Actions")};
 
-// Waits on the chart for the right button's release, shows the menu there
-// and goes.
-class RightReleaseWaiter : public QObject
-{
-public:
-    RightReleaseWaiter(QWidget* chart, std::function<void(QPoint)> show)
-        : QObject(chart), m_show(std::move(show))
-    {
-        chart->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-            const QPoint pos = static_cast<QMouseEvent*>(event)->pos();
-            // After the chart's own release handling, which ends a magnify drag.
-            QMetaObject::invokeMethod(
-                parent(), [show = m_show, pos] { show(pos); }, Qt::QueuedConnection);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void(QPoint)> m_show;
-};
-
 // Shown as it stands: an "&" of a curve name is no shortcut mark.
 QString menuText(QString text)
 {
@@ -149,20 +120,12 @@ QString menuText(QString text)
 void ChartContextMenu::request(QPoint pos)
 {
     qDebug() << "void VorlixWorkbench::contextMenuRequest(QPoint pos){ START";
-    if (QGuiApplication::mouseButtons() & Qt::RightButton) {
-        VorlixWorkbench* window = w;
-        new RightReleaseWaiter(w->ui->customPlot, [window](QPoint at) { ChartContextMenu(window).show(at); });
-        return;
-    }
-    show(pos);
-}
-
-void ChartContextMenu::show(QPoint pos)
-{
     TessalinePlot* plot = w->ui->customPlot;
     plot->setFocus();
-    const QPoint press = w->interaction()->lastMousePixel;
-    if (std::abs(press.x() - pos.x()) + std::abs(press.y() - pos.y()) > dragThreshold)
+    // The chart holds the request until the right button's release; a
+    // button that moved from its press magnified and opens no menu.
+    const std::optional<QPoint> pressed = std::exchange(w->interaction()->rightPressPixel, std::nullopt);
+    if (pressed && (pos - *pressed).manhattanLength() > dragThreshold)
         return;
     QMenu* menu = nullptr;
     try {

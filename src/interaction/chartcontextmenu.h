@@ -14,9 +14,8 @@ class ChartContextMenu
 public:
     explicit ChartContextMenu(VorlixWorkbench* window) : w(window) {}
 
-    // The chart's request at pos (chart pixels). While the right button is
-    // still down (window systems that ask on the press), the menu waits for
-    // the release, so that a right drag, which magnifies, shows none.
+    // The chart's request at pos (chart pixels), which the chart sends at
+    // the right button's release: after a right drag, which magnifies, none.
     void request(QPoint pos);
 
     // Builds the menu for the chart as it is, parented to the window and
@@ -28,7 +27,6 @@ public:
     static constexpr int dragThreshold = 5;
 
 private:
-    void show(QPoint pos);
     void addEntry(QMenu* menu, const QString& text, const char* slot);
     void addCurveTree(QMenu* menu, const QString& curveName);
 

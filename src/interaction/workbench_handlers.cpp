@@ -9,6 +9,8 @@
 #include <QDebug>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+#include <utility>
 
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetmanagerwindow.h"
@@ -171,6 +173,15 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
         curves.append(dragCurve(plot, graph, 0, w.isReferenceLine(graph->name())));
     }
 
+    // The moved points are made before the companions hear of the step: an
+    // offset curve rebuilds its parts there, which frees the points the
+    // step reads. Curves a companion took off the chart are not written.
+    DragStep::Outcome<QCPGraphData> outcome;
+    if (!moving.isEmpty())
+        outcome = DragStep::run(DragStep::Shift, DragStep::shiftFactors(raw, scales), curves,
+                                w.referenceLines()->antiNegtiveMode());
+    const QVector<QPointer<QCPGraph>> guarded(moving.cbegin(), moving.cend());
+
     // Labels follow the totals since the press, so they end where the mouse
     // says, whatever the curves met on the way.
     const DragStep::Factors totals = DragStep::shiftFactors(
@@ -179,8 +190,16 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
 
     if (moving.isEmpty())
         return false;
-    applyDragOutcome(moving, DragStep::run(DragStep::Shift, DragStep::shiftFactors(raw, scales),
-                                           curves, w.referenceLines()->antiNegtiveMode()));
+    for (int i = guarded.size() - 1; i >= 0; --i) {
+        if (guarded.at(i))
+            continue;
+        moving.removeAt(i);
+        if (!outcome.refused) {
+            outcome.points.removeAt(i);
+            outcome.ordered.removeAt(i);
+        }
+    }
+    applyDragOutcome(moving, std::move(outcome));
     return true;
 }
 
@@ -305,6 +324,8 @@ void VorlixWorkbench::mousePress(QMouseEvent* event)
     s->pressMouse = s->lastMouse;
     s->mousePressed = true;
     s->dragStepCount = 0;
+    if (event->button() == Qt::RightButton)
+        s->rightPressPixel = s->lastMousePixel;
     qDebug() << "lastMouse_X: " << s->lastMouse.x;
     qDebug() << "lastMouse_Y: " << s->lastMouse.y1;
     if (s->currentMode == InteractionState::mCurveShift || s->currentMode == InteractionState::mCurveMagnify) {
@@ -372,4 +393,5 @@ void VorlixWorkbench::mouseRelease(QMouseEvent* event)
 void VorlixWorkbench::contextMenuRequest(QPoint pos)
 {
     ChartContextMenu(this).request(pos);
+}
 }

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "interaction/interactionstate.h"
@@ -51,6 +52,7 @@ private slots:
     void nothingDanglesAfterRemoval();
     void hiddenCurvesGoBeforeAnExport();
     void removeAllKeepsTheAntiNegativeBand();
+    void offsetCurvesGoWithTheirCurves();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -297,6 +299,25 @@ void TestCurveRemoval::removeAllKeepsTheAntiNegativeBand()
     QVERIFY(curveNames(wb.window).isEmpty());
     QVERIFY(wb->ui->actionAnti_Negtive_mode->isChecked());
     QVERIFY(wb->findGraph(QStringLiteral("`Anti-Negtive Line: Up")));
+}
+
+void TestCurveRemoval::offsetCurvesGoWithTheirCurves()
+{
+    TestWorkbench wb(cCustomer);
+    QCPGraph* a = curve(wb.window, QStringLiteral("A-1"));
+    QCPGraph* b = curve(wb.window, QStringLiteral("B-1"));
+    curve(wb.window, QStringLiteral("C-1"));
+    wb->addOpenedCurves_to_offsetCurveManager({a, b, wb->findGraph(QStringLiteral("C-1"))},
+                                              {"run-1.txt", "run-1.txt", "run-1.txt"});
+    OffsetCurveManager* offsets = wb->offsetCurveManager;
+    QCOMPARE(offsets->getNumber_of_offsetCurves(), 3);
+    selectWhole(a);
+    wb->removeSelectedGraph();
+    QCOMPARE(offsets->getNumber_of_offsetCurves(), 2);
+    QVERIFY(!offsets->getOffsetCurve(QStringLiteral("A-1")));
+    QVERIFY(offsets->getOffsetCurve(QStringLiteral("B-1")));
+    wb->on_actionRemove_ALL_triggered();
+    QCOMPARE(offsets->getNumber_of_offsetCurves(), 0);
 }
 
 QTEST_MAIN(TestCurveRemoval)

@@ -532,8 +532,6 @@ void TestSelection::contextMenu()
     if (selection == QLatin1String("line"))
         wb()->setCurveSelected(line, true);
     wb()->legendClickedGraph = si;
-    // The right button went down where the menu is asked for.
-    wb()->interaction()->lastMousePixel = QPoint(10, 10);
 
     wb()->contextMenuRequest(QPoint(10, 10));
 

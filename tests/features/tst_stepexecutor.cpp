@@ -354,7 +354,7 @@ void TestStepExecutor::rowsNotBuiltYetSayIt_data()
     QTest::addColumn<QString>("process");
     QTest::newRow("peak align on Al") << "Al-1" << "peak align";
     QTest::newRow("grouped align") << "Al-1" << "grouped align";
-    QTest::newRow("collect Al anchors") << "Al-1" << "collect Al anchors";
+    QTest::newRow("group normalize") << "Al-1" << "group normalize";
 }
 
 void TestStepExecutor::rowsNotBuiltYetSayIt()

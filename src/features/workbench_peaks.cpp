@@ -1,0 +1,384 @@
+// Thresholds, peaks, edges and peak shapes of the main window: the
+// chart-facing forms of PeakFinders and PeakShape, on the Y1 axis's log mode.
+#include "app/vorlixworkbench.h"
+
+#include <QDebug>
+#include <cmath>
+#include <limits>
+
+#include "features/featurealignment.h"
+#include "features/graphpoints.h"
+#include "features/peakcountcheck.h"
+#include "features/peakshape.h"
+#include "plot/graphdata.h"
+
+namespace {
+// The points of found indices, in their order.
+QList<QCPGraphData> peakGraphPoints(const QCPGraph* graph, const QVector<int>& indices)
+{
+    QList<QCPGraphData> points;
+    points.reserve(indices.size());
+    for (int i : indices)
+        points.append(graphPointOrDefault(graph, i));
+    return points;
+}
+
+
+QList<QCPGraphData> peakPointsFrom(const NumericPoints& points)
+{
+    QList<QCPGraphData> out;
+    out.reserve(points.size());
+    for (const NumericPoint& p : points)
+        out.append(QCPGraphData(p.key, p.value));
+    return out;
+}
+
+// The iterator of a found index; null for none.
+QCPGraphDataContainer::const_iterator peakIteratorAt(const QCPGraph* graph, int index)
+{
+    if (!graph || index < 0 || index >= graph->data()->size())
+        return nullptr;
+    return graph->data()->constBegin() + index;
+}
+} // namespace
+
+// --- Thresholds ---
+
+double VorlixWorkbench::get_threshold_by_peakValue(double peakValue, double slideDown)
+{
+    return PeakFinders::thresholdByPeakValue(peakValue, slideDown, isYlogMode());
+}
+
+double VorlixWorkbench::get_In_Threshold(QCPGraph* In_Curve, double ratio)
+{
+    // The ratio does not lower the threshold (kept for the callers that pass one).
+    Q_UNUSED(ratio);
+    if (!graphHoldsPoints(In_Curve))
+        return -1;
+    return PeakFinders(featureAlignment().tuning)
+        .inThreshold(curveView(In_Curve, isXlogMode(), isYlogMode()), In_Curve->name());
+}
+
+double VorlixWorkbench::get_Al_threshold(QCPGraph* Al_Curve, double start, double end)
+{
+    if (!graphHoldsPoints(Al_Curve))
+        return -1;
+    return PeakFinders(featureAlignment().tuning)
+        .alThreshold(curveView(Al_Curve, isXlogMode(), isYlogMode()), start, end);
+}
+
+double VorlixWorkbench::get_Threshold(QCPGraph* curve)
+{
+    if (!graphHoldsPoints(curve))
+        return -1;
+    return PeakFinders(featureAlignment().tuning)
+        .threshold(curveView(curve, isXlogMode(), isYlogMode()), curve->name());
+}
+
+double VorlixWorkbench::get_1stValueCounts_PointValue(QCPGraph* graph)
+{
+    if (!graph)
+        return -1;
+    return PeakFinders::firstCountsLevel(curveView(graph));
+}
+
+int VorlixWorkbench::get_1stValueCounts_CutPointIndex(QCPGraph* graph, double threshold)
+{
+    if (!graph)
+        return -1;
+    return PeakFinders::cutPointIndex(curveView(graph), threshold);
+}
+
+// --- Peaks ---
+
+QList<QCPGraphData> VorlixWorkbench::getPeakPoints_AboveThreshold(QCPGraph* graph,
+                                                                  double threshold,
+                                                                  double gap_tolerance)
+{
+    if (!graph)
+        return {};
+    return peakGraphPoints(graph, PeakFinders(featureAlignment().tuning)
+                                      .peaksAboveThreshold(curveView(graph, isXlogMode(),
+                                                                     isYlogMode()),
+                                                           graph->name(), threshold,
+                                                           gap_tolerance));
+}
+
+void VorlixWorkbench::In_peakPoints_Comparison(QCPGraph* srcCurve,
+                                               QList<QCPGraphData>* srcCurve_PeakPointsList,
+                                               QCPGraph* desCurve,
+                                               QList<QCPGraphData>* desCurve_PeakPointsList)
+{
+    Q_UNUSED(desCurve);
+    if (!srcCurve || !srcCurve_PeakPointsList || !desCurve_PeakPointsList)
+        return;
+    NumericPoints peaks = numericPointsOf(*srcCurve_PeakPointsList);
+    PeakFinders(featureAlignment().tuning)
+        .inPeakComparison(curveView(srcCurve, isXlogMode(), isYlogMode()), srcCurve->name(), peaks,
+                          desCurve_PeakPointsList->size());
+    *srcCurve_PeakPointsList = peakPointsFrom(peaks);
+}
+
+void VorlixWorkbench::delete_In_TailNoisePeak(QCPGraph* curve, QList<QCPGraphData>* PeakPointsList)
+{
+    if (!curve || !PeakPointsList)
+        return;
+    NumericPoints peaks = numericPointsOf(*PeakPointsList);
+    PeakFinders::deleteTailNoisePeaks(curveView(curve), peaks);
+    *PeakPointsList = peakPointsFrom(peaks);
+}
+
+QList<QCPGraphData> VorlixWorkbench::getBottomPeakPoints_AboveThreshold(QCPGraph* graph,
+                                                                        double threshold,
+                                                                        double gap_tolerance)
+{
+    if (!graph)
+        return {};
+    return peakGraphPoints(
+        graph, PeakFinders::bottomPeaksAboveThreshold(curveView(graph), threshold, gap_tolerance));
+}
+
+QList<QCPGraphData> VorlixWorkbench::getPeakPoints(QCPGraph* graph, double boundaryLeft,
+                                                   double boundaryRight, int iterationGap,
+                                                   QString peakType)
+{
+    if (!graph)
+        return {};
+    return peakGraphPoints(graph, PeakFinders::windowedPeaks(curveView(graph), boundaryLeft,
+                                                             boundaryRight, iterationGap,
+                                                             peakType));
+}
+
+QList<QCPGraphData> VorlixWorkbench::getPeakPoints_localMinima(QCPGraph* graph, double tolerance)
+{
+    if (!graph)
+        return {};
+    return peakGraphPoints(graph, PeakFinders::valleysWithTolerance(curveView(graph), tolerance));
+}
+
+QList<QCPGraphData> VorlixWorkbench::get_all_localMaxima(QCPGraph* curve)
+{
+    if (!curve)
+        return {};
+    return peakGraphPoints(curve, PeakFinders::localMaxima(curveView(curve)));
+}
+
+QList<QCPGraphData> VorlixWorkbench::get_all_localMinima(QCPGraph* curve)
+{
+    if (!curve)
+        return {};
+    return peakGraphPoints(curve, PeakFinders::localMinima(curveView(curve)));
+}
+
+QCPGraphDataContainer::const_iterator
+VorlixWorkbench::search_localMinima_simple(QCPGraph* curve, double startLine, int direction)
+{
+    if (!curve)
+        return nullptr;
+    return peakIteratorAt(curve,
+                          PeakFinders::searchLocalMinimumSimple(curveView(curve), startLine,
+                                                                direction));
+}
+
+QCPGraphDataContainer::const_iterator VorlixWorkbench::search_localMinima(QCPGraph* curve,
+                                                                          double startLine,
+                                                                          int direction)
+{
+    if (!curve)
+        return nullptr;
+    return peakIteratorAt(
+        curve, PeakFinders::searchLocalMinimum(curveView(curve), startLine, direction));
+}
+
+QCPGraphData VorlixWorkbench::get_LocalHighPoint(QCPGraph* curve, double startPos, double endPos)
+{
+    if (!curve)
+        return defaultFeaturePoint();
+    return graphPointOrDefault(curve,
+                               PeakFinders::localHighPoint(curveView(curve), startPos, endPos));
+}
+
+QCPGraphData VorlixWorkbench::get_Si_FirstLocalHigh(QCPGraph* Si_L_Curve, double startLine)
+{
+    if (!Si_L_Curve)
+        return defaultFeaturePoint();
+    return graphPointOrDefault(Si_L_Curve,
+                               PeakFinders::siFirstLocalHigh(curveView(Si_L_Curve), startLine));
+}
+
+bool VorlixWorkbench::isCurve_below_Threshold(QCPGraph* curve, double threshold)
+{
+    if (!graphHoldsPoints(curve))
+        return false;
+    const QCPGraphData lowest = getLowestPoint(curve);
+    qDebug() << "curve name: " << curve->name();
+    if (PeakFinders::isBelowThreshold(curveView(curve), threshold)) {
+        qDebug() << "below " << threshold << " at x: " << lowest.key;
+        return true;
+    }
+    qDebug() << "no point below 2.5e16";
+    return false;
+}
+
+bool VorlixWorkbench::is_In_lastPeak_exist(QList<QCPGraphData> In_PeakPoints)
+{
+    const int n = In_PeakPoints.size();
+    if (n >= 5)
+        debugVariable(QStringLiteral("(back_gap - fore_gap)"),
+                      std::abs(In_PeakPoints[n - 1].key - In_PeakPoints[n - 2].key) -
+                          std::abs(In_PeakPoints[3].key - In_PeakPoints[4].key));
+    return true;
+}
+
+// --- Edges ---
+
+QCPGraphData VorlixWorkbench::getFallingEdgeBottonPoint(QCPGraph* graph, QCPGraphData startPoint,
+                                                        double threshold)
+{
+    if (!graphHoldsPoints(graph))
+        return defaultFeaturePoint();
+    return graphPointOrDefault(
+        graph, PeakFinders::fallingEdgeBottom(curveView(graph), startPoint.key, threshold));
+}
+
+QCPGraphData VorlixWorkbench::getRisingEdgeBottonPoint(QCPGraph* graph, QCPGraphData startPoint,
+                                                       double threshold)
+{
+    if (!graphHoldsPoints(graph))
+        return defaultFeaturePoint();
+    return graphPointOrDefault(
+        graph, PeakFinders::risingEdgeBottom(curveView(graph), startPoint.key, threshold));
+}
+
+QCPGraphData VorlixWorkbench::getFallingEdgeTopPoint(QCPGraph* graph, QCPGraphData startPoint,
+                                                     double threshold)
+{
+    if (!graphHoldsPoints(graph))
+        return defaultFeaturePoint();
+    return graphPointOrDefault(
+        graph, PeakFinders::fallingEdgeTop(curveView(graph), startPoint.key, threshold));
+}
+
+QCPGraphData VorlixWorkbench::getRisingEdgeTopPoint(QCPGraph* graph, QCPGraphData startPoint,
+                                                    double threshold)
+{
+    if (!graphHoldsPoints(graph))
+        return defaultFeaturePoint();
+    return graphPointOrDefault(
+        graph, PeakFinders::risingEdgeTop(curveView(graph), startPoint.key, threshold));
+}
+
+QCPGraphDataContainer::const_iterator VorlixWorkbench::get_EdgeTop(QCPGraph* curve, double pos)
+{
+    if (!curve)
+        return nullptr;
+    return peakIteratorAt(curve,
+                          PeakFinders::edgeTop(curveView(curve, isXlogMode(), isYlogMode()), pos));
+}
+
+QCPGraphDataContainer::const_iterator VorlixWorkbench::get_EdgeBottom(QCPGraph* curve, double pos)
+{
+    if (!curve)
+        return nullptr;
+    return peakIteratorAt(
+        curve, PeakFinders::edgeBottom(curveView(curve, isXlogMode(), isYlogMode()), pos));
+}
+
+// --- The peak-count check ---
+
+bool VorlixWorkbench::peakCountsChecking(QCPGraph* graph, QList<QCPGraphData>* peakList,
+                                         double threshold, double gap)
+{
+    if (!graph || !peakList)
+        return false;
+    const PeakCountCheck::Ask ask = [this](const QString& title,
+                                           const QString& message) -> std::optional<QString> {
+        bool ok = false;
+        const QString typed = showInputDialog(title, message, QString(), &ok);
+        if (!ok)
+            return std::nullopt;
+        return typed;
+    };
+    std::optional<QVector<int>> searched;
+    const bool usable = PeakCountCheck::check(curveView(graph, isXlogMode(), isYlogMode()),
+                                              graph->name(), peakList->size(), threshold, gap,
+                                              featureAlignment().tuning, ask, &searched);
+    if (searched)
+        *peakList = peakGraphPoints(graph, *searched);
+    return usable;
+}
+
+// --- Peak shapes ---
+
+double VorlixWorkbench::getCenter_of_threshold(QCPGraph* graph, double threshold, int peak_index)
+{
+    if (!graph)
+        return std::numeric_limits<double>::quiet_NaN();
+    return PeakShape::centerOfThreshold(curveView(graph, isXlogMode(), isYlogMode()), threshold,
+                                        peak_index);
+}
+
+double VorlixWorkbench::getCenter_of_threshold(QCPGraph* graph, double threshold,
+                                               QCPGraphData peakPoint)
+{
+    if (!graph)
+        return peakPoint.key;
+    return PeakShape::centerOfThreshold(curveView(graph, isXlogMode(), isYlogMode()), threshold,
+                                        NumericPoint{peakPoint.key, peakPoint.value});
+}
+
+QList<double> VorlixWorkbench::getBoundaryPos_of_threshold(QCPGraph* graph, double threshold,
+                                                           int peak_index)
+{
+    if (!graph)
+        return {-1, -1};
+    return PeakShape::boundaryOfThreshold(curveView(graph, isXlogMode(), isYlogMode()),
+                                          threshold, peak_index)
+        .toList();
+}
+
+double VorlixWorkbench::getCenter_of_HHW(QCPGraph* graph, double peakThreshold, int peak_index,
+                                         double peakGap)
+{
+    if (!graph)
+        return 0;
+    return PeakShape(featureAlignment().tuning)
+        .centerAtHalfHeight(curveView(graph, isXlogMode(), isYlogMode()), graph->name(),
+                            peakThreshold, peak_index, peakGap);
+}
+
+double VorlixWorkbench::getCenter_of_HHW_by_localMaxima(QCPGraph* curve, QCPGraphData peakPoint)
+{
+    if (!curve) {
+        qDebug() << "getCenter_of_HHW_by_localMaxima: curve == nullptr";
+        return -1;
+    }
+    return PeakShape(featureAlignment().tuning)
+        .centerAtHalfHeightByValleys(curveView(curve, isXlogMode(), isYlogMode()),
+                                     NumericPoint{peakPoint.key, peakPoint.value});
+}
+
+double VorlixWorkbench::getPotHoleCenter_FromRight(QCPGraph* graph)
+{
+    if (!graph)
+        return 0;
+    return PeakShape::potHoleCenterFromRight(curveView(graph));
+}
+
+QList<double> VorlixWorkbench::get_All_PotHoleCenter_FromLeft(QCPGraph* curve)
+{
+    if (!graphHoldsPoints(curve))
+        return {};
+    return PeakShape::allPotHoleCentersFromLeft(curveView(curve)).toList();
+}
+
+QCPGraphData VorlixWorkbench::getQW_BottomPoint(QCPGraph* graph, double high_threshold,
+                                                double low_threshold)
+{
+    if (!graph)
+        return QCPGraphData(0, 0);
+    const int i = PeakShape(featureAlignment().tuning)
+                      .quantumWellBottom(curveView(graph, isXlogMode(), isYlogMode()),
+                                         graph->name(), high_threshold, low_threshold);
+    return i < 0 ? QCPGraphData(0, 0) : graphPointOrDefault(graph, i);
+}
