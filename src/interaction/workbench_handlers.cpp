@@ -394,4 +394,3 @@ void VorlixWorkbench::contextMenuRequest(QPoint pos)
 {
     ChartContextMenu(this).request(pos);
 }
-}
