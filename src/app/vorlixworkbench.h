@@ -873,6 +873,19 @@ public slots:
                                  QString mqwRatio = QStringLiteral("0.6667"));
     QString doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve,
                        QString mqwRatio = QStringLiteral("0.66667"));
+    // A first-peak move that finds no peak moves nothing and answers "fail__".
+    QString doPeakAlign(QCPGraph* movableCurve, QCPGraph* freezeCurve, double peak_threshold);
+    bool do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
+    bool do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QString auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_index,
+                           double splitLine_pos = -1.0, QCPGraph* designateGraph = nullptr);
+    QString do_Al3_PeakAlign_Al2(QCPGraph* Al3_Curve, QCPGraph* Al2_Curve);
+    // Gallium feature points and the carbon shift (workbench_featurealign.cpp).
+    bool do_Ga_feture_point_align(QCPGraph* srcCurve, QCPGraph* desCurve);
+    void do_Ga_fineTune();
+    QCPGraph* select_Proper_FeatureAlign_Ga_Curve_from(QCPGraph* Al_Curve, int peak_of_interest_ID);
+    QString do_Ga1_FeaturePointAlign_Al3(QCPGraph* Ga1_Curve, QCPGraph* Al3_Curve);
+    QString shift_C_to_localMinima_closet_to_In(QCPGraph* Curve_C, QCPGraph* Curve_In);
     // Group aligns, one aluminium peak or silicon area per step (workbench_groupalign.cpp).
     QString do_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve, int autoProcess_id,
                           int manipulate_id);

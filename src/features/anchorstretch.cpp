@@ -56,6 +56,12 @@ bool AnchorStretchPlan::plan(const QVector<Anchor>& anchors, double startLine, N
         const double d = mappedUpTo(anchor.desGroup, anchor.desKey, m_steps.size());
         if (m_line > s)
             continue;
+        const bool right = rule == NextLine::Alternating && i % 2 == 1;
+        // An anchor already in place needs no stretch, also on the line.
+        if (s == d) {
+            m_line = right ? s + 1 : s - 1;
+            continue;
+        }
         const std::optional<AnchorStretch> stretch = AnchorStretch::make(s, d, m_line, xLog);
         if (!stretch) {
             m_steps.clear();
@@ -65,7 +71,6 @@ bool AnchorStretchPlan::plan(const QVector<Anchor>& anchors, double startLine, N
         }
         m_steps.append({anchor.srcGroup, *stretch});
         const double placed = stretch->map(s);
-        const bool right = rule == NextLine::Alternating && i % 2 == 1;
         m_line = right ? placed + 1 : placed - 1;
     }
     return true;

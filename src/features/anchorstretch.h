@@ -48,7 +48,7 @@ public:
     enum class NextLine { OneLeft, Alternating };
 
     // Plans the anchors in order from the start line. An anchor left of the
-    // line is passed over. False, with the index of the refused anchor, when
+    // line is passed over; one already in place takes no stretch. False, with the index of the refused anchor, when
     // one cannot be stretched.
     bool plan(const QVector<Anchor>& anchors, double startLine, NextLine rule, bool xLog);
 

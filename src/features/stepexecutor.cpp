@@ -132,19 +132,24 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         return std::nullopt;
 
     case StepProcesses::PeakAlign:
-        // Al: do_Al_PeakAlign(src, des), true "done", false no reply.
-        // Si: do_Si_PeakAlign(src, des), true "done", false
+        // Al: true "done", false no reply. Si: true "done", false
         // "need Curve In to do the Si Peak Align".
-        if (step.srcName.contains(QLatin1String("Al")) ||
-            step.srcName.contains(QLatin1String("Si")))
-            return notBuiltYet(step);
+        if (step.srcName.contains(QLatin1String("Al"))) {
+            if (m_wb.do_Al_PeakAlign(src, des))
+                return done;
+            return std::nullopt;
+        }
+        if (step.srcName.contains(QLatin1String("Si"))) {
+            if (m_wb.do_Si_PeakAlign(src, des))
+                return done;
+            return QStringLiteral("need Curve In to do the Si Peak Align");
+        }
         return std::nullopt;
     case StepProcesses::Al2PeakAlignAl1:
         return m_wb.do_Al2_PeakAlign_Al1(
             src, des, QString::number(m_features.tuning.In_thresholdRatio, 'g', 6));
     case StepProcesses::Al3PeakAlignAl2:
-        // do_Al3_PeakAlign_Al2(src, des)
-        return notBuiltYet(step);
+        return m_wb.do_Al3_PeakAlign_Al2(src, des);
     case StepProcesses::AtomicUnitAlign: {
         // "In-4": doAtomicUnitAlign_forIn_4(main window, source name, destination
         // name) through the a.u. align panel, which comes with the rework windows.
@@ -164,15 +169,17 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
     case StepProcesses::MqwAlignUnlocked:
         return m_wb.doMQWAlign(src, des, QStringLiteral("0.66667"));
     case StepProcesses::FeaturePointAlign:
-        // Ga: do_Ga_feture_point_align(src, des), true "done", false no reply.
-        // C: shift_C_to_localMinima_closet_to_In(src, des).
-        if (step.srcName.contains(QLatin1String("Ga")) ||
-            step.srcName.contains(QLatin1String("C")))
-            return notBuiltYet(step);
+        // Ga: true "done", false no reply. C: the shift's result.
+        if (step.srcName.contains(QLatin1String("Ga"))) {
+            if (m_wb.do_Ga_feture_point_align(src, des))
+                return done;
+            return std::nullopt;
+        }
+        if (step.srcName.contains(QLatin1String("C")))
+            return m_wb.shift_C_to_localMinima_closet_to_In(src, des);
         return std::nullopt;
     case StepProcesses::Ga1FeaturePointAlignAl3:
-        // do_Ga1_FeaturePointAlign_Al3(src, des)
-        return notBuiltYet(step);
+        return m_wb.do_Ga1_FeaturePointAlign_Al3(src, des);
 
     case StepProcesses::Concurrent:
         // The two curves become one group.

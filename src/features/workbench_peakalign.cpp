@@ -185,3 +185,203 @@ QString VorlixWorkbench::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QStr
     qDebug() << "QString VorlixWorkbench::doMQWAlign(QCPGraph*, QCPGraph*, QString) { END";
     return QStringLiteral("done");
 }
+
+// --- Peak align of two Al or two Si curves ---
+
+QString VorlixWorkbench::doPeakAlign(QCPGraph* movableCurve, QCPGraph* freezeCurve,
+                                     double peak_threshold)
+{
+    if (!graphHoldsPoints(movableCurve) || !graphHoldsPoints(freezeCurve))
+        return QStringLiteral("fail__ peak align needs two curves with points");
+    const double moving = getCenter_of_HHW(movableCurve, peak_threshold, 0, 300);
+    const double fixed = getCenter_of_HHW(freezeCurve, peak_threshold, 0, 300);
+    // 0 stands for a first peak that is not there: a move by it would carry
+    // the group off by a whole depth.
+    if (moving == 0 || fixed == 0 || !std::isfinite(moving) || !std::isfinite(fixed))
+        return QStringLiteral("fail__ no half-height centre of a first peak above ") +
+               QString::number(peak_threshold, 'g', 6) + QStringLiteral(" on ") +
+               (moving == 0 || !std::isfinite(moving) ? movableCurve->name() : freezeCurve->name());
+    shiftGroupCurve_in_xAxis(movableCurve, moving - fixed);
+    return QStringLiteral("done");
+}
+
+bool VorlixWorkbench::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+{
+    if (!graphHoldsPoints(srcCurve) || !graphHoldsPoints(desCurve))
+        return false;
+    const AlignmentTuning& tuning = featureAlignment().tuning;
+    const double gap = tuning.peakAlign_gapTolerance;
+    const double srcThreshold = get_Al_threshold(srcCurve, 0, 4000);
+    const double desThreshold = get_Al_threshold(desCurve, 0, 4000);
+    QList<QCPGraphData> srcPeaks = getPeakPoints_AboveThreshold(srcCurve, srcThreshold, 300);
+    QList<QCPGraphData> desPeaks = getPeakPoints_AboveThreshold(desCurve, desThreshold, 300);
+    if (!peakCountsChecking(srcCurve, &srcPeaks, srcThreshold, gap) ||
+        !peakCountsChecking(desCurve, &desPeaks, desThreshold, gap))
+        return false;
+    const QCPGraphData srcBottom =
+        getQW_BottomPoint(srcCurve, srcThreshold, tuning.peakAlign_QWBottomLowThreshold);
+    const QCPGraphData desBottom =
+        getQW_BottomPoint(desCurve, desThreshold, tuning.peakAlign_QWBottomLowThreshold);
+    // (0, 0) is the bottom that is not there; splitting there would align nothing.
+    if ((srcBottom.key == 0 && srcBottom.value == 0) || (desBottom.key == 0 && desBottom.value == 0))
+        return false;
+    const QString srcName = srcCurve->name(), desName = desCurve->name();
+    splitGroupGraph_by_point(srcCurve, srcBottom);
+    splitGroupGraph_by_point(desCurve, desBottom);
+    QCPGraph* srcLeft = findGraph(srcName + QStringLiteral("`L"));
+    QCPGraph* srcRight = findGraph(srcName + QStringLiteral("`R"));
+    QCPGraph* desLeft = findGraph(desName + QStringLiteral("`L"));
+    QCPGraph* desRight = findGraph(desName + QStringLiteral("`R"));
+    // Both halves take the source's threshold.
+    const QString left = doPeakAlign(srcLeft, desLeft, srcThreshold);
+    const QString right = doPeakAlign(srcRight, desRight, srcThreshold);
+    qDebug() << "Al peak align halves:" << left << right;
+    if (srcLeft)
+        doAutoProcess_ManipulateMerge(srcLeft);
+    if (desLeft)
+        doAutoProcess_ManipulateMerge(desLeft);
+    return left == QLatin1String("done") && right == QLatin1String("done");
+}
+
+bool VorlixWorkbench::do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+{
+    if (!graphHoldsPoints(srcCurve) || !graphHoldsPoints(desCurve))
+        return false;
+    const double lastInPeak = get_In_LastPeak(QStringLiteral("In-4"));
+    if (lastInPeak == 0)
+        return false;
+    // A centre that is no number (no crossing of the Si level) moves nothing.
+    const auto shiftBy = [this](QCPGraph* curve, double a, double b) {
+        if (curve && std::isfinite(a) && std::isfinite(b))
+            shiftGroupCurve_in_xAxis(curve, a - b);
+    };
+    if (Si_NeedSplit(srcCurve, lastInPeak)) {
+        const QString srcName = srcCurve->name(), desName = desCurve->name();
+        Si_Split(srcCurve, lastInPeak);
+        Si_Split(desCurve, lastInPeak);
+        QCPGraph* srcLeft = findGraph(srcName + QStringLiteral("`L"));
+        QCPGraph* srcRight = findGraph(srcName + QStringLiteral("`R"));
+        QCPGraph* desLeft = findGraph(desName + QStringLiteral("`L"));
+        QCPGraph* desRight = findGraph(desName + QStringLiteral("`R"));
+        if (srcLeft && desLeft)
+            shiftBy(srcLeft, get_Si_Center_of_Peak(srcLeft, lastInPeak),
+                    get_Si_Center_of_Peak(desLeft, lastInPeak));
+        if (srcRight && desRight)
+            shiftBy(srcRight, getHighestAverage_xPos(srcRight), getHighestAverage_xPos(desRight));
+        if (srcLeft)
+            doAutoProcess_ManipulateMerge(srcLeft);
+        if (desLeft)
+            doAutoProcess_ManipulateMerge(desLeft);
+    } else {
+        shiftBy(srcCurve, getHighestAverage_xPos(srcCurve), getHighestAverage_xPos(desCurve));
+    }
+    replot();
+    return true;
+}
+
+// --- Peak by peak onto a reference Al curve ---
+
+namespace {
+// The stretch of a peak align from a line: (line - h) / (line - g), 1 when
+// negative, and the ratio of the logarithms.
+struct PeakStretch
+{
+    double magnify = 1.0;
+    double power = 1.0;
+    bool usable = false;
+};
+
+PeakStretch peakStretchFrom(double line, double h, double g)
+{
+    PeakStretch s;
+    s.magnify = (line - h) / (line - g);
+    if (s.magnify < 0)
+        s.magnify = 1;
+    s.power = std::log10(line - h) / std::log10(line - g);
+    s.usable = std::isfinite(s.magnify) && s.magnify > 0;
+    return s;
+}
+} // namespace
+
+QString VorlixWorkbench::auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_index,
+                                        double splitLine_pos, QCPGraph* designateGraph)
+{
+    if (!Al3_Curve)
+        return QStringLiteral("Al3_Curve is nullptr");
+    const double gap = featureAlignment().tuning.peakAlign_gapTolerance;
+    const double threshold = get_Al_threshold(Al3_Curve, 0, 4000);
+    QList<QCPGraphData> peaks = getPeakPoints_AboveThreshold(Al3_Curve, threshold, gap);
+    if (!peakCountsChecking(Al3_Curve, &peaks, threshold, gap))
+        return QStringLiteral(" Al-3 peaks counts checking failed");
+    QCPGraph* reference = designateGraph && designateGraph->name() == QLatin1String("Al-MERGED")
+                              ? designateGraph
+                              : select_Proper_PeakAlign_Al_Curve_for(Al3_Curve, interest_peak_index);
+    if (!reference)
+        return QStringLiteral("somthing wrong: select_Proper_PeakAlign_Al_Curve_for is nullptr");
+    const int k = interest_peak_index;
+    const double h = getCenter_of_HHW(Al3_Curve, threshold, k, 300);
+    const double g = getCenter_of_HHW(reference, get_Al_threshold(reference, 0, 4000), k, 300);
+    if (h == 0 || g == 0 || k > peaks.size())
+        return QStringLiteral("fail__ no half-height centre of peak ") + QString::number(k) +
+               QStringLiteral(" on ") + (h == 0 ? Al3_Curve->name() : reference->name());
+
+    if (k == 0) {
+        const double first = firstKey(Al3_Curve);
+        const PeakStretch s = peakStretchFrom(first, h, g);
+        if (!s.usable)
+            return QStringLiteral("fail__ peak 0 of ") + Al3_Curve->name() +
+                   QStringLiteral(" cannot be stretched from its first point");
+        emit peakAlign_undoStamp(0, snapshot_start(QStringLiteral("Peak 0")));
+        emit record_AllCutPointIndex();
+        scaleGroupCurve_in_xAxis(Al3_Curve, s.power, s.magnify, first);
+        emit renew_SplitLines();
+        emit renew_MagnifyValue(1, 1 / s.magnify);
+        snapshot_stop();
+        return QStringLiteral("done");
+    }
+
+    QCPGraphData split(splitLine_pos, 0);
+    if (splitLine_pos < 0) {
+        split = getFallingEdgeBottonPoint(Al3_Curve, peaks[k - 1], threshold);
+        if (split.key == lastKey(Al3_Curve))
+            return QStringLiteral("Oh no!! I cannot recongize this Al curve : (");
+    }
+    const QString name = Al3_Curve->name();
+    emit peakSplit_undoStamp(splitLine_pos, snapshot_start(QStringLiteral("Line ") + QString::number(k)));
+    emit peakSplit_got_cutPointIndex(splitLine_pos, get_CutPointIndex(name, splitLine_pos));
+    splitGroupGraph_by_point(Al3_Curve, split);
+    snapshot_stop();
+    QCPGraph* left = findGraph(name + QStringLiteral("`L"));
+    QCPGraph* right = findGraph(name + QStringLiteral("`R"));
+    if (!left || !right)
+        return QStringLiteral("fail__ ") + name + QStringLiteral(" could not be split at ") +
+               QString::number(split.key, 'g', 6);
+    emit peakAlign_undoStamp(k, snapshot_start(QStringLiteral("Peak ") + QString::number(k + 1)));
+    const PeakStretch s = peakStretchFrom(firstKey(right), h, g);
+    if (s.usable)
+        scaleGroupCurve_in_xAxis(right, s.power, s.magnify, split.key);
+    const QString merged = doAutoProcess_ManipulateMerge(left);
+    if (merged != QLatin1String("done"))
+        return merged;
+    emit renew_SplitLines();
+    emit renew_MagnifyValue(k + 1, 1 / s.magnify);
+    snapshot_stop();
+    return QStringLiteral("done");
+}
+
+QString VorlixWorkbench::do_Al3_PeakAlign_Al2(QCPGraph* Al3_Curve, QCPGraph* Al2_Curve)
+{
+    if (!Al3_Curve)
+        return QStringLiteral("Al3_Curve is nullptr");
+    const QString name = Al3_Curve->name();
+    const int count = get_Al_peakPoints_counts(Al3_Curve);
+    if (count < 0)
+        return QStringLiteral(" Al-3 peaks counts checking failed");
+    // The splits and merges replace the curve: look it up again for each peak.
+    for (int i = 0; i < count; ++i) {
+        const QString result = auto_peakAlign(findGraph(name), i, -1, Al2_Curve);
+        if (result != QLatin1String("done"))
+            return result;
+    }
+    return QStringLiteral("done");
+}

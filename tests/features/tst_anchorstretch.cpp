@@ -18,6 +18,7 @@ private slots:
     void twoAnchorsOnALinearAxis();
     void refusedAnchorPlansNothing();
     void anchorLeftOfTheLineIsPassedOver();
+    void anchorInPlaceTakesNoStretch();
     void alternatingLinesOfTheBowlCover();
     void anotherGroupStaysWhereItWas();
     void levelShiftRatioOnLogDifferenceOnLinear_data();
@@ -117,6 +118,17 @@ void TestAnchorStretch::anchorLeftOfTheLineIsPassedOver()
                       AnchorStretchPlan::NextLine::OneLeft, false));
     QCOMPARE(plan.steps().size(), 1);
     QCOMPARE(plan.finalLine(), 124.0);
+}
+
+void TestAnchorStretch::anchorInPlaceTakesNoStretch()
+{
+    // Also on the line, where a stretch would be 0 / 0.
+    AnchorStretchPlan plan;
+    QVERIFY(plan.plan({{0, 0, 1, 0}, {0, 100, 1, 100}, {0, 200, 1, 220}}, 0.0,
+                      AnchorStretchPlan::NextLine::Alternating, false));
+    QCOMPARE(plan.steps().size(), 1);
+    QCOMPARE(plan.steps()[0].stretch.line, 101.0);
+    QCOMPARE(plan.finalLine(), 219.0);
 }
 
 void TestAnchorStretch::alternatingLinesOfTheBowlCover()

@@ -352,7 +352,7 @@ void TestStepExecutor::rowsNotBuiltYetSayIt_data()
 {
     QTest::addColumn<QString>("src");
     QTest::addColumn<QString>("process");
-    QTest::newRow("peak align on Al") << "Al-1" << "peak align";
+    QTest::newRow("a.u. align on In-4") << "In-4" << "a.u. align";
     QTest::newRow("API a.u. align") << "Al-1" << "API a.u. align";
     QTest::newRow("88 point-to-point align") << "Al-1" << "88 point-to-point align";
 }
@@ -362,6 +362,8 @@ void TestStepExecutor::rowsNotBuiltYetSayIt()
     prepare();
     QFETCH(QString, src);
     QFETCH(QString, process);
+    if (!wb()->findGraph(src))
+        curve(src, {0, 10, 20}, {5, 6, 5});
     m_host->play(4, src, process, QStringLiteral("Al-2"));
     QCOMPARE(m_host->dones.size(), 1);
     QCOMPARE(m_host->dones[0].message,
