@@ -1,5 +1,7 @@
 // Opening a curve text file: parsing alone, open-to-shown (graphs set, axes
-// ranged, chart drawn) against parsing, and the peak memory of one open.
+// ranged, chart drawn) against parsing, and the peak memory of one open; and
+// a file of thousands of columns under one name: opened, drawn, restored
+// from the history and closed.
 //
 //   bench_files [curves] [points] [runs] [--quick]
 // Defaults: 50 curves x 100,000 points, 5 runs; --quick: 5 x 10,000, 3 runs.
@@ -125,7 +127,7 @@ int main(int argc, char** argv)
 
     // A header of many columns that share one name: each is made unique
     // against the others (0.57 s for 2,000 and 31.5 s for 8,000 columns
-    // before the names were kept in a set).
+    // before the names were kept in a set), names of up to thousands of "~".
     const int sameName = app.arguments().contains(QStringLiteral("--quick")) ? 2000 : 8000;
     QByteArray header;
     for (int i = 0; i < sameName; ++i)
@@ -135,21 +137,67 @@ int main(int argc, char** argv)
     if (!wide.open(QIODevice::WriteOnly) || wide.write(header + "\r\n1 \t2 \t\r\n") < 0)
         return 1;
     wide.close();
-    // The open alone: drawing thousands of legend entries of thousands of
-    // "~" each is the chart library's own cost.
-    QVector<double> sameNameOpen;
-    for (int r = 0; r < 3; ++r) {
-        VorlixWorkbench fresh(nullptr, cEngineer);
-        fresh.resize(1400, 900);
+    // Each run in a fresh shown window: the open, the first and a later
+    // redraw, a history restore (every curve removed and made again), the
+    // window's close; and the open in the delivered edition. The first run
+    // warms up; its open, in memory the process has never used, is shown too.
+    double firstOpen = 0;
+    QVector<double> wideOpen, wideFirstDraw, wideRedraw, wideRestore, wideClose, wideCustomerOpen;
+    const auto seconds = [](QElapsedTimer& timer) {
+        const double s = timer.nsecsElapsed() / 1e9;
+        timer.restart();
+        return s;
+    };
+    for (int r = 0; r <= runs; ++r) {
+        auto* fresh = new VorlixWorkbench(nullptr, cEngineer);
+        fresh->resize(1400, 900);
+        fresh->show();
+        QApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
-        fresh.openFile(widePath);
-        sameNameOpen.append(timer.nsecsElapsed() / 1e9);
-        if (fresh.getLegendCurveCount() != sameName)
+        fresh->openFile(widePath);
+        const double open = seconds(timer);
+        fresh->ui->customPlot->replot(QCustomPlot::rpImmediateRefresh);
+        QApplication::processEvents();
+        const double firstDraw = seconds(timer);
+        fresh->ui->customPlot->replot(QCustomPlot::rpImmediateRefresh);
+        const double redraw = seconds(timer);
+        if (fresh->z_stack.count() == 0)
             return 1;
+        fresh->replotCurves(fresh->z_stack.count() - 1);
+        const double restore = seconds(timer);
+        if (fresh->getLegendCurveCount() != sameName)
+            return 1;
+        delete fresh;
+        const double close = seconds(timer);
+
+        VorlixWorkbench customer(nullptr, cCustomer);
+        customer.resize(1400, 900);
+        timer.restart();
+        customer.openFile(widePath);
+        const double customerOpen = seconds(timer);
+        if (customer.getLegendCurveCount() != sameName)
+            return 1;
+        if (r == 0) {
+            firstOpen = open;
+            continue;
+        }
+        wideOpen.append(open);
+        wideFirstDraw.append(firstDraw);
+        wideRedraw.append(redraw);
+        wideRestore.append(restore);
+        wideClose.append(close);
+        wideCustomerOpen.append(customerOpen);
     }
 
-    std::printf("files.open_same_name_columns_%d: %.3f s\n", sameName, median(sameNameOpen));
+    const QByteArray wideName = "files.same_name_columns_" + QByteArray::number(sameName);
+    std::printf("%s_open: %.3f s\n", wideName.constData(), median(wideOpen));
+    std::printf("%s_open_first_in_process: %.3f s\n", wideName.constData(), firstOpen);
+    std::printf("%s_open_delivered_edition: %.3f s\n", wideName.constData(), median(wideCustomerOpen));
+    std::printf("%s_first_draw: %.3f s\n", wideName.constData(), median(wideFirstDraw));
+    std::printf("%s_redraw: %.3f s\n", wideName.constData(), median(wideRedraw));
+    std::printf("%s_history_restore: %.3f s\n", wideName.constData(), median(wideRestore));
+    std::printf("%s_close: %.3f s\n", wideName.constData(), median(wideClose));
     std::printf("files.curvetext_parse: %.1f MB/s\n", fileMb / median(parse));
     std::printf("files.curvetext_open_to_shown: %.3f s\n", median(shown));
     std::printf("files.curvetext_open_to_shown_ratio: %.2f x\n", median(shown) / median(parse));

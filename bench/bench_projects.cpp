@@ -1,8 +1,10 @@
 // Saving and reopening an encrypted project (".tsl"): the time of each
-// direction and the peak memory of each against the file size.
+// direction and the peak memory of each against the file size; and the
+// project parser over one object of many members in no key order.
 //
 //   bench_projects [curves] [points] [runs] [--quick]
-// Defaults: 50 curves x 100,000 points, 3 runs; --quick: 5 x 10,000, 3 runs.
+// Defaults: 50 curves x 100,000 points, 3 runs, 200,000 members; --quick:
+// 5 x 10,000, 3 runs, 20,000 members.
 // The memory figure is the larger of save and open: the rise of the peak
 // resident memory during the operation, divided by the file size.
 
@@ -17,6 +19,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "files/projectdocument.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -55,6 +58,16 @@ double seconds(const std::function<void()>& work)
     timer.start();
     work();
     return timer.nsecsElapsed() / 1e9;
+}
+
+// One object whose keys come in a scrambled order, as a hostile file has them.
+QByteArray scrambledObject(int members)
+{
+    QByteArray text = "{\n";
+    for (int i = 0; i < members; ++i)
+        text += "    \"m" + QByteArray::number(qint64(i) * 7919 % members) + "\": " + QByteArray::number(i)
+                + (i + 1 < members ? ",\n" : "\n");
+    return text + "}\n";
 }
 
 // The rise of the peak resident memory while work runs, in MB.
@@ -110,6 +123,17 @@ int main(int argc, char** argv)
     std::printf("files.tsl_open_s: %.3f s\n", median(openTimes));
     std::printf("files.tsl_peak_memory_ratio: %.2f x (save %.2f, open %.2f)\n",
                 std::max(saveRise, openRise) / fileMb, saveRise / fileMb, openRise / fileMb);
+
+    const bool quick = app.arguments().contains(QStringLiteral("--quick"));
+    const int members = quick ? 20000 : 200000;
+    const QByteArray object = scrambledObject(members);
+    ProjectDocument::Parsed parsed;
+    const double parseMs = medianMs(runs, [&]() { ProjectDocument::parse(object, &parsed, true); });
+    if (parsed.top.size() != members) {
+        std::fprintf(stderr, "the object did not parse\n");
+        return 1;
+    }
+    std::printf("files.json_object_%d_members: %.3f s (%.1f MB)\n", members, parseMs / 1e3, object.size() / 1e6);
     std::fflush(stdout);
     return 0;
 }

@@ -2,11 +2,16 @@
 
 #include "analysis/togglewindow.h"
 
-// The "Mirror Element List" window: one toggle per curve for the curves' mirror state.
+// The "Mirror Element List": a row checked while its curve is mirrored.
 // It shows itself when it is built.
 class MirrorWindow : public ToggleWindow
 {
     Q_OBJECT
 public:
     MirrorWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager);
+
+public slots:
+    void synchronizeToggleStatus_withVorlixLegend() override;
+    void singleCurveToggleOn(ToggleController* row) override;
+    void singleCurveToggleOff(ToggleController* row) override;
 };

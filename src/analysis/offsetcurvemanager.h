@@ -2,38 +2,101 @@
 
 #include <QList>
 #include <QMap>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 class OffsetCurve;
 class QCPGraph;
+class VorlixWorkbench;
 
-// Keeps the offset curves of the opened files. (least form): it records which
-// curves came from which file and the largest x position of each file, so
-// the offset and toggle windows have what they work on; the offset curves
-// themselves come with their subsystem.
-class OffsetCurveManager
+// Owns the offset curves of the opened files (one per curve, in the order of
+// registration), the largest x of each file, and the one setting (start
+// line, offset, multiplier) that the enabled offset curves share. Its
+// signals keep the rows of the offset manager window and the element lists
+// in step with its list.
+class OffsetCurveManager : public QObject
 {
+    Q_OBJECT
 public:
     OffsetCurveManager() = default;
-    virtual ~OffsetCurveManager() = default;
+    // Deletes every offset curve, which takes its chart curves along; emits nothing.
+    ~OffsetCurveManager() override;
 
-    void addOpenedCurves(const QList<QCPGraph*>& graphs, const QList<QString>& fileNames);
-    // The file each opened curve came from, by curve name.
-    QMap<QString, QString> fileOfCurve;
-    // Null: this form keeps no offset curves.
+    // Makes an offset curve for each (curve, file label) pair and records the
+    // largest x of the curves for the first label. Lists of different
+    // lengths, or empty ones, register nothing.
+    void registerOpenedCurves(const QList<QCPGraph*>& graphs, const QList<QString>& fileNames,
+                              VorlixWorkbench* mainWindow);
+
+    // The curve's setting becomes the shared one and goes to every enabled curve.
+    void synchronizeFrom(OffsetCurve* source);
+    // Whether the shared multiplier goes to the enabled curves; off while
+    // only the start line and the offset are edited (the window's "X").
+    void setMultiplierSynchronized(bool synchronized) { m_multiplierSynchronized = synchronized; }
+    bool isMultiplierSynchronized() const { return m_multiplierSynchronized; }
+    // Whether the shared multiplier was taken from a curve on a logarithmic
+    // axis: it only ever goes to curves on the same kind of axis, since a
+    // factor there is a summand on a linear one.
+    bool isMultiplierOnLogAxis() const { return m_multiplierOnLogAxis; }
+    // While the enabled curves follow a setting, they leave their redraw to
+    // the end of it.
+    bool isRenewingAll() const { return m_renewDepth > 0; }
+    void noteRenewed(OffsetCurve* offsetCurve);
+
+signals:
+    void removeOffsetCurveSignal_forOffsetCurveList(QList<OffsetCurve*>);
+    void removeOffsetCurveSignal(OffsetCurve*);
+    void addOffsetCurveSignal(OffsetCurve*);
+    void offsetCurveCountChanged();
+
+public slots:
+    void setStartLinePos(double startLinePos);
+    void setOffset(double offset);
+    void setMultiplier(double multiplier);
+    void setStartLinePos_Offset_Multiplier(double startLinePos, double offset, double multiplier);
+    void setOffsetCurveSelected_at(int index, bool selected);
+    void setMaxXPosOfFile(QString fileName, double maxXPos);
+    int getNumber_of_offsetCurves() const;
+    int getNumber_of_selectedOffsetCurves() const;
+    // The first offset curve whose name, part name or start-line name is the given one.
     OffsetCurve* getOffsetCurve(QString curveName) const;
-    // The largest x position recorded for a file, in the chart's depth unit.
-    void setMaxXPosOfFile(const QString& fileName, double x);
-    double maxXPosOfFile(const QString& fileName) const;
-    // A depth-unit change: every recorded x position scales by the factor.
-    void xUnitTransformation(double factor);
-
-    // What the chart's drags ask of the offset curves (least form): with no
-    // offset curves kept, every curve counts as checked and a drag moves none.
+    QList<OffsetCurve*> getAll_offsetCurves() const;
+    double getStartLinePos() const { return m_startLinePos; }
+    double getOffset() const { return m_offset; }
+    double getMultiplier() const { return m_multiplier; }
+    // 0 for a file label without a record.
+    double getMaxXPos_ofElementsInFile(QString fileName) const;
+    bool isOffsetCurveExisted(OffsetCurve* offsetCurve) const;
+    bool isOffsetCurveExisted(QString curveName) const;
+    // The left part "_L" does not count: only the moving part is dragged.
     virtual bool isOffsetCurveSelected(QString curveName) const;
-    virtual void renewSingleOffsetCurve_byMouseDragging(QString curveName);
+    bool isAnyOffsetCurveSelected() const;
+    void addOffsetCurve(OffsetCurve* offsetCurve);
+    void removeOffsetCurve(OffsetCurve* offsetCurve);
+    void removeOffsetCurve(QString curveName);
+    // The largest x of the files opened before stays.
+    void removeAllOffsetCurves();
+    void renewAllOffsetCurves_bySetting();
     virtual void renewAllOffsetCurves_byMouseDragging();
+    virtual void renewSingleOffsetCurve_byMouseDragging(QString curveName);
+    void synchronizeTo_selectedOffsetCurveSetting();
+    void xUnitTransformation(double factor);
+    void qDebugAllOffsetCurves() const;
+    void emitOffsetCurveCountChanged();
 
 private:
+    // The first curve whose name or one of its part names is the given one.
+    OffsetCurve* findByCurveName(const QString& curveName) const;
+    void takeSetting(OffsetCurve* source);
+
+    QList<OffsetCurve*> m_offsetCurves;
     QMap<QString, double> m_maxXPosOfFile;
+    double m_startLinePos = 0;
+    double m_offset = 0;
+    double m_multiplier = 1.0;
+    bool m_multiplierOnLogAxis = true;
+    bool m_multiplierSynchronized = true;
+    int m_renewDepth = 0;
+    QPointer<OffsetCurve> m_renewedInPass;
 };

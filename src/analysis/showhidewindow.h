@@ -2,11 +2,17 @@
 
 #include "analysis/togglewindow.h"
 
-// The "File Element List" window: one toggle per curve for the curves' visibility.
-// It shows itself when it is built.
+// The "File Element List": a row checked while its curve is shown. It shows
+// itself when it is built.
 class ShowHideWindow : public ToggleWindow
 {
     Q_OBJECT
 public:
     ShowHideWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager);
+
+public slots:
+    void synchronizeToggleStatus_withVorlixLegend() override;
+    // Both parts of a split curve follow.
+    void singleCurveToggleOn(ToggleController* row) override;
+    void singleCurveToggleOff(ToggleController* row) override;
 };

@@ -1,9 +1,50 @@
 #include "analysis/togglewindow.h"
 
+#include <QDebug>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "analysis/demarcationcontroller.h"
+#include "analysis/offsetcurve.h"
+#include "analysis/offsetcurvemanager.h"
+#include "analysis/togglecontroller.h"
+#include "app/vorlixworkbench.h"
+#include "plot/chartwidget.h"
+
 ToggleWindow::ToggleWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager,
                            const QString& title)
     : AnalyzeWindow(vorlix, title, nullptr, ScrollFrame, HideOnClose), m_manager(manager)
 {
+    AnalyzeWindow::createUI();
+    createUI();
+}
+
+ToggleWindow::~ToggleWindow() = default;
+
+void ToggleWindow::createUI()
+{
+    m_mainLayout = new QVBoxLayout;
+    m_mainLayout->addStretch();
+    addToggleControllersToWindow();
+    setLayout(m_mainLayout);
+    auto* scroll = qobject_cast<QScrollArea*>(frame());
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWindowFlags(scroll->windowFlags() | Qt::WindowStaysOnTopHint);
+    scroll->show();
+    // The base already follows the main window's file dialogs.
+    if (m_manager) {
+        connect(m_manager, SIGNAL(removeOffsetCurveSignal_forOffsetCurveList(QList<OffsetCurve*>)),
+                this, SLOT(removeToggleControllerFromWindow(QList<OffsetCurve*>)));
+        connect(m_manager, SIGNAL(removeOffsetCurveSignal(OffsetCurve*)), this,
+                SLOT(removeToggleControllerFromWindow(OffsetCurve*)));
+        connect(m_manager, SIGNAL(addOffsetCurveSignal(OffsetCurve*)), this,
+                SLOT(addToggleControllerToWindow(OffsetCurve*)));
+        connect(m_manager, SIGNAL(offsetCurveCountChanged()), this,
+                SLOT(synchronizeToggleStatus_withVorlixLegend()));
+    }
 }
 
 bool ToggleWindow::isShown() const
@@ -16,4 +57,243 @@ void ToggleWindow::show()
     showFrame();
 }
 
-void ToggleWindow::synchronizeToggleStatus_withVorlixLegend() {}
+void ToggleWindow::hide()
+{
+    frame()->hide();
+}
+
+void ToggleWindow::setDefaultGeometry()
+{
+    VorlixWorkbench* w = vorlix();
+    if (!w)
+        return;
+    frame()->setGeometry(w->x() + w->width() - 450, w->y() + w->height() - 210, 400, 200);
+}
+
+void ToggleWindow::resizeEvent(QResizeEvent* event)
+{
+    qDebug() << "ToggleWindow resizing...";
+    qDebug() << "width: " << event->size().width();
+    qDebug() << "height: " << event->size().height();
+    AnalyzeWindow::resizeEvent(event);
+}
+
+void ToggleWindow::changeWindowStaysOnTopFlag(QString status)
+{
+    QWidget* shown = frame();
+    if (!shown->isVisible())
+        return;
+    qDebug() << "void ToggleWindow::changeWindowStaysOnTopFlag(QString status)" << status;
+    if (status == QLatin1String("Opening"))
+        shown->setWindowFlags((shown->windowFlags() & ~Qt::WindowStaysOnTopHint) |
+                              Qt::WindowStaysOnBottomHint);
+    else if (status == QLatin1String("Closing"))
+        shown->setWindowFlags((shown->windowFlags() & ~Qt::WindowStaysOnBottomHint) |
+                              Qt::WindowStaysOnTopHint);
+    shown->show();
+}
+
+// --- The three toggle operations of the lists ---
+
+void ToggleWindow::synchronizeToggleStatus_withVorlixLegend()
+{
+    qDebug() << "void ToggleWindow::synchronizeToggleStatus_withVorlixLegend() do nothing";
+}
+
+void ToggleWindow::singleCurveToggleOn(ToggleController*) {}
+
+void ToggleWindow::singleCurveToggleOff(ToggleController*) {}
+
+bool ToggleWindow::setRowsFrom(const QList<bool>& status)
+{
+    if (status.size() != m_rows.size())
+        return false;
+    for (int i = 0; i < status.size(); ++i)
+        m_rows.at(i)->setSelected(status.at(i));
+    return true;
+}
+
+// --- Rows and headers ---
+
+void ToggleWindow::addToggleControllersToWindow()
+{
+    m_currentFileName.clear();
+    m_previousFileName.clear();
+    m_rows.clear();
+    m_headers.clear();
+    if (m_manager)
+        for (OffsetCurve* c : m_manager->getAll_offsetCurves())
+            addToggleControllerToWindow(c);
+}
+
+void ToggleWindow::addToggleControllerToWindow(OffsetCurve* offsetCurve)
+{
+    if (!offsetCurve || !vorlix())
+        return;
+    if (!vorlix()->findGraph(offsetCurve->getCurveName()) &&
+        !vorlix()->findGraph(offsetCurve->getCurveName() + QStringLiteral("_R")))
+        return;
+    // Before the closing stretch.
+    const int at = m_mainLayout->count() - 1;
+    m_currentFileName = offsetCurve->getFileName();
+    int inserted = 0;
+    if (m_currentFileName != m_previousFileName) {
+        auto* header = new DemarcationController(m_currentFileName);
+        connect(header, SIGNAL(demarcationCheckBoxStateChangedSignal(int, QString)), this,
+                SLOT(demarcationCheckBoxStateChangedSignal(int, QString)));
+        connect(header, SIGNAL(collapseCheckBoxStateChangedSignal(int, QString)), this,
+                SLOT(collapseCheckBoxStateChangedSignal(int, QString)));
+        m_headers << header;
+        m_mainLayout->insertWidget(at, header);
+        ++inserted;
+    }
+    auto* row = new ToggleController(offsetCurve);
+    m_mainLayout->insertWidget(at + inserted, row);
+    m_rows << row;
+    m_previousFileName = m_currentFileName;
+    connect(row, SIGNAL(singleElementToggleOnSignal(ToggleController*)), this,
+            SLOT(singleCurveToggleOn(ToggleController*)));
+    connect(row, SIGNAL(singleElementToggleOffSignal(ToggleController*)), this,
+            SLOT(singleCurveToggleOff(ToggleController*)));
+    connect(row, SIGNAL(sameElementToggleOnSignal(ToggleController*)), this,
+            SLOT(sameElementToggleOn(ToggleController*)));
+    connect(row, SIGNAL(sameElementToggleOffSignal(ToggleController*)), this,
+            SLOT(sameElementToggleOff(ToggleController*)));
+}
+
+void ToggleWindow::sameElementToggle(ToggleController* row, bool checked)
+{
+    if (!row)
+        return;
+    const QString element = ToggleController::elementOf(row->getOffsetCurveName());
+    const QList<ToggleController*> rows = m_rows;
+    for (ToggleController* r : rows)
+        if (ToggleController::elementOf(r->getOffsetCurveName()) == element &&
+            r->isSelected() != checked)
+            r->setSelected(checked);
+}
+
+void ToggleWindow::sameElementToggleOn(ToggleController* row)
+{
+    sameElementToggle(row, true);
+}
+
+void ToggleWindow::sameElementToggleOff(ToggleController* row)
+{
+    sameElementToggle(row, false);
+}
+
+void ToggleWindow::sameFileToggle(const QString& fileName, bool checked)
+{
+    const QList<ToggleController*> rows = m_rows;
+    for (ToggleController* r : rows)
+        if (r->getOffsetCurveFileName() == fileName && r->isSelected() != checked)
+            r->setSelected(checked);
+}
+
+void ToggleWindow::sameFileToggleControllerOn(QString fileName)
+{
+    sameFileToggle(fileName, true);
+}
+
+void ToggleWindow::sameFileToggleControllerOff(QString fileName)
+{
+    sameFileToggle(fileName, false);
+}
+
+void ToggleWindow::demarcationCheckBoxStateChangedSignal(int state, QString fileName)
+{
+    if (state == Qt::Checked)
+        sameFileToggleControllerOn(fileName);
+    else
+        sameFileToggleControllerOff(fileName);
+}
+
+void ToggleWindow::collapseCheckBoxStateChangedSignal(int checkBoxState, QString fileName)
+{
+    if (checkBoxState == Qt::Checked)
+        hideTogglecontorllers_forFileName(fileName);
+    else
+        showToggleControllers_forFileName(fileName);
+}
+
+void ToggleWindow::showToggleControllers_forFileName(QString fileName)
+{
+    for (ToggleController* r : m_rows)
+        if (r->getOffsetCurveFileName() == fileName)
+            r->show();
+}
+
+void ToggleWindow::hideTogglecontorllers_forFileName(QString fileName)
+{
+    for (ToggleController* r : m_rows)
+        if (r->getOffsetCurveFileName() == fileName)
+            r->hide();
+}
+
+void ToggleWindow::synchronizeDemarcationStatus()
+{
+    int header = 0;
+    int i = 0;
+    while (i < m_rows.size()) {
+        const QString fileName = m_rows.at(i)->getOffsetCurveFileName();
+        bool allChecked = true;
+        for (; i < m_rows.size() && m_rows.at(i)->getOffsetCurveFileName() == fileName; ++i)
+            allChecked = allChecked && m_rows.at(i)->isSelected();
+        if (allChecked && header < m_headers.size())
+            m_headers.at(header)->setFileNameChecked(true);
+        ++header;
+    }
+}
+
+void ToggleWindow::removeToggleControllerFromWindow(QList<OffsetCurve*> offsetCurves)
+{
+    for (OffsetCurve* c : offsetCurves)
+        removeToggleControllerFromWindow(c);
+}
+
+void ToggleWindow::removeToggleControllerFromWindow(OffsetCurve* offsetCurve)
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        ToggleController* row = m_rows.at(i);
+        if (row->getOffsetCurve() != offsetCurve)
+            continue;
+        const QString fileName = row->getOffsetCurveFileName();
+        m_rows.removeAt(i);
+        row->close();
+        row->deleteLater();
+        checkWhetherDemarcationNeedToBeClose(fileName);
+        return;
+    }
+}
+
+void ToggleWindow::checkWhetherDemarcationNeedToBeClose(QString fileName)
+{
+    if (allToggleControllerInFileIsClosed(fileName))
+        closeDemarcationWidgets(fileName);
+}
+
+bool ToggleWindow::allToggleControllerInFileIsClosed(QString fileName) const
+{
+    for (ToggleController* r : m_rows)
+        if (r->getOffsetCurveFileName() == fileName)
+            return false;
+    return true;
+}
+
+void ToggleWindow::closeDemarcationWidgets(QString fileName)
+{
+    for (int i = m_headers.size() - 1; i >= 0; --i) {
+        DemarcationController* header = m_headers.at(i);
+        if (header->getFileName() != fileName)
+            continue;
+        m_headers.removeAt(i);
+        header->close();
+        header->deleteLater();
+    }
+}
+
+OffsetCurveManager* ToggleWindow::manager() const
+{
+    return m_manager;
+}

@@ -1260,7 +1260,6 @@ public:
     AxisInputResult showdoubleDialog(QWidget* parent, QString Ylabel, double ymin, double ymax);
     bool isConvertingToTsl = false;
     QString labelYPos = QStringLiteral("0.8");
-    double yAxis2CurveThreshold = 1e13;
     QColor referenceLineColorY2 = QColor(0, 170, 0);
     // Runs the program's own modal dialogs (the sheet chooser, the range
     // dialog); tests replace it to answer them without blocking.

@@ -5,6 +5,7 @@
 
 #include "analysis/mirrorwindow.h"
 #include "analysis/offsetcurvemanager.h"
+#include "analysis/offsetmanagerwindow.h"
 #include "analysis/showhidewindow.h"
 #include "app/aboutpage.h"
 #include "app/prompter.h"
@@ -47,6 +48,8 @@ VorlixWorkbench::~VorlixWorkbench()
         delete showHideWindow->frame();
     if (mirrorWindow)
         delete mirrorWindow->frame();
+    for (OffsetManagerWindow* window : findChildren<OffsetManagerWindow*>())
+        delete window->frame();
     delete offsetCurveManager;
     offsetCurveManager = nullptr;
     delete labelManager;

@@ -530,5 +530,5 @@ void VorlixWorkbench::addOpenedCurves_to_offsetCurveManager(QList<QCPGraph*> gra
                                                             QList<QString> fileNameList)
 {
     if (offsetCurveManager)
-        offsetCurveManager->addOpenedCurves(graphList, fileNameList);
+        offsetCurveManager->registerOpenedCurves(graphList, fileNameList, this);
 }

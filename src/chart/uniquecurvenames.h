@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -9,7 +10,9 @@
 // gets "~" appended until it is free (the fewest that free it), and the name
 // given out is taken from then on. A counter per name remembers how many "~"
 // are already taken, so a thousand columns of one name cost a thousand
-// look-ups, not a million comparisons.
+// look-ups, not a million comparisons. Names are kept as the text before
+// their trailing "~" and the count of those, so that names of thousands of
+// "~" are never hashed or compared whole.
 class UniqueCurveNames
 {
 public:
@@ -18,6 +21,6 @@ public:
     QString take(const QString& name);
 
 private:
-    QSet<QString> m_inUse;
-    QHash<QString, int> m_tildesTaken;
+    QHash<QString, QSet<int>> m_inUse;          // text before the "~" -> counts of "~" in use
+    QHash<QPair<QString, int>, int> m_tildesTaken; // asked name -> "~" added below which all are taken
 };

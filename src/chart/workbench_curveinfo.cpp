@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/offsetcurve.h"
+#include "analysis/offsetcurvemanager.h"
 #include "app/lineedithelpers.h"
 #include "app/ui_vorlixworkbench.h"
 #include "interaction/referencelineset.h"
@@ -109,9 +111,16 @@ void VorlixWorkbench::getCurveInfo(QCPGraph* graph)
 
 void VorlixWorkbench::setCurveInfoBadges(QCPGraph* graph)
 {
-    // The customer edition keeps its plain axis names.
-    if (userCharacter == cCustomer)
+    // The customer edition keeps its plain axis names and names the file
+    // the curve came from.
+    if (userCharacter == cCustomer) {
+        if (offsetCurveManager) {
+            const OffsetCurve* offsetCurve = offsetCurveManager->getOffsetCurve(graph->name());
+            ui->lineEdit_file_name->setText(offsetCurve ? offsetCurve->getFileName() : QString());
+            moveLineEditCursorToFront(ui->lineEdit_file_name);
+        }
         return;
+    }
     ui->label_3->setText(graph->visible() ? QStringLiteral("Y2") : kY2Hidden);
     ui->label_CurveInfo_Vertical->setText(curveProtectedMap.value(graph, false) ? kY1Fixed
                                                                                 : QStringLiteral("Y1"));

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "analysis/offsetcurve.h"
+#include "analysis/offsetcurvemanager.h"
 #include "analysis/showhidewindow.h"
 #include "app/ui_vorlixworkbench.h"
 #include "plot/graphdata.h"
@@ -343,11 +345,16 @@ void VorlixWorkbench::setCurveMirror_forGraph(QCPGraph* graph, double mirrorLine
 {
     if (!graph || isReferenceLine(graph->name()))
         return;
-    // The customer edition mirrors offset curves through their manager, and
-    // a curve it does not manage stays as it is. The manager keeps no offset
-    // curves yet, so there is nothing to mirror there.
-    if (userCharacter != cCustomer)
+    // The customer edition mirrors offset curves about their file's largest
+    // x, and a curve without an offset curve stays as it is.
+    if (userCharacter != cCustomer) {
         setCurveMirrorOperation(graph, mirrorLine);
+    } else if (OffsetCurve* offsetCurve =
+                   offsetCurveManager ? offsetCurveManager->getOffsetCurve(graph->name()) : nullptr) {
+        offsetCurve->doMirrorOperation();
+        if (!offsetManagerWindow)
+            offsetCurve->setStartLineVisible(false);
+    }
     replot();
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -142,6 +143,21 @@ inline std::from_chars_result readDouble(const char* first, const char* last, do
     return {p, std::errc()};
 }
 
+// Fifteen digits round the top of the double range past it: DBL_MAX is
+// written as 1.79769313486232e+308, which no double holds. A number beyond
+// the largest double by no more than rounding it to fewer digits gives (2e308
+// at most) reads as the largest double of its sign; numbers farther out, and
+// those too small for a double, stay unread.
+inline bool readRoundedTopOfRange(const char* first, const char* last, double* value)
+{
+    long double wide = 0;
+    const auto result = std::from_chars(first, last, wide);
+    if (result.ec != std::errc() || !(std::fabs(wide) > DBL_MAX) || std::fabs(wide) > 2e308L)
+        return false;
+    *value = std::signbit(wide) ? -DBL_MAX : DBL_MAX;
+    return true;
+}
+
 // The number that starts a cell, blanks and one '+' before it allowed. Null
 // unless a finite number is there; else the first byte after the number and
 // the blanks behind it, so the cell is whole when that byte ends it (a tab,
@@ -154,7 +170,9 @@ inline const char* parseNumber(const char* begin, const char* last, double* valu
         ++begin;
     if (begin < last && *begin == '+')
         ++begin;
-    const auto result = readDouble(begin, last, *value);
+    auto result = readDouble(begin, last, *value);
+    if (result.ec == std::errc::result_out_of_range && readRoundedTopOfRange(begin, result.ptr, value))
+        result.ec = std::errc();
     if (result.ec != std::errc() || !std::isfinite(*value))
         return nullptr;
     const char* p = result.ptr;

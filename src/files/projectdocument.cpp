@@ -1,9 +1,12 @@
 #include "files/projectdocument.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -672,10 +675,28 @@ private:
         return true;
     }
 
+    using Member = std::pair<QString, QJsonValue>;
+
+    // A QJsonObject searches and shifts its members on every insertion, so
+    // members in random order cost the square of their count. In ascending
+    // key order each insertion lands at the end: the members are put in that
+    // order first, by a stable sort, so that of equal keys the last one
+    // written is inserted last and wins.
+    static QJsonObject objectOf(std::vector<Member>& members)
+    {
+        const auto byKey = [](const Member& a, const Member& b) { return a.first < b.first; };
+        if (!std::is_sorted(members.begin(), members.end(), byKey))
+            std::stable_sort(members.begin(), members.end(), byKey);
+        QJsonObject object;
+        for (const Member& member : members)
+            object.insert(member.first, member.second);
+        return object;
+    }
+
     bool parseObject(QJsonValue& value, int depth, Context context)
     {
         ++m_p;
-        QJsonObject object;
+        std::vector<Member> members;
         if (!expect('}')) {
             do {
                 skipBlanks();
@@ -689,9 +710,9 @@ private:
                 if (context == Context::Curve && m_split && key == QLatin1String("curveData")) {
                     skipBlanks();
                     m_result->curveData.last() = {};
+                    // Every "curveData" of a curve goes this way, the last one's points staying.
                     if (!parsePoints(m_result->curveData.last(), depth + 1))
                         return false;
-                    object.remove(key);
                     continue;
                 }
                 const Context memberContext =
@@ -703,12 +724,12 @@ private:
                 QJsonValue member;
                 if (!parseValue(member, depth + 1, memberContext))
                     return false;
-                object.insert(key, member);
+                members.emplace_back(std::move(key), std::move(member));
             } while (expect(','));
             if (!expect('}'))
                 return fail("expected '}'");
         }
-        value = object;
+        value = objectOf(members);
         return true;
     }
 

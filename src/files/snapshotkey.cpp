@@ -53,6 +53,40 @@ std::optional<double> numberAfter(const QString& text, const QString& startTag,
         return std::nullopt;
     return value->toDouble();
 }
+// Where the legend-clicked name that begins at start ends. The writer puts
+// behind it the tooltip ("_FC" text "_FC", only when there is one), "_XU"
+// unit "_XU", "_YU" unit "_YU" and "_End", and the name may hold any of these
+// tags, so they are found from the key's end: the units and the tooltip
+// hold none of them. A key cut short of that layout falls back to the first
+// tag behind the name.
+int legendClickedNameEnd(const QString& tail, int start)
+{
+    // The opening tag of a bracketed value that closes just before closeEnd;
+    // -1 unless both lie at or behind start. A tooltip is never empty.
+    const auto opening = [&](const QString& tag, int closeEnd, int shortest) {
+        const int close = closeEnd - tag.size();
+        if (close < start || tail.midRef(close, tag.size()) != tag)
+            return -1;
+        const int from = close - tag.size() - shortest;
+        const int open = from < start ? -1 : tail.lastIndexOf(tag, from);
+        return open >= start ? open : -1;
+    };
+    if (tail.endsWith(tagEnd)) {
+        const int yUnit = opening(CurveTags::tagYUnit, tail.size() - tagEnd.size(), 0);
+        const int xUnit = yUnit < 0 ? -1 : opening(CurveTags::tagXUnit, yUnit, 0);
+        if (xUnit >= 0) {
+            const int tooltip = opening(CurveTags::tagTooltip, xUnit, 1);
+            return tooltip >= 0 ? tooltip : xUnit;
+        }
+    }
+    int end = tail.size();
+    for (const QString& next : {CurveTags::tagTooltip, CurveTags::tagXUnit, CurveTags::tagYUnit, tagEnd}) {
+        const int pos = tail.indexOf(next, start);
+        if (pos >= 0)
+            end = qMin(end, pos);
+    }
+    return end;
+}
 } // namespace
 
 int SnapshotKey::indexWidthFor(int graphCount)
@@ -62,7 +96,12 @@ int SnapshotKey::indexWidthFor(int graphCount)
 
 QString SnapshotKey::toText(int indexWidth) const
 {
-    QString key = QStringLiteral("%1").arg(index, indexWidth, 10, QLatin1Char('0'));
+    QString key;
+    // One allocation for keys of long names (thousands of "~").
+    key.reserve(indexWidth + name.size() + actionText.size() + legendClickedName.value_or(QString()).size()
+                + tooltip.value_or(QString()).size() + xUnit.value_or(QString()).size()
+                + yUnit.value_or(QString()).size() + 256);
+    key += QStringLiteral("%1").arg(index, indexWidth, 10, QLatin1Char('0'));
     key += name;
     key += nameSeparator;
     if (isProtected)
@@ -178,18 +217,11 @@ SnapshotKey SnapshotKey::fromText(const QString& key, int indexWidth)
     k.mathNoise = numberAfter(tail, tagMathNoise, tagMathSmooth);
     k.mathSmooth = numberAfter(tail, tagMathSmooth, tagLegendClicked);
 
-    // The legend-clicked name runs to the first tag written after it.
     QString rest = tail;
     const int legendPos = tail.indexOf(tagLegendClicked);
     if (legendPos >= 0) {
         const int start = legendPos + tagLegendClicked.size();
-        int end = tail.size();
-        for (const QString& next :
-             {CurveTags::tagTooltip, CurveTags::tagXUnit, CurveTags::tagYUnit, tagEnd}) {
-            const int pos = tail.indexOf(next, start);
-            if (pos >= 0)
-                end = qMin(end, pos);
-        }
+        const int end = legendClickedNameEnd(tail, start);
         k.legendClickedName = tail.mid(start, end - start);
         rest = tail.mid(end);
     }

@@ -21,6 +21,7 @@
 #include "files/openedfile.h"
 #include "platform/randomsource.h"
 #include "platform/textcodec.h"
+#include "plot/curvelegenditem.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -69,7 +70,7 @@ public:
     }
     QCPPlottableLegendItem* add(QCPGraph* graph)
     {
-        auto* item = new QCPPlottableLegendItem(m_legend, graph);
+        auto* item = new CurveLegendItem(m_legend, graph);
         m_legend->addElement(m_row++, 0, item);
         return item;
     }

@@ -47,8 +47,7 @@ struct AxisSetup
     QString y2Label;
     bool y2Log;
     double y2Lower, y2Upper;
-    bool automatic; // spread by the threshold, else all on the first value axis
-    double threshold;
+    bool automatic; // spread by the highest values, else all on the first value axis
 };
 
 AxisSetup axisSetupFor(int id)
@@ -58,19 +57,19 @@ AxisSetup axisSetupFor(int id)
     const QString fraction2 = QStringLiteral("Y2 Axis in LOG mode (Atom fraction)");
     switch (id) {
     case 10100:
-        return {concentration, true, 1e15, 1e23, fraction2, true, 1e-4, 1, true, 1e13};
+        return {concentration, true, 1e15, 1e23, fraction2, true, 1e-4, 1, true};
     case 101:
-        return {concentration, true, 1e15, 1e23, QStringLiteral("Y2 Axis atomic (%)"), false, 0, 100, true, 1e13};
+        return {concentration, true, 1e15, 1e23, QStringLiteral("Y2 Axis atomic (%)"), false, 0, 100, true};
     case 10010:
-        return {intensity1, true, 1, 1e8, fraction2, true, 1e-4, 1, true, 10};
+        return {intensity1, true, 1, 1e8, fraction2, true, 1e-4, 1, true};
     case 10:
-        return {intensity1, true, 1, 1e8, QStringLiteral("Y2 Axis in LOG mode"), true, 1, 1e8, false, 1e13};
+        return {intensity1, true, 1, 1e8, QStringLiteral("Y2 Axis in LOG mode"), true, 1, 1e8, false};
     case 1:
         return {QStringLiteral("Y1 Axis atomic (%)"), false, 0, 100, QStringLiteral("Y2 Axis in LOG mode"), true,
-                1, 1e8, false, 1e13};
+                1, 1e8, false};
     default: // 110 and every other sum
         return {concentration, true, 1e15, 1e23, QStringLiteral("Y2 Axis in LOG mode Intensity (c/s)"), true, 1,
-                1e8, true, 1e13};
+                1e8, true};
     }
 }
 
@@ -385,16 +384,16 @@ void VorlixWorkbench::readWorkbookCurveSheet(const QString& sheetName, const Xls
     if (isConvertingToTsl)
         setXRange(0, getMaxXPos_ofGraphList(curves));
 
-    // C7: spread over the value axes.
-    for (QCPGraph* curve : curves) {
-        bool second = false;
-        if (setup.automatic) {
-            double highest = -std::numeric_limits<double>::infinity();
-            for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
-                highest = std::max(highest, it->value);
-            second = highest < (id == 10010 ? setup.threshold : yAxis2CurveThreshold);
-        }
-        curve->setValueAxis(second ? plot->yAxis2 : plot->yAxis);
+    // C7: spread over the value axes, each way with its undo note and redraw;
+    // the threshold is the sheet's for this one call.
+    if (setup.automatic) {
+        const double threshold = axisClassifyThreshold;
+        if (id == 10010)
+            axisClassifyThreshold = 10; // intensities above it on Y1, atom fractions on Y2
+        classifyCurvesToAxesAutomatically(curves);
+        axisClassifyThreshold = threshold;
+    } else {
+        classifyCurvesToAxis(curves, plot->yAxis);
     }
 
     // C8: curve labels.

@@ -69,60 +69,54 @@ template <class P> struct Outcome
     QVector<bool> ordered;
 };
 
+// What a step will do, settled before any point is written: the factors with
+// the identities in force, the band's refusal, and whether each curve's
+// moved keys still rise strictly.
+struct Plan
+{
+    Factors factors;
+    bool refused = false;
+    QVector<bool> ordered;
+};
+
 namespace detail {
+inline double raise(double base, double exponent)
+{
+    return exponent == 1 ? base : std::pow(base, exponent);
+}
+
+// Calls visit(i, key, value, point) with the moved place of every point of
+// the curve, in order; visit may overwrite the point it is given.
+template <class P, class Visit>
+void visitMoved(Kind kind, const Factors& f, const Curve<P>& curve, Visit&& visit)
+{
+    const double r = curve.onY1 ? f.ry1 : f.ry2;
+    const double d = curve.onY1 ? f.dy1 : f.dy2;
+    const double e = curve.onY1 ? f.ey1 : f.ey2;
+    if (kind == Shift) {
+        for (int i = 0; i < curve.count; ++i) {
+            const P& p = curve.points[i];
+            visit(i, f.rx * p.key + f.dx, r * p.value + d, p);
+        }
+        return;
+    }
+    // The pivot key maps onto itself; keys at or below 0 stay.
+    const double c = curve.pivot - raise(curve.pivot, f.ex) * f.rx;
+    for (int i = 0; i < curve.count; ++i) {
+        const P& p = curve.points[i];
+        if (p.key > 0)
+            visit(i, raise(p.key, f.ex) * f.rx + c, raise(p.value, e) * r, p);
+        else
+            visit(i, p.key, p.value, p);
+    }
+}
+
 struct Checks
 {
     bool keysFinite = true;
     bool y1Finite = true;
     bool y2Finite = true;
 };
-
-inline double raise(double base, double exponent)
-{
-    return exponent == 1 ? base : std::pow(base, exponent);
-}
-
-// Moves the points of one curve into out; records any axis where a point
-// that was a finite number would no longer be one.
-template <class P>
-void movePoints(Kind kind, const Factors& f, const Curve<P>& curve, P* out, Checks* checks)
-{
-    const double r = curve.onY1 ? f.ry1 : f.ry2;
-    const double d = curve.onY1 ? f.dy1 : f.dy2;
-    const double e = curve.onY1 ? f.ey1 : f.ey2;
-    bool keysFinite = true, valuesFinite = true;
-    if (kind == Shift) {
-        for (int i = 0; i < curve.count; ++i) {
-            const P& p = curve.points[i];
-            const double key = f.rx * p.key + f.dx;
-            const double value = r * p.value + d;
-            keysFinite &= std::isfinite(key) || !std::isfinite(p.key);
-            valuesFinite &= std::isfinite(value) || !std::isfinite(p.value);
-            out[i].key = key;
-            out[i].value = value;
-        }
-    } else {
-        // The pivot key maps onto itself.
-        const double c = curve.pivot - raise(curve.pivot, f.ex) * f.rx;
-        keysFinite = std::isfinite(c);
-        for (int i = 0; i < curve.count; ++i) {
-            const P& p = curve.points[i];
-            if (!(p.key > 0)) {
-                out[i].key = p.key;
-                out[i].value = p.value;
-                continue;
-            }
-            const double key = raise(p.key, f.ex) * f.rx + c;
-            const double value = raise(p.value, e) * r;
-            keysFinite &= std::isfinite(key) || !std::isfinite(p.key);
-            valuesFinite &= std::isfinite(value) || !std::isfinite(p.value);
-            out[i].key = key;
-            out[i].value = value;
-        }
-    }
-    checks->keysFinite &= keysFinite;
-    (curve.onY1 ? checks->y1Finite : checks->y2Finite) &= valuesFinite;
-}
 
 inline Factors withoutX(Factors f)
 {
@@ -149,20 +143,39 @@ inline Factors withoutY2(Factors f)
 }
 } // namespace detail
 
-// The step over every curve. Where an axis would give any point a result
-// that is no finite number, that axis keeps its identity in this step. In
-// anti-negative mode the step is refused when a curve that is no reference
-// line would start below 0.
+// Plans the step over every curve without writing a point. Where an axis
+// would give any point a result that is no finite number, that axis keeps
+// its identity in this step. In anti-negative mode the step is refused when
+// a curve that is no reference line would start below 0.
 template <class P>
-Outcome<P> run(Kind kind, Factors f, const QVector<Curve<P>>& curves, bool antiNegative)
+Plan plan(Kind kind, Factors f, const QVector<Curve<P>>& curves, bool antiNegative)
 {
-    Outcome<P> outcome;
-    outcome.points.resize(curves.size());
+    Plan result;
+    QVector<double> firstKeys(curves.size());
+    QVector<bool> reference(curves.size());
+    result.ordered.resize(curves.size());
     for (int attempt = 0; attempt < 2; ++attempt) {
         detail::Checks checks;
         for (int c = 0; c < curves.size(); ++c) {
-            outcome.points[c].resize(curves[c].count);
-            detail::movePoints(kind, f, curves[c], outcome.points[c].data(), &checks);
+            bool keysFinite = true, valuesFinite = true, ordered = true;
+            double first = std::nan(""), previous = 0;
+            detail::visitMoved(kind, f, curves[c], [&](int i, double key, double value, const P& p) {
+                keysFinite &= std::isfinite(key) || !std::isfinite(p.key);
+                valuesFinite &= std::isfinite(value) || !std::isfinite(p.value);
+                if (i == 0) {
+                    first = key;
+                } else {
+                    ordered &= previous < key;
+                    if (key < first)
+                        first = key;
+                }
+                previous = key;
+            });
+            checks.keysFinite &= keysFinite;
+            (curves[c].onY1 ? checks.y1Finite : checks.y2Finite) &= valuesFinite;
+            result.ordered[c] = ordered;
+            firstKeys[c] = first;
+            reference[c] = curves[c].referenceLine;
         }
         if (checks.keysFinite && checks.y1Finite && checks.y2Finite)
             break;
@@ -174,28 +187,38 @@ Outcome<P> run(Kind kind, Factors f, const QVector<Curve<P>>& curves, bool antiN
         if (!checks.y2Finite)
             f = detail::withoutY2(f);
     }
-
-    QVector<double> firstKeys;
-    QVector<bool> reference;
-    outcome.ordered.resize(curves.size());
-    for (int c = 0; c < curves.size(); ++c) {
-        const QVector<P>& moved = outcome.points[c];
-        bool ordered = true;
-        double first = moved.isEmpty() ? std::nan("") : moved[0].key;
-        for (int i = 1; i < moved.size(); ++i) {
-            if (!(moved[i - 1].key < moved[i].key))
-                ordered = false;
-            if (moved[i].key < first)
-                first = moved[i].key;
-        }
-        outcome.ordered[c] = ordered;
-        firstKeys.append(first);
-        reference.append(curves[c].referenceLine);
-    }
+    result.factors = f;
     if (antiNegative && ReferenceLineRules::anyCurveStartsNegative(firstKeys, reference)) {
-        outcome.refused = true;
-        outcome.points.clear();
-        outcome.ordered.clear();
+        result.refused = true;
+        result.ordered.clear();
+    }
+    return result;
+}
+
+// Writes the moved points of one curve to out, which may be the curve's
+// own points: each point is read before its place is written.
+template <class P> void movePoints(Kind kind, const Factors& f, const Curve<P>& curve, P* out)
+{
+    detail::visitMoved(kind, f, curve, [out](int i, double key, double value, const P&) {
+        out[i].key = key;
+        out[i].value = value;
+    });
+}
+
+// The planned step with the moved points in new vectors.
+template <class P>
+Outcome<P> run(Kind kind, Factors f, const QVector<Curve<P>>& curves, bool antiNegative)
+{
+    const Plan planned = plan(kind, f, curves, antiNegative);
+    Outcome<P> outcome;
+    outcome.refused = planned.refused;
+    if (planned.refused)
+        return outcome;
+    outcome.ordered = planned.ordered;
+    outcome.points.resize(curves.size());
+    for (int c = 0; c < curves.size(); ++c) {
+        outcome.points[c] = QVector<P>(curves[c].points, curves[c].points + curves[c].count);
+        movePoints(kind, planned.factors, curves[c], outcome.points[c].data());
     }
     return outcome;
 }

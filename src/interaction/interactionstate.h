@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QString>
+#include <optional>
 
 #include "interaction/dragstep.h"
 
@@ -71,6 +72,9 @@ public:
     DragStep::Position lastMouse;
     DragStep::Position pressMouse;
     QPoint lastMousePixel;
+    // Where the right button went down, until the chart's context menu asks:
+    // a right button that moved from there magnified and opens no menu.
+    std::optional<QPoint> rightPressPixel;
     bool mousePressed = false;
     // Move events since the press; 1 is the first step of a drag.
     int dragStepCount = 0;

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
+#include <utility>
 
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetmanagerwindow.h"
@@ -172,6 +174,15 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
         curves.append(dragCurve(plot, graph, 0, w.isReferenceLine(graph->name())));
     }
 
+    // The moved points are made before the companions hear of the step: an
+    // offset curve rebuilds its parts there, which frees the points the
+    // step reads. Curves a companion took off the chart are not written.
+    DragStep::Outcome<QCPGraphData> outcome;
+    if (!moving.isEmpty())
+        outcome = DragStep::run(DragStep::Shift, DragStep::shiftFactors(raw, scales), curves,
+                                w.referenceLines()->antiNegtiveMode());
+    const QVector<QPointer<QCPGraph>> guarded(moving.cbegin(), moving.cend());
+
     // Labels follow the totals since the press, so they end where the mouse
     // says, whatever the curves met on the way.
     const DragStep::Factors totals = DragStep::shiftFactors(
@@ -180,8 +191,16 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
 
     if (moving.isEmpty())
         return false;
-    applyDragOutcome(moving, DragStep::run(DragStep::Shift, DragStep::shiftFactors(raw, scales),
-                                           curves, w.referenceLines()->antiNegtiveMode()));
+    for (int i = guarded.size() - 1; i >= 0; --i) {
+        if (guarded.at(i))
+            continue;
+        moving.removeAt(i);
+        if (!outcome.refused) {
+            outcome.points.removeAt(i);
+            outcome.ordered.removeAt(i);
+        }
+    }
+    applyDragOutcome(moving, std::move(outcome));
     return true;
 }
 
@@ -306,6 +325,8 @@ void VorlixWorkbench::mousePress(QMouseEvent* event)
     s->pressMouse = s->lastMouse;
     s->mousePressed = true;
     s->dragStepCount = 0;
+    if (event->button() == Qt::RightButton)
+        s->rightPressPixel = s->lastMousePixel;
     qDebug() << "lastMouse_X: " << s->lastMouse.x;
     qDebug() << "lastMouse_Y: " << s->lastMouse.y1;
     if (s->currentMode == InteractionState::mCurveShift || s->currentMode == InteractionState::mCurveMagnify) {
@@ -479,6 +500,11 @@ void VorlixWorkbench::contextMenuRequest(QPoint pos)
     qDebug() << "void VorlixWorkbench::contextMenuRequest(QPoint pos){ START";
     TessalinePlot* plot = ui->customPlot;
     plot->setFocus();
+    // The menu comes with the right button's release: after a right drag,
+    // which magnified, there is none.
+    const std::optional<QPoint> pressed = std::exchange(interaction()->rightPressPixel, std::nullopt);
+    if (pressed && (pos - *pressed).manhattanLength() > 5)
+        return;
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("chartContextMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -337,14 +337,22 @@ constexpr int pointMode = 3;
 
 void VorlixWorkbench::shift_LegendClickedGraph_Up()
 {
-    if (interaction()->currentMode == pointMode || ui->checkBox_AdvancedLocker->isChecked())
+    if (interaction()->currentMode == pointMode) {
+        shift_LegendClickedPoint_Up();
+        return;
+    }
+    if (ui->checkBox_AdvancedLocker->isChecked())
         return;
     nudgeSelectedCurves(true, 32.0 / 33.0);
 }
 
 void VorlixWorkbench::shift_LegendClickedGraph_Down()
 {
-    if (interaction()->currentMode == pointMode || ui->checkBox_AdvancedLocker->isChecked())
+    if (interaction()->currentMode == pointMode) {
+        shift_LegendClickedPoint_Down();
+        return;
+    }
+    if (ui->checkBox_AdvancedLocker->isChecked())
         return;
     nudgeSelectedCurves(true, 33.0 / 32.0);
 }
@@ -365,16 +373,20 @@ void VorlixWorkbench::shift_LegendClickedGraph_BigDown()
 
 void VorlixWorkbench::shift_LegendClickedGraph_Right()
 {
-    if (interaction()->currentMode == pointMode)
+    if (interaction()->currentMode == pointMode) {
+        shift_LegendClickedPoint_Right();
         return;
+    }
     nudgeSelectedCurves(false, -0.25);
 }
 
 void VorlixWorkbench::shift_LegendClickedGraph_Left()
 {
     qDebug() << "currentMode: " << interaction()->currentMode;
-    if (interaction()->currentMode == pointMode)
+    if (interaction()->currentMode == pointMode) {
+        shift_LegendClickedPoint_Left();
         return;
+    }
     nudgeSelectedCurves(false, 0.25);
 }
 

@@ -1,11 +1,15 @@
 #include "plot/tessalineplot.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QToolTip>
 #include <cmath>
 #include <limits>
 
 #include "chart/segmenttooltip.h"
+#include "plot/curvelegenditem.h"
 #include "plot/graphdata.h"
 
 namespace {
@@ -53,8 +57,89 @@ bool mayBeNear(QCPGraph* graph, const QPointF& pos, double tolerance)
 
 TessalinePlot::TessalinePlot(QWidget* parent) : QCustomPlot(parent) {}
 
+QCPGraph* TessalinePlot::addGraph(QCPAxis* keyAxis, QCPAxis* valueAxis)
+{
+    const bool automatic = autoAddPlottableToLegend();
+    setAutoAddPlottableToLegend(false);
+    QCPGraph* graph = QCustomPlot::addGraph(keyAxis, valueAxis);
+    setAutoAddPlottableToLegend(automatic);
+    if (graph && automatic && legend) {
+        // Below the last entry: the library would look through every cell
+        // for the first free one, once for each of thousands of curves.
+        auto* item = new CurveLegendItem(legend, graph);
+        if (legend->columnCount() <= 1)
+            legend->addElement(legend->rowCount(), 0, item);
+        else
+            legend->addItem(item);
+    }
+    return graph;
+}
+
+bool TessalinePlot::removeGraph(QCPGraph* graph)
+{
+    if (!graph || !hasPlottable(graph) || !removeLegendItem(graph))
+        return QCustomPlot::removeGraph(graph);
+    // The entry is gone: without a legend to look through, the library does
+    // not walk every other entry for it again.
+    QCPLegend* shown = legend;
+    legend = nullptr;
+    const bool removed = QCustomPlot::removeGraph(graph);
+    legend = shown;
+    return removed;
+}
+
+bool TessalinePlot::removeGraph(int index)
+{
+    return index >= 0 && index < graphCount() && removeGraph(graph(index));
+}
+
+int TessalinePlot::clearGraphs()
+{
+    QSet<const QCPAbstractPlottable*> graphs;
+    for (int i = 0; i < graphCount(); ++i)
+        graphs.insert(graph(i));
+    removeLegendItems(&graphs);
+    return QCustomPlot::clearGraphs();
+}
+
+bool TessalinePlot::removeLegendItem(const QCPAbstractPlottable* plottable)
+{
+    // Entries laid out otherwise than in the one column are left to the library.
+    if (!legend || legend->columnCount() > 1)
+        return false;
+    // From the end: curves are mostly removed newest first.
+    for (int i = legend->elementCount() - 1; i >= 0; --i) {
+        auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->elementAt(i));
+        if (item && item->plottable() == plottable) {
+            delete legend->takeAt(i);
+            legend->simplify();
+            return true;
+        }
+    }
+    // No entry to remove.
+    return true;
+}
+
+void TessalinePlot::removeLegendItems(const QSet<const QCPAbstractPlottable*>* plottables)
+{
+    if (!legend || legend->columnCount() > 1)
+        return;
+    bool removed = false;
+    for (int i = 0; i < legend->elementCount(); ++i) {
+        auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->elementAt(i));
+        if (!item || (plottables && !plottables->contains(item->plottable())))
+            continue;
+        delete legend->takeAt(i);
+        removed = true;
+    }
+    if (removed)
+        legend->simplify();
+}
+
 TessalinePlot::~TessalinePlot()
 {
+    // The base class removes the plottables one by one.
+    removeLegendItems(nullptr);
     // The base class deletes graphs and items after these members are gone.
     for (const QObject* object : qAsConst(m_watched))
         disconnect(object, &QObject::destroyed, this, nullptr);
@@ -200,6 +285,12 @@ void TessalinePlot::setRangeZoomAxes(QCPAxis* horizontal, QCPAxis* vertical, QCP
 
 bool TessalinePlot::event(QEvent* event)
 {
+    if (event->type() == QEvent::ContextMenu && m_rightButtonDown && !m_sendingHeldContextMenu
+        && static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Mouse) {
+        m_contextMenuHeld = true;
+        event->accept();
+        return true;
+    }
     if (event->type() != QEvent::ToolTip)
         return QCustomPlot::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
@@ -211,6 +302,15 @@ bool TessalinePlot::event(QEvent* event)
     }
     QToolTip::showText(help->globalPos(), text, this);
     return true;
+}
+
+void TessalinePlot::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        m_rightButtonDown = true;
+        m_contextMenuHeld = false;
+    }
+    QCustomPlot::mousePressEvent(event);
 }
 
 void TessalinePlot::mouseDoubleClickEvent(QMouseEvent* event)
@@ -226,4 +326,14 @@ void TessalinePlot::mouseReleaseEvent(QMouseEvent* event)
         mMouseHasMoved = true;
     }
     QCustomPlot::mouseReleaseEvent(event);
+    if (event->button() != Qt::RightButton)
+        return;
+    m_rightButtonDown = false;
+    if (!m_contextMenuHeld)
+        return;
+    m_contextMenuHeld = false;
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, event->pos(), event->globalPos(), event->modifiers());
+    m_sendingHeldContextMenu = true;
+    QApplication::sendEvent(this, &menu);
+    m_sendingHeldContextMenu = false;
 }

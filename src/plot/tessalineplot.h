@@ -17,6 +17,19 @@ public:
     explicit TessalinePlot(QWidget* parent = nullptr);
     ~TessalinePlot() override;
 
+    // The library's addGraph, with the program's own legend entry when the
+    // chart adds entries by itself (CurveLegendItem: cheap for long names and
+    // thousands of curves). Hides the base function of the same form.
+    QCPGraph* addGraph(QCPAxis* keyAxis = nullptr, QCPAxis* valueAxis = nullptr);
+    // The library's removeGraph and clearGraphs, with the graphs' legend
+    // entries taken out first in one pass. The library lays every other entry
+    // out again for each entry it removes, so that clearing a legend of
+    // thousands of entries takes minutes; the legend's column closes up just
+    // the same. Hide the base functions of the same form.
+    bool removeGraph(QCPGraph* graph);
+    bool removeGraph(int index);
+    int clearGraphs();
+
     // The build's edition value; cCustomer (2) suppresses graph tooltips.
     void setUserCharacter(int userCharacter);
     int userCharacter() const;
@@ -60,10 +73,17 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Deletes the legend entry of the plottable and closes the legend's
+    // column up; false when the legend is left to the library.
+    bool removeLegendItem(const QCPAbstractPlottable* plottable);
+    // Deletes the entries of these plottables (of all when null) and closes
+    // the column up once.
+    void removeLegendItems(const QSet<const QCPAbstractPlottable*>* plottables);
     void forgetOnDestroy(QObject* object);
     void setToolTipOfObject(QObject* object, const QString& text);
 
@@ -73,4 +93,11 @@ private:
     // The release that ends a double click is no click of its own: as one
     // it would take back the selection the double click's first click made.
     bool m_releaseEndsDoubleClick = false;
+    // The chart's context menu belongs to the right button's release, as on
+    // the platform the program was made for: a right drag magnifies and
+    // must not open a menu at its press. Where the window system asks for
+    // the menu at the press, the request is held until the release.
+    bool m_rightButtonDown = false;
+    bool m_contextMenuHeld = false;
+    bool m_sendingHeldContextMenu = false;
 };

@@ -24,6 +24,8 @@ void TestUniqueCurveNames::fewestTildesThatFree_data()
         << QStringList{"A", "A~~"} << QStringList{"A", "A"} << QStringList{"A~", "A~~~"};
     QTest::newRow("a tilde name asked for")
         << QStringList{"A", "A~"} << QStringList{"A~", "A"} << QStringList{"A~~", "A~~~"};
+    QTest::newRow("names of tildes alone")
+        << QStringList{"~", ""} << QStringList{"~", "", "~~"} << QStringList{"~~", "~~~", "~~~~"};
     QTest::newRow("names are compared whole and by case")
         << QStringList{"si", "Si-1 "} << QStringList{"Si", "Si-1"} << QStringList{"Si", "Si-1"};
 }

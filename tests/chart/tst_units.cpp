@@ -199,7 +199,7 @@ void TestUnits::offsetCurvesFollowTheUnit()
     TestWorkbench customer(cCustomer);
     customer->offsetCurveManager->setMaxXPosOfFile(QStringLiteral("run-1.txt"), 250);
     customer->on_actionX_Unit_Angstrom_triggered();
-    QCOMPARE(customer->offsetCurveManager->maxXPosOfFile(QStringLiteral("run-1.txt")), 2500.0);
+    QCOMPARE(customer->offsetCurveManager->getMaxXPos_ofElementsInFile(QStringLiteral("run-1.txt")), 2500.0);
 }
 
 void TestUnits::unitFromAxisLabel_data()

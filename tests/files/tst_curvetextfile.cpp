@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <cfloat>
+
 #include "files/curvetextfile.h"
 
 using Point = CurveTextFile::Point;
@@ -47,6 +49,8 @@ private slots:
     void writeNumberForms();
     void writeNameWithBlankAndTab();
     void roundTrip();
+    void topOfTheDoubleRangeRoundTrip_data();
+    void topOfTheDoubleRangeRoundTrip();
     void headerFields_data();
     void headerFields();
     void readRows_data();
@@ -136,6 +140,31 @@ void TestCurveTextFile::roundTrip()
     QCOMPARE(pointsText(back[1].points), pointsText(b));
 }
 
+void TestCurveTextFile::topOfTheDoubleRangeRoundTrip_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::newRow("curve text") << int(CurveTextFile::NumberForm::Text);
+    QTest::newRow("older encrypted") << int(CurveTextFile::NumberForm::OlderEncrypted);
+}
+
+// 15 significant digits write DBL_MAX as a number just past it; the point
+// comes back at the largest double of its sign instead of being dropped.
+void TestCurveTextFile::topOfTheDoubleRangeRoundTrip()
+{
+    QFETCH(int, form);
+    const QVector<Point> points = {{-DBL_MAX, DBL_MAX}, {0, -DBL_MAX}, {DBL_MAX, 1}};
+    const QByteArray bytes = CurveTextFile::write({view("x", "c", points)}, CurveTextFile::NumberForm(form));
+    if (form == int(CurveTextFile::NumberForm::Text))
+        QVERIFY(bytes.contains("-1.79769313486232e+308 \t1.79769313486232e+308 \t\r\n"));
+    const QVector<CurveTextFile::Column> back = CurveTextFile::read(bytes);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back[0].points.size(), 3);
+    QCOMPARE(back[0].points[0].key, -DBL_MAX);
+    QCOMPARE(back[0].points[0].value, DBL_MAX);
+    QCOMPARE(back[0].points[1].value, -DBL_MAX);
+    QCOMPARE(back[0].points[2].key, DBL_MAX);
+}
+
 void TestCurveTextFile::headerFields_data()
 {
     QTest::addColumn<QString>("header");
@@ -213,6 +242,11 @@ void TestCurveTextFile::readNumbersExactly_data()
     QTest::newRow("point without digits after it") << QByteArray("5.e3") << 5000.0;
     QTest::newRow("exponent without digits is text") << QByteArray("5e") << qQNaN();
     QTest::newRow("out of range") << QByteArray("1e400") << qQNaN();
+    QTest::newRow("top of the range in 15 digits") << QByteArray("1.79769313486232e+308") << DBL_MAX;
+    QTest::newRow("its negative") << QByteArray("-1.79769313486232e+308") << -DBL_MAX;
+    QTest::newRow("top of the range in one digit") << QByteArray("2e308") << DBL_MAX;
+    QTest::newRow("beyond any rounding of the top") << QByteArray("2.0000001e308") << qQNaN();
+    QTest::newRow("below the range") << QByteArray("1e-400") << qQNaN();
 }
 
 void TestCurveTextFile::readNumbersExactly()
@@ -244,6 +278,7 @@ void TestCurveTextFile::readFixtures_data()
     QTest::newRow("crlf header") << "crlf_header.txt" << QStringList{"Si-1"} << QList<int>{2};
     QTest::newRow("name with blank written by an old build")
         << "name_with_blank.txt" << QStringList{"Si", "x_#00ff00"} << QList<int>{2, 2};
+    QTest::newRow("top of the double range") << "top_of_double_range.txt" << QStringList{"Si-1"} << QList<int>{2};
 }
 
 void TestCurveTextFile::readFixtures()

@@ -109,6 +109,9 @@ private slots:
     void parserRefuses_data();
     void parserRefuses();
     void parserReadsWhatQtReads();
+    void manyMembersInAnyOrder();
+    void duplicateKeys_data();
+    void duplicateKeys();
     void pointRules_data();
     void pointRules();
     void fileReader();
@@ -240,6 +243,82 @@ void TestProjectDocument::parserReadsWhatQtReads()
     ProjectDocument::Parsed parsed;
     QVERIFY(ProjectDocument::parse(text, &parsed, true));
     QCOMPARE(parsed.top, QJsonDocument::fromJson(text).object());
+}
+
+// An object of 200,000 members whose keys come in no order (the fixture is
+// made here), the first key repeated at the end: every member read, the last
+// duplicate winning (Qt's own parser keeps either one at this size).
+// Inserted one by one in file order, this took half a minute.
+void TestProjectDocument::manyMembersInAnyOrder()
+{
+    const int n = 200000;
+    QByteArray text = "{\n";
+    text.reserve(n * 20);
+    for (int i = 0; i < n; ++i)
+        text += "    \"m" + QByteArray::number(qint64(i) * 7919 % n) + "\": " + QByteArray::number(i) + ",\n";
+    text += "    \"m0\": \"last\"\n}\n";
+    ProjectDocument::Parsed parsed;
+    QVERIFY(ProjectDocument::parse(text, &parsed, true));
+    QCOMPARE(parsed.top.size(), n);
+    QCOMPARE(parsed.top.value("m7919").toDouble(), 1.0);
+    QCOMPARE(parsed.top.value("m199999").toDouble(), 182321.0);
+    QCOMPARE(parsed.top.value("m0").toString(), QStringLiteral("last"));
+    int wrong = 0;
+    for (int i = 1; i < n; ++i)
+        wrong += parsed.top.value(QStringLiteral("m%1").arg(qint64(i) * 7919 % n)).toDouble(-1) != i;
+    QCOMPARE(wrong, 0);
+}
+
+void TestProjectDocument::duplicateKeys_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QVector<double>>("x");
+    QTest::addColumn<QVector<double>>("y");
+    QTest::newRow("top level") << QByteArray("{\"b\": 2, \"a\": 1, \"a\": \"x\", \"c\": 0, \"a\": 3}")
+                               << QVector<double>{} << QVector<double>{};
+    QTest::newRow("nested object") << QByteArray("{\"o\": {\"z\": 1, \"y\": 2, \"z\": [3, {\"k\": 1, \"k\": 2}]}}")
+                                   << QVector<double>{} << QVector<double>{};
+    QTest::newRow("curve member")
+        << QByteArray("{\"curveList\": [{\"name\": \"A\", \"curveData\": [[1, 2]], \"type\": \"curve\", "
+                      "\"name\": \"B\"}]}")
+        << QVector<double>{1} << QVector<double>{2};
+    QTest::newRow("curve points twice")
+        << QByteArray("{\"curveList\": [{\"curveData\": [[1, 2]], \"name\": \"A\", \"curveData\": [[5, 6], [7, 8]]}]}")
+        << QVector<double>{5, 7} << QVector<double>{6, 8};
+    QTest::newRow("curve list twice")
+        << QByteArray("{\"curveList\": [{\"name\": \"A\", \"curveData\": [[1, 2]]}], \"type\": \"curveList\", "
+                      "\"curveList\": [{\"name\": \"B\", \"curveData\": [[3, 4]]}]}")
+        << QVector<double>{3} << QVector<double>{4};
+}
+
+// Of members with equal keys the last one counts, in the split form (the
+// points of a curve included) as in the whole one.
+void TestProjectDocument::duplicateKeys()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QVector<double>, x);
+    QFETCH(QVector<double>, y);
+    const QJsonObject qt = QJsonDocument::fromJson(text).object();
+    QVERIFY(!qt.isEmpty());
+    ProjectDocument::Parsed parsed;
+    QVERIFY(ProjectDocument::parse(text, &parsed, false));
+    QCOMPARE(parsed.top, qt);
+
+    QVERIFY(ProjectDocument::parse(text, &parsed, true));
+    QJsonObject withoutPoints = qt;
+    if (qt.contains("curveList")) {
+        QJsonArray curves;
+        for (const QJsonValue& curve : qt.value("curveList").toArray()) {
+            QJsonObject object = curve.toObject();
+            object.remove("curveData");
+            curves.append(object);
+        }
+        withoutPoints.insert("curveList", curves);
+        QCOMPARE(parsed.curveData.size(), 1);
+        QCOMPARE(parsed.curveData.at(0).x, x);
+        QCOMPARE(parsed.curveData.at(0).y, y);
+    }
+    QCOMPARE(parsed.top, withoutPoints);
 }
 
 void TestProjectDocument::pointRules_data()

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "files/curvetags.h"
 #include "files/snapshotkey.h"
 
 Q_DECLARE_METATYPE(SnapshotKey)
@@ -61,6 +62,8 @@ private slots:
     void exampleFields();
     void nameHoldingSeparator_data();
     void nameHoldingSeparator();
+    void legendClickedNameHoldingTags_data();
+    void legendClickedNameHoldingTags();
     void actionText_data();
     void actionText();
     void absentTagsStayAbsent();
@@ -174,6 +177,47 @@ void TestSnapshotKey::nameHoldingSeparator()
     QVERIFY(!read.hidden);
     QCOMPARE(*read.color, QColor(0, 255, 0));
     QCOMPARE(read.actionText, QStringLiteral("before [Set Color]"));
+}
+
+void TestSnapshotKey::legendClickedNameHoldingTags_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("_FC, no tooltip") << "Si_FC-1" << "";
+    QTest::newRow("_FC, a tooltip") << "Si_FC-1" << "Rp: 35.2";
+    QTest::newRow("ends in _FC") << "B-2_FC" << "";
+    QTest::newRow("two _FC, a tooltip") << "a_FCb_FC-3" << "Cp: 4";
+    QTest::newRow("_XU") << "Si_XUnm_XU-1" << "";
+    QTest::newRow("_XU, a tooltip") << "Si_XU-1" << "Rp: 1";
+    QTest::newRow("_YU") << "As_YUc/s_YU-4" << "";
+    QTest::newRow("_End") << "x_End-1" << "";
+    QTest::newRow("ends in _End") << "Si-1_End" << "Rp: 2";
+    QTest::newRow("every tag") << "_XU_YU_End_FC" << "";
+    QTest::newRow("every tag, a tooltip") << "_End_YU_XU_FC" << "Dose: 1e15";
+}
+
+// The legend-clicked name comes back whole whatever tags it holds, and so
+// do the tooltip and the units written behind it.
+void TestSnapshotKey::legendClickedNameHoldingTags()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, tooltip);
+    SnapshotKey k = exampleCurve();
+    k.name = name;
+    k.legendClickedName = name;
+    if (!tooltip.isEmpty())
+        k.tooltip = tooltip;
+    k.yUnit = QStringLiteral("c/s");
+    const SnapshotKey read = SnapshotKey::fromText(k.toText());
+    QCOMPARE(read.name, name);
+    QCOMPARE(*read.legendClickedName, name);
+    QCOMPARE(read.tooltip.has_value(), !tooltip.isEmpty());
+    if (!tooltip.isEmpty())
+        QCOMPARE(*read.tooltip, CurveTags::unpackTooltip(CurveTags::packTooltip(tooltip)));
+    QCOMPARE(*read.xUnit, QStringLiteral("nm"));
+    QCOMPARE(*read.yUnit, QStringLiteral("c/s"));
+    QCOMPARE(read.actionText, QStringLiteral("before [Set Color]"));
+    QCOMPARE(read.toText(), k.toText());
 }
 
 void TestSnapshotKey::actionText_data()

@@ -111,6 +111,18 @@ struct DialogScript
     }
 };
 
+// One sheet of one-point curves C0, C1, ... with these unit cells and values.
+QString writeUnitsWorkbook(const TestEnvironment& env, const QString& fileName, const QStringList& units,
+                           const QList<double>& values)
+{
+    QList<QStringList> rows{{}, {}, {}};
+    for (int i = 0; i < units.size(); ++i) {
+        rows[0] << "ELEMENT" << QStringLiteral("C%1").arg(i);
+        rows[1] << "[nm]" << units.at(i);
+        rows[2] << "1" << QString::number(values.at(i));
+    }
+    return writeWorkbook(env, fileName, {{QStringLiteral("S"), rows}});
+}
 } // namespace
 
 class TestWorkbook : public QObject
@@ -128,6 +140,8 @@ private slots:
     void endOfCurve();
     void axisSetupByUnits_data();
     void axisSetupByUnits();
+    void axisSpreadingIsRecorded_data();
+    void axisSpreadingIsRecorded();
     void sheetChooser_data();
     void sheetChooser();
     void labelSheet();
@@ -413,13 +427,7 @@ void TestWorkbook::axisSetupByUnits()
     QFETCH(QString, y2);
     QFETCH(QString, axes);
     TestEnvironment env;
-    QList<QStringList> rows{{}, {}, {}};
-    for (int i = 0; i < units.size(); ++i) {
-        rows[0] << "ELEMENT" << QStringLiteral("C%1").arg(i);
-        rows[1] << "[nm]" << units.at(i);
-        rows[2] << "1" << QString::number(values.at(i));
-    }
-    const QString path = writeWorkbook(env, QStringLiteral("units.xlsx"), {{QStringLiteral("S"), rows}});
+    const QString path = writeUnitsWorkbook(env, QStringLiteral("units.xlsx"), units, values);
     TestWorkbench wb;
     wb->ui->actionDo_Not_Load_Label->setChecked(true);
     wb->importXlsxWorkbook(path);
@@ -435,7 +443,57 @@ void TestWorkbook::axisSetupByUnits()
     for (QCPGraph* curve : wb->getAllCurves())
         got << (curve->valueAxis() == plot->yAxis2 ? "2" : "1");
     QCOMPARE(got.join(' '), axes);
-    QCOMPARE(wb->yAxis2CurveThreshold, 1e13);
+    QCOMPARE(wb->axisClassifyThreshold, 1e13);
+}
+
+void TestWorkbook::axisSpreadingIsRecorded_data()
+{
+    QTest::addColumn<QStringList>("units");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QString>("axes");
+    QTest::addColumn<QStringList>("notes");
+
+    const QString automatic = " rework window | before rework at before classifyCurvesToAxesAutomatically";
+    const QString bare = "selected curves | before [Hide Marker] with ";
+    QTest::newRow("by the highest values") << QStringList{"[c/s]", "[atoms/cm3]", "[c/s]"}
+                                           << QList<double>{100, 1e17, 9.99e12} << "2 1 2"
+                                           << QStringList{automatic, bare};
+    QTest::newRow("threshold 10") << QStringList{"[c/s]", "[atom fr]", "[c/s]"} << QList<double>{100, 0.5, 10}
+                                  << "1 2 1" << QStringList{automatic, bare};
+    QTest::newRow("all on Y1") << QStringList{"[c/s]", "[c/s]"} << QList<double>{100, 1e-3} << "1 1"
+                               << QStringList{" rework window | before rework at before classifyCurvesToAxis toyAxis",
+                                              bare};
+}
+
+// The sheet's curves are spread by the chart's own classification: its undo
+// note comes first (the curves still on the first axis in that snapshot), the
+// legend texts take their axis colours, and the threshold is back after it.
+void TestWorkbook::axisSpreadingIsRecorded()
+{
+    QFETCH(QStringList, units);
+    QFETCH(QList<double>, values);
+    QFETCH(QString, axes);
+    QFETCH(QStringList, notes);
+    TestEnvironment env;
+    const QString path = writeUnitsWorkbook(env, QStringLiteral("spread.xlsx"), units, values);
+    TestWorkbench wb(cEngineer);
+    wb->ui->actionDo_Not_Load_Label->setChecked(true);
+    wb->importXlsxWorkbook(path);
+
+    QCOMPARE(stackNotes(wb.window), notes);
+    for (const QString& key : wb->z_stack.at(0).curves.keys())
+        QVERIFY2(!key.contains(QLatin1String("_SY2")), qPrintable(key));
+
+    QCustomPlot* plot = wb->ui->customPlot;
+    QStringList got;
+    for (QCPGraph* curve : wb->getAllCurves()) {
+        const bool second = curve->valueAxis() == plot->yAxis2;
+        got << (second ? "2" : "1");
+        QCOMPARE(plot->legend->itemWithPlottable(curve)->textColor(),
+                 second ? wb->y2LegendTextColor : QColor(0, 0, 0));
+    }
+    QCOMPARE(got.join(' '), axes);
+    QCOMPARE(wb->axisClassifyThreshold, 1e13);
 }
 
 void TestWorkbook::sheetChooser_data()

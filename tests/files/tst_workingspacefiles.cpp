@@ -18,6 +18,13 @@
 
 namespace {
 
+// Rows of one test run in the customer and in the engineer edition.
+void addEditionRows()
+{
+    QTest::addColumn<int>("edition");
+    QTest::newRow("customer") << int(cCustomer);
+    QTest::newRow("engineer") << int(cEngineer);
+}
 
 QVector<double> values(QCPGraph* graph)
 {
@@ -42,6 +49,38 @@ void fillChart(VorlixWorkbench* w)
     w->openTimes = 2;
 }
 
+// Everything a cancel must bring back, one line per curve and for the axes.
+QStringList chartState(VorlixWorkbench* w)
+{
+    QCustomPlot* plot = w->ui->customPlot;
+    QStringList state;
+    for (QCPGraph* g : w->getAllCurves()) {
+        QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(g);
+        state << QStringLiteral("%1 axis %2 %3 pen %4 marker %5 kept %6 highlight %7 fixed %8 unit %9 legend %10 "
+                                "colour %11 | %12")
+                     .arg(g->name())
+                     .arg(g->valueAxis() == plot->yAxis2 ? 2 : 1)
+                     .arg(g->visible() ? "shown" : "hidden")
+                     .arg(g->pen().color().name())
+                     .arg(int(g->scatterStyle().shape()))
+                     .arg(w->curveScatterShapeMap.value(g, 0))
+                     .arg(w->curveHighLightColorMap.value(g).name())
+                     .arg(w->curveProtectedMap.value(g))
+                     .arg(w->curveYUnitMap.value(g))
+                     .arg(item ? item->textColor().name() : QStringLiteral("none"))
+                     .arg(w->curveColorMap.value(g).name())
+                     .arg(pointsOf(g));
+    }
+    auto range = [](QCPAxis* axis) {
+        return axis->label() + QStringLiteral(" %1..%2").arg(axis->range().lower).arg(axis->range().upper);
+    };
+    state << QStringLiteral("x unit ") + w->currentXAxisUnit() << range(plot->xAxis) << range(plot->yAxis)
+          << range(plot->yAxis2);
+    state << QStringLiteral("clicked ") + (w->legendClickedGraph ? w->legendClickedGraph->name() : QString());
+    state << labelTexts(w);
+    return state;
+}
+
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -63,6 +102,8 @@ private slots:
     void clearingEmptiesTheFolder();
     void stepFilesReplayTheStep();
     void closeBoxOfAReworkRestoresTheChart();
+    void cancelledReworkRestoresTheWholeChart_data();
+    void cancelledReworkRestoresTheWholeChart();
     void historySnapshotSavedToAFile();
 };
 
@@ -79,9 +120,7 @@ void TestWorkingSpaceFiles::folderOfTheUser()
 
 void TestWorkingSpaceFiles::saveAndRestoreRoundTrip_data()
 {
-    QTest::addColumn<int>("edition");
-    QTest::newRow("customer") << int(cCustomer);
-    QTest::newRow("engineer") << int(cEngineer);
+    addEditionRows();
 }
 
 // The chart comes back as it was: names are not renamed after the open
@@ -252,6 +291,73 @@ void TestWorkingSpaceFiles::closeBoxOfAReworkRestoresTheChart()
     QCOMPARE(closed.count(), 1);
     QCOMPARE(values(w->findGraph(QStringLiteral("Si-2"))),
              (QVector<double>{1, 1e17, 2.5, 2e18, 4, 3e19}));
+}
+
+void TestWorkingSpaceFiles::cancelledReworkRestoresTheWholeChart_data()
+{
+    addEditionRows();
+}
+
+// A rework cancelled with the close box returns the chart exactly as it was
+// when the rework began: the colour style's colours, which curves show their
+// markers and which are bare, the depth unit and the axis ranges and labels,
+// with every curve's points and state.
+void TestWorkingSpaceFiles::cancelledReworkRestoresTheWholeChart()
+{
+    QFETCH(int, edition);
+    TestEnvironment env;
+    TestWorkbench wb(static_cast<UserCharacter>(edition));
+    VorlixWorkbench* w = wb.window;
+    QCustomPlot* plot = w->ui->customPlot;
+    fillChart(w);
+    QCPGraph* as = addCurve(w, QStringLiteral("As-2"), {0.5, 2}, {40, 50}, QColor(200, 0, 0));
+    w->colorStyleMap.insert(QStringLiteral("B-2"), QColor(10, 20, 30));
+    w->colorStyleMap.insert(QStringLiteral("As-2"), QColor(30, 20, 10));
+    w->apply_colorStyle();
+    w->setCurve_scatterStyle(w->findGraph(QStringLiteral("Si-2")), 5); // markers shown
+    w->setCurve_scatterStyle(as, 3);
+    w->setBareOperation(as); // bare, its shape kept
+    w->setXAxisUnit(QStringLiteral("um"));
+    plot->xAxis->setRange(0, 0.25);
+    plot->yAxis->setRange(1e15, 1e21);
+    plot->yAxis->setLabel(QStringLiteral("Concentration"));
+    plot->yAxis2->setRange(1, 1e6);
+    plot->yAxis2->setLabel(QStringLiteral("Intensity"));
+    w->alignAxisRanges();
+    w->legendClickedGraphName = QStringLiteral("Si-2");
+    w->legendClickedGraph = w->findGraph(QStringLiteral("Si-2"));
+    const QStringList before = chartState(w);
+    const QString shown = before.join(QLatin1Char('\n'));
+    // The hidden curve keeps its style colour while it is drawn grey.
+    QVERIFY2(shown.contains(QLatin1String("B-2 axis 1 hidden pen #d0d0e1")), qPrintable(shown));
+    QVERIFY2(shown.contains(QLatin1String("colour #0a141e")), qPrintable(shown));
+    QVERIFY2(shown.contains(QLatin1String("Si-2 axis 2 shown pen #0080ff marker 5 kept 5")), qPrintable(shown));
+    QVERIFY2(shown.contains(QLatin1String("As-2 axis 1 shown pen #1e140a marker 0 kept 3")), qPrintable(shown));
+
+    w->setCurrentGroupAnchorsAlign();
+    AnchorsAlignReworkWindow* rework = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<AnchorsAlignReworkWindow*>(widget))
+            rework = found;
+    QVERIFY(rework);
+
+    // The rework changes everything it can reach.
+    QCPGraph* si = w->findGraph(QStringLiteral("Si-2"));
+    setGraphData(si, {1}, {-5});
+    w->setColorOperation(w->findGraph(QStringLiteral("B-2")), Qt::yellow);
+    w->setBareOperation(si);
+    w->setScatterShapeOperation(w->findGraph(QStringLiteral("As-2")));
+    w->on_actionX_Unit_Nanometer_triggered();
+    plot->xAxis->setRange(5, 50);
+    plot->yAxis->setRange(1, 10);
+    plot->yAxis->setLabel(QStringLiteral("other"));
+    plot->yAxis2->setRange(2, 20);
+    w->removeGraphFromCustomPlot(w->findGraph(QStringLiteral("As-2")));
+    QVERIFY(chartState(w) != before);
+
+    rework->close();
+    QCOMPARE(chartState(w), before);
+    QCOMPARE(wb.prompter->messageCount(), 0);
 }
 
 void TestWorkingSpaceFiles::historySnapshotSavedToAFile()

@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <cmath>
 #include <memory>
 
 #include "app/ui_vorlixworkbench.h"
@@ -13,9 +14,12 @@
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "labels/textlabelwindow.h"
+#include "interaction/referencelineset.h"
+#include "numerics/smath.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/mouseevents.h"
+#include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
 
 class TestChartClicks : public QObject
@@ -32,6 +36,9 @@ private slots:
     void wheelOverTheLegendMovesIt();
     void clickOnTheLegendFrameChangesNothing();
     void legendFollowsTheMouse();
+    void curveClickTogglesTheSelection();
+    void legendClickInMathMode_data();
+    void legendClickInMathMode();
     void itemClickSelectsTheWholeLabel();
     void itemDoubleClick();
     void leftReleaseOnEmptySpaceEndsTheLabels();
@@ -39,6 +46,14 @@ private slots:
 private:
     TessalinePlot* plot() const { return m_wb->window->ui->customPlot; }
     VorlixWorkbench* wb() const { return m_wb->window; }
+    QPoint legendEntry(QCPGraph* graph) const
+    {
+        return plot()->legend->itemWithPlottable(graph)->rect().center();
+    }
+    QPoint pixelOf(double x, double y1) const
+    {
+        return QPoint(qRound(plot()->xAxis->coordToPixel(x)), qRound(plot()->yAxis->coordToPixel(y1)));
+    }
     QRectF legendInset() const { return plot()->axisRect()->insetLayout()->insetRect(0); }
     QPoint textCentre(TextLabel* label) const
     {
@@ -170,6 +185,107 @@ void TestChartClicks::legendFollowsTheMouse()
     QCOMPARE(plot()->xAxis->range(), x);
     QVERIFY(!wb()->interaction()->legendDragging);
     QVERIFY(plot()->interactions().testFlag(QCP::iRangeDrag));
+}
+
+void TestChartClicks::curveClickTogglesTheSelection()
+{
+    QCPGraph* as = addCurve(wb(), QStringLiteral("As-1"), {10, 20, 30, 40, 50}, {1e16, 1e16, 1e16, 1e16, 1e16});
+    plot()->replot();
+    // A point on the drawn line between the points at 20 and 30.
+    const double px = plot()->xAxis->coordToPixel(25);
+    const double y20 = plot()->yAxis->coordToPixel(2e18), y30 = plot()->yAxis->coordToPixel(3e18);
+    const QPoint onB(qRound(px), qRound((y20 + y30) / 2));
+    const QPoint onAs = pixelOf(25, 1e16);
+    const auto ctrlClick = [this](QPoint at) {
+        sendMouse(plot(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+        sendMouse(plot(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
+    };
+
+    clickAt(plot(), onB);
+    QVERIFY(m_b->selected());
+    QVERIFY(plot()->legend->itemWithPlottable(m_b)->selected());
+    QCOMPARE(wb()->legendClickedGraph, m_b);
+    QCOMPARE(wb()->plottableClickedGraph, m_b);
+    QCOMPARE(wb()->interaction()->currentMode, int(InteractionState::mCurveShift));
+    // A plain click selects the clicked curve alone, also when it is selected.
+    clickAt(plot(), onAs);
+    QVERIFY(as->selected() && !m_b->selected());
+    clickAt(plot(), onAs);
+    QVERIFY(as->selected() && !m_b->selected());
+    QCOMPARE(wb()->legendClickedGraph, as);
+    // With Ctrl a click adds a curve, and takes a selected one back.
+    ctrlClick(onB);
+    QVERIFY(as->selected() && m_b->selected());
+    ctrlClick(onAs);
+    QVERIFY(!as->selected() && m_b->selected());
+    QVERIFY(!plot()->legend->itemWithPlottable(as)->selected());
+    QCOMPARE(wb()->interaction()->currentMode, int(InteractionState::mCurveShift));
+    ctrlClick(onB);
+    QVERIFY(!m_b->selected());
+    QCOMPARE(wb()->interaction()->currentMode, int(InteractionState::mWindow));
+}
+
+void TestChartClicks::legendClickInMathMode_data()
+{
+    QTest::addColumn<bool>("sameGroup");
+    QTest::newRow("curve of the math group") << true;
+    QTest::newRow("curve of another group") << false;
+}
+
+void TestChartClicks::legendClickInMathMode()
+{
+    QFETCH(bool, sameGroup);
+    m_wb.reset(new TestWorkbench(cDeveloper));
+    wb()->resize(1200, 800);
+    wb()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wb()));
+    wb()->setAdvancedLockerChecked(false);
+    m_b = addCurve(wb(), QStringLiteral("B-1"), {10, 20, 30, 40, 50}, {1e18, 2e18, 3e18, 4e18, 5e18});
+    QCPGraph* si = addCurve(wb(), QStringLiteral("Si-1"), {10, 20, 30}, {1e20, 1e20, 1e20});
+    QCPGraph* other = addCurve(wb(), QStringLiteral("As-1"), {10, 20}, {1e17, 1e17});
+    wb()->legendClickedGraph = si;
+    wb()->setCurveSelected(si, true);
+    wb()->setCurveUseY2();
+    QCOMPARE(si->valueAxis(), plot()->yAxis2);
+    wb()->setXRange(0, 1000);
+    wb()->setY1Range(1e15, 1e21);
+    wb()->setY2Range(1e18, 1e24);
+    wb()->deSelectAll();
+    // Math mode on B-1 and Si-1, entered from B-1: the level line is on Y1.
+    wb()->setCurveSelected(m_b, true);
+    wb()->setCurveSelected(si, true);
+    wb()->legendClickedGraph = m_b;
+    wb()->on_pushButton_Math_enable_clicked();
+    QCOMPARE(wb()->ui->pushButton_Math_enable->text(), QStringLiteral("Disable Math"));
+    QVERIFY(wb()->ui->pushButton_Math_enable->isEnabled());
+    QCPGraph* level = wb()->adjustBackgroundLineHorizon;
+    QVERIFY(level && level->valueAxis() == plot()->yAxis);
+    const double y1Level = level->data()->constBegin()->value;
+    wb()->setLegendTopLeft(QPointF(0.5, 0.1));
+    plot()->replot();
+
+    clickAt(plot(), legendEntry(sameGroup ? si : other));
+    if (sameGroup) {
+        // The level line moved onto Si-1's axis, at the same height.
+        QCOMPARE(wb()->adjustBG_recordLegendClickedGraphName, QStringLiteral("Si-1"));
+        QCPGraph* moved = wb()->adjustBackgroundLineHorizon;
+        QVERIFY(moved && moved != level);
+        QCOMPARE(moved->valueAxis(), plot()->yAxis2);
+        QVERIFY(wb()->referenceLines()->isUnRemovable(moved));
+        const double expected = SMath::get_LogInterpolation_yPos(y1Level, 1e15, 1e21, 1e18, 1e24);
+        QVERIFY(std::abs(moved->data()->constBegin()->value / expected - 1) < 1e-9);
+        QCOMPARE(m_wb->prompter->messageCount(), 0);
+        QCOMPARE(wb()->ui->pushButton_Math_enable->text(), QStringLiteral("Disable Math"));
+    } else {
+        QCOMPARE(m_wb->prompter->messageCount(), 1);
+        QCOMPARE(m_wb->prompter->lastMessage().text,
+                 QStringLiteral("In Math Operation Mode: You Cannnot choose curve of another group \n"
+                                "Quiting Math Operation Mode..."));
+        QCOMPARE(m_wb->prompter->lastMessage().title, QStringLiteral("Warning"));
+        QCOMPARE(wb()->ui->pushButton_Math_enable->text(), QStringLiteral("Enable Math"));
+        QVERIFY(!wb()->adjustBackgroundLineHorizon);
+        QVERIFY(!wb()->getSelectedFirstCurve());
+    }
 }
 
 void TestChartClicks::itemClickSelectsTheWholeLabel()

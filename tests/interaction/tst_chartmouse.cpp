@@ -5,12 +5,16 @@
 // the order in which windows, labels and offset curves hear of it.
 #include <QTest>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStatusBar>
 #include <memory>
 
 #include "analysis/offsetcurvemanager.h"
+#include "analysis/offsetmanagerwindow.h"
 #include "analysis/thicknesslabelwindow.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
@@ -184,6 +188,13 @@ public:
     void renewAllOffsetCurves_byMouseDragging() override { note(QStringLiteral("all offset curves")); }
 };
 
+// Offset curves none of which is checked in the offset manager.
+class UncheckedOffsetCurves : public OffsetCurveManager
+{
+public:
+    bool isOffsetCurveSelected(QString) const override { return false; }
+};
+
 QVector<double> shifted(const QVector<double>& keys, double dx)
 {
     QVector<double> out;
@@ -226,7 +237,12 @@ private slots:
     void magnifyAboutThePreviousPiece_data();
     void magnifyAboutThePreviousPiece();
     void emptyLegendClickedCurveGivesANoteWithoutName();
+    void undoBringsBackThePointsBeforeTheDrag();
+    void magnifyThroughZeroReordersTheKeys();
+    void rightDragOpensNoMenu();
     void antiNegativeBandHoldsTheCurve();
+    void protectedCurveStaysAndDoesNotCount();
+    void curveUncheckedInTheOffsetManagerStays();
     void statusText();
     void hoverMarkerOnTheWorkingCurve();
     void curvesAndLabelsComeBackToThePress();
@@ -407,6 +423,81 @@ void TestChartMouse::emptyLegendClickedCurveGivesANoteWithoutName()
     QVERIFY(keysOf(m_b) != bKeys);
 }
 
+void TestChartMouse::undoBringsBackThePointsBeforeTheDrag()
+{
+    makeChart(cEngineer);
+    selectB();
+    wb()->setLockState_to_XYFree();
+    const QPoint from = pixelOf(300, 1e18);
+    drag(plot(), from, from + QPoint(40, -30), 3);
+    const QVector<double> firstKeys = keysOf(m_b);
+    const QVector<double> firstValues = valuesOf(m_b);
+    QVERIFY(!allNear(firstKeys, bKeys) && !allNear(firstValues, bValues));
+    drag(plot(), from, from + QPoint(-25, 15), 2);
+    QVERIFY(!allNear(keysOf(m_b), firstKeys));
+
+    // The drags moved the points in place; each snapshot still holds the
+    // points from before its drag.
+    wb()->z_stackUndo();
+    QCPGraph* b = wb()->findGraph(QStringLiteral("B-1"));
+    QVERIFY(b);
+    QCOMPARE(keysOf(b), firstKeys);
+    QCOMPARE(valuesOf(b), firstValues);
+    wb()->z_stackUndo();
+    b = wb()->findGraph(QStringLiteral("B-1"));
+    QVERIFY(b);
+    QCOMPARE(keysOf(b), bKeys);
+    QCOMPARE(valuesOf(b), bValues);
+}
+
+void TestChartMouse::magnifyThroughZeroReordersTheKeys()
+{
+    makeChart(cEngineer);
+    wb()->setXRange(-500, 1000);
+    plot()->replot();
+    selectB();
+    wb()->can_be_magnified_on_X_ShortCut_Pressed();
+    // From x = 200 to x = -100: every key is multiplied by -1/2 about 0, so
+    // the order of the points turns round.
+    const QPoint from = pixelOf(200, 1e18);
+    const QPoint to(qRound(plot()->xAxis->coordToPixel(-100)), from.y());
+    dragThrough(plot(), {from, to}, Qt::RightButton);
+    const double ratio = plot()->xAxis->pixelToCoord(to.x()) / plot()->xAxis->pixelToCoord(from.x());
+    QVERIFY(ratio < 0);
+    QVector<double> keys = keysTimes(bKeys, 0, ratio);
+    std::reverse(keys.begin(), keys.end());
+    QVector<double> values = bValues;
+    std::reverse(values.begin(), values.end());
+    QVERIFY(allNear(keysOf(m_b), keys));
+    QCOMPARE(valuesOf(m_b), values);
+}
+
+void TestChartMouse::rightDragOpensNoMenu()
+{
+    makeChart(cEngineer);
+    selectB();
+    wb()->can_be_magnified_on_X_ShortCut_Pressed();
+    const auto menu = [this] { return wb()->findChild<QMenu*>(QStringLiteral("chartContextMenu")); };
+    // The window system asks for the menu right after the right press, as X11 does.
+    const auto rightPress = [this](QPoint at) {
+        sendMouse(plot(), QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, plot()->mapToGlobal(at));
+        QApplication::sendEvent(plot(), &request);
+    };
+    const QPoint from = pixelOf(200, 1e18);
+    rightPress(from);
+    QVERIFY(!menu());
+    sendMouse(plot(), QEvent::MouseMove, from + QPoint(40, 0), Qt::NoButton, Qt::RightButton);
+    sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(40, 0), Qt::RightButton, Qt::NoButton);
+    QVERIFY(!menu());
+    QVERIFY(!allNear(keysOf(m_b), bKeys));
+    // A right click, with the mouse kept in place, opens it.
+    rightPress(from);
+    sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(2, 1), Qt::RightButton, Qt::NoButton);
+    QVERIFY(menu());
+    menu()->close();
+}
+
 void TestChartMouse::antiNegativeBandHoldsTheCurve()
 {
     makeChart(cEngineer);
@@ -421,6 +512,47 @@ void TestChartMouse::antiNegativeBandHoldsTheCurve()
     dragThrough(plot(), {from, right, from - QPoint(toLeft, 0)});
     const double first = plot()->xAxis->pixelToCoord(right.x()) - plot()->xAxis->pixelToCoord(from.x());
     QVERIFY(allNear(keysOf(m_b), shifted(bKeys, first)));
+}
+
+void TestChartMouse::protectedCurveStaysAndDoesNotCount()
+{
+    makeChart(cEngineer);
+    wb()->ui->actionAnti_Negtive_mode->setChecked(true);
+    // Near 0, so a step to the left would take it below 0 were it counted.
+    QCPGraph* fixed = addCurve(wb(), QStringLiteral("As-1"), {1, 2, 3}, {1e17, 1e17, 1e17});
+    selectB();
+    wb()->setCurveSelected(fixed, true);
+    wb()->setCurveProtected(fixed);
+    wb()->selectionChanged();
+    wb()->can_be_shifted_on_X_ShortCut_Pressed();
+    const QPoint from = pixelOf(300, 1e18);
+    const QPoint to(qRound(plot()->xAxis->coordToPixel(295)), from.y());
+    dragThrough(plot(), {from, to});
+    const double dx = plot()->xAxis->pixelToCoord(to.x()) - plot()->xAxis->pixelToCoord(from.x());
+    QVERIFY(dx < -1);
+    QVERIFY(allNear(keysOf(m_b), shifted(bKeys, dx)));
+    QCOMPARE(keysOf(fixed), (QVector<double>{1, 2, 3}));
+}
+
+void TestChartMouse::curveUncheckedInTheOffsetManagerStays()
+{
+    makeChart(cCustomer);
+    delete wb()->offsetCurveManager;
+    wb()->offsetCurveManager = new UncheckedOffsetCurves;
+    wb()->ui->actionOffset_Manager->trigger();
+    QVERIFY(wb()->offsetManagerWindow && wb()->offsetManagerWindow->isShown());
+    selectB();
+    const QPoint from = pixelOf(300, 1e18);
+    sendMouse(plot(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(plot(), QEvent::MouseMove, from + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(wb()->statusBar()->currentMessage(),
+             QStringLiteral("Please check B-1 in Offset Manager first, then do the dragging :)"));
+    // The drag ended: later steps move nothing.
+    QVERIFY(!wb()->interaction()->mousePressed);
+    sendMouse(plot(), QEvent::MouseMove, from + QPoint(60, 0), Qt::NoButton, Qt::LeftButton);
+    sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(60, 0), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(keysOf(m_b), bKeys);
+    wb()->offsetManagerWindow->close();
 }
 
 void TestChartMouse::statusText()

@@ -40,6 +40,7 @@ private slots:
     void refusedNudges();
     void leftAndRightStepAlongTheCurve();
     void dragMovesTheRedPoint();
+    void arrowKeysMoveTheRedPoint();
     void aRemovedCurveLeavesTheEditorSafe();
 
 private:
@@ -256,6 +257,29 @@ void TestDataPointEditor::dragMovesTheRedPoint()
     QCOMPARE(description(), QStringLiteral("(30.00, ") + QString::number(valuesOf(m_b)[2], 'e', 4) + ")");
     QCOMPARE(stackNotes(wb()).mid(notesBefore),
              QStringList{QStringLiteral("B-1 | before [Modify Red Point] from 3e+18")});
+}
+
+void TestDataPointEditor::arrowKeysMoveTheRedPoint()
+{
+    makeChart(cEngineer);
+    wb()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(wb()));
+    editPointAt(30);
+    // In point mode the arrow keys work on the red point, not on the curves.
+    QTest::keyClick(plot(), Qt::Key_Up);
+    QCOMPARE(valuesOf(m_b)[2], 3e18 * std::pow(10.0, 0.03));
+    QCOMPARE(keysOf(m_b), bKeys);
+    QTest::keyClick(plot(), Qt::Key_Down);
+    QCOMPARE(valuesOf(m_b), bValues);
+    QTest::keyClick(plot(), Qt::Key_Right);
+    QCOMPARE(redKey(), 40.0);
+    QTest::keyClick(plot(), Qt::Key_Left);
+    QTest::keyClick(plot(), Qt::Key_Left);
+    QCOMPARE(redKey(), 20.0);
+    QCOMPARE(keysOf(m_b), bKeys);
+    QCOMPARE(valuesOf(m_b), bValues);
+    QCOMPARE(wb()->interaction()->currentMode, mPoint);
+    wb()->setCloseWindowWarningEnabled(false);
 }
 
 void TestDataPointEditor::aRemovedCurveLeavesTheEditorSafe()

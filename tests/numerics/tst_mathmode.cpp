@@ -27,6 +27,8 @@ private slots:
     void refusedPointSets();
     void gridEndsWhereTheStepsLead();
     void userDefinedMap();
+    void backgroundLevelLine_data();
+    void backgroundLevelLine();
 
 private:
     static QVector<double> range(int n, double first = 0, double step = 1)
@@ -302,6 +304,35 @@ void TestMathMode::userDefinedMap()
     MathMode::userDefinedMap(2, 3, 1, -1, {0, 1, 2}, {1, 2, 3}, outX, outY);
     QCOMPARE(outX, (QVector<double>{1, 3, 5}));
     QCOMPARE(outY, (QVector<double>{2, 5, 8}));
+}
+
+void TestMathMode::backgroundLevelLine_data()
+{
+    QTest::addColumn<double>("y1Level");
+    QTest::addColumn<int>("curveAxis");
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<double>("level");
+    const double nan = std::nan("");
+    // Y1 1e15..1e21 (centre 1e18), Y2 1e18..1e24 (centre 1e21).
+    QTest::newRow("Y1, inside") << 1e17 << 1 << 1 << 1e17;
+    QTest::newRow("Y1, on the top is outside") << 1e21 << 1 << 1 << std::pow(10.0, 19.5);
+    QTest::newRow("Y1, no number") << nan << 1 << 1 << std::pow(10.0, 19.5);
+    QTest::newRow("Y2, carried over") << 1e17 << 2 << 2 << 1e20;
+    QTest::newRow("Y2, from outside Y1") << 1e22 << 2 << 2 << std::pow(10.0, 22.5);
+    QTest::newRow("third axis: no line") << 1e17 << 3 << 0 << 0.0;
+}
+
+void TestMathMode::backgroundLevelLine()
+{
+    QFETCH(double, y1Level);
+    QFETCH(int, curveAxis);
+    QFETCH(int, axis);
+    QFETCH(double, level);
+    const MathMode::LevelLine line =
+        MathMode::backgroundLevelLine(y1Level, curveAxis, {1e15, 1e21, 1e18}, {1e18, 1e24, 1e21});
+    QCOMPARE(line.axis, axis);
+    if (axis)
+        QVERIFY2(std::abs(line.level / level - 1) < 1e-12, qPrintable(QString::number(line.level)));
 }
 
 QTEST_APPLESS_MAIN(TestMathMode)

@@ -1,3 +1,5 @@
+#include <QContextMenuEvent>
+#include <QSignalSpy>
 #include <QToolTip>
 #include <QTest>
 
@@ -32,6 +34,8 @@ private slots:
     void toolTipRules();
     void toolTipEvent();
     void ownItemsLeftOutOfItemWalks();
+    void contextMenuComesWithTheRightRelease_data();
+    void contextMenuComesWithTheRightRelease();
 
 private:
     std::unique_ptr<TessalinePlot> m_plot;
@@ -293,6 +297,44 @@ void TestTessalinePlot::ownItemsLeftOutOfItemWalks()
     QCOMPARE(plot->chartItems(), QList<QCPAbstractItem*>{text});
     QVERIFY(plot->isOwnItem(tracer));
     QVERIFY(!plot->isOwnItem(text));
+}
+
+void TestTessalinePlot::contextMenuComesWithTheRightRelease_data()
+{
+    QTest::addColumn<bool>("menuAtPress");
+    // X11 asks for the menu right after the press, Windows after the release.
+    QTest::newRow("asked at the press") << true;
+    QTest::newRow("asked at the release") << false;
+}
+
+void TestTessalinePlot::contextMenuComesWithTheRightRelease()
+{
+    QFETCH(bool, menuAtPress);
+    TessalinePlot* plot = m_plot.get();
+    plot->setContextMenuPolicy(Qt::CustomContextMenu);
+    QSignalSpy requests(plot, &QWidget::customContextMenuRequested);
+    const auto askForMenu = [plot](QPoint at) {
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, at, plot->mapToGlobal(at));
+        QApplication::sendEvent(plot, &menu);
+    };
+    const QPoint press(300, 200), release(340, 230);
+    sendMouse(plot, QEvent::MouseButtonPress, press, Qt::RightButton, Qt::RightButton);
+    if (menuAtPress)
+        askForMenu(press);
+    sendMouse(plot, QEvent::MouseMove, release, Qt::NoButton, Qt::RightButton);
+    QCOMPARE(requests.count(), 0);
+    sendMouse(plot, QEvent::MouseButtonRelease, release, Qt::RightButton, Qt::NoButton);
+    if (!menuAtPress)
+        askForMenu(release);
+    // One request, at the release.
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(requests.first().first().toPoint(), release);
+    // A left click asks for nothing; a menu asked without a button held
+    // (the menu key) comes at once.
+    clickAt(plot, press);
+    QCOMPARE(requests.count(), 1);
+    askForMenu(press);
+    QCOMPARE(requests.count(), 2);
 }
 
 QTEST_MAIN(TestTessalinePlot)

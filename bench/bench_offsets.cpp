@@ -1,0 +1,82 @@
+// A synchronised offset change over the enabled offset curves: one curve's
+// offset is set, and every other enabled curve follows and is rebuilt from
+// its untouched points. The chart's redraw is queued and not part of it.
+//
+//   bench_offsets [curves] [points] [runs] [--quick]
+// Defaults: 50 curves of 100,000 points, 9 runs; --quick: 5 curves of 10,000 points, 3 runs.
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+#include "analysis/offsetcurve.h"
+#include "analysis/offsetcurvemanager.h"
+#include "app/vorlixworkbench.h"
+#include "plot/graphdata.h"
+
+#include "benchsupport.h"
+
+int main(int argc, char* argv[])
+{
+    int curves = 50, points = 100000, runs = 9;
+    QStringList numbers;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--quick") {
+            curves = 5;
+            points = 10000;
+            runs = 3;
+        } else {
+            numbers << QString::fromLocal8Bit(argv[i]);
+        }
+    }
+    if (numbers.size() > 0)
+        curves = std::max(2, numbers[0].toInt());
+    if (numbers.size() > 1)
+        points = std::max(2, numbers[1].toInt());
+    if (numbers.size() > 2)
+        runs = std::max(1, numbers[2].toInt());
+
+    QTemporaryDir dir;
+    useScratchEnvironment(dir);
+    QApplication app(argc, argv);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+
+    VorlixWorkbench wb;
+    if (!wb.offsetCurveManager) {
+        std::printf("offset curves exist only in the customer edition\n");
+        return 1;
+    }
+    QVector<double> keys, values;
+    for (int i = 0; i < points; ++i) {
+        keys << i * 0.1;
+        values << 1e16 + i;
+    }
+    QList<QCPGraph*> graphs;
+    QList<QString> labels;
+    for (int c = 0; c < curves; ++c) {
+        QCPGraph* graph = wb.addGraph();
+        graph->setName(QStringLiteral("El%1-1").arg(c));
+        setGraphData(graph, keys, values);
+        graphs << graph;
+        labels << QStringLiteral("bench-1.txt");
+    }
+    wb.addOpenedCurves_to_offsetCurveManager(graphs, labels);
+    const QList<OffsetCurve*> offsetCurves = wb.offsetCurveManager->getAll_offsetCurves();
+    for (OffsetCurve* c : offsetCurves)
+        c->setSelected(true);
+    // Split once, so that each change rebuilds both parts of every curve.
+    offsetCurves.first()->setStartLinePos(points * 0.05);
+
+    double offset = 0;
+    const double ms = medianMs(runs, [&] {
+        offset += 1;
+        offsetCurves.first()->setOffset(offset);
+    });
+    if (offsetCurves.last()->getOffset() != offset) {
+        std::printf("the enabled curves did not follow\n");
+        return 1;
+    }
+    std::printf("offset.sync_change_ms: %.1f ms\n", ms);
+    return 0;
+}

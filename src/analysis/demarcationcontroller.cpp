@@ -1,0 +1,47 @@
+#include "analysis/demarcationcontroller.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QFrame>
+#include <QHBoxLayout>
+
+DemarcationController::DemarcationController(QString fileName) : QWidget(nullptr), m_fileName(fileName)
+{
+    QWidget::setWindowTitle(QStringLiteral("Dematcation Widget"));
+    createUI();
+}
+
+void DemarcationController::createUI()
+{
+    qDebug() << "void DemarcationController::createUI() { START";
+    m_layout = new QHBoxLayout(this);
+    m_file = new QCheckBox(m_fileName, this);
+    m_separator = new QFrame(this);
+    m_separator->setFixedHeight(2);
+    m_separator->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_separator->setStyleSheet(QStringLiteral("background-color: #999999;"));
+    m_collapse = new QCheckBox(QStringLiteral("Collpase"), this);
+    m_layout->addWidget(m_file);
+    m_layout->addWidget(m_separator);
+    m_layout->addWidget(m_collapse);
+    connect(m_file, SIGNAL(stateChanged(int)), this, SLOT(demarcationCheckBoxStateChanged(int)));
+    connect(m_collapse, SIGNAL(stateChanged(int)), this, SLOT(collapseCheckBoxStateChanged(int)));
+    qDebug() << "void DemarcationController::createUI() { END";
+}
+
+void DemarcationController::setFileNameChecked(bool checked)
+{
+    qDebug() << "void DemarcationController::setFileNameChecked(bool checked) { START";
+    m_file->setChecked(checked);
+    qDebug() << "void DemarcationController::setFileNameChecked(bool checked) { END";
+}
+
+void DemarcationController::demarcationCheckBoxStateChanged(int state)
+{
+    emit demarcationCheckBoxStateChangedSignal(state, m_fileName);
+}
+
+void DemarcationController::collapseCheckBoxStateChanged(int state)
+{
+    emit collapseCheckBoxStateChangedSignal(state, m_fileName);
+}

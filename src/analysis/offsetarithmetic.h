@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QVector>
+#include <algorithm>
+
+#include "numerics/numericpoint.h"
+
+// The arithmetic of offset curves: a curve split at its start line, whose
+// part at or right of the line moves along x by the offset, and whose values
+// change by the multiplier: multiplied on a logarithmic value axis, added on
+// a linear one. So the neutral multiplier differs between the two kinds of axis.
+namespace OffsetArithmetic {
+
+// 1 on a logarithmic axis, 0 on a linear one.
+inline double neutralMultiplier(bool logAxis)
+{
+    return logAxis ? 1.0 : 0.0;
+}
+
+inline double applyMultiplier(double value, double multiplier, bool logAxis)
+{
+    return logAxis ? value * multiplier : value + multiplier;
+}
+
+// The multiplier that turns the copied value into the displayed one.
+inline double multiplierBetween(double displayed, double copied, bool logAxis)
+{
+    return logAxis ? displayed / copied : displayed - copied;
+}
+
+// The number of points left of the start line (keys strictly smaller).
+inline int leftCount(const NumericPoints& original, double startLinePos)
+{
+    const auto at = std::lower_bound(
+        original.cbegin(), original.cend(), startLinePos,
+        [](const NumericPoint& p, double line) { return p.key < line; });
+    return int(at - original.cbegin());
+}
+
+// Fills the two parts from the untouched points (in key order): the left part
+// keeps its keys, the right part's keys move by the offset, and every value
+// follows the multiplier. Out is any point type built from (key, value), such
+// as the chart's own data, so that the parts go to the chart without a copy.
+template <class Out>
+void fillParts(const NumericPoints& original, double startLinePos, double offset,
+               double multiplier, bool logAxis, QVector<Out>* left, QVector<Out>* right)
+{
+    const int split = leftCount(original, startLinePos);
+    const int n = original.size();
+    const NumericPoint* in = original.constData();
+    // One point made and copied in: a sized vector of the chart's points
+    // would run an out-of-line constructor for every element.
+    Out p{};
+    left->clear();
+    left->reserve(split);
+    for (int i = 0; i < split; ++i) {
+        p.key = in[i].key;
+        p.value = applyMultiplier(in[i].value, multiplier, logAxis);
+        left->append(p);
+    }
+    right->clear();
+    right->reserve(n - split);
+    for (int i = split; i < n; ++i) {
+        p.key = in[i].key + offset;
+        p.value = applyMultiplier(in[i].value, multiplier, logAxis);
+        right->append(p);
+    }
+}
+
+// The points mirrored about maxX (key -> maxX - key), in key order again.
+inline NumericPoints mirrored(const NumericPoints& points, double maxX)
+{
+    NumericPoints out(points.size());
+    for (int i = 0, n = points.size(); i < n; ++i)
+        out[n - 1 - i] = NumericPoint{maxX - points[i].key, points[i].value};
+    return out;
+}
+
+} // namespace OffsetArithmetic

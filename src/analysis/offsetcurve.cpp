@@ -1,0 +1,423 @@
+#include "analysis/offsetcurve.h"
+
+#include <QDebug>
+
+#include "analysis/offsetarithmetic.h"
+#include "analysis/offsetcurvemanager.h"
+#include "app/vorlixworkbench.h"
+#include "numerics/curvepoints.h"
+#include "numerics/curvesampling.h"
+#include "numerics/curvetransform.h"
+#include "plot/graphdata.h"
+
+namespace {
+const QString kLeftSuffix = QStringLiteral("_L");
+const QString kRightSuffix = QStringLiteral("_R");
+
+bool isLogScaledAxis(const QCPAxis* axis)
+{
+    return axis && axis->scaleType() == QCPAxis::stLogarithmic;
+}
+} // namespace
+
+OffsetCurve::OffsetCurve(QCPGraph* curve, QString fileName, VorlixWorkbench* mainWindow)
+    : QWidget(nullptr), curve(curve), fileName(fileName), mainWindow(mainWindow)
+{
+    curveName = curve ? curve->name() : QString();
+    originalCurve = curvePoints(curve);
+    multiplier = neutralMultiplier();
+    if (mainWindow) {
+        startLine = mainWindow->createUnRemovable_VerticalReferenceLine(0, curveName);
+        if (startLine)
+            startLine->setVisible(false);
+    }
+}
+
+OffsetCurve::~OffsetCurve()
+{
+    qDebug() << "OffsetCurve::~OffsetCurve() { START";
+    qDebug() << "deleting offsetCurveName: " << curveName;
+    if (!mainWindow)
+        return;
+    if (curve)
+        mainWindow->removeGraphFromCustomPlot(curve);
+    if (curve_R)
+        mainWindow->removeGraphFromCustomPlot(curve_R);
+    if (startLine)
+        mainWindow->deleteUnRemovable_ReferenceLine(startLine);
+}
+
+QString OffsetCurve::getStartLineName() const
+{
+    return startLine ? startLine->name() : QStringLiteral("nullptr");
+}
+
+// --- Setters ---
+
+void OffsetCurve::setStartLinePos(double p, bool byMouseDragging, bool syncNeeded, bool enforce)
+{
+    if (!(enforce || selected) || p == startLinePos)
+        return;
+    startLinePos = p;
+    emit startLinePosChanged(p);
+    renewCurveData_bySetting(syncNeeded);
+    deSelectCurve_and_CurveR();
+    if (!byMouseDragging)
+        reCreate_startLine(p);
+}
+
+void OffsetCurve::setStartLinePos_programmatically(double p)
+{
+    startLinePos = p;
+    emit startLinePosChanged(p);
+}
+
+void OffsetCurve::setOffset(double x, bool syncNeeded)
+{
+    if (!selected || x == offset)
+        return;
+    offset = x;
+    emit offsetChanged(x);
+    renewCurveData_bySetting(syncNeeded);
+}
+
+void OffsetCurve::setOffset_programmatically(double x)
+{
+    offset = x;
+    emit offsetChanged(x);
+}
+
+void OffsetCurve::setMultiplier(double m, bool syncNeeded)
+{
+    if (!selected || m == multiplier)
+        return;
+    multiplier = m;
+    renewCurveData_bySetting(syncNeeded);
+    emit multiplierChanged(m);
+}
+
+void OffsetCurve::setSelected(bool b)
+{
+    selected = b;
+    setChartSelected(curve_R ? curve_R.data() : curve.data(), b);
+    if (startLine) {
+        startLine->setVisible(b);
+        setChartSelected(startLine, false);
+    }
+    replotChart();
+}
+
+void OffsetCurve::setStartLineVisible(bool visible)
+{
+    if (startLine)
+        startLine->setVisible(visible);
+    replotChart();
+}
+
+void OffsetCurve::setStartLinePos_Offset_Multiplier(double p, double x, double m)
+{
+    setStartLinePos(p, false, true, false);
+    setOffset(x, true);
+    setMultiplier(m, true);
+}
+
+void OffsetCurve::setOffsetCurveManager(OffsetCurveManager* manager)
+{
+    offsetCurveManager = manager;
+}
+
+void OffsetCurve::removeOffsetCurveManager()
+{
+    offsetCurveManager = nullptr;
+}
+
+// --- Queries ---
+
+bool OffsetCurve::isStartLine_selected() const
+{
+    return startLine && startLine->selected();
+}
+
+bool OffsetCurve::isCurve_R_selected() const
+{
+    return curve_R && curve_R->selected();
+}
+
+bool OffsetCurve::isCurve_selected() const
+{
+    return curve && curve->selected();
+}
+
+bool OffsetCurve::isValueAxisLog() const
+{
+    return curve && isLogScaledAxis(curve->valueAxis());
+}
+
+bool OffsetCurve::isValueAxisLinear() const
+{
+    return curve && curve->valueAxis() && !isLogScaledAxis(curve->valueAxis());
+}
+
+double OffsetCurve::neutralMultiplier() const
+{
+    return OffsetArithmetic::neutralMultiplier(isValueAxisLog());
+}
+
+// --- The visible curve ---
+
+void OffsetCurve::resetToOriginalCurve()
+{
+    if (!curve)
+        return;
+    setGraphPoints(curve, originalCurve);
+    replotChart();
+}
+
+void OffsetCurve::renewCurveData_bySetting(bool syncNeeded)
+{
+    if (!curve || !mainWindow)
+        return;
+    QVector<QCPGraphData> left;
+    QVector<QCPGraphData> right;
+    OffsetArithmetic::fillParts(originalCurve, startLinePos, offset, multiplier, isValueAxisLog(),
+                                &left, &right);
+    if (!left.isEmpty() && !right.isEmpty()) {
+        curve->setName(curveName + kLeftSuffix);
+        curve->data()->set(left, true);
+        mainWindow->setCurveProtected(curve);
+        if (!curve_R)
+            curve_R = mainWindow->createEmptyGraph();
+        curve_R->setName(curveName + kRightSuffix);
+        curve_R->setPen(curve->pen());
+        if (curve->selectionDecorator() && curve_R->selectionDecorator())
+            curve_R->selectionDecorator()->setPen(curve->selectionDecorator()->pen());
+        curve_R->setScatterStyle(curve->scatterStyle());
+        curve_R->setValueAxis(curve->valueAxis());
+        curve_R->data()->set(right, true);
+    } else {
+        curve->setName(curveName);
+        curve->data()->set(right.isEmpty() ? left : right, true);
+        mainWindow->setCurveUnProtected(curve);
+        if (curve_R) {
+            mainWindow->deleteGraph(curve_R);
+            curve_R = nullptr;
+        }
+    }
+    if (syncNeeded)
+        callManagerToSynchronize();
+    ++renewCurveData_bySettingCount;
+    qDebug() << "renewCurveData_bySettingCount: " << renewCurveData_bySettingCount << curveName;
+    // The curves that follow one change are redrawn once, at its end.
+    if (offsetCurveManager && offsetCurveManager->isRenewingAll())
+        offsetCurveManager->noteRenewed(this);
+    else
+        finishRenewal();
+}
+
+void OffsetCurve::finishRenewal()
+{
+    if (!mainWindow)
+        return;
+    mainWindow->resetLegendLocation_toShowLegendBottom();
+    replotChart();
+}
+
+void OffsetCurve::callManagerToSynchronize()
+{
+    // Only the enabled curves share one setting; a forced change of another
+    // curve (its start line mirrored) stays its own.
+    if (!offsetCurveManager || !selected)
+        return;
+    offsetCurveManager->synchronizeFrom(this);
+}
+
+// --- Settings read back from a drag ---
+
+void OffsetCurve::renewSetting_byDraggingCurveData_xAxis(bool syncNeeded)
+{
+    if (!selected || originalCurve.isEmpty())
+        return;
+    QCPGraph* shown = curve_R ? curve_R.data() : curve.data();
+    if (!shown || shown->data()->isEmpty())
+        return;
+    const CurveView view = CurveView::ofPoints(originalCurve.constData(), originalCurve.size());
+    const int i = std::min(CurveSampling::firstIndexAtOrRight(view, startLinePos),
+                           originalCurve.size() - 1);
+    setOffset(shown->data()->constBegin()->key - originalCurve.at(i).key, syncNeeded);
+}
+
+void OffsetCurve::renewSetting_byDraggingCurveData_yAxis(bool syncNeeded)
+{
+    if (!selected || originalCurve.isEmpty())
+        return;
+    QCPGraph* shown = curve_R ? curve_R.data() : curve.data();
+    if (!shown || shown->data()->isEmpty())
+        return;
+    const double displayed = (shown->data()->constEnd() - 1)->value;
+    setMultiplier(OffsetArithmetic::multiplierBetween(displayed, originalCurve.constLast().value,
+                                                      isValueAxisLog()),
+                  syncNeeded);
+}
+
+void OffsetCurve::renewSetting_byDraggingStartLine(bool syncNeeded)
+{
+    if (!startLine || startLine->data()->isEmpty())
+        return;
+    setStartLinePos(startLine->data()->constBegin()->key, true, syncNeeded, false);
+}
+
+void OffsetCurve::renewSetting_byMouseDragging(bool syncNeeded)
+{
+    if (!mainWindow)
+        return;
+    if (mainWindow->isReferenceLineSelected()) {
+        renewSetting_byDraggingStartLine(syncNeeded);
+        return;
+    }
+    if (mainWindow->is_xAxisSelected())
+        renewSetting_byDraggingCurveData_xAxis(syncNeeded);
+    if (mainWindow->is_yAxisSelected() && selected)
+        renewSetting_byDraggingCurveData_yAxis(syncNeeded);
+}
+
+// --- Chart selection ---
+
+void OffsetCurve::setChartSelected(QCPGraph* graph, bool select)
+{
+    if (graph && mainWindow)
+        mainWindow->setCurveSelected(graph, select);
+}
+
+void OffsetCurve::selectCurve_R()
+{
+    if (!curve_R)
+        return;
+    setChartSelected(curve_R, true);
+    replotChart();
+}
+
+void OffsetCurve::deSelectCurve_R()
+{
+    if (!curve_R)
+        return;
+    setChartSelected(curve_R, false);
+    replotChart();
+}
+
+void OffsetCurve::selectCurve()
+{
+    setChartSelected(curve, true);
+    replotChart();
+}
+
+void OffsetCurve::deSelectCurve()
+{
+    setChartSelected(curve, false);
+    replotChart();
+}
+
+void OffsetCurve::deSelectCurve_and_CurveR()
+{
+    if (isCurve_R_selected())
+        deSelectCurve_R();
+    if (isCurve_selected())
+        deSelectCurve();
+}
+
+void OffsetCurve::reCreate_startLine(double p)
+{
+    if (!mainWindow)
+        return;
+    if (startLine)
+        mainWindow->deleteUnRemovable_ReferenceLine(startLine);
+    startLine = mainWindow->createUnRemovable_VerticalReferenceLine(p, curveName);
+    if (startLine)
+        startLine->setVisible(true);
+}
+
+void OffsetCurve::swap(QCPGraph* curveA, QCPGraph* curveB)
+{
+    if (!curveA || !curveB)
+        return;
+    const QString nameA = curveA->name();
+    curveA->setName(curveB->name());
+    curveB->setName(nameA);
+    const QCPDataSelection selectionA = curveA->selection();
+    curveA->setSelection(curveB->selection());
+    curveB->setSelection(selectionA);
+    replotChart();
+}
+
+void OffsetCurve::setCurveName(QString name)
+{
+    curveName = name;
+    emit curveNameResetSignal(name);
+}
+
+// --- Unit change and mirror ---
+
+void OffsetCurve::xUnitTransformation(double factor)
+{
+    for (NumericPoint& p : originalCurve)
+        p.key *= factor;
+    // The main window has rescaled the chart's lines already.
+    if (startLine && !startLine->data()->isEmpty())
+        startLinePos = startLine->data()->constBegin()->key;
+    emit startLinePosChanged(startLinePos);
+    offset *= factor;
+    emit offsetChanged(offset);
+}
+
+double OffsetCurve::fileMaxX() const
+{
+    return offsetCurveManager ? offsetCurveManager->getMaxXPos_ofElementsInFile(fileName) : 0;
+}
+
+void OffsetCurve::mirror(QCPGraph* graph)
+{
+    const double maxX = fileMaxX();
+    if (!graph || maxX <= 0) {
+        qDebug() << "void OffsetCurve::mirror(QCPGraph *graph) { mirrorLine <= 0";
+        return;
+    }
+    setGraphPoints(graph, OffsetArithmetic::mirrored(curvePoints(graph), maxX));
+    graph->setName(CurveTransform::mirrorName(graph->name()));
+    replotChart();
+}
+
+void OffsetCurve::mirrorOriginal(double maxX)
+{
+    originalCurve = OffsetArithmetic::mirrored(originalCurve, maxX);
+}
+
+void OffsetCurve::doMirrorOperation()
+{
+    const double maxX = fileMaxX();
+    if (maxX <= 0) {
+        qDebug() << "void OffsetCurve::mirror(QCPGraph *graph) { mirrorLine <= 0";
+        return;
+    }
+    mirrorOriginal(maxX);
+    setCurveName(CurveTransform::mirrorName(curveName));
+    const int renewsBefore = renewCurveData_bySettingCount;
+    if (startLinePos > 0)
+        mirrorStartLine();
+    // A start line on the mirror axis keeps its place, and the curve would
+    // otherwise keep its old points and name.
+    if (renewCurveData_bySettingCount == renewsBefore)
+        renewCurveData_bySetting(true);
+    replotChart();
+}
+
+void OffsetCurve::mirrorStartLine()
+{
+    if (!startLine || startLine->data()->isEmpty())
+        return;
+    setStartLinePos(fileMaxX() - startLine->data()->constBegin()->key, false, true, true);
+}
+
+void OffsetCurve::replotChart()
+{
+    if (mainWindow)
+        mainWindow->replot();
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "numerics/numericpoint.h"
+
+class OffsetCurveManager;
+class QCPGraph;
+class VorlixWorkbench;
+
+// One curve of an opened file redrawn with a start line, an offset and a
+// multiplier: the part at or right of the start line moves along x by the
+// offset, and every value follows the multiplier. The object keeps the
+// curve's untouched points and rebuilds the visible curve from them whenever
+// a setting changes; while the start line splits the curve, the left part is
+// named curveName + "_L" (protected) and the right part curveName + "_R".
+// A widget only to carry signals and slots; it is never shown.
+class OffsetCurve : public QWidget
+{
+    Q_OBJECT
+public:
+    OffsetCurve(QCPGraph* curve, QString fileName, VorlixWorkbench* mainWindow);
+    ~OffsetCurve() override;
+
+    QString getFileName() const { return fileName; }
+    QString getCurveName() const { return curveName; }
+    // "nullptr" when there is no start line.
+    QString getStartLineName() const;
+
+    // The chart curves of the object (null when gone), and its untouched points.
+    QCPGraph* getCurve() const { return curve; }
+    QCPGraph* getCurve_R() const { return curve_R; }
+    QCPGraph* getStartLine() const { return startLine; }
+    const NumericPoints& originalPoints() const { return originalCurve; }
+    int getRenewCount() const { return renewCurveData_bySettingCount; }
+    // Keeps the legend's bottom in view and redraws the chart.
+    void finishRenewal();
+
+signals:
+    void startLinePosChanged(double startLinePos);
+    void offsetChanged(double offset);
+    void multiplierChanged(double multiplier);
+    void curveNameResetSignal(QString);
+
+public slots:
+    void setStartLinePos(double startLinePos, bool byMouseDragging = false, bool syncNeeded = true,
+                         bool enforce = false);
+    void setStartLinePos_programmatically(double startLinePos);
+    void setOffset(double offset, bool syncNeeded = true);
+    void setOffset_programmatically(double offset);
+    void setMultiplier(double multiplier, bool syncNeeded = true);
+    void setSelected(bool selected);
+    void setStartLineVisible(bool visible);
+    void setStartLinePos_Offset_Multiplier(double startLinePos, double offset, double multiplier);
+    void setOffsetCurveManager(OffsetCurveManager* offsetCurveManager);
+    void removeOffsetCurveManager();
+    double getStartLinePos() const { return startLinePos; }
+    double getOffset() const { return offset; }
+    double getMultiplier() const { return multiplier; }
+    bool isSelected() const { return selected; }
+    bool isStartLine_selected() const;
+    bool isCurve_R_selected() const;
+    bool isCurve_selected() const;
+    bool isValueAxisLog() const;
+    bool isValueAxisLinear() const;
+    // The multiplier that changes nothing on the curve's value axis.
+    double neutralMultiplier() const;
+    void resetToOriginalCurve();
+    void renewSetting_byMouseDragging(bool syncNeeded = true);
+    void selectCurve_R();
+    void deSelectCurve_R();
+    void selectCurve();
+    void deSelectCurve();
+    void deSelectCurve_and_CurveR();
+    void reCreate_startLine(double startLinePos);
+    void xUnitTransformation(double factor);
+    void doMirrorOperation();
+    void renewCurveData_bySetting(bool syncNeeded = true);
+    void renewSetting_byDraggingCurveData_xAxis(bool syncNeeded = true);
+    void renewSetting_byDraggingCurveData_yAxis(bool syncNeeded = true);
+    void renewSetting_byDraggingStartLine(bool syncNeeded = true);
+    void callManagerToSynchronize();
+    // Mirrors a chart curve about its file's largest x and toggles its "(mirror)" prefix.
+    void mirror(QCPGraph* graph);
+    void mirrorStartLine();
+    void swap(QCPGraph* curveA, QCPGraph* curveB);
+    void setCurveName(QString curveName);
+
+private:
+    // The untouched points mirrored about the file's largest x, with their name.
+    void mirrorOriginal(double maxX);
+    double fileMaxX() const;
+    void setChartSelected(QCPGraph* graph, bool selected);
+    void replotChart();
+
+    QPointer<QCPGraph> curve;
+    QPointer<QCPGraph> curve_R;
+    QPointer<QCPGraph> startLine;
+    // The untouched copy is plain point data, so that no curve list, legend,
+    // unit change or save of the chart ever meets it.
+    NumericPoints originalCurve;
+    QString fileName;
+    QString curveName;
+    double startLinePos = 0;
+    double offset = 0;
+    double multiplier = 1.0;
+    bool selected = false;
+    int renewCurveData_bySettingCount = 0;
+    OffsetCurveManager* offsetCurveManager = nullptr;
+    VorlixWorkbench* mainWindow = nullptr;
+};

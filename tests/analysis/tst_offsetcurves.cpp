@@ -1,0 +1,430 @@
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "analysis/offsetcurve.h"
+#include "analysis/offsetcurvemanager.h"
+#include "analysis/offsetfixtures.h"
+#include "interaction/referencelineset.h"
+#include "support/chartfixtures.h"
+#include "support/workbenchtest.h"
+
+// Offset curves on the chart and their manager, with profiles opened through
+// the open path of the delivered edition.
+class TestOffsetCurves : public WorkbenchTest
+{
+    Q_OBJECT
+private slots:
+    void openedCurvesGetOffsetCurves();
+    void settingsRedrawTheCurve_data();
+    void settingsRedrawTheCurve();
+    void startLinePastTheEndMakesTheCurveWholeAgain();
+    void linearAxisStartsNeutral();
+    void equalValuesDoNothing();
+    void unselectedCurveIgnoresSetters();
+    void enabledCurvesKeptInStep();
+    void multiplierStaysOnItsKindOfAxis();
+    void startLineAndOffsetOnlyInModeX();
+    void mirrorAboutTheFilesLargestX();
+    void mirrorMovesTheStartLineOfAnUnselectedCurve();
+    void mirrorWithTheStartLineOnTheMirrorAxis();
+    void removingOnePartRemovesTheWhole();
+    void registrationNeedsOneLabelPerCurve();
+    void registeringTwiceAddsOnce();
+    void lookupsByPartAndStartLine();
+    void fileMaximumSurvivesRemoveAll();
+    void unitSwitchRescalesTheCopyAndTheOffset();
+    void curveInfoPanelNamesTheFile();
+    void projectWithOffsetCurvesReopens();
+
+private:
+    VorlixWorkbench* wb() const { return m_wb->window; }
+    OffsetCurveManager* manager() const { return wb()->offsetCurveManager; }
+    // Si-3 (file si-3.txt) with keys 0, 10, 20, 30 on a log or linear Y1.
+    OffsetCurve* openSi3(bool logAxis = true);
+};
+
+namespace {
+const QVector<double> kKeys{0, 10, 20, 30};
+const QVector<double> kValues{100, 200, 300, 400};
+
+QString points(QCPGraph* graph)
+{
+    return graph ? pointsOf(graph) : QStringLiteral("none");
+}
+} // namespace
+
+OffsetCurve* TestOffsetCurves::openSi3(bool logAxis)
+{
+    wb()->ui->customPlot->yAxis->setScaleType(logAxis ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si")}, kKeys, {kValues}, 2);
+    return manager()->getOffsetCurve(QStringLiteral("Si-3"));
+}
+
+void TestOffsetCurves::openedCurvesGetOffsetCurves()
+{
+    openProfile(*m_env, wb(), QStringLiteral("run.a.txt"), {QStringLiteral("Si"), QStringLiteral("B")},
+                {0, 10, 500}, {{1, 2, 3}, {4, 5, 6}});
+    QCOMPARE(manager()->getNumber_of_offsetCurves(), 2);
+    OffsetCurve* si = manager()->getAll_offsetCurves().at(0);
+    QCOMPARE(si->getCurveName(), QStringLiteral("Si-1"));
+    // The file name up to its first ".", the counter and the last suffix.
+    QCOMPARE(si->getFileName(), QStringLiteral("run-1.txt"));
+    QCOMPARE(manager()->getAll_offsetCurves().at(1)->getCurveName(), QStringLiteral("B-1"));
+    QCOMPARE(manager()->getMaxXPos_ofElementsInFile(QStringLiteral("run-1.txt")), 500.0);
+    // The start line waits hidden at 0; the untouched copy is no chart curve.
+    QVERIFY(si->getStartLine() && !si->getStartLine()->visible());
+    QVERIFY(wb()->isReferenceLine(si->getStartLineName()));
+    QCOMPARE(curveNames(wb()), (QStringList{QStringLiteral("Si-1"), QStringLiteral("B-1")}));
+    QCOMPARE(si->getMultiplier(), 1.0);
+}
+
+void TestOffsetCurves::settingsRedrawTheCurve_data()
+{
+    QTest::addColumn<double>("startLine");
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<double>("multiplier");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<bool>("leftProtected");
+    QTest::newRow("start line 15, offset 5")
+        << 15.0 << 5.0 << 1.0 << QStringList{"Si-3_L", "Si-3_R"} << "0:100 10:200"
+        << "25:300 35:400" << true;
+    QTest::newRow("start line 0: the whole curve moves")
+        << 0.0 << 5.0 << 1.0 << QStringList{"Si-3"} << "5:100 15:200 25:300 35:400" << "none" << false;
+    QTest::newRow("multiplier 2") << 15.0 << 5.0 << 2.0 << QStringList{"Si-3_L", "Si-3_R"}
+                                  << "0:200 10:400" << "25:600 35:800" << true;
+}
+
+void TestOffsetCurves::settingsRedrawTheCurve()
+{
+    QFETCH(double, startLine);
+    QFETCH(double, offset);
+    QFETCH(double, multiplier);
+    OffsetCurve* c = openSi3();
+    QVERIFY(c);
+    c->setSelected(true);
+    c->setStartLinePos_Offset_Multiplier(startLine, offset, multiplier);
+
+    QTEST(curveNames(wb()), "names");
+    QTEST(points(c->getCurve()), "left");
+    QTEST(points(c->getCurve_R()), "right");
+    QTEST(wb()->curveProtectedMap.value(c->getCurve(), false), "leftProtected");
+    // The start line stands where it was set, shown.
+    QCOMPARE(keysOf(c->getStartLine()).value(0), startLine);
+    QVERIFY(c->getStartLine()->visible());
+}
+
+void TestOffsetCurves::startLinePastTheEndMakesTheCurveWholeAgain()
+{
+    OffsetCurve* c = openSi3();
+    c->setSelected(true);
+    c->setStartLinePos_Offset_Multiplier(15, 5, 1);
+    QPointer<QCPGraph> right = c->getCurve_R();
+    QVERIFY(right);
+    c->setStartLinePos(40);
+    QVERIFY(right.isNull());
+    QVERIFY(!c->getCurve_R());
+    QCOMPARE(curveNames(wb()), QStringList{QStringLiteral("Si-3")});
+    QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("0:100 10:200 20:300 30:400"));
+    QVERIFY(!wb()->curveProtectedMap.value(c->getCurve(), false));
+}
+
+void TestOffsetCurves::linearAxisStartsNeutral()
+{
+    OffsetCurve* c = openSi3(false);
+    QCOMPARE(c->getMultiplier(), 0.0);
+    c->setSelected(true);
+    // Only the offset changes: the values stay as measured.
+    c->setOffset(5);
+    QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("5:100 15:200 25:300 35:400"));
+    c->setMultiplier(2);
+    QCOMPARE(valuesOf(c->getCurve()), (QVector<double>{102, 202, 302, 402}));
+}
+
+void TestOffsetCurves::equalValuesDoNothing()
+{
+    OffsetCurve* c = openSi3();
+    c->setSelected(true);
+    c->setStartLinePos_Offset_Multiplier(15, 5, 2);
+    QSignalSpy start(c, SIGNAL(startLinePosChanged(double)));
+    QSignalSpy offset(c, SIGNAL(offsetChanged(double)));
+    QSignalSpy multiplier(c, SIGNAL(multiplierChanged(double)));
+    const int renews = c->getRenewCount();
+    c->setStartLinePos_Offset_Multiplier(15, 5, 2);
+    c->setOffset(5);
+    QCOMPARE(start.count() + offset.count() + multiplier.count(), 0);
+    QCOMPARE(c->getRenewCount(), renews);
+}
+
+void TestOffsetCurves::unselectedCurveIgnoresSetters()
+{
+    OffsetCurve* c = openSi3();
+    c->setStartLinePos_Offset_Multiplier(15, 5, 2);
+    QCOMPARE(c->getOffset(), 0.0);
+    QCOMPARE(c->getRenewCount(), 0);
+    QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("0:100 10:200 20:300 30:400"));
+}
+
+void TestOffsetCurves::enabledCurvesKeptInStep()
+{
+    openProfile(*m_env, wb(), QStringLiteral("a.txt"), {QStringLiteral("Si"), QStringLiteral("B")}, kKeys,
+                {kValues, kValues});
+    openProfile(*m_env, wb(), QStringLiteral("b.txt"), {QStringLiteral("As")}, kKeys, {kValues});
+    OffsetCurve* si = manager()->getOffsetCurve(QStringLiteral("Si-1"));
+    OffsetCurve* b = manager()->getOffsetCurve(QStringLiteral("B-1"));
+    OffsetCurve* as = manager()->getOffsetCurve(QStringLiteral("As-2"));
+    si->setSelected(true);
+    b->setSelected(true);
+    QSignalSpy bOffset(b, SIGNAL(offsetChanged(double)));
+    si->setOffset(-3);
+    QCOMPARE(b->getOffset(), -3.0);
+    QCOMPARE(bOffset.count(), 1);
+    QCOMPARE(keysOf(b->getCurve()), (QVector<double>{-3, 7, 17, 27}));
+    si->setStartLinePos(15);
+    QCOMPARE(b->getStartLinePos(), 15.0);
+    QCOMPARE(curveNames(wb()).count(QStringLiteral("B-1_R")), 1);
+    QCOMPARE(manager()->getOffset(), -3.0);
+    QCOMPARE(manager()->getStartLinePos(), 15.0);
+    // A curve that is not enabled keeps its own setting.
+    QCOMPARE(as->getOffset(), 0.0);
+    QCOMPARE(keysOf(as->getCurve()), kKeys);
+}
+
+void TestOffsetCurves::multiplierStaysOnItsKindOfAxis()
+{
+    openProfile(*m_env, wb(), QStringLiteral("a.txt"), {QStringLiteral("Si"), QStringLiteral("B")}, kKeys,
+                {kValues, kValues});
+    TessalinePlot* plot = wb()->ui->customPlot;
+    plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    plot->yAxis2->setScaleType(QCPAxis::stLinear);
+    OffsetCurve* logCurve = manager()->getOffsetCurve(QStringLiteral("Si-1"));
+    OffsetCurve* linearCurve = manager()->getOffsetCurve(QStringLiteral("B-1"));
+    linearCurve->getCurve()->setValueAxis(plot->yAxis2);
+    logCurve->setSelected(true);
+    linearCurve->setSelected(true);
+    linearCurve->setMultiplier(0);
+    logCurve->setMultiplier(2);
+    logCurve->setOffset(5);
+    // The offset is shared; a factor of 2 is no summand for the linear curve.
+    QCOMPARE(linearCurve->getOffset(), 5.0);
+    QCOMPARE(linearCurve->getMultiplier(), 0.0);
+    QCOMPARE(valuesOf(linearCurve->getCurve()), kValues);
+    QCOMPARE(valuesOf(logCurve->getCurve()), (QVector<double>{200, 400, 600, 800}));
+}
+
+void TestOffsetCurves::startLineAndOffsetOnlyInModeX()
+{
+    openProfile(*m_env, wb(), QStringLiteral("a.txt"), {QStringLiteral("Si"), QStringLiteral("B")}, kKeys,
+                {kValues, kValues});
+    wb()->ui->customPlot->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    OffsetCurve* si = manager()->getOffsetCurve(QStringLiteral("Si-1"));
+    OffsetCurve* b = manager()->getOffsetCurve(QStringLiteral("B-1"));
+    b->setSelected(true);
+    b->setMultiplier(3);
+    b->setSelected(false);
+    si->setSelected(true);
+    b->setSelected(true);
+    manager()->setMultiplierSynchronized(false);
+    si->setOffset(5);
+    QCOMPARE(b->getOffset(), 5.0);
+    QCOMPARE(b->getMultiplier(), 3.0);
+    QCOMPARE(si->getMultiplier(), 1.0);
+    manager()->setMultiplierSynchronized(true);
+    si->setMultiplier(2);
+    QCOMPARE(b->getMultiplier(), 2.0);
+}
+
+void TestOffsetCurves::mirrorAboutTheFilesLargestX()
+{
+    openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si")}, {0, 120, 500},
+                {{1, 2, 3}}, 2);
+    OffsetCurve* c = manager()->getOffsetCurve(QStringLiteral("Si-3"));
+    QSignalSpy renamed(c, SIGNAL(curveNameResetSignal(QString)));
+    wb()->setCurveMirror_forGraphName(QStringLiteral("Si-3"));
+    QCOMPARE(curveNames(wb()), QStringList{QStringLiteral("(mirror)Si-3")});
+    QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("0:3 380:2 500:1"));
+    QCOMPARE(c->getCurveName(), QStringLiteral("(mirror)Si-3"));
+    QCOMPARE(renamed.count(), 1);
+    // The start line stays hidden while no offset manager window is open.
+    QVERIFY(!c->getStartLine()->visible());
+    wb()->setCurveMirror_forGraphName(QStringLiteral("(mirror)Si-3"));
+    QCOMPARE(curveNames(wb()), QStringList{QStringLiteral("Si-3")});
+    QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("0:1 120:2 500:3"));
+}
+
+void TestOffsetCurves::mirrorMovesTheStartLineOfAnUnselectedCurve()
+{
+    openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si")}, {0, 120, 500},
+                {{1, 2, 3}}, 2);
+    OffsetCurve* c = manager()->getOffsetCurve(QStringLiteral("Si-3"));
+    c->setSelected(true);
+    c->setStartLinePos(100);
+    c->setSelected(false);
+    c->doMirrorOperation();
+    QCOMPARE(c->getStartLinePos(), 400.0);
+    QCOMPARE(keysOf(c->getStartLine()).value(0), 400.0);
+    QVERIFY(!c->isSelected());
+    // Split at the mirrored line: 0 on the left, 380 and 500 on the right.
+    QCOMPARE(curveNames(wb()), (QStringList{"(mirror)Si-3_L", "(mirror)Si-3_R"}));
+    QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("0:3 380:2"));
+    QCOMPARE(pointsOf(c->getCurve_R()), QStringLiteral("500:1"));
+}
+
+void TestOffsetCurves::mirrorWithTheStartLineOnTheMirrorAxis()
+{
+    openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si")}, {0, 120, 500},
+                {{1, 2, 3}}, 2);
+    OffsetCurve* c = manager()->getOffsetCurve(QStringLiteral("Si-3"));
+    c->setSelected(true);
+    c->setStartLinePos(250);
+    c->setSelected(false);
+    // The start line keeps its place, yet points and name are mirrored.
+    c->doMirrorOperation();
+    QCOMPARE(c->getStartLinePos(), 250.0);
+    QCOMPARE(curveNames(wb()), (QStringList{"(mirror)Si-3_L", "(mirror)Si-3_R"}));
+    QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("0:3"));
+    QCOMPARE(pointsOf(c->getCurve_R()), QStringLiteral("380:2 500:1"));
+}
+
+void TestOffsetCurves::removingOnePartRemovesTheWhole()
+{
+    OffsetCurve* c = openSi3();
+    c->setSelected(true);
+    c->setStartLinePos(15);
+    const QString startLine = c->getStartLineName();
+    QVERIFY(wb()->isReferenceLine(startLine));
+    QSignalSpy removed(manager(), SIGNAL(removeOffsetCurveSignal(OffsetCurve*)));
+    manager()->removeOffsetCurve(QStringLiteral("Si-3_L"));
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(manager()->getNumber_of_offsetCurves(), 0);
+    QVERIFY(curveNames(wb()).isEmpty());
+    QVERIFY(!graphNames(wb()).contains(startLine));
+    QVERIFY(!wb()->isReferenceLine(startLine));
+    // An unknown name removes nothing.
+    manager()->removeOffsetCurve(QStringLiteral("Si-3"));
+    QCOMPARE(removed.count(), 1);
+}
+
+void TestOffsetCurves::registrationNeedsOneLabelPerCurve()
+{
+    QCPGraph* a = addCurve(wb(), QStringLiteral("Si-1"), kKeys, kValues);
+    QCPGraph* b = addCurve(wb(), QStringLiteral("B-1"), kKeys, kValues);
+    QSignalSpy count(manager(), SIGNAL(offsetCurveCountChanged()));
+    wb()->addOpenedCurves_to_offsetCurveManager({a, b}, {QStringLiteral("x-1.txt")});
+    wb()->addOpenedCurves_to_offsetCurveManager({}, {});
+    QCOMPARE(manager()->getNumber_of_offsetCurves(), 0);
+    QCOMPARE(count.count(), 0);
+    QCOMPARE(manager()->getMaxXPos_ofElementsInFile(QStringLiteral("x-1.txt")), 0.0);
+    wb()->addOpenedCurves_to_offsetCurveManager({a, b}, {QStringLiteral("x-1.txt"), QStringLiteral("y-1.txt")});
+    QCOMPARE(manager()->getNumber_of_offsetCurves(), 2);
+    QCOMPARE(count.count(), 1);
+    // Only the first label of a call gets the largest x.
+    QCOMPARE(manager()->getMaxXPos_ofElementsInFile(QStringLiteral("x-1.txt")), 30.0);
+    QCOMPARE(manager()->getMaxXPos_ofElementsInFile(QStringLiteral("y-1.txt")), 0.0);
+}
+
+void TestOffsetCurves::registeringTwiceAddsOnce()
+{
+    OffsetCurve* c = openSi3();
+    QSignalSpy added(manager(), SIGNAL(addOffsetCurveSignal(OffsetCurve*)));
+    manager()->addOffsetCurve(c);
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(manager()->getNumber_of_offsetCurves(), 1);
+}
+
+void TestOffsetCurves::lookupsByPartAndStartLine()
+{
+    OffsetCurve* c = openSi3();
+    c->setSelected(true);
+    c->setStartLinePos(15);
+    QCOMPARE(manager()->getOffsetCurve(c->getStartLineName()), c);
+    QCOMPARE(manager()->getOffsetCurve(QStringLiteral("Si-3_R")), c);
+    QVERIFY(!manager()->getOffsetCurve(QStringLiteral("Si-4")));
+    QVERIFY(manager()->isOffsetCurveSelected(QStringLiteral("Si-3_R")));
+    QVERIFY(manager()->isOffsetCurveSelected(c->getStartLineName()));
+    // The protected left part is not the one that is dragged.
+    QVERIFY(!manager()->isOffsetCurveSelected(QStringLiteral("Si-3_L")));
+    QVERIFY(manager()->isOffsetCurveExisted(QStringLiteral("Si-3_L")));
+    QVERIFY(!manager()->isOffsetCurveExisted(c->getStartLineName()));
+    // Moving the start line deselected the parts; enabling selects only the
+    // moving part.
+    QVERIFY(!c->isCurve_R_selected() && !c->isCurve_selected());
+    c->setSelected(true);
+    QVERIFY(c->isCurve_R_selected() && !c->isCurve_selected());
+    c->setSelected(false);
+    QVERIFY(!c->isCurve_R_selected() && !c->getStartLine()->visible());
+}
+
+void TestOffsetCurves::fileMaximumSurvivesRemoveAll()
+{
+    OffsetCurve* c = openSi3();
+    c->setSelected(true);
+    c->setStartLinePos_Offset_Multiplier(15, 5, 2);
+    QSignalSpy removed(manager(), SIGNAL(removeOffsetCurveSignal_forOffsetCurveList(QList<OffsetCurve*>)));
+    manager()->removeAllOffsetCurves();
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(manager()->getNumber_of_offsetCurves(), 0);
+    QVERIFY(curveNames(wb()).isEmpty());
+    QCOMPARE(manager()->getMaxXPos_ofElementsInFile(QStringLiteral("si-3.txt")), 30.0);
+    QCOMPARE(manager()->getStartLinePos(), 0.0);
+    QCOMPARE(manager()->getOffset(), 0.0);
+    QCOMPARE(manager()->getMultiplier(), 1.0);
+}
+
+void TestOffsetCurves::unitSwitchRescalesTheCopyAndTheOffset()
+{
+    OffsetCurve* c = openSi3();
+    c->setSelected(true);
+    c->setStartLinePos_Offset_Multiplier(15, 5, 1);
+    wb()->on_actionX_Unit_Micron_triggered();
+    QCOMPARE(c->getStartLinePos(), 0.015);
+    QCOMPARE(c->getOffset(), 0.005);
+    QCOMPARE(manager()->getMaxXPos_ofElementsInFile(QStringLiteral("si-3.txt")), 0.03);
+    QCOMPARE(keysOf(c->getCurve_R()), (QVector<double>{0.025, 0.035}));
+    // A later change works in the new unit.
+    c->setOffset(0.01);
+    QCOMPARE(keysOf(c->getCurve()), (QVector<double>{0, 0.01}));
+    QCOMPARE(keysOf(c->getCurve_R()), (QVector<double>{0.03, 0.04}));
+}
+
+void TestOffsetCurves::curveInfoPanelNamesTheFile()
+{
+    OffsetCurve* c = openSi3();
+    wb()->getCurveInfo(c->getCurve());
+    QCOMPARE(wb()->ui->lineEdit_file_name->text(), QStringLiteral("si-3.txt"));
+    QCPGraph* other = addCurve(wb(), QStringLiteral("Clone-9"), kKeys, kValues);
+    wb()->getCurveInfo(other);
+    QCOMPARE(wb()->ui->lineEdit_file_name->text(), QString());
+}
+
+void TestOffsetCurves::projectWithOffsetCurvesReopens()
+{
+    OffsetCurve* c = openSi3();
+    c->setSelected(true);
+    c->setStartLinePos_Offset_Multiplier(15, 5, 2);
+    c->setSelected(false);
+    const QStringList names = curveNames(wb());
+    QStringList saved;
+    for (QCPGraph* g : wb()->getAllCurves())
+        saved << pointsOf(g);
+    const QString path = m_env->filePath(QStringLiteral("offsets.tsl"));
+    wb()->dataSave_toJson(path, wb()->getAllCurves(), true);
+
+    TestWorkbench reader;
+    reader->openFile(path);
+    // The reopened file's curves take the new file's dash id, as every opened
+    // file's curves do; the two parts keep their points.
+    QCOMPARE(names, (QStringList{"Si-3_L", "Si-3_R"}));
+    QCOMPARE(curveNames(reader.window), (QStringList{"Si-1", "Si-1~"}));
+    QStringList reopened;
+    for (QCPGraph* g : reader->getAllCurves())
+        reopened << pointsOf(g);
+    QCOMPARE(reopened, saved);
+    // Each reopened part is an offset curve of its own.
+    QCOMPARE(reader->offsetCurveManager->getNumber_of_offsetCurves(), 2);
+}
+
+QTEST_MAIN(TestOffsetCurves)
+#include "tst_offsetcurves.moc"

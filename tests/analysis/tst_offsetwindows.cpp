@@ -1,0 +1,392 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+
+#include "analysis/demarcationcontroller.h"
+#include "analysis/mirrorwindow.h"
+#include "analysis/offsetcurve.h"
+#include "analysis/offsetcurvecontroller.h"
+#include "analysis/offsetcurvemanager.h"
+#include "analysis/offsetfixtures.h"
+#include "analysis/offsetmanagerwindow.h"
+#include "analysis/showhidewindow.h"
+#include "analysis/togglecontroller.h"
+#include "interaction/interactionstate.h"
+#include "support/chartfixtures.h"
+#include "support/mouseevents.h"
+#include "support/scriptedprompter.h"
+
+// The offset manager window and the two element lists, on two opened files:
+// a.txt (Si-1, B-1) and b.txt (Si-2).
+class TestOffsetWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void managerRowsUnderFileHeaders();
+    void typedValuesAndReset();
+    void logAndLinearRefusedInModeY();
+    void enablingWidensTheXRange();
+    void fileHeaderEnablesItsRows();
+    void closingDisablesEveryRow();
+    void removedCurvesTakeTheirRows();
+    void dragOfTheRightPartSetsTheOffset();
+    void elementListHeadersInOrder();
+    void fileToggleHidesAndShows();
+    void allToggleOfOneElement();
+    void hideThroughTheMainWindowUnchecksTheRow();
+    void splitCurveShownAndHiddenWithBothParts();
+    void mirrorListRenamesRows();
+    void mirrorListRefusedWhileManagerShown();
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<TestWorkbench> m_wb;
+    VorlixWorkbench* wb() const { return m_wb->window; }
+    OffsetCurveManager* manager() const { return wb()->offsetCurveManager; }
+    OffsetManagerWindow* openManager();
+    OffsetCurve* curve(const char* name) const
+    {
+        return manager()->getOffsetCurve(QString::fromLatin1(name));
+    }
+};
+
+namespace {
+const QVector<double> kKeys{0, 100, 200, 300};
+const QVector<double> kValues{1e16, 1e17, 1e18, 1e17};
+
+QStringList rowTexts(const QList<ToggleController*>& rows)
+{
+    QStringList texts;
+    for (ToggleController* r : rows)
+        texts << r->singleToggle()->text() + QLatin1Char('|') + r->sameElementToggle()->text();
+    return texts;
+}
+
+QList<bool> rowStates(const QList<ToggleController*>& rows)
+{
+    QList<bool> states;
+    for (ToggleController* r : rows)
+        states << r->isSelected();
+    return states;
+}
+} // namespace
+
+void TestOffsetWindows::init()
+{
+    m_env.reset(new TestEnvironment);
+    m_wb.reset(new TestWorkbench);
+    wb()->ui->customPlot->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    openProfile(*m_env, wb(), QStringLiteral("a.txt"), {QStringLiteral("Si"), QStringLiteral("B")}, kKeys,
+                {kValues, kValues});
+    openProfile(*m_env, wb(), QStringLiteral("b.txt"), {QStringLiteral("Si")}, kKeys, {kValues});
+}
+
+void TestOffsetWindows::cleanup()
+{
+    m_wb.reset();
+    m_env.reset();
+}
+
+OffsetManagerWindow* TestOffsetWindows::openManager()
+{
+    wb()->on_actionOffset_Manager_triggered();
+    return wb()->offsetManagerWindow;
+}
+
+void TestOffsetWindows::managerRowsUnderFileHeaders()
+{
+    OffsetManagerWindow* w = openManager();
+    QVERIFY(w && w->isShown());
+    QCOMPARE(w->frame()->windowTitle(), QStringLiteral("Offset Manager Window"));
+    QVERIFY(qobject_cast<QScrollArea*>(w->frame()));
+    QCOMPARE(w->controllers().size(), 3);
+    QStringList headers;
+    for (QCheckBox* box : w->fileCheckBoxes())
+        headers << box->text();
+    QCOMPARE(headers, (QStringList{"a-1.txt", "b-2.txt"}));
+    OffsetCurveController* row = w->controllers().at(0);
+    QCOMPARE(row->enableCheckBox()->text(), QStringLiteral("Si-1"));
+    QCOMPARE(row->startInput()->text(), QStringLiteral("0"));
+    QCOMPARE(row->multiplierInput()->text(), QStringLiteral("1"));
+    QVERIFY(!row->startInput()->isEnabled() && !row->resetButton()->isEnabled());
+    // Opening frees the chart and starts in mode X.
+    QVERIFY(!wb()->ui->checkBox_AdvancedLocker->isChecked());
+    QVERIFY(w->is_xSettingCheckBox_checked() && !w->is_ySettingCheckBox_checked());
+    QVERIFY(wb()->ui->actionCan_be_shifted_on_X->isChecked());
+    w->yCheckBox()->setChecked(true);
+    QVERIFY(!w->is_xSettingCheckBox_checked());
+    QVERIFY(wb()->ui->actionCan_be_shifted_on_Y->isChecked());
+}
+
+void TestOffsetWindows::typedValuesAndReset()
+{
+    OffsetManagerWindow* w = openManager();
+    OffsetCurveController* si1 = w->controllers().at(0);
+    OffsetCurveController* b1 = w->controllers().at(1);
+    si1->setSelected(true);
+    b1->setSelected(true);
+    QVERIFY(si1->startInput()->isEnabled() && !si1->multiplierInput()->isEnabled());
+    si1->startInput()->setText(QStringLiteral("150"));
+    si1->startInputEditingFinished();
+    si1->offsetInput()->setText(QStringLiteral("12.5"));
+    si1->offsetInputEditingFinished();
+    // The other enabled row follows, its inputs written back by its curve.
+    QCOMPARE(b1->startInput()->text(), QStringLiteral("150"));
+    QCOMPARE(b1->offsetInput()->text(), QStringLiteral("12.5"));
+    QCOMPARE(curveNames(wb()), (QStringList{"Si-1_L", "B-1_L", "Si-2", "Si-1_R", "B-1_R"}));
+    QCOMPARE(keysOf(curve("B-1")->getCurve_R()), (QVector<double>{212.5, 312.5}));
+    // Text that is no number reads as 0.
+    si1->offsetInput()->setText(QStringLiteral("abc"));
+    si1->offsetInputEditingFinished();
+    QCOMPARE(curve("Si-1")->getOffset(), 0.0);
+    si1->resetButtonClicked();
+    QCOMPARE(si1->startInput()->text(), QStringLiteral("0"));
+    QCOMPARE(curveNames(wb()), (QStringList{"Si-1", "B-1", "Si-2"}));
+    QCOMPARE(keysOf(curve("B-1")->getCurve()), kKeys);
+}
+
+void TestOffsetWindows::logAndLinearRefusedInModeY()
+{
+    TessalinePlot* plot = wb()->ui->customPlot;
+    plot->yAxis2->setScaleType(QCPAxis::stLinear);
+    curve("B-1")->getCurve()->setValueAxis(plot->yAxis2);
+    OffsetManagerWindow* w = openManager();
+    OffsetCurveController* si1 = w->controllers().at(0);
+    OffsetCurveController* b1 = w->controllers().at(1);
+    const QString warning = QStringLiteral(
+        "Curve in Log Axis:\nSi-1\n\nCurve in Linear Axis:\nB-1\n\n"
+        "Please do not select curves in Log Y Axis and Linear Y Axis simultaneously\n"
+        "Try to move them separately.");
+    // Mode X allows both; switching to Y warns and falls back to X.
+    si1->setSelected(true);
+    b1->setSelected(true);
+    QCOMPARE(m_wb->prompter->messageCount(), 0);
+    w->yCheckBox()->setChecked(true);
+    QCOMPARE(m_wb->prompter->lastMessage().text, warning);
+    QCOMPARE(m_wb->prompter->lastMessage().title, QStringLiteral("Warning"));
+    QVERIFY(w->is_xSettingCheckBox_checked() && !w->is_ySettingCheckBox_checked());
+    // In mode Y the newly enabled linear row is disabled again.
+    b1->setSelected(false);
+    w->yCheckBox()->setChecked(true);
+    QVERIFY(w->is_ySettingCheckBox_checked());
+    m_wb->prompter->calls.clear();
+    b1->setSelected(true);
+    QCOMPARE(m_wb->prompter->lastMessage().text, warning);
+    QVERIFY(!b1->isSelected());
+    QVERIFY(!curve("B-1")->isSelected());
+    QVERIFY(w->is_ySettingCheckBox_checked());
+}
+
+void TestOffsetWindows::enablingWidensTheXRange()
+{
+    wb()->setXRange(0, 400);
+    OffsetManagerWindow* w = openManager();
+    w->controllers().at(0)->setSelected(true);
+    const QCPRange x = wb()->ui->customPlot->xAxis->range();
+    QCOMPARE(x.lower, -20.0);
+    QCOMPARE(x.upper, 400.0);
+}
+
+void TestOffsetWindows::fileHeaderEnablesItsRows()
+{
+    OffsetManagerWindow* w = openManager();
+    w->fileCheckBoxes().at(0)->setChecked(true);
+    QList<bool> enabled;
+    for (OffsetCurveController* row : w->controllers())
+        enabled << row->isSelected();
+    QCOMPARE(enabled, (QList<bool>{true, true, false}));
+    QCOMPARE(manager()->getNumber_of_selectedOffsetCurves(), 2);
+    // Collapsing hides the rows and keeps them enabled.
+    w->collapseCheckBoxes().at(0)->setChecked(true);
+    QVERIFY(w->controllers().at(0)->isHidden() && w->controllers().at(0)->isSelected());
+    QVERIFY(!w->controllers().at(2)->isHidden());
+    w->fileCheckBoxes().at(0)->setChecked(false);
+    QCOMPARE(manager()->getNumber_of_selectedOffsetCurves(), 0);
+}
+
+void TestOffsetWindows::closingDisablesEveryRow()
+{
+    OffsetManagerWindow* w = openManager();
+    w->controllers().at(0)->setSelected(true);
+    QVERIFY(curve("Si-1")->getStartLine()->visible());
+    w->frame()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!wb()->offsetManagerWindow);
+    QVERIFY(!curve("Si-1")->isSelected());
+    QVERIFY(!curve("Si-1")->getStartLine()->visible());
+    QVERIFY(wb()->ui->checkBox_AdvancedLocker->isChecked());
+    // A second window starts with every row disabled.
+    OffsetManagerWindow* again = openManager();
+    for (OffsetCurveController* row : again->controllers())
+        QVERIFY(!row->isSelected());
+}
+
+void TestOffsetWindows::removedCurvesTakeTheirRows()
+{
+    OffsetManagerWindow* w = openManager();
+    ShowHideWindow* list = (wb()->on_actionFile_Element_List_triggered(), wb()->showHideWindow.data());
+    manager()->removeOffsetCurve(QStringLiteral("Si-2"));
+    QCOMPARE(w->controllers().size(), 2);
+    QCOMPARE(w->fileCheckBoxes().size(), 1);
+    QCOMPARE(list->toggleControllers().size(), 2);
+    QCOMPARE(list->demarcationControllers().size(), 1);
+    manager()->removeAllOffsetCurves();
+    QVERIFY(w->controllers().isEmpty() && w->fileCheckBoxes().isEmpty());
+    QVERIFY(list->toggleControllers().isEmpty() && list->demarcationControllers().isEmpty());
+}
+
+void TestOffsetWindows::dragOfTheRightPartSetsTheOffset()
+{
+    wb()->resize(1200, 800);
+    wb()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wb()));
+    wb()->setXRange(-50, 400);
+    wb()->setY1Range(1e15, 1e19);
+    OffsetManagerWindow* w = openManager();
+    OffsetCurveController* row = w->controllers().at(0);
+    row->setSelected(true);
+    row->startInput()->setText(QStringLiteral("150"));
+    row->startInputEditingFinished();
+    row->setSelected(false);
+    row->setSelected(true);
+    OffsetCurve* si = curve("Si-1");
+    QCPGraph* right = si->getCurve_R();
+    QVERIFY(right && si->isCurve_R_selected());
+    wb()->legendClickedGraph = right;
+    wb()->selectionChanged();
+    QVERIFY(wb()->ui->actionCan_be_shifted_on_X->isChecked());
+
+    TessalinePlot* plot = wb()->ui->customPlot;
+    const QPoint from(qRound(plot->xAxis->coordToPixel(250)), qRound(plot->yAxis->coordToPixel(1e17)));
+    drag(plot, from, from + QPoint(60, 0), 3);
+    const double dx = plot->xAxis->pixelToCoord(from.x() + 60) - plot->xAxis->pixelToCoord(from.x());
+    QVERIFY(qAbs(si->getOffset() - dx) < 1e-9);
+    QCOMPARE(row->offsetInput()->text(), QString::number(si->getOffset(), 'g', 6));
+    // The left part never moved.
+    QCOMPARE(keysOf(si->getCurve()), (QVector<double>{0, 100}));
+    QVERIFY(qAbs(keysOf(si->getCurve_R()).value(0) - (200 + dx)) < 1e-9);
+}
+
+void TestOffsetWindows::elementListHeadersInOrder()
+{
+    wb()->on_actionFile_Element_List_triggered();
+    ShowHideWindow* list = wb()->showHideWindow;
+    QVERIFY(list && list->isShown());
+    QStringList headers;
+    for (DemarcationController* h : list->demarcationControllers())
+        headers << h->fileCheckBox()->text();
+    QCOMPARE(headers, (QStringList{"a-1.txt", "b-2.txt"}));
+    QCOMPARE(rowTexts(list->toggleControllers()),
+             (QStringList{"Si-1|Si-all", "B-1|B-all", "Si-2|Si-all"}));
+    // Every curve is shown, so every row is checked.
+    QCOMPARE(rowStates(list->toggleControllers()), (QList<bool>{true, true, true}));
+    QCOMPARE(list->frame()->size(), QSize(400, 200));
+}
+
+void TestOffsetWindows::fileToggleHidesAndShows()
+{
+    wb()->on_actionFile_Element_List_triggered();
+    ShowHideWindow* list = wb()->showHideWindow;
+    DemarcationController* a = list->demarcationControllers().at(0);
+    a->fileCheckBox()->setChecked(true);
+    a->fileCheckBox()->setChecked(false);
+    QCOMPARE(rowStates(list->toggleControllers()), (QList<bool>{false, false, true}));
+    QVERIFY(!wb()->findGraph(QStringLiteral("Si-1"))->visible());
+    QVERIFY(!wb()->findGraph(QStringLiteral("B-1"))->visible());
+    QVERIFY(wb()->findGraph(QStringLiteral("Si-2"))->visible());
+    a->fileCheckBox()->setChecked(true);
+    QCOMPARE(rowStates(list->toggleControllers()), (QList<bool>{true, true, true}));
+    QVERIFY(wb()->findGraph(QStringLiteral("B-1"))->visible());
+    // Collapsing only folds the rows away.
+    a->collapseCheckBox()->setChecked(true);
+    QVERIFY(list->toggleControllers().at(0)->isHidden());
+    QVERIFY(wb()->findGraph(QStringLiteral("Si-1"))->visible());
+    // Unchecking one row of a fully checked file leaves its header checked;
+    // checking the last unchecked row checks it again.
+    list->toggleControllers().at(1)->setSelected(false);
+    QVERIFY(a->fileCheckBox()->isChecked());
+    a->fileCheckBox()->setChecked(false);
+    list->toggleControllers().at(0)->setSelected(true);
+    QVERIFY(!a->fileCheckBox()->isChecked());
+    list->toggleControllers().at(1)->setSelected(true);
+    QVERIFY(a->fileCheckBox()->isChecked());
+}
+
+void TestOffsetWindows::allToggleOfOneElement()
+{
+    wb()->on_actionFile_Element_List_triggered();
+    ShowHideWindow* list = wb()->showHideWindow;
+    list->toggleControllers().at(0)->setSelected(false);
+    list->toggleControllers().at(2)->setSelected(false);
+    list->toggleControllers().at(2)->sameElementToggle()->setChecked(true);
+    QCOMPARE(rowStates(list->toggleControllers()), (QList<bool>{true, true, true}));
+    QVERIFY(wb()->findGraph(QStringLiteral("Si-1"))->visible());
+    list->toggleControllers().at(2)->sameElementToggle()->setChecked(false);
+    QCOMPARE(rowStates(list->toggleControllers()), (QList<bool>{false, true, false}));
+    QVERIFY(!wb()->findGraph(QStringLiteral("Si-2"))->visible());
+    // The other row's "-all" box is not touched.
+    QVERIFY(!list->toggleControllers().at(0)->sameElementToggle()->isChecked());
+}
+
+void TestOffsetWindows::hideThroughTheMainWindowUnchecksTheRow()
+{
+    wb()->on_actionFile_Element_List_triggered();
+    ShowHideWindow* list = wb()->showHideWindow;
+    list->frame()->close();
+    wb()->setCurveHidden_forGraphName(QStringLiteral("B-1"));
+    QCOMPARE(rowStates(list->toggleControllers()), (QList<bool>{true, false, true}));
+    wb()->setCurveVisible_forGraphName(QStringLiteral("B-1"));
+    QCOMPARE(rowStates(list->toggleControllers()), (QList<bool>{true, true, true}));
+}
+
+void TestOffsetWindows::splitCurveShownAndHiddenWithBothParts()
+{
+    OffsetCurve* si = curve("Si-1");
+    si->setSelected(true);
+    si->setStartLinePos(150);
+    si->setSelected(false);
+    wb()->on_actionFile_Element_List_triggered();
+    ShowHideWindow* list = wb()->showHideWindow;
+    QCOMPARE(rowTexts(list->toggleControllers()).value(0), QStringLiteral("Si-1|Si-all"));
+    list->toggleControllers().at(0)->setSelected(false);
+    QVERIFY(!si->getCurve()->visible() && !si->getCurve_R()->visible());
+    list->toggleControllers().at(0)->setSelected(true);
+    QVERIFY(si->getCurve()->visible() && si->getCurve_R()->visible());
+}
+
+void TestOffsetWindows::mirrorListRenamesRows()
+{
+    wb()->on_actionMirror_Element_List_triggered();
+    MirrorWindow* list = wb()->mirrorWindow;
+    QVERIFY(list && list->isShown());
+    QCOMPARE(list->frame()->windowTitle(), QStringLiteral("Mirror Element List"));
+    QCOMPARE(rowStates(list->toggleControllers()), (QList<bool>{false, false, false}));
+    list->toggleControllers().at(0)->setSelected(true);
+    QCOMPARE(rowTexts(list->toggleControllers()).value(0), QStringLiteral("(mirror)Si-1|(mirror)Si-all"));
+    QCOMPARE(curveNames(wb()).value(0), QStringLiteral("(mirror)Si-1"));
+    QCOMPARE(keysOf(wb()->findGraph(QStringLiteral("(mirror)Si-1"))), (QVector<double>{0, 100, 200, 300}));
+    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("(mirror)Si-1"))),
+             (QVector<double>{1e17, 1e18, 1e17, 1e16}));
+    list->toggleControllers().at(0)->setSelected(false);
+    QCOMPARE(rowTexts(list->toggleControllers()).value(0), QStringLiteral("Si-1|Si-all"));
+    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Si-1"))), kValues);
+    // The header of a fully mirrored file is checked.
+    list->demarcationControllers().at(1)->fileCheckBox()->setChecked(true);
+    QCOMPARE(curveNames(wb()).value(2), QStringLiteral("(mirror)Si-2"));
+}
+
+void TestOffsetWindows::mirrorListRefusedWhileManagerShown()
+{
+    openManager();
+    wb()->on_actionMirror_Element_List_triggered();
+    QCOMPARE(m_wb->prompter->lastMessage().text,
+             QStringLiteral("Please close Offset Manager before using Mirror Element List"));
+    QVERIFY(!wb()->mirrorWindow);
+}
+
+QTEST_MAIN(TestOffsetWindows)
+#include "tst_offsetwindows.moc"
