@@ -853,6 +853,51 @@ public slots:
     bool misMatch_checking(QString srcName, QString processName, QString desName);
     void clear_AnchorsCollection();
 
+    // Alignment procedures (workbench_alignment.cpp). The level matchings
+    // divide by the ratio of the levels on a logarithmic value axis and
+    // subtract their difference on a linear one. Anchor stretches that would
+    // be infinite or turn the order over move nothing and answer "fail__".
+    QString doGroupNormalize(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QString doAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QString do_All_to_One_AtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QString doFallingEdgeAlign(QCPGraph* srcCurve, QCPGraph* desCurve, double high_threshold,
+                               double low_threshold);
+    QString do_bowlCover_Align(QCPGraph* srcCurve, QList<double>* srcAnchorPointsIndices,
+                               QCPGraph* desCurve, QList<double>* desAnchorPointsIndices,
+                               double startLine, QString type);
+    QString do_AnchorsAlign(QMap<double, QList<double>>* anchorsMap);
+    // Aluminium peak align by magnify and the MQW align (workbench_peakalign.cpp).
+    int get_Al_peakPoints_counts(QCPGraph* Al_Curve);
+    QCPGraph* select_Proper_PeakAlign_Al_Curve_for(QCPGraph* Al_Curve, int peak_of_interest_index);
+    QString do_PeakAlign_by_Magnify(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QString do_Al2_PeakAlign_Al1(QCPGraph* Al2_Curve, QCPGraph* Al1_Curve,
+                                 QString mqwRatio = QStringLiteral("0.6667"));
+    QString doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve,
+                       QString mqwRatio = QStringLiteral("0.66667"));
+    // A first-peak move that finds no peak moves nothing and answers "fail__".
+    QString doPeakAlign(QCPGraph* movableCurve, QCPGraph* freezeCurve, double peak_threshold);
+    bool do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
+    bool do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QString auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_index,
+                           double splitLine_pos = -1.0, QCPGraph* designateGraph = nullptr);
+    QString do_Al3_PeakAlign_Al2(QCPGraph* Al3_Curve, QCPGraph* Al2_Curve);
+    // Gallium feature points and the carbon shift (workbench_featurealign.cpp).
+    bool do_Ga_feture_point_align(QCPGraph* srcCurve, QCPGraph* desCurve);
+    void do_Ga_fineTune();
+    QCPGraph* select_Proper_FeatureAlign_Ga_Curve_from(QCPGraph* Al_Curve, int peak_of_interest_ID);
+    QString do_Ga1_FeaturePointAlign_Al3(QCPGraph* Ga1_Curve, QCPGraph* Al3_Curve);
+    QString shift_C_to_localMinima_closet_to_In(QCPGraph* Curve_C, QCPGraph* Curve_In);
+    // Group aligns, one aluminium peak or silicon area per step (workbench_groupalign.cpp).
+    QString do_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve, int autoProcess_id,
+                          int manipulate_id);
+    QString do_Al_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QString do_Si_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
+    int get_InPeakIndex_where_SiLoacted();
+    QString do_checkRelationship(QCPGraph* srcCurve, QCPGraph* desCurve);
+    // The anchors-align history file of a result package and its placeholder.
+    void saveAnchorsAlignHistory_toTxtFile(QString fileName);
+    void create_txtFile(QString fileName);
+
 public:
     // The state and logic of the feature points and the alignment: the
     // tuning values, the anchors collection and the step executor.
