@@ -1,5 +1,6 @@
-// Feature points and alignment: the alignment by position lists on a group
-// of long curves, and the finders on one long curve.
+// Feature points and alignment: the alignment by position lists and the
+// anchors align (50 anchors) on a group of long curves, and the finders on
+// one long curve.
 //   bench_features [curves] [points] [positions] [runs] [--quick] [--compare]
 // Defaults: 10 curves x 100,000 points, 200 positions, 7 runs; --quick runs
 // 3 curves x 10,000 points, 20 positions, 3 runs. --compare also times the
@@ -115,6 +116,42 @@ int main(int argc, char** argv)
                 &group, factor, src[k - 1], k == src.size() - 1 ? 1e20 : src[k]);
         }
         std::printf("align.position_list_per_interval_ms: %.3f ms\n", timer.nsecsElapsed() / 1e6);
+    }
+
+    // Anchors align: 50 anchors of the group's first curve onto the
+    // destination, each stretched in depth order from the line the last one
+    // left; the whole group moves.
+    {
+        const int anchorCount = quick ? 10 : 50;
+        QCPGraph* source = group[0];
+        const int srcIndex = window.get_Curve_index(source->name());
+        const int desIndex = window.get_Curve_index(destination->name());
+        QVector<double> anchorTimes;
+        // As inside a step, whose own snapshot is the one undo keeps.
+        window.setUndoPause(true);
+        for (int run = 0; run <= runs; ++run) { // run 0 warms up
+            resetCurves();
+            QMap<double, QList<double>> anchors;
+            for (int a = 1; a <= anchorCount; ++a) {
+                const int i = int(double(points) * a / (anchorCount + 1));
+                const int j = std::min(points - 1, i + int(0.1 * points / (anchorCount + 1) *
+                                                           std::sin(a * 1.3)));
+                anchors.insert(keys[0][i], {double(srcIndex), double(i), double(desIndex), double(j)});
+            }
+            QElapsedTimer timer;
+            timer.start();
+            const QString result = window.do_AnchorsAlign(&anchors);
+            const double ms = timer.nsecsElapsed() / 1e6;
+            if (result != QLatin1String("done")) {
+                std::printf("anchors align failed: %s\n", qPrintable(result));
+                return 1;
+            }
+            if (run > 0)
+                anchorTimes.append(ms);
+        }
+        window.setUndoPause(false);
+        std::printf("align.anchors_50_ms: %.3f ms (%d anchors, %d curves x %d points)\n",
+                    median(anchorTimes), anchorCount, curves, points);
     }
 
     // The finders on one curve: cross points of its mean, extremes and

@@ -42,7 +42,10 @@ void SAutoProcesser::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-QString SAutoProcesser::getSrcCurveId_byActionId(int) const
+QString SAutoProcesser::getSrcCurveId_byActionId(int actionId) const
 {
-    return QStringLiteral("N/A");
+    const auto step = stepSourceNames.constFind(actionId);
+    if (step == stepSourceNames.constEnd())
+        return QStringLiteral("N/A");
+    return step->mid(step->lastIndexOf(QLatin1Char('-')) + 1);
 }

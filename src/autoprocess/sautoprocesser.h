@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 #include <QWidget>
 
@@ -24,8 +25,10 @@ public:
     int lastDoneManipulateId = -1;
     QString lastDoneMessage;
 
-    // (least form) The dash id of the source curve of a step; this helper
-    // holds no steps yet, so every id answers "N/A".
+    // (least form) The source curve names of this helper's steps by step id,
+    // until the helper holds step rows of its own.
+    QMap<int, QString> stepSourceNames;
+    // The dash id of the source curve of a step; "N/A" for a step it does not hold.
     QString getSrcCurveId_byActionId(int actionId) const;
 
 public slots:

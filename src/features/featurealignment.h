@@ -29,6 +29,13 @@ public:
     // records; written to the anchors-align history file.
     QMap<QString, QMap<double, double>> anchorsAlignHistory;
 
+    // A group align carried from step to step: the line the next anchor
+    // stretch starts from, the next aluminium peak and the next silicon
+    // area. A new group align sets all three back to 0.
+    double groupAlign_splitLine = 0.0;
+    int Al_groupAlign_pointer = 0;
+    int Si_groupAlign_pointer = 0;
+
     StepExecutor& executor() { return m_executor; }
 
 private:

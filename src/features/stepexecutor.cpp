@@ -132,44 +132,54 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         return std::nullopt;
 
     case StepProcesses::PeakAlign:
-        // Al: do_Al_PeakAlign(src, des), true "done", false no reply.
-        // Si: do_Si_PeakAlign(src, des), true "done", false
+        // Al: true "done", false no reply. Si: true "done", false
         // "need Curve In to do the Si Peak Align".
-        if (step.srcName.contains(QLatin1String("Al")) ||
-            step.srcName.contains(QLatin1String("Si")))
-            return notBuiltYet(step);
+        if (step.srcName.contains(QLatin1String("Al"))) {
+            if (m_wb.do_Al_PeakAlign(src, des))
+                return done;
+            return std::nullopt;
+        }
+        if (step.srcName.contains(QLatin1String("Si"))) {
+            if (m_wb.do_Si_PeakAlign(src, des))
+                return done;
+            return QStringLiteral("need Curve In to do the Si Peak Align");
+        }
         return std::nullopt;
     case StepProcesses::Al2PeakAlignAl1:
-        // do_Al2_PeakAlign_Al1(src, des, MQW ratio with six significant digits)
-        return notBuiltYet(step);
+        return m_wb.do_Al2_PeakAlign_Al1(
+            src, des, QString::number(m_features.tuning.In_thresholdRatio, 'g', 6));
     case StepProcesses::Al3PeakAlignAl2:
-        // do_Al3_PeakAlign_Al2(src, des)
-        return notBuiltYet(step);
-    case StepProcesses::AtomicUnitAlign:
+        return m_wb.do_Al3_PeakAlign_Al2(src, des);
+    case StepProcesses::AtomicUnitAlign: {
         // "In-4": doAtomicUnitAlign_forIn_4(main window, source name, destination
-        // name), else doAtomicUnitAlign(src, des); then on_actionClassify_triggered().
-        return notBuiltYet(step);
+        // name) through the a.u. align panel, which comes with the rework windows.
+        if (step.srcName == QLatin1String("In-4"))
+            return notBuiltYet(step);
+        const QString answer = m_wb.doAtomicUnitAlign(src, des);
+        m_wb.on_actionClassify_triggered();
+        return answer;
+    }
     case StepProcesses::ApiAtomicUnitAlign:
         // doAPIAtomicUnitAlign(src, des); then on_actionClassify_triggered().
         return notBuiltYet(step);
     case StepProcesses::FallingEdgeAlign:
-        // doFallingEdgeAlign(src, des, tuning.alThresholdValue,
-        // tuning.peakAlign_QWBottomLowThreshold), then "done".
-        return notBuiltYet(step);
+        return m_wb.doFallingEdgeAlign(src, des, m_features.tuning.alThresholdValue,
+                                       m_features.tuning.peakAlign_QWBottomLowThreshold);
     case StepProcesses::MqwAlign:
     case StepProcesses::MqwAlignUnlocked:
-        // doMQWAlign(src, des, "0.66667")
-        return notBuiltYet(step);
+        return m_wb.doMQWAlign(src, des, QStringLiteral("0.66667"));
     case StepProcesses::FeaturePointAlign:
-        // Ga: do_Ga_feture_point_align(src, des), true "done", false no reply.
-        // C: shift_C_to_localMinima_closet_to_In(src, des).
-        if (step.srcName.contains(QLatin1String("Ga")) ||
-            step.srcName.contains(QLatin1String("C")))
-            return notBuiltYet(step);
+        // Ga: true "done", false no reply. C: the shift's result.
+        if (step.srcName.contains(QLatin1String("Ga"))) {
+            if (m_wb.do_Ga_feture_point_align(src, des))
+                return done;
+            return std::nullopt;
+        }
+        if (step.srcName.contains(QLatin1String("C")))
+            return m_wb.shift_C_to_localMinima_closet_to_In(src, des);
         return std::nullopt;
     case StepProcesses::Ga1FeaturePointAlignAl3:
-        // do_Ga1_FeaturePointAlign_Al3(src, des)
-        return notBuiltYet(step);
+        return m_wb.do_Ga1_FeaturePointAlign_Al3(src, des);
 
     case StepProcesses::Concurrent:
         // The two curves become one group.
@@ -186,11 +196,11 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         return m_wb.doReplace_and_Merge(src, des);
 
     case StepProcesses::PeakAlignByMagnify:
-        // do_PeakAlign_by_Magnify(src, des)
-        return notBuiltYet(step);
+        return m_wb.do_PeakAlign_by_Magnify(src, des);
     case StepProcesses::CheckRelationship:
-        // do_checkRelationship(src, des) twice; the second result.
-        return notBuiltYet(step);
+        // Twice in a row; the second result.
+        m_wb.do_checkRelationship(src, des);
+        return m_wb.do_checkRelationship(src, des);
     case StepProcesses::AdjustOBackground:
         return m_wb.do_adjust_O_background(src);
     case StepProcesses::AdjustCBackground:
@@ -203,11 +213,9 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
     case StepProcesses::GetCAdjustFactorAndConstant:
         return m_wb.get_C_adjustment_factor_and_constant(src, des);
     case StepProcesses::AllToOneAtomicUnitAlign:
-        // do_All_to_One_AtomicUnitAlign(src, des)
-        return notBuiltYet(step);
+        return m_wb.do_All_to_One_AtomicUnitAlign(src, des);
     case StepProcesses::GroupedAlign:
-        // do_GroupAlign(src, des, autoProcess_id, manipulate_id)
-        return notBuiltYet(step);
+        return m_wb.do_GroupAlign(src, des, step.autoProcessId, step.id);
 
     case StepProcesses::CollectSiArea1Anchors:
         return collectAnchors(step, m_wb.get_Si_Area1_AnchorIndices(src, des));
@@ -226,11 +234,13 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
     case StepProcesses::CollectAlAnchorsByThreshold:
         return collectWarpedAnchors(step, false);
     case StepProcesses::AnchorsAlign: {
-        // do_AnchorsAlign(anchors collection): "done" when it is, else no
-        // reply. The collection is used up whatever the result.
-        const std::optional<QString> answer = notBuiltYet(step);
+        // "done" or a refused stretch's "fail__" text; no reply for a missing
+        // or empty collection. The collection is used up whatever the result.
+        const QString answer = m_wb.do_AnchorsAlign(&m_features.anchorsCollection);
         m_features.anchorsCollection.clear();
-        return answer;
+        if (answer == done || answer.startsWith(QLatin1String("fail__")))
+            return answer;
+        return std::nullopt;
     }
 
     case StepProcesses::AverageHorizonCrossPointsAlign:
@@ -251,8 +261,7 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         // doTalvik88PointToPointAlign(); no reply for "skip".
         return notBuiltYet(step);
     case StepProcesses::GroupNormalize:
-        // doGroupNormalize(src, des); no reply for "skip".
-        return notBuiltYet(step);
+        return m_wb.doGroupNormalize(src, des);
     }
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "features/graphkeystretch.h"
 #include "features/positionlists.h"
 #include "plot/graphdata.h"
 
@@ -17,43 +18,6 @@ const char* const verticalAlignPrefix = "VorlixWorkbench::verticalList_align ";
 QString verticalAlignFailure(const char* what)
 {
     return QLatin1String(verticalAlignPrefix) + QLatin1String(what);
-}
-
-// Moves the curve's keys through the stretch. Refused, leaving the curve as
-// it was, when a key that was a number would not be one after. The stretch
-// keeps the key order, so the keys are rewritten in place unless rounding
-// has made two of them meet. `keys` is scratch room, reused from curve to curve.
-bool applyKnotStretch(QCPGraph* curve, const KnotStretch& stretch, QVector<double>& keys)
-{
-    QCPGraphDataContainer& data = *curve->data();
-    const int n = data.size();
-    if (n == 0)
-        return true;
-    keys.resize(n);
-    const auto points = data.constBegin();
-    for (int i = 0; i < n; ++i)
-        keys[i] = points[i].key;
-    stretch.mapAscending(keys);
-    bool increasing = true;
-    for (int i = 0; i < n; ++i) {
-        if (std::isfinite(points[i].key) && !std::isfinite(keys[i])) {
-            qDebug() << "stretch refused, it would leave keys that are no numbers:" << curve->name();
-            return false;
-        }
-        if (i > 0 && !(keys[i - 1] < keys[i]))
-            increasing = false;
-    }
-    if (increasing) {
-        auto write = data.begin();
-        for (int i = 0; i < n; ++i)
-            write[i].key = keys[i];
-        return true;
-    }
-    QVector<QCPGraphData> moved(n);
-    for (int i = 0; i < n; ++i)
-        moved[i] = QCPGraphData(keys[i], points[i].value);
-    setGraphPoints(curve, std::move(moved));
-    return true;
 }
 } // namespace
 
@@ -107,7 +71,8 @@ void VorlixWorkbench::factorListAlign(QCPGraph* graph, QList<double>* verticalLi
     QVector<double> keys;
     for (QCPGraph* curve : curves)
         if (curve && !isProtectedCurve(curve))
-            applyKnotStretch(curve, stretch, keys);
+            stretchGraphKeys(
+                curve, [&stretch](QVector<double>& k) { stretch.mapAscending(k); }, keys);
     chartRedraw();
 }
 

@@ -38,10 +38,8 @@ NumericPoints CurveTransform::scaleKeys(NumericPoints points, double power, doub
 {
     if (line < 0)
         line = 0;
-    const double offset = line - std::pow(line, 1.0 / power) / factor;
     for (NumericPoint& p : points)
-        if (p.key >= line)
-            p.key = std::pow(p.key, 1.0 / power) / factor + offset;
+        p.key = scaleKey(p.key, power, factor, line);
     return points;
 }
 

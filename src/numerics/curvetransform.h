@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cmath>
 
 #include "numerics/numericpoint.h"
 
@@ -22,6 +23,16 @@ public:
     // Keys at or right of the line (a negative line counts as 0):
     // key^(1/power) / factor + (line - line^(1/power) / factor), so the line stays.
     static NumericPoints scaleKeys(NumericPoints points, double power, double factor, double line);
+    // The same for one key, the line already at or above 0.
+    static double scaleKey(double key, double power, double factor, double line)
+    {
+        if (key < line)
+            return key;
+        // The plain magnification of a linear depth axis, without the powers.
+        if (power == 1.0)
+            return line + (key - line) / factor;
+        return std::pow(key, 1.0 / power) / factor + (line - std::pow(line, 1.0 / power) / factor);
+    }
     // line - key; a line of exactly 0 is the last key.
     static NumericPoints mirrorKeys(NumericPoints points, double line);
     // Takes "(mirror)" off the front (the text after its last occurrence) or puts it there.

@@ -12,7 +12,6 @@
 #include "numerics/curvetransform.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
-#include "statistics/junctiondepthwindow.h"
 
 namespace {
 constexpr double wholeRange = 1e20;
@@ -306,106 +305,4 @@ void VorlixWorkbench::scaleGroupCurve_in_xAxis(QCPGraph* graph, double scale_pow
     runOnGroup(graph, [=](QCPGraph* member) {
         scaleCurve_in_xAxis(member, scale_power, scale_magnify, line);
     });
-}
-
-// --- Arrow-key nudges ---
-
-void VorlixWorkbench::nudgeSelectedCurves(bool vertical, double delta)
-{
-    QCPGraph* clicked = findGraph(legendClickedGraph);
-    if (!clicked)
-        return;
-    QAction* moveAction =
-        vertical ? ui->actionCan_be_shifted_on_Y : ui->actionCan_be_shifted_on_X;
-    if (!(moveAction && moveAction->isChecked()) && !isReferenceLine(clicked->name()))
-        return;
-    if (vertical) {
-        shiftSelectedCurve_in_yAxis(delta);
-        getCurveInfo(clicked);
-        return;
-    }
-    shiftSelectedCurve_in_xAxis(delta);
-    getCurveInfo(clicked);
-    replot();
-    repaint();
-    chartRedraw();
-}
-
-namespace {
-// The point editor moves its red point with the arrow keys instead.
-constexpr int pointMode = 3;
-} // namespace
-
-void VorlixWorkbench::shift_LegendClickedGraph_Up()
-{
-    if (interaction()->currentMode == pointMode) {
-        shift_LegendClickedPoint_Up();
-        return;
-    }
-    if (ui->checkBox_AdvancedLocker->isChecked())
-        return;
-    nudgeSelectedCurves(true, 32.0 / 33.0);
-}
-
-void VorlixWorkbench::shift_LegendClickedGraph_Down()
-{
-    if (interaction()->currentMode == pointMode) {
-        shift_LegendClickedPoint_Down();
-        return;
-    }
-    if (ui->checkBox_AdvancedLocker->isChecked())
-        return;
-    nudgeSelectedCurves(true, 33.0 / 32.0);
-}
-
-void VorlixWorkbench::shift_LegendClickedGraph_BigUp()
-{
-    if (ui->checkBox_AdvancedLocker->isChecked())
-        return;
-    nudgeSelectedCurves(true, 8.0 / 9.0);
-}
-
-void VorlixWorkbench::shift_LegendClickedGraph_BigDown()
-{
-    if (ui->checkBox_AdvancedLocker->isChecked())
-        return;
-    nudgeSelectedCurves(true, 9.0 / 8.0);
-}
-
-void VorlixWorkbench::shift_LegendClickedGraph_Right()
-{
-    if (interaction()->currentMode == pointMode) {
-        shift_LegendClickedPoint_Right();
-        return;
-    }
-    // While junctions are measured the key steps through the crossings.
-    if (userCharacter == cCustomer && junctionDepthWindow) {
-        junctionDepthWindow->selectNeighbourJunctionPoint(1);
-        return;
-    }
-    nudgeSelectedCurves(false, -0.25);
-}
-
-void VorlixWorkbench::shift_LegendClickedGraph_Left()
-{
-    qDebug() << "currentMode: " << interaction()->currentMode;
-    if (interaction()->currentMode == pointMode) {
-        shift_LegendClickedPoint_Left();
-        return;
-    }
-    if (userCharacter == cCustomer && junctionDepthWindow) {
-        junctionDepthWindow->selectNeighbourJunctionPoint(0);
-        return;
-    }
-    nudgeSelectedCurves(false, 0.25);
-}
-
-void VorlixWorkbench::shift_LegendClickedGraph_BigRight()
-{
-    nudgeSelectedCurves(false, -10.0);
-}
-
-void VorlixWorkbench::shift_LegendClickedGraph_BigLeft()
-{
-    nudgeSelectedCurves(false, 10.0);
 }

@@ -154,8 +154,8 @@ void TestStepExecutor::unlockedMqwAlignIsNotChecked()
                  QStringLiteral("Al-2"));
     QCOMPARE(m_host->befores.size(), 1);
     QCOMPARE(m_host->dones.size(), 1);
-    QCOMPARE(m_host->dones[0].message,
-             QStringLiteral("fail__7 MQW align - unlocked is not built yet"));
+    // Al-1 has no indium peaks: the MQW align itself answers.
+    QVERIFY(m_host->dones[0].message.startsWith(QLatin1String("Oops! somthing wrong")));
     QVERIFY(wb()->misMatch_checking(QStringLiteral("In-1"), QStringLiteral("MQW align"), QString()));
     QVERIFY(!wb()->misMatch_checking(QStringLiteral("Al-1"), QStringLiteral("MQW align"), QString()));
 }
@@ -352,9 +352,9 @@ void TestStepExecutor::rowsNotBuiltYetSayIt_data()
 {
     QTest::addColumn<QString>("src");
     QTest::addColumn<QString>("process");
-    QTest::newRow("peak align on Al") << "Al-1" << "peak align";
-    QTest::newRow("grouped align") << "Al-1" << "grouped align";
-    QTest::newRow("group normalize") << "Al-1" << "group normalize";
+    QTest::newRow("a.u. align on In-4") << "In-4" << "a.u. align";
+    QTest::newRow("API a.u. align") << "Al-1" << "API a.u. align";
+    QTest::newRow("88 point-to-point align") << "Al-1" << "88 point-to-point align";
 }
 
 void TestStepExecutor::rowsNotBuiltYetSayIt()
@@ -362,6 +362,8 @@ void TestStepExecutor::rowsNotBuiltYetSayIt()
     prepare();
     QFETCH(QString, src);
     QFETCH(QString, process);
+    if (!wb()->findGraph(src))
+        curve(src, {0, 10, 20}, {5, 6, 5});
     m_host->play(4, src, process, QStringLiteral("Al-2"));
     QCOMPARE(m_host->dones.size(), 1);
     QCOMPARE(m_host->dones[0].message,

@@ -1,0 +1,274 @@
+// Level matchings, anchor-by-anchor stretches and the anchors-align history
+// file of the main window. The stretches are planned on the anchors' depths
+// first (AnchorStretchPlan), so a refused anchor moves no curve, and each
+// curve then takes its stretches in one pass over its keys.
+#include "app/vorlixworkbench.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QLineEdit>
+#include <cmath>
+#include <memory>
+
+#include "app/ui_vorlixworkbench.h"
+#include "features/anchorshistoryfile.h"
+#include "features/anchorstretch.h"
+#include "features/featurealignment.h"
+#include "features/graphkeystretch.h"
+#include "features/graphpoints.h"
+#include "features/levelmatching.h"
+#include "features/peakshape.h"
+#include "plot/graphdata.h"
+
+// The curves a stretch of a curve moves: its group, or the curve alone,
+// without the protected ones. A protected curve is a group of its own that
+// no stretch moves.
+class AnchorStretchGroups
+{
+public:
+    explicit AnchorStretchGroups(VorlixWorkbench& workbench) : m_wb(workbench) {}
+
+    int keyOf(QCPGraph* curve)
+    {
+        const auto known = m_keys.constFind(curve);
+        if (known != m_keys.constEnd())
+            return *known;
+        const int key = m_members.size();
+        QList<QCPGraph*> members;
+        if (!isProtected(curve)) {
+            const int id = m_wb.getGroupId(curve);
+            const QList<QCPGraph*> group =
+                id > 0 ? m_wb.getGroupedGraphs_byGroupId_obj(id) : QList<QCPGraph*>();
+            for (QCPGraph* member : group.isEmpty() ? QList<QCPGraph*>{curve} : group)
+                if (member && !isProtected(member) && !m_keys.contains(member))
+                    members.append(member);
+        }
+        m_members.append(members);
+        m_keys.insert(curve, key);
+        for (QCPGraph* member : members)
+            m_keys.insert(member, key);
+        return key;
+    }
+    bool isProtected(QCPGraph* curve) const { return m_wb.curveProtectedMap.value(curve, false); }
+    const QList<QCPGraph*>& members(int key) const { return m_members[key]; }
+    int count() const { return m_members.size(); }
+
+private:
+    VorlixWorkbench& m_wb;
+    QHash<QCPGraph*, int> m_keys;
+    QVector<QList<QCPGraph*>> m_members;
+};
+
+namespace {
+QString depthText(double depth)
+{
+    return QString::number(depth, 'g', 6);
+}
+
+bool holdsIndex(const QCPGraph* curve, double index)
+{
+    return curve && index >= 0 && int(index) < curve->data()->size();
+}
+} // namespace
+
+// --- Level matching ---
+
+QString VorlixWorkbench::doGroupNormalize(QCPGraph* srcCurve, QCPGraph* desCurve)
+{
+    if (!graphHoldsPoints(srcCurve) || !graphHoldsPoints(desCurve))
+        return QStringLiteral("fail__ group normalize needs two curves with points");
+    // From the smaller first key to the smaller last key.
+    const double left = std::min(firstKey(srcCurve), firstKey(desCurve));
+    const double right = std::min(lastKey(srcCurve), lastKey(desCurve));
+    const double srcLevel = get_avg_between(srcCurve, left, right);
+    const double desLevel = get_avg_between(desCurve, left, right);
+    const bool logAxis = isLogScaleAxis(srcCurve->valueAxis());
+    const double shift = levelShift(srcLevel, desLevel, logAxis);
+    qDebug() << "group normalize" << srcCurve->name() << srcLevel << "onto" << desCurve->name()
+             << desLevel << "between" << left << right;
+    if (!std::isfinite(shift) || (logAxis && !(shift > 0)))
+        return QStringLiteral("fail__ group normalize has no level between ") + depthText(left) +
+               QStringLiteral(" and ") + depthText(right);
+    shiftGroupCurve_in_yAxis(srcCurve, shift);
+    return QStringLiteral("done");
+}
+
+QString VorlixWorkbench::doAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+{
+    if (!srcCurve)
+        return QStringLiteral("cannot find srcCurve");
+    if (!desCurve)
+        return QStringLiteral("cannot find desCurve");
+    double srcLevel = 0.0, desLevel = 0.0;
+    if (!srcCurve->name().contains(QLatin1String("Al"))) {
+        srcLevel = getHighestPoint(srcCurve).value;
+        desLevel = getHighestPoint(desCurve).value;
+    } else {
+        // The maximum of the first peak: up to the midpoint of the first
+        // two peaks, or the whole curve when it has one.
+        const double gap = featureAlignment().tuning.peakAlign_gapTolerance;
+        const auto firstPeakEnd = [&](QCPGraph* curve, double* end) {
+            const double threshold = get_Al_threshold(curve, 0, 4000);
+            QList<QCPGraphData> peaks = getPeakPoints_AboveThreshold(curve, threshold, gap);
+            if (!peakCountsChecking(curve, &peaks, threshold, gap) || peaks.isEmpty())
+                return false;
+            *end = peaks.size() >= 2 ? (peaks[0].key + peaks[1].key) * 0.5 : lastKey(curve);
+            return true;
+        };
+        double srcEnd = 0.0, desEnd = 0.0;
+        if (!firstPeakEnd(srcCurve, &srcEnd))
+            return QStringLiteral("cannot get src Al's first peak pos");
+        if (!firstPeakEnd(desCurve, &desEnd))
+            return QStringLiteral("cannot get des Al's first peak pos");
+        srcLevel = getHighestPointBetween(srcCurve, 0, srcEnd).value;
+        desLevel = getHighestPointBetween(desCurve, 0, desEnd).value;
+    }
+    const bool logAxis = isLogScaleAxis(srcCurve->valueAxis());
+    const double shift = levelShift(srcLevel, desLevel, logAxis);
+    qDebug() << "a.u. align" << srcCurve->name() << srcLevel << "onto" << desCurve->name()
+             << desLevel;
+    if (!std::isfinite(shift) || (logAxis && !(shift > 0)))
+        return QStringLiteral("fail__ a.u. align has no maximum to match on ") +
+               (std::isfinite(srcLevel) && srcLevel > 0 ? desCurve->name() : srcCurve->name());
+    shiftCurve_in_yAxis(srcCurve, shift, -1e20, 1e20);
+    on_actionClassify_triggered();
+    return QStringLiteral("done");
+}
+
+QString VorlixWorkbench::do_All_to_One_AtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+{
+    Q_UNUSED(srcCurve)
+    if (!desCurve)
+        return QStringLiteral("cannot find desCurve");
+    const std::unique_ptr<QList<QCPGraph*>> curves(get_Curves_with_SameBaseName(desCurve->name()));
+    QString result = QStringLiteral("done");
+    for (QCPGraph* curve : *curves) {
+        if (!curve)
+            continue;
+        result = doAtomicUnitAlign(curve, desCurve);
+        if (result != QLatin1String("done"))
+            break;
+    }
+    return result;
+}
+
+QString VorlixWorkbench::doFallingEdgeAlign(QCPGraph* srcCurve, QCPGraph* desCurve,
+                                            double high_threshold, double low_threshold)
+{
+    if (!graphHoldsPoints(srcCurve) || !graphHoldsPoints(desCurve))
+        return QStringLiteral("fail__ falling-edge align needs two curves with points");
+    const PeakShape shape(featureAlignment().tuning);
+    const bool xLog = isXlogMode(), yLog = isYlogMode();
+    const int srcBottom = shape.quantumWellBottom(curveView(srcCurve, xLog, yLog),
+                                                  srcCurve->name(), high_threshold, low_threshold);
+    const int desBottom = shape.quantumWellBottom(curveView(desCurve, xLog, yLog),
+                                                  desCurve->name(), high_threshold, low_threshold);
+    // A bottom that is not there would move the group by a whole depth.
+    for (const auto& [index, curve] : {std::make_pair(srcBottom, srcCurve),
+                                       std::make_pair(desBottom, desCurve)})
+        if (index < 0)
+            return QStringLiteral("fail__ no quantum-well bottom on ") + curve->name();
+    shiftGroupCurve_in_xAxis(srcCurve, graphPointAt(srcCurve, srcBottom).key -
+                                           graphPointAt(desCurve, desBottom).key);
+    return QStringLiteral("done");
+}
+
+// --- Anchor stretches ---
+
+QString VorlixWorkbench::do_bowlCover_Align(QCPGraph* srcCurve, QList<double>* srcAnchorPointsIndices,
+                                            QCPGraph* desCurve, QList<double>* desAnchorPointsIndices,
+                                            double startLine, QString type)
+{
+    if (type != QLatin1String("half_L") && type != QLatin1String("half_R") &&
+        type != QLatin1String("full"))
+        return QStringLiteral(" type cannot be reconigzed in do_bowlCover_Align()");
+    if (!srcCurve)
+        return QStringLiteral("srcCurve cannot be found");
+    if (!desCurve)
+        return QStringLiteral("desCurve cannot be found");
+    if (!srcAnchorPointsIndices || !desAnchorPointsIndices ||
+        srcAnchorPointsIndices->size() != desAnchorPointsIndices->size())
+        return QStringLiteral("src_anchors counts and des_anchors counts mis-match");
+    const int count = srcAnchorPointsIndices->size();
+    const int first = type == QLatin1String("half_R") ? 2 : 0;
+    const int end = type == QLatin1String("half_L") ? std::min(2, count) : count;
+
+    AnchorStretchGroups groups(*this);
+    QVector<AnchorStretchPlan::Anchor> anchors;
+    for (int i = first; i < end; ++i) {
+        const double s = srcAnchorPointsIndices->at(i), d = desAnchorPointsIndices->at(i);
+        if (!holdsIndex(srcCurve, s) || !holdsIndex(desCurve, d))
+            return QStringLiteral("fail__ bowl cover anchor ") + QString::number(i) +
+                   QStringLiteral(" lies outside its curve");
+        anchors.append({groups.keyOf(srcCurve), graphPointAt(srcCurve, int(s)).key,
+                        groups.keyOf(desCurve), graphPointAt(desCurve, int(d)).key});
+    }
+    AnchorStretchPlan plan;
+    if (!plan.plan(anchors, startLine, AnchorStretchPlan::NextLine::Alternating, isXlogMode()))
+        return QStringLiteral("fail__ bowl cover anchor ") +
+               QString::number(first + plan.refusedAnchor()) +
+               QStringLiteral(" cannot be stretched (equal, falling or on the line)");
+    QVector<double> keys;
+    for (const AnchorStretchPlan::Step& step : plan.steps()) {
+        z_stackPush(QStringLiteral("test stack push"));
+        for (QCPGraph* member : groups.members(step.group))
+            stretchGraphKeys(
+                member, [&step](QVector<double>& k) { step.stretch.mapAscending(k); }, keys);
+    }
+    featureAlignment().groupAlign_splitLine = plan.finalLine();
+    chartRedraw();
+    return QStringLiteral("done");
+}
+
+QString VorlixWorkbench::do_AnchorsAlign(QMap<double, QList<double>>* anchorsMap)
+{
+    if (!anchorsMap)
+        return QStringLiteral("cannot find collection of anchors");
+    if (anchorsMap->isEmpty())
+        return QStringLiteral("collection of anchors is empty");
+    const QList<QCPGraph*> graphs = plotGraphs();
+    AnchorStretchGroups groups(*this);
+    QVector<AnchorStretchPlan::Anchor> anchors;
+    anchors.reserve(anchorsMap->size());
+    for (auto entry = anchorsMap->cbegin(); entry != anchorsMap->cend(); ++entry) {
+        const QList<double>& stored = entry.value();
+        QCPGraph* src = stored.size() == 4 ? graphs.value(int(stored[0])) : nullptr;
+        QCPGraph* des = stored.size() == 4 ? graphs.value(int(stored[2])) : nullptr;
+        if (!holdsIndex(src, stored.value(1)) || !holdsIndex(des, stored.value(3)))
+            return QStringLiteral("fail__ the anchor at depth ") + depthText(entry.key()) +
+                   QStringLiteral(" names no point of the chart's curves");
+        anchors.append({groups.keyOf(src), graphPointAt(src, int(stored[1])).key,
+                        groups.keyOf(des), graphPointAt(des, int(stored[3])).key});
+    }
+    AnchorStretchPlan plan;
+    if (!plan.plan(anchors, 0.0, AnchorStretchPlan::NextLine::OneLeft, isXlogMode()))
+        return QStringLiteral("fail__ the anchor at depth ") +
+               depthText((anchorsMap->cbegin() + plan.refusedAnchor()).key()) +
+               QStringLiteral(" cannot be stretched (equal, falling or on the line)");
+    z_stackPush(QStringLiteral("test stack push"));
+    QVector<double> keys;
+    for (int group = 0; group < groups.count(); ++group)
+        for (QCPGraph* member : groups.members(group))
+            stretchGraphKeys(
+                member, [&](QVector<double>& k) { plan.mapKeys(group, k); }, keys);
+    chartRedraw();
+    return QStringLiteral("done");
+}
+
+// --- Anchors-align history file ---
+
+void VorlixWorkbench::saveAnchorsAlignHistory_toTxtFile(QString fileName)
+{
+    const AnchorsHistoryFile::AxisRanges ranges{
+        ui->lineEdit_Xaxis_max->text(), ui->lineEdit_Yaxis_max->text(),
+        ui->lineEdit_Y2axis_max->text(), ui->lineEdit_Xaxis_min->text(),
+        ui->lineEdit_Yaxis_min->text(), ui->lineEdit_Y2axis_min->text()};
+    if (!AnchorsHistoryFile::write(fileName, ranges, featureAlignment().anchorsAlignHistory))
+        qDebug() << "no anchors-align history written to" << fileName;
+}
+
+void VorlixWorkbench::create_txtFile(QString fileName)
+{
+    if (!AnchorsHistoryFile::writePlaceholder(fileName))
+        qDebug() << "placeholder file not written:" << fileName;
+}

@@ -1,0 +1,126 @@
+// Gallium feature-point alignment (the pot holes of Ga-1 onto the half-height
+// centres of the aluminium peaks) and the carbon shift onto the last In peak.
+#include "app/vorlixworkbench.h"
+
+#include <QDebug>
+#include <cmath>
+
+#include "features/graphpoints.h"
+#include "plot/graphdata.h"
+
+bool VorlixWorkbench::do_Ga_feture_point_align(QCPGraph* srcCurve, QCPGraph* desCurve)
+{
+    if (!graphHoldsPoints(srcCurve) || !graphHoldsPoints(desCurve))
+        return false;
+    const double a = getPotHoleCenter_FromRight(srcCurve);
+    const double b = getCenter_of_HHW(desCurve, get_Al_threshold(desCurve, 0, 4000), 1, 300);
+    const double power = std::log(a) / std::log(b);
+    // A pot hole or centre that is not there (0) would stretch by nothing or without end.
+    if (!(a > 0) || !(b > 0) || !std::isfinite(power) || !(power > 0)) {
+        qDebug() << "feature-point align: no stretch of" << a << "onto" << b;
+        return false;
+    }
+    scaleGroupCurve_in_xAxis(srcCurve, power, a / b, firstKey(srcCurve));
+    return true;
+}
+
+void VorlixWorkbench::do_Ga_fineTune()
+{
+    QCPGraph* al1 = findGraph(QStringLiteral("Al-1"));
+    QCPGraph* ga1 = findGraph(QStringLiteral("Ga-1"));
+    if (!graphHoldsPoints(al1) || !graphHoldsPoints(ga1))
+        return;
+    const QList<double> holes = get_All_PotHoleCenter_FromLeft(ga1);
+    if (holes.isEmpty())
+        return;
+    const double g = lastKey(ga1), a = lastKey(al1);
+    splitSingleGraph_by_point(ga1, QCPGraphData((holes.last() + g) * 0.5, 0));
+    // The right piece's last point goes onto Al-1's last point.
+    shiftCurve_in_xAxis(findGraph(QStringLiteral("Ga-1`R")), g - a);
+    on_actionDiscard_Overlapped_toggled(true);
+    if (QCPGraph* left = findGraph(QStringLiteral("Ga-1`L")))
+        doAutoProcess_ManipulateMerge(left);
+    on_actionDiscard_Overlapped_toggled(false);
+}
+
+QCPGraph* VorlixWorkbench::select_Proper_FeatureAlign_Ga_Curve_from(QCPGraph* Al_Curve,
+                                                                    int peak_of_interest_ID)
+{
+    if (!Al_Curve)
+        return nullptr;
+    const QString name = Al_Curve->name();
+    const int n = name.mid(name.indexOf(QLatin1Char('-')) + 1).toInt();
+    for (int k = n; k >= 1; --k) {
+        QCPGraph* candidate = findGraph(QStringLiteral("Al-") + QString::number(k));
+        if (!candidate)
+            continue;
+        const int count = get_Al_peakPoints_counts(candidate);
+        if (count < 0)
+            return nullptr;
+        if (count > peak_of_interest_ID + 1)
+            return candidate;
+    }
+    return nullptr;
+}
+
+QString VorlixWorkbench::do_Ga1_FeaturePointAlign_Al3(QCPGraph* Ga1_Curve, QCPGraph* Al3_Curve)
+{
+    if (!Ga1_Curve || (Ga1_Curve->name() != QLatin1String("Ga-1") &&
+                       Ga1_Curve->name() != QLatin1String("Ga-MERGED")))
+        return QStringLiteral("Ga-1' name is not 'Ga-1' nor 'Ga-MERGED");
+    if (!Al3_Curve || Al3_Curve->name() != QLatin1String("Al-3"))
+        return QStringLiteral("Al-3' name is not 'Al-3'");
+    if (get_All_PotHoleCenter_FromLeft(Ga1_Curve).isEmpty())
+        return QStringLiteral("done");
+    for (int i = 0;; ++i) {
+        QCPGraph* reference = select_Proper_FeatureAlign_Ga_Curve_from(Al3_Curve, i);
+        if (!reference)
+            return QStringLiteral("somthing wrong: select_Proper_FeatureAlign_Ga_Curve_from is nullptr");
+        // The earlier stretches moved the holes.
+        const QList<double> holes = get_All_PotHoleCenter_FromLeft(Ga1_Curve);
+        if (i >= holes.size())
+            break;
+        const double h = holes[i];
+        const double t =
+            getCenter_of_HHW(reference, get_Al_threshold(reference, 0, 4000), i + 1, 300);
+        if (t == 0)
+            break;
+        const double line = ((i == 0 ? 0.0 : holes[i - 1]) + h) * 0.5;
+        const double magnify = (h - line) / (t - line);
+        const double power = std::log(h - line) / std::log(t - line);
+        if (!std::isfinite(magnify) || !(magnify > 0) || (isXlogMode() && !(power > 0)))
+            return QStringLiteral("fail__ pot hole ") + QString::number(i) +
+                   QStringLiteral(" of Ga-1 cannot be stretched onto ") +
+                   QString::number(t, 'g', 6);
+        scaleCurve_in_xAxis(Ga1_Curve, power, magnify, line);
+        if (i == holes.size() - 1)
+            break;
+    }
+    do_Ga_fineTune();
+    return QStringLiteral("done");
+}
+
+QString VorlixWorkbench::shift_C_to_localMinima_closet_to_In(QCPGraph* Curve_C, QCPGraph* Curve_In)
+{
+    if (!Curve_C)
+        return QStringLiteral("cannot find srcCurve");
+    if (!Curve_In)
+        return QStringLiteral("cannot find desCurve");
+    const QList<QCPGraphData> minima = get_all_localMinima(Curve_C);
+    const double peak = get_In_LastPeak(Curve_In->name());
+    if (peak == 0)
+        return QStringLiteral("cannot find ") + Curve_In->name();
+    for (int i = 1; i < minima.size(); ++i) {
+        const QCPGraphData& before = minima[i - 1];
+        const QCPGraphData& after = minima[i];
+        if (!(before.key <= peak && peak < after.key))
+            continue;
+        // A tie takes the left minimum.
+        const QCPGraphData& chosen =
+            std::abs(peak - before.key) <= std::abs(peak - after.key) ? before : after;
+        shiftCurve_in_xAxis(Curve_C, chosen.key - peak);
+        replot();
+        return QStringLiteral("done");
+    }
+    return QStringLiteral("cannot find first local minima beyond In-4 peak");
+}
