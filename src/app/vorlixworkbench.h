@@ -16,6 +16,7 @@
 
 #include "app/usercharacter.h"
 #include "arrows/arrowlist.h"
+#include "arrows/traitpattern.h"
 #include "chart/elementcolors.h"
 #include "files/undohistory.h"
 #include "files/undosnapshot.h"
@@ -941,6 +942,8 @@ public slots:
     void setId_andDefaultStartEndName_andExtractProfileTraits(int actionId, QString srcCurveName,
                                                               QString desCurveName);
     bool isAnyStartEndNameIdentical();
+    // Every arrow onto its best trait patterns; failures are deleted (ArrowFilters).
+    void optimizeAllArrowItems();
     void saveArrowDataToArrowList_andExportLater();
     void arrowDataSaved(QString fileName);
     int appendArrowList_toTotalArrowList(ArrowList arrowList);
@@ -990,6 +993,13 @@ private:
     std::unique_ptr<class ArrowStore> m_arrows;
 
 public slots:
+
+    // ===== Alignment arrows: trait patterns (src/arrows/workbench_traitpatterns.cpp) =====
+    // TraitPatternSearch over the chart's curves.
+    NumericPoints resamplingCurveByDotDistance(QCPGraph* curve, double dotDistance);
+    QList<TraitPattern> getTraitPatternList_compareToArrowData(ArrowData* arrowData,
+                                                               QString compareArea);
+    TraitPattern extractBestPattern_compareToArrowData(ArrowData* arrowData, QString compareArea);
 
     // ===== Opening files and per-curve metrics (src/files) =====
     // The open action is the one road by which files reach the chart: the menu,
@@ -1180,9 +1190,6 @@ public slots:
     // is refused or the picture cannot be written.
     bool exportPng(QString fileName, int width, int height);
 
-    // Least forms of neighbouring services the save actions call, until their
-    // own subsystems provide them (src/files/workbench_save.cpp).
-    void removeHiddenGraphs();
 
     // Projects (src/files/workbench_project.cpp): the per-curve reader, the
     // project reader (openJsonFile, openVlxFile and openTslFile are declared
@@ -1211,6 +1218,32 @@ public:
     // The chart's labels; a window may have none, and then labels are skipped.
     class LabelManager* labelManager = nullptr;
     class LabelManager* getLabelManager() const { return labelManager; }
+
+public slots:
+    // Label commands of the main window (src/labels/workbench_labels.cpp, LabelCommands)
+    bool isLabelExist();
+    void addCurveTextLabel(QCPGraph* element, double xPos, double yPos);
+    void addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double yRangePercent = 0.8);
+    void addEditableText_forlegendClickedCurve();
+    QString locatePeakAssignment(QString assignment, double centerMassXPos, bool enforceLocateAssignment = true);
+    void relocatePeakAssignment();
+    bool isTextLabel_outOfPlot(class TextLabel* textLabel);
+    void keepTextLabel_intoPlot(class TextLabel* textLabel);
+    void on_actionRemoveSelectedLabel_triggered();
+    void on_actionRemoveAllLabel_triggered();
+    void removeAllSelectableLabel();
+    void moveUnSelectableLabel_toLeft();
+    void moveUnSelectableLabel_toRight();
+    bool isUnSelectableLabelExist();
+    void on_actionAlignUpSelectedLabel_triggered();
+    void on_actionAlignDownSelectedLabel_triggered();
+    void on_actionAlignLeftSelectedLabel_triggered();
+    void on_actionAlignRightSelectedLabel_triggered();
+    void on_actionAlignYPosSelectedLabel_triggered();
+    void activateLabel_byLabelManager();
+    void deActivateLabel_byLabelManager();
+    void activateDeactivateLabel_byLabelManager();
+    bool isAllSelectedLabel();
 
 private:
     // names, when given, makes the names unique for a whole file at once.
@@ -1246,8 +1279,6 @@ public slots:
     // Converts workbooks into encrypted data files, one per curve sheet.
     void on_actionTo_TSL_triggered();
     void convertWorkbookToTsl(const QString& path);
-    // Least form of a label service (src/files/workbench_workbook.cpp).
-    void addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double yRangePercent);
 
 public:
     struct AxisInputResult
@@ -1306,17 +1337,51 @@ private:
 
 public slots:
 
-    // ===== Keyboard shortcuts (src/interaction/workbench_shortcuts.cpp) =====
+    // ===== Keyboard: shortcuts, key handler and nudges (src/interaction/workbench_keys.cpp, KeyMap) =====
 public:
     // The window's shortcut objects in their order of creation.
     QList<class QShortcut*> keyShortcuts;
 
 public slots:
+    // Arrow-key nudges of the selected curves (or of the red point).
+    void shift_LegendClickedGraph_Up();
+    void shift_LegendClickedGraph_Down();
+    void shift_LegendClickedGraph_BigUp();
+    void shift_LegendClickedGraph_BigDown();
+    void shift_LegendClickedGraph_Right();
+    void shift_LegendClickedGraph_Left();
+    void shift_LegendClickedGraph_BigRight();
+    void shift_LegendClickedGraph_BigLeft();
+    void press_key_2();
+    void press_key_3();
+    void press_key_4();
+    void press_key_6();
+    void addRandomGraph();
 
-    // ===== Shortcut targets (least form) =====
-    void on_Key_Delete_pressed();
+    // ===== Menu and key targets of the alignment service (src/interaction/workbench_shortcuttargets.cpp) =====
+    // The result-package exports of "File" > "Export".
+    void on_actionNormal_triggered();
+    void on_actionNegtive_triggered();
+    void on_actionFour_Yuan_triggered();
+    // Developer runs of the alignment service; nothing in the delivered build.
+    void press_key_0();
+    void press_key_1();
+    void press_key_9();
+    void test();
+    void buildRewindArrowDataAndCoppespondingFolderStructure();
+    void moveRewindedArrowDataToPresetDirectory();
+
+    // ===== Curve removal (src/chart/workbench_removal.cpp, CurveRemoval) =====
+    void removeSelectedGraph();
+    void on_actionRemove_selected_triggered();
     void on_actionRemove_ALL_triggered();
+    void removeHiddenGraphs();
+public:
+    // Plain functions: no form object carries these names, and the form's
+    // connection by name would complain about them as slots.
+    void on_Key_Delete_pressed();
     void on_actionRemove_ALL_CurveLabelReference_triggered();
+public slots:
 
     // ===== Curve selection, groups, clone and dash-id switch (src/chart/workbench_selection.cpp, workbench_groups.cpp) =====
 public slots:
@@ -1387,7 +1452,6 @@ public:
     QString adjustBG_recordLegendClickedGraphName_BEFORE;
 
 private:
-    void addContextMenuEntry(QMenu* menu, const QString& text, const char* slot);
     void resetAxisLock();
     // The one way a curve's selected flag is set, with or without its legend item.
     void setGraphSelectedFlag(QCPGraph* graph, bool selected);
@@ -1747,11 +1811,14 @@ public slots:
     // Help and window actions: the manuals open only as existing PDF files
     // of the current directory.
     void on_actionEnglishManual_triggered();
-    void on_actionUser_Manual_triggered();
     void on_actionChineseManual_Simplified_triggered();
     void on_actionChineseManual_Traditional_triggered();
     void on_actionClose_triggered();
     void closeVorlix();
+public:
+    // A plain function: the form has no entry of this name (see the removal keys).
+    void on_actionUser_Manual_triggered();
+public slots:
 
     // Analysis windows reopened from a list file (src/app/workbench_restore.cpp)
     void createQuantitativeAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject);
@@ -1882,15 +1949,6 @@ public slots:
     void scaleGroupCurve_in_yAxis(QCPGraph* graph, double scale_power, double scale_magnify);
     void scaleGroupCurve_in_xAxis(QCPGraph* graph, double scale_power, double scale_magnify,
                                   double line = 0);
-    // Arrow-key nudges of the selected curves.
-    void shift_LegendClickedGraph_Up();
-    void shift_LegendClickedGraph_Down();
-    void shift_LegendClickedGraph_BigUp();
-    void shift_LegendClickedGraph_BigDown();
-    void shift_LegendClickedGraph_Right();
-    void shift_LegendClickedGraph_Left();
-    void shift_LegendClickedGraph_BigRight();
-    void shift_LegendClickedGraph_BigLeft();
 
     // Magnify (workbench_magnify.cpp): the source-and-target forms recompute
     // the named chart curve from an untouched source, so factors never
@@ -1946,7 +2004,6 @@ private:
     // The selected curves in plot order.
     QList<QCPGraph*> selectedCurves() const;
     void chartRedraw();
-    void nudgeSelectedCurves(bool vertical, double delta);
     void applyThresholdFormula(QCPGraph* graph, QCPGraph* source,
                                const class ThresholdFormula& formula);
 
@@ -1959,7 +2016,6 @@ public slots:
     // the enable button's text.
     void on_pushButton_Math_enable_clicked();
     void on_pushButton_Math_enable_pressed();
-    void on_pushButton_math_restore_clicked();
     void mathOperationOn();
     void mathOperationOff();
     void math_apply_ALL();
@@ -1998,6 +2054,10 @@ public slots:
     void on_doubleSpinBox_Param_2_editingFinished();
     void on_doubleSpinBox_Param_3_editingFinished();
     void on_doubleSpinBox_Param_4_editingFinished();
+public:
+    // A plain function: the form has no button of this name.
+    void on_pushButton_math_restore_clicked();
+public slots:
     // Selects again every curve that has a saved copy; the curve clicked on
     // entering becomes the legend-clicked curve.
     void reselectSelectedGraph_byOrgDataMap();

@@ -433,14 +433,6 @@ QCustomPlot* VorlixWorkbench::getCustomPlot()
     return ui->customPlot;
 }
 
-void VorlixWorkbench::recordPeakAssignmentY1Range()
-{
-    // The label manager of this build keeps no peak-assignment labels, so
-    // there is no recorded range to renew yet.
-    qDebug() << "recordPeakAssignmentY1Range" << ui->customPlot->yAxis->range().lower
-             << ui->customPlot->yAxis->range().upper;
-}
-
 void VorlixWorkbench::removeTof_SIMS_AnalysisWindow_fromList(TOF_SIMS_AnalysisWindow* tof_sims_window)
 {
     for (int i = tof_SIMS_AnalysisWindowList.size() - 1; i >= 0; --i) {

@@ -1,36 +1,21 @@
 #include "arrows/arrowtraits.h"
 
-#include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"
-#include "plot/graphdata.h"
+#include "arrows/workbencharrowhost.h"
 
 namespace {
-
-bool hasLogValueAxis(const QCPGraph* graph)
-{
-    return graph->valueAxis() && graph->valueAxis()->scaleType() == QCPAxis::stLogarithmic;
-}
-
-bool hasLogKeyAxis(const QCPGraph* graph)
-{
-    return graph->keyAxis() && graph->keyAxis()->scaleType() == QCPAxis::stLogarithmic;
-}
-
-CurveView traitCurveView(const QCPGraph* graph)
-{
-    return curveView(graph, hasLogKeyAxis(graph), hasLogValueAxis(graph));
-}
 
 template <class Extract>
 void extractOverCurves(ArrowData* arrow, VorlixWorkbench* vorlix, Extract extract)
 {
     if (!arrow || !vorlix)
         return;
-    QCPGraph* start = vorlix->findGraph(arrow->getStartCurveName());
-    QCPGraph* end = vorlix->findGraph(arrow->getEndCurveName());
-    if (!start || !end)
+    const WorkbenchArrowHost host(vorlix);
+    const ArrowCurve start = host.findCurve(arrow->getStartCurveName());
+    const ArrowCurve end = host.findCurve(arrow->getEndCurveName());
+    if (!start.found || !end.found)
         return;
-    (arrow->*extract)(traitCurveView(start), traitCurveView(end));
+    (arrow->*extract)(start.view, end.view);
 }
 
 } // namespace

@@ -10,9 +10,11 @@
 #include <algorithm>
 
 #include "arrows/arrowdata.h"
+#include "arrows/arrowfilters.h"
 #include "arrows/arrowlinefile.h"
 #include "arrows/arrowstore.h"
 #include "arrows/arrowtraits.h"
+#include "arrows/workbencharrowhost.h"
 #include "autoprocess/sautoprocesser.h"
 #include "plot/graphdata.h"
 
@@ -50,6 +52,13 @@ void VorlixWorkbench::setId_andDefaultStartEndName_andExtractProfileTraits(int a
     list.setId_andStartEndCurveName_ifEmpty(actionId, srcCurveName, desCurveName);
     for (ArrowData* arrow : list.arrowList)
         extractArrowProfileTraits_byTalvik88Method(arrow, this);
+}
+
+void VorlixWorkbench::optimizeAllArrowItems()
+{
+    WorkbenchArrowHost host(this);
+    ArrowFilters::optimizeArrowItems_byTalvik88Method(arrows()->singleActionArrowList, host);
+    replot();
 }
 
 bool VorlixWorkbench::isAnyStartEndNameIdentical()

@@ -8,4 +8,7 @@ public:
     static double centre(double lower, double upper, bool logScale);
     // The value at fraction `fraction` of the range from its lower end.
     static double atFraction(double lower, double upper, double fraction, bool logScale);
+    // Where the value stands in the range, as a fraction from its lower end
+    // (the inverse of atFraction).
+    static double fractionOf(double lower, double upper, double value, bool logScale);
 };

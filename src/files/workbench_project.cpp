@@ -61,7 +61,7 @@ bool looksLikeText(const QByteArray& bytes)
     return head.isEmpty();
 }
 
-QColor randomCurveColor()
+QColor projectCurveColor()
 {
     RandomSource& random = RandomSource::instance();
     const int k1 = random.draw() % 50;
@@ -126,7 +126,7 @@ QCPGraph* VorlixWorkbench::createCurveFromPoints(const QJsonObject& object, cons
         setGraphTooltip(graph, tooltip);
 
     const QString colorText = object.value(QStringLiteral("color")).toString();
-    const QColor color = colorText.isEmpty() ? randomCurveColor() : QColor(colorText);
+    const QColor color = colorText.isEmpty() ? projectCurveColor() : QColor(colorText);
     const QString selectedText = object.value(QStringLiteral("selectedColor")).toString();
     const QColor selectedColor = selectedText.isEmpty() ? selectedCurvePen.color() : QColor(selectedText);
     graph->setPen(QPen(color));

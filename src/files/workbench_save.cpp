@@ -514,17 +514,3 @@ bool VorlixWorkbench::exportPng(QString fileName, int width, int height)
     }
     return saved;
 }
-
-// --- Least forms of neighbouring services ---
-
-void VorlixWorkbench::removeHiddenGraphs()
-{
-    z_stackPush(QStringLiteral("before [Remove Hidden Curves]"));
-    for (QCPGraph* graph : getAllCurves()) {
-        if (graph->visible())
-            continue;
-        clearCurveQMaps(graph);
-        removeGraphFromCustomPlot(graph);
-    }
-    ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
-}

@@ -119,32 +119,6 @@ void VorlixWorkbench::runModalDialog(QDialog* dialog)
         dialog->exec();
 }
 
-// --- Least forms of curve labels and curve units ---
-
-void VorlixWorkbench::addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double yRangePercent)
-{
-    const int n = sheetCurveList.size();
-    if (n == 0)
-        return;
-    const double lower = ui->customPlot->xAxis->range().lower;
-    const double step = get_rangePercent_xAxis(1.0 / (n + 1)) - lower;
-    double x = get_rangePercent_xAxis(0.1);
-    for (QCPGraph* curve : sheetCurveList) {
-        double y;
-        if (yRangePercent == -1) {
-            // Half way up the curve's own highest value.
-            double highest = 0;
-            for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
-                highest = std::max(highest, it->value);
-            y = highest / 2;
-        } else {
-            y = get_rangePercent_yAxis(yRangePercent);
-        }
-        addWorkbookTextLabel(labelManager, curve->name(), x, y, 10, curve->pen().color());
-        x += step;
-    }
-}
-
 // --- Import ---
 
 QString VorlixWorkbench::formatXlsxUnitInfo(QString unit)

@@ -1,15 +1,13 @@
 // The chart's press, move and release handlers: the position in the status
 // bar, the hover marker, and the drags that shift or magnify the selected
 // curves or move the red point, with everything that follows a drag told in
-// its fixed order. Also the chart's context menu and the window's keys.
+// its fixed order. The context menu is ChartContextMenu's.
 #include "app/vorlixworkbench.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDebug>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <utility>
@@ -17,6 +15,7 @@
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetmanagerwindow.h"
 #include "app/ui_vorlixworkbench.h"
+#include "interaction/chartcontextmenu.h"
 #include "interaction/chartmousetext.h"
 #include "interaction/dragcompanions.h"
 #include "interaction/dragstep.h"
@@ -391,190 +390,7 @@ void VorlixWorkbench::mouseRelease(QMouseEvent* event)
     DragCompanions(this).tellRelease(event, getSelectedFirstCurve() != nullptr);
 }
 
-namespace {
-// One row of the curve menu: its depth, its text ("%N" stands for the
-// legend-clicked curve's name; null for a separator) and the slot it
-// triggers (null for a submenu).
-struct MenuRow
-{
-    int depth;
-    const char* text;
-    const char* slot;
-};
-
-const MenuRow kCurveMenu[] = {
-    {0, "Curve", nullptr},
-    {1, "Show", nullptr},
-    {2, "%N", "setLegendClickedCurveVisible()"},
-    {2, "Selected", "setCurveVisible()"},
-    {2, "Selected Hide Other", "showSelectedCurveVisible_hideOther()"},
-    {1, "Hide", nullptr},
-    {2, "%N", "setLegendClickedCurveHidden()"},
-    {2, "Selected", "setCurveHidden()"},
-    {1, "Mirror", nullptr},
-    {2, "Set %N", "setLegendClickedCurveMirror()"},
-    {2, "Set Selected", "setSelectedCurveMirror()"},
-    {1, "YUnit", nullptr},
-    {2, "Set %N", "setLegendClickedCurveYUnit()"},
-    {2, "Set Selected", "setSelectedCurveYUnit()"},
-    {1, "Devide", nullptr},
-    {2, "Selected", "calculateDevideGraphs_andShowOnCustomplot()"},
-    {1, "Threshold", nullptr},
-    {2, "Selected", "showPreviewDialog()"},
-    {1, "Clone", "duplicate_a_Graph_from_contextMenu()"},
-    {1, "Switch", "showSwitchGraphDialog()"},
-    {1, "Add Label", "addEditableText_forlegendClickedCurve()"},
-    {0, "Marker", nullptr},
-    {1, "Show", nullptr},
-    {2, "%N", "setLegendClickedCurveScatterShape()"},
-    {2, "Selected", "setCurveScatterShape()"},
-    {1, "Hide", nullptr},
-    {2, "%N", "setLegendClickedCurveBare()"},
-    {2, "Selected", "setCurveBare()"},
-    {1, "Set Shape", nullptr},
-    {2, "%N", "setLegendClickedCurveMarkerShape()"},
-    {2, "Selected", "setCurveMarkerShape()"},
-    {1, "Set Size", nullptr},
-    {2, "%N", "setLegendClickedCurveMarkerSize()"},
-    {2, "Selected", "setCurveMarkerSize()"},
-    {0, nullptr, nullptr},
-    {0, "Movement", nullptr},
-    {1, "Fixed", nullptr},
-    {2, "%N", "setLegendClickedCurveProtected()"},
-    {2, "Selected", "setSelectedCurveProtected()"},
-    {1, "Free", nullptr},
-    {2, "%N", "setLegendClickedCurveUnProtected()"},
-    {2, "Selected", "setSelectedCurveUnProtected()"},
-    {0, nullptr, nullptr},
-    {0, "Color", nullptr},
-    {1, "Set %N", "setLegendClickedCurveColor()"},
-    {1, "Set Selected", "setCurveColor()"},
-    {0, nullptr, nullptr},
-    {0, "HighLight", nullptr},
-    {1, "Set %N", "setHighLightColor()"},
-    {1, "Set Selected", "setSelectedHighLightColor()"},
-    {0, nullptr, nullptr},
-    {0, "Y-Axis", nullptr},
-    {1, "ReDraw on Y1", "setCurveUseY1()"},
-    {1, "ReDraw on Y2", "setCurveUseY2()"},
-    {1, "ReDraw on Y3", "setCurveUseY3()"},
-    {0, nullptr, nullptr},
-    {0, "Group", nullptr},
-    {1, "setGroup", "setGroup()"},
-    {1, "deGroup", "deGroup()"},
-    {0, nullptr, nullptr},
-    {0, "Pen Width", nullptr},
-    {1, "Set %N", nullptr},
-    {2, "Width=0", "setPenWidth0()"},
-    {2, "Width=1", "setPenWidth1()"},
-    {2, "Width=2", "setPenWidth2()"},
-    {2, "Width=3", "setPenWidth3()"},
-    {1, "Set Selected", nullptr},
-    {2, "Width=0", "setSelectedPenWidth0()"},
-    {2, "Width=1", "setSelectedPenWidth1()"},
-    {2, "Width=2", "setSelectedPenWidth2()"},
-    {2, "Width=3", "setSelectedPenWidth3()"},
-    {0, nullptr, nullptr},
-    {0, "Actions", nullptr},
-    {1, "Anchors Align", nullptr},
-    {2, "Set %N Group", "setCurrentGroupAnchorsAlign()"},
-    {0, nullptr, nullptr},
-};
-
-// What the delivered edition leaves out: of "Curve", and of the top level.
-const QStringList kCustomerHiddenCurveEntries = {"Clone",  "Switch", "YUnit",
-                                                 "Mirror", "Devide", "Threshold"};
-const QStringList kCustomerHiddenMenus = {"Movement", "Group", "Actions"};
-} // namespace
-
-void VorlixWorkbench::addContextMenuEntry(QMenu* menu, const QString& text, const char* slot)
-{
-    QAction* action = menu->addAction(text);
-    // An entry whose operation this build lacks stays in the menu and does nothing.
-    if (metaObject()->indexOfSlot(slot) >= 0)
-        connect(action, SIGNAL(triggered()), this, QByteArray("1").append(slot).constData());
-}
-
 void VorlixWorkbench::contextMenuRequest(QPoint pos)
 {
-    qDebug() << "void VorlixWorkbench::contextMenuRequest(QPoint pos){ START";
-    TessalinePlot* plot = ui->customPlot;
-    plot->setFocus();
-    // The menu comes with the right button's release: after a right drag,
-    // which magnified, there is none.
-    const std::optional<QPoint> pressed = std::exchange(interaction()->rightPressPixel, std::nullopt);
-    if (pressed && (pos - *pressed).manhattanLength() > 5)
-        return;
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("chartContextMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-
-    bool curveSelected = false;
-    for (QCPGraph* graph : plotGraphs())
-        curveSelected |= graph->selected() && !isReferenceLine(graph->name());
-
-    if (isReferenceLineSelected()) {
-        addContextMenuEntry(menu, QStringLiteral("Move To"), "moveSelectedReferenceLine_byDialog()");
-    } else if (!curveSelected) {
-        addContextMenuEntry(menu, QStringLiteral("Select ALL"), "dataCurves_setSelect_all()");
-    } else {
-        QCPGraph* current = findGraph(legendClickedGraph);
-        if (!current || isReferenceLine(current->name())) {
-            delete menu;
-            return;
-        }
-        const QString name = current->name();
-        contextMenuCurveName = name;
-        const bool y3Shown = yAxis3 && yAxis3->visible();
-        QMenu* parents[3] = {menu, nullptr, nullptr};
-        QString topTitle;
-        for (const MenuRow& row : kCurveMenu) {
-            if (!row.text) {
-                menu->addSeparator();
-                continue;
-            }
-            for (int deeper = row.depth + 1; deeper < 3; ++deeper)
-                parents[deeper] = nullptr;
-            if (!parents[row.depth])
-                continue; // below an entry left out
-            const QString text = QString::fromLatin1(row.text).replace(QLatin1String("%N"), name);
-            if (row.depth == 0)
-                topTitle = text;
-            const bool hidden =
-                userCharacter == cCustomer &&
-                ((row.depth == 0 && kCustomerHiddenMenus.contains(text)) ||
-                 (row.depth == 1 && topTitle == QLatin1String("Curve") &&
-                  kCustomerHiddenCurveEntries.contains(text)));
-            if (hidden || (!y3Shown && qstrcmp(row.slot, "setCurveUseY3()") == 0))
-                continue;
-            if (row.slot)
-                addContextMenuEntry(parents[row.depth], text, row.slot);
-            else
-                parents[row.depth + 1] = parents[row.depth]->addMenu(text);
-        }
-    }
-    menu->popup(plot->mapToGlobal(pos));
-}
-
-void VorlixWorkbench::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_F5:
-        key_F5Pressed();
-        return;
-    case Qt::Key_Escape:
-        deSelectAll();
-        return;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        // The neighbouring curve becomes the selection while curves are being moved.
-        if (interaction()->currentMode == InteractionState::mCurveShift || interaction()->currentMode == InteractionState::mCurveMagnify) {
-            keyBoardSelect_Curve(event->key() == Qt::Key_PageUp ? -1 : 1);
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QMainWindow::keyPressEvent(event);
+    ChartContextMenu(this).request(pos);
 }

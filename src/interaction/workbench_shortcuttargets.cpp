@@ -1,13 +1,19 @@
 #include "app/vorlixworkbench.h"
 
-// Keys whose operations belong to later parts of the program: each key is
-// wired and does nothing until its operation replaces the empty slot here.
+// Targets of keys and menu entries whose operations belong to the alignment service:
+// each is wired and does nothing until its operation replaces it here.
 
-// (least form) Delete removes the selected arrows; the selected curves,
-// lines and labels go with the curve removal.
-void VorlixWorkbench::on_Key_Delete_pressed()
-{
-    deleteSelectedArrowItems();
-}
-void VorlixWorkbench::on_actionRemove_ALL_triggered() {}
-void VorlixWorkbench::on_actionRemove_ALL_CurveLabelReference_triggered() {}
+// (least form) Developer runs of the alignment service: they return at once,
+// as they do in the delivered build.
+void VorlixWorkbench::press_key_0() {}
+void VorlixWorkbench::press_key_1() {}
+void VorlixWorkbench::press_key_9() {}
+void VorlixWorkbench::test() {}
+void VorlixWorkbench::buildRewindArrowDataAndCoppespondingFolderStructure() {}
+void VorlixWorkbench::moveRewindedArrowDataToPresetDirectory() {}
+
+// (least form) The result packages of "File" > "Export" are written by the
+// alignment service.
+void VorlixWorkbench::on_actionNormal_triggered() {}
+void VorlixWorkbench::on_actionNegtive_triggered() {}
+void VorlixWorkbench::on_actionFour_Yuan_triggered() {}

@@ -181,12 +181,31 @@ double SMath::getCorrelation(QList<NumericPoint> list1, QList<NumericPoint> list
         qDebug() << "double SMath::getCorrelation: list1.count() != list2.count()";
         return invalidValue;
     }
-    const CentredValues c = centred(list1, list2);
+    const QVector<double> a = valuesOf(NumericPoints(list1.begin(), list1.end()));
+    const QVector<double> b = valuesOf(NumericPoints(list2.begin(), list2.end()));
+    return getCorrelation(a.constData(), b.constData(), a.size());
+}
+
+double SMath::getCorrelation(const double* values1, const double* values2, int n)
+{
+    // Means as getAverage takes them; an empty list has none, and its
+    // (absent) values need no centring.
+    double ma = 0.0, mb = 0.0;
+    if (n > 0) {
+        for (int i = 0; i < n; ++i) {
+            ma += values1[i];
+            mb += values2[i];
+        }
+        ma /= n;
+        mb /= n;
+    }
     double cov = 0.0, saa = 0.0, sbb = 0.0;
-    for (int i = 0; i < c.a.size(); ++i) {
-        cov += c.a[i] * c.b[i];
-        saa += c.a[i] * c.a[i];
-        sbb += c.b[i] * c.b[i];
+    for (int i = 0; i < n; ++i) {
+        const double a = values1[i] - ma;
+        const double b = values2[i] - mb;
+        cov += a * b;
+        saa += a * a;
+        sbb += b * b;
     }
     return cov / (std::sqrt(sbb) * std::sqrt(saa));
 }

@@ -55,6 +55,8 @@ public:
     // Pearson correlation of the y values; invalidValue for lists of
     // different lengths, NaN where the deviations vanish.
     static double getCorrelation(QList<NumericPoint> list1, QList<NumericPoint> list2);
+    // The same on n values read in place.
+    static double getCorrelation(const double* values1, const double* values2, int n);
     static QList<NumericPoint> toLog10DataList(QList<NumericPoint> list);
     // Mean absolute difference of the y values about their means, so an
     // offset in y between the lists does not count; invalidValue for lists

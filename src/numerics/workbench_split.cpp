@@ -13,7 +13,7 @@
 #include "plot/tessalineplot.h"
 
 namespace {
-const QChar pieceMark = QLatin1Char('`');
+const QChar splitPieceMark = QLatin1Char('`');
 
 // The x magnification of a curve, 1 when no length is recorded for it.
 double magnifyRatio(VorlixWorkbench* window, QCPGraph* graph)
@@ -66,8 +66,8 @@ void VorlixWorkbench::curveSplit(QCPGraph* graph)
     graph->data()->set(all, true);
 
     QString name = graph->name();
-    if (!name.contains(pieceMark))
-        name += pieceMark;
+    if (!name.contains(splitPieceMark))
+        name += splitPieceMark;
     QCPGraph* right = addSplitPieceRight(graph, name + QLatin1Char('R'), std::move(rightPoints));
     graph->setName(name + QLatin1Char('L'));
 

@@ -431,7 +431,11 @@ void TestTools::manuals()
         opened.append(url);
         return true;
     });
-    QVERIFY(QMetaObject::invokeMethod(wb.window, action.constData()));
+    // The user manual entry is a plain function: no form entry carries its name.
+    if (action == "on_actionUser_Manual_triggered")
+        wb->on_actionUser_Manual_triggered();
+    else
+        QVERIFY(QMetaObject::invokeMethod(wb.window, action.constData()));
     DesktopOpener::setOpener(nullptr);
     QCOMPARE(wb.prompter->messageCount(), 0);
     if (!present) {

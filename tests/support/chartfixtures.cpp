@@ -100,6 +100,18 @@ bool showForClicks(VorlixWorkbench* wb)
     return QTest::qWaitForWindowExposed(wb);
 }
 
+bool activateForKeys(VorlixWorkbench* wb)
+{
+    wb->show();
+    wb->activateWindow();
+    return QTest::qWaitForWindowActive(wb);
+}
+
+void selectWhole(QCPGraph* graph)
+{
+    graph->setSelection(QCPDataSelection(graph->data()->dataRange()));
+}
+
 QPoint labelCentre(Label* label)
 {
     QRectF box;

@@ -42,6 +42,11 @@ QStringList labelTexts(VorlixWorkbench* wb);
 // Shows the main window at 1200 x 800 so the chart is laid out for clicks;
 // false when it never appears.
 bool showForClicks(VorlixWorkbench* wb);
+// Shows the main window and makes it the active one, so that its keys and
+// shortcuts reach it; false when it never becomes active.
+bool activateForKeys(VorlixWorkbench* wb);
+// Selects every point of the graph (the chart's own selection, no handler runs).
+void selectWhole(QCPGraph* graph);
 // The pixel in the middle of the label's items, where a click reaches it
 // (the chart must have been laid out).
 QPoint labelCentre(Label* label);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPoint>
+
+class QMenu;
+class VorlixWorkbench;
+
+// The chart's right-click menu. Its content follows what is selected: a
+// reference line offers "Move To", nothing selected "Select ALL", selected
+// curves the curve tree of the legend-clicked curve (the delivered edition
+// shows less of it). Every entry only triggers a main-window slot.
+class ChartContextMenu
+{
+public:
+    explicit ChartContextMenu(VorlixWorkbench* window) : w(window) {}
+
+    // The chart's request at pos (chart pixels), which the chart sends at
+    // the right button's release: after a right drag, which magnifies, none.
+    void request(QPoint pos);
+
+    // Builds the menu for the chart as it is, parented to the window and
+    // deleting itself when closed; null when no menu is due.
+    QMenu* build();
+
+    // More than this many pixels (|dx| + |dy|) between the right press and
+    // the request: the button was dragged.
+    static constexpr int dragThreshold = 5;
+
+private:
+    void addEntry(QMenu* menu, const QString& text, const char* slot);
+    void addCurveTree(QMenu* menu, const QString& curveName);
+
+    VorlixWorkbench* w;
+};

@@ -1,0 +1,272 @@
+#include "labels/labelcommands.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <algorithm>
+#include <cmath>
+
+#include "app/ui_vorlixworkbench.h"
+#include "app/vorlixworkbench.h"
+#include "chart/axisrangemath.h"
+#include "labels/labelmanager.h"
+#include "labels/textlabel.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+
+const QString editableTextType = QStringLiteral("editableTextLabel");
+
+bool isLogScaledAxis(const QCPAxis* axis)
+{
+    return axis && axis->scaleType() == QCPAxis::stLogarithmic;
+}
+
+} // namespace
+
+LabelManager* LabelCommands::labels() const
+{
+    return w->getLabelManager();
+}
+
+bool LabelCommands::isLabelExist() const
+{
+    return labels() && !labels()->toJsonArray().isEmpty();
+}
+
+// --- Curve name labels ---
+
+TextLabel* LabelCommands::addCurveTextLabel(QCPGraph* curve, double x, double y)
+{
+    if (!curve || !labels())
+        return nullptr;
+    QString text = curve->name();
+    if (curve->valueAxis() != w->ui->customPlot->yAxis)
+        text += QLatin1String(" ->");
+    TextLabel* label = labels()->createTextLabel(text, editableTextType);
+    label->setColor(curve->pen().color());
+    label->setCoords(x, y);
+    return label;
+}
+
+void LabelCommands::addCurvesTextLabel(const QList<QCPGraph*>& curves, double yRangePercent)
+{
+    const int n = curves.size();
+    QCPAxis* y1 = w->ui->customPlot->yAxis;
+    for (int i = 0; i < n; ++i) {
+        QCPGraph* curve = curves.at(i);
+        if (!curve)
+            continue;
+        // Positions along the visible range, wherever it starts.
+        const double x = w->get_rangePercent_xAxis(0.1 + double(i) / (n + 1));
+        double y = w->get_rangePercent_yAxis(yRangePercent);
+        if (yRangePercent == -1) {
+            const double lastKey = curve->data()->isEmpty() ? 0 : (curve->data()->constEnd() - 1)->key;
+            y = 2 * w->getCurveAverage(curve, 0, lastKey);
+            QCPAxis* own = curve->valueAxis();
+            if (own && own != y1) {
+                const QCPRange r = own->range();
+                y = w->get_rangePercent_yAxis(AxisRangeMath::fractionOf(r.lower, r.upper, y, isLogScaledAxis(own)));
+            }
+        }
+        addCurveTextLabel(curve, x, y);
+    }
+}
+
+void LabelCommands::addEditableText_forlegendClickedCurve()
+{
+    QCPGraph* curve = w->findGraph(w->legendClickedGraph);
+    if (!curve || !labels())
+        return;
+    QString text = curve->name();
+    if (curve->valueAxis() != w->ui->customPlot->yAxis)
+        text += QLatin1String("->");
+    TextLabel* label = labels()->createTextLabel(text, editableTextType);
+    label->setColor(curve->pen().color());
+    label->setFontSize(10);
+    label->setCoords(w->get_center_of_xAxis(), w->get_center_of_yAxis());
+    w->replot();
+}
+
+// --- Peak assignments ---
+
+QString LabelCommands::locatePeakAssignment(const QString& assignment, double centerMassXPos, bool enforce)
+{
+    LabelManager* manager = labels();
+    QCPGraph* spectrum = nullptr;
+    for (QCPGraph* graph : w->plotGraphs())
+        if (!w->isReferenceLine(graph->name()))
+            spectrum = graph; // the newest curve
+    if (!spectrum || !manager)
+        return QStringLiteral("skip");
+    TessalinePlot* plot = w->ui->customPlot;
+    const QCPGraphData peak = w->binarySearchNearestQCPData(spectrum, centerMassXPos);
+    if (!plot->xAxis->range().contains(peak.key))
+        return QStringLiteral("skip");
+
+    auto* tracer = new QCPItemTracer(plot);
+    tracer->setGraph(spectrum);
+    tracer->setGraphKey(centerMassXPos);
+    tracer->setInterpolating(false);
+    tracer->setStyle(QCPItemTracer::tsNone);
+    tracer->updatePosition();
+    const double kx = tracer->position->key();
+    const double vy = tracer->position->value();
+
+    TextLabel* label = manager->createTextLabel(assignment, editableTextType);
+    label->setColor(Qt::black);
+    label->setFontSize(10);
+    const double upper = plot->yAxis->range().upper;
+    double y = (vy + upper) * 0.5;
+    label->setCoords(kx, y);
+    plot->replot(); // the overlap test measures the laid-out texts
+
+    // Raised in steps of 10 % while it covers another label: at most
+    // maxRaiseSteps steps and never past the top of Y1, where it stays.
+    for (int step = 0; step < maxRaiseSteps && y > 0 && manager->isLabelOverlapped_withOtherLabels(label); ++step) {
+        const double raised = y * 1.1;
+        if (!enforce && raised >= upper / 1.3) {
+            manager->deleteLabel(label);
+            plot->removeItem(tracer);
+            return QStringLiteral("skip");
+        }
+        if (raised > upper)
+            break;
+        y = raised;
+        label->setCoords(kx, y);
+        plot->replot();
+    }
+
+    label->setIndicatorArrow(tracer);
+    label->peakKey = kx;
+    label->peakValue = vy;
+    label->moveMode = 1;
+    return QStringLiteral("done");
+}
+
+void LabelCommands::recordPeakAssignmentY1Range()
+{
+    if (!labels())
+        return;
+    const QCPRange range = w->ui->customPlot->yAxis->range();
+    for (TextLabel* label : labels()->getSelectableEditableTextLabels()) {
+        label->peakY1RangeLower = range.lower;
+        label->peakY1RangeUpper = range.upper;
+    }
+}
+
+void LabelCommands::relocatePeakAssignment()
+{
+    if (!labels())
+        return;
+    TessalinePlot* plot = w->ui->customPlot;
+    QCPAxis* y1 = plot->yAxis;
+    const bool logY1 = isLogScaledAxis(y1);
+    for (TextLabel* label : labels()->getSelectableEditableTextLabels()) {
+        const QList<double> positions = label->getPosList();
+        if (positions.isEmpty())
+            continue;
+        const double y = positions.last();
+        const double lower = label->peakY1RangeLower;
+        const double upper = label->peakY1RangeUpper;
+        if (lower == upper)
+            continue; // no range was recorded
+        const double f = AxisRangeMath::fractionOf(lower, upper, y, logY1);
+        const double moved = w->get_rangePercent_yAxis(f);
+        label->setCoords(label->getXPos(), moved);
+        if (QCPItemCurve* indicator = label->getIndicatorArrow()) {
+            const double target = label->peakValue;
+            const double h = target > moved ? y1->coordToPixel(moved) - y1->coordToPixel(target) : -5;
+            indicator->end->setCoords(0, h);
+        }
+        w->replot();
+        qDebug() << "relocatePeakAssignment:" << label->getLabelInfo() << "y" << moved << "f" << f << "recorded"
+                 << lower << upper << "initial y" << y << "target" << label->peakKey << label->peakValue;
+    }
+}
+
+bool LabelCommands::isTextLabel_outOfPlot(TextLabel* label) const
+{
+    return label && label->getXPos() - label->getWidth() / 2 < w->ui->customPlot->xAxis->range().lower;
+}
+
+void LabelCommands::keepTextLabel_intoPlot(TextLabel* label)
+{
+    if (!label)
+        return;
+    if (isTextLabel_outOfPlot(label))
+        label->setCoords(w->ui->customPlot->xAxis->range().lower + label->getWidth() / 2, label->getYPos());
+    w->replot();
+}
+
+// --- The menu commands ---
+
+void LabelCommands::removeSelected()
+{
+    if (labels())
+        labels()->removeSelectedLabel();
+}
+
+void LabelCommands::removeAll()
+{
+    if (labels())
+        labels()->removeAllLabel();
+}
+
+void LabelCommands::removeAllSelectable()
+{
+    if (labels())
+        labels()->removeAllSelectableLabel();
+}
+
+void LabelCommands::moveUnSelectable(bool toRight)
+{
+    if (!labels())
+        return;
+    toRight ? labels()->moveUnSelectableLabel_toRight() : labels()->moveUnSelectableLabel_toLeft();
+}
+
+bool LabelCommands::isUnSelectableLabelExist() const
+{
+    const bool exists = labels() && labels()->isUnSelectableLabelExist();
+    qDebug() << "labelManager->isUnSelectableLabelExist(): " << (exists ? "true" : "false");
+    return exists;
+}
+
+void LabelCommands::alignSelected(int kind)
+{
+    if (labels())
+        labels()->alignSelectedLabels(kind, 0);
+}
+
+void LabelCommands::alignSelectedToTypedY()
+{
+    if (!labels())
+        return;
+    bool ok = true;
+    const QString typed = w->showInputDialog(QStringLiteral("Align to YPos"), QStringLiteral("Please input YPos"),
+                                             QString(), &ok);
+    if (!ok)
+        return;
+    bool isNumber = false;
+    const double y = typed.trimmed().toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(y))
+        return;
+    labels()->alignSelectedLabels(5, y);
+}
+
+void LabelCommands::setSelectedLabelsEnabled(bool enabled)
+{
+    if (!labels())
+        return;
+    for (Label* label : labels()->getSelectedLabels())
+        enabled ? label->enableLabel() : label->disableLabel();
+    labels()->deSelectAllLabels();
+}
+
+bool LabelCommands::isAllSelectedLabel() const
+{
+    for (QCPGraph* graph : w->plotGraphs())
+        if (graph->selected())
+            return false;
+    return labels() && labels()->getNumber_of_selectedLabels() > 0;
+}

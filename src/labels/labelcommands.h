@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class LabelManager;
+class QCPGraph;
+class TextLabel;
+class VorlixWorkbench;
+
+// The main window's label operations: text labels that name curves, the
+// placement of peak assignments of a spectrum and their re-placement after
+// the y range changes, and the "Tool" > "Labels" commands, which forward to
+// the label manager. It keeps no state of its own.
+class LabelCommands
+{
+public:
+    explicit LabelCommands(VorlixWorkbench* window) : w(window) {}
+
+    bool isLabelExist() const;
+    // The curve's name (" ->" appended for a curve off Y1) at (x, y).
+    TextLabel* addCurveTextLabel(QCPGraph* curve, double x, double y);
+    // One name label per curve, from 10 % of the x range on in steps of
+    // 1/(n + 1) of it, at the fraction yRangePercent of the Y1 range (-1:
+    // twice the curve's average, carried to Y1's scale for a curve off Y1).
+    void addCurvesTextLabel(const QList<QCPGraph*>& curves, double yRangePercent);
+    void addEditableText_forlegendClickedCurve();
+
+    // "done" with the label placed above the peak, or "skip".
+    QString locatePeakAssignment(const QString& assignment, double centerMassXPos, bool enforce);
+    void relocatePeakAssignment();
+    void recordPeakAssignmentY1Range();
+    bool isTextLabel_outOfPlot(TextLabel* label) const;
+    void keepTextLabel_intoPlot(TextLabel* label);
+
+    // The menu commands; nothing without a label manager.
+    void removeSelected();
+    void removeAll();
+    void removeAllSelectable();
+    void moveUnSelectable(bool toRight);
+    bool isUnSelectableLabelExist() const;
+    // 1 up, 2 down, 3 left, 4 right.
+    void alignSelected(int kind);
+    // Asks for the height and aligns the selected labels onto it.
+    void alignSelectedToTypedY();
+    void setSelectedLabelsEnabled(bool enabled);
+    bool isAllSelectedLabel() const;
+
+    // The most steps a peak label is raised to get free of other labels.
+    static constexpr int maxRaiseSteps = 100;
+
+private:
+    LabelManager* labels() const;
+
+    VorlixWorkbench* w;
+};
