@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "numerics/curvetransform.h"
 
@@ -84,9 +85,60 @@ double AnchorStretchPlan::mappedUpTo(int group, double key, int stepCount) const
     return key;
 }
 
+namespace {
+// The stretches of a linear depth axis compose to one increasing piecewise
+// affine map: a * key + b from a piece's start on. Built from the steps in
+// a few operations per step, it moves each key once instead of once per step.
+struct AffinePiece
+{
+    double from;
+    double a;
+    double b;
+};
+
+QVector<AffinePiece> composeLinear(const QVector<AnchorStretchPlan::Step>& steps, int group)
+{
+    QVector<AffinePiece> pieces{{-std::numeric_limits<double>::infinity(), 1.0, 0.0}};
+    for (const AnchorStretchPlan::Step& step : steps) {
+        if (step.group != group)
+            continue;
+        const double line = step.stretch.line, m = step.stretch.magnify;
+        // The piece whose image holds the line, and the key that maps onto it.
+        int j = pieces.size() - 1;
+        while (j > 0 && pieces[j].a * pieces[j].from + pieces[j].b > line)
+            --j;
+        const double at = (line - pieces[j].b) / pieces[j].a;
+        if (at > pieces[j].from) {
+            pieces.insert(j + 1, {at, pieces[j].a, pieces[j].b});
+            ++j;
+        }
+        for (int i = j; i < pieces.size(); ++i) {
+            pieces[i].a /= m;
+            pieces[i].b = line + (pieces[i].b - line) / m;
+        }
+    }
+    return pieces;
+}
+} // namespace
+
 void AnchorStretchPlan::mapKeys(int group, QVector<double>& keys) const
 {
-    for (const Step& step : m_steps)
-        if (step.group == group)
-            step.stretch.mapAscending(keys);
+    const bool linear = std::all_of(m_steps.cbegin(), m_steps.cend(), [group](const Step& step) {
+        return step.group != group || step.stretch.power == 1.0;
+    });
+    if (!linear) {
+        for (const Step& step : m_steps)
+            if (step.group == group)
+                step.stretch.mapAscending(keys);
+        return;
+    }
+    const QVector<AffinePiece> pieces = composeLinear(m_steps, group);
+    if (pieces.size() == 1)
+        return;
+    int piece = 0;
+    for (double& key : keys) {
+        while (piece + 1 < pieces.size() && key >= pieces[piece + 1].from)
+            ++piece;
+        key = pieces[piece].a * key + pieces[piece].b;
+    }
 }

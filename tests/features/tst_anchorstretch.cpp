@@ -1,5 +1,6 @@
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "features/anchorshistoryfile.h"
 #include "features/anchorstretch.h"
@@ -16,6 +17,7 @@ private slots:
     void unusableStretchesAreRefused_data();
     void unusableStretchesAreRefused();
     void twoAnchorsOnALinearAxis();
+    void manyAnchorsMoveKeysAsStepByStep();
     void refusedAnchorPlansNothing();
     void anchorLeftOfTheLineIsPassedOver();
     void anchorInPlaceTakesNoStretch();
@@ -98,6 +100,32 @@ void TestAnchorStretch::twoAnchorsOnALinearAxis()
     QCOMPARE(keys[0], 0.0);
     for (int i = 1; i < keys.size(); ++i)
         QVERIFY(qAbs(keys[i] - plan.mapped(0, i * 100.0)) < 1e-9);
+}
+
+void TestAnchorStretch::manyAnchorsMoveKeysAsStepByStep()
+{
+    // 40 uneven anchors: the keys moved at once equal the keys moved
+    // stretch by stretch.
+    QVector<AnchorStretchPlan::Anchor> anchors;
+    for (int a = 1; a <= 40; ++a)
+        anchors.append({0, a * 25.0, 1, a * 25.0 + 4 * std::sin(a * 1.7)});
+    AnchorStretchPlan plan;
+    QVERIFY(plan.plan(anchors, 0.0, AnchorStretchPlan::NextLine::OneLeft, false));
+    QCOMPARE(plan.steps().size(), 40);
+    QVector<double> keys;
+    for (int i = 0; i < 2000; ++i)
+        keys.append(i * 0.6);
+    QVector<double> stepByStep = keys;
+    for (const AnchorStretchPlan::Step& step : plan.steps())
+        step.stretch.mapAscending(stepByStep);
+    plan.mapKeys(0, keys);
+    for (int i = 0; i < keys.size(); ++i)
+        QVERIFY2(qAbs(keys[i] - stepByStep[i]) < 1e-9, qPrintable(QString::number(i)));
+    // The last anchor sits on its destination; the earlier ones, one right of
+    // the next line, stay near theirs.
+    QVERIFY(qAbs(plan.mapped(0, anchors.last().srcKey) - anchors.last().desKey) < 1e-9);
+    for (const AnchorStretchPlan::Anchor& anchor : anchors)
+        QVERIFY(qAbs(plan.mapped(0, anchor.srcKey) - anchor.desKey) < 1.0);
 }
 
 void TestAnchorStretch::refusedAnchorPlansNothing()
