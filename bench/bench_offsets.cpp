@@ -19,23 +19,11 @@
 
 int main(int argc, char* argv[])
 {
-    int curves = 50, points = 100000, runs = 9;
-    QStringList numbers;
-    for (int i = 1; i < argc; ++i) {
-        if (QByteArray(argv[i]) == "--quick") {
-            curves = 5;
-            points = 10000;
-            runs = 3;
-        } else {
-            numbers << QString::fromLocal8Bit(argv[i]);
-        }
-    }
-    if (numbers.size() > 0)
-        curves = std::max(2, numbers[0].toInt());
-    if (numbers.size() > 1)
-        points = std::max(2, numbers[1].toInt());
-    if (numbers.size() > 2)
-        runs = std::max(1, numbers[2].toInt());
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const BenchSizes sizes = parseSizes(args, {50, 100000, 9});
+    const int curves = std::max(2, sizes.curves), points = std::max(2, sizes.points), runs = sizes.runs;
 
     QTemporaryDir dir;
     useScratchEnvironment(dir);
