@@ -896,6 +896,9 @@ public slots:
     QString auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_index,
                            double splitLine_pos = -1.0, QCPGraph* designateGraph = nullptr);
     QString do_Al3_PeakAlign_Al2(QCPGraph* Al3_Curve, QCPGraph* Al2_Curve);
+    QString do_Al_SinglePeakAlign(QCPGraph* src_Al_Curve, QCPGraph* des_Al_Curve, int peakIndex, double startLine = 0, QString type = QStringLiteral("full"));
+    double getCenter_of_MQW(QCPGraph* graph, double peakThreshold, int peakGap);
+    QList<double> get_MQWBottomPos_of_threshold(QCPGraph* In_Curve, double bottom_threshold);
     // Gallium feature points and the carbon shift (workbench_featurealign.cpp).
     bool do_Ga_feture_point_align(QCPGraph* srcCurve, QCPGraph* desCurve);
     void do_Ga_fineTune();

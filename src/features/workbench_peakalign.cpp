@@ -5,9 +5,11 @@
 
 #include <QDebug>
 #include <cmath>
+#include <memory>
 
 #include "features/featurealignment.h"
 #include "features/graphpoints.h"
+#include "features/mqwblock.h"
 #include "plot/graphdata.h"
 
 namespace {
@@ -186,6 +188,47 @@ QString VorlixWorkbench::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QStr
     return QStringLiteral("done");
 }
 
+// --- Feature points of the MQW block ---
+
+double VorlixWorkbench::getCenter_of_MQW(QCPGraph* graph, double peakThreshold, int peakGap)
+{
+    if (!graphHoldsPoints(graph))
+        return 0;
+    QList<QCPGraphData> peaks = getPeakPoints_AboveThreshold(graph, peakThreshold, peakGap);
+    if (!peakCountsChecking(graph, &peaks, peakThreshold, peakGap) || peaks.isEmpty())
+        return 0;
+    const double center =
+        MqwBlock::center(curveView(graph, isXlogMode(), isYlogMode()),
+                         {peaks.first().key, peaks.first().value},
+                         {peaks.last().key, peaks.last().value}, peakThreshold);
+    // 0 is the not-found answer of the block finders.
+    return std::isfinite(center) ? center : 0;
+}
+
+QList<double> VorlixWorkbench::get_MQWBottomPos_of_threshold(QCPGraph* In_Curve,
+                                                             double bottom_threshold)
+{
+    if (!In_Curve) {
+        qDebug() << "oops! In_Curve is NUL";
+        return {};
+    }
+    if (!In_Curve->name().contains(QLatin1String("In"))) {
+        qDebug() << "ouch! Curve is not In-*";
+        return {};
+    }
+    const double gap = featureAlignment().tuning.relationship_bottomPeakGap;
+    const double threshold = get_In_Threshold(In_Curve, 0.66667);
+    QList<QCPGraphData> peaks = getPeakPoints_AboveThreshold(In_Curve, threshold, gap);
+    qDebug() << "In peaks:" << peaks.size();
+    if (!peakCountsChecking(In_Curve, &peaks, threshold, gap) || peaks.isEmpty()) {
+        qDebug() << "oh~ peak counts checking failed";
+        return {};
+    }
+    return MqwBlock::bottomPositions(curveView(In_Curve, isXlogMode(), isYlogMode()),
+                                     peaks.first().key, peaks.last().key, bottom_threshold)
+        .toList();
+}
+
 // --- Peak align of two Al or two Si curves ---
 
 QString VorlixWorkbench::doPeakAlign(QCPGraph* movableCurve, QCPGraph* freezeCurve,
@@ -279,6 +322,45 @@ bool VorlixWorkbench::do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
     return true;
 }
 
+QString VorlixWorkbench::do_Al_SinglePeakAlign(QCPGraph* src_Al_Curve, QCPGraph* des_Al_Curve,
+                                               int peakIndex, double startLine, QString type)
+{
+    if (!src_Al_Curve)
+        return QStringLiteral("src_Al_Curve cannot be found");
+    if (!des_Al_Curve)
+        return QStringLiteral("des_Al_Curve cannot be found");
+    if (peakIndex < 0)
+        return QStringLiteral("peakIndex < 0");
+    if (type != QLatin1String("half_L") && type != QLatin1String("half_R") &&
+        type != QLatin1String("full"))
+        return QStringLiteral(" type cannot be reconigzed in do_Al_SinglePeakAlign()");
+    const AlignmentTuning& tuning = featureAlignment().tuning;
+    const double gap = tuning.peakAlign_gapTolerance;
+    const double srcThreshold = get_Al_threshold(src_Al_Curve, 0, 4000);
+    const double desThreshold = get_Al_threshold(des_Al_Curve, 0, 4000);
+    QList<QCPGraphData> srcPeaks = getPeakPoints_AboveThreshold(src_Al_Curve, srcThreshold, 300);
+    QList<QCPGraphData> desPeaks = getPeakPoints_AboveThreshold(des_Al_Curve, desThreshold, 300);
+    if (!peakCountsChecking(src_Al_Curve, &srcPeaks, srcThreshold, gap))
+        return QStringLiteral("src peak counts checking faild in do_Al_SinglePeakAlign");
+    if (!peakCountsChecking(des_Al_Curve, &desPeaks, desThreshold, gap))
+        return QStringLiteral("des peak counts checking faild in do_Al_SinglePeakAlign");
+    if (peakIndex >= srcPeaks.size())
+        return QStringLiteral("peakIndex > srcCurve_PeakPointsList.count() in do_Al_SinglePeakAlign");
+    if (peakIndex >= desPeaks.size())
+        return QStringLiteral("peakIndex > desCurve_PeakPointsList.count() in do_Al_SinglePeakAlign");
+    const double anchorThreshold = tuning.singlePeakAlign_anchorThreshold;
+    const std::unique_ptr<QList<double>> srcAnchors(
+        get_4_AnchorIndices(src_Al_Curve, srcPeaks[peakIndex].key, anchorThreshold));
+    const std::unique_ptr<QList<double>> desAnchors(
+        get_4_AnchorIndices(des_Al_Curve, desPeaks[peakIndex].key, anchorThreshold));
+    const QString result = do_bowlCover_Align(src_Al_Curve, srcAnchors.get(), des_Al_Curve,
+                                              desAnchors.get(), startLine, type);
+    // The user sees the refusal; the caller goes on with its next peak.
+    if (result != QLatin1String("done"))
+        showMsg(result, QStringLiteral("Warning"));
+    return QStringLiteral("done");
+}
+
 // --- Peak by peak onto a reference Al curve ---
 
 namespace {
@@ -363,6 +445,13 @@ QString VorlixWorkbench::auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_i
     const QString merged = doAutoProcess_ManipulateMerge(left);
     if (merged != QLatin1String("done"))
         return merged;
+    // A centre on the split point gives no stretch: the pieces are whole
+    // again, but the peak did not move.
+    if (!s.usable) {
+        snapshot_stop();
+        return QStringLiteral("fail__ peak ") + QString::number(k) + QStringLiteral(" of ") + name +
+               QStringLiteral(" cannot be stretched from ") + QString::number(split.key, 'g', 6);
+    }
     emit renew_SplitLines();
     emit renew_MagnifyValue(k + 1, 1 / s.magnify);
     snapshot_stop();
