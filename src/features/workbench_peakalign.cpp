@@ -158,8 +158,17 @@ QString VorlixWorkbench::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QStr
         return true;
     };
 
+    // The centre finders answer a negative code when a peak has no valley
+    // on a side; two such codes would make a factor of two failures.
+    const auto neither = [&](double srcKey, double desKey, const QString& which) {
+        if (!(srcKey < 0 && desKey < 0))
+            return false;
+        text += srcCurve->name() + QStringLiteral(" and ") + desCurve->name() +
+                QStringLiteral(" have no centre of their ") + which + QStringLiteral(" peak \n");
+        return true;
+    };
     double cs = 0, cd = 0;
-    if (!anchorPair(false, &cs, &cd))
+    if (!anchorPair(false, &cs, &cd) || neither(cs, cd, QStringLiteral("first")))
         return text;
     const double magnify1 = cs / cd;
     const double power1 = mqwPower(cs, cd);
@@ -171,7 +180,7 @@ QString VorlixWorkbench::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QStr
     scaleGroupCurve_in_xAxis(srcCurve, power1, magnify1, 0);
 
     double es = 0, ed = 0;
-    if (!anchorPair(true, &es, &ed))
+    if (!anchorPair(true, &es, &ed) || neither(es, ed, QStringLiteral("last")))
         return text;
     const double line = cd - 1;
     const double magnify2 = (es - line) / (ed - line);

@@ -120,10 +120,13 @@ private slots:
     void al2PeakAlignAl1();
     void mqwAlignLandsTheBlockEnds_data();
     void mqwAlignLandsTheBlockEnds();
+    void mqwAlignWithoutValleysOnEitherCurve();
     void centerOfMqwBlock_data();
     void centerOfMqwBlock();
     void mqwBottomPositions();
     void groupedAlignOnAluminiumPeakByPeak();
+    void siliconArea3RefusedWallTopKeepsThePointer();
+    void lastInPeakOfTheLaterIn4Curve();
     void checkRelationshipStretchesOntoTheInBottomPeak();
     void singlePeakAlignFailures_data();
     void singlePeakAlignFailures();
@@ -519,6 +522,23 @@ void TestPeakAlignSteps::mqwAlignLandsTheBlockEnds()
     undoRestores(before);
 }
 
+void TestPeakAlignSteps::mqwAlignWithoutValleysOnEitherCurve()
+{
+    setAxes(false, true);
+    // Both curves end on the flank of their last well, so neither last
+    // centre is found; the first stretch stays, the second is not made.
+    QCPGraph* in2 = curve(QStringLiteral("In-2"), inProfile({200, 220, 240, 260}, 2, 263));
+    curve(QStringLiteral("In-3"), inProfile({210, 232, 254, 276}, 3, 279));
+    const QVector<double> keys = keysOf(in2);
+    QCOMPARE(wb()->doMQWAlign(in2, graph(QStringLiteral("In-3"))),
+             QStringLiteral("Oops! somthing wrong \n[MQWAlign] \nIn-2 and In-3 have no centre of "
+                            "their last peak \n"));
+    QVector<double> stretched = keys;
+    for (double& k : stretched)
+        k *= 1.05;
+    compareKeys(keysOf(in2), stretched);
+}
+
 void TestPeakAlignSteps::centerOfMqwBlock_data()
 {
     QTest::addColumn<double>("lastHeight");
@@ -630,6 +650,52 @@ void TestPeakAlignSteps::groupedAlignOnAluminiumPeakByPeak()
     wb()->z_stackUndo();
     QCOMPARE(chartState(), afterPeak0);
     helper->close();
+}
+
+void TestPeakAlignSteps::siliconArea3RefusedWallTopKeepsThePointer()
+{
+    setAxes(false, true);
+    // Walls that rise within one point every 0.5 nm: their bottom and top
+    // lie 1 nm apart, so after the wall bottoms meet, the destination's top
+    // sits on the next line (one past the bottom plus the step of 2).
+    const auto wall = [](double at) {
+        QVector<double> keys, values;
+        for (int i = 0; i <= 300; ++i) {
+            keys.append(i * 0.5);
+            values.append(keys.last() >= at && keys.last() < 100 ? 1e19 : 1e17);
+        }
+        return qMakePair(keys, values);
+    };
+    auto points = wall(60);
+    QCPGraph* si2 = addCurve(wb(), QStringLiteral("Si-2"), points.first, points.second);
+    points = wall(70);
+    QCPGraph* si1 = addCurve(wb(), QStringLiteral("Si-1"), points.first, points.second);
+    FeatureAlignment& features = wb()->featureAlignment();
+    features.Si_groupAlign_pointer = 2;
+    features.groupAlign_splitLine = 0;
+    const QVector<double> keys = keysOf(si2);
+    QCOMPARE(wb()->do_Si_GroupAlign(si2, si1),
+             QStringLiteral("fail__ bowl cover anchor 0 cannot be stretched (equal, falling or on "
+                            "the line)"));
+    QCOMPARE(features.Si_groupAlign_pointer, 2);
+    QCOMPARE(features.groupAlign_splitLine, 70.5);
+    // The wall bottoms met (59.5 onto 69.5, from 0) and stay so.
+    QVector<double> stretched = keys;
+    for (double& k : stretched)
+        k *= 69.5 / 59.5;
+    compareKeys(keysOf(si2), stretched);
+}
+
+void TestPeakAlignSteps::lastInPeakOfTheLaterIn4Curve()
+{
+    setAxes(false, true);
+    QCOMPARE(wb()->get_In_LastPeak(QStringLiteral("In-4")), 0.0);
+    curve(QStringLiteral("In-4"), inProfile({400, 420, 440}));
+    curve(QStringLiteral("InN-4"), inProfile({100, 150}));
+    QCOMPARE(wb()->get_In_LastPeak(QStringLiteral("In-4")), 440.0);
+    // Of two curves whose names hold "In-4", the later in chart order.
+    curve(QStringLiteral("In-4~"), inProfile({400, 430, 460}));
+    QCOMPARE(wb()->get_In_LastPeak(QStringLiteral("In-4")), 460.0);
 }
 
 void TestPeakAlignSteps::checkRelationshipStretchesOntoTheInBottomPeak()
