@@ -284,9 +284,18 @@ bool VorlixWorkbench::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
     QCPGraph* srcRight = findGraph(srcName + QStringLiteral("`R"));
     QCPGraph* desLeft = findGraph(desName + QStringLiteral("`L"));
     QCPGraph* desRight = findGraph(desName + QStringLiteral("`R"));
-    // Both halves take the source's threshold.
-    const QString left = doPeakAlign(srcLeft, desLeft, srcThreshold);
-    const QString right = doPeakAlign(srcRight, desRight, srcThreshold);
+    // Both halves take the source's threshold. Their four centres are found
+    // before either half moves, so a half without a peak leaves the whole
+    // group where it was.
+    const auto centred = [&](QCPGraph* piece) {
+        const double centre = piece ? getCenter_of_HHW(piece, srcThreshold, 0, 300) : 0;
+        return centre != 0 && std::isfinite(centre);
+    };
+    QString left, right;
+    if (centred(srcLeft) && centred(desLeft) && centred(srcRight) && centred(desRight)) {
+        left = doPeakAlign(srcLeft, desLeft, srcThreshold);
+        right = doPeakAlign(srcRight, desRight, srcThreshold);
+    }
     qDebug() << "Al peak align halves:" << left << right;
     if (srcLeft)
         doAutoProcess_ManipulateMerge(srcLeft);

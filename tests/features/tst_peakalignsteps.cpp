@@ -112,6 +112,7 @@ public:
 private slots:
     void fallingEdgeAlignMeetsTheWellBottoms();
     void alPeakAlignSplitsAtTheWellAndMergesBack();
+    void alPeakAlignWithoutASecondLayerMovesNothing();
     void siPeakAlignSplitsBehindTheDopingPeak();
     void al3PeakAlignAl2PeakByPeak();
     void autoPeakAlignSnapshotsForTheReworkWindow();
@@ -279,7 +280,7 @@ void TestPeakAlignSteps::alPeakAlignSplitsAtTheWellAndMergesBack()
     Profile gallium;
     gallium.base = 1e5;
     QCPGraph* ga2 = curve(QStringLiteral("Ga-2"), gallium);
-    QCPGraph* al1 = curve(QStringLiteral("Al-1"), alProfile({318, 954}));
+    curve(QStringLiteral("Al-1"), alProfile({318, 954}));
     group({al2, ga2});
     const auto before = chartState();
     const QVector<double> keys = keysOf(al2);
@@ -298,8 +299,20 @@ void TestPeakAlignSteps::alPeakAlignSplitsAtTheWellAndMergesBack()
     QCOMPARE(keysOf(graph(QStringLiteral("Ga-2"))), keysOf(al2));
     QVERIFY(near(alCentre(al2, 0), 318) && near(alCentre(al2, 1), 954));
     QCOMPARE(keysOf(graph(QStringLiteral("Al-1"))), before[QStringLiteral("Al-1")].first);
-    Q_UNUSED(al1)
     undoRestores(before);
+}
+
+void TestPeakAlignSteps::alPeakAlignWithoutASecondLayerMovesNothing()
+{
+    setAxes(false, true);
+    // Behind the well the source has no Al layer to align: neither half
+    // moves, the pieces are joined again and the step answers nothing.
+    curve(QStringLiteral("Al-2"), alProfile({300}));
+    curve(QStringLiteral("Al-1"), alProfile({318, 954}));
+    const auto before = chartState();
+    QCOMPARE(play(QStringLiteral("Al-2"), QStringLiteral("peak align"), QStringLiteral("Al-1")),
+             QStringLiteral("<none>"));
+    QCOMPARE(chartState(), before);
 }
 
 void TestPeakAlignSteps::siPeakAlignSplitsBehindTheDopingPeak()
