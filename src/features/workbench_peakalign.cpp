@@ -31,6 +31,17 @@ const QStringList& romanIds()
     static const QStringList ids{"O", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
     return ids;
 }
+
+// The Al threshold of a curve and its peaks merged over 300, passed through
+// the peak-count check; false when the user cancels it.
+bool checkedAlPeaks(VorlixWorkbench& wb, QCPGraph* curve, double* threshold,
+                    QList<QCPGraphData>* peaks)
+{
+    *threshold = wb.get_Al_threshold(curve, 0, 4000);
+    *peaks = wb.getPeakPoints_AboveThreshold(curve, *threshold, 300);
+    return wb.peakCountsChecking(curve, peaks, *threshold,
+                                 wb.featureAlignment().tuning.peakAlign_gapTolerance);
+}
 } // namespace
 
 int VorlixWorkbench::get_Al_peakPoints_counts(QCPGraph* Al_Curve)
@@ -262,13 +273,10 @@ bool VorlixWorkbench::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
     if (!graphHoldsPoints(srcCurve) || !graphHoldsPoints(desCurve))
         return false;
     const AlignmentTuning& tuning = featureAlignment().tuning;
-    const double gap = tuning.peakAlign_gapTolerance;
-    const double srcThreshold = get_Al_threshold(srcCurve, 0, 4000);
-    const double desThreshold = get_Al_threshold(desCurve, 0, 4000);
-    QList<QCPGraphData> srcPeaks = getPeakPoints_AboveThreshold(srcCurve, srcThreshold, 300);
-    QList<QCPGraphData> desPeaks = getPeakPoints_AboveThreshold(desCurve, desThreshold, 300);
-    if (!peakCountsChecking(srcCurve, &srcPeaks, srcThreshold, gap) ||
-        !peakCountsChecking(desCurve, &desPeaks, desThreshold, gap))
+    double srcThreshold = 0, desThreshold = 0;
+    QList<QCPGraphData> srcPeaks, desPeaks;
+    if (!checkedAlPeaks(*this, srcCurve, &srcThreshold, &srcPeaks) ||
+        !checkedAlPeaks(*this, desCurve, &desThreshold, &desPeaks))
         return false;
     const QCPGraphData srcBottom =
         getQW_BottomPoint(srcCurve, srcThreshold, tuning.peakAlign_QWBottomLowThreshold);
@@ -352,21 +360,17 @@ QString VorlixWorkbench::do_Al_SinglePeakAlign(QCPGraph* src_Al_Curve, QCPGraph*
     if (type != QLatin1String("half_L") && type != QLatin1String("half_R") &&
         type != QLatin1String("full"))
         return QStringLiteral(" type cannot be reconigzed in do_Al_SinglePeakAlign()");
-    const AlignmentTuning& tuning = featureAlignment().tuning;
-    const double gap = tuning.peakAlign_gapTolerance;
-    const double srcThreshold = get_Al_threshold(src_Al_Curve, 0, 4000);
-    const double desThreshold = get_Al_threshold(des_Al_Curve, 0, 4000);
-    QList<QCPGraphData> srcPeaks = getPeakPoints_AboveThreshold(src_Al_Curve, srcThreshold, 300);
-    QList<QCPGraphData> desPeaks = getPeakPoints_AboveThreshold(des_Al_Curve, desThreshold, 300);
-    if (!peakCountsChecking(src_Al_Curve, &srcPeaks, srcThreshold, gap))
+    double srcThreshold = 0, desThreshold = 0;
+    QList<QCPGraphData> srcPeaks, desPeaks;
+    if (!checkedAlPeaks(*this, src_Al_Curve, &srcThreshold, &srcPeaks))
         return QStringLiteral("src peak counts checking faild in do_Al_SinglePeakAlign");
-    if (!peakCountsChecking(des_Al_Curve, &desPeaks, desThreshold, gap))
+    if (!checkedAlPeaks(*this, des_Al_Curve, &desThreshold, &desPeaks))
         return QStringLiteral("des peak counts checking faild in do_Al_SinglePeakAlign");
     if (peakIndex >= srcPeaks.size())
         return QStringLiteral("peakIndex > srcCurve_PeakPointsList.count() in do_Al_SinglePeakAlign");
     if (peakIndex >= desPeaks.size())
         return QStringLiteral("peakIndex > desCurve_PeakPointsList.count() in do_Al_SinglePeakAlign");
-    const double anchorThreshold = tuning.singlePeakAlign_anchorThreshold;
+    const double anchorThreshold = featureAlignment().tuning.singlePeakAlign_anchorThreshold;
     const std::unique_ptr<QList<double>> srcAnchors(
         get_4_AnchorIndices(src_Al_Curve, srcPeaks[peakIndex].key, anchorThreshold));
     const std::unique_ptr<QList<double>> desAnchors(
