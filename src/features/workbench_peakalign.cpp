@@ -184,8 +184,14 @@ QString VorlixWorkbench::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QStr
     const double magnify1 = cs / cd;
     const double power1 = mqwPower(cs, cd);
     qDebug() << "phase 1:" << cs << cd << "power" << power1 << "magnify" << magnify1;
-    // A factor that is not a finite positive number would turn the group over or away.
-    if (!(magnify1 > 0) || !std::isfinite(magnify1) || !std::isfinite(power1))
+    // A factor that is not a finite positive number would turn the group
+    // over or away (the power on a logarithmic depth axis, else the magnify).
+    const bool xLog = isXlogMode();
+    const auto unusable = [xLog](double magnify, double power) {
+        return !(magnify > 0) || !std::isfinite(magnify) ||
+               (xLog && !(std::isfinite(power) && power > 0));
+    };
+    if (unusable(magnify1, power1))
         return text + QStringLiteral("Phase 1 align: scale_magnify < 0 \n"
                                      "Let us skip this action by doing nothing, okay? : | \n");
     scaleGroupCurve_in_xAxis(srcCurve, power1, magnify1, 0);
@@ -198,7 +204,7 @@ QString VorlixWorkbench::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QStr
     const double power2 = mqwPower(es - line, ed - line);
     qDebug() << "phase 2:" << es << ed << "line" << line << "power" << power2 << "magnify"
              << magnify2;
-    if (!(magnify2 > 0) || !std::isfinite(magnify2) || !std::isfinite(power2))
+    if (unusable(magnify2, power2))
         return text + QStringLiteral("Phase 2: scale_magnify < 0 \n"
                                      "Phase 2 align: scale_magnify < 0 \n"
                                      "Let us skip this action for now but don't forget to check "
@@ -395,14 +401,17 @@ struct PeakStretch
     bool usable = false;
 };
 
-PeakStretch peakStretchFrom(double line, double h, double g)
+PeakStretch peakStretchFrom(double line, double h, double g, bool xLog)
 {
     PeakStretch s;
     s.magnify = (line - h) / (line - g);
     if (s.magnify < 0)
         s.magnify = 1;
     s.power = std::log10(line - h) / std::log10(line - g);
-    s.usable = std::isfinite(s.magnify) && s.magnify > 0;
+    // A logarithmic depth axis takes the power, which is no number when the
+    // centres lie right of the line: keys raised to it would be lost.
+    s.usable = std::isfinite(s.magnify) && s.magnify > 0 &&
+               (!xLog || (std::isfinite(s.power) && s.power > 0));
     return s;
 }
 } // namespace
@@ -431,7 +440,7 @@ QString VorlixWorkbench::auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_i
 
     if (k == 0) {
         const double first = firstKey(Al3_Curve);
-        const PeakStretch s = peakStretchFrom(first, h, g);
+        const PeakStretch s = peakStretchFrom(first, h, g, isXlogMode());
         if (!s.usable)
             return QStringLiteral("fail__ peak 0 of ") + Al3_Curve->name() +
                    QStringLiteral(" cannot be stretched from its first point");
@@ -461,7 +470,7 @@ QString VorlixWorkbench::auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_i
         return QStringLiteral("fail__ ") + name + QStringLiteral(" could not be split at ") +
                QString::number(split.key, 'g', 6);
     emit peakAlign_undoStamp(k, snapshot_start(QStringLiteral("Peak ") + QString::number(k + 1)));
-    const PeakStretch s = peakStretchFrom(firstKey(right), h, g);
+    const PeakStretch s = peakStretchFrom(firstKey(right), h, g, isXlogMode());
     if (s.usable)
         scaleGroupCurve_in_xAxis(right, s.power, s.magnify, split.key);
     const QString merged = doAutoProcess_ManipulateMerge(left);

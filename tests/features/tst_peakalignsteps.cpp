@@ -117,6 +117,7 @@ private slots:
     void al3PeakAlignAl2PeakByPeak();
     void autoPeakAlignSnapshotsForTheReworkWindow();
     void autoPeakAlignOntoTheMergedReference();
+    void autoPeakAlignOnALogDepthAxisMovesNothing();
     void al2PeakAlignAl1_data();
     void al2PeakAlignAl1();
     void mqwAlignLandsTheBlockEnds_data();
@@ -452,6 +453,24 @@ void TestPeakAlignSteps::autoPeakAlignOntoTheMergedReference()
     QCPGraph* al1 = curve(QStringLiteral("Al-1"), alProfile({300}));
     QCOMPARE(wb()->auto_peakAlign(al1, 0),
              QStringLiteral("somthing wrong: select_Proper_PeakAlign_Al_Curve_for is nullptr"));
+}
+
+void TestPeakAlignSteps::autoPeakAlignOnALogDepthAxisMovesNothing()
+{
+    // A logarithmic depth axis stretches by the power, the ratio of the
+    // logarithms of negative distances: no number, so no key may take it.
+    setAxes(true, true);
+    QCPGraph* al3 = curve(QStringLiteral("Al-3"), alProfile({300, 800}));
+    curve(QStringLiteral("Al-2"), alProfile({310, 830}));
+    const auto before = chartState();
+    QCOMPARE(wb()->auto_peakAlign(al3, 0),
+             QStringLiteral("fail__ peak 0 of Al-3 cannot be stretched from its first point"));
+    QCOMPARE(chartState(), before);
+    const QString later = wb()->auto_peakAlign(al3, 1);
+    QVERIFY2(later.startsWith(QLatin1String("fail__ peak 1 of Al-3 cannot be stretched from ")),
+             qPrintable(later));
+    QCOMPARE(chartState(), before);
+    QCOMPARE(wb()->undoPaused, 0);
 }
 
 void TestPeakAlignSteps::al2PeakAlignAl1_data()
