@@ -117,6 +117,7 @@ private slots:
     void al3PeakAlignAl2PeakByPeak();
     void autoPeakAlignSnapshotsForTheReworkWindow();
     void autoPeakAlignOntoTheMergedReference();
+    void autoPeakAlignAtTheReworkWindowsSplitLine();
     void autoPeakAlignOnALogDepthAxisMovesNothing();
     void al2PeakAlignAl1_data();
     void al2PeakAlignAl1();
@@ -453,6 +454,26 @@ void TestPeakAlignSteps::autoPeakAlignOntoTheMergedReference()
     QCPGraph* al1 = curve(QStringLiteral("Al-1"), alProfile({300}));
     QCOMPARE(wb()->auto_peakAlign(al1, 0),
              QStringLiteral("somthing wrong: select_Proper_PeakAlign_Al_Curve_for is nullptr"));
+}
+
+void TestPeakAlignSteps::autoPeakAlignAtTheReworkWindowsSplitLine()
+{
+    setAxes(false, true);
+    QCPGraph* al3 = curve(QStringLiteral("Al-3"), alProfile({310, 800}));
+    curve(QStringLiteral("Al-2"), alProfile({310, 830}));
+    QSignalSpy splitStamps(wb(), SIGNAL(peakSplit_undoStamp(double, int)));
+    QSignalSpy cutPoints(wb(), SIGNAL(peakSplit_got_cutPointIndex(double, int)));
+    const QVector<double> keys = keysOf(al3);
+    // The split line the user placed at 401: 201 points lie left of it,
+    // and the stretch runs about it from the first point right of it.
+    QCOMPARE(wb()->auto_peakAlign(al3, 1, 401), QStringLiteral("done"));
+    QCOMPARE(splitStamps.size(), 1);
+    QCOMPARE(splitStamps.first().at(0).toDouble(), 401.0);
+    QCOMPARE(cutPoints.size(), 1);
+    QCOMPARE(cutPoints.first(), (QList<QVariant>{401.0, 201}));
+    const QVector<double> after = keysOf(graph(QStringLiteral("Al-3")));
+    QCOMPARE(after.mid(0, 201), keys.mid(0, 201));
+    QVERIFY(qAbs(alCentre(graph(QStringLiteral("Al-3")), 1) - 830) < 0.2);
 }
 
 void TestPeakAlignSteps::autoPeakAlignOnALogDepthAxisMovesNothing()
