@@ -111,6 +111,7 @@ public:
 
 private slots:
     void fallingEdgeAlignMeetsTheWellBottoms();
+    void alPeakAlignSplitsAtTheWellAndMergesBack_data();
     void alPeakAlignSplitsAtTheWellAndMergesBack();
     void alPeakAlignWithoutASecondLayerMovesNothing();
     void siPeakAlignSplitsBehindTheDopingPeak();
@@ -273,9 +274,18 @@ void TestPeakAlignSteps::fallingEdgeAlignMeetsTheWellBottoms()
     undoRestores(before);
 }
 
+void TestPeakAlignSteps::alPeakAlignSplitsAtTheWellAndMergesBack_data()
+{
+    QTest::addColumn<bool>("yLog");
+    // The thresholds are a decade below the top on a log axis, 0.8 of it on a linear one.
+    QTest::newRow("log value axis") << true;
+    QTest::newRow("linear value axis") << false;
+}
+
 void TestPeakAlignSteps::alPeakAlignSplitsAtTheWellAndMergesBack()
 {
-    setAxes(false, true);
+    QFETCH(bool, yLog);
+    setAxes(false, yLog);
     // Measurement 2 is 18 nm shallower at the first Al layer and 54 nm at
     // the second: the halves either side of the well move apart.
     QCPGraph* al2 = curve(QStringLiteral("Al-2"), alProfile({300, 900}));
