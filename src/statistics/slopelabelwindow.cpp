@@ -42,30 +42,11 @@ void SlopeLabelWindow::createUI()
     curveName_label->setTextFormat(Qt::PlainText);
     curveName_label->setText(curve ? curve->name() : QString());
 
-    auto* layout = new QVBoxLayout();
-    layout->addWidget(curveName_label);
-    layout->addWidget(realTimeResultLabel);
-    layout->addLayout(rangeLayout);
-    layout->addLayout(chooseColorLayout);
-    layout->addLayout(fontSizeAddArrowLayout);
-    layout->addLayout(addLabelButtonLayout);
-    setLayout(layout);
-    setRangeLayoutVisible(true);
-    setChooseColorLayoutVisible(true);
-    setFontSizeAddArrowLayoutVisible(true);
-    setAddLabelButtonLayoutVisible(true);
-    setRealTimeResultLabelVisible(true);
-
-    // After the base connections, so the line has moved when the result is read.
+    // After the base connections, so the line has moved when the result is
+    // read; before the rows, whose boundaries come on at once and are read.
     connect(leftBoundary_input, &QLineEdit::editingFinished, this, &SlopeLabelWindow::renewRealTimeResultLabel);
     connect(rightBoundary_input, &QLineEdit::editingFinished, this, &SlopeLabelWindow::renewRealTimeResultLabel);
-    if (curve)
-        setColorPreview_widgetColor(curve->pen().color());
-    addArrow_checkBox->hide();
-    // The boundaries are always on the chart while the window is open.
-    showBounudaries_checkBox->setChecked(true);
-    showBounudaries_checkBox->setEnabled(false);
-    fontSizeAddArrowLayout->addStretch();
+    layOutRangeMarkerRows(curveName_label, true, curve);
 }
 
 const CurveInfo& SlopeLabelWindow::curveInfo()
