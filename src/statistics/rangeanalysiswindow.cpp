@@ -274,12 +274,13 @@ QString RangeAnalysisWindow::getRangeResultString(CurveInfo* curveInfo, int row)
     checked.sd = sd_checkBox->isChecked();
     checked.rsd = rsd_checkBox->isChecked();
     checked.minMax = minMax_checkBox->isChecked();
+    const CurveInfo::Statistics stats = curveInfo->statistics();
     RangeResultText::Lines lines;
-    lines.mean = curveInfo->getMeanString(left, right);
-    lines.sd = curveInfo->getSDString(left, right);
-    lines.rsd = curveInfo->getRSDString(left, right);
-    lines.min = curveInfo->getMinString(left, right);
-    lines.max = curveInfo->getMaxString(left, right);
+    lines.mean = stats.getMeanString(left, right);
+    lines.sd = stats.getSDString(left, right);
+    lines.rsd = stats.getRSDString(left, right);
+    lines.min = stats.getMinString(left, right);
+    lines.max = stats.getMaxString(left, right);
     const QString name = curveNameOf(curveInfo);
     if (!compactTextMode)
         return RangeResultText::blockText(name, getBoundaryRangeString(left, right), lines, checked);
@@ -316,12 +317,13 @@ QString RangeAnalysisWindow::getRangeClipboardString()
             continue;
         const double left = getRangeRowValue(row, 1);
         const double right = getRangeRowValue(row, 3);
+        const CurveInfo::Statistics stats = info->statistics();
         RangeResultText::Values values;
-        values.mean = info->getMean(left, right);
-        values.sd = info->getSD(left, right);
-        values.rsd = info->getRSD(left, right);
-        values.max = info->getMax(left, right);
-        values.min = info->getMin(left, right);
+        values.mean = stats.getMean(left, right);
+        values.sd = stats.getSD(left, right);
+        values.rsd = stats.getRSD(left, right);
+        values.max = stats.getMax(left, right);
+        values.min = stats.getMin(left, right);
         text += QLatin1Char('\n') + RangeResultText::clipboardRow(curveNameOf(info), left, right, values, checked);
     }
     text += QLatin1Char('\n');

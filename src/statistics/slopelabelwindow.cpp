@@ -65,7 +65,7 @@ QString SlopeLabelWindow::unitText() const
 void SlopeLabelWindow::createDecayMarkers()
 {
     QCPGraph* curve = getGraph();
-    const QList<QCPGraphData> ends = curveInfo().getDataListBetween(-1e20, 1e20);
+    const QList<QCPGraphData> ends = curveInfo().statistics().getDataListBetween(-1e20, 1e20);
     if (!curve || ends.isEmpty())
         return;
     leftMarker = vorlix()->createMarkerItem(ends[0].key, curve);
@@ -75,7 +75,7 @@ void SlopeLabelWindow::createDecayMarkers()
 
 void SlopeLabelWindow::renewDecayMarkers(double left, double right)
 {
-    const QList<QCPGraphData> ends = curveInfo().getDataListBetween(left, right);
+    const QList<QCPGraphData> ends = curveInfo().statistics().getDataListBetween(left, right);
     if (ends.isEmpty() || !leftMarker || !rightMarker || !decayLine)
         return;
     leftMarker->setGraphKey(ends[0].key);
@@ -101,7 +101,8 @@ void SlopeLabelWindow::renewRealTimeResultLabel()
     const double left = getLeftBoundaryPos();
     const double right = getRightBoudaryPos();
     renewDecayMarkers(left, right);
-    realTimeResultLabel->setText(curveInfo().getDecayLengthString(left, right, unitText()));
+    realTimeResultLabel->setText(
+        curveInfo().statistics().getDecayLengthString(left, right, unitText()));
 }
 
 // --- The label ---
@@ -112,9 +113,10 @@ QString SlopeLabelWindow::getLabelText()
     const double right = getRightBoudaryPos();
     const QString unit = unitText();
     QCPGraph* curve = getGraph();
-    return (curve ? curve->name() : QString()) + QStringLiteral(" (") + QString::number(left, 'f', 3) +
-           QStringLiteral(" ~ ") + QString::number(right, 'f', 3) + unit + QStringLiteral(")\n") +
-           curveInfo().getDecayLengthString(left, right, unit) + QStringLiteral("\n");
+    return (curve ? curve->name() : QString()) + QStringLiteral(" (") +
+           QString::number(left, 'f', 3) + QStringLiteral(" ~ ") + QString::number(right, 'f', 3) +
+           unit + QStringLiteral(")\n") +
+           curveInfo().statistics().getDecayLengthString(left, right, unit) + QStringLiteral("\n");
 }
 
 void SlopeLabelWindow::getLabelPosition(double* x, double* y)
