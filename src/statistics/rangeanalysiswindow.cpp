@@ -51,6 +51,16 @@ void RangeAnalysisWindow::hideBaseLayoutItems(const QList<int>& indices)
     }
 }
 
+RangeResultText::Checked RangeAnalysisWindow::checkedLines() const
+{
+    RangeResultText::Checked checked;
+    checked.mean = mean_checkBox->isChecked();
+    checked.sd = sd_checkBox->isChecked();
+    checked.rsd = rsd_checkBox->isChecked();
+    checked.minMax = minMax_checkBox->isChecked();
+    return checked;
+}
+
 void RangeAnalysisWindow::createUI()
 {
     mean_checkBox = new QCheckBox(QStringLiteral("Mean"), this);
@@ -210,22 +220,23 @@ void RangeAnalysisWindow::remakeRangeLines()
     remakeRangeLine(rangeRightBoundaryLine, getRangeRowValue(focusedRowIndex, 3));
 }
 
+void RangeAnalysisWindow::rowBoundaryEdited(int column, QPointer<QCPGraph>& line)
+{
+    const double pos = getRangeRowValue(focusedRowIndex, column);
+    if (SLineEdit* input = rowInput(focusedRowIndex, column))
+        input->setText(rangeNumberText(pos));
+    remakeRangeLine(line, pos);
+    replot();
+}
+
 void RangeAnalysisWindow::rowLeftBoundary_editingFinished()
 {
-    const double pos = getRangeRowValue(focusedRowIndex, 1);
-    if (SLineEdit* input = rowInput(focusedRowIndex, 1))
-        input->setText(rangeNumberText(pos));
-    remakeRangeLine(rangeLeftBoundaryLine, pos);
-    replot();
+    rowBoundaryEdited(1, rangeLeftBoundaryLine);
 }
 
 void RangeAnalysisWindow::rowRightBoundary_editingFinished()
 {
-    const double pos = getRangeRowValue(focusedRowIndex, 3);
-    if (SLineEdit* input = rowInput(focusedRowIndex, 3))
-        input->setText(rangeNumberText(pos));
-    remakeRangeLine(rangeRightBoundaryLine, pos);
-    replot();
+    rowBoundaryEdited(3, rangeRightBoundaryLine);
 }
 
 void RangeAnalysisWindow::rangeRow_gotFocus(SLineEdit* input)
@@ -269,11 +280,7 @@ QString RangeAnalysisWindow::getRangeResultString(CurveInfo* curveInfo, int row)
         return QString();
     const double left = getRangeRowValue(row, 1);
     const double right = getRangeRowValue(row, 3);
-    RangeResultText::Checked checked;
-    checked.mean = mean_checkBox->isChecked();
-    checked.sd = sd_checkBox->isChecked();
-    checked.rsd = rsd_checkBox->isChecked();
-    checked.minMax = minMax_checkBox->isChecked();
+    const RangeResultText::Checked checked = checkedLines();
     const CurveInfo::Statistics stats = curveInfo->statistics();
     RangeResultText::Lines lines;
     lines.mean = stats.getMeanString(left, right);
@@ -302,11 +309,7 @@ QString RangeAnalysisWindow::getRangeClipboardString()
     const QList<CurveInfo*> rowCurves = getRangeRowCurveInfoList();
     if (warnWithoutRowCurves(rowCurves))
         return QString();
-    RangeResultText::Checked checked;
-    checked.mean = mean_checkBox->isChecked();
-    checked.sd = sd_checkBox->isChecked();
-    checked.rsd = rsd_checkBox->isChecked();
-    checked.minMax = minMax_checkBox->isChecked();
+    const RangeResultText::Checked checked = checkedLines();
     const QString unit = vorlix()->getXAxisUnit()->getUnit(QString());
     const QString valueUnit = RangeResultText::yUnit(vorlix()->getYAxis()->label());
 
