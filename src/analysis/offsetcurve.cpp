@@ -1,6 +1,7 @@
 #include "analysis/offsetcurve.h"
 
 #include <QDebug>
+#include <algorithm>
 
 #include "analysis/offsetarithmetic.h"
 #include "analysis/offsetcurvemanager.h"
@@ -47,9 +48,69 @@ OffsetCurve::~OffsetCurve()
         mainWindow->deleteUnRemovable_ReferenceLine(startLine);
 }
 
+void OffsetCurve::restoreReopened(const Reopened& reopened)
+{
+    if (!curve)
+        return;
+    NumericPoints untouched = reopened.record.untouched(curvePoints(curve));
+    if (reopened.right)
+        untouched += reopened.rightRecord.untouched(curvePoints(reopened.right));
+    std::stable_sort(untouched.begin(), untouched.end(),
+                     [](const NumericPoint& a, const NumericPoint& b) { return a.key < b.key; });
+    originalCurve = untouched;
+    curveName = reopened.record.baseName(curve->name());
+    startLinePos = reopened.record.startLinePos;
+    offset = reopened.record.offset;
+    multiplier = reopened.record.multiplier;
+    curve_R = reopened.right;
+    // The start line is named after the whole curve and waits hidden at its place.
+    reCreate_startLine(startLinePos);
+    if (startLine)
+        startLine->setVisible(false);
+}
+
+bool OffsetCurve::hasSettingToKeep() const
+{
+    return curve_R || startLinePos != 0 || offset != 0 || multiplier != neutralMultiplier()
+           || curveName.contains(QLatin1String("(mirror)"));
+}
+
+OffsetCurveRecord OffsetCurve::recordFor(const QCPGraph* graph) const
+{
+    OffsetCurveRecord r;
+    if (curve_R && graph == curve_R) {
+        r.part = OffsetCurveRecord::Part::Right;
+        r.keysMoved = true;
+    } else if (curve_R) {
+        r.part = OffsetCurveRecord::Part::Left;
+    } else {
+        // A whole curve is the moved list when no untouched key lies left of the line.
+        r.keysMoved = !originalCurve.isEmpty() && originalCurve.constLast().key >= startLinePos;
+    }
+    r.valueAxisLog = isValueAxisLog();
+    r.startLinePos = startLinePos;
+    r.offset = offset;
+    r.multiplier = multiplier;
+    r.fileMaxX = fileMaxX();
+    return r;
+}
+
+void OffsetCurve::reattach(QCPGraph* newCurve, QCPGraph* right)
+{
+    curve = newCurve;
+    curve_R = right;
+    if (selected)
+        setChartSelected(curve_R ? curve_R.data() : curve.data(), true);
+}
+
 QString OffsetCurve::getStartLineName() const
 {
     return startLine ? startLine->name() : QStringLiteral("nullptr");
+}
+
+bool OffsetCurve::isDrawnOnChart() const
+{
+    return mainWindow && (mainWindow->findGraph(curveName) || mainWindow->findGraph(curveName + kRightSuffix));
 }
 
 // --- Setters ---

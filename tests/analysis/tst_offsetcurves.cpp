@@ -7,6 +7,7 @@
 #include "analysis/offsetfixtures.h"
 #include "interaction/referencelineset.h"
 #include "support/chartfixtures.h"
+#include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
 // Offset curves on the chart and their manager, with profiles opened through
@@ -35,6 +36,9 @@ private slots:
     void fileMaximumSurvivesRemoveAll();
     void unitSwitchRescalesTheCopyAndTheOffset();
     void curveInfoPanelNamesTheFile();
+    void resetToOriginalCurveKeepsTheSetting();
+    void swapExchangesNamesAndSelection();
+    void projectWithOffsetCurvesReopens_data();
     void projectWithOffsetCurvesReopens();
 
 private:
@@ -399,31 +403,115 @@ void TestOffsetCurves::curveInfoPanelNamesTheFile()
     QCOMPARE(wb()->ui->lineEdit_file_name->text(), QString());
 }
 
-void TestOffsetCurves::projectWithOffsetCurvesReopens()
+void TestOffsetCurves::resetToOriginalCurveKeepsTheSetting()
 {
     OffsetCurve* c = openSi3();
     c->setSelected(true);
     c->setStartLinePos_Offset_Multiplier(15, 5, 2);
+    c->resetToOriginalCurve();
+    // The curve draws the untouched points again; the setting and the right part stay.
+    QCOMPARE(points(c->getCurve()), QStringLiteral("0:100 10:200 20:300 30:400"));
+    QCOMPARE(points(c->getCurve_R()), QStringLiteral("25:600 35:800"));
+    QCOMPARE(c->getStartLinePos(), 15.0);
+    QCOMPARE(c->getOffset(), 5.0);
+    QCOMPARE(c->getMultiplier(), 2.0);
+}
+
+void TestOffsetCurves::swapExchangesNamesAndSelection()
+{
+    OffsetCurve* c = openSi3();
+    c->setSelected(true);
+    c->setStartLinePos(15);
+    QCPGraph* left = c->getCurve();
+    QCPGraph* right = c->getCurve_R();
+    selectWhole(right);
+    left->setSelection(QCPDataSelection());
+    c->swap(left, right);
+    QCOMPARE(left->name(), QStringLiteral("Si-3_R"));
+    QCOMPARE(right->name(), QStringLiteral("Si-3_L"));
+    QVERIFY(left->selected() && !right->selected());
+    // Without both curves nothing changes.
+    c->swap(left, nullptr);
+    QCOMPARE(left->name(), QStringLiteral("Si-3_R"));
+    QVERIFY(left->selected());
+}
+
+void TestOffsetCurves::projectWithOffsetCurvesReopens_data()
+{
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<bool>("logAxis");
+    QTest::addColumn<double>("startLine");
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<double>("multiplier");
+    QTest::addColumn<QStringList>("names");
+    // A project of the first open is saved without dash ids and reopens
+    // with the new open's id; a later open's id stays.
+    QTest::newRow("split, first open") << 0 << true << 15.0 << 5.0 << 2.0
+                                       << QStringList{"Si-1_L", "B-1", "Si-1_R"};
+    QTest::newRow("split, third open") << 2 << true << 15.0 << 5.0 << 2.0
+                                       << QStringList{"Si-3_L", "B-3", "Si-3_R"};
+    QTest::newRow("split on a linear axis") << 2 << false << 15.0 << -5.0 << 3.0
+                                            << QStringList{"Si-3_L", "B-3", "Si-3_R"};
+    QTest::newRow("whole curve moved") << 2 << true << 0.0 << 5.0 << 2.0 << QStringList{"Si-3", "B-3"};
+    QTest::newRow("start line past the end") << 2 << true << 100.0 << 5.0 << 2.0
+                                             << QStringList{"Si-3", "B-3"};
+}
+
+void TestOffsetCurves::projectWithOffsetCurvesReopens()
+{
+    QFETCH(int, counter);
+    QFETCH(bool, logAxis);
+    QFETCH(double, startLine);
+    QFETCH(double, offset);
+    QFETCH(double, multiplier);
+    QFETCH(QStringList, names);
+    wb()->ui->customPlot->yAxis->setScaleType(logAxis ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si"), QStringLiteral("B")}, kKeys,
+                {kValues, kValues}, counter);
+    OffsetCurve* c = manager()->getAll_offsetCurves().at(0);
+    c->setSelected(true);
+    c->setStartLinePos_Offset_Multiplier(startLine, offset, multiplier);
     c->setSelected(false);
-    const QStringList names = curveNames(wb());
+    QCOMPARE(curveNames(wb()), names);
     QStringList saved;
     for (QCPGraph* g : wb()->getAllCurves())
         saved << pointsOf(g);
+    // Saved as the analyst saves: "Save All" as an encrypted data file.
     const QString path = m_env->filePath(QStringLiteral("offsets.tsl"));
-    wb()->dataSave_toJson(path, wb()->getAllCurves(), true);
+    m_wb->prompter->answerFile(path);
+    wb()->on_actionSave_All_tslx_triggered();
 
     TestWorkbench reader;
     reader->openFile(path);
-    // The reopened file's curves take the new file's dash id, as every opened
-    // file's curves do; the two parts keep their points.
-    QCOMPARE(names, (QStringList{"Si-3_L", "Si-3_R"}));
-    QCOMPARE(curveNames(reader.window), (QStringList{"Si-1", "Si-1~"}));
+    QCOMPARE(curveNames(reader.window), names);
     QStringList reopened;
     for (QCPGraph* g : reader->getAllCurves())
         reopened << pointsOf(g);
     QCOMPARE(reopened, saved);
-    // Each reopened part is an offset curve of its own.
-    QCOMPARE(reader->offsetCurveManager->getNumber_of_offsetCurves(), 2);
+    OffsetCurveManager* readerManager = reader->offsetCurveManager;
+    QCOMPARE(readerManager->getNumber_of_offsetCurves(), 2);
+    OffsetCurve* back = readerManager->getAll_offsetCurves().at(0);
+    QCOMPARE(back->getCurveName(), c->getCurveName());
+    QCOMPARE(back->getStartLinePos(), startLine);
+    QCOMPARE(back->getOffset(), offset);
+    QCOMPARE(back->getMultiplier(), multiplier);
+    QCOMPARE(back->getCurve()->name(), names.first());
+    QCOMPARE(back->getCurve_R() ? back->getCurve_R()->name() : QString(), c->getCurve_R() ? names.last() : QString());
+    QCOMPARE(keysOf(back->getStartLine()).value(0), startLine);
+    QVERIFY(!back->getStartLine()->visible());
+    QCOMPARE(reader->getAllCurves().size(), names.size());
+    QCOMPARE(readerManager->getMaxXPos_ofElementsInFile(back->getFileName()), 30.0);
+    // The untouched points came back: the neutral setting draws the profile as read.
+    back->setSelected(true);
+    back->setStartLinePos_Offset_Multiplier(0, 0, back->neutralMultiplier());
+    QCOMPARE(keysOf(back->getCurve()), kKeys);
+    QCOMPARE(valuesOf(back->getCurve()), kValues);
+    QCOMPARE(curveNames(reader.window).value(0), c->getCurveName());
+    // The curve left at the neutral setting kept nothing and reopened as read.
+    OffsetCurve* b = readerManager->getAll_offsetCurves().at(1);
+    QCOMPARE(b->getStartLinePos(), 0.0);
+    QCOMPARE(b->getOffset(), 0.0);
+    QCOMPARE(b->originalPoints().size(), kKeys.size());
 }
 
 QTEST_MAIN(TestOffsetCurves)
