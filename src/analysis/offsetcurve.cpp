@@ -26,7 +26,12 @@ OffsetCurve::OffsetCurve(QCPGraph* curve, QString fileName, VorlixWorkbench* mai
 {
     curveName = curve ? curve->name() : QString();
     originalCurve = curvePoints(curve);
+    multiplierOnLogAxis = isValueAxisLog();
     multiplier = neutralMultiplier();
+    // The log toggles switch the scale of an axis the curve stays on.
+    if (curve && curve->parentPlot())
+        for (QCPAxis* axis : curve->parentPlot()->axisRect()->axes(QCPAxis::atLeft | QCPAxis::atRight))
+            connect(axis, &QCPAxis::scaleTypeChanged, this, &OffsetCurve::followValueAxisKind);
     if (mainWindow) {
         startLine = mainWindow->createUnRemovable_VerticalReferenceLine(0, curveName);
         if (startLine)
@@ -62,6 +67,7 @@ void OffsetCurve::restoreReopened(const Reopened& reopened)
     startLinePos = reopened.record.startLinePos;
     offset = reopened.record.offset;
     multiplier = reopened.record.multiplier;
+    multiplierOnLogAxis = reopened.record.valueAxisLog;
     curve_R = reopened.right;
     // The start line is named after the whole curve and waits hidden at its place.
     reCreate_startLine(startLinePos);
@@ -150,9 +156,11 @@ void OffsetCurve::setOffset_programmatically(double x)
 
 void OffsetCurve::setMultiplier(double m, bool syncNeeded)
 {
+    followValueAxisKind();
     if (!selected || m == multiplier)
         return;
     multiplier = m;
+    multiplierOnLogAxis = isValueAxisLog();
     renewCurveData_bySetting(syncNeeded);
     emit multiplierChanged(m);
 }
@@ -224,6 +232,19 @@ double OffsetCurve::neutralMultiplier() const
     return OffsetArithmetic::neutralMultiplier(isValueAxisLog());
 }
 
+void OffsetCurve::followValueAxisKind()
+{
+    const bool log = isValueAxisLog();
+    if (!curve || log == multiplierOnLogAxis)
+        return;
+    const bool wasNeutral = multiplier == OffsetArithmetic::neutralMultiplier(multiplierOnLogAxis);
+    multiplierOnLogAxis = log;
+    if (!wasNeutral)
+        return;
+    multiplier = neutralMultiplier();
+    emit multiplierChanged(multiplier);
+}
+
 // --- The visible curve ---
 
 void OffsetCurve::resetToOriginalCurve()
@@ -238,16 +259,18 @@ void OffsetCurve::renewCurveData_bySetting(bool syncNeeded)
 {
     if (!curve || !mainWindow)
         return;
+    followValueAxisKind();
     QVector<QCPGraphData> left;
     QVector<QCPGraphData> right;
     OffsetArithmetic::fillParts(originalCurve, startLinePos, offset, multiplier, isValueAxisLog(),
                                 &left, &right);
     if (!left.isEmpty() && !right.isEmpty()) {
+        // The right part is made before the left one is protected, which it must not be.
+        if (!curve_R)
+            curve_R = mainWindow->createOffsetCurveRightPart(curve, curveName + kRightSuffix);
         curve->setName(curveName + kLeftSuffix);
         curve->data()->set(left, true);
         mainWindow->setCurveProtected(curve);
-        if (!curve_R)
-            curve_R = mainWindow->createEmptyGraph();
         curve_R->setName(curveName + kRightSuffix);
         curve_R->setPen(curve->pen());
         if (curve->selectionDecorator() && curve_R->selectionDecorator())

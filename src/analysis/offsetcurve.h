@@ -91,6 +91,10 @@ public slots:
     bool isValueAxisLinear() const;
     // The multiplier that changes nothing on the curve's value axis.
     double neutralMultiplier() const;
+    // A multiplier still neutral for the kind of axis it was given on
+    // becomes neutral for the kind the curve's value axis is of now, so a
+    // log toggle or a move to another axis never lifts or scales the curve.
+    void followValueAxisKind();
     void resetToOriginalCurve();
     void renewSetting_byMouseDragging(bool syncNeeded = true);
     void selectCurve_R();
@@ -130,6 +134,8 @@ private:
     double startLinePos = 0;
     double offset = 0;
     double multiplier = 1.0;
+    // The kind of axis the multiplier was given for.
+    bool multiplierOnLogAxis = true;
     bool selected = false;
     int renewCurveData_bySettingCount = 0;
     OffsetCurveManager* offsetCurveManager = nullptr;

@@ -67,7 +67,8 @@ bool looksLikeText(const QByteArray& bytes)
 // The offset curves kept in a project: the record beside each curve object,
 // with the two parts of a split paired (a left part with the first later
 // right part of the same name and setting). A part left without its partner
-// (the project was saved with one part selected) is read as a plain curve.
+// (the project was saved with one part selected) keeps its name but is read
+// as a curve of its own, since the other half of its points is not there.
 class ReopenedParts
 {
 public:
@@ -97,13 +98,16 @@ public:
                 }
             }
         }
-        for (int i = 0; i < m_records.size(); ++i)
-            if (m_records[i] && m_records[i]->part != OffsetCurveRecord::Part::Whole && m_partners[i] < 0)
-                m_records[i].reset();
     }
 
     const std::optional<OffsetCurveRecord>& recordAt(int i) const { return m_records.at(i); }
+    // The index of the other part of a split, -1 for none.
     int partnerOf(int i) const { return m_partners.at(i); }
+    // Whether the curve is an offset curve to take back: whole, or a part with its partner.
+    bool isReopened(int i) const
+    {
+        return m_records.at(i) && (m_records.at(i)->part == OffsetCurveRecord::Part::Whole || m_partners.at(i) >= 0);
+    }
 
 private:
     bool isPart(int i, OffsetCurveRecord::Part part) const { return m_records[i] && m_records[i]->part == part; }
@@ -365,7 +369,7 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
         QJsonObject whole = object;
         whole.insert(QStringLiteral("name"), record->baseName(object.value(QStringLiteral("name")).toString()));
         QCPGraph* graph = nullptr;
-        if (record->part == OffsetCurveRecord::Part::Right) {
+        if (record->part == OffsetCurveRecord::Part::Right && parts.isReopened(i)) {
             // Named against the chart, where its left part already carries the suffix.
             QCPGraph* left = leftParts.value(parts.partnerOf(i));
             graph = w->createCurveFromPoints(whole, points.x, points.y);
@@ -375,8 +379,10 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
         } else {
             graph = w->createCurveFromPoints(whole, points.x, points.y, &names);
             rename(w, graph, graph->name() + record->suffix());
-            reopened[graph].record = *record;
-            leftParts.insert(i, graph);
+            if (parts.isReopened(i)) {
+                reopened[graph].record = *record;
+                leftParts.insert(i, graph);
+            }
             registered.append(graph);
         }
         created.append(graph);

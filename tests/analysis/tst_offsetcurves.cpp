@@ -21,6 +21,7 @@ private slots:
     void settingsRedrawTheCurve();
     void startLinePastTheEndMakesTheCurveWholeAgain();
     void linearAxisStartsNeutral();
+    void neutralMultiplierFollowsTheAxis();
     void equalValuesDoNothing();
     void unselectedCurveIgnoresSetters();
     void enabledCurvesKeptInStep();
@@ -40,6 +41,8 @@ private slots:
     void swapExchangesNamesAndSelection();
     void projectWithOffsetCurvesReopens_data();
     void projectWithOffsetCurvesReopens();
+    void projectWithOnePartReadsItAsACurve();
+    void projectWithoutSettingsReadsAsBefore();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -145,6 +148,29 @@ void TestOffsetCurves::linearAxisStartsNeutral()
     QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("5:100 15:200 25:300 35:400"));
     c->setMultiplier(2);
     QCOMPARE(valuesOf(c->getCurve()), (QVector<double>{102, 202, 302, 402}));
+}
+
+void TestOffsetCurves::neutralMultiplierFollowsTheAxis()
+{
+    OffsetCurve* c = openSi3(true);
+    QSignalSpy written(c, &OffsetCurve::multiplierChanged);
+    QCPAxis* y = wb()->ui->customPlot->yAxis;
+    // The log toggle after opening: the untouched multiplier becomes the
+    // linear axis's neutral 0, and the row is told.
+    y->setScaleType(QCPAxis::stLinear);
+    QCOMPARE(c->getMultiplier(), 0.0);
+    QCOMPARE(written.size(), 1);
+    c->setSelected(true);
+    c->setOffset(5);
+    QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("5:100 15:200 25:300 35:400"));
+    y->setScaleType(QCPAxis::stLogarithmic);
+    QCOMPARE(c->getMultiplier(), 1.0);
+    c->setOffset(10);
+    QCOMPARE(valuesOf(c->getCurve()), kValues);
+    // A multiplier the analyst gave stays as given.
+    c->setMultiplier(2);
+    y->setScaleType(QCPAxis::stLinear);
+    QCOMPARE(c->getMultiplier(), 2.0);
 }
 
 void TestOffsetCurves::equalValuesDoNothing()
@@ -512,6 +538,46 @@ void TestOffsetCurves::projectWithOffsetCurvesReopens()
     QCOMPARE(b->getStartLinePos(), 0.0);
     QCOMPARE(b->getOffset(), 0.0);
     QCOMPARE(b->originalPoints().size(), kKeys.size());
+}
+
+void TestOffsetCurves::projectWithOnePartReadsItAsACurve()
+{
+    OffsetCurve* c = openSi3();
+    c->setSelected(true);
+    c->setStartLinePos_Offset_Multiplier(15, 5, 2);
+    c->setSelected(false);
+    selectWhole(c->getCurve_R());
+    const QString path = m_env->filePath(QStringLiteral("part.tsl"));
+    m_wb->prompter->answerFile(path);
+    wb()->on_actionSave_Selected_tslx_triggered();
+
+    // Half of the points are not there to take back: the part is a curve of its own.
+    TestWorkbench reader;
+    reader->openFile(path);
+    QCOMPARE(curveNames(reader.window), QStringList{"Si-3_R"});
+    QCOMPARE(pointsOf(reader->findGraph(QStringLiteral("Si-3_R"))), QStringLiteral("25:600 35:800"));
+    OffsetCurve* back = reader->offsetCurveManager->getOffsetCurve(QStringLiteral("Si-3_R"));
+    QVERIFY(back);
+    QCOMPARE(back->getCurveName(), QStringLiteral("Si-3_R"));
+    QCOMPARE(back->getOffset(), 0.0);
+    QCOMPARE(back->originalPoints().size(), 2);
+}
+
+void TestOffsetCurves::projectWithoutSettingsReadsAsBefore()
+{
+    // A project written before the settings were kept, of a split curve
+    // saved without its dash id: two curves of one name.
+    const QByteArray curve = R"({"color": "#ff0000", "curveData": [[%1, 1], [%2, 2]], "fixed": false,
+        "group": 0, "name": "Si", "scatterShape": 2, "selectedColor": "#00ff00", "tooltip": "",
+        "type": "curve", "valueAxis": "yAxis1", "visible": true, "xAxisRange": [0, 40], "xUnit": "nm",
+        "yAxis2Label": "", "yAxis2Range": [0, 1], "yAxisLabel": "", "yAxisRange": [1, 1000], "yUnit": ""})";
+    const QByteArray project = "{\"curveList\": [" + QByteArray(curve).replace("%1", "0").replace("%2", "10") + ", "
+                               + QByteArray(curve).replace("%1", "25").replace("%2", "35")
+                               + "], \"interfaceAttribute\": {}, \"labelList\": [], \"type\": \"curveList\"}";
+    wb()->openFile(m_env->writeFile(QStringLiteral("old.json"), project));
+    QCOMPARE(curveNames(wb()), (QStringList{"Si-1", "Si-1~"}));
+    QCOMPARE(pointsOf(wb()->findGraph(QStringLiteral("Si-1~"))), QStringLiteral("25:1 35:2"));
+    QCOMPARE(manager()->getNumber_of_offsetCurves(), 2);
 }
 
 QTEST_MAIN(TestOffsetCurves)

@@ -42,6 +42,7 @@ private slots:
     void mirrorListRenamesRows();
     void mirrorListRefusedWhileManagerShown();
     void restoredChartKeepsItsOffsetCurves();
+    void splitKeepsTheCurvesColours();
     void removalThroughTheMainWindowTakesThePartner_data();
     void removalThroughTheMainWindowTakesThePartner();
     void windowsStepBelowFileDialogs_data();
@@ -446,6 +447,33 @@ void TestOffsetWindows::restoredChartKeepsItsOffsetCurves()
     row->offsetInputEditingFinished();
     QCOMPARE(keysOf(wb()->findGraph(QStringLiteral("Si-1_R"))), (QVector<double>{210, 310}));
     QCOMPARE(curveNames(wb()), (QStringList{"Si-1_L", "B-1", "Si-2", "Si-1_R"}));
+}
+
+void TestOffsetWindows::splitKeepsTheCurvesColours()
+{
+    const QColor si = curve("Si-1")->getCurve()->pen().color();
+    const QColor b = curve("B-1")->getCurve()->pen().color();
+    const QColor highlight = wb()->curveHighLightColorMap.value(curve("Si-1")->getCurve());
+    const int shape = wb()->curveScatterShapeMap.value(curve("Si-1")->getCurve());
+    OffsetManagerWindow* w = openManager();
+    splitSi1(w);
+    QCPGraph* left = wb()->findGraph(QStringLiteral("Si-1_L"));
+    QCPGraph* right = wb()->findGraph(QStringLiteral("Si-1_R"));
+    QVERIFY(left && right);
+    // The right part is drawn, listed and saved in its curve's colours.
+    QCOMPARE(left->pen().color(), si);
+    QCOMPARE(right->pen().color(), si);
+    QCOMPARE(wb()->curveColorMap.value(right), si);
+    QCOMPARE(wb()->curveHighLightColorMap.value(right), highlight);
+    QCOMPARE(wb()->curveScatterShapeMap.value(right), shape);
+    QVERIFY(!wb()->curveProtectedMap.value(right, false));
+    QCOMPARE(wb()->findGraph(QStringLiteral("B-1"))->pen().color(), b);
+    // So a chart rebuilt from the working space draws it so again.
+    wb()->saveCurves(wb()->getDummyPath() + QStringLiteral("undo_temp.txt"));
+    wb()->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
+    QCOMPARE(wb()->findGraph(QStringLiteral("Si-1_R"))->pen().color().rgba(), si.rgba());
+    QCOMPARE(wb()->findGraph(QStringLiteral("Si-1_L"))->pen().color().rgba(), si.rgba());
+    QCOMPARE(wb()->findGraph(QStringLiteral("B-1"))->pen().color().rgba(), b.rgba());
 }
 
 void TestOffsetWindows::removalThroughTheMainWindowTakesThePartner_data()
