@@ -42,6 +42,7 @@ private slots:
     void projectWithOffsetCurvesReopens_data();
     void projectWithOffsetCurvesReopens();
     void projectWithOnePartReadsItAsACurve();
+    void projectKeepsTheMirrorOfAMirroredCurve();
     void projectWithoutSettingsReadsAsBefore();
 
 private:
@@ -561,6 +562,27 @@ void TestOffsetCurves::projectWithOnePartReadsItAsACurve()
     QCOMPARE(back->getCurveName(), QStringLiteral("Si-3_R"));
     QCOMPARE(back->getOffset(), 0.0);
     QCOMPARE(back->originalPoints().size(), 2);
+}
+
+void TestOffsetCurves::projectKeepsTheMirrorOfAMirroredCurve()
+{
+    openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si")}, {5, 10, 20, 30}, {kValues}, 2);
+    OffsetCurve* c = manager()->getOffsetCurve(QStringLiteral("Si-3"));
+    c->doMirrorOperation();
+    QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("0:400 10:300 20:200 25:100"));
+    const QString path = m_env->filePath(QStringLiteral("mirrored.tsl"));
+    m_wb->prompter->answerFile(path);
+    wb()->on_actionSave_All_tslx_triggered();
+
+    TestWorkbench reader;
+    reader->openFile(path);
+    OffsetCurve* back = reader->offsetCurveManager->getOffsetCurve(QStringLiteral("(mirror)Si-3"));
+    QVERIFY(back);
+    // Mirrored back about the largest x of the file it came from, not of the mirrored points.
+    QCOMPARE(reader->offsetCurveManager->getMaxXPos_ofElementsInFile(back->getFileName()), 30.0);
+    back->doMirrorOperation();
+    QCOMPARE(curveNames(reader.window), QStringList{"Si-3"});
+    QCOMPARE(pointsOf(back->getCurve()), QStringLiteral("5:100 10:200 20:300 30:400"));
 }
 
 void TestOffsetCurves::projectWithoutSettingsReadsAsBefore()
