@@ -50,11 +50,12 @@ QString OffsetCurveRecord::baseName(const QString& name) const
     return !tail.isEmpty() && name.endsWith(tail) ? name.left(name.size() - tail.size()) : name;
 }
 
-bool OffsetCurveRecord::sameSetting(const OffsetCurveRecord& other) const
+QString OffsetCurveRecord::settingKey() const
 {
-    return valueAxisLog == other.valueAxisLog && startLinePos == other.startLinePos
-           && offset == other.offset && multiplier == other.multiplier
-           && fileMaxX == other.fileMaxX;
+    QString key = valueAxisLog ? QStringLiteral("log") : QStringLiteral("linear");
+    for (double v : {startLinePos, offset, multiplier, fileMaxX})
+        key += QLatin1Char(' ') + QString::number(v, 'g', 17);
+    return key;
 }
 
 NumericPoints OffsetCurveRecord::untouched(const NumericPoints& drawn) const

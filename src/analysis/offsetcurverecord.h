@@ -31,8 +31,9 @@ struct OffsetCurveRecord
     QString suffix() const;
     // The name without the part's suffix.
     QString baseName(const QString& name) const;
-    // The same setting of the same offset curve (the two parts of one split).
-    bool sameSetting(const OffsetCurveRecord& other) const;
+    // The setting as text, the same for the two parts of one split (all but
+    // the part and whether its keys moved).
+    QString settingKey() const;
     // The drawn points taken back to the untouched ones.
     NumericPoints untouched(const NumericPoints& drawn) const;
 

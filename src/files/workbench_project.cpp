@@ -65,8 +65,8 @@ bool looksLikeText(const QByteArray& bytes)
 }
 
 // The offset curves kept in a project: the record beside each curve object,
-// with the two parts of a split paired (a left part with the first later
-// right part of the same name and setting). A part left without its partner
+// with the two parts of a split paired (a right part with the earliest
+// unpaired left part before it of the same name and setting). A part left without its partner
 // (the project was saved with one part selected) keeps its name but is read
 // as a curve of its own, since the other half of its points is not there.
 class ReopenedParts
@@ -86,16 +86,18 @@ public:
             if (m_records[i])
                 bases[i] = m_records[i]->baseName(object.value(QStringLiteral("name")).toString());
         }
+        // In one pass: each right part takes the earliest left part before it
+        // that is still alone and has its name and setting.
+        QHash<QString, QList<int>> lonelyLefts;
         for (int i = 0; i < m_records.size(); ++i) {
-            if (!isPart(i, OffsetCurveRecord::Part::Left))
-                continue;
-            for (int j = i + 1; j < m_records.size(); ++j) {
-                if (isPart(j, OffsetCurveRecord::Part::Right) && m_partners[j] < 0 && bases[j] == bases[i]
-                    && m_records[j]->sameSetting(*m_records[i])) {
-                    m_partners[i] = j;
-                    m_partners[j] = i;
-                    break;
-                }
+            if (isPart(i, OffsetCurveRecord::Part::Left)) {
+                lonelyLefts[pairKey(i, bases[i])].append(i);
+            } else if (isPart(i, OffsetCurveRecord::Part::Right)) {
+                QList<int>& lefts = lonelyLefts[pairKey(i, bases[i])];
+                if (lefts.isEmpty())
+                    continue;
+                m_partners[i] = lefts.takeFirst();
+                m_partners[m_partners[i]] = i;
             }
         }
     }
@@ -111,6 +113,8 @@ public:
 
 private:
     bool isPart(int i, OffsetCurveRecord::Part part) const { return m_records[i] && m_records[i]->part == part; }
+    // The name and the setting that the two parts of one split share.
+    QString pairKey(int i, const QString& base) const { return base + QLatin1Char('\n') + m_records[i]->settingKey(); }
 
     QVector<std::optional<OffsetCurveRecord>> m_records;
     QVector<int> m_partners;

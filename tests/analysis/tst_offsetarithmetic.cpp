@@ -141,7 +141,7 @@ void TestOffsetArithmetic::recordRoundTrip()
     QVERIFY(back);
     QCOMPARE(int(back->part), int(r.part));
     QVERIFY(back->keysMoved && !back->valueAxisLog);
-    QVERIFY(back->sameSetting(r));
+    QCOMPARE(back->settingKey(), QStringLiteral("linear 15 -2.5 3 30"));
 }
 
 void TestOffsetArithmetic::recordsThatCannotBeTakenBack_data()

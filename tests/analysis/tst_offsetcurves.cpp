@@ -471,17 +471,22 @@ void TestOffsetCurves::projectWithOffsetCurvesReopens_data()
     QTest::addColumn<double>("offset");
     QTest::addColumn<double>("multiplier");
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("both");
     // A project of the first open is saved without dash ids and reopens
     // with the new open's id; a later open's id stays.
     QTest::newRow("split, first open") << 0 << true << 15.0 << 5.0 << 2.0
-                                       << QStringList{"Si-1_L", "B-1", "Si-1_R"};
+                                       << QStringList{"Si-1_L", "B-1", "Si-1_R"} << false;
     QTest::newRow("split, third open") << 2 << true << 15.0 << 5.0 << 2.0
-                                       << QStringList{"Si-3_L", "B-3", "Si-3_R"};
+                                       << QStringList{"Si-3_L", "B-3", "Si-3_R"} << false;
     QTest::newRow("split on a linear axis") << 2 << false << 15.0 << -5.0 << 3.0
-                                            << QStringList{"Si-3_L", "B-3", "Si-3_R"};
-    QTest::newRow("whole curve moved") << 2 << true << 0.0 << 5.0 << 2.0 << QStringList{"Si-3", "B-3"};
+                                            << QStringList{"Si-3_L", "B-3", "Si-3_R"} << false;
+    QTest::newRow("whole curve moved") << 2 << true << 0.0 << 5.0 << 2.0 << QStringList{"Si-3", "B-3"}
+                                       << false;
     QTest::newRow("start line past the end") << 2 << true << 100.0 << 5.0 << 2.0
-                                             << QStringList{"Si-3", "B-3"};
+                                             << QStringList{"Si-3", "B-3"} << false;
+    // Two split curves of one setting: each right part finds its own left part.
+    QTest::newRow("two curves split") << 2 << true << 15.0 << 5.0 << 2.0
+                                      << QStringList{"Si-3_L", "B-3_L", "Si-3_R", "B-3_R"} << true;
 }
 
 void TestOffsetCurves::projectWithOffsetCurvesReopens()
@@ -492,11 +497,14 @@ void TestOffsetCurves::projectWithOffsetCurvesReopens()
     QFETCH(double, offset);
     QFETCH(double, multiplier);
     QFETCH(QStringList, names);
+    QFETCH(bool, both);
     wb()->ui->customPlot->yAxis->setScaleType(logAxis ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si"), QStringLiteral("B")}, kKeys,
                 {kValues, kValues}, counter);
     OffsetCurve* c = manager()->getAll_offsetCurves().at(0);
     c->setSelected(true);
+    if (both)
+        manager()->getAll_offsetCurves().at(1)->setSelected(true);
     c->setStartLinePos_Offset_Multiplier(startLine, offset, multiplier);
     c->setSelected(false);
     QCOMPARE(curveNames(wb()), names);
@@ -523,7 +531,8 @@ void TestOffsetCurves::projectWithOffsetCurvesReopens()
     QCOMPARE(back->getOffset(), offset);
     QCOMPARE(back->getMultiplier(), multiplier);
     QCOMPARE(back->getCurve()->name(), names.first());
-    QCOMPARE(back->getCurve_R() ? back->getCurve_R()->name() : QString(), c->getCurve_R() ? names.last() : QString());
+    QCOMPARE(back->getCurve_R() ? back->getCurve_R()->name() : QString(),
+             c->getCurve_R() ? c->getCurve_R()->name() : QString());
     QCOMPARE(keysOf(back->getStartLine()).value(0), startLine);
     QVERIFY(!back->getStartLine()->visible());
     QCOMPARE(reader->getAllCurves().size(), names.size());
@@ -534,10 +543,12 @@ void TestOffsetCurves::projectWithOffsetCurvesReopens()
     QCOMPARE(keysOf(back->getCurve()), kKeys);
     QCOMPARE(valuesOf(back->getCurve()), kValues);
     QCOMPARE(curveNames(reader.window).value(0), c->getCurveName());
-    // The curve left at the neutral setting kept nothing and reopened as read.
+    // The other curve reopened with its own parts, or, left at the neutral
+    // setting, as read.
     OffsetCurve* b = readerManager->getAll_offsetCurves().at(1);
-    QCOMPARE(b->getStartLinePos(), 0.0);
-    QCOMPARE(b->getOffset(), 0.0);
+    QCOMPARE(b->getStartLinePos(), both ? startLine : 0.0);
+    QCOMPARE(b->getOffset(), both ? offset : 0.0);
+    QCOMPARE(b->getCurve_R() ? b->getCurve_R()->name() : QString(), both ? QStringLiteral("B-3_R") : QString());
     QCOMPARE(b->originalPoints().size(), kKeys.size());
 }
 
