@@ -66,9 +66,10 @@ bool looksLikeText(const QByteArray& bytes)
 
 // The offset curves kept in a project: the record beside each curve object,
 // with the two parts of a split paired (a right part with the earliest
-// unpaired left part before it of the same name and setting). A part left without its partner
-// (the project was saved with one part selected) keeps its name but is read
-// as a curve of its own, since the other half of its points is not there.
+// unpaired left part before it of the same name and setting). A part left
+// without its partner (the project was saved with one part selected) keeps
+// its name but is read as a curve of its own, since the other half of its
+// points is not there.
 class ReopenedParts
 {
 public:
@@ -86,8 +87,6 @@ public:
             if (m_records[i])
                 bases[i] = m_records[i]->baseName(object.value(QStringLiteral("name")).toString());
         }
-        // In one pass: each right part takes the earliest left part before it
-        // that is still alone and has its name and setting.
         QHash<QString, QList<int>> lonelyLefts;
         for (int i = 0; i < m_records.size(); ++i) {
             if (isPart(i, OffsetCurveRecord::Part::Left)) {
