@@ -55,7 +55,15 @@ bool mayBeNear(QCPGraph* graph, const QPointF& pos, double tolerance)
 }
 } // namespace
 
-TessalinePlot::TessalinePlot(QWidget* parent) : QCustomPlot(parent) {}
+TessalinePlot::TessalinePlot(QWidget* parent) : QCustomPlot(parent)
+{
+    // Solid curve lines as separate segments: the raster engine strokes a
+    // wide pen's polyline (a selected curve's 2 px) with joins, about four
+    // times slower than drawing its segments, which overlap at their square
+    // caps and look the same on unantialiased curves. Exported images are
+    // drawn without the screen cache and keep the joined polylines.
+    setPlottingHint(QCP::phFastPolylines, true);
+}
 
 QCPGraph* TessalinePlot::addGraph(QCPAxis* keyAxis, QCPAxis* valueAxis)
 {

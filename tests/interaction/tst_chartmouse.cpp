@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetmanagerwindow.h"
@@ -25,6 +27,7 @@
 #include "interaction/interactionstate.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
+#include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
 #include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
@@ -188,6 +191,19 @@ public:
     void renewAllOffsetCurves_byMouseDragging() override { note(QStringLiteral("all offset curves")); }
 };
 
+// Offset curves that change the dragged curve while a step is under way, as
+// an offset curve rebuilding its parts does.
+class ChangingOffsetCurves : public OffsetCurveManager
+{
+public:
+    std::function<void()> change;
+    void renewSingleOffsetCurve_byMouseDragging(QString) override
+    {
+        if (change)
+            change();
+    }
+};
+
 // Offset curves none of which is checked in the offset manager.
 class UncheckedOffsetCurves : public OffsetCurveManager
 {
@@ -243,6 +259,8 @@ private slots:
     void antiNegativeBandHoldsTheCurve();
     void protectedCurveStaysAndDoesNotCount();
     void curveUncheckedInTheOffsetManagerStays();
+    void companionChangesTheCurveDuringAStep_data();
+    void companionChangesTheCurveDuringAStep();
     void statusText();
     void hoverMarkerOnTheWorkingCurve();
     void curvesAndLabelsComeBackToThePress();
@@ -553,6 +571,49 @@ void TestChartMouse::curveUncheckedInTheOffsetManagerStays()
     sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(60, 0), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(keysOf(m_b), bKeys);
     wb()->offsetManagerWindow->close();
+}
+
+void TestChartMouse::companionChangesTheCurveDuringAStep_data()
+{
+    QTest::addColumn<bool>("removed");
+    // The step was planned on the points before: those are moved.
+    QTest::newRow("new points") << false;
+    QTest::newRow("taken off the chart") << true;
+}
+
+void TestChartMouse::companionChangesTheCurveDuringAStep()
+{
+    QFETCH(bool, removed);
+    makeChart(cCustomer);
+    auto* offsets = new ChangingOffsetCurves;
+    delete wb()->offsetCurveManager;
+    wb()->offsetCurveManager = offsets;
+    QCPGraph* other = addCurve(wb(), QStringLiteral("P-1"), {15, 25}, {1e17, 2e17});
+    selectB();
+    wb()->setCurveSelected(other, true);
+    wb()->selectionChanged();
+    wb()->setLockState_to_XYFree();
+    bool changed = false;
+    offsets->change = [&] {
+        if (std::exchange(changed, true))
+            return;
+        if (removed)
+            wb()->removeGraphFromCustomPlot(m_b);
+        else
+            setGraphData(m_b, {100, 200}, {7e15, 8e15});
+    };
+    const QPoint from = pixelOf(300, 1e18);
+    sendMouse(plot(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(plot(), QEvent::MouseMove, from + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+    sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(30, 0), Qt::LeftButton, Qt::NoButton);
+    const double dx = plot()->xAxis->pixelToCoord(from.x() + 30) - plot()->xAxis->pixelToCoord(from.x());
+    QVERIFY(allNear(keysOf(other), shifted({15, 25}, dx)));
+    if (removed) {
+        QVERIFY(!wb()->findGraph(QStringLiteral("B-1")));
+        return;
+    }
+    QVERIFY(allNear(keysOf(m_b), shifted(bKeys, dx)));
+    QCOMPARE(valuesOf(m_b), bValues);
 }
 
 void TestChartMouse::statusText()
