@@ -261,8 +261,11 @@ private slots:
     void curveUncheckedInTheOffsetManagerStays();
     void companionChangesTheCurveDuringAStep_data();
     void companionChangesTheCurveDuringAStep();
+    void statusText_data();
     void statusText();
     void hoverMarkerOnTheWorkingCurve();
+    void hoverMarkerHiddenWhileAToolWindowIsOpen_data();
+    void hoverMarkerHiddenWhileAToolWindowIsOpen();
     void curvesAndLabelsComeBackToThePress();
     void dragAndReleaseOrder_data();
     void dragAndReleaseOrder();
@@ -616,23 +619,48 @@ void TestChartMouse::companionChangesTheCurveDuringAStep()
     QCOMPARE(valuesOf(m_b), bValues);
 }
 
+void TestChartMouse::statusText_data()
+{
+    QTest::addColumn<bool>("showY3");
+    QTest::newRow("third axis hidden") << false;
+    QTest::newRow("third axis shown") << true;
+}
+
 void TestChartMouse::statusText()
 {
+    QFETCH(bool, showY3);
     makeChart(cCustomer);
+    QVERIFY(wb()->yAxis3);
+    if (showY3) {
+        wb()->ui->checkBox_ShowY3Axis->setChecked(true);
+        wb()->on_checkBox_ShowY3Axis_clicked(true);
+        plot()->replot();
+    }
     const QPoint at = pixelOf(512, 3e18);
     sendMouse(plot(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
     const QString text = wb()->statusBar()->currentMessage();
     // Linear x in fixed form with 2 decimals, logarithmic Y1 and Y2 in exponent
-    // form with 4, the pixel as whole numbers.
+    // form with 4, Y3 only while it is shown and in the form of Y2, the pixel
+    // as whole numbers.
     const QRegularExpression form(QStringLiteral(
-        "^        X: (\\d+\\.\\d\\d), Y1: (\\d\\.\\d{4}e\\+\\d\\d), Y2: \\d\\.\\d{4}e[+-]\\d\\d, Px: (\\d+), Py: (\\d+)$"));
+        "^        X: (\\d+\\.\\d\\d), Y1: (\\d\\.\\d{4}e\\+\\d\\d), Y2: \\d\\.\\d{4}e[+-]\\d\\d(, Y3: (.*))?, "
+        "Px: (\\d+), Py: (\\d+)$"));
     const QRegularExpressionMatch match = form.match(text);
     QVERIFY2(match.hasMatch(), qPrintable(text));
     QCOMPARE(match.captured(1), QString::number(plot()->xAxis->pixelToCoord(at.x()), 'f', 2));
     QCOMPARE(match.captured(2), QString::number(plot()->yAxis->pixelToCoord(at.y()), 'e', 4));
-    QCOMPARE(match.captured(3).toInt(), at.x());
-    QCOMPARE(match.captured(4).toInt(), at.y());
+    QCOMPARE(match.captured(5).toInt(), at.x());
+    QCOMPARE(match.captured(6).toInt(), at.y());
     QCOMPARE(wb()->getMouse_X_pos(), plot()->xAxis->pixelToCoord(at.x()));
+    const double y3 = wb()->interaction()->mouseY3Pos;
+    if (showY3) {
+        QCOMPARE(y3, wb()->yAxis3->pixelToCoord(at.y()));
+        QCOMPARE(match.captured(4), QString::number(y3, 'e', 4));
+    } else {
+        QVERIFY(match.captured(3).isEmpty());
+        // A hidden third axis has the numeric helpers' "no value".
+        QCOMPARE(y3, 5124244324.0);
+    }
 }
 
 void TestChartMouse::hoverMarkerOnTheWorkingCurve()
@@ -654,6 +682,42 @@ void TestChartMouse::hoverMarkerOnTheWorkingCurve()
     wb()->deSelectAll();
     sendMouse(plot(), QEvent::MouseMove, pixelOf(46, 3e19), Qt::NoButton, Qt::NoButton);
     QVERIFY(!marker->visible());
+}
+
+void TestChartMouse::hoverMarkerHiddenWhileAToolWindowIsOpen_data()
+{
+    QTest::addColumn<bool>("junctionDepth");
+    QTest::newRow("junction depth window") << true;
+    QTest::newRow("offset manager window") << false;
+}
+
+void TestChartMouse::hoverMarkerHiddenWhileAToolWindowIsOpen()
+{
+    QFETCH(bool, junctionDepth);
+    makeChart(cCustomer);
+    selectB();
+    QCPItemTracer* marker = wb()->infoPointTracer;
+    const QPoint onB = pixelOf(33, 3e19);
+    sendMouse(plot(), QEvent::MouseMove, onB, Qt::NoButton, Qt::NoButton);
+    QVERIFY(marker->visible());
+    if (junctionDepth) {
+        wb()->junctionDepthWindow = new JunctionDepthWindow(wb());
+    } else {
+        wb()->ui->actionOffset_Manager->trigger();
+        QVERIFY(wb()->offsetManagerWindow && wb()->offsetManagerWindow->isShown());
+    }
+    sendMouse(plot(), QEvent::MouseMove, onB, Qt::NoButton, Qt::NoButton);
+    QVERIFY(!marker->visible());
+    // Once the window is gone the marker follows the curve again (closing
+    // the offset manager deselects the curves).
+    if (junctionDepth)
+        delete wb()->junctionDepthWindow.data();
+    else
+        wb()->offsetManagerWindow->frame()->close();
+    selectB();
+    sendMouse(plot(), QEvent::MouseMove, onB, Qt::NoButton, Qt::NoButton);
+    QVERIFY(marker->visible());
+    QCOMPARE(marker->graphKey(), 30.0);
 }
 
 void TestChartMouse::curvesAndLabelsComeBackToThePress()
