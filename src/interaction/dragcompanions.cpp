@@ -69,9 +69,11 @@ QVector<WindowCall> analysisWindowCalls(const VorlixWorkbench* w, Moment moment)
     // A step tells the four-element window before the range window, a
     // release after it.
     if (release)
-        calls += {{w->rangeAnalysisWindow, renewBoundaries}, {w->fourYuanAnalysisWindow, emitRenewBoundaries}};
+        calls += {{w->rangeAnalysisWindow, renewBoundaries},
+                  {w->fourYuanAnalysisWindow, emitRenewBoundaries}};
     else
-        calls += {{w->fourYuanAnalysisWindow, emitRenewBoundaries}, {w->rangeAnalysisWindow, renewBoundaries}};
+        calls += {{w->fourYuanAnalysisWindow, emitRenewBoundaries},
+                  {w->rangeAnalysisWindow, renewBoundaries}};
     // A step tells the windows before its lines move, so the dose window
     // catches up with the last step at the release, in every edition.
     calls += {{w->doseAnalysisWindow, renewBoundaries},

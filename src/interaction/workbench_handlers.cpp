@@ -109,7 +109,8 @@ bool gatherDragCurves(VorlixWorkbench& w, QMouseEvent* event, const QList<QCPGra
             return false;
         }
         curves->graphs.append(graph);
-        curves->points.append(dragCurve(w.ui->customPlot, graph, pivot(graph), w.isReferenceLine(graph->name())));
+        curves->points.append(
+            dragCurve(w.ui->customPlot, graph, pivot(graph), w.isReferenceLine(graph->name())));
         curves->planned.append(*graph->data());
     }
     return true;
@@ -132,8 +133,9 @@ void writeDragStep(DragStep::Kind kind, const DragStep::Plan& plan,
         QCPGraphDataContainer& planned = curves.planned[i];
         DragStep::Curve<QCPGraphData> curve = curves.points.at(i);
         const QSharedPointer<QCPGraphDataContainer> data = graph->data();
-        const bool untouched = data->size() == planned.size()
-                               && (planned.isEmpty() || &*data->constBegin() == &*planned.constBegin());
+        const bool untouched =
+            data->size() == planned.size()
+            && (planned.isEmpty() || &*data->constBegin() == &*planned.constBegin());
         QVector<QCPGraphData> moved;
         if (untouched) {
             // Let go of the shared copy so that the write below does not
@@ -226,9 +228,10 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
     }
     const DragStep::Scales scales = axisScales(plot);
     DragCurves curves;
-    if (!gatherDragCurves(w, event, selected, s->canBeMagnified,
-                          QStringLiteral("You are in ''Magnify Mode'', please use ''Right button'' : )"),
-                          [](QCPGraph*) { return 0.0; }, &curves))
+    if (!gatherDragCurves(
+            w, event, selected, s->canBeMagnified,
+            QStringLiteral("You are in ''Magnify Mode'', please use ''Right button'' : )"),
+            [](QCPGraph*) { return 0.0; }, &curves))
         return false;
 
     // The step is planned before the companions hear of it and written
@@ -262,19 +265,21 @@ bool magnifyDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Fac
         w.z_stackPush(nameOrEmpty(clicked) + QStringLiteral(" | before [Magnify] from ")
                       + (clicked ? QString::number(w.getMagnify_X(clicked), 'g') : QString()));
     DragCurves curves;
-    if (!gatherDragCurves(w, event, selected, s->canBeShifted,
-                          QStringLiteral("You are in ''Shift Mode'', please use ''Left button'' : )"),
-                          [&w](QCPGraph* graph) { return w.getPreviousCurveLastKey(graph); }, &curves))
+    if (!gatherDragCurves(
+            w, event, selected, s->canBeShifted,
+            QStringLiteral("You are in ''Shift Mode'', please use ''Left button'' : )"),
+            [&w](QCPGraph* graph) { return w.getPreviousCurveLastKey(graph); }, &curves))
         return false;
     if (curves.graphs.isEmpty())
         return false;
     if (clicked)
         w.showMagnifyScale(w.getMagnify_X(clicked), w.getMagnify_Y(clicked));
     const DragStep::Plan plan =
-        DragStep::plan(DragStep::Magnify, DragStep::magnifyFactors(raw, axisScales(plot)), curves.points,
-                       w.referenceLines()->antiNegtiveMode());
+        DragStep::plan(DragStep::Magnify, DragStep::magnifyFactors(raw, axisScales(plot)),
+                       curves.points, w.referenceLines()->antiNegtiveMode());
     writeDragStep(DragStep::Magnify, plan,
-                  QVector<QPointer<QCPGraph>>(curves.graphs.cbegin(), curves.graphs.cend()), curves);
+                  QVector<QPointer<QCPGraph>>(curves.graphs.cbegin(), curves.graphs.cend()),
+                  curves);
     return true;
 }
 

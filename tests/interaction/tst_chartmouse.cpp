@@ -608,8 +608,10 @@ void TestChartMouse::companionChangesTheCurveDuringAStep()
     const QPoint from = pixelOf(300, 1e18);
     sendMouse(plot(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     sendMouse(plot(), QEvent::MouseMove, from + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
-    sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(30, 0), Qt::LeftButton, Qt::NoButton);
-    const double dx = plot()->xAxis->pixelToCoord(from.x() + 30) - plot()->xAxis->pixelToCoord(from.x());
+    sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(30, 0), Qt::LeftButton,
+              Qt::NoButton);
+    const double dx =
+        plot()->xAxis->pixelToCoord(from.x() + 30) - plot()->xAxis->pixelToCoord(from.x());
     QVERIFY(allNear(keysOf(other), shifted({15, 25}, dx)));
     if (removed) {
         QVERIFY(!wb()->findGraph(QStringLiteral("B-1")));
@@ -642,9 +644,9 @@ void TestChartMouse::statusText()
     // Linear x in fixed form with 2 decimals, logarithmic Y1 and Y2 in exponent
     // form with 4, Y3 only while it is shown and in the form of Y2, the pixel
     // as whole numbers.
-    const QRegularExpression form(QStringLiteral(
-        "^        X: (\\d+\\.\\d\\d), Y1: (\\d\\.\\d{4}e\\+\\d\\d), Y2: \\d\\.\\d{4}e[+-]\\d\\d(, Y3: (.*))?, "
-        "Px: (\\d+), Py: (\\d+)$"));
+    const QRegularExpression form(
+        QStringLiteral("^        X: (\\d+\\.\\d\\d), Y1: (\\d\\.\\d{4}e\\+\\d\\d), Y2: "
+                       "\\d\\.\\d{4}e[+-]\\d\\d(, Y3: (.*))?, Px: (\\d+), Py: (\\d+)$"));
     const QRegularExpressionMatch match = form.match(text);
     QVERIFY2(match.hasMatch(), qPrintable(text));
     QCOMPARE(match.captured(1), QString::number(plot()->xAxis->pixelToCoord(at.x()), 'f', 2));
