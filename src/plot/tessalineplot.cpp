@@ -57,12 +57,23 @@ bool mayBeNear(QCPGraph* graph, const QPointF& pos, double tolerance)
 
 TessalinePlot::TessalinePlot(QWidget* parent) : QCustomPlot(parent)
 {
-    // Solid curve lines as separate segments: the raster engine strokes a
-    // wide pen's polyline (a selected curve's 2 px) with joins, about four
-    // times slower than drawing its segments, which overlap at their square
-    // caps and look the same on unantialiased curves. Exported images are
-    // drawn without the screen cache and keep the joined polylines.
-    setPlottingHint(QCP::phFastPolylines, true);
+    connect(this, &QCustomPlot::beforeReplot, this, [this] {
+        setPlottingHint(QCP::phFastPolylines, drawsAWideCurveLine());
+    });
+}
+
+bool TessalinePlot::drawsAWideCurveLine() const
+{
+    for (int i = 0; i < graphCount(); ++i) {
+        const QCPGraph* g = graph(i);
+        if (!g->visible() || g->lineStyle() == QCPGraph::lsNone)
+            continue;
+        const QPen pen = g->selected() && g->selectionDecorator() ? g->selectionDecorator()->pen()
+                                                                  : g->pen();
+        if (pen.style() == Qt::SolidLine && pen.widthF() > 1)
+            return true;
+    }
+    return false;
 }
 
 QCPGraph* TessalinePlot::addGraph(QCPAxis* keyAxis, QCPAxis* valueAxis)
