@@ -100,6 +100,88 @@ QString VorlixWorkbench::do_Ga1_FeaturePointAlign_Al3(QCPGraph* Ga1_Curve, QCPGr
     return QStringLiteral("done");
 }
 
+QString VorlixWorkbench::auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al3_Curve,
+                                           int Ga_interestPeak_index, double splitLine_pos)
+{
+    if (!Ga1_Curve)
+        return QStringLiteral("Ga1_Curve is nullptr");
+    if (get_All_PotHoleCenter_FromLeft(Ga1_Curve).isEmpty())
+        return QStringLiteral("done");
+    const int k = Ga_interestPeak_index;
+    QCPGraph* reference = select_Proper_FeatureAlign_Ga_Curve_from(Al3_Curve, k);
+    if (!reference)
+        return QStringLiteral("somthing wrong: select_Proper_FeatureAlign_Ga_Curve_from is nullptr");
+    const QString name = Ga1_Curve->name();
+    const QList<double> holes = get_All_PotHoleCenter_FromLeft(Ga1_Curve);
+    if (k < 0 || k >= holes.size())
+        return QStringLiteral("fail__ ") + name + QStringLiteral(" has no pot hole ") +
+               QString::number(k);
+    const double h = holes[k];
+    const double t = getCenter_of_HHW(reference, get_Al_threshold(reference, 0, 4000), k + 1, 300);
+    // 0 is the centre that is not there; a stretch onto it would squeeze the curve.
+    if (t == 0)
+        return QStringLiteral("fail__ no half-height centre of peak ") + QString::number(k + 1) +
+               QStringLiteral(" on ") + reference->name();
+    const double power = std::log(h) / std::log(t);
+    // The magnification that puts h on t from the line, or the text that
+    // refuses it; the undo pause opened for the stretch is closed either way.
+    const auto stretchFrom = [&](double line, double* magnify) -> QString {
+        *magnify = (line - h) / (line - t);
+        if (*magnify < 0)
+            return QStringLiteral("error: sacle_magnify < 0");
+        if (!std::isfinite(*magnify) || *magnify == 0 || (isXlogMode() && !(power > 0)))
+            return QStringLiteral("fail__ pot hole ") + QString::number(k) + QStringLiteral(" of ") +
+                   name + QStringLiteral(" cannot be stretched onto ") + QString::number(t, 'g', 6);
+        return QString();
+    };
+
+    if (k == 0) {
+        emit peakAlign_undoStamp(0, snapshot_start(QStringLiteral("Peak 0")));
+        emit record_AllCutPointIndex();
+        const double first = firstKey(Ga1_Curve);
+        double magnify = 1;
+        const QString refused = stretchFrom(first, &magnify);
+        if (!refused.isEmpty()) {
+            snapshot_stop();
+            return refused;
+        }
+        scaleCurve_in_xAxis(Ga1_Curve, power, magnify, first);
+        emit renew_SplitLines();
+        emit renew_MagnifyValue(1, 1 / magnify);
+        snapshot_stop();
+        return QStringLiteral("done");
+    }
+
+    const double split = splitLine_pos >= 0 ? splitLine_pos : (holes[k - 1] + holes[k]) * 0.5;
+    emit peakSplit_undoStamp(splitLine_pos, snapshot_start(QStringLiteral("Line ") + QString::number(k)));
+    emit peakSplit_got_cutPointIndex(splitLine_pos, get_CutPointIndex(name, splitLine_pos));
+    splitSingleGraph_by_point(Ga1_Curve, QCPGraphData(split, 0));
+    snapshot_stop();
+    QCPGraph* left = findGraph(name + QStringLiteral("`L"));
+    QCPGraph* right = findGraph(name + QStringLiteral("`R"));
+    if (!left || !graphHoldsPoints(right))
+        return QStringLiteral("fail__ ") + name + QStringLiteral(" could not be split at ") +
+               QString::number(split, 'g', 6);
+    emit peakAlign_undoStamp(k, snapshot_start(QStringLiteral("Peak ") + QString::number(k + 1)));
+    const double first = firstKey(right);
+    double magnify = 1;
+    const QString refused = stretchFrom(first, &magnify);
+    if (!refused.isEmpty()) {
+        snapshot_stop();
+        return refused;
+    }
+    scaleCurve_in_xAxis(right, power, magnify, first);
+    const QString merged = doAutoProcess_ManipulateMerge(left);
+    if (merged != QLatin1String("done")) {
+        snapshot_stop();
+        return merged;
+    }
+    emit renew_SplitLines();
+    emit renew_MagnifyValue(k + 1, 1 / magnify);
+    snapshot_stop();
+    return QStringLiteral("done");
+}
+
 QString VorlixWorkbench::shift_C_to_localMinima_closet_to_In(QCPGraph* Curve_C, QCPGraph* Curve_In)
 {
     if (!Curve_C)
