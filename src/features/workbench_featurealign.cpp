@@ -123,58 +123,47 @@ QString VorlixWorkbench::auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al3_Cu
         return QStringLiteral("fail__ no half-height centre of peak ") + QString::number(k + 1) +
                QStringLiteral(" on ") + reference->name();
     const double power = std::log(h) / std::log(t);
-    // The magnification that puts h on t from the line, or the text that
-    // refuses it; the undo pause opened for the stretch is closed either way.
-    const auto stretchFrom = [&](double line, double* magnify) -> QString {
-        *magnify = (line - h) / (line - t);
-        if (*magnify < 0)
-            return QStringLiteral("error: sacle_magnify < 0");
-        if (!std::isfinite(*magnify) || *magnify == 0 || (isXlogMode() && !(power > 0)))
-            return QStringLiteral("fail__ pot hole ") + QString::number(k) + QStringLiteral(" of ") +
-                   name + QStringLiteral(" cannot be stretched onto ") + QString::number(t, 'g', 6);
-        return QString();
-    };
 
+    // Hole 0 stretches the whole curve from its first point; a later hole
+    // stretches the piece right of a split between it and the hole before.
+    QCPGraph* moving = Ga1_Curve;
+    QCPGraph* left = nullptr;
     if (k == 0) {
         emit peakAlign_undoStamp(0, snapshot_start(QStringLiteral("Peak 0")));
         emit record_AllCutPointIndex();
-        const double first = firstKey(Ga1_Curve);
-        double magnify = 1;
-        const QString refused = stretchFrom(first, &magnify);
-        if (!refused.isEmpty()) {
+    } else {
+        const double split = splitLine_pos >= 0 ? splitLine_pos : (holes[k - 1] + holes[k]) * 0.5;
+        emit peakSplit_undoStamp(splitLine_pos,
+                                 snapshot_start(QStringLiteral("Line ") + QString::number(k)));
+        emit peakSplit_got_cutPointIndex(splitLine_pos, get_CutPointIndex(name, splitLine_pos));
+        splitSingleGraph_by_point(Ga1_Curve, QCPGraphData(split, 0));
+        snapshot_stop();
+        left = findGraph(name + QStringLiteral("`L"));
+        moving = findGraph(name + QStringLiteral("`R"));
+        if (!left || !graphHoldsPoints(moving))
+            return QStringLiteral("fail__ ") + name + QStringLiteral(" could not be split at ") +
+                   QString::number(split, 'g', 6);
+        emit peakAlign_undoStamp(k, snapshot_start(QStringLiteral("Peak ") + QString::number(k + 1)));
+    }
+    // The undo pause opened for the stretch is closed on every way out.
+    const double line = firstKey(moving);
+    const double magnify = (line - h) / (line - t);
+    if (magnify < 0) {
+        snapshot_stop();
+        return QStringLiteral("error: sacle_magnify < 0");
+    }
+    if (!std::isfinite(magnify) || magnify == 0 || (isXlogMode() && !(power > 0))) {
+        snapshot_stop();
+        return QStringLiteral("fail__ pot hole ") + QString::number(k) + QStringLiteral(" of ") +
+               name + QStringLiteral(" cannot be stretched onto ") + QString::number(t, 'g', 6);
+    }
+    scaleCurve_in_xAxis(moving, power, magnify, line);
+    if (left) {
+        const QString merged = doAutoProcess_ManipulateMerge(left);
+        if (merged != QLatin1String("done")) {
             snapshot_stop();
-            return refused;
+            return merged;
         }
-        scaleCurve_in_xAxis(Ga1_Curve, power, magnify, first);
-        emit renew_SplitLines();
-        emit renew_MagnifyValue(1, 1 / magnify);
-        snapshot_stop();
-        return QStringLiteral("done");
-    }
-
-    const double split = splitLine_pos >= 0 ? splitLine_pos : (holes[k - 1] + holes[k]) * 0.5;
-    emit peakSplit_undoStamp(splitLine_pos, snapshot_start(QStringLiteral("Line ") + QString::number(k)));
-    emit peakSplit_got_cutPointIndex(splitLine_pos, get_CutPointIndex(name, splitLine_pos));
-    splitSingleGraph_by_point(Ga1_Curve, QCPGraphData(split, 0));
-    snapshot_stop();
-    QCPGraph* left = findGraph(name + QStringLiteral("`L"));
-    QCPGraph* right = findGraph(name + QStringLiteral("`R"));
-    if (!left || !graphHoldsPoints(right))
-        return QStringLiteral("fail__ ") + name + QStringLiteral(" could not be split at ") +
-               QString::number(split, 'g', 6);
-    emit peakAlign_undoStamp(k, snapshot_start(QStringLiteral("Peak ") + QString::number(k + 1)));
-    const double first = firstKey(right);
-    double magnify = 1;
-    const QString refused = stretchFrom(first, &magnify);
-    if (!refused.isEmpty()) {
-        snapshot_stop();
-        return refused;
-    }
-    scaleCurve_in_xAxis(right, power, magnify, first);
-    const QString merged = doAutoProcess_ManipulateMerge(left);
-    if (merged != QLatin1String("done")) {
-        snapshot_stop();
-        return merged;
     }
     emit renew_SplitLines();
     emit renew_MagnifyValue(k + 1, 1 / magnify);

@@ -76,6 +76,18 @@ private:
     {
         return QStringLiteral("%1 against %2").arg(actual, 0, 'g', 15).arg(expected, 0, 'g', 15);
     }
+    // The keys after two anchor stretches: s1 onto d1 from 0, then what s1
+    // took to s2 onto d2 from the line.
+    static QVector<double> twoStretches(QVector<double> keys, double s1, double d1, double line,
+                                        double s2, double d2)
+    {
+        const double moved = s2 * d1 / s1;
+        for (double& k : keys) {
+            k = k * d1 / s1;
+            k = k < line ? k : line + (k - line) * (d2 - line) / (moved - line);
+        }
+        return keys;
+    }
     static void compareKeys(const QVector<double>& actual, const QVector<double>& expected)
     {
         QCOMPARE(actual.size(), expected.size());
@@ -550,13 +562,7 @@ void TestGalliumAlignSteps::cIIMinimaOfOneValleyOntoTheLastInPeaks()
     // The dip left of 320 (310) goes onto 320 from the line 0, the one of
     // both walks (325) to 335.48; from the line 319, one left of the placed
     // dip, that one goes onto 340 and the placed dip stays within a nanometre.
-    const double valley = 325 * 320.0 / 310.0;
-    QVector<double> expected = keys;
-    for (double& k : expected) {
-        k = k * 320.0 / 310.0;
-        k = k < 319 ? k : 319 + (k - 319) * 21.0 / (valley - 319);
-    }
-    compareKeys(keysOf(c), expected);
+    compareKeys(keysOf(c), twoStretches(keys, 310, 320, 319, 325, 340));
     QVERIFY(near(keysOf(c)[65], 340));
     QVERIFY(std::abs(keysOf(c)[62] - 320) < 1);
     QCOMPARE(wb()->featureAlignment().groupAlign_splitLine, 0.0);
@@ -578,13 +584,7 @@ void TestGalliumAlignSteps::cIIMinimaOfTwoValleysOntoTheLastInPeaks()
     wb()->Align_C_II_LocalMinima_SearchFromIn_4();
     // 335 goes onto 330 from 0; from 334 the first point at or right of 360
     // (once 370) goes onto 360.
-    const double m3 = 370 * 330.0 / 335.0;
-    QVector<double> expected = keys;
-    for (double& k : expected) {
-        k = k * 330.0 / 335.0;
-        k = k < 334 ? k : 334 + (k - 334) * 26.0 / (m3 - 334);
-    }
-    compareKeys(keysOf(c), expected);
+    compareKeys(keysOf(c), twoStretches(keys, 335, 330, 334, 370, 360));
     QVERIFY(near(keysOf(c)[67], 330));
     QVERIFY(near(keysOf(c)[74], 360));
     QCOMPARE(wb()->featureAlignment().groupAlign_splitLine, 0.0);
