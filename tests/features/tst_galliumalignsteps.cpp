@@ -41,6 +41,7 @@ private slots:
     void autoFeatureAlignFirstHole();
     void autoFeatureAlignLaterHoleSplitsAndMerges();
     void autoFeatureAlignRefusals();
+    void autoFeatureAlignWithoutTheCentreMovesNothing();
     void cIIMinimaOfOneValleyOntoTheLastInPeaks();
     void cIIMinimaOfTwoValleysOntoTheLastInPeaks();
     void cIIMinimaWithoutTheirCurvesMoveNothing();
@@ -543,6 +544,23 @@ void TestGalliumAlignSteps::autoFeatureAlignRefusals()
     QCOMPARE(wb()->undoPaused, 0);
     wb()->doAutoProcess_ManipulateMerge(graph(QStringLiteral("Ga-1`L")));
     QCOMPARE(keysOf(graph(QStringLiteral("Ga-1"))), keys);
+}
+
+void TestGalliumAlignSteps::autoFeatureAlignWithoutTheCentreMovesNothing()
+{
+    profileAxes();
+    LayerStack stack;
+    QCPGraph* ga = addMeasurement(wb(), QStringLiteral("1"), stack, {1.05, 10, 5}, {"Ga"}).first();
+    // Four peaks at the peak gap, three at the gap of the centres.
+    LayerStack reference = stack;
+    reference.alPeaks = {400, 750, 1100, 1300};
+    QCPGraph* al3 = addMeasurement(wb(), QStringLiteral("3"), reference, Measurement(), {"Al"}).first();
+    const QVector<double> keys = keysOf(ga);
+    const int history = wb()->get_undoStack_Size();
+    QCOMPARE(wb()->auto_featureAlign(ga, al3, 2),
+             QStringLiteral("fail__ no half-height centre of peak 3 on Al-3"));
+    QCOMPARE(keysOf(ga), keys);
+    QCOMPARE(wb()->get_undoStack_Size(), history);
 }
 
 // --- C-II minima onto the last In-4 peaks ---
