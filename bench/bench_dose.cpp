@@ -6,13 +6,11 @@
 // Defaults: 50 curves x 100,000 points, lines at 20 % and 80 % of the range,
 // 10 smoothing passes, 9 runs; --quick: 5 curves x 10,000 points, 3 runs.
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 
@@ -46,15 +44,9 @@ void implantProfile(int points, int index, QVector<double>& keys, QVector<double
 
 int main(int argc, char* argv[])
 {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    const BenchSizes sizes = parseSizes(args, {50, 100000, 9});
+    const BenchSizes sizes = parseSizes(benchArguments(argc, argv), {50, 100000, 9});
 
-    QTemporaryDir dir;
-    useScratchEnvironment(dir);
-    QApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    BenchApplication app(argc, argv);
 
     VorlixWorkbench wb;
     QCustomPlot* plot = wb.getCustomPlot();

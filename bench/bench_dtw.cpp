@@ -48,9 +48,7 @@ double medianCpuMs(int runs, const std::function<void()>& work)
 
 int main(int argc, char** argv)
 {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+    QStringList args = benchArguments(argc, argv);
     const bool quick = args.removeAll(QStringLiteral("--quick")) > 0;
     const int runs = std::max(1, args.value(0, quick ? "2" : "5").toInt());
     const QVector<int> sizes = quick ? QVector<int>{1000, 2000} : QVector<int>{1000, 2000, 5000};

@@ -6,9 +6,7 @@
 //   bench_markers [points] [crossings] [runs] [--quick]
 // Defaults: 100,000 points, 1,000 crossings, 9 runs; --quick: 10,000 points, 100 crossings, 3 runs.
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -23,28 +21,10 @@
 
 int main(int argc, char* argv[])
 {
-    int points = 100000, crossings = 1000, runs = 9;
-    QStringList numbers;
-    for (int i = 1; i < argc; ++i) {
-        if (QByteArray(argv[i]) == "--quick") {
-            points = 10000;
-            crossings = 100;
-            runs = 3;
-        } else {
-            numbers << QString::fromLocal8Bit(argv[i]);
-        }
-    }
-    if (numbers.size() > 0)
-        points = std::max(100, numbers[0].toInt());
-    if (numbers.size() > 1)
-        crossings = std::max(2, numbers[1].toInt());
-    if (numbers.size() > 2)
-        runs = std::max(1, numbers[2].toInt());
-
-    QTemporaryDir dir;
-    useScratchEnvironment(dir);
-    QApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QVector<int> sizes =
+        benchNumbers(benchArguments(argc, argv), {100000, 1000, 9}, {10000, 100, 3}, {100, 2, 1});
+    const int points = sizes[0], crossings = sizes[1], runs = sizes[2];
+    BenchApplication app(argc, argv);
 
     VorlixWorkbench wb;
     QCustomPlot* plot = wb.getCustomPlot();

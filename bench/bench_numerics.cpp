@@ -121,7 +121,7 @@ int main(int argc, char** argv)
         for (const CurveInfo& info : infos) {
             total += info.getRp(left, right, 0.8, 0, 0, nullptr);
             total += info.getCp(left, right, 0.8, 0, 0, nullptr);
-            total += info.getDose(left, right, 1e16, QStringLiteral("nm"));
+            total += info.statistics().getDose(left, right, 1e16, QStringLiteral("nm"));
         }
         sink = total;
     });

@@ -5,8 +5,6 @@
 //   bench_offsets [curves] [points] [runs] [--quick]
 // Defaults: 50 curves of 100,000 points, 9 runs; --quick: 5 curves of 10,000 points, 3 runs.
 
-#include <QApplication>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -19,16 +17,10 @@
 
 int main(int argc, char* argv[])
 {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    const BenchSizes sizes = parseSizes(args, {50, 100000, 9});
+    const BenchSizes sizes = parseSizes(benchArguments(argc, argv), {50, 100000, 9});
     const int curves = std::max(2, sizes.curves), points = std::max(2, sizes.points), runs = sizes.runs;
 
-    QTemporaryDir dir;
-    useScratchEnvironment(dir);
-    QApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    BenchApplication app(argc, argv);
 
     VorlixWorkbench wb;
     if (!wb.offsetCurveManager) {

@@ -4,10 +4,7 @@
 //   bench_registry [curves] [lookups] [runs] [--quick]
 // Defaults: 50 curves, 100,000 lookups, 5 runs; --quick: 10 curves, 1,000 lookups, 3 runs.
 
-#include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -21,31 +18,10 @@
 
 int main(int argc, char* argv[])
 {
-    int curves = 50, lookups = 100000, runs = 5;
-    QStringList numbers;
-    for (int i = 1; i < argc; ++i) {
-        if (QByteArray(argv[i]) == "--quick") {
-            curves = 10;
-            lookups = 1000;
-            runs = 3;
-        } else {
-            numbers << QString::fromLocal8Bit(argv[i]);
-        }
-    }
-    if (numbers.size() > 0)
-        curves = std::max(1, numbers[0].toInt());
-    if (numbers.size() > 1)
-        lookups = std::max(1, numbers[1].toInt());
-    if (numbers.size() > 2)
-        runs = std::max(1, numbers[2].toInt());
-
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    qputenv("TESSALINE_WORKSPACE_ROOT", dir.path().toUtf8());
-    QApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QVector<int> sizes =
+        benchNumbers(benchArguments(argc, argv), {50, 100000, 5}, {10, 1000, 3}, {1, 1, 1});
+    const int curves = sizes[0], lookups = sizes[1], runs = sizes[2];
+    BenchApplication app(argc, argv);
 
     VorlixWorkbench wb;
     for (int c = 0; c < curves; ++c)

@@ -4,9 +4,7 @@
 //
 //   bench_theme [curves] [points] [runs] [--quick]
 // Defaults: 50 curves of 100,000 points, 15 runs; --quick: 5 x 10,000, 3 runs.
-#include <QApplication>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 
@@ -46,15 +44,9 @@ void click(QWidget* target, QPoint pos)
 
 int main(int argc, char* argv[])
 {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    const BenchSizes sizes = parseSizes(args, {50, 100000, 15});
+    const BenchSizes sizes = parseSizes(benchArguments(argc, argv), {50, 100000, 15});
 
-    QTemporaryDir dir;
-    useScratchEnvironment(dir);
-    QApplication app(argc, argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    BenchApplication app(argc, argv);
 
     VorlixWorkbench wb;
     TessalinePlot* plot = wb.ui->customPlot;

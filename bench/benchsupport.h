@@ -3,12 +3,13 @@
 // What every benchmark shares: medians of timed runs and the process's
 // resident memory, read from /proc.
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QFile>
 #include <QVector>
 #include <algorithm>
 #include <functional>
@@ -80,6 +81,34 @@ inline void useScratchEnvironment(const QTemporaryDir& dir)
     qputenv("TESSALINE_SETTINGS", dir.filePath(QStringLiteral("bench.ini")).toUtf8());
 }
 
+// Makes the scratch environment before anything reads it.
+class ScratchEnvironment
+{
+protected:
+    ScratchEnvironment() { useScratchEnvironment(m_dir); }
+    QTemporaryDir m_dir;
+};
+
+// The application of a widget benchmark: in a scratch environment made
+// before the application, with the debug output of the measured work silenced.
+class BenchApplication : private ScratchEnvironment, public QApplication
+{
+public:
+    BenchApplication(int& argc, char** argv) : QApplication(argc, argv)
+    {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    }
+};
+
+// The command line after the program's name.
+inline QStringList benchArguments(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
 struct BenchSizes
 {
     int curves;
@@ -103,4 +132,22 @@ inline BenchSizes parseSizes(const QStringList& args, BenchSizes sizes)
         if (numbers[i] > 0)
             *fields[i] = numbers[i];
     return sizes;
+}
+
+// "[a] [b] [c] ... [--quick]" for sizes of a benchmark's own: --quick takes
+// the quick sizes, and each number given replaces the size in its place,
+// raised to that place's floor.
+inline QVector<int> benchNumbers(const QStringList& args, QVector<int> defaults,
+                                 const QVector<int>& quick, const QVector<int>& floors)
+{
+    QStringList numbers;
+    for (const QString& arg : args) {
+        if (arg == QLatin1String("--quick"))
+            defaults = quick;
+        else
+            numbers << arg;
+    }
+    for (int i = 0; i < numbers.size() && i < defaults.size(); ++i)
+        defaults[i] = std::max(floors.value(i), numbers[i].toInt());
+    return defaults;
 }

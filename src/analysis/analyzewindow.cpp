@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "app/aboutpage.h"
 #include "app/usercharacter.h"
@@ -248,6 +249,32 @@ void AnalyzeWindow::createUI()
     useCustomColor_button->setEnabled(false);
     fontSize_input->setText(QStringLiteral("10"));
     showBounudaries_checkBox->setChecked(false);
+}
+
+void AnalyzeWindow::layOutRangeMarkerRows(QLabel* curveName, bool withResult, const QCPGraph* curve)
+{
+    auto* layout = new QVBoxLayout();
+    layout->addWidget(curveName);
+    if (withResult)
+        layout->addWidget(realTimeResultLabel);
+    layout->addLayout(rangeLayout);
+    layout->addLayout(chooseColorLayout);
+    layout->addLayout(fontSizeAddArrowLayout);
+    layout->addLayout(addLabelButtonLayout);
+    setLayout(layout);
+    setRangeLayoutVisible(true);
+    setChooseColorLayoutVisible(true);
+    setFontSizeAddArrowLayoutVisible(true);
+    setAddLabelButtonLayoutVisible(true);
+    if (withResult)
+        setRealTimeResultLabelVisible(true);
+
+    if (curve)
+        setColorPreview_widgetColor(curve->pen().color());
+    addArrow_checkBox->hide();
+    showBounudaries_checkBox->setChecked(true);
+    showBounudaries_checkBox->setEnabled(false);
+    fontSizeAddArrowLayout->addStretch();
 }
 
 void AnalyzeWindow::setFineTuningInterface_forLabel(Label*) {}

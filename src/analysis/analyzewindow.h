@@ -157,6 +157,12 @@ protected:
     // open with what was typed).
     bool warnLabelGone(const QObject* label);
     bool warnCurveGone(const QCPGraph* curve);
+    // The layout of a marker window over a range of its curve: curveName,
+    // the result line when asked for, then the boundary, colour, font and add
+    // rows, all shown. The preview takes the curve's colour (when there is
+    // one), the boundaries stay on the chart while the window is open, and a
+    // marker carries no arrow.
+    void layOutRangeMarkerRows(QLabel* curveName, bool withResult, const QCPGraph* curve);
 
 private:
     void moveBoundary(QPointer<QCPGraph>& line, QLineEdit* input, double pos);

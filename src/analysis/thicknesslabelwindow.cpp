@@ -34,25 +34,7 @@ void ThicknessLabelWindow::createUI()
         return;
     }
     curveName_label->setText(curve->name());
-
-    auto* layout = new QVBoxLayout();
-    layout->addWidget(curveName_label);
-    layout->addLayout(rangeLayout);
-    layout->addLayout(chooseColorLayout);
-    layout->addLayout(fontSizeAddArrowLayout);
-    layout->addLayout(addLabelButtonLayout);
-    setLayout(layout);
-    setRangeLayoutVisible(true);
-    setChooseColorLayoutVisible(true);
-    setFontSizeAddArrowLayoutVisible(true);
-    setAddLabelButtonLayoutVisible(true);
-
-    setColorPreview_widgetColor(curve->pen().color());
-    addArrow_checkBox->hide();
-    // The lines appear at once and stay while the window is open.
-    showBounudaries_checkBox->setChecked(true);
-    showBounudaries_checkBox->setEnabled(false);
-    fontSizeAddArrowLayout->addStretch();
+    layOutRangeMarkerRows(curveName_label, false, curve);
 }
 
 void ThicknessLabelWindow::setFineTuningInterface_forLabel(Label* label)

@@ -448,51 +448,44 @@ inline double edgeStepLimit(bool yLog)
 {
     return yLog ? 0.05 : 1000.0;
 }
+
+// The walk of both edge finders from p in the direction: on while the next
+// point lies higher (climbing) or lower (descending) by the step limit at
+// least and, descending, the edge does not bend at p; it ends at the curve's
+// second or last point.
+int edgeWalk(const CurveView& view, int p, int direction, bool climbing)
+{
+    const int n = view.count();
+    const double e = edgeStepLimit(view.yLog);
+    for (;;) {
+        if (p == 1 || p == n - 1)
+            return p;
+        const double u = peakLevel(view.value(p + direction), view.yLog) -
+                         peakLevel(view.value(p), view.yLog);
+        if (climbing ? !(u >= e) : !(u <= -e))
+            return p;
+        if (!climbing &&
+            CurveSampling::angle(view.key(p - 1), view.value(p - 1), view.key(p), view.value(p),
+                                 view.key(p + 1), view.value(p + 1)) < 178.0)
+            return p;
+        p += direction;
+    }
+}
 } // namespace
 
 int PeakFinders::edgeTop(const CurveView& view, double pos)
 {
     int direction = 0;
-    int p = edgeWalkStart(view, pos, &direction);
-    if (direction == 0)
-        return -1;
-    const int n = view.count();
-    const double e = edgeStepLimit(view.yLog);
-    for (;;) {
-        if (p == 1 || p == n - 1)
-            return p;
-        const double u = peakLevel(view.value(p + direction), view.yLog) -
-                         peakLevel(view.value(p), view.yLog);
-        if (!(u >= e))
-            return p;
-        p += direction;
-    }
+    const int p = edgeWalkStart(view, pos, &direction);
+    return direction == 0 ? -1 : edgeWalk(view, p, direction, true);
 }
 
 int PeakFinders::edgeBottom(const CurveView& view, double pos)
 {
     int direction = 0;
-    int p = edgeWalkStart(view, pos, &direction);
-    if (direction == 0)
-        return -1;
+    const int p = edgeWalkStart(view, pos, &direction);
     // Descending: towards the lower neighbour.
-    direction = -direction;
-    const int n = view.count();
-    const double e = edgeStepLimit(view.yLog);
-    for (;;) {
-        if (p == 1 || p == n - 1)
-            return p;
-        const double u = peakLevel(view.value(p + direction), view.yLog) -
-                         peakLevel(view.value(p), view.yLog);
-        // The next point is higher, or lower by less than the limit, or the
-        // edge bends at p.
-        if (!(u <= -e))
-            return p;
-        if (CurveSampling::angle(view.key(p - 1), view.value(p - 1), view.key(p), view.value(p),
-                                 view.key(p + 1), view.value(p + 1)) < 178.0)
-            return p;
-        p += direction;
-    }
+    return direction == 0 ? -1 : edgeWalk(view, p, -direction, false);
 }
 
 // --- Helpers ---

@@ -27,6 +27,22 @@ inline int firstAnchor(const AnchorFinders::Indices& anchors)
 {
     return anchors.isEmpty() ? -1 : int(anchors.first());
 }
+
+// The wall's rise on a log axis: the last index inside [startPos, endPos]
+// whose value stands more than 0.7 decades over the point band.k2 before it;
+// -1 for none.
+int siliconLogWallRise(const CurveView& view, const SiliconFinders::WallBand& band, double startPos,
+                       double endPos)
+{
+    for (int i = view.count() - 1; i > band.k2; --i) {
+        const double k = view.key(i);
+        if (k < startPos || k > endPos)
+            continue;
+        if (std::log10(view.value(i)) - std::log10(view.value(i - band.k2)) > 0.7)
+            return i;
+    }
+    return -1;
+}
 } // namespace
 
 SiliconFinders::WallBand SiliconFinders::wallBand(int pointCount) const
@@ -153,24 +169,22 @@ double SiliconFinders::wallTop(const CurveView& view, double startPos, double en
 {
     const int n = view.count();
     const WallBand band = wallBand(n);
+    if (view.yLog) {
+        int j = siliconLogWallRise(view, band, startPos, endPos);
+        if (j < 0)
+            return -1;
+        while (j < n - 1 &&
+               std::abs(std::log10(view.value(j)) - std::log10(view.value(j + 1))) > band.tolerance)
+            ++j;
+        return view.key(j);
+    }
     for (int i = n - 1; i > band.k2; --i) {
         const double k = view.key(i);
         if (k < startPos || k > endPos)
             continue;
         const double s = view.value(i), s1 = view.value(i - band.k1), s2 = view.value(i - band.k2);
-        if (view.yLog) {
-            const double rise = std::log10(s) - std::log10(s2);
-            if (rise >= 0 && rise > 0.7) {
-                int j = i;
-                while (j < n - 1 &&
-                       std::abs(std::log10(view.value(j)) - std::log10(view.value(j + 1))) >
-                           band.tolerance)
-                    ++j;
-                return view.key(j);
-            }
-        } else if (std::abs(s - s1) + std::abs(s1 - s2) > 1000) {
+        if (std::abs(s - s1) + std::abs(s1 - s2) > 1000)
             return k;
-        }
     }
     return -1;
 }
@@ -180,15 +194,9 @@ double SiliconFinders::wallBottom(const CurveView& view, double startPos, double
     qDebug() << "in VorlixWorkbench::get_Si_WallBottomPos";
     const int n = view.count();
     const WallBand band = wallBand(n);
-    for (int i = n - 1; i > band.k2; --i) {
-        const double k = view.key(i);
-        if (k < startPos || k > endPos)
-            continue;
-        const double s = view.value(i), s1 = view.value(i - band.k1), s2 = view.value(i - band.k2);
-        if (view.yLog) {
-            const double rise = std::log10(s) - std::log10(s2);
-            if (!(rise >= 0 && rise > 0.7))
-                continue;
+    if (view.yLog) {
+        const int i = siliconLogWallRise(view, band, startPos, endPos);
+        if (i >= 0)
             for (int j = i - band.k2;; --j) {
                 if (j <= 2)
                     return view.key(j);
@@ -199,15 +207,20 @@ double SiliconFinders::wallBottom(const CurveView& view, double startPos, double
                 if (here <= left || std::log10(here) - std::log10(left) <= band.tolerance)
                     return kj;
             }
-        }
+    } else {
         // On a linear axis the first examined point decides.
-        if (s1 < s) {
-            int j = i - 1;
-            while (j - band.k1 >= 0 && view.value(j - band.k1) < view.value(j))
-                --j;
-            return view.key(j);
+        for (int i = n - 1; i > band.k2; --i) {
+            const double k = view.key(i);
+            if (k < startPos || k > endPos)
+                continue;
+            if (view.value(i - band.k1) < view.value(i)) {
+                int j = i - 1;
+                while (j - band.k1 >= 0 && view.value(j - band.k1) < view.value(j))
+                    --j;
+                return view.key(j);
+            }
+            return k;
         }
-        return k;
     }
     qDebug() << "return by end of function";
     return -1;

@@ -40,6 +40,18 @@ QCPGraphDataContainer::const_iterator peakIteratorAt(const QCPGraph* graph, int 
         return nullptr;
     return graph->data()->constBegin() + index;
 }
+
+// The four edge searches from a start key under a threshold.
+using EdgeSearch = int (*)(const CurveView&, double, double);
+
+// The point an edge search finds; the default point on an empty curve or for none.
+QCPGraphData edgePointFrom(const QCPGraph* graph, EdgeSearch search, double startKey,
+                           double threshold)
+{
+    if (!graphHoldsPoints(graph))
+        return defaultFeaturePoint();
+    return graphPointOrDefault(graph, search(curveView(graph), startKey, threshold));
+}
 } // namespace
 
 // --- Thresholds ---
@@ -235,37 +247,25 @@ bool VorlixWorkbench::is_In_lastPeak_exist(QList<QCPGraphData> In_PeakPoints)
 QCPGraphData VorlixWorkbench::getFallingEdgeBottonPoint(QCPGraph* graph, QCPGraphData startPoint,
                                                         double threshold)
 {
-    if (!graphHoldsPoints(graph))
-        return defaultFeaturePoint();
-    return graphPointOrDefault(
-        graph, PeakFinders::fallingEdgeBottom(curveView(graph), startPoint.key, threshold));
+    return edgePointFrom(graph, &PeakFinders::fallingEdgeBottom, startPoint.key, threshold);
 }
 
 QCPGraphData VorlixWorkbench::getRisingEdgeBottonPoint(QCPGraph* graph, QCPGraphData startPoint,
                                                        double threshold)
 {
-    if (!graphHoldsPoints(graph))
-        return defaultFeaturePoint();
-    return graphPointOrDefault(
-        graph, PeakFinders::risingEdgeBottom(curveView(graph), startPoint.key, threshold));
+    return edgePointFrom(graph, &PeakFinders::risingEdgeBottom, startPoint.key, threshold);
 }
 
 QCPGraphData VorlixWorkbench::getFallingEdgeTopPoint(QCPGraph* graph, QCPGraphData startPoint,
                                                      double threshold)
 {
-    if (!graphHoldsPoints(graph))
-        return defaultFeaturePoint();
-    return graphPointOrDefault(
-        graph, PeakFinders::fallingEdgeTop(curveView(graph), startPoint.key, threshold));
+    return edgePointFrom(graph, &PeakFinders::fallingEdgeTop, startPoint.key, threshold);
 }
 
 QCPGraphData VorlixWorkbench::getRisingEdgeTopPoint(QCPGraph* graph, QCPGraphData startPoint,
                                                     double threshold)
 {
-    if (!graphHoldsPoints(graph))
-        return defaultFeaturePoint();
-    return graphPointOrDefault(
-        graph, PeakFinders::risingEdgeTop(curveView(graph), startPoint.key, threshold));
+    return edgePointFrom(graph, &PeakFinders::risingEdgeTop, startPoint.key, threshold);
 }
 
 QCPGraphDataContainer::const_iterator VorlixWorkbench::get_EdgeTop(QCPGraph* curve, double pos)

@@ -8,75 +8,14 @@
 #include "plot/chartwidget.h"
 
 CurveInfoLabel::CurveInfoLabel(QCustomPlot* customPlot, QString curveInfo)
-    : Label(customPlot, nullptr), leftBoundary(std::numeric_limits<double>::quiet_NaN()),
+    : TextItemLabel(customPlot, curveInfo), leftBoundary(std::numeric_limits<double>::quiet_NaN()),
       rightBoundary(std::numeric_limits<double>::quiet_NaN())
 {
-    textItem = new QCPItemText(customPlot);
-    textItem->setText(curveInfo);
-    textItem->setTextAlignment(Qt::AlignLeft);
-    textItem->position->setType(QCPItemPosition::ptPlotCoords);
-    textItem->setPadding(QMargins(20, 0, 20, 0));
-    addItem(textItem);
-    connect(textItem, &QCPItemText::selectionChanged, this, &CurveInfoLabel::curveInfoItemText_selectionChanged);
-}
-
-void CurveInfoLabel::curveInfoItemText_selectionChanged(bool selected)
-{
-    setSelected(selected);
-}
-
-void CurveInfoLabel::setAxes(QCPAxis* keyAxis, QCPAxis* valueAxis)
-{
-    textItem->position->setAxes(keyAxis, valueAxis);
-    keyAxisName = getAxisName(keyAxis);
-    valueAxisName = getAxisName(valueAxis);
-    redraw();
-}
-
-void CurveInfoLabel::setFontBigger()
-{
-    setFontSize(textItem->font().pointSize() + 1);
-}
-
-void CurveInfoLabel::setFontSmaller()
-{
-    setFontSize(textItem->font().pointSize() - 1);
-}
-
-void CurveInfoLabel::setFontSize(int fontSize)
-{
-    setTextItemFontSize(textItem, fontSize);
-}
-
-void CurveInfoLabel::setFontFamily(QString fontFamily)
-{
-    setTextItemFontFamily(textItem, fontFamily);
-}
-
-void CurveInfoLabel::setColor(QColor newColor)
-{
-    textItem->setColor(newColor);
-    color = newColor;
-}
-
-QCPAxis* CurveInfoLabel::getValueAxis()
-{
-    return textItem->position->valueAxis();
-}
-
-QString CurveInfoLabel::getLabelInfo()
-{
-    return textItem->text();
 }
 
 QMap<QString, QString> CurveInfoLabel::getLabelInfoMap()
 {
     return CurveInfoText::labelInfoMap(getLabelInfo());
-}
-
-int CurveInfoLabel::getFontSize()
-{
-    return textItem->font().pointSize();
 }
 
 void CurveInfoLabel::enterFineTuningMode(QPoint, LabelHost* host)

@@ -1,29 +1,18 @@
 #pragma once
 
-#include "labels/label.h"
-
-class QCPItemText;
+#include "labels/textitemlabel.h"
 
 // The label of an analysis result (range statistics, dose with Rp and Cp,
 // dose statistics, decay length): one text item. It keeps a record of its
 // text in the label data, rewrites the text from that record when the depth
 // unit changes, and reopens the window that made it on a double click.
-class CurveInfoLabel : public Label
+class CurveInfoLabel : public TextItemLabel
 {
     Q_OBJECT
 public:
     CurveInfoLabel(QCustomPlot* customPlot, QString curveInfo);
 
-    void setAxes(QCPAxis* keyAxis, QCPAxis* valueAxis) override;
-    void setFontBigger() override;
-    void setFontSmaller() override;
-    void setFontSize(int fontSize) override;
-    void setFontFamily(QString fontFamily) override;
-    void setColor(QColor color) override;
-    QCPAxis* getValueAxis() override;
-    QString getLabelInfo() override;
     QMap<QString, QString> getLabelInfoMap() override;
-    int getFontSize() override;
     void enterFineTuningMode(QPoint pos, LabelHost* host) override;
     void transformXPos_byUnitFactor(double factor) override;
     void transformLabelContent_byUnit(QString toUnit) override;
@@ -48,13 +37,7 @@ public:
     QString getCorrespondingCurveName();
     QList<QString> getDoseStatisticsCurveNames();
 
-    QCPItemText* getTextItem() const { return textItem; }
-
-public slots:
-    void curveInfoItemText_selectionChanged(bool selected);
-
 private:
-    QCPItemText* textItem = nullptr;
     double leftBoundary;
     double rightBoundary;
 };

@@ -5,17 +5,10 @@
 #include "labels/labelhost.h"
 #include "plot/chartwidget.h"
 
-TextLabel::TextLabel(QCustomPlot* plot, QString text) : Label(plot, nullptr)
+TextLabel::TextLabel(QCustomPlot* plot, QString text) : TextItemLabel(plot, text)
 {
-    editableText = new QCPItemText(plot);
-    editableText->setText(text);
-    editableText->setTextAlignment(Qt::AlignLeft);
-    editableText->position->setType(QCPItemPosition::ptPlotCoords);
-    editableText->setPadding(QMargins(20, 0, 20, 0));
-    editableText->setFont(font);
-    editableText->setSelectedFont(font);
-    addItem(editableText);
-    connect(editableText, &QCPItemText::selectionChanged, this, &TextLabel::editableText_selectionChanged);
+    textItem->setFont(font);
+    textItem->setSelectedFont(font);
 }
 
 TextLabel::~TextLabel()
@@ -29,73 +22,19 @@ TextLabel::~TextLabel()
     indicatorTargetTracer = nullptr;
 }
 
-void TextLabel::editableText_selectionChanged(bool selected)
-{
-    setSelected(selected);
-}
-
-void TextLabel::setAxes(QCPAxis* keyAxis, QCPAxis* valueAxis)
-{
-    editableText->position->setAxes(keyAxis, valueAxis);
-    keyAxisName = getAxisName(keyAxis);
-    valueAxisName = getAxisName(valueAxis);
-    redraw();
-}
-
-void TextLabel::setFontBigger()
-{
-    setFontSize(editableText->font().pointSize() + 1);
-}
-
-void TextLabel::setFontSmaller()
-{
-    setFontSize(editableText->font().pointSize() - 1);
-}
-
-void TextLabel::setFontSize(int fontSize)
-{
-    setTextItemFontSize(editableText, fontSize);
-}
-
-void TextLabel::setFontFamily(QString fontFamily)
-{
-    setTextItemFontFamily(editableText, fontFamily);
-}
-
-void TextLabel::setColor(QColor newColor)
-{
-    editableText->setColor(newColor);
-    color = newColor;
-}
-
-QCPAxis* TextLabel::getValueAxis()
-{
-    return editableText->position->valueAxis();
-}
-
 int TextLabel::getPositionType()
 {
-    return editableText->position->typeX();
-}
-
-QString TextLabel::getLabelInfo()
-{
-    return editableText->text();
+    return textItem->position->typeX();
 }
 
 QString TextLabel::getEditableText()
 {
-    return editableText->text();
-}
-
-int TextLabel::getFontSize()
-{
-    return editableText->font().pointSize();
+    return textItem->text();
 }
 
 QColor TextLabel::getColor()
 {
-    return editableText->color();
+    return textItem->color();
 }
 
 void TextLabel::shiftDelta(double xShiftTotal, double yShiftTotal, double xMagnifiedTotal, double yMagnifiedTotal)
@@ -118,9 +57,9 @@ void TextLabel::transformXPos_byUnitFactor(double factor)
     // A text placed by its ratio of the axis rect does not stand at a depth.
     if (getPositionType() == QCPItemPosition::ptAxisRectRatio)
         return;
-    const double x = editableText->position->key() * factor;
-    const double y = editableText->position->value();
-    editableText->position->setCoords(x, y);
+    const double x = textItem->position->key() * factor;
+    const double y = textItem->position->value();
+    textItem->position->setCoords(x, y);
     xPos = x;
     yPos = y;
 }
@@ -138,7 +77,7 @@ QJsonObject TextLabel::toJsonObject()
 
 void TextLabel::setText(QString text)
 {
-    editableText->setText(text);
+    textItem->setText(text);
 }
 
 void TextLabel::placeAtTopRight()
@@ -161,7 +100,7 @@ void TextLabel::setPositionType(int type)
 {
     if (type < QCPItemPosition::ptAbsolute || type > QCPItemPosition::ptPlotCoords)
         return;
-    editableText->position->setType(static_cast<QCPItemPosition::PositionType>(type));
+    textItem->position->setType(static_cast<QCPItemPosition::PositionType>(type));
 }
 
 void TextLabel::setIndicatorArrow(QCPItemTracer* target)
@@ -185,7 +124,7 @@ void TextLabel::setIndicatorArrow(QCPItemTracer* target)
         position->setParentAnchor(anchor);
         position->setCoords(0, dy);
     };
-    attach(indicatorArrow->start, editableText->bottom, 5);
+    attach(indicatorArrow->start, textItem->bottom, 5);
     attach(indicatorArrow->startDir, indicatorArrow->start, 5);
     if (target) {
         attach(indicatorArrow->end, target->position, -5);

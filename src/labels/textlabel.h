@@ -1,32 +1,21 @@
 #pragma once
 
-#include "labels/label.h"
+#include "labels/textitemlabel.h"
 
 class QCPItemCurve;
-class QCPItemText;
 class QCPItemTracer;
 
 // The free text label: one text item, in plot coordinates or in another
 // position type its maker chooses (file names stand in axis-rect ratio),
 // optionally tied by a dotted indicator line to a tracer on a curve.
-class TextLabel : public Label
+class TextLabel : public TextItemLabel
 {
     Q_OBJECT
 public:
     TextLabel(QCustomPlot* plot, QString text);
     ~TextLabel() override;
 
-    void setAxes(QCPAxis* keyAxis, QCPAxis* valueAxis) override;
-    void setFontBigger() override;
-    void setFontSmaller() override;
-    void setFontSize(int fontSize) override;
-    void setFontFamily(QString fontFamily) override;
-    void setColor(QColor color) override;
-    // The text's own axis, so that a drag moves a text on Y2 by Y2's amount.
-    QCPAxis* getValueAxis() override;
     int getPositionType() override;
-    QString getLabelInfo() override;
-    int getFontSize() override;
     QColor getColor() override;
     void shiftDelta(double xShift, double yShift, double xMagnified, double yMagnified) override;
     void enterFineTuningMode(QPoint pos, LabelHost* host) override;
@@ -50,7 +39,6 @@ public:
     double getIndicatorTargetTracerValue() const { return indicatorTargetTracerValue; }
     QCPItemCurve* getIndicatorArrow() const { return indicatorArrow; }
     QCPItemTracer* getIndicatorTargetTracer() const { return indicatorTargetTracer; }
-    QCPItemText* getTextItem() const { return editableText; }
 
     // Written by the code that ties a text to a peak, which also reads them back.
     double peakValue = 0;
@@ -60,11 +48,7 @@ public:
     double peakY1RangeLower = 0;
     double peakY1RangeUpper = 0;
 
-public slots:
-    void editableText_selectionChanged(bool selected);
-
 private:
-    QCPItemText* editableText = nullptr;
     QCPItemCurve* indicatorArrow = nullptr;
     QCPItemTracer* indicatorTargetTracer = nullptr;
     double indicatorTargetTracerKey = 0;

@@ -25,15 +25,13 @@ public:
 
     static int getDigitCount(double x, int offset);
 
-    double getMin(double a, double b) const;
-    double getMax(double a, double b) const;
-    double getMean(double a, double b) const;
-    double getSD(double a, double b) const;
-    double getRSD(double a, double b) const;
-    QList<QCPGraphData> getDataListBetween(double a, double b) const;
+    using Statistics = CurveStatistics<QCPGraphData>;
+    // The range statistics, decay length and dose of the curve, read in place
+    // on its points: use it within the expression, while the points stand.
+    Statistics statistics() const { return statisticsOf(m_graph); }
+
     // The point whose key is nearest to key; (-1, -1) for a curve without points.
     QCPGraphData getNearestPoint(double key) const;
-    double getDecayLength(double a, double b) const;
     // smoothedGraph, when given, supplies the points on which the crossings
     // and the Cp centre are searched; the horizon comes from this curve.
     QList<double> getRp_LRPosList(double leftBoundary, double rightBoundary, double percentage,
@@ -42,18 +40,10 @@ public:
                  int rShift, QCPGraph* smoothedGraph) const;
     double getCp(double leftBoundary, double rightBoundary, double percentage, int lShift,
                  int rShift, QCPGraph* smoothedGraph) const;
-    double getDose(double a, double b, double background, QString unit) const;
-
-    QString getMinString(double a, double b) const;
-    QString getMaxString(double a, double b) const;
-    QString getMeanString(double a, double b) const;
-    QString getSDString(double a, double b) const;
-    QString getRSDString(double a, double b) const;
     QString getRpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
                         int rShift, QCPGraph* smoothedGraph, QString unit) const;
     QString getCpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
                         int rShift, QCPGraph* smoothedGraph) const;
-    QString getDoseString(double a, double b, double background, QString unit) const;
     // The same three with the smoothed curve given as its points (the dose
     // window keeps smoothed points of its own, off the chart).
     QList<double> getRp_LRPosList(double leftBoundary, double rightBoundary, double percentage,
@@ -62,12 +52,9 @@ public:
                         int rShift, const NumericPoints& smoothed, QString unit) const;
     QString getCpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
                         int rShift, const NumericPoints& smoothed) const;
-    QString getDecayLengthString(double a, double b, QString unit) const;
 
 private:
-    using Statistics = CurveStatistics<QCPGraphData>;
     static Statistics statisticsOf(const QCPGraph* graph);
-    Statistics stats() const { return statisticsOf(m_graph); }
     class Smoothed;
 
     QCPGraph* m_graph;

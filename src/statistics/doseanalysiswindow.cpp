@@ -178,7 +178,8 @@ QString DoseAnalysisWindow::integratedInfoString(CurveInfo* curveInfo, bool need
     else if (!curve->data()->isEmpty())
         parts.depth = getBoundaryRangeString(firstKey(curve), lastKey(curve));
     parts.background = doseWidget->getSubstractBoundaryString(curveInfo);
-    parts.dose = curveInfo->getDoseString(left, right, doseWidget->getSubstractBoundary(curveInfo), unit);
+    parts.dose = curveInfo->statistics().getDoseString(
+        left, right, doseWidget->getSubstractBoundary(curveInfo), unit);
 
     const double percentage = doseWidget->getPercentage();
     const int lShift = doseWidget->getLShift(name);

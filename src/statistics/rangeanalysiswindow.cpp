@@ -51,6 +51,16 @@ void RangeAnalysisWindow::hideBaseLayoutItems(const QList<int>& indices)
     }
 }
 
+RangeResultText::Checked RangeAnalysisWindow::checkedLines() const
+{
+    RangeResultText::Checked checked;
+    checked.mean = mean_checkBox->isChecked();
+    checked.sd = sd_checkBox->isChecked();
+    checked.rsd = rsd_checkBox->isChecked();
+    checked.minMax = minMax_checkBox->isChecked();
+    return checked;
+}
+
 void RangeAnalysisWindow::createUI()
 {
     mean_checkBox = new QCheckBox(QStringLiteral("Mean"), this);
@@ -210,22 +220,23 @@ void RangeAnalysisWindow::remakeRangeLines()
     remakeRangeLine(rangeRightBoundaryLine, getRangeRowValue(focusedRowIndex, 3));
 }
 
+void RangeAnalysisWindow::rowBoundaryEdited(int column, QPointer<QCPGraph>& line)
+{
+    const double pos = getRangeRowValue(focusedRowIndex, column);
+    if (SLineEdit* input = rowInput(focusedRowIndex, column))
+        input->setText(rangeNumberText(pos));
+    remakeRangeLine(line, pos);
+    replot();
+}
+
 void RangeAnalysisWindow::rowLeftBoundary_editingFinished()
 {
-    const double pos = getRangeRowValue(focusedRowIndex, 1);
-    if (SLineEdit* input = rowInput(focusedRowIndex, 1))
-        input->setText(rangeNumberText(pos));
-    remakeRangeLine(rangeLeftBoundaryLine, pos);
-    replot();
+    rowBoundaryEdited(1, rangeLeftBoundaryLine);
 }
 
 void RangeAnalysisWindow::rowRightBoundary_editingFinished()
 {
-    const double pos = getRangeRowValue(focusedRowIndex, 3);
-    if (SLineEdit* input = rowInput(focusedRowIndex, 3))
-        input->setText(rangeNumberText(pos));
-    remakeRangeLine(rangeRightBoundaryLine, pos);
-    replot();
+    rowBoundaryEdited(3, rangeRightBoundaryLine);
 }
 
 void RangeAnalysisWindow::rangeRow_gotFocus(SLineEdit* input)
@@ -269,17 +280,14 @@ QString RangeAnalysisWindow::getRangeResultString(CurveInfo* curveInfo, int row)
         return QString();
     const double left = getRangeRowValue(row, 1);
     const double right = getRangeRowValue(row, 3);
-    RangeResultText::Checked checked;
-    checked.mean = mean_checkBox->isChecked();
-    checked.sd = sd_checkBox->isChecked();
-    checked.rsd = rsd_checkBox->isChecked();
-    checked.minMax = minMax_checkBox->isChecked();
+    const RangeResultText::Checked checked = checkedLines();
+    const CurveInfo::Statistics stats = curveInfo->statistics();
     RangeResultText::Lines lines;
-    lines.mean = curveInfo->getMeanString(left, right);
-    lines.sd = curveInfo->getSDString(left, right);
-    lines.rsd = curveInfo->getRSDString(left, right);
-    lines.min = curveInfo->getMinString(left, right);
-    lines.max = curveInfo->getMaxString(left, right);
+    lines.mean = stats.getMeanString(left, right);
+    lines.sd = stats.getSDString(left, right);
+    lines.rsd = stats.getRSDString(left, right);
+    lines.min = stats.getMinString(left, right);
+    lines.max = stats.getMaxString(left, right);
     const QString name = curveNameOf(curveInfo);
     if (!compactTextMode)
         return RangeResultText::blockText(name, getBoundaryRangeString(left, right), lines, checked);
@@ -301,11 +309,7 @@ QString RangeAnalysisWindow::getRangeClipboardString()
     const QList<CurveInfo*> rowCurves = getRangeRowCurveInfoList();
     if (warnWithoutRowCurves(rowCurves))
         return QString();
-    RangeResultText::Checked checked;
-    checked.mean = mean_checkBox->isChecked();
-    checked.sd = sd_checkBox->isChecked();
-    checked.rsd = rsd_checkBox->isChecked();
-    checked.minMax = minMax_checkBox->isChecked();
+    const RangeResultText::Checked checked = checkedLines();
     const QString unit = vorlix()->getXAxisUnit()->getUnit(QString());
     const QString valueUnit = RangeResultText::yUnit(vorlix()->getYAxis()->label());
 
@@ -316,12 +320,13 @@ QString RangeAnalysisWindow::getRangeClipboardString()
             continue;
         const double left = getRangeRowValue(row, 1);
         const double right = getRangeRowValue(row, 3);
+        const CurveInfo::Statistics stats = info->statistics();
         RangeResultText::Values values;
-        values.mean = info->getMean(left, right);
-        values.sd = info->getSD(left, right);
-        values.rsd = info->getRSD(left, right);
-        values.max = info->getMax(left, right);
-        values.min = info->getMin(left, right);
+        values.mean = stats.getMean(left, right);
+        values.sd = stats.getSD(left, right);
+        values.rsd = stats.getRSD(left, right);
+        values.max = stats.getMax(left, right);
+        values.min = stats.getMin(left, right);
         text += QLatin1Char('\n') + RangeResultText::clipboardRow(curveNameOf(info), left, right, values, checked);
     }
     text += QLatin1Char('\n');

@@ -11,6 +11,9 @@ class QVBoxLayout;
 class ArrowLabel;
 class CurveInfoLabel;
 class SLineEdit;
+namespace RangeResultText {
+struct Checked;
+}
 
 // Mean, sample standard deviation, RSD, minimum and maximum of curves over
 // one or more depth ranges, one row (LB, RB, curve) per range. The focused
@@ -77,6 +80,11 @@ protected:
 
 private:
     void hideBaseLayoutItems(const QList<int>& indices);
+    // The result lines the boxes ask for.
+    RangeResultText::Checked checkedLines() const;
+    // A typed LB (column 1) or RB (column 3) of the focused row: the input
+    // shows the number read, and that boundary's line moves there.
+    void rowBoundaryEdited(int column, QPointer<QCPGraph>& line);
     QHBoxLayout* rangeRow(int row) const;
     // Both lines at the focused row's LB and RB.
     void remakeRangeLines();

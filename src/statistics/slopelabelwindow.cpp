@@ -42,30 +42,11 @@ void SlopeLabelWindow::createUI()
     curveName_label->setTextFormat(Qt::PlainText);
     curveName_label->setText(curve ? curve->name() : QString());
 
-    auto* layout = new QVBoxLayout();
-    layout->addWidget(curveName_label);
-    layout->addWidget(realTimeResultLabel);
-    layout->addLayout(rangeLayout);
-    layout->addLayout(chooseColorLayout);
-    layout->addLayout(fontSizeAddArrowLayout);
-    layout->addLayout(addLabelButtonLayout);
-    setLayout(layout);
-    setRangeLayoutVisible(true);
-    setChooseColorLayoutVisible(true);
-    setFontSizeAddArrowLayoutVisible(true);
-    setAddLabelButtonLayoutVisible(true);
-    setRealTimeResultLabelVisible(true);
-
-    // After the base connections, so the line has moved when the result is read.
+    // After the base connections, so the line has moved when the result is
+    // read; before the rows, whose boundaries come on at once and are read.
     connect(leftBoundary_input, &QLineEdit::editingFinished, this, &SlopeLabelWindow::renewRealTimeResultLabel);
     connect(rightBoundary_input, &QLineEdit::editingFinished, this, &SlopeLabelWindow::renewRealTimeResultLabel);
-    if (curve)
-        setColorPreview_widgetColor(curve->pen().color());
-    addArrow_checkBox->hide();
-    // The boundaries are always on the chart while the window is open.
-    showBounudaries_checkBox->setChecked(true);
-    showBounudaries_checkBox->setEnabled(false);
-    fontSizeAddArrowLayout->addStretch();
+    layOutRangeMarkerRows(curveName_label, true, curve);
 }
 
 const CurveInfo& SlopeLabelWindow::curveInfo()
@@ -84,7 +65,7 @@ QString SlopeLabelWindow::unitText() const
 void SlopeLabelWindow::createDecayMarkers()
 {
     QCPGraph* curve = getGraph();
-    const QList<QCPGraphData> ends = curveInfo().getDataListBetween(-1e20, 1e20);
+    const QList<QCPGraphData> ends = curveInfo().statistics().getDataListBetween(-1e20, 1e20);
     if (!curve || ends.isEmpty())
         return;
     leftMarker = vorlix()->createMarkerItem(ends[0].key, curve);
@@ -94,7 +75,7 @@ void SlopeLabelWindow::createDecayMarkers()
 
 void SlopeLabelWindow::renewDecayMarkers(double left, double right)
 {
-    const QList<QCPGraphData> ends = curveInfo().getDataListBetween(left, right);
+    const QList<QCPGraphData> ends = curveInfo().statistics().getDataListBetween(left, right);
     if (ends.isEmpty() || !leftMarker || !rightMarker || !decayLine)
         return;
     leftMarker->setGraphKey(ends[0].key);
@@ -120,7 +101,8 @@ void SlopeLabelWindow::renewRealTimeResultLabel()
     const double left = getLeftBoundaryPos();
     const double right = getRightBoudaryPos();
     renewDecayMarkers(left, right);
-    realTimeResultLabel->setText(curveInfo().getDecayLengthString(left, right, unitText()));
+    realTimeResultLabel->setText(
+        curveInfo().statistics().getDecayLengthString(left, right, unitText()));
 }
 
 // --- The label ---
@@ -131,9 +113,10 @@ QString SlopeLabelWindow::getLabelText()
     const double right = getRightBoudaryPos();
     const QString unit = unitText();
     QCPGraph* curve = getGraph();
-    return (curve ? curve->name() : QString()) + QStringLiteral(" (") + QString::number(left, 'f', 3) +
-           QStringLiteral(" ~ ") + QString::number(right, 'f', 3) + unit + QStringLiteral(")\n") +
-           curveInfo().getDecayLengthString(left, right, unit) + QStringLiteral("\n");
+    return (curve ? curve->name() : QString()) + QStringLiteral(" (") +
+           QString::number(left, 'f', 3) + QStringLiteral(" ~ ") + QString::number(right, 'f', 3) +
+           unit + QStringLiteral(")\n") +
+           curveInfo().statistics().getDecayLengthString(left, right, unit) + QStringLiteral("\n");
 }
 
 void SlopeLabelWindow::getLabelPosition(double* x, double* y)

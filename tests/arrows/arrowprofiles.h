@@ -44,6 +44,16 @@ inline ArrowCurveTable::Curve profileCurve(int count, double spacing, double shi
     return curve;
 }
 
+// The start curve "Al-1" and the end curve "Al-2": the standard profile of
+// 900 points each, their peaks moved by the given shifts.
+inline ArrowCurveTable movedProfiles(double startShift, double endShift)
+{
+    ArrowCurveTable curves;
+    curves.setCurve(QStringLiteral("Al-1"), profileCurve(900, 1.0, startShift));
+    curves.setCurve(QStringLiteral("Al-2"), profileCurve(900, 1.0, endShift));
+    return curves;
+}
+
 inline ArrowCurveTable::Curve plainCurve(const QVector<double>& keys, const QVector<double>& values,
                                          bool yLog = false)
 {

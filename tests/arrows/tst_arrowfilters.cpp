@@ -264,9 +264,7 @@ void TestArrowFilters::oneArrowStays()
 
 void TestArrowFilters::traitCountWarningChangesNothing()
 {
-    ArrowCurveTable curves;
-    curves.setCurve(al1, profileCurve(900, 1.0, 5));
-    curves.setCurve(al2, profileCurve(900, 1.0, 35));
+    ArrowCurveTable curves = movedProfiles(5, 35);
     NamedArrows arrows;
     // Centre 460 comes second; the one of centre 260 decides.
     arrows.add(QStringLiteral("b"), scoredArrow(400, 520, inf));
@@ -343,18 +341,14 @@ void TestArrowFilters::slopePipelineMovesEndsOntoTheirFeatures()
 {
     // Nine-point traits taken when the end profile lay 20 deeper; now the
     // start profile has moved by 5 and the end one by 35.
-    ArrowCurveTable earlier;
-    earlier.setCurve(al1, profileCurve(900, 1.0, 0));
-    earlier.setCurve(al2, profileCurve(900, 1.0, 20));
+    ArrowCurveTable earlier = movedProfiles(0, 20);
     NamedArrows arrows;
     for (double peak : {700.0, 120.0, 400.0, 260.0, 560.0}) {
         ArrowData* arrow = profileArrow(peak, peak + 20);
         arrow->extractArrowProfileTraits(earlier.findCurve(al1).view, earlier.findCurve(al2).view);
         arrows.add(QString::number(peak), arrow);
     }
-    ArrowCurveTable curves;
-    curves.setCurve(al1, profileCurve(900, 1.0, 5));
-    curves.setCurve(al2, profileCurve(900, 1.0, 35));
+    ArrowCurveTable curves = movedProfiles(5, 35);
     ArrowFilters::optimizeArrowItems(arrows.list, curves);
     QCOMPARE(arrows.names(), (QStringList{QStringLiteral("120"), QStringLiteral("260"),
                                           QStringLiteral("400"), QStringLiteral("560"),
@@ -369,9 +363,7 @@ void TestArrowFilters::patternPipelineDeletesEitherFailure()
 {
     // Identical curves, arrows whose two keys are equal: the correlation
     // test passes unchanged.
-    ArrowCurveTable curves;
-    curves.setCurve(al1, profileCurve(900, 1.0, 0));
-    curves.setCurve(al2, profileCurve(900, 1.0, 0));
+    ArrowCurveTable curves = movedProfiles(0, 0);
     NamedArrows arrows;
     // Optimisation succeeds (its traits are its curves' own), test passes.
     arrows.add(QStringLiteral("good"), profileArrow(400, 400));
@@ -396,9 +388,7 @@ void TestArrowFilters::patternPipelineKeepsMovedArrowsInCentreOrder()
 {
     // Fifty-point traits from an earlier look; both curves moved by 3 since,
     // which leaves the correlation as it was.
-    ArrowCurveTable earlier;
-    earlier.setCurve(al1, profileCurve(900, 1.0, 0));
-    earlier.setCurve(al2, profileCurve(900, 1.0, 0));
+    ArrowCurveTable earlier = movedProfiles(0, 0);
     NamedArrows arrows;
     for (double peak : {400.0, 120.0, 700.0}) {
         ArrowData* arrow = profileArrow(peak, peak);
@@ -406,9 +396,7 @@ void TestArrowFilters::patternPipelineKeepsMovedArrowsInCentreOrder()
                                                           earlier.findCurve(al2).view);
         arrows.add(QString::number(peak), arrow);
     }
-    ArrowCurveTable curves;
-    curves.setCurve(al1, profileCurve(900, 1.0, 3));
-    curves.setCurve(al2, profileCurve(900, 1.0, 3));
+    ArrowCurveTable curves = movedProfiles(3, 3);
     ArrowFilters::optimizeArrowItems_byTalvik88Method(arrows.list, curves);
     QCOMPARE(arrows.names(), (QStringList{QStringLiteral("120"), QStringLiteral("400"),
                                           QStringLiteral("700")}));

@@ -28,9 +28,7 @@ const QList<double> peakKeys{120, 260, 400, 560, 700};
 std::unique_ptr<ArrowData> arrowFromEarlierLook(double peak, double startWas, double endWas,
                                                 bool fiftyPoints)
 {
-    ArrowCurveTable earlier;
-    earlier.setCurve(al1, profileCurve(900, 1.0, startWas));
-    earlier.setCurve(al2, profileCurve(900, 1.0, endWas));
+    const ArrowCurveTable earlier = movedProfiles(startWas, endWas);
     std::unique_ptr<ArrowData> arrow(profileArrow(peak + startWas, peak + endWas));
     const ArrowCurve start = earlier.findCurve(al1);
     const ArrowCurve end = earlier.findCurve(al2);
@@ -39,14 +37,6 @@ std::unique_ptr<ArrowData> arrowFromEarlierLook(double peak, double startWas, do
     else
         arrow->extractArrowProfileTraits(start.view, end.view);
     return arrow;
-}
-
-ArrowCurveTable movedProfiles(double startShift, double endShift)
-{
-    ArrowCurveTable curves;
-    curves.setCurve(al1, profileCurve(900, 1.0, startShift));
-    curves.setCurve(al2, profileCurve(900, 1.0, endShift));
-    return curves;
 }
 
 QVector<double> rangeKeys(int count, double spacing)
@@ -216,9 +206,7 @@ void TestArrowOptimiser::missingCurvesAreNotOptimised()
 
 void TestArrowOptimiser::identicalCurvesPassTheTest()
 {
-    ArrowCurveTable curves;
-    curves.setCurve(al1, profileCurve(900, 1.0, 0));
-    curves.setCurve(al2, profileCurve(900, 1.0, 0));
+    ArrowCurveTable curves = movedProfiles(0, 0);
     ArrowData arrow(1, nullptr, al1, al2, QString());
     arrow.setStartKey(300);
     arrow.setEndKey(300);

@@ -44,13 +44,13 @@ void TestCurveInfo::readsTheChartCurve()
     QCOMPARE(info.getRpString(0, 5, 0.8, 0, 0, nullptr, "nm"), QStringLiteral("Rp: 2.50 nm\n"));
     QCOMPARE(info.getCpString(0, 5, 0.8, 0, 0, nullptr),
              QStringLiteral("Cp: 7.00e+18 [atoms/cm3]\n"));
-    QCOMPARE(info.getMaxString(0, 5), QStringLiteral("Max: 1.000e+19\n"));
-    QCOMPARE(info.getDataListBetween(1.2, 1.8).size(), 2);
-    QCOMPARE(info.getDataListBetween(1.2, 1.8)[0].key, 1.5);
-    QCOMPARE(info.getDecayLengthString(2.5, 4.0, "nm"),
+    QCOMPARE(info.statistics().getMaxString(0, 5), QStringLiteral("Max: 1.000e+19\n"));
+    QCOMPARE(info.statistics().getDataListBetween(1.2, 1.8).size(), 2);
+    QCOMPARE(info.statistics().getDataListBetween(1.2, 1.8)[0].key, 1.5);
+    QCOMPARE(info.statistics().getDecayLengthString(2.5, 4.0, "nm"),
              QStringLiteral("Decay Length: 1.500e+00 nm/decade"));
     // Trapezoids over [0, 1]: 0.5 * (1e16 + 1e17) / 2 + 0.5 * (1e17 + 1e18) / 2, in nm.
-    QCOMPARE(info.getDose(0, 1, 0, "nm"), (0.25 * 1.1e17 + 0.25 * 1.1e18) * 1e-7);
+    QCOMPARE(info.statistics().getDose(0, 1, 0, "nm"), (0.25 * 1.1e17 + 0.25 * 1.1e18) * 1e-7);
 }
 
 void TestCurveInfo::smoothedCurveGivesTheCrossings()
@@ -66,10 +66,11 @@ void TestCurveInfo::smoothedCurveGivesTheCrossings()
 void TestCurveInfo::nullCurveReadsAsEmpty()
 {
     const CurveInfo info(nullptr, 0, 1);
-    QCOMPARE(info.getMin(-1e20, 1e20), 1e20);
+    QCOMPARE(info.statistics().getMin(-1e20, 1e20), 1e20);
     QVERIFY(std::isnan(info.getRp(0, 5, 0.8, 0, 0, nullptr)));
     QCOMPARE(info.getRpString(0, 5, 0.8, 0, 0, nullptr, "nm"), QString());
-    QCOMPARE(info.getDoseString(0, 5, 0, "nm"), QStringLiteral("Dose: 0.00e+00 [atoms/cm2]\n"));
+    QCOMPARE(info.statistics().getDoseString(0, 5, 0, "nm"),
+             QStringLiteral("Dose: 0.00e+00 [atoms/cm2]\n"));
 }
 
 void TestCurveInfo::digitCount_data()

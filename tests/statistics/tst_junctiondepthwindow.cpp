@@ -72,6 +72,15 @@ void typeConcentration(JunctionDepthWindow* window, const QString& text)
     emit window->getJunctionDepthWidget()->concentration_input->editingFinished();
 }
 
+// The window on the plateau at 3e18: the two crossings, the deeper one current.
+JunctionDepthWindow* openOnPlateau(VorlixWorkbench* wb)
+{
+    addPlateau(wb);
+    JunctionDepthWindow* window = openJunctionWindow(wb);
+    typeConcentration(window, QStringLiteral("3e+18"));
+    return window;
+}
+
 QString readOut(JunctionDepthWindow* window)
 {
     return window->getJunctionDepthWidget()->depthValue_label->text();
@@ -206,9 +215,7 @@ void TestJunctionDepthWindow::noCrossingWarns()
 void TestJunctionDepthWindow::neighbourStepsStopAtTheEnds()
 {
     VorlixWorkbench* wb = m_wb->window;
-    addPlateau(wb);
-    JunctionDepthWindow* window = openJunctionWindow(wb);
-    typeConcentration(window, QStringLiteral("3e+18"));
+    JunctionDepthWindow* window = openOnPlateau(wb);
     JunctionDepthWidget* row = window->getJunctionDepthWidget();
     const QList<QCPItemTracer*> tracers = row->getJunctionTracers();
     QCOMPARE(tracers.size(), 2);
@@ -239,9 +246,7 @@ void TestJunctionDepthWindow::neighbourStepsStopAtTheEnds()
 void TestJunctionDepthWindow::mouseSelectsTheNearestCrossing()
 {
     VorlixWorkbench* wb = m_wb->window;
-    addPlateau(wb);
-    JunctionDepthWindow* window = openJunctionWindow(wb);
-    typeConcentration(window, QStringLiteral("3e+18"));
+    JunctionDepthWindow* window = openOnPlateau(wb);
     JunctionDepthWidget* row = window->getJunctionDepthWidget();
     QCustomPlot* plot = wb->getCustomPlot();
     plot->replot(QCustomPlot::rpImmediateRefresh);
@@ -307,9 +312,7 @@ void TestJunctionDepthWindow::draggedLevelLineRenewsOnRelease()
 void TestJunctionDepthWindow::retypingKeepsTheSelection()
 {
     VorlixWorkbench* wb = m_wb->window;
-    addPlateau(wb);
-    JunctionDepthWindow* window = openJunctionWindow(wb);
-    typeConcentration(window, QStringLiteral("3e+18"));
+    JunctionDepthWindow* window = openOnPlateau(wb);
     JunctionDepthWidget* row = window->getJunctionDepthWidget();
     const QList<QCPItemTracer*> tracers = row->getJunctionTracers();
     window->selectNeighbourJunctionPoint(0);
@@ -395,9 +398,7 @@ void TestJunctionDepthWindow::openedImplantProfile()
 void TestJunctionDepthWindow::reopenedFromItsLabelReplaces()
 {
     VorlixWorkbench* wb = m_wb->window;
-    addPlateau(wb);
-    JunctionDepthWindow* window = openJunctionWindow(wb);
-    typeConcentration(window, QStringLiteral("3e+18"));
+    JunctionDepthWindow* window = openOnPlateau(wb);
     window->concentrationLine_checkBox->setChecked(true);
     window->addLabelButton->click();
     closeAndDelete(nullptr);
