@@ -164,6 +164,7 @@ QString VorlixWorkbench::doAtomicUnitAlign_forIn_4(VorlixWorkbench* vorlix, QStr
         return QStringLiteral("fail__ a.u. align of ") + srcCurveName +
                QStringLiteral(" has no main window");
     QString result;
+    const int group = vorlix->getGroupId(vorlix->findGraph(srcCurveName));
     {
         AUAlignController panel(vorlix, srcCurveName, desCurveName);
         panel.button_Align_clicked();
@@ -177,6 +178,9 @@ QString VorlixWorkbench::doAtomicUnitAlign_forIn_4(VorlixWorkbench* vorlix, QStr
         vorlix->select_Curve_And_Item(curve, true);
         vorlix->on_actionMerge_selected_2_triggered();
     }
+    // A curve split alone comes back from the merge in a group of its own.
+    if (group > 0)
+        vorlix->setGroupId(vorlix->findGraph(srcCurveName), group);
     vorlix->deSelectAll();
     vorlix->show_AllCurve();
     return result;

@@ -34,6 +34,7 @@ void VorlixWorkbench::do_Ga_fineTune()
     if (holes.isEmpty())
         return;
     const double g = lastKey(ga1), a = lastKey(al1);
+    const int group = getGroupId(ga1);
     splitSingleGraph_by_point(ga1, QCPGraphData((holes.last() + g) * 0.5, 0));
     // The right piece's last point goes onto Al-1's last point.
     shiftCurve_in_xAxis(findGraph(QStringLiteral("Ga-1`R")), g - a);
@@ -41,6 +42,9 @@ void VorlixWorkbench::do_Ga_fineTune()
     if (QCPGraph* left = findGraph(QStringLiteral("Ga-1`L")))
         doAutoProcess_ManipulateMerge(left);
     on_actionDiscard_Overlapped_toggled(false);
+    // A curve split alone comes back from the merge in a group of its own.
+    if (group > 0)
+        setGroupId(findGraph(QStringLiteral("Ga-1")), group);
 }
 
 QCPGraph* VorlixWorkbench::select_Proper_FeatureAlign_Ga_Curve_from(QCPGraph* Al_Curve,
@@ -128,6 +132,7 @@ QString VorlixWorkbench::auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al3_Cu
     // stretches the piece right of a split between it and the hole before.
     QCPGraph* moving = Ga1_Curve;
     QCPGraph* left = nullptr;
+    int group = 0;
     if (k == 0) {
         emit peakAlign_undoStamp(0, snapshot_start(QStringLiteral("Peak 0")));
         emit record_AllCutPointIndex();
@@ -136,6 +141,7 @@ QString VorlixWorkbench::auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al3_Cu
         emit peakSplit_undoStamp(splitLine_pos,
                                  snapshot_start(QStringLiteral("Line ") + QString::number(k)));
         emit peakSplit_got_cutPointIndex(splitLine_pos, get_CutPointIndex(name, splitLine_pos));
+        group = getGroupId(Ga1_Curve);
         splitSingleGraph_by_point(Ga1_Curve, QCPGraphData(split, 0));
         snapshot_stop();
         left = findGraph(name + QStringLiteral("`L"));
@@ -164,6 +170,9 @@ QString VorlixWorkbench::auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al3_Cu
             snapshot_stop();
             return merged;
         }
+        // A curve split alone comes back from the merge in a group of its own.
+        if (group > 0)
+            setGroupId(findGraph(name), group);
     }
     emit renew_SplitLines();
     emit renew_MagnifyValue(k + 1, 1 / magnify);

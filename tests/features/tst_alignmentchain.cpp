@@ -130,6 +130,7 @@ void TestAlignmentChain::chainMovesTheCurvesAndIsUndoneStepByStep()
                         [&](double k) { return near(k, al1Keys.last()); }));
     QVERIFY(ga1Keys.last() > al1Keys.last());
     QCOMPARE(keysOf(graph(QStringLiteral("Al-1"))), al1Keys);
+    QCOMPARE(wb()->getGroupId(graph(QStringLiteral("Ga-1"))), wb()->getGroupId(graph(QStringLiteral("Al-1"))));
 
     // 4. The carbon shift: C-1 alone, so that its minimum nearest to the last
     // In-3 peak lies on that peak.

@@ -159,6 +159,14 @@ void TestGalliumAlignSteps::auAlignOnIn4ThroughTheStep()
     profileAxes();
     QCPGraph* in4 = in4Profile(QStringLiteral("In-4"), 1e4);
     in4Profile(QStringLiteral("In-3"), 5e3);
+    // In-4 is split alone and merged back within its group.
+    QCPGraph* al4 = addMeasurement(wb(), QStringLiteral("4"), LayerStack(), Measurement(), {"Al"}).first();
+    wb()->deSelectAll();
+    wb()->setCurveSelected(in4, true);
+    wb()->setCurveSelected(al4, true);
+    wb()->setGroup();
+    wb()->deSelectAll();
+    const QVector<double> alKeys = keysOf(al4), alValues = valuesOf(al4);
     const QVector<double> keysBefore = keysOf(in4), valuesBefore = valuesOf(in4);
     const int graphsBefore = graphNames(wb()).size();
     const int historyBefore = wb()->get_undoStack_Size();
@@ -179,6 +187,12 @@ void TestGalliumAlignSteps::auAlignOnIn4ThroughTheStep()
                  qPrintable(QStringLiteral("at %1: ").arg(k) + mismatch(values[k], expected)));
     }
     QCOMPARE(valuesOf(graph(QStringLiteral("In-3"))).at(100), 5e3);
+    QCPGraph* al4After = graph(QStringLiteral("Al-4"));
+    QVERIFY(al4After);
+    QCOMPARE(keysOf(al4After), alKeys);
+    QCOMPARE(valuesOf(al4After), alValues);
+    QCOMPARE(wb()->getGroupId(after), wb()->getGroupId(al4After));
+    QVERIFY(wb()->getGroupId(after) > 0);
     QCOMPARE(wb()->undoPaused, 0);
     // One step, one undo.
     QCOMPARE(wb()->get_undoStack_Size(), historyBefore + 1);
@@ -289,8 +303,14 @@ void TestGalliumAlignSteps::fineTuneSplitsAndMovesTheTail()
         alKeys.append(k);
         alValues.append(k == 400 ? 1e5 : 30);
     }
-    addCurve(wb(), QStringLiteral("Ga-1"), keys, values);
-    addCurve(wb(), QStringLiteral("Al-1"), alKeys, alValues);
+    QCPGraph* ga = addCurve(wb(), QStringLiteral("Ga-1"), keys, values);
+    QCPGraph* al = addCurve(wb(), QStringLiteral("Al-1"), alKeys, alValues);
+    // Ga-1 is split alone and stays in its group.
+    wb()->deSelectAll();
+    wb()->setCurveSelected(ga, true);
+    wb()->setCurveSelected(al, true);
+    wb()->setGroup();
+    wb()->deSelectAll();
     QCOMPARE(holes(QStringLiteral("Ga-1")), QList<double>{700});
     wb()->on_actionDiscard_Overlapped_toggled(true);
     wb()->do_Ga_fineTune();
@@ -309,6 +329,8 @@ void TestGalliumAlignSteps::fineTuneSplitsAndMovesTheTail()
     for (int i = 1; i < after.size(); ++i)
         QVERIFY(after[i] > after[i - 1]);
     QCOMPARE(holes(QStringLiteral("Ga-1")), QList<double>{700});
+    QCOMPARE(wb()->getGroupId(graph(QStringLiteral("Ga-1"))), wb()->getGroupId(graph(QStringLiteral("Al-1"))));
+    QCOMPARE(keysOf(graph(QStringLiteral("Al-1"))), alKeys);
     // The option is off afterwards, whatever it was.
     QVERIFY(!wb()->interaction()->discardOverlapped);
 }
@@ -483,8 +505,10 @@ void TestGalliumAlignSteps::autoFeatureAlignLaterHoleSplitsAndMerges()
 {
     profileAxes();
     LayerStack stack;
-    QCPGraph* ga = addMeasurement(wb(), QStringLiteral("1"), stack, {1.05, 10, 5}, {"Ga"}).first();
+    // Ga-1 is split alone and stays in the group of its measurement.
+    QCPGraph* ga = addMeasurement(wb(), QStringLiteral("1"), stack, {1.05, 10, 5}, {"Ga", "Al"}).first();
     addMeasurement(wb(), QStringLiteral("3"), stack, Measurement(), {"Al"});
+    const QVector<double> al1Keys = keysOf(graph(QStringLiteral("Al-1")));
     const QList<double> before = holes(QStringLiteral("Ga-1"));
     const QVector<double> keysBefore = keysOf(ga);
     const double split = (before[0] + before[1]) / 2;
@@ -517,6 +541,8 @@ void TestGalliumAlignSteps::autoFeatureAlignLaterHoleSplitsAndMerges()
                           QStringLiteral(" rework window | before rework at Peak 2")}));
     QCOMPARE(magnifies.size(), 1);
     QCOMPARE(magnifies[0].at(0).toInt(), 2);
+    QCOMPARE(wb()->getGroupId(graph(QStringLiteral("Ga-1"))), wb()->getGroupId(graph(QStringLiteral("Al-1"))));
+    QCOMPARE(keysOf(graph(QStringLiteral("Al-1"))), al1Keys);
     QCOMPARE(wb()->undoPaused, 0);
 }
 
