@@ -152,9 +152,10 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         return m_wb.do_Al3_PeakAlign_Al2(src, des);
     case StepProcesses::AtomicUnitAlign: {
         // "In-4" goes through the a.u. align panel.
-        const QString answer = step.srcName == QLatin1String("In-4")
-                                   ? m_wb.doAtomicUnitAlign_forIn_4(&m_wb, step.srcName, step.desName)
-                                   : m_wb.doAtomicUnitAlign(src, des);
+        const QString answer =
+            step.srcName == QLatin1String("In-4")
+                ? m_wb.doAtomicUnitAlign_forIn_4(&m_wb, step.srcName, step.desName)
+                : m_wb.doAtomicUnitAlign(src, des);
         m_wb.on_actionClassify_triggered();
         return answer;
     }

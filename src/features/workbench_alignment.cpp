@@ -347,7 +347,8 @@ void VorlixWorkbench::Align_C_II_LocalMinima_SearchFromIn_4()
     z_stackPush(QStringLiteral("test stack push"));
     if (twoValue_isReallyClose(nL->value, nP->value)) {
         // Both walks met the same valley: the minima left of each peak.
-        if (const std::optional<QCPGraphData> m1 = pointOf(search_localMinima(carbon, before, -1))) {
+        if (const std::optional<QCPGraphData> m1 =
+                pointOf(search_localMinima(carbon, before, -1))) {
             stretch(m1->key, before);
             line = std::max(m1->key, before) - 1;
         }

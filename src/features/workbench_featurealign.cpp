@@ -114,7 +114,8 @@ QString VorlixWorkbench::auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al3_Cu
     const int k = Ga_interestPeak_index;
     QCPGraph* reference = select_Proper_FeatureAlign_Ga_Curve_from(Al3_Curve, k);
     if (!reference)
-        return QStringLiteral("somthing wrong: select_Proper_FeatureAlign_Ga_Curve_from is nullptr");
+        return QStringLiteral(
+            "somthing wrong: select_Proper_FeatureAlign_Ga_Curve_from is nullptr");
     const QString name = Ga1_Curve->name();
     const QList<double> holes = get_All_PotHoleCenter_FromLeft(Ga1_Curve);
     if (k < 0 || k >= holes.size())
@@ -149,7 +150,8 @@ QString VorlixWorkbench::auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al3_Cu
         if (!left || !graphHoldsPoints(moving))
             return QStringLiteral("fail__ ") + name + QStringLiteral(" could not be split at ") +
                    QString::number(split, 'g', 6);
-        emit peakAlign_undoStamp(k, snapshot_start(QStringLiteral("Peak ") + QString::number(k + 1)));
+        emit peakAlign_undoStamp(k,
+                                 snapshot_start(QStringLiteral("Peak ") + QString::number(k + 1)));
     }
     // The undo pause opened for the stretch is closed on every way out.
     const double line = firstKey(moving);

@@ -54,9 +54,11 @@ void AUAlignController::button_AdjustBackground_clicked()
     const bool yLog = m_vorlix->isYlogMode();
     const double c = graphPointAt(reworkCurve, cutPointIndex).value;
     const double low = m_vorlix->getLowestPoint(reworkCurve).value;
-    const std::optional<AuBackgroundScale> scale = AuBackgroundScale::make(c, horizonLevel, low, yLog);
+    const std::optional<AuBackgroundScale> scale =
+        AuBackgroundScale::make(c, horizonLevel, low, yLog);
     if (!scale) {
-        qDebug() << "adjust background: no scale of" << c << "onto" << horizonLevel << "above" << low;
+        qDebug() << "adjust background: no scale of" << c << "onto" << horizonLevel << "above"
+                 << low;
         m_status = QStringLiteral("fail__ ") + reworkCurveName +
                    QStringLiteral(" was levelled, but its cut point cannot be brought back to "
                                   "its first-counts level");

@@ -6,9 +6,9 @@ std::optional<AuBackgroundScale> AuBackgroundScale::make(double c, double h, dou
 {
     AuBackgroundScale scale;
     if (low != 0) {
-        const double factor = yLog ? (std::log10(c) - std::log10(low)) /
-                                         (std::log10(h) - std::log10(low))
-                                   : (c - low) / (h - low);
+        const double factor =
+            yLog ? (std::log10(c) - std::log10(low)) / (std::log10(h) - std::log10(low))
+                 : (c - low) / (h - low);
         scale.power = factor;
         scale.magnify = factor;
     } else {

@@ -76,8 +76,9 @@ void TestAlignmentChain::chainMovesTheCurvesAndIsUndoneStepByStep()
     const int historyBefore = wb()->get_undoStack_Size();
 
     // 1. Group normalize: measurement 1 comes down to the Ga level of 3.
-    QCOMPARE(play(QStringLiteral("Ga-1"), QStringLiteral("group normalize"), QStringLiteral("Ga-3"), 1),
-             QStringLiteral("done"));
+    QCOMPARE(
+        play(QStringLiteral("Ga-1"), QStringLiteral("group normalize"), QStringLiteral("Ga-3"), 1),
+        QStringLiteral("done"));
     {
         // Over the smaller first key to the smaller last key.
         const double left = 0, right = std::min(keysOf(graph(QStringLiteral("Ga-1"))).last(),
@@ -103,12 +104,15 @@ void TestAlignmentChain::chainMovesTheCurvesAndIsUndoneStepByStep()
     // past the split, which moves its centre by a few thousandths.
     const QString al1 = QStringLiteral("Al-1");
     for (int peak = 0; peak < 2; ++peak) {
-        const double moved = peakCentre(al1, peak), target = peakCentre(QStringLiteral("Al-3"), peak, al1);
+        const double moved = peakCentre(al1, peak),
+                     target = peakCentre(QStringLiteral("Al-3"), peak, al1);
         QVERIFY2(std::abs(moved - target) < 0.05, qPrintable(mismatch(moved, target)));
         QVERIFY(std::abs(centresBefore[peak] - target) > 5);
     }
-    QVERIFY(std::abs(peakCentre(QStringLiteral("Al-1"), 2) - peakCentre(QStringLiteral("Al-3"), 2)) > 5);
-    QVERIFY(keysOf(graph(QStringLiteral("In-1"))) != keysBefore[names.indexOf(QStringLiteral("In-1"))]);
+    QVERIFY(std::abs(peakCentre(QStringLiteral("Al-1"), 2) -
+                     peakCentre(QStringLiteral("Al-3"), 2)) > 5);
+    QVERIFY(keysOf(graph(QStringLiteral("In-1"))) !=
+            keysBefore[names.indexOf(QStringLiteral("In-1"))]);
     for (const QString& name : QStringList{"Al-3", "In-3", "Ga-3", "C-3"})
         QVERIFY2(unchanged(name), qPrintable(name));
 
@@ -130,7 +134,8 @@ void TestAlignmentChain::chainMovesTheCurvesAndIsUndoneStepByStep()
                         [&](double k) { return near(k, al1Keys.last()); }));
     QVERIFY(ga1Keys.last() > al1Keys.last());
     QCOMPARE(keysOf(graph(QStringLiteral("Al-1"))), al1Keys);
-    QCOMPARE(wb()->getGroupId(graph(QStringLiteral("Ga-1"))), wb()->getGroupId(graph(QStringLiteral("Al-1"))));
+    QCOMPARE(wb()->getGroupId(graph(QStringLiteral("Ga-1"))),
+             wb()->getGroupId(graph(QStringLiteral("Al-1"))));
 
     // 4. The carbon shift: C-1 alone, so that its minimum nearest to the last
     // In-3 peak lies on that peak.
@@ -142,10 +147,11 @@ void TestAlignmentChain::chainMovesTheCurvesAndIsUndoneStepByStep()
     for (int i = 1; i < minima.size() && chosen == 0; ++i)
         if (minima[i - 1].key <= inPeak && inPeak < minima[i].key)
             chosen = inPeak - minima[i - 1].key <= minima[i].key - inPeak ? minima[i - 1].key
-                                                                         : minima[i].key;
+                                                                          : minima[i].key;
     QVERIFY2(std::abs(chosen - inPeak) > 2, qPrintable(mismatch(chosen, inPeak)));
     const QVector<double> in1Keys = keysOf(graph(QStringLiteral("In-1")));
-    QCOMPARE(play(QStringLiteral("C-1"), QStringLiteral("feature-point align"), QStringLiteral("In-3"), 4),
+    QCOMPARE(play(QStringLiteral("C-1"), QStringLiteral("feature-point align"),
+                  QStringLiteral("In-3"), 4),
              QStringLiteral("done"));
     QVector<double> shifted = c1Keys;
     for (double& k : shifted)

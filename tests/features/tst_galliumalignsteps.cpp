@@ -62,7 +62,10 @@ private:
         wb()->doManipulateExecute(id, 1, {src, process, des});
         return replies.isEmpty() ? QStringLiteral("<none>") : replies.last().at(2).toString();
     }
-    QList<double> holes(const QString& name) { return wb()->get_All_PotHoleCenter_FromLeft(graph(name)); }
+    QList<double> holes(const QString& name)
+    {
+        return wb()->get_All_PotHoleCenter_FromLeft(graph(name));
+    }
     // The half-height centre of the Al curve's peak, as the procedures find it.
     double peakCentre(const QString& name, int peak)
     {
@@ -93,8 +96,8 @@ private:
     {
         QCOMPARE(actual.size(), expected.size());
         for (int i = 0; i < actual.size(); ++i)
-            QVERIFY2(near(actual[i], expected[i]),
-                     qPrintable(QStringLiteral("key %1: ").arg(i) + mismatch(actual[i], expected[i])));
+            QVERIFY2(near(actual[i], expected[i]), qPrintable(QStringLiteral("key %1: ").arg(i) +
+                                                              mismatch(actual[i], expected[i])));
     }
     // In-4 every 1 nm: 400 counts up to 79, 50 up to 149 with wells of
     // peak at 100, 120 and 140, then its first-counts level 20 from 150 on
@@ -126,13 +129,14 @@ void TestGalliumAlignSteps::auBackgroundScale_data()
     QTest::addColumn<bool>("made");
     QTest::addColumn<double>("power");
     QTest::addColumn<double>("magnify");
-    QTest::newRow("linear, lowest 0") << 5000.0 << 1000.0 << 0.0 << false << true
-                                      << std::log10(5000.0) / 3 << 5.0;
+    QTest::newRow("linear, lowest 0")
+        << 5000.0 << 1000.0 << 0.0 << false << true << std::log10(5000.0) / 3 << 5.0;
     QTest::newRow("linear, lowest 10") << 5010.0 << 1010.0 << 10.0 << false << true << 5.0 << 5.0;
     QTest::newRow("log, lowest 10") << 1e4 << 1e3 << 10.0 << true << true << 1.5 << 1.5;
-    QTest::newRow("level on the lowest value") << 1e4 << 10.0 << 10.0 << true << false << 0.0 << 0.0;
-    QTest::newRow("cut point on the lowest value") << 10.0 << 1e3 << 10.0 << true << false << 0.0
-                                                   << 0.0;
+    QTest::newRow("level on the lowest value")
+        << 1e4 << 10.0 << 10.0 << true << false << 0.0 << 0.0;
+    QTest::newRow("cut point on the lowest value")
+        << 10.0 << 1e3 << 10.0 << true << false << 0.0 << 0.0;
     QTest::newRow("no first-counts level") << 1e4 << -1.0 << 10.0 << true << false << 0.0 << 0.0;
     QTest::newRow("lowest 0, level 1 on log") << 1e4 << 1.0 << 0.0 << true << false << 0.0 << 0.0;
 }
@@ -160,7 +164,8 @@ void TestGalliumAlignSteps::auAlignOnIn4ThroughTheStep()
     QCPGraph* in4 = in4Profile(QStringLiteral("In-4"), 1e4);
     in4Profile(QStringLiteral("In-3"), 5e3);
     // In-4 is split alone and merged back within its group.
-    QCPGraph* al4 = addMeasurement(wb(), QStringLiteral("4"), LayerStack(), Measurement(), {"Al"}).first();
+    QCPGraph* al4 =
+        addMeasurement(wb(), QStringLiteral("4"), LayerStack(), Measurement(), {"Al"}).first();
     wb()->deSelectAll();
     wb()->setCurveSelected(in4, true);
     wb()->setCurveSelected(al4, true);
@@ -250,8 +255,8 @@ void TestGalliumAlignSteps::featurePointAlignPutsTheLastHoleOnTheSecondPeak()
     LayerStack stack;
     stack.gaHoles = {750};
     addMeasurement(wb(), QStringLiteral("1"), stack, Measurement(), {"Al"});
-    const QList<QCPGraph*> second = addMeasurement(wb(), QStringLiteral("2"), stack, {1.04, 0, 5},
-                                                   {"Al", "In", "Ga"});
+    const QList<QCPGraph*> second =
+        addMeasurement(wb(), QStringLiteral("2"), stack, {1.04, 0, 5}, {"Al", "In", "Ga"});
     const double a = wb()->getPotHoleCenter_FromRight(graph(QStringLiteral("Ga-2")));
     const double b = peakCentre(QStringLiteral("Al-1"), 1);
     QVERIFY2(std::abs(a - 780) < 5, qPrintable(QString::number(a)));
@@ -260,8 +265,9 @@ void TestGalliumAlignSteps::featurePointAlignPutsTheLastHoleOnTheSecondPeak()
     for (QCPGraph* c : second)
         keysBefore.append(keysOf(c));
     const QVector<double> al1Before = keysOf(graph(QStringLiteral("Al-1")));
-    QCOMPARE(play(QStringLiteral("Ga-2"), QStringLiteral("feature-point align"), QStringLiteral("Al-1")),
-             QStringLiteral("done"));
+    QCOMPARE(
+        play(QStringLiteral("Ga-2"), QStringLiteral("feature-point align"), QStringLiteral("Al-1")),
+        QStringLiteral("done"));
     // The whole group is stretched from its first key (0) by a / b.
     const double moved = wb()->getPotHoleCenter_FromRight(graph(QStringLiteral("Ga-2")));
     QVERIFY2(near(moved, b), qPrintable(mismatch(moved, b)));
@@ -285,8 +291,9 @@ void TestGalliumAlignSteps::featurePointAlignWithoutPotHoleSendsNoReply()
     addMeasurement(wb(), QStringLiteral("1"), stack, Measurement(), {"Al"});
     QCPGraph* ga = addMeasurement(wb(), QStringLiteral("2"), stack, Measurement(), {"Ga"}).first();
     const QVector<double> before = keysOf(ga);
-    QCOMPARE(play(QStringLiteral("Ga-2"), QStringLiteral("feature-point align"), QStringLiteral("Al-1")),
-             QStringLiteral("<none>"));
+    QCOMPARE(
+        play(QStringLiteral("Ga-2"), QStringLiteral("feature-point align"), QStringLiteral("Al-1")),
+        QStringLiteral("<none>"));
     QCOMPARE(keysOf(ga), before);
 }
 
@@ -329,7 +336,8 @@ void TestGalliumAlignSteps::fineTuneSplitsAndMovesTheTail()
     for (int i = 1; i < after.size(); ++i)
         QVERIFY(after[i] > after[i - 1]);
     QCOMPARE(holes(QStringLiteral("Ga-1")), QList<double>{700});
-    QCOMPARE(wb()->getGroupId(graph(QStringLiteral("Ga-1"))), wb()->getGroupId(graph(QStringLiteral("Al-1"))));
+    QCOMPARE(wb()->getGroupId(graph(QStringLiteral("Ga-1"))),
+             wb()->getGroupId(graph(QStringLiteral("Al-1"))));
     QCOMPARE(keysOf(graph(QStringLiteral("Al-1"))), alKeys);
     // The option is off afterwards, whatever it was.
     QVERIFY(!wb()->interaction()->discardOverlapped);
@@ -361,16 +369,16 @@ void TestGalliumAlignSteps::featureAlignReference_data()
     // The first name is the curve asked about; it is its own first candidate.
     QTest::newRow("Al-3 itself") << QStringList{"Al-3", "Al-2", "Al-1"} << QList<int>{2, 4, 4} << 0
                                  << "Al-3";
-    QTest::newRow("Al-3 too few, Al-2") << QStringList{"Al-3", "Al-2", "Al-1"} << QList<int>{1, 2, 4}
-                                        << 0 << "Al-2";
+    QTest::newRow("Al-3 too few, Al-2")
+        << QStringList{"Al-3", "Al-2", "Al-1"} << QList<int>{1, 2, 4} << 0 << "Al-2";
     QTest::newRow("then Al-1") << QStringList{"Al-3", "Al-2", "Al-1"} << QList<int>{1, 1, 2} << 0
                                << "Al-1";
-    QTest::newRow("none has two peaks") << QStringList{"Al-3", "Al-2", "Al-1"} << QList<int>{1, 1, 1}
-                                        << 0 << "";
-    QTest::newRow("peak 2 needs four peaks") << QStringList{"Al-3", "Al-2"} << QList<int>{3, 4} << 2
-                                             << "Al-2";
-    QTest::newRow("a missing Al-2 is passed over") << QStringList{"Al-3", "Al-1"} << QList<int>{1, 2}
-                                                   << 0 << "Al-1";
+    QTest::newRow("none has two peaks")
+        << QStringList{"Al-3", "Al-2", "Al-1"} << QList<int>{1, 1, 1} << 0 << "";
+    QTest::newRow("peak 2 needs four peaks")
+        << QStringList{"Al-3", "Al-2"} << QList<int>{3, 4} << 2 << "Al-2";
+    QTest::newRow("a missing Al-2 is passed over")
+        << QStringList{"Al-3", "Al-1"} << QList<int>{1, 2} << 0 << "Al-1";
     QTest::newRow("Al-0 has no candidate") << QStringList{"Al-0"} << QList<int>{4} << 0 << "";
     QTest::newRow("an id that is no number") << QStringList{"Al-x"} << QList<int>{4} << 0 << "";
 }
@@ -387,7 +395,8 @@ void TestGalliumAlignSteps::featureAlignReference()
         stack.alPeaks.resize(peakCounts[c]);
         addCurve(wb(), names[c], alProfilePoints(stack).keys, alProfilePoints(stack).values);
     }
-    QCPGraph* reference = wb()->select_Proper_FeatureAlign_Ga_Curve_from(graph(names[0]), peakIndex);
+    QCPGraph* reference =
+        wb()->select_Proper_FeatureAlign_Ga_Curve_from(graph(names[0]), peakIndex);
     QCOMPARE(reference ? reference->name() : QString(), chosen);
 }
 
@@ -413,7 +422,8 @@ void TestGalliumAlignSteps::ga1FeaturePointAlignPutsEveryHoleOnItsPeak()
                             mismatch(after[i], peakCentre(QStringLiteral("Al-3"), i + 1))));
     // The fine-tune put the tail on the end of Al-1, which did not move.
     QCOMPARE(curveNames(wb()).filter(QStringLiteral("Ga-1")), QStringList{QStringLiteral("Ga-1")});
-    QCOMPARE(keysOf(graph(QStringLiteral("Ga-1"))).last(), keysOf(graph(QStringLiteral("Al-1"))).last());
+    QCOMPARE(keysOf(graph(QStringLiteral("Ga-1"))).last(),
+             keysOf(graph(QStringLiteral("Al-1"))).last());
     QCOMPARE(keysOf(graph(QStringLiteral("Al-1"))).last(), 1900.0);
 }
 
@@ -429,7 +439,8 @@ void TestGalliumAlignSteps::ga1FeaturePointAlignStopsWithoutTheNextCentre()
     addMeasurement(wb(), QStringLiteral("3"), reference, Measurement(), {"Al"});
     QCOMPARE(wb()->get_Al_peakPoints_counts(graph(QStringLiteral("Al-3"))), 4);
     QCOMPARE(peakCentre(QStringLiteral("Al-3"), 3), 0.0);
-    QCOMPARE(wb()->do_Ga1_FeaturePointAlign_Al3(graph(QStringLiteral("Ga-1")), graph(QStringLiteral("Al-3"))),
+    QCOMPARE(wb()->do_Ga1_FeaturePointAlign_Al3(graph(QStringLiteral("Ga-1")),
+                                                graph(QStringLiteral("Al-3"))),
              QStringLiteral("done"));
     const QList<double> after = holes(QStringLiteral("Ga-1"));
     for (int i = 0; i < 2; ++i)
@@ -445,12 +456,16 @@ void TestGalliumAlignSteps::ga1FeaturePointAlignRefusals_data()
     QTest::addColumn<QString>("alName");
     QTest::addColumn<int>("alPeaks");
     QTest::addColumn<QString>("reply");
-    QTest::newRow("Ga-2") << "Ga-2" << "Al-3" << 4 << "Ga-1' name is not 'Ga-1' nor 'Ga-MERGED";
-    QTest::newRow("Al-2") << "Ga-1" << "Al-2" << 4 << "Al-3' name is not 'Al-3'";
+    QTest::newRow("Ga-2") << "Ga-2"
+                          << "Al-3" << 4 << "Ga-1' name is not 'Ga-1' nor 'Ga-MERGED";
+    QTest::newRow("Al-2") << "Ga-1"
+                          << "Al-2" << 4 << "Al-3' name is not 'Al-3'";
     QTest::newRow("no reference with two peaks")
-        << "Ga-1" << "Al-3" << 1 << "somthing wrong: select_Proper_FeatureAlign_Ga_Curve_from is nullptr";
+        << "Ga-1"
+        << "Al-3" << 1 << "somthing wrong: select_Proper_FeatureAlign_Ga_Curve_from is nullptr";
     QTest::newRow("Ga-MERGED, no reference")
-        << "Ga-MERGED" << "Al-3" << 1 << "somthing wrong: select_Proper_FeatureAlign_Ga_Curve_from is nullptr";
+        << "Ga-MERGED"
+        << "Al-3" << 1 << "somthing wrong: select_Proper_FeatureAlign_Ga_Curve_from is nullptr";
 }
 
 void TestGalliumAlignSteps::ga1FeaturePointAlignRefusals()
@@ -506,7 +521,8 @@ void TestGalliumAlignSteps::autoFeatureAlignLaterHoleSplitsAndMerges()
     profileAxes();
     LayerStack stack;
     // Ga-1 is split alone and stays in the group of its measurement.
-    QCPGraph* ga = addMeasurement(wb(), QStringLiteral("1"), stack, {1.05, 10, 5}, {"Ga", "Al"}).first();
+    QCPGraph* ga =
+        addMeasurement(wb(), QStringLiteral("1"), stack, {1.05, 10, 5}, {"Ga", "Al"}).first();
     addMeasurement(wb(), QStringLiteral("3"), stack, Measurement(), {"Al"});
     const QVector<double> al1Keys = keysOf(graph(QStringLiteral("Al-1")));
     const QList<double> before = holes(QStringLiteral("Ga-1"));
@@ -541,7 +557,8 @@ void TestGalliumAlignSteps::autoFeatureAlignLaterHoleSplitsAndMerges()
                           QStringLiteral(" rework window | before rework at Peak 2")}));
     QCOMPARE(magnifies.size(), 1);
     QCOMPARE(magnifies[0].at(0).toInt(), 2);
-    QCOMPARE(wb()->getGroupId(graph(QStringLiteral("Ga-1"))), wb()->getGroupId(graph(QStringLiteral("Al-1"))));
+    QCOMPARE(wb()->getGroupId(graph(QStringLiteral("Ga-1"))),
+             wb()->getGroupId(graph(QStringLiteral("Al-1"))));
     QCOMPARE(keysOf(graph(QStringLiteral("Al-1"))), al1Keys);
     QCOMPARE(wb()->undoPaused, 0);
 }
@@ -554,7 +571,8 @@ void TestGalliumAlignSteps::autoFeatureAlignRefusals()
     QCOMPARE(wb()->auto_featureAlign(nullptr, al3, 0), QStringLiteral("Ga1_Curve is nullptr"));
     LayerStack flat = stack;
     flat.gaHoles.clear();
-    QCPGraph* noHoles = addMeasurement(wb(), QStringLiteral("2"), flat, Measurement(), {"Ga"}).first();
+    QCPGraph* noHoles =
+        addMeasurement(wb(), QStringLiteral("2"), flat, Measurement(), {"Ga"}).first();
     QCOMPARE(wb()->auto_featureAlign(noHoles, al3, 0), QStringLiteral("done"));
     QCPGraph* ga = addMeasurement(wb(), QStringLiteral("1"), stack, {1.05, 10, 5}, {"Ga"}).first();
     const QVector<double> keys = keysOf(ga);
@@ -580,7 +598,8 @@ void TestGalliumAlignSteps::autoFeatureAlignWithoutTheCentreMovesNothing()
     // Four peaks at the peak gap, three at the gap of the centres.
     LayerStack reference = stack;
     reference.alPeaks = {400, 750, 1100, 1300};
-    QCPGraph* al3 = addMeasurement(wb(), QStringLiteral("3"), reference, Measurement(), {"Al"}).first();
+    QCPGraph* al3 =
+        addMeasurement(wb(), QStringLiteral("3"), reference, Measurement(), {"Al"}).first();
     const QVector<double> keys = keysOf(ga);
     const int history = wb()->get_undoStack_Size();
     QCOMPARE(wb()->auto_featureAlign(ga, al3, 2),
