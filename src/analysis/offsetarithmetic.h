@@ -2,6 +2,7 @@
 
 #include <QVector>
 #include <algorithm>
+#include <cmath>
 
 #include "numerics/numericpoint.h"
 
@@ -26,6 +27,30 @@ inline double applyMultiplier(double value, double multiplier, bool logAxis)
 inline double multiplierBetween(double displayed, double copied, bool logAxis)
 {
     return logAxis ? displayed / copied : displayed - copied;
+}
+
+// Whether a value can be taken back from its multiplied form: a factor of 0
+// on a logarithmic axis leaves nothing to divide.
+inline bool isMultiplierReversible(double multiplier, bool logAxis)
+{
+    return std::isfinite(multiplier) && (!logAxis || multiplier != 0);
+}
+
+inline double removeMultiplier(double value, double multiplier, bool logAxis)
+{
+    return logAxis ? value / multiplier : value - multiplier;
+}
+
+// The untouched points of one drawn part: its keys less the offset when the
+// part was moved, its values without the multiplier.
+inline NumericPoints untouchedPart(const NumericPoints& drawn, bool keysMoved, double offset,
+                                   double multiplier, bool logAxis)
+{
+    NumericPoints out(drawn.size());
+    for (int i = 0; i < drawn.size(); ++i)
+        out[i] = NumericPoint{keysMoved ? drawn[i].key - offset : drawn[i].key,
+                              removeMultiplier(drawn[i].value, multiplier, logAxis)};
+    return out;
 }
 
 // The number of points left of the start line (keys strictly smaller).

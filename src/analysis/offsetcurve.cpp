@@ -1,6 +1,7 @@
 #include "analysis/offsetcurve.h"
 
 #include <QDebug>
+#include <algorithm>
 
 #include "analysis/offsetarithmetic.h"
 #include "analysis/offsetcurvemanager.h"
@@ -25,7 +26,12 @@ OffsetCurve::OffsetCurve(QCPGraph* curve, QString fileName, VorlixWorkbench* mai
 {
     curveName = curve ? curve->name() : QString();
     originalCurve = curvePoints(curve);
+    multiplierOnLogAxis = isValueAxisLog();
     multiplier = neutralMultiplier();
+    // The log toggles switch the scale of an axis the curve stays on.
+    if (curve && curve->parentPlot())
+        for (QCPAxis* axis : curve->parentPlot()->axisRect()->axes(QCPAxis::atLeft | QCPAxis::atRight))
+            connect(axis, &QCPAxis::scaleTypeChanged, this, &OffsetCurve::followValueAxisKind);
     if (mainWindow) {
         startLine = mainWindow->createUnRemovable_VerticalReferenceLine(0, curveName);
         if (startLine)
@@ -47,9 +53,70 @@ OffsetCurve::~OffsetCurve()
         mainWindow->deleteUnRemovable_ReferenceLine(startLine);
 }
 
+void OffsetCurve::restoreReopened(const Reopened& reopened)
+{
+    if (!curve)
+        return;
+    NumericPoints untouched = reopened.record.untouched(curvePoints(curve));
+    if (reopened.right)
+        untouched += reopened.rightRecord.untouched(curvePoints(reopened.right));
+    std::stable_sort(untouched.begin(), untouched.end(),
+                     [](const NumericPoint& a, const NumericPoint& b) { return a.key < b.key; });
+    originalCurve = untouched;
+    curveName = reopened.record.baseName(curve->name());
+    startLinePos = reopened.record.startLinePos;
+    offset = reopened.record.offset;
+    multiplier = reopened.record.multiplier;
+    multiplierOnLogAxis = reopened.record.valueAxisLog;
+    curve_R = reopened.right;
+    // The start line is named after the whole curve and waits hidden at its place.
+    reCreate_startLine(startLinePos);
+    if (startLine)
+        startLine->setVisible(false);
+}
+
+bool OffsetCurve::hasSettingToKeep() const
+{
+    return curve_R || startLinePos != 0 || offset != 0 || multiplier != neutralMultiplier()
+           || curveName.contains(QLatin1String("(mirror)"));
+}
+
+OffsetCurveRecord OffsetCurve::recordFor(const QCPGraph* graph) const
+{
+    OffsetCurveRecord r;
+    if (curve_R && graph == curve_R) {
+        r.part = OffsetCurveRecord::Part::Right;
+        r.keysMoved = true;
+    } else if (curve_R) {
+        r.part = OffsetCurveRecord::Part::Left;
+    } else {
+        // A whole curve is the moved list when no untouched key lies left of the line.
+        r.keysMoved = !originalCurve.isEmpty() && originalCurve.constLast().key >= startLinePos;
+    }
+    r.valueAxisLog = isValueAxisLog();
+    r.startLinePos = startLinePos;
+    r.offset = offset;
+    r.multiplier = multiplier;
+    r.fileMaxX = fileMaxX();
+    return r;
+}
+
+void OffsetCurve::reattach(QCPGraph* newCurve, QCPGraph* right)
+{
+    curve = newCurve;
+    curve_R = right;
+    if (selected)
+        setChartSelected(curve_R ? curve_R.data() : curve.data(), true);
+}
+
 QString OffsetCurve::getStartLineName() const
 {
     return startLine ? startLine->name() : QStringLiteral("nullptr");
+}
+
+bool OffsetCurve::isDrawnOnChart() const
+{
+    return mainWindow && (mainWindow->findGraph(curveName) || mainWindow->findGraph(curveName + kRightSuffix));
 }
 
 // --- Setters ---
@@ -89,9 +156,11 @@ void OffsetCurve::setOffset_programmatically(double x)
 
 void OffsetCurve::setMultiplier(double m, bool syncNeeded)
 {
+    followValueAxisKind();
     if (!selected || m == multiplier)
         return;
     multiplier = m;
+    multiplierOnLogAxis = isValueAxisLog();
     renewCurveData_bySetting(syncNeeded);
     emit multiplierChanged(m);
 }
@@ -163,6 +232,19 @@ double OffsetCurve::neutralMultiplier() const
     return OffsetArithmetic::neutralMultiplier(isValueAxisLog());
 }
 
+void OffsetCurve::followValueAxisKind()
+{
+    const bool log = isValueAxisLog();
+    if (!curve || log == multiplierOnLogAxis)
+        return;
+    const bool wasNeutral = multiplier == OffsetArithmetic::neutralMultiplier(multiplierOnLogAxis);
+    multiplierOnLogAxis = log;
+    if (!wasNeutral)
+        return;
+    multiplier = neutralMultiplier();
+    emit multiplierChanged(multiplier);
+}
+
 // --- The visible curve ---
 
 void OffsetCurve::resetToOriginalCurve()
@@ -177,16 +259,18 @@ void OffsetCurve::renewCurveData_bySetting(bool syncNeeded)
 {
     if (!curve || !mainWindow)
         return;
+    followValueAxisKind();
     QVector<QCPGraphData> left;
     QVector<QCPGraphData> right;
     OffsetArithmetic::fillParts(originalCurve, startLinePos, offset, multiplier, isValueAxisLog(),
                                 &left, &right);
     if (!left.isEmpty() && !right.isEmpty()) {
+        // The right part is made before the left one is protected, which it must not be.
+        if (!curve_R)
+            curve_R = mainWindow->createOffsetCurveRightPart(curve, curveName + kRightSuffix);
         curve->setName(curveName + kLeftSuffix);
         curve->data()->set(left, true);
         mainWindow->setCurveProtected(curve);
-        if (!curve_R)
-            curve_R = mainWindow->createEmptyGraph();
         curve_R->setName(curveName + kRightSuffix);
         curve_R->setPen(curve->pen());
         if (curve->selectionDecorator() && curve_R->selectionDecorator())

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "analysis/offsetcurverecord.h"
 #include "numerics/numericpoint.h"
 
 class OffsetCurveManager;
@@ -24,10 +25,33 @@ public:
     OffsetCurve(QCPGraph* curve, QString fileName, VorlixWorkbench* mainWindow);
     ~OffsetCurve() override;
 
+    // A curve reopened from a project with the record kept beside it, and
+    // for a split one its right part with that part's record.
+    struct Reopened
+    {
+        OffsetCurveRecord record;
+        QCPGraph* right = nullptr;
+        OffsetCurveRecord rightRecord;
+    };
+    // Takes the setting, the untouched points (from the drawn ones) and the
+    // right part back; the chart curves stay as they were read.
+    void restoreReopened(const Reopened& reopened);
+    // Whether a project should keep this curve's setting: anything but a
+    // whole, unmirrored curve with the neutral setting.
+    bool hasSettingToKeep() const;
+    // What a project keeps beside one of this curve's chart curves.
+    OffsetCurveRecord recordFor(const QCPGraph* graph) const;
+    // Takes the chart curves of a rebuilt chart, keeping the setting and the
+    // untouched points; an enabled curve is selected on the chart again.
+    void reattach(QCPGraph* curve, QCPGraph* right);
+
     QString getFileName() const { return fileName; }
     QString getCurveName() const { return curveName; }
     // "nullptr" when there is no start line.
     QString getStartLineName() const;
+    // Whether the chart holds a curve of this curve's name, or its right
+    // part's: only such curves get rows in the windows.
+    bool isDrawnOnChart() const;
 
     // The chart curves of the object (null when gone), and its untouched points.
     QCPGraph* getCurve() const { return curve; }
@@ -67,6 +91,10 @@ public slots:
     bool isValueAxisLinear() const;
     // The multiplier that changes nothing on the curve's value axis.
     double neutralMultiplier() const;
+    // A multiplier still neutral for the kind of axis it was given on
+    // becomes neutral for the kind the curve's value axis is of now, so a
+    // log toggle or a move to another axis never lifts or scales the curve.
+    void followValueAxisKind();
     void resetToOriginalCurve();
     void renewSetting_byMouseDragging(bool syncNeeded = true);
     void selectCurve_R();
@@ -106,6 +134,8 @@ private:
     double startLinePos = 0;
     double offset = 0;
     double multiplier = 1.0;
+    // The kind of axis the multiplier was given for.
+    bool multiplierOnLogAxis = true;
     bool selected = false;
     int renewCurveData_bySettingCount = 0;
     OffsetCurveManager* offsetCurveManager = nullptr;

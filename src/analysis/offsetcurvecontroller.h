@@ -4,7 +4,8 @@
 #include <QString>
 #include <QWidget>
 
-class OffsetCurve;
+#include "analysis/offsetcurve.h"
+
 class QCheckBox;
 class QLineEdit;
 class QPushButton;

@@ -1,6 +1,7 @@
 #include "analysis/offsetcurvemanager.h"
 
 #include <QDebug>
+#include <algorithm>
 
 #include "analysis/offsetcurve.h"
 #include "app/vorlixworkbench.h"
@@ -20,18 +21,75 @@ OffsetCurveManager::~OffsetCurveManager()
 
 void OffsetCurveManager::registerOpenedCurves(const QList<QCPGraph*>& graphs,
                                               const QList<QString>& fileNames,
-                                              VorlixWorkbench* mainWindow)
+                                              VorlixWorkbench* mainWindow,
+                                              const QHash<QCPGraph*, OffsetCurve::Reopened>& reopened)
 {
     if (graphs.size() != fileNames.size() || graphs.isEmpty())
         return;
+    // Reopened curves draw moved points: their untouched ones count instead.
+    double maxX = mainWindow && reopened.isEmpty() ? mainWindow->getMaxXPos_ofGraphList(graphs) : 0;
     for (int i = 0; i < graphs.size(); ++i) {
-        qDebug() << "graph: " << (graphs.at(i) ? graphs.at(i)->name() : QString())
-                 << " fileName: " << fileNames.at(i);
-        addOffsetCurve(new OffsetCurve(graphs.at(i), fileNames.at(i), mainWindow));
+        QCPGraph* graph = graphs.at(i);
+        qDebug() << "graph: " << (graph ? graph->name() : QString()) << " fileName: " << fileNames.at(i);
+        auto* c = new OffsetCurve(graph, fileNames.at(i), mainWindow);
+        // Restored before the rows are made, so that they show the whole curve's name.
+        const auto saved = reopened.constFind(graph);
+        if (saved != reopened.constEnd()) {
+            c->restoreReopened(*saved);
+            maxX = std::max(maxX, saved->record.fileMaxX);
+        }
+        if (!reopened.isEmpty() && !c->originalPoints().isEmpty())
+            maxX = std::max(maxX, c->originalPoints().constLast().key);
+        addOffsetCurve(c);
     }
     if (mainWindow)
-        setMaxXPosOfFile(fileNames.first(), mainWindow->getMaxXPos_ofGraphList(graphs));
+        setMaxXPosOfFile(fileNames.first(), maxX);
     emitOffsetCurveCountChanged();
+}
+
+QJsonObject OffsetCurveManager::savedSetting(const QCPGraph* graph) const
+{
+    if (!graph)
+        return QJsonObject();
+    for (OffsetCurve* c : m_offsetCurves)
+        if (c->getCurve() == graph || c->getCurve_R() == graph)
+            return c->hasSettingToKeep() ? c->recordFor(graph).toJson() : QJsonObject();
+    return QJsonObject();
+}
+
+QString OffsetCurveManager::wholeCurveName(const QString& name) const
+{
+    for (OffsetCurve* c : m_offsetCurves) {
+        const QString whole = c->getCurveName();
+        if (name == whole + kLeft || name == whole + kRight)
+            return whole;
+    }
+    return name;
+}
+
+void OffsetCurveManager::reattachToChart(VorlixWorkbench* mainWindow)
+{
+    if (!mainWindow)
+        return;
+    const QList<OffsetCurve*> curves = m_offsetCurves;
+    bool changed = false;
+    for (OffsetCurve* c : curves) {
+        if (!m_offsetCurves.contains(c) || c->getCurve())
+            continue;
+        const QString name = c->getCurveName();
+        QCPGraph* left = mainWindow->findGraph(name + kLeft);
+        QCPGraph* right = mainWindow->findGraph(name + kRight);
+        QCPGraph* whole = mainWindow->findGraph(name);
+        changed = true;
+        if (left && right)
+            c->reattach(left, right);
+        else if (whole)
+            c->reattach(whole, nullptr);
+        else
+            removeOffsetCurve(c);
+    }
+    if (changed)
+        emitOffsetCurveCountChanged();
 }
 
 // --- The shared setting ---

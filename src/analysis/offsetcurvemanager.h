@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-class OffsetCurve;
+#include "analysis/offsetcurve.h"
+
 class QCPGraph;
 class VorlixWorkbench;
 
@@ -25,9 +28,22 @@ public:
 
     // Makes an offset curve for each (curve, file label) pair and records the
     // largest x of the curves for the first label. Lists of different
-    // lengths, or empty ones, register nothing.
+    // lengths, or empty ones, register nothing. Curves reopened from a
+    // project take back the setting kept beside them, and the file's largest
+    // x counts their untouched points and the largest x they were saved with.
     void registerOpenedCurves(const QList<QCPGraph*>& graphs, const QList<QString>& fileNames,
-                              VorlixWorkbench* mainWindow);
+                              VorlixWorkbench* mainWindow,
+                              const QHash<QCPGraph*, OffsetCurve::Reopened>& reopened = {});
+    // The "offsetCurve" member a project keeps beside the chart curve; empty
+    // when the curve draws no offset curve, or one with nothing to keep.
+    QJsonObject savedSetting(const QCPGraph* graph) const;
+    // A part's name read as its offset curve's name ("Si-3_L" as "Si-3");
+    // any other name as it stands.
+    QString wholeCurveName(const QString& name) const;
+    // After the chart was rebuilt from a snapshot: each offset curve takes the
+    // chart curves of its name again (its two parts, or the whole curve), and
+    // one whose curves are gone leaves with its rows.
+    void reattachToChart(VorlixWorkbench* mainWindow);
 
     // The curve's setting becomes the shared one and goes to every enabled curve.
     void synchronizeFrom(OffsetCurve* source);

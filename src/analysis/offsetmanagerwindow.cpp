@@ -111,7 +111,7 @@ bool OffsetManagerWindow::is_ySettingCheckBox_checked() const
 QList<OffsetCurveController*> OffsetManagerWindow::getSelectedLogCurveControllerList() const
 {
     QList<OffsetCurveController*> rows;
-    for (OffsetCurveController* row : m_controllers)
+    for (OffsetCurveController* row : m_controllers.rows())
         if (row->isSelected() && row->getOffsetCurve() && row->getOffsetCurve()->isValueAxisLog())
             rows << row;
     return rows;
@@ -120,7 +120,7 @@ QList<OffsetCurveController*> OffsetManagerWindow::getSelectedLogCurveController
 QList<OffsetCurveController*> OffsetManagerWindow::getSelectedLinearCurveControllerList() const
 {
     QList<OffsetCurveController*> rows;
-    for (OffsetCurveController* row : m_controllers)
+    for (OffsetCurveController* row : m_controllers.rows())
         if (row->isSelected() && row->getOffsetCurve() && row->getOffsetCurve()->isValueAxisLinear())
             rows << row;
     return rows;
@@ -167,25 +167,20 @@ void OffsetManagerWindow::radioCheckBoxStateChanged()
 
 void OffsetManagerWindow::changeWindowStaysOnTopFlag(QString status)
 {
-    QWidget* shown = frame();
-    if (status == QLatin1String("Opening"))
-        shown->setWindowFlags((shown->windowFlags() & ~Qt::WindowStaysOnTopHint) |
-                              Qt::WindowStaysOnBottomHint);
-    else if (status == QLatin1String("Closing"))
-        shown->setWindowFlags((shown->windowFlags() & ~Qt::WindowStaysOnBottomHint) |
-                              Qt::WindowStaysOnTopHint);
-    shown->show();
+    AnalyzeWindow::changeWindowStaysOnTopFlag(status);
+    // Shown again whatever the status.
+    frame()->show();
 }
 
 void OffsetManagerWindow::set_xSettingEnabled(bool enable)
 {
-    for (OffsetCurveController* row : m_controllers)
+    for (OffsetCurveController* row : m_controllers.rows())
         row->set_xSettingEnabled(enable);
 }
 
 void OffsetManagerWindow::set_ySettingEnabled(bool enable)
 {
-    for (OffsetCurveController* row : m_controllers)
+    for (OffsetCurveController* row : m_controllers.rows())
         row->set_ySettingEnabled(enable);
 }
 
@@ -208,7 +203,7 @@ void OffsetManagerWindow::valueAxesLogLinearChecker(bool controllerCheckState,
                                   QStringLiteral("Please do not select curves in Log Y Axis and Linear Y Axis simultaneously\n") +
                                   QStringLiteral("Try to move them separately."),
                               QStringLiteral("Warning"));
-        for (OffsetCurveController* row : m_controllers) {
+        for (OffsetCurveController* row : m_controllers.rows()) {
             if (row->getOffsetCurveName() == offsetControllerCurveName) {
                 row->setSelected(false);
                 row->enableCheckBoxStateChanged();
@@ -261,7 +256,7 @@ void OffsetManagerWindow::demarcationCheckBoxStateChanged()
     if (i < 0)
         return;
     QCheckBox* box = m_fileBoxes.at(i);
-    for (OffsetCurveController* row : m_controllers)
+    for (OffsetCurveController* row : m_controllers.rows())
         if (row->getOffsetCurveFileName() == box->text())
             row->setSelected(box->isChecked());
     recordDemarcationCheckBoxesState();
@@ -287,7 +282,7 @@ void OffsetManagerWindow::showHideCheckBoxStateChanged()
     QCheckBox* collapse = m_collapseBoxes.at(i);
     QCheckBox* file = m_collapseToFile.value(collapse);
     if (file)
-        for (OffsetCurveController* row : m_controllers)
+        for (OffsetCurveController* row : m_controllers.rows())
             if (row->getOffsetCurveFileName() == file->text())
                 row->setVisible(!collapse->isChecked());
     recordShowHideCheckBoxesState();
@@ -314,17 +309,10 @@ void OffsetManagerWindow::removeOffsetCurveFromWindow_forCurveList(QList<OffsetC
 void OffsetManagerWindow::removeOffsetCurveFromWindow(OffsetCurve* offsetCurve)
 {
     qDebug() << "void OffsetManagerWindow::removeOffsetCurveFromWindow(OffsetCurve*)";
-    for (int i = 0; i < m_controllers.size(); ++i) {
-        OffsetCurveController* row = m_controllers.at(i);
-        if (row->getOffsetCurve() != offsetCurve)
-            continue;
-        const QString fileName = row->getOffsetCurveFileName();
-        m_controllers.removeAt(i);
-        row->close();
-        row->deleteLater();
+    // The manager emits before it deletes the curve, so closing the row still reaches it.
+    QString fileName;
+    if (m_controllers.closeRowOf(offsetCurve, &fileName))
         checkWhetherDemarcationNeedToBeClose(fileName);
-        return;
-    }
 }
 
 void OffsetManagerWindow::removeDemarcationWidgetMap()
@@ -337,14 +325,11 @@ void OffsetManagerWindow::removeDemarcationWidgetMap()
 
 void OffsetManagerWindow::addOffsetCurveToWindow(OffsetCurve* offsetCurve)
 {
-    if (!offsetCurve || !vorlix())
+    if (!offsetCurve || !offsetCurve->isDrawnOnChart())
         return;
-    if (!vorlix()->findGraph(offsetCurve->getCurveName()) &&
-        !vorlix()->findGraph(offsetCurve->getCurveName() + QStringLiteral("_R")))
-        return;
-    m_currentFileName = offsetCurve->getFileName();
-    if (m_currentFileName != m_previousFileName) {
-        auto* header = new DemarcationController(m_currentFileName);
+    const QString fileName = offsetCurve->getFileName();
+    if (m_controllers.opensGroup(fileName)) {
+        auto* header = new DemarcationController(fileName);
         header->setMaximumHeight(m_rowHeight);
         QCheckBox* file = header->fileCheckBox();
         QCheckBox* collapse = header->collapseCheckBox();
@@ -354,15 +339,14 @@ void OffsetManagerWindow::addOffsetCurveToWindow(OffsetCurve* offsetCurve)
         m_collapseBoxes << collapse;
         m_recordedCollapseStates << false;
         m_collapseToFile.insert(collapse, file);
-        m_headers.insert(m_currentFileName, header);
+        m_headers.insert(fileName, header);
         connect(file, SIGNAL(stateChanged(int)), this, SLOT(demarcationCheckBoxStateChanged()));
         connect(collapse, SIGNAL(stateChanged(int)), this, SLOT(showHideCheckBoxStateChanged()));
     }
     auto* row = new OffsetCurveController(offsetCurve);
     row->setMaximumHeight(m_rowHeight);
     m_mainLayout->addWidget(row);
-    m_controllers << row;
-    m_previousFileName = m_currentFileName;
+    m_controllers.append(row);
     connect(row, SIGNAL(offsetCurveControllerEnabled(bool, QString)), this,
             SLOT(valueAxesLogLinearChecker(bool, QString)));
 }
@@ -375,10 +359,7 @@ void OffsetManagerWindow::checkWhetherDemarcationNeedToBeClose(QString fileName)
 
 bool OffsetManagerWindow::allOffsetCurveInFileIsClosed(QString fileName) const
 {
-    for (OffsetCurveController* row : m_controllers)
-        if (row->getOffsetCurveFileName() == fileName)
-            return false;
-    return true;
+    return m_controllers.noRowOfFile(fileName);
 }
 
 void OffsetManagerWindow::closeDemarcationWidgets(QString fileName)
@@ -406,7 +387,8 @@ void OffsetManagerWindow::closeDemarcationWidgets(QString fileName)
 void OffsetManagerWindow::windowClosing()
 {
     qDebug() << "void OffsetManagerWindow::closeEvent(QCloseEvent* event) { START";
-    for (OffsetCurveController* row : m_controllers)
+    const QList<OffsetCurveController*> rows = m_controllers.rows();
+    for (OffsetCurveController* row : rows)
         row->close();
     m_shown = false;
     if (VorlixWorkbench* w = vorlix()) {

@@ -6,9 +6,10 @@
 #include <QString>
 
 #include "analysis/analyzewindow.h"
+#include "analysis/filegroupedrows.h"
+#include "analysis/offsetcurvecontroller.h"
 
 class OffsetCurve;
-class OffsetCurveController;
 class OffsetCurveManager;
 class QCheckBox;
 class DemarcationController;
@@ -27,7 +28,7 @@ public:
     ~OffsetManagerWindow() override;
 
     OffsetCurveManager* manager() const;
-    QList<OffsetCurveController*> controllers() const { return m_controllers; }
+    QList<OffsetCurveController*> controllers() const { return m_controllers.rows(); }
     QCheckBox* xCheckBox() const { return m_x; }
     QCheckBox* yCheckBox() const { return m_y; }
     QList<QCheckBox*> fileCheckBoxes() const { return m_fileBoxes; }
@@ -73,7 +74,7 @@ protected:
 
 private:
     QPointer<OffsetCurveManager> m_manager;
-    QList<OffsetCurveController*> m_controllers;
+    FileGroupedRows<OffsetCurveController> m_controllers;
     QList<QCheckBox*> m_fileBoxes;
     QList<QCheckBox*> m_collapseBoxes;
     QCheckBox* m_x = nullptr;
@@ -83,8 +84,6 @@ private:
     QList<bool> m_recordedCollapseStates;
     QMap<QCheckBox*, QCheckBox*> m_collapseToFile;
     QMap<QString, QPointer<DemarcationController>> m_headers;
-    QString m_currentFileName;
-    QString m_previousFileName;
     QVBoxLayout* m_mainLayout = nullptr;
     const int m_rowHeight = 50;
 };

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QWidget>
 
-class OffsetCurve;
+#include "analysis/offsetcurve.h"
+
 class QCheckBox;
 
 // One row of an element list: the single toggle (the curve's name) and the

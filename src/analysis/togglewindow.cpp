@@ -80,17 +80,11 @@ void ToggleWindow::resizeEvent(QResizeEvent* event)
 
 void ToggleWindow::changeWindowStaysOnTopFlag(QString status)
 {
-    QWidget* shown = frame();
-    if (!shown->isVisible())
+    // A hidden list stays as it is.
+    if (!frame()->isVisible())
         return;
     qDebug() << "void ToggleWindow::changeWindowStaysOnTopFlag(QString status)" << status;
-    if (status == QLatin1String("Opening"))
-        shown->setWindowFlags((shown->windowFlags() & ~Qt::WindowStaysOnTopHint) |
-                              Qt::WindowStaysOnBottomHint);
-    else if (status == QLatin1String("Closing"))
-        shown->setWindowFlags((shown->windowFlags() & ~Qt::WindowStaysOnBottomHint) |
-                              Qt::WindowStaysOnTopHint);
-    shown->show();
+    AnalyzeWindow::changeWindowStaysOnTopFlag(status);
 }
 
 // --- The three toggle operations of the lists ---
@@ -106,10 +100,11 @@ void ToggleWindow::singleCurveToggleOff(ToggleController*) {}
 
 bool ToggleWindow::setRowsFrom(const QList<bool>& status)
 {
-    if (status.size() != m_rows.size())
+    const QList<ToggleController*> rows = m_rows.rows();
+    if (status.size() != rows.size())
         return false;
     for (int i = 0; i < status.size(); ++i)
-        m_rows.at(i)->setSelected(status.at(i));
+        rows.at(i)->setSelected(status.at(i));
     return true;
 }
 
@@ -117,8 +112,6 @@ bool ToggleWindow::setRowsFrom(const QList<bool>& status)
 
 void ToggleWindow::addToggleControllersToWindow()
 {
-    m_currentFileName.clear();
-    m_previousFileName.clear();
     m_rows.clear();
     m_headers.clear();
     if (m_manager)
@@ -128,17 +121,13 @@ void ToggleWindow::addToggleControllersToWindow()
 
 void ToggleWindow::addToggleControllerToWindow(OffsetCurve* offsetCurve)
 {
-    if (!offsetCurve || !vorlix())
-        return;
-    if (!vorlix()->findGraph(offsetCurve->getCurveName()) &&
-        !vorlix()->findGraph(offsetCurve->getCurveName() + QStringLiteral("_R")))
+    if (!offsetCurve || !offsetCurve->isDrawnOnChart())
         return;
     // Before the closing stretch.
     const int at = m_mainLayout->count() - 1;
-    m_currentFileName = offsetCurve->getFileName();
     int inserted = 0;
-    if (m_currentFileName != m_previousFileName) {
-        auto* header = new DemarcationController(m_currentFileName);
+    if (m_rows.opensGroup(offsetCurve->getFileName())) {
+        auto* header = new DemarcationController(offsetCurve->getFileName());
         connect(header, SIGNAL(demarcationCheckBoxStateChangedSignal(int, QString)), this,
                 SLOT(demarcationCheckBoxStateChangedSignal(int, QString)));
         connect(header, SIGNAL(collapseCheckBoxStateChangedSignal(int, QString)), this,
@@ -149,8 +138,7 @@ void ToggleWindow::addToggleControllerToWindow(OffsetCurve* offsetCurve)
     }
     auto* row = new ToggleController(offsetCurve);
     m_mainLayout->insertWidget(at + inserted, row);
-    m_rows << row;
-    m_previousFileName = m_currentFileName;
+    m_rows.append(row);
     connect(row, SIGNAL(singleElementToggleOnSignal(ToggleController*)), this,
             SLOT(singleCurveToggleOn(ToggleController*)));
     connect(row, SIGNAL(singleElementToggleOffSignal(ToggleController*)), this,
@@ -166,7 +154,7 @@ void ToggleWindow::sameElementToggle(ToggleController* row, bool checked)
     if (!row)
         return;
     const QString element = ToggleController::elementOf(row->getOffsetCurveName());
-    const QList<ToggleController*> rows = m_rows;
+    const QList<ToggleController*> rows = m_rows.rows();
     for (ToggleController* r : rows)
         if (ToggleController::elementOf(r->getOffsetCurveName()) == element &&
             r->isSelected() != checked)
@@ -185,7 +173,7 @@ void ToggleWindow::sameElementToggleOff(ToggleController* row)
 
 void ToggleWindow::sameFileToggle(const QString& fileName, bool checked)
 {
-    const QList<ToggleController*> rows = m_rows;
+    const QList<ToggleController*> rows = m_rows.rows();
     for (ToggleController* r : rows)
         if (r->getOffsetCurveFileName() == fileName && r->isSelected() != checked)
             r->setSelected(checked);
@@ -219,27 +207,28 @@ void ToggleWindow::collapseCheckBoxStateChangedSignal(int checkBoxState, QString
 
 void ToggleWindow::showToggleControllers_forFileName(QString fileName)
 {
-    for (ToggleController* r : m_rows)
+    for (ToggleController* r : m_rows.rows())
         if (r->getOffsetCurveFileName() == fileName)
             r->show();
 }
 
 void ToggleWindow::hideTogglecontorllers_forFileName(QString fileName)
 {
-    for (ToggleController* r : m_rows)
+    for (ToggleController* r : m_rows.rows())
         if (r->getOffsetCurveFileName() == fileName)
             r->hide();
 }
 
 void ToggleWindow::synchronizeDemarcationStatus()
 {
+    const QList<ToggleController*> rows = m_rows.rows();
     int header = 0;
     int i = 0;
-    while (i < m_rows.size()) {
-        const QString fileName = m_rows.at(i)->getOffsetCurveFileName();
+    while (i < rows.size()) {
+        const QString fileName = rows.at(i)->getOffsetCurveFileName();
         bool allChecked = true;
-        for (; i < m_rows.size() && m_rows.at(i)->getOffsetCurveFileName() == fileName; ++i)
-            allChecked = allChecked && m_rows.at(i)->isSelected();
+        for (; i < rows.size() && rows.at(i)->getOffsetCurveFileName() == fileName; ++i)
+            allChecked = allChecked && rows.at(i)->isSelected();
         if (allChecked && header < m_headers.size())
             m_headers.at(header)->setFileNameChecked(true);
         ++header;
@@ -254,17 +243,9 @@ void ToggleWindow::removeToggleControllerFromWindow(QList<OffsetCurve*> offsetCu
 
 void ToggleWindow::removeToggleControllerFromWindow(OffsetCurve* offsetCurve)
 {
-    for (int i = 0; i < m_rows.size(); ++i) {
-        ToggleController* row = m_rows.at(i);
-        if (row->getOffsetCurve() != offsetCurve)
-            continue;
-        const QString fileName = row->getOffsetCurveFileName();
-        m_rows.removeAt(i);
-        row->close();
-        row->deleteLater();
+    QString fileName;
+    if (m_rows.closeRowOf(offsetCurve, &fileName))
         checkWhetherDemarcationNeedToBeClose(fileName);
-        return;
-    }
 }
 
 void ToggleWindow::checkWhetherDemarcationNeedToBeClose(QString fileName)
@@ -275,10 +256,7 @@ void ToggleWindow::checkWhetherDemarcationNeedToBeClose(QString fileName)
 
 bool ToggleWindow::allToggleControllerInFileIsClosed(QString fileName) const
 {
-    for (ToggleController* r : m_rows)
-        if (r->getOffsetCurveFileName() == fileName)
-            return false;
-    return true;
+    return m_rows.noRowOfFile(fileName);
 }
 
 void ToggleWindow::closeDemarcationWidgets(QString fileName)

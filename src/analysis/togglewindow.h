@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "analysis/analyzewindow.h"
+#include "analysis/filegroupedrows.h"
 
 class DemarcationController;
 class OffsetCurve;
@@ -24,7 +25,7 @@ public:
     ~ToggleWindow() override;
 
     OffsetCurveManager* manager() const;
-    QList<ToggleController*> toggleControllers() const { return m_rows; }
+    QList<ToggleController*> toggleControllers() const { return m_rows.rows(); }
     QList<DemarcationController*> demarcationControllers() const { return m_headers; }
     // Whether the scroll area is shown.
     bool isShown() const;
@@ -71,7 +72,5 @@ private:
     QPointer<OffsetCurveManager> m_manager;
     QList<DemarcationController*> m_headers;
     QVBoxLayout* m_mainLayout = nullptr;
-    QString m_currentFileName;
-    QString m_previousFileName;
-    QList<ToggleController*> m_rows;
+    FileGroupedRows<ToggleController> m_rows;
 };

@@ -1124,6 +1124,7 @@ public slots:
     void alignAxisRanges();
     void setLegendTopLeft(QPointF pos);
     void addOpenedCurves_to_offsetCurveManager(QList<QCPGraph*> graphList, QList<QString> fileNameList);
+    QCPGraph* createOffsetCurveRightPart(QCPGraph* curve, QString name);
     void set_isSrpFile(bool value);
     void set_srpScreenShotWidth(int width);
     void set_srpScreenShotHeight(int height);

@@ -524,3 +524,15 @@ void VorlixWorkbench::addOpenedCurves_to_offsetCurveManager(QList<QCPGraph*> gra
     if (offsetCurveManager)
         offsetCurveManager->registerOpenedCurves(graphList, fileNameList, this);
 }
+
+QCPGraph* VorlixWorkbench::createOffsetCurveRightPart(QCPGraph* curve, QString name)
+{
+    if (!curve)
+        return nullptr;
+    // A split piece: the curve's look and side maps, so that every later
+    // pass over the maps (show, restore, save) draws it in the curve's
+    // colours. The moving part is never protected.
+    QCPGraph* right = addSplitPieceRight(curve, name, {});
+    curveProtectedMap[right] = false;
+    return right;
+}

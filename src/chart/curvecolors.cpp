@@ -1,12 +1,27 @@
 #include "chart/curvecolors.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/randomsource.h"
 
 QStringList CurveColors::lightThemeCandidates()
 {
     return {"Red",       "Green",     "Black",       "Purple",          "SteelBlue", "DarkRed",
             "Teal",      "DarkOrange", "Sienna",     "GoldenRod",       "OrangeRed", "ForestGreen",
             "MediumVioletRed", "Crimson", "DarkSlateGrey", "BlueViolet", "DarkSalmon"};
+}
+
+QColor CurveColors::randomCurveColor()
+{
+    RandomSource& random = RandomSource::instance();
+    const int k1 = random.draw() % 50;
+    const int k2 = random.draw() % 50;
+    const int k3 = random.draw() % 50;
+    const int blue = static_cast<int>(100 + 100 * std::sin(0.4 * k1 + 0.6));
+    const int green = static_cast<int>(100 + 100 * std::sin(0.6 * k2 + 0.7));
+    const int red = static_cast<int>(100 + 100 * std::sin(0.3 * k3));
+    return QColor(red, green, blue, 255);
 }
 
 QStringList CurveColors::darkThemeCandidates()

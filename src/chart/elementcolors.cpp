@@ -1,8 +1,8 @@
 #include "chart/elementcolors.h"
 
 #include <QDebug>
-#include <cmath>
 
+#include "chart/curvecolors.h"
 #include "platform/randomsource.h"
 
 CustomElementColor::CustomElementColor()
@@ -37,12 +37,5 @@ QColor CustomElementColor::getColor(QString curveName) const
 
     qDebug() << "in QColor CustomElementColor::getColor(QString curveName)";
     qDebug() << "There is no preset color for: " << curveName;
-    RandomSource& random = RandomSource::instance();
-    const int k1 = random.draw() % 50;
-    const int k2 = random.draw() % 50;
-    const int k3 = random.draw() % 50;
-    const int blue = static_cast<int>(100 + 100 * std::sin(0.4 * k1 + 0.6));
-    const int green = static_cast<int>(100 + 100 * std::sin(0.6 * k2 + 0.7));
-    const int red = static_cast<int>(100 + 100 * std::sin(0.3 * k3));
-    return QColor(red, green, blue, 255);
+    return CurveColors::randomCurveColor();
 }

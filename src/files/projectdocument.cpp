@@ -158,6 +158,11 @@ void appendCurve(QByteArray& out, int indent, const ProjectDocument::Curve& c, P
     boolMember(out, m, "fixed", c.fixed);
     numberMember(out, m, "group", c.group);
     stringMember(out, m, "name", c.name);
+    if (!c.offsetCurve.isEmpty()) {
+        appendKey(out, m, "offsetCurve");
+        ProjectDocument::appendValue(out, c.offsetCurve, m);
+        out.append(",\n");
+    }
     numberMember(out, m, "scatterShape", c.scatterShape);
     stringMember(out, m, "selectedColor", c.selectedColor);
     stringMember(out, m, "tooltip", c.tooltip);

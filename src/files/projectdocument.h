@@ -33,6 +33,8 @@ public:
         bool visible = true;
         int group = 0;
         int scatterShape = 0;
+        // The offset curve's setting kept beside the curve; written only when not empty.
+        QJsonObject offsetCurve;
         double xAxisRange[2] = {0, 0};
         double yAxis2Range[2] = {0, 0};
         double yAxisRange[2] = {0, 0};

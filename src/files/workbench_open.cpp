@@ -13,8 +13,9 @@
 #include "app/prompter.h"
 #include "app/texthelpers.h"
 #include "app/ui_vorlixworkbench.h"
-#include "files/curvetags.h"
+#include "chart/curvecolors.h"
 #include "chart/uniquecurvenames.h"
+#include "files/curvetags.h"
 #include "files/curvetextfile.h"
 #include "files/datafilecipher.h"
 #include "files/jsonfilereader.h"
@@ -96,19 +97,6 @@ bool mayHoldJsonDocument(const QByteArray& head)
         return true; // white space alone: let the reader decide
     };
     return startsLikeJson(head) || startsLikeJson(decodeDataBytes(head));
-}
-
-// A new curve's colour, drawn from three random numbers.
-QColor randomCurveColor()
-{
-    RandomSource& random = RandomSource::instance();
-    const int r1 = random.draw() % 50;
-    const int r2 = random.draw() % 50;
-    const int r3 = random.draw() % 50;
-    const int blue = int(100 + 100 * std::sin(0.4 * r1 + 0.6));
-    const int green = int(100 + 100 * std::sin(0.6 * r2 + 0.7));
-    const int red = int(100 + 100 * std::sin(0.3 * r3));
-    return QColor(red, green, blue, 255);
 }
 
 // The chart library knows shapes 0..15 without a pixmap or path of their own.
@@ -378,7 +366,7 @@ QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QStr
         if (legendItem)
             legendItem->setTextColor(QColor(0, 0, 0));
 
-        const QColor color = switch_colorBy_uiTheme(randomCurveColor());
+        const QColor color = switch_colorBy_uiTheme(CurveColors::randomCurveColor());
         graph->setPen(QPen(color, 1.0));
         curveColorMap[graph] = color;
 

@@ -11,7 +11,10 @@
 #include <cmath>
 #include <exception>
 
+#include "analysis/offsetcurvemanager.h"
+#include "analysis/offsetcurverecord.h"
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curvecolors.h"
 #include "chart/uniquecurvenames.h"
 #include "files/analysiswindowlist.h"
 #include "files/curvetags.h"
@@ -61,16 +64,60 @@ bool looksLikeText(const QByteArray& bytes)
     return head.isEmpty();
 }
 
-QColor projectCurveColor()
+// The offset curves kept in a project: the record beside each curve object,
+// with the two parts of a split paired (a right part with the earliest
+// unpaired left part before it of the same name and setting). A part left
+// without its partner (the project was saved with one part selected) keeps
+// its name but is read as a curve of its own, since the other half of its
+// points is not there.
+class ReopenedParts
 {
-    RandomSource& random = RandomSource::instance();
-    const int k1 = random.draw() % 50;
-    const int k2 = random.draw() % 50;
-    const int k3 = random.draw() % 50;
-    return QColor(int(std::trunc(100 * std::sin(0.3 * k3) + 100)),
-                  int(std::trunc(100 * std::sin(0.6 * k2 + 0.7) + 100)),
-                  int(std::trunc(100 * std::sin(0.4 * k1 + 0.6) + 100)), 255);
-}
+public:
+    ReopenedParts(const QJsonArray& curveList, bool withOffsetCurves)
+        : m_records(curveList.size()), m_partners(curveList.size(), -1)
+    {
+        if (!withOffsetCurves)
+            return;
+        QVector<QString> bases(curveList.size());
+        for (int i = 0; i < curveList.size(); ++i) {
+            const QJsonObject object = curveList.at(i).toObject();
+            if (object.value(QStringLiteral("type")).toString() != QLatin1String("curve"))
+                continue;
+            m_records[i] = OffsetCurveRecord::fromJson(object.value(QStringLiteral("offsetCurve")));
+            if (m_records[i])
+                bases[i] = m_records[i]->baseName(object.value(QStringLiteral("name")).toString());
+        }
+        QHash<QString, QList<int>> lonelyLefts;
+        for (int i = 0; i < m_records.size(); ++i) {
+            if (isPart(i, OffsetCurveRecord::Part::Left)) {
+                lonelyLefts[pairKey(i, bases[i])].append(i);
+            } else if (isPart(i, OffsetCurveRecord::Part::Right)) {
+                QList<int>& lefts = lonelyLefts[pairKey(i, bases[i])];
+                if (lefts.isEmpty())
+                    continue;
+                m_partners[i] = lefts.takeFirst();
+                m_partners[m_partners[i]] = i;
+            }
+        }
+    }
+
+    const std::optional<OffsetCurveRecord>& recordAt(int i) const { return m_records.at(i); }
+    // The index of the other part of a split, -1 for none.
+    int partnerOf(int i) const { return m_partners.at(i); }
+    // Whether the curve is an offset curve to take back: whole, or a part with its partner.
+    bool isReopened(int i) const
+    {
+        return m_records.at(i) && (m_records.at(i)->part == OffsetCurveRecord::Part::Whole || m_partners.at(i) >= 0);
+    }
+
+private:
+    bool isPart(int i, OffsetCurveRecord::Part part) const { return m_records[i] && m_records[i]->part == part; }
+    // The name and the setting that the two parts of one split share.
+    QString pairKey(int i, const QString& base) const { return base + QLatin1Char('\n') + m_records[i]->settingKey(); }
+
+    QVector<std::optional<OffsetCurveRecord>> m_records;
+    QVector<int> m_partners;
+};
 
 QJsonArray pointsArray(const ProjectDocument::Points& points)
 {
@@ -126,7 +173,7 @@ QCPGraph* VorlixWorkbench::createCurveFromPoints(const QJsonObject& object, cons
         setGraphTooltip(graph, tooltip);
 
     const QString colorText = object.value(QStringLiteral("color")).toString();
-    const QColor color = colorText.isEmpty() ? projectCurveColor() : QColor(colorText);
+    const QColor color = colorText.isEmpty() ? CurveColors::randomCurveColor() : QColor(colorText);
     const QString selectedText = object.value(QStringLiteral("selectedColor")).toString();
     const QColor selectedColor = selectedText.isEmpty() ? selectedCurvePen.color() : QColor(selectedText);
     graph->setPen(QPen(color));
@@ -184,7 +231,18 @@ void VorlixWorkbench::openVlxFile(QString vlxFilePath)
 struct ProjectLoader
 {
     static void load(VorlixWorkbench* w, const QString& path, const ProjectDocument::Parsed& parsed);
+    // A read curve under its final name; its group goes along.
+    static void rename(VorlixWorkbench* w, QCPGraph* graph, const QString& name);
 };
+
+void ProjectLoader::rename(VorlixWorkbench* w, QCPGraph* graph, const QString& name)
+{
+    const QString oldKey = w->groupMap_keyTransformer(graph->name());
+    const int group = w->groupMap.value(oldKey, 0);
+    w->groupMap.remove(oldKey);
+    graph->setName(name);
+    w->groupMap[w->groupMap_keyTransformer(name)] = group;
+}
 
 namespace {
 
@@ -281,7 +339,12 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
 
     const QString fileName = QFileInfo(path).fileName();
     QList<QCPGraph*> created;
+    // The curves that get offset curves: all but the right parts of split ones.
+    QList<QCPGraph*> registered;
     QList<QString> fileLabels;
+    QHash<QCPGraph*, OffsetCurve::Reopened> reopened;
+    const ReopenedParts parts(curveList, w->offsetCurveManager != nullptr);
+    QHash<int, QCPGraph*> leftParts;
     UniqueCurveNames names(w->graphNames());
     int referenceIndex = 0;
     const ProjectDocument::Points noPoints;
@@ -293,13 +356,43 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
             QJsonObject line = object;
             line.insert(QStringLiteral("curveData"), pointsArray(points));
             w->createReferenceLine_byJsonObject(line);
-        } else if (type == QLatin1String("curve")) {
-            created.append(w->createCurveFromPoints(object, points.x, points.y, &names));
-            referenceIndex = i;
-            if (w->userCharacter == cCustomer)
-                fileLabels.append(w->openedFileLabel(fileName));
+            continue;
         }
+        if (type != QLatin1String("curve"))
+            continue;
+        referenceIndex = i;
+        const std::optional<OffsetCurveRecord>& record = parts.recordAt(i);
+        if (!record) {
+            QCPGraph* graph = w->createCurveFromPoints(object, points.x, points.y, &names);
+            created.append(graph);
+            registered.append(graph);
+            continue;
+        }
+        // A part is named as its whole curve would be, then takes its suffix back.
+        QJsonObject whole = object;
+        whole.insert(QStringLiteral("name"), record->baseName(object.value(QStringLiteral("name")).toString()));
+        QCPGraph* graph = nullptr;
+        if (record->part == OffsetCurveRecord::Part::Right && parts.isReopened(i)) {
+            // Named against the chart, where its left part already carries the suffix.
+            QCPGraph* left = leftParts.value(parts.partnerOf(i));
+            graph = w->createCurveFromPoints(whole, points.x, points.y);
+            rename(w, graph, reopened.value(left).record.baseName(left->name()) + record->suffix());
+            reopened[left].right = graph;
+            reopened[left].rightRecord = *record;
+        } else {
+            graph = w->createCurveFromPoints(whole, points.x, points.y, &names);
+            rename(w, graph, graph->name() + record->suffix());
+            if (parts.isReopened(i)) {
+                reopened[graph].record = *record;
+                leftParts.insert(i, graph);
+            }
+            registered.append(graph);
+        }
+        created.append(graph);
     }
+    if (w->userCharacter == cCustomer)
+        for (int k = 0; k < registered.size(); ++k)
+            fileLabels.append(w->openedFileLabel(fileName));
 
     const QJsonObject reference = curveList.at(referenceIndex).toObject();
     const double xFactor = CurveTags::xUnitTransformFactor(reference.value(QStringLiteral("xUnit")).toString(),
@@ -307,8 +400,8 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
     if (reference.value(QStringLiteral("type")).toString() == QLatin1String("curve")) {
         w->setWindowTitle(w->generateWindowTitle(fileName + QStringLiteral("   ")));
         bool axisViewDue = true;
-        if (w->userCharacter == cCustomer)
-            w->addOpenedCurves_to_offsetCurveManager(created, fileLabels);
+        if (w->userCharacter == cCustomer && w->offsetCurveManager)
+            w->offsetCurveManager->registerOpenedCurves(registered, fileLabels, w, reopened);
         else
             axisViewDue = !w->isPreservedUndoFile(path);
         if (axisViewDue && legendCurvesBefore == 0)

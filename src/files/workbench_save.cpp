@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QSaveFile>
 
+#include "analysis/offsetcurvemanager.h"
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "files/curvetags.h"
@@ -27,6 +28,18 @@ constexpr qint64 maxPicturePixels = 40000000;
 bool wroteTextFile(const QString& result)
 {
     return !result.isEmpty() && !result.startsWith(QLatin1String("error"));
+}
+
+// The largest dash id of the chart's curves, 1 at least; an offset curve's
+// part counts by its whole curve's name, since "Si-3_L" is of the third open.
+int largestDashId(VorlixWorkbench* w)
+{
+    int largest = 1;
+    for (const QString& name : w->getLegendCurveNames()) {
+        const QString whole = w->offsetCurveManager ? w->offsetCurveManager->wholeCurveName(name) : name;
+        largest = std::max(largest, w->getCurveId(whole).toInt());
+    }
+    return largest;
 }
 
 } // namespace
@@ -132,7 +145,7 @@ void VorlixWorkbench::dataSave_toJson(QString fileName, QList<QCPGraph*> graphs,
         return;
     // Names lose their dash id only while every curve is of the first open,
     // so that reopening gives them the id of that open again.
-    const bool dropDashId = userCharacter == cCustomer && getMaxCurveId() == 1;
+    const bool dropDashId = userCharacter == cCustomer && largestDashId(this) == 1;
     writeProjectDocument(fileName, graphs, doEncode, dropDashId, QStringLiteral("File cannot be saved"));
 }
 
@@ -168,6 +181,8 @@ bool VorlixWorkbench::writeProjectDocument(const QString& fileName, const QList<
         c.visible = graph->visible();
         c.group = groupMap.value(groupMap_keyTransformer(graph->name()), 0);
         c.scatterShape = curveScatterShapeMap.value(graph, 0);
+        if (offsetCurveManager)
+            c.offsetCurve = offsetCurveManager->savedSetting(graph);
         c.xAxisRange[0] = plot->xAxis->range().lower;
         c.xAxisRange[1] = plot->xAxis->range().upper;
         c.yAxis2Range[0] = plot->yAxis2->range().lower;

@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <cstring>
 
+#include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
 #include "interaction/interactionstate.h"
 #include "chart/xaxisunit.h"
@@ -227,6 +228,9 @@ void VorlixWorkbench::restoreSnapshot(const UndoSnapshot& snapshot)
     clearCurves();
     resetCurves(snapshot);
     deselectCurves();
+    // The offset curves lost their chart curves with the clear.
+    if (offsetCurveManager)
+        offsetCurveManager->reattachToChart(this);
     snapshotRestoring = false;
     // Moving through the history ends every open pause: the chart is back
     // at a recorded state, and a pause left open by a failed step must not

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
 #include "files/curvetags.h"
 #include "files/curvetextfile.h"
@@ -141,6 +142,9 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
         setScatterShapeOperation(graph);
     showMarkerGraphList.clear();
     legendClickedGraph = plotGraphs().value(0);
+    // The offset curves lost their chart curves with the clear.
+    if (offsetCurveManager)
+        offsetCurveManager->reattachToChart(this);
     emit legendChangedSignal(getLegendCurveNames());
     replot();
     qDebug() << "get_undoData_from_dummyFile success!";

@@ -1,6 +1,9 @@
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 #include "analysis/offsetarithmetic.h"
+#include "analysis/offsetcurverecord.h"
 
 // The point arithmetic of offset curves on Si-3 with keys 0, 10, 20, 30.
 class TestOffsetArithmetic : public QObject
@@ -13,6 +16,10 @@ private slots:
     void multiplierBetween_data();
     void multiplierBetween();
     void mirroredTwiceRestores();
+    void recordRoundTrip();
+    void recordsThatCannotBeTakenBack_data();
+    void recordsThatCannotBeTakenBack();
+    void partNames();
 };
 
 namespace {
@@ -67,6 +74,16 @@ void TestOffsetArithmetic::parts()
     OffsetArithmetic::fillParts(si3(), startLine, offset, multiplier, logAxis, &left, &right);
     QTEST(text(left), "left");
     QTEST(text(right), "right");
+    // A reopened project takes the drawn parts back to the untouched points.
+    OffsetCurveRecord record;
+    record.valueAxisLog = logAxis;
+    record.startLinePos = startLine;
+    record.offset = offset;
+    record.multiplier = multiplier;
+    NumericPoints back = record.untouched(left);
+    record.keysMoved = true;
+    back += record.untouched(right);
+    QCOMPARE(text(back), text(si3()));
 }
 
 void TestOffsetArithmetic::neutralMultiplier()
@@ -105,6 +122,66 @@ void TestOffsetArithmetic::mirroredTwiceRestores()
     const NumericPoints once = OffsetArithmetic::mirrored(points, 500);
     QCOMPARE(text(once), QStringLiteral("0:3 380:2 500:1"));
     QCOMPARE(text(OffsetArithmetic::mirrored(once, 500)), text(points));
+}
+
+void TestOffsetArithmetic::recordRoundTrip()
+{
+    OffsetCurveRecord r;
+    r.part = OffsetCurveRecord::Part::Right;
+    r.keysMoved = true;
+    r.valueAxisLog = false;
+    r.startLinePos = 15;
+    r.offset = -2.5;
+    r.multiplier = 3;
+    r.fileMaxX = 30;
+    QCOMPARE(QJsonDocument(r.toJson()).toJson(QJsonDocument::Compact),
+             QByteArray("{\"fileMaxX\":30,\"keysMoved\":true,\"multiplier\":3,\"offset\":-2.5,"
+                        "\"part\":\"right\",\"startLinePos\":15,\"valueAxisLog\":false}"));
+    const std::optional<OffsetCurveRecord> back = OffsetCurveRecord::fromJson(r.toJson());
+    QVERIFY(back);
+    QCOMPARE(int(back->part), int(r.part));
+    QVERIFY(back->keysMoved && !back->valueAxisLog);
+    QCOMPARE(back->settingKey(), QStringLiteral("linear 15 -2.5 3 30"));
+}
+
+void TestOffsetArithmetic::recordsThatCannotBeTakenBack_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<bool>("read");
+    const QString good = QStringLiteral(
+        R"({"fileMaxX":30,"keysMoved":%1,"multiplier":%2,"offset":5,"part":"%3","startLinePos":15,"valueAxisLog":%4})");
+    QTest::newRow("a left part") << good.arg("false", "2", "left", "true") << true;
+    QTest::newRow("a moved whole curve") << good.arg("true", "2", "whole", "true") << true;
+    QTest::newRow("factor 0 on a linear axis") << good.arg("true", "0", "right", "false") << true;
+    QTest::newRow("factor 0 on a log axis") << good.arg("true", "0", "right", "true") << false;
+    QTest::newRow("a left part said moved") << good.arg("true", "2", "left", "true") << false;
+    QTest::newRow("a right part not moved") << good.arg("false", "2", "right", "true") << false;
+    QTest::newRow("an unknown part") << good.arg("false", "2", "middle", "true") << false;
+    QTest::newRow("a multiplier that is text") << good.arg("false", "\"2\"", "left", "true") << false;
+    QTest::newRow("no largest x") << QStringLiteral(
+        R"({"keysMoved":false,"multiplier":2,"offset":5,"part":"left","startLinePos":15,"valueAxisLog":true})")
+                                  << false;
+    QTest::newRow("no object") << QStringLiteral("[1]") << false;
+}
+
+void TestOffsetArithmetic::recordsThatCannotBeTakenBack()
+{
+    QFETCH(QString, member);
+    QFETCH(bool, read);
+    const QJsonDocument document = QJsonDocument::fromJson(member.toUtf8());
+    const QJsonValue value = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+    QCOMPARE(OffsetCurveRecord::fromJson(value).has_value(), read);
+}
+
+void TestOffsetArithmetic::partNames()
+{
+    OffsetCurveRecord r;
+    QCOMPARE(r.baseName(QStringLiteral("Si-3_L")), QStringLiteral("Si-3_L"));
+    r.part = OffsetCurveRecord::Part::Left;
+    QCOMPARE(r.suffix(), QStringLiteral("_L"));
+    QCOMPARE(r.baseName(QStringLiteral("Si-3_L")), QStringLiteral("Si-3"));
+    // A name saved without its dash id lost the suffix with it.
+    QCOMPARE(r.baseName(QStringLiteral("Si")), QStringLiteral("Si"));
 }
 
 QTEST_APPLESS_MAIN(TestOffsetArithmetic)

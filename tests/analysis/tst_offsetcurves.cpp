@@ -7,6 +7,7 @@
 #include "analysis/offsetfixtures.h"
 #include "interaction/referencelineset.h"
 #include "support/chartfixtures.h"
+#include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
 // Offset curves on the chart and their manager, with profiles opened through
@@ -20,6 +21,7 @@ private slots:
     void settingsRedrawTheCurve();
     void startLinePastTheEndMakesTheCurveWholeAgain();
     void linearAxisStartsNeutral();
+    void neutralMultiplierFollowsTheAxis();
     void equalValuesDoNothing();
     void unselectedCurveIgnoresSetters();
     void enabledCurvesKeptInStep();
@@ -35,7 +37,13 @@ private slots:
     void fileMaximumSurvivesRemoveAll();
     void unitSwitchRescalesTheCopyAndTheOffset();
     void curveInfoPanelNamesTheFile();
+    void resetToOriginalCurveKeepsTheSetting();
+    void swapExchangesNamesAndSelection();
+    void projectWithOffsetCurvesReopens_data();
     void projectWithOffsetCurvesReopens();
+    void projectWithOnePartReadsItAsACurve();
+    void projectKeepsTheMirrorOfAMirroredCurve();
+    void projectWithoutSettingsReadsAsBefore();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -141,6 +149,29 @@ void TestOffsetCurves::linearAxisStartsNeutral()
     QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("5:100 15:200 25:300 35:400"));
     c->setMultiplier(2);
     QCOMPARE(valuesOf(c->getCurve()), (QVector<double>{102, 202, 302, 402}));
+}
+
+void TestOffsetCurves::neutralMultiplierFollowsTheAxis()
+{
+    OffsetCurve* c = openSi3(true);
+    QSignalSpy written(c, &OffsetCurve::multiplierChanged);
+    QCPAxis* y = wb()->ui->customPlot->yAxis;
+    // The log toggle after opening: the untouched multiplier becomes the
+    // linear axis's neutral 0, and the row is told.
+    y->setScaleType(QCPAxis::stLinear);
+    QCOMPARE(c->getMultiplier(), 0.0);
+    QCOMPARE(written.size(), 1);
+    c->setSelected(true);
+    c->setOffset(5);
+    QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("5:100 15:200 25:300 35:400"));
+    y->setScaleType(QCPAxis::stLogarithmic);
+    QCOMPARE(c->getMultiplier(), 1.0);
+    c->setOffset(10);
+    QCOMPARE(valuesOf(c->getCurve()), kValues);
+    // A multiplier the analyst gave stays as given.
+    c->setMultiplier(2);
+    y->setScaleType(QCPAxis::stLinear);
+    QCOMPARE(c->getMultiplier(), 2.0);
 }
 
 void TestOffsetCurves::equalValuesDoNothing()
@@ -399,31 +430,187 @@ void TestOffsetCurves::curveInfoPanelNamesTheFile()
     QCOMPARE(wb()->ui->lineEdit_file_name->text(), QString());
 }
 
+void TestOffsetCurves::resetToOriginalCurveKeepsTheSetting()
+{
+    OffsetCurve* c = openSi3();
+    c->setSelected(true);
+    c->setStartLinePos_Offset_Multiplier(15, 5, 2);
+    c->resetToOriginalCurve();
+    // The curve draws the untouched points again; the setting and the right part stay.
+    QCOMPARE(points(c->getCurve()), QStringLiteral("0:100 10:200 20:300 30:400"));
+    QCOMPARE(points(c->getCurve_R()), QStringLiteral("25:600 35:800"));
+    QCOMPARE(c->getStartLinePos(), 15.0);
+    QCOMPARE(c->getOffset(), 5.0);
+    QCOMPARE(c->getMultiplier(), 2.0);
+}
+
+void TestOffsetCurves::swapExchangesNamesAndSelection()
+{
+    OffsetCurve* c = openSi3();
+    c->setSelected(true);
+    c->setStartLinePos(15);
+    QCPGraph* left = c->getCurve();
+    QCPGraph* right = c->getCurve_R();
+    selectWhole(right);
+    left->setSelection(QCPDataSelection());
+    c->swap(left, right);
+    QCOMPARE(left->name(), QStringLiteral("Si-3_R"));
+    QCOMPARE(right->name(), QStringLiteral("Si-3_L"));
+    QVERIFY(left->selected() && !right->selected());
+    // Without both curves nothing changes.
+    c->swap(left, nullptr);
+    QCOMPARE(left->name(), QStringLiteral("Si-3_R"));
+    QVERIFY(left->selected());
+}
+
+void TestOffsetCurves::projectWithOffsetCurvesReopens_data()
+{
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<bool>("logAxis");
+    QTest::addColumn<double>("startLine");
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<double>("multiplier");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("both");
+    // A project of the first open is saved without dash ids and reopens
+    // with the new open's id; a later open's id stays.
+    QTest::newRow("split, first open") << 0 << true << 15.0 << 5.0 << 2.0
+                                       << QStringList{"Si-1_L", "B-1", "Si-1_R"} << false;
+    QTest::newRow("split, third open") << 2 << true << 15.0 << 5.0 << 2.0
+                                       << QStringList{"Si-3_L", "B-3", "Si-3_R"} << false;
+    QTest::newRow("split on a linear axis") << 2 << false << 15.0 << -5.0 << 3.0
+                                            << QStringList{"Si-3_L", "B-3", "Si-3_R"} << false;
+    QTest::newRow("whole curve moved") << 2 << true << 0.0 << 5.0 << 2.0 << QStringList{"Si-3", "B-3"}
+                                       << false;
+    QTest::newRow("start line past the end") << 2 << true << 100.0 << 5.0 << 2.0
+                                             << QStringList{"Si-3", "B-3"} << false;
+    // Two split curves of one setting: each right part finds its own left part.
+    QTest::newRow("two curves split") << 2 << true << 15.0 << 5.0 << 2.0
+                                      << QStringList{"Si-3_L", "B-3_L", "Si-3_R", "B-3_R"} << true;
+}
+
 void TestOffsetCurves::projectWithOffsetCurvesReopens()
+{
+    QFETCH(int, counter);
+    QFETCH(bool, logAxis);
+    QFETCH(double, startLine);
+    QFETCH(double, offset);
+    QFETCH(double, multiplier);
+    QFETCH(QStringList, names);
+    QFETCH(bool, both);
+    wb()->ui->customPlot->yAxis->setScaleType(logAxis ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si"), QStringLiteral("B")}, kKeys,
+                {kValues, kValues}, counter);
+    OffsetCurve* c = manager()->getAll_offsetCurves().at(0);
+    c->setSelected(true);
+    if (both)
+        manager()->getAll_offsetCurves().at(1)->setSelected(true);
+    c->setStartLinePos_Offset_Multiplier(startLine, offset, multiplier);
+    c->setSelected(false);
+    QCOMPARE(curveNames(wb()), names);
+    QStringList saved;
+    for (QCPGraph* g : wb()->getAllCurves())
+        saved << pointsOf(g);
+    // Saved as the analyst saves: "Save All" as an encrypted data file.
+    const QString path = m_env->filePath(QStringLiteral("offsets.tsl"));
+    m_wb->prompter->answerFile(path);
+    wb()->on_actionSave_All_tslx_triggered();
+
+    TestWorkbench reader;
+    reader->openFile(path);
+    QCOMPARE(curveNames(reader.window), names);
+    QStringList reopened;
+    for (QCPGraph* g : reader->getAllCurves())
+        reopened << pointsOf(g);
+    QCOMPARE(reopened, saved);
+    OffsetCurveManager* readerManager = reader->offsetCurveManager;
+    QCOMPARE(readerManager->getNumber_of_offsetCurves(), 2);
+    OffsetCurve* back = readerManager->getAll_offsetCurves().at(0);
+    QCOMPARE(back->getCurveName(), c->getCurveName());
+    QCOMPARE(back->getStartLinePos(), startLine);
+    QCOMPARE(back->getOffset(), offset);
+    QCOMPARE(back->getMultiplier(), multiplier);
+    QCOMPARE(back->getCurve()->name(), names.first());
+    QCOMPARE(back->getCurve_R() ? back->getCurve_R()->name() : QString(),
+             c->getCurve_R() ? c->getCurve_R()->name() : QString());
+    QCOMPARE(keysOf(back->getStartLine()).value(0), startLine);
+    QVERIFY(!back->getStartLine()->visible());
+    QCOMPARE(reader->getAllCurves().size(), names.size());
+    QCOMPARE(readerManager->getMaxXPos_ofElementsInFile(back->getFileName()), 30.0);
+    // The untouched points came back: the neutral setting draws the profile as read.
+    back->setSelected(true);
+    back->setStartLinePos_Offset_Multiplier(0, 0, back->neutralMultiplier());
+    QCOMPARE(keysOf(back->getCurve()), kKeys);
+    QCOMPARE(valuesOf(back->getCurve()), kValues);
+    QCOMPARE(curveNames(reader.window).value(0), c->getCurveName());
+    // The other curve reopened with its own parts, or, left at the neutral
+    // setting, as read.
+    OffsetCurve* b = readerManager->getAll_offsetCurves().at(1);
+    QCOMPARE(b->getStartLinePos(), both ? startLine : 0.0);
+    QCOMPARE(b->getOffset(), both ? offset : 0.0);
+    QCOMPARE(b->getCurve_R() ? b->getCurve_R()->name() : QString(), both ? QStringLiteral("B-3_R") : QString());
+    QCOMPARE(b->originalPoints().size(), kKeys.size());
+}
+
+void TestOffsetCurves::projectWithOnePartReadsItAsACurve()
 {
     OffsetCurve* c = openSi3();
     c->setSelected(true);
     c->setStartLinePos_Offset_Multiplier(15, 5, 2);
     c->setSelected(false);
-    const QStringList names = curveNames(wb());
-    QStringList saved;
-    for (QCPGraph* g : wb()->getAllCurves())
-        saved << pointsOf(g);
-    const QString path = m_env->filePath(QStringLiteral("offsets.tsl"));
-    wb()->dataSave_toJson(path, wb()->getAllCurves(), true);
+    selectWhole(c->getCurve_R());
+    const QString path = m_env->filePath(QStringLiteral("part.tsl"));
+    m_wb->prompter->answerFile(path);
+    wb()->on_actionSave_Selected_tslx_triggered();
+
+    // Half of the points are not there to take back: the part is a curve of its own.
+    TestWorkbench reader;
+    reader->openFile(path);
+    QCOMPARE(curveNames(reader.window), QStringList{"Si-3_R"});
+    QCOMPARE(pointsOf(reader->findGraph(QStringLiteral("Si-3_R"))), QStringLiteral("25:600 35:800"));
+    OffsetCurve* back = reader->offsetCurveManager->getOffsetCurve(QStringLiteral("Si-3_R"));
+    QVERIFY(back);
+    QCOMPARE(back->getCurveName(), QStringLiteral("Si-3_R"));
+    QCOMPARE(back->getOffset(), 0.0);
+    QCOMPARE(back->originalPoints().size(), 2);
+}
+
+void TestOffsetCurves::projectKeepsTheMirrorOfAMirroredCurve()
+{
+    openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si")}, {5, 10, 20, 30}, {kValues}, 2);
+    OffsetCurve* c = manager()->getOffsetCurve(QStringLiteral("Si-3"));
+    c->doMirrorOperation();
+    QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("0:400 10:300 20:200 25:100"));
+    const QString path = m_env->filePath(QStringLiteral("mirrored.tsl"));
+    m_wb->prompter->answerFile(path);
+    wb()->on_actionSave_All_tslx_triggered();
 
     TestWorkbench reader;
     reader->openFile(path);
-    // The reopened file's curves take the new file's dash id, as every opened
-    // file's curves do; the two parts keep their points.
-    QCOMPARE(names, (QStringList{"Si-3_L", "Si-3_R"}));
-    QCOMPARE(curveNames(reader.window), (QStringList{"Si-1", "Si-1~"}));
-    QStringList reopened;
-    for (QCPGraph* g : reader->getAllCurves())
-        reopened << pointsOf(g);
-    QCOMPARE(reopened, saved);
-    // Each reopened part is an offset curve of its own.
-    QCOMPARE(reader->offsetCurveManager->getNumber_of_offsetCurves(), 2);
+    OffsetCurve* back = reader->offsetCurveManager->getOffsetCurve(QStringLiteral("(mirror)Si-3"));
+    QVERIFY(back);
+    // Mirrored back about the largest x of the file it came from, not of the mirrored points.
+    QCOMPARE(reader->offsetCurveManager->getMaxXPos_ofElementsInFile(back->getFileName()), 30.0);
+    back->doMirrorOperation();
+    QCOMPARE(curveNames(reader.window), QStringList{"Si-3"});
+    QCOMPARE(pointsOf(back->getCurve()), QStringLiteral("5:100 10:200 20:300 30:400"));
+}
+
+void TestOffsetCurves::projectWithoutSettingsReadsAsBefore()
+{
+    // A project written before the settings were kept, of a split curve
+    // saved without its dash id: two curves of one name.
+    const QByteArray curve = R"({"color": "#ff0000", "curveData": [[%1, 1], [%2, 2]], "fixed": false,
+        "group": 0, "name": "Si", "scatterShape": 2, "selectedColor": "#00ff00", "tooltip": "",
+        "type": "curve", "valueAxis": "yAxis1", "visible": true, "xAxisRange": [0, 40], "xUnit": "nm",
+        "yAxis2Label": "", "yAxis2Range": [0, 1], "yAxisLabel": "", "yAxisRange": [1, 1000], "yUnit": ""})";
+    const QByteArray project = "{\"curveList\": [" + QByteArray(curve).replace("%1", "0").replace("%2", "10") + ", "
+                               + QByteArray(curve).replace("%1", "25").replace("%2", "35")
+                               + "], \"interfaceAttribute\": {}, \"labelList\": [], \"type\": \"curveList\"}";
+    wb()->openFile(m_env->writeFile(QStringLiteral("old.json"), project));
+    QCOMPARE(curveNames(wb()), (QStringList{"Si-1", "Si-1~"}));
+    QCOMPARE(pointsOf(wb()->findGraph(QStringLiteral("Si-1~"))), QStringLiteral("25:1 35:2"));
+    QCOMPARE(manager()->getNumber_of_offsetCurves(), 2);
 }
 
 QTEST_MAIN(TestOffsetCurves)

@@ -41,6 +41,14 @@ private slots:
     void splitCurveShownAndHiddenWithBothParts();
     void mirrorListRenamesRows();
     void mirrorListRefusedWhileManagerShown();
+    void restoredChartKeepsItsOffsetCurves();
+    void splitKeepsTheCurvesColours();
+    void removalThroughTheMainWindowTakesThePartner_data();
+    void removalThroughTheMainWindowTakesThePartner();
+    void windowsStepBelowFileDialogs_data();
+    void windowsStepBelowFileDialogs();
+    void dragOnTheYAxisSetsTheMultiplier();
+    void dragOfTheStartLineMovesIt();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -48,6 +56,10 @@ private:
     VorlixWorkbench* wb() const { return m_wb->window; }
     OffsetCurveManager* manager() const { return wb()->offsetCurveManager; }
     OffsetManagerWindow* openManager();
+    // Si-1 enabled in the manager and split at 150.
+    OffsetCurveController* splitSi1(OffsetManagerWindow* w);
+    // The main window shown with the profiles in view, for mouse work.
+    void showChart();
     OffsetCurve* curve(const char* name) const
     {
         return manager()->getOffsetCurve(QString::fromLatin1(name));
@@ -386,6 +398,213 @@ void TestOffsetWindows::mirrorListRefusedWhileManagerShown()
     QCOMPARE(m_wb->prompter->lastMessage().text,
              QStringLiteral("Please close Offset Manager before using Mirror Element List"));
     QVERIFY(!wb()->mirrorWindow);
+}
+
+OffsetCurveController* TestOffsetWindows::splitSi1(OffsetManagerWindow* w)
+{
+    OffsetCurveController* row = w->controllers().at(0);
+    row->setSelected(true);
+    row->startInput()->setText(QStringLiteral("150"));
+    row->startInputEditingFinished();
+    return row;
+}
+
+void TestOffsetWindows::showChart()
+{
+    QVERIFY(showForClicks(wb()));
+    wb()->setXRange(-50, 400);
+    wb()->setY1Range(1e15, 1e19);
+}
+
+void TestOffsetWindows::restoredChartKeepsItsOffsetCurves()
+{
+    OffsetManagerWindow* w = openManager();
+    ShowHideWindow* list = (wb()->on_actionFile_Element_List_triggered(), wb()->showHideWindow.data());
+    OffsetCurveController* row = splitSi1(w);
+    // A rework window keeps the chart aside in the working space; a file
+    // opened meanwhile goes again when the window closes and restores it.
+    wb()->saveCurves(wb()->getDummyPath() + QStringLiteral("undo_temp.txt"));
+    openProfile(*m_env, wb(), QStringLiteral("c.txt"), {QStringLiteral("As")}, kKeys, {kValues});
+    const QString asLine = curve("As-3")->getStartLineName();
+    QCOMPARE(w->controllers().size(), 4);
+    wb()->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
+
+    QCOMPARE(curveNames(wb()), (QStringList{"Si-1_L", "B-1", "Si-2", "Si-1_R"}));
+    QCOMPARE(manager()->getNumber_of_offsetCurves(), 3);
+    QVERIFY(!wb()->findGraph(asLine));
+    for (OffsetCurve* c : manager()->getAll_offsetCurves())
+        QVERIFY2(c->getCurve() && wb()->getAllCurves().contains(c->getCurve()), qPrintable(c->getCurveName()));
+    OffsetCurve* si = curve("Si-1");
+    QCOMPARE(si->getCurve(), wb()->findGraph(QStringLiteral("Si-1_L")));
+    QCOMPARE(si->getCurve_R(), wb()->findGraph(QStringLiteral("Si-1_R")));
+    // The rows are those of the chart: the enabled one selects its moving part again.
+    QCOMPARE(w->controllers().size(), 3);
+    QCOMPARE(w->fileCheckBoxes().size(), 2);
+    QCOMPARE(rowTexts(list->toggleControllers()), (QStringList{"Si-1|Si-all", "B-1|B-all", "Si-2|Si-all"}));
+    QVERIFY(row->isSelected() && si->isCurve_R_selected());
+    // And the row goes on working on the restored parts.
+    row->offsetInput()->setText(QStringLiteral("10"));
+    row->offsetInputEditingFinished();
+    QCOMPARE(keysOf(wb()->findGraph(QStringLiteral("Si-1_R"))), (QVector<double>{210, 310}));
+    QCOMPARE(curveNames(wb()), (QStringList{"Si-1_L", "B-1", "Si-2", "Si-1_R"}));
+}
+
+void TestOffsetWindows::splitKeepsTheCurvesColours()
+{
+    const QColor si = curve("Si-1")->getCurve()->pen().color();
+    const QColor b = curve("B-1")->getCurve()->pen().color();
+    const QColor highlight = wb()->curveHighLightColorMap.value(curve("Si-1")->getCurve());
+    const int shape = wb()->curveScatterShapeMap.value(curve("Si-1")->getCurve());
+    OffsetManagerWindow* w = openManager();
+    splitSi1(w);
+    QCPGraph* left = wb()->findGraph(QStringLiteral("Si-1_L"));
+    QCPGraph* right = wb()->findGraph(QStringLiteral("Si-1_R"));
+    QVERIFY(left && right);
+    // The right part is drawn, listed and saved in its curve's colours.
+    QCOMPARE(left->pen().color(), si);
+    QCOMPARE(right->pen().color(), si);
+    QCOMPARE(wb()->curveColorMap.value(right), si);
+    QCOMPARE(wb()->curveHighLightColorMap.value(right), highlight);
+    QCOMPARE(wb()->curveScatterShapeMap.value(right), shape);
+    QVERIFY(!wb()->curveProtectedMap.value(right, false));
+    QCOMPARE(wb()->findGraph(QStringLiteral("B-1"))->pen().color(), b);
+    // So a chart rebuilt from the working space draws it so again.
+    wb()->saveCurves(wb()->getDummyPath() + QStringLiteral("undo_temp.txt"));
+    wb()->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
+    QCOMPARE(wb()->findGraph(QStringLiteral("Si-1_R"))->pen().color().rgba(), si.rgba());
+    QCOMPARE(wb()->findGraph(QStringLiteral("Si-1_L"))->pen().color().rgba(), si.rgba());
+    QCOMPARE(wb()->findGraph(QStringLiteral("B-1"))->pen().color().rgba(), b.rgba());
+}
+
+void TestOffsetWindows::removalThroughTheMainWindowTakesThePartner_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("the left part, Delete") << "Si-1_L" << QStringList{"B-1", "Si-2"} << 2;
+    QTest::newRow("the right part, Delete") << "Si-1_R" << QStringList{"B-1", "Si-2"} << 2;
+    QTest::newRow("Remove All") << QString() << QStringList{} << 0;
+}
+
+void TestOffsetWindows::removalThroughTheMainWindowTakesThePartner()
+{
+    QFETCH(QString, selected);
+    QFETCH(QStringList, left);
+    QFETCH(int, rows);
+    OffsetManagerWindow* w = openManager();
+    splitSi1(w);
+    const QString startLine = curve("Si-1")->getStartLineName();
+    QVERIFY(wb()->findGraph(startLine));
+    wb()->deSelectAll();
+    if (selected.isEmpty()) {
+        wb()->on_actionRemove_ALL_triggered();
+    } else {
+        selectWhole(wb()->findGraph(selected));
+        wb()->on_Key_Delete_pressed();
+    }
+    QCOMPARE(curveNames(wb()), left);
+    QVERIFY(!wb()->findGraph(startLine));
+    QVERIFY(!curve("Si-1"));
+    QCOMPARE(w->controllers().size(), rows);
+    QCOMPARE(manager()->getNumber_of_offsetCurves(), rows);
+}
+
+void TestOffsetWindows::windowsStepBelowFileDialogs_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("offset manager") << "manager" << false;
+    QTest::newRow("file element list") << "file list" << false;
+    QTest::newRow("mirror element list") << "mirror list" << false;
+    QTest::newRow("hidden file element list") << "file list" << true;
+}
+
+void TestOffsetWindows::windowsStepBelowFileDialogs()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, hidden);
+    QWidget* frame = nullptr;
+    if (window == QLatin1String("manager")) {
+        frame = openManager()->frame();
+    } else if (window == QLatin1String("file list")) {
+        wb()->on_actionFile_Element_List_triggered();
+        frame = wb()->showHideWindow->frame();
+    } else {
+        wb()->on_actionMirror_Element_List_triggered();
+        frame = wb()->mirrorWindow->frame();
+    }
+    if (hidden)
+        frame->close();
+    QVERIFY(frame->windowFlags() & Qt::WindowStaysOnTopHint);
+    // The main window's file dialogs come with "Opening" and "Closing".
+    emit wb()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    const Qt::WindowFlags during = frame->windowFlags();
+    const bool shownDuring = frame->isVisible();
+    emit wb()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    if (hidden) {
+        // A hidden list is left alone.
+        QVERIFY(during & Qt::WindowStaysOnTopHint);
+        QVERIFY(!frame->isVisible());
+        return;
+    }
+    QVERIFY((during & Qt::WindowStaysOnBottomHint) && !(during & Qt::WindowStaysOnTopHint));
+    QVERIFY(shownDuring);
+    QVERIFY((frame->windowFlags() & Qt::WindowStaysOnTopHint) &&
+            !(frame->windowFlags() & Qt::WindowStaysOnBottomHint));
+    QVERIFY(frame->isVisible());
+}
+
+void TestOffsetWindows::dragOnTheYAxisSetsTheMultiplier()
+{
+    showChart();
+    OffsetManagerWindow* w = openManager();
+    OffsetCurveController* row = w->controllers().at(0);
+    row->setSelected(true);
+    w->yCheckBox()->setChecked(true);
+    QVERIFY(row->multiplierInput()->isEnabled() && !row->offsetInput()->isEnabled());
+    OffsetCurve* si = curve("Si-1");
+    QVERIFY(si->isCurve_selected());
+    wb()->legendClickedGraph = si->getCurve();
+    wb()->selectionChanged();
+    QVERIFY(wb()->ui->actionCan_be_shifted_on_Y->isChecked());
+
+    TessalinePlot* plot = wb()->ui->customPlot;
+    const QPoint from(qRound(plot->xAxis->coordToPixel(200)), qRound(plot->yAxis->coordToPixel(1e18)));
+    drag(plot, from, from - QPoint(0, 50), 3);
+    // The factor the drag moved the curve by on the log axis.
+    const double factor = plot->yAxis->pixelToCoord(from.y() - 50) / plot->yAxis->pixelToCoord(from.y());
+    QVERIFY2(qAbs(si->getMultiplier() / factor - 1) < 1e-9, qPrintable(QString::number(si->getMultiplier())));
+    QCOMPARE(row->multiplierInput()->text(), QString::number(si->getMultiplier(), 'g', 6));
+    // Keys stay; every value carries the factor of the untouched copy.
+    QCOMPARE(keysOf(si->getCurve()), kKeys);
+    QVERIFY(qAbs(valuesOf(si->getCurve()).value(0) / (1e16 * si->getMultiplier()) - 1) < 1e-9);
+}
+
+void TestOffsetWindows::dragOfTheStartLineMovesIt()
+{
+    showChart();
+    OffsetManagerWindow* w = openManager();
+    OffsetCurveController* row = splitSi1(w);
+    OffsetCurve* si = curve("Si-1");
+    QCPGraph* line = si->getStartLine();
+    QVERIFY(line && line->visible());
+    wb()->deSelectAll();
+    selectWhole(line);
+    wb()->legendClickedGraph = line;
+    wb()->selectionChanged();
+
+    TessalinePlot* plot = wb()->ui->customPlot;
+    const QPoint from(qRound(plot->xAxis->coordToPixel(150)), qRound(plot->yAxis->coordToPixel(1e17)));
+    drag(plot, from, from + QPoint(40, 0), 4);
+    const double moved = keysOf(si->getStartLine()).value(0);
+    QVERIFY2(moved > 150, qPrintable(QString::number(moved)));
+    // The start line is where it was dragged to, and the curve split there.
+    QCOMPARE(si->getStartLinePos(), moved);
+    QCOMPARE(row->startInput()->text(), QString::number(moved, 'g', 6));
+    QCOMPARE(si->getStartLine(), line);
+    const QVector<double> leftKeys = moved > 200 ? QVector<double>{0, 100, 200} : QVector<double>{0, 100};
+    QCOMPARE(keysOf(si->getCurve()), leftKeys);
+    QCOMPARE(si->getOffset(), 0.0);
 }
 
 QTEST_MAIN(TestOffsetWindows)

@@ -67,6 +67,8 @@ QJsonObject qtCurve(const ProjectDocument::Curve& c)
     o.insert("selectedColor", c.selectedColor);
     o.insert("scatterShape", c.scatterShape);
     o.insert("name", c.name);
+    if (!c.offsetCurve.isEmpty())
+        o.insert("offsetCurve", c.offsetCurve);
     o.insert("group", c.group);
     o.insert("fixed", c.fixed);
     o.insert("curveData", points);
@@ -129,13 +131,16 @@ void TestProjectDocument::writerMatchesQtJson_data()
 {
     QTest::addColumn<QVector<double>>("numbers");
     QTest::addColumn<int>("curves");
-    QTest::newRow("no curves") << QVector<double>{} << 0;
-    QTest::newRow("curve without points") << QVector<double>{} << 1;
-    QTest::newRow("plain values") << QVector<double>{1, 2, 0.1, 123.456789012345, -12.5, 0} << 2;
+    QTest::addColumn<bool>("offsetCurve");
+    QTest::newRow("no curves") << QVector<double>{} << 0 << false;
+    QTest::newRow("curve without points") << QVector<double>{} << 1 << false;
+    QTest::newRow("plain values") << QVector<double>{1, 2, 0.1, 123.456789012345, -12.5, 0} << 2 << false;
     QTest::newRow("magnitudes") << QVector<double>{1e-05, 0.0001, 9.99e-05, 100000, 1e15, 1e17, 1e19,
                                                    1.8446744073709552e19, 1e20, 1.5e21, 2.5e-300, -0.0,
                                                    1.0 / 3, 12345678.9, 4.9e-324, 1e300}
-                                << 1;
+                                << 1 << false;
+    // The second curve draws the right part of an offset curve.
+    QTest::newRow("an offset curve's setting") << QVector<double>{25, 35} << 2 << true;
 }
 
 // Byte for byte what QJsonDocument writes, so files stay what the program
@@ -144,6 +149,7 @@ void TestProjectDocument::writerMatchesQtJson()
 {
     QFETCH(QVector<double>, numbers);
     QFETCH(int, curves);
+    QFETCH(bool, offsetCurve);
     CurveData data;
     for (int i = 0; i < numbers.size(); ++i) {
         data.keys.append(numbers.at(i));
@@ -152,6 +158,10 @@ void TestProjectDocument::writerMatchesQtJson()
     QVector<ProjectDocument::Curve> list;
     for (int i = 0; i < curves; ++i)
         list.append(curveOf(data, QStringLiteral("B11-%1").arg(i + 1)));
+    if (offsetCurve)
+        list[1].offsetCurve = QJsonObject{{"fileMaxX", 30},  {"keysMoved", true}, {"multiplier", 2.5e-3},
+                                          {"offset", -5},    {"part", "right"},   {"startLinePos", 15},
+                                          {"valueAxisLog", true}};
     const QJsonArray labels{QJsonObject{{"id", "realTimeDoseLabel"}, {"text", "Name  Rp\nB11  1"}},
                             QJsonObject{{"fontSize", 12}, {"coords", QJsonArray{0.5, 1e-7}}}};
     QCOMPARE(ProjectDocument::write(list, attribute(), labels), qtDocument(list, labels));
