@@ -51,11 +51,13 @@ void DragCompanions::call(QObject* window, const char* signature, QMouseEvent* e
         method.invoke(window, Qt::DirectConnection);
 }
 
-void DragCompanions::tellShiftStep(const QPoint& pixel, const DragStep::Factors& totals,
-                                   const QString& legendClickedName)
+namespace {
+enum Moment { DragStepMoment, ReleaseMoment };
+
+// The analysis windows told of a drag step or of a release, in their order.
+QVector<WindowCall> analysisWindowCalls(const VorlixWorkbench* w, Moment moment)
 {
-    VorlixWorkbench* w = m_workbench;
-    const bool customer = w->userCharacter == cCustomer;
+    const bool release = moment == ReleaseMoment;
     QVector<WindowCall> calls = {
         {w->pcorVcselAnalysisWindow, renewBoundaries},
         {w->vcselAlConcentrationCalibrationAnalysisWindow, renewBoundaries},
@@ -63,56 +65,54 @@ void DragCompanions::tellShiftStep(const QPoint& pixel, const DragStep::Factors&
         {w->rsfQuantificationCalibrationAnalysisWindow, renewBoundaries},
         {w->adjustElementConcentration_xAxis_AnalysisWindow, emitRenewBoundaries},
         {w->adjustElementConcentration_yAxis_AnalysisWindow, emitRenewBoundaries},
-        {w->fourYuanAnalysisWindow, emitRenewBoundaries},
-        {w->rangeAnalysisWindow, renewBoundaries},
-        {w->doseAnalysisWindow, renewBoundaries},
-        {w->doseAnalysisWindow, renewDoseResult},
-        {w->thicknessLabelWindow, renewBoundaries},
     };
-    if (customer)
+    // A step tells the four-element window before the range window, a
+    // release after it.
+    if (release)
+        calls += {{w->rangeAnalysisWindow, renewBoundaries},
+                  {w->fourYuanAnalysisWindow, emitRenewBoundaries}};
+    else
+        calls += {{w->fourYuanAnalysisWindow, emitRenewBoundaries},
+                  {w->rangeAnalysisWindow, renewBoundaries}};
+    // A step tells the windows before its lines move, so the dose window
+    // catches up with the last step at the release, in every edition.
+    calls += {{w->doseAnalysisWindow, renewBoundaries},
+              {w->doseAnalysisWindow, renewDoseResult},
+              {w->thicknessLabelWindow, renewBoundaries}};
+    if (w->userCharacter == cCustomer)
         calls += {{w->slopeLabelWindow, renewBoundaries}, {w->slopeLabelWindow, renewResultLabel}};
     calls += {w->junctionDepthWindow, renewConcentration};
-    for (const WindowCall& c : calls)
+    if (release)
+        calls += {{w->junctionDepthWindow, "concentrationInput_editingFinished()"},
+                  {w->junctionDepthWindow, "selectJunctionPoint_byMouse(QMouseEvent*)"}};
+    return calls;
+}
+} // namespace
+
+void DragCompanions::tellShiftStep(const QPoint& pixel, const DragStep::Factors& totals,
+                                   const QString& legendClickedName)
+{
+    VorlixWorkbench* w = m_workbench;
+    for (const WindowCall& c : analysisWindowCalls(w, DragStepMoment))
         call(c.window, c.signature);
 
     if (w->labelManager)
         w->labelManager->followDragStep(pixel, totals.dx, totals.dy1, totals.dy2, totals.rx,
                                         totals.ry1, totals.ry2);
-    if (customer && w->offsetCurveManager && !legendClickedName.isNull())
+    if (w->userCharacter == cCustomer && w->offsetCurveManager && !legendClickedName.isNull())
         w->offsetCurveManager->renewSingleOffsetCurve_byMouseDragging(legendClickedName);
 }
 
 void DragCompanions::tellRelease(QMouseEvent* event, bool anyCurveSelected)
 {
     VorlixWorkbench* w = m_workbench;
-    const bool customer = w->userCharacter == cCustomer;
-    QVector<WindowCall> calls = {
-        {w->pcorVcselAnalysisWindow, renewBoundaries},
-        {w->vcselAlConcentrationCalibrationAnalysisWindow, renewBoundaries},
-        {w->vcselAlDepthCalibrationAnalysisWindow, renewBoundaries},
-        {w->rsfQuantificationCalibrationAnalysisWindow, renewBoundaries},
-        {w->adjustElementConcentration_xAxis_AnalysisWindow, emitRenewBoundaries},
-        {w->adjustElementConcentration_yAxis_AnalysisWindow, emitRenewBoundaries},
-        {w->rangeAnalysisWindow, renewBoundaries},
-        {w->fourYuanAnalysisWindow, emitRenewBoundaries},
-        // A step tells the windows before its lines move, so the dose window
-        // catches up with the last step here, in every edition.
-        {w->doseAnalysisWindow, renewBoundaries},
-        {w->doseAnalysisWindow, renewDoseResult},
-        {w->thicknessLabelWindow, renewBoundaries},
-    };
-    if (customer)
-        calls += {{w->slopeLabelWindow, renewBoundaries}, {w->slopeLabelWindow, renewResultLabel}};
-    calls += {{w->junctionDepthWindow, renewConcentration},
-              {w->junctionDepthWindow, "concentrationInput_editingFinished()"},
-              {w->junctionDepthWindow, "selectJunctionPoint_byMouse(QMouseEvent*)"}};
-    for (const WindowCall& c : calls)
+    for (const WindowCall& c : analysisWindowCalls(w, ReleaseMoment))
         call(c.window, c.signature, event);
 
     // A left release on empty space with no curve selected ends the labels'
     // selection and the curve mode.
     if (w->labelManager && w->labelManager->followRelease(event, anyCurveSelected))
         w->setCurrentMode_to_mWindow();
-    if (customer && w->offsetCurveManager)
+    if (w->userCharacter == cCustomer && w->offsetCurveManager)
         w->offsetCurveManager->renewAllOffsetCurves_byMouseDragging();
 }

@@ -43,40 +43,37 @@ Factors stepFactors(const Position& now, const Position& reference, int lockStat
     return f;
 }
 
+namespace {
+enum AxisPart { Difference, Ratio, Exponent };
+
+// Keeps one of an axis's three step parts and sets the others to identity.
+void keepOnly(double& d, double& r, double& e, AxisPart part)
+{
+    if (part != Difference)
+        d = 0;
+    if (part != Ratio)
+        r = 1;
+    if (part != Exponent)
+        e = 1;
+}
+
+Factors keepPerScale(Factors f, const Scales& scales, AxisPart onLog, AxisPart onLinear)
+{
+    keepOnly(f.dx, f.rx, f.ex, scales.xLog ? onLog : onLinear);
+    keepOnly(f.dy1, f.ry1, f.ey1, scales.y1Log ? onLog : onLinear);
+    keepOnly(f.dy2, f.ry2, f.ey2, scales.y2Log ? onLog : onLinear);
+    return f;
+}
+} // namespace
+
 Factors shiftFactors(Factors f, const Scales& scales)
 {
-    if (scales.xLog)
-        f.dx = 0;
-    else
-        f.rx = 1;
-    if (scales.y1Log)
-        f.dy1 = 0;
-    else
-        f.ry1 = 1;
-    if (scales.y2Log)
-        f.dy2 = 0;
-    else
-        f.ry2 = 1;
-    f.ex = f.ey1 = f.ey2 = 1;
-    return f;
+    return keepPerScale(f, scales, Ratio, Difference);
 }
 
 Factors magnifyFactors(Factors f, const Scales& scales)
 {
-    if (scales.xLog)
-        f.rx = 1;
-    else
-        f.ex = 1;
-    if (scales.y1Log)
-        f.ry1 = 1;
-    else
-        f.ey1 = 1;
-    if (scales.y2Log)
-        f.ry2 = 1;
-    else
-        f.ey2 = 1;
-    f.dx = f.dy1 = f.dy2 = 0;
-    return f;
+    return keepPerScale(f, scales, Exponent, Ratio);
 }
 
 } // namespace DragStep

@@ -79,17 +79,88 @@ DragStep::Curve<QCPGraphData> dragCurve(const TessalinePlot* plot, QCPGraph* gra
     return curve;
 }
 
-void applyDragOutcome(const QList<QCPGraph*>& curves, DragStep::Outcome<QCPGraphData> outcome)
+// The curves a shift or magnify step moves: the selected ones that are not
+// protected, with their points as the step reads them.
+struct DragCurves
 {
-    if (outcome.refused)
+    QList<QCPGraph*> graphs;
+    ChartPoints points;
+    // Shallow copies of the curves' point containers, taken when the step is
+    // planned: they keep those points alive whatever happens to the curves.
+    QVector<QCPGraphDataContainer> planned;
+};
+
+// Gathers the step's curves; false when the drag ends instead because it
+// is the other button's move action (never so while the legend-clicked
+// curve is a reference line). pivot gives a curve's fixed key.
+template <class Pivot>
+bool gatherDragCurves(VorlixWorkbench& w, QMouseEvent* event, const QList<QCPGraph*>& selected,
+                      bool otherButtonsMode, const QString& otherButtonText, Pivot pivot,
+                      DragCurves* curves)
+{
+    QCPGraph* clicked = w.findGraph(w.legendClickedGraph);
+    const bool clickedIsLine = clicked && w.isReferenceLine(clicked->name());
+    for (QCPGraph* graph : selected) {
+        if (w.curveProtectedMap.value(graph, false))
+            continue;
+        if (otherButtonsMode && !clickedIsLine) {
+            w.showStatusBarMsg(otherButtonText, 3000);
+            w.mouseRelease(event);
+            return false;
+        }
+        curves->graphs.append(graph);
+        curves->points.append(
+            dragCurve(w.ui->customPlot, graph, pivot(graph), w.isReferenceLine(graph->name())));
+        curves->planned.append(*graph->data());
+    }
+    return true;
+}
+
+// Writes a planned step. A curve whose points are still those the step was
+// planned on is moved in place, which spares every step a new copy of all
+// its points; a curve a companion gave new points meanwhile (an offset curve
+// rebuilds its parts) gets the planned points moved, as if nothing had come
+// between. Curves a companion took off the chart are left alone.
+void writeDragStep(DragStep::Kind kind, const DragStep::Plan& plan,
+                   const QVector<QPointer<QCPGraph>>& guarded, DragCurves& curves)
+{
+    if (plan.refused)
         return;
-    for (int i = 0; i < curves.size(); ++i) {
+    for (int i = 0; i < guarded.size(); ++i) {
+        QCPGraph* graph = guarded.at(i);
+        if (!graph)
+            continue;
+        QCPGraphDataContainer& planned = curves.planned[i];
+        DragStep::Curve<QCPGraphData> curve = curves.points.at(i);
+        const QSharedPointer<QCPGraphDataContainer> data = graph->data();
+        const bool untouched =
+            data->size() == planned.size()
+            && (planned.isEmpty() || &*data->constBegin() == &*planned.constBegin());
+        QVector<QCPGraphData> moved;
+        if (untouched) {
+            // Let go of the shared copy so that the write below does not
+            // copy the points (an undo snapshot that shares them still
+            // gets its own).
+            planned = QCPGraphDataContainer();
+            if (data->isEmpty())
+                continue;
+            QCPGraphData* points = &*data->begin();
+            curve.points = points;
+            DragStep::movePoints(kind, plan.factors, curve, points);
+            if (plan.ordered.at(i))
+                continue;
+            moved = QVector<QCPGraphData>(data->constBegin(), data->constEnd());
+        } else {
+            moved = QVector<QCPGraphData>(planned.constBegin(), planned.constEnd());
+            curve.points = moved.constData();
+            DragStep::movePoints(kind, plan.factors, curve, moved.data());
+        }
         // Points that kept their order go in as they are; others are sorted
         // with one point per key.
-        if (outcome.ordered[i])
-            curves[i]->data()->set(outcome.points[i], true);
+        if (plan.ordered.at(i))
+            data->set(moved, true);
         else
-            setGraphPoints(curves[i], std::move(outcome.points[i]));
+            setGraphPoints(graph, std::move(moved));
     }
 }
 
@@ -156,31 +227,20 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
                       + (named ? QString::number(clicked->data()->constBegin()->key, 'g') : QString()));
     }
     const DragStep::Scales scales = axisScales(plot);
-    const bool clickedIsLine = clicked && w.isReferenceLine(clicked->name());
+    DragCurves curves;
+    if (!gatherDragCurves(
+            w, event, selected, s->canBeMagnified,
+            QStringLiteral("You are in ''Magnify Mode'', please use ''Right button'' : )"),
+            [](QCPGraph*) { return 0.0; }, &curves))
+        return false;
 
-    QList<QCPGraph*> moving;
-    ChartPoints curves;
-    for (QCPGraph* graph : selected) {
-        if (w.curveProtectedMap.value(graph, false))
-            continue;
-        if (s->canBeMagnified && !clickedIsLine) {
-            w.showStatusBarMsg(
-                QStringLiteral("You are in ''Magnify Mode'', please use ''Right button'' : )"), 3000);
-            w.mouseRelease(event);
-            return false;
-        }
-        moving.append(graph);
-        curves.append(dragCurve(plot, graph, 0, w.isReferenceLine(graph->name())));
-    }
-
-    // The moved points are made before the companions hear of the step: an
-    // offset curve rebuilds its parts there, which frees the points the
-    // step reads. Curves a companion took off the chart are not written.
-    DragStep::Outcome<QCPGraphData> outcome;
-    if (!moving.isEmpty())
-        outcome = DragStep::run(DragStep::Shift, DragStep::shiftFactors(raw, scales), curves,
-                                w.referenceLines()->antiNegtiveMode());
-    const QVector<QPointer<QCPGraph>> guarded(moving.cbegin(), moving.cend());
+    // The step is planned before the companions hear of it and written
+    // after them, as they expect the curves where the step found them.
+    DragStep::Plan plan;
+    if (!curves.graphs.isEmpty())
+        plan = DragStep::plan(DragStep::Shift, DragStep::shiftFactors(raw, scales), curves.points,
+                              w.referenceLines()->antiNegtiveMode());
+    const QVector<QPointer<QCPGraph>> guarded(curves.graphs.cbegin(), curves.graphs.cend());
 
     // Labels follow the totals since the press, so they end where the mouse
     // says, whatever the curves met on the way.
@@ -188,18 +248,9 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
         DragStep::stepFactors(axisPlace(plot, event->pos()), s->pressMouse, s->lockState), scales);
     DragCompanions(&w).tellShiftStep(event->pos(), totals, nameOrEmpty(clicked));
 
-    if (moving.isEmpty())
+    if (curves.graphs.isEmpty())
         return false;
-    for (int i = guarded.size() - 1; i >= 0; --i) {
-        if (guarded.at(i))
-            continue;
-        moving.removeAt(i);
-        if (!outcome.refused) {
-            outcome.points.removeAt(i);
-            outcome.ordered.removeAt(i);
-        }
-    }
-    applyDragOutcome(moving, std::move(outcome));
+    writeDragStep(DragStep::Shift, plan, guarded, curves);
     return true;
 }
 
@@ -213,30 +264,22 @@ bool magnifyDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Fac
     if (s->dragStepCount == 1 && w.legendClickedGraph)
         w.z_stackPush(nameOrEmpty(clicked) + QStringLiteral(" | before [Magnify] from ")
                       + (clicked ? QString::number(w.getMagnify_X(clicked), 'g') : QString()));
-    const bool clickedIsLine = clicked && w.isReferenceLine(clicked->name());
-
-    QList<QCPGraph*> moving;
-    ChartPoints curves;
-    for (QCPGraph* graph : selected) {
-        if (w.curveProtectedMap.value(graph, false))
-            continue;
-        if (s->canBeShifted && !clickedIsLine) {
-            w.showStatusBarMsg(
-                QStringLiteral("You are in ''Shift Mode'', please use ''Left button'' : )"), 3000);
-            w.mouseRelease(event);
-            return false;
-        }
-        if (clicked && moving.isEmpty())
-            w.showMagnifyScale(w.getMagnify_X(clicked), w.getMagnify_Y(clicked));
-        moving.append(graph);
-        curves.append(dragCurve(plot, graph, w.getPreviousCurveLastKey(graph),
-                                w.isReferenceLine(graph->name())));
-    }
-    if (moving.isEmpty())
+    DragCurves curves;
+    if (!gatherDragCurves(
+            w, event, selected, s->canBeShifted,
+            QStringLiteral("You are in ''Shift Mode'', please use ''Left button'' : )"),
+            [&w](QCPGraph* graph) { return w.getPreviousCurveLastKey(graph); }, &curves))
         return false;
-    applyDragOutcome(moving,
-                     DragStep::run(DragStep::Magnify, DragStep::magnifyFactors(raw, axisScales(plot)),
-                                   curves, w.referenceLines()->antiNegtiveMode()));
+    if (curves.graphs.isEmpty())
+        return false;
+    if (clicked)
+        w.showMagnifyScale(w.getMagnify_X(clicked), w.getMagnify_Y(clicked));
+    const DragStep::Plan plan =
+        DragStep::plan(DragStep::Magnify, DragStep::magnifyFactors(raw, axisScales(plot)),
+                       curves.points, w.referenceLines()->antiNegtiveMode());
+    writeDragStep(DragStep::Magnify, plan,
+                  QVector<QPointer<QCPGraph>>(curves.graphs.cbegin(), curves.graphs.cend()),
+                  curves);
     return true;
 }
 
@@ -303,7 +346,8 @@ void runDragStep(VorlixWorkbench& w, QMouseEvent* event)
     if (!info)
         info = w.findGraph(w.legendClickedGraph);
     if (!info)
-        info = selected.value(0);
+        // A companion may have taken the first selected curve off the chart.
+        info = w.findGraph(selected.value(0));
     if (s->currentMode != InteractionState::mPoint)
         w.getCurveInfo(info);
     w.mathOperationOff();

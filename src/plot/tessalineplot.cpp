@@ -55,7 +55,26 @@ bool mayBeNear(QCPGraph* graph, const QPointF& pos, double tolerance)
 }
 } // namespace
 
-TessalinePlot::TessalinePlot(QWidget* parent) : QCustomPlot(parent) {}
+TessalinePlot::TessalinePlot(QWidget* parent) : QCustomPlot(parent)
+{
+    connect(this, &QCustomPlot::beforeReplot, this, [this] {
+        setPlottingHint(QCP::phFastPolylines, drawsAWideCurveLine());
+    });
+}
+
+bool TessalinePlot::drawsAWideCurveLine() const
+{
+    for (int i = 0; i < graphCount(); ++i) {
+        const QCPGraph* g = graph(i);
+        if (!g->visible() || g->lineStyle() == QCPGraph::lsNone)
+            continue;
+        const QPen pen = g->selected() && g->selectionDecorator() ? g->selectionDecorator()->pen()
+                                                                  : g->pen();
+        if (pen.style() == Qt::SolidLine && pen.widthF() > 1)
+            return true;
+    }
+    return false;
+}
 
 QCPGraph* TessalinePlot::addGraph(QCPAxis* keyAxis, QCPAxis* valueAxis)
 {

@@ -78,6 +78,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Whether a curve is drawn with a solid pen wider than a pixel (a
+    // selected curve's 2 px): then every solid curve line is drawn as
+    // separate segments for that redraw. The raster engine strokes a wide
+    // pen's polyline with a join at every point, four to twenty-five times
+    // slower than its segments, which overlap at their square caps and look
+    // the same on the chart's unantialiased curves. Thin lines keep the
+    // polyline, which the engine draws faster when the curve is smooth.
+    // Exported images are drawn without the screen cache and always keep
+    // the joined polylines.
+    bool drawsAWideCurveLine() const;
     // Deletes the legend entry of the plottable and closes the legend's
     // column up; false when the legend is left to the library.
     bool removeLegendItem(const QCPAbstractPlottable* plottable);

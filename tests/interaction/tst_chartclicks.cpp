@@ -37,6 +37,7 @@ private slots:
     void clickOnTheLegendFrameChangesNothing();
     void legendFollowsTheMouse();
     void curveClickTogglesTheSelection();
+    void legendClickEndsThePointEditor();
     void legendClickInMathMode_data();
     void legendClickInMathMode();
     void itemClickSelectsTheWholeLabel();
@@ -223,6 +224,29 @@ void TestChartClicks::curveClickTogglesTheSelection()
     ctrlClick(onB);
     QVERIFY(!m_b->selected());
     QCOMPARE(wb()->interaction()->currentMode, int(InteractionState::mWindow));
+}
+
+void TestChartClicks::legendClickEndsThePointEditor()
+{
+    QCPGraph* as = addCurve(wb(), QStringLiteral("As-1"), {10, 20}, {1e17, 2e17});
+    wb()->setAdvancedLockerChecked(false);
+    wb()->legendClickedGraph = m_b;
+    wb()->setCurveSelected(m_b, true);
+    wb()->selectionChanged();
+    wb()->mPointEntry(m_b, 25);
+    QCOMPARE(wb()->interaction()->currentMode, int(InteractionState::mPoint));
+    QVERIFY(wb()->mPointTracer->visible());
+    plot()->replot();
+
+    clickAt(plot(), legendEntry(as));
+    // The red point is off and attached to nothing; the clicked curve is the
+    // one to shift.
+    QVERIFY(!wb()->mPointTracer->visible());
+    QVERIFY(!wb()->mPointTracer->graph());
+    QCOMPARE(wb()->legendClickedGraph, as);
+    QCOMPARE(wb()->interaction()->currentMode, int(InteractionState::mCurveShift));
+    // B-1 kept the point the editor stood on.
+    QCOMPARE(m_b->data()->size(), 5);
 }
 
 void TestChartClicks::legendClickInMathMode_data()

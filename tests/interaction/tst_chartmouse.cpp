@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetmanagerwindow.h"
@@ -25,6 +27,7 @@
 #include "interaction/interactionstate.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
+#include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
 #include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
@@ -188,6 +191,19 @@ public:
     void renewAllOffsetCurves_byMouseDragging() override { note(QStringLiteral("all offset curves")); }
 };
 
+// Offset curves that change the dragged curve while a step is under way, as
+// an offset curve rebuilding its parts does.
+class ChangingOffsetCurves : public OffsetCurveManager
+{
+public:
+    std::function<void()> change;
+    void renewSingleOffsetCurve_byMouseDragging(QString) override
+    {
+        if (change)
+            change();
+    }
+};
+
 // Offset curves none of which is checked in the offset manager.
 class UncheckedOffsetCurves : public OffsetCurveManager
 {
@@ -243,8 +259,13 @@ private slots:
     void antiNegativeBandHoldsTheCurve();
     void protectedCurveStaysAndDoesNotCount();
     void curveUncheckedInTheOffsetManagerStays();
+    void companionChangesTheCurveDuringAStep_data();
+    void companionChangesTheCurveDuringAStep();
+    void statusText_data();
     void statusText();
     void hoverMarkerOnTheWorkingCurve();
+    void hoverMarkerHiddenWhileAToolWindowIsOpen_data();
+    void hoverMarkerHiddenWhileAToolWindowIsOpen();
     void curvesAndLabelsComeBackToThePress();
     void dragAndReleaseOrder_data();
     void dragAndReleaseOrder();
@@ -555,23 +576,93 @@ void TestChartMouse::curveUncheckedInTheOffsetManagerStays()
     wb()->offsetManagerWindow->close();
 }
 
+void TestChartMouse::companionChangesTheCurveDuringAStep_data()
+{
+    QTest::addColumn<bool>("removed");
+    // The step was planned on the points before: those are moved.
+    QTest::newRow("new points") << false;
+    QTest::newRow("taken off the chart") << true;
+}
+
+void TestChartMouse::companionChangesTheCurveDuringAStep()
+{
+    QFETCH(bool, removed);
+    makeChart(cCustomer);
+    auto* offsets = new ChangingOffsetCurves;
+    delete wb()->offsetCurveManager;
+    wb()->offsetCurveManager = offsets;
+    QCPGraph* other = addCurve(wb(), QStringLiteral("P-1"), {15, 25}, {1e17, 2e17});
+    selectB();
+    wb()->setCurveSelected(other, true);
+    wb()->selectionChanged();
+    wb()->setLockState_to_XYFree();
+    bool changed = false;
+    offsets->change = [&] {
+        if (std::exchange(changed, true))
+            return;
+        if (removed)
+            wb()->removeGraphFromCustomPlot(m_b);
+        else
+            setGraphData(m_b, {100, 200}, {7e15, 8e15});
+    };
+    const QPoint from = pixelOf(300, 1e18);
+    sendMouse(plot(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(plot(), QEvent::MouseMove, from + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+    sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(30, 0), Qt::LeftButton,
+              Qt::NoButton);
+    const double dx =
+        plot()->xAxis->pixelToCoord(from.x() + 30) - plot()->xAxis->pixelToCoord(from.x());
+    QVERIFY(allNear(keysOf(other), shifted({15, 25}, dx)));
+    if (removed) {
+        QVERIFY(!wb()->findGraph(QStringLiteral("B-1")));
+        return;
+    }
+    QVERIFY(allNear(keysOf(m_b), shifted(bKeys, dx)));
+    QCOMPARE(valuesOf(m_b), bValues);
+}
+
+void TestChartMouse::statusText_data()
+{
+    QTest::addColumn<bool>("showY3");
+    QTest::newRow("third axis hidden") << false;
+    QTest::newRow("third axis shown") << true;
+}
+
 void TestChartMouse::statusText()
 {
+    QFETCH(bool, showY3);
     makeChart(cCustomer);
+    QVERIFY(wb()->yAxis3);
+    if (showY3) {
+        wb()->ui->checkBox_ShowY3Axis->setChecked(true);
+        wb()->on_checkBox_ShowY3Axis_clicked(true);
+        plot()->replot();
+    }
     const QPoint at = pixelOf(512, 3e18);
     sendMouse(plot(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
     const QString text = wb()->statusBar()->currentMessage();
     // Linear x in fixed form with 2 decimals, logarithmic Y1 and Y2 in exponent
-    // form with 4, the pixel as whole numbers.
-    const QRegularExpression form(QStringLiteral(
-        "^        X: (\\d+\\.\\d\\d), Y1: (\\d\\.\\d{4}e\\+\\d\\d), Y2: \\d\\.\\d{4}e[+-]\\d\\d, Px: (\\d+), Py: (\\d+)$"));
+    // form with 4, Y3 only while it is shown and in the form of Y2, the pixel
+    // as whole numbers.
+    const QRegularExpression form(
+        QStringLiteral("^        X: (\\d+\\.\\d\\d), Y1: (\\d\\.\\d{4}e\\+\\d\\d), Y2: "
+                       "\\d\\.\\d{4}e[+-]\\d\\d(, Y3: (.*))?, Px: (\\d+), Py: (\\d+)$"));
     const QRegularExpressionMatch match = form.match(text);
     QVERIFY2(match.hasMatch(), qPrintable(text));
     QCOMPARE(match.captured(1), QString::number(plot()->xAxis->pixelToCoord(at.x()), 'f', 2));
     QCOMPARE(match.captured(2), QString::number(plot()->yAxis->pixelToCoord(at.y()), 'e', 4));
-    QCOMPARE(match.captured(3).toInt(), at.x());
-    QCOMPARE(match.captured(4).toInt(), at.y());
+    QCOMPARE(match.captured(5).toInt(), at.x());
+    QCOMPARE(match.captured(6).toInt(), at.y());
     QCOMPARE(wb()->getMouse_X_pos(), plot()->xAxis->pixelToCoord(at.x()));
+    const double y3 = wb()->interaction()->mouseY3Pos;
+    if (showY3) {
+        QCOMPARE(y3, wb()->yAxis3->pixelToCoord(at.y()));
+        QCOMPARE(match.captured(4), QString::number(y3, 'e', 4));
+    } else {
+        QVERIFY(match.captured(3).isEmpty());
+        // A hidden third axis has the numeric helpers' "no value".
+        QCOMPARE(y3, 5124244324.0);
+    }
 }
 
 void TestChartMouse::hoverMarkerOnTheWorkingCurve()
@@ -593,6 +684,42 @@ void TestChartMouse::hoverMarkerOnTheWorkingCurve()
     wb()->deSelectAll();
     sendMouse(plot(), QEvent::MouseMove, pixelOf(46, 3e19), Qt::NoButton, Qt::NoButton);
     QVERIFY(!marker->visible());
+}
+
+void TestChartMouse::hoverMarkerHiddenWhileAToolWindowIsOpen_data()
+{
+    QTest::addColumn<bool>("junctionDepth");
+    QTest::newRow("junction depth window") << true;
+    QTest::newRow("offset manager window") << false;
+}
+
+void TestChartMouse::hoverMarkerHiddenWhileAToolWindowIsOpen()
+{
+    QFETCH(bool, junctionDepth);
+    makeChart(cCustomer);
+    selectB();
+    QCPItemTracer* marker = wb()->infoPointTracer;
+    const QPoint onB = pixelOf(33, 3e19);
+    sendMouse(plot(), QEvent::MouseMove, onB, Qt::NoButton, Qt::NoButton);
+    QVERIFY(marker->visible());
+    if (junctionDepth) {
+        wb()->junctionDepthWindow = new JunctionDepthWindow(wb());
+    } else {
+        wb()->ui->actionOffset_Manager->trigger();
+        QVERIFY(wb()->offsetManagerWindow && wb()->offsetManagerWindow->isShown());
+    }
+    sendMouse(plot(), QEvent::MouseMove, onB, Qt::NoButton, Qt::NoButton);
+    QVERIFY(!marker->visible());
+    // Once the window is gone the marker follows the curve again (closing
+    // the offset manager deselects the curves).
+    if (junctionDepth)
+        delete wb()->junctionDepthWindow.data();
+    else
+        wb()->offsetManagerWindow->frame()->close();
+    selectB();
+    sendMouse(plot(), QEvent::MouseMove, onB, Qt::NoButton, Qt::NoButton);
+    QVERIFY(marker->visible());
+    QCOMPARE(marker->graphKey(), 30.0);
 }
 
 void TestChartMouse::curvesAndLabelsComeBackToThePress()

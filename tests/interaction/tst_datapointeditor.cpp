@@ -8,6 +8,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "calibration/pcorvcselanalysiswindow.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -18,6 +19,20 @@ namespace {
 const QVector<double> bKeys{10, 20, 30, 40, 50};
 const QVector<double> bValues{1e18, 2e18, 3e18, 4e18, 5e18};
 constexpr int mPoint = InteractionState::mPoint;
+
+// What the VCSEL correction window was handed, kept past the window's end.
+QStringList g_handed;
+
+// The VCSEL correction window as the editor sees it: it takes the values
+// into its focused input.
+class RecordingVcselCorrection : public PcorVcselAnalysisWindow
+{
+    Q_OBJECT
+public:
+    using PcorVcselAnalysisWindow::PcorVcselAnalysisWindow;
+public slots:
+    void setFocusedLineEditText(QString text) { g_handed << text; }
+};
 } // namespace
 
 class TestDataPointEditor : public QObject
@@ -42,6 +57,8 @@ private slots:
     void dragMovesTheRedPoint();
     void arrowKeysMoveTheRedPoint();
     void aRemovedCurveLeavesTheEditorSafe();
+    void valuesGoToTheVcselCorrectionWindow_data();
+    void valuesGoToTheVcselCorrectionWindow();
 
 private:
     void makeChart(UserCharacter edition);
@@ -297,6 +314,32 @@ void TestDataPointEditor::aRemovedCurveLeavesTheEditorSafe()
     drag(plot(), QPoint(400, 300), QPoint(420, 280), 2);
     wb()->plottableDoubleClick(nullptr, 0, nullptr);
     QCOMPARE(wb()->getLegendCurveCount(), 0);
+}
+
+void TestDataPointEditor::valuesGoToTheVcselCorrectionWindow_data()
+{
+    QTest::addColumn<bool>("windowOpen");
+    QTest::addColumn<QStringList>("handed");
+    QTest::newRow("window open") << true << QStringList{"3.0000e+18", "4.0000e+18"};
+    // A closed window's slot is empty and skipped.
+    QTest::newRow("window closed") << false << QStringList();
+}
+
+void TestDataPointEditor::valuesGoToTheVcselCorrectionWindow()
+{
+    QFETCH(bool, windowOpen);
+    QFETCH(QStringList, handed);
+    makeChart(cCustomer);
+    g_handed.clear();
+    wb()->pcorVcselAnalysisWindow = new RecordingVcselCorrection(wb());
+    if (!windowOpen)
+        delete wb()->pcorVcselAnalysisWindow.data();
+    editPointAt(25);
+    wb()->shift_LegendClickedPoint_Right();
+    QCOMPARE(g_handed, handed);
+    // The panel shows the point either way.
+    QCOMPARE(description(), QStringLiteral("(40.00, 4.0000e+18)"));
+    delete wb()->pcorVcselAnalysisWindow.data();
 }
 
 QTEST_MAIN(TestDataPointEditor)
