@@ -875,12 +875,15 @@ public slots:
     QString doGroupNormalize(QCPGraph* srcCurve, QCPGraph* desCurve);
     QString doAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
     QString do_All_to_One_AtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
+    QString doAtomicUnitAlign_forIn_4(VorlixWorkbench* vorlix, QString srcCurveName,
+                                      QString desCurveName);
     QString doFallingEdgeAlign(QCPGraph* srcCurve, QCPGraph* desCurve, double high_threshold,
                                double low_threshold);
     QString do_bowlCover_Align(QCPGraph* srcCurve, QList<double>* srcAnchorPointsIndices,
                                QCPGraph* desCurve, QList<double>* desAnchorPointsIndices,
                                double startLine, QString type);
     QString do_AnchorsAlign(QMap<double, QList<double>>* anchorsMap);
+    void Align_C_II_LocalMinima_SearchFromIn_4();
     // Aluminium peak align by magnify and the MQW align (workbench_peakalign.cpp).
     int get_Al_peakPoints_counts(QCPGraph* Al_Curve);
     QCPGraph* select_Proper_PeakAlign_Al_Curve_for(QCPGraph* Al_Curve, int peak_of_interest_index);
@@ -904,6 +907,8 @@ public slots:
     void do_Ga_fineTune();
     QCPGraph* select_Proper_FeatureAlign_Ga_Curve_from(QCPGraph* Al_Curve, int peak_of_interest_ID);
     QString do_Ga1_FeaturePointAlign_Al3(QCPGraph* Ga1_Curve, QCPGraph* Al3_Curve);
+    QString auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al3_Curve, int Ga_interestPeak_index,
+                              double splitLine_pos = -1.0);
     QString shift_C_to_localMinima_closet_to_In(QCPGraph* Curve_C, QCPGraph* Curve_In);
     // Group aligns, one aluminium peak or silicon area per step (workbench_groupalign.cpp).
     QString do_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve, int autoProcess_id,

@@ -151,11 +151,11 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
     case StepProcesses::Al3PeakAlignAl2:
         return m_wb.do_Al3_PeakAlign_Al2(src, des);
     case StepProcesses::AtomicUnitAlign: {
-        // "In-4": doAtomicUnitAlign_forIn_4(main window, source name, destination
-        // name) through the a.u. align panel, which comes with the rework windows.
-        if (step.srcName == QLatin1String("In-4"))
-            return notBuiltYet(step);
-        const QString answer = m_wb.doAtomicUnitAlign(src, des);
+        // "In-4" goes through the a.u. align panel.
+        const QString answer =
+            step.srcName == QLatin1String("In-4")
+                ? m_wb.doAtomicUnitAlign_forIn_4(&m_wb, step.srcName, step.desName)
+                : m_wb.doAtomicUnitAlign(src, des);
         m_wb.on_actionClassify_triggered();
         return answer;
     }

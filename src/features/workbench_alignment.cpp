@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "app/ui_vorlixworkbench.h"
 #include "features/anchorshistoryfile.h"
@@ -19,6 +20,7 @@
 #include "features/levelmatching.h"
 #include "features/peakshape.h"
 #include "plot/graphdata.h"
+#include "rework/aualigncontroller.h"
 
 // The curves a stretch of a curve moves: its group, or the curve alone,
 // without the protected ones. A protected curve is a group of its own that
@@ -152,6 +154,38 @@ QString VorlixWorkbench::do_All_to_One_AtomicUnitAlign(QCPGraph* srcCurve, QCPGr
     return result;
 }
 
+// In-4 is levelled through the a.u. align panel, whose Adjust Background
+// then brings the part after the cut point back to the first-counts level;
+// the pieces it leaves are merged here.
+QString VorlixWorkbench::doAtomicUnitAlign_forIn_4(VorlixWorkbench* vorlix, QString srcCurveName,
+                                                   QString desCurveName)
+{
+    if (!vorlix)
+        return QStringLiteral("fail__ a.u. align of ") + srcCurveName +
+               QStringLiteral(" has no main window");
+    QString result;
+    const int group = vorlix->getGroupId(vorlix->findGraph(srcCurveName));
+    {
+        AUAlignController panel(vorlix, srcCurveName, desCurveName);
+        panel.button_Align_clicked();
+        result = panel.status();
+        panel.button_AdjustBackground_clicked();
+        if (result == QLatin1String("done"))
+            result = panel.status();
+        panel.close();
+    }
+    if (QCPGraph* curve = vorlix->select_a_Curve_Contains(srcCurveName)) {
+        vorlix->select_Curve_And_Item(curve, true);
+        vorlix->on_actionMerge_selected_2_triggered();
+    }
+    // A curve split alone comes back from the merge in a group of its own.
+    if (group > 0)
+        vorlix->setGroupId(vorlix->findGraph(srcCurveName), group);
+    vorlix->deSelectAll();
+    vorlix->show_AllCurve();
+    return result;
+}
+
 QString VorlixWorkbench::doFallingEdgeAlign(QCPGraph* srcCurve, QCPGraph* desCurve,
                                             double high_threshold, double low_threshold)
 {
@@ -253,6 +287,86 @@ QString VorlixWorkbench::do_AnchorsAlign(QMap<double, QList<double>>* anchorsMap
                 member, [&](QVector<double>& k) { plan.mapKeys(group, k); }, keys);
     chartRedraw();
     return QStringLiteral("done");
+}
+
+// The two C-II minima beside the last two In-4 peaks go onto those peaks.
+// Which minima they are depends on whether the walks from the two peaks
+// meet in one valley; each placed minimum is one anchor stretch of C-II's
+// group from the group-align line. The minima found first are followed
+// through the stretches, and the line after a placed minimum goes one left
+// of the deeper of its old and new depth, so that it stays (nearly) placed.
+void VorlixWorkbench::Align_C_II_LocalMinima_SearchFromIn_4()
+{
+    QCPGraph* carbon = findGraph(QStringLiteral("C-II"));
+    QCPGraph* indium = findGraph(QStringLiteral("In-4"));
+    if (!graphHoldsPoints(carbon) || !graphHoldsPoints(indium))
+        return;
+    const AlignmentTuning& tuning = featureAlignment().tuning;
+    const double threshold = get_In_Threshold(indium, tuning.In_thresholdRatio);
+    debugVariable(QStringLiteral("In_Threshold"), threshold);
+    const QList<QCPGraphData> peaks =
+        getPeakPoints_AboveThreshold(indium, threshold, tuning.relationship_bottomPeakGap);
+    is_In_lastPeak_exist(peaks);
+    double& line = featureAlignment().groupAlign_splitLine;
+    // Without two peaks there is no pair of minima to place.
+    if (peaks.size() < 2) {
+        qDebug() << "C-II minima align: In-4 has" << peaks.size() << "peaks";
+        line = 0.0;
+        return;
+    }
+    const double last = peaks.last().key;
+    const double before = peaks[peaks.size() - 2].key;
+    const double width = std::abs(last - before);
+    const auto pointOf = [](QCPGraphDataContainer::const_iterator i) {
+        return i ? std::optional<QCPGraphData>(*i) : std::nullopt;
+    };
+    const std::optional<QCPGraphData> nL = pointOf(search_localMinima(carbon, last, -1));
+    const std::optional<QCPGraphData> nP = pointOf(search_localMinima(carbon, before, 1));
+    if (!nL || !nP) {
+        qDebug() << "C-II minima align: no minimum beside the last In-4 peaks";
+        line = 0.0;
+        return;
+    }
+    const std::optional<QCPGraphData> nA =
+        pointOf(firstRightPoint_curveDataIterator(carbon, nL->key - width));
+    const std::optional<QCPGraphData> nB =
+        pointOf(firstRightPoint_curveDataIterator(carbon, nP->key + width));
+    // The depths of the minima found so far, moved along with every stretch.
+    QVector<double> followed{nP->key};
+    // One anchor stretch of the group; one that cannot be made moves nothing.
+    const auto stretch = [&](double s, double d) {
+        const std::optional<AnchorStretch> made = AnchorStretch::make(s, d, line, isXlogMode());
+        if (!made) {
+            qDebug() << "C-II minima align: no stretch of" << s << "onto" << d << "from" << line;
+            return;
+        }
+        scaleGroupCurve_in_xAxis(carbon, made->power, made->magnify, made->line);
+        for (double& key : followed)
+            key = key >= made->line ? made->map(key) : key;
+    };
+    z_stackPush(QStringLiteral("test stack push"));
+    if (twoValue_isReallyClose(nL->value, nP->value)) {
+        // Both walks met the same valley: the minima left of each peak.
+        if (const std::optional<QCPGraphData> m1 =
+                pointOf(search_localMinima(carbon, before, -1))) {
+            stretch(m1->key, before);
+            line = std::max(m1->key, before) - 1;
+        }
+        if (const std::optional<QCPGraphData> m2 = pointOf(search_localMinima(carbon, last, -1)))
+            stretch(m2->key, last);
+    } else {
+        if (nA && twoValue_isReallyClose(nA->value, nL->value))
+            stretch(nA->key, before);
+        if (nB && twoValue_isReallyClose(nP->value, nB->value)) {
+            const double placed = followed[0];
+            stretch(placed, before);
+            line = std::max(placed, before) - 1;
+            if (const std::optional<QCPGraphData> m3 = pointOf(search_localMinima(carbon, last, 0)))
+                stretch(m3->key, last);
+        }
+    }
+    line = 0.0;
+    chartRedraw();
 }
 
 // --- Anchors-align history file ---

@@ -34,6 +34,7 @@ void VorlixWorkbench::do_Ga_fineTune()
     if (holes.isEmpty())
         return;
     const double g = lastKey(ga1), a = lastKey(al1);
+    const int group = getGroupId(ga1);
     splitSingleGraph_by_point(ga1, QCPGraphData((holes.last() + g) * 0.5, 0));
     // The right piece's last point goes onto Al-1's last point.
     shiftCurve_in_xAxis(findGraph(QStringLiteral("Ga-1`R")), g - a);
@@ -41,6 +42,9 @@ void VorlixWorkbench::do_Ga_fineTune()
     if (QCPGraph* left = findGraph(QStringLiteral("Ga-1`L")))
         doAutoProcess_ManipulateMerge(left);
     on_actionDiscard_Overlapped_toggled(false);
+    // A curve split alone comes back from the merge in a group of its own.
+    if (group > 0)
+        setGroupId(findGraph(QStringLiteral("Ga-1")), group);
 }
 
 QCPGraph* VorlixWorkbench::select_Proper_FeatureAlign_Ga_Curve_from(QCPGraph* Al_Curve,
@@ -97,6 +101,84 @@ QString VorlixWorkbench::do_Ga1_FeaturePointAlign_Al3(QCPGraph* Ga1_Curve, QCPGr
             break;
     }
     do_Ga_fineTune();
+    return QStringLiteral("done");
+}
+
+QString VorlixWorkbench::auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al3_Curve,
+                                           int Ga_interestPeak_index, double splitLine_pos)
+{
+    if (!Ga1_Curve)
+        return QStringLiteral("Ga1_Curve is nullptr");
+    if (get_All_PotHoleCenter_FromLeft(Ga1_Curve).isEmpty())
+        return QStringLiteral("done");
+    const int k = Ga_interestPeak_index;
+    QCPGraph* reference = select_Proper_FeatureAlign_Ga_Curve_from(Al3_Curve, k);
+    if (!reference)
+        return QStringLiteral(
+            "somthing wrong: select_Proper_FeatureAlign_Ga_Curve_from is nullptr");
+    const QString name = Ga1_Curve->name();
+    const QList<double> holes = get_All_PotHoleCenter_FromLeft(Ga1_Curve);
+    if (k < 0 || k >= holes.size())
+        return QStringLiteral("fail__ ") + name + QStringLiteral(" has no pot hole ") +
+               QString::number(k);
+    const double h = holes[k];
+    const double t = getCenter_of_HHW(reference, get_Al_threshold(reference, 0, 4000), k + 1, 300);
+    // 0 is the centre that is not there; a stretch onto it would squeeze the curve.
+    if (t == 0)
+        return QStringLiteral("fail__ no half-height centre of peak ") + QString::number(k + 1) +
+               QStringLiteral(" on ") + reference->name();
+    const double power = std::log(h) / std::log(t);
+
+    // Hole 0 stretches the whole curve from its first point; a later hole
+    // stretches the piece right of a split between it and the hole before.
+    QCPGraph* moving = Ga1_Curve;
+    QCPGraph* left = nullptr;
+    int group = 0;
+    if (k == 0) {
+        emit peakAlign_undoStamp(0, snapshot_start(QStringLiteral("Peak 0")));
+        emit record_AllCutPointIndex();
+    } else {
+        const double split = splitLine_pos >= 0 ? splitLine_pos : (holes[k - 1] + holes[k]) * 0.5;
+        emit peakSplit_undoStamp(splitLine_pos,
+                                 snapshot_start(QStringLiteral("Line ") + QString::number(k)));
+        emit peakSplit_got_cutPointIndex(splitLine_pos, get_CutPointIndex(name, splitLine_pos));
+        group = getGroupId(Ga1_Curve);
+        splitSingleGraph_by_point(Ga1_Curve, QCPGraphData(split, 0));
+        snapshot_stop();
+        left = findGraph(name + QStringLiteral("`L"));
+        moving = findGraph(name + QStringLiteral("`R"));
+        if (!left || !graphHoldsPoints(moving))
+            return QStringLiteral("fail__ ") + name + QStringLiteral(" could not be split at ") +
+                   QString::number(split, 'g', 6);
+        emit peakAlign_undoStamp(k,
+                                 snapshot_start(QStringLiteral("Peak ") + QString::number(k + 1)));
+    }
+    // The undo pause opened for the stretch is closed on every way out.
+    const double line = firstKey(moving);
+    const double magnify = (line - h) / (line - t);
+    if (magnify < 0) {
+        snapshot_stop();
+        return QStringLiteral("error: sacle_magnify < 0");
+    }
+    if (!std::isfinite(magnify) || magnify == 0 || (isXlogMode() && !(power > 0))) {
+        snapshot_stop();
+        return QStringLiteral("fail__ pot hole ") + QString::number(k) + QStringLiteral(" of ") +
+               name + QStringLiteral(" cannot be stretched onto ") + QString::number(t, 'g', 6);
+    }
+    scaleCurve_in_xAxis(moving, power, magnify, line);
+    if (left) {
+        const QString merged = doAutoProcess_ManipulateMerge(left);
+        if (merged != QLatin1String("done")) {
+            snapshot_stop();
+            return merged;
+        }
+        // A curve split alone comes back from the merge in a group of its own.
+        if (group > 0)
+            setGroupId(findGraph(name), group);
+    }
+    emit renew_SplitLines();
+    emit renew_MagnifyValue(k + 1, 1 / magnify);
+    snapshot_stop();
     return QStringLiteral("done");
 }
 

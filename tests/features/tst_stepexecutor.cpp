@@ -352,7 +352,6 @@ void TestStepExecutor::rowsNotBuiltYetSayIt_data()
 {
     QTest::addColumn<QString>("src");
     QTest::addColumn<QString>("process");
-    QTest::newRow("a.u. align on In-4") << "In-4" << "a.u. align";
     QTest::newRow("API a.u. align") << "Al-1" << "API a.u. align";
     QTest::newRow("88 point-to-point align") << "Al-1" << "88 point-to-point align";
 }
