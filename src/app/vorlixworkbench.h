@@ -894,7 +894,7 @@ public slots:
                        QString mqwRatio = QStringLiteral("0.66667"));
     // A first-peak move that finds no peak moves nothing and answers "fail__".
     QString doPeakAlign(QCPGraph* movableCurve, QCPGraph* freezeCurve, double peak_threshold);
-    bool do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
+    bool do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString* failure = nullptr);
     bool do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
     QString auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_index,
                            double splitLine_pos = -1.0, QCPGraph* designateGraph = nullptr);

@@ -132,11 +132,14 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         return std::nullopt;
 
     case StepProcesses::PeakAlign:
-        // Al: true "done", false no reply. Si: true "done", false
-        // "need Curve In to do the Si Peak Align".
+        // Al: true "done", false no reply, or the failure when pieces stayed
+        // unmerged. Si: true "done", false "need Curve In to do the Si Peak Align".
         if (step.srcName.contains(QLatin1String("Al"))) {
-            if (m_wb.do_Al_PeakAlign(src, des))
+            QString failure;
+            if (m_wb.do_Al_PeakAlign(src, des, &failure))
                 return done;
+            if (!failure.isEmpty())
+                return failure;
             return std::nullopt;
         }
         if (step.srcName.contains(QLatin1String("Si"))) {

@@ -274,7 +274,7 @@ QString VorlixWorkbench::doPeakAlign(QCPGraph* movableCurve, QCPGraph* freezeCur
     return QStringLiteral("done");
 }
 
-bool VorlixWorkbench::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+bool VorlixWorkbench::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString* failure)
 {
     if (!graphHoldsPoints(srcCurve) || !graphHoldsPoints(desCurve))
         return false;
@@ -315,6 +315,20 @@ bool VorlixWorkbench::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
         doAutoProcess_ManipulateMerge(srcLeft);
     if (desLeft)
         doAutoProcess_ManipulateMerge(desLeft);
+    // A refused merge (halves that now overlap, with "Discard Overlapped"
+    // off) answers "done" too and leaves the pieces on the chart: that
+    // curve is not whole again, so the align has failed.
+    QStringList unmerged;
+    for (const QString& name : {srcName, desName})
+        if (!findGraph(name))
+            unmerged << name;
+    if (!unmerged.isEmpty()) {
+        if (failure)
+            *failure = QStringLiteral("fail__ the pieces of ") +
+                       unmerged.join(QStringLiteral(" and ")) +
+                       QStringLiteral(" overlap and were not merged");
+        return false;
+    }
     return left == QLatin1String("done") && right == QLatin1String("done");
 }
 

@@ -7,6 +7,7 @@
 #include "app/vorlixworkbench.h"
 #include "autoprocess/sautoprocesser.h"
 #include "features/featurealignment.h"
+#include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -114,6 +115,7 @@ private slots:
     void alPeakAlignSplitsAtTheWellAndMergesBack_data();
     void alPeakAlignSplitsAtTheWellAndMergesBack();
     void alPeakAlignWithoutASecondLayerMovesNothing();
+    void alPeakAlignWithOverlappingHalvesFails();
     void siPeakAlignSplitsBehindTheDopingPeak();
     void al3PeakAlignAl2PeakByPeak();
     void autoPeakAlignSnapshotsForTheReworkWindow();
@@ -325,6 +327,34 @@ void TestPeakAlignSteps::alPeakAlignWithoutASecondLayerMovesNothing()
     QCOMPARE(play(QStringLiteral("Al-2"), QStringLiteral("peak align"), QStringLiteral("Al-1")),
              QStringLiteral("<none>"));
     QCOMPARE(chartState(), before);
+}
+
+void TestPeakAlignSteps::alPeakAlignWithOverlappingHalvesFails()
+{
+    setAxes(false, true);
+    // The left half moves +54 and the right one only +18, so the left half
+    // now runs past the right one's start: with "Discard Overlapped" off the
+    // merge refuses, and the step must not answer "done".
+    QCPGraph* al2 = curve(QStringLiteral("Al-2"), alProfile({300, 900}));
+    curve(QStringLiteral("Al-1"), alProfile({354, 918}));
+    const auto before = chartState();
+    const QVector<double> keys = keysOf(al2);
+
+    QCOMPARE(play(QStringLiteral("Al-2"), QStringLiteral("peak align"), QStringLiteral("Al-1")),
+             QStringLiteral("fail__ the pieces of Al-2 overlap and were not merged"));
+    const QList<ScriptedPrompter::Call> warnings = prompter()->callsOf(QStringLiteral("message"));
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().title, QStringLiteral("Warning"));
+    QCOMPARE(warnings.first().text,
+             QStringLiteral("Curve merge operation did not finished: Section Overlap Encountered."));
+    QVERIFY(!graph(QStringLiteral("Al-2")));
+    QCPGraph* left = graph(QStringLiteral("Al-2`L"));
+    QCPGraph* right = graph(QStringLiteral("Al-2`R"));
+    QVERIFY(left && right);
+    QVERIFY(lastKey(left) > firstKey(right));
+    QCOMPARE(keysOf(left).size() + keysOf(right).size(), keys.size());
+    // The destination's halves did not move and are whole again.
+    QCOMPARE(keysOf(graph(QStringLiteral("Al-1"))), before[QStringLiteral("Al-1")].first);
 }
 
 void TestPeakAlignSteps::siPeakAlignSplitsBehindTheDopingPeak()
