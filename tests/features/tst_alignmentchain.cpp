@@ -6,6 +6,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "plot/tessalineplot.h"
+#include "support/alignsteps.h"
 #include "support/alprofiles.h"
 #include "support/chartfixtures.h"
 #include "support/workbenchtest.h"
@@ -25,12 +26,6 @@ private slots:
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
     QCPGraph* graph(const QString& name) const { return wb()->findGraph(name); }
-    QString play(const QString& src, const QString& process, const QString& des, int id)
-    {
-        QSignalSpy replies(wb(), SIGNAL(vorlixExecute_Done(int, int, QString)));
-        wb()->doManipulateExecute(id, 1, {src, process, des});
-        return replies.isEmpty() ? QStringLiteral("<none>") : replies.last().at(2).toString();
-    }
     // The half-height centre of an Al peak, found with the Al threshold of
     // the curve named thresholdOf (the curve itself when empty).
     double peakCentre(const QString& name, int peak, const QString& thresholdOf = QString())
@@ -76,9 +71,9 @@ void TestAlignmentChain::chainMovesTheCurvesAndIsUndoneStepByStep()
     const int historyBefore = wb()->get_undoStack_Size();
 
     // 1. Group normalize: measurement 1 comes down to the Ga level of 3.
-    QCOMPARE(
-        play(QStringLiteral("Ga-1"), QStringLiteral("group normalize"), QStringLiteral("Ga-3"), 1),
-        QStringLiteral("done"));
+    QCOMPARE(playStep(wb(), QStringLiteral("Ga-1"), QStringLiteral("group normalize"),
+                      QStringLiteral("Ga-3"), 1),
+             QStringLiteral("done"));
     {
         // Over the smaller first key to the smaller last key.
         const double left = 0, right = std::min(keysOf(graph(QStringLiteral("Ga-1"))).last(),
@@ -96,7 +91,8 @@ void TestAlignmentChain::chainMovesTheCurvesAndIsUndoneStepByStep()
                                     peakCentre(QStringLiteral("Al-1"), 1)};
     // 2. Peak align: measurement 1 is split after its first Al peak, and each
     // half moves so that its first peak's centre meets Al-3's.
-    QCOMPARE(play(QStringLiteral("Al-1"), QStringLiteral("peak align"), QStringLiteral("Al-3"), 2),
+    QCOMPARE(playStep(wb(), QStringLiteral("Al-1"), QStringLiteral("peak align"),
+                      QStringLiteral("Al-3"), 2),
              QStringLiteral("done"));
     QCOMPARE(curveNames(wb()), names);
     // Both curves' centres are found with the source's threshold. The halves
@@ -119,8 +115,8 @@ void TestAlignmentChain::chainMovesTheCurvesAndIsUndoneStepByStep()
     // 3. Ga-1 alone: every pot hole onto the centre of Al-3's next peak, then
     // its tail onto the end of Al-1.
     const QVector<double> al1Keys = keysOf(graph(QStringLiteral("Al-1")));
-    QCOMPARE(play(QStringLiteral("Ga-1"), QStringLiteral("Ga-1 feature-point align Al-3"),
-                  QStringLiteral("Al-3"), 3),
+    QCOMPARE(playStep(wb(), QStringLiteral("Ga-1"), QStringLiteral("Ga-1 feature-point align Al-3"),
+                      QStringLiteral("Al-3"), 3),
              QStringLiteral("done"));
     const QList<double> holes = wb()->get_All_PotHoleCenter_FromLeft(graph(QStringLiteral("Ga-1")));
     QCOMPARE(holes.size(), 3);
@@ -150,8 +146,8 @@ void TestAlignmentChain::chainMovesTheCurvesAndIsUndoneStepByStep()
                                                                           : minima[i].key;
     QVERIFY2(std::abs(chosen - inPeak) > 2, qPrintable(mismatch(chosen, inPeak)));
     const QVector<double> in1Keys = keysOf(graph(QStringLiteral("In-1")));
-    QCOMPARE(play(QStringLiteral("C-1"), QStringLiteral("feature-point align"),
-                  QStringLiteral("In-3"), 4),
+    QCOMPARE(playStep(wb(), QStringLiteral("C-1"), QStringLiteral("feature-point align"),
+                      QStringLiteral("In-3"), 4),
              QStringLiteral("done"));
     QVector<double> shifted = c1Keys;
     for (double& k : shifted)

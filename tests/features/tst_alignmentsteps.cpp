@@ -10,6 +10,7 @@
 #include "autoprocess/sautoprocesser.h"
 #include "features/featurealignment.h"
 #include "plot/tessalineplot.h"
+#include "support/alignsteps.h"
 #include "support/chartfixtures.h"
 #include "support/workbenchtest.h"
 
@@ -61,21 +62,6 @@ private:
     {
         return addCurve(wb(), name, keys, values);
     }
-    void group(const QList<QCPGraph*>& curves)
-    {
-        wb()->deSelectAll();
-        for (QCPGraph* c : curves)
-            wb()->setCurveSelected(c, true);
-        wb()->setGroup();
-        wb()->deSelectAll();
-    }
-    // Plays one step and gives its reply ("<none>" when none came).
-    QString play(const QString& src, const QString& process, const QString& des, int id = 5)
-    {
-        QSignalSpy replies(wb(), SIGNAL(vorlixExecute_Done(int, int, QString)));
-        wb()->doManipulateExecute(id, 1, {src, process, des});
-        return replies.isEmpty() ? QStringLiteral("<none>") : replies.last().at(2).toString();
-    }
     void collect(QCPGraph* src, int srcIndex, QCPGraph* des, int desIndex)
     {
         const double depth = keysOf(src).value(srcIndex);
@@ -107,21 +93,11 @@ private:
         for (int k = 0; k <= 300; ++k) {
             keys.append(k);
             const bool peak = k == 100 || k == 120 || k == 140;
-            const bool shoulder = !peak && (k == 99 || k == 101 || k == 119 || k == 121 ||
-                                            k == 139 || k == 141);
+            const bool shoulder =
+                !peak && (k == 99 || k == 101 || k == 119 || k == 121 || k == 139 || k == 141);
             values.append(peak ? 1e4 : (shoulder ? 500 : 10 + k % 3));
         }
         return curve(QStringLiteral("In-4"), keys, values);
-    }
-    static void compareKeys(const QVector<double>& actual, const QVector<double>& expected)
-    {
-        QCOMPARE(actual.size(), expected.size());
-        for (int i = 0; i < actual.size(); ++i)
-            QVERIFY2(qAbs(actual[i] - expected[i]) <= 1e-9 * qMax(1.0, qAbs(expected[i])),
-                     qPrintable(QStringLiteral("key %1: %2 against %3")
-                                    .arg(i)
-                                    .arg(actual[i], 0, 'g', 15)
-                                    .arg(expected[i], 0, 'g', 15)));
     }
 };
 
@@ -152,8 +128,9 @@ void TestAlignmentSteps::groupNormalizeMeetsTheLevel()
     QCPGraph* member = curve(QStringLiteral("As-2"), {0, 300}, {memberLevel, memberLevel});
     QCPGraph* des = curve(QStringLiteral("B-1"), {10, 200, 500, 800},
                           {desLevel, desLevel, desLevel, 1000 * desLevel});
-    group({src, member});
-    QCOMPARE(play(QStringLiteral("B-2"), QStringLiteral("group normalize"), QStringLiteral("B-1")),
+    groupCurves(wb(), {src, member});
+    QCOMPARE(playStep(wb(), QStringLiteral("B-2"), QStringLiteral("group normalize"),
+                      QStringLiteral("B-1")),
              QStringLiteral("done"));
     for (double v : valuesOf(src))
         QCOMPARE(v, desLevel);
@@ -193,8 +170,9 @@ void TestAlignmentSteps::atomicUnitAlignMeetsTheMaximum()
     setAxes(false, yLog);
     QCPGraph* src = curve(QStringLiteral("B-2"), {0, 10, 20}, {10, 50, 20});
     curve(QStringLiteral("B-1"), {0, 12, 24}, {5, 100, 5});
-    QCOMPARE(play(QStringLiteral("B-2"), QStringLiteral("a.u. align"), QStringLiteral("B-1")),
-             QStringLiteral("done"));
+    QCOMPARE(
+        playStep(wb(), QStringLiteral("B-2"), QStringLiteral("a.u. align"), QStringLiteral("B-1")),
+        QStringLiteral("done"));
     QCOMPARE(valuesOf(src), after);
 }
 
@@ -205,8 +183,8 @@ void TestAlignmentSteps::allToOneLeavesTheDestinationAndOtherElements()
     QCPGraph* b2 = curve(QStringLiteral("B-2"), {0, 10, 20}, {10, 50, 20});
     QCPGraph* b1 = curve(QStringLiteral("B-1"), {0, 12, 24}, {5, 100, 5});
     QCPGraph* b3 = curve(QStringLiteral("B-3"), {0, 10}, {1, 90});
-    QCOMPARE(play(QStringLiteral("C-2"), QStringLiteral("all-to-one a.u. align"),
-                  QStringLiteral("B-1")),
+    QCOMPARE(playStep(wb(), QStringLiteral("C-2"), QStringLiteral("all-to-one a.u. align"),
+                      QStringLiteral("B-1")),
              QStringLiteral("done"));
     QCOMPARE(valuesOf(b1), (QVector<double>{5, 100, 5}));
     QCOMPARE(valuesOf(b2), (QVector<double>{60, 100, 70}));
@@ -220,7 +198,8 @@ void TestAlignmentSteps::atomicUnitAlignMissingCurves()
     QCPGraph* b = curve(QStringLiteral("B-1"), {0, 10}, {1, 2});
     QCOMPARE(wb()->doAtomicUnitAlign(nullptr, b), QStringLiteral("cannot find srcCurve"));
     QCOMPARE(wb()->doAtomicUnitAlign(b, nullptr), QStringLiteral("cannot find desCurve"));
-    QCOMPARE(wb()->do_All_to_One_AtomicUnitAlign(b, nullptr), QStringLiteral("cannot find desCurve"));
+    QCOMPARE(wb()->do_All_to_One_AtomicUnitAlign(b, nullptr),
+             QStringLiteral("cannot find desCurve"));
     QCOMPARE(valuesOf(b), (QVector<double>{1, 2}));
 }
 
@@ -232,11 +211,12 @@ void TestAlignmentSteps::anchorsAlignStretchesAnchorByAnchor()
     QCPGraph* src = curve(QStringLiteral("Al-2"), {0, 100, 200, 300, 400}, {1, 2, 3, 4, 5});
     QCPGraph* member = curve(QStringLiteral("In-2"), {50, 150}, {1, 1});
     QCPGraph* des = curve(QStringLiteral("Al-1"), {0, 125, 340, 500}, {1, 2, 3, 4});
-    group({src, member});
+    groupCurves(wb(), {src, member});
     collect(src, 1, des, 1);
     collect(src, 3, des, 2);
     const int before = wb()->get_undoStack_Size();
-    QCOMPARE(play(QStringLiteral("pass"), QStringLiteral("anchors align"), QStringLiteral("pass")),
+    QCOMPARE(playStep(wb(), QStringLiteral("pass"), QStringLiteral("anchors align"),
+                      QStringLiteral("pass")),
              QStringLiteral("done"));
     QVERIFY(wb()->featureAlignment().anchorsCollection.isEmpty());
     QCOMPARE(wb()->get_undoStack_Size(), before + 1);
@@ -272,8 +252,8 @@ void TestAlignmentSteps::anchorsAlignRefusalsMoveNothing()
     QCPGraph* des = curve(QStringLiteral("Al-1"), desKeys, {1, 2, 3});
     collect(src, 1, des, firstDes);
     collect(src, 3, des, secondDes);
-    const QString reply =
-        play(QStringLiteral("pass"), QStringLiteral("anchors align"), QStringLiteral("pass"));
+    const QString reply = playStep(wb(), QStringLiteral("pass"), QStringLiteral("anchors align"),
+                                   QStringLiteral("pass"));
     QVERIFY2(reply.startsWith(QLatin1String("fail__")), qPrintable(reply));
     QCOMPARE(keysOf(src), (QVector<double>{1, 100, 200, 300}));
     QCOMPARE(keysOf(des), desKeys);
@@ -283,7 +263,8 @@ void TestAlignmentSteps::anchorsAlignRefusalsMoveNothing()
 void TestAlignmentSteps::anchorsAlignWithoutAnchorsSendsNoReply()
 {
     curve(QStringLiteral("Al-1"), {0, 10}, {1, 2});
-    QCOMPARE(play(QStringLiteral("pass"), QStringLiteral("anchors align"), QStringLiteral("pass")),
+    QCOMPARE(playStep(wb(), QStringLiteral("pass"), QStringLiteral("anchors align"),
+                      QStringLiteral("pass")),
              QStringLiteral("<none>"));
     QCOMPARE(wb()->do_AnchorsAlign(nullptr), QStringLiteral("cannot find collection of anchors"));
     QMap<double, QList<double>> empty;
@@ -301,8 +282,9 @@ void TestAlignmentSteps::bowlCoverHalfR()
     QList<double> srcAnchors{1, 2, 3, 4}, desAnchors{1, 2, 3, 4};
     // Only anchors 2 and 3 are taken: 300 onto 330 from line 150, then the
     // line 329 and 400 (now 450) onto 460; the line ends at 461.
-    QCOMPARE(wb()->do_bowlCover_Align(src, &srcAnchors, des, &desAnchors, 150, QStringLiteral("half_R")),
-             QStringLiteral("done"));
+    QCOMPARE(
+        wb()->do_bowlCover_Align(src, &srcAnchors, des, &desAnchors, 150, QStringLiteral("half_R")),
+        QStringLiteral("done"));
     const double m = 131.0 / 121; // (460 - 329) / (450 - 329)
     const auto second = [m](double k) { return k < 329 ? k : 329 + (k - 329) * m; };
     compareKeys(keysOf(src), {0, 100, 210, second(330), 460, second(570)});
@@ -343,7 +325,7 @@ void TestAlignmentSteps::bowlCoverFailures()
     QCPGraph* des = curve(QStringLiteral("Al-1"), {0, 100, 200, 300}, {1, 2, 3, 4});
     QList<double> srcList{1, 3};
     // -2: the second destination anchor lies left of the first.
-    QList<double> desList = desAnchors == -2 ? QList<double>{2, 1}
+    QList<double> desList = desAnchors == -2  ? QList<double>{2, 1}
                             : desAnchors == 1 ? QList<double>{1}
                                               : QList<double>{1, 3};
     QCOMPARE(wb()->do_bowlCover_Align(withSrc ? src : nullptr, &srcList, withDes ? des : nullptr,
@@ -357,8 +339,8 @@ void TestAlignmentSteps::fallingEdgeWithoutBottomMovesNothing()
     // Nothing rises above the Al threshold, so there is no bottom to meet.
     QCPGraph* src = curve(QStringLiteral("Al-2"), {0, 10, 20}, {1, 3, 1});
     curve(QStringLiteral("Al-1"), {0, 12, 24}, {1, 3, 1});
-    const QString reply =
-        play(QStringLiteral("Al-2"), QStringLiteral("falling-edge align"), QStringLiteral("Al-1"));
+    const QString reply = playStep(wb(), QStringLiteral("Al-2"),
+                                   QStringLiteral("falling-edge align"), QStringLiteral("Al-1"));
     QCOMPARE(reply, QStringLiteral("fail__ no quantum-well bottom on Al-2"));
     QCOMPARE(keysOf(src), (QVector<double>{0, 10, 20}));
 }
@@ -381,8 +363,9 @@ void TestAlignmentSteps::historyFileThroughTheMainWindow()
     wb()->saveAnchorsAlignHistory_toTxtFile(path);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("actions process history file\r\n\nMax: 0,1e6,100\r\n"
-                                        "Min: -1,2,3\r\n\r\nAl-2: 10.5, 12.25; 300, 301.125; \r\n"));
+    QCOMPARE(file.readAll(),
+             QByteArray("actions process history file\r\n\nMax: 0,1e6,100\r\n"
+                        "Min: -1,2,3\r\n\r\nAl-2: 10.5, 12.25; 300, 301.125; \r\n"));
     const QString placeholder = dir.filePath(QStringLiteral("pkg.txt"));
     wb()->create_txtFile(placeholder);
     QFile dummy(placeholder);
@@ -400,8 +383,8 @@ void TestAlignmentSteps::chainOfStepsIsUndoneAsAWhole()
     QCPGraph* al2 = curve(QStringLiteral("Al-2"), {0, 100, 300, 400}, {2e3, 1e5, 4e3, 2e3});
     QCPGraph* in2 = curve(QStringLiteral("In-2"), {0, 150, 350}, {100, 160, 100});
     QCPGraph* ga2 = curve(QStringLiteral("Ga-2"), {0, 200, 400}, {2e5, 2e5, 2e5});
-    group({al1, in1, ga1});
-    group({al2, in2, ga2});
+    groupCurves(wb(), {al1, in1, ga1});
+    groupCurves(wb(), {al2, in2, ga2});
     const QList<QCPGraph*> all{al1, in1, ga1, al2, in2, ga2};
     QList<QVector<double>> keysBefore, valuesBefore;
     for (QCPGraph* c : all) {
@@ -409,13 +392,15 @@ void TestAlignmentSteps::chainOfStepsIsUndoneAsAWhole()
         valuesBefore.append(valuesOf(c));
     }
     const int historyBefore = wb()->get_undoStack_Size();
-    QCOMPARE(play(QStringLiteral("Ga-2"), QStringLiteral("group normalize"), QStringLiteral("Ga-1"), 1),
+    QCOMPARE(playStep(wb(), QStringLiteral("Ga-2"), QStringLiteral("group normalize"),
+                      QStringLiteral("Ga-1"), 1),
              QStringLiteral("done"));
     QCOMPARE(valuesOf(ga2), (QVector<double>{1e5, 1e5, 1e5}));
     QCOMPARE(valuesOf(in2), (QVector<double>{50, 80, 50}));
     collect(al2, 1, al1, 1);
     collect(al2, 2, al1, 2);
-    QCOMPARE(play(QStringLiteral("pass"), QStringLiteral("anchors align"), QStringLiteral("pass"), 2),
+    QCOMPARE(playStep(wb(), QStringLiteral("pass"), QStringLiteral("anchors align"),
+                      QStringLiteral("pass"), 2),
              QStringLiteral("done"));
     QVERIFY(qAbs(keysOf(al2)[2] - 340) < 1e-9);
     QVERIFY(keysOf(in2) != keysBefore[4]);
@@ -451,8 +436,8 @@ void TestAlignmentSteps::referenceAlCurve_data()
         << QStringList{"Al-3", "Al-1"} << QList<int>{3, 2} << 1 << "Al-1";
     QTest::newRow("Al-III: Al-II, then Al-I")
         << QStringList{"Al-III", "Al-II", "Al-I"} << QList<int>{3, 1, 2} << 1 << "Al-I";
-    QTest::newRow("Al-1 has no candidate") << QStringList{"Al-1", "Al-0"} << QList<int>{3, 3} << 0
-                                           << "";
+    QTest::newRow("Al-1 has no candidate")
+        << QStringList{"Al-1", "Al-0"} << QList<int>{3, 3} << 0 << "";
 }
 
 void TestAlignmentSteps::referenceAlCurve()
@@ -483,7 +468,8 @@ void TestAlignmentSteps::mqwAlignWithoutSourcePeaks()
     QCOMPARE(wb()->doMQWAlign(src, wb()->findGraph(QStringLiteral("In-3"))),
              QStringLiteral("Oops! somthing wrong \n[MQWAlign] \nIn-2 cannot get peaks"));
     QCOMPARE(keysOf(src), (QVector<double>{0, 100, 200, 300}));
-    QCOMPARE(wb()->doMQWAlign(nullptr, src), QStringLiteral("[warning] srcCurve or desCurve is nullptr"));
+    QCOMPARE(wb()->doMQWAlign(nullptr, src),
+             QStringLiteral("[warning] srcCurve or desCurve is nullptr"));
 }
 
 void TestAlignmentSteps::peakAlignByMagnifyOnTheSecondPeaks()
@@ -491,12 +477,14 @@ void TestAlignmentSteps::peakAlignByMagnifyOnTheSecondPeaks()
     setAxes(false, true);
     QCPGraph* src = alProfile(QStringLiteral("Al-2"), {200, 600});
     alProfile(QStringLiteral("Al-1"), {200, 700});
-    QCOMPARE(play(QStringLiteral("Al-2"), QStringLiteral("peak align by magnify"), QStringLiteral("Al-1")),
+    QCOMPARE(playStep(wb(), QStringLiteral("Al-2"), QStringLiteral("peak align by magnify"),
+                      QStringLiteral("Al-1")),
              QStringLiteral("done"));
     // Stretched from the first key (0) by the ratio of the second peaks'
     // centres (near 600 and 700): the centre of the second peak lands on the other.
-    const double target = wb()->getCenter_of_HHW(wb()->findGraph(QStringLiteral("Al-1")),
-                                                 wb()->get_Al_threshold(wb()->findGraph(QStringLiteral("Al-1"))), 1, 300);
+    const double target = wb()->getCenter_of_HHW(
+        wb()->findGraph(QStringLiteral("Al-1")),
+        wb()->get_Al_threshold(wb()->findGraph(QStringLiteral("Al-1"))), 1, 300);
     QVERIFY(qAbs(target - 700) < 5);
     QVERIFY(qAbs(wb()->getCenter_of_HHW(src, wb()->get_Al_threshold(src), 1, 300) - target) < 1e-6);
     QVERIFY(qAbs(keysOf(src)[60] - target) < 5);
@@ -513,7 +501,8 @@ void TestAlignmentSteps::groupedAlignWorksThroughTheSiliconAreas()
     QVector<double> siKeys, siValues;
     for (int k = 0; k <= 500; k += 2) {
         siKeys.append(k);
-        siValues.append(k < 200 ? 1e16 + 1e14 * (k % 10) : (k < 300 ? 1e19 - 1e16 * (k - 200) : 1e17));
+        siValues.append(k < 200 ? 1e16 + 1e14 * (k % 10)
+                                : (k < 300 ? 1e19 - 1e16 * (k - 200) : 1e17));
     }
     inProfile();
     QCPGraph* si2 = curve(QStringLiteral("Si-2"), siKeys, siValues);
@@ -526,9 +515,9 @@ void TestAlignmentSteps::groupedAlignWorksThroughTheSiliconAreas()
     features.groupAlign_splitLine = 77;
     QSignalSpy replies(wb(), SIGNAL(vorlixExecute_Done(int, int, QString)));
     const auto step = [&](int id) {
-        wb()->doManipulateExecute(id, helper->autoProcess_id,
-                                  {QStringLiteral("Si-2"), QStringLiteral("grouped align"),
-                                   QStringLiteral("Si-1")});
+        wb()->doManipulateExecute(
+            id, helper->autoProcess_id,
+            {QStringLiteral("Si-2"), QStringLiteral("grouped align"), QStringLiteral("Si-1")});
         return replies.last().at(2).toString();
     };
     // After a step on measurement 3 a new group align begins and moves nothing.
@@ -568,8 +557,8 @@ void TestAlignmentSteps::checkRelationshipRefusals()
     QCOMPARE(wb()->do_checkRelationship(des, des), QStringLiteral("srcCurve is not Si"));
     QCOMPARE(wb()->do_checkRelationship(src, src), QStringLiteral("desCurve is not In"));
     // Without the reference measurement VII the In bottom peak is not known.
-    const QString reply =
-        play(QStringLiteral("Si-2"), QStringLiteral("check relationship"), QStringLiteral("In-2"));
+    const QString reply = playStep(wb(), QStringLiteral("Si-2"),
+                                   QStringLiteral("check relationship"), QStringLiteral("In-2"));
     QVERIFY2(reply.startsWith(QLatin1String("fail__")), qPrintable(reply));
     QCOMPARE(keysOf(src), keys);
     QCOMPARE(curveNames(wb()).count(QStringLiteral("Si-2")), 1);
@@ -587,7 +576,8 @@ void TestAlignmentSteps::carbonShiftOntoTheLastInPeak()
     }
     inProfile();
     QCPGraph* c = curve(QStringLiteral("C-2"), cKeys, cValues);
-    QCOMPARE(play(QStringLiteral("C-2"), QStringLiteral("feature-point align"), QStringLiteral("In-4")),
+    QCOMPARE(playStep(wb(), QStringLiteral("C-2"), QStringLiteral("feature-point align"),
+                      QStringLiteral("In-4")),
              QStringLiteral("done"));
     QVector<double> moved = cKeys;
     for (double& k : moved)
@@ -595,8 +585,9 @@ void TestAlignmentSteps::carbonShiftOntoTheLastInPeak()
     QCOMPARE(keysOf(c), moved);
     // A C curve without two minima around the peak stays.
     QCPGraph* flat = curve(QStringLiteral("C-3"), {0, 10, 20}, {5, 5, 5});
-    QCOMPARE(wb()->shift_C_to_localMinima_closet_to_In(flat, wb()->findGraph(QStringLiteral("In-4"))),
-             QStringLiteral("cannot find first local minima beyond In-4 peak"));
+    QCOMPARE(
+        wb()->shift_C_to_localMinima_closet_to_In(flat, wb()->findGraph(QStringLiteral("In-4"))),
+        QStringLiteral("cannot find first local minima beyond In-4 peak"));
     QCOMPARE(keysOf(flat), (QVector<double>{0, 10, 20}));
 }
 

@@ -9,6 +9,7 @@
 #include "plot/tessalineplot.h"
 #include "rework/aualigncontroller.h"
 #include "rework/aubackgroundscale.h"
+#include "support/alignsteps.h"
 #include "support/alprofiles.h"
 #include "support/chartfixtures.h"
 #include "support/workbenchtest.h"
@@ -55,13 +56,6 @@ private:
         plot()->yAxis->setScaleType(QCPAxis::stLogarithmic);
     }
     QCPGraph* graph(const QString& name) const { return wb()->findGraph(name); }
-    // Plays one step and gives its reply ("<none>" when none came).
-    QString play(const QString& src, const QString& process, const QString& des, int id = 5)
-    {
-        QSignalSpy replies(wb(), SIGNAL(vorlixExecute_Done(int, int, QString)));
-        wb()->doManipulateExecute(id, 1, {src, process, des});
-        return replies.isEmpty() ? QStringLiteral("<none>") : replies.last().at(2).toString();
-    }
     QList<double> holes(const QString& name)
     {
         return wb()->get_All_PotHoleCenter_FromLeft(graph(name));
@@ -91,13 +85,6 @@ private:
             k = k < line ? k : line + (k - line) * (d2 - line) / (moved - line);
         }
         return keys;
-    }
-    static void compareKeys(const QVector<double>& actual, const QVector<double>& expected)
-    {
-        QCOMPARE(actual.size(), expected.size());
-        for (int i = 0; i < actual.size(); ++i)
-            QVERIFY2(near(actual[i], expected[i]), qPrintable(QStringLiteral("key %1: ").arg(i) +
-                                                              mismatch(actual[i], expected[i])));
     }
     // In-4 every 1 nm: 400 counts up to 79, 50 up to 149 with wells of
     // peak at 100, 120 and 140, then its first-counts level 20 from 150 on
@@ -175,7 +162,8 @@ void TestGalliumAlignSteps::auAlignOnIn4ThroughTheStep()
     const QVector<double> keysBefore = keysOf(in4), valuesBefore = valuesOf(in4);
     const int graphsBefore = graphNames(wb()).size();
     const int historyBefore = wb()->get_undoStack_Size();
-    QCOMPARE(play(QStringLiteral("In-4"), QStringLiteral("a.u. align"), QStringLiteral("In-3")),
+    QCOMPARE(playStep(wb(), QStringLiteral("In-4"), QStringLiteral("a.u. align"),
+                      QStringLiteral("In-3")),
              QStringLiteral("done"));
     // The maxima 1e4 and 5e3 halve the curve; after the cut point at 150 the
     // right piece is scaled about its lowest point (5 after the halving) so
@@ -216,7 +204,8 @@ void TestGalliumAlignSteps::auAlignOnIn4WithoutFirstCountsSaysSo()
     }
     addCurve(wb(), QStringLiteral("In-4"), keys, values);
     in4Profile(QStringLiteral("In-3"), 5e3);
-    QCOMPARE(play(QStringLiteral("In-4"), QStringLiteral("a.u. align"), QStringLiteral("In-3")),
+    QCOMPARE(playStep(wb(), QStringLiteral("In-4"), QStringLiteral("a.u. align"),
+                      QStringLiteral("In-3")),
              QStringLiteral("fail__ In-4 was levelled, but its cut point cannot be brought back to "
                             "its first-counts level"));
     // Levelled, not split.
@@ -265,9 +254,9 @@ void TestGalliumAlignSteps::featurePointAlignPutsTheLastHoleOnTheSecondPeak()
     for (QCPGraph* c : second)
         keysBefore.append(keysOf(c));
     const QVector<double> al1Before = keysOf(graph(QStringLiteral("Al-1")));
-    QCOMPARE(
-        play(QStringLiteral("Ga-2"), QStringLiteral("feature-point align"), QStringLiteral("Al-1")),
-        QStringLiteral("done"));
+    QCOMPARE(playStep(wb(), QStringLiteral("Ga-2"), QStringLiteral("feature-point align"),
+                      QStringLiteral("Al-1")),
+             QStringLiteral("done"));
     // The whole group is stretched from its first key (0) by a / b.
     const double moved = wb()->getPotHoleCenter_FromRight(graph(QStringLiteral("Ga-2")));
     QVERIFY2(near(moved, b), qPrintable(mismatch(moved, b)));
@@ -291,9 +280,9 @@ void TestGalliumAlignSteps::featurePointAlignWithoutPotHoleSendsNoReply()
     addMeasurement(wb(), QStringLiteral("1"), stack, Measurement(), {"Al"});
     QCPGraph* ga = addMeasurement(wb(), QStringLiteral("2"), stack, Measurement(), {"Ga"}).first();
     const QVector<double> before = keysOf(ga);
-    QCOMPARE(
-        play(QStringLiteral("Ga-2"), QStringLiteral("feature-point align"), QStringLiteral("Al-1")),
-        QStringLiteral("<none>"));
+    QCOMPARE(playStep(wb(), QStringLiteral("Ga-2"), QStringLiteral("feature-point align"),
+                      QStringLiteral("Al-1")),
+             QStringLiteral("<none>"));
     QCOMPARE(keysOf(ga), before);
 }
 
@@ -410,8 +399,8 @@ void TestGalliumAlignSteps::ga1FeaturePointAlignPutsEveryHoleOnItsPeak()
     const QList<double> before = holes(QStringLiteral("Ga-1"));
     QCOMPARE(before.size(), 3);
     QVERIFY2(std::abs(before[2] - 1532.5) < 5, qPrintable(QString::number(before[2])));
-    QCOMPARE(play(QStringLiteral("Ga-1"), QStringLiteral("Ga-1 feature-point align Al-3"),
-                  QStringLiteral("Al-3")),
+    QCOMPARE(playStep(wb(), QStringLiteral("Ga-1"), QStringLiteral("Ga-1 feature-point align Al-3"),
+                      QStringLiteral("Al-3")),
              QStringLiteral("done"));
     // Hole i sits on the centre of Al-3's peak i + 1.
     const QList<double> after = holes(QStringLiteral("Ga-1"));

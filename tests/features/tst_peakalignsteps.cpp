@@ -9,6 +9,7 @@
 #include "features/featurealignment.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "support/alignsteps.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
@@ -153,22 +154,6 @@ private:
         return addCurve(wb(), name, profile.keys(), profile.values());
     }
     QCPGraph* graph(const QString& name) const { return wb()->findGraph(name); }
-    void group(const QList<QCPGraph*>& curves)
-    {
-        wb()->deSelectAll();
-        for (QCPGraph* c : curves)
-            wb()->setCurveSelected(c, true);
-        wb()->setGroup();
-        wb()->deSelectAll();
-    }
-    // Plays one step and gives its reply ("<none>" when none came).
-    QString play(const QString& src, const QString& process, const QString& des, int id = 5,
-                 int helperId = 1)
-    {
-        QSignalSpy replies(wb(), SIGNAL(vorlixExecute_Done(int, int, QString)));
-        wb()->doManipulateExecute(id, helperId, {src, process, des});
-        return replies.isEmpty() ? QStringLiteral("<none>") : replies.last().at(2).toString();
-    }
     QStringList sortedCurveNames() const
     {
         QStringList names = curveNames(wb());
@@ -240,17 +225,10 @@ private:
                 return false;
         return true;
     }
-    static void compareKeys(const QVector<double>& actual, const QVector<double>& expected)
+    static bool near(double a, double b, double tolerance = 1e-6)
     {
-        QCOMPARE(actual.size(), expected.size());
-        for (int i = 0; i < actual.size(); ++i)
-            QVERIFY2(qAbs(actual[i] - expected[i]) <= 1e-9 * qMax(1.0, qAbs(expected[i])),
-                     qPrintable(QStringLiteral("key %1: %2 against %3")
-                                    .arg(i)
-                                    .arg(actual[i], 0, 'g', 15)
-                                    .arg(expected[i], 0, 'g', 15)));
+        return qAbs(a - b) <= tolerance;
     }
-    static bool near(double a, double b, double tolerance = 1e-6) { return qAbs(a - b) <= tolerance; }
 };
 
 void TestPeakAlignSteps::fallingEdgeAlignMeetsTheWellBottoms()
@@ -263,9 +241,10 @@ void TestPeakAlignSteps::fallingEdgeAlignMeetsTheWellBottoms()
     gallium.base = 1e5;
     QCPGraph* ga2 = curve(QStringLiteral("Ga-2"), gallium);
     curve(QStringLiteral("Al-1"), alProfile({318, 990}));
-    group({al2, ga2});
+    groupCurves(wb(), {al2, ga2});
     const auto before = chartState();
-    QCOMPARE(play(QStringLiteral("Al-2"), QStringLiteral("falling-edge align"), QStringLiteral("Al-1")),
+    QCOMPARE(playStep(wb(), QStringLiteral("Al-2"), QStringLiteral("falling-edge align"),
+                      QStringLiteral("Al-1")),
              QStringLiteral("done"));
     QVector<double> moved = before[QStringLiteral("Al-2")].first;
     for (double& k : moved)
@@ -295,11 +274,12 @@ void TestPeakAlignSteps::alPeakAlignSplitsAtTheWellAndMergesBack()
     gallium.base = 1e5;
     QCPGraph* ga2 = curve(QStringLiteral("Ga-2"), gallium);
     curve(QStringLiteral("Al-1"), alProfile({318, 954}));
-    group({al2, ga2});
+    groupCurves(wb(), {al2, ga2});
     const auto before = chartState();
     const QVector<double> keys = keysOf(al2);
 
-    QCOMPARE(play(QStringLiteral("Al-2"), QStringLiteral("peak align"), QStringLiteral("Al-1")),
+    QCOMPARE(playStep(wb(), QStringLiteral("Al-2"), QStringLiteral("peak align"),
+                      QStringLiteral("Al-1")),
              QStringLiteral("done"));
     QCOMPARE(sortedCurveNames(), before.keys());
     al2 = graph(QStringLiteral("Al-2"));
@@ -324,7 +304,8 @@ void TestPeakAlignSteps::alPeakAlignWithoutASecondLayerMovesNothing()
     curve(QStringLiteral("Al-2"), alProfile({300}));
     curve(QStringLiteral("Al-1"), alProfile({318, 954}));
     const auto before = chartState();
-    QCOMPARE(play(QStringLiteral("Al-2"), QStringLiteral("peak align"), QStringLiteral("Al-1")),
+    QCOMPARE(playStep(wb(), QStringLiteral("Al-2"), QStringLiteral("peak align"),
+                      QStringLiteral("Al-1")),
              QStringLiteral("<none>"));
     QCOMPARE(chartState(), before);
 }
@@ -340,13 +321,15 @@ void TestPeakAlignSteps::alPeakAlignWithOverlappingHalvesFails()
     const auto before = chartState();
     const QVector<double> keys = keysOf(al2);
 
-    QCOMPARE(play(QStringLiteral("Al-2"), QStringLiteral("peak align"), QStringLiteral("Al-1")),
+    QCOMPARE(playStep(wb(), QStringLiteral("Al-2"), QStringLiteral("peak align"),
+                      QStringLiteral("Al-1")),
              QStringLiteral("fail__ the pieces of Al-2 overlap and were not merged"));
     const QList<ScriptedPrompter::Call> warnings = prompter()->callsOf(QStringLiteral("message"));
     QCOMPARE(warnings.size(), 1);
     QCOMPARE(warnings.first().title, QStringLiteral("Warning"));
-    QCOMPARE(warnings.first().text,
-             QStringLiteral("Curve merge operation did not finished: Section Overlap Encountered."));
+    QCOMPARE(
+        warnings.first().text,
+        QStringLiteral("Curve merge operation did not finished: Section Overlap Encountered."));
     QVERIFY(!graph(QStringLiteral("Al-2")));
     QCPGraph* left = graph(QStringLiteral("Al-2`L"));
     QCPGraph* right = graph(QStringLiteral("Al-2`R"));
@@ -365,10 +348,11 @@ void TestPeakAlignSteps::siPeakAlignSplitsBehindTheDopingPeak()
     gallium.base = 1e5;
     QCPGraph* ga2 = curve(QStringLiteral("Ga-2"), gallium);
     curve(QStringLiteral("Si-1"), siProfile(510, 930));
-    group({si2, ga2});
+    groupCurves(wb(), {si2, ga2});
     // Without an In-4 curve there is no MQW frame: nothing moves.
     auto before = chartState();
-    QCOMPARE(play(QStringLiteral("Si-2"), QStringLiteral("peak align"), QStringLiteral("Si-1")),
+    QCOMPARE(playStep(wb(), QStringLiteral("Si-2"), QStringLiteral("peak align"),
+                      QStringLiteral("Si-1")),
              QStringLiteral("need Curve In to do the Si Peak Align"));
     QCOMPARE(chartState(), before);
 
@@ -376,7 +360,8 @@ void TestPeakAlignSteps::siPeakAlignSplitsBehindTheDopingPeak()
     curve(QStringLiteral("In-4"), inProfile({400, 420, 440}, 2, 1500));
     before = chartState();
     const QVector<double> keys = keysOf(si2);
-    QCOMPARE(play(QStringLiteral("Si-2"), QStringLiteral("peak align"), QStringLiteral("Si-1")),
+    QCOMPARE(playStep(wb(), QStringLiteral("Si-2"), QStringLiteral("peak align"),
+                      QStringLiteral("Si-1")),
              QStringLiteral("done"));
     QCOMPARE(sortedCurveNames(), before.keys());
     si2 = graph(QStringLiteral("Si-2"));
@@ -402,13 +387,13 @@ void TestPeakAlignSteps::al3PeakAlignAl2PeakByPeak()
     Profile reference = alProfile({310, 830, 1350});
     reference.depth = 1800;
     QCPGraph* al2 = curve(QStringLiteral("Al-2"), reference);
-    group({al3, in3});
+    groupCurves(wb(), {al3, in3});
     const auto before = chartState();
     QSignalSpy magnify(wb(), SIGNAL(renew_MagnifyValue(int, double)));
     QSignalSpy splits(wb(), SIGNAL(peakSplit_undoStamp(double, int)));
 
-    QCOMPARE(play(QStringLiteral("Al-3"), QStringLiteral("Al-3 peak align Al-2"),
-                  QStringLiteral("Al-2")),
+    QCOMPARE(playStep(wb(), QStringLiteral("Al-3"), QStringLiteral("Al-3 peak align Al-2"),
+                      QStringLiteral("Al-2")),
              QStringLiteral("done"));
     QCOMPARE(sortedCurveNames(), before.keys());
     al3 = graph(QStringLiteral("Al-3"));
@@ -487,7 +472,8 @@ void TestPeakAlignSteps::autoPeakAlignOntoTheMergedReference()
     // A designated curve counts only under the name "Al-MERGED".
     QCOMPARE(wb()->auto_peakAlign(al3, 0, -1, merged), QStringLiteral("done"));
     QVERIFY(near(alCentre(al3, 0), 330));
-    QCOMPARE(wb()->auto_peakAlign(al3, 0, -1, graph(QStringLiteral("Al-3"))), QStringLiteral("done"));
+    QCOMPARE(wb()->auto_peakAlign(al3, 0, -1, graph(QStringLiteral("Al-3"))),
+             QStringLiteral("done"));
     QVERIFY(near(alCentre(al3, 0), 310));
     QCOMPARE(wb()->auto_peakAlign(nullptr, 0), QStringLiteral("Al3_Curve is nullptr"));
     // Al-1 has no lower measurement to align onto.
@@ -545,14 +531,14 @@ void TestPeakAlignSteps::al2PeakAlignAl1()
 {
     QFETCH(int, alPeaks);
     setAxes(false, true);
-    QCPGraph* al2 = curve(QStringLiteral("Al-2"),
-                          alPeaks == 2 ? alProfile({200, 600}) : alProfile({200}));
+    QCPGraph* al2 =
+        curve(QStringLiteral("Al-2"), alPeaks == 2 ? alProfile({200, 600}) : alProfile({200}));
     QCPGraph* al1 = curve(QStringLiteral("Al-1"), alProfile({200, 700}));
     QCPGraph* in2 = curve(QStringLiteral("In-2"), inProfile({200, 220, 240, 260}));
     QCPGraph* in1 = curve(QStringLiteral("In-1"), inProfile({210, 232, 254, 276}, 3));
     const auto before = chartState();
-    QCOMPARE(play(QStringLiteral("Al-2"), QStringLiteral("Al-2 peak align Al-1"),
-                  QStringLiteral("Al-1")),
+    QCOMPARE(playStep(wb(), QStringLiteral("Al-2"), QStringLiteral("Al-2 peak align Al-1"),
+                      QStringLiteral("Al-1")),
              QStringLiteral("done"));
     if (alPeaks == 2) {
         QVERIFY(near(alCentre(al2, 1), alCentre(al1, 1)));
@@ -582,9 +568,9 @@ void TestPeakAlignSteps::mqwAlignLandsTheBlockEnds()
     QCPGraph* in2 = curve(QStringLiteral("In-2"), inProfile({200, 220, 240, 260}));
     QCPGraph* al2 = curve(QStringLiteral("Al-2"), inProfile({}));
     QCPGraph* des = curve(destination, inProfile({210, 232, 254, 276}, 3));
-    group({in2, al2});
+    groupCurves(wb(), {in2, al2});
     const auto before = chartState();
-    QCOMPARE(play(QStringLiteral("In-2"), QStringLiteral("MQW align"), destination),
+    QCOMPARE(playStep(wb(), QStringLiteral("In-2"), QStringLiteral("MQW align"), destination),
              QStringLiteral("done"));
     QCOMPARE(keysOf(al2), keysOf(in2));
     QCOMPARE(keysOf(des), before[destination].first);
@@ -697,8 +683,8 @@ void TestPeakAlignSteps::groupedAlignOnAluminiumPeakByPeak()
     const QList<double> des1 = anchorKeys(al1, fourAnchors(al1, 954));
     QCOMPARE(des0.size(), 4);
     const QVector<double> desKeys = keysOf(al1);
-    QCOMPARE(anchorKeys(al2, src0), (QList<double>{des0[0] - 18, des0[1] - 18, des0[2] - 18,
-                                                   des0[3] - 18}));
+    QCOMPARE(anchorKeys(al2, src0),
+             (QList<double>{des0[0] - 18, des0[1] - 18, des0[2] - 18, des0[3] - 18}));
     SAutoProcesser* helper = wb()->on_actionAuto_Process_Helper_2_triggered();
     QVERIFY(helper);
     helper->stepSourceNames = {{1, "Al-3"}, {2, "Al-2"}, {3, "Al-2"}, {4, "Al-2"}, {5, "Al-2"}};
@@ -706,8 +692,8 @@ void TestPeakAlignSteps::groupedAlignOnAluminiumPeakByPeak()
     features.Al_groupAlign_pointer = 1;
     features.groupAlign_splitLine = 77;
     const auto step = [&](int id) {
-        return play(QStringLiteral("Al-2"), QStringLiteral("grouped align"), QStringLiteral("Al-1"),
-                    id, helper->autoProcess_id);
+        return playStep(wb(), QStringLiteral("Al-2"), QStringLiteral("grouped align"),
+                        QStringLiteral("Al-1"), id, helper->autoProcess_id);
     };
     // After a step on measurement 3 a new group align begins.
     QCOMPARE(step(2), QStringLiteral("done"));
@@ -831,13 +817,13 @@ void TestPeakAlignSteps::checkRelationshipStretchesOntoTheInBottomPeak()
                              QVector<double>(points.first.size(), 1e5));
     points = wells(105, 22);
     QCPGraph* in2 = addCurve(wb(), QStringLiteral("In-2"), points.first, points.second);
-    group({si2, ga2});
+    groupCurves(wb(), {si2, ga2});
     const auto before = chartState();
 
     // The group left of the last bottom peak (171) is scaled from 0 so that
     // 131 lands on the second bottom peak, 127; the second run finds it there.
-    QCOMPARE(play(QStringLiteral("Si-2"), QStringLiteral("check relationship"),
-                  QStringLiteral("In-2")),
+    QCOMPARE(playStep(wb(), QStringLiteral("Si-2"), QStringLiteral("check relationship"),
+                      QStringLiteral("In-2")),
              QStringLiteral("done"));
     QCOMPARE(sortedCurveNames(), before.keys());
     QVector<double> expected = before[QStringLiteral("Si-2")].first;
@@ -855,18 +841,26 @@ void TestPeakAlignSteps::singlePeakAlignFailures_data()
 {
     QTest::addColumn<QString>("case_");
     QTest::addColumn<QString>("reply");
-    QTest::newRow("no source") << "src" << "src_Al_Curve cannot be found";
-    QTest::newRow("no destination") << "des" << "des_Al_Curve cannot be found";
-    QTest::newRow("negative peak") << "index-1" << "peakIndex < 0";
-    QTest::newRow("type") << "type" << " type cannot be reconigzed in do_Al_SinglePeakAlign()";
+    QTest::newRow("no source") << "src"
+                               << "src_Al_Curve cannot be found";
+    QTest::newRow("no destination") << "des"
+                                    << "des_Al_Curve cannot be found";
+    QTest::newRow("negative peak") << "index-1"
+                                   << "peakIndex < 0";
+    QTest::newRow("type") << "type"
+                          << " type cannot be reconigzed in do_Al_SinglePeakAlign()";
     QTest::newRow("source without peaks")
-        << "flatSrc" << "src peak counts checking faild in do_Al_SinglePeakAlign";
+        << "flatSrc"
+        << "src peak counts checking faild in do_Al_SinglePeakAlign";
     QTest::newRow("destination without peaks")
-        << "flatDes" << "des peak counts checking faild in do_Al_SinglePeakAlign";
+        << "flatDes"
+        << "des peak counts checking faild in do_Al_SinglePeakAlign";
     QTest::newRow("beyond the source's peaks")
-        << "index2" << "peakIndex > srcCurve_PeakPointsList.count() in do_Al_SinglePeakAlign";
+        << "index2"
+        << "peakIndex > srcCurve_PeakPointsList.count() in do_Al_SinglePeakAlign";
     QTest::newRow("beyond the destination's peaks")
-        << "index1" << "peakIndex > desCurve_PeakPointsList.count() in do_Al_SinglePeakAlign";
+        << "index1"
+        << "peakIndex > desCurve_PeakPointsList.count() in do_Al_SinglePeakAlign";
 }
 
 void TestPeakAlignSteps::singlePeakAlignFailures()
@@ -878,13 +872,18 @@ void TestPeakAlignSteps::singlePeakAlignFailures()
     QCPGraph* des = curve(QStringLiteral("Al-1"), alProfile({318}));
     QCPGraph* flat = curve(QStringLiteral("Al-3"), alProfile({}));
     const auto before = chartState();
-    QCOMPARE(wb()->do_Al_SinglePeakAlign(case_ == "src" ? nullptr : case_ == "flatSrc" ? flat : src,
-                                         case_ == "des" ? nullptr : case_ == "flatDes" ? flat : des,
-                                         case_ == "index-1" ? -1
-                                         : case_ == "index2" ? 2
-                                         : case_ == "index1" ? 1
-                                                             : 0,
-                                         0, case_ == "type" ? QStringLiteral("Full") : QStringLiteral("full")),
+    QCOMPARE(wb()->do_Al_SinglePeakAlign(
+                 case_ == "src"       ? nullptr
+                 : case_ == "flatSrc" ? flat
+                                      : src,
+                 case_ == "des"       ? nullptr
+                 : case_ == "flatDes" ? flat
+                                      : des,
+                 case_ == "index-1"  ? -1
+                 : case_ == "index2" ? 2
+                 : case_ == "index1" ? 1
+                                     : 0,
+                 0, case_ == "type" ? QStringLiteral("Full") : QStringLiteral("full")),
              reply);
     QCOMPARE(chartState(), before);
     QCOMPARE(prompter()->messageCount(), 0);

@@ -4,6 +4,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "plot/tessalineplot.h"
+#include "support/alignsteps.h"
 #include "support/chartfixtures.h"
 #include "support/workbenchtest.h"
 
@@ -32,14 +33,6 @@ private:
     QCPGraph* curve(const QString& name, const QVector<double>& keys, const QVector<double>& values)
     {
         return addCurve(wb(), name, keys, values);
-    }
-    void group(QList<QCPGraph*> curves)
-    {
-        wb()->deSelectAll();
-        for (QCPGraph* c : curves)
-            wb()->setCurveSelected(c, true);
-        wb()->setGroup();
-        wb()->deSelectAll();
     }
     // The two-bump profiles: the source crosses its mean at 15 and 55, the
     // destination at 18 and 65.
@@ -102,9 +95,8 @@ void TestPositionListAlign::failuresMoveNothing_data()
         << prefix + QStringLiteral("verticalList mismatch");
     QTest::newRow("no source curve") << QList<double>{100} << QList<double>{120} << false << true
                                      << prefix + QStringLiteral("srcCurve nullptr");
-    QTest::newRow("no destination curve")
-        << QList<double>{100} << QList<double>{120} << true << false
-        << prefix + QStringLiteral("desCurve nullptr");
+    QTest::newRow("no destination curve") << QList<double>{100} << QList<double>{120} << true
+                                          << false << prefix + QStringLiteral("desCurve nullptr");
     QTest::newRow("falling source depths")
         << QList<double>{300, 100} << QList<double>{110, 290} << true << true
         << prefix + QStringLiteral("verticalList not increasing");
@@ -154,7 +146,7 @@ void TestPositionListAlign::groupAlignMovesTheGroup()
     QCPGraph* fixed = curve(QStringLiteral("Ga-1"), {0, 100}, {1, 2});
     QCPGraph* other = curve(QStringLiteral("C-2"), {0, 100}, {1, 2});
     QCPGraph* des = curve(QStringLiteral("Al-2"), {0, 1}, {1, 1});
-    group({src, partner, fixed});
+    groupCurves(wb(), {src, partner, fixed});
     wb()->setCurveProtected(fixed);
 
     QList<double> srcList{100}, desList{120};
@@ -229,7 +221,7 @@ void TestPositionListAlign::crossPointsAlign()
     QCPGraph* src = bumpSource();
     QCPGraph* partner = curve(QStringLiteral("In-1"), {5, 15, 100}, {1, 2, 3});
     QCPGraph* des = bumpDestination();
-    group({src, partner});
+    groupCurves(wb(), {src, partner});
     QCOMPARE(wb()->doAverageHorizon_crossPointsAlign(src, des), QStringLiteral("done"));
     // 0..15 stretched by 1.2, 15..55 by 47 / 40 onto 18..65, the rest carried along.
     const QVector<double> expected{0, 12, 23.875, 35.625, 47.375, 59.125, 70.875, 82.625};

@@ -1,0 +1,34 @@
+#include "support/alignsteps.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/vorlixworkbench.h"
+
+QString playStep(VorlixWorkbench* wb, const QString& src, const QString& process,
+                 const QString& des, int id, int helperId)
+{
+    QSignalSpy replies(wb, SIGNAL(vorlixExecute_Done(int, int, QString)));
+    wb->doManipulateExecute(id, helperId, {src, process, des});
+    return replies.isEmpty() ? QStringLiteral("<none>") : replies.last().at(2).toString();
+}
+
+void groupCurves(VorlixWorkbench* wb, const QList<QCPGraph*>& curves)
+{
+    wb->deSelectAll();
+    for (QCPGraph* c : curves)
+        wb->setCurveSelected(c, true);
+    wb->setGroup();
+    wb->deSelectAll();
+}
+
+void compareKeys(const QVector<double>& actual, const QVector<double>& expected)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < actual.size(); ++i)
+        QVERIFY2(qAbs(actual[i] - expected[i]) <= 1e-9 * qMax(1.0, qAbs(expected[i])),
+                 qPrintable(QStringLiteral("key %1: %2 against %3")
+                                .arg(i)
+                                .arg(actual[i], 0, 'g', 15)
+                                .arg(expected[i], 0, 'g', 15)));
+}
