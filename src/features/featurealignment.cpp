@@ -6,3 +6,15 @@ FeatureAlignment::FeatureAlignment(VorlixWorkbench& workbench)
     : QObject(&workbench), m_executor(workbench, *this)
 {
 }
+
+QString unmergedPiecesFailure(VorlixWorkbench& workbench, const QStringList& names)
+{
+    QStringList unmerged;
+    for (const QString& name : names)
+        if (!workbench.findGraph(name))
+            unmerged << name;
+    if (unmerged.isEmpty())
+        return QString();
+    return QStringLiteral("fail__ the pieces of ") + unmerged.join(QStringLiteral(" and ")) +
+           QStringLiteral(" overlap and were not merged");
+}

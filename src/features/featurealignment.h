@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QStringList>
 
 #include "features/alignmenttuning.h"
 #include "features/stepexecutor.h"
@@ -41,3 +42,8 @@ public:
 private:
     StepExecutor m_executor;
 };
+
+// A refused merge (pieces that overlap, with "Discard Overlapped" off) still
+// answers "done" and leaves the pieces on the chart. The "fail__" reply
+// naming the curves that are not whole again, or empty when all are.
+QString unmergedPiecesFailure(VorlixWorkbench& workbench, const QStringList& names);

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <cmath>
 
+#include "features/featurealignment.h"
 #include "features/graphpoints.h"
 #include "plot/graphdata.h"
 
@@ -171,6 +172,11 @@ QString VorlixWorkbench::auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al3_Cu
         if (merged != QLatin1String("done")) {
             snapshot_stop();
             return merged;
+        }
+        const QString unmerged = unmergedPiecesFailure(*this, {name});
+        if (!unmerged.isEmpty()) {
+            snapshot_stop();
+            return unmerged;
         }
         // A curve split alone comes back from the merge in a group of its own.
         if (group > 0)

@@ -315,18 +315,11 @@ bool VorlixWorkbench::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QS
         doAutoProcess_ManipulateMerge(srcLeft);
     if (desLeft)
         doAutoProcess_ManipulateMerge(desLeft);
-    // A refused merge (halves that now overlap, with "Discard Overlapped"
-    // off) answers "done" too and leaves the pieces on the chart: that
-    // curve is not whole again, so the align has failed.
-    QStringList unmerged;
-    for (const QString& name : {srcName, desName})
-        if (!findGraph(name))
-            unmerged << name;
+    // Halves that now overlap are not merged: the align has failed.
+    const QString unmerged = unmergedPiecesFailure(*this, {srcName, desName});
     if (!unmerged.isEmpty()) {
         if (failure)
-            *failure = QStringLiteral("fail__ the pieces of ") +
-                       unmerged.join(QStringLiteral(" and ")) +
-                       QStringLiteral(" overlap and were not merged");
+            *failure = unmerged;
         return false;
     }
     return left == QLatin1String("done") && right == QLatin1String("done");
@@ -490,6 +483,11 @@ QString VorlixWorkbench::auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_i
     const QString merged = doAutoProcess_ManipulateMerge(left);
     if (merged != QLatin1String("done"))
         return merged;
+    const QString unmerged = unmergedPiecesFailure(*this, {name});
+    if (!unmerged.isEmpty()) {
+        snapshot_stop();
+        return unmerged;
+    }
     // A centre on the split point gives no stretch: the pieces are whole
     // again, but the peak did not move.
     if (!s.usable) {

@@ -12,6 +12,7 @@
 #include "support/alignsteps.h"
 #include "support/alprofiles.h"
 #include "support/chartfixtures.h"
+#include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
 // The gallium feature-point alignments, the fine-tune of the Ga-1 tail, the
@@ -42,6 +43,7 @@ private slots:
     void autoFeatureAlignFirstHole();
     void autoFeatureAlignLaterHoleSplitsAndMerges();
     void autoFeatureAlignRefusals();
+    void autoFeatureAlignWithOverlappingPiecesFails();
     void autoFeatureAlignWithoutTheCentreMovesNothing();
     void cIIMinimaOfOneValleyOntoTheLastInPeaks();
     void cIIMinimaOfTwoValleysOntoTheLastInPeaks();
@@ -577,6 +579,38 @@ void TestGalliumAlignSteps::autoFeatureAlignRefusals()
     QCOMPARE(wb()->undoPaused, 0);
     wb()->doAutoProcess_ManipulateMerge(graph(QStringLiteral("Ga-1`L")));
     QCOMPARE(keysOf(graph(QStringLiteral("Ga-1"))), keys);
+}
+
+void TestGalliumAlignSteps::autoFeatureAlignWithOverlappingPiecesFails()
+{
+    profileAxes();
+    LayerStack stack;
+    QCPGraph* ga = addMeasurement(wb(), QStringLiteral("1"), stack, {1.05, 10, 5}, {"Ga"}).first();
+    addMeasurement(wb(), QStringLiteral("3"), stack, Measurement(), {"Al"});
+    // A piece of an earlier split still lies over Ga-1: the merge after the
+    // stretch of hole 1 refuses it, and Ga-1 stays in pieces.
+    addLeftoverPiece(wb(), QStringLiteral("Ga-1`RR"), 600, 700);
+    const int points = keysOf(ga).size();
+    const double t = peakCentre(QStringLiteral("Al-3"), 2);
+
+    QCOMPARE(wb()->auto_featureAlign(ga, graph(QStringLiteral("Al-3")), 1),
+             QStringLiteral("fail__ the pieces of Ga-1 overlap and were not merged"));
+    const QList<ScriptedPrompter::Call> warnings =
+        m_wb->prompter->callsOf(QStringLiteral("message"));
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().title, QStringLiteral("Warning"));
+    QCOMPARE(
+        warnings.first().text,
+        QStringLiteral("Curve merge operation did not finished: Section Overlap Encountered."));
+    QVERIFY(!graph(QStringLiteral("Ga-1")));
+    QCOMPARE(curveNames(wb()).filter(QStringLiteral("Ga-1")),
+             (QStringList{QStringLiteral("Ga-1`L"), QStringLiteral("Ga-1`RR")}));
+    // The halves were joined before the refusal: no point lost, hole 1 moved.
+    QCOMPARE(keysOf(graph(QStringLiteral("Ga-1`L"))).size(), points);
+    const QList<double> after = holes(QStringLiteral("Ga-1`L"));
+    QVERIFY(after.size() > 1);
+    QVERIFY2(near(after.at(1), t), qPrintable(mismatch(after.at(1), t)));
+    QCOMPARE(wb()->undoPaused, 0);
 }
 
 void TestGalliumAlignSteps::autoFeatureAlignWithoutTheCentreMovesNothing()

@@ -123,6 +123,7 @@ private slots:
     void autoPeakAlignOntoTheMergedReference();
     void autoPeakAlignAtTheReworkWindowsSplitLine();
     void autoPeakAlignOnALogDepthAxisMovesNothing();
+    void al3PeakAlignAl2WithOverlappingPiecesFails();
     void al2PeakAlignAl1_data();
     void al2PeakAlignAl1();
     void mqwAlignLandsTheBlockEnds_data();
@@ -517,6 +518,36 @@ void TestPeakAlignSteps::autoPeakAlignOnALogDepthAxisMovesNothing()
     QVERIFY2(later.startsWith(QLatin1String("fail__ peak 1 of Al-3 cannot be stretched from ")),
              qPrintable(later));
     QCOMPARE(chartState(), before);
+    QCOMPARE(wb()->undoPaused, 0);
+}
+
+void TestPeakAlignSteps::al3PeakAlignAl2WithOverlappingPiecesFails()
+{
+    setAxes(false, true);
+    QCPGraph* al3 = curve(QStringLiteral("Al-3"), alProfile({300, 800}));
+    curve(QStringLiteral("Al-2"), alProfile({310, 830}));
+    // A piece of an earlier split still lies over Al-3's tail: the merge
+    // after the second peak's stretch refuses it, and Al-3 stays in pieces.
+    addLeftoverPiece(wb(), QStringLiteral("Al-3`RR"), 1000, 1100);
+    const int points = keysOf(al3).size();
+
+    QCOMPARE(playStep(wb(), QStringLiteral("Al-3"), QStringLiteral("Al-3 peak align Al-2"),
+                      QStringLiteral("Al-2")),
+             QStringLiteral("fail__ the pieces of Al-3 overlap and were not merged"));
+    const QList<ScriptedPrompter::Call> warnings = prompter()->callsOf(QStringLiteral("message"));
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().title, QStringLiteral("Warning"));
+    QCOMPARE(
+        warnings.first().text,
+        QStringLiteral("Curve merge operation did not finished: Section Overlap Encountered."));
+    QVERIFY(!graph(QStringLiteral("Al-3")));
+    QCOMPARE(curveNames(wb()).filter(QStringLiteral("Al-3")).size(), 2);
+    QVERIFY(graph(QStringLiteral("Al-3`RR")));
+    // The halves were joined before the refusal: no point lost, peak 1 moved.
+    QCPGraph* joined = graph(QStringLiteral("Al-3`L"));
+    QVERIFY(joined);
+    QCOMPARE(keysOf(joined).size(), points);
+    QVERIFY(near(alCentre(joined, 1), 830));
     QCOMPARE(wb()->undoPaused, 0);
 }
 

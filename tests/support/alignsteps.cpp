@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/vorlixworkbench.h"
+#include "support/chartfixtures.h"
 
 QString playStep(VorlixWorkbench* wb, const QString& src, const QString& process,
                  const QString& des, int id, int helperId)
@@ -11,6 +12,16 @@ QString playStep(VorlixWorkbench* wb, const QString& src, const QString& process
     QSignalSpy replies(wb, SIGNAL(vorlixExecute_Done(int, int, QString)));
     wb->doManipulateExecute(id, helperId, {src, process, des});
     return replies.isEmpty() ? QStringLiteral("<none>") : replies.last().at(2).toString();
+}
+
+QCPGraph* addLeftoverPiece(VorlixWorkbench* wb, const QString& name, double from, double to)
+{
+    QVector<double> keys, values;
+    for (double key = from; key <= to; key += 2) {
+        keys.append(key);
+        values.append(50);
+    }
+    return addCurve(wb, name, keys, values);
 }
 
 void groupCurves(VorlixWorkbench* wb, const QList<QCPGraph*>& curves)

@@ -13,6 +13,10 @@ class VorlixWorkbench;
 // ("<none>" when none came).
 QString playStep(VorlixWorkbench* wb, const QString& src, const QString& process,
                  const QString& des, int id = 5, int helperId = 1);
+// Puts a piece left by an earlier split on the chart: `name` (e.g.
+// "Al-3`RR") with a flat 50 counts every 2 nm from `from` to `to`. The merge
+// of the curve's next split takes it in and refuses where it overlaps.
+QCPGraph* addLeftoverPiece(VorlixWorkbench* wb, const QString& name, double from, double to);
 // Makes the curves one group and leaves nothing selected.
 void groupCurves(VorlixWorkbench* wb, const QList<QCPGraph*>& curves);
 // Compares keys point by point to 1e-9, relative from 1 on; a failure names
