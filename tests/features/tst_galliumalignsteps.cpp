@@ -12,7 +12,6 @@
 #include "support/alignsteps.h"
 #include "support/alprofiles.h"
 #include "support/chartfixtures.h"
-#include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
 // The gallium feature-point alignments, the fine-tune of the Ga-1 tail, the
@@ -595,13 +594,7 @@ void TestGalliumAlignSteps::autoFeatureAlignWithOverlappingPiecesFails()
 
     QCOMPARE(wb()->auto_featureAlign(ga, graph(QStringLiteral("Al-3")), 1),
              QStringLiteral("fail__ the pieces of Ga-1 overlap and were not merged"));
-    const QList<ScriptedPrompter::Call> warnings =
-        m_wb->prompter->callsOf(QStringLiteral("message"));
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().title, QStringLiteral("Warning"));
-    QCOMPARE(
-        warnings.first().text,
-        QStringLiteral("Curve merge operation did not finished: Section Overlap Encountered."));
+    compareOverlapWarning(m_wb->prompter);
     QVERIFY(!graph(QStringLiteral("Ga-1")));
     QCOMPARE(curveNames(wb()).filter(QStringLiteral("Ga-1")),
              (QStringList{QStringLiteral("Ga-1`L"), QStringLiteral("Ga-1`RR")}));

@@ -325,12 +325,7 @@ void TestPeakAlignSteps::alPeakAlignWithOverlappingHalvesFails()
     QCOMPARE(playStep(wb(), QStringLiteral("Al-2"), QStringLiteral("peak align"),
                       QStringLiteral("Al-1")),
              QStringLiteral("fail__ the pieces of Al-2 overlap and were not merged"));
-    const QList<ScriptedPrompter::Call> warnings = prompter()->callsOf(QStringLiteral("message"));
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().title, QStringLiteral("Warning"));
-    QCOMPARE(
-        warnings.first().text,
-        QStringLiteral("Curve merge operation did not finished: Section Overlap Encountered."));
+    compareOverlapWarning(prompter());
     QVERIFY(!graph(QStringLiteral("Al-2")));
     QCPGraph* left = graph(QStringLiteral("Al-2`L"));
     QCPGraph* right = graph(QStringLiteral("Al-2`R"));
@@ -534,12 +529,7 @@ void TestPeakAlignSteps::al3PeakAlignAl2WithOverlappingPiecesFails()
     QCOMPARE(playStep(wb(), QStringLiteral("Al-3"), QStringLiteral("Al-3 peak align Al-2"),
                       QStringLiteral("Al-2")),
              QStringLiteral("fail__ the pieces of Al-3 overlap and were not merged"));
-    const QList<ScriptedPrompter::Call> warnings = prompter()->callsOf(QStringLiteral("message"));
-    QCOMPARE(warnings.size(), 1);
-    QCOMPARE(warnings.first().title, QStringLiteral("Warning"));
-    QCOMPARE(
-        warnings.first().text,
-        QStringLiteral("Curve merge operation did not finished: Section Overlap Encountered."));
+    compareOverlapWarning(prompter());
     QVERIFY(!graph(QStringLiteral("Al-3")));
     QCOMPARE(curveNames(wb()).filter(QStringLiteral("Al-3")).size(), 2);
     QVERIFY(graph(QStringLiteral("Al-3`RR")));

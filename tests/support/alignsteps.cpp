@@ -5,6 +5,7 @@
 
 #include "app/vorlixworkbench.h"
 #include "support/chartfixtures.h"
+#include "support/scriptedprompter.h"
 
 QString playStep(VorlixWorkbench* wb, const QString& src, const QString& process,
                  const QString& des, int id, int helperId)
@@ -22,6 +23,16 @@ QCPGraph* addLeftoverPiece(VorlixWorkbench* wb, const QString& name, double from
         values.append(50);
     }
     return addCurve(wb, name, keys, values);
+}
+
+void compareOverlapWarning(const ScriptedPrompter* prompter)
+{
+    const QList<ScriptedPrompter::Call> warnings = prompter->callsOf(QStringLiteral("message"));
+    QCOMPARE(warnings.size(), 1);
+    QCOMPARE(warnings.first().title, QStringLiteral("Warning"));
+    QCOMPARE(
+        warnings.first().text,
+        QStringLiteral("Curve merge operation did not finished: Section Overlap Encountered."));
 }
 
 void groupCurves(VorlixWorkbench* wb, const QList<QCPGraph*>& curves)

@@ -5,6 +5,7 @@
 #include <QVector>
 
 class QCPGraph;
+class ScriptedPrompter;
 class VorlixWorkbench;
 
 // Helpers of the alignment step tests.
@@ -17,6 +18,9 @@ QString playStep(VorlixWorkbench* wb, const QString& src, const QString& process
 // "Al-3`RR") with a flat 50 counts every 2 nm from `from` to `to`. The merge
 // of the curve's next split takes it in and refuses where it overlaps.
 QCPGraph* addLeftoverPiece(VorlixWorkbench* wb, const QString& name, double from, double to);
+// Checks that the prompter showed one message: the merge's refusal of
+// overlapping pieces.
+void compareOverlapWarning(const ScriptedPrompter* prompter);
 // Makes the curves one group and leaves nothing selected.
 void groupCurves(VorlixWorkbench* wb, const QList<QCPGraph*>& curves);
 // Compares keys point by point to 1e-9, relative from 1 on; a failure names
