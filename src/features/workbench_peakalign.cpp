@@ -481,8 +481,10 @@ QString VorlixWorkbench::auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_i
     if (s.usable)
         scaleGroupCurve_in_xAxis(right, s.power, s.magnify, split.key);
     const QString merged = doAutoProcess_ManipulateMerge(left);
-    if (merged != QLatin1String("done"))
+    if (merged != QLatin1String("done")) {
+        snapshot_stop();
         return merged;
+    }
     const QString unmerged = unmergedPiecesFailure(*this, {name});
     if (!unmerged.isEmpty()) {
         snapshot_stop();
