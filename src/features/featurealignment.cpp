@@ -18,3 +18,11 @@ QString unmergedPiecesFailure(VorlixWorkbench& workbench, const QStringList& nam
     return QStringLiteral("fail__ the pieces of ") + unmerged.join(QStringLiteral(" and ")) +
            QStringLiteral(" overlap and were not merged");
 }
+
+QString mergeBackFailure(VorlixWorkbench& workbench, QCPGraph* left, const QString& name)
+{
+    const QString merged = workbench.doAutoProcess_ManipulateMerge(left);
+    if (merged != QLatin1String("done"))
+        return merged;
+    return unmergedPiecesFailure(workbench, {name});
+}

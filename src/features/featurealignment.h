@@ -8,6 +8,7 @@
 #include "features/alignmenttuning.h"
 #include "features/stepexecutor.h"
 
+class QCPGraph;
 class VorlixWorkbench;
 
 // The state of the feature points and the automatic alignment, owned by the
@@ -47,3 +48,8 @@ private:
 // answers "done" and leaves the pieces on the chart. The "fail__" reply
 // naming the curves that are not whole again, or empty when all are.
 QString unmergedPiecesFailure(VorlixWorkbench& workbench, const QStringList& names);
+
+// Merges the pieces of the curve `name` back through `left`, one of them.
+// Empty when the curve is whole again; otherwise the merge's own answer, or
+// the "fail__" reply of pieces it refused.
+QString mergeBackFailure(VorlixWorkbench& workbench, QCPGraph* left, const QString& name);

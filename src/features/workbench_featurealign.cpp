@@ -168,12 +168,7 @@ QString VorlixWorkbench::auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al3_Cu
     }
     scaleCurve_in_xAxis(moving, power, magnify, line);
     if (left) {
-        const QString merged = doAutoProcess_ManipulateMerge(left);
-        if (merged != QLatin1String("done")) {
-            snapshot_stop();
-            return merged;
-        }
-        const QString unmerged = unmergedPiecesFailure(*this, {name});
+        const QString unmerged = mergeBackFailure(*this, left, name);
         if (!unmerged.isEmpty()) {
             snapshot_stop();
             return unmerged;

@@ -42,6 +42,17 @@ bool checkedAlPeaks(VorlixWorkbench& wb, QCPGraph* curve, double* threshold,
     return wb.peakCountsChecking(curve, peaks, *threshold,
                                  wb.featureAlignment().tuning.peakAlign_gapTolerance);
 }
+
+// The two pieces a split leaves of the curve `name` (null when not there).
+struct SplitHalves {
+    QCPGraph* left;
+    QCPGraph* right;
+};
+
+SplitHalves splitHalvesOf(VorlixWorkbench& wb, const QString& name)
+{
+    return {wb.findGraph(name + QStringLiteral("`L")), wb.findGraph(name + QStringLiteral("`R"))};
+}
 } // namespace
 
 int VorlixWorkbench::get_Al_peakPoints_counts(QCPGraph* Al_Curve)
@@ -294,10 +305,8 @@ bool VorlixWorkbench::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QS
     const QString srcName = srcCurve->name(), desName = desCurve->name();
     splitGroupGraph_by_point(srcCurve, srcBottom);
     splitGroupGraph_by_point(desCurve, desBottom);
-    QCPGraph* srcLeft = findGraph(srcName + QStringLiteral("`L"));
-    QCPGraph* srcRight = findGraph(srcName + QStringLiteral("`R"));
-    QCPGraph* desLeft = findGraph(desName + QStringLiteral("`L"));
-    QCPGraph* desRight = findGraph(desName + QStringLiteral("`R"));
+    const auto [srcLeft, srcRight] = splitHalvesOf(*this, srcName);
+    const auto [desLeft, desRight] = splitHalvesOf(*this, desName);
     // Both halves take the source's threshold. Their four centres are found
     // before either half moves, so a half without a peak leaves the whole
     // group where it was.
@@ -341,10 +350,8 @@ bool VorlixWorkbench::do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
         const QString srcName = srcCurve->name(), desName = desCurve->name();
         Si_Split(srcCurve, lastInPeak);
         Si_Split(desCurve, lastInPeak);
-        QCPGraph* srcLeft = findGraph(srcName + QStringLiteral("`L"));
-        QCPGraph* srcRight = findGraph(srcName + QStringLiteral("`R"));
-        QCPGraph* desLeft = findGraph(desName + QStringLiteral("`L"));
-        QCPGraph* desRight = findGraph(desName + QStringLiteral("`R"));
+        const auto [srcLeft, srcRight] = splitHalvesOf(*this, srcName);
+        const auto [desLeft, desRight] = splitHalvesOf(*this, desName);
         if (srcLeft && desLeft)
             shiftBy(srcLeft, get_Si_Center_of_Peak(srcLeft, lastInPeak),
                     get_Si_Center_of_Peak(desLeft, lastInPeak));
@@ -471,8 +478,7 @@ QString VorlixWorkbench::auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_i
     emit peakSplit_got_cutPointIndex(splitLine_pos, get_CutPointIndex(name, splitLine_pos));
     splitGroupGraph_by_point(Al3_Curve, split);
     snapshot_stop();
-    QCPGraph* left = findGraph(name + QStringLiteral("`L"));
-    QCPGraph* right = findGraph(name + QStringLiteral("`R"));
+    const auto [left, right] = splitHalvesOf(*this, name);
     if (!left || !right)
         return QStringLiteral("fail__ ") + name + QStringLiteral(" could not be split at ") +
                QString::number(split.key, 'g', 6);
@@ -480,12 +486,7 @@ QString VorlixWorkbench::auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_i
     const PeakStretch s = peakStretchFrom(firstKey(right), h, g, isXlogMode());
     if (s.usable)
         scaleGroupCurve_in_xAxis(right, s.power, s.magnify, split.key);
-    const QString merged = doAutoProcess_ManipulateMerge(left);
-    if (merged != QLatin1String("done")) {
-        snapshot_stop();
-        return merged;
-    }
-    const QString unmerged = unmergedPiecesFailure(*this, {name});
+    const QString unmerged = mergeBackFailure(*this, left, name);
     if (!unmerged.isEmpty()) {
         snapshot_stop();
         return unmerged;
