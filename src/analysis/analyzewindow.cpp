@@ -258,14 +258,8 @@ void AnalyzeWindow::layOutRangeMarkerRows(QLabel* curveName, bool withResult, co
     if (withResult)
         layout->addWidget(realTimeResultLabel);
     layout->addLayout(rangeLayout);
-    layout->addLayout(chooseColorLayout);
-    layout->addLayout(fontSizeAddArrowLayout);
-    layout->addLayout(addLabelButtonLayout);
-    setLayout(layout);
+    finishWithLabelRows(layout);
     setRangeLayoutVisible(true);
-    setChooseColorLayoutVisible(true);
-    setFontSizeAddArrowLayoutVisible(true);
-    setAddLabelButtonLayoutVisible(true);
     if (withResult)
         setRealTimeResultLabelVisible(true);
 
@@ -441,6 +435,17 @@ void AnalyzeWindow::setRangeLayoutVisible(bool visible)
                             static_cast<QWidget*>(rightBoundary_input)})
         widget->setVisible(visible);
     rangeLayoutVisible = visible;
+}
+
+void AnalyzeWindow::finishWithLabelRows(QVBoxLayout* layout)
+{
+    layout->addLayout(chooseColorLayout);
+    layout->addLayout(fontSizeAddArrowLayout);
+    layout->addLayout(addLabelButtonLayout);
+    setLayout(layout);
+    setChooseColorLayoutVisible(true);
+    setFontSizeAddArrowLayoutVisible(true);
+    setAddLabelButtonLayoutVisible(true);
 }
 
 void AnalyzeWindow::setChooseColorLayoutVisible(bool visible)

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 class Label;
 class SBoundaryLineEdit;
 class TabDoseAnalysisWindow;
@@ -163,6 +164,9 @@ protected:
     // one), the boundaries stay on the chart while the window is open, and a
     // marker carries no arrow.
     void layOutRangeMarkerRows(QLabel* curveName, bool withResult, const QCPGraph* curve);
+    // Ends a window's layout with the colour, font and add rows, all shown,
+    // and gives the layout to the window.
+    void finishWithLabelRows(QVBoxLayout* layout);
 
 private:
     void moveBoundary(QPointer<QCPGraph>& line, QLineEdit* input, double pos);

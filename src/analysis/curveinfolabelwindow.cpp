@@ -215,15 +215,8 @@ void CurveInfoLabelWindow::createUI()
     mainLayout->addLayout(titleRow(QStringLiteral("Analysis")));
     mainLayout->addLayout(rangeLayout);
     mainLayout->addLayout(titleRow(QStringLiteral("Property")));
-    mainLayout->addLayout(chooseColorLayout);
-    mainLayout->addLayout(fontSizeAddArrowLayout);
-    mainLayout->addLayout(addLabelButtonLayout);
-    setLayout(mainLayout);
-
+    finishWithLabelRows(mainLayout);
     setRangeLayoutVisible(true);
-    setChooseColorLayoutVisible(true);
-    setFontSizeAddArrowLayoutVisible(true);
-    setAddLabelButtonLayoutVisible(true);
 
     connect(checkAll_checkBox, SIGNAL(stateChanged(int)), this, SLOT(checkAll_checkBox_stateChanged()));
     connect(useCurveColor_checkBox, SIGNAL(stateChanged(int)), this, SLOT(useCurveColor_checkBox_stateChanged()));

@@ -27,13 +27,7 @@ void TextLabelWindow::createUI()
     plainTextEdit = new QPlainTextEdit(this);
     auto* layout = new QVBoxLayout();
     layout->addWidget(plainTextEdit);
-    layout->addLayout(chooseColorLayout);
-    layout->addLayout(fontSizeAddArrowLayout);
-    layout->addLayout(addLabelButtonLayout);
-    setLayout(layout);
-    setChooseColorLayoutVisible(true);
-    setFontSizeAddArrowLayoutVisible(true);
-    setAddLabelButtonLayoutVisible(true);
+    finishWithLabelRows(layout);
     setColorPreview_widgetColor(Qt::black);
     addArrow_checkBox->hide();
     useCurveColor_checkBox->setChecked(false);

@@ -45,13 +45,7 @@ void JunctionDepthWindow::createUI()
     auto* layout = new QVBoxLayout();
     layout->addWidget(curveName_label);
     layout->addWidget(junctionDepthWidget);
-    layout->addLayout(chooseColorLayout);
-    layout->addLayout(fontSizeAddArrowLayout);
-    layout->addLayout(addLabelButtonLayout);
-    setLayout(layout);
-    setChooseColorLayoutVisible(true);
-    setFontSizeAddArrowLayoutVisible(true);
-    setAddLabelButtonLayoutVisible(true);
+    finishWithLabelRows(layout);
 
     if (curve)
         setColorPreview_widgetColor(curve->pen().color());
