@@ -8,17 +8,16 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
-#include "interaction/interactionstate.h"
 #include "chart/axisrangemath.h"
 #include "chart/axisrangetext.h"
+#include "interaction/interactionstate.h"
+#include "numerics/smath.h"
 #include "plot/tessalineaxisticker.h"
 #include "plot/tessalineplot.h"
 
 namespace {
 const QString kUnlocked = QStringLiteral("Lock");
 const QString kLocked = QStringLiteral("Unlock");
-// The invalid value of the numeric helpers
-const double kInvalidValue = 5124244324.0;
 
 bool isLog(const QCPAxis* axis)
 {
@@ -276,7 +275,7 @@ double VorlixWorkbench::getY2Coord_toPixel(double value)
 
 QCPGraphData VorlixWorkbench::getGoldenPoint(QString goldenPos, QCPAxis* yAxis)
 {
-    QCPGraphData point(kInvalidValue, kInvalidValue);
+    QCPGraphData point(invalidValue, invalidValue);
     if (!yAxis)
         return point;
     const QCPRange x = ui->customPlot->xAxis->range();

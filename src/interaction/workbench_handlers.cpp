@@ -21,13 +21,11 @@
 #include "interaction/dragstep.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
+#include "numerics/smath.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
 namespace {
-
-// The numeric helpers' "no value": the third axis's place while it is hidden.
-constexpr double hiddenAxisPosition = 5124244324.0;
 
 using ChartPoints = QVector<DragStep::Curve<QCPGraphData>>;
 
@@ -391,7 +389,7 @@ void VorlixWorkbench::mouseMove(QMouseEvent* event)
     s->mouseY2Pos = place.y2;
     const bool y3Shown = ui->checkBox_ShowY3Axis->isChecked();
     if (yAxis3)
-        s->mouseY3Pos = y3Shown ? yAxis3->pixelToCoord(pixel.y()) : hiddenAxisPosition;
+        s->mouseY3Pos = y3Shown ? yAxis3->pixelToCoord(pixel.y()) : invalidValue;
 
     ChartMouseText::MousePlace status;
     status.x = place.x;

@@ -8,10 +8,11 @@
 
 #include "numerics/numericpoint.h"
 
-// "No result": a value that no key or value of a curve takes. Means of empty
-// lists, comparisons of lists of different lengths and the arrows' "no point"
-// markers use it, so it must be the same everywhere.
-constexpr double invalidValue = 1.0e300;
+// "No result" of the numeric helpers: means of empty lists, comparisons of
+// lists of different lengths, the arrows' "no point" markers and the hidden
+// third axis's mouse position. Callers compare with it exactly, so it is the
+// same everywhere.
+constexpr double invalidValue = 5124244324.0;
 
 // Stateless numeric helpers: interpolation with linear or log10 axes,
 // distances, list statistics and the ordering of JSON points.

@@ -159,7 +159,7 @@ void TestTraitPattern::interpolateValueAt_data()
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("key");
     QTest::addColumn<double>("value");
-    const double invalid = invalidValue;
+    const double invalid = 5124244324.0;
     QTest::newRow("first key") << false << 0.0 << 0.0 << 10.0;
     QTest::newRow("last key") << false << 20.0 << 20.0 << 1000.0;
     QTest::newRow("an inner key") << false << 10.0 << 10.0 << 100.0;

@@ -139,7 +139,7 @@ void TestSMath::correlation_data()
     QTest::newRow("itself") << values << values << 1.0;
     QTest::newRow("negation") << values << negated << -1.0;
     QTest::newRow("3 and 4 points")
-        << QList<double>{1, 2, 3} << QList<double>{1, 2, 3, 4} << invalidValue;
+        << QList<double>{1, 2, 3} << QList<double>{1, 2, 3, 4} << 5124244324.0;
 }
 
 void TestSMath::correlation()
@@ -156,7 +156,7 @@ void TestSMath::differenceIgnoresOffset()
     QCOMPARE(SMath::getDifference(points(values), points({101, 104, 102, 108})) + 1.0, 1.0);
     // Centred: (-2.75, 0.25, -1.75, 4.25) against (0.25, -0.75, 0.25, 0.25).
     QCOMPARE(SMath::getDifference(points(values), points({4, 3, 4, 4})), (3 + 1 + 2 + 4) / 4.0);
-    QCOMPARE(SMath::getDifference(points(values), points({1, 2})), invalidValue);
+    QCOMPARE(SMath::getDifference(points(values), points({1, 2})), 5124244324.0);
     QVERIFY(std::isnan(SMath::getCorrelation(points({3, 3, 3}), points({1, 2, 3}))));
     // Through log10 an offset becomes a factor.
     QCOMPARE(SMath::getDifference(SMath::toLog10DataList(points({1, 10, 100})),
@@ -167,7 +167,7 @@ void TestSMath::differenceIgnoresOffset()
 
 void TestSMath::averageOfEmptyListIsInvalid()
 {
-    QCOMPARE(SMath::getAverage({}), invalidValue);
+    QCOMPARE(SMath::getAverage({}), 5124244324.0);
     QCOMPARE(SMath::getAverage({1, 2, 6}), 3.0);
     QCOMPARE(SMath::getValueList(points({7, 8})), (QList<double>{7, 8}));
 }
