@@ -21,26 +21,11 @@ public:
 
     int count() const { return m_count; }
 
-    // Smallest value in [a, b]; 1e20 when there is none.
-    double getMin(double a, double b) const
-    {
-        double result = 1e20;
-        const Span r = span(a, b);
-        for (int i = r.first; i < r.end; ++i)
-            if (m_points[i].value < result)
-                result = m_points[i].value;
-        return result;
-    }
-    // Largest value in [a, b]; -1e20 when there is none.
-    double getMax(double a, double b) const
-    {
-        double result = -1e20;
-        const Span r = span(a, b);
-        for (int i = r.first; i < r.end; ++i)
-            if (m_points[i].value > result)
-                result = m_points[i].value;
-        return result;
-    }
+    // Smallest value in [a, b]; 1e20 only when there is none, so a range of
+    // values above 1e20 still gives its own minimum.
+    double getMin(double a, double b) const { return extreme(a, b, 1e20, true); }
+    // Largest value in [a, b]; -1e20 only when there is none.
+    double getMax(double a, double b) const { return extreme(a, b, -1e20, false); }
     // NaN for a range without points.
     double getMean(double a, double b) const
     {
@@ -239,6 +224,22 @@ public:
 
 private:
     template <class> friend class CurveStatistics;
+
+    // The smallest (or largest) value in [a, b], values that are no numbers
+    // passed over; `none` for a range without points.
+    double extreme(double a, double b, double none, bool smallest) const
+    {
+        const Span r = span(a, b);
+        if (r.first == r.end)
+            return none;
+        double result = m_points[r.first].value;
+        for (int i = r.first + 1; i < r.end; ++i) {
+            const double v = m_points[i].value;
+            if (std::isnan(result) || (smallest ? v < result : v > result))
+                result = v;
+        }
+        return result;
+    }
 
     // The crossings of this curve's horizon, searched on walked (this curve
     // or its smoothed form).

@@ -39,6 +39,8 @@ class TestCurveStatistics : public QObject
 private slots:
     void rangeStatistics();
     void emptyAndSinglePointRanges();
+    void extremesBeyondTheSentinels_data();
+    void extremesBeyondTheSentinels();
     void firstAndLastPointOfRange();
     void crossingsAndShifts_data();
     void crossingsAndShifts();
@@ -88,6 +90,36 @@ void TestCurveStatistics::emptyAndSinglePointRanges()
     QCOMPARE(none.getMin(-1e20, 1e20), 1e20);
     QVERIFY(std::signbit(none.getSD(-1e20, 1e20)));
     QCOMPARE(none.getDose(-1e20, 1e20, 0, "nm"), 0.0);
+}
+
+void TestCurveStatistics::extremesBeyondTheSentinels_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<QString>("minText");
+    QTest::addColumn<QString>("maxText");
+    QTest::newRow("all above 1e20")
+        << QVector<double>{2e20, 3e20, 4e20} << 2e20 << 4e20 << "Min: 2.000e+20\n"
+        << "Max: 4.000e+20\n";
+    QTest::newRow("all below -1e20")
+        << QVector<double>{-4e20, -3e20, -2e20} << -4e20 << -2e20 << "Min: -4.000e+20\n"
+        << "Max: -2.000e+20\n";
+    // Values that are no numbers are passed over.
+    QTest::newRow("a gap first") << QVector<double>{qQNaN(), 3e20, 2e20} << 2e20 << 3e20
+                                 << "Min: 2.000e+20\n"
+                                 << "Max: 3.000e+20\n";
+}
+
+void TestCurveStatistics::extremesBeyondTheSentinels()
+{
+    QFETCH(QVector<double>, values);
+    const NumericPoints points = curve({10, 20, 30}, values);
+    const Stats s = statsOf(points);
+    QTEST(s.getMin(0, 100), "min");
+    QTEST(s.getMax(0, 100), "max");
+    QTEST(s.getMinString(0, 100), "minText");
+    QTEST(s.getMaxString(0, 100), "maxText");
 }
 
 void TestCurveStatistics::firstAndLastPointOfRange()
