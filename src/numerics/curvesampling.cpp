@@ -24,16 +24,26 @@ template <class KeyAt> int keysBefore(int n, KeyAt keyAt, double x, bool include
     return lo;
 }
 
+// Bisection that stops at a key equal to x, else when the bracket has closed
+// to two neighbours, then takes the nearer of the two (the lower on a tie).
+// Among repeated keys it answers the one the halving meets first.
 template <class KeyAt> int nearestBy(int n, KeyAt keyAt, double x)
 {
     if (n <= 0)
         return -1;
-    const int p = keysBefore(n, keyAt, x, false);
-    if (p == 0)
-        return 0;
-    if (p == n)
-        return n - 1;
-    return std::abs(keyAt(p - 1) - x) <= std::abs(keyAt(p) - x) ? p - 1 : p;
+    int lo = 0, hi = n - 1;
+    for (;;) {
+        const int mid = lo + (hi - lo) / 2;
+        if (lo >= hi || mid == lo || mid == hi)
+            return std::abs(keyAt(lo) - x) <= std::abs(keyAt(hi) - x) ? lo : hi;
+        const double k = keyAt(mid);
+        if (k == x)
+            return mid;
+        if (x < k)
+            hi = mid;
+        else
+            lo = mid;
+    }
 }
 
 // The index of the best point inside [start, end]; `better(a, b)` says a

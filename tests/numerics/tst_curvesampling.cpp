@@ -56,6 +56,11 @@ void TestCurveSampling::nearestPoint_data()
     QTest::newRow("right of the last") << k << 90.0 << 3;
     QTest::newRow("one point") << QVector<double>{5} << 1e9 << 0;
     QTest::newRow("no point") << QVector<double>{} << 1.0 << -1;
+    // Repeated keys: the halving stops at the first equal key it meets, else
+    // at the nearer of the last two.
+    QTest::newRow("repeated last keys, right of them") << QVector<double>{0, 1, 2, 2} << 5.0 << 2;
+    QTest::newRow("all keys equal") << QVector<double>{3, 3, 3} << 3.0 << 1;
+    QTest::newRow("a run of equal keys") << QVector<double>{0, 1, 1, 1, 2} << 1.0 << 2;
 }
 
 void TestCurveSampling::nearestPoint()
