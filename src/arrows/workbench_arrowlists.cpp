@@ -5,7 +5,6 @@
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 
@@ -76,17 +75,12 @@ void VorlixWorkbench::arrowDataSaved(QString fileName)
     const QString path =
         ArrowLineFile::sideFileJsonPath(renameForSaving(QStringLiteral("ArrowLineData"), fileName));
     const ArrowList& exported = arrows()->exportArrowList;
-    bool written = true;
-    if (!exported.isEmpty()) {
-        written = exported.saveArrowData_inJsonFormat(path, false) == QLatin1String("done");
-    } else if (!QFileInfo::exists(path)) {
-        // A text save always leaves its side file; one already there (with
-        // the arrows of another session) is never replaced by an empty list.
-        written = ArrowLineFile::writeDocument(
-            path, QJsonObject{{QStringLiteral("type"), QStringLiteral("arrowList")}},
-            QStringLiteral("arrowList"), {}, ArrowLineFile::ArrowForm);
-    }
-    if (!written)
+    // Without accepted arrows there is nothing to write: an empty side file
+    // would make the point-to-point align beside it fail, and one already
+    // there (with the arrows of another session) stays as it is.
+    if (exported.isEmpty())
+        return;
+    if (exported.saveArrowData_inJsonFormat(path, false) != QLatin1String("done"))
         showStatusBarMsg(QStringLiteral("Arrow line data cannot be saved: ") + path, 5000);
 }
 

@@ -4,16 +4,18 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "interaction/referencelineset.h"
+#include "arrows/arrowdata.h"
+#include "arrows/arrowlinefile.h"
 #include "files/datafilecipher.h"
 #include "files/jsonfilereader.h"
+#include "interaction/referencelineset.h"
 #include "labels/label.h"
 #include "labels/labelmanager.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
-#include "support/chartfixtures.h"
 
 namespace {
 
@@ -425,11 +427,12 @@ void TestProjectFiles::textSaveWritesArrowSideFile()
     wb.prompter->answerFile(path);
     wb->on_actionSave_triggered();
     QVERIFY(QFile::exists(path));
-    QVERIFY(QFile::exists(env.filePath("run7 - ArrowLineData.json")));
+    // Without accepted arrows there is no arrow-line file.
+    QVERIFY(!QFile::exists(env.filePath("run7 - ArrowLineData.json")));
 
     // A cancelled dialog writes neither.
     wb->on_actionSave_triggered();
-    QCOMPARE(QDir(env.path()).entryList({"*.json"}).size(), 1);
+    QCOMPARE(QDir(env.path()).entryList({"*.json"}).size(), 0);
 
     // An arrow-line file already there is kept: there are no arrows to write.
     const QString arrows = env.writeFile("run7 - ArrowLineData.json", "{\"arrowList\": [1], \"type\": \"arrowList\"}");
@@ -444,6 +447,19 @@ void TestProjectFiles::textSaveWritesArrowSideFile()
     wb->on_actionSave_triggered();
     QVERIFY(QFile::exists(env.filePath("all9.txt")));
     QCOMPARE(wb->saveFilePath, env.filePath("all9.txt"));
+
+    // With an accepted arrow the text save writes one beside it; a cancelled
+    // dialog still writes none.
+    wb->createArrowItem(10, 1, 12, 2, false);
+    wb->saveArrowDataToArrowList_andExportLater();
+    wb->on_actionSave_triggered();
+    QVERIFY(!QFile::exists(env.filePath("run8 - ArrowLineData.json")));
+    wb.prompter->answerFile(env.filePath("run8.raw.txt"));
+    wb->on_actionSave_triggered();
+    const QList<ArrowData*> written = ArrowLineFile::readArrows(
+        env.filePath("run8 - ArrowLineData.json"), "arrowList", ArrowLineFile::AllKeys);
+    QCOMPARE(written.size(), 1);
+    qDeleteAll(written);
 }
 
 void TestProjectFiles::failedSaveKeepsTheOldFile()
