@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 #include "app/prompter.h"
@@ -343,6 +344,15 @@ QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QStr
     const QVector<CurveTextFile::HeaderField> fields = CurveTextFile::headerFields(header);
     if (fields.isEmpty())
         return {};
+    // The rows are read first: a table none of whose curves has a point (a
+    // binary or random file read as text) adds nothing and changes nothing.
+    // A working-space snapshot keeps its empty curves.
+    QVector<QVector<QCPGraphData>> columns(fields.size());
+    CurveTextFile::readRowsInto(bytes, rowsStart, columns);
+    const bool noPoint = std::all_of(columns.cbegin(), columns.cend(),
+                                     [](const QVector<QCPGraphData>& c) { return c.isEmpty(); });
+    if (noPoint && !isPreservedUndoFile(path))
+        return {};
 
     // Ranges, labels and the unit come from the file only into an empty chart,
     // and outside the customer edition not from a working-space snapshot.
@@ -376,8 +386,6 @@ QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QStr
         curves.append(graph);
     }
 
-    QVector<QVector<QCPGraphData>> columns(curves.size());
-    CurveTextFile::readRowsInto(bytes, rowsStart, columns);
     for (int k = 0; k < curves.size(); ++k) {
         if (xFactor != 1) {
             for (QCPGraphData& point : columns[k])

@@ -239,8 +239,10 @@ void TestOpenAction::edgeFilesLeaveTheChart_data()
     QTest::addColumn<QStringList>("points");
     QTest::addColumn<bool>("warned");
     QTest::newRow("0 bytes") << "empty_file.txt" << QStringList{} << QStringList{} << true;
-    QTest::newRow("only a header") << "header_only.txt" << QStringList{"Si-1", "B-1"} << QStringList{"", ""}
-                                   << false;
+    // A table none of whose curves has a point adds nothing.
+    QTest::newRow("only a header") << "header_only.txt" << QStringList{} << QStringList{} << true;
+    QTest::newRow("random bytes, a blank in the first line")
+        << "random_bytes_blank_in_first_line.txt" << QStringList{} << QStringList{} << true;
     QTest::newRow("short rows") << "short_rows.txt" << QStringList{"Si-1", "B-1"}
                                 << QStringList{"0:1 1:2 2:3", "5:6"} << false;
     QTest::newRow("stray text and blank lines")
@@ -259,8 +261,16 @@ void TestOpenAction::edgeFilesLeaveTheChart()
     QCOMPARE(curveNames(wb.window), QStringList{"P-9"});
 
     const QString path = QStringLiteral(TESSALINE_TEST_DATA "/") + fixture;
+    const QString title = wb->windowTitle();
+    const QCPRange xRange = wb->ui->customPlot->xAxis->range();
+    const int graphs = wb->plotGraphs().size();
     wb->openFile(path);
     QCOMPARE(curveNames(wb.window), QStringList{"P-9"} + added);
+    if (added.isEmpty()) {
+        QCOMPARE(wb->plotGraphs().size(), graphs);
+        QCOMPARE(wb->windowTitle(), title);
+        QCOMPARE(wb->ui->customPlot->xAxis->range(), xRange);
+    }
     QCOMPARE(keysOf(wb->findGraph(QStringLiteral("P-9"))), QStringLiteral("1:10 2:20"));
     for (int i = 0; i < added.size(); ++i)
         QCOMPARE(keysOf(wb->findGraph(added[i])), points[i]);
