@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "interaction/dragstep.h"
@@ -84,6 +85,10 @@ public:
     QPointF legendDragOffset;
     // The chart's panning, held off while the legend is dragged.
     bool legendDragHeldRangeDrag = false;
+    // The curves selected when the left button last went down: the chart
+    // has changed the selection by the time it reports the click, and a
+    // plain click on a selected curve takes it out of the selection.
+    QStringList curvesSelectedAtPress;
     // The curve under the hover marker in arrow mode (read by key A).
     QString hoveredCurveName;
 };

@@ -93,6 +93,18 @@ void VorlixWorkbench::mouseWheel(QWheelEvent* event)
 
 // --- Curves ---
 
+namespace {
+// A clicked curve selected or deselected with its legend entry, in the
+// theme's highlight colour.
+void selectClickedCurve(VorlixWorkbench* w, QCPGraph* graph, bool select)
+{
+    if (select)
+        w->setHighLightColor(graph, w->legendClickedCurveHighLightColor);
+    w->select_singleCurve_And_singleItem(graph, select);
+    w->selectionChanged();
+}
+} // namespace
+
 void VorlixWorkbench::plottableClick(QCPAbstractPlottable* curve, int, QMouseEvent*)
 {
     auto* graph = findGraph(qobject_cast<QCPGraph*>(curve));
@@ -108,12 +120,10 @@ void VorlixWorkbench::plottableClick(QCPAbstractPlottable* curve, int, QMouseEve
     if (userCharacter == cCustomer) {
         if (!junctionDepthWindow.isNull())
             return;
-        const bool select = !graph->selected();
-        if (select)
-            setHighLightColor(graph, legendClickedCurveHighLightColor);
-        setGraphSelectedFlag(graph, select);
-        setLegendItemSelected(graph, select);
-        selectionChanged();
+        // The chart has already applied its own selection rules to this
+        // click, so the state before the press decides.
+        selectClickedCurve(this, graph,
+                           !interaction()->curvesSelectedAtPress.contains(graph->name()));
     }
     if (interaction()->currentMode != InteractionState::mPoint)
         interaction()->currentMode = getSelectedFirstCurve() ? InteractionState::mCurveShift : InteractionState::mWindow;
@@ -123,6 +133,15 @@ void VorlixWorkbench::plottableClick(QCPAbstractPlottable* curve, int, QMouseEve
 void VorlixWorkbench::plottableDoubleClick(QCPAbstractPlottable*, int, QMouseEvent* event)
 {
     QCPGraph* clicked = findGraph(plottableClickedGraph);
+    if (!clicked)
+        return;
+    // The first click of the double click may have left the curve out of the
+    // selection (it deselects a selected curve): the double click means it.
+    const bool legendCurve =
+        !isReferenceLine(clicked->name()) && ui->customPlot->legend->itemWithPlottable(clicked);
+    const bool junctionWindowHolds = userCharacter == cCustomer && !junctionDepthWindow.isNull();
+    if (legendCurve && !junctionWindowHolds && !clicked->selected())
+        selectClickedCurve(this, clicked, true);
     if (mPointModeChecking(clicked))
         mPointEntry(clicked, ui->customPlot->xAxis->pixelToCoord(event->pos().x()));
 }

@@ -368,6 +368,12 @@ void VorlixWorkbench::mousePress(QMouseEvent* event)
     s->dragStepCount = 0;
     if (event->button() == Qt::RightButton)
         s->rightPressPixel = s->lastMousePixel;
+    if (event->button() == Qt::LeftButton) {
+        s->curvesSelectedAtPress.clear();
+        for (QCPGraph* graph : plotGraphs())
+            if (graph->selected())
+                s->curvesSelectedAtPress.append(graph->name());
+    }
     qDebug() << "lastMouse_X: " << s->lastMouse.x;
     qDebug() << "lastMouse_Y: " << s->lastMouse.y1;
     if (s->currentMode == InteractionState::mCurveShift || s->currentMode == InteractionState::mCurveMagnify) {

@@ -36,7 +36,7 @@ private slots:
     void wheelOverTheLegendMovesIt();
     void clickOnTheLegendFrameChangesNothing();
     void legendFollowsTheMouse();
-    void curveClickTogglesTheSelection();
+    void plainClickSelectsTheCurveAloneOrTakesItBack();
     void legendClickEndsThePointEditor();
     void legendClickInMathMode_data();
     void legendClickInMathMode();
@@ -188,7 +188,7 @@ void TestChartClicks::legendFollowsTheMouse()
     QVERIFY(plot()->interactions().testFlag(QCP::iRangeDrag));
 }
 
-void TestChartClicks::curveClickTogglesTheSelection()
+void TestChartClicks::plainClickSelectsTheCurveAloneOrTakesItBack()
 {
     QCPGraph* as = addCurve(wb(), QStringLiteral("As-1"), {10, 20, 30, 40, 50}, {1e16, 1e16, 1e16, 1e16, 1e16});
     plot()->replot();
@@ -208,12 +208,17 @@ void TestChartClicks::curveClickTogglesTheSelection()
     QCOMPARE(wb()->legendClickedGraph, m_b);
     QCOMPARE(wb()->plottableClickedGraph, m_b);
     QCOMPARE(wb()->interaction()->currentMode, int(InteractionState::mCurveShift));
-    // A plain click selects the clicked curve alone, also when it is selected.
+    // A plain click selects the clicked curve alone; on a selected curve it
+    // takes that curve out of the selection.
     clickAt(plot(), onAs);
     QVERIFY(as->selected() && !m_b->selected());
     clickAt(plot(), onAs);
-    QVERIFY(as->selected() && !m_b->selected());
+    QVERIFY(!as->selected() && !m_b->selected());
+    QVERIFY(!plot()->legend->itemWithPlottable(as)->selected());
     QCOMPARE(wb()->legendClickedGraph, as);
+    QCOMPARE(wb()->interaction()->currentMode, int(InteractionState::mWindow));
+    clickAt(plot(), onAs);
+    QVERIFY(as->selected() && !m_b->selected());
     // With Ctrl a click adds a curve, and takes a selected one back.
     ctrlClick(onB);
     QVERIFY(as->selected() && m_b->selected());

@@ -46,6 +46,7 @@ private slots:
         m_env.reset();
     }
 
+    void doubleClickBetweenTwoPoints_data();
     void doubleClickBetweenTwoPoints();
     void getTakesThePositionField_data();
     void getTakesThePositionField();
@@ -96,19 +97,37 @@ void TestDataPointEditor::editPointAt(double key)
     QCOMPARE(wb()->interaction()->currentMode, mPoint);
 }
 
+void TestDataPointEditor::doubleClickBetweenTwoPoints_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("selectedBefore");
+    QTest::newRow("delivered, not selected") << int(cCustomer) << false;
+    // The first click takes the selected curve out of the selection; the
+    // double click still means that curve.
+    QTest::newRow("delivered, selected") << int(cCustomer) << true;
+    QTest::newRow("engineer, not selected") << int(cEngineer) << false;
+    QTest::newRow("engineer, selected") << int(cEngineer) << true;
+}
+
 void TestDataPointEditor::doubleClickBetweenTwoPoints()
 {
-    makeChart(cCustomer);
+    QFETCH(int, edition);
+    QFETCH(bool, selectedBefore);
+    makeChart(UserCharacter(edition));
+    if (selectedBefore) {
+        // Selected as the user does it, through its legend entry.
+        clickAt(plot(), plot()->legend->itemWithPlottable(m_b)->rect().center());
+        QVERIFY(m_b->selected());
+    }
     // A point on the drawn line between the points at 20 and 30.
     const QPointF a(plot()->xAxis->coordToPixel(20), plot()->yAxis->coordToPixel(2e18));
     const QPointF b(plot()->xAxis->coordToPixel(30), plot()->yAxis->coordToPixel(3e18));
     const double px = plot()->xAxis->coordToPixel(24);
     const QPoint at(qRound(px), qRound(a.y() + (b.y() - a.y()) * (px - a.x()) / (b.x() - a.x())));
-    QVERIFY(!m_b->selected());
     doubleClickAt(plot(), at);
 
-    // The first click selected the curve, the double click put the red point
-    // on the first point at or right of the click.
+    // The double click selected the curve and put the red point on the first
+    // point at or right of the click.
     QVERIFY(m_b->selected());
     QCOMPARE(wb()->interaction()->currentMode, mPoint);
     QVERIFY(wb()->mPointTracer->visible());
@@ -124,11 +143,13 @@ void TestDataPointEditor::getTakesThePositionField_data()
     QTest::addColumn<bool>("logX");
     QTest::addColumn<QString>("field");
     QTest::addColumn<double>("key");
+    // C-1 has keys 0.5, 10, 20, 30, 40, 50: a position of 0 and one of 1 land
+    // on different points.
     QTest::newRow("linear") << false << "25" << 30.0;
     // On a logarithmic x axis the field holds log10 x: 10^1.5 = 31.6.
     QTest::newRow("log, exponent") << true << "1.5" << 40.0;
     // Text that is no number reads 0: x = 0 on a linear axis, 10^0 = 1 on a log one.
-    QTest::newRow("linear, no number") << false << "abc" << 10.0;
+    QTest::newRow("linear, no number") << false << "abc" << 0.5;
     QTest::newRow("log, no number") << true << "abc" << 10.0;
 }
 
@@ -138,17 +159,20 @@ void TestDataPointEditor::getTakesThePositionField()
     QFETCH(QString, field);
     QFETCH(double, key);
     makeChart(cCustomer);
+    QCPGraph* c = addCurve(wb(), QStringLiteral("C-1"), {0.5, 10, 20, 30, 40, 50},
+                           {1e17, 1e18, 2e18, 3e18, 4e18, 5e18});
     if (logX)
         wb()->ui->actionX_axis_log_mode->setChecked(true);
     wb()->setAdvancedLockerChecked(false);
-    wb()->legendClickedGraph = m_b;
+    wb()->legendClickedGraph = c;
     wb()->on_pushButton_Get_point_clicked();
     QVERIFY(!wb()->mPointTracer->visible()); // the curve is not selected yet
-    wb()->setCurveSelected(m_b, true);
+    wb()->setCurveSelected(c, true);
     wb()->selectionChanged();
     wb()->ui->lineEdit_Xaxis_Pos->setText(field);
     wb()->on_pushButton_Get_point_clicked();
     QCOMPARE(wb()->interaction()->currentMode, mPoint);
+    QCOMPARE(wb()->mPointTracer->graph(), c);
     QCOMPARE(redKey(), key);
 }
 
