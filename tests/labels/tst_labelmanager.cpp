@@ -340,21 +340,35 @@ void TestLabelManager::alignLeftRunningTarget_data()
     QTest::addColumn<double>("firstLeft");
     QTest::addColumn<double>("secondLeft");
     QTest::addColumn<double>("aligned");
-    QTest::newRow("-5 and 3") << -5.0 << 3.0 << -5.0;
-    // A running target of 0 counts as unset.
-    QTest::newRow("0 and 3") << 0.0 << 3.0 << 3.0;
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("-5 and 3") << -5.0 << 3.0 << -5.0 << 10;
+    // A running target of 0 counts as unset, whatever the text's width.
+    QTest::newRow("0 and 3") << 0.0 << 3.0 << 3.0 << 10;
+    QTest::newRow("0 and 3, small font") << 0.0 << 3.0 << 3.0 << 7;
+    QTest::newRow("0 and 3, large font") << 0.0 << 3.0 << 3.0 << 23;
 }
 
 void TestLabelManager::alignLeftRunningTarget()
 {
     QFETCH(double, firstLeft);
     QFETCH(double, secondLeft);
+    QFETCH(int, fontSize);
+    // A fixed axis rectangle 512 pixels wide over 0 to 512: pixels and keys
+    // convert exactly, so a left edge of 0 stays exactly 0 whatever width the
+    // fonts of the machine give the text (its anchors lie whole pixels apart).
+    plot->axisRect()->setAutoMargins(QCP::msNone);
+    plot->axisRect()->setMargins(QMargins(144, 50, 144, 50));
+    plot->xAxis->setRange(0, 512);
+    plot->replot();
+    QCOMPARE(plot->axisRect()->width(), 512);
     // Alignment walks the selected labels from the last registered to the first.
     QList<TextLabel*> labels;
     for (double left : {secondLeft, firstLeft}) {
         TextLabel* label = manager->createTextLabel("label", "editableTextLabel");
+        label->setFontSize(fontSize);
         label->setCoords(0, 50);
         label->setCoords(left + label->getWidth() / 2, 50);
+        QCOMPARE(label->getLeft(), left);
         label->setSelected(true);
         labels << label;
     }
