@@ -234,8 +234,19 @@ void TestKeyMap::keyHandler()
     selectWhole(l1);
     selectWhole(l2);
     const int lines = graphNames(wb.window).size();
+    const auto newestLineKeys = [&wb] {
+        QList<double> keys;
+        for (const QCPGraphData& point : *wb->plotGraphs().last()->data())
+            keys << point.key;
+        return keys;
+    };
     QTest::keyClick(wb.window, Qt::Key_Plus);
     QCOMPARE(graphNames(wb.window).size(), lines + 1);
+    QCOMPARE(newestLineKeys(), (QList<double>{30, 30}));
+    // The new line joins the selection, so the row goes on at the same spacing.
+    QCOMPARE(wb->getSelectedReferenceLines_sortedPos(), (QList<double>{10, 20, 30}));
+    QTest::keyClick(wb.window, Qt::Key_Plus);
+    QCOMPARE(newestLineKeys(), (QList<double>{40, 40}));
 
     // D hides the control panel and shows it again.
     QVERIFY(wb->ui->layoutWidget->isVisible());
