@@ -3,32 +3,12 @@
 #include <QTest>
 
 #include "app/vorlixworkbench.h"
-#include "interaction/referencelineset.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowlist.h"
+#include "interaction/referencelineset.h"
 #include "support/chartfixtures.h"
+#include "support/debuglines.h"
 #include "support/testenvironment.h"
-
-// Collects the debug lines written while it lives.
-class DebugLines
-{
-public:
-    DebugLines()
-    {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtDebugMsg)
-                s_lines.append(text);
-        });
-    }
-    ~DebugLines() { qInstallMessageHandler(m_previous); }
-    QStringList lines() const { return s_lines; }
-
-private:
-    static QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
-QStringList DebugLines::s_lines;
 
 class TestDiagnostics : public QObject
 {

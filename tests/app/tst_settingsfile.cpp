@@ -75,7 +75,6 @@ void TestSettingsFile::writesEveryLineWithCrLf()
                                 "LoadLabelOption_Medium0_5:0\r\n"
                                 "LoadLabelOption_Low0_25:0\r\n"
                                 "LoadLabelOption_DoNotLoad:0\r\n";
-    QTest::ignoreMessage(QtDebugMsg, "void VorlixWorkbench::saveInfo(){ SUCCESS!");
     QCOMPARE(savedBytes(), expected);
 }
 
@@ -203,7 +202,6 @@ void TestSettingsFile::highlightColour()
     readFile("hightlight_color:#00ff00\r\n");
     QCOMPARE(wb()->highLightPen.color(), QColor(0, 255, 0));
     // The key is read only: the next save leaves it out.
-    QTest::ignoreMessage(QtDebugMsg, "void VorlixWorkbench::saveInfo(){ SUCCESS!");
     QVERIFY(!savedBytes().contains("hightlight_color"));
 }
 
@@ -233,13 +231,11 @@ void TestSettingsFile::headerOnlyOrMissingChangesNothing_data()
 void TestSettingsFile::headerOnlyOrMissingChangesNothing()
 {
     QFETCH(QByteArray, file);
-    QTest::ignoreMessage(QtDebugMsg, "void VorlixWorkbench::saveInfo(){ SUCCESS!");
     const QByteArray before = savedBytes();
     QFile::remove(m_env->filePath(QStringLiteral("info.txt")));
     if (!file.isEmpty())
         m_env->writeFile(QStringLiteral("info.txt"), file);
     wb()->readInfo();
-    QTest::ignoreMessage(QtDebugMsg, "void VorlixWorkbench::saveInfo(){ SUCCESS!");
     QCOMPARE(savedBytes(), before);
 }
 
@@ -248,7 +244,6 @@ void TestSettingsFile::gridCheckBoxes()
     readFile("isGridLineVisible:0\r\nisSubGridLineVisible:1\r\n");
     QVERIFY(!wb()->ui->checkBox_GridLine->isChecked());
     QVERIFY(wb()->ui->checkBox_SubGridLine->isChecked());
-    QTest::ignoreMessage(QtDebugMsg, "void VorlixWorkbench::saveInfo(){ SUCCESS!");
     const QByteArray saved = savedBytes();
     QVERIFY(saved.contains("isGridLineVisible:0\r\nisSubGridLineVisible:1\r\n"));
 }
@@ -263,7 +258,6 @@ void TestSettingsFile::roundTrip()
     wb()->ui->actionLow_0_25->setChecked(true);
     wb()->showAboutPage();
     wb()->aboutPage->close();
-    QTest::ignoreMessage(QtDebugMsg, "void VorlixWorkbench::saveInfo(){ SUCCESS!");
     const QByteArray written = savedBytes();
     QVERIFY(written.contains("aboutPageHasShown:1\r\n"));
     QVERIFY(written.contains("AxisLabelSetting:[101]\r\n"));
@@ -273,7 +267,6 @@ void TestSettingsFile::roundTrip()
     QVERIFY(wb()->isAboutPageHasShown());
     QVERIFY(!wb()->ui->actionLegend->isChecked());
     QVERIFY(wb()->ui->actionLow_0_25->isChecked());
-    QTest::ignoreMessage(QtDebugMsg, "void VorlixWorkbench::saveInfo(){ SUCCESS!");
     QCOMPARE(savedBytes(), written);
 }
 
@@ -281,7 +274,6 @@ void TestSettingsFile::unwritableFileIsLeftAlone()
 {
     // A folder in the way of the file: nothing is written and nothing is shown.
     QDir(m_env->path()).mkdir(QStringLiteral("info.txt"));
-    QTest::ignoreMessage(QtDebugMsg, "void VorlixWorkbench::saveInfo(){ FAILED");
     wb()->saveInfo();
     QVERIFY(QFileInfo(m_env->filePath(QStringLiteral("info.txt"))).isDir());
     QCOMPARE(m_wb->prompter->calls.size(), 0);

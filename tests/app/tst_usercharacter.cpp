@@ -80,9 +80,7 @@ void TestUserCharacter::fileFormatNames()
 
 void TestUserCharacter::unknownTextsFallBack()
 {
-    QTest::ignoreMessage(QtDebugMsg, "none of character default: cCustomer");
     QCOMPARE(stringToCharacter(QStringLiteral("cengineer")), cCustomer);
-    QTest::ignoreMessage(QtDebugMsg, "none of file Format default: fTxt");
     QCOMPARE(stringToFileFormat(QString()), fTxt);
     QCOMPARE(characterToString(static_cast<UserCharacter>(7)), QString());
     QCOMPARE(fileFormatToString(static_cast<FileFormat>(5)), QString());

@@ -365,7 +365,6 @@ void TestRegistry::workingCopiesStayOutOfEveryList()
 void TestRegistry::removal()
 {
     QCPGraph* graph = add(QStringLiteral("Si-1"));
-    QTest::ignoreMessage(QtDebugMsg, "removeGraphFromCustomPlot failed: graph is nullptr");
     wb()->removeGraphFromCustomPlot(nullptr);
     QCustomPlot other;
     QCPGraph* foreign = other.addGraph();

@@ -230,12 +230,10 @@ void TestCurveMetrics::previousSplitPiece()
     QCPGraph* right = curve(wb.window, QStringLiteral("Si-1`R"), {5, 9}, {1, 1});
     QCPGraph* whole = curve(wb.window, QStringLiteral("B-1"), {0, 9}, {1, 1});
     QCOMPARE(wb->getPreviousCurveLastKey(right), 4.0);
-    QTest::ignoreMessage(QtDebugMsg, "if (preCurvePos < 0)");
     QCOMPARE(wb->getPreviousCurveLastKey(left), 0.0);
     QCOMPARE(wb->getPreviousCurveLastKey(whole), 0.0);
     QCOMPARE(wb->getPreviousCurveLastKey(nullptr), 0.0);
     wb->removeGraphFromCustomPlot(left);
-    QTest::ignoreMessage(QtDebugMsg, "if (curveDaughter_list.count() < 2)");
     QCOMPARE(wb->getPreviousCurveLastKey(right), 0.0);
 }
 

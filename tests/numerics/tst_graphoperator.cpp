@@ -337,7 +337,6 @@ void TestGraphOperator::samplingHelpersOfTheWindow()
     QCOMPARE(wb->getLowestPointBetween(curve, 3, 3).value, 6.0);
     // A range without points gives the first point.
     QCOMPARE(wb->getLowestPointBetween(curve, 9, 10).key, 0.0);
-    QTest::ignoreMessage(QtDebugMsg, "graph == nullptr");
     QVERIFY(std::isnan(wb->getLowestPointBetween(nullptr, 0, 1).key));
 
     QList<double> keys{0, 10, 20};

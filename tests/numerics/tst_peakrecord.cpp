@@ -5,6 +5,7 @@
 #include "numerics/derivedcurves.h"
 #include "numerics/doubletable.h"
 #include "numerics/peaksimilarity.h"
+#include "support/debuglines.h"
 
 namespace {
 // A peak at depth 10 with one point per step.
@@ -185,9 +186,9 @@ void TestPeakRecord::tablePrint()
 {
     DoubleTable table(2, 2, 5.0);
     table.set(1, 1, 1.5);
-    QTest::ignoreMessage(QtDebugMsg, " 05 05");
-    QTest::ignoreMessage(QtDebugMsg, " 05 1.5");
+    DebugLines debug;
     table.print();
+    QCOMPARE(debug.lines(), (QStringList{" 05 05", " 05 1.5"}));
 }
 
 QTEST_APPLESS_MAIN(TestPeakRecord)

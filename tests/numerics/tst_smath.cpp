@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numerics/smath.h"
+#include "support/debuglines.h"
 
 namespace {
 QList<NumericPoint> points(const QList<double>& values)
@@ -195,10 +196,11 @@ void TestSMath::numberAndListTexts()
 {
     QCOMPARE(SMath::numberToString(3.14159, 2), QStringLiteral("3.14"));
     QCOMPARE(SMath::numberToString(-0.5, 3), QStringLiteral("-0.500"));
-    QTest::ignoreMessage(QtDebugMsg, "SMath::printList: [1, 2.5, 1e+06, 0.333333]");
+    DebugLines debug;
     SMath::printList({1, 2.5, 1e6, 1.0 / 3.0});
-    QTest::ignoreMessage(QtDebugMsg, "SMath::printList: ");
     SMath::printList({});
+    QCOMPARE(debug.lines(),
+             (QStringList{"SMath::printList: [1, 2.5, 1e+06, 0.333333]", "SMath::printList: "}));
 }
 
 QTEST_APPLESS_MAIN(TestSMath)
