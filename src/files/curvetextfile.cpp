@@ -107,15 +107,21 @@ QString CurveTextFile::firstLine(const QByteArray& bytes, qsizetype* rowsStart)
     return TextCodec::decode(begin, size);
 }
 
-QVector<CurveTextFile::HeaderField> CurveTextFile::headerFields(const QString& headerLine)
+QVector<CurveTextFile::HeaderField> CurveTextFile::headerFields(const QString& headerLine,
+                                                                 Names names)
 {
     QString line = headerLine;
-    line.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('`'), QLatin1Char('_'));
+    line.replace(QLatin1Char('\t'), QLatin1Char(' '));
     const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QVector<HeaderField> pairs;
     pairs.reserve(fields.size() / 2);
-    for (int i = 0; i + 1 < fields.size(); i += 2)
-        pairs.append({fields[i], fields[i + 1]});
+    for (int i = 0; i + 1 < fields.size(); i += 2) {
+        HeaderField pair{fields[i], fields[i + 1]};
+        pair.tagField.replace(QLatin1Char('`'), QLatin1Char('_'));
+        if (names == Names::Normalised)
+            pair.name.replace(QLatin1Char('`'), QLatin1Char('_'));
+        pairs.append(pair);
+    }
     return pairs;
 }
 
@@ -124,10 +130,10 @@ void CurveTextFile::readRows(const QByteArray& bytes, qsizetype pos, QVector<QVe
     readRowsInto(bytes, pos, columns);
 }
 
-QVector<CurveTextFile::Column> CurveTextFile::read(const QByteArray& bytes)
+QVector<CurveTextFile::Column> CurveTextFile::read(const QByteArray& bytes, Names names)
 {
     qsizetype rowsStart = 0;
-    const QVector<HeaderField> fields = headerFields(firstLine(bytes, &rowsStart));
+    const QVector<HeaderField> fields = headerFields(firstLine(bytes, &rowsStart), names);
     QVector<QVector<Point>> points(fields.size());
     readRows(bytes, rowsStart, points);
     QVector<Column> columns(fields.size());

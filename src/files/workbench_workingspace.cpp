@@ -81,6 +81,11 @@ void VorlixWorkbench::saveCurves(int stackPointer, QString fileName)
 
 void VorlixWorkbench::setCurrentGroupAnchorsAlign()
 {
+    // "undo_temp.txt" is what an open rework window's close box restores.
+    if (ReworkWindow::openWindowOf(this)) {
+        showMsg(ReworkWindow::oneAtATimeMessage, QStringLiteral("Warning"));
+        return;
+    }
     auto* window =
         new AnchorsAlignReworkWindow(this, legendClickedGraphName, legendClickedGraphName, true);
     window->show();
@@ -99,7 +104,8 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
         return;
     }
     qDebug() << "loading file:" << path;
-    const QVector<CurveTextFile::Column> columns = CurveTextFile::read(file.readAll());
+    const QVector<CurveTextFile::Column> columns =
+        CurveTextFile::read(file.readAll(), CurveTextFile::Names::AsStored);
     file.close();
     if (columns.isEmpty()) {
         qDebug() << "get_undoData_from_dummyFile failed!!";

@@ -252,7 +252,7 @@ void TestUndo::fullHistoryLowersEveryStamp()
     addCurve(w, QStringLiteral("A-1"));
     for (int i = 0; i < 100; ++i)
         w->z_stackPush(QString::number(i));
-    ReworkController panel(w, QStringLiteral("shift"));
+    ReworkController panel(w);
     panel.set_undoStamp(5);
     SManipulate step(w, 1);
     step.undoStackPointer = 0;
