@@ -104,8 +104,18 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
         return;
     }
     qDebug() << "loading file:" << path;
-    const QVector<CurveTextFile::Column> columns =
-        CurveTextFile::read(file.readAll(), CurveTextFile::Names::AsStored);
+    // Read in place where the file can be mapped: a rework's close box
+    // reloads every curve of the chart, and a copy of the bytes would cost
+    // as much again.
+    QVector<CurveTextFile::Column> columns;
+    {
+        const qint64 size = file.size();
+        const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+        const QByteArray bytes =
+            mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(size))
+                   : file.readAll();
+        columns = CurveTextFile::read(bytes, CurveTextFile::Names::AsStored);
+    }
     file.close();
     if (columns.isEmpty()) {
         qDebug() << "get_undoData_from_dummyFile failed!!";

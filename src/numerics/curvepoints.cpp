@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include "plot/chartwidget.h"
 
 #include "numerics/curvetransform.h"
@@ -14,9 +15,12 @@ NumericPoints curvePoints(const QCPGraph* graph)
     NumericPoints points;
     if (!graph)
         return points;
-    points.reserve(graph->data()->size());
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-        points.append({it->key, it->value});
+    // The container once: each data() hands out a shared pointer.
+    const QCPGraphDataContainer* data = graph->data().data();
+    points.resize(data->size());
+    NumericPoint* out = points.data();
+    for (auto it = data->constBegin(); it != data->constEnd(); ++it, ++out)
+        *out = {it->key, it->value};
     return points;
 }
 
@@ -31,6 +35,96 @@ bool installTransformedPoints(QCPGraph* graph, const NumericPoints& before,
         return false;
     }
     setGraphPoints(graph, after);
+    return true;
+}
+
+bool shiftKeysInPlace(QCPGraph* graph, double delta)
+{
+    if (!graph)
+        return false;
+    QCPGraphDataContainer* data = graph->data().data();
+    if (data->isEmpty())
+        return true;
+    // The keys are finite and rising: when the first and the last stay
+    // numbers, every key between does, and the order stays.
+    const double first = data->constBegin()->key - delta;
+    const double last = (data->constEnd() - 1)->key - delta;
+    if (!std::isfinite(first) || !std::isfinite(last)) {
+        qDebug() << "transform refused, it would leave values that are no numbers:"
+                 << graph->name();
+        return false;
+    }
+    for (auto it = data->begin(), end = data->end(); it != end; ++it)
+        it->key -= delta;
+    return true;
+}
+
+bool shiftValuesInPlace(QCPGraph* graph, double delta, double left, double right, bool logAxis)
+{
+    if (!graph)
+        return false;
+    QCPGraphDataContainer* data = graph->data().data();
+    const auto byKey = [](const QCPGraphData& p, double key) { return p.key < key; };
+    const auto from = std::lower_bound(data->constBegin(), data->constEnd(), left, byKey);
+    auto to = from;
+    while (to != data->constEnd() && to->key <= right)
+        ++to;
+    for (auto it = from; it != to; ++it)
+        if (std::isfinite(it->value) &&
+            !std::isfinite(CurveTransform::shiftValue(it->value, delta, logAxis))) {
+            qDebug() << "transform refused, it would leave values that are no numbers:"
+                     << graph->name();
+            return false;
+        }
+    if (from == to)
+        return true;
+    const int first = int(from - data->constBegin());
+    const int count = int(to - from);
+    // Writing detaches points that an undo snapshot still shares.
+    auto it = data->begin() + first;
+    for (int i = 0; i < count; ++i, ++it)
+        it->value = CurveTransform::shiftValue(it->value, delta, logAxis);
+    return true;
+}
+
+bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
+                       const CurveTransform::ThreeLineKeyMap& map)
+{
+    if (!target || !source)
+        return false;
+    const QCPGraphDataContainer* from = source->data().data();
+    // First the check: every key stays a number, and whether they still rise.
+    bool ascending = true;
+    double previous = -std::numeric_limits<double>::infinity();
+    for (auto it = from->constBegin(); it != from->constEnd(); ++it) {
+        const double key = map(it->key);
+        if (std::isfinite(it->key) && !std::isfinite(key)) {
+            qDebug() << "transform refused, it would leave values that are no numbers:"
+                     << target->name();
+            return false;
+        }
+        ascending = ascending && previous < key;
+        previous = key;
+    }
+    QCPGraphDataContainer* to = target->data().data();
+    if (ascending && to != from && to->size() == from->size()) {
+        // The target's own points are rewritten: no new memory at each step.
+        auto out = to->begin();
+        for (auto it = from->constBegin(); it != from->constEnd(); ++it, ++out) {
+            out->key = map(it->key);
+            out->value = it->value;
+        }
+        return true;
+    }
+    QVector<QCPGraphData> points;
+    points.reserve(from->size());
+    QCPGraphData p;
+    for (auto it = from->constBegin(); it != from->constEnd(); ++it) {
+        p.key = map(it->key);
+        p.value = it->value;
+        points.append(p);
+    }
+    to->set(ascending ? std::move(points) : uniqueKeyPoints(std::move(points)), true);
     return true;
 }
 
