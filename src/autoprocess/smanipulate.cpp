@@ -30,7 +30,6 @@ QIcon playIconFor(const QString& resource, const QWidget* widget)
     return autoProcessIcon(resource, QStyle::SP_MediaPlay, widget);
 }
 
-const QString reworkTempFile = QStringLiteral("undo_temp.txt");
 const QString reworkRefusal = QStringLiteral("hey, function doesn't exist...");
 } // namespace
 
@@ -557,11 +556,10 @@ void SManipulate::button_rework_clicked()
 {
     if (!m_host)
         return;
-    m_host->setDepthUnitNanometres();
-    if (m_filterBox->isChecked())
-        m_filterBox->setChecked(false);
-    m_host->saveCurves(m_host->workingSpacePath() + reworkTempFile);
-    get_undoData_from_dummyFile(-1);
+    // (least form) The rework windows come with the rework tools. Until then
+    // Rwk changes no curve (no window would restore "undo_temp.txt" or the
+    // chart before the step) and every process answers as one without a
+    // window.
     const QString process = getManipulate_Process();
     if (isSpecialProcess(process)) {
         doSpecialReworkWindow(process);
@@ -569,8 +567,6 @@ void SManipulate::button_rework_clicked()
     }
     if (!Graph_is_NotNull(getManipulate_DesCurve()))
         return;
-    // (least form) The rework windows come with the rework tools; until then
-    // every process answers as one without a window.
     m_host->showMsg(QStringLiteral("not avalilable: ") + reworkRefusal, QStringLiteral("Warning"));
     setFocus(false);
 }

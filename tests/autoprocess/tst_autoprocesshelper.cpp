@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -47,6 +48,7 @@ private slots:
     void applyAllStopsAtAnIncompleteStep();
     void applyAllPlaysEveryStepNotPlayedYet();
     void continuationsAfterAStep();
+    void specialStepsAndRework();
     void filterViewShowsTheStepAndRestores();
     void filterViewFollowsAFullHistory_data();
     void filterViewFollowsAFullHistory();
@@ -314,7 +316,7 @@ void TestAutoProcessHelper::applyAllPlaysEveryStepNotPlayedYet()
     // A filter step is complete without curves and is not sent.
     addStep(helper, QString(), QStringLiteral("88 Arrow Include Filter"), QString());
     helper->steps().last()->setPlayButtonEnabled(false);
-    wb()->featureAlignment().anchorsCollection.append(nullptr);
+    wb()->featureAlignment().anchorsCollection.insert(1.0, {2.0});
     helper->setFocus_for_manipulateID(3);
     helper->ApplyAll_ButtonClicked();
     QCOMPARE(m_fake.played, (QList<int>{1, 3}));
@@ -346,6 +348,47 @@ void TestAutoProcessHelper::continuationsAfterAStep()
     m_fake.played.clear();
     service->do_the_following_smanipulate();
     QCOMPARE(m_fake.played, (QList<int>{3, 4}));
+}
+
+void TestAutoProcessHelper::specialStepsAndRework()
+{
+    twoCurves();
+    SAutoProcesser* helper = openHelper();
+    useFakeExecutor(helper);
+    SManipulate* filter =
+        addStep(helper, QString(), QStringLiteral("API Arrow Include Filter"), QString());
+    QCOMPARE(filter->getManipulate_SrcCurve(), QStringLiteral("Path"));
+    filter->playButton()->click();
+    QCOMPARE(prompter()->lastMessage().text, QStringLiteral("No Play Operation for this action"));
+    filter->reworkButton()->click();
+    QCOMPARE(prompter()->lastMessage().text,
+             QStringLiteral("No Play/Rework Operation for this Action"));
+    // An analysis step's Play chooses its settings file as the destination.
+    SManipulate* analysis =
+        addStep(helper, QString(), QStringLiteral("Vcsel Al Depth"), QString());
+    QCOMPARE(analysis->playButton()->text(), QStringLiteral("Set"));
+    analysis->playButton()->click();
+    QCOMPARE(analysis->getManipulate_DesCurve(), QString());
+    prompter()->answerFiles({QStringLiteral("/data/a.json"), QStringLiteral("/data/b.json")});
+    analysis->playButton()->click();
+    QCOMPARE(prompter()->callsOf(QStringLiteral("openFiles")).last().title,
+             QStringLiteral("Select an Analysis Window File"));
+    QCOMPARE(analysis->getManipulate_DesCurve(), QStringLiteral("/data/a.json"));
+    QVERIFY(analysis->isPlayButtonEnabled());
+    QVERIFY(m_fake.played.isEmpty());
+    // Rwk: a missing destination is named; otherwise no window is there yet,
+    // and the chart stays as it is.
+    SManipulate* step =
+        addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"), QStringLiteral("Al-9"));
+    step->reworkButton()->click();
+    QCOMPARE(prompter()->lastMessage().text, QStringLiteral("cannot find Al-9"));
+    const int messages = prompter()->messageCount();
+    step->setManipulate_DesCurve(QStringLiteral("Al-1"));
+    step->reworkButton()->click();
+    QCOMPARE(prompter()->messageCount(), messages + 1);
+    QCOMPARE(prompter()->lastMessage().text,
+             QStringLiteral("not avalilable: hey, function doesn't exist..."));
+    QCOMPARE(curveNames(wb()), (QStringList{"Al-1", "Al-2"}));
 }
 
 void TestAutoProcessHelper::filterViewShowsTheStepAndRestores()
@@ -394,14 +437,16 @@ void TestAutoProcessHelper::filterViewFollowsAFullHistory()
     SManipulate* row =
         addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"), QStringLiteral("Al-1"));
     row->set_filterChecked(true);
-    QCOMPARE(row->snapshotId_before_filter, 99);
+    // Showing the step's curves may record snapshots of its own after it.
+    const int saved = row->snapshotId_before_filter;
+    QVERIFY2(saved > 90 && saved <= 99, qPrintable(QString::number(saved)));
     for (int i = 0; i < pushes; ++i)
         wb()->z_stackPush(QStringLiteral("later ") + QString::number(i));
-    QCOMPARE(row->snapshotId_before_filter, 99 - pushes);
+    QCOMPARE(row->snapshotId_before_filter, saved - pushes);
     wb()->removeGraphFromCustomPlot(wb()->findGraph(QStringLiteral("Al-1")));
     wb()->findGraph(QStringLiteral("Al-2"))->setVisible(false);
     row->set_filterChecked(false);
-    QCOMPARE(curveNames(wb()), restored ? QStringList{"Al-1", "Al-2"} : QStringList{"Al-2"});
+    QCOMPARE(curveNames(wb()), restored ? QStringList({"Al-1", "Al-2"}) : QStringList({"Al-2"}));
     QVERIFY(wb()->findGraph(QStringLiteral("Al-2"))->visible());
 }
 
