@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -17,6 +18,7 @@
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "support/alprofiles.h"
+#include "support/scriptedprompter.h"
 
 #include "benchsupport.h"
 
@@ -60,9 +62,12 @@ void addMeasurements(VorlixWorkbench& window, int curvesPerMeasurement, int poin
     QStringList elements;
     for (int i = 0; i < curvesPerMeasurement; ++i)
         elements.append(names.value(i, QStringLiteral("X%1").arg(i)));
+    // Sampled every 0.9 nm, as the peak finders' point windows expect; more
+    // points reach deeper into the last layer's background.
     LayerStack stack;
     stack.cDips = {310, 330, 352};
-    const double step = stack.end / points;
+    const double step = 0.9;
+    stack.end = std::max(stack.end, points * step);
     addMeasurement(&window, QStringLiteral("1"), stack, {0.95, 45, step, 1.2}, elements);
     addMeasurement(&window, QStringLiteral("3"), stack, {1.0, 0.0, step, 1.0}, elements);
 }
@@ -73,11 +78,12 @@ int main(int argc, char** argv)
     BenchApplication app(argc, argv);
     const QVector<int> sizes = benchNumbers(benchArguments(argc, argv), {50, 100000, 10, 10000, 5},
                                             {5, 10000, 10, 2000, 3}, {2, 100, 4, 500, 1});
-    const int curves = sizes[0], points = sizes[1], chainCurves = sizes[2],
-              chainPoints = sizes[3], runs = sizes[4];
+    const int curves = sizes[0], points = sizes[1], chainCurves = sizes[2], chainPoints = sizes[3],
+              runs = sizes[4];
 
     {
         VorlixWorkbench window(nullptr, cEngineer);
+        window.setPrompter(new ScriptedPrompter);
         addLongCurves(window, curves, points);
         SAutoProcesser* helper = window.on_actionAuto_Process_Helper_2_triggered();
         SManipulate* row = addStep(helper, QStringLiteral("E0-1"), QStringLiteral("concurrent"),
@@ -94,6 +100,8 @@ int main(int argc, char** argv)
 
     {
         VorlixWorkbench window(nullptr, cEngineer);
+        // A step's warning box must not wait for a click.
+        window.setPrompter(new ScriptedPrompter);
         window.ui->customPlot->xAxis->setScaleType(QCPAxis::stLinear);
         window.ui->customPlot->yAxis->setScaleType(QCPAxis::stLogarithmic);
         QVector<double> seconds;
@@ -122,8 +130,13 @@ int main(int argc, char** argv)
             if (r > 0)
                 seconds.append(elapsed);
             done = 0;
-            for (SManipulate* step : helper->steps())
+            for (SManipulate* step : helper->steps()) {
                 done += step->lastResult == QLatin1String("done");
+                if (r == runs && step->lastResult != QLatin1String("done"))
+                    std::fprintf(stderr, "step %d %s: %s\n", step->getID(),
+                                 qPrintable(step->getManipulate_Process()),
+                                 qPrintable(step->lastResult));
+            }
             closeHelper(helper);
         }
         std::printf("autoprocess.apply_all_20_steps_s: %.3f s\n", median(seconds));

@@ -25,8 +25,9 @@ QString AutoProcessFile::refusal(const QList<Step>& steps)
         for (const QString* field : {&step.source, &step.process, &step.destination}) {
             if (breaksTheLine(*field))
                 return QStringLiteral("Step ") + step.id + QStringLiteral(": ") +
-                       quotedStepField(QString(*field).replace(QLatin1Char('\n'), QLatin1Char(' '))
-                                  .replace(QLatin1Char('\r'), QLatin1Char(' '))) +
+                       quotedStepField(QString(*field)
+                                           .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                           .replace(QLatin1Char('\r'), QLatin1Char(' '))) +
                        QStringLiteral(" holds a \",\" or a line break, which the auto-process "
                                       "file cannot keep.\nNothing was saved.");
         }

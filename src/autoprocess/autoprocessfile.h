@@ -15,9 +15,9 @@
 class AutoProcessFile
 {
 public:
-    static const QString firstLine;  // "auto-process file"
-    static const QString methodKey;  // "auto align method:"
-    static const QString modelKey;   // "Use API method:"
+    static const QString firstLine; // "auto-process file"
+    static const QString methodKey; // "auto align method:"
+    static const QString modelKey;  // "Use API method:"
     // Larger files are not read.
     static constexpr qsizetype maxFileSize = 4 * 1024 * 1024;
 

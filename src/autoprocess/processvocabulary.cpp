@@ -134,19 +134,23 @@ QStringList ProcessVocabulary::shownCurvePatterns(const QString& srcName,
     const QString sameId = QStringLiteral("*-") + dashId(srcName);
     if (processName == QLatin1String("local fine-tuning")) {
         if (srcName == QLatin1String("Al-II"))
-            return {QStringLiteral("*-II"), QStringLiteral("Al-MERGED"), QStringLiteral("Si-1"),
-                    QStringLiteral("*-VII"), QStringLiteral("In-4"), sameId};
+            return {QStringLiteral("*-II"),  QStringLiteral("Al-MERGED"), QStringLiteral("Si-1"),
+                    QStringLiteral("*-VII"), QStringLiteral("In-4"),      sameId};
         if (srcName == QLatin1String("SiN-IV"))
-            return {QStringLiteral("Al-MERGED"), QStringLiteral("SiN-IV"), QStringLiteral("Si-I"),
-                    QStringLiteral("Si-II"),     QStringLiteral("Si-1"),   QStringLiteral("In-4"),
+            return {QStringLiteral("Al-MERGED"),
+                    QStringLiteral("SiN-IV"),
+                    QStringLiteral("Si-I"),
+                    QStringLiteral("Si-II"),
+                    QStringLiteral("Si-1"),
+                    QStringLiteral("In-4"),
                     sameId};
         if (srcName == QLatin1String("Si-III"))
             return {QStringLiteral("In-4"), QStringLiteral("SiN-IV"), QStringLiteral("Si-III"),
                     sameId};
     }
     if (processName == QLatin1String("peak align by magnify"))
-        return {QStringLiteral("Al-I"),      QStringLiteral("O-I"), QStringLiteral("Si-I"),
-                QStringLiteral("Si-1"),      QStringLiteral("Al-MERGED"), sameId};
+        return {QStringLiteral("Al-I"), QStringLiteral("O-I"),       QStringLiteral("Si-I"),
+                QStringLiteral("Si-1"), QStringLiteral("Al-MERGED"), sameId};
     if (processName == QLatin1String("replace & merge"))
         return {srcName, desName};
     if (processName == QLatin1String("adjust C background"))

@@ -74,8 +74,7 @@ SAutoProcesser::SAutoProcesser(std::unique_ptr<AutoProcessHost> host, QStringLis
     connect(m_saveButton, &QPushButton::clicked, this, &SAutoProcesser::Save_ButtonClicked);
     connect(m_loadButton, &QPushButton::clicked, this, [this] { Load_ButtonClicked(); });
     connect(this, &SAutoProcesser::addRequest, this, &SAutoProcesser::addManipulate);
-    connect(m_applyAllButton, &QPushButton::clicked, this,
-            &SAutoProcesser::ApplyAll_ButtonClicked);
+    connect(m_applyAllButton, &QPushButton::clicked, this, &SAutoProcesser::ApplyAll_ButtonClicked);
     if (QObject* vorlix = m_host->notifier()) {
         // The executor's answers; unique, since the executor may attach this helper too.
         connect(vorlix, SIGNAL(vorlixExecute_Done(int, int, QString)), this,
@@ -144,10 +143,9 @@ void SAutoProcesser::buildServicePanel()
     m_saveButton = new QPushButton(
         autoProcessIcon(QStringLiteral(":/Icons/Save.ico"), QStyle::SP_DialogSaveButton, this),
         QStringLiteral("Save"), this);
-    m_applyAllButton =
-        new QPushButton(autoProcessIcon(QStringLiteral(":/Icons/ApplyAll02.ico"),
-                                        QStyle::SP_MediaSeekForward, this),
-                        QStringLiteral("Apply All"), this);
+    m_applyAllButton = new QPushButton(autoProcessIcon(QStringLiteral(":/Icons/ApplyAll02.ico"),
+                                                       QStyle::SP_MediaSeekForward, this),
+                                       QStringLiteral("Apply All"), this);
     methodRow->addStretch();
     methodRow->addWidget(new QLabel(QStringLiteral("Auto Align Method = "), this));
     methodRow->addWidget(m_alignMethodBox);

@@ -47,12 +47,11 @@ SManipulate::SManipulate(SAutoProcesser* helper, int id, QStringList nameList,
     m_desBox = createCurvesComboBox(this);
     m_processBox = createProcessComboBox(this);
     const QSize buttonSize(50, 25);
-    m_playButton = new QPushButton(
-        playIconFor(QStringLiteral(":/Icons/Play_Icon.ico"), this), QStringLiteral("Ply"), this);
-    m_deleteButton =
-        new QPushButton(autoProcessIcon(QStringLiteral(":/Icons/Delete_Icon.ico"),
-                                        QStyle::SP_TrashIcon, this),
-                        QStringLiteral("Del"), this);
+    m_playButton = new QPushButton(playIconFor(QStringLiteral(":/Icons/Play_Icon.ico"), this),
+                                   QStringLiteral("Ply"), this);
+    m_deleteButton = new QPushButton(
+        autoProcessIcon(QStringLiteral(":/Icons/Delete_Icon.ico"), QStyle::SP_TrashIcon, this),
+        QStringLiteral("Del"), this);
     m_reworkButton = new QPushButton(
         autoProcessIcon(QStringLiteral(":/Icons/Refine3.ico"), QStyle::SP_BrowserReload, this),
         QStringLiteral("Rwk"), this);
@@ -65,8 +64,7 @@ SManipulate::SManipulate(SAutoProcesser* helper, int id, QStringList nameList,
             .pixmap(16, 16)
             .scaledToHeight(16);
     m_donePixmap =
-        autoProcessIcon(QStringLiteral(":/Icons/Done_Icon.ico"), QStyle::SP_DialogApplyButton,
-                        this)
+        autoProcessIcon(QStringLiteral(":/Icons/Done_Icon.ico"), QStyle::SP_DialogApplyButton, this)
             .pixmap(16, 16)
             .scaledToHeight(16);
     m_stateIcon = new QLabel(this);
@@ -205,8 +203,8 @@ void SManipulate::mousePressEvent(QMouseEvent*)
 {
     qDebug() << "virtual void SManipulate::mousePressEvent(QMouseEvent*)";
     qDebug() << "id: " << m_id;
-    qDebug() << "smanipulate id: " << m_id << " mousePressEvent stack pointer: "
-             << undoStackPointer;
+    qDebug() << "smanipulate id: " << m_id
+             << " mousePressEvent stack pointer: " << undoStackPointer;
 }
 
 void SManipulate::mouseMoveEvent(QMouseEvent*) {}
@@ -368,8 +366,7 @@ void SManipulate::resetButtonText_basedOnProcess(QString processName)
     m_playButton->setText(buttons.playText);
     m_playButton->setIcon(playIconFor(buttons.playIcon, this));
     m_reworkButton->setText(buttons.reworkText);
-    m_reworkButton->setIcon(
-        autoProcessIcon(buttons.reworkIcon, QStyle::SP_BrowserReload, this));
+    m_reworkButton->setIcon(autoProcessIcon(buttons.reworkIcon, QStyle::SP_BrowserReload, this));
     if (isSpecialProcess(processName)) {
         setManipulate_SrcCurve(QStringLiteral("Path"));
         if (m_edition == cEngineer)

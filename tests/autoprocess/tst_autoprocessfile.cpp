@@ -27,7 +27,8 @@ private:
     static QStringList methodItems()
     {
         return {QStringLiteral("Negative ions - 負離子"), QStringLiteral("Tpower - Tellic power"),
-                QStringLiteral("Cor - Corvanta"), QStringLiteral("Negative ions Model - 負離子模型")};
+                QStringLiteral("Cor - Corvanta"),
+                QStringLiteral("Negative ions Model - 負離子模型")};
     }
 };
 
@@ -52,9 +53,15 @@ void TestAutoProcessFile::refusesFieldsThatBreakTheLine_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("destination");
     QTest::addColumn<QString>("named");
-    QTest::newRow("comma in the source") << "Al,2" << "Al-1" << "\"Al,2\"";
-    QTest::newRow("line break in the destination") << "Al-2" << "Al\n1" << "\"Al 1\"";
-    QTest::newRow("carriage return") << "Al\r2" << "Al-1" << "\"Al 2\"";
+    QTest::newRow("comma in the source") << "Al,2"
+                                         << "Al-1"
+                                         << "\"Al,2\"";
+    QTest::newRow("line break in the destination") << "Al-2"
+                                                   << "Al\n1"
+                                                   << "\"Al 1\"";
+    QTest::newRow("carriage return") << "Al\r2"
+                                     << "Al-1"
+                                     << "\"Al 2\"";
 }
 
 void TestAutoProcessFile::refusesFieldsThatBreakTheLine()

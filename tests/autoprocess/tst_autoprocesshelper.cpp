@@ -236,13 +236,14 @@ void TestAutoProcessHelper::results_data()
     QTest::addColumn<QString>("lastResult");
     QTest::newRow("done") << "done" << 0 << "done" << QString() << "done";
     QTest::newRow("failure") << "fail__1 MQW align srcCurve should contains In_Al-1" << 0
-                             << "warning" << "fail__1 MQW align srcCurve should contains In_Al-1"
+                             << "warning"
+                             << "fail__1 MQW align srcCurve should contains In_Al-1"
                              << "fail__1 MQW align srcCurve should contains In_Al-1";
     QTest::newRow("missing source") << "Warning__1 cannot find srcCurve_Al-9" << 0 << "warning"
                                     << QString() << "Warning__1 cannot find srcCurve_Al-9";
-    QTest::newRow("missing destination") << "Warning__ 1 cannot find desCurve_Al-9" << 0
-                                         << "warning" << QString()
-                                         << "Warning__ 1 cannot find desCurve_Al-9";
+    QTest::newRow("missing destination")
+        << "Warning__ 1 cannot find desCurve_Al-9" << 0 << "warning" << QString()
+        << "Warning__ 1 cannot find desCurve_Al-9";
     QTest::newRow("for another helper") << "done" << 1 << QString() << QString() << QString();
     QTest::newRow("no answer") << QString() << 0 << QString() << QString() << QString();
 }
@@ -259,10 +260,10 @@ void TestAutoProcessHelper::results()
     useFakeExecutor(helper);
     m_fake.answer = answer;
     m_fake.answerHelperOffset = helperOffset;
-    SManipulate* row =
-        addStep(helper, QStringLiteral("Al-1"), QStringLiteral("MQW align"), QStringLiteral("Al-2"));
-    SManipulate* other =
-        addStep(helper, QStringLiteral("Al-2"), QStringLiteral("MQW align"), QStringLiteral("Al-1"));
+    SManipulate* row = addStep(helper, QStringLiteral("Al-1"), QStringLiteral("MQW align"),
+                               QStringLiteral("Al-2"));
+    SManipulate* other = addStep(helper, QStringLiteral("Al-2"), QStringLiteral("MQW align"),
+                                 QStringLiteral("Al-1"));
     QCOMPARE(row->playAction(), QStringLiteral("done"));
     QCOMPARE(row->stateShown(), state);
     QCOMPARE(row->lastResult, lastResult);
@@ -283,12 +284,12 @@ void TestAutoProcessHelper::applyAllStopsAtAnIncompleteStep()
     twoCurves();
     SAutoProcesser* helper = openHelper();
     useFakeExecutor(helper);
-    SManipulate* first =
-        addStep(helper, QStringLiteral("Al-1"), QStringLiteral("concurrent"), QStringLiteral("Al-2"));
+    SManipulate* first = addStep(helper, QStringLiteral("Al-1"), QStringLiteral("concurrent"),
+                                 QStringLiteral("Al-2"));
     SManipulate* second =
         addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"), QString());
-    SManipulate* third =
-        addStep(helper, QStringLiteral("Al-2"), QStringLiteral("a.u. align"), QStringLiteral("Al-1"));
+    SManipulate* third = addStep(helper, QStringLiteral("Al-2"), QStringLiteral("a.u. align"),
+                                 QStringLiteral("Al-1"));
     helper->applyAllButton()->click();
     QVERIFY(m_fake.played.isEmpty());
     QCOMPARE(second->stateShown(), QStringLiteral("warning"));
@@ -309,8 +310,8 @@ void TestAutoProcessHelper::applyAllPlaysEveryStepNotPlayedYet()
     SAutoProcesser* helper = openHelper();
     useFakeExecutor(helper);
     addStep(helper, QStringLiteral("Al-1"), QStringLiteral("concurrent"), QStringLiteral("Al-2"));
-    SManipulate* played =
-        addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"), QStringLiteral("Al-1"));
+    SManipulate* played = addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"),
+                                  QStringLiteral("Al-1"));
     played->setPlayButtonEnabled(false);
     addStep(helper, QStringLiteral("Al-2"), QStringLiteral("a.u. align"), QStringLiteral("Al-1"));
     // A filter step is complete without curves and is not sent.
@@ -331,10 +332,11 @@ void TestAutoProcessHelper::continuationsAfterAStep()
     twoCurves();
     SAutoProcesser* helper = openHelper();
     useFakeExecutor(helper);
-    SManipulate* peak =
-        addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"), QStringLiteral("Al-1"));
-    SManipulate* service = addStep(helper, QStringLiteral("Al-2"),
-                                   QStringLiteral("88 point-to-point align"), QStringLiteral("Al-1"));
+    SManipulate* peak = addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"),
+                                QStringLiteral("Al-1"));
+    SManipulate* service =
+        addStep(helper, QStringLiteral("Al-2"), QStringLiteral("88 point-to-point align"),
+                QStringLiteral("Al-1"));
     addStep(helper, QStringLiteral("Al-2"), QStringLiteral("88 point-to-point align"),
             QStringLiteral("Al-1"));
     addStep(helper, QStringLiteral("In-2"), QStringLiteral("MQW align"), QStringLiteral("In-1"));
@@ -364,8 +366,7 @@ void TestAutoProcessHelper::specialStepsAndRework()
     QCOMPARE(prompter()->lastMessage().text,
              QStringLiteral("No Play/Rework Operation for this Action"));
     // An analysis step's Play chooses its settings file as the destination.
-    SManipulate* analysis =
-        addStep(helper, QString(), QStringLiteral("Vcsel Al Depth"), QString());
+    SManipulate* analysis = addStep(helper, QString(), QStringLiteral("Vcsel Al Depth"), QString());
     QCOMPARE(analysis->playButton()->text(), QStringLiteral("Set"));
     analysis->playButton()->click();
     QCOMPARE(analysis->getManipulate_DesCurve(), QString());
@@ -378,8 +379,8 @@ void TestAutoProcessHelper::specialStepsAndRework()
     QVERIFY(m_fake.played.isEmpty());
     // Rwk: a missing destination is named; otherwise no window is there yet,
     // and the chart stays as it is.
-    SManipulate* step =
-        addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"), QStringLiteral("Al-9"));
+    SManipulate* step = addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"),
+                                QStringLiteral("Al-9"));
     step->reworkButton()->click();
     QCOMPARE(prompter()->lastMessage().text, QStringLiteral("cannot find Al-9"));
     const int messages = prompter()->messageCount();
@@ -396,10 +397,10 @@ void TestAutoProcessHelper::filterViewShowsTheStepAndRestores()
     twoCurves();
     addCurve(wb(), QStringLiteral("Ga-3"), {0, 10}, {5, 5});
     SAutoProcesser* helper = openHelper();
-    SManipulate* first =
-        addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"), QStringLiteral("Al-1"));
-    SManipulate* second =
-        addStep(helper, QStringLiteral("Ga-3"), QStringLiteral("a.u. align"), QStringLiteral("Al-1"));
+    SManipulate* first = addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"),
+                                 QStringLiteral("Al-1"));
+    SManipulate* second = addStep(helper, QStringLiteral("Ga-3"), QStringLiteral("a.u. align"),
+                                  QStringLiteral("Al-1"));
     second->set_filterChecked(true);
     // Step 2's next step has no snapshot yet: its own snapshot is taken and
     // its curves shown.
@@ -434,8 +435,8 @@ void TestAutoProcessHelper::filterViewFollowsAFullHistory()
     for (int i = 0; i < 100; ++i)
         wb()->z_stackPush(QString::number(i));
     SAutoProcesser* helper = openHelper();
-    SManipulate* row =
-        addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"), QStringLiteral("Al-1"));
+    SManipulate* row = addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"),
+                               QStringLiteral("Al-1"));
     row->set_filterChecked(true);
     // Showing the step's curves may record snapshots of its own after it.
     const int saved = row->snapshotId_before_filter;
@@ -469,7 +470,8 @@ void TestAutoProcessHelper::saveWritesTheFileAndLoadsIntoAFreshHelper()
                         "auto align method:Negative ions - \xe8\xb2\xa0\xe9\x9b\xa2\xe5\xad\x90\r\n"
                         "Use API method:\r\n"));
     file.close();
-    QCOMPARE(helper->helperWindow()->windowTitle(), QStringLiteral("Auto-Process Helper - chain.txt"));
+    QCOMPARE(helper->helperWindow()->windowTitle(),
+             QStringLiteral("Auto-Process Helper - chain.txt"));
     helper->setApiModel(QStringLiteral("Qor"));
     helper->alignMethodComboBox()->setCurrentIndex(2);
     prompter()->answerFile(path);
@@ -513,8 +515,7 @@ void TestAutoProcessHelper::saveRefusesNamesThatBreakTheLine()
 void TestAutoProcessHelper::saveOfAnIncompleteChainAsksNothing()
 {
     SAutoProcesser* helper = openHelper();
-    SManipulate* row =
-        addStep(helper, QStringLiteral("Al-2"), QString(), QStringLiteral("Al-1"));
+    SManipulate* row = addStep(helper, QStringLiteral("Al-2"), QString(), QStringLiteral("Al-1"));
     helper->Save_ButtonClicked();
     QVERIFY(prompter()->callsOf(QStringLiteral("save")).isEmpty());
     QCOMPARE(prompter()->messageCount(), 0);
@@ -619,7 +620,8 @@ void TestAutoProcessHelper::openActionOpensTheHelper()
     wb()->set_readFileName(path);
     wb()->on_actionOpen_triggered();
     QCOMPARE(prompter()->lastMessage().text,
-             QStringLiteral("Please close the current auto processor first\nbefore calling another one."));
+             QStringLiteral(
+                 "Please close the current auto processor first\nbefore calling another one."));
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
     QCOMPARE(wb()->autoProcessorList.size(), 1);
     QCOMPARE(helper->steps().size(), 3);

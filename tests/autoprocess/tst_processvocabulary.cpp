@@ -83,12 +83,18 @@ void TestProcessVocabulary::buttons_data()
     QTest::addColumn<QString>("playIcon");
     QTest::addColumn<bool>("sourceIsPath");
     QTest::addColumn<bool>("engineerPlay");
-    QTest::newRow("analysis step")
-        << "Vcsel Al RSF" << "Set" << ":/Icons/Select.ico" << true << false;
-    QTest::newRow("element concentration")
-        << "adjust Element concentration yAxis" << "Set" << ":/Icons/Select.ico" << true << true;
-    QTest::newRow("executed") << "a.u. align" << "Ply" << ":/Icons/Play_Icon.ico" << false << true;
-    QTest::newRow("unknown name") << "no such" << "Ply" << ":/Icons/Play_Icon.ico" << false << true;
+    QTest::newRow("analysis step") << "Vcsel Al RSF"
+                                   << "Set"
+                                   << ":/Icons/Select.ico" << true << false;
+    QTest::newRow("element concentration") << "adjust Element concentration yAxis"
+                                           << "Set"
+                                           << ":/Icons/Select.ico" << true << true;
+    QTest::newRow("executed") << "a.u. align"
+                              << "Ply"
+                              << ":/Icons/Play_Icon.ico" << false << true;
+    QTest::newRow("unknown name") << "no such"
+                                  << "Ply"
+                                  << ":/Icons/Play_Icon.ico" << false << true;
 }
 
 void TestProcessVocabulary::buttons()
@@ -113,36 +119,52 @@ void TestProcessVocabulary::shownCurves_data()
     QTest::addColumn<QString>("process");
     QTest::addColumn<QString>("des");
     QTest::addColumn<QStringList>("patterns");
-    QTest::newRow("any other") << "Al-3" << "a.u. align" << "Al-1"
-                               << QStringList{"Al-3", "Al-1", "*-3"};
-    QTest::newRow("special step") << "Path" << "Vcsel Al Depth" << "/a/b.json"
-                                  << QStringList{"Path", "/a/b.json", "*-Path"};
+    QTest::newRow("any other") << "Al-3"
+                               << "a.u. align"
+                               << "Al-1" << QStringList{"Al-3", "Al-1", "*-3"};
+    QTest::newRow("special step") << "Path"
+                                  << "Vcsel Al Depth"
+                                  << "/a/b.json" << QStringList{"Path", "/a/b.json", "*-Path"};
     QTest::newRow("local fine-tuning of Al-II")
-        << "Al-II" << "local fine-tuning" << "Al-I"
-        << QStringList{"*-II", "Al-MERGED", "Si-1", "*-VII", "In-4", "*-II"};
+        << "Al-II"
+        << "local fine-tuning"
+        << "Al-I" << QStringList{"*-II", "Al-MERGED", "Si-1", "*-VII", "In-4", "*-II"};
     QTest::newRow("local fine-tuning of SiN-IV")
-        << "SiN-IV" << "local fine-tuning" << "x"
-        << QStringList{"Al-MERGED", "SiN-IV", "Si-I", "Si-II", "Si-1", "In-4", "*-IV"};
+        << "SiN-IV"
+        << "local fine-tuning"
+        << "x" << QStringList{"Al-MERGED", "SiN-IV", "Si-I", "Si-II", "Si-1", "In-4", "*-IV"};
     QTest::newRow("local fine-tuning of Si-III")
-        << "Si-III" << "local fine-tuning" << "x" << QStringList{"In-4", "SiN-IV", "Si-III", "*-III"};
-    QTest::newRow("local fine-tuning of another")
-        << "Ga-2" << "local fine-tuning" << "Ga-1" << QStringList{"Ga-2", "Ga-1", "*-2"};
+        << "Si-III"
+        << "local fine-tuning"
+        << "x" << QStringList{"In-4", "SiN-IV", "Si-III", "*-III"};
+    QTest::newRow("local fine-tuning of another") << "Ga-2"
+                                                  << "local fine-tuning"
+                                                  << "Ga-1" << QStringList{"Ga-2", "Ga-1", "*-2"};
     QTest::newRow("peak align by magnify")
-        << "Al-2" << "peak align by magnify" << "Al-1"
-        << QStringList{"Al-I", "O-I", "Si-I", "Si-1", "Al-MERGED", "*-2"};
-    QTest::newRow("replace & merge") << "Al-2" << "replace & merge" << "Al-1"
-                                     << QStringList{"Al-2", "Al-1"};
-    QTest::newRow("adjust C background") << "C-2" << "adjust C background" << "C-1"
-                                         << QStringList{"C-MERGED", "C-OLD", "C-TEST"};
+        << "Al-2"
+        << "peak align by magnify"
+        << "Al-1" << QStringList{"Al-I", "O-I", "Si-I", "Si-1", "Al-MERGED", "*-2"};
+    QTest::newRow("replace & merge") << "Al-2"
+                                     << "replace & merge"
+                                     << "Al-1" << QStringList{"Al-2", "Al-1"};
+    QTest::newRow("adjust C background") << "C-2"
+                                         << "adjust C background"
+                                         << "C-1" << QStringList{"C-MERGED", "C-OLD", "C-TEST"};
     QTest::newRow("adjust Element background")
-        << "Ga-2" << "adjust Element background" << "Ga-1"
-        << QStringList{"Ga-MERGED", "Ga-OLD", "Ga-2"};
+        << "Ga-2"
+        << "adjust Element background"
+        << "Ga-1" << QStringList{"Ga-MERGED", "Ga-OLD", "Ga-2"};
     QTest::newRow("adjust Element background without dash")
-        << "Ga" << "adjust Element background" << "Ga-1" << QStringList{"-MERGED", "-OLD", "Ga"};
-    QTest::newRow("Al-2 peak align Al-1") << "Al-2" << "Al-2 peak align Al-1" << "Al-1"
-                                          << QStringList{"Al-2", "Al-1", "In-2", "In-1", "*-2"};
-    QTest::newRow("source without dash") << "Al" << "peak align" << "Al-1"
-                                         << QStringList{"Al", "Al-1", "*-Al"};
+        << "Ga"
+        << "adjust Element background"
+        << "Ga-1" << QStringList{"-MERGED", "-OLD", "Ga"};
+    QTest::newRow("Al-2 peak align Al-1")
+        << "Al-2"
+        << "Al-2 peak align Al-1"
+        << "Al-1" << QStringList{"Al-2", "Al-1", "In-2", "In-1", "*-2"};
+    QTest::newRow("source without dash") << "Al"
+                                         << "peak align"
+                                         << "Al-1" << QStringList{"Al", "Al-1", "*-Al"};
 }
 
 void TestProcessVocabulary::shownCurves()
@@ -158,13 +180,14 @@ void TestProcessVocabulary::restrictedRow_data()
 {
     QTest::addColumn<QString>("process");
     QTest::addColumn<int>("freed");
-    QTest::newRow("all-to-one") << "all-to-one a.u. align" << int(ProcessVocabulary::DestinationBox);
+    QTest::newRow("all-to-one") << "all-to-one a.u. align"
+                                << int(ProcessVocabulary::DestinationBox);
     QTest::newRow("replace & merge")
         << "replace & merge" << int(ProcessVocabulary::SourceAndDestinationBoxes);
-    QTest::newRow("any unlocked")
-        << "local fine tuning - unlocked" << int(ProcessVocabulary::SourceAndDestinationBoxes);
-    QTest::newRow("adjust VCSEL")
-        << "adjust VCSEL concentration" << int(ProcessVocabulary::SourceAndDestinationBoxes);
+    QTest::newRow("any unlocked") << "local fine tuning - unlocked"
+                                  << int(ProcessVocabulary::SourceAndDestinationBoxes);
+    QTest::newRow("adjust VCSEL") << "adjust VCSEL concentration"
+                                  << int(ProcessVocabulary::SourceAndDestinationBoxes);
     QTest::newRow("peak align") << "peak align" << int(ProcessVocabulary::NoBox);
 }
 

@@ -57,8 +57,8 @@ void TestStepListIds::chains_data()
     // Steps 2 and 3 are service steps: after step 1 only the first of them plays.
     QTest::newRow("two service steps")
         << QStringList{peak, p2p88, p2p88, mqw} << 1 << QList<int>{1, 3} << QList<int>{2, 3} << 2;
-    QTest::newRow("after the last step") << QStringList{peak, mqw} << 2 << QList<int>{}
-                                         << QList<int>{} << -1;
+    QTest::newRow("after the last step")
+        << QStringList{peak, mqw} << 2 << QList<int>{} << QList<int>{} << -1;
     QTest::newRow("only service step is the last")
         << QStringList{peak, mqw, p2pApi} << 3 << QList<int>{} << QList<int>{} << 3;
     QTest::newRow("steps between the service steps stay")
