@@ -1828,7 +1828,7 @@ public slots:
     void mergeTOF_SIMS_AnalysisWindowList();
     void quantitativeAnalysisWindowGotFocusOperation(class QuantitativeAnalysisWindow* qWindow);
     void quantitativeAnalysisWindowDestroiedOperation(class QuantitativeAnalysisWindow* qWindow);
-    // Least forms of the auto-process helper's services.
+    // The auto-process helper registry: one helper at a time (src/app/workbench_tools.cpp).
     class SAutoProcesser* showAutoProcessWindow();
     void remove_AutoProcessor(int autoProcess_id);
 

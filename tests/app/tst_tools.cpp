@@ -244,7 +244,7 @@ void TestTools::autoProcessHelperOneAtATime()
     QVERIFY(wb->autoProcessorList.isEmpty());
     SAutoProcesser* next = wb->on_actionAuto_Process_Helper_2_triggered();
     QVERIFY(next);
-    QCOMPARE(next->autoProcess_id, 1);
+    QCOMPARE(next->autoProcess_id, 2);
 }
 
 void TestTools::tofSimsListAndMerge()

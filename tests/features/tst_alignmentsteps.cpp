@@ -509,7 +509,7 @@ void TestAlignmentSteps::groupedAlignWorksThroughTheSiliconAreas()
     curve(QStringLiteral("Si-1"), siKeys, siValues);
     SAutoProcesser* helper = wb()->on_actionAuto_Process_Helper_2_triggered();
     QVERIFY(helper);
-    helper->stepSourceNames = {{1, "Si-3"}, {2, "Si-2"}, {3, "Si-2"}, {4, "Si-2"}, {5, "Si-2"}};
+    addHelperSteps(helper, {"Si-3", "Si-2", "Si-2", "Si-2", "Si-2"});
     FeatureAlignment& features = wb()->featureAlignment();
     features.Si_groupAlign_pointer = 2;
     features.groupAlign_splitLine = 77;

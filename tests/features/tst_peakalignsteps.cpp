@@ -708,7 +708,7 @@ void TestPeakAlignSteps::groupedAlignOnAluminiumPeakByPeak()
              (QList<double>{des0[0] - 18, des0[1] - 18, des0[2] - 18, des0[3] - 18}));
     SAutoProcesser* helper = wb()->on_actionAuto_Process_Helper_2_triggered();
     QVERIFY(helper);
-    helper->stepSourceNames = {{1, "Al-3"}, {2, "Al-2"}, {3, "Al-2"}, {4, "Al-2"}, {5, "Al-2"}};
+    addHelperSteps(helper, {"Al-3", "Al-2", "Al-2", "Al-2", "Al-2"});
     FeatureAlignment& features = wb()->featureAlignment();
     features.Al_groupAlign_pointer = 1;
     features.groupAlign_splitLine = 77;

@@ -5,6 +5,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "autoprocess/sautoprocesser.h"
+#include "autoprocess/smanipulate.h"
 #include "features/featurealignment.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -397,16 +398,19 @@ void TestStepExecutor::theHelperWindowPlaysSteps()
     prepare();
     SAutoProcesser* helper = wb()->on_actionAuto_Process_Helper_2_triggered();
     QVERIFY(helper);
-    emit helper->manipulateExecute(12, helper->autoProcess_id,
-                                   {QStringLiteral("Al-1"), QStringLiteral("concurrent"),
-                                    QStringLiteral("Al-2")});
-    QCOMPARE(helper->lastDoneManipulateId, 12);
-    QCOMPARE(helper->lastDoneMessage, QStringLiteral("done"));
-    QCOMPARE(helper->lastBeforeDoneManipulateId, 12);
-    QCOMPARE(helper->lastUndoStackPointer, wb()->get_undoStack_Size() - 1);
+    helper->addManipulate(1);
+    SManipulate* row = helper->get_Manipulate(1);
+    QVERIFY(row);
+    row->setManipulate_SrcCurve(QStringLiteral("Al-1"));
+    row->setManipulate_Process(QStringLiteral("concurrent"));
+    row->setManipulate_DesCurve(QStringLiteral("Al-2"));
+    QCOMPARE(row->playAction(), QStringLiteral("done"));
+    QCOMPARE(row->lastResult, QStringLiteral("done"));
+    QCOMPARE(row->stateShown(), QStringLiteral("done"));
+    QCOMPARE(row->get_undoStackPointer(), wb()->get_undoStack_Size() - 1);
     // Answers for another helper's steps are left alone.
-    emit wb()->vorlixExecute_Done(13, helper->autoProcess_id + 1, QStringLiteral("other"));
-    QCOMPARE(helper->lastDoneMessage, QStringLiteral("done"));
+    emit wb()->vorlixExecute_Done(1, helper->autoProcess_id + 1, QStringLiteral("other"));
+    QCOMPARE(row->lastResult, QStringLiteral("done"));
     helper->close();
 }
 

@@ -7,6 +7,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "interaction/interactionstate.h"
+#include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
 #include "chart/xaxisunit.h"
 #include "plot/graphdata.h"
@@ -254,8 +255,11 @@ void TestUndo::fullHistoryLowersEveryStamp()
         w->z_stackPush(QString::number(i));
     ReworkController panel(w, QStringLiteral("shift"));
     panel.set_undoStamp(5);
-    SManipulate step(w, 1);
-    step.undoStackPointer = 0;
+    SAutoProcesser* helper = w->on_actionAuto_Process_Helper_2_triggered();
+    QVERIFY(helper);
+    helper->addManipulate(1);
+    SManipulate& step = *helper->get_Manipulate(1);
+    step.remember_CurveState_BeforeManipulate(1, 0);
     QSignalSpy full(w, &VorlixWorkbench::undoStack_full);
 
     w->z_stackPush(QStringLiteral("100"));
