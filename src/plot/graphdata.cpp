@@ -125,6 +125,18 @@ bool isWorkingCopy(const QCPAbstractPlottable* plottable)
     return plottable && workingCopies().contains(plottable);
 }
 
+QCPGraph* newWorkingCopy(const QCPGraph* source, const QString& name)
+{
+    // The graph registers itself with the chart; the mark keeps it off the
+    // legend and out of every curve list.
+    auto* copy = new QCPGraph(source->keyAxis(), source->valueAxis());
+    markWorkingCopy(copy);
+    copy->setVisible(false);
+    copy->setSelectable(QCP::stNone);
+    copy->setName(name);
+    return copy;
+}
+
 QList<QCPGraph*> curveGraphs(const QCustomPlot* plot)
 {
     QList<QCPGraph*> graphs;
@@ -139,4 +151,20 @@ QList<QCPGraph*> curveGraphs(const QCustomPlot* plot)
             graphs.append(graph);
     }
     return graphs;
+}
+
+CurveDataVersion::CurveDataVersion(const QCPGraph* graph)
+{
+    if (!graph)
+        return;
+    m_container = graph->data();
+    m_points = *m_container;
+}
+
+bool CurveDataVersion::isCurrentFor(const QCPGraph* graph) const
+{
+    if (!graph || !m_container || graph->data() != m_container)
+        return false;
+    // Equal first addresses of a held buffer: the same buffer, unwritten.
+    return m_container->size() == m_points.size() && m_container->constBegin() == m_points.constBegin();
 }
