@@ -10,16 +10,17 @@
 // 10 smoothing passes, 9 runs; --quick: 5 curves x 10,000 points, 3 runs.
 
 #include <QCheckBox>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 
 #include "app/vorlixworkbench.h"
+#include "platform/allocatorsettings.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
 #include "statistics/doseanalysiswindow.h"
@@ -41,7 +42,8 @@ void implantProfile(int points, int index, QVector<double>& keys, QVector<double
     for (int i = 0; i < points; ++i) {
         const double d = (i - peak) / width;
         keys[i] = i;
-        values[i] = 1e16 + 1e20 * (1 + 0.01 * index) * std::exp(-0.5 * d * d) * (1 + 0.02 * std::sin(i * 0.7));
+        values[i] = 1e16 + 1e20 * (1 + 0.01 * index) * std::exp(-0.5 * d * d) *
+                               (1 + 0.02 * std::sin(i * 0.7));
     }
 }
 
@@ -139,6 +141,8 @@ double numpyStepMs(const BenchSizes& sizes)
 
 int main(int argc, char* argv[])
 {
+    // The allocator as the program sets it at start.
+    AllocatorSettings::keepFreedMemory();
     const BenchSizes sizes = parseSizes(benchArguments(argc, argv), {50, 100000, 9});
 
     BenchApplication app(argc, argv);
@@ -174,7 +178,8 @@ int main(int argc, char* argv[])
     window->setRightBoundary(right);
     window->renewRealTimeDoseResult();
     if (window->resultLabel->text().count(QStringLiteral("Rp:")) != sizes.curves) {
-        std::fprintf(stderr, "no Rp for every curve: %s\n", qPrintable(window->resultLabel->text()));
+        std::fprintf(stderr, "no Rp for every curve: %s\n",
+                     qPrintable(window->resultLabel->text()));
         return 1;
     }
 

@@ -19,8 +19,9 @@ QString ProjectNames::nameForOpenCounter(const QString& name, int* openTimes)
     return name;
 }
 
-QString ProjectNames::renameDoseLabelLines(const QString& text, const QStringList& createdCurveNames,
-                                          const QStringList& savedCurveNames)
+QString ProjectNames::renameDoseLabelLines(const QString& text,
+                                           const QStringList& createdCurveNames,
+                                           const QStringList& savedCurveNames)
 {
     // The created curve that a first word stands for, -1 for none: a table
     // row names its curve whole, as it was when saved; a project of the
@@ -73,7 +74,8 @@ QString ProjectNames::mergeDoseLabelLines(const QString& oldText, const QString&
     for (const QString& line : newText.split(QLatin1Char('\n'))) {
         int match = -1;
         for (int i = 0; i < oldLines.size() && match < 0; ++i) {
-            const bool same = p < 0 ? oldLines.at(i) == line : oldLines.at(i).left(p) == line.left(p);
+            const bool same =
+                p < 0 ? oldLines.at(i) == line : oldLines.at(i).left(p) == line.left(p);
             if (same)
                 match = i;
         }

@@ -481,7 +481,8 @@ void VorlixWorkbench::applyProjectAxisView(const QJsonObject& reference, double 
 }
 
 void VorlixWorkbench::loadProjectLabels(const QJsonObject& document, double xFactor,
-                                        const QList<QCPGraph*>& createdCurves, const QStringList& savedNames)
+                                        const QList<QCPGraph*>& createdCurves,
+                                        const QStringList& savedNames)
 {
     const QJsonArray labelList = document.value(QStringLiteral("labelList")).toArray();
     auto* oldDose = qobject_cast<TextLabel*>(labelManager->getLabel_byId(doseLabelId));
@@ -500,7 +501,8 @@ void VorlixWorkbench::loadProjectLabels(const QJsonObject& document, double xFac
         QStringList createdNames;
         for (QCPGraph* curve : createdCurves)
             createdNames.append(curve->name());
-        newDose->setText(ProjectNames::renameDoseLabelLines(newDose->getEditableText(), createdNames, savedNames));
+        newDose->setText(ProjectNames::renameDoseLabelLines(newDose->getEditableText(),
+                                                            createdNames, savedNames));
     }
     // One dose label per chart: the loaded lines join the one already shown.
     if (oldDose && newDose) {

@@ -34,9 +34,29 @@ public:
     // Largest value in [a, b]; -1e20 when there is none.
     double getMax(double a, double b) const
     {
-        double result = -1e20;
         const Span r = span(a, b);
-        for (int i = r.first; i < r.end; ++i)
+        // Four running maxima do not wait on each other's comparisons (the
+        // live dose result reads the range on every drag step). Equal
+        // maxima other than zero are the same number, so the result is that
+        // of one running maximum; a zero maximum is searched again in order,
+        // where the first of +0 and -0 wins.
+        double lanes[4] = {-1e20, -1e20, -1e20, -1e20};
+        int i = r.first;
+        for (; i + 4 <= r.end; i += 4)
+            for (int k = 0; k < 4; ++k)
+                if (m_points[i + k].value > lanes[k])
+                    lanes[k] = m_points[i + k].value;
+        for (; i < r.end; ++i)
+            if (m_points[i].value > lanes[0])
+                lanes[0] = m_points[i].value;
+        double result = lanes[0];
+        for (int k = 1; k < 4; ++k)
+            if (lanes[k] > result)
+                result = lanes[k];
+        if (result != 0.0)
+            return result;
+        result = -1e20;
+        for (i = r.first; i < r.end; ++i)
             if (m_points[i].value > result)
                 result = m_points[i].value;
         return result;
@@ -102,8 +122,9 @@ public:
     RpResult getRpResult(double leftBoundary, double rightBoundary, double percentage, int lShift,
                          int rShift, const CurveStatistics* smoothed = nullptr) const
     {
-        return smoothed ? rpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, *smoothed)
-                        : rpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, *this);
+        return smoothed
+                   ? rpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, *smoothed)
+                   : rpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, *this);
     }
     // The same with the smoothed points held in another point type.
     template <class Q>
@@ -118,14 +139,16 @@ public:
                                   int lShift, int rShift,
                                   const CurveStatistics* smoothed = nullptr) const
     {
-        const RpResult r = getRpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
+        const RpResult r =
+            getRpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
         return {r.leftKey, r.rightKey};
     }
     template <class Q>
     QList<double> getRp_LRPosList(double leftBoundary, double rightBoundary, double percentage,
                                   int lShift, int rShift, const CurveStatistics<Q>& smoothed) const
     {
-        const RpResult r = getRpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
+        const RpResult r =
+            getRpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
         return {r.leftKey, r.rightKey};
     }
     double getRp(double leftBoundary, double rightBoundary, double percentage, int lShift,
@@ -229,18 +252,21 @@ public:
     {
         if (std::isnan(cp))
             return QString();
-        return QLatin1String("Cp: ") + QString::number(cp, 'e', 2) + QLatin1String(" [atoms/cm3]\n");
+        return QLatin1String("Cp: ") + QString::number(cp, 'e', 2) +
+               QLatin1String(" [atoms/cm3]\n");
     }
     QString getRpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
                         int rShift, const CurveStatistics* smoothed, const QString& unit) const
     {
-        return rpText(getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed), unit);
+        return rpText(getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed),
+                      unit);
     }
     template <class Q>
     QString getRpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
                         int rShift, const CurveStatistics<Q>& smoothed, const QString& unit) const
     {
-        return rpText(getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed), unit);
+        return rpText(getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed),
+                      unit);
     }
     // Empty without a crossing.
     QString getCpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
@@ -277,20 +303,27 @@ private:
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const double horizon = getMax(leftBoundary, rightBoundary) * percentage;
         const Q* pts = walked.m_points;
-        int left = -1, right = -1;
         const auto r = walked.span(leftBoundary, rightBoundary);
-        for (int i = std::max(r.first, 1); i < r.end; ++i) {
-            const double dq = horizon - pts[i - 1].value;
-            const double dp = horizon - pts[i].value;
-            if (dq * dp < 0.0) {
-                const int nearer = std::abs(dq) < std::abs(dp) ? i - 1 : i;
-                if (left < 0)
-                    left = nearer;
-                right = nearer;
-            }
-        }
-        if (left < 0)
+        // A crossing lies between points i - 1 and i; the nearer of the two
+        // counts. The first crossing is searched from the left, the last one
+        // from the right, so the stretch between them is never walked.
+        const auto crossing = [&](int i) {
+            return (horizon - pts[i - 1].value) * (horizon - pts[i].value) < 0.0;
+        };
+        const auto nearer = [&](int i) {
+            return std::abs(horizon - pts[i - 1].value) < std::abs(horizon - pts[i].value) ? i - 1
+                                                                                           : i;
+        };
+        int first = std::max(r.first, 1);
+        while (first < r.end && !crossing(first))
+            ++first;
+        if (first >= r.end)
             return {nan, nan, nan, nan};
+        int last = r.end - 1;
+        while (last > first && !crossing(last))
+            --last;
+        const int left = nearer(first);
+        const int right = nearer(last);
         const auto shifted = [&walked](int index, int shift) {
             const qint64 moved = qint64(index) + shift;
             return int(std::clamp<qint64>(moved, 0, walked.m_count - 1));
@@ -313,7 +346,6 @@ private:
         const auto at = [&](int i) { return pts[std::clamp(i, 0, n - 1)].value; };
         return (at(c) + at(c - 1) + at(c + 1) + at(c - 2) + at(c + 2)) / 5.0;
     }
-
 
     // The points with a <= key <= b are [first, end): the keys ascend, so the
     // ends are searched and only the range itself is walked.

@@ -42,7 +42,8 @@ double extremeValue(const QCPGraph* graph, double lower, double upper, Compare b
 // Records the current value unless one other than 0 is already recorded;
 // the value is worked out only when it is recorded (a renewal over every
 // curve then reads only the new ones).
-template <class Value> void record(QMap<QCPGraph*, double>& map, QCPGraph* graph, bool reset, Value value)
+template <class Value>
+void record(QMap<QCPGraph*, double>& map, QCPGraph* graph, bool reset, Value value)
 {
     const auto it = map.constFind(graph);
     if (it != map.constEnd() && it.value() != 0 && !reset)
@@ -301,7 +302,8 @@ double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph* curve)
     }
     const auto data = previousCurve->data();
     const double startKeyForMagnify = data->isEmpty() ? 0 : (data->constEnd() - 1)->key;
-    qDebug() << "startKeyForMagnify: " << startKeyForMagnify << " previousCurve: " << previousCurve->name();
+    qDebug() << "startKeyForMagnify: " << startKeyForMagnify
+             << " previousCurve: " << previousCurve->name();
     return done(startKeyForMagnify);
 }
 

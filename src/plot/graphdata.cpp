@@ -22,7 +22,8 @@ QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points)
     const auto firstOutOfOrder = std::adjacent_find(
         points.cbegin(), points.cend(),
         [](const QCPGraphData& a, const QCPGraphData& b) { return !(a.key < b.key); });
-    if (firstOutOfOrder == points.cend() && (points.isEmpty() || !std::isnan(points.constFirst().key)))
+    if (firstOutOfOrder == points.cend() &&
+        (points.isEmpty() || !std::isnan(points.constFirst().key)))
         return points;
     points.erase(std::remove_if(points.begin(), points.end(),
                                 [](const QCPGraphData& p) { return std::isnan(p.key); }),
@@ -166,5 +167,6 @@ bool CurveDataVersion::isCurrentFor(const QCPGraph* graph) const
     if (!graph || !m_container || graph->data() != m_container)
         return false;
     // Equal first addresses of a held buffer: the same buffer, unwritten.
-    return m_container->size() == m_points.size() && m_container->constBegin() == m_points.constBegin();
+    return m_container->size() == m_points.size() &&
+           m_container->constBegin() == m_points.constBegin();
 }

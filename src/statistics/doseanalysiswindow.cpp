@@ -235,7 +235,8 @@ void DoseAnalysisWindow::renewRealTimeDoseResult()
     QStringList lines;
     for (CurveInfo* info : checked) {
         QCPGraph* curve = curveOf(info);
-        const NumericPoints* smoothed = passes > 0 && curve ? m_smoothedCopies->smoothed(curve, passes) : nullptr;
+        const NumericPoints* smoothed =
+            passes > 0 && curve ? m_smoothedCopies->smoothed(curve, passes) : nullptr;
         const QString line = integratedInfoString(info, true, false, true, smoothed).simplified();
         if (!line.isEmpty())
             lines.append(line);

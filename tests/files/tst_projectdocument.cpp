@@ -463,7 +463,9 @@ void TestProjectDocument::doseLabelRenameBySavedName()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     // Saved as B-4, B-1 and Si (a first open without its dash id).
-    QCOMPARE(ProjectNames::renameDoseLabelLines(text, {"B-4-2", "B-1-2", "Si-2"}, {"B-4", "B-1", "Si"}), expected);
+    QCOMPARE(ProjectNames::renameDoseLabelLines(text, {"B-4-2", "B-1-2", "Si-2"},
+                                                {"B-4", "B-1", "Si"}),
+             expected);
 }
 
 void TestProjectDocument::doseLabelMerge()

@@ -656,7 +656,8 @@ void TestProjectFiles::doseLabelFollowsTheRenameOnReopen()
     const QString path = env.filePath("dose.json");
     {
         TestWorkbench writer(cCustomer);
-        writer->labelManager->createLabel_byJsonArray({QJsonObject{{"id", "realTimeDoseLabel"}, {"text", table}}});
+        writer->labelManager->createLabel_byJsonArray(
+            {QJsonObject{{"id", "realTimeDoseLabel"}, {"text", table}}});
         for (const QString& name : saved)
             addCurve(writer.window, name, {1}, {2});
         writer->dataSave_toJson(path, writer->getAllCurves(), false);

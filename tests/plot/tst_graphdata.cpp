@@ -30,21 +30,25 @@ void TestGraphData::everyFormKeepsOnePointPerKey_data()
     QTest::addColumn<QVector<double>>("valuesAfter");
     QTest::newRow("rising") << QVector<double>{1, 2, 3} << QVector<double>{10, 20, 30}
                             << QVector<double>{1, 2, 3} << QVector<double>{10, 20, 30};
-    QTest::newRow("later point wins") << QVector<double>{1, 2, 2, 3, 2} << QVector<double>{10, 20, 21, 30, 22}
-                                      << QVector<double>{1, 2, 3} << QVector<double>{10, 22, 30};
+    QTest::newRow("later point wins")
+        << QVector<double>{1, 2, 2, 3, 2} << QVector<double>{10, 20, 21, 30, 22}
+        << QVector<double>{1, 2, 3} << QVector<double>{10, 22, 30};
     QTest::newRow("equal first keys") << QVector<double>{1, 1, 2} << QVector<double>{10, 11, 20}
                                       << QVector<double>{1, 2} << QVector<double>{11, 20};
     QTest::newRow("falling") << QVector<double>{3, 2, 1} << QVector<double>{30, 20, 10}
                              << QVector<double>{1, 2, 3} << QVector<double>{10, 20, 30};
-    QTest::newRow("no-number first key") << QVector<double>{nan, 1, 2} << QVector<double>{99, 10, 20}
-                                         << QVector<double>{1, 2} << QVector<double>{10, 20};
-    QTest::newRow("no-number key inside") << QVector<double>{1, nan, 2} << QVector<double>{10, 99, 20}
-                                          << QVector<double>{1, 2} << QVector<double>{10, 20};
+    QTest::newRow("no-number first key")
+        << QVector<double>{nan, 1, 2} << QVector<double>{99, 10, 20} << QVector<double>{1, 2}
+        << QVector<double>{10, 20};
+    QTest::newRow("no-number key inside")
+        << QVector<double>{1, nan, 2} << QVector<double>{10, 99, 20} << QVector<double>{1, 2}
+        << QVector<double>{10, 20};
     QTest::newRow("infinite first key") << QVector<double>{-inf, 1} << QVector<double>{5, 10}
                                         << QVector<double>{-inf, 1} << QVector<double>{5, 10};
     QTest::newRow("values not numbers stay") << QVector<double>{1, 2} << QVector<double>{nan, 20}
                                              << QVector<double>{1, 2} << QVector<double>{nan, 20};
-    QTest::newRow("empty") << QVector<double>{} << QVector<double>{} << QVector<double>{} << QVector<double>{};
+    QTest::newRow("empty") << QVector<double>{} << QVector<double>{} << QVector<double>{}
+                           << QVector<double>{};
 }
 
 void TestGraphData::everyFormKeepsOnePointPerKey()

@@ -499,7 +499,8 @@ void TestDoseAnalysisWindow::everyCurveGetsItsOwnSmoothedCopy()
         QVERIFY(wb->curveHeightMap.contains(copy));
         QCOMPARE(keysOf(copy), (QVector<double>{10, 20, 30, 40, 50}));
         const double scale = (i + 1) * 1e18;
-        const QVector<double> smoothed{4.0 / 3 * scale, 2 * scale, 3 * scale, 4 * scale, 14.0 / 3 * scale};
+        const QVector<double> smoothed{4.0 / 3 * scale, 2 * scale, 3 * scale, 4 * scale,
+                                       14.0 / 3 * scale};
         const QVector<double> values = valuesOf(copy);
         QCOMPARE(values.size(), smoothed.size());
         for (int k = 0; k < values.size(); ++k)
