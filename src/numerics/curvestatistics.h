@@ -34,29 +34,9 @@ public:
     // Largest value in [a, b]; -1e20 when there is none.
     double getMax(double a, double b) const
     {
+        double result = -1e20;
         const Span r = span(a, b);
-        // Four running maxima do not wait on each other's comparisons (the
-        // live dose result reads the range on every drag step). Equal
-        // maxima other than zero are the same number, so the result is that
-        // of one running maximum; a zero maximum is searched again in order,
-        // where the first of +0 and -0 wins.
-        double lanes[4] = {-1e20, -1e20, -1e20, -1e20};
-        int i = r.first;
-        for (; i + 4 <= r.end; i += 4)
-            for (int k = 0; k < 4; ++k)
-                if (m_points[i + k].value > lanes[k])
-                    lanes[k] = m_points[i + k].value;
-        for (; i < r.end; ++i)
-            if (m_points[i].value > lanes[0])
-                lanes[0] = m_points[i].value;
-        double result = lanes[0];
-        for (int k = 1; k < 4; ++k)
-            if (lanes[k] > result)
-                result = lanes[k];
-        if (result != 0.0)
-            return result;
-        result = -1e20;
-        for (i = r.first; i < r.end; ++i)
+        for (int i = r.first; i < r.end; ++i)
             if (m_points[i].value > result)
                 result = m_points[i].value;
         return result;

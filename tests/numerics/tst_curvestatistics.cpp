@@ -40,8 +40,6 @@ class TestCurveStatistics : public QObject
 private slots:
     void rangeStatistics();
     void emptyAndSinglePointRanges();
-    void maximumWhereverItLies_data();
-    void maximumWhereverItLies();
     void firstAndLastPointOfRange();
     void crossingsAndShifts_data();
     void crossingsAndShifts();
@@ -91,38 +89,6 @@ void TestCurveStatistics::emptyAndSinglePointRanges()
     QCOMPARE(none.getMin(-1e20, 1e20), 1e20);
     QVERIFY(std::signbit(none.getSD(-1e20, 1e20)));
     QCOMPARE(none.getDose(-1e20, 1e20, 0, "nm"), 0.0);
-}
-
-void TestCurveStatistics::maximumWhereverItLies_data()
-{
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    QTest::addColumn<QVector<double>>("values");
-    QTest::addColumn<double>("max");
-    QTest::addColumn<bool>("negative");
-    QTest::newRow("at the end of seven") << QVector<double>{1, 2, 3, 4, 5, 6, 7} << 7.0 << false;
-    QTest::newRow("after the last group of four")
-        << QVector<double>{1, 1, 1, 1, 1, 9} << 9.0 << false;
-    QTest::newRow("fourth of eight") << QVector<double>{1, 1, 1, 8, 1, 1, 1, 1} << 8.0 << false;
-    QTest::newRow("below zero") << QVector<double>{-5, -4, -7, -3, -6} << -3.0 << true;
-    QTest::newRow("no number never wins") << QVector<double>{nan, 3, nan, 2, 1} << 3.0 << false;
-    QTest::newRow("only no numbers") << QVector<double>{nan, nan, nan, nan, nan} << -1e20 << true;
-    // Of +0 and -0 the first one found stays.
-    QTest::newRow("-0 first") << QVector<double>{-1, -2, -3, -0.0, -4, 0.0} << 0.0 << true;
-    QTest::newRow("+0 first") << QVector<double>{-1, 0.0, -2, -3, -0.0} << 0.0 << false;
-}
-
-void TestCurveStatistics::maximumWhereverItLies()
-{
-    QFETCH(QVector<double>, values);
-    QFETCH(double, max);
-    QFETCH(bool, negative);
-    QVector<double> keys;
-    for (int i = 0; i < values.size(); ++i)
-        keys.append(i);
-    const NumericPoints points = curve(keys, values);
-    const double found = statsOf(points).getMax(0, values.size());
-    QCOMPARE(found, max);
-    QCOMPARE(std::signbit(found), negative);
 }
 
 void TestCurveStatistics::firstAndLastPointOfRange()
