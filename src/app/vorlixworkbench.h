@@ -1280,7 +1280,7 @@ private:
     QList<QCPGraph*> deselectAndTakeSelection(const std::function<bool(QCPGraph*)>& dropped);
     void applyProjectAxisView(const QJsonObject& reference, double xFactor);
     void loadProjectLabels(const QJsonObject& document, double xFactor,
-                           const QList<QCPGraph*>& createdCurves);
+                           const QList<QCPGraph*>& createdCurves, const QStringList& savedNames);
     void checkOnlyLabelOption(QAction* checkedAction);
     // Loads a parsed project onto the chart (src/files/workbench_project.cpp).
     friend struct ProjectLoader;

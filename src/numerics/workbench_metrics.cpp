@@ -39,13 +39,16 @@ double extremeValue(const QCPGraph* graph, double lower, double upper, Compare b
     return result;
 }
 
-// Records the current value unless one other than 0 is already recorded.
-void record(QMap<QCPGraph*, double>& map, QCPGraph* graph, bool reset, double value)
+// Records the current value unless one other than 0 is already recorded;
+// the value is worked out only when it is recorded (a renewal over every
+// curve then reads only the new ones).
+template <class Value>
+void record(QMap<QCPGraph*, double>& map, QCPGraph* graph, bool reset, Value value)
 {
     const auto it = map.constFind(graph);
     if (it != map.constEnd() && it.value() != 0 && !reset)
         return;
-    map[graph] = value;
+    map[graph] = value();
 }
 
 } // namespace
@@ -138,19 +141,19 @@ double VorlixWorkbench::getCurveDotDistance(QCPGraph* graph)
 void VorlixWorkbench::setCurveLengthMap(QCPGraph* graph, bool reset)
 {
     if (graph && !isReferenceLine(graph->name()))
-        record(curveLengthMap, graph, reset, getCurveLength(graph));
+        record(curveLengthMap, graph, reset, [&] { return getCurveLength(graph); });
 }
 
 void VorlixWorkbench::setCurveHeightMap(QCPGraph* graph, bool reset)
 {
     if (graph && !isReferenceLine(graph->name()))
-        record(curveHeightMap, graph, reset, getCurveHeight(graph));
+        record(curveHeightMap, graph, reset, [&] { return getCurveHeight(graph); });
 }
 
 void VorlixWorkbench::setCurveDotDistanceMap(QCPGraph* graph, bool reset)
 {
     if (graph && !isReferenceLine(graph->name()))
-        record(curveDotDistanceMap, graph, reset, getCurveDotDistance(graph));
+        record(curveDotDistanceMap, graph, reset, [&] { return getCurveDotDistance(graph); });
 }
 
 void VorlixWorkbench::renewCurveLengthMap(bool reset)
@@ -299,7 +302,8 @@ double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph* curve)
     }
     const auto data = previousCurve->data();
     const double startKeyForMagnify = data->isEmpty() ? 0 : (data->constEnd() - 1)->key;
-    qDebug() << "startKeyForMagnify: " << startKeyForMagnify << " previousCurve: " << previousCurve->name();
+    qDebug() << "startKeyForMagnify: " << startKeyForMagnify
+             << " previousCurve: " << previousCurve->name();
     return done(startKeyForMagnify);
 }
 

@@ -72,6 +72,8 @@ private slots:
     void analysisWindowListKeepsSettingsUntilWritten();
     void labelExport();
     void doseLabelsMergeOnLoad();
+    void doseLabelFollowsTheRenameOnReopen_data();
+    void doseLabelFollowsTheRenameOnReopen();
     void labelOptionsAreExclusive();
     void pictureSizeInput_data();
     void pictureSizeInput();
@@ -639,6 +641,48 @@ void TestProjectFiles::doseLabelsMergeOnLoad()
     QVERIFY(wb->openJsonFile(path, false));
     QCOMPARE(curveNames(wb.window), QStringList{"B11-2"});
     QCOMPARE(labelTexts(wb.window), QStringList{"Name    Rp\nB11-1   0.1\nB11-2   0.2"});
+}
+
+void TestProjectFiles::doseLabelFollowsTheRenameOnReopen_data()
+{
+    QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("openTimes");
+    QTest::addColumn<QStringList>("reopened");
+    QTest::addColumn<QString>("renamedTable");
+    // A later open's dash id goes after the saved one; the rows follow and
+    // their columns stay.
+    QTest::newRow("dash id kept in the file")
+        << QStringList{"B-1", "Si-2"} << "Name    Rp\nB-1     0.2\nSi-2    0.3" << 2
+        << QStringList{"B-1-3", "Si-2-3"} << "Name    Rp\nB-1-3   0.2\nSi-2-3  0.3";
+    // A project of the first open alone is saved without "-1".
+    QTest::newRow("dash id of the first open left out")
+        << QStringList{"B-1"} << "Name    Rp\nB-1     0.2" << 1 << QStringList{"B-2"}
+        << "Name    Rp\nB-2     0.2";
+}
+
+void TestProjectFiles::doseLabelFollowsTheRenameOnReopen()
+{
+    QFETCH(QStringList, saved);
+    QFETCH(QString, table);
+    QFETCH(int, openTimes);
+    QFETCH(QStringList, reopened);
+    QFETCH(QString, renamedTable);
+    TestEnvironment env;
+    const QString path = env.filePath("dose.json");
+    {
+        TestWorkbench writer(cCustomer);
+        writer->labelManager->createLabel_byJsonArray(
+            {QJsonObject{{"id", "realTimeDoseLabel"}, {"text", table}}});
+        for (const QString& name : saved)
+            addCurve(writer.window, name, {1}, {2});
+        writer->dataSave_toJson(path, writer->getAllCurves(), false);
+    }
+    TestWorkbench wb(cCustomer);
+    wb->openTimes = openTimes;
+    QVERIFY(wb->openJsonFile(path, false));
+    QCOMPARE(curveNames(wb.window), reopened);
+    QCOMPARE(labelTexts(wb.window), QStringList{renamedTable});
 }
 
 void TestProjectFiles::labelOptionsAreExclusive()
