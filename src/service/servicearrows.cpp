@@ -2,7 +2,6 @@
 
 #include <QDebug>
 
-#include "app/texthelpers.h"
 #include "arrows/arrowdata.h"
 #include "platform/debugchannel.h"
 
@@ -89,45 +88,93 @@ ArrowData* ServiceArrows::yaxisFromObject(const QJsonObject& object)
     return item;
 }
 
-bool ServiceArrows::patternMatches(const QString& pattern, const QString& curveName)
+namespace {
+
+// An include condition read once: each pattern with its part before the
+// first "-" when it stands for a whole element.
+struct Condition
 {
-    return curveName == pattern ||
-           (pattern.contains(QStringLiteral("-*")) && isSameCurveBaseName(curveName, pattern));
+    struct Pattern
+    {
+        QString text;
+        bool wildcard;
+        QString base;
+        bool matches(const QString& name) const
+        {
+            if (name == text)
+                return true;
+            if (!wildcard)
+                return false;
+            const int dash = name.indexOf(QLatin1Char('-'));
+            return QStringView(name).left(dash < 0 ? name.size() : dash) == base;
+        }
+    };
+    Pattern start;
+    Pattern end;
+};
+
+Condition::Pattern compiled(const QString& pattern)
+{
+    return {pattern, pattern.contains(QStringLiteral("-*")),
+            pattern.section(QLatin1Char('-'), 0, 0)};
 }
 
-bool ServiceArrows::passes(const Filters& filters, const QString& startCurve,
-                           const QString& endCurve, double matchScore, bool deduped)
+QVector<Condition> compiled(const QJsonArray& includeList)
+{
+    QVector<Condition> conditions;
+    for (const QJsonValue& value : includeList) {
+        const QJsonObject condition = value.toObject();
+        conditions.append({compiled(condition.value(QStringLiteral("startCurveName")).toString()),
+                           compiled(condition.value(QStringLiteral("endCurveName")).toString())});
+    }
+    return conditions;
+}
+
+bool passesCompiled(const ServiceArrows::Filters& filters, const QVector<Condition>& conditions,
+                    const QString& startCurve, const QString& endCurve, double matchScore,
+                    bool deduped)
 {
     if (filters.matchScoreThreshold >= 0 && matchScore < filters.matchScoreThreshold)
         return false;
-    if (!filters.includeList.isEmpty()) {
+    if (!conditions.isEmpty()) {
         bool included = false;
-        for (const QJsonValue& value : filters.includeList) {
-            const QJsonObject condition = value.toObject();
-            if (patternMatches(condition.value(QStringLiteral("startCurveName")).toString(),
-                               startCurve) &&
-                patternMatches(condition.value(QStringLiteral("endCurveName")).toString(),
-                               endCurve)) {
+        for (const Condition& c : conditions)
+            if (c.start.matches(startCurve) && c.end.matches(endCurve)) {
                 included = true;
                 break;
             }
-        }
         if (!included)
             return false;
     }
     return !(filters.dedupedNeeded && deduped);
 }
 
+} // namespace
+
+bool ServiceArrows::patternMatches(const QString& pattern, const QString& curveName)
+{
+    return compiled(pattern).matches(curveName);
+}
+
+bool ServiceArrows::passes(const Filters& filters, const QString& startCurve,
+                           const QString& endCurve, double matchScore, bool deduped)
+{
+    return passesCompiled(filters, compiled(filters.includeList), startCurve, endCurve, matchScore,
+                          deduped);
+}
+
 QList<ArrowData*> ServiceArrows::filteredArrows(const QJsonArray& objects, const Filters& filters)
 {
     QList<ArrowData*> result;
+    const QVector<Condition> conditions = compiled(filters.includeList);
     for (const QJsonValue& value : objects) {
         const QJsonObject object = value.toObject();
         const QString startCurve = object.value(startCurveKey).toString();
         const QString endCurve = object.value(endCurveKey).toString();
-        if (startCurve != endCurve && !passes(filters, startCurve, endCurve,
-                                              object.value(QStringLiteral("matchScore")).toDouble(),
-                                              object.value(QStringLiteral("deduped")).toBool()))
+        if (startCurve != endCurve &&
+            !passesCompiled(filters, conditions, startCurve, endCurve,
+                            object.value(QStringLiteral("matchScore")).toDouble(),
+                            object.value(QStringLiteral("deduped")).toBool()))
             continue;
         if (ArrowData* arrow = arrowFromObject(object))
             result.append(arrow);

@@ -3,8 +3,12 @@
 #include <QJsonArray>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -63,9 +67,27 @@ private:
             return false;
         }
         m_bytes.resize(int(std::min(wanted, limit)));
+        adviseLargePages(m_bytes.data() + used, m_bytes.size() - used);
         m_next = m_bytes.data() + used;
         m_end = m_bytes.data() + m_bytes.size();
         return true;
+    }
+
+    // A large text is written page by page; on large pages it takes a
+    // fraction of the page faults.
+    static void adviseLargePages(char* begin, qint64 size)
+    {
+#ifdef MADV_HUGEPAGE
+        constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
+        const std::uintptr_t first = (std::uintptr_t(begin) + largePage - 1) & ~(largePage - 1);
+        const std::uintptr_t last =
+            (std::uintptr_t(begin) + std::uintptr_t(size)) & ~(largePage - 1);
+        if (last > first)
+            madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+        Q_UNUSED(begin)
+        Q_UNUSED(size)
+#endif
     }
 
     QByteArray m_bytes;
@@ -77,11 +99,11 @@ private:
 
 // "[" + one number per line at level + 1 + "]", as the indented JSON text
 // writes an array; keys and values are read through the view's accessor.
-template <class Read> void writeNumberArray(Writer& w, int count, int level, Read read)
+template <int level, class Read> void writeNumberArray(Writer& w, int count, Read read)
 {
     static const char spaces[] = "                                                            ";
     w.put("[\n", 2);
-    const int indent = (level + 1) * 4;
+    constexpr int indent = (level + 1) * 4;
     for (int i = 0; i < count; ++i) {
         char* out = w.room(indent + 34);
         std::memcpy(out, spaces, size_t(indent));
@@ -105,10 +127,9 @@ char* ServiceRequest::writeNumber(char* out, double value)
     }
     // The shortest digits that read back, then the plain or the exponent
     // form by the rule of the 'g' format with the shortest precision.
-    if (value == 0) {
-        *out = '0';
-        return out + 1;
-    }
+    // Integers that a double holds exactly: their digits are the shortest.
+    if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value))
+        return std::to_chars(out, out + 32, static_cast<long long>(value)).ptr;
     char scientific[32];
     char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
                               std::chars_format::scientific)
@@ -215,8 +236,9 @@ QByteArray ServiceRequest::body(const QVector<Curve>& curves)
     qint64 points = 0;
     for (const Curve& curve : curves)
         points += curve.points.count();
-    // About 45 bytes per number line at the arrays' depth.
-    Writer w(std::min<qint64>(points * 2 * 45 + curves.size() * 256, 1 << 30));
+    // At most 51 bytes per number line at the arrays' depth; pages that are
+    // never written cost nothing.
+    Writer w(std::min<qint64>(points * 2 * 51 + curves.size() * 256, qint64(1) << 30));
     w.put("{\n    \"requestData\": {\n        \"curveList\": [");
     if (curves.isEmpty()) {
         w.put("\n        ]\n    }\n}\n");
@@ -227,9 +249,9 @@ QByteArray ServiceRequest::body(const QVector<Curve>& curves)
         const Curve& curve = curves.at(c);
         const CurveView& view = curve.points;
         w.put("            {\n                \"curveData\": {\n                    \"x\": ");
-        writeNumberArray(w, view.count(), 5, [&view](int i) { return view.key(i); });
+        writeNumberArray<5>(w, view.count(), [&view](int i) { return view.key(i); });
         w.put(",\n                    \"y\": ");
-        writeNumberArray(w, view.count(), 5, [&view](int i) { return view.value(i); });
+        writeNumberArray<5>(w, view.count(), [&view](int i) { return view.value(i); });
         w.put("\n                },\n                \"isInLogAxis\": ");
         w.put(curve.isInLogAxis ? QByteArray("true") : QByteArray("false"));
         w.put(",\n                \"name\": ");

@@ -15,8 +15,10 @@ namespace {
 // Most samples a warped curve gets: 1500 x 1500 cells keep each pair's table
 // near 2 MB.
 constexpr int maxWarpSamples = 1500;
-// Steepness of a step that ends in a corner, as a share of the curve's range.
+// Steepness of a step that ends in a corner, as a share of the curve's
+// range, between boxes of cornerBox samples.
 constexpr double cornerStep = 0.05;
+constexpr int cornerBox = 4;
 // A neighbourhood flatter than this (standard deviation, as a share of the
 // range) holds nothing to align by.
 constexpr double minSpread = 0.05;
@@ -262,14 +264,26 @@ PairResult alignPair(const ServiceRequestReader::Curve& moving,
         lastOf[p.x()] = p.y();
     }
 
-    // Corners: where a steep step up or down ends, in the moving curve.
-    const CurveView view = CurveView::ofVectors(sKeys, sLevels);
+    // Corners: where a steep step up or down ends, in the moving curve seen
+    // through boxes of a few samples (which steepens gentle flanks and
+    // evens out noise); each corner stands at its box's middle sample.
+    QVector<double> boxKeys;
+    QVector<double> boxLevels;
     QVector<double> negated;
-    for (double v : sLevels)
-        negated.append(-v);
-    const CurveView negatedView = CurveView::ofVectors(sKeys, negated);
-    QVector<int> corners = PeakFinders::valleysWithTolerance(view, cornerStep);
-    corners += PeakFinders::valleysWithTolerance(negatedView, cornerStep);
+    for (int b = 0; (b + 1) * cornerBox <= sLevels.size(); ++b) {
+        double sum = 0;
+        for (int i = b * cornerBox; i < (b + 1) * cornerBox; ++i)
+            sum += sLevels[i];
+        boxKeys.append(sKeys[b * cornerBox + cornerBox / 2]);
+        boxLevels.append(sum / cornerBox);
+        negated.append(-sum / cornerBox);
+    }
+    QVector<int> boxes =
+        PeakFinders::valleysWithTolerance(CurveView::ofVectors(boxKeys, boxLevels), cornerStep);
+    boxes += PeakFinders::valleysWithTolerance(CurveView::ofVectors(boxKeys, negated), cornerStep);
+    QVector<int> corners;
+    for (int b : boxes)
+        corners.append(b * cornerBox + cornerBox / 2);
     std::sort(corners.begin(), corners.end());
 
     const double halfWidth = 20 * h;
