@@ -1,11 +1,35 @@
 #include "service/servicerequestreader.h"
 
+#include <QtGlobal>
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace {
+
+// Long number lists are written page by page; on large pages that costs a
+// fraction of the page faults.
+void adviseLargePages(double* begin, int count)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
+    const std::uintptr_t first = (std::uintptr_t(begin) + largePage - 1) & ~(largePage - 1);
+    const std::uintptr_t last =
+        (std::uintptr_t(begin) + std::uintptr_t(count) * sizeof(double)) & ~(largePage - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(begin)
+    Q_UNUSED(count)
+#endif
+}
 
 class Parser
 {
@@ -173,11 +197,32 @@ public:
         const char* digits = start < m_end && *start == '-' ? start + 1 : start;
         if (digits >= m_end || *digits < '0' || *digits > '9')
             return fail("number expected");
-        const auto result = std::from_chars(start, m_end, out);
+        // The number's own characters only: the reader is handed no more
+        // than it has to look at.
+        const char* end = digits;
+        while (end < m_end && ((*end >= '0' && *end <= '9') || *end == '.' || *end == 'e' ||
+                               *end == 'E' || *end == '+' || *end == '-'))
+            ++end;
+        const auto result = std::from_chars(start, end, out);
         if (result.ec != std::errc())
             return fail("number out of range");
         m_p = result.ptr;
         return true;
+    }
+
+    // How many numbers the array ahead holds, for a list of numbers (which
+    // hold no "]"): its commas plus one. A guess for room, never trusted.
+    int countAhead()
+    {
+        space();
+        const char* close =
+            static_cast<const char*>(std::memchr(m_p, ']', std::size_t(m_end - m_p)));
+        if (!close)
+            return 0;
+        qint64 commas = 0;
+        for (const char* c = m_p; c < close; ++c)
+            commas += *c == ',';
+        return int(std::min<qint64>(commas + 1, 1 << 26));
     }
 
     bool boolean(bool& out)
@@ -279,6 +324,8 @@ QString ServiceRequestReader::read(const char* data, std::size_t size, QVector<C
     Parser p(data, size);
     auto numbers = [&p](QVector<double>& out) {
         return [&p, &out](const std::string&, int depth) {
+            out.reserve(p.countAhead());
+            adviseLargePages(out.data(), out.capacity());
             return p.array(
                 [&p, &out](int) {
                     double value;

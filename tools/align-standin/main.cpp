@@ -13,11 +13,14 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <httplib.h>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sys/mman.h>
 #include <thread>
 
 #include "service/servicereply.h"
@@ -217,12 +220,12 @@ public:
         return jsonText(reply);
     }
 
-    void accept(const httplib::Request& request, httplib::Response& response)
+    void accept(std::string body, httplib::Response& response)
     {
         const QString id = newRequestId();
         if (m_options.secondDone) {
             std::string type;
-            const std::string done = result(request.body, id, &type);
+            const std::string done = result(body, id, &type);
             auto job = std::make_shared<Job>();
             job->result = done;
             job->finished = true;
@@ -232,7 +235,7 @@ public:
         }
         auto job = std::make_shared<Job>();
         job->processingLeft = m_options.processing;
-        job->worker = std::thread([this, job, body = request.body, id] {
+        job->worker = std::thread([this, job, body = std::move(body), id] {
             std::string type;
             job->result = result(body, id, &type);
             job->finished = true;
@@ -272,11 +275,11 @@ public:
         response.set_content(job->result, html ? "text/html" : "application/json");
     }
 
-    void answerDirectly(const httplib::Request& request, httplib::Response& response)
+    void answerDirectly(const std::string& body, httplib::Response& response)
     {
         std::string type;
-        const std::string body = result(request.body, newRequestId(), &type);
-        response.set_content(body, type.c_str());
+        const std::string answer = result(body, newRequestId(), &type);
+        response.set_content(answer, type.c_str());
     }
 
 private:
@@ -303,6 +306,41 @@ private:
     std::map<QString, std::shared_ptr<Job>> m_jobs;
     std::vector<QString> m_order;
 };
+
+// Memory first written page by page takes a page fault per page; on large
+// pages a body of hundreds of megabytes costs a fraction of them.
+void adviseLargePages(char* begin, size_t size)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
+    const std::uintptr_t first = (std::uintptr_t(begin) + largePage - 1) & ~(largePage - 1);
+    const std::uintptr_t last = (std::uintptr_t(begin) + size) & ~(largePage - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)begin;
+    (void)size;
+#endif
+}
+
+// The request body, read into room made for all of it at once (a large
+// body grown piece by piece is copied over and over).
+std::string readBody(const httplib::Request& request, const httplib::ContentReader& reader)
+{
+    std::string body;
+    const std::string length = request.get_header_value("Content-Length");
+    char* end = nullptr;
+    const unsigned long long expected = std::strtoull(length.c_str(), &end, 10);
+    if (!length.empty() && expected <= (2ull << 30)) {
+        body.reserve(size_t(expected));
+        adviseLargePages(&body[0], body.capacity());
+    }
+    reader([&body](const char* data, size_t size) {
+        body.append(data, size);
+        return true;
+    });
+    return body;
+}
 
 std::atomic<bool> stopRequested{false};
 
@@ -336,16 +374,18 @@ int main(int argc, char** argv)
         server->set_payload_max_length(size_t(2) * 1024 * 1024 * 1024);
         server->set_read_timeout(60, 0);
         server->set_write_timeout(60, 0);
-        server->Post("/key", [&service](const httplib::Request& q, httplib::Response& r) {
-            service.accept(q, r);
+        server->Post("/key", [&service](const httplib::Request& q, httplib::Response& r,
+                                        const httplib::ContentReader& reader) {
+            service.accept(readBody(q, reader), r);
         });
         server->Get(R"(/return/([^/]*))",
                     [&service](const httplib::Request& q, httplib::Response& r) {
                         service.poll(q.matches[1], r);
                     });
         for (const char* path : {"/pred", "/Tp_pred", "/Cor_pred", "/model_pred"})
-            server->Post(path, [&service](const httplib::Request& q, httplib::Response& r) {
-                service.answerDirectly(q, r);
+            server->Post(path, [&service](const httplib::Request& q, httplib::Response& r,
+                                          const httplib::ContentReader& reader) {
+                service.answerDirectly(readBody(q, reader), r);
             });
         int port = options.ports[p];
         if (port == 0) {
