@@ -3,7 +3,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QFile>
 #include <QUrl>
 #include <cmath>
 
@@ -206,10 +206,12 @@ QString ServiceReply::unsupportedAddressMessage()
 
 QString ServiceReply::saveJson(const QByteArray& json, const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // An exchange record, not the user's data: written in place, without
+    // waiting for the disk (a request can be hundreds of megabytes).
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QStringLiteral("File cannot be saved:\n") + fileName;
-    if (file.write(json) != json.size() || !file.commit()) {
+    if (file.write(json) != json.size() || !file.flush()) {
         qDebug().noquote() << "Talvik88P2P::saveArrowList_inJsonFormat" << file.errorString();
         return QStringLiteral("Talvik88P2P::saveArrowList_inJsonFormat\nError occurs");
     }
