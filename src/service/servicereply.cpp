@@ -1,9 +1,9 @@
 #include "service/servicereply.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QFile>
 #include <QUrl>
 #include <cmath>
 

@@ -1,5 +1,7 @@
 #include "service/servicerequest.h"
 
+#include "platform/freshmemory.h"
+
 #include <QJsonArray>
 #include <charconv>
 #include <cmath>
@@ -67,27 +69,12 @@ private:
             return false;
         }
         m_bytes.resize(int(std::min(wanted, limit)));
-        adviseLargePages(m_bytes.data() + used, m_bytes.size() - used);
+        // Fresh pages are dear to touch one by one.
+        FreshMemory::prepareForWriting(m_bytes.constData() + used,
+                                       m_bytes.constData() + m_bytes.size());
         m_next = m_bytes.data() + used;
         m_end = m_bytes.data() + m_bytes.size();
         return true;
-    }
-
-    // A large text is written page by page; on large pages it takes a
-    // fraction of the page faults.
-    static void adviseLargePages(char* begin, qint64 size)
-    {
-#ifdef MADV_HUGEPAGE
-        constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
-        const std::uintptr_t first = (std::uintptr_t(begin) + largePage - 1) & ~(largePage - 1);
-        const std::uintptr_t last =
-            (std::uintptr_t(begin) + std::uintptr_t(size)) & ~(largePage - 1);
-        if (last > first)
-            madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-        Q_UNUSED(begin)
-        Q_UNUSED(size)
-#endif
     }
 
     QByteArray m_bytes;

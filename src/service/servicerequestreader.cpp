@@ -1,35 +1,17 @@
 #include "service/servicerequestreader.h"
 
+#include "platform/freshmemory.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
-#include <cstring>
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
-
-// Long number lists are written page by page; on large pages that costs a
-// fraction of the page faults.
-void adviseLargePages(double* begin, int count)
-{
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
-    const std::uintptr_t first = (std::uintptr_t(begin) + largePage - 1) & ~(largePage - 1);
-    const std::uintptr_t last =
-        (std::uintptr_t(begin) + std::uintptr_t(count) * sizeof(double)) & ~(largePage - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(begin)
-    Q_UNUSED(count)
-#endif
-}
 
 class Parser
 {
@@ -325,7 +307,8 @@ QString ServiceRequestReader::read(const char* data, std::size_t size, QVector<C
     auto numbers = [&p](QVector<double>& out) {
         return [&p, &out](const std::string&, int depth) {
             out.reserve(p.countAhead());
-            adviseLargePages(out.data(), out.capacity());
+            const double* first = std::as_const(out).data();
+            FreshMemory::prepareForWriting(first, first + out.capacity());
             return p.array(
                 [&p, &out](int) {
                     double value;

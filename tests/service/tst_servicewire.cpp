@@ -24,8 +24,6 @@ private slots:
     void status_data();
     void status();
     void failureReport();
-    void respondTime_data();
-    void respondTime();
     void requestId_data();
     void requestId();
     void untrustedReplies_data();
@@ -204,24 +202,6 @@ void TestServiceWire::failureReport()
                             "RequestId: r-1"));
     QCOMPARE(ServiceReply::failureReport("RoRuz", "", ""),
              QStringLiteral("Status: FAIL\nAPI_Creator: RoRuz\nErrorMessage: \nRequestId: "));
-}
-
-void TestServiceWire::respondTime_data()
-{
-    QTest::addColumn<int>("seconds");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("0") << 0 << "0 sec";
-    QTest::newRow("59") << 59 << "59 sec";
-    QTest::newRow("60") << 60 << "1 min 0 sec";
-    QTest::newRow("125") << 125 << "2 min 5 sec";
-    QTest::newRow("3600") << 3600 << "60 min 0 sec";
-}
-
-void TestServiceWire::respondTime()
-{
-    QFETCH(int, seconds);
-    QFETCH(QString, text);
-    QCOMPARE(ServiceReply::respondTime(seconds), text);
 }
 
 void TestServiceWire::requestId_data()

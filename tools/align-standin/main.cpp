@@ -23,6 +23,7 @@
 #include <sys/mman.h>
 #include <thread>
 
+#include "platform/freshmemory.h"
 #include "service/servicereply.h"
 #include "service/servicerequestreader.h"
 #include "standinaligner.h"
@@ -307,22 +308,6 @@ private:
     std::vector<QString> m_order;
 };
 
-// Memory first written page by page takes a page fault per page; on large
-// pages a body of hundreds of megabytes costs a fraction of them.
-void adviseLargePages(char* begin, size_t size)
-{
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
-    const std::uintptr_t first = (std::uintptr_t(begin) + largePage - 1) & ~(largePage - 1);
-    const std::uintptr_t last = (std::uintptr_t(begin) + size) & ~(largePage - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-    (void)begin;
-    (void)size;
-#endif
-}
-
 // The request body, read into room made for all of it at once (a large
 // body grown piece by piece is copied over and over).
 std::string readBody(const httplib::Request& request, const httplib::ContentReader& reader)
@@ -333,7 +318,7 @@ std::string readBody(const httplib::Request& request, const httplib::ContentRead
     const unsigned long long expected = std::strtoull(length.c_str(), &end, 10);
     if (!length.empty() && expected <= (2ull << 30)) {
         body.reserve(size_t(expected));
-        adviseLargePages(&body[0], body.capacity());
+        FreshMemory::prepareForWriting(body.data(), body.data() + body.capacity());
     }
     reader([&body](const char* data, size_t size) {
         body.append(data, size);
