@@ -1756,15 +1756,20 @@ public slots:
 
     // ===== Shell services: service clients, unit objects, tips, tool-window registry, diagnostics (src/app/workbench_tools.cpp, ...) =====
 public slots:
-    // Alignment-service clients, configured and idle (src/app/workbench_services.cpp).
-    // The receiving slots are least forms until the service subsystem lands.
+    // The alignment service (src/service/alignmentservice.h; forwarders in
+    // src/app/workbench_services.cpp): settings, requests and answers.
     void talvik88P2PReady(int apiP2PId);
     void talvik88P2PStop(int apiP2PId);
-    void talvik88P2PRespond(QString respond, int apiP2PId);
-    void talvik88P2PRespondTime(QString respondTime, int apiP2PId);
+    void talvik88P2PRespond(QString respond, int apiP2PId = 0);
+    void talvik88P2PRespondTime(QString respondTime, int apiP2PId = 0);
     class Talvik88P2P* getTalvik88P2P();
     void setTalvik88RequestAPI_url(int apiP2PId, QString url);
     void setTalvik88QueryAPI_url(int apiP2PId, QString url);
+    void setTalvik88ArrowIncludeList(QJsonArray talvik88ArrowIncludeList, int apiP2PId = 0);
+    void setTalvik88DedupedNeeded(bool isDedupedNeeded);
+    void setTalvik88MatchScoreThreshold(double matchScoreThreshold);
+    void setTalvik88APIMappingTable(int apiP2PId);
+    void getTalvik88TotalArrowList(int apiP2PId = 0);
     void showMQWArrowCreateNoteMessage();
 
     // Tool-window openers and registry (src/app/workbench_tools.cpp). Every
@@ -1892,12 +1897,9 @@ public:
     class QErrorMessage* mqwArrowTip = nullptr;
     QString mqwArrowTipText;
 
-    // The four alignment-service clients, in id order; owned by the window.
-    class Talvik88P2P* talvik88P2P_0 = nullptr;
-    class Talvik88P2P* talvik88P2P_1 = nullptr;
-    class Talvik88P2P* talvik88P2P_2 = nullptr;
-    class Talvik88P2P* talvik88P2P_3 = nullptr;
-    QList<class Talvik88P2P*> talvik88P2PList;
+    // The alignment service and its four clients; owned by the window.
+    class AlignmentService* alignmentService() const { return m_service.get(); }
+    std::unique_ptr<class AlignmentService> m_service;
 
     // The registry of open tool windows. Guarded pointers: a window that
     // deletes itself on close is never handed out afterwards.
