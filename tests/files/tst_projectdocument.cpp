@@ -381,7 +381,8 @@ void TestProjectDocument::fileReader()
     QCOMPARE(readJsonObject_fromFile(encrypted, true).value("type").toString(), QStringLiteral("arrowList"));
     QVERIFY(readJsonObject_fromFile(encrypted, false).isEmpty());
     QVERIFY(readJsonObject_fromFile(array, false).isEmpty());
-    QTest::ignoreMessage(QtDebugMsg, qPrintable("File cannot open: " + dir.filePath("absent.json")));
+    QTest::ignoreMessage(QtDebugMsg,
+                         qPrintable("File cannot be opened: " + dir.filePath("absent.json")));
     QVERIFY(readJsonObject_fromFile(dir.filePath("absent.json"), false).isEmpty());
 }
 
