@@ -67,12 +67,18 @@ double libxlsxwriterAlone(const QString& path, const QList<QCPGraph*>& graphs,
         worksheet_write_string(sheet, 1, lxw_col_t(2 * k), "[nm]", nullptr);
         worksheet_write_string(sheet, 1, lxw_col_t(2 * k + 1), "[atoms/cm3]", nullptr);
     }
+    // The points as plain arrays: the library's own speed, nothing of the chart's.
+    QVector<const QCPGraphData*> points;
+    QVector<int> counts;
+    for (QCPGraph* graph : graphs) {
+        points << (graph->data()->isEmpty() ? nullptr : &*graph->data()->constBegin());
+        counts << graph->data()->size();
+    }
     for (int n = 0; n < rows; ++n)
-        for (int k = 0; k < graphs.size(); ++k) {
-            const QSharedPointer<QCPGraphDataContainer> data = graphs.at(k)->data();
-            if (n >= data->size())
+        for (int k = 0; k < points.size(); ++k) {
+            if (n >= counts.at(k))
                 continue;
-            const QCPGraphData& point = *(data->constBegin() + n);
+            const QCPGraphData& point = points.at(k)[n];
             worksheet_write_number(sheet, lxw_row_t(n + 2), lxw_col_t(2 * k), point.key, nullptr);
             worksheet_write_number(sheet, lxw_row_t(n + 2), lxw_col_t(2 * k + 1), point.value,
                                    nullptr);
@@ -105,18 +111,27 @@ int main(int argc, char** argv)
     QVector<double> exportTimes, readTimes, importTimes, aloneTimes;
     const QString alonePath = dir.filePath(QStringLiteral("alone.xlsx"));
     for (int run = 0; run <= runs; ++run) {
-        const double aloneSeconds = libxlsxwriterAlone(alonePath, graphs, dir);
-        if (aloneSeconds < 0) {
-            std::fprintf(stderr, "libxlsxwriter alone cannot write %s\n", qPrintable(alonePath));
-            return 1;
+        // Turn about first, so that neither gains from the order.
+        double aloneSeconds = 0, exportSeconds = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn + run) % 2 == 0) {
+                aloneSeconds = libxlsxwriterAlone(alonePath, graphs, dir);
+                if (aloneSeconds < 0) {
+                    std::fprintf(stderr, "libxlsxwriter alone cannot write %s\n",
+                                 qPrintable(alonePath));
+                    return 1;
+                }
+                QFile::remove(alonePath);
+            } else {
+                QElapsedTimer timer;
+                timer.start();
+                source.dataSave_toXlsx(path, graphs);
+                exportSeconds = timer.nsecsElapsed() / 1e9;
+            }
         }
-        QFile::remove(alonePath);
         QElapsedTimer timer;
-        timer.start();
-        source.dataSave_toXlsx(path, graphs);
-        const double exportSeconds = timer.nsecsElapsed() / 1e9;
 
-        timer.restart();
+        timer.start();
         XlsxReader reader;
         XlsxCellTable table;
         if (!reader.open(path) || !reader.readSheet(QStringLiteral("processed data"), &table)) {

@@ -575,12 +575,14 @@ bool VorlixWorkbench::writeCurveWorkbook(const QString& fileName, const QList<QC
     }
     // One read position per curve: the rows are written in order, as the
     // constant-memory mode needs.
-    QVector<QCPGraphDataContainer::const_iterator> positions;
-    for (QCPGraph* curve : curves)
+    QVector<QCPGraphDataContainer::const_iterator> positions, ends;
+    for (QCPGraph* curve : curves) {
         positions << curve->data()->constBegin();
+        ends << curve->data()->constEnd();
+    }
     for (qint64 n = 0; n < rows; ++n) {
         for (int k = 0; k < curves.size(); ++k) {
-            if (positions[k] == curves.at(k)->data()->constEnd())
+            if (positions[k] == ends[k])
                 continue;
             writer.writeNumber(int(n + 3), 2 * k + 1, positions[k]->key);
             writer.writeNumber(int(n + 3), 2 * k + 2, positions[k]->value);

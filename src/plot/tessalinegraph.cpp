@@ -2,13 +2,16 @@
 
 #include "platform/parallelwork.h"
 
+#include <QImage>
 #include <QLine>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 quint64 TessalineGraph::s_drawing = 0;
 quint64 TessalineGraph::s_drawings = 0;
+quint64 TessalineGraph::s_runsDrawn = 0;
 
 void TessalineGraph::forgetPreparedLines()
 {
@@ -154,25 +157,10 @@ void TessalineGraph::prepareLines(const QList<TessalineGraph*>& graphs)
     });
 }
 
-void TessalineGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const
+void TessalineGraph::segmentsOf(const QVector<QPointF>& lines, QVector<QLine>* segments)
 {
-    const bool segments = mParentPlot &&
-                          mParentPlot->plottingHints().testFlag(QCP::phFastPolylines) &&
-                          painter->pen().style() == Qt::SolidLine &&
-                          !painter->modes().testFlag(QCPPainter::pmVectorized) &&
-                          !painter->modes().testFlag(QCPPainter::pmNoCaching);
-    if (!segments || painter->pen().style() == Qt::NoPen || painter->pen().color().alpha() == 0) {
-        QCPGraph::drawLinePlot(painter, lines);
-        return;
-    }
-    applyDefaultAntialiasingHint(painter);
-    // The library's segments, a gap at each point that is not a number, in
-    // one call; unantialiased segments on whole pixels, as the library's
-    // painter draws them.
-    const bool whole = !painter->antialiasing();
-    QVector<QLine> wholeSegments;
-    QVector<QLineF> exactSegments;
-    (whole ? wholeSegments.reserve(lines.size()) : exactSegments.reserve(lines.size()));
+    // The library's segments, a gap at each point that is not a number.
+    segments->reserve(lines.size());
     const auto isPoint = [](const QPointF& p) { return !qIsNaN(p.y()) && !qIsNaN(p.x()); };
     int i = 0;
     const int count = lines.size();
@@ -189,14 +177,158 @@ void TessalineGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& l
             lastIsNan = false;
             continue;
         }
-        const QLineF segment(lines.at(i - 1), lines.at(i));
-        if (whole)
-            wholeSegments.append(segment.toLine());
-        else
-            exactSegments.append(segment);
+        segments->append(QLineF(lines.at(i - 1), lines.at(i)).toLine());
     }
-    if (whole)
-        painter->QPainter::drawLines(wholeSegments);
-    else
-        painter->QPainter::drawLines(exactSegments);
+}
+
+bool TessalineGraph::drawsInBands(QPen* pen) const
+{
+    if (!realVisibility() || mLineStyle != lsLine || !mScatterStyle.isNone() ||
+        mBrush.style() != Qt::NoBrush || mChannelFillGraph || !mKeyAxis || !mValueAxis ||
+        mKeyAxis->orientation() != Qt::Horizontal || mKeyAxis->range().size() <= 0 ||
+        mDataContainer->isEmpty() || !mParentPlot)
+        return false;
+    const bool whole = mDataContainer->dataRange() == selection().span() && !selection().isEmpty();
+    if (!selection().isEmpty() && (!whole || selection().dataRangeCount() != 1))
+        return false;
+    *pen = whole && mSelectionDecorator ? mSelectionDecorator->pen() : mPen;
+    if (whole && mSelectionDecorator &&
+        (!mSelectionDecorator->getFinalScatterStyle(mScatterStyle).isNone() ||
+         mSelectionDecorator->brush().style() != Qt::NoBrush))
+        return false;
+    // Unantialiased, as the painter of this curve would be.
+    const bool antialiased =
+        mParentPlot->notAntialiasedElements().testFlag(QCP::aePlottables)
+            ? false
+            : mParentPlot->antialiasedElements().testFlag(QCP::aePlottables) || mAntialiased;
+    return !antialiased && pen->style() == Qt::SolidLine && pen->color().alpha() == 255 &&
+           pen->brush().style() == Qt::SolidPattern;
+}
+
+void TessalineGraph::draw(QCPPainter* painter)
+{
+    if (m_drawnWithRun != 0 && m_drawnWithRun == s_drawing)
+        return;
+    if (!drawRun(painter))
+        QCPGraph::draw(painter);
+}
+
+bool TessalineGraph::drawRun(QCPPainter* painter)
+{
+    if (s_drawing == 0 || !mParentPlot ||
+        !mParentPlot->plottingHints().testFlag(QCP::phFastPolylines) ||
+        painter->modes().testFlag(QCPPainter::pmVectorized) ||
+        painter->modes().testFlag(QCPPainter::pmNoCaching) || !painter->transform().isIdentity() ||
+        !painter->device() || painter->device()->devicePixelRatioF() != 1)
+        return false;
+    // This curve and the ones that follow it on the layer, as long as each
+    // can be drawn so, with the same clipping.
+    struct Curve
+    {
+        TessalineGraph* graph;
+        QPen pen;
+        QVector<QLine> segments;
+        int top = 0, bottom = -1;
+    };
+    QVector<Curve> run;
+    const QList<QCPLayerable*> layerables = layer()->children();
+    const QRect clip = clipRect();
+    qint64 points = 0;
+    for (int i = layerables.indexOf(this); i >= 0 && i < layerables.size(); ++i) {
+        auto* graph = qobject_cast<TessalineGraph*>(layerables.at(i));
+        QPen pen;
+        if (!graph || !graph->drawsInBands(&pen) || graph->clipRect() != clip)
+            break;
+        run.append({graph, pen, {}, 0, -1});
+        points += graph->mDataContainer->size();
+    }
+    if (run.size() < 2 || points < 200000)
+        return false;
+
+    // The curves' segments, each curve on its own.
+    ParallelWork::forEach(run.size(), [&](int c) {
+        Curve& curve = run[c];
+        QVector<QPointF> lines;
+        curve.graph->getLines(&lines, curve.graph->mDataContainer->dataRange());
+        segmentsOf(lines, &curve.segments);
+        if (curve.segments.isEmpty())
+            return;
+        int top = curve.segments.first().y1(), bottom = top;
+        for (const QLine& s : curve.segments) {
+            top = std::min({top, s.y1(), s.y2()});
+            bottom = std::max({bottom, s.y1(), s.y2()});
+        }
+        // Room for the pen's width and its caps.
+        const int reach = int(std::ceil(curve.pen.widthF())) + 2;
+        curve.top = top - reach;
+        curve.bottom = bottom + reach;
+    });
+
+    // The chart drawn so far is copied into a picture, the bands draw the
+    // curves over it exactly as they would over the chart, and the picture
+    // goes back in place: every pixel sees the same pens in the same order.
+    QPaintDevice* device = painter->device();
+    if (device->devType() != QInternal::Pixmap)
+        return false;
+    const QPixmap* chart = static_cast<const QPixmap*>(device);
+    if (!chart->hasAlphaChannel())
+        return false;
+    const QRect area = clip.translated(0, -1) & chart->rect();
+    if (area.isEmpty())
+        return false;
+    static QImage canvas;
+    if (canvas.size() != chart->size())
+        canvas = QImage(chart->size(), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter copy(&canvas);
+        copy.setCompositionMode(QPainter::CompositionMode_Source);
+        copy.drawPixmap(area.topLeft(), *chart, area);
+    }
+    constexpr int bandHeight = 32;
+    const int bands = (area.height() + bandHeight - 1) / bandHeight;
+    uchar* bits = canvas.bits();
+    const int stride = canvas.bytesPerLine();
+    const QPainter::RenderHints hints = painter->renderHints();
+    const QCPPainter::PainterModes modes = painter->modes();
+    ParallelWork::forEach(bands, [&](int b) {
+        const int y0 = area.top() + b * bandHeight;
+        const int y1 = std::min(area.bottom() + 1, y0 + bandHeight);
+        // The whole picture, drawn only within the band: the band's own
+        // picture would cut the lines at its edges, which shifts their edge
+        // pixels.
+        QImage band(bits, canvas.width(), canvas.height(), stride,
+                    QImage::Format_ARGB32_Premultiplied);
+        QCPPainter bandPainter(&band);
+        bandPainter.setRenderHints(QPainter::RenderHints(~0), false);
+        bandPainter.setRenderHints(hints, true);
+        bandPainter.setModes(modes);
+        bandPainter.setAntialiasing(false);
+        bandPainter.setClipRect(QRect(area.left(), y0, area.width(), y1 - y0));
+        bandPainter.setBrush(Qt::NoBrush);
+        QVector<QLine> inBand;
+        for (const Curve& curve : run) {
+            if (curve.bottom < y0 || curve.top >= y1)
+                continue;
+            const int reach = int(std::ceil(curve.pen.widthF())) + 2;
+            inBand.clear();
+            for (const QLine& s : curve.segments)
+                if (std::max(s.y1(), s.y2()) + reach >= y0 && std::min(s.y1(), s.y2()) - reach < y1)
+                    inBand.append(s);
+            if (inBand.isEmpty())
+                continue;
+            bandPainter.setPen(curve.pen);
+            // One stroke per segment, as the library draws them: a stroke of
+            // several segments fills their overlaps once, not once each.
+            for (const QLine& segment : inBand)
+                bandPainter.QPainter::drawLine(segment);
+        }
+    });
+    painter->save();
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->drawImage(area.topLeft(), canvas, area);
+    painter->restore();
+    for (const Curve& curve : run)
+        curve.graph->m_drawnWithRun = s_drawing;
+    ++s_runsDrawn;
+    return true;
 }

@@ -10,9 +10,11 @@
 // - the reduction of a long curve to a few points per pixel column scans the
 //   points of each column in one tight loop, and can be made ahead for all
 //   curves at once on worker threads (prepareLines) before the chart draws;
-// - a line drawn as separate segments (a wide pen: see TessalinePlot) goes to
-//   the painter in one call instead of one call per segment.
-// Both give the library's own pixels.
+// - curves drawn in separate segments (a wide pen: see TessalinePlot) are
+//   drawn together in bands of rows on worker threads (see draw).
+// The reduction gives the library's own points, the drawing its pixels but
+// for the smoothed edge pixels of segments that cross the edge of a band,
+// which the painter smooths its other way (a few levels of 255 apart).
 class TessalineGraph : public QCPGraph
 {
     Q_OBJECT
@@ -27,6 +29,9 @@ public:
     // for no other.
     static void forgetPreparedLines();
 
+    // How many runs of curves were drawn so (see draw), for a check.
+    static quint64 runsDrawn() { return s_runsDrawn; }
+
     // The library's reduction of these points, without what was prepared
     // (for comparison).
     void libraryOptimizedLineData(QVector<QCPGraphData>* lineData,
@@ -38,12 +43,25 @@ public:
                          const QCPGraphDataContainer::const_iterator& end) const;
 
 protected:
+    // A run of curves that follow this one on its layer, drawn in wide
+    // segments with opaque pens, is drawn at once: the curves' lines and
+    // segments are made on worker threads, then bands of rows of the chart
+    // are drawn by worker threads, each band every curve in order, over a
+    // copy of the chart drawn so far that then goes back in place. Every
+    // other graph draws as the library's.
+    void draw(QCPPainter* painter) override;
     void getOptimizedLineData(QVector<QCPGraphData>* lineData,
                               const QCPGraphDataContainer::const_iterator& begin,
                               const QCPGraphDataContainer::const_iterator& end) const override;
-    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override;
 
 private:
+    // Whether this curve can be drawn with a run (see draw), and its pen.
+    bool drawsInBands(QPen* pen) const;
+    bool drawRun(QCPPainter* painter);
+    // The library's segments of these line points, on whole pixels as its
+    // unantialiased painter draws them.
+    static void segmentsOf(const QVector<QPointF>& lines, QVector<QLine>* segments);
+
     // The points a redraw of the whole curve reduces: what draw() asks for.
     bool wholeCurveBounds(QCPGraphDataContainer::const_iterator* begin,
                           QCPGraphDataContainer::const_iterator* end) const;
@@ -56,7 +74,10 @@ private:
         QVector<QCPGraphData> points;
     };
     mutable Prepared m_prepared;
+    // The drawing in which this curve was drawn with a run before its turn.
+    quint64 m_drawnWithRun = 0;
     // The drawing prepared reductions are for (0: none), and the last one.
     static quint64 s_drawing;
     static quint64 s_drawings;
+    static quint64 s_runsDrawn;
 };

@@ -3,6 +3,7 @@
 // made ahead on worker threads.
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -23,6 +24,24 @@ void profile(int count, int seed, QVector<double>* keys, QVector<double>* values
         (*values)[i] = std::pow(10.0, 17 + 2 * std::sin(i * 0.001 + seed) +
                                           0.3 * ((i * 104729 + seed) % 17) / 17.0);
     }
+}
+
+// The largest difference of a colour channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 256;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            largest =
+                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
 }
 
 bool samePoints(const QVector<QCPGraphData>& a, const QVector<QCPGraphData>& b)
@@ -110,21 +129,27 @@ void TestTessalineGraph::drawingIsTheLibrarys_data()
 {
     QTest::addColumn<bool>("selected");
     QTest::addColumn<int>("penWidth");
-    QTest::newRow("selected curves, wide pens") << true << 1;
-    QTest::newRow("curves of wide pens") << false << 2;
-    QTest::newRow("thin curves") << false << 1;
+    QTest::addColumn<bool>("antialiased");
+    // The program's chart draws its curves unantialiased.
+    QTest::newRow("selected curves, wide pens") << true << 1 << false;
+    QTest::newRow("curves of wide pens") << false << 2 << false;
+    QTest::newRow("thin curves") << false << 1 << false;
+    QTest::newRow("antialiased wide curves") << true << 1 << true;
 }
 
 void TestTessalineGraph::drawingIsTheLibrarys()
 {
     QFETCH(bool, selected);
     QFETCH(int, penWidth);
+    QFETCH(bool, antialiased);
     // Enough points that the reductions are made ahead, on worker threads.
     TessalinePlot ours;
     QCustomPlot library;
     for (QCustomPlot* plot : {static_cast<QCustomPlot*>(&ours), &library}) {
         plot->resize(700, 450);
         plot->legend->setVisible(false);
+        if (!antialiased)
+            plot->setNotAntialiasedElements(QCP::aePlottables | QCP::aeScatters);
         plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
         plot->yAxis->setRange(1e15, 1e21);
         for (int c = 0; c < 12; ++c) {
@@ -141,14 +166,23 @@ void TestTessalineGraph::drawingIsTheLibrarys()
         plot->xAxis->setRange(0, 2600);
     }
     QVERIFY(qobject_cast<TessalineGraph*>(ours.graph(0)));
+    const quint64 runsBefore = TessalineGraph::runsDrawn();
     ours.replot();
+    // Wide segments: the curves were drawn together, in bands.
+    const bool runDrawn = TessalineGraph::runsDrawn() > runsBefore;
+    QCOMPARE(runDrawn, (selected || penWidth > 1) && !antialiased);
     // The library's plot draws wide lines as the program's does: in segments.
     library.setPlottingHint(QCP::phFastPolylines,
                             ours.plottingHints().testFlag(QCP::phFastPolylines));
     library.replot();
     QCOMPARE(ours.plottingHints().testFlag(QCP::phFastPolylines), selected || penWidth > 1);
-    const QImage drawn = ours.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(drawn == library.grab().toImage().convertToFormat(QImage::Format_ARGB32));
+    // The same pixels; where curves are drawn in bands, the smoothed edge
+    // pixels of segments that cross a band's edge may differ by a few
+    // levels (the painter smooths a cut shape in its other way).
+    const int tolerance = runDrawn ? 16 : 0;
+    const QImage drawn = ours.grab().toImage();
+    const int drawnDifference = largestDifference(drawn, library.grab().toImage());
+    QVERIFY2(drawnDifference <= tolerance, qPrintable(QString::number(drawnDifference)));
     // And once more, with the curves moved as by a drag step.
     for (QCustomPlot* plot : {static_cast<QCustomPlot*>(&ours), &library}) {
         for (int c = 0; c < plot->graphCount(); ++c)
@@ -159,9 +193,9 @@ void TestTessalineGraph::drawingIsTheLibrarys()
             }
         plot->replot();
     }
-    const QImage moved = ours.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(moved != drawn);
-    QVERIFY(moved == library.grab().toImage().convertToFormat(QImage::Format_ARGB32));
+    const QImage moved = ours.grab().toImage();
+    QVERIFY(largestDifference(moved, drawn) > 100);
+    QVERIFY(largestDifference(moved, library.grab().toImage()) <= tolerance);
 }
 
 QTEST_MAIN(TestTessalineGraph)
