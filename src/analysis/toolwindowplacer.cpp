@@ -37,9 +37,19 @@ void placeNew(QWidget* window, const QWidget* mainWindow)
         return;
     if (!window->testAttribute(Qt::WA_Resized))
         window->adjustSize();
-    window->move(ToolWindowPlacement::topLeft(main->frameGeometry(), barsBottom(main),
-                                              window->frameGeometry().size(),
-                                              screen->availableGeometry()));
+    // A window not shown yet has no frame: it will get one like the main
+    // window's, and the window system puts the window itself at the place
+    // asked for, with the frame around it.
+    QRect frame = window->frameGeometry();
+    QPoint inner(0, 0);
+    if (frame == window->geometry()) {
+        const QRect mainFrame = main->frameGeometry(), mainInner = main->geometry();
+        inner = mainInner.topLeft() - mainFrame.topLeft();
+        frame.setSize(frame.size() + mainFrame.size() - mainInner.size());
+    }
+    window->move(ToolWindowPlacement::topLeft(main->frameGeometry(), barsBottom(main), frame.size(),
+                                              screen->availableGeometry()) +
+                 inner);
 }
 
 } // namespace ToolWindowPlacer
