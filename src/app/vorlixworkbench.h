@@ -1043,7 +1043,7 @@ public:
     QStringList takeReadFileNames(const QString& filter);
     // Remembers the folder of a path that lies outside the working space.
     void rememberOpenedFolder(const QString& path);
-    // Opens the file for reading; says "File cannot open" when it cannot.
+    // Opens the file for reading; says "File cannot be opened" when it cannot.
     bool openForReading(QFile& file, const QString& path);
 public slots:
     QString format_strline(QString lineString);

@@ -326,7 +326,7 @@ void VorlixWorkbench::reportUnreadableProject(OpenedFile& file, const QString& p
     else
         why = QStringLiteral("File cannot be decrypted: it is damaged or was saved with other pass phrases\n");
     showMsg(why + path, QStringLiteral("Warning"));
-    showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
+    showStatusBarMsg(QStringLiteral("File cannot be opened"), 3000);
 }
 
 void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectDocument::Parsed& parsed)

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "analysis/toolwindowplacer.h"
 #include "app/vorlixworkbench.h"
 
 ReworkWindow::ReworkWindow(QWidget* mainWindow, QWidget* parent)
@@ -30,4 +31,10 @@ void ReworkWindow::closeEvent(QCloseEvent* event)
         m_vorlix->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
     emit reworkWindow_closed();
     event->accept();
+}
+
+void ReworkWindow::showEvent(QShowEvent* event)
+{
+    ToolWindowPlacer::placeNew(this, m_vorlix);
+    QWidget::showEvent(event);
 }

@@ -28,6 +28,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A new window opens by the main window's bars, not over them.
+    void showEvent(QShowEvent* event) override;
 
 private:
     VorlixWorkbench* m_vorlix = nullptr;

@@ -78,6 +78,7 @@ private slots:
     void pictureSizeInput_data();
     void pictureSizeInput();
     void pictureExport();
+    void pictureExportDrawsNoSelection();
 };
 
 void TestProjectFiles::saveAndReopenRestoresTheChart_data()
@@ -728,6 +729,7 @@ void TestProjectFiles::pictureSizeInput()
     QCOMPARE(input.title, QStringLiteral("Png format input Dialog"));
     QCOMPARE(input.initialText, QStringLiteral("600, 100"));
     QVERIFY(input.text.startsWith("Parameter Rule: \nwidth,height\n\n"));
+    QVERIFY(input.text.endsWith("Example:600,100 for width = 600, height = 100\n"));
     QCOMPARE(wb.prompter->messageCount(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QCOMPARE(wb.prompter->lastMessage().text, message);
@@ -755,6 +757,33 @@ void TestProjectFiles::pictureExport()
     QVERIFY(!wb->exportPng(env.filePath("missing/chart.png"), 600, 100));
     QCOMPARE(wb.prompter->lastMessage().text, "File cannot be saved\n" + env.filePath("missing/chart.png"));
     QVERIFY(!wb->exportPng(path, -600, 100));
+}
+
+void TestProjectFiles::pictureExportDrawsNoSelection()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    wb->resize(900, 700);
+    TessalinePlot* plot = wb->ui->customPlot;
+    QCPGraph* curve = addCurve(wb.window, "Si", {1, 2, 3}, {3, 4, 2}, Qt::blue);
+    wb->replot();
+    const QString plain = env.filePath("plain.png");
+    QVERIFY(wb->exportPng(plain, 600, 400));
+
+    // The curve, its legend entry and the x axis selected on the screen.
+    QVERIFY(wb->setCurveSelected(curve, true));
+    plot->xAxis->setSelectedParts(QCPAxis::spAxis);
+    // The chart library's own picture shows them.
+    QVERIFY(plot->toPixmap(600, 400, 1.0).toImage().convertToFormat(QImage::Format_ARGB32) !=
+            QImage(plain).convertToFormat(QImage::Format_ARGB32));
+    const bool entrySelected = plot->legend->itemWithPlottable(curve)->selected();
+    const QString selected = env.filePath("selected.png");
+    QVERIFY(wb->exportPng(selected, 600, 400));
+    QCOMPARE(QImage(selected), QImage(plain));
+    // The selection stays on the screen.
+    QVERIFY(curve->selected());
+    QCOMPARE(plot->legend->itemWithPlottable(curve)->selected(), entrySelected);
+    QCOMPARE(plot->xAxis->selectedParts(), QCPAxis::SelectableParts(QCPAxis::spAxis));
 }
 
 QTEST_MAIN(TestProjectFiles)

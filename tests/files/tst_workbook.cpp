@@ -649,7 +649,8 @@ void TestWorkbook::refusedWorkbooks()
     wb->importXlsxWorkbook(path);
     QCOMPARE(wb.prompter->messageCount(), 1);
     QCOMPARE(wb.prompter->lastMessage().title, QStringLiteral("Warning"));
-    QCOMPARE(wb.prompter->lastMessage().text, QStringLiteral("File cannot open\n") + path + "\n" + reason);
+    QCOMPARE(wb.prompter->lastMessage().text,
+             QStringLiteral("File cannot be opened\n") + path + "\n" + reason);
     QCOMPARE(curveNames(wb.window), QStringList{QStringLiteral("Keep-1")});
     QVERIFY(textLabels(wb.window).isEmpty());
     QCOMPARE(wb->windowTitle(), titleBefore);
