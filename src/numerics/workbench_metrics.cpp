@@ -11,6 +11,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "plot/tessalineplot.h"
+#include "rework/replacemerge.h"
 
 namespace {
 // The points with lower <= key <= upper, as a pair of iterators.
@@ -309,13 +310,5 @@ double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph* curve)
 
 QString VorlixWorkbench::truncateSpecialSymbol(QString curveName)
 {
-    // Each cut removes at most 100 characters, as split names never carry more.
-    const auto cutAtLast = [](QString& name, QChar mark) {
-        const int pos = name.lastIndexOf(mark);
-        if (pos >= 0)
-            name.remove(pos, 100);
-    };
-    cutAtLast(curveName, QLatin1Char('`'));
-    cutAtLast(curveName, QLatin1Char('-'));
-    return curveName;
+    return ReplaceMerge::baseName(curveName);
 }
