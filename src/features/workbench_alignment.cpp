@@ -293,8 +293,8 @@ QString VorlixWorkbench::do_AnchorsAlign(QMap<double, QList<double>>* anchorsMap
 // Which minima they are depends on whether the walks from the two peaks
 // meet in one valley; each placed minimum is one anchor stretch of C-II's
 // group from the group-align line. The minima found first are followed
-// through the stretches, and the line after a placed minimum goes one left
-// of the deeper of its old and new depth, so that it stays (nearly) placed.
+// through the stretches; the line after a placed minimum goes one left of
+// the minimum's depth before its stretch.
 void VorlixWorkbench::Align_C_II_LocalMinima_SearchFromIn_4()
 {
     QCPGraph* carbon = findGraph(QStringLiteral("C-II"));
@@ -350,7 +350,7 @@ void VorlixWorkbench::Align_C_II_LocalMinima_SearchFromIn_4()
         if (const std::optional<QCPGraphData> m1 =
                 pointOf(search_localMinima(carbon, before, -1))) {
             stretch(m1->key, before);
-            line = std::max(m1->key, before) - 1;
+            line = m1->key - 1;
         }
         if (const std::optional<QCPGraphData> m2 = pointOf(search_localMinima(carbon, last, -1)))
             stretch(m2->key, last);
@@ -358,9 +358,8 @@ void VorlixWorkbench::Align_C_II_LocalMinima_SearchFromIn_4()
         if (nA && twoValue_isReallyClose(nA->value, nL->value))
             stretch(nA->key, before);
         if (nB && twoValue_isReallyClose(nP->value, nB->value)) {
-            const double placed = followed[0];
-            stretch(placed, before);
-            line = std::max(placed, before) - 1;
+            stretch(followed[0], before);
+            line = nP->key - 1;
             if (const std::optional<QCPGraphData> m3 = pointOf(search_localMinima(carbon, last, 0)))
                 stretch(m3->key, last);
         }

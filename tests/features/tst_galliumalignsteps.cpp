@@ -639,11 +639,12 @@ void TestGalliumAlignSteps::cIIMinimaOfOneValleyOntoTheLastInPeaks()
     wb()->featureAlignment().groupAlign_splitLine = 0.0;
     wb()->Align_C_II_LocalMinima_SearchFromIn_4();
     // The dip left of 320 (310) goes onto 320 from the line 0, the one of
-    // both walks (325) to 335.48; from the line 319, one left of the placed
-    // dip, that one goes onto 340 and the placed dip stays within a nanometre.
-    compareKeys(keysOf(c), twoStretches(keys, 310, 320, 319, 325, 340));
+    // both walks (325) to 335.48; from the line 309, one left of the placed
+    // dip's depth before its stretch, that one goes onto 340, and the placed
+    // dip moves with it to 309 + 11 * 31 / 26.48.
+    compareKeys(keysOf(c), twoStretches(keys, 310, 320, 309, 325, 340));
     QVERIFY(near(keysOf(c)[65], 340));
-    QVERIFY(std::abs(keysOf(c)[62] - 320) < 1);
+    QVERIFY(near(keysOf(c)[62], 309 + 11 * 31 / (325 * 320 / 310.0 - 309)));
     QCOMPARE(wb()->featureAlignment().groupAlign_splitLine, 0.0);
 }
 
