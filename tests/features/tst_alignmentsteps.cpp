@@ -470,6 +470,10 @@ void TestAlignmentSteps::mqwAlignWithoutSourcePeaks()
     QCOMPARE(keysOf(src), (QVector<double>{0, 100, 200, 300}));
     QCOMPARE(wb()->doMQWAlign(nullptr, src),
              QStringLiteral("[warning] srcCurve or desCurve is nullptr"));
+    // The step's reply keeps the text's line breaks.
+    QCOMPARE(playStep(wb(), QStringLiteral("In-2"), QStringLiteral("MQW align"),
+                      QStringLiteral("In-3")),
+             QStringLiteral("Oops! somthing wrong \n[MQWAlign] \nIn-2 cannot get peaks"));
 }
 
 void TestAlignmentSteps::peakAlignByMagnifyOnTheSecondPeaks()

@@ -180,8 +180,8 @@ void TestFeatureSteps::tooShortCarbonTestChangesNothing()
     addCurve(wb(), QStringLiteral("C-OLD"), {0, 100, 150, 200, 300}, {5e17, 2e17, 1e17, 3e17, 3e17});
     QCOMPARE(play(19, QStringLiteral("C-Test"), QStringLiteral("get C adjust factor and constant"),
                   QStringLiteral("C-OLD")),
-             // The line break is no file-name character: it goes out as "__".
-             QStringLiteral("Oh no! C-Test is too short! __Please revise it before doing [Apply All]"));
+             // The line break is no file-name character: it goes out as it is.
+             QStringLiteral("Oh no! C-Test is too short! \nPlease revise it before doing [Apply All]"));
     QCOMPARE(valuesOf(test), (QVector<double>{1e18, 4e17, 2e17}));
     QCOMPARE(tuning().C_adjustment_factor, 1.0);
 }
