@@ -23,6 +23,7 @@
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
 #include "features/featurealignment.h"
+#include "interaction/referencelineset.h"
 #include "labels/textlabelwindow.h"
 #include "platform/desktopopener.h"
 #include "plot/tessalineplot.h"
