@@ -18,8 +18,7 @@
 #include "arrows/arrowlist.h"
 #include "arrows/traitpattern.h"
 #include "chart/elementcolors.h"
-#include "files/undohistory.h"
-#include "files/undosnapshot.h"
+#include "files/undoservice.h"
 
 class AboutPage;
 class ArrowData;
@@ -279,6 +278,8 @@ public slots:
 
     // Split line, cross line and the anti-negative band (workbench_splitline.cpp)
     void on_checkBox_LinePos_clicked(bool checked);
+    // Unchecks the split-line box as the user would (nothing when unchecked).
+    void uncheckSplitLine();
     void drawCross_Line();
     void on_lineEdit_Xaxis_Pos_editingFinished();
     void stretchCross_Line();
@@ -350,17 +351,9 @@ public slots:
     void get_undoData_from_dummyFile(QString fileName);
 
 public:
-    UndoHistory<UndoSnapshot> z_stack;
-    // Open pauses (snapshot_start, setUndoPause(true)); each stop closes one.
-    int undoPaused = 0;
-    bool undoDisabled = false;
-    bool snapshotRestoring = false;
-    // Held by operations that loop over several curves, so that the pushes
-    // of their single steps are skipped.
-    bool multiCurveOperating = false;
-    // Held by compound edits while they call operations that would record
-    // their own snapshots; taken with an UndoRecordingHold (files/undorecordinghold.h).
-    int undoRecordingSuppressed = 0;
+    // The history, the pauses (snapshot_start, setUndoPause(true); each stop
+    // closes one), the flags and holds, and the history menu's entries.
+    UndoService undo;
     QMenu* historyMenu = nullptr;
     // Carries the legend-clicked curve across a rebuild.
     QString legendClickedGraphName;

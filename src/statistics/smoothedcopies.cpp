@@ -57,7 +57,7 @@ void SmoothedCopies::keepOnly(const QList<Request>& requests)
 QCPGraph* SmoothedCopies::makeCopy(QCPGraph* source, int passes)
 {
     // A copy shown for the analysis is no edit of the user's.
-    UndoRecordingHold hold(m_vorlix->undoRecordingSuppressed);
+    UndoRecordingHold hold(m_vorlix->undo.recordingHold());
     // The one place where the window smooths: the graph operator makes the
     // chart copy, whose points are then kept off the chart for Rp and Cp.
     return GraphOperator(source, m_vorlix).smoothOperation(passes);

@@ -187,7 +187,7 @@ void TestGalliumAlignSteps::auAlignOnIn4ThroughTheStep()
     QCOMPARE(valuesOf(al4After), alValues);
     QCOMPARE(wb()->getGroupId(after), wb()->getGroupId(al4After));
     QVERIFY(wb()->getGroupId(after) > 0);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     // One step, one undo.
     QCOMPARE(wb()->get_undoStack_Size(), historyBefore + 1);
     wb()->z_stackUndo();
@@ -228,7 +228,7 @@ void TestGalliumAlignSteps::auAlignPanelOnOtherCurvesOnlyLevels()
     QCOMPARE(valuesOf(in2).at(100), 5e3);
     QCOMPARE(valuesOf(in2).at(200), 10.0);
     QCOMPARE(curveNames(wb()).filter(QStringLiteral("In-2")), QStringList{QStringLiteral("In-2")});
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     // The In-4 panel finds its lines where the full panel puts them.
     in4Profile(QStringLiteral("In-4"), 1e4);
     AUAlignController in4Panel(wb(), QStringLiteral("In-4"), QStringLiteral("In-3"));
@@ -503,7 +503,7 @@ void TestGalliumAlignSteps::autoFeatureAlignFirstHole()
     QCOMPARE(magnifies.size(), 1);
     QCOMPARE(magnifies[0].at(0).toInt(), 1);
     QVERIFY(near(magnifies[0].at(1).toDouble(), t / h));
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestGalliumAlignSteps::autoFeatureAlignLaterHoleSplitsAndMerges()
@@ -550,7 +550,7 @@ void TestGalliumAlignSteps::autoFeatureAlignLaterHoleSplitsAndMerges()
     QCOMPARE(wb()->getGroupId(graph(QStringLiteral("Ga-1"))),
              wb()->getGroupId(graph(QStringLiteral("Al-1"))));
     QCOMPARE(keysOf(graph(QStringLiteral("Al-1"))), al1Keys);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestGalliumAlignSteps::autoFeatureAlignRefusals()
@@ -575,7 +575,7 @@ void TestGalliumAlignSteps::autoFeatureAlignRefusals()
              (QStringList{QStringLiteral("Ga-1`L"), QStringLiteral("Ga-1`R")}));
     QCOMPARE(keysOf(graph(QStringLiteral("Ga-1`R"))).first(), 1130.0);
     // The undo pause is not left on.
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     wb()->doAutoProcess_ManipulateMerge(graph(QStringLiteral("Ga-1`L")));
     QCOMPARE(keysOf(graph(QStringLiteral("Ga-1"))), keys);
 }
@@ -603,7 +603,7 @@ void TestGalliumAlignSteps::autoFeatureAlignWithOverlappingPiecesFails()
     const QList<double> after = holes(QStringLiteral("Ga-1`L"));
     QVERIFY(after.size() > 1);
     QVERIFY2(near(after.at(1), t), qPrintable(mismatch(after.at(1), t)));
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestGalliumAlignSteps::autoFeatureAlignWithoutTheCentreMovesNothing()

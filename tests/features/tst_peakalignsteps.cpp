@@ -425,7 +425,7 @@ void TestPeakAlignSteps::autoPeakAlignSnapshotsForTheReworkWindow()
     QCOMPARE(wb()->get_undoStack_Size(), history + 1);
     QCOMPARE(peakStamps.size(), 1);
     QCOMPARE(peakStamps.last(), (QList<QVariant>{0, history}));
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     const QVector<double> afterFirst = keysOf(al3);
     compareKeys(afterFirst, [&] {
         QVector<double> k = alProfile({}).keys();
@@ -441,7 +441,7 @@ void TestPeakAlignSteps::autoPeakAlignSnapshotsForTheReworkWindow()
     QCOMPARE(splitStamps.size(), 1);
     QCOMPARE(splitStamps.last(), (QList<QVariant>{-1.0, history + 1}));
     QCOMPARE(peakStamps.last(), (QList<QVariant>{1, history + 2}));
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     al3 = graph(QStringLiteral("Al-3"));
     const QVector<double> afterSecond = keysOf(al3);
     int unchanged = 0;
@@ -513,7 +513,7 @@ void TestPeakAlignSteps::autoPeakAlignOnALogDepthAxisMovesNothing()
     QVERIFY2(later.startsWith(QLatin1String("fail__ peak 1 of Al-3 cannot be stretched from ")),
              qPrintable(later));
     QCOMPARE(chartState(), before);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestPeakAlignSteps::al3PeakAlignAl2WithOverlappingPiecesFails()
@@ -538,7 +538,7 @@ void TestPeakAlignSteps::al3PeakAlignAl2WithOverlappingPiecesFails()
     QVERIFY(joined);
     QCOMPARE(keysOf(joined).size(), points);
     QVERIFY(near(alCentre(joined, 1), 830));
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestPeakAlignSteps::al2PeakAlignAl1_data()
