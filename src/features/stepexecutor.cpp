@@ -189,17 +189,17 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         return m_wb.do_GroupAlign(src, des, step.autoProcessId, step.id);
 
     case StepProcesses::CollectSiArea1Anchors:
-        return collectAnchors(step, m_wb.get_Si_Area1_AnchorIndices(src, des));
+        return collectAnchors(step, m_features.procedures().get_Si_Area1_AnchorIndices(src, des));
     case StepProcesses::CollectSiArea2AnchorsPeakValue:
-        return collectAnchors(step, m_wb.get_Si_Area2_AnchorIndices_OneAnchor_LocalMaxima(src, des));
+        return collectAnchors(step, m_features.procedures().get_Si_Area2_AnchorIndices_OneAnchor_LocalMaxima(src, des));
     case StepProcesses::CollectSiArea2AnchorsHhw:
-        return collectAnchors(step, m_wb.get_Si_Area2_AnchorIndices_OneAnchor_HHW(src, des));
+        return collectAnchors(step, m_features.procedures().get_Si_Area2_AnchorIndices_OneAnchor_HHW(src, des));
     case StepProcesses::CollectSiArea2AnchorsTwo:
-        return collectAnchors(step, m_wb.get_Si_Area2_AnchorIndices(src, des));
+        return collectAnchors(step, m_features.procedures().get_Si_Area2_AnchorIndices(src, des));
     case StepProcesses::CollectAlAnchors:
-        return collectAnchors(step, m_wb.get_Al_AnchorIndices(src, des));
+        return collectAnchors(step, m_features.procedures().get_Al_AnchorIndices(src, des));
     case StepProcesses::CollectCAnchors:
-        return collectAnchors(step, m_wb.get_C_AnchorIndices(src, des));
+        return collectAnchors(step, m_features.procedures().get_C_AnchorIndices(src, des));
     case StepProcesses::CollectSiArea3Anchors:
         return collectWarpedAnchors(step, true);
     case StepProcesses::CollectAlAnchorsByThreshold:
@@ -274,8 +274,8 @@ std::optional<QString> StepExecutor::collectWarpedAnchors(const Step& step, bool
         return std::nullopt;
 
     const std::unique_ptr<QList<double>> combined(siliconArea3
-                                                      ? m_wb.get_Si_Area3_AnchorIndices(src, des)
-                                                      : m_wb.get_Al_AnchorIndices_by_threshold(src, des));
+                                                      ? m_features.procedures().get_Si_Area3_AnchorIndices(src, des)
+                                                      : m_features.procedures().get_Al_AnchorIndices_by_threshold(src, des));
     if (!combined)
         return StepProcesses::noAnchorsReply(step.id, step.processName);
     AnchorFinders::Indices srcIndices = AnchorFinders::sourceHalf(*combined);
@@ -300,10 +300,10 @@ std::optional<QString> StepExecutor::collectWarpedAnchors(const Step& step, bool
     const double desLastKey = desView.key(desView.count() - 1);
     if (desLastKey >= srcLastKey) {
         srcIndices.append(srcView.count() - 1);
-        desIndices.append(m_wb.firstRightPoint_CurveDataIndex(des, srcLastKey));
+        desIndices.append(m_features.procedures().firstRightPoint_CurveDataIndex(des, srcLastKey));
     } else {
         desIndices.append(desView.count() - 1);
-        srcIndices.append(m_wb.firstRightPoint_CurveDataIndex(src, desLastKey));
+        srcIndices.append(m_features.procedures().firstRightPoint_CurveDataIndex(src, desLastKey));
     }
     AnchorFinders::push(m_features.anchorsCollection, m_wb.get_Curve_index(step.srcName), srcView,
                         srcIndices, m_wb.get_Curve_index(step.desName), desIndices);
