@@ -683,7 +683,7 @@ public slots:
 
 public:
     // The state and logic of the feature points and the alignment: the
-    // tuning values, the anchors collection and the step executor.
+    // tuning values, the anchors collection, the procedures and the executor.
     class FeatureAlignment& featureAlignment();
 
 private:
