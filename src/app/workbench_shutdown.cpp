@@ -10,6 +10,7 @@
 #include "app/aboutpage.h"
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
+#include "arrows/arrowstore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"

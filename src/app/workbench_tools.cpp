@@ -23,6 +23,8 @@
 #include "calibration/tof_sims_analysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
+#include "features/featurealignment.h"
+#include "interaction/referencelineset.h"
 #include "labels/textlabelwindow.h"
 #include "platform/desktopopener.h"
 #include "plot/tessalineplot.h"

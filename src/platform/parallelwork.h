@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 // Runs work(0) .. work(count - 1) on the calling thread and the free threads

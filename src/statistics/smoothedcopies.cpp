@@ -98,7 +98,7 @@ void SmoothedCopies::prepare(const QList<Request>& requests)
         points.append(m_entries.at(i).points);
     }
     // A copy shown for the analysis is no edit of the user's.
-    UndoRecordingHold hold(m_vorlix->undoRecordingSuppressed);
+    UndoRecordingHold hold(m_vorlix->undo.recordingHold());
     const QList<QCPGraph*> made = layer.smoothedChartCurves(sources, points);
     for (int k = 0; k < withoutCopy.size(); ++k)
         m_entries[withoutCopy.at(k)].copy = made.value(k);

@@ -407,7 +407,7 @@ void TestAutoProcessHelper::filterViewShowsTheStepAndRestores()
     QVERIFY(QFileInfo::exists(wb()->getDummyPath() + QStringLiteral("2.txt")));
     QVERIFY(!wb()->findGraph(QStringLiteral("Al-2"))->visible());
     QVERIFY(wb()->findGraph(QStringLiteral("Ga-3"))->visible());
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     // One filter at a time.
     first->set_filterChecked(true);
     QVERIFY(!second->isFilterChecked());

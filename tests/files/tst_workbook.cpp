@@ -481,7 +481,7 @@ void TestWorkbook::axisSpreadingIsRecorded()
     wb->importXlsxWorkbook(path);
 
     QCOMPARE(stackNotes(wb.window), notes);
-    for (const QString& key : wb->z_stack.at(0).curves.keys())
+    for (const QString& key : wb->undo.history.at(0).curves.keys())
         QVERIFY2(!key.contains(QLatin1String("_SY2")), qPrintable(key));
 
     QCustomPlot* plot = wb->ui->customPlot;

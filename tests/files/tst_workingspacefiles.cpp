@@ -389,9 +389,9 @@ void TestWorkingSpaceFiles::historySnapshotSavedToAFile()
     // The history is as it was (the closing deselection may add its own push).
     QVERIFY(w->get_undoStack_Size() >= 2);
     QCOMPARE(w->getStacCurrentkPointr(), w->get_undoStack_Size());
-    QCOMPARE(w->extract_z_stack_state_info(w->z_stack.at(0).curves.firstKey()),
+    QCOMPARE(w->extract_z_stack_state_info(w->undo.history.at(0).curves.firstKey()),
              QStringLiteral("A"));
-    QCOMPARE(w->extract_z_stack_state_info(w->z_stack.at(1).curves.firstKey()),
+    QCOMPARE(w->extract_z_stack_state_info(w->undo.history.at(1).curves.firstKey()),
              QStringLiteral("B"));
 }
 

@@ -1,15 +1,17 @@
-// Background and concentration adjustment of the main window: the chart-facing
+// Background and concentration adjustment: the chart-facing
 // forms of BackgroundAdjustment. Values change, keys never do.
-#include "app/vorlixworkbench.h"
+#include "features/alignmentprocedures.h"
+
+#include "features/alignmenthost.h"
+#include "features/alignmentstate.h"
 
 #include <QDebug>
 #include <cmath>
 
 #include "features/backgroundadjustment.h"
-#include "features/featurealignment.h"
-#include "plot/graphdata.h"
 #include "numerics/curvepoints.h"
 #include "numerics/curvesampling.h"
+#include "plot/graphdata.h"
 
 namespace {
 // The fixed windows and levels of the carbon and oxygen corrections.
@@ -27,7 +29,8 @@ bool installBackgroundValues(QCPGraph* curve, const NumericPoints& before,
 double carbonLowestValue(QCPGraph* curve)
 {
     const CurveView view = curveView(curve);
-    const int i = CurveSampling::lowestIndexBetween(view, carbonLowWindowLeft, carbonLowWindowRight);
+    const int i =
+        CurveSampling::lowestIndexBetween(view, carbonLowWindowLeft, carbonLowWindowRight);
     return i >= 0 ? view.value(i) : std::numeric_limits<double>::quiet_NaN();
 }
 
@@ -38,27 +41,24 @@ QString carbonTooShort(const QString& element)
 }
 } // namespace
 
-double VorlixWorkbench::calculate_backgroundAverage(QCPGraph* graph, double startLine,
-                                                    double endLine)
+double AlignmentProcedures::calculate_backgroundAverage(QCPGraph* graph, double startLine,
+                                                        double endLine)
 {
     if (!graph)
         return std::numeric_limits<double>::quiet_NaN();
-    return BackgroundAdjustment::backgroundAverage(curveView(graph, isXlogMode(), isYlogMode()),
-                                                   startLine, endLine);
+    return BackgroundAdjustment::backgroundAverage(
+        curveView(graph, m_host.isXlogMode(), m_host.isYlogMode()), startLine, endLine);
 }
 
-double VorlixWorkbench::get_Ga_Tolerance(QCPGraph* Ga_Curve)
+double AlignmentProcedures::get_Ga_Tolerance(QCPGraph* Ga_Curve)
 {
     if (!Ga_Curve)
         return std::numeric_limits<double>::quiet_NaN();
     return BackgroundAdjustment::gaTolerance(curveView(Ga_Curve));
 }
 
-QCPGraph* VorlixWorkbench::apply_Formulation_to_adjust_C_Background(QCPGraph* curve,
-                                                                    double factor,
-                                                                    double constant,
-                                                                    double boundaryLeft,
-                                                                    double boundaryRight)
+QCPGraph* AlignmentProcedures::apply_Formulation_to_adjust_C_Background(
+    QCPGraph* curve, double factor, double constant, double boundaryLeft, double boundaryRight)
 {
     if (!curve)
         return nullptr;
@@ -68,20 +68,19 @@ QCPGraph* VorlixWorkbench::apply_Formulation_to_adjust_C_Background(QCPGraph* cu
     if (!installBackgroundValues(curve, before, after))
         qDebug() << "C background formula refused, values would be no numbers:" << factor
                  << constant;
-    replot();
+    m_host.replot();
     return curve;
 }
 
-QCPGraph* VorlixWorkbench::apply_Formulation_to_adjust_C_Background(QCPGraph* curve,
-                                                                    double factor,
-                                                                    double constant,
-                                                                    QList<double>* boundariesLeft,
-                                                                    QList<double>* boundariesRight)
+QCPGraph* AlignmentProcedures::apply_Formulation_to_adjust_C_Background(
+    QCPGraph* curve, double factor, double constant, QList<double>* boundariesLeft,
+    QList<double>* boundariesRight)
 {
     if (!curve || !boundariesLeft || !boundariesRight)
         return nullptr;
     if (boundariesLeft->size() != boundariesRight->size()) {
-        qDebug() << "VorlixWorkbench::apply_Formulation_to_adjust_C_Background: boundaries mismatch";
+        qDebug()
+            << "VorlixWorkbench::apply_Formulation_to_adjust_C_Background: boundaries mismatch";
         return nullptr;
     }
     const NumericPoints before = curvePoints(curve);
@@ -90,7 +89,7 @@ QCPGraph* VorlixWorkbench::apply_Formulation_to_adjust_C_Background(QCPGraph* cu
         BackgroundAdjustment::applyFormula(after, factor, constant, boundariesLeft->at(i),
                                            boundariesRight->at(i));
     installBackgroundValues(curve, before, after);
-    replot();
+    m_host.replot();
     return curve;
 }
 
@@ -135,21 +134,21 @@ QString fitBackgroundOnto(QCPGraph* test, QCPGraph* reference, const QString& el
 }
 } // namespace
 
-QString VorlixWorkbench::get_C_adjustment_factor_and_constant(QCPGraph* srcCurve,
-                                                              QCPGraph* desCurve)
+QString AlignmentProcedures::get_C_adjustment_factor_and_constant(QCPGraph* srcCurve,
+                                                                  QCPGraph* desCurve)
 {
     const QString refusal = carbonCurvesRefusal(srcCurve, desCurve);
     if (!refusal.isEmpty())
         return refusal;
     const QString result =
-        fitBackgroundOnto(srcCurve, desCurve, QStringLiteral("C"), featureAlignment().tuning);
-    replot();
+        fitBackgroundOnto(srcCurve, desCurve, QStringLiteral("C"), m_state.tuning);
+    m_host.replot();
     return result;
 }
 
-QString VorlixWorkbench::get_C_adjustment_factor_and_constant(QCPGraph* srcCurve,
-                                                              QCPGraph* desCurve,
-                                                              QString elementName)
+QString AlignmentProcedures::get_C_adjustment_factor_and_constant(QCPGraph* srcCurve,
+                                                                  QCPGraph* desCurve,
+                                                                  QString elementName)
 {
     if (!srcCurve)
         return QStringLiteral("cannot find srcCurve");
@@ -159,23 +158,22 @@ QString VorlixWorkbench::get_C_adjustment_factor_and_constant(QCPGraph* srcCurve
         return QStringLiteral("srcCurve is not ") + elementName;
     if (!desCurve->name().startsWith(elementName))
         return QStringLiteral("desCurve is not ") + elementName;
-    const QString result =
-        fitBackgroundOnto(srcCurve, desCurve, elementName, featureAlignment().tuning);
-    replot();
+    const QString result = fitBackgroundOnto(srcCurve, desCurve, elementName, m_state.tuning);
+    m_host.replot();
     return result;
 }
 
-QList<double>* VorlixWorkbench::get_C_adjustment_factor_and_constant()
+QList<double>* AlignmentProcedures::get_C_adjustment_factor_and_constant()
 {
-    const AlignmentTuning& tuning = featureAlignment().tuning;
+    const AlignmentTuning& tuning = m_state.tuning;
     return new QList<double>{tuning.C_adjustment_factor, tuning.C_adjustment_constant};
 }
 
-QString VorlixWorkbench::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph* desCurve)
+QString AlignmentProcedures::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
     qDebug() << "do_adjust_C_background" << (srcCurve ? srcCurve->name() : QString())
              << (desCurve ? desCurve->name() : QString());
-    QCPGraph* reference = findGraph(QStringLiteral("C-OLD"));
+    QCPGraph* reference = m_host.findGraph(QStringLiteral("C-OLD"));
     if (!reference)
         return QStringLiteral("cannot find C-OLD");
     const QString refusal = carbonCurvesRefusal(srcCurve, desCurve);
@@ -184,7 +182,7 @@ QString VorlixWorkbench::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph* de
     const QString fitted = get_C_adjustment_factor_and_constant(srcCurve, reference);
     if (fitted != QLatin1String("done"))
         return fitted;
-    const AlignmentTuning& tuning = featureAlignment().tuning;
+    const AlignmentTuning& tuning = m_state.tuning;
     apply_Formulation_to_adjust_C_Background(desCurve, tuning.C_adjustment_factor,
                                              tuning.C_adjustment_constant, 0, 1e20);
     const double lowest = carbonLowestValue(desCurve);
@@ -194,14 +192,14 @@ QString VorlixWorkbench::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph* de
     return QStringLiteral("done");
 }
 
-QString VorlixWorkbench::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph* desCurve,
-                                                QString elementName)
+QString AlignmentProcedures::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph* desCurve,
+                                                    QString elementName)
 {
     qDebug() << "do_adjust_C_background element:" << elementName;
     const QString mergedName = elementName + QStringLiteral("-MERGED");
     const QString referenceName = elementName + QStringLiteral("-OLD");
-    QCPGraph* merged = findGraph(mergedName);
-    QCPGraph* reference = findGraph(referenceName);
+    QCPGraph* merged = m_host.findGraph(mergedName);
+    QCPGraph* reference = m_host.findGraph(referenceName);
     if (!srcCurve)
         return QStringLiteral("cannot find srcCurve");
     if (!merged)
@@ -213,14 +211,14 @@ QString VorlixWorkbench::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph* de
     const QString fitted = get_C_adjustment_factor_and_constant(srcCurve, reference, elementName);
     if (fitted != QLatin1String("done"))
         return fitted;
-    const AlignmentTuning& tuning = featureAlignment().tuning;
+    const AlignmentTuning& tuning = m_state.tuning;
     apply_Formulation_to_adjust_C_Background(merged, tuning.C_adjustment_factor,
                                              tuning.C_adjustment_constant, 0, 1e20);
     qDebug() << "lowestPointValue: " << carbonLowestValue(merged);
     return QStringLiteral("done");
 }
 
-double VorlixWorkbench::get_O_background_average(QCPGraph* Curve_O)
+double AlignmentProcedures::get_O_background_average(QCPGraph* Curve_O)
 {
     if (!Curve_O || !Curve_O->name().contains(QLatin1String("O")))
         return -1;
@@ -229,7 +227,7 @@ double VorlixWorkbench::get_O_background_average(QCPGraph* Curve_O)
     return std::isnan(b) ? -1 : b;
 }
 
-QString VorlixWorkbench::do_adjust_O_background(QCPGraph* srcCurve_O)
+QString AlignmentProcedures::do_adjust_O_background(QCPGraph* srcCurve_O)
 {
     if (!srcCurve_O || !srcCurve_O->name().contains(QLatin1String("O")))
         return QStringLiteral("Curve must be element O");
@@ -241,11 +239,11 @@ QString VorlixWorkbench::do_adjust_O_background(QCPGraph* srcCurve_O)
     NumericPoints after = before;
     BackgroundAdjustment::moveOxygenBackground(after, b);
     installBackgroundValues(srcCurve_O, before, after);
-    replot();
+    m_host.replot();
     return QStringLiteral("done");
 }
 
-QString VorlixWorkbench::do_adjust_VCSEL_concentration(QCPGraph* srcCurve, QCPGraph* desCurve)
+QString AlignmentProcedures::do_adjust_VCSEL_concentration(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
     if (!srcCurve)
         return QStringLiteral("do_adjust_VCSEL_concentration srcCurve is nullptr");
@@ -255,8 +253,9 @@ QString VorlixWorkbench::do_adjust_VCSEL_concentration(QCPGraph* srcCurve, QCPGr
         return QStringLiteral("fail__ do_adjust_VCSEL_concentration srcCurve has no points");
     const NumericPoints before = curvePoints(desCurve);
     NumericPoints after = before;
-    BackgroundAdjustment::adjustVcsel(curveView(srcCurve), after, isXlogMode(), isYlogMode());
+    BackgroundAdjustment::adjustVcsel(curveView(srcCurve), after, m_host.isXlogMode(),
+                                      m_host.isYlogMode());
     installBackgroundValues(desCurve, before, after);
-    replot();
+    m_host.replot();
     return QStringLiteral("done");
 }

@@ -1,13 +1,15 @@
 // Aluminium peak alignment by magnify and the multi-quantum-well alignment of
 // indium curves: whole-group stretches along the depth axis that bring one
 // or two characteristic points of the source onto the destination's.
-#include "app/vorlixworkbench.h"
+#include "features/alignmentprocedures.h"
+
+#include "features/alignmenthost.h"
+#include "features/alignmentstate.h"
 
 #include <QDebug>
 #include <cmath>
 #include <memory>
 
-#include "features/featurealignment.h"
 #include "features/graphpoints.h"
 #include "features/mqwblock.h"
 #include "plot/graphdata.h"
@@ -34,32 +36,34 @@ const QStringList& romanIds()
 
 // The Al threshold of a curve and its peaks merged over 300, passed through
 // the peak-count check; false when the user cancels it.
-bool checkedAlPeaks(VorlixWorkbench& wb, QCPGraph* curve, double* threshold,
+bool checkedAlPeaks(AlignmentProcedures& wb, QCPGraph* curve, double* threshold,
                     QList<QCPGraphData>* peaks)
 {
     *threshold = wb.get_Al_threshold(curve, 0, 4000);
     *peaks = wb.getPeakPoints_AboveThreshold(curve, *threshold, 300);
     return wb.peakCountsChecking(curve, peaks, *threshold,
-                                 wb.featureAlignment().tuning.peakAlign_gapTolerance);
+                                 wb.state().tuning.peakAlign_gapTolerance);
 }
 
 // The two pieces a split leaves of the curve `name` (null when not there).
-struct SplitHalves {
+struct SplitHalves
+{
     QCPGraph* left;
     QCPGraph* right;
 };
 
-SplitHalves splitHalvesOf(VorlixWorkbench& wb, const QString& name)
+SplitHalves splitHalvesOf(AlignmentProcedures& wb, const QString& name)
 {
-    return {wb.findGraph(name + QStringLiteral("`L")), wb.findGraph(name + QStringLiteral("`R"))};
+    return {wb.host().findGraph(name + QStringLiteral("`L")),
+            wb.host().findGraph(name + QStringLiteral("`R"))};
 }
 } // namespace
 
-int VorlixWorkbench::get_Al_peakPoints_counts(QCPGraph* Al_Curve)
+int AlignmentProcedures::get_Al_peakPoints_counts(QCPGraph* Al_Curve)
 {
     if (!Al_Curve)
         return -1;
-    const double gap = featureAlignment().tuning.peakAlign_gapTolerance;
+    const double gap = m_state.tuning.peakAlign_gapTolerance;
     const double threshold = get_Al_threshold(Al_Curve, 0, 4000);
     QList<QCPGraphData> peaks = getPeakPoints_AboveThreshold(Al_Curve, threshold, gap);
     if (!peakCountsChecking(Al_Curve, &peaks, threshold, gap))
@@ -67,8 +71,8 @@ int VorlixWorkbench::get_Al_peakPoints_counts(QCPGraph* Al_Curve)
     return peaks.size();
 }
 
-QCPGraph* VorlixWorkbench::select_Proper_PeakAlign_Al_Curve_for(QCPGraph* Al_Curve,
-                                                                int peak_of_interest_index)
+QCPGraph* AlignmentProcedures::select_Proper_PeakAlign_Al_Curve_for(QCPGraph* Al_Curve,
+                                                                    int peak_of_interest_index)
 {
     if (!Al_Curve)
         return nullptr;
@@ -81,7 +85,7 @@ QCPGraph* VorlixWorkbench::select_Proper_PeakAlign_Al_Curve_for(QCPGraph* Al_Cur
     for (int i = n - 1; i >= 1; --i) {
         // Ids past the lists' end are plain numbers.
         const QString candidateId = i < ids.size() ? ids[i] : QString::number(i);
-        QCPGraph* candidate = findGraph(QStringLiteral("Al-") + candidateId);
+        QCPGraph* candidate = m_host.findGraph(QStringLiteral("Al-") + candidateId);
         if (!candidate)
             continue;
         const int count = get_Al_peakPoints_counts(candidate);
@@ -93,7 +97,7 @@ QCPGraph* VorlixWorkbench::select_Proper_PeakAlign_Al_Curve_for(QCPGraph* Al_Cur
     return nullptr;
 }
 
-QString VorlixWorkbench::do_PeakAlign_by_Magnify(QCPGraph* srcCurve, QCPGraph* desCurve)
+QString AlignmentProcedures::do_PeakAlign_by_Magnify(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
     if (!graphHoldsPoints(srcCurve) || !graphHoldsPoints(desCurve))
         return QStringLiteral("fail__ peak align by magnify needs two curves with points");
@@ -111,39 +115,41 @@ QString VorlixWorkbench::do_PeakAlign_by_Magnify(QCPGraph* srcCurve, QCPGraph* d
         return QStringLiteral("HHW must > 0, HHW_of_srcCurve=") + QString::number(h, 'g', 6) +
                QStringLiteral(", HHW_of_desCurve=") + QString::number(o, 'g', 6);
     const double power = std::log(h) / std::log(o);
-    if (isXlogMode() && !(std::isfinite(power) && power > 0))
+    if (m_host.isXlogMode() && !(std::isfinite(power) && power > 0))
         return QStringLiteral("fail__ peak align by magnify cannot stretch ") +
                QString::number(h, 'g', 6) + QStringLiteral(" onto ") + QString::number(o, 'g', 6);
-    scaleGroupCurve_in_xAxis(srcCurve, power, h / o, firstKey(srcCurve));
+    m_host.scaleGroupCurve_in_xAxis(srcCurve, power, h / o, firstKey(srcCurve));
     return QStringLiteral("done");
 }
 
-QString VorlixWorkbench::do_Al2_PeakAlign_Al1(QCPGraph* Al2_Curve, QCPGraph* Al1_Curve,
-                                              QString mqwRatio)
+QString AlignmentProcedures::do_Al2_PeakAlign_Al1(QCPGraph* Al2_Curve, QCPGraph* Al1_Curve,
+                                                  QString mqwRatio)
 {
-    qDebug() << "QString VorlixWorkbench::do_Al2_PeakAlign_Al1(QCPGraph*, QCPGraph*, QString) { START";
+    qDebug() << "QString VorlixWorkbench::do_Al2_PeakAlign_Al1(QCPGraph*, QCPGraph*, QString) "
+                "{ START";
     const int count = get_Al_peakPoints_counts(Al2_Curve);
     qDebug() << "1. Al-2 peaks:" << count;
     QString result;
     if (count < 0)
         result = QStringLiteral(" Al-2 peaks counts checking failed");
     else if (count < 2)
-        result = doMQWAlign(findGraph(QStringLiteral("In-2")), findGraph(QStringLiteral("In-1")),
-                            mqwRatio);
+        result = doMQWAlign(m_host.findGraph(QStringLiteral("In-2")),
+                            m_host.findGraph(QStringLiteral("In-1")), mqwRatio);
     else
         result = do_PeakAlign_by_Magnify(Al2_Curve, Al1_Curve);
     qDebug() << "2. result:" << result;
-    qDebug() << "QString VorlixWorkbench::do_Al2_PeakAlign_Al1(QCPGraph*, QCPGraph*, QString) { END";
+    qDebug()
+        << "QString VorlixWorkbench::do_Al2_PeakAlign_Al1(QCPGraph*, QCPGraph*, QString) { END";
     return result;
 }
 
-QString VorlixWorkbench::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio)
+QString AlignmentProcedures::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio)
 {
     qDebug() << "QString VorlixWorkbench::doMQWAlign(QCPGraph*, QCPGraph*, QString) { START";
     if (!srcCurve || !desCurve)
         return QStringLiteral("[warning] srcCurve or desCurve is nullptr");
     QString text = QStringLiteral("Oops! somthing wrong \n[MQWAlign] \n");
-    const AlignmentTuning& tuning = featureAlignment().tuning;
+    const AlignmentTuning& tuning = m_state.tuning;
     bool ok = false;
     double ratio = mqwRatio.toDouble(&ok);
     if (!ok || !(ratio > 0 && ratio < 1))
@@ -174,8 +180,10 @@ QString VorlixWorkbench::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QStr
             *srcKey = srcBounds.value(last ? 1 : 0);
             *desKey = desBounds.value(last ? 1 : 0);
         } else {
-            *srcKey = getCenter_of_HHW_by_localMaxima(srcCurve, last ? srcPeaks.last() : srcPeaks.first());
-            *desKey = getCenter_of_HHW_by_localMaxima(desCurve, last ? desPeaks.last() : desPeaks.first());
+            *srcKey = getCenter_of_HHW_by_localMaxima(srcCurve,
+                                                      last ? srcPeaks.last() : srcPeaks.first());
+            *desKey = getCenter_of_HHW_by_localMaxima(desCurve,
+                                                      last ? desPeaks.last() : desPeaks.first());
         }
         return true;
     };
@@ -197,7 +205,7 @@ QString VorlixWorkbench::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QStr
     qDebug() << "phase 1:" << cs << cd << "power" << power1 << "magnify" << magnify1;
     // A factor that is not a finite positive number would turn the group
     // over or away (the power on a logarithmic depth axis, else the magnify).
-    const bool xLog = isXlogMode();
+    const bool xLog = m_host.isXlogMode();
     const auto unusable = [xLog](double magnify, double power) {
         return !(magnify > 0) || !std::isfinite(magnify) ||
                (xLog && !(std::isfinite(power) && power > 0));
@@ -205,7 +213,7 @@ QString VorlixWorkbench::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QStr
     if (unusable(magnify1, power1))
         return text + QStringLiteral("Phase 1 align: scale_magnify < 0 \n"
                                      "Let us skip this action by doing nothing, okay? : | \n");
-    scaleGroupCurve_in_xAxis(srcCurve, power1, magnify1, 0);
+    m_host.scaleGroupCurve_in_xAxis(srcCurve, power1, magnify1, 0);
 
     double es = 0, ed = 0;
     if (!anchorPair(true, &es, &ed) || neither(es, ed, QStringLiteral("last")))
@@ -220,14 +228,14 @@ QString VorlixWorkbench::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QStr
                                      "Phase 2 align: scale_magnify < 0 \n"
                                      "Let us skip this action for now but don't forget to check "
                                      "it later. \n");
-    scaleGroupCurve_in_xAxis(srcCurve, power2, magnify2, line);
+    m_host.scaleGroupCurve_in_xAxis(srcCurve, power2, magnify2, line);
     qDebug() << "QString VorlixWorkbench::doMQWAlign(QCPGraph*, QCPGraph*, QString) { END";
     return QStringLiteral("done");
 }
 
 // --- Feature points of the MQW block ---
 
-double VorlixWorkbench::getCenter_of_MQW(QCPGraph* graph, double peakThreshold, int peakGap)
+double AlignmentProcedures::getCenter_of_MQW(QCPGraph* graph, double peakThreshold, int peakGap)
 {
     if (!graphHoldsPoints(graph))
         return 0;
@@ -235,15 +243,15 @@ double VorlixWorkbench::getCenter_of_MQW(QCPGraph* graph, double peakThreshold, 
     if (!peakCountsChecking(graph, &peaks, peakThreshold, peakGap) || peaks.isEmpty())
         return 0;
     const double center =
-        MqwBlock::center(curveView(graph, isXlogMode(), isYlogMode()),
+        MqwBlock::center(curveView(graph, m_host.isXlogMode(), m_host.isYlogMode()),
                          {peaks.first().key, peaks.first().value},
                          {peaks.last().key, peaks.last().value}, peakThreshold);
     // 0 is the not-found answer of the block finders.
     return std::isfinite(center) ? center : 0;
 }
 
-QList<double> VorlixWorkbench::get_MQWBottomPos_of_threshold(QCPGraph* In_Curve,
-                                                             double bottom_threshold)
+QList<double> AlignmentProcedures::get_MQWBottomPos_of_threshold(QCPGraph* In_Curve,
+                                                                 double bottom_threshold)
 {
     if (!In_Curve) {
         qDebug() << "oops! In_Curve is NUL";
@@ -253,7 +261,7 @@ QList<double> VorlixWorkbench::get_MQWBottomPos_of_threshold(QCPGraph* In_Curve,
         qDebug() << "ouch! Curve is not In-*";
         return {};
     }
-    const double gap = featureAlignment().tuning.relationship_bottomPeakGap;
+    const double gap = m_state.tuning.relationship_bottomPeakGap;
     const double threshold = get_In_Threshold(In_Curve, 0.66667);
     QList<QCPGraphData> peaks = getPeakPoints_AboveThreshold(In_Curve, threshold, gap);
     qDebug() << "In peaks:" << peaks.size();
@@ -261,15 +269,15 @@ QList<double> VorlixWorkbench::get_MQWBottomPos_of_threshold(QCPGraph* In_Curve,
         qDebug() << "oh~ peak counts checking failed";
         return {};
     }
-    return MqwBlock::bottomPositions(curveView(In_Curve, isXlogMode(), isYlogMode()),
+    return MqwBlock::bottomPositions(curveView(In_Curve, m_host.isXlogMode(), m_host.isYlogMode()),
                                      peaks.first().key, peaks.last().key, bottom_threshold)
         .toList();
 }
 
 // --- Peak align of two Al or two Si curves ---
 
-QString VorlixWorkbench::doPeakAlign(QCPGraph* movableCurve, QCPGraph* freezeCurve,
-                                     double peak_threshold)
+QString AlignmentProcedures::doPeakAlign(QCPGraph* movableCurve, QCPGraph* freezeCurve,
+                                         double peak_threshold)
 {
     if (!graphHoldsPoints(movableCurve) || !graphHoldsPoints(freezeCurve))
         return QStringLiteral("fail__ peak align needs two curves with points");
@@ -281,15 +289,15 @@ QString VorlixWorkbench::doPeakAlign(QCPGraph* movableCurve, QCPGraph* freezeCur
         return QStringLiteral("fail__ no half-height centre of a first peak above ") +
                QString::number(peak_threshold, 'g', 6) + QStringLiteral(" on ") +
                (moving == 0 || !std::isfinite(moving) ? movableCurve->name() : freezeCurve->name());
-    shiftGroupCurve_in_xAxis(movableCurve, moving - fixed);
+    m_host.shiftGroupCurve_in_xAxis(movableCurve, moving - fixed);
     return QStringLiteral("done");
 }
 
-bool VorlixWorkbench::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString* failure)
+bool AlignmentProcedures::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString* failure)
 {
     if (!graphHoldsPoints(srcCurve) || !graphHoldsPoints(desCurve))
         return false;
-    const AlignmentTuning& tuning = featureAlignment().tuning;
+    const AlignmentTuning& tuning = m_state.tuning;
     double srcThreshold = 0, desThreshold = 0;
     QList<QCPGraphData> srcPeaks, desPeaks;
     if (!checkedAlPeaks(*this, srcCurve, &srcThreshold, &srcPeaks) ||
@@ -300,11 +308,12 @@ bool VorlixWorkbench::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QS
     const QCPGraphData desBottom =
         getQW_BottomPoint(desCurve, desThreshold, tuning.peakAlign_QWBottomLowThreshold);
     // (0, 0) is the bottom that is not there; splitting there would align nothing.
-    if ((srcBottom.key == 0 && srcBottom.value == 0) || (desBottom.key == 0 && desBottom.value == 0))
+    if ((srcBottom.key == 0 && srcBottom.value == 0) ||
+        (desBottom.key == 0 && desBottom.value == 0))
         return false;
     const QString srcName = srcCurve->name(), desName = desCurve->name();
-    splitGroupGraph_by_point(srcCurve, srcBottom);
-    splitGroupGraph_by_point(desCurve, desBottom);
+    m_host.splitGroupGraph_by_point(srcCurve, srcBottom);
+    m_host.splitGroupGraph_by_point(desCurve, desBottom);
     const auto [srcLeft, srcRight] = splitHalvesOf(*this, srcName);
     const auto [desLeft, desRight] = splitHalvesOf(*this, desName);
     // Both halves take the source's threshold. Their four centres are found
@@ -321,11 +330,11 @@ bool VorlixWorkbench::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QS
     }
     qDebug() << "Al peak align halves:" << left << right;
     if (srcLeft)
-        doAutoProcess_ManipulateMerge(srcLeft);
+        m_host.doAutoProcess_ManipulateMerge(srcLeft);
     if (desLeft)
-        doAutoProcess_ManipulateMerge(desLeft);
+        m_host.doAutoProcess_ManipulateMerge(desLeft);
     // Halves that now overlap are not merged: the align has failed.
-    const QString unmerged = unmergedPiecesFailure(*this, {srcName, desName});
+    const QString unmerged = unmergedPiecesFailure({srcName, desName});
     if (!unmerged.isEmpty()) {
         if (failure)
             *failure = unmerged;
@@ -334,7 +343,7 @@ bool VorlixWorkbench::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QS
     return left == QLatin1String("done") && right == QLatin1String("done");
 }
 
-bool VorlixWorkbench::do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+bool AlignmentProcedures::do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
     if (!graphHoldsPoints(srcCurve) || !graphHoldsPoints(desCurve))
         return false;
@@ -344,12 +353,12 @@ bool VorlixWorkbench::do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
     // A centre that is no number (no crossing of the Si level) moves nothing.
     const auto shiftBy = [this](QCPGraph* curve, double a, double b) {
         if (curve && std::isfinite(a) && std::isfinite(b))
-            shiftGroupCurve_in_xAxis(curve, a - b);
+            m_host.shiftGroupCurve_in_xAxis(curve, a - b);
     };
     if (Si_NeedSplit(srcCurve, lastInPeak)) {
         const QString srcName = srcCurve->name(), desName = desCurve->name();
-        Si_Split(srcCurve, lastInPeak);
-        Si_Split(desCurve, lastInPeak);
+        m_host.Si_Split(srcCurve, lastInPeak);
+        m_host.Si_Split(desCurve, lastInPeak);
         const auto [srcLeft, srcRight] = splitHalvesOf(*this, srcName);
         const auto [desLeft, desRight] = splitHalvesOf(*this, desName);
         if (srcLeft && desLeft)
@@ -358,18 +367,18 @@ bool VorlixWorkbench::do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
         if (srcRight && desRight)
             shiftBy(srcRight, getHighestAverage_xPos(srcRight), getHighestAverage_xPos(desRight));
         if (srcLeft)
-            doAutoProcess_ManipulateMerge(srcLeft);
+            m_host.doAutoProcess_ManipulateMerge(srcLeft);
         if (desLeft)
-            doAutoProcess_ManipulateMerge(desLeft);
+            m_host.doAutoProcess_ManipulateMerge(desLeft);
     } else {
         shiftBy(srcCurve, getHighestAverage_xPos(srcCurve), getHighestAverage_xPos(desCurve));
     }
-    replot();
+    m_host.replot();
     return true;
 }
 
-QString VorlixWorkbench::do_Al_SinglePeakAlign(QCPGraph* src_Al_Curve, QCPGraph* des_Al_Curve,
-                                               int peakIndex, double startLine, QString type)
+QString AlignmentProcedures::do_Al_SinglePeakAlign(QCPGraph* src_Al_Curve, QCPGraph* des_Al_Curve,
+                                                   int peakIndex, double startLine, QString type)
 {
     if (!src_Al_Curve)
         return QStringLiteral("src_Al_Curve cannot be found");
@@ -387,10 +396,12 @@ QString VorlixWorkbench::do_Al_SinglePeakAlign(QCPGraph* src_Al_Curve, QCPGraph*
     if (!checkedAlPeaks(*this, des_Al_Curve, &desThreshold, &desPeaks))
         return QStringLiteral("des peak counts checking faild in do_Al_SinglePeakAlign");
     if (peakIndex >= srcPeaks.size())
-        return QStringLiteral("peakIndex > srcCurve_PeakPointsList.count() in do_Al_SinglePeakAlign");
+        return QStringLiteral(
+            "peakIndex > srcCurve_PeakPointsList.count() in do_Al_SinglePeakAlign");
     if (peakIndex >= desPeaks.size())
-        return QStringLiteral("peakIndex > desCurve_PeakPointsList.count() in do_Al_SinglePeakAlign");
-    const double anchorThreshold = featureAlignment().tuning.singlePeakAlign_anchorThreshold;
+        return QStringLiteral(
+            "peakIndex > desCurve_PeakPointsList.count() in do_Al_SinglePeakAlign");
+    const double anchorThreshold = m_state.tuning.singlePeakAlign_anchorThreshold;
     const std::unique_ptr<QList<double>> srcAnchors(
         get_4_AnchorIndices(src_Al_Curve, srcPeaks[peakIndex].key, anchorThreshold));
     const std::unique_ptr<QList<double>> desAnchors(
@@ -399,7 +410,7 @@ QString VorlixWorkbench::do_Al_SinglePeakAlign(QCPGraph* src_Al_Curve, QCPGraph*
                                               desAnchors.get(), startLine, type);
     // The user sees the refusal; the caller goes on with its next peak.
     if (result != QLatin1String("done"))
-        showMsg(result, QStringLiteral("Warning"));
+        m_host.showMsg(result, QStringLiteral("Warning"));
     return QStringLiteral("done");
 }
 
@@ -430,19 +441,20 @@ PeakStretch peakStretchFrom(double line, double h, double g, bool xLog)
 }
 } // namespace
 
-QString VorlixWorkbench::auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_index,
-                                        double splitLine_pos, QCPGraph* designateGraph)
+QString AlignmentProcedures::auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_index,
+                                            double splitLine_pos, QCPGraph* designateGraph)
 {
     if (!Al3_Curve)
         return QStringLiteral("Al3_Curve is nullptr");
-    const double gap = featureAlignment().tuning.peakAlign_gapTolerance;
+    const double gap = m_state.tuning.peakAlign_gapTolerance;
     const double threshold = get_Al_threshold(Al3_Curve, 0, 4000);
     QList<QCPGraphData> peaks = getPeakPoints_AboveThreshold(Al3_Curve, threshold, gap);
     if (!peakCountsChecking(Al3_Curve, &peaks, threshold, gap))
         return QStringLiteral(" Al-3 peaks counts checking failed");
-    QCPGraph* reference = designateGraph && designateGraph->name() == QLatin1String("Al-MERGED")
-                              ? designateGraph
-                              : select_Proper_PeakAlign_Al_Curve_for(Al3_Curve, interest_peak_index);
+    QCPGraph* reference =
+        designateGraph && designateGraph->name() == QLatin1String("Al-MERGED")
+            ? designateGraph
+            : select_Proper_PeakAlign_Al_Curve_for(Al3_Curve, interest_peak_index);
     if (!reference)
         return QStringLiteral("somthing wrong: select_Proper_PeakAlign_Al_Curve_for is nullptr");
     const int k = interest_peak_index;
@@ -454,16 +466,16 @@ QString VorlixWorkbench::auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_i
 
     if (k == 0) {
         const double first = firstKey(Al3_Curve);
-        const PeakStretch s = peakStretchFrom(first, h, g, isXlogMode());
+        const PeakStretch s = peakStretchFrom(first, h, g, m_host.isXlogMode());
         if (!s.usable)
             return QStringLiteral("fail__ peak 0 of ") + Al3_Curve->name() +
                    QStringLiteral(" cannot be stretched from its first point");
-        emit peakAlign_undoStamp(0, snapshot_start(QStringLiteral("Peak 0")));
-        emit record_AllCutPointIndex();
-        scaleGroupCurve_in_xAxis(Al3_Curve, s.power, s.magnify, first);
-        emit renew_SplitLines();
-        emit renew_MagnifyValue(1, 1 / s.magnify);
-        snapshot_stop();
+        m_host.peakAlign_undoStamp(0, m_host.snapshot_start(QStringLiteral("Peak 0")));
+        m_host.record_AllCutPointIndex();
+        m_host.scaleGroupCurve_in_xAxis(Al3_Curve, s.power, s.magnify, first);
+        m_host.renew_SplitLines();
+        m_host.renew_MagnifyValue(1, 1 / s.magnify);
+        m_host.snapshot_stop();
         return QStringLiteral("done");
     }
 
@@ -474,37 +486,40 @@ QString VorlixWorkbench::auto_peakAlign(QCPGraph* Al3_Curve, int interest_peak_i
             return QStringLiteral("Oh no!! I cannot recongize this Al curve : (");
     }
     const QString name = Al3_Curve->name();
-    emit peakSplit_undoStamp(splitLine_pos, snapshot_start(QStringLiteral("Line ") + QString::number(k)));
-    emit peakSplit_got_cutPointIndex(splitLine_pos, get_CutPointIndex(name, splitLine_pos));
-    splitGroupGraph_by_point(Al3_Curve, split);
-    snapshot_stop();
+    m_host.peakSplit_undoStamp(splitLine_pos,
+                               m_host.snapshot_start(QStringLiteral("Line ") + QString::number(k)));
+    m_host.peakSplit_got_cutPointIndex(splitLine_pos,
+                                       m_host.get_CutPointIndex(name, splitLine_pos));
+    m_host.splitGroupGraph_by_point(Al3_Curve, split);
+    m_host.snapshot_stop();
     const auto [left, right] = splitHalvesOf(*this, name);
     if (!left || !right)
         return QStringLiteral("fail__ ") + name + QStringLiteral(" could not be split at ") +
                QString::number(split.key, 'g', 6);
-    emit peakAlign_undoStamp(k, snapshot_start(QStringLiteral("Peak ") + QString::number(k + 1)));
-    const PeakStretch s = peakStretchFrom(firstKey(right), h, g, isXlogMode());
+    m_host.peakAlign_undoStamp(
+        k, m_host.snapshot_start(QStringLiteral("Peak ") + QString::number(k + 1)));
+    const PeakStretch s = peakStretchFrom(firstKey(right), h, g, m_host.isXlogMode());
     if (s.usable)
-        scaleGroupCurve_in_xAxis(right, s.power, s.magnify, split.key);
-    const QString unmerged = mergeBackFailure(*this, left, name);
+        m_host.scaleGroupCurve_in_xAxis(right, s.power, s.magnify, split.key);
+    const QString unmerged = mergeBackFailure(left, name);
     if (!unmerged.isEmpty()) {
-        snapshot_stop();
+        m_host.snapshot_stop();
         return unmerged;
     }
     // A centre on the split point gives no stretch: the pieces are whole
     // again, but the peak did not move.
     if (!s.usable) {
-        snapshot_stop();
+        m_host.snapshot_stop();
         return QStringLiteral("fail__ peak ") + QString::number(k) + QStringLiteral(" of ") + name +
                QStringLiteral(" cannot be stretched from ") + QString::number(split.key, 'g', 6);
     }
-    emit renew_SplitLines();
-    emit renew_MagnifyValue(k + 1, 1 / s.magnify);
-    snapshot_stop();
+    m_host.renew_SplitLines();
+    m_host.renew_MagnifyValue(k + 1, 1 / s.magnify);
+    m_host.snapshot_stop();
     return QStringLiteral("done");
 }
 
-QString VorlixWorkbench::do_Al3_PeakAlign_Al2(QCPGraph* Al3_Curve, QCPGraph* Al2_Curve)
+QString AlignmentProcedures::do_Al3_PeakAlign_Al2(QCPGraph* Al3_Curve, QCPGraph* Al2_Curve)
 {
     if (!Al3_Curve)
         return QStringLiteral("Al3_Curve is nullptr");
@@ -514,7 +529,7 @@ QString VorlixWorkbench::do_Al3_PeakAlign_Al2(QCPGraph* Al3_Curve, QCPGraph* Al2
         return QStringLiteral(" Al-3 peaks counts checking failed");
     // The splits and merges replace the curve: look it up again for each peak.
     for (int i = 0; i < count; ++i) {
-        const QString result = auto_peakAlign(findGraph(name), i, -1, Al2_Curve);
+        const QString result = auto_peakAlign(m_host.findGraph(name), i, -1, Al2_Curve);
         if (result != QLatin1String("done"))
             return result;
     }

@@ -1,23 +1,26 @@
-// Silicon feature points of the main window and the indium frame of the
+// Silicon feature points and the indium frame of the
 // silicon anchors: the chart-facing forms of SiliconFinders.
-#include "app/vorlixworkbench.h"
+#include "features/alignmentprocedures.h"
+
+#include "features/alignmenthost.h"
+#include "features/alignmentstate.h"
 
 #include <QDebug>
 #include <limits>
 
-#include "features/featurealignment.h"
 #include "features/graphpoints.h"
 #include "features/siliconfinders.h"
 #include "plot/graphdata.h"
 
-double VorlixWorkbench::getHighestAverage(QCPGraph* graph, QCPGraphData highestPoint)
+double AlignmentProcedures::getHighestAverage(QCPGraph* graph, QCPGraphData highestPoint)
 {
     if (!graph)
         return highestPoint.value;
     return SiliconFinders::highestAverage(curveView(graph), highestPoint.value);
 }
 
-QMultiMap<double, QCPGraphData> VorlixWorkbench::collect_Curve_HighestPeak_Y_value(QCPGraph* curve)
+QMultiMap<double, QCPGraphData>
+AlignmentProcedures::collect_Curve_HighestPeak_Y_value(QCPGraph* curve)
 {
     QMultiMap<double, QCPGraphData> map;
     if (!curve)
@@ -28,67 +31,68 @@ QMultiMap<double, QCPGraphData> VorlixWorkbench::collect_Curve_HighestPeak_Y_val
     return map;
 }
 
-double VorlixWorkbench::getHighestAverage_xPos(QCPGraph* curve)
+double AlignmentProcedures::getHighestAverage_xPos(QCPGraph* curve)
 {
     if (!curve)
         return std::numeric_limits<double>::quiet_NaN();
     return SiliconFinders::highestAverageKey(curveView(curve));
 }
 
-bool VorlixWorkbench::Si_NeedSplit(QCPGraph* Si_Curve, double startLine)
+bool AlignmentProcedures::Si_NeedSplit(QCPGraph* Si_Curve, double startLine)
 {
     if (!Si_Curve)
         return false;
-    return SiliconFinders(featureAlignment().tuning).needsSplit(curveView(Si_Curve), startLine);
+    return SiliconFinders(m_state.tuning).needsSplit(curveView(Si_Curve), startLine);
 }
 
-double VorlixWorkbench::get_Si_Center_of_Peak(QCPGraph* Si_L_Curve, double startLine)
+double AlignmentProcedures::get_Si_Center_of_Peak(QCPGraph* Si_L_Curve, double startLine)
 {
     if (!Si_L_Curve)
         return std::numeric_limits<double>::quiet_NaN();
-    return SiliconFinders(featureAlignment().tuning)
-        .centerOfPeak(curveView(Si_L_Curve, isXlogMode(), isYlogMode()), startLine);
+    return SiliconFinders(m_state.tuning)
+        .centerOfPeak(curveView(Si_L_Curve, m_host.isXlogMode(), m_host.isYlogMode()), startLine);
 }
 
-double VorlixWorkbench::get_Si_WallTopPos(QCPGraph* curve, double startPos, double endPos)
+double AlignmentProcedures::get_Si_WallTopPos(QCPGraph* curve, double startPos, double endPos)
 {
     if (!curve)
         return -1;
-    return SiliconFinders(featureAlignment().tuning)
-        .wallTop(curveView(curve, isXlogMode(), isYlogMode()), startPos, endPos);
+    return SiliconFinders(m_state.tuning)
+        .wallTop(curveView(curve, m_host.isXlogMode(), m_host.isYlogMode()), startPos, endPos);
 }
 
-double VorlixWorkbench::get_Si_WallBottomPos(QCPGraph* curve, double startPos, double endPos)
+double AlignmentProcedures::get_Si_WallBottomPos(QCPGraph* curve, double startPos, double endPos)
 {
     if (!curve) {
         qDebug() << "in VorlixWorkbench::get_Si_WallBottomPos";
         qDebug() << "return by begin of function";
         return -1;
     }
-    return SiliconFinders(featureAlignment().tuning)
-        .wallBottom(curveView(curve, isXlogMode(), isYlogMode()), startPos, endPos);
+    return SiliconFinders(m_state.tuning)
+        .wallBottom(curveView(curve, m_host.isXlogMode(), m_host.isYlogMode()), startPos, endPos);
 }
 
-int VorlixWorkbench::get_MQW_BottomPeakIndex(QCPGraphData Si_StartPoint,
-                                             QList<QCPGraphData> MQW_BottomPeakPoints_List)
+int AlignmentProcedures::get_MQW_BottomPeakIndex(QCPGraphData Si_StartPoint,
+                                                 QList<QCPGraphData> MQW_BottomPeakPoints_List)
 {
     return SiliconFinders::mqwBottomPeakIndex(Si_StartPoint.key,
                                               numericPointsOf(MQW_BottomPeakPoints_List));
 }
 
-QCPGraphData VorlixWorkbench::get_Si_FirstLocalHigh_in_MQW(
-    QList<QCPGraphData> Si_LocalMaxima_List, QList<QCPGraphData> MQW_BottomPeakPoints_List)
+QCPGraphData
+AlignmentProcedures::get_Si_FirstLocalHigh_in_MQW(QList<QCPGraphData> Si_LocalMaxima_List,
+                                                  QList<QCPGraphData> MQW_BottomPeakPoints_List)
 {
     const int i = SiliconFinders::firstLocalHighInMqw(numericPointsOf(Si_LocalMaxima_List),
                                                       numericPointsOf(MQW_BottomPeakPoints_List));
     if (i < 0) {
-        showMsg(QStringLiteral("Si_StartPoint not found"), QStringLiteral("Warning"));
+        m_host.showMsg(QStringLiteral("Si_StartPoint not found"), QStringLiteral("Warning"));
         return QCPGraphData(0, 0);
     }
     return Si_LocalMaxima_List[i];
 }
 
-int VorlixWorkbench::get_Si_FirstLocalHigh_Index_in_InN_MQW(
+int AlignmentProcedures::get_Si_FirstLocalHigh_Index_in_InN_MQW(
     QList<QCPGraphData> Si_LocalMaxima_List, QList<QCPGraphData> InN_BottomPeakPoints_List)
 {
     return get_MQW_BottomPeakIndex(
@@ -98,14 +102,14 @@ int VorlixWorkbench::get_Si_FirstLocalHigh_Index_in_InN_MQW(
 
 // --- The indium frame ---
 
-double VorlixWorkbench::get_In_LastPeak(QString In_CurveName)
+double AlignmentProcedures::get_In_LastPeak(QString In_CurveName)
 {
-    const QList<QCPGraph*> graphs = plotGraphs();
+    const QList<QCPGraph*> graphs = m_host.plotGraphs();
     for (int i = graphs.size() - 1; i >= 0; --i) {
         QCPGraph* curve = graphs[i];
         if (curve->name().contains(QLatin1String("InN")) || !curve->name().contains(In_CurveName))
             continue;
-        const AlignmentTuning& tuning = featureAlignment().tuning;
+        const AlignmentTuning& tuning = m_state.tuning;
         const double threshold = get_In_Threshold(curve, tuning.In_thresholdRatio);
         QList<QCPGraphData> peaks =
             getPeakPoints_AboveThreshold(curve, threshold, tuning.relationship_bottomPeakGap);
@@ -117,11 +121,11 @@ double VorlixWorkbench::get_In_LastPeak(QString In_CurveName)
     return 0;
 }
 
-QCPGraphData VorlixWorkbench::get_In_FirstPeakPoint(QCPGraph* In_Curve)
+QCPGraphData AlignmentProcedures::get_In_FirstPeakPoint(QCPGraph* In_Curve)
 {
     if (!In_Curve)
         return QCPGraphData(0, 0);
-    const double gap = featureAlignment().tuning.relationship_bottomPeakGap;
+    const double gap = m_state.tuning.relationship_bottomPeakGap;
     const double threshold = get_In_Threshold(In_Curve, 0.8);
     QList<QCPGraphData> peaks = getPeakPoints_AboveThreshold(In_Curve, threshold, gap);
     if (peakCountsChecking(In_Curve, &peaks, threshold, gap))
@@ -132,56 +136,61 @@ QCPGraphData VorlixWorkbench::get_In_FirstPeakPoint(QCPGraph* In_Curve)
 // --- Silicon anchors ---
 
 namespace {
-QList<double>* siliconAnchorList(VorlixWorkbench& wb, QCPGraph* src, QCPGraph* des,
+QList<double>* siliconAnchorList(AlignmentProcedures& wb, QCPGraph* src, QCPGraph* des,
                                  SiliconFinders::Area area, bool needsIn4)
 {
     if (!src || !des)
         return nullptr;
     double firstInPeak = 0;
     if (needsIn4) {
-        QCPGraph* in4 = wb.findGraph(QStringLiteral("In-4"));
+        QCPGraph* in4 = wb.host().findGraph(QStringLiteral("In-4"));
         if (!in4)
             return nullptr;
         firstInPeak = wb.get_In_FirstPeakPoint(in4).key;
     }
     const double lastInPeak = wb.get_In_LastPeak(QStringLiteral("In-4"));
-    const bool xLog = wb.isXlogMode(), yLog = wb.isYlogMode();
+    const bool xLog = wb.host().isXlogMode(), yLog = wb.host().isYlogMode();
     const AnchorFinders::Indices anchors =
-        SiliconFinders(wb.featureAlignment().tuning)
+        SiliconFinders(wb.state().tuning)
             .anchors(curveView(src, xLog, yLog), curveView(des, xLog, yLog), area, lastInPeak,
                      firstInPeak);
     return new QList<double>(anchors);
 }
 } // namespace
 
-QList<double>* VorlixWorkbench::get_Si_Area1_AnchorIndices(QCPGraph* srcCurve, QCPGraph* desCurve)
+QList<double>* AlignmentProcedures::get_Si_Area1_AnchorIndices(QCPGraph* srcCurve,
+                                                               QCPGraph* desCurve)
 {
     return siliconAnchorList(*this, srcCurve, desCurve, SiliconFinders::Area1, true);
 }
 
-QList<double>* VorlixWorkbench::get_Si_Area2_AnchorIndices(QCPGraph* srcCurve, QCPGraph* desCurve)
+QList<double>* AlignmentProcedures::get_Si_Area2_AnchorIndices(QCPGraph* srcCurve,
+                                                               QCPGraph* desCurve)
 {
     return siliconAnchorList(*this, srcCurve, desCurve, SiliconFinders::Area2Two, false);
 }
 
-QList<double>* VorlixWorkbench::get_Si_Area2_AnchorIndices_OneAnchor_LocalMaxima(QCPGraph* srcCurve,
-                                                                                 QCPGraph* desCurve)
+QList<double>*
+AlignmentProcedures::get_Si_Area2_AnchorIndices_OneAnchor_LocalMaxima(QCPGraph* srcCurve,
+                                                                      QCPGraph* desCurve)
 {
     return siliconAnchorList(*this, srcCurve, desCurve, SiliconFinders::Area2PeakValue, false);
 }
 
-QList<double>* VorlixWorkbench::get_Si_Area2_AnchorIndices_OneAnchor_HHW(QCPGraph* srcCurve,
-                                                                         QCPGraph* desCurve)
+QList<double>* AlignmentProcedures::get_Si_Area2_AnchorIndices_OneAnchor_HHW(QCPGraph* srcCurve,
+                                                                             QCPGraph* desCurve)
 {
     return siliconAnchorList(*this, srcCurve, desCurve, SiliconFinders::Area2HalfHeight, false);
 }
 
-QList<double>* VorlixWorkbench::get_Si_Area3_AnchorIndices(QCPGraph* srcCurve, QCPGraph* desCurve)
+QList<double>* AlignmentProcedures::get_Si_Area3_AnchorIndices(QCPGraph* srcCurve,
+                                                               QCPGraph* desCurve)
 {
     return siliconAnchorList(*this, srcCurve, desCurve, SiliconFinders::Area3, false);
 }
 
-QList<double>* VorlixWorkbench::get_Si_GroupAlign_Indices(QCPGraph* srcCurve, QCPGraph* desCurve)
+QList<double>* AlignmentProcedures::get_Si_GroupAlign_Indices(QCPGraph* srcCurve,
+                                                              QCPGraph* desCurve)
 {
     return siliconAnchorList(*this, srcCurve, desCurve, SiliconFinders::GroupAlign, true);
 }

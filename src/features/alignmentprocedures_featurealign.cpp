@@ -1,15 +1,16 @@
 // Gallium feature-point alignment (the pot holes of Ga-1 onto the half-height
 // centres of the aluminium peaks) and the carbon shift onto the last In peak.
-#include "app/vorlixworkbench.h"
+#include "features/alignmentprocedures.h"
+
+#include "features/alignmenthost.h"
 
 #include <QDebug>
 #include <cmath>
 
-#include "features/featurealignment.h"
 #include "features/graphpoints.h"
 #include "plot/graphdata.h"
 
-bool VorlixWorkbench::do_Ga_feture_point_align(QCPGraph* srcCurve, QCPGraph* desCurve)
+bool AlignmentProcedures::do_Ga_feture_point_align(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
     if (!graphHoldsPoints(srcCurve) || !graphHoldsPoints(desCurve))
         return false;
@@ -21,42 +22,42 @@ bool VorlixWorkbench::do_Ga_feture_point_align(QCPGraph* srcCurve, QCPGraph* des
         qDebug() << "feature-point align: no stretch of" << a << "onto" << b;
         return false;
     }
-    scaleGroupCurve_in_xAxis(srcCurve, power, a / b, firstKey(srcCurve));
+    m_host.scaleGroupCurve_in_xAxis(srcCurve, power, a / b, firstKey(srcCurve));
     return true;
 }
 
-void VorlixWorkbench::do_Ga_fineTune()
+void AlignmentProcedures::do_Ga_fineTune()
 {
-    QCPGraph* al1 = findGraph(QStringLiteral("Al-1"));
-    QCPGraph* ga1 = findGraph(QStringLiteral("Ga-1"));
+    QCPGraph* al1 = m_host.findGraph(QStringLiteral("Al-1"));
+    QCPGraph* ga1 = m_host.findGraph(QStringLiteral("Ga-1"));
     if (!graphHoldsPoints(al1) || !graphHoldsPoints(ga1))
         return;
     const QList<double> holes = get_All_PotHoleCenter_FromLeft(ga1);
     if (holes.isEmpty())
         return;
     const double g = lastKey(ga1), a = lastKey(al1);
-    const int group = getGroupId(ga1);
-    splitSingleGraph_by_point(ga1, QCPGraphData((holes.last() + g) * 0.5, 0));
+    const int group = m_host.getGroupId(ga1);
+    m_host.splitSingleGraph_by_point(ga1, QCPGraphData((holes.last() + g) * 0.5, 0));
     // The right piece's last point goes onto Al-1's last point.
-    shiftCurve_in_xAxis(findGraph(QStringLiteral("Ga-1`R")), g - a);
-    on_actionDiscard_Overlapped_toggled(true);
-    if (QCPGraph* left = findGraph(QStringLiteral("Ga-1`L")))
-        doAutoProcess_ManipulateMerge(left);
-    on_actionDiscard_Overlapped_toggled(false);
+    m_host.shiftCurve_in_xAxis(m_host.findGraph(QStringLiteral("Ga-1`R")), g - a);
+    m_host.on_actionDiscard_Overlapped_toggled(true);
+    if (QCPGraph* left = m_host.findGraph(QStringLiteral("Ga-1`L")))
+        m_host.doAutoProcess_ManipulateMerge(left);
+    m_host.on_actionDiscard_Overlapped_toggled(false);
     // A curve split alone comes back from the merge in a group of its own.
     if (group > 0)
-        setGroupId(findGraph(QStringLiteral("Ga-1")), group);
+        m_host.setGroupId(m_host.findGraph(QStringLiteral("Ga-1")), group);
 }
 
-QCPGraph* VorlixWorkbench::select_Proper_FeatureAlign_Ga_Curve_from(QCPGraph* Al_Curve,
-                                                                    int peak_of_interest_ID)
+QCPGraph* AlignmentProcedures::select_Proper_FeatureAlign_Ga_Curve_from(QCPGraph* Al_Curve,
+                                                                        int peak_of_interest_ID)
 {
     if (!Al_Curve)
         return nullptr;
     const QString name = Al_Curve->name();
     const int n = name.mid(name.indexOf(QLatin1Char('-')) + 1).toInt();
     for (int k = n; k >= 1; --k) {
-        QCPGraph* candidate = findGraph(QStringLiteral("Al-") + QString::number(k));
+        QCPGraph* candidate = m_host.findGraph(QStringLiteral("Al-") + QString::number(k));
         if (!candidate)
             continue;
         const int count = get_Al_peakPoints_counts(candidate);
@@ -68,7 +69,7 @@ QCPGraph* VorlixWorkbench::select_Proper_FeatureAlign_Ga_Curve_from(QCPGraph* Al
     return nullptr;
 }
 
-QString VorlixWorkbench::do_Ga1_FeaturePointAlign_Al3(QCPGraph* Ga1_Curve, QCPGraph* Al3_Curve)
+QString AlignmentProcedures::do_Ga1_FeaturePointAlign_Al3(QCPGraph* Ga1_Curve, QCPGraph* Al3_Curve)
 {
     if (!Ga1_Curve || (Ga1_Curve->name() != QLatin1String("Ga-1") &&
                        Ga1_Curve->name() != QLatin1String("Ga-MERGED")))
@@ -80,7 +81,8 @@ QString VorlixWorkbench::do_Ga1_FeaturePointAlign_Al3(QCPGraph* Ga1_Curve, QCPGr
     for (int i = 0;; ++i) {
         QCPGraph* reference = select_Proper_FeatureAlign_Ga_Curve_from(Al3_Curve, i);
         if (!reference)
-            return QStringLiteral("somthing wrong: select_Proper_FeatureAlign_Ga_Curve_from is nullptr");
+            return QStringLiteral(
+                "somthing wrong: select_Proper_FeatureAlign_Ga_Curve_from is nullptr");
         // The earlier stretches moved the holes.
         const QList<double> holes = get_All_PotHoleCenter_FromLeft(Ga1_Curve);
         if (i >= holes.size())
@@ -93,11 +95,11 @@ QString VorlixWorkbench::do_Ga1_FeaturePointAlign_Al3(QCPGraph* Ga1_Curve, QCPGr
         const double line = ((i == 0 ? 0.0 : holes[i - 1]) + h) * 0.5;
         const double magnify = (h - line) / (t - line);
         const double power = std::log(h - line) / std::log(t - line);
-        if (!std::isfinite(magnify) || !(magnify > 0) || (isXlogMode() && !(power > 0)))
+        if (!std::isfinite(magnify) || !(magnify > 0) || (m_host.isXlogMode() && !(power > 0)))
             return QStringLiteral("fail__ pot hole ") + QString::number(i) +
                    QStringLiteral(" of Ga-1 cannot be stretched onto ") +
                    QString::number(t, 'g', 6);
-        scaleCurve_in_xAxis(Ga1_Curve, power, magnify, line);
+        m_host.scaleCurve_in_xAxis(Ga1_Curve, power, magnify, line);
         if (i == holes.size() - 1)
             break;
     }
@@ -105,8 +107,8 @@ QString VorlixWorkbench::do_Ga1_FeaturePointAlign_Al3(QCPGraph* Ga1_Curve, QCPGr
     return QStringLiteral("done");
 }
 
-QString VorlixWorkbench::auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al3_Curve,
-                                           int Ga_interestPeak_index, double splitLine_pos)
+QString AlignmentProcedures::auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al3_Curve,
+                                               int Ga_interestPeak_index, double splitLine_pos)
 {
     if (!Ga1_Curve)
         return QStringLiteral("Ga1_Curve is nullptr");
@@ -136,54 +138,56 @@ QString VorlixWorkbench::auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al3_Cu
     QCPGraph* left = nullptr;
     int group = 0;
     if (k == 0) {
-        emit peakAlign_undoStamp(0, snapshot_start(QStringLiteral("Peak 0")));
-        emit record_AllCutPointIndex();
+        m_host.peakAlign_undoStamp(0, m_host.snapshot_start(QStringLiteral("Peak 0")));
+        m_host.record_AllCutPointIndex();
     } else {
         const double split = splitLine_pos >= 0 ? splitLine_pos : (holes[k - 1] + holes[k]) * 0.5;
-        emit peakSplit_undoStamp(splitLine_pos,
-                                 snapshot_start(QStringLiteral("Line ") + QString::number(k)));
-        emit peakSplit_got_cutPointIndex(splitLine_pos, get_CutPointIndex(name, splitLine_pos));
-        group = getGroupId(Ga1_Curve);
-        splitSingleGraph_by_point(Ga1_Curve, QCPGraphData(split, 0));
-        snapshot_stop();
-        left = findGraph(name + QStringLiteral("`L"));
-        moving = findGraph(name + QStringLiteral("`R"));
+        m_host.peakSplit_undoStamp(
+            splitLine_pos, m_host.snapshot_start(QStringLiteral("Line ") + QString::number(k)));
+        m_host.peakSplit_got_cutPointIndex(splitLine_pos,
+                                           m_host.get_CutPointIndex(name, splitLine_pos));
+        group = m_host.getGroupId(Ga1_Curve);
+        m_host.splitSingleGraph_by_point(Ga1_Curve, QCPGraphData(split, 0));
+        m_host.snapshot_stop();
+        left = m_host.findGraph(name + QStringLiteral("`L"));
+        moving = m_host.findGraph(name + QStringLiteral("`R"));
         if (!left || !graphHoldsPoints(moving))
             return QStringLiteral("fail__ ") + name + QStringLiteral(" could not be split at ") +
                    QString::number(split, 'g', 6);
-        emit peakAlign_undoStamp(k,
-                                 snapshot_start(QStringLiteral("Peak ") + QString::number(k + 1)));
+        m_host.peakAlign_undoStamp(
+            k, m_host.snapshot_start(QStringLiteral("Peak ") + QString::number(k + 1)));
     }
     // The undo pause opened for the stretch is closed on every way out.
     const double line = firstKey(moving);
     const double magnify = (line - h) / (line - t);
     if (magnify < 0) {
-        snapshot_stop();
+        m_host.snapshot_stop();
         return QStringLiteral("error: sacle_magnify < 0");
     }
-    if (!std::isfinite(magnify) || magnify == 0 || (isXlogMode() && !(power > 0))) {
-        snapshot_stop();
+    if (!std::isfinite(magnify) || magnify == 0 || (m_host.isXlogMode() && !(power > 0))) {
+        m_host.snapshot_stop();
         return QStringLiteral("fail__ pot hole ") + QString::number(k) + QStringLiteral(" of ") +
                name + QStringLiteral(" cannot be stretched onto ") + QString::number(t, 'g', 6);
     }
-    scaleCurve_in_xAxis(moving, power, magnify, line);
+    m_host.scaleCurve_in_xAxis(moving, power, magnify, line);
     if (left) {
-        const QString unmerged = mergeBackFailure(*this, left, name);
+        const QString unmerged = mergeBackFailure(left, name);
         if (!unmerged.isEmpty()) {
-            snapshot_stop();
+            m_host.snapshot_stop();
             return unmerged;
         }
         // A curve split alone comes back from the merge in a group of its own.
         if (group > 0)
-            setGroupId(findGraph(name), group);
+            m_host.setGroupId(m_host.findGraph(name), group);
     }
-    emit renew_SplitLines();
-    emit renew_MagnifyValue(k + 1, 1 / magnify);
-    snapshot_stop();
+    m_host.renew_SplitLines();
+    m_host.renew_MagnifyValue(k + 1, 1 / magnify);
+    m_host.snapshot_stop();
     return QStringLiteral("done");
 }
 
-QString VorlixWorkbench::shift_C_to_localMinima_closet_to_In(QCPGraph* Curve_C, QCPGraph* Curve_In)
+QString AlignmentProcedures::shift_C_to_localMinima_closet_to_In(QCPGraph* Curve_C,
+                                                                 QCPGraph* Curve_In)
 {
     if (!Curve_C)
         return QStringLiteral("cannot find srcCurve");
@@ -201,8 +205,8 @@ QString VorlixWorkbench::shift_C_to_localMinima_closet_to_In(QCPGraph* Curve_C, 
         // A tie takes the left minimum.
         const QCPGraphData& chosen =
             std::abs(peak - before.key) <= std::abs(peak - after.key) ? before : after;
-        shiftCurve_in_xAxis(Curve_C, chosen.key - peak);
-        replot();
+        m_host.shiftCurve_in_xAxis(Curve_C, chosen.key - peak);
+        m_host.replot();
         return QStringLiteral("done");
     }
     return QStringLiteral("cannot find first local minima beyond In-4 peak");

@@ -1,8 +1,11 @@
 // Level matchings, anchor-by-anchor stretches and the anchors-align history
-// file of the main window. The stretches are planned on the anchors' depths
+// file. The stretches are planned on the anchors' depths
 // first (AnchorStretchPlan), so a refused anchor moves no curve, and each
 // curve then takes its stretches in one pass over its keys.
-#include "app/vorlixworkbench.h"
+#include "features/alignmentprocedures.h"
+
+#include "features/alignmenthost.h"
+#include "features/alignmentstate.h"
 
 #include <QDebug>
 #include <QHash>
@@ -11,16 +14,13 @@
 #include <memory>
 #include <optional>
 
-#include "app/ui_vorlixworkbench.h"
 #include "features/anchorshistoryfile.h"
 #include "features/anchorstretch.h"
-#include "features/featurealignment.h"
 #include "features/graphkeystretch.h"
 #include "features/graphpoints.h"
 #include "features/levelmatching.h"
 #include "features/peakshape.h"
 #include "plot/graphdata.h"
-#include "rework/aualigncontroller.h"
 
 // The curves a stretch of a curve moves: its group, or the curve alone,
 // without the protected ones. A protected curve is a group of its own that
@@ -28,7 +28,7 @@
 class AnchorStretchGroups
 {
 public:
-    explicit AnchorStretchGroups(VorlixWorkbench& workbench) : m_wb(workbench) {}
+    explicit AnchorStretchGroups(AlignmentProcedures& workbench) : m_wb(workbench) {}
 
     int keyOf(QCPGraph* curve)
     {
@@ -38,9 +38,9 @@ public:
         const int key = m_members.size();
         QList<QCPGraph*> members;
         if (!isProtected(curve)) {
-            const int id = m_wb.getGroupId(curve);
+            const int id = m_wb.host().getGroupId(curve);
             const QList<QCPGraph*> group =
-                id > 0 ? m_wb.getGroupedGraphs_byGroupId_obj(id) : QList<QCPGraph*>();
+                id > 0 ? m_wb.host().getGroupedGraphs_byGroupId_obj(id) : QList<QCPGraph*>();
             for (QCPGraph* member : group.isEmpty() ? QList<QCPGraph*>{curve} : group)
                 if (member && !isProtected(member) && !m_keys.contains(member))
                     members.append(member);
@@ -51,12 +51,12 @@ public:
             m_keys.insert(member, key);
         return key;
     }
-    bool isProtected(QCPGraph* curve) const { return m_wb.curveProtectedMap.value(curve, false); }
+    bool isProtected(QCPGraph* curve) const { return m_wb.host().isProtectedCurve(curve); }
     const QList<QCPGraph*>& members(int key) const { return m_members[key]; }
     int count() const { return m_members.size(); }
 
 private:
-    VorlixWorkbench& m_wb;
+    AlignmentProcedures& m_wb;
     QHash<QCPGraph*, int> m_keys;
     QVector<QList<QCPGraph*>> m_members;
 };
@@ -73,9 +73,34 @@ bool holdsIndex(const QCPGraph* curve, double index)
 }
 } // namespace
 
+AlignmentProcedures::AlignmentProcedures(AlignmentHost& host, AlignmentState& state)
+    : m_host(host), m_state(state)
+{
+}
+
+QString AlignmentProcedures::unmergedPiecesFailure(const QStringList& names)
+{
+    QStringList unmerged;
+    for (const QString& name : names)
+        if (!m_host.findGraph(name))
+            unmerged << name;
+    if (unmerged.isEmpty())
+        return QString();
+    return QStringLiteral("fail__ the pieces of ") + unmerged.join(QStringLiteral(" and ")) +
+           QStringLiteral(" overlap and were not merged");
+}
+
+QString AlignmentProcedures::mergeBackFailure(QCPGraph* left, const QString& name)
+{
+    const QString merged = m_host.doAutoProcess_ManipulateMerge(left);
+    if (merged != QLatin1String("done"))
+        return merged;
+    return unmergedPiecesFailure({name});
+}
+
 // --- Level matching ---
 
-QString VorlixWorkbench::doGroupNormalize(QCPGraph* srcCurve, QCPGraph* desCurve)
+QString AlignmentProcedures::doGroupNormalize(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
     if (!graphHoldsPoints(srcCurve) || !graphHoldsPoints(desCurve))
         return QStringLiteral("fail__ group normalize needs two curves with points");
@@ -91,11 +116,11 @@ QString VorlixWorkbench::doGroupNormalize(QCPGraph* srcCurve, QCPGraph* desCurve
     if (!std::isfinite(shift) || (logAxis && !(shift > 0)))
         return QStringLiteral("fail__ group normalize has no level between ") + depthText(left) +
                QStringLiteral(" and ") + depthText(right);
-    shiftGroupCurve_in_yAxis(srcCurve, shift);
+    m_host.shiftGroupCurve_in_yAxis(srcCurve, shift);
     return QStringLiteral("done");
 }
 
-QString VorlixWorkbench::doAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+QString AlignmentProcedures::doAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
     if (!srcCurve)
         return QStringLiteral("cannot find srcCurve");
@@ -108,7 +133,7 @@ QString VorlixWorkbench::doAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurv
     } else {
         // The maximum of the first peak: up to the midpoint of the first
         // two peaks, or the whole curve when it has one.
-        const double gap = featureAlignment().tuning.peakAlign_gapTolerance;
+        const double gap = m_state.tuning.peakAlign_gapTolerance;
         const auto firstPeakEnd = [&](QCPGraph* curve, double* end) {
             const double threshold = get_Al_threshold(curve, 0, 4000);
             QList<QCPGraphData> peaks = getPeakPoints_AboveThreshold(curve, threshold, gap);
@@ -132,17 +157,18 @@ QString VorlixWorkbench::doAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurv
     if (!std::isfinite(shift) || (logAxis && !(shift > 0)))
         return QStringLiteral("fail__ a.u. align has no maximum to match on ") +
                (std::isfinite(srcLevel) && srcLevel > 0 ? desCurve->name() : srcCurve->name());
-    shiftCurve_in_yAxis(srcCurve, shift, -1e20, 1e20);
-    on_actionClassify_triggered();
+    m_host.shiftCurve_in_yAxis(srcCurve, shift, -1e20, 1e20);
+    m_host.on_actionClassify_triggered();
     return QStringLiteral("done");
 }
 
-QString VorlixWorkbench::do_All_to_One_AtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+QString AlignmentProcedures::do_All_to_One_AtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
     Q_UNUSED(srcCurve)
     if (!desCurve)
         return QStringLiteral("cannot find desCurve");
-    const std::unique_ptr<QList<QCPGraph*>> curves(get_Curves_with_SameBaseName(desCurve->name()));
+    const std::unique_ptr<QList<QCPGraph*>> curves(
+        m_host.get_Curves_with_SameBaseName(desCurve->name()));
     QString result = QStringLiteral("done");
     for (QCPGraph* curve : *curves) {
         if (!curve)
@@ -157,61 +183,39 @@ QString VorlixWorkbench::do_All_to_One_AtomicUnitAlign(QCPGraph* srcCurve, QCPGr
 // In-4 is levelled through the a.u. align panel, whose Adjust Background
 // then brings the part after the cut point back to the first-counts level;
 // the pieces it leaves are merged here.
-QString VorlixWorkbench::doAtomicUnitAlign_forIn_4(VorlixWorkbench* vorlix, QString srcCurveName,
-                                                   QString desCurveName)
+QString AlignmentProcedures::doAtomicUnitAlign_forIn_4(QString srcCurveName, QString desCurveName)
 {
-    if (!vorlix)
-        return QStringLiteral("fail__ a.u. align of ") + srcCurveName +
-               QStringLiteral(" has no main window");
-    QString result;
-    const int group = vorlix->getGroupId(vorlix->findGraph(srcCurveName));
-    {
-        AUAlignController panel(vorlix, srcCurveName, desCurveName);
-        panel.button_Align_clicked();
-        result = panel.status();
-        panel.button_AdjustBackground_clicked();
-        if (result == QLatin1String("done"))
-            result = panel.status();
-        panel.close();
-    }
-    if (QCPGraph* curve = vorlix->select_a_Curve_Contains(srcCurveName)) {
-        vorlix->select_Curve_And_Item(curve, true);
-        vorlix->on_actionMerge_selected_2_triggered();
-    }
-    // A curve split alone comes back from the merge in a group of its own.
-    if (group > 0)
-        vorlix->setGroupId(vorlix->findGraph(srcCurveName), group);
-    vorlix->deSelectAll();
-    vorlix->show_AllCurve();
-    return result;
+    return m_host.alignAtomicUnitsByPanel(srcCurveName, desCurveName);
 }
 
-QString VorlixWorkbench::doFallingEdgeAlign(QCPGraph* srcCurve, QCPGraph* desCurve,
-                                            double high_threshold, double low_threshold)
+QString AlignmentProcedures::doFallingEdgeAlign(QCPGraph* srcCurve, QCPGraph* desCurve,
+                                                double high_threshold, double low_threshold)
 {
     if (!graphHoldsPoints(srcCurve) || !graphHoldsPoints(desCurve))
         return QStringLiteral("fail__ falling-edge align needs two curves with points");
-    const PeakShape shape(featureAlignment().tuning);
-    const bool xLog = isXlogMode(), yLog = isYlogMode();
-    const int srcBottom = shape.quantumWellBottom(curveView(srcCurve, xLog, yLog),
-                                                  srcCurve->name(), high_threshold, low_threshold);
-    const int desBottom = shape.quantumWellBottom(curveView(desCurve, xLog, yLog),
-                                                  desCurve->name(), high_threshold, low_threshold);
+    const PeakShape shape(m_state.tuning);
+    const bool xLog = m_host.isXlogMode(), yLog = m_host.isYlogMode();
+    const int srcBottom = shape.quantumWellBottom(curveView(srcCurve, xLog, yLog), srcCurve->name(),
+                                                  high_threshold, low_threshold);
+    const int desBottom = shape.quantumWellBottom(curveView(desCurve, xLog, yLog), desCurve->name(),
+                                                  high_threshold, low_threshold);
     // A bottom that is not there would move the group by a whole depth.
-    for (const auto& [index, curve] : {std::make_pair(srcBottom, srcCurve),
-                                       std::make_pair(desBottom, desCurve)})
+    for (const auto& [index, curve] :
+         {std::make_pair(srcBottom, srcCurve), std::make_pair(desBottom, desCurve)})
         if (index < 0)
             return QStringLiteral("fail__ no quantum-well bottom on ") + curve->name();
-    shiftGroupCurve_in_xAxis(srcCurve, graphPointAt(srcCurve, srcBottom).key -
-                                           graphPointAt(desCurve, desBottom).key);
+    m_host.shiftGroupCurve_in_xAxis(srcCurve, graphPointAt(srcCurve, srcBottom).key -
+                                                  graphPointAt(desCurve, desBottom).key);
     return QStringLiteral("done");
 }
 
 // --- Anchor stretches ---
 
-QString VorlixWorkbench::do_bowlCover_Align(QCPGraph* srcCurve, QList<double>* srcAnchorPointsIndices,
-                                            QCPGraph* desCurve, QList<double>* desAnchorPointsIndices,
-                                            double startLine, QString type)
+QString AlignmentProcedures::do_bowlCover_Align(QCPGraph* srcCurve,
+                                                QList<double>* srcAnchorPointsIndices,
+                                                QCPGraph* desCurve,
+                                                QList<double>* desAnchorPointsIndices,
+                                                double startLine, QString type)
 {
     if (type != QLatin1String("half_L") && type != QLatin1String("half_R") &&
         type != QLatin1String("full"))
@@ -238,29 +242,30 @@ QString VorlixWorkbench::do_bowlCover_Align(QCPGraph* srcCurve, QList<double>* s
                         groups.keyOf(desCurve), graphPointAt(desCurve, int(d)).key});
     }
     AnchorStretchPlan plan;
-    if (!plan.plan(anchors, startLine, AnchorStretchPlan::NextLine::Alternating, isXlogMode()))
+    if (!plan.plan(anchors, startLine, AnchorStretchPlan::NextLine::Alternating,
+                   m_host.isXlogMode()))
         return QStringLiteral("fail__ bowl cover anchor ") +
                QString::number(first + plan.refusedAnchor()) +
                QStringLiteral(" cannot be stretched (equal, falling or on the line)");
     QVector<double> keys;
     for (const AnchorStretchPlan::Step& step : plan.steps()) {
-        z_stackPush(QStringLiteral("test stack push"));
+        m_host.z_stackPush(QStringLiteral("test stack push"));
         for (QCPGraph* member : groups.members(step.group))
             stretchGraphKeys(
                 member, [&step](QVector<double>& k) { step.stretch.mapAscending(k); }, keys);
     }
-    featureAlignment().groupAlign_splitLine = plan.finalLine();
-    chartRedraw();
+    m_state.groupAlign_splitLine = plan.finalLine();
+    m_host.chartRedraw();
     return QStringLiteral("done");
 }
 
-QString VorlixWorkbench::do_AnchorsAlign(QMap<double, QList<double>>* anchorsMap)
+QString AlignmentProcedures::do_AnchorsAlign(QMap<double, QList<double>>* anchorsMap)
 {
     if (!anchorsMap)
         return QStringLiteral("cannot find collection of anchors");
     if (anchorsMap->isEmpty())
         return QStringLiteral("collection of anchors is empty");
-    const QList<QCPGraph*> graphs = plotGraphs();
+    const QList<QCPGraph*> graphs = m_host.plotGraphs();
     AnchorStretchGroups groups(*this);
     QVector<AnchorStretchPlan::Anchor> anchors;
     anchors.reserve(anchorsMap->size());
@@ -271,21 +276,21 @@ QString VorlixWorkbench::do_AnchorsAlign(QMap<double, QList<double>>* anchorsMap
         if (!holdsIndex(src, stored.value(1)) || !holdsIndex(des, stored.value(3)))
             return QStringLiteral("fail__ the anchor at depth ") + depthText(entry.key()) +
                    QStringLiteral(" names no point of the chart's curves");
-        anchors.append({groups.keyOf(src), graphPointAt(src, int(stored[1])).key,
-                        groups.keyOf(des), graphPointAt(des, int(stored[3])).key});
+        anchors.append({groups.keyOf(src), graphPointAt(src, int(stored[1])).key, groups.keyOf(des),
+                        graphPointAt(des, int(stored[3])).key});
     }
     AnchorStretchPlan plan;
-    if (!plan.plan(anchors, 0.0, AnchorStretchPlan::NextLine::OneLeft, isXlogMode()))
+    if (!plan.plan(anchors, 0.0, AnchorStretchPlan::NextLine::OneLeft, m_host.isXlogMode()))
         return QStringLiteral("fail__ the anchor at depth ") +
                depthText((anchorsMap->cbegin() + plan.refusedAnchor()).key()) +
                QStringLiteral(" cannot be stretched (equal, falling or on the line)");
-    z_stackPush(QStringLiteral("test stack push"));
+    m_host.z_stackPush(QStringLiteral("test stack push"));
     QVector<double> keys;
     for (int group = 0; group < groups.count(); ++group)
         for (QCPGraph* member : groups.members(group))
             stretchGraphKeys(
                 member, [&](QVector<double>& k) { plan.mapKeys(group, k); }, keys);
-    chartRedraw();
+    m_host.chartRedraw();
     return QStringLiteral("done");
 }
 
@@ -293,21 +298,21 @@ QString VorlixWorkbench::do_AnchorsAlign(QMap<double, QList<double>>* anchorsMap
 // Which minima they are depends on whether the walks from the two peaks
 // meet in one valley; each placed minimum is one anchor stretch of C-II's
 // group from the group-align line. The minima found first are followed
-// through the stretches, and the line after a placed minimum goes one left
-// of the deeper of its old and new depth, so that it stays (nearly) placed.
-void VorlixWorkbench::Align_C_II_LocalMinima_SearchFromIn_4()
+// through the stretches; the line after a placed minimum goes one left of
+// the minimum's depth before its stretch.
+void AlignmentProcedures::Align_C_II_LocalMinima_SearchFromIn_4()
 {
-    QCPGraph* carbon = findGraph(QStringLiteral("C-II"));
-    QCPGraph* indium = findGraph(QStringLiteral("In-4"));
+    QCPGraph* carbon = m_host.findGraph(QStringLiteral("C-II"));
+    QCPGraph* indium = m_host.findGraph(QStringLiteral("In-4"));
     if (!graphHoldsPoints(carbon) || !graphHoldsPoints(indium))
         return;
-    const AlignmentTuning& tuning = featureAlignment().tuning;
+    const AlignmentTuning& tuning = m_state.tuning;
     const double threshold = get_In_Threshold(indium, tuning.In_thresholdRatio);
-    debugVariable(QStringLiteral("In_Threshold"), threshold);
+    qDebug() << "In_Threshold" << threshold;
     const QList<QCPGraphData> peaks =
         getPeakPoints_AboveThreshold(indium, threshold, tuning.relationship_bottomPeakGap);
     is_In_lastPeak_exist(peaks);
-    double& line = featureAlignment().groupAlign_splitLine;
+    double& line = m_state.groupAlign_splitLine;
     // Without two peaks there is no pair of minima to place.
     if (peaks.size() < 2) {
         qDebug() << "C-II minima align: In-4 has" << peaks.size() << "peaks";
@@ -335,22 +340,23 @@ void VorlixWorkbench::Align_C_II_LocalMinima_SearchFromIn_4()
     QVector<double> followed{nP->key};
     // One anchor stretch of the group; one that cannot be made moves nothing.
     const auto stretch = [&](double s, double d) {
-        const std::optional<AnchorStretch> made = AnchorStretch::make(s, d, line, isXlogMode());
+        const std::optional<AnchorStretch> made =
+            AnchorStretch::make(s, d, line, m_host.isXlogMode());
         if (!made) {
             qDebug() << "C-II minima align: no stretch of" << s << "onto" << d << "from" << line;
             return;
         }
-        scaleGroupCurve_in_xAxis(carbon, made->power, made->magnify, made->line);
+        m_host.scaleGroupCurve_in_xAxis(carbon, made->power, made->magnify, made->line);
         for (double& key : followed)
             key = key >= made->line ? made->map(key) : key;
     };
-    z_stackPush(QStringLiteral("test stack push"));
+    m_host.z_stackPush(QStringLiteral("test stack push"));
     if (twoValue_isReallyClose(nL->value, nP->value)) {
         // Both walks met the same valley: the minima left of each peak.
         if (const std::optional<QCPGraphData> m1 =
                 pointOf(search_localMinima(carbon, before, -1))) {
             stretch(m1->key, before);
-            line = std::max(m1->key, before) - 1;
+            line = m1->key - 1;
         }
         if (const std::optional<QCPGraphData> m2 = pointOf(search_localMinima(carbon, last, -1)))
             stretch(m2->key, last);
@@ -358,30 +364,26 @@ void VorlixWorkbench::Align_C_II_LocalMinima_SearchFromIn_4()
         if (nA && twoValue_isReallyClose(nA->value, nL->value))
             stretch(nA->key, before);
         if (nB && twoValue_isReallyClose(nP->value, nB->value)) {
-            const double placed = followed[0];
-            stretch(placed, before);
-            line = std::max(placed, before) - 1;
+            stretch(followed[0], before);
+            line = nP->key - 1;
             if (const std::optional<QCPGraphData> m3 = pointOf(search_localMinima(carbon, last, 0)))
                 stretch(m3->key, last);
         }
     }
     line = 0.0;
-    chartRedraw();
+    m_host.chartRedraw();
 }
 
 // --- Anchors-align history file ---
 
-void VorlixWorkbench::saveAnchorsAlignHistory_toTxtFile(QString fileName)
+void AlignmentProcedures::saveAnchorsAlignHistory_toTxtFile(QString fileName)
 {
-    const AnchorsHistoryFile::AxisRanges ranges{
-        ui->lineEdit_Xaxis_max->text(), ui->lineEdit_Yaxis_max->text(),
-        ui->lineEdit_Y2axis_max->text(), ui->lineEdit_Xaxis_min->text(),
-        ui->lineEdit_Yaxis_min->text(), ui->lineEdit_Y2axis_min->text()};
-    if (!AnchorsHistoryFile::write(fileName, ranges, featureAlignment().anchorsAlignHistory))
+    const AnchorsHistoryFile::AxisRanges ranges = m_host.axisRangeTexts();
+    if (!AnchorsHistoryFile::write(fileName, ranges, m_state.anchorsAlignHistory))
         qDebug() << "no anchors-align history written to" << fileName;
 }
 
-void VorlixWorkbench::create_txtFile(QString fileName)
+void AlignmentProcedures::create_txtFile(QString fileName)
 {
     if (!AnchorsHistoryFile::writePlaceholder(fileName))
         qDebug() << "placeholder file not written:" << fileName;

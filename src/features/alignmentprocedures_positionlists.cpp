@@ -2,7 +2,9 @@
 // the depth axis interval by interval until every listed source depth lies
 // on its destination depth. The stretch is computed once for all intervals
 // (KnotStretch) and applied to each curve in one pass.
-#include "app/vorlixworkbench.h"
+#include "features/alignmentprocedures.h"
+
+#include "features/alignmenthost.h"
 
 #include <QDebug>
 #include <cmath>
@@ -21,9 +23,9 @@ QString verticalAlignFailure(const char* what)
 }
 } // namespace
 
-QString VorlixWorkbench::verticalList_align(QCPGraph* srcCurve, QList<double>* srcVerticalList,
-                                            QCPGraph* desCurve, QList<double>* desVerticalList,
-                                            QString alignType)
+QString AlignmentProcedures::verticalList_align(QCPGraph* srcCurve, QList<double>* srcVerticalList,
+                                                QCPGraph* desCurve, QList<double>* desVerticalList,
+                                                QString alignType)
 {
     // Both lists start at depth 0, so keys at or left of it never move. The
     // caller's lists keep the 0.0, also when the call then fails.
@@ -31,8 +33,7 @@ QString VorlixWorkbench::verticalList_align(QCPGraph* srcCurve, QList<double>* s
         srcVerticalList->prepend(0.0);
     if (desVerticalList)
         desVerticalList->prepend(0.0);
-    if (!srcVerticalList || !desVerticalList ||
-        srcVerticalList->size() != desVerticalList->size())
+    if (!srcVerticalList || !desVerticalList || srcVerticalList->size() != desVerticalList->size())
         return verticalAlignFailure("verticalList mismatch");
     if (!srcCurve)
         return verticalAlignFailure("srcCurve nullptr");
@@ -47,15 +48,14 @@ QString VorlixWorkbench::verticalList_align(QCPGraph* srcCurve, QList<double>* s
     if (!PositionLists::usableFactors(factors))
         return verticalAlignFailure("factorList not finite");
     factorListAlign(srcCurve, srcVerticalList, &factors, alignType);
-    replot();
+    m_host.replot();
     return QStringLiteral("done");
 }
 
-void VorlixWorkbench::factorListAlign(QCPGraph* graph, QList<double>* verticalList,
-                                      QList<double>* factorList, QString mode)
+void AlignmentProcedures::factorListAlign(QCPGraph* graph, QList<double>* verticalList,
+                                          QList<double>* factorList, QString mode)
 {
-    if (!graph || !verticalList || verticalList->size() < 2 || !factorList ||
-        factorList->isEmpty())
+    if (!graph || !verticalList || verticalList->size() < 2 || !factorList || factorList->isEmpty())
         return;
     const KnotStretch stretch(*verticalList, *factorList);
     if (!stretch.isValid()) {
@@ -65,31 +65,32 @@ void VorlixWorkbench::factorListAlign(QCPGraph* graph, QList<double>* verticalLi
     }
     QList<QCPGraph*> curves;
     if (mode == QLatin1String("group align"))
-        curves = getGroupedGraphs_byGroupId_obj(getGroupId(graph));
+        curves = m_host.getGroupedGraphs_byGroupId_obj(m_host.getGroupId(graph));
     if (curves.isEmpty())
         curves = {graph};
     QVector<double> keys;
     for (QCPGraph* curve : curves)
-        if (curve && !isProtectedCurve(curve))
+        if (curve && !m_host.isProtectedCurve(curve))
             stretchGraphKeys(
                 curve, [&stretch](QVector<double>& k) { stretch.mapAscending(k); }, keys);
-    chartRedraw();
+    m_host.chartRedraw();
 }
 
-QList<double>* VorlixWorkbench::getGapList(QList<double>* posList)
+QList<double>* AlignmentProcedures::getGapList(QList<double>* posList)
 {
     return new QList<double>(posList ? PositionLists::gaps(*posList) : QList<double>());
 }
 
-QList<double>* VorlixWorkbench::getFactorList(QList<double>* gapList_1, QList<double>* gapList_2)
+QList<double>* AlignmentProcedures::getFactorList(QList<double>* gapList_1,
+                                                  QList<double>* gapList_2)
 {
     if (!gapList_1 || !gapList_2)
         return new QList<double>;
     return new QList<double>(PositionLists::factors(*gapList_1, *gapList_2));
 }
 
-QList<double>* VorlixWorkbench::extendPosList_byWidth(QList<double>* list, QString direction,
-                                                      int count)
+QList<double>* AlignmentProcedures::extendPosList_byWidth(QList<double>* list, QString direction,
+                                                          int count)
 {
     if (!list)
         return new QList<double>;
@@ -97,8 +98,8 @@ QList<double>* VorlixWorkbench::extendPosList_byWidth(QList<double>* list, QStri
     return list;
 }
 
-QList<double>* VorlixWorkbench::extendPosList_byAverageWidth(QList<double>* list,
-                                                             QString direction, int count)
+QList<double>* AlignmentProcedures::extendPosList_byAverageWidth(QList<double>* list,
+                                                                 QString direction, int count)
 {
     if (!list)
         return new QList<double>;
@@ -109,19 +110,20 @@ QList<double>* VorlixWorkbench::extendPosList_byAverageWidth(QList<double>* list
 namespace {
 // The cross-point alignments end alike: equal numbers of crossings, then the
 // group stretched so that the source's crossings land on the destination's.
-QString alignCrossings(VorlixWorkbench* wb, QCPGraph* srcCurve, QList<double>* srcCrossings,
+QString alignCrossings(AlignmentProcedures* wb, QCPGraph* srcCurve, QList<double>* srcCrossings,
                        QCPGraph* desCurve, QList<double>* desCrossings)
 {
     if (srcCrossings->size() != desCrossings->size())
         return QStringLiteral("srcCurve & desCurve crossData_posX_List.count() mismatch");
     const QString result = wb->verticalList_align(srcCurve, srcCrossings, desCurve, desCrossings,
                                                   QStringLiteral("group align"));
-    wb->replot();
+    wb->host().replot();
     return result;
 }
 } // namespace
 
-QString VorlixWorkbench::doAverageHorizon_crossPointsAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+QString AlignmentProcedures::doAverageHorizon_crossPointsAlign(QCPGraph* srcCurve,
+                                                               QCPGraph* desCurve)
 {
     if (!srcCurve)
         return QStringLiteral("srcCurve == nullptr");
@@ -129,20 +131,20 @@ QString VorlixWorkbench::doAverageHorizon_crossPointsAlign(QCPGraph* srcCurve, Q
         return QStringLiteral("desCurve == nullptr");
     // Each curve crosses its own mean.
     const std::unique_ptr<QList<double>> srcCrossings(
-        getCrossPoints_posX_List(srcCurve, getCurveAverage(srcCurve, -1e20, 1e20), 0, 1e20));
+        getCrossPoints_posX_List(srcCurve, m_host.getCurveAverage(srcCurve, -1e20, 1e20), 0, 1e20));
     const std::unique_ptr<QList<double>> desCrossings(
-        getCrossPoints_posX_List(desCurve, getCurveAverage(desCurve, -1e20, 1e20), 0, 1e20));
+        getCrossPoints_posX_List(desCurve, m_host.getCurveAverage(desCurve, -1e20, 1e20), 0, 1e20));
     return alignCrossings(this, srcCurve, srcCrossings.get(), desCurve, desCrossings.get());
 }
 
-QString VorlixWorkbench::doAverageHorizon_crossPointsAlign_byIn2(QCPGraph* srcCurve,
-                                                                 QCPGraph* desCurve)
+QString AlignmentProcedures::doAverageHorizon_crossPointsAlign_byIn2(QCPGraph* srcCurve,
+                                                                     QCPGraph* desCurve)
 {
-    QCPGraph* in2 = findGraph(QStringLiteral("In-2"));
+    QCPGraph* in2 = m_host.findGraph(QStringLiteral("In-2"));
     if (!in2)
         return QStringLiteral("no In-2, not done");
     const std::unique_ptr<QList<double>> window(
-        getCrossPoints_posX_List(in2, getCurveAverage(in2, -1e20, 1e20), 0, 1e20));
+        getCrossPoints_posX_List(in2, m_host.getCurveAverage(in2, -1e20, 1e20), 0, 1e20));
     if (window->isEmpty())
         return QStringLiteral("In2_crossData_posX_List->count() == 0, not done");
     extendPosList_byWidth(window.get(), QStringLiteral("right"), 2);

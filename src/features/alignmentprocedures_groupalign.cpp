@@ -1,45 +1,44 @@
 // Group aligns carried over several steps: one aluminium peak or one silicon
 // area per "grouped align" step, each by anchor stretches from the line the
 // previous one left (groupAlign_splitLine).
-#include "app/vorlixworkbench.h"
+#include "features/alignmentprocedures.h"
+
+#include "features/alignmenthost.h"
+#include "features/alignmentstate.h"
 
 #include <QDebug>
 #include <cmath>
 #include <functional>
 #include <memory>
 
-#include "autoprocess/sautoprocesser.h"
-#include "features/featurealignment.h"
 #include "plot/graphdata.h"
 
 namespace {
 using AnchorList = std::unique_ptr<QList<double>>;
 } // namespace
 
-QString VorlixWorkbench::do_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve,
-                                       int autoProcess_id, int manipulate_id)
+QString AlignmentProcedures::do_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve,
+                                           int autoProcess_id, int manipulate_id)
 {
-    SAutoProcesser* helper = nullptr;
-    for (SAutoProcesser* candidate : autoProcessorList)
-        if (candidate && candidate->autoProcess_id == autoProcess_id)
-            helper = candidate;
-    if (!helper)
+    const std::optional<QString> previous =
+        m_host.previousStepSourceCurveId(autoProcess_id, manipulate_id);
+    if (!previous)
         return QStringLiteral("cannot find corosponding auto_processor");
-    const QString previousId = helper->getSrcCurveId_byActionId(manipulate_id - 1);
+    const QString previousId = *previous;
     if (previousId == QLatin1String("N/A"))
         return QStringLiteral("cannot find corosponding smanipulater");
     if (!srcCurve)
         return QStringLiteral("cannot find srcCurve");
-    FeatureAlignment& features = featureAlignment();
+    AlignmentState& features = m_state;
     // A step on another measurement before this one: a new group align begins.
-    if (previousId != getCurveId(srcCurve->name())) {
+    if (previousId != m_host.getCurveId(srcCurve->name())) {
         features.groupAlign_splitLine = 0.0;
         features.Al_groupAlign_pointer = 0;
         features.Si_groupAlign_pointer = 0;
         qDebug() << "grouped align starts anew on" << srcCurve->name();
         return QStringLiteral("done");
     }
-    const QString base = getCurveBase(srcCurve->name());
+    const QString base = m_host.getCurveBase(srcCurve->name());
     if (base == QLatin1String("Al"))
         return do_Al_GroupAlign(srcCurve, desCurve);
     if (base == QLatin1String("Si"))
@@ -48,13 +47,13 @@ QString VorlixWorkbench::do_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve,
            srcCurve->name();
 }
 
-QString VorlixWorkbench::do_Al_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+QString AlignmentProcedures::do_Al_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
     if (!srcCurve)
         return QStringLiteral("cannot find srcCurve");
     if (!desCurve)
         return QStringLiteral("cannot find desCurve");
-    FeatureAlignment& features = featureAlignment();
+    AlignmentState& features = m_state;
     const double gap = features.tuning.peakAlign_gapTolerance;
     const double srcThreshold = get_Al_threshold(srcCurve, 0, 4000);
     const double desThreshold = get_Al_threshold(desCurve, 0, 4000);
@@ -70,19 +69,20 @@ QString VorlixWorkbench::do_Al_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve
     show_curveAnchors(srcCurve->name(), srcAnchors.get());
     const AnchorList desAnchors(get_4_AnchorIndices(desCurve, desPeaks[p].key, desThreshold));
     show_curveAnchors(desCurve->name(), desAnchors.get());
-    const QString result = do_bowlCover_Align(srcCurve, srcAnchors.get(), desCurve, desAnchors.get(),
-                                              features.groupAlign_splitLine, QStringLiteral("full"));
+    const QString result =
+        do_bowlCover_Align(srcCurve, srcAnchors.get(), desCurve, desAnchors.get(),
+                           features.groupAlign_splitLine, QStringLiteral("full"));
     ++features.Al_groupAlign_pointer;
     return result;
 }
 
-QString VorlixWorkbench::do_Si_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+QString AlignmentProcedures::do_Si_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
     if (!srcCurve)
         return QStringLiteral("cannot find srcCurve");
     if (!desCurve)
         return QStringLiteral("cannot find desCurve");
-    FeatureAlignment& features = featureAlignment();
+    AlignmentState& features = m_state;
     qDebug() << "Si_groupAlign_pointer" << features.Si_groupAlign_pointer;
     // One anchor per curve at the position the finder gives for it.
     const auto stretchAt = [&](const std::function<double(QCPGraph*)>& position, double line) {
@@ -93,14 +93,14 @@ QString VorlixWorkbench::do_Si_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve
     };
     switch (features.Si_groupAlign_pointer) {
     case 0: {
-        QCPGraph* in4 = findGraph(QStringLiteral("In-4"));
+        QCPGraph* in4 = m_host.findGraph(QStringLiteral("In-4"));
         if (!in4)
             return QStringLiteral("need In-4 to do Si_GroupAlign");
         const double first = get_In_FirstPeakPoint(in4).key;
         const double last = get_In_LastPeak(QStringLiteral("In-4"));
-        const QString result = stretchAt(
-            [&](QCPGraph* curve) { return get_LocalHighPoint(curve, first, last).key; },
-            features.groupAlign_splitLine);
+        const QString result =
+            stretchAt([&](QCPGraph* curve) { return get_LocalHighPoint(curve, first, last).key; },
+                      features.groupAlign_splitLine);
         ++features.Si_groupAlign_pointer;
         return result;
     }
@@ -123,9 +123,9 @@ QString VorlixWorkbench::do_Si_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve
         return result;
     }
     case 2: {
-        QString result = stretchAt(
-            [&](QCPGraph* curve) { return get_Si_WallBottomPos(curve, 0, 1e10); },
-            features.groupAlign_splitLine);
+        QString result =
+            stretchAt([&](QCPGraph* curve) { return get_Si_WallBottomPos(curve, 0, 1e10); },
+                      features.groupAlign_splitLine);
         if (result != QLatin1String("done"))
             return result;
         features.groupAlign_splitLine += 2;
@@ -152,16 +152,16 @@ QString VorlixWorkbench::do_Si_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve
 
 // --- Check relationship ---
 
-int VorlixWorkbench::get_InPeakIndex_where_SiLoacted()
+int AlignmentProcedures::get_InPeakIndex_where_SiLoacted()
 {
-    QCPGraph* si = findGraph(QStringLiteral("Si-VII"));
-    QCPGraph* siN = findGraph(QStringLiteral("SiN-VII"));
-    QCPGraph* inN = findGraph(QStringLiteral("InN-VII"));
+    QCPGraph* si = m_host.findGraph(QStringLiteral("Si-VII"));
+    QCPGraph* siN = m_host.findGraph(QStringLiteral("SiN-VII"));
+    QCPGraph* inN = m_host.findGraph(QStringLiteral("InN-VII"));
     if (!si || !siN || !inN) {
         qDebug() << "get_InPeakIndex_where_SiLoacted: graph == nullptr";
         return -1;
     }
-    const AlignmentTuning& tuning = featureAlignment().tuning;
+    const AlignmentTuning& tuning = m_state.tuning;
     QList<QCPGraphData> bottoms = getBottomPeakPoints_AboveThreshold(inN, tuning.InPeak_threshold,
                                                                      tuning.InPeak_gapTolerance);
     if (!peakCountsChecking(inN, &bottoms, tuning.InPeak_threshold, tuning.InPeak_gapTolerance))
@@ -169,7 +169,7 @@ int VorlixWorkbench::get_InPeakIndex_where_SiLoacted()
     return get_Si_FirstLocalHigh_Index_in_InN_MQW(get_all_localMaxima(si), bottoms);
 }
 
-QString VorlixWorkbench::do_checkRelationship(QCPGraph* srcCurve, QCPGraph* desCurve)
+QString AlignmentProcedures::do_checkRelationship(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
     if (!srcCurve)
         return QStringLiteral("cannot find srcCurve");
@@ -180,10 +180,9 @@ QString VorlixWorkbench::do_checkRelationship(QCPGraph* srcCurve, QCPGraph* desC
     if (!desCurve->name().contains(QLatin1String("In")))
         return QStringLiteral("desCurve is not In");
     const int u = get_InPeakIndex_where_SiLoacted();
-    const AlignmentTuning& tuning = featureAlignment().tuning;
-    QList<QCPGraphData> bottoms =
-        getBottomPeakPoints_AboveThreshold(desCurve, tuning.relationship_bottomPeakThreshold,
-                                           tuning.relationship_bottomPeakGap);
+    const AlignmentTuning& tuning = m_state.tuning;
+    QList<QCPGraphData> bottoms = getBottomPeakPoints_AboveThreshold(
+        desCurve, tuning.relationship_bottomPeakThreshold, tuning.relationship_bottomPeakGap);
     if (!peakCountsChecking(desCurve, &bottoms, tuning.relationship_bottomPeakThreshold,
                             tuning.relationship_bottomPeakGap) ||
         bottoms.isEmpty())
@@ -194,8 +193,8 @@ QString VorlixWorkbench::do_checkRelationship(QCPGraph* srcCurve, QCPGraph* desC
                QStringLiteral(" is not one of the ") + QString::number(bottoms.size()) +
                QStringLiteral(" of ") + desCurve->name();
     const QString leftName = srcCurve->name() + QStringLiteral("`L");
-    splitGroupGraph_by_point(srcCurve, bottoms.last());
-    QCPGraph* left = findGraph(leftName);
+    m_host.splitGroupGraph_by_point(srcCurve, bottoms.last());
+    QCPGraph* left = m_host.findGraph(leftName);
     if (!left)
         return QStringLiteral("fail__ check relationship could not split ") + srcCurve->name();
     const double q = get_Si_FirstLocalHigh_in_MQW(get_all_localMaxima(left), bottoms).key;
@@ -203,10 +202,10 @@ QString VorlixWorkbench::do_checkRelationship(QCPGraph* srcCurve, QCPGraph* desC
     const double power = std::log(q) / std::log(t);
     const double magnify = q / t;
     if (std::isfinite(power) && power > 0 && std::isfinite(magnify) && magnify > 0)
-        scaleGroupCurve_in_xAxis(left, power, magnify, firstKey(left));
+        m_host.scaleGroupCurve_in_xAxis(left, power, magnify, firstKey(left));
     else
         qDebug() << "check relationship: no stretch of" << q << "onto" << t;
-    doAutoProcess_ManipulateMerge(left);
+    m_host.doAutoProcess_ManipulateMerge(left);
     if (!(std::isfinite(power) && power > 0 && std::isfinite(magnify) && magnify > 0))
         return QStringLiteral("fail__ check relationship cannot stretch ") +
                QString::number(q, 'g', 6) + QStringLiteral(" onto ") + QString::number(t, 'g', 6);

@@ -1,13 +1,14 @@
-// Sampling helpers of the main window: the chart-facing forms of
+// Sampling helpers: the chart-facing forms of
 // CurveSampling. Each gathers the curve's points and the axis modes and
 // hands them to the core; none changes a curve.
-#include "app/vorlixworkbench.h"
+#include "features/alignmentprocedures.h"
+
+#include "features/alignmenthost.h"
 
 #include <QDebug>
 #include <cmath>
 #include <limits>
 
-#include "app/ui_vorlixworkbench.h"
 #include "features/graphpoints.h"
 #include "numerics/curvesampling.h"
 #include "numerics/smath.h"
@@ -16,45 +17,45 @@
 
 // --- Interpolation and point arithmetic ---
 
-double VorlixWorkbench::get_Interpolation_yPos(double x1, double y1, double x2, double y2,
-                                               double x_input)
+double AlignmentProcedures::get_Interpolation_yPos(double x1, double y1, double x2, double y2,
+                                                   double x_input)
 {
-    return SMath::getInterpolation_yPos({x1, y1}, {x2, y2}, x_input, false, isYlogMode());
+    return SMath::getInterpolation_yPos({x1, y1}, {x2, y2}, x_input, false, m_host.isYlogMode());
 }
 
-double VorlixWorkbench::get_Interpolation_xPos(double x1, double y1, double x2, double y2,
-                                               double y_input)
+double AlignmentProcedures::get_Interpolation_xPos(double x1, double y1, double x2, double y2,
+                                                   double y_input)
 {
-    return SMath::getInterpolation_xPos({x1, y1}, {x2, y2}, y_input, false, isYlogMode());
+    return SMath::getInterpolation_xPos({x1, y1}, {x2, y2}, y_input, false, m_host.isYlogMode());
 }
 
-double VorlixWorkbench::fx(QCPGraphData p1, QCPGraphData p2, double x, QCPAxis* yValueAxis)
+double AlignmentProcedures::fx(QCPGraphData p1, QCPGraphData p2, double x, QCPAxis* yValueAxis)
 {
-    const QCPAxis* axis = yValueAxis ? yValueAxis : ui->customPlot->yAxis;
-    return SMath::getInterpolation_yPos({p1.key, p1.value}, {p2.key, p2.value}, x, isXlogMode(),
-                                        isLogScaleAxis(axis));
+    const bool yLog = yValueAxis ? isLogScaleAxis(yValueAxis) : m_host.isYlogMode();
+    return SMath::getInterpolation_yPos({p1.key, p1.value}, {p2.key, p2.value}, x,
+                                        m_host.isXlogMode(), yLog);
 }
 
-double VorlixWorkbench::fx(QCPGraph* graph, double key)
+double AlignmentProcedures::fx(QCPGraph* graph, double key)
 {
     if (!graph)
         return -1.0;
-    return CurveSampling::valueAt(curveView(graph, isXlogMode(), isLogScaleAxis(graph->valueAxis())),
-                                  key);
+    return CurveSampling::valueAt(
+        curveView(graph, m_host.isXlogMode(), isLogScaleAxis(graph->valueAxis())), key);
 }
 
-double VorlixWorkbench::gy(QCPGraphData p1, QCPGraphData p2, double y)
+double AlignmentProcedures::gy(QCPGraphData p1, QCPGraphData p2, double y)
 {
-    return SMath::getInterpolation_xPos({p1.key, p1.value}, {p2.key, p2.value}, y, isXlogMode(),
-                                        isYlogMode());
+    return SMath::getInterpolation_xPos({p1.key, p1.value}, {p2.key, p2.value}, y,
+                                        m_host.isXlogMode(), m_host.isYlogMode());
 }
 
-double VorlixWorkbench::slope(QCPGraphData p1, QCPGraphData p2, bool isValueInLogAxis)
+double AlignmentProcedures::slope(QCPGraphData p1, QCPGraphData p2, bool isValueInLogAxis)
 {
     return CurveSampling::slope(p1.key, p1.value, p2.key, p2.value, isValueInLogAxis);
 }
 
-double VorlixWorkbench::QPeakListAvg(QList<QCPGraphData> peakList)
+double AlignmentProcedures::QPeakListAvg(QList<QCPGraphData> peakList)
 {
     QVector<double> values;
     values.reserve(peakList.size());
@@ -63,8 +64,8 @@ double VorlixWorkbench::QPeakListAvg(QList<QCPGraphData> peakList)
     return CurveSampling::mean(values);
 }
 
-QList<double> VorlixWorkbench::getSlopeVariety(QList<QCPGraphData> threePointData,
-                                               bool isValueInLogAxis)
+QList<double> AlignmentProcedures::getSlopeVariety(QList<QCPGraphData> threePointData,
+                                                   bool isValueInLogAxis)
 {
     if (threePointData.size() != 3)
         return {};
@@ -74,19 +75,19 @@ QList<double> VorlixWorkbench::getSlopeVariety(QList<QCPGraphData> threePointDat
 
 // --- Searches ---
 
-int VorlixWorkbench::binarySearchNearest(QList<double>* list, double key)
+int AlignmentProcedures::binarySearchNearest(QList<double>* list, double key)
 {
     return list ? CurveSampling::nearestIndex(list->toVector(), key) : -1;
 }
 
-QCPGraphData VorlixWorkbench::binarySearchNearestQCPData(QCPGraph* graph, double key)
+QCPGraphData AlignmentProcedures::binarySearchNearestQCPData(QCPGraph* graph, double key)
 {
     if (!graph)
         return defaultFeaturePoint();
     return graphPointOrDefault(graph, CurveSampling::nearestPointIndex(curveView(graph), key));
 }
 
-QList<QCPGraphData> VorlixWorkbench::binarySearchNearestInterval(QCPGraph* graph, double key)
+QList<QCPGraphData> AlignmentProcedures::binarySearchNearestInterval(QCPGraph* graph, double key)
 {
     int first = 0, second = 0;
     if (!graph || !CurveSampling::nearestInterval(curveView(graph), key, &first, &second))
@@ -94,7 +95,7 @@ QList<QCPGraphData> VorlixWorkbench::binarySearchNearestInterval(QCPGraph* graph
     return {graphPointAt(graph, first), graphPointAt(graph, second)};
 }
 
-double VorlixWorkbench::firstRightPoint_CurveDataPos(QCPGraph* graph, double x)
+double AlignmentProcedures::firstRightPoint_CurveDataPos(QCPGraph* graph, double x)
 {
     if (!graphHoldsPoints(graph))
         return std::numeric_limits<double>::quiet_NaN();
@@ -102,7 +103,7 @@ double VorlixWorkbench::firstRightPoint_CurveDataPos(QCPGraph* graph, double x)
     return graphPointAt(graph, std::min(i, graph->data()->size() - 1)).key;
 }
 
-double VorlixWorkbench::firstRightPoint_CurveDataIndex(QCPGraph* graph, double verticalLinePos)
+double AlignmentProcedures::firstRightPoint_CurveDataIndex(QCPGraph* graph, double verticalLinePos)
 {
     if (!graph)
         return 0;
@@ -110,7 +111,7 @@ double VorlixWorkbench::firstRightPoint_CurveDataIndex(QCPGraph* graph, double v
 }
 
 QCPGraphDataContainer::const_iterator
-VorlixWorkbench::firstRightPoint_curveDataIterator(QCPGraph* graph, double verticalLinePos)
+AlignmentProcedures::firstRightPoint_curveDataIterator(QCPGraph* graph, double verticalLinePos)
 {
     if (!graph)
         return nullptr;
@@ -118,22 +119,22 @@ VorlixWorkbench::firstRightPoint_curveDataIterator(QCPGraph* graph, double verti
            CurveSampling::firstIndexAtOrRight(curveView(graph), verticalLinePos);
 }
 
-double VorlixWorkbench::firstPointIndex_onRightSide(QCPGraph* graph, double line)
+double AlignmentProcedures::firstPointIndex_onRightSide(QCPGraph* graph, double line)
 {
     if (!graph)
         return -1;
     return CurveSampling::firstIndexRightOf(curveView(graph), line);
 }
 
-double VorlixWorkbench::lastPointIndex_onLeftSide(QCPGraph* graph, double line)
+double AlignmentProcedures::lastPointIndex_onLeftSide(QCPGraph* graph, double line)
 {
     if (!graph)
         return -1;
     return CurveSampling::lastIndexAtOrLeft(curveView(graph), line);
 }
 
-QList<double> VorlixWorkbench::toBoundaryIndexList(QCPGraph* graph, QList<double> boundaryList,
-                                                   QString type)
+QList<double> AlignmentProcedures::toBoundaryIndexList(QCPGraph* graph, QList<double> boundaryList,
+                                                       QString type)
 {
     const bool leftBoundaries = type == QLatin1String("LB");
     QList<double> indices;
@@ -143,7 +144,7 @@ QList<double> VorlixWorkbench::toBoundaryIndexList(QCPGraph* graph, QList<double
     return indices;
 }
 
-double VorlixWorkbench::get_pointPos_by_index(QCPGraph* curve, int targetPoint_index)
+double AlignmentProcedures::get_pointPos_by_index(QCPGraph* curve, int targetPoint_index)
 {
     if (!curve)
         return -1;
@@ -152,14 +153,14 @@ double VorlixWorkbench::get_pointPos_by_index(QCPGraph* curve, int targetPoint_i
     return graphPointAt(curve, targetPoint_index).key;
 }
 
-double VorlixWorkbench::get_pointPos_by_index(QString curveName, int targetPoint_index)
+double AlignmentProcedures::get_pointPos_by_index(QString curveName, int targetPoint_index)
 {
-    return get_pointPos_by_index(findGraph(curveName), targetPoint_index);
+    return get_pointPos_by_index(m_host.findGraph(curveName), targetPoint_index);
 }
 
-double VorlixWorkbench::get_pointValue_by_index(QString curveName, int targetPoint_index)
+double AlignmentProcedures::get_pointValue_by_index(QString curveName, int targetPoint_index)
 {
-    QCPGraph* curve = findGraph(curveName);
+    QCPGraph* curve = m_host.findGraph(curveName);
     if (!curve)
         return -1;
     if (targetPoint_index < 0 || targetPoint_index >= curve->data()->size())
@@ -169,14 +170,14 @@ double VorlixWorkbench::get_pointValue_by_index(QString curveName, int targetPoi
 
 // --- Averages and extremes ---
 
-double VorlixWorkbench::get_avg_between(QCPGraph* curve, double leftPos, double rightPos)
+double AlignmentProcedures::get_avg_between(QCPGraph* curve, double leftPos, double rightPos)
 {
-    return getCurveAverage(curve, leftPos, rightPos);
+    return m_host.getCurveAverage(curve, leftPos, rightPos);
 }
 
-double VorlixWorkbench::get_avg_betweenBoundaries(QCPGraph* curve,
-                                                  QList<double>* leftBoundariesPos,
-                                                  QList<double>* rightBoundariesPos)
+double AlignmentProcedures::get_avg_betweenBoundaries(QCPGraph* curve,
+                                                      QList<double>* leftBoundariesPos,
+                                                      QList<double>* rightBoundariesPos)
 {
     if (!curve || !leftBoundariesPos || !rightBoundariesPos ||
         leftBoundariesPos->size() != rightBoundariesPos->size())
@@ -187,7 +188,7 @@ double VorlixWorkbench::get_avg_betweenBoundaries(QCPGraph* curve,
     return CurveSampling::mean(means);
 }
 
-double VorlixWorkbench::get_avg_afterDepth(QCPGraph* curve, double x)
+double AlignmentProcedures::get_avg_afterDepth(QCPGraph* curve, double x)
 {
     if (!curve)
         return std::numeric_limits<double>::quiet_NaN();
@@ -195,14 +196,14 @@ double VorlixWorkbench::get_avg_afterDepth(QCPGraph* curve, double x)
                                          std::numeric_limits<double>::infinity());
 }
 
-QCPGraphData VorlixWorkbench::getHighestPoint(QCPGraph* graph)
+QCPGraphData AlignmentProcedures::getHighestPoint(QCPGraph* graph)
 {
     if (!graph)
         return defaultFeaturePoint();
     return graphPointOrDefault(graph, CurveSampling::highestIndex(curveView(graph)));
 }
 
-QCPGraphData VorlixWorkbench::getLowestPoint(QCPGraph* graph)
+QCPGraphData AlignmentProcedures::getLowestPoint(QCPGraph* graph)
 {
     if (!graph)
         return defaultFeaturePoint();
@@ -212,7 +213,7 @@ QCPGraphData VorlixWorkbench::getLowestPoint(QCPGraph* graph)
 // The range extremes start from the first point at or right of start, even
 // when it lies beyond end, and keep it when nothing inside the range beats
 // it; with no point at or right of start they give the curve's first point.
-QCPGraphData VorlixWorkbench::getHighestPointBetween(QCPGraph* graph, double start, double end)
+QCPGraphData AlignmentProcedures::getHighestPointBetween(QCPGraph* graph, double start, double end)
 {
     if (!graphHoldsPoints(graph))
         return defaultFeaturePoint();
@@ -223,7 +224,7 @@ QCPGraphData VorlixWorkbench::getHighestPointBetween(QCPGraph* graph, double sta
     return graphPointAt(graph, i < view.count() ? i : 0);
 }
 
-QCPGraphData VorlixWorkbench::getLowestPointBetween(QCPGraph* graph, double start, double end)
+QCPGraphData AlignmentProcedures::getLowestPointBetween(QCPGraph* graph, double start, double end)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     if (!checkNull(graph) || graph->data()->isEmpty())
@@ -235,7 +236,7 @@ QCPGraphData VorlixWorkbench::getLowestPointBetween(QCPGraph* graph, double star
     return graphPointAt(graph, i < view.count() ? i : 0);
 }
 
-double VorlixWorkbench::getLowestValue(QCPGraph* graph)
+double AlignmentProcedures::getLowestValue(QCPGraph* graph)
 {
     if (!graph)
         return std::numeric_limits<double>::quiet_NaN();
@@ -244,7 +245,7 @@ double VorlixWorkbench::getLowestValue(QCPGraph* graph)
 
 // --- Small helpers ---
 
-bool VorlixWorkbench::checkNull(QCPGraph* graph)
+bool AlignmentProcedures::checkNull(QCPGraph* graph)
 {
     if (graph)
         return true;
@@ -252,47 +253,47 @@ bool VorlixWorkbench::checkNull(QCPGraph* graph)
     return false;
 }
 
-double VorlixWorkbench::positive(double value)
+double AlignmentProcedures::positive(double value)
 {
     return std::abs(value);
 }
 
-double VorlixWorkbench::max(double a, double b)
+double AlignmentProcedures::max(double a, double b)
 {
     return a > b ? a : b;
 }
 
-double VorlixWorkbench::calculate_verticalGap(double value1, double value2)
+double AlignmentProcedures::calculate_verticalGap(double value1, double value2)
 {
-    return CurveSampling::verticalGap(value1, value2, isYlogMode());
+    return CurveSampling::verticalGap(value1, value2, m_host.isYlogMode());
 }
 
-bool VorlixWorkbench::twoValue_isReallyClose(double value1, double value2)
+bool AlignmentProcedures::twoValue_isReallyClose(double value1, double value2)
 {
-    return CurveSampling::isReallyClose(value1, value2, isYlogMode());
+    return CurveSampling::isReallyClose(value1, value2, m_host.isYlogMode());
 }
 
-int VorlixWorkbench::calculate_iteratorDistance(QCPGraphDataContainer::const_iterator i1,
-                                                QCPGraphDataContainer::const_iterator i2)
+int AlignmentProcedures::calculate_iteratorDistance(QCPGraphDataContainer::const_iterator i1,
+                                                    QCPGraphDataContainer::const_iterator i2)
 {
     return int(i2 - i1);
 }
 
-double VorlixWorkbench::calculate_NearbyPosAverage(QCPGraph* graph,
-                                                   QCPGraphDataContainer::const_iterator i,
-                                                   int times)
+double AlignmentProcedures::calculate_NearbyPosAverage(QCPGraph* graph,
+                                                       QCPGraphDataContainer::const_iterator i,
+                                                       int times)
 {
     return CurveSampling::nearbyPosAverage(curveView(graph), graphIndexOf(graph, i), times);
 }
 
-double VorlixWorkbench::calculate_center_of_flatBowl(QCPGraph* graph,
-                                                     QCPGraphDataContainer::const_iterator i)
+double AlignmentProcedures::calculate_center_of_flatBowl(QCPGraph* graph,
+                                                         QCPGraphDataContainer::const_iterator i)
 {
-    return CurveSampling::centerOfFlatBowl(curveView(graph, false, isYlogMode()),
+    return CurveSampling::centerOfFlatBowl(curveView(graph, false, m_host.isYlogMode()),
                                            graphIndexOf(graph, i));
 }
 
-double VorlixWorkbench::getAngle(QCPGraphData A, QCPGraphData B, QCPGraphData C)
+double AlignmentProcedures::getAngle(QCPGraphData A, QCPGraphData B, QCPGraphData C)
 {
     return CurveSampling::angle(A.key, A.value, B.key, B.value, C.key, C.value);
 }
