@@ -1,6 +1,9 @@
 // The dose window's live result while a boundary line is dragged: one drag
 // step moves the left line a little, copies its position into "LB:" and
-// recomputes dose, Cp and Rp of every checked curve, with smoothing.
+// recomputes dose, Cp and Rp of every checked curve, with smoothing. Beside
+// it the same step in numpy (python3-numpy): dose, maximum, horizon
+// crossings on the smoothed points and Cp of every curve, the smoothed
+// points kept from before as the window keeps them.
 //
 //   bench_dose [curves] [points] [runs] [--quick]
 // Defaults: 50 curves x 100,000 points, lines at 20 % and 80 % of the range,
@@ -10,11 +13,14 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 
 #include "app/vorlixworkbench.h"
+#include "platform/allocatorsettings.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
 #include "statistics/doseanalysiswindow.h"
@@ -36,14 +42,107 @@ void implantProfile(int points, int index, QVector<double>& keys, QVector<double
     for (int i = 0; i < points; ++i) {
         const double d = (i - peak) / width;
         keys[i] = i;
-        values[i] = 1e16 + 1e20 * (1 + 0.01 * index) * std::exp(-0.5 * d * d) * (1 + 0.02 * std::sin(i * 0.7));
+        values[i] = 1e16 + 1e20 * (1 + 0.01 * index) * std::exp(-0.5 * d * d) *
+                               (1 + 0.02 * std::sin(i * 0.7));
     }
+}
+
+// The live step in numpy on the same profiles; prints its median in ms.
+const char* const numpyStep = R"PY(
+import sys, time
+import numpy as np
+
+curves, points, runs = (int(a) for a in sys.argv[1:4])
+keys = np.arange(points, dtype=float)
+profiles = []
+for c in range(curves):
+    peak = points * (0.4 + 0.002 * c)
+    width = points * 0.08
+    d = (keys - peak) / width
+    v = 1e16 + 1e20 * (1 + 0.01 * c) * np.exp(-0.5 * d * d) * (1 + 0.02 * np.sin(keys * 0.7))
+    t = np.log10(v)
+    for _ in range(10):
+        n = np.empty_like(t)
+        n[1:-1] = (t[:-2] + t[1:-1] + t[2:]) / 3
+        n[0] = (2 * t[0] + t[1]) / 3
+        n[-1] = (2 * t[-1] + t[-2]) / 3
+        t = n
+    profiles.append((v, 10 ** t))
+
+to_cm = 0.0001 / 1000.0  # nm
+
+
+def step(lb, rb):
+    out = []
+    for v, s in profiles:
+        a = int(np.searchsorted(keys, lb, 'left'))
+        b = int(np.searchsorted(keys, rb, 'right'))
+        k = keys[a:b]
+        dk = k[1:] - k[:-1]
+        seg = dk * (v[a + 1:b] + v[a:b - 1]) * 0.5 * to_cm
+        dose = seg[seg > 0].sum()
+        horizon = v[a:b].max() * 0.8
+        lo = max(a, 1)
+        dq = horizon - s[lo - 1:b - 1]
+        dp = horizon - s[lo:b]
+        cross = np.flatnonzero(dq * dp < 0)
+        if cross.size == 0:
+            out.append((dose, np.nan, np.nan))
+            continue
+        ends = cross[[0, -1]]
+        nearer = np.where(np.abs(dq[ends]) < np.abs(dp[ends]), ends + lo - 1, ends + lo)
+        rp = (keys[nearer[0]] + keys[nearer[1]]) * 0.5
+        c = int(np.clip(np.searchsorted(keys, rp), 0, points - 1))
+        cp = s[np.clip(np.arange(c - 2, c + 3), 0, points - 1)].mean()
+        out.append((dose, rp, cp))
+    return out
+
+
+left, right = 0.2 * points, 0.8 * points
+times = []
+for r in range(runs + 1):
+    shift = (1 if r % 2 else -1) * points * 0.001
+    left += shift
+    start = time.perf_counter()
+    step(left, right)
+    if r:
+        times.append((time.perf_counter() - start) * 1000)
+times.sort()
+print(times[len(times) // 2])
+)PY";
+
+// numpy's median for the step in ms; negative when python3 or numpy is missing.
+double numpyStepMs(const BenchSizes& sizes)
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("dose_live_step.py"));
+    QFile file(script);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(numpyStep) < 0)
+        return -1;
+    file.close();
+    // The system's python has the Debian numpy; one found first on the
+    // path may not.
+    for (const QString& program : {QStringLiteral("python3"), QStringLiteral("/usr/bin/python3")}) {
+        QProcess python;
+        python.start(program, {script, QString::number(sizes.curves), QString::number(sizes.points),
+                               QString::number(sizes.runs)});
+        if (!python.waitForFinished(600000) || python.exitStatus() != QProcess::NormalExit ||
+            python.exitCode() != 0)
+            continue;
+        bool ok = false;
+        const double ms = python.readAllStandardOutput().trimmed().toDouble(&ok);
+        if (ok)
+            return ms;
+    }
+    return -1;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // The allocator as the program sets it at start.
+    AllocatorSettings::keepFreedMemory();
     const BenchSizes sizes = parseSizes(benchArguments(argc, argv), {50, 100000, 9});
 
     BenchApplication app(argc, argv);
@@ -79,7 +178,8 @@ int main(int argc, char* argv[])
     window->setRightBoundary(right);
     window->renewRealTimeDoseResult();
     if (window->resultLabel->text().count(QStringLiteral("Rp:")) != sizes.curves) {
-        std::fprintf(stderr, "no Rp for every curve: %s\n", qPrintable(window->resultLabel->text()));
+        std::fprintf(stderr, "no Rp for every curve: %s\n",
+                     qPrintable(window->resultLabel->text()));
         return 1;
     }
 
@@ -96,6 +196,13 @@ int main(int argc, char* argv[])
         window->renewRealTimeDoseResult();
     });
     std::printf("dose.live_recompute_ms: %.1f ms\n", stepMs);
+    const double numpyMs = numpyStepMs(sizes);
+    if (numpyMs >= 0) {
+        std::printf("dose.live_recompute_numpy_ms: %.1f ms\n", numpyMs);
+        std::printf("dose.live_recompute_numpy_over_ours: %.2f x\n", numpyMs / stepMs);
+    } else {
+        std::fprintf(stderr, "numpy's figure left out: python3 with numpy did not run\n");
+    }
 
     // The same step with the smoothing switched off: what the cache of the
     // smoothed copies leaves of the smoothing's cost.

@@ -19,6 +19,7 @@
 #include "plot/tessalineplot.h"
 
 #include "benchsupport.h"
+#include "features/featurealignment.h"
 
 namespace {
 // A depth profile with several peaks, one point per 0.05 nm.
@@ -91,7 +92,7 @@ int main(int argc, char** argv)
         QElapsedTimer timer;
         timer.start();
         const QString result =
-            window.verticalList_align(group[0], &src, destination, &des, QStringLiteral("group align"));
+            window.featureAlignment().procedures().verticalList_align(group[0], &src, destination, &des, QStringLiteral("group align"));
         const double ms = timer.nsecsElapsed() / 1e6;
         if (result != QLatin1String("done")) {
             std::printf("align failed: %s\n", qPrintable(result));
@@ -159,41 +160,41 @@ int main(int argc, char** argv)
     resetCurves();
     QCPGraph* curve = group[0];
     const double mean = window.getCurveAverage(curve, -1e20, 1e20);
-    const double peakThreshold = window.get_Al_threshold(curve, 0, 1e20);
+    const double peakThreshold = window.featureAlignment().procedures().get_Al_threshold(curve, 0, 1e20);
     const double findersMs = medianMs(runs, [&]() {
         double total = 0.0;
-        total += window.getCrossPoints_xList(curve, mean, 0, 1e20).size();
-        total += window.getCrossPointsJsonList(curve, mean, 0, 1e20).size();
+        total += window.featureAlignment().procedures().getCrossPoints_xList(curve, mean, 0, 1e20).size();
+        total += window.featureAlignment().procedures().getCrossPointsJsonList(curve, mean, 0, 1e20).size();
         total += window.getHighestPoint(curve).value + window.getLowestPoint(curve).value;
         for (int w = 0; w < 20; ++w) {
             const double left = depth * w / 20.0, right = depth * (w + 1) / 20.0;
-            total += window.getHighestPointBetween(curve, left, right).value;
-            total += window.getLowestPointBetween(curve, left, right).value;
-            total += window.get_avg_between(curve, left, right);
+            total += window.featureAlignment().procedures().getHighestPointBetween(curve, left, right).value;
+            total += window.featureAlignment().procedures().getLowestPointBetween(curve, left, right).value;
+            total += window.featureAlignment().procedures().get_avg_between(curve, left, right);
         }
         for (int q = 0; q < 1000; ++q) {
             const double key = depth * q / 1000.0;
             total += window.binarySearchNearestQCPData(curve, key).value;
             total += window.fx(curve, key);
-            total += window.firstRightPoint_CurveDataIndex(curve, key);
+            total += window.featureAlignment().procedures().firstRightPoint_CurveDataIndex(curve, key);
         }
-        total += window.getLowestValue(curve);
+        total += window.featureAlignment().procedures().getLowestValue(curve);
         // The peak and first-counts finders.
-        total += window.getPeakPoints_AboveThreshold(curve, peakThreshold, 100).size();
-        total += window.getBottomPeakPoints_AboveThreshold(curve, peakThreshold, 100).size();
+        total += window.featureAlignment().procedures().getPeakPoints_AboveThreshold(curve, peakThreshold, 100).size();
+        total += window.featureAlignment().procedures().getBottomPeakPoints_AboveThreshold(curve, peakThreshold, 100).size();
         total += window.get_1stValueCounts_PointValue(curve);
         total += window.get_1stValueCounts_CutPointIndex(curve, mean);
         sink = total;
     });
     std::printf("features.finders_100k_ms: %.3f ms\n", findersMs);
     const double peaksMs = medianMs(runs, [&]() {
-        sink = window.getPeakPoints_AboveThreshold(curve, peakThreshold, 100).size() +
+        sink = window.featureAlignment().procedures().getPeakPoints_AboveThreshold(curve, peakThreshold, 100).size() +
                window.get_1stValueCounts_PointValue(curve) +
                window.get_1stValueCounts_CutPointIndex(curve, mean);
     });
     std::printf("features.peaks_firstcounts_100k_ms: %.3f ms\n", peaksMs);
     const double crossMs = medianMs(runs, [&]() {
-        sink = window.getCrossPoints_xList(curve, mean, 0, 1e20).size();
+        sink = window.featureAlignment().procedures().getCrossPoints_xList(curve, mean, 0, 1e20).size();
     });
     std::printf("features.crosspoints_100k_ms: %.3f ms\n", crossMs);
     return 0;

@@ -162,9 +162,9 @@ int main(int argc, char** argv)
         const double firstDraw = seconds(timer);
         fresh->ui->customPlot->replot(QCustomPlot::rpImmediateRefresh);
         const double redraw = seconds(timer);
-        if (fresh->z_stack.count() == 0)
+        if (fresh->undo.history.count() == 0)
             return 1;
-        fresh->replotCurves(fresh->z_stack.count() - 1);
+        fresh->replotCurves(fresh->undo.history.count() - 1);
         const double restore = seconds(timer);
         if (fresh->getLegendCurveCount() != sameName)
             return 1;

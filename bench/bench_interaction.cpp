@@ -3,18 +3,26 @@
 // the warping lines of a long warping path. Then one shift-drag step of the
 // selected curves through the chart's mouse handlers, with its redraw, set
 // against a plain redraw of the same chart, and the first step of a drag,
-// which also takes the undo snapshot.
+// which also takes the undo snapshot. Last, the same drag step and a pan of
+// the chart in a real window: the bench starts an X server of its own (Xvfb)
+// and runs itself again on the xcb platform in a 1600 x 1000 window, each
+// step ending once its redraw has reached the server.
 //
-//   bench_interaction [curves] [lines] [runs] [--drag-curves N] [--drag-points N] [--quick]
-// Defaults: 50 curves, 20,000 warping lines, 9 runs; drags of 10 curves x 100,000 points.
-// --quick: 10 curves, 1,000 lines, 3 runs; drags of 2 curves x 10,000 points.
+//   bench_interaction [curves] [lines] [runs] [--drag-curves N] [--drag-points N]
+//                     [--x11-curves N] [--x11-points N] [--x11-display N] [--no-x11] [--quick]
+// Defaults: 50 curves, 20,000 warping lines, 9 runs; drags of 10 curves x 100,000 points;
+// in the real window 50 curves x 100,000 points, on the first free display.
+// --quick: 10 curves, 1,000 lines, 3 runs; drags of 2 curves x 10,000 points,
+// in the real window 5 x 10,000.
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPoint>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -46,18 +54,28 @@ struct DragFigures
     double firstStepMs = 0;
 };
 
-// Drag steps over `curves` selected profiles of `points` points each, in an
-// edition that keeps undo, on linear x and logarithmic Y1 axes.
-DragFigures benchDrag(int curves, int points, int runs)
+// A step ends once its redraw is drawn; in a real window also once the
+// window system has it.
+void settle(bool windowSystem)
 {
-    VorlixWorkbench wb(nullptr, cEngineer);
+    if (windowSystem)
+        QGuiApplication::sync();
+    else
+        QCoreApplication::processEvents();
+}
+
+// A chart of `curves` profiles of `points` points each, in an edition that
+// keeps undo, on linear x and logarithmic Y1 axes, in a 1600 x 1000 window.
+QList<QCPGraph*> fillDragChart(VorlixWorkbench& wb, int curves, int points)
+{
     wb.resize(1600, 1000);
     wb.show();
+    // A real window is drawn only once the window system shows it.
+    QElapsedTimer shown;
+    shown.start();
+    while (wb.windowHandle() && !wb.windowHandle()->isExposed() && shown.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QCoreApplication::processEvents();
-    TessalinePlot* plot = wb.ui->customPlot;
-    int replots = 0;
-    QObject::connect(plot, &QCustomPlot::afterReplot, [&] { ++replots; });
-
     QVector<double> keys(points), values(points);
     QList<QCPGraph*> graphs;
     for (int c = 0; c < curves; ++c) {
@@ -69,20 +87,31 @@ DragFigures benchDrag(int curves, int points, int runs)
         graph->setName(QStringLiteral("El%1-1").arg(c));
         setGraphData(graph, keys, values);
         // The pens an opened profile gets: selected curves draw wider.
-        graph->setPen(QPen(QColor::fromHsv(c * 36, 255, 200), 1.0));
+        graph->setPen(QPen(QColor::fromHsv(c * 36 % 360, 255, 200), 1.0));
         graph->selectionDecorator()->setPen(wb.selectedCurvePen);
         graphs << graph;
     }
     wb.setXRange(0, 1000);
     wb.setY1Range(1e15, 1e21);
     wb.setAdvancedLockerChecked(false);
+    return graphs;
+}
+
+// Drag steps over `curves` selected profiles of `points` points each.
+DragFigures benchDrag(int curves, int points, int runs, bool windowSystem = false)
+{
+    VorlixWorkbench wb(nullptr, cEngineer);
+    const QList<QCPGraph*> graphs = fillDragChart(wb, curves, points);
+    TessalinePlot* plot = wb.ui->customPlot;
+    int replots = 0;
+    QObject::connect(plot, &QCustomPlot::afterReplot, [&] { ++replots; });
     wb.legendClickedGraph = graphs.first();
     for (QCPGraph* graph : graphs)
         wb.setCurveSelected(graph, true);
     wb.selectionChanged();
     wb.setLockState_to_XYFree();
     plot->replot();
-    QCoreApplication::processEvents();
+    settle(windowSystem);
     if (wb.interaction()->currentMode != InteractionState::mCurveShift) {
         std::fprintf(stderr, "the drag bench chart is not in shift mode\n");
         return {};
@@ -96,7 +125,7 @@ DragFigures benchDrag(int curves, int points, int runs)
     const auto dragStep = [&] {
         at = 1 - at;
         sendMouse(plot, QEvent::MouseMove, places[at], Qt::NoButton, Qt::LeftButton);
-        QCoreApplication::processEvents();
+        settle(windowSystem);
     };
     DragFigures figures;
     sendMouse(plot, QEvent::MouseButtonPress, places[at], Qt::LeftButton, Qt::LeftButton);
@@ -105,12 +134,15 @@ DragFigures benchDrag(int curves, int points, int runs)
     if (at == 0)
         dragStep();
     sendMouse(plot, QEvent::MouseButtonRelease, places[at], Qt::LeftButton, Qt::NoButton);
-    if (replots == replotsBefore)
-        std::fprintf(stderr, "the drag steps drew nothing\n");
+    if (replots - replotsBefore < runs)
+        std::fprintf(stderr, "the drag steps drew %d times in %d steps\n", replots - replotsBefore,
+                     runs + 1);
     figures.replotMs = medianMs(runs, [&] {
         plot->replot(QCustomPlot::rpQueuedReplot);
-        QCoreApplication::processEvents();
+        settle(windowSystem);
     });
+    if (windowSystem)
+        return figures;
 
     // A fresh drag for each first step: the press, then the timed first move.
     QVector<double> firsts;
@@ -133,6 +165,99 @@ DragFigures benchDrag(int curves, int points, int runs)
         std::fprintf(stderr, "the drags lost the selection: %d of %d curves\n", selected, curves);
     return figures;
 }
+
+// Pan steps of the chart with nothing selected: the left button drags the
+// axes, and the lines and labels follow.
+double benchPan(int curves, int points, int runs, bool windowSystem)
+{
+    VorlixWorkbench wb(nullptr, cEngineer);
+    fillDragChart(wb, curves, points);
+    TessalinePlot* plot = wb.ui->customPlot;
+    wb.deSelectAll();
+    wb.setCurrentMode_to_mWindow();
+    plot->replot();
+    settle(windowSystem);
+    if (wb.interaction()->currentMode != InteractionState::mWindow) {
+        std::fprintf(stderr, "the pan bench chart is not in window mode\n");
+        return 0;
+    }
+    const QCPRange before = plot->xAxis->range();
+    const QPoint press = plot->axisRect()->center();
+    sendMouse(plot, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    int at = 0;
+    const double ms = medianMs(runs, [&] {
+        at = 1 - at;
+        sendMouse(plot, QEvent::MouseMove, press + (at ? QPoint(40, -25) : QPoint(-40, 25)),
+                  Qt::NoButton, Qt::LeftButton);
+        settle(windowSystem);
+    });
+    const QCPRange moved = plot->xAxis->range();
+    sendMouse(plot, QEvent::MouseButtonRelease, press + QPoint(3, 3), Qt::LeftButton, Qt::NoButton);
+    if (moved.lower == before.lower)
+        std::fprintf(stderr, "the pan steps moved nothing\n");
+    return ms;
+}
+
+// Under the xcb platform, started by runInRealWindow.
+int realWindowChild(int curves, int points, int runs)
+{
+    const DragFigures drag = benchDrag(curves, points, runs, true);
+    const double pan = benchPan(curves, points, runs, true);
+    std::printf("interaction.drag_step_x11_%dx%d_ms: %.2f ms\n", curves, points, drag.stepMs);
+    std::printf("interaction.pan_step_x11_%dx%d_ms: %.2f ms\n", curves, points, pan);
+    std::printf("interaction.plain_replot_x11_%dx%d_ms: %.2f ms\n", curves, points, drag.replotMs);
+    return 0;
+}
+
+// Starts an X server (on `display`, else on the first free one), runs this
+// bench again in it on the xcb platform, then stops the server.
+void runInRealWindow(int curves, int points, int runs, int display)
+{
+    QProcess xvfb;
+    QStringList args;
+    if (display >= 0)
+        args << QStringLiteral(":%1").arg(display);
+    else
+        args << QStringLiteral("-displayfd") << QStringLiteral("1");
+    args << QStringLiteral("-screen") << QStringLiteral("0") << QStringLiteral("1920x1200x24")
+         << QStringLiteral("-nolisten") << QStringLiteral("tcp");
+    xvfb.start(QStringLiteral("Xvfb"), args);
+    if (!xvfb.waitForStarted(5000)) {
+        std::fprintf(stderr, "no Xvfb: the figures in a real window are left out\n");
+        return;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    if (display < 0) {
+        while (!xvfb.canReadLine() && xvfb.state() == QProcess::Running && waited.elapsed() < 10000)
+            xvfb.waitForReadyRead(200);
+        display = xvfb.readLine().trimmed().toInt();
+    } else {
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(display);
+        while (!QFile::exists(socket) && xvfb.state() == QProcess::Running &&
+               waited.elapsed() < 10000)
+            xvfb.waitForFinished(100);
+    }
+    if (xvfb.state() != QProcess::Running) {
+        std::fprintf(stderr, "Xvfb did not start: the figures in a real window are left out\n");
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    std::fflush(stdout);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--x11-child"), QString::number(curves), QString::number(points),
+                 QString::number(runs)});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        std::fprintf(stderr, "the bench in the real window failed\n");
+    xvfb.terminate();
+    if (!xvfb.waitForFinished(5000))
+        xvfb.kill();
+}
 } // namespace
 
 
@@ -140,6 +265,17 @@ int main(int argc, char* argv[])
 {
     int curves = 50, lines = 20000, runs = 9;
     int dragCurves = 10, dragPoints = 100000;
+    int x11Curves = 50, x11Points = 100000, x11Display = -1;
+    bool x11 = true;
+    if (argc == 5 && QByteArray(argv[1]) == "--x11-child") {
+        QTemporaryDir dir;
+        useScratchEnvironment(dir);
+        AllocatorSettings::keepFreedMemory();
+        QApplication app(argc, argv);
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        return realWindowChild(std::max(1, std::atoi(argv[2])), std::max(1, std::atoi(argv[3])),
+                               std::max(1, std::atoi(argv[4])));
+    }
     QStringList numbers;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
@@ -149,6 +285,14 @@ int main(int argc, char* argv[])
             runs = 3;
             dragCurves = 2;
             dragPoints = 10000;
+            x11Curves = 5;
+            x11Points = 10000;
+        } else if (arg == "--no-x11") {
+            x11 = false;
+        } else if ((arg == "--x11-curves" || arg == "--x11-points") && i + 1 < argc) {
+            (arg == "--x11-curves" ? x11Curves : x11Points) = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--x11-display" && i + 1 < argc) {
+            x11Display = std::max(0, std::atoi(argv[++i]));
         } else if ((arg == "--drag-curves" || arg == "--drag-points") && i + 1 < argc) {
             (arg == "--drag-curves" ? dragCurves : dragPoints) = std::max(1, std::atoi(argv[++i]));
         } else {
@@ -207,5 +351,7 @@ int main(int argc, char* argv[])
     std::printf("interaction.drag_step_over_replot: %.2f x\n", drag.stepMs / drag.replotMs);
     std::printf("interaction.plain_replot_ms: %.2f ms\n", drag.replotMs);
     std::printf("interaction.first_drag_step_ms: %.2f ms\n", drag.firstStepMs);
+    if (x11)
+        runInRealWindow(x11Curves, x11Points, runs, x11Display);
     return 0;
 }

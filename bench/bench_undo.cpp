@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     QSet<const void*> counted;
     double held = 0;
     for (int i = 0; i < window.get_undoStack_Size(); ++i) {
-        const UndoSnapshot& snapshot = window.z_stack.at(i);
+        const UndoSnapshot& snapshot = window.undo.history.at(i);
         for (auto it = snapshot.curves.cbegin(); it != snapshot.curves.cend(); ++it) {
             held += it.key().size() * sizeof(QChar);
             // Points count once per buffer, however many containers share it.

@@ -1,97 +1,104 @@
 #!/usr/bin/env python3
-"""Fails when a source of tessaline_core reaches a widget or chart header.
+"""Fails when an object of tessaline_core depends on a widget or chart header.
 
-Usage: check_core_wall.py <file listing the core sources> <src folder>
+Usage:
+  check_core_wall.py --ninja <ninja> <build folder> <object folder>
+      reads what the compiler reported as each core object's headers
+      (ninja -t deps) for the objects under <object folder>, relative to
+      the build folder (src/CMakeFiles/tessaline_core.dir);
+  check_core_wall.py --compile <compiler> <flags file> <source>
+      asks the compiler for the headers of one source compiled with the core
+      library's flags (-M; a header it cannot find counts by its name).
 
-Every core source is followed through the headers it includes with quotes
-(our own headers under src/); an include of qcustomplot.h, a QtWidgets,
-QtPrintSupport or QtNetwork header, or of one of our headers that does, is
-reported with the chain that leads to it.
+The compiler's own list counts every header the preprocessor opened, so an
+include through a macro or through any chain of our own headers is seen. A
+header of the QtWidgets, QtPrintSupport or QtNetwork module, or qcustomplot.h,
+is reported with the object (and, for a unity batch, its sources).
 """
 import os
 import re
+import subprocess
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
-
-# Module-qualified includes of the widget, print and network modules; their
-# bare class headers (<QWidget>, <QDialog>, ...) are read off the Qt folders.
-WIDGET_MODULES = ("QtWidgets/", "QtPrintSupport/", "QtNetwork/")
+BANNED_MODULES = ("QtWidgets", "QtPrintSupport", "QtNetwork")
 
 
-def qt_module_headers():
-    """The bare class names of QtWidgets, QtPrintSupport and QtNetwork."""
-    names = set()
-    for base in ("/usr/include/x86_64-linux-gnu/qt5", "/usr/include/qt5",
-                 "/usr/include/aarch64-linux-gnu/qt5"):
-        for module in ("QtWidgets", "QtPrintSupport", "QtNetwork"):
-            folder = os.path.join(base, module)
-            if os.path.isdir(folder):
-                names.update(n for n in os.listdir(folder) if not n.endswith(".h"))
-                names.add(module)
-    return names
-
-
-def forbidden(target, bracket, banned_names):
-    if os.path.basename(target).lower() == "qcustomplot.h":
+def banned(path):
+    parts = os.path.normpath(path).split(os.sep)
+    if parts and parts[-1].lower() == "qcustomplot.h":
         return True
-    if bracket == "<":
-        if target.startswith(WIDGET_MODULES) or target in banned_names:
-            return True
-    return False
+    return any(module in parts[:-1] for module in BANNED_MODULES)
 
 
-def main():
-    if len(sys.argv) != 3:
+def ninja_deps(ninja, build, object_folder):
+    """{object: [headers]} for the objects under object_folder."""
+    out = subprocess.run([ninja, "-C", build, "-t", "deps"], check=True,
+                         stdout=subprocess.PIPE, universal_newlines=True).stdout
+    deps, current = {}, None
+    for line in out.splitlines():
+        if not line.strip():
+            current = None
+        elif not line.startswith((" ", "\t")):
+            target = line.split(":", 1)[0]
+            current = target if target.startswith(object_folder) else None
+            if current:
+                deps[current] = []
+        elif current:
+            deps[current].append(line.strip())
+    return deps
+
+
+def compiled_deps(compiler, flags, source):
+    out = subprocess.run([compiler, "@" + flags, "-std=c++17", "-fPIC", "-M", "-MG", source], check=True,
+                         stdout=subprocess.PIPE, universal_newlines=True).stdout
+    text = out.replace("\\\n", " ")
+    deps = {}
+    for rule in re.split(r"\n(?=\S)", text):
+        if ":" not in rule:
+            continue
+        target, rest = rule.split(":", 1)
+        deps[target.strip()] = rest.split()
+    return deps
+
+
+def batch_sources(build, obj):
+    """The sources of a unity batch object, read off its generated file."""
+    unity = os.path.join(build, re.sub(r"\.o$", "", obj))
+    try:
+        text = open(unity, encoding="utf-8").read()
+    except OSError:
+        return []
+    return re.findall(r'#include\s+"([^"]+)"', text)
+
+
+def main(argv):
+    if len(argv) == 4 and argv[0] == "--ninja":
+        ninja, build, folder = argv[1], argv[2], argv[3]
+        deps = ninja_deps(ninja, build, folder)
+        if not deps:
+            print("core wall: no dependency record for the objects under " + folder +
+                  " (build the core library first)")
+            return 1
+    elif len(argv) == 4 and argv[0] == "--compile":
+        build = None
+        deps = compiled_deps(argv[1], argv[2], argv[3])
+    else:
         print(__doc__)
         return 2
-    listing, src = sys.argv[1], os.path.abspath(sys.argv[2])
-    with open(listing, encoding="utf-8") as f:
-        sources = [line.strip() for line in f if line.strip()]
-    banned_names = qt_module_headers()
-    reaches = {}  # header path -> chain to a forbidden include, or None
-
-    def scan(path, stack):
-        if path in reaches:
-            return reaches[path]
-        reaches[path] = None  # guards include cycles
-        try:
-            text = open(path, encoding="utf-8", errors="replace").read()
-        except OSError:
-            return None
-        for bracket, target in INCLUDE.findall(text):
-            if forbidden(target, bracket, banned_names):
-                reaches[path] = [path, target]
-                return reaches[path]
-            if bracket == '"':
-                for base in (os.path.dirname(path), src):
-                    candidate = os.path.normpath(os.path.join(base, target))
-                    if os.path.isfile(candidate):
-                        chain = scan(candidate, stack + [path])
-                        if chain:
-                            reaches[path] = [path] + chain
-                            return reaches[path]
-                        break
-        return None
-
     failures = 0
-    for source in sources:
-        if not source.endswith((".cpp", ".h")):
+    for obj, headers in sorted(deps.items()):
+        reached = [h for h in headers if banned(h)]
+        if not reached:
             continue
-        header = os.path.splitext(source)[0] + ".h"
-        for path in (source, header):
-            if os.path.isfile(path):
-                chain = scan(path, [])
-                if chain:
-                    failures += 1
-                    print("core source reaches a widget or chart header: "
-                          + " -> ".join(os.path.relpath(c, src) if os.path.isabs(c) else c
-                                        for c in chain))
+        failures += 1
+        print("core object depends on a widget or chart header: %s -> %s" % (obj, reached[0]))
+        for source in batch_sources(build, obj) if build else []:
+            print("    batch source: " + source)
     if failures:
         return 1
-    print("core wall: %d sources checked, none reaches a widget or chart header" % len(sources))
+    print("core wall: %d objects checked, none depends on a widget or chart header" % len(deps))
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -1,4 +1,5 @@
 #include "analysis/analyzewindow.h"
+#include "analysis/toolwindowplacer.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -104,6 +105,9 @@ void AnalyzeWindow::replot()
 
 bool AnalyzeWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A new window opens by the main window's bars, not over them.
+    if (watched == frame() && event->type() == QEvent::Show)
+        ToolWindowPlacer::placeNew(frame(), m_vorlix);
     if (watched == frame() && event->type() == QEvent::Close) {
         if (!closeAllowed()) {
             event->ignore();

@@ -8,7 +8,7 @@
 MirrorWindow::MirrorWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager)
     : ToggleWindow(vorlix, manager, QStringLiteral("Mirror Element List"))
 {
-    setDefaultGeometry();
+    setDefaultGeometry(1);
     synchronizeToggleStatus_withVorlixLegend();
 }
 

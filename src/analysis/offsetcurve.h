@@ -6,9 +6,9 @@
 
 #include "analysis/offsetcurverecord.h"
 #include "numerics/numericpoint.h"
+#include "plot/chartwidget.h"
 
 class OffsetCurveManager;
-class QCPGraph;
 class VorlixWorkbench;
 
 // One curve of an opened file redrawn with a start line, an offset and a

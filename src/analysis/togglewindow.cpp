@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -9,6 +10,7 @@
 #include "analysis/offsetcurve.h"
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/togglecontroller.h"
+#include "analysis/toolwindowplacement.h"
 #include "app/vorlixworkbench.h"
 #include "plot/chartwidget.h"
 
@@ -62,12 +64,36 @@ void ToggleWindow::hide()
     frame()->hide();
 }
 
-void ToggleWindow::setDefaultGeometry()
+void ToggleWindow::setDefaultGeometry(int place)
 {
     VorlixWorkbench* w = vorlix();
     if (!w)
         return;
-    frame()->setGeometry(w->x() + w->width() - 450, w->y() + w->height() - 210, 400, 200);
+    const QSize size(400, 200);
+    QPoint topLeft(w->x() + w->width() - 450, w->y() + w->height() - 210);
+    // The frame around the list, once the window system has put one on.
+    QWidget* list = frame();
+    const QSize outer = size + list->frameGeometry().size() - list->geometry().size();
+    const QPoint frameOffset = list->geometry().topLeft() - list->frameGeometry().topLeft();
+    // Moved into the screen first, so that a small screen keeps the lists apart too.
+    const QScreen* screen = w->screen();
+    const auto inside = [&](QPoint at) {
+        return screen ? ToolWindowPlacement::inside(at - frameOffset, outer,
+                                                    screen->availableGeometry()) +
+                            frameOffset
+                      : at;
+    };
+    topLeft = inside(topLeft);
+    if (place > 0) {
+        // Left of the first list, or above it where the screen leaves no room.
+        const int left = topLeft.x() - place * (outer.width() + ToolWindowPlacement::gap);
+        if (!screen || left - frameOffset.x() >= screen->availableGeometry().left())
+            topLeft.setX(left);
+        else
+            topLeft.ry() -= place * (outer.height() + ToolWindowPlacement::gap);
+        topLeft = inside(topLeft);
+    }
+    list->setGeometry(QRect(topLeft, size));
 }
 
 void ToggleWindow::resizeEvent(QResizeEvent* event)

@@ -29,8 +29,11 @@ public:
     QList<DemarcationController*> demarcationControllers() const { return m_headers; }
     // Whether the scroll area is shown.
     bool isShown() const;
-    // 400 by 200 pixels near the main window's bottom right corner.
-    void setDefaultGeometry();
+    // 400 by 200 pixels near the main window's bottom right corner; the
+    // list in place 1 opens left of the one in place 0 (above it on a narrow
+    // screen), so that the File and Mirror Element Lists do not hide each
+    // other. Inside the screen.
+    void setDefaultGeometry(int place = 0);
     // Checks the header of every file whose rows are all checked; never unchecks one.
     void synchronizeDemarcationStatus();
 

@@ -73,16 +73,7 @@ QString replaceInvalidFileNameChars(QString text, QString replacement)
     static const QString invalid = QStringLiteral("\\/:*?\"<>|");
     for (const QChar ch : invalid)
         text.replace(ch, replacement);
-    // Control characters are no part of a file name on any system.
-    QString result;
-    result.reserve(text.size());
-    for (const QChar ch : text) {
-        if (ch.category() == QChar::Other_Control)
-            result += replacement;
-        else
-            result += ch;
-    }
-    return result;
+    return text;
 }
 
 bool isSameCurveBaseName(QString name1, QString name2)

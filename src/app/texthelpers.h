@@ -14,8 +14,9 @@ QChar toSuperscriptSign(QChar ch);
 // Formula markup to Unicode: digits after "^" raised, after "_" lowered,
 // every sign raised, the markers removed ("C_2H_5^+" gives "C₂H₅⁺").
 QString convertMarkupToSuperSubscript(QString text);
-// A text safe as one file name: the characters \ / : * ? " < > | and control
-// characters become the replacement, and so do the names "." and "..".
+// A text safe as one file name: the characters \ / : * ? " < > | become the
+// replacement, and so do the names "." and ".."; all else, line breaks
+// included, stays as it is (step replies go through it too).
 QString replaceInvalidFileNameChars(QString text, QString replacement);
 // Whether the parts before the first "-" are equal (case-sensitive).
 bool isSameCurveBaseName(QString name1, QString name2);

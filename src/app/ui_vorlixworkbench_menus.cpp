@@ -450,6 +450,9 @@ void VorlixWorkbenchMenus::setupMenus(QMainWindow* window)
     statusBar = new QStatusBar(window);
     statusBar->setObjectName(QStringLiteral("statusBar"));
     window->setStatusBar(statusBar);
+    label_mousePosition = new QLabel(statusBar);
+    label_mousePosition->setObjectName(QStringLiteral("label_mousePosition"));
+    statusBar->addPermanentWidget(label_mousePosition);
     toolBar = new QToolBar(window);
     toolBar->setObjectName(QStringLiteral("toolBar"));
     window->addToolBar(Qt::TopToolBarArea, toolBar);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -182,6 +183,9 @@ public:
     QMenu* menuUser_Manual = nullptr;
     QToolBar* mainToolBar = nullptr;
     QStatusBar* statusBar = nullptr;
+    // The mouse position, at the right of the status bar: a message there
+    // (why a drag does nothing) stays readable while the mouse moves on.
+    QLabel* label_mousePosition = nullptr;
     QToolBar* toolBar = nullptr;
 
 protected:

@@ -48,6 +48,16 @@ QVector<QVector<double>> rowsOf(const QVarLengthArray<QVarLengthArray<double>>& 
 const QString valueSeparator = QStringLiteral(": ");
 } // namespace
 
+void VorlixWorkbench::debugVariable(QString description, QMap<double, QList<double>>* anchorsMap)
+{
+    qDebug() << description;
+    if (!anchorsMap)
+        return;
+    for (auto it = anchorsMap->constBegin(); it != anchorsMap->constEnd(); ++it)
+        qDebug() << "key: " << it.key() << it.value();
+    qDebug() << "total: " << anchorsMap->size();
+}
+
 void VorlixWorkbench::debugVariable(QString description)
 {
     line(description);

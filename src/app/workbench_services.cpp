@@ -1,12 +1,13 @@
 // The objects that live as long as the main window: the MQW arrow tip and the
-// four clients of the outside alignment service. The clients are configured
-// from the settings file and stay idle until a request is made.
+// alignment service with its four clients, configured from the settings file;
+// the slots the clients' signals reach forward to the service.
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
 #include <QErrorMessage>
 
-#include "service/serviceendpoints.h"
+#include "arrows/arrowstore.h"
+#include "service/alignmentservice.h"
 #include "service/talvik88p2p.h"
 
 void VorlixWorkbench::createTipBoxes()
@@ -19,49 +20,80 @@ void VorlixWorkbench::createTipBoxes()
                       QStringLiteral("you should create the corresponding MQW Arrow(another one) immediately.\n");
 }
 
+namespace {
+
+// The main window as the alignment service sees it.
+class WorkbenchServiceHost : public AlignmentServiceHost
+{
+public:
+    explicit WorkbenchServiceHost(VorlixWorkbench& wb) : m_wb(wb) {}
+    QList<QCPGraph*> serviceCurves() override { return m_wb.getAllCurves(); }
+    void showServiceWarning(const QString& text) override
+    {
+        m_wb.showMsg(text, QStringLiteral("Warning"));
+    }
+    QString exchangeFolder() const override { return m_wb.saveFilePath; }
+    QString workingSpaceFolder() const override { return m_wb.dummyPath; }
+    ArrowStore& serviceArrows() override { return *m_wb.arrows(); }
+    QCustomPlot* servicePlot() override { return m_wb.getCustomPlot(); }
+
+private:
+    VorlixWorkbench& m_wb;
+};
+
+} // namespace
+
 void VorlixWorkbench::createServiceClients()
 {
-    static const struct
-    {
-        const char* creator;
-        QColor color;
-    } clients[] = {{"RoRuz", QColor(230, 92, 0)},
-                   {"Qor", QColor(255, 108, 55)},
-                   {"ZiDaraza", QColor(128, 51, 0)},
-                   {"Pruv", QColor(60, 179, 113)}};
-    Talvik88P2P** members[] = {&talvik88P2P_0, &talvik88P2P_1, &talvik88P2P_2, &talvik88P2P_3};
-    for (int id = 0; id < 4; ++id) {
-        auto* client = new Talvik88P2P(this);
-        *members[id] = client;
-        client->apiP2PId = id;
-        client->arrowCreator = QString::fromLatin1(clients[id].creator);
-        client->creatorColor = clients[id].color;
-        client->requestAP_url = ServiceEndpoints::requestUrl(id);
-        client->queryAPI_url = ServiceEndpoints::queryUrl(id);
+    m_service = std::make_unique<AlignmentService>(std::make_unique<WorkbenchServiceHost>(*this));
+    for (Talvik88P2P* client : m_service->clients) {
         connect(client, SIGNAL(ready(int)), this, SLOT(talvik88P2PReady(int)));
         connect(client, SIGNAL(stop(int)), this, SLOT(talvik88P2PStop(int)));
         connect(client, SIGNAL(respond(QString, int)), this, SLOT(talvik88P2PRespond(QString, int)));
         connect(client, SIGNAL(respondTime(QString, int)), this,
                 SLOT(talvik88P2PRespondTime(QString, int)));
-        talvik88P2PList.append(client);
     }
 }
 
 Talvik88P2P* VorlixWorkbench::getTalvik88P2P()
 {
-    return talvik88P2P_0;
+    return m_service->client(0);
 }
 
 void VorlixWorkbench::setTalvik88RequestAPI_url(int apiP2PId, QString url)
 {
-    if (Talvik88P2P* client = talvik88P2PList.value(apiP2PId))
-        client->requestAP_url = url;
+    m_service->setTalvik88RequestAPI_url(apiP2PId, url);
 }
 
 void VorlixWorkbench::setTalvik88QueryAPI_url(int apiP2PId, QString url)
 {
-    if (Talvik88P2P* client = talvik88P2PList.value(apiP2PId))
-        client->queryAPI_url = url;
+    m_service->setTalvik88QueryAPI_url(apiP2PId, url);
+}
+
+void VorlixWorkbench::setTalvik88ArrowIncludeList(QJsonArray talvik88ArrowIncludeList,
+                                                  int apiP2PId)
+{
+    m_service->setTalvik88ArrowIncludeList(talvik88ArrowIncludeList, apiP2PId);
+}
+
+void VorlixWorkbench::setTalvik88DedupedNeeded(bool isDedupedNeeded)
+{
+    m_service->setTalvik88DedupedNeeded(isDedupedNeeded);
+}
+
+void VorlixWorkbench::setTalvik88MatchScoreThreshold(double matchScoreThreshold)
+{
+    m_service->setTalvik88MatchScoreThreshold(matchScoreThreshold);
+}
+
+void VorlixWorkbench::setTalvik88APIMappingTable(int apiP2PId)
+{
+    m_service->setTalvik88APIMappingTable(apiP2PId);
+}
+
+void VorlixWorkbench::getTalvik88TotalArrowList(int apiP2PId)
+{
+    m_service->getTalvik88TotalArrowList(apiP2PId);
 }
 
 void VorlixWorkbench::showMQWArrowCreateNoteMessage()
@@ -69,23 +101,22 @@ void VorlixWorkbench::showMQWArrowCreateNoteMessage()
     mqwArrowTip->showMessage(mqwArrowTipText);
 }
 
-// Least forms of the receiving slots: the service subsystem turns the replies into arrows.
 void VorlixWorkbench::talvik88P2PReady(int apiP2PId)
 {
-    qDebug() << "talvik88P2PReady" << apiP2PId;
+    m_service->talvik88P2PReady(apiP2PId);
 }
 
 void VorlixWorkbench::talvik88P2PStop(int apiP2PId)
 {
-    qDebug() << "talvik88P2PStop" << apiP2PId;
+    m_service->talvik88P2PStop(apiP2PId);
 }
 
 void VorlixWorkbench::talvik88P2PRespond(QString respond, int apiP2PId)
 {
-    qDebug().noquote() << "talvik88P2PRespond" << respond << apiP2PId;
+    m_service->talvik88P2PRespond(respond, apiP2PId);
 }
 
 void VorlixWorkbench::talvik88P2PRespondTime(QString respondTime, int apiP2PId)
 {
-    qDebug().noquote() << "talvik88P2PRespondTime" << respondTime << apiP2PId;
+    m_service->talvik88P2PRespondTime(respondTime, apiP2PId);
 }

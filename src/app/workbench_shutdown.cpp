@@ -10,11 +10,12 @@
 #include "app/aboutpage.h"
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
+#include "arrows/arrowstore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"
 #include "plot/tessalineplot.h"
-#include "service/talvik88p2p.h"
+#include "service/alignmentservice.h"
 
 // The close question and the orderly release of what the constructor made.
 // Curves are never saved on the way out: a confirmed close writes only "info.txt".
@@ -54,9 +55,7 @@ VorlixWorkbench::~VorlixWorkbench()
     offsetCurveManager = nullptr;
     delete labelManager;
     labelManager = nullptr;
-    qDeleteAll(talvik88P2PList);
-    talvik88P2PList.clear();
-    talvik88P2P_0 = talvik88P2P_1 = talvik88P2P_2 = talvik88P2P_3 = nullptr;
+    m_service.reset();
     delete aboutPage;
     aboutPage = nullptr;
     // The third value axis belongs to the axis rectangle, and the tracers

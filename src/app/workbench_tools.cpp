@@ -4,9 +4,9 @@
 // guarded pointers, so a window that ended its own life reads as null.
 #include "app/vorlixworkbench.h"
 
-#include "features/featurealignment.h"
-
 #include <QDebug>
+#include <QScrollArea>
+#include <memory>
 
 #include "analysis/mirrorwindow.h"
 #include "analysis/offsetcurvemanager.h"
@@ -17,12 +17,14 @@
 #include "arrows/arrowstore.h"
 #include "arrows/upload_datawindow.h"
 #include "autoprocess/sautoprocesser.h"
+#include "autoprocess/workbenchautoprocesshost.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/tof_sims_analysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
 #include "features/featurealignment.h"
+#include "interaction/referencelineset.h"
 #include "labels/textlabelwindow.h"
 #include "platform/desktopopener.h"
 #include "plot/tessalineplot.h"
@@ -134,13 +136,11 @@ SAutoProcesser* VorlixWorkbench::on_actionAuto_Process_Helper_2_triggered()
 
 SAutoProcesser* VorlixWorkbench::showAutoProcessWindow()
 {
-    auto* helper = new SAutoProcesser(this, nextAutoProcessId++, getLegendCurveNames());
-    connect(this, SIGNAL(legendChangedSignal(QStringList)), helper,
-            SLOT(Vorlix_Renewed_LegendNameList(QStringList)));
-    connect(this, SIGNAL(openSaveWarningDialogStatus(QString)), helper,
-            SLOT(changeWindowStaysOnTopFlag(QString)));
-    featureAlignment().executor().attachHost(helper);
-    helper->show();
+    auto* helper = new SAutoProcesser(std::make_unique<WorkbenchAutoProcessHost>(this),
+                                      getLegendCurveNames(), ++nextAutoProcessId);
+    connect(helper, SIGNAL(manipulateExecute(int, int, QStringList)), this,
+            SLOT(doManipulateExecute(int, int, QStringList)));
+    helper->helperWindow()->show();
     return helper;
 }
 

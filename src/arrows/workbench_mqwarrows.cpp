@@ -10,6 +10,7 @@
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
 #include "arrows/mqwanchorpairing.h"
+#include "features/featurealignment.h"
 
 QList<QList<double>> VorlixWorkbench::getMQWArrowItems_anchors(QList<ArrowData*>* MQWArrowList)
 {
@@ -85,4 +86,37 @@ void VorlixWorkbench::mqwArrowCountMinusOne()
 int VorlixWorkbench::getMQWArrowCount()
 {
     return arrows()->mqwArrowCount;
+}
+
+QList<double> VorlixWorkbench::getMQWAnchors(ArrowData* arrowData, int isStartArrowData)
+{
+    qDebug() << "QList<double> VorlixWorkbench::getMQWAnchors(ArrowData*, int) { START";
+    QList<double> keys;
+    if (!arrowData)
+        return keys;
+    qDebug() << "startCurveName: " << arrowData->getStartCurveName()
+             << "endCurveName: " << arrowData->getEndCurveName();
+    const double s = arrowData->getStartKey();
+    const double e = arrowData->getEndKey();
+    QCPGraph* startCurve = findGraph(arrowData->getStartCurveName());
+    QCPGraph* endCurve = findGraph(arrowData->getEndCurveName());
+    if (!startCurve)
+        qDebug() << " (startCurve == nullptr)";
+    if (!endCurve)
+        qDebug() << " (endCurve == nullptr)";
+    if (!startCurve && !endCurve)
+        qDebug() << "return because startCurve == nullptr && endCurve == nullptr";
+    if (!startCurve || !endCurve)
+        return keys;
+    const int ns = startCurve->data()->size(), ne = endCurve->data()->size();
+    const int m = std::max(1, std::min(ns, ne));
+    QCPGraph* curve = isStartArrowData ? startCurve : endCurve;
+    const int g = (isStartArrowData ? ns : ne) / m;
+    const QString type = isStartArrowData && startCurve->name().contains(QLatin1String("C-II"))
+                             ? QStringLiteral("pointDown")
+                             : QStringLiteral("pointUp");
+    for (const QCPGraphData& p : featureAlignment().procedures().getPeakPoints(curve, s, e, g, type))
+        keys.append(p.key);
+    qDebug() << "QList<double> VorlixWorkbench::getMQWAnchors(ArrowData*, int) { END";
+    return keys;
 }

@@ -1,51 +1,588 @@
 #include "autoprocess/sautoprocesser.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDebug>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
 
-#include "app/vorlixworkbench.h"
+#include "app/prompter.h"
+#include "app/usercharacter.h"
+#include "autoprocess/autoprocessfile.h"
+#include "autoprocess/autoprocesshost.h"
+#include "autoprocess/autoprocessicons.h"
+#include "autoprocess/processvocabulary.h"
+#include "autoprocess/smanipulate.h"
+#include "autoprocess/steplistids.h"
+#include "platform/textcodec.h"
+#include "platform/workingspace.h"
 
-SAutoProcesser::SAutoProcesser(VorlixWorkbench* vorlix, int autoProcessId, QStringList names)
-    : QWidget(vorlix, Qt::Window), autoProcess_id(autoProcessId), curveNames(std::move(names))
+const QString SAutoProcesser::windowTitleText = QStringLiteral("Auto-Process Helper");
+const QStringList SAutoProcesser::alignMethodItems = {
+    QStringLiteral("Negative ions - 負離子"),
+    QStringLiteral("Tpower - Tellic power"),
+    QStringLiteral("Cor - Corvanta"),
+    QStringLiteral("Negative ions Model - 負離子模型"),
+};
+
+namespace {
+// A chain longer than this is no chain a user built by hand.
+constexpr int maxLoadedSteps = 500;
+const QString autoProcessFilter = QStringLiteral("Auto Process Files (*.txt)");
+} // namespace
+
+SAutoProcesser::SAutoProcesser(std::unique_ptr<AutoProcessHost> host, QStringList nameList,
+                               int autoProcessId)
+    : QWidget(nullptr), autoProcess_id(autoProcessId), m_host(std::move(host)),
+      m_legendNames(std::move(nameList))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Auto-Process Helper"));
+    workingSpacePath = m_host->workingSpacePath();
+    userCharacter = m_host->edition();
+
+    stepListLayout = new QVBoxLayout(this);
+    buildIdRow();
+    auto* controlBlock = new QVBoxLayout;
+    controlBlock->addLayout(m_idRow);
+    controlBlock->setAlignment(m_idRow, Qt::AlignCenter);
+    m_servicePanel = new QVBoxLayout;
+    buildServicePanel();
+    controlBlock->addLayout(m_servicePanel);
+    stepListLayout->addLayout(controlBlock);
+
+    // The helper's window: a scroll area around it, on top of the main window.
+    m_window = new QScrollArea(m_host->mainWindow());
+    m_window->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    m_window->setAttribute(Qt::WA_DeleteOnClose);
+    m_window->setWindowTitle(windowTitleText);
+    m_window->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_window->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_window->setWidgetResizable(true);
+    m_window->setWidget(this);
+    m_window->installEventFilter(this);
+
+    auto* loadShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+O")), this);
+    connect(loadShortcut, &QShortcut::activated, this, [this] { Load_ButtonClicked(); });
+    auto* addShortcut = new QShortcut(QKeySequence(Qt::Key_Plus), this);
+    connect(addShortcut, &QShortcut::activated, this, &SAutoProcesser::Add_ButtonClicked);
+    connect(m_addButton, &QPushButton::clicked, this, &SAutoProcesser::Add_ButtonClicked);
+    connect(m_saveButton, &QPushButton::clicked, this, &SAutoProcesser::Save_ButtonClicked);
+    connect(m_loadButton, &QPushButton::clicked, this, [this] { Load_ButtonClicked(); });
+    connect(this, &SAutoProcesser::addRequest, this, &SAutoProcesser::addManipulate);
+    connect(m_applyAllButton, &QPushButton::clicked, this, &SAutoProcesser::ApplyAll_ButtonClicked);
+    if (QObject* vorlix = m_host->notifier()) {
+        // The executor's answers; unique, since the executor may attach this helper too.
+        connect(vorlix, SIGNAL(vorlixExecute_Done(int, int, QString)), this,
+                SLOT(setVorlix_Done_Message(int, int, QString)), Qt::UniqueConnection);
+        connect(vorlix, SIGNAL(vorlixBefore_Excute(int, int, int)), this,
+                SLOT(setVorlix_BeforeDone_State(int, int, int)), Qt::UniqueConnection);
+        connect(vorlix, SIGNAL(legendChangedSignal(QStringList)), this,
+                SLOT(Vorlix_Renewed_LegendNameList(QStringList)));
+        connect(vorlix, SIGNAL(openSaveWarningDialogStatus(QString)), this,
+                SLOT(changeWindowStaysOnTopFlag(QString)));
+    }
+    connect(m_alignMethodBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &SAutoProcesser::AlignMethod_Change);
+    if (userCharacter == cEngineer) {
+        // That edition replays chains; it does not build them.
+        m_idLabel->close();
+        m_idComboBox->close();
+        m_addButton->close();
+    }
+
+    QColor background = m_host->panelBackgroundColor();
+    if (m_host->isDarkTheme())
+        background = background.lighter(130);
+    QPalette colours = palette();
+    colours.setBrush(QPalette::All, QPalette::Window, QBrush(background));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    AlignMethod_Change(0);
 }
 
-void SAutoProcesser::Vorlix_Renewed_LegendNameList(QStringList nameList)
+SAutoProcesser::~SAutoProcesser() = default;
+
+QScrollArea* SAutoProcesser::helperWindow() const
 {
-    curveNames = nameList;
+    return m_window.data();
 }
 
-void SAutoProcesser::changeWindowStaysOnTopFlag(QString) {}
+void SAutoProcesser::buildIdRow()
+{
+    m_idRow = new QHBoxLayout;
+    m_idLabel = new QLabel(QStringLiteral("ID = "), this);
+    m_idComboBox = new QComboBox(this);
+    m_idComboBox->setEditable(true);
+    m_idComboBox->setFixedWidth(50);
+    m_idComboBox->addItems(StepListIds::idComboItems(0));
+    m_addButton = new QPushButton(
+        autoProcessIcon(QStringLiteral(":/Icons/Add.ico"), QStyle::SP_FileDialogNewFolder, this),
+        QStringLiteral("Add"), this);
+    m_addButton->setMaximumSize(50, 25);
+    reviewCheckBox = new QCheckBox(QStringLiteral("Review Mode"), this);
+    reviewCheckBox->hide();
+    m_idRow->addWidget(m_idLabel);
+    m_idRow->addWidget(m_idComboBox);
+    m_idRow->addWidget(m_addButton);
+    m_idRow->addWidget(reviewCheckBox);
+}
+
+void SAutoProcesser::buildServicePanel()
+{
+    auto* methodRow = new QHBoxLayout;
+    m_alignMethodBox = new QComboBox(this);
+    m_alignMethodBox->addItems(alignMethodItems);
+    m_loadButton = new QPushButton(
+        autoProcessIcon(QStringLiteral(":/Icons/Load.ico"), QStyle::SP_DialogOpenButton, this),
+        QStringLiteral("Load"), this);
+    m_saveButton = new QPushButton(
+        autoProcessIcon(QStringLiteral(":/Icons/Save.ico"), QStyle::SP_DialogSaveButton, this),
+        QStringLiteral("Save"), this);
+    m_applyAllButton = new QPushButton(autoProcessIcon(QStringLiteral(":/Icons/ApplyAll02.ico"),
+                                                       QStyle::SP_MediaSeekForward, this),
+                                       QStringLiteral("Apply All"), this);
+    methodRow->addStretch();
+    methodRow->addWidget(new QLabel(QStringLiteral("Auto Align Method = "), this));
+    methodRow->addWidget(m_alignMethodBox);
+    methodRow->addWidget(m_loadButton);
+    methodRow->addWidget(m_saveButton);
+    methodRow->addWidget(m_applyAllButton);
+    methodRow->addStretch();
+    m_servicePanel->addLayout(methodRow);
+    // (least form) The rows of the alignment-service panel (mapping table,
+    // arrow sources with their progress, dedupe and match score) come with
+    // the service client; they go into m_servicePanel below this row.
+}
+
+// --- Steps ---
+
+QList<SManipulate*> SAutoProcesser::steps() const
+{
+    QList<SManipulate*> rows;
+    for (int i = 0; i < stepListLayout->count() - 1; ++i)
+        if (auto* row = qobject_cast<SManipulate*>(stepListLayout->itemAt(i)->widget()))
+            rows.append(row);
+    return rows;
+}
+
+QList<QPointer<SManipulate>> SAutoProcesser::guardedSteps() const
+{
+    QList<QPointer<SManipulate>> rows;
+    for (SManipulate* row : steps())
+        rows.append(row);
+    return rows;
+}
+
+QStringList SAutoProcesser::stepProcesses() const
+{
+    QStringList processes;
+    for (SManipulate* row : steps())
+        processes.append(row->getManipulate_Process());
+    return processes;
+}
+
+QVBoxLayout* SAutoProcesser::getStepListLayout()
+{
+    return stepListLayout;
+}
+
+QString SAutoProcesser::getWorkingSpacePath()
+{
+    return workingSpacePath;
+}
+
+int SAutoProcesser::firstArrowStepId()
+{
+    return StepListIds::firstArrowStepId(stepProcesses());
+}
+
+bool SAutoProcesser::getSaveArrowDecision()
+{
+    return saveArrowDecision;
+}
+
+void SAutoProcesser::setSaveArrowDecision(bool save)
+{
+    saveArrowDecision = save;
+}
+
+bool SAutoProcesser::isDedupeChecked()
+{
+    // (least form) The "Dedupe" box of the service panel starts checked.
+    return true;
+}
+
+double SAutoProcesser::getMatchScoreThreshold()
+{
+    // (least form) The match-score slider of the service panel starts at 0.
+    return 0.0;
+}
+
+QString SAutoProcesser::getSrcCurveId_byActionId(int actionId)
+{
+    for (SManipulate* row : steps())
+        if (row->getID() == actionId)
+            return ProcessVocabulary::dashId(row->getManipulate_SrcCurve());
+    return QStringLiteral("N/A");
+}
+
+int SAutoProcesser::get_id()
+{
+    return autoProcess_id;
+}
+
+SManipulate* SAutoProcesser::get_Manipulate(int manipulate_id)
+{
+    for (SManipulate* row : steps())
+        if (row->getID() == manipulate_id)
+            return row;
+    return nullptr;
+}
+
+void SAutoProcesser::addManipulate(int add_id)
+{
+    if (add_id <= 0)
+        return;
+    // A step goes before the control block, so its id stays its position + 1.
+    const int stepCount = stepListLayout->count() - 1;
+    add_id = qMin(add_id, stepCount + 1);
+    auto* row = new SManipulate(this, add_id, m_legendNames, m_host.get());
+    stepListLayout->insertWidget(add_id - 1, row, 0, Qt::AlignCenter);
+    for (int k = add_id; k < stepListLayout->count() - 1; ++k)
+        if (auto* later = qobject_cast<SManipulate*>(stepListLayout->itemAt(k)->widget()))
+            later->setID(k + 1);
+    connect(row, &SManipulate::die, this, &SAutoProcesser::renew);
+    connect(row, &SManipulate::execute, this, &SAutoProcesser::catchManipulateExecute);
+    connect(row, &SManipulate::getFocus, this, &SAutoProcesser::setFocus_for_manipulateID);
+    connect(row, &SManipulate::filter_is_checked, this, &SAutoProcesser::clear_checkFilter_except);
+    renew();
+}
+
+void SAutoProcesser::renew()
+{
+    const QList<SManipulate*> rows = steps();
+    m_idComboBox->clear();
+    m_idComboBox->addItem(QString());
+    for (SManipulate* row : rows) {
+        m_idComboBox->addItem(QString::number(row->getID()));
+        row->adjustSize();
+    }
+    m_idComboBox->addItem(QString::number(stepListLayout->count()));
+    m_idComboBox->setEditable(true);
+    if (!rows.isEmpty() && m_window) {
+        const SManipulate* last = rows.last();
+        m_window->resize(last->width() + 80, (rows.size() + 1) * last->height() + 240);
+        m_window->setMaximumHeight(500);
+    }
+}
+
+void SAutoProcesser::Add_ButtonClicked()
+{
+    QStringList items;
+    for (int i = 0; i < m_idComboBox->count(); ++i)
+        items.append(m_idComboBox->itemText(i));
+    const int n = StepListIds::addTarget(m_idComboBox->currentText(), items);
+    if (n > 0)
+        emit addRequest(n);
+}
+
+// --- Playing ---
+
+bool SAutoProcesser::manipulateList_inCompleteTest()
+{
+    for (SManipulate* row : steps())
+        if (row->isInComplete())
+            return true;
+    return false;
+}
+
+void SAutoProcesser::ApplyAll_ButtonClicked()
+{
+    if (!applyAllArmed)
+        return;
+    applyAllArmed = false;
+    m_applyAllButton->setEnabled(false);
+    emit applyAllRequest();
+    if (manipulateList_inCompleteTest())
+        return;
+    m_host->clearAnchorsCollection();
+    // Rows are held guarded: a step that waits for the service lets the user
+    // act on the list meanwhile.
+    for (const QPointer<SManipulate>& row : guardedSteps())
+        if (row && row->isPlayButtonEnabled())
+            row->playAction();
+    setFocus_for_manipulateID(-1);
+}
+
+void SAutoProcesser::playPositions(const QList<int>& positions)
+{
+    const QList<QPointer<SManipulate>> rows = guardedSteps();
+    for (int p : positions)
+        if (SManipulate* row = rows.value(p))
+            row->playAction();
+}
+
+void SAutoProcesser::do_manipulates_after_id(int id)
+{
+    playPositions(StepListIds::positionsAfter(stepProcesses(), id));
+}
+
+void SAutoProcesser::do_manipulate_atFirst88ActionId_andJumpOther88ActionId()
+{
+    playPositions(StepListIds::positionsAfterServiceStep(stepProcesses()));
+}
+
+void SAutoProcesser::catchManipulateExecute(int manipulate_id, QStringList manipulateDetail)
+{
+    emit manipulateExecute(manipulate_id, autoProcess_id, manipulateDetail);
+}
 
 void SAutoProcesser::setVorlix_BeforeDone_State(int manipulate_id, int autoProcess_id,
                                                 int undoStackPointer)
 {
-    if (autoProcess_id != this->autoProcess_id)
-        return;
-    lastBeforeDoneManipulateId = manipulate_id;
-    lastUndoStackPointer = undoStackPointer;
+    if (autoProcess_id == this->autoProcess_id)
+        emit vorlix_BeforeDone_CurveState(manipulate_id, undoStackPointer);
 }
 
 void SAutoProcesser::setVorlix_Done_Message(int manipulate_id, int autoProcess_id,
                                             QString doneMessage)
 {
-    if (autoProcess_id != this->autoProcess_id)
+    if (autoProcess_id == this->autoProcess_id)
+        emit vorlix_Done(manipulate_id, doneMessage);
+}
+
+void SAutoProcesser::Vorlix_Renewed_LegendNameList(QStringList nameList)
+{
+    emit pleaseRenew_comboBoxNameList(nameList);
+}
+
+void SAutoProcesser::setFocus_for_manipulateID(int id)
+{
+    for (SManipulate* row : steps())
+        row->setFocus(row->getID() == id);
+}
+
+void SAutoProcesser::clear_checkFilter_except(int id)
+{
+    for (SManipulate* row : steps())
+        if (row->getID() != id && row->isFilterChecked())
+            row->set_filterChecked(false);
+}
+
+// --- The window ---
+
+void SAutoProcesser::changeWindowStaysOnTopFlag(QString status)
+{
+    if (!m_window)
         return;
-    lastDoneManipulateId = manipulate_id;
-    lastDoneMessage = doneMessage;
+    Qt::WindowFlags flags = m_window->windowFlags();
+    if (status == QLatin1String("Opening"))
+        flags = (flags & ~Qt::WindowStaysOnTopHint) | Qt::WindowStaysOnBottomHint;
+    else if (status == QLatin1String("Closing"))
+        flags = (flags & ~Qt::WindowStaysOnBottomHint) | Qt::WindowStaysOnTopHint;
+    if (flags != m_window->windowFlags())
+        m_window->setWindowFlags(flags);
+    m_window->show();
+}
+
+bool SAutoProcesser::get_reviewCheckBox_state()
+{
+    return reviewCheckBox->isChecked();
+}
+
+void SAutoProcesser::show_reviewCheckBox_state()
+{
+    qDebug() << "reviewCheckBox:" << reviewCheckBox->isChecked();
+}
+
+void SAutoProcesser::setHelperTitle(const QString& title)
+{
+    if (m_window)
+        m_window->setWindowTitle(title);
+}
+
+QString SAutoProcesser::helperTitle() const
+{
+    return m_window ? m_window->windowTitle() : QString();
+}
+
+void SAutoProcesser::shutDown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    // (least form) The service panel's curve-name tables are emptied here
+    // once the mapping table is loaded by the service panel.
+    AlignMethod_Change(0);
+    m_host->clearServiceArrows();
+    emit sAutoProcesserClosed(autoProcess_id);
+}
+
+bool SAutoProcesser::close()
+{
+    shutDown();
+    // The window deletes itself, and the helper with it, once events run.
+    if (m_window)
+        m_window->close();
+    return true;
 }
 
 void SAutoProcesser::closeEvent(QCloseEvent* event)
 {
-    emit sAutoProcesserClosed(autoProcess_id);
-    QWidget::closeEvent(event);
+    shutDown();
+    event->accept();
+    if (m_window && m_window->isVisible())
+        m_window->close();
 }
 
-QString SAutoProcesser::getSrcCurveId_byActionId(int actionId) const
+bool SAutoProcesser::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto step = stepSourceNames.constFind(actionId);
-    if (step == stepSourceNames.constEnd())
-        return QStringLiteral("N/A");
-    return step->mid(step->lastIndexOf(QLatin1Char('-')) + 1);
+    if (watched == m_window && event->type() == QEvent::Close)
+        shutDown();
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- The auto-process file ---
+
+QList<AutoProcessFile::Step> SAutoProcesser::stepChain() const
+{
+    QList<AutoProcessFile::Step> chain;
+    for (SManipulate* row : steps())
+        chain.append({row->getManipulate_ID(), row->getManipulate_SrcCurve(),
+                      row->getManipulate_Process(), row->getManipulate_DesCurve()});
+    return chain;
+}
+
+bool SAutoProcesser::writeChain(const QString& path, QString* error)
+{
+    const QList<AutoProcessFile::Step> chain = stepChain();
+    const QString refusal = AutoProcessFile::refusal(chain);
+    if (!refusal.isEmpty()) {
+        *error = refusal;
+        return false;
+    }
+    const QByteArray bytes =
+        AutoProcessFile::encode(chain, m_alignMethodBox->currentText(), m_apiModel);
+    QString failure;
+    if (!TextCodec::writeFile(path, bytes, &failure)) {
+        *error = QStringLiteral("File cannot be saved:\n") + path;
+        qWarning() << "auto-process file not saved:" << path << failure;
+        return false;
+    }
+    return true;
+}
+
+bool SAutoProcesser::Save(QString filePath_and_Name)
+{
+    QString error;
+    if (writeChain(filePath_and_Name, &error))
+        return true;
+    qWarning() << "auto-process file not saved:" << error;
+    return false;
+}
+
+void SAutoProcesser::Save_ButtonClicked()
+{
+    emit saveRequest();
+    if (manipulateList_inCompleteTest())
+        return;
+    // A chain that cannot be written is refused before a file is chosen.
+    const QString refusal = AutoProcessFile::refusal(stepChain());
+    if (!refusal.isEmpty()) {
+        m_host->showMsg(refusal, QStringLiteral("Warning"));
+        return;
+    }
+    Prompter* prompter = m_host->prompter();
+    if (!prompter)
+        return;
+    const QString path = prompter->getSaveFileName(this, QStringLiteral("Save Auto Process"),
+                                                   QString(), autoProcessFilter);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!writeChain(path, &error)) {
+        m_host->showMsg(error, QStringLiteral("Warning"));
+        return;
+    }
+    QString title = windowTitleText + QStringLiteral(" - ") + path.section(QLatin1Char('/'), -1);
+    if (!m_apiModel.isEmpty())
+        title += QStringLiteral(" - ") + m_apiModel;
+    setHelperTitle(title);
+}
+
+void SAutoProcesser::Load_ButtonClicked(QString fileName)
+{
+    if (fileName.isEmpty()) {
+        Prompter* prompter = m_host->prompter();
+        if (!prompter)
+            return;
+        fileName = prompter->getOpenFileName(this, QStringLiteral("Load Auto Process file"),
+                                             fileName, autoProcessFilter);
+    }
+    QFile file(fileName);
+    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        qWarning() << "auto-process file not opened:" << fileName;
+        return;
+    }
+    if (file.size() > AutoProcessFile::maxFileSize) {
+        m_host->showMsg(QStringLiteral("File is too large for an auto-process file:\n") + fileName,
+                        QStringLiteral("Warning"));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const AutoProcessFile::Content content = AutoProcessFile::decode(bytes);
+    if (content.steps.size() > maxLoadedSteps) {
+        m_host->showMsg(QStringLiteral("The auto-process file holds more than %1 steps:\n")
+                                .arg(maxLoadedSteps) +
+                            fileName,
+                        QStringLiteral("Warning"));
+        return;
+    }
+
+    const int slash = fileName.lastIndexOf(QLatin1Char('/'));
+    m_recentLoadPath = slash < 0 ? QString() : fileName.left(slash + 1);
+    const QString fileTitle = fileName.mid(slash + 1);
+    setHelperTitle(windowTitleText + QStringLiteral(" - ") + fileTitle);
+    if (!content.recognized)
+        return;
+
+    for (const AutoProcessFile::Step& step : content.steps) {
+        addManipulate(stepListLayout->count());
+        SManipulate* row = steps().last();
+        row->setManipulate_SrcCurve(step.source);
+        row->setManipulate_Process(step.process);
+        row->setManipulate_DesCurve(step.destination);
+    }
+    if (content.hasAlignMethod) {
+        const int item = AutoProcessFile::alignMethodIndex(alignMethodItems, content.alignMethod,
+                                                           content.legacyEncoding);
+        if (item >= 0)
+            m_alignMethodBox->setCurrentIndex(item);
+    }
+    if (content.hasApiModel && !content.apiModel.isEmpty())
+        setHelperTitle(helperTitle() + QStringLiteral(" - ") + content.apiModel);
+
+    // The snapshots of the steps held before belong to another chain.
+    if (!WorkingSpace::clear(workingSpacePath))
+        qWarning() << "working space not emptied:" << workingSpacePath;
+    // (least form) A result package's step list ("ActionList") also brings
+    // back its curves and its auto-saved window settings; that comes with the
+    // result packages.
+    renew();
+}
+
+// --- The align method ---
+
+void SAutoProcesser::AlignMethod_Change(int idx)
+{
+    qDebug() << "auto align method:" << idx << m_alignMethodBox->itemText(idx);
+    // (least form) The service panel unchecks its arrow sources and points the
+    // service clients at the method's addresses; that comes with the service
+    // client.
 }

@@ -1,47 +1,149 @@
 #pragma once
 
-#include <QMap>
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
-class VorlixWorkbench;
+#include "autoprocess/autoprocessfile.h"
 
-// The auto-process helper window. Placeholder until its subsystem lands: it
-// opens with its id and the legend's curve names, deletes itself when
-// closed and says so, so that the main window lets another one open.
+class AutoProcessHost;
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class SManipulate;
+
+// The Auto-Process Helper: an ordered list of step rows (SManipulate) with
+// the ID row that adds steps, Apply All, the continuations a rework asks
+// for, and Save and Load of the auto-process file. It relays each row's
+// request to the main window's step executor (manipulateExecute) and the
+// executor's answers for its own helper id back to the rows. It is shown in
+// a scroll area of its own, which is the top-level window.
 class SAutoProcesser : public QWidget
 {
     Q_OBJECT
 public:
-    SAutoProcesser(VorlixWorkbench* vorlix, int autoProcessId, QStringList curveNames);
+    // Takes over the host.
+    SAutoProcesser(std::unique_ptr<AutoProcessHost> host, QStringList nameList, int autoProcessId);
+    ~SAutoProcesser() override;
 
-    int autoProcess_id = 0;
-    QStringList curveNames;
+    // The helper id that every step message carries.
+    const int autoProcess_id;
 
-    // (least form) The main window's answers to this helper's steps: the
-    // undo stamp of the step being played and its reply text.
-    int lastBeforeDoneManipulateId = -1;
-    int lastUndoStackPointer = -1;
-    int lastDoneManipulateId = -1;
-    QString lastDoneMessage;
+    static const QString windowTitleText; // "Auto-Process Helper"
+    static const QStringList alignMethodItems;
 
-    // (least form) The source curve names of this helper's steps by step id,
-    // until the helper holds step rows of its own.
-    QMap<int, QString> stepSourceNames;
-    // The dash id of the source curve of a step; "N/A" for a step it does not hold.
-    QString getSrcCurveId_byActionId(int actionId) const;
+    // The top-level window (the scroll area around the helper).
+    QScrollArea* helperWindow() const;
+    QComboBox* idComboBox() const { return m_idComboBox; }
+    QPushButton* addButton() const { return m_addButton; }
+    QPushButton* applyAllButton() const { return m_applyAllButton; }
+    QPushButton* saveButton() const { return m_saveButton; }
+    QPushButton* loadButton() const { return m_loadButton; }
+    QComboBox* alignMethodComboBox() const { return m_alignMethodBox; }
+    // The step rows in list order.
+    QList<SManipulate*> steps() const;
+    QString recentLoadPath() const { return m_recentLoadPath; }
 
-public slots:
-    void Vorlix_Renewed_LegendNameList(QStringList nameList);
-    void changeWindowStaysOnTopFlag(QString status);
-    // (least form) Answers meant for another helper are left alone.
-    void setVorlix_BeforeDone_State(int manipulate_id, int autoProcess_id, int undoStackPointer);
-    void setVorlix_Done_Message(int manipulate_id, int autoProcess_id, QString doneMessage);
+    // The service model written as "Use API method:"; set by the arrow-source
+    // boxes of the service panel.
+    QString apiModel() const { return m_apiModel; }
+    void setApiModel(const QString& model) { m_apiModel = model; }
 
 signals:
-    void sAutoProcesserClosed(int autoProcess_id);
+    void addRequest(int add_id);
+    void saveRequest();
+    void applyAllRequest();
     void manipulateExecute(int manipulate_id, int autoProcess_id, QStringList manipulateDetail);
+    void vorlix_Done(int manipulate_id, QString warningMessage);
+    void vorlix_BeforeDone_CurveState(int manipulate_id, int undoStackPointer);
+    void pleaseRenew_comboBoxNameList(QStringList nameList);
+    void sAutoProcesserClosed(int id);
+
+public slots:
+    void addManipulate(int add_id);
+    void renew();
+    void Add_ButtonClicked();
+    void ApplyAll_ButtonClicked();
+    bool manipulateList_inCompleteTest();
+    void do_manipulates_after_id(int id);
+    void do_manipulate_atFirst88ActionId_andJumpOther88ActionId();
+    void catchManipulateExecute(int manipulate_id, QStringList manipulateDetail);
+    void setVorlix_BeforeDone_State(int manipulate_id, int autoProcess_id, int undoStackPointer);
+    void setVorlix_Done_Message(int manipulate_id, int autoProcess_id, QString doneMessage);
+    void Vorlix_Renewed_LegendNameList(QStringList nameList);
+    void setFocus_for_manipulateID(int id);
+    void clear_checkFilter_except(int id);
+    int get_id();
+    SManipulate* get_Manipulate(int manipulate_id);
+    void changeWindowStaysOnTopFlag(QString status);
+    bool get_reviewCheckBox_state();
+    void show_reviewCheckBox_state();
+    bool close();
+
+    // The auto-process file.
+    void Save_ButtonClicked();
+    bool Save(QString filePath_and_Name);
+    void Load_ButtonClicked(QString fileName = QString());
+
+    // The align method (the rest of the service panel comes with the
+    // service client).
+    void AlignMethod_Change(int idx);
+
+    // For the step rows.
+    QVBoxLayout* getStepListLayout();
+    QString getWorkingSpacePath();
+    int firstArrowStepId();
+    bool getSaveArrowDecision();
+    void setSaveArrowDecision(bool save);
+    bool isDedupeChecked();
+    double getMatchScoreThreshold();
+    // The dash id of the source curve of the first step with that id; "N/A"
+    // when no step has it.
+    QString getSrcCurveId_byActionId(int actionId);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildIdRow();
+    void buildServicePanel();
+    // The helper's end: runs once, whichever way the helper closes.
+    void shutDown();
+    void setHelperTitle(const QString& title);
+    QString helperTitle() const;
+    QList<QPointer<SManipulate>> guardedSteps() const;
+    QStringList stepProcesses() const;
+    QList<AutoProcessFile::Step> stepChain() const;
+    // Writes the chain; the refusal (or the failure) in *error.
+    bool writeChain(const QString& path, QString* error);
+    void playPositions(const QList<int>& positions);
+
+    std::unique_ptr<AutoProcessHost> m_host;
+    bool applyAllArmed = true;
+    QVBoxLayout* stepListLayout = nullptr;
+    QPointer<QScrollArea> m_window;
+    QStringList m_legendNames;
+    QHBoxLayout* m_idRow = nullptr;
+    QLabel* m_idLabel = nullptr;
+    QComboBox* m_idComboBox = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QCheckBox* reviewCheckBox = nullptr;
+    QPushButton* m_loadButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_applyAllButton = nullptr;
+    QComboBox* m_alignMethodBox = nullptr;
+    QVBoxLayout* m_servicePanel = nullptr;
+    QString m_recentLoadPath;
+    QString workingSpacePath;
+    bool saveArrowDecision = true;
+    int userCharacter = 0;
+    QString m_apiModel;
+    bool m_shutDown = false;
 };

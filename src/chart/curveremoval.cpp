@@ -125,7 +125,7 @@ void CurveRemoval::removeAll()
 {
     w->z_stackPush(QStringLiteral("before [Remove All Curves]"));
     // One snapshot: the deselection and the band's toggle record none of their own.
-    const UndoRecordingHold hold(w->undoRecordingSuppressed);
+    const UndoRecordingHold hold(w->undo.recordingHold());
     w->deSelectAll();
     w->mathOperationOff();
     QAction* antiNegative = w->ui->actionAnti_Negtive_mode;
@@ -164,7 +164,7 @@ void CurveRemoval::removeEverything()
 {
     removeAll();
     // One snapshot for the whole command: the one before the curves went.
-    const UndoRecordingHold hold(w->undoRecordingSuppressed);
+    const UndoRecordingHold hold(w->undo.recordingHold());
     w->on_actionRemoveAllLabel_triggered();
     w->on_actionRemoveAllReferenceLine_triggered();
 }

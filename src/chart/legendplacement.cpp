@@ -47,3 +47,13 @@ int LegendPlacement::height(int count, int rowHeight, int rowSpacing, int frame)
 {
     return count <= 0 ? frame : count * rowHeight + (count - 1) * rowSpacing + frame;
 }
+
+int LegendPlacement::columnsToFit(int count, int rowHeight, int rowSpacing, int frame,
+                                  int areaHeight)
+{
+    if (count <= 0)
+        return 1;
+    const int rows =
+        std::max(1, (areaHeight - frame + rowSpacing) / std::max(1, rowHeight + rowSpacing));
+    return (count + rows - 1) / rows;
+}

@@ -41,4 +41,7 @@ public:
     static QVector<RowForm> rowForms();
     // The legend's height in pixels for count rows of rowHeight each.
     static int height(int count, int rowHeight, int rowSpacing, int frame);
+    // The fewest columns in which count entries of rowHeight each fit a
+    // legend at most areaHeight high (one row per column at least).
+    static int columnsToFit(int count, int rowHeight, int rowSpacing, int frame, int areaHeight);
 };

@@ -28,7 +28,7 @@ void VorlixWorkbench::duplicate_a_Graph_from_contextMenu()
     QCPGraph* copy = nullptr;
     {
         // The clone leaves exactly the one snapshot above.
-        const UndoRecordingHold suppressed(undoRecordingSuppressed);
+        const UndoRecordingHold suppressed(undo.recordingHold());
         copy = duplicate_a_Graph_and_DrawOnCustomplot(source, kSourceColour, QString());
     }
     if (!copy)

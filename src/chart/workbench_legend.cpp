@@ -6,6 +6,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "chart/legendplacement.h"
+#include "plot/curvelegend.h"
 #include "plot/tessalineplot.h"
 
 namespace {
@@ -21,30 +22,58 @@ void moveInset(QCustomPlot* plot, QPointF topLeft)
     insetOf(plot)->setInsetRect(0, rect);
 }
 
-// The first row form whose rows fit the plot's height, else the tightest.
-void applyRowForm(QCPLegend* legend, int areaHeight)
+void setRowForm(QCPLegend* legend, const LegendPlacement::RowForm& form)
 {
-    const QVector<LegendPlacement::RowForm> forms = LegendPlacement::rowForms();
-    const int frame = legend->margins().top() + legend->margins().bottom();
-    LegendPlacement::RowForm chosen = forms.last();
-    QFont font = legend->font();
-    for (const LegendPlacement::RowForm& form : forms) {
+    if (legend->font().pointSize() != form.pointSize) {
+        QFont font = legend->font();
         font.setPointSize(form.pointSize);
-        const int rowHeight = std::max(form.iconHeight, QFontMetrics(font).height());
-        if (LegendPlacement::height(legend->itemCount(), rowHeight, form.rowSpacing, frame) <= areaHeight) {
-            chosen = form;
-            break;
-        }
-    }
-    font.setPointSize(chosen.pointSize);
-    if (legend->font().pointSize() != chosen.pointSize) {
         legend->setFont(font);
         legend->setSelectedFont(font);
     }
-    if (legend->iconSize().height() != chosen.iconHeight)
-        legend->setIconSize(legend->iconSize().width(), chosen.iconHeight);
-    if (legend->rowSpacing() != chosen.rowSpacing)
-        legend->setRowSpacing(chosen.rowSpacing);
+    if (legend->iconSize().height() != form.iconHeight)
+        legend->setIconSize(legend->iconSize().width(), form.iconHeight);
+    if (legend->rowSpacing() != form.rowSpacing)
+        legend->setRowSpacing(form.rowSpacing);
+}
+
+int rowHeightOf(const QCPLegend* legend, const LegendPlacement::RowForm& form)
+{
+    QFont font = legend->font();
+    font.setPointSize(form.pointSize);
+    return std::max(form.iconHeight, QFontMetrics(font).height());
+}
+
+// The first row form whose rows fit the plot's height in one column; else
+// columns of the normal text in tight rows, or of smaller text where those
+// columns would be wider than the plot; else the tightest form in columns.
+void applyRowForm(QCPLegend* legend, QSize area)
+{
+    const QVector<LegendPlacement::RowForm> forms = LegendPlacement::rowForms();
+    const int frame = legend->margins().top() + legend->margins().bottom();
+    auto* flowing = qobject_cast<CurveLegend*>(legend);
+    const int count = legend->itemCount();
+    for (const LegendPlacement::RowForm& form : forms) {
+        const int rowHeight = rowHeightOf(legend, form);
+        if (LegendPlacement::height(count, rowHeight, form.rowSpacing, frame) <= area.height() ||
+            (!flowing && &form == &forms.last())) {
+            setRowForm(legend, form);
+            if (flowing)
+                flowing->setFlowColumns(1);
+            return;
+        }
+    }
+    for (int i = 1; i < forms.size(); ++i) {
+        const LegendPlacement::RowForm& form = forms.at(i);
+        setRowForm(legend, form);
+        int columns = LegendPlacement::columnsToFit(count, rowHeightOf(legend, form),
+                                                    form.rowSpacing, frame, area.height());
+        flowing->setFlowColumns(columns);
+        // The entries' own heights decide, where the text is taller than its metrics say.
+        while (legend->minimumOuterSizeHint().height() > area.height() && columns < count)
+            flowing->setFlowColumns(++columns);
+        if (legend->minimumOuterSizeHint().width() <= area.width())
+            return;
+    }
 }
 } // namespace
 
@@ -60,7 +89,7 @@ void VorlixWorkbench::fitLegendToEntries()
     // No box without entries; the legend's layer holds the legend alone.
     if (legend->layer())
         legend->layer()->setVisible(legend->itemCount() > 0);
-    applyRowForm(legend, area.height());
+    applyRowForm(legend, area.size());
     const QSize hint = legend->itemCount() > 0 ? legend->minimumOuterSizeHint() : QSize(0, 0);
     const QRectF current = inset->insetRect(0);
     const QRectF rect = LegendPlacement::fitted(

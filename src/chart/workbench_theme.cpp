@@ -90,7 +90,10 @@ void VorlixWorkbench::switch_UI_theme(QString theme)
     TessalinePlot* plot = ui->customPlot;
 
     const QPen axisPen(t.axis, 1);
-    for (QCPAxis* axis : {plot->xAxis, plot->yAxis, plot->yAxis2}) {
+    // The third value axis too, once made: in the dark theme it would stay black.
+    for (QCPAxis* axis : {plot->xAxis, plot->yAxis, plot->yAxis2, yAxis3}) {
+        if (!axis)
+            continue;
         axis->setBasePen(axisPen);
         axis->setTickPen(axisPen);
         axis->setSubTickPen(axisPen);

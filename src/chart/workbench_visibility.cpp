@@ -9,6 +9,7 @@
 
 #include "analysis/offsetcurve.h"
 #include "analysis/offsetcurvemanager.h"
+#include "analysis/offsetmanagerwindow.h"
 #include "analysis/showhidewindow.h"
 #include "app/ui_vorlixworkbench.h"
 #include "plot/graphdata.h"

@@ -102,6 +102,8 @@ double PeakShape::centerOfThreshold(const CurveView& view, double threshold,
             fall.right = r;
             if (riseRemembered && seen)
                 break;
+            // A block that does not hold the point gives up its rising crossing.
+            rise = LevelPair{};
             riseRemembered = false;
             seen = false;
         }

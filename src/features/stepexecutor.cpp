@@ -4,7 +4,6 @@
 #include <QObject>
 #include <memory>
 
-#include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "features/anchorfinders.h"
 #include "features/dynamictimewarping.h"
@@ -12,37 +11,6 @@
 #include "features/graphpoints.h"
 #include "plot/graphdata.h"
 
-namespace {
-// Switches the undo pause on for one step and, when the step ends however
-// it ends, back to where it was before: the snapshots the procedure's movers
-// ask for are not recorded, so the step is undone as a whole, and a pause
-// that an enclosing block holds stays in force.
-class StepUndoPause
-{
-public:
-    explicit StepUndoPause(VorlixWorkbench& wb) : m_wb(wb), m_before(wb.undoPaused)
-    {
-        m_wb.setUndoPause(true);
-    }
-    ~StepUndoPause()
-    {
-        m_wb.setUndoPause(false);
-        // A procedure that restored a snapshot has ended every pause; one
-        // that left a pause open has held one too many.
-        if (m_wb.undoPaused != m_before) {
-            qDebug() << "step left the undo pause at" << m_wb.undoPaused << "- set back to"
-                     << m_before;
-            m_wb.undoPaused = m_before;
-        }
-    }
-    StepUndoPause(const StepUndoPause&) = delete;
-    StepUndoPause& operator=(const StepUndoPause&) = delete;
-
-private:
-    VorlixWorkbench& m_wb;
-    const int m_before;
-};
-} // namespace
 
 StepExecutor::StepExecutor(VorlixWorkbench& workbench, FeatureAlignment& features)
     : m_wb(workbench), m_features(features)
@@ -68,10 +36,7 @@ bool StepExecutor::attachHost(QObject* host)
 void StepExecutor::run(int manipulate_id, int autoProcess_id, const QStringList& manipulateDetail)
 {
     // A step starts without the split line, as if the user had unchecked it.
-    if (m_wb.ui->checkBox_LinePos->isChecked()) {
-        m_wb.ui->checkBox_LinePos->setChecked(false);
-        m_wb.on_checkBox_LinePos_clicked(false);
-    }
+    m_wb.uncheckSplitLine();
 
     Step step;
     step.id = manipulate_id;
@@ -101,7 +66,10 @@ void StepExecutor::run(int manipulate_id, int autoProcess_id, const QStringList&
 
     m_wb.z_stackPush(QStringLiteral(" manipulate list | before action ") +
                      QString::number(step.id));
-    const StepUndoPause pause(m_wb);
+    // The snapshots the procedure's movers ask for are not recorded, so the
+    // step is undone as a whole; once the step ends, however it ends, the
+    // pause is where it was before (a pause an enclosing block holds stays).
+    const UndoService::PauseScope pause(m_wb.undo);
     emit m_wb.vorlixBefore_Excute(step.id, step.autoProcessId, m_wb.get_undoStack_Size() - 1);
     // Only the fixed table's processes run; any other name runs nothing and
     // sends no reply.
@@ -221,17 +189,17 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         return m_wb.do_GroupAlign(src, des, step.autoProcessId, step.id);
 
     case StepProcesses::CollectSiArea1Anchors:
-        return collectAnchors(step, m_wb.get_Si_Area1_AnchorIndices(src, des));
+        return collectAnchors(step, m_features.procedures().get_Si_Area1_AnchorIndices(src, des));
     case StepProcesses::CollectSiArea2AnchorsPeakValue:
-        return collectAnchors(step, m_wb.get_Si_Area2_AnchorIndices_OneAnchor_LocalMaxima(src, des));
+        return collectAnchors(step, m_features.procedures().get_Si_Area2_AnchorIndices_OneAnchor_LocalMaxima(src, des));
     case StepProcesses::CollectSiArea2AnchorsHhw:
-        return collectAnchors(step, m_wb.get_Si_Area2_AnchorIndices_OneAnchor_HHW(src, des));
+        return collectAnchors(step, m_features.procedures().get_Si_Area2_AnchorIndices_OneAnchor_HHW(src, des));
     case StepProcesses::CollectSiArea2AnchorsTwo:
-        return collectAnchors(step, m_wb.get_Si_Area2_AnchorIndices(src, des));
+        return collectAnchors(step, m_features.procedures().get_Si_Area2_AnchorIndices(src, des));
     case StepProcesses::CollectAlAnchors:
-        return collectAnchors(step, m_wb.get_Al_AnchorIndices(src, des));
+        return collectAnchors(step, m_features.procedures().get_Al_AnchorIndices(src, des));
     case StepProcesses::CollectCAnchors:
-        return collectAnchors(step, m_wb.get_C_AnchorIndices(src, des));
+        return collectAnchors(step, m_features.procedures().get_C_AnchorIndices(src, des));
     case StepProcesses::CollectSiArea3Anchors:
         return collectWarpedAnchors(step, true);
     case StepProcesses::CollectAlAnchorsByThreshold:
@@ -306,8 +274,8 @@ std::optional<QString> StepExecutor::collectWarpedAnchors(const Step& step, bool
         return std::nullopt;
 
     const std::unique_ptr<QList<double>> combined(siliconArea3
-                                                      ? m_wb.get_Si_Area3_AnchorIndices(src, des)
-                                                      : m_wb.get_Al_AnchorIndices_by_threshold(src, des));
+                                                      ? m_features.procedures().get_Si_Area3_AnchorIndices(src, des)
+                                                      : m_features.procedures().get_Al_AnchorIndices_by_threshold(src, des));
     if (!combined)
         return StepProcesses::noAnchorsReply(step.id, step.processName);
     AnchorFinders::Indices srcIndices = AnchorFinders::sourceHalf(*combined);
@@ -332,10 +300,10 @@ std::optional<QString> StepExecutor::collectWarpedAnchors(const Step& step, bool
     const double desLastKey = desView.key(desView.count() - 1);
     if (desLastKey >= srcLastKey) {
         srcIndices.append(srcView.count() - 1);
-        desIndices.append(m_wb.firstRightPoint_CurveDataIndex(des, srcLastKey));
+        desIndices.append(m_features.procedures().firstRightPoint_CurveDataIndex(des, srcLastKey));
     } else {
         desIndices.append(desView.count() - 1);
-        srcIndices.append(m_wb.firstRightPoint_CurveDataIndex(src, desLastKey));
+        srcIndices.append(m_features.procedures().firstRightPoint_CurveDataIndex(src, desLastKey));
     }
     AnchorFinders::push(m_features.anchorsCollection, m_wb.get_Curve_index(step.srcName), srcView,
                         srcIndices, m_wb.get_Curve_index(step.desName), desIndices);

@@ -18,12 +18,12 @@ class VorlixWorkbench;
 // answers. The undo pause is on while the procedure and the reply run, and
 // is where it was before the step once the step returns, whatever way it ends.
 //
-// (least form) The helper side: any object that declares
+// The helper side: any object that declares
 //   signal manipulateExecute(int manipulate_id, int autoProcess_id, QStringList manipulateDetail)
 //   slot   setVorlix_BeforeDone_State(int manipulate_id, int autoProcess_id, int undoStackPointer)
 //   slot   setVorlix_Done_Message(int manipulate_id, int autoProcess_id, QString doneMessage)
-// plays steps once attached; the auto-process helper window and the tests'
-// stand-in both do.
+// plays steps once attached. The auto-process helper window connects itself
+// through the main window's doManipulateExecute and its two signals.
 class StepExecutor
 {
 public:

@@ -84,7 +84,8 @@ public:
     // The answer of a process whose procedure is not built yet.
     static QString notBuiltYetReply(int manipulateId, const QString& processName);
 
-    // A reply as it goes out: characters that cannot stand in a file name
-    // become "__", since the helper files replies by name.
+    // A reply as it goes out: the nine characters that cannot stand in a
+    // file name become "__", since the helper files replies by name; line
+    // breaks stay.
     static QString outgoingReply(const QString& reply);
 };

@@ -10,6 +10,7 @@
 
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
+#include "features/featurealignment.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ QString VorlixWorkbench::arrowListAlign(ArrowList arrowList)
         return arrowAlignFailure(QStringLiteral("arrow align"), startName,
                                  QStringLiteral("the start or end curve is not on the chart"));
     const QString result =
-        verticalList_align(startCurve, &src, endCurve, &des, QStringLiteral("group align"));
+        featureAlignment().procedures().verticalList_align(startCurve, &src, endCurve, &des, QStringLiteral("group align"));
     if (result != QLatin1String("done"))
         return arrowAlignFailure(QStringLiteral("arrow align"), startName, result);
     return QStringLiteral("DONE");
@@ -81,7 +82,7 @@ QString VorlixWorkbench::doPointToPointAlign(int manipulate_id, QCPGraph* rework
     }
     qDebug() << "3 reworkCurveAnchors.count()" << src.size();
     const QString result =
-        verticalList_align(reworkCurve, &src, referenceCurve, &des, QStringLiteral("group align"));
+        featureAlignment().procedures().verticalList_align(reworkCurve, &src, referenceCurve, &des, QStringLiteral("group align"));
     // The arrows served only as positions.
     qDeleteAll(stepArrows.arrowList);
     if (result != QLatin1String("done"))

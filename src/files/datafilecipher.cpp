@@ -120,7 +120,7 @@ QString convertDataFileToTsl(const QString& path, const QString& tag)
 
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly) || source.size() > maxConvertedFileSize)
-        return QStringLiteral("Error: File cannot open.\n") + path;
+        return QStringLiteral("Error: File cannot be opened.\n") + path;
     const QByteArray bytes = source.readAll();
     source.close();
     const qsizetype nul = bytes.indexOf('\0');

@@ -10,7 +10,7 @@ JsonFileReader::Outcome JsonFileReader::read(const QString& filePath, bool doDec
     OpenedFile file;
     switch (file.read(filePath, maxFileSize)) {
     case OpenedFile::Status::CannotOpen:
-        qDebug().noquote() << "File cannot open: " + filePath;
+        qDebug().noquote() << "File cannot be opened: " + filePath;
         return Outcome::CannotOpen;
     case OpenedFile::Status::TooLarge:
         return Outcome::TooLarge;

@@ -1,5 +1,7 @@
 #include "files/projectnames.h"
 
+#include <algorithm>
+
 QString ProjectNames::withoutDashId(const QString& name)
 {
     const int dash = name.lastIndexOf(QLatin1Char('-'));
@@ -17,34 +19,50 @@ QString ProjectNames::nameForOpenCounter(const QString& name, int* openTimes)
     return name;
 }
 
-QString ProjectNames::renameDoseLabelLines(const QString& text, const QStringList& createdCurveNames)
+QString ProjectNames::renameDoseLabelLines(const QString& text,
+                                           const QStringList& createdCurveNames,
+                                           const QStringList& savedCurveNames)
 {
+    // The created curve that a first word stands for, -1 for none: a table
+    // row names its curve whole, as it was when saved; a project of the
+    // first open alone is saved without the dash id "-1".
+    const int saved = std::min(createdCurveNames.size(), savedCurveNames.size());
+    const auto curveFor = [&](const QString& firstWord) {
+        for (int i = saved - 1; i >= 0; --i)
+            if (savedCurveNames.at(i) == firstWord)
+                return i;
+        for (int i = saved - 1; i >= 0; --i)
+            if (savedCurveNames.at(i) + QLatin1String("-1") == firstWord)
+                return i;
+        for (int i = createdCurveNames.size() - 1; i >= 0; --i)
+            if (createdCurveNames.at(i).section(QLatin1Char('-'), 0, 0) == firstWord)
+                return i;
+        return -1;
+    };
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString& line : lines) {
         const int blank = line.indexOf(QLatin1Char(' '));
         const QString firstWord = blank < 0 ? line : line.left(blank);
         if (firstWord.isEmpty() || firstWord == QLatin1String("Name"))
             continue;
-        for (int i = createdCurveNames.size() - 1; i >= 0; --i) {
-            const QString& name = createdCurveNames.at(i);
-            if (name.section(QLatin1Char('-'), 0, 0) != firstWord)
-                continue;
-            QString rest = line.mid(firstWord.size());
-            const int d = firstWord.size() - name.size();
-            if (d > 0) {
-                rest.prepend(QString(d, QLatin1Char(' ')));
-            } else {
-                // Blanks make up the difference, but one stays between the
-                // name and a following column.
-                int blanks = 0;
-                while (blanks < rest.size() && rest.at(blanks) == QLatin1Char(' '))
-                    ++blanks;
-                const int kept = blanks < rest.size() && blanks > 0 ? 1 : 0;
-                rest.remove(0, qMin(-d, blanks - kept));
-            }
-            line = name + rest;
-            break;
+        const int found = curveFor(firstWord);
+        if (found < 0)
+            continue;
+        const QString& name = createdCurveNames.at(found);
+        QString rest = line.mid(firstWord.size());
+        const int d = firstWord.size() - name.size();
+        if (d > 0) {
+            rest.prepend(QString(d, QLatin1Char(' ')));
+        } else {
+            // Blanks make up the difference, but one stays between the
+            // name and a following column.
+            int blanks = 0;
+            while (blanks < rest.size() && rest.at(blanks) == QLatin1Char(' '))
+                ++blanks;
+            const int kept = blanks < rest.size() && blanks > 0 ? 1 : 0;
+            rest.remove(0, qMin(-d, blanks - kept));
         }
+        line = name + rest;
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -56,7 +74,8 @@ QString ProjectNames::mergeDoseLabelLines(const QString& oldText, const QString&
     for (const QString& line : newText.split(QLatin1Char('\n'))) {
         int match = -1;
         for (int i = 0; i < oldLines.size() && match < 0; ++i) {
-            const bool same = p < 0 ? oldLines.at(i) == line : oldLines.at(i).left(p) == line.left(p);
+            const bool same =
+                p < 0 ? oldLines.at(i) == line : oldLines.at(i).left(p) == line.left(p);
             if (same)
                 match = i;
         }

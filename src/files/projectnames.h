@@ -18,10 +18,15 @@ public:
     static QString nameForOpenCounter(const QString& name, int* openTimes);
 
     // A dose-label text with the first word of each line replaced by the
+    // name of the last created curve that was saved under that very name
+    // (savedCurveNames[i] is the name in the file of createdCurveNames[i];
+    // a name saved without its dash id "-1" counts with it), else by the
     // full name of the last created curve whose name before its first "-"
-    // is that word; the blanks after it grow or shrink so that the following
-    // columns keep their places. Lines headed "Name" or without a first word stay.
-    static QString renameDoseLabelLines(const QString& text, const QStringList& createdCurveNames);
+    // is that word; the blanks after it grow or shrink so that the
+    // following columns keep their places. Lines headed "Name" or without a
+    // first word stay.
+    static QString renameDoseLabelLines(const QString& text, const QStringList& createdCurveNames,
+                                        const QStringList& savedCurveNames = QStringList());
 
     // The new dose-label lines merged into the old ones: each new line
     // replaces the first old line that starts like it (up to the column of

@@ -158,8 +158,8 @@ bool VorlixWorkbench::openForReading(QFile& file, const QString& path)
     file.setFileName(path);
     if (file.open(QIODevice::ReadOnly))
         return true;
-    showMsg(QStringLiteral("File cannot open\n") + path, QStringLiteral("Warning"));
-    showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
+    showMsg(QStringLiteral("File cannot be opened\n") + path, QStringLiteral("Warning"));
+    showStatusBarMsg(QStringLiteral("File cannot be opened"), 3000);
     return false;
 }
 
@@ -330,8 +330,14 @@ void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool e
     titleIfLoaded();
     if (curves.isEmpty()) {
         // A working-space snapshot of an empty chart is empty on purpose.
+        // A .tsl holds an encrypted project or data file; one that gives no
+        // curve once decrypted (a plain text renamed) is neither.
         if (!isPreservedUndoFile(path))
-            showMsg(QStringLiteral("No curve found in\n") + path, QStringLiteral("Warning"));
+            showMsg((encrypted ? QStringLiteral(
+                                     "File cannot be read: it holds no project of this program\n")
+                               : QStringLiteral("No curve found in\n")) +
+                        path,
+                    QStringLiteral("Warning"));
         return;
     }
     finishCurveTableOpen(curves, fileLabels);

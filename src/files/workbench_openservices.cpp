@@ -1,22 +1,16 @@
 // Least forms of the neighbouring services that the open action and the
 // curve text writer call, kept here until their own subsystems (curve style,
-// depth unit, offset curves, the auto-process helper) provide them, and the
-// hand-over to the workbook and small-format readers. Each does the least its
-// callers rely on; an auto-process file says that it cannot be opened yet.
+// depth unit, offset curves) provide them, and the hand-over to the workbook,
+// small-format readers and the auto-process helper. Each does the least its
+// callers rely on.
 
 #include "app/vorlixworkbench.h"
 
 #include "app/ui_vorlixworkbench.h"
+#include "autoprocess/sautoprocesser.h"
 #include "files/curvetags.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
-
-namespace {
-void notSupportedYet(VorlixWorkbench* window, const QString& what, const QString& path)
-{
-    window->showMsg(what + QStringLiteral(" cannot be opened yet\n") + path, QStringLiteral("Warning"));
-}
-} // namespace
 
 // --- Curve store: style, markers, groups ---
 
@@ -57,8 +51,10 @@ void VorlixWorkbench::openXlsxFile(QString xlsxFilePath)
 
 bool VorlixWorkbench::loadAutoProcessFile(QString path)
 {
-    notSupportedYet(this, QStringLiteral("Auto-process files"), path);
-    return false;
+    SAutoProcesser* helper = on_actionAuto_Process_Helper_2_triggered();
+    if (helper)
+        helper->Load_ButtonClicked(path);
+    return helper;
 }
 
 void VorlixWorkbench::readColorStyleFile(QStringList lines)

@@ -326,7 +326,7 @@ void VorlixWorkbench::reportUnreadableProject(OpenedFile& file, const QString& p
     else
         why = QStringLiteral("File cannot be decrypted: it is damaged or was saved with other pass phrases\n");
     showMsg(why + path, QStringLiteral("Warning"));
-    showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
+    showStatusBarMsg(QStringLiteral("File cannot be opened"), 3000);
 }
 
 void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectDocument::Parsed& parsed)
@@ -339,6 +339,8 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
 
     const QString fileName = QFileInfo(path).fileName();
     QList<QCPGraph*> created;
+    // The name each created curve has in the file.
+    QStringList savedNames;
     // The curves that get offset curves: all but the right parts of split ones.
     QList<QCPGraph*> registered;
     QList<QString> fileLabels;
@@ -365,6 +367,7 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
         if (!record) {
             QCPGraph* graph = w->createCurveFromPoints(object, points.x, points.y, &names);
             created.append(graph);
+            savedNames.append(object.value(QStringLiteral("name")).toString());
             registered.append(graph);
             continue;
         }
@@ -389,6 +392,7 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
             registered.append(graph);
         }
         created.append(graph);
+        savedNames.append(object.value(QStringLiteral("name")).toString());
     }
     if (w->userCharacter == cCustomer)
         for (int k = 0; k < registered.size(); ++k)
@@ -431,7 +435,7 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
         w->loadProjectLabels(parsed.top,
                              CurveTags::xUnitTransformFactor(reference.value(QStringLiteral("xUnit")).toString(),
                                                              w->currentXAxisUnit()),
-                             created);
+                             created, savedNames);
 }
 
 namespace {
@@ -477,7 +481,8 @@ void VorlixWorkbench::applyProjectAxisView(const QJsonObject& reference, double 
 }
 
 void VorlixWorkbench::loadProjectLabels(const QJsonObject& document, double xFactor,
-                                        const QList<QCPGraph*>& createdCurves)
+                                        const QList<QCPGraph*>& createdCurves,
+                                        const QStringList& savedNames)
 {
     const QJsonArray labelList = document.value(QStringLiteral("labelList")).toArray();
     auto* oldDose = qobject_cast<TextLabel*>(labelManager->getLabel_byId(doseLabelId));
@@ -496,16 +501,18 @@ void VorlixWorkbench::loadProjectLabels(const QJsonObject& document, double xFac
         QStringList createdNames;
         for (QCPGraph* curve : createdCurves)
             createdNames.append(curve->name());
-        newDose->setText(ProjectNames::renameDoseLabelLines(newDose->getEditableText(), createdNames));
+        newDose->setText(ProjectNames::renameDoseLabelLines(newDose->getEditableText(),
+                                                            createdNames, savedNames));
     }
     // One dose label per chart: the loaded lines join the one already shown.
     if (oldDose && newDose) {
         oldDose->setText(ProjectNames::mergeDoseLabelLines(oldDose->getEditableText(), newDose->getEditableText()));
         labelManager->deleteLabel(newDose);
     }
-    // The table stands in the top right corner of the chart as it is now.
-    if (TextLabel* placed = oldDose ? oldDose : newDose)
-        placed->placeAtTopRight();
+    // The table on the chart goes to the top right corner of the chart as it
+    // is now; a table read from the project keeps the place it was saved at.
+    if (oldDose)
+        oldDose->placeAtTopRight();
 }
 
 // --- The analysis-window list file ---

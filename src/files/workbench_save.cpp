@@ -464,9 +464,9 @@ void VorlixWorkbench::labelExport_toJson(QString fileName, QList<QCPGraph*> grap
 
 QList<int> VorlixWorkbench::getWidthHeightFromUser()
 {
-    const QString prompt = QStringLiteral("Parameter Rule: ") + "\n" + "width,height" + "\n" + "\n"
-                           + "Please input width, height parameters for scaling the plot png" + "\n" + "\n"
-                           + "Example:600,100 for width = 600, width = 100" + "\n";
+    const QString prompt = QStringLiteral("Parameter Rule: ") + "\n" + "width,height" + "\n" +
+                           "\n" + "Please input width, height parameters for scaling the plot png" +
+                           "\n" + "\n" + "Example:600,100 for width = 600, height = 100" + "\n";
     bool ok = false;
     const QString answer =
         showInputDialog(QStringLiteral("Png format input Dialog"), prompt, QStringLiteral("600, 100"), &ok);
@@ -518,7 +518,7 @@ bool VorlixWorkbench::exportPng(QString fileName, int width, int height)
     }
     bool saved = false;
     if (width >= 0 && height >= 0) {
-        const QPixmap picture = ui->customPlot->toPixmap(width, height, 1.0);
+        const QPixmap picture = ui->customPlot->toUnselectedPixmap(width, height, 1.0);
         QSaveFile file(fileName);
         saved = !picture.isNull() && file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG")
                 && file.commit();

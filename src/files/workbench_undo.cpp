@@ -14,7 +14,6 @@
 #include "chart/xaxisunit.h"
 #include "files/curvetags.h"
 #include "files/snapshotkey.h"
-#include "files/undorecordinghold.h"
 #include "plot/tessalineplot.h"
 
 namespace {
@@ -90,8 +89,8 @@ UndoSnapshot VorlixWorkbench::takeSnapshot(const QString& actionRecord)
 
     // After the redo part is cut, the newest snapshot left is this one's
     // predecessor: curves that still hold its points share them.
-    const int previous = qMin(z_stack.pointer(), z_stack.count() - 1);
-    const auto previousPoints = pointsByName(previous >= 0 ? &z_stack.at(previous) : nullptr);
+    const int previous = qMin(undo.history.pointer(), undo.history.count() - 1);
+    const auto previousPoints = pointsByName(previous >= 0 ? &undo.history.at(previous) : nullptr);
 
     UndoSnapshot snapshot;
     snapshot.indexWidth = SnapshotKey::indexWidthFor(graphs.size());
@@ -138,13 +137,12 @@ void VorlixWorkbench::z_stackPush(QString actionRecord)
 {
     if (selectionHoldsOnlyReferenceLines())
         return;
-    if (undoDisabled || undoPaused || multiCurveOperating || undoRecordingSuppressed ||
-        snapshotRestoring)
+    if (!undo.records())
         return;
     if (userCharacter == cCustomer)
         return;
     UndoSnapshot snapshot = takeSnapshot(actionRecord);
-    if (z_stack.push(std::move(snapshot)))
+    if (undo.history.push(std::move(snapshot)))
         emit undoStack_full();
 }
 
@@ -154,8 +152,8 @@ void VorlixWorkbench::z_stackPush(QString actionRecord)
 int VorlixWorkbench::snapshot_start(QString info)
 {
     z_stackPush(QStringLiteral(" rework window | before rework at ") + info);
-    ++undoPaused;
-    return z_stack.count() - 1;
+    undo.pause();
+    return undo.history.count() - 1;
 }
 
 int VorlixWorkbench::snapshot(QString info)
@@ -167,21 +165,20 @@ int VorlixWorkbench::snapshot(QString info)
 
 void VorlixWorkbench::snapshot_stop()
 {
-    if (undoPaused > 0)
-        --undoPaused;
+    undo.resume();
 }
 
 void VorlixWorkbench::setUndoPause(bool pause)
 {
     if (pause)
-        ++undoPaused;
+        undo.pause();
     else
         snapshot_stop();
 }
 
 void VorlixWorkbench::setUndoDisabled(bool disabled)
 {
-    undoDisabled = disabled;
+    undo.disabled = disabled;
 }
 
 // Until the curve store and the chart interaction provide their selection
@@ -216,71 +213,71 @@ void VorlixWorkbench::hideCurve(QCPGraph* graph)
 
 void VorlixWorkbench::replotCurves(int stackPointer)
 {
-    if (!z_stack.contains(stackPointer))
+    if (!undo.history.contains(stackPointer))
         return;
-    restoreSnapshot(z_stack.at(stackPointer));
-    z_stack.setPointer(stackPointer);
+    restoreSnapshot(undo.history.at(stackPointer));
+    undo.history.setPointer(stackPointer);
 }
 
 void VorlixWorkbench::restoreSnapshot(const UndoSnapshot& snapshot)
 {
-    snapshotRestoring = true;
+    undo.restoring = true;
     clearCurves();
     resetCurves(snapshot);
     deselectCurves();
     // The offset curves lost their chart curves with the clear.
     if (offsetCurveManager)
         offsetCurveManager->reattachToChart(this);
-    snapshotRestoring = false;
+    undo.restoring = false;
     // Moving through the history ends every open pause: the chart is back
     // at a recorded state, and a pause left open by a failed step must not
     // keep the history shut for good.
-    undoPaused = 0;
+    undo.endAllPauses();
     replot();
 }
 
 void VorlixWorkbench::z_stackUndo()
 {
-    if (userCharacter == cCustomer || !z_stack.canUndo())
+    if (userCharacter == cCustomer || !undo.history.canUndo())
         return;
     replotCurves(getNextStackPointer(QStringLiteral("Undo")));
 }
 
 void VorlixWorkbench::z_stackRedo()
 {
-    if (userCharacter == cCustomer || !z_stack.canRedo())
+    if (userCharacter == cCustomer || !undo.history.canRedo())
         return;
     replotCurves(getNextStackPointer(QStringLiteral("Redo")));
 }
 
 int VorlixWorkbench::getNextStackPointer(QString op)
 {
-    return z_stack.step(op);
+    return undo.history.step(op);
 }
 
 void VorlixWorkbench::set_z_stack_pointer(int stackPointer)
 {
-    z_stack.setPointerWithin(stackPointer);
+    undo.history.setPointerWithin(stackPointer);
 }
 
 int VorlixWorkbench::getStacCurrentkPointr()
 {
-    return z_stack.pointer();
+    return undo.history.pointer();
 }
 
 int VorlixWorkbench::get_g_stack_count()
 {
-    return z_stack.count();
+    return undo.history.count();
 }
 
 int VorlixWorkbench::get_undoStack_Size()
 {
-    return z_stack.count();
+    return undo.history.count();
 }
 
 void VorlixWorkbench::z_stackClear()
 {
-    z_stack.clear();
+    undo.history.clear();
 }
 
 // --- History menu and debug dump ---
@@ -288,16 +285,11 @@ void VorlixWorkbench::z_stackClear()
 void VorlixWorkbench::UndoRedo_Clicked()
 {
     historyMenu->clear();
-    for (int i = z_stack.count() - 1; i >= 0; --i) {
-        const UndoSnapshot& snapshot = z_stack.at(i);
-        const QString text =
-            snapshot.curves.isEmpty()
-                ? QString()
-                : SnapshotKey::actionTextOf(snapshot.curves.firstKey(), snapshot.indexWidth);
-        QAction* entry = historyMenu->addAction(text);
+    for (const UndoService::MenuEntry& item : undo.menuEntries()) {
+        QAction* entry = historyMenu->addAction(item.text);
         entry->setCheckable(true);
-        entry->setData(i);
-        entry->setChecked(i == z_stack.pointer());
+        entry->setData(item.index);
+        entry->setChecked(item.current);
         connect(entry, &QAction::triggered, this, &VorlixWorkbench::stackElementTriggered);
     }
 }
@@ -309,21 +301,16 @@ void VorlixWorkbench::stackElementTriggered()
     if (!entry || !historyMenu || !historyMenu->actions().contains(entry))
         return;
     const int index = entry->data().toInt();
-    if (z_stack.setPointerWithin(index))
+    if (undo.history.setPointerWithin(index))
         replotCurves(index);
 }
 
 void VorlixWorkbench::z_stackState()
 {
-    qDebug().noquote() << "== z_stack State == g_pointer: " + QString::number(z_stack.pointer());
-    for (int i = 0; i < z_stack.count(); ++i) {
-        const UndoSnapshot& snapshot = z_stack.at(i);
-        const QString action =
-            snapshot.curves.isEmpty()
-                ? QString()
-                : SnapshotKey::actionTextOf(snapshot.curves.firstKey(), snapshot.indexWidth);
-        QString line = QStringLiteral("|     ") + action + QStringLiteral("     |");
-        if (i == z_stack.pointer())
+    qDebug().noquote() << "== z_stack State == g_pointer: " + QString::number(undo.history.pointer());
+    for (int i = 0; i < undo.history.count(); ++i) {
+        QString line = QStringLiteral("|     ") + undo.actionTextAt(i) + QStringLiteral("     |");
+        if (i == undo.history.pointer())
             line += QStringLiteral("  <--- g_pointer: ");
         qDebug().noquote() << line;
     }
@@ -350,7 +337,7 @@ void VorlixWorkbench::clearCurves()
 
 void VorlixWorkbench::resetCurves(UndoSnapshot display)
 {
-    const UndoRecordingHold pause(undoPaused);
+    const UndoService::PauseScope pause(undo);
     QCustomPlot* plot = ui->customPlot;
     int modeFound = 0; // mWindow
     bool redPointRestored = false;

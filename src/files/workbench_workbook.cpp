@@ -130,9 +130,10 @@ void VorlixWorkbench::importXlsxWorkbook(QString xlsxFilePath)
 {
     XlsxReader reader;
     if (!reader.open(xlsxFilePath)) {
-        showMsg(QStringLiteral("File cannot open\n") + xlsxFilePath + QStringLiteral("\n") + reader.errorString(),
+        showMsg(QStringLiteral("File cannot be opened\n") + xlsxFilePath + QStringLiteral("\n") +
+                    reader.errorString(),
                 QStringLiteral("Warning"));
-        showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
+        showStatusBarMsg(QStringLiteral("File cannot be opened"), 3000);
         return;
     }
 
@@ -161,10 +162,10 @@ void VorlixWorkbench::importXlsxWorkbook(QString xlsxFilePath)
     QVector<XlsxCellTable> tables(sheets.size());
     for (int i = 0; i < sheets.size(); ++i) {
         if (!reader.readSheet(sheets.at(i), &tables[i])) {
-            showMsg(QStringLiteral("File cannot open\n") + xlsxFilePath + QStringLiteral("\n")
-                        + reader.errorString(),
+            showMsg(QStringLiteral("File cannot be opened\n") + xlsxFilePath +
+                        QStringLiteral("\n") + reader.errorString(),
                     QStringLiteral("Warning"));
-            showStatusBarMsg(QStringLiteral("File cannot open"), 3000);
+            showStatusBarMsg(QStringLiteral("File cannot be opened"), 3000);
             return;
         }
     }
@@ -547,10 +548,12 @@ bool VorlixWorkbench::writeCurveWorkbook(const QString& fileName, const QList<QC
         }
 
     // The picture stays in memory; no file beside the workbook is touched.
-    QCustomPlot* plot = ui->customPlot;
-    const QPixmap picture = isSrpFile ? plot->toPixmap(srpScreenShotWidth > 0 ? srpScreenShotWidth : 1200,
-                                                       srpScreenShotHeight > 0 ? srpScreenShotHeight : 800, 1.0)
-                                      : plot->toPixmap(0, 0, 1.0);
+    TessalinePlot* plot = ui->customPlot;
+    const QPixmap picture =
+        isSrpFile
+            ? plot->toUnselectedPixmap(srpScreenShotWidth > 0 ? srpScreenShotWidth : 1200,
+                                       srpScreenShotHeight > 0 ? srpScreenShotHeight : 800, 1.0)
+            : plot->toUnselectedPixmap(0, 0, 1.0);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -572,12 +575,14 @@ bool VorlixWorkbench::writeCurveWorkbook(const QString& fileName, const QList<QC
     }
     // One read position per curve: the rows are written in order, as the
     // constant-memory mode needs.
-    QVector<QCPGraphDataContainer::const_iterator> positions;
-    for (QCPGraph* curve : curves)
+    QVector<QCPGraphDataContainer::const_iterator> positions, ends;
+    for (QCPGraph* curve : curves) {
         positions << curve->data()->constBegin();
+        ends << curve->data()->constEnd();
+    }
     for (qint64 n = 0; n < rows; ++n) {
         for (int k = 0; k < curves.size(); ++k) {
-            if (positions[k] == curves.at(k)->data()->constEnd())
+            if (positions[k] == ends[k])
                 continue;
             writer.writeNumber(int(n + 3), 2 * k + 1, positions[k]->key);
             writer.writeNumber(int(n + 3), 2 * k + 2, positions[k]->value);

@@ -66,16 +66,16 @@ void VorlixWorkbench::saveCurves(QString fileName)
 
 void VorlixWorkbench::saveCurves(int stackPointer, QString fileName)
 {
-    if (!z_stack.contains(stackPointer))
+    if (!undo.history.contains(stackPointer))
         return;
     // The chart is kept aside rather than pushed, so that a full history
     // loses nothing and the pointer stays where it was.
-    const int remembered = z_stack.pointer();
+    const int remembered = undo.history.pointer();
     const UndoSnapshot current = takeSnapshot(QStringLiteral("temp"));
-    restoreSnapshot(z_stack.at(stackPointer));
+    restoreSnapshot(undo.history.at(stackPointer));
     dataSave_selected(fileName, getAllCurves(), fTxt);
     restoreSnapshot(current);
-    z_stack.setPointer(remembered);
+    undo.history.setPointer(remembered);
     deSelectAll();
 }
 
@@ -126,8 +126,8 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
     // counter and the labels untouched; colours, the colour style, markers,
     // the x unit and the stored axis ranges as they were.
     z_stackPush(QStringLiteral("all curves | before [Load ") + fileName + QLatin1Char(']'));
-    const bool wasSuppressed = multiCurveOperating;
-    multiCurveOperating = true;
+    const bool wasSuppressed = undo.multiCurveOperating;
+    undo.multiCurveOperating = true;
     deselectCurves();
     clearCurves();
     showMarkerGraphList.clear();
@@ -149,7 +149,7 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
         curves.append(graph);
     }
-    multiCurveOperating = wasSuppressed;
+    undo.multiCurveOperating = wasSuppressed;
     renewCurveLengthMap(false);
     renewCurveHeightMap(false);
     apply_colorStyle();

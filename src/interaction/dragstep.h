@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "interaction/referencelinerules.h"
+#include "platform/parallelwork.h"
 
 // The arithmetic of one mouse-drag step over the selected curves: the step
 // factors from the mouse position and the reference position, the axis lock
@@ -143,6 +144,9 @@ inline Factors withoutY2(Factors f)
 }
 } // namespace detail
 
+// Below this many points a step runs on one thread.
+constexpr qint64 parallelPoints = 200000;
+
 // Plans the step over every curve without writing a point. Where an axis
 // would give any point a result that is no finite number, that axis keeps
 // its identity in this step. In anti-negative mode the step is refused when
@@ -154,27 +158,40 @@ Plan plan(Kind kind, Factors f, const QVector<Curve<P>>& curves, bool antiNegati
     QVector<double> firstKeys(curves.size());
     QVector<bool> reference(curves.size());
     result.ordered.resize(curves.size());
+    qint64 points = 0;
+    for (const Curve<P>& curve : curves)
+        points += curve.count;
+    QVector<char> keysFinite(curves.size()), valuesFinite(curves.size());
     for (int attempt = 0; attempt < 2; ++attempt) {
+        // Each curve is looked at on its own, so long curves share the threads.
+        ParallelWork::forEach(
+            curves.size(),
+            [&](int c) {
+                bool keysOk = true, valuesOk = true, ordered = true;
+                double first = std::nan(""), previous = 0;
+                detail::visitMoved(kind, f, curves[c],
+                                   [&](int i, double key, double value, const P& p) {
+                                       keysOk &= std::isfinite(key) || !std::isfinite(p.key);
+                                       valuesOk &= std::isfinite(value) || !std::isfinite(p.value);
+                                       if (i == 0) {
+                                           first = key;
+                                       } else {
+                                           ordered &= previous < key;
+                                           if (key < first)
+                                               first = key;
+                                       }
+                                       previous = key;
+                                   });
+                keysFinite[c] = keysOk;
+                valuesFinite[c] = valuesOk;
+                result.ordered[c] = ordered;
+                firstKeys[c] = first;
+            },
+            points, parallelPoints);
         detail::Checks checks;
         for (int c = 0; c < curves.size(); ++c) {
-            bool keysFinite = true, valuesFinite = true, ordered = true;
-            double first = std::nan(""), previous = 0;
-            detail::visitMoved(kind, f, curves[c], [&](int i, double key, double value, const P& p) {
-                keysFinite &= std::isfinite(key) || !std::isfinite(p.key);
-                valuesFinite &= std::isfinite(value) || !std::isfinite(p.value);
-                if (i == 0) {
-                    first = key;
-                } else {
-                    ordered &= previous < key;
-                    if (key < first)
-                        first = key;
-                }
-                previous = key;
-            });
-            checks.keysFinite &= keysFinite;
-            (curves[c].onY1 ? checks.y1Finite : checks.y2Finite) &= valuesFinite;
-            result.ordered[c] = ordered;
-            firstKeys[c] = first;
+            checks.keysFinite &= bool(keysFinite[c]);
+            (curves[c].onY1 ? checks.y1Finite : checks.y2Finite) &= bool(valuesFinite[c]);
             reference[c] = curves[c].referenceLine;
         }
         if (checks.keysFinite && checks.y1Finite && checks.y2Finite)

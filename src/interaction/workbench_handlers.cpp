@@ -22,6 +22,7 @@
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "numerics/smath.h"
+#include "platform/parallelwork.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -124,7 +125,41 @@ void writeDragStep(DragStep::Kind kind, const DragStep::Plan& plan,
 {
     if (plan.refused)
         return;
+    // The curves moved in place, in order, share the threads first: each
+    // writes its own points only.
+    QVector<bool> movedInPlace(guarded.size(), false);
+    qint64 inPlacePoints = 0;
     for (int i = 0; i < guarded.size(); ++i) {
+        QCPGraph* graph = guarded.at(i);
+        if (!graph || !plan.ordered.at(i))
+            continue;
+        const QSharedPointer<QCPGraphDataContainer> data = graph->data();
+        QCPGraphDataContainer& planned = curves.planned[i];
+        if (data->isEmpty() || data->size() != planned.size() ||
+            &*data->constBegin() != &*planned.constBegin())
+            continue;
+        planned = QCPGraphDataContainer();
+        // Unshared now, unless an undo snapshot shares them: then the write
+        // below gets its own copy here, on this thread.
+        curves.points[i].points = &*data->begin();
+        movedInPlace[i] = true;
+        inPlacePoints += curves.points.at(i).count;
+    }
+    QVector<int> inPlace;
+    for (int i = 0; i < guarded.size(); ++i)
+        if (movedInPlace.at(i))
+            inPlace.append(i);
+    ParallelWork::forEach(
+        inPlace.size(),
+        [&](int k) {
+            DragStep::Curve<QCPGraphData>& curve = curves.points[inPlace.at(k)];
+            DragStep::movePoints(kind, plan.factors, curve,
+                                 const_cast<QCPGraphData*>(curve.points));
+        },
+        inPlacePoints, DragStep::parallelPoints);
+    for (int i = 0; i < guarded.size(); ++i) {
+        if (movedInPlace.at(i))
+            continue;
         QCPGraph* graph = guarded.at(i);
         if (!graph)
             continue;
@@ -408,7 +443,9 @@ void VorlixWorkbench::mouseMove(QMouseEvent* event)
     status.y3Shown = y3Shown;
     status.pixelX = pixel.x();
     status.pixelY = pixel.y();
-    showStatusBarMsg(ChartMouseText::statusText(status), 0);
+    const QString position = ChartMouseText::statusText(status);
+    if (ui->label_mousePosition->text() != position)
+        ui->label_mousePosition->setText(position);
 
     moveHoverMarker(*this);
 

@@ -52,6 +52,14 @@ void VorlixWorkbench::on_checkBox_LinePos_clicked(bool checked)
     }
 }
 
+void VorlixWorkbench::uncheckSplitLine()
+{
+    if (!ui->checkBox_LinePos->isChecked())
+        return;
+    ui->checkBox_LinePos->setChecked(false);
+    on_checkBox_LinePos_clicked(false);
+}
+
 void VorlixWorkbench::drawCross_Line()
 {
     if (ui->checkBox_LinePos->isChecked())

@@ -7,6 +7,7 @@
 
 #include "chart/xaxisunit.h"
 #include "labels/arrowlabel.h"
+#include "labels/avgrectanglelabel.h"
 #include "labels/curveinfolabel.h"
 #include "labels/curveinfotext.h"
 #include "labels/junctiondepthlabel.h"
@@ -122,6 +123,14 @@ JunctionDepthLabel* LabelManager::createJunctionDepthLabel(QCPGraph* curve, doub
 ArrowLabel* LabelManager::createArrowLabel(double xPos, double yPos, double x2Pos, double y2Pos, QString labelType)
 {
     return registered(new ArrowLabel(customPlot, xPos, yPos, x2Pos, y2Pos), labelType);
+}
+
+AvgRectangleLabel* LabelManager::createAvgRectangleLabel(QCPGraphData topLeftPoint,
+                                                         QCPGraphData bottomRightPoint,
+                                                         QString unit, QString labelType)
+{
+    return registered(new AvgRectangleLabel(customPlot, topLeftPoint, bottomRightPoint, unit),
+                      labelType);
 }
 
 // --- Deletion ---
@@ -267,6 +276,23 @@ QList<Label*> LabelManager::getDoseLabels() const
         if (label->isDoseLabel())
             labels.append(label);
     return labels;
+}
+
+QList<AvgRectangleLabel*> LabelManager::getAvgRectangleLabels() const
+{
+    QList<AvgRectangleLabel*> labels;
+    for (Label* label : labelList)
+        if (auto* rectangle = qobject_cast<AvgRectangleLabel*>(label))
+            labels.append(rectangle);
+    return labels;
+}
+
+AvgRectangleLabel* LabelManager::getSelectedAvgRectangleLabel() const
+{
+    for (AvgRectangleLabel* label : getAvgRectangleLabels())
+        if (label->isSelected())
+            return label;
+    return nullptr;
 }
 
 bool LabelManager::isUnSelectableLabelExist() const

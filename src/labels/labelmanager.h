@@ -12,6 +12,8 @@ class QCPAbstractItem;
 class QCPGraph;
 class QMouseEvent;
 class ArrowLabel;
+class AvgRectangleLabel;
+class QCPGraphData;
 class CurveInfoLabel;
 class JunctionDepthLabel;
 class Label;
@@ -46,6 +48,10 @@ public:
     JunctionDepthLabel* createJunctionDepthLabel(QCPGraph* curve, double junctionDepthXPos, double junctionDepthYPos,
                                                  double concentrationPos, QString unit, QString labelType);
     ArrowLabel* createArrowLabel(double xPos, double yPos, double x2Pos, double y2Pos, QString labelType);
+    // The rectangle spans the two points (key, value); unit is the depth unit's name.
+    AvgRectangleLabel* createAvgRectangleLabel(QCPGraphData topLeftPoint,
+                                               QCPGraphData bottomRightPoint, QString unit,
+                                               QString labelType);
 
     // --- Deletion: notice first, then the label goes. ---
     void deleteLabel(Label* label, int index);
@@ -69,6 +75,9 @@ public:
     QList<TextLabel*> getSelectedEditableTextLabels() const;
     QList<TextLabel*> getSelectableEditableTextLabels() const;
     QList<Label*> getDoseLabels() const;
+    QList<AvgRectangleLabel*> getAvgRectangleLabels() const;
+    // The first selected one; null when none is selected.
+    AvgRectangleLabel* getSelectedAvgRectangleLabel() const;
     bool isUnSelectableLabelExist() const;
     int getNumber_of_nonTextLabels() const;
     int getLabelCount() const { return labelList.size(); }

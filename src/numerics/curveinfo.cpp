@@ -105,3 +105,13 @@ QString CurveInfo::getCpString(double leftBoundary, double rightBoundary, double
     return statistics().getCpString(leftBoundary, rightBoundary, percentage, lShift, rShift,
                                     pointStatistics(smoothed));
 }
+
+CurveInfo::Statistics::RpResult CurveInfo::getRpResult(double leftBoundary, double rightBoundary,
+                                                       double percentage, int lShift, int rShift,
+                                                       const NumericPoints* smoothed) const
+{
+    if (!smoothed)
+        return statistics().getRpResult(leftBoundary, rightBoundary, percentage, lShift, rShift);
+    return statistics().getRpResult(leftBoundary, rightBoundary, percentage, lShift, rShift,
+                                    pointStatistics(*smoothed));
+}

@@ -53,6 +53,11 @@ public:
     QString getCpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
                         int rShift, const NumericPoints& smoothed) const;
 
+    // Rp, Cp and the keys of the two Rp points from one search, on the
+    // smoothed points when given (null: this curve's own).
+    Statistics::RpResult getRpResult(double leftBoundary, double rightBoundary, double percentage,
+                                     int lShift, int rShift, const NumericPoints* smoothed) const;
+
 private:
     static Statistics statisticsOf(const QCPGraph* graph);
     class Smoothed;

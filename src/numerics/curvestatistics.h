@@ -71,56 +71,73 @@ public:
         return (ends[1].key - ends[0].key) / std::log10(ends[0].value / ends[1].value);
     }
 
-    // Keys of the left and right crossing of the horizon (the curve's maximum
-    // in the range times percentage). The crossings are searched on smoothed
-    // when given. Without a crossing both keys are NaN.
+    // One search of the horizon (the curve's maximum in the range times
+    // percentage) and all that follows from it: the keys of the left and the
+    // right crossing (each moved by its shift in points), Rp their midpoint
+    // and Cp the mean of the five values around the point nearest to Rp.
+    // The crossings and Cp are searched on smoothed when given; without a
+    // crossing all four are NaN.
+    struct RpResult
+    {
+        double leftKey;
+        double rightKey;
+        double rp;
+        double cp;
+    };
+    RpResult getRpResult(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                         int rShift, const CurveStatistics* smoothed = nullptr) const
+    {
+        return smoothed
+                   ? rpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, *smoothed)
+                   : rpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, *this);
+    }
+    // The same with the smoothed points held in another point type.
+    template <class Q>
+    RpResult getRpResult(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                         int rShift, const CurveStatistics<Q>& smoothed) const
+    {
+        return rpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
+    }
+
+    // The parts of that result one at a time.
     QList<double> getRp_LRPosList(double leftBoundary, double rightBoundary, double percentage,
                                   int lShift, int rShift,
                                   const CurveStatistics* smoothed = nullptr) const
     {
-        return smoothed ? rpKeys(leftBoundary, rightBoundary, percentage, lShift, rShift, *smoothed)
-                        : rpKeys(leftBoundary, rightBoundary, percentage, lShift, rShift, *this);
+        const RpResult r =
+            getRpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
+        return {r.leftKey, r.rightKey};
     }
-    // The same with the smoothed points held in another point type.
     template <class Q>
     QList<double> getRp_LRPosList(double leftBoundary, double rightBoundary, double percentage,
                                   int lShift, int rShift, const CurveStatistics<Q>& smoothed) const
     {
-        return rpKeys(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
+        const RpResult r =
+            getRpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
+        return {r.leftKey, r.rightKey};
     }
-
-    // Midpoint of the two crossing keys; NaN without a crossing.
     double getRp(double leftBoundary, double rightBoundary, double percentage, int lShift,
                  int rShift, const CurveStatistics* smoothed = nullptr) const
     {
-        const QList<double> keys =
-            getRp_LRPosList(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
-        return (keys.first() + keys.last()) * 0.5;
+        return getRpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed).rp;
     }
     template <class Q>
     double getRp(double leftBoundary, double rightBoundary, double percentage, int lShift,
                  int rShift, const CurveStatistics<Q>& smoothed) const
     {
-        const QList<double> keys =
-            getRp_LRPosList(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
-        return (keys.first() + keys.last()) * 0.5;
+        return getRpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed).rp;
     }
-
-    // Mean of the five values around the point nearest to Rp (on smoothed
-    // when given); a neighbour beyond an end repeats the outermost one that
-    // exists. NaN without a crossing.
+    // A neighbour beyond an end repeats the outermost one that exists.
     double getCp(double leftBoundary, double rightBoundary, double percentage, int lShift,
                  int rShift, const CurveStatistics* smoothed = nullptr) const
     {
-        const double rp = getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed);
-        return smoothed ? cpAround(rp, *smoothed) : cpAround(rp, *this);
+        return getRpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed).cp;
     }
     template <class Q>
     double getCp(double leftBoundary, double rightBoundary, double percentage, int lShift,
                  int rShift, const CurveStatistics<Q>& smoothed) const
     {
-        return cpAround(getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed),
-                        smoothed);
+        return getRpResult(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed).cp;
     }
 
     // Index of the point whose key is nearest to key (the later one of two
@@ -187,17 +204,34 @@ public:
         return QLatin1String("RSD: ") + QString::number(getRSD(a, b), 'e', 3) +
                QLatin1String("%\n");
     }
-    // Empty without a crossing.
+    // "Rp: " and Rp with 2 decimals, the unit and a line end; empty without a crossing.
+    static QString rpText(double rp, const QString& unit)
+    {
+        if (std::isnan(rp))
+            return QString();
+        return QLatin1String("Rp: ") + QString::number(rp, 'f', 2) + QLatin1Char(' ') + unit +
+               QLatin1Char('\n');
+    }
+    // "Cp: " and Cp in exponent notation; empty without a crossing.
+    static QString cpText(double cp)
+    {
+        if (std::isnan(cp))
+            return QString();
+        return QLatin1String("Cp: ") + QString::number(cp, 'e', 2) +
+               QLatin1String(" [atoms/cm3]\n");
+    }
     QString getRpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
                         int rShift, const CurveStatistics* smoothed, const QString& unit) const
     {
-        return rpText(getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed), unit);
+        return rpText(getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed),
+                      unit);
     }
     template <class Q>
     QString getRpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
                         int rShift, const CurveStatistics<Q>& smoothed, const QString& unit) const
     {
-        return rpText(getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed), unit);
+        return rpText(getRp(leftBoundary, rightBoundary, percentage, lShift, rShift, smoothed),
+                      unit);
     }
     // Empty without a crossing.
     QString getCpString(double leftBoundary, double rightBoundary, double percentage, int lShift,
@@ -242,33 +276,45 @@ private:
     }
 
     // The crossings of this curve's horizon, searched on walked (this curve
-    // or its smoothed form).
+    // or its smoothed form), and Rp and Cp from them.
     template <class Q>
-    QList<double> rpKeys(double leftBoundary, double rightBoundary, double percentage, int lShift,
-                         int rShift, const CurveStatistics<Q>& walked) const
+    RpResult rpResult(double leftBoundary, double rightBoundary, double percentage, int lShift,
+                      int rShift, const CurveStatistics<Q>& walked) const
     {
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const double horizon = getMax(leftBoundary, rightBoundary) * percentage;
         const Q* pts = walked.m_points;
-        int left = -1, right = -1;
         const auto r = walked.span(leftBoundary, rightBoundary);
-        for (int i = std::max(r.first, 1); i < r.end; ++i) {
-            const double dq = horizon - pts[i - 1].value;
-            const double dp = horizon - pts[i].value;
-            if (dq * dp < 0.0) {
-                const int nearer = std::abs(dq) < std::abs(dp) ? i - 1 : i;
-                if (left < 0)
-                    left = nearer;
-                right = nearer;
-            }
-        }
-        if (left < 0)
-            return {nan, nan};
+        // A crossing lies between points i - 1 and i; the nearer of the two
+        // counts. The first crossing is searched from the left, the last one
+        // from the right, so the stretch between them is never walked.
+        const auto crossing = [&](int i) {
+            return (horizon - pts[i - 1].value) * (horizon - pts[i].value) < 0.0;
+        };
+        const auto nearer = [&](int i) {
+            return std::abs(horizon - pts[i - 1].value) < std::abs(horizon - pts[i].value) ? i - 1
+                                                                                           : i;
+        };
+        int first = std::max(r.first, 1);
+        while (first < r.end && !crossing(first))
+            ++first;
+        if (first >= r.end)
+            return {nan, nan, nan, nan};
+        int last = r.end - 1;
+        while (last > first && !crossing(last))
+            --last;
+        const int left = nearer(first);
+        const int right = nearer(last);
         const auto shifted = [&walked](int index, int shift) {
             const qint64 moved = qint64(index) + shift;
             return int(std::clamp<qint64>(moved, 0, walked.m_count - 1));
         };
-        return {pts[shifted(left, lShift)].key, pts[shifted(right, rShift)].key};
+        RpResult result;
+        result.leftKey = pts[shifted(left, lShift)].key;
+        result.rightKey = pts[shifted(right, rShift)].key;
+        result.rp = (result.leftKey + result.rightKey) * 0.5;
+        result.cp = cpAround(result.rp, walked);
+        return result;
     }
 
     template <class Q> static double cpAround(double rp, const CurveStatistics<Q>& used)
@@ -280,20 +326,6 @@ private:
         const int c = used.nearestIndex(rp);
         const auto at = [&](int i) { return pts[std::clamp(i, 0, n - 1)].value; };
         return (at(c) + at(c - 1) + at(c + 1) + at(c - 2) + at(c + 2)) / 5.0;
-    }
-
-    static QString rpText(double rp, const QString& unit)
-    {
-        if (std::isnan(rp))
-            return QString();
-        return QLatin1String("Rp: ") + QString::number(rp, 'f', 2) + QLatin1Char(' ') + unit +
-               QLatin1Char('\n');
-    }
-    static QString cpText(double cp)
-    {
-        if (std::isnan(cp))
-            return QString();
-        return QLatin1String("Cp: ") + QString::number(cp, 'e', 2) + QLatin1String(" [atoms/cm3]\n");
     }
 
     // The points with a <= key <= b are [first, end): the keys ascend, so the

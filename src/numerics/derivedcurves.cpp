@@ -14,15 +14,17 @@ QVector<double> DerivedCurves::smooth(QVector<double> values, int passes, bool l
     if (logMode)
         for (double& v : values)
             v = std::log10(v);
-    QVector<double> before(n);
+    // Each pass writes every value from the values before it into the other
+    // buffer, and the two change places.
+    QVector<double> next(n);
     for (int pass = 0; pass < passes; ++pass) {
-        before = values;
-        const double* y = before.constData();
-        double* out = values.data();
+        const double* y = values.constData();
+        double* out = next.data();
         out[0] = (2.0 * y[0] + y[1]) / 3.0;
         for (int i = 1; i + 1 < n; ++i)
             out[i] = (y[i - 1] + y[i] + y[i + 1]) / 3.0;
         out[n - 1] = (2.0 * y[n - 1] + y[n - 2]) / 3.0;
+        values.swap(next);
     }
     if (logMode)
         for (double& v : values)

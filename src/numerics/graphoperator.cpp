@@ -1,182 +1,67 @@
 #include "numerics/graphoperator.h"
 
 #include <QDebug>
-#include <cmath>
 
-#include "app/vorlixworkbench.h"
-#include "numerics/curvepoints.h"
 #include "numerics/curvesampling.h"
 #include "numerics/derivedcurves.h"
-#include "plot/graphdata.h"
-
-namespace {
-// The keys of the points with the values worked out for them.
-NumericPoints graphOperatorWithValues(const NumericPoints& points, const QVector<double>& values)
-{
-    NumericPoints result = points;
-    for (int i = 0; i < result.size() && i < values.size(); ++i)
-        result[i].value = values[i];
-    return result;
-}
-} // namespace
+#include "numerics/workbenchderivedcurves.h"
 
 GraphOperator::GraphOperator(QCPGraph* graph, VorlixWorkbench* mainWindow)
     : m_graph(graph), m_mainWindow(mainWindow)
 {
 }
 
-bool GraphOperator::isLogMode() const
-{
-    return m_mainWindow->isYlogMode();
-}
-
-void GraphOperator::redraw()
-{
-    m_mainWindow->replot();
-}
-
-// Each operation works on the curve's points in DerivedCurves and puts the
-// finished points into the one graph it returns: the chart is never used as
-// scratch paper.
-
 QCPGraph* GraphOperator::smoothOperation(int smoothTimes)
 {
     if (!m_graph)
         return nullptr;
-    qDebug() << "GraphOperator::smoothOperation: 1";
-    // The duplicate gives the copy the source's pen shade, markers and
-    // axis, and renews the curve metrics.
-    QCPGraph* g = m_mainWindow->duplicate_a_Graph_and_DrawOnCustomplot(m_graph->name(), QColor(0, 0, 0, 255),
-                                                                      QString());
-    if (!g)
-        return nullptr;
-    g->setName(QStringLiteral("(smooth)") + m_graph->name());
-    if (smoothTimes > 0) {
-        const NumericPoints points = curvePoints(g);
-        setGraphPoints(g, graphOperatorWithValues(
-                              points, DerivedCurves::smooth(valuesOf(points), smoothTimes, isLogMode())));
-        qDebug() << "GraphOperator::smoothOperation: 3";
-    }
-    qDebug() << "GraphOperator::smoothOperation: 4";
-    redraw();
-    return g;
+    WorkbenchDerivedCurves layer(m_mainWindow);
+    return layer.smoothedChartCurves({m_graph}, {layer.smoothedPoints(m_graph, smoothTimes)})
+        .value(0);
 }
 
 QCPGraph* GraphOperator::normalizeOperation()
 {
-    if (!m_graph)
-        return nullptr;
-    const double mean = m_mainWindow->getCurveAverage(m_graph, -1e20, 1e20);
-    const double sd = m_mainWindow->getCurveStandardDeviation(m_graph);
-    const bool logMode = isLogMode();
-    qDebug() << "avg: " << (logMode ? std::log10(mean) : mean)
-             << " std: " << (logMode ? std::log10(sd) : sd);
-    const NumericPoints points = curvePoints(m_graph);
-    const QVector<double> values = DerivedCurves::normalize(valuesOf(points), mean, sd, logMode);
-    QCPGraph* g = m_mainWindow->addGraph();
-    setGraphPoints(g, graphOperatorWithValues(points, values));
-    g->setName(QStringLiteral("(normalize)") + m_graph->name());
-    m_mainWindow->setColorOperation(g, QColor(204, 204, 255));
-    redraw();
-    return g;
+    return WorkbenchDerivedCurves(m_mainWindow).normalize(m_graph);
 }
 
 void GraphOperator::copyOperation(QCPGraph* source)
 {
-    if (!source)
-        return;
-    QCPGraph* g = m_mainWindow->addGraph();
-    g->setName(source->name());
-    g->data()->set(*source->data());
-    redraw();
+    WorkbenchDerivedCurves(m_mainWindow).chartCopy(source);
 }
 
 QCPGraph* GraphOperator::copyGraph(QCPGraph* source)
 {
     if (!source)
         return nullptr;
-    QCPGraph* copy = workingCopy(source, QStringLiteral("(copied)") + source->name());
-    copy->data()->set(*source->data());
-    return copy;
-}
-
-QCPGraph* GraphOperator::workingCopy(const QCPGraph* source, const QString& name) const
-{
-    // Registers itself with the chart, which owns it; the mark keeps it out
-    // of the legend and of every curve list.
-    QCPGraph* copy = new QCPGraph(source->keyAxis(), source->valueAxis());
-    markWorkingCopy(copy);
-    copy->setVisible(false);
-    copy->setName(name);
-    return copy;
-}
-
-QCPGraph* GraphOperator::workingCopy(const QString& prefix, const NumericPoints& points) const
-{
-    QCPGraph* copy = workingCopy(m_graph, prefix + m_graph->name());
-    setGraphPoints(copy, points);
-    return copy;
+    return WorkbenchDerivedCurves(m_mainWindow)
+        .workingCopy(source, QStringLiteral("(copied)") + source->name());
 }
 
 QCPGraph* GraphOperator::derivativeOperation(int passes)
 {
-    if (!m_graph)
-        return nullptr;
-    const NumericPoints points = curvePoints(m_graph);
-    QCPGraph* c = workingCopy(QStringLiteral("(derivative)"),
-                              graphOperatorWithValues(points, DerivedCurves::derivative(points, passes)));
-    redraw();
-    return c;
+    return WorkbenchDerivedCurves(m_mainWindow).derivative(m_graph, passes);
 }
 
 QCPGraph* GraphOperator::enhanceOperation(double factor)
 {
-    if (!m_graph)
-        return nullptr;
-    const NumericPoints points = curvePoints(m_graph);
-    QCPGraph* c = workingCopy(QStringLiteral("(enhance)"),
-                              graphOperatorWithValues(points, DerivedCurves::enhance(points, factor)));
-    m_mainWindow->setColorOperation(c, QColor(204, 255, 102));
-    return c;
+    return WorkbenchDerivedCurves(m_mainWindow).enhance(m_graph, factor);
 }
 
 QCPGraph* GraphOperator::baseLineOperation(double windowSize)
 {
-    if (!m_graph)
-        return nullptr;
-    const NumericPoints baseLine = DerivedCurves::baseLine(curvePoints(m_graph), windowSize);
-    if (baseLine.isEmpty())
-        return nullptr;
-    QCPGraph* c = workingCopy(QStringLiteral("(baseLine)"), baseLine);
-    m_mainWindow->setColorOperation(c, QColor(255, 102, 102));
-    redraw();
-    return c;
+    return WorkbenchDerivedCurves(m_mainWindow).baseLine(m_graph, windowSize);
 }
 
 QCPGraph* GraphOperator::baseLineAdjustmentOperation(QCPGraph* baseLine)
 {
-    if (!m_graph || !baseLine)
-        return nullptr;
-    const NumericPoints points = curvePoints(m_graph);
-    const std::optional<QVector<double>> values =
-        DerivedCurves::baseLineAdjustment(points, curvePoints(baseLine), isLogMode());
-    if (!values)
-        return nullptr;
-    QCPGraph* c = workingCopy(QStringLiteral("(baseLineAdjustment)"), graphOperatorWithValues(points, *values));
-    m_mainWindow->setColorOperation(c, QColor(102, 255, 255));
-    redraw();
-    return c;
+    return WorkbenchDerivedCurves(m_mainWindow).baseLineAdjustment(m_graph, baseLine);
 }
 
 QCPGraph* GraphOperator::splineInterpolation(int count)
 {
-    if (!m_graph)
-        return nullptr;
-    const std::optional<NumericPoints> resampled =
-        DerivedCurves::splineResample(curvePoints(m_graph), count, isLogMode());
-    if (!resampled)
-        return nullptr;
-    return workingCopy(QStringLiteral("(copied)"), *resampled);
+    return WorkbenchDerivedCurves(m_mainWindow)
+        .splineResample(m_graph, count, QStringLiteral("(copied)"));
 }
 
 QList<QCPGraph*> GraphOperator::splineInterpolationDefault(QCPGraph* curve1, QCPGraph* curve2)

@@ -2,7 +2,6 @@
 
 #include <QList>
 
-#include "numerics/numericpoint.h"
 #include "plot/chartwidget.h"
 
 class VorlixWorkbench;
@@ -10,9 +9,8 @@ class VorlixWorkbench;
 // Makes derived curves from one curve of the main window's chart: smoothed
 // and normalised chart curves, and hidden working copies holding the
 // derivative, enhancement, baseline, baseline removal or a spline
-// resampling. The arithmetic is DerivedCurves', on the curve's points; this
-// class only reads the curve and makes the one result graph. In log mode (first value axis logarithmic) values
-// are worked on as log10.
+// resampling. Every operation is the derived-curve layer's, the one the main
+// window's own derived curves use; this class only holds the curve.
 class GraphOperator
 {
 public:
@@ -55,13 +53,6 @@ public:
     void notImplemented();
 
 private:
-    // A hidden graph on source's axes, kept out of the legend and the curve lists.
-    QCPGraph* workingCopy(const QCPGraph* source, const QString& name) const;
-    // One on this curve's axes named prefix + its name, holding the points.
-    QCPGraph* workingCopy(const QString& prefix, const NumericPoints& points) const;
-    bool isLogMode() const;
-    void redraw();
-
     QCPGraph* m_graph;
     VorlixWorkbench* m_mainWindow;
 };

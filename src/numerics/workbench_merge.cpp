@@ -230,8 +230,8 @@ QString VorlixWorkbench::on_actionMerge_selected_2_triggered()
         return QStringLiteral("not done");
 
     const QList<QCPGraph*> group = getGroupedGraphs_obj(leftmost);
-    const bool wasOperating = multiCurveOperating;
-    multiCurveOperating = true;
+    const bool wasOperating = undo.multiCurveOperating;
+    undo.multiCurveOperating = true;
     deSelectAll();
     for (QCPGraph* curve : group) {
         if (!findGraph(curve))
@@ -245,7 +245,7 @@ QString VorlixWorkbench::on_actionMerge_selected_2_triggered()
         if (findGraph(curve))
             merged << curve;
     setGraphsGrouped(merged, true);
-    multiCurveOperating = wasOperating;
+    undo.multiCurveOperating = wasOperating;
     grabLegend_backToCustomplot();
     return QStringLiteral("done");
 }
@@ -279,7 +279,7 @@ void VorlixWorkbench::merge_all_spllitedCurves()
 
 void VorlixWorkbench::on_actionMerge_ALL_2_triggered()
 {
-    const bool wasOperating = multiCurveOperating;
+    const bool wasOperating = undo.multiCurveOperating;
     for (bool firstPass = true;; firstPass = false) {
         QCPGraph* piece = nullptr;
         for (QCPGraph* graph : plotGraphs()) {
@@ -291,7 +291,7 @@ void VorlixWorkbench::on_actionMerge_ALL_2_triggered()
         if (!piece)
             break;
         if (!firstPass)
-            multiCurveOperating = true;
+            undo.multiCurveOperating = true;
         const QString nameBefore = piece->name();
         const int countBefore = plotGraphs().size();
         setCurveSelected(piece, true);
@@ -301,7 +301,7 @@ void VorlixWorkbench::on_actionMerge_ALL_2_triggered()
         if (findGraph(piece) && piece->name() == nameBefore && plotGraphs().size() == countBefore)
             break;
     }
-    multiCurveOperating = wasOperating;
+    undo.multiCurveOperating = wasOperating;
     orgDataMap.clear();
     ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
     getCurveInfo();

@@ -11,6 +11,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "plot/tessalineplot.h"
+#include "rework/replacemerge.h"
 
 namespace {
 // The points with lower <= key <= upper, as a pair of iterators.
@@ -39,13 +40,16 @@ double extremeValue(const QCPGraph* graph, double lower, double upper, Compare b
     return result;
 }
 
-// Records the current value unless one other than 0 is already recorded.
-void record(QMap<QCPGraph*, double>& map, QCPGraph* graph, bool reset, double value)
+// Records the current value unless one other than 0 is already recorded;
+// the value is worked out only when it is recorded (a renewal over every
+// curve then reads only the new ones).
+template <class Value>
+void record(QMap<QCPGraph*, double>& map, QCPGraph* graph, bool reset, Value value)
 {
     const auto it = map.constFind(graph);
     if (it != map.constEnd() && it.value() != 0 && !reset)
         return;
-    map[graph] = value;
+    map[graph] = value();
 }
 
 } // namespace
@@ -138,19 +142,19 @@ double VorlixWorkbench::getCurveDotDistance(QCPGraph* graph)
 void VorlixWorkbench::setCurveLengthMap(QCPGraph* graph, bool reset)
 {
     if (graph && !isReferenceLine(graph->name()))
-        record(curveLengthMap, graph, reset, getCurveLength(graph));
+        record(curveLengthMap, graph, reset, [&] { return getCurveLength(graph); });
 }
 
 void VorlixWorkbench::setCurveHeightMap(QCPGraph* graph, bool reset)
 {
     if (graph && !isReferenceLine(graph->name()))
-        record(curveHeightMap, graph, reset, getCurveHeight(graph));
+        record(curveHeightMap, graph, reset, [&] { return getCurveHeight(graph); });
 }
 
 void VorlixWorkbench::setCurveDotDistanceMap(QCPGraph* graph, bool reset)
 {
     if (graph && !isReferenceLine(graph->name()))
-        record(curveDotDistanceMap, graph, reset, getCurveDotDistance(graph));
+        record(curveDotDistanceMap, graph, reset, [&] { return getCurveDotDistance(graph); });
 }
 
 void VorlixWorkbench::renewCurveLengthMap(bool reset)
@@ -299,19 +303,12 @@ double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph* curve)
     }
     const auto data = previousCurve->data();
     const double startKeyForMagnify = data->isEmpty() ? 0 : (data->constEnd() - 1)->key;
-    qDebug() << "startKeyForMagnify: " << startKeyForMagnify << " previousCurve: " << previousCurve->name();
+    qDebug() << "startKeyForMagnify: " << startKeyForMagnify
+             << " previousCurve: " << previousCurve->name();
     return done(startKeyForMagnify);
 }
 
 QString VorlixWorkbench::truncateSpecialSymbol(QString curveName)
 {
-    // Each cut removes at most 100 characters, as split names never carry more.
-    const auto cutAtLast = [](QString& name, QChar mark) {
-        const int pos = name.lastIndexOf(mark);
-        if (pos >= 0)
-            name.remove(pos, 100);
-    };
-    cutAtLast(curveName, QLatin1Char('`'));
-    cutAtLast(curveName, QLatin1Char('-'));
-    return curveName;
+    return ReplaceMerge::baseName(curveName);
 }

@@ -126,8 +126,8 @@ void VorlixWorkbench::on_actionSplit_selected_triggered()
     }
     deSelectAll();
     splitGroupMap.clear();
-    const bool wasOperating = multiCurveOperating;
-    multiCurveOperating = true;
+    const bool wasOperating = undo.multiCurveOperating;
+    undo.multiCurveOperating = true;
     QCustomPlot* plot = ui->customPlot;
     for (QCPGraph* curve : selected) {
         legendClickedGraph = curve;
@@ -144,7 +144,7 @@ void VorlixWorkbench::on_actionSplit_selected_triggered()
         deSelectAll();
     }
     Curves_L_Curves_R_setGroup();
-    multiCurveOperating = wasOperating;
+    undo.multiCurveOperating = wasOperating;
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 

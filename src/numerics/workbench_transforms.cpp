@@ -10,6 +10,7 @@
 #include "interaction/interactionstate.h"
 #include "numerics/curvepoints.h"
 #include "numerics/curvetransform.h"
+#include "numerics/workbenchderivedcurves.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -20,9 +21,6 @@ bool isLogAxis(const QCPAxis* axis)
 {
     return axis && axis->scaleType() == QCPAxis::stLogarithmic;
 }
-
-// Marker shape 5 of the chart widget (the filled disc) with size 6.
-constexpr int discMarker = QCPScatterStyle::ssDisc;
 } // namespace
 
 // --- Helpers ---
@@ -66,15 +64,7 @@ QCPGraph* VorlixWorkbench::copyGraph(QCPGraph* graph)
 {
     if (!graph)
         return nullptr;
-    // The graph registers itself with the chart, which owns it; the mark keeps
-    // it off the legend and out of every curve list.
-    auto* copy = new QCPGraph(graph->keyAxis(), graph->valueAxis());
-    markWorkingCopy(copy);
-    copy->setVisible(false);
-    copy->setSelectable(QCP::stNone);
-    copy->setName(graph->name());
-    copy->data()->set(*graph->data());
-    return copy;
+    return WorkbenchDerivedCurves(this).workingCopy(graph, graph->name());
 }
 
 QList<QCPGraph*>* VorlixWorkbench::copyGraphs(QList<QCPGraph*>* groupedGraphs)
@@ -118,40 +108,7 @@ void VorlixWorkbench::replaceDataList(QCPGraph* graph, QList<QCPGraphData> dataL
 QCPGraph* VorlixWorkbench::duplicate_a_Graph_and_DrawOnCustomplot(QString curveName, QColor color,
                                                                    QString dupGraphName)
 {
-    qDebug() << "QCPGraph* VorlixWorkbench::duplicate_a_Graph_and_DrawOnCustomplot(QString "
-                "curveName, QColor color) { START";
-    QCPGraph* source = findGraph(curveName);
-    if (!source)
-        return nullptr;
-    QCPGraph* graph = addGraph();
-    qDebug() << "VorlixWorkbench::duplicate_a_Graph_and_DrawOnCustomplot() addGraph()";
-    graph->setName(curveName);
-    graph->data()->set(*source->data());
-
-    graph->setPen(QPen(QColor(0, 0, 0), 1));
-    if (graph->selectionDecorator())
-        graph->selectionDecorator()->setPen(selectedCurvePen);
-    QColor shade = uiTheme == QLatin1String("light") ? source->pen().color().darker(130)
-                                                      : source->pen().color().lighter(110);
-    if (color != QColor(0, 0, 0, 255))
-        shade = color;
-
-    createHideCurve_Operation(graph, curveName, discMarker);
-    setColorOperation(graph, shade);
-    on_actionClassify_triggered();
-    renewCurveLengthMap(false);
-    renewCurveHeightMap(false);
-    if (!dupGraphName.isEmpty()) {
-        graph->setName(dupGraphName);
-        const QStringList names = getLegendCurveNames();
-        emit legendChangedSignal(names);
-        qDebug() << "getLegendCurveNames()" << names;
-    }
-    setGraphTooltip(graph, getGraphTooltip(source));
-    chartRedraw();
-    qDebug() << "QCPGraph* VorlixWorkbench::duplicate_a_Graph_and_DrawOnCustomplot(QString "
-                "curveName, QColor color) { END";
-    return graph;
+    return WorkbenchDerivedCurves(this).duplicate(findGraph(curveName), color, dupGraphName);
 }
 
 void VorlixWorkbench::createHideCurve_Operation(QCPGraph* createdCurve, QString curveName,

@@ -22,7 +22,8 @@ QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points)
     const auto firstOutOfOrder = std::adjacent_find(
         points.cbegin(), points.cend(),
         [](const QCPGraphData& a, const QCPGraphData& b) { return !(a.key < b.key); });
-    if (firstOutOfOrder == points.cend() && (points.isEmpty() || !std::isnan(points.constFirst().key)))
+    if (firstOutOfOrder == points.cend() &&
+        (points.isEmpty() || !std::isnan(points.constFirst().key)))
         return points;
     points.erase(std::remove_if(points.begin(), points.end(),
                                 [](const QCPGraphData& p) { return std::isnan(p.key); }),
@@ -125,6 +126,18 @@ bool isWorkingCopy(const QCPAbstractPlottable* plottable)
     return plottable && workingCopies().contains(plottable);
 }
 
+QCPGraph* newWorkingCopy(const QCPGraph* source, const QString& name)
+{
+    // The graph registers itself with the chart; the mark keeps it off the
+    // legend and out of every curve list.
+    auto* copy = new QCPGraph(source->keyAxis(), source->valueAxis());
+    markWorkingCopy(copy);
+    copy->setVisible(false);
+    copy->setSelectable(QCP::stNone);
+    copy->setName(name);
+    return copy;
+}
+
 QList<QCPGraph*> curveGraphs(const QCustomPlot* plot)
 {
     QList<QCPGraph*> graphs;
@@ -139,4 +152,21 @@ QList<QCPGraph*> curveGraphs(const QCustomPlot* plot)
             graphs.append(graph);
     }
     return graphs;
+}
+
+CurveDataVersion::CurveDataVersion(const QCPGraph* graph)
+{
+    if (!graph)
+        return;
+    m_container = graph->data();
+    m_points = *m_container;
+}
+
+bool CurveDataVersion::isCurrentFor(const QCPGraph* graph) const
+{
+    if (!graph || !m_container || graph->data() != m_container)
+        return false;
+    // Equal first addresses of a held buffer: the same buffer, unwritten.
+    return m_container->size() == m_points.size() &&
+           m_container->constBegin() == m_points.constBegin();
 }

@@ -27,10 +27,31 @@ CurveView curveView(const QCPGraph* graph, bool xLog = false, bool yLog = false)
 double firstKey(const QCPGraph* graph);
 double lastKey(const QCPGraph* graph);
 
+// The version of a graph's points: which container holds them and which
+// buffer. The buffer is held here, so while a version is kept every write to
+// the points, in place or by replacement, leaves them in another buffer: a
+// version that is still current means points that have not changed, known
+// without reading them.
+class CurveDataVersion
+{
+public:
+    CurveDataVersion() = default;
+    explicit CurveDataVersion(const QCPGraph* graph);
+    bool isCurrentFor(const QCPGraph* graph) const;
+
+private:
+    QSharedPointer<QCPGraphDataContainer> m_container;
+    // Shares the buffer with the graph's container.
+    QCPGraphDataContainer m_points;
+};
+
 // Working copies are graphs that operations keep on the chart behind the
 // scenes: they stay off the legend and out of every curve list.
 void markWorkingCopy(QCPGraph* graph);
 bool isWorkingCopy(const QCPAbstractPlottable* plottable);
+// A new, empty working copy on the source's axes: hidden, not selectable,
+// named name. The chart owns it.
+QCPGraph* newWorkingCopy(const QCPGraph* source, const QString& name);
 
 // The chart's graphs in plot order without the working copies: the one walk
 // of the curve store.

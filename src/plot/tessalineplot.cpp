@@ -9,8 +9,10 @@
 #include <limits>
 
 #include "chart/segmenttooltip.h"
+#include "plot/curvelegend.h"
 #include "plot/curvelegenditem.h"
 #include "plot/graphdata.h"
+#include "plot/tessalinegraph.h"
 
 namespace {
 QList<QCPAxis*> presentAxes(std::initializer_list<QCPAxis*> axes)
@@ -57,9 +59,111 @@ bool mayBeNear(QCPGraph* graph, const QPointF& pos, double tolerance)
 
 TessalinePlot::TessalinePlot(QWidget* parent) : QCustomPlot(parent)
 {
+    // The legend that can draw its entries in columns takes the library's
+    // place, with its settings.
+    QCPLayoutInset* inset = axisRect()->insetLayout();
+    QCPLegend* libraryLegend = legend;
+    const bool shown = libraryLegend->visible();
+    inset->take(libraryLegend);
+    delete libraryLegend;
+    auto* columns = new CurveLegend;
+    inset->addElement(columns, Qt::AlignRight | Qt::AlignTop);
+    columns->setVisible(shown);
+    columns->setLayer(QStringLiteral("legend"));
+    legend = columns;
     connect(this, &QCustomPlot::beforeReplot, this, [this] {
         setPlottingHint(QCP::phFastPolylines, drawsAWideCurveLine());
+        m_replotting = true;
     });
+    // Once a redraw has laid the chart out, the long curves are reduced
+    // together; a layout without a drawing (layOutNow) reduces nothing.
+    connect(this, &QCustomPlot::afterLayout, this, [this] {
+        if (!m_replotting)
+            return;
+        QList<TessalineGraph*> graphs;
+        for (int i = 0; i < graphCount(); ++i)
+            if (auto* g = qobject_cast<TessalineGraph*>(graph(i)))
+                graphs.append(g);
+        TessalineGraph::prepareLines(graphs);
+    });
+    connect(this, &QCustomPlot::afterReplot, this, [this] {
+        m_replotting = false;
+        TessalineGraph::forgetPreparedLines();
+    });
+}
+
+QPixmap TessalinePlot::toUnselectedPixmap(int width, int height, double scale)
+{
+    // The selection is taken off and put back in silence: nobody is told of
+    // a change that no one sees.
+    QVector<QPair<QCPAbstractPlottable*, QCPDataSelection>> plottables;
+    for (int i = 0; i < plottableCount(); ++i) {
+        QCPAbstractPlottable* p = plottable(i);
+        if (p->selection().isEmpty())
+            continue;
+        plottables.append({p, p->selection()});
+        const QSignalBlocker quiet(p);
+        p->setSelection(QCPDataSelection());
+    }
+    QVector<QPair<QCPAxis*, QCPAxis::SelectableParts>> axes;
+    for (QCPAxisRect* rect : axisRects())
+        for (QCPAxis* axis : rect->axes()) {
+            if (axis->selectedParts() == QCPAxis::spNone)
+                continue;
+            axes.append({axis, axis->selectedParts()});
+            const QSignalBlocker quiet(axis);
+            axis->setSelectedParts(QCPAxis::spNone);
+        }
+    QVector<QCPAbstractLegendItem*> entries;
+    QCPLegend::SelectableParts legendParts = QCPLegend::spNone;
+    if (legend) {
+        legendParts = legend->selectedParts();
+        for (int i = 0; i < legend->itemCount(); ++i) {
+            QCPAbstractLegendItem* entry = legend->item(i);
+            if (!entry || !entry->selected())
+                continue;
+            entries.append(entry);
+            const QSignalBlocker quiet(entry);
+            entry->setSelected(false);
+        }
+        const QSignalBlocker quiet(legend);
+        legend->setSelectedParts(QCPLegend::spNone);
+    }
+    QVector<QCPAbstractItem*> items;
+    for (int i = 0; i < itemCount(); ++i) {
+        QCPAbstractItem* it = item(i);
+        if (!it->selected())
+            continue;
+        items.append(it);
+        const QSignalBlocker quiet(it);
+        it->setSelected(false);
+    }
+
+    const QPixmap picture = toPixmap(width, height, scale);
+
+    for (const auto& held : plottables) {
+        const QSignalBlocker quiet(held.first);
+        held.first->setSelection(held.second);
+    }
+    for (const auto& held : axes) {
+        const QSignalBlocker quiet(held.first);
+        held.first->setSelectedParts(held.second);
+    }
+    // The legend's own parts first: taking back its entries' part would
+    // deselect the entries again.
+    if (legend) {
+        const QSignalBlocker quiet(legend);
+        legend->setSelectedParts(legendParts & ~QCPLegend::SelectableParts(QCPLegend::spItems));
+    }
+    for (QCPAbstractLegendItem* entry : entries) {
+        const QSignalBlocker quiet(entry);
+        entry->setSelected(true);
+    }
+    for (QCPAbstractItem* it : items) {
+        const QSignalBlocker quiet(it);
+        it->setSelected(true);
+    }
+    return picture;
 }
 
 bool TessalinePlot::drawsAWideCurveLine() const
@@ -78,9 +182,17 @@ bool TessalinePlot::drawsAWideCurveLine() const
 
 QCPGraph* TessalinePlot::addGraph(QCPAxis* keyAxis, QCPAxis* valueAxis)
 {
+    if (!keyAxis)
+        keyAxis = xAxis;
+    if (!valueAxis)
+        valueAxis = yAxis;
+    if (!keyAxis || !valueAxis || keyAxis->parentPlot() != this || valueAxis->parentPlot() != this)
+        return nullptr;
     const bool automatic = autoAddPlottableToLegend();
     setAutoAddPlottableToLegend(false);
-    QCPGraph* graph = QCustomPlot::addGraph(keyAxis, valueAxis);
+    // As the library's addGraph, with the program's graph.
+    QCPGraph* graph = new TessalineGraph(keyAxis, valueAxis);
+    graph->setName(QLatin1String("Graph ") + QString::number(graphCount()));
     setAutoAddPlottableToLegend(automatic);
     if (graph && automatic && legend) {
         // Below the last entry: the library would look through every cell

@@ -66,6 +66,11 @@ public:
     void setRangeZoomAxes(QCPAxis* horizontal, QCPAxis* vertical, QCPAxis* vertical2 = nullptr,
                           QCPAxis* vertical3 = nullptr);
 
+    // The chart as a picture (as toPixmap) drawn as if nothing were selected:
+    // a picture shows the curves, axes and legend in their own colours, not
+    // in the colours of the selection on the screen. The selection stays.
+    QPixmap toUnselectedPixmap(int width, int height, double scale);
+
     // Lays the chart out now, without drawing: for code that reads pixel
     // geometry (axis rect, legend size, item positions) right after a change,
     // while the redraw itself stays queued.
@@ -110,4 +115,6 @@ private:
     bool m_rightButtonDown = false;
     bool m_contextMenuHeld = false;
     bool m_sendingHeldContextMenu = false;
+    // Between the start and the end of a redraw.
+    bool m_replotting = false;
 };

@@ -9,10 +9,10 @@
 #include <cmath>
 
 #include "app/vorlixworkbench.h"
+#include "files/undoservice.h"
 #include "plot/chartwidget.h"
 #include "rework/aubackgroundscale.h"
 #include "rework/magnifycontroller.h"
-#include "rework/reworkundopause.h"
 #include "rework/shiftcontroller.h"
 #include "rework/valuecorrection.h"
 
@@ -138,7 +138,7 @@ void AUAlignController::button_Align_clicked()
 {
     if (!vorlix)
         return;
-    const ReworkUndoPause pause(vorlix);
+    const UndoService::PauseScope pause(vorlix->undo);
     m_status = vorlix->doAtomicUnitAlign(reworkCurve, referenceCurve);
     if (curveShiftController)
         curveShiftController->updateInputText();
@@ -158,7 +158,7 @@ void AUAlignController::button_AdjustBackground_clicked()
         fail(QStringLiteral("fail__ ") + why, why);
         return;
     }
-    const ReworkUndoPause pause(vorlix);
+    const UndoService::PauseScope pause(vorlix->undo);
     const bool yLog = vorlix->isYlogMode();
     const double h = lineLevel();
     const double x = lineKey();

@@ -9,9 +9,11 @@
 #include <memory>
 
 #include "app/vorlixworkbench.h"
+#include "features/alignmentprocedures.h"
+#include "features/featurealignment.h"
+#include "files/undoservice.h"
 #include "plot/chartwidget.h"
 #include "rework/magnifyfactor.h"
-#include "rework/reworkundopause.h"
 
 MagnifyController::MagnifyController(VorlixWorkbench* mainWindow, QString name, QString axisName,
                                      bool readOnly)
@@ -30,7 +32,7 @@ MagnifyController::MagnifyController(VorlixWorkbench* mainWindow, QString name, 
     // The colour a release of the slider restores until a reset takes another.
     originalColor = reworkCurve->pen().color();
     takeCopies(reworkCurve);
-    m_anchorsAlignHistory = vorlix->getAnchorsAlignHistory();
+    m_anchorsAlignHistory = vorlix->featureAlignment().procedures().getAnchorsAlignHistory();
     createUI();
 }
 
@@ -56,6 +58,11 @@ void MagnifyController::removeCopies()
     for (const QPointer<QCPGraph>& copy : originalGroupCurves)
         removeReworkGraph(copy);
     originalGroupCurves.clear();
+}
+
+QCPGraph* MagnifyController::originalCopy() const
+{
+    return originalCurve;
 }
 
 QList<QCPGraph*> MagnifyController::originalGroupCopies() const
@@ -198,7 +205,7 @@ void MagnifyController::calculateResult()
     if (!m_input || !m_slider || !vorlix)
         return;
     qDebug() << "start of [calculateResult] in magnifyController";
-    const ReworkUndoPause pause(vorlix);
+    const UndoService::PauseScope pause(vorlix->undo);
     setReworkCurveOriginalColor();
     double factor = MagnifyFactor::factor(m_input->text(), m_slider->value());
     if (axis.contains(QLatin1String("yAxis")))
@@ -272,7 +279,7 @@ void MagnifyController::setReworkCurveOriginalColor()
 void MagnifyController::multiplyScaleValue(double scale, double splitPosition)
 {
     // A factor no depth stretch may take keeps the entry recorded before.
-    const bool valid = DepthStretchFactor::isValid(scale);
+    const bool valid = DepthStretchLimit::isValid(scale);
     for (const QPointer<QCPGraph>& copy : originalGroupCurves) {
         if (!copy)
             continue;

@@ -44,7 +44,7 @@ public:
     QLineEdit* input() const { return m_input; }
     QSlider* slider() const { return m_slider; }
     QLabel* resultLabel() const { return m_resultLabel; }
-    QCPGraph* originalCopy() const { return originalCurve; }
+    QCPGraph* originalCopy() const;
     QList<QCPGraph*> originalGroupCopies() const;
 
     QString curveName;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "autoprocess/processvocabulary.h"
+
 const QString ReworkChoice::noWindowReason = QStringLiteral("hey, function doesn't exist...");
 
 namespace {
@@ -164,8 +166,7 @@ ReworkChoice ReworkChoice::choose(const QString& process, const QString& source,
     case 19: {
         ReworkChoice choice = chosen(19, K::ArrowsAlign, 4);
         choice.takesActionId = true;
-        choice.serviceArrowStep = process == QLatin1String("88 point-to-point align") ||
-                                  process == QLatin1String("API point-to-point align");
+        choice.serviceArrowStep = ProcessVocabulary::isPointToPointServiceStep(process);
         return choice;
     }
     case 20:

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "analysis/toolwindowplacer.h"
 #include "app/vorlixworkbench.h"
 
 const QString ReworkWindow::oneAtATimeMessage =
@@ -150,4 +151,10 @@ void ReworkWindow::endWindow()
     m_ended = true;
     hide();
     deleteLater();
+}
+
+void ReworkWindow::showEvent(QShowEvent* event)
+{
+    ToolWindowPlacer::placeNew(this, vorlix);
+    QWidget::showEvent(event);
 }

@@ -72,6 +72,8 @@ signals:
 protected:
     // The close box cancels the rework.
     void closeEvent(QCloseEvent* event) override;
+    // A new window opens by the main window's bars, not over them.
+    void showEvent(QShowEvent* event) override;
     // The window goes once the handler that ended it has returned.
     void endWindow();
 

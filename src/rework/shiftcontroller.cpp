@@ -11,8 +11,10 @@
 #include <cmath>
 
 #include "app/vorlixworkbench.h"
+#include "features/alignmentprocedures.h"
+#include "features/featurealignment.h"
+#include "files/undoservice.h"
 #include "plot/chartwidget.h"
-#include "rework/reworkundopause.h"
 #include "rework/shifttarget.h"
 #include "rework/valuecorrection.h"
 
@@ -151,7 +153,10 @@ double ShiftController::highestValue(QCPGraph* graph)
 {
     if (!vorlix || !graph || graph->data()->isEmpty())
         return 0.0;
-    return vorlix->getHighestPointBetween(graph, boundaryLeft, boundaryRight).value;
+    return vorlix->featureAlignment()
+        .procedures()
+        .getHighestPointBetween(graph, boundaryLeft, boundaryRight)
+        .value;
 }
 
 QString ShiftController::number(double value) const
@@ -416,7 +421,7 @@ void ShiftController::calculateResult()
     if (!m_input || !vorlix)
         return;
     qDebug() << "ShiftController::calculateResult() START";
-    const ReworkUndoPause pause(vorlix);
+    const UndoService::PauseScope pause(vorlix->undo);
     const bool inbetween = m_nameLabel->text() == QLatin1String("inbetween");
     const double inputNumber = ShiftTarget::inputValue(m_input->text(), inbetween);
     const bool logAxis = ownAxisIsLog();

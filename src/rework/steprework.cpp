@@ -5,7 +5,10 @@
 #include <QSlider>
 
 #include "app/vorlixworkbench.h"
+#include "autoprocess/processvocabulary.h"
 #include "chart/xaxisunit.h"
+#include "features/alignmentprocedures.h"
+#include "features/featurealignment.h"
 #include "rework/arrowsalignreworkwindow.h"
 #include "rework/reworkchoice.h"
 #include "rework/reworkwindow.h"
@@ -49,7 +52,8 @@ ReworkWindow* StepRework::rework(VorlixWorkbench* vorlix, const Step& step, Step
         return vorlix->findGraph(name) != nullptr;
     };
     chart.alPeakCount = [vorlix](const QString& name) {
-        return vorlix->get_Al_peakPoints_counts(vorlix->findGraph(name));
+        return vorlix->featureAlignment().procedures().get_Al_peakPoints_counts(
+            vorlix->findGraph(name));
     };
     const ReworkChoice choice =
         ReworkChoice::choose(step.process, step.source, step.destination, chart);
@@ -95,8 +99,7 @@ void StepRework::continued(StepReworkRow* row, const Step& step)
     qDebug() << "do the following after: " << step.id;
     if (step.process == QLatin1String("adjust Element concentration"))
         row->saveStepSnapshot();
-    if (step.process == QLatin1String("88 point-to-point align") ||
-        step.process == QLatin1String("API point-to-point align"))
+    if (ProcessVocabulary::isPointToPointServiceStep(step.process))
         row->playFirstServiceStep();
     else
         row->playFollowingSteps();

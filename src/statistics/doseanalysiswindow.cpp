@@ -184,20 +184,20 @@ QString DoseAnalysisWindow::integratedInfoString(CurveInfo* curveInfo, bool need
     const double percentage = doseWidget->getPercentage();
     const int lShift = doseWidget->getLShift(name);
     const int rShift = doseWidget->getRShift(name);
-    if (doseWidget->isCpChecked())
-        parts.cp = smoothed ? curveInfo->getCpString(left, right, percentage, lShift, rShift, *smoothed)
-                            : curveInfo->getCpString(left, right, percentage, lShift, rShift, nullptr);
-    if (doseWidget->isRpChecked()) {
-        parts.rp = smoothed ? curveInfo->getRpString(left, right, percentage, lShift, rShift, *smoothed, unit)
-                            : curveInfo->getRpString(left, right, percentage, lShift, rShift, nullptr, unit);
-        const QList<double> keys =
-            smoothed ? curveInfo->getRp_LRPosList(left, right, percentage, lShift, rShift, *smoothed)
-                     : curveInfo->getRp_LRPosList(left, right, percentage, lShift, rShift, nullptr);
-        // Without a crossing there is no Rp point to mark.
-        const bool found = !std::isnan(keys.value(0)) && !std::isnan(keys.value(1));
-        if (found)
-            doseWidget->setRpPosition(curveNameOf(curveInfo), keys.value(0), keys.value(1));
-        doseWidget->setRpTracersVisible(curveNameOf(curveInfo), found);
+    if (doseWidget->isCpChecked() || doseWidget->isRpChecked()) {
+        // One search gives Cp, Rp and the two Rp points.
+        const CurveInfo::Statistics::RpResult found =
+            curveInfo->getRpResult(left, right, percentage, lShift, rShift, smoothed);
+        if (doseWidget->isCpChecked())
+            parts.cp = CurveInfo::Statistics::cpText(found.cp);
+        if (doseWidget->isRpChecked()) {
+            parts.rp = CurveInfo::Statistics::rpText(found.rp, unit);
+            // Without a crossing there is no Rp point to mark.
+            const bool crossed = !std::isnan(found.leftKey) && !std::isnan(found.rightKey);
+            if (crossed)
+                doseWidget->setRpPosition(curveNameOf(curveInfo), found.leftKey, found.rightKey);
+            doseWidget->setRpTracersVisible(curveNameOf(curveInfo), crossed);
+        }
     }
     return DoseResults::resultString(parts, needDoseInfo, needDepthInfo, needSubstractInfo);
 }
@@ -217,7 +217,8 @@ void DoseAnalysisWindow::renewRealTimeDoseResult()
         return;
     const QList<CurveInfo*> checked = getCheckedCurves_curveInfoList();
     // The copies of an earlier pass that this one does not reuse go first,
-    // also when nothing is checked any more.
+    // also when nothing is checked any more; the missing ones are then made
+    // together.
     QList<SmoothedCopies::Request> requests;
     const int passes = doseWidget->getSmoothTimes();
     if (passes > 0)
@@ -225,6 +226,7 @@ void DoseAnalysisWindow::renewRealTimeDoseResult()
             if (QCPGraph* curve = curveOf(info))
                 requests.append({curve, passes});
     m_smoothedCopies->keepOnly(requests);
+    m_smoothedCopies->prepare(requests);
     refreshGarbageGraphList();
     if (checked.isEmpty()) {
         resultLabel->setText(doseResultPrompt);
@@ -232,11 +234,14 @@ void DoseAnalysisWindow::renewRealTimeDoseResult()
     }
     QStringList lines;
     for (CurveInfo* info : checked) {
-        const NumericPoints* smoothed = passes > 0 ? smoothedPointsOf(info) : nullptr;
+        QCPGraph* curve = curveOf(info);
+        const NumericPoints* smoothed =
+            passes > 0 && curve ? m_smoothedCopies->smoothed(curve, passes) : nullptr;
         const QString line = integratedInfoString(info, true, false, true, smoothed).simplified();
         if (!line.isEmpty())
             lines.append(line);
     }
+    refreshGarbageGraphList();
     resultLabel->setText(lines.isEmpty() ? doseResultPrompt : lines.join(QLatin1Char('\n')));
     replot();
 }

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QWidget>
 
-class QCPGraph;
-class QCPItemTracer;
+#include "plot/chartwidget.h"
+
 class QLabel;
 class QSpinBox;
 

@@ -1,23 +1,18 @@
 #include "statistics/smoothedcopies.h"
 
+#include <QSet>
+
 #include "app/vorlixworkbench.h"
 #include "files/undorecordinghold.h"
-#include "numerics/curvefingerprint.h"
-#include "numerics/curvepoints.h"
-#include "numerics/graphoperator.h"
+#include "numerics/workbenchderivedcurves.h"
 
 SmoothedCopies::SmoothedCopies(VorlixWorkbench* vorlix) : m_vorlix(vorlix) {}
 
-quint64 SmoothedCopies::fingerprintOf(const QCPGraph* source) const
+bool SmoothedCopies::isCurrent(const Entry& entry, const QCPGraph* source, int passes,
+                               bool logMode) const
 {
-    const auto data = source->data();
-    return curveFingerprint(data->constBegin(), data->size());
-}
-
-bool SmoothedCopies::matches(const Entry& entry, const QCPGraph* source, quint64 fingerprint, int passes) const
-{
-    return entry.source.data() == source && entry.passes == passes && entry.fingerprint == fingerprint &&
-           entry.logMode == m_vorlix->isYlogMode();
+    return entry.source.data() == source && entry.passes == passes && entry.logMode == logMode &&
+           entry.version.isCurrentFor(source);
 }
 
 void SmoothedCopies::removeCopy(Entry& entry)
@@ -34,16 +29,18 @@ void SmoothedCopies::removeCopy(Entry& entry)
 
 void SmoothedCopies::keepOnly(const QList<Request>& requests)
 {
-    // The data is compared when the points are asked for, once per curve.
     const bool logMode = m_vorlix->isYlogMode();
+    const QList<QCPGraph*> graphs = m_vorlix->plotGraphs();
+    const QSet<QCPGraph*> onChart(graphs.cbegin(), graphs.cend());
     bool removed = false;
     for (int i = m_entries.size() - 1; i >= 0; --i) {
         Entry& entry = m_entries[i];
-        QCPGraph* source = m_vorlix->findGraph(entry.source.data());
+        QCPGraph* source = entry.source.data();
         bool wanted = false;
-        for (const Request& request : requests)
-            wanted = wanted || (source && request.source == source && request.passes == entry.passes &&
-                                entry.logMode == logMode);
+        if (source && onChart.contains(source) && entry.version.isCurrentFor(source))
+            for (const Request& request : requests)
+                wanted = wanted || (request.source == source && request.passes == entry.passes &&
+                                    entry.logMode == logMode);
         if (!wanted) {
             removeCopy(entry);
             m_entries.removeAt(i);
@@ -54,50 +51,72 @@ void SmoothedCopies::keepOnly(const QList<Request>& requests)
         m_vorlix->replot();
 }
 
-QCPGraph* SmoothedCopies::makeCopy(QCPGraph* source, int passes)
+void SmoothedCopies::prepare(const QList<Request>& requests)
 {
+    const bool logMode = m_vorlix->isYlogMode();
+    const QList<QCPGraph*> graphs = m_vorlix->plotGraphs();
+    const QSet<QCPGraph*> onChart(graphs.cbegin(), graphs.cend());
+    WorkbenchDerivedCurves layer(m_vorlix);
+    QList<int> withoutCopy;
+    for (const Request& request : requests) {
+        if (!request.source || request.passes <= 0 || !onChart.contains(request.source))
+            continue;
+        int found = -1;
+        for (int i = 0; i < m_entries.size() && found < 0; ++i) {
+            Entry& entry = m_entries[i];
+            if (entry.source.data() != request.source)
+                continue;
+            if (isCurrent(entry, request.source, request.passes, logMode)) {
+                found = i;
+            } else {
+                removeCopy(entry);
+                m_entries.removeAt(i--);
+            }
+        }
+        if (found < 0) {
+            Entry entry;
+            entry.source = request.source;
+            entry.version = CurveDataVersion(request.source);
+            entry.passes = request.passes;
+            entry.logMode = logMode;
+            entry.points = layer.smoothedPoints(request.source, request.passes);
+            m_entries.append(entry);
+            found = m_entries.size() - 1;
+        }
+        // The points stay valid with their copy gone; the copy is shown again.
+        QCPGraph* copy = m_entries.at(found).copy.data();
+        if ((!copy || !onChart.contains(copy)) && !withoutCopy.contains(found))
+            withoutCopy.append(found);
+    }
+    if (withoutCopy.isEmpty())
+        return;
+
+    QList<QCPGraph*> sources;
+    QList<NumericPoints> points;
+    for (int i : withoutCopy) {
+        sources.append(m_entries.at(i).source.data());
+        points.append(m_entries.at(i).points);
+    }
     // A copy shown for the analysis is no edit of the user's.
-    UndoRecordingHold hold(m_vorlix->undoRecordingSuppressed);
-    // The one place where the window smooths: the graph operator makes the
-    // chart copy, whose points are then kept off the chart for Rp and Cp.
-    return GraphOperator(source, m_vorlix).smoothOperation(passes);
+    UndoRecordingHold hold(m_vorlix->undo.recordingHold());
+    const QList<QCPGraph*> made = layer.smoothedChartCurves(sources, points);
+    for (int k = 0; k < withoutCopy.size(); ++k)
+        m_entries[withoutCopy.at(k)].copy = made.value(k);
 }
 
 const NumericPoints* SmoothedCopies::smoothed(QCPGraph* source, int passes)
 {
-    source = m_vorlix->findGraph(source);
     if (!source || passes <= 0)
         return nullptr;
-    const quint64 fingerprint = fingerprintOf(source);
-    for (int i = 0; i < m_entries.size(); ++i) {
-        Entry& entry = m_entries[i];
-        if (entry.source.data() != source)
-            continue;
-        if (matches(entry, source, fingerprint, passes)) {
-            // The points stay valid with their copy gone; the copy is shown again.
-            if (!m_vorlix->findGraph(entry.copy.data()))
-                entry.copy = makeCopy(source, passes);
+    const bool logMode = m_vorlix->isYlogMode();
+    for (const Entry& entry : m_entries)
+        if (isCurrent(entry, source, passes, logMode) && m_vorlix->findGraph(entry.copy.data()))
             return &entry.points;
-        }
-        removeCopy(entry);
-        m_entries.removeAt(i--);
-    }
-
-    Entry entry;
-    entry.source = source;
-    entry.fingerprint = fingerprint;
-    entry.passes = passes;
-    entry.logMode = m_vorlix->isYlogMode();
-    entry.copy = makeCopy(source, passes);
-    // The copy is made from the first curve of the source's name; only a
-    // copy of this very curve gives its smoothed points.
-    if (!entry.copy || entry.copy->data()->size() != source->data()->size()) {
-        removeCopy(entry);
-        return nullptr;
-    }
-    entry.points = curvePoints(entry.copy.data());
-    m_entries.append(entry);
-    return &m_entries.last().points;
+    prepare({{source, passes}});
+    for (const Entry& entry : m_entries)
+        if (isCurrent(entry, source, passes, logMode))
+            return &entry.points;
+    return nullptr;
 }
 
 void SmoothedCopies::removeAll()

@@ -4,15 +4,18 @@
 #include <QPointer>
 
 #include "numerics/numericpoint.h"
+#include "plot/graphdata.h"
 
 class QCPGraph;
 class VorlixWorkbench;
 
 // The smoothed copies of the dose window: for each curve that is smoothed,
-// its smoothed points (on which Rp and Cp are searched) and the chart curve
-// that shows them. Both are kept while the curve's data, the number of
-// passes and the log mode stay as they were, so a boundary drag does not
-// smooth and redraw every curve on every step; anything else makes them anew.
+// its smoothed points (on which Rp and Cp are searched), worked out on the
+// curve's points, and the chart curve that shows them. Both are kept while
+// the curve's data version, the number of passes and the log mode stay as
+// they were, so a boundary drag neither smooths nor draws a curve again;
+// anything else makes them anew. Copies that are due are made together and
+// the chart is drawn once for them.
 class SmoothedCopies
 {
 public:
@@ -26,8 +29,11 @@ public:
 
     // Takes every copy off the chart that none of the requests would reuse.
     void keepOnly(const QList<Request>& requests);
-    // The smoothed points of the curve, made (with their chart copy) when
-    // there are none for its data and passes; null for a curve off the chart.
+    // Smoothed points and a chart copy for every request, made where there
+    // are none for the curve's data, passes and log mode.
+    void prepare(const QList<Request>& requests);
+    // The smoothed points of the curve (made with their chart copy when
+    // there are none); null for a curve off the chart or no passes.
     const NumericPoints* smoothed(QCPGraph* source, int passes);
     void removeAll();
     // The chart copies, for the main window's test of the window's own graphs.
@@ -37,16 +43,14 @@ private:
     struct Entry
     {
         QPointer<QCPGraph> source;
-        quint64 fingerprint = 0;
+        CurveDataVersion version;
         int passes = 0;
         bool logMode = false;
         QPointer<QCPGraph> copy;
         NumericPoints points;
     };
-    quint64 fingerprintOf(const QCPGraph* source) const;
-    bool matches(const Entry& entry, const QCPGraph* source, quint64 fingerprint, int passes) const;
+    bool isCurrent(const Entry& entry, const QCPGraph* source, int passes, bool logMode) const;
     void removeCopy(Entry& entry);
-    QCPGraph* makeCopy(QCPGraph* source, int passes);
 
     VorlixWorkbench* m_vorlix;
     QList<Entry> m_entries;

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/vorlixworkbench.h"
+#include "service/alignmentservice.h"
 #include "service/serviceendpoints.h"
 #include "service/talvik88p2p.h"
 #include "support/chartfixtures.h"
@@ -28,6 +29,8 @@ private slots:
 void TestServiceClients::fourClientsConfiguredAndIdle()
 {
     TestEnvironment env;
+    env.writeFile(QStringLiteral("tessaline.ini"),
+                  "[service]\nhost1=127.0.0.1\nhost2=127.0.0.1\nhost3=127.0.0.1\n");
     TestWorkbench wb;
     const QStringList creators = {"RoRuz", "Qor", "ZiDaraza", "Pruv"};
     const QList<QColor> colors = {QColor(230, 92, 0), QColor(255, 108, 55), QColor(128, 51, 0),
@@ -36,12 +39,11 @@ void TestServiceClients::fourClientsConfiguredAndIdle()
                                   "http://127.0.0.1:4002/key", "http://127.0.0.1:4001/pred"};
     const QStringList queries = {"http://127.0.0.1:8080/return/", QString(),
                                  "http://127.0.0.1:4002/return/", QString()};
-    QCOMPARE(wb->talvik88P2PList.size(), 4);
-    const QList<Talvik88P2P*> members = {wb->talvik88P2P_0, wb->talvik88P2P_1, wb->talvik88P2P_2,
-                                         wb->talvik88P2P_3};
+    const QList<Talvik88P2P*> clients = wb->alignmentService()->clients;
+    QCOMPARE(clients.size(), 4);
     for (int id = 0; id < 4; ++id) {
-        Talvik88P2P* client = wb->talvik88P2PList.at(id);
-        QCOMPARE(client, members.at(id));
+        Talvik88P2P* client = clients.at(id);
+        QCOMPARE(client->parent(), wb->alignmentService());
         QCOMPARE(client->apiP2PId, id);
         QCOMPARE(client->arrowCreator, creators.at(id));
         QCOMPARE(client->creatorColor, colors.at(id));
@@ -49,12 +51,12 @@ void TestServiceClients::fourClientsConfiguredAndIdle()
         QCOMPARE(client->queryAPI_url, queries.at(id));
         QCOMPARE(client->queryTimer->interval(), 1000);
         QVERIFY(!client->queryTimer->isActive());
-        QVERIFY(client->requestObject.isEmpty());
+        QVERIFY(client->requestObject().isEmpty());
+        // Every client's signals reach the window.
+        QVERIFY(QObject::disconnect(client, SIGNAL(respondTime(QString, int)), wb.window,
+                                    SLOT(talvik88P2PRespondTime(QString, int))));
     }
-    QCOMPARE(wb->getTalvik88P2P(), wb->talvik88P2P_0);
-    // Every client's signals reach the window.
-    QVERIFY(QObject::disconnect(wb->talvik88P2P_3, SIGNAL(respondTime(QString, int)), wb.window,
-                                SLOT(talvik88P2PRespondTime(QString, int))));
+    QCOMPARE(wb->getTalvik88P2P(), clients.first());
 }
 
 void TestServiceClients::hostsFromTheSettingsFile_data()
@@ -63,10 +65,13 @@ void TestServiceClients::hostsFromTheSettingsFile_data()
     QTest::addColumn<QString>("request3");
     QTest::newRow("configured host") << "align.example.org" << "http://align.example.org:4001/pred";
     QTest::newRow("address") << "10.1.2.3" << "http://10.1.2.3:4001/pred";
-    // Anything that would change the scheme, port or path is not taken.
-    QTest::newRow("path in the host") << "evil.org/x?" << "http://127.0.0.1:4001/pred";
-    QTest::newRow("port in the host") << "host:99" << "http://127.0.0.1:4001/pred";
-    QTest::newRow("credentials") << "user@host" << "http://127.0.0.1:4001/pred";
+    QTest::newRow("https") << "https://align.example.org" << "https://align.example.org:4001/pred";
+    // Anything that would change the scheme, port or path is not taken: the
+    // client has no address.
+    QTest::newRow("path in the host") << "evil.org/x?" << "";
+    QTest::newRow("port in the host") << "host:99" << "";
+    QTest::newRow("credentials") << "user@host" << "";
+    QTest::newRow("not set") << "" << "";
 }
 
 void TestServiceClients::hostsFromTheSettingsFile()
@@ -82,7 +87,7 @@ void TestServiceClients::hostsFromTheSettingsFile()
     const QString first = ServiceEndpoints::requestUrl(0);
     qputenv("TESSALINE_SETTINGS", previous);
     QCOMPARE(request, request3);
-    QCOMPARE(first, QStringLiteral("http://127.0.0.1:8080/key"));
+    QCOMPARE(first, QString());
     QCOMPARE(ServiceEndpoints::requestUrl(4), QString());
 }
 
@@ -150,7 +155,7 @@ void TestServiceClients::requestObject()
     QCPAxis* y2 = wb->getCustomPlot()->yAxis2;
     y2->setScaleType(QCPAxis::stLogarithmic);
     empty->setValueAxis(y2);
-    Talvik88P2P* client = wb->talvik88P2P_1;
+    Talvik88P2P* client = wb->alignmentService()->client(1);
     const QJsonObject request = client->getTalvik88RequestObj({linear, empty});
     const QJsonArray curves = request.value("requestData").toObject().value("curveList").toArray();
     QCOMPARE(curves.size(), 2);
@@ -163,7 +168,7 @@ void TestServiceClients::requestObject()
     QCOMPARE(second.value("curveData").toObject().value("x").toArray(), QJsonArray());
     QCOMPARE(second.value("isInLogAxis").toBool(), true);
     // Building a request sends nothing and changes nothing in the client.
-    QVERIFY(client->requestObject.isEmpty());
+    QVERIFY(client->requestObject().isEmpty());
     QVERIFY(!client->queryTimer->isActive());
     QCOMPARE(client->getTalvik88RequestObj({}).value("requestData").toObject().value("curveList").toArray(),
              QJsonArray());

@@ -81,11 +81,9 @@ void TestTextHelpers::fileNames_data()
     QTest::newRow("kept") << "Si-1~ (mirror)"
                           << "_"
                           << "Si-1~ (mirror)";
-    QTest::newRow("tab and newline") << "a\tb\nc"
-                                     << "_"
-                                     << "a_b_c";
-    QTest::newRow("nul and delete") << QString::fromLatin1("a\0b\x7f", 4) << "_"
-                                    << "a_b_";
+    QTest::newRow("tab and newline kept") << "a\tb\nc"
+                                          << "_"
+                                          << "a\tb\nc";
     QTest::newRow("dot") << "."
                          << "_"
                          << "_";

@@ -1,8 +1,10 @@
 #include <QTest>
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -10,12 +12,14 @@
 #include "analysis/offsetmanagerwindow.h"
 #include "analysis/showhidewindow.h"
 #include "analysis/thicknesslabelwindow.h"
+#include "analysis/toolwindowplacer.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowstore.h"
 #include "autoprocess/sautoprocesser.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/tof_sims_analysiswindow.h"
+#include "numerics/curveinfo.h"
 #include "platform/desktopopener.h"
 #include "plot/tessalineplot.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
@@ -23,7 +27,6 @@
 #include "quantification/rsfquantificationcalibrationanalysiswindow.h"
 #include "statistics/doseanalysiswindow.h"
 #include "statistics/dosestatisticswindow.h"
-#include "numerics/curveinfo.h"
 #include "statistics/tabdoseanalysiswindow.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -53,6 +56,9 @@ private slots:
     void manualPathRefused_data();
     void manualPathRefused();
     void toolWindowsGoWithTheMainWindow();
+    void newToolWindowsOpenBelowTheBars_data();
+    void newToolWindowsOpenBelowTheBars();
+    void elementListsOpenApart();
     void removedGraphLeavesNoSideMapEntry();
 };
 
@@ -244,7 +250,7 @@ void TestTools::autoProcessHelperOneAtATime()
     QVERIFY(wb->autoProcessorList.isEmpty());
     SAutoProcesser* next = wb->on_actionAuto_Process_Helper_2_triggered();
     QVERIFY(next);
-    QCOMPARE(next->autoProcess_id, 1);
+    QCOMPARE(next->autoProcess_id, 2);
 }
 
 void TestTools::tofSimsListAndMerge()
@@ -494,6 +500,86 @@ void TestTools::toolWindowsGoWithTheMainWindow()
     QVERIFY(mirror.isNull());
     QVERIFY(showHide.isNull());
     QVERIFY(pcor.isNull());
+}
+
+void TestTools::newToolWindowsOpenBelowTheBars_data()
+{
+    QTest::addColumn<QByteArray>("opener");
+    QTest::addColumn<int>("edition");
+    QTest::newRow("offset manager")
+        << QByteArray("on_actionOffset_Manager_triggered") << int(cCustomer);
+    QTest::newRow("data analysis")
+        << QByteArray("on_actionCurve_Info_Label_triggered") << int(cCustomer);
+    QTest::newRow("dose analysis")
+        << QByteArray("on_actionDose_Analysis_2_triggered") << int(cCustomer);
+    QTest::newRow("junction depth")
+        << QByteArray("on_actionJunction_Depth_triggered") << int(cCustomer);
+    QTest::newRow("thickness marker")
+        << QByteArray("on_actionThickness_Marker_triggered") << int(cCustomer);
+    QTest::newRow("decay length") << QByteArray("on_actionSlope_Marker_triggered")
+                                  << int(cCustomer);
+    QTest::newRow("editable text")
+        << QByteArray("on_actionEditable_Text_triggered") << int(cCustomer);
+    QTest::newRow("anchors align") << QByteArray("setCurrentGroupAnchorsAlign") << int(cEngineer);
+}
+
+void TestTools::newToolWindowsOpenBelowTheBars()
+{
+    QFETCH(QByteArray, opener);
+    QFETCH(int, edition);
+    TestEnvironment env;
+    TestWorkbench wb{UserCharacter(edition)};
+    wb->resize(1400, 875);
+    wb->move(0, 0);
+    wb->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wb.window));
+    QCPGraph* curve = addCurve(wb.window, QStringLiteral("B-1"), {1, 2}, {3, 4});
+    curve->setSelection(QCPDataSelection(curve->data()->dataRange()));
+    wb->legendClickedGraph = curve;
+    wb->legendClickedGraphName = curve->name();
+    const QWidgetList before = QApplication::topLevelWidgets();
+    QVERIFY(QMetaObject::invokeMethod(wb.window, opener.constData()));
+    QCOMPARE(wb.prompter->messageCount(), 0);
+    QWidget* opened = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && !before.contains(widget))
+            opened = widget;
+    QVERIFY(opened);
+    const QRect frame = opened->frameGeometry();
+    const int barsBottom = ToolWindowPlacer::barsBottom(wb.window);
+    QVERIFY(barsBottom > wb->frameGeometry().top());
+    // Clear of the menu and tool bars: below them, or beside the main window.
+    QVERIFY2(frame.top() >= barsBottom || frame.left() > wb->frameGeometry().right(),
+             qPrintable(QStringLiteral("%1,%2 bars end at %3")
+                            .arg(frame.left())
+                            .arg(frame.top())
+                            .arg(barsBottom)));
+    const QRect screen = opened->screen()->availableGeometry();
+    if (frame.width() <= screen.width() && frame.height() <= screen.height())
+        QVERIFY(screen.contains(frame));
+    opened->close();
+}
+
+void TestTools::elementListsOpenApart()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    wb->resize(1400, 875);
+    wb->move(0, 0);
+    wb->on_actionFile_Element_List_triggered();
+    wb->on_actionMirror_Element_List_triggered();
+    QVERIFY(wb->showHideWindow && wb->showHideWindow->isShown());
+    QVERIFY(wb->mirrorWindow && wb->mirrorWindow->isShown());
+    const QRect file = wb->showHideWindow->frame()->frameGeometry();
+    const QRect mirror = wb->mirrorWindow->frame()->frameGeometry();
+    QVERIFY2(!file.intersects(mirror), qPrintable(QStringLiteral("%1,%2 and %3,%4")
+                                                      .arg(file.left())
+                                                      .arg(file.top())
+                                                      .arg(mirror.left())
+                                                      .arg(mirror.top())));
+    const QRect screen = wb->screen()->availableGeometry();
+    QVERIFY(screen.contains(file));
+    QVERIFY(screen.contains(mirror));
 }
 
 void TestTools::removedGraphLeavesNoSideMapEntry()

@@ -61,7 +61,7 @@ void TestWindowTitle::startValues()
     QVERIFY(static_cast<QWidget*>(wb.window)->acceptDrops());
     QCOMPARE(wb->openTimes, 0);
     QCOMPARE(wb->ui->customPlot->graphCount(), 0);
-    QVERIFY(!wb->undoRecordingSuppressed);
+    QVERIFY(!wb->undo.recordingHold());
     QVERIFY(wb->referenceLines()->unRemovableLines().isEmpty());
     QVERIFY(wb->referenceLines()->verticalLines().isEmpty());
     QVERIFY(wb->referenceLines()->horizonLines().isEmpty());

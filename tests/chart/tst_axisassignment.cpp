@@ -93,7 +93,7 @@ void TestAxisAssignment::classificationKeepsReferenceLinesAndRecordsOneSnapshot(
     QCOMPARE(line->valueAxis(), plot()->yAxis);
     QCOMPARE(line->pen(), linePen);
     QCOMPARE(wb()->get_g_stack_count(), 1);
-    QCOMPARE(wb()->extract_z_stack_state_info(wb()->z_stack.at(0).curves.firstKey()),
+    QCOMPARE(wb()->extract_z_stack_state_info(wb()->undo.history.at(0).curves.firstKey()),
              QStringLiteral(" rework window | before rework at before classifyCurvesToAxesAutomatically"));
     // Recording goes on afterwards.
     wb()->z_stackPush(QStringLiteral("next"));
@@ -125,7 +125,7 @@ void TestAxisAssignment::classifyToAnAxis()
     QCOMPARE(b->valueAxis(), axisNumbered(axis));
     QCOMPARE(line->valueAxis(), plot()->yAxis2);
     QCOMPARE(legendTextColor(wb(), a), axis == 2 ? wb()->y2LegendTextColor : QColor(0, 0, 0));
-    QCOMPARE(wb()->extract_z_stack_state_info(wb()->z_stack.at(0).curves.firstKey()),
+    QCOMPARE(wb()->extract_z_stack_state_info(wb()->undo.history.at(0).curves.firstKey()),
              QStringLiteral(" rework window | before rework at ") + note);
 }
 
@@ -159,7 +159,7 @@ void TestAxisAssignment::moveSelectedCurves()
         wb()->setCurveUseY3();
 
     QCOMPARE(wb()->get_g_stack_count(), 1);
-    QCOMPARE(wb()->extract_z_stack_state_info(wb()->z_stack.at(0).curves.firstKey()),
+    QCOMPARE(wb()->extract_z_stack_state_info(wb()->undo.history.at(0).curves.firstKey()),
              QStringLiteral("selected curves | before [Change to Y%1] with Si-1").arg(axis));
     const QColor text = axis == 1 ? QColor(0, 0, 0) : axis == 2 ? wb()->y2LegendTextColor
                                                                 : wb()->y3LegendTextColor;

@@ -103,7 +103,7 @@ void TestClone::clone()
     QVERIFY(legendChanged.last().at(0).toStringList().contains(made));
     // The clone leaves exactly one snapshot, and no suppression behind it.
     QCOMPARE(stackNotes(wb()), QStringList{"duplicate curve Si-1"});
-    QCOMPARE(wb()->undoRecordingSuppressed, 0);
+    QCOMPARE(wb()->undo.recordingHold(), 0);
 }
 
 void TestClone::cloneOfAnEmptyNameAsksNothing()
@@ -125,14 +125,14 @@ void TestClone::cloneKeepsAnOuterSuppression()
     wb()->contextMenuCurveName = QStringLiteral("Si-1");
     prompter()->answerText(QStringLiteral("Si-1 again"));
     {
-        const UndoRecordingHold outer(wb()->undoRecordingSuppressed);
+        const UndoRecordingHold outer(wb()->undo.recordingHold());
         wb()->duplicate_a_Graph_from_contextMenu();
-        QCOMPARE(wb()->undoRecordingSuppressed, 1);
+        QCOMPARE(wb()->undo.recordingHold(), 1);
         wb()->z_stackPush(QStringLiteral("inside the outer edit"));
         QCOMPARE(wb()->get_undoStack_Size(), 0);
     }
     QVERIFY(wb()->findGraph(QStringLiteral("Si-1 again")));
-    QCOMPARE(wb()->undoRecordingSuppressed, 0);
+    QCOMPARE(wb()->undo.recordingHold(), 0);
     wb()->z_stackPush(QStringLiteral("after"));
     QCOMPARE(stackNotes(wb()), QStringList{"after"});
 }
@@ -147,9 +147,9 @@ void TestClone::cloneOfAMissingCurve()
     wb()->duplicate_a_Graph_from_contextMenu();
 
     QCOMPARE(wb()->plotGraphs().size(), 1);
-    QCOMPARE(wb()->undoRecordingSuppressed, 0);
+    QCOMPARE(wb()->undo.recordingHold(), 0);
     wb()->z_stackPush(QStringLiteral("next edit"));
-    QCOMPARE(wb()->z_stack.count(), 2);
+    QCOMPARE(wb()->undo.history.count(), 2);
 }
 
 void TestClone::dashIdSwitch_data()

@@ -31,7 +31,7 @@ void select(QCPGraph* graph)
 
 QString lastNote(VorlixWorkbench* wb)
 {
-    return wb->extract_z_stack_state_info(wb->z_stack.newest().curves.firstKey());
+    return wb->extract_z_stack_state_info(wb->undo.history.newest().curves.firstKey());
 }
 } // namespace
 

@@ -20,7 +20,7 @@ QStringList names(const QList<QCPGraph*>& graphs)
 
 QString note(VorlixWorkbench* wb, int index)
 {
-    return wb->extract_z_stack_state_info(wb->z_stack.at(index).curves.firstKey());
+    return wb->extract_z_stack_state_info(wb->undo.history.at(index).curves.firstKey());
 }
 } // namespace
 
@@ -142,7 +142,7 @@ void TestGroups::autoGroupingByDashId()
         found << wb()->getGroupId(wb()->findGraph(name));
     found << wb()->getGroupId(line);
     QCOMPARE(found, ids);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     if (edition == cCustomer)
         return;
     // One snapshot for the whole grouping: the deselections inside record none.
@@ -161,7 +161,7 @@ void TestGroups::autoGroupingKeepsAnOuterPause()
     wb()->z_stackPush(QStringLiteral("inside the outer edit"));
 
     QCOMPARE(wb()->get_undoStack_Size(), 1);
-    QCOMPARE(wb()->undoPaused, 1);
+    QCOMPARE(wb()->undo.pauseLevel(), 1);
     wb()->snapshot_stop();
     wb()->z_stackPush(QStringLiteral("after the outer edit"));
     QCOMPARE(wb()->get_undoStack_Size(), 2);
@@ -173,16 +173,16 @@ void TestGroups::pausesNest()
     open(cDeveloper);
     curve(QStringLiteral("A-1"));
     {
-        const UndoRecordingHold outer(wb()->undoPaused);
+        const UndoService::PauseScope outer(wb()->undo);
         // An inner pause and resume, and a stamp, leave the outer pause in force.
         wb()->setUndoPause(true);
         wb()->setUndoPause(false);
         QCOMPARE(wb()->snapshot(QStringLiteral("stamp")), -1);
-        QCOMPARE(wb()->undoPaused, 1);
+        QCOMPARE(wb()->undo.pauseLevel(), 1);
         wb()->z_stackPush(QStringLiteral("paused"));
         QCOMPARE(wb()->get_undoStack_Size(), 0);
     }
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     // A stop without a pause does not count below none.
     wb()->snapshot_stop();
     wb()->setUndoPause(true);

@@ -20,6 +20,8 @@ private slots:
     void followsCurvesAndWindow();
     void movedLegendKeepsItsCorner();
     void pictureExportKeepsLegendInside();
+    void manyCurvesStayInsideAtTheSmallestWindow_data();
+    void manyCurvesStayInsideAtTheSmallestWindow();
 
 private:
     void addCurves(int count);
@@ -167,6 +169,49 @@ void TestLegendFit::pictureExportKeepsLegendInside()
     QCOMPARE(image.size(), QSize(1200, 800));
     const QColor border = plot()->legend->borderPen().color();
     QCOMPARE(image.pixelColor(legendRect.left(), legendRect.center().y()), border);
+}
+
+void TestLegendFit::manyCurvesStayInsideAtTheSmallestWindow_data()
+{
+    QTest::addColumn<int>("curves");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("50 curves") << 50 << "Si%1-1";
+    QTest::newRow("50 long names") << 50 << "Sample_wafer_%1_centre-1";
+    QTest::newRow("150 curves") << 150 << "B%1-2";
+}
+
+void TestLegendFit::manyCurvesStayInsideAtTheSmallestWindow()
+{
+    QFETCH(int, curves);
+    QFETCH(QString, name);
+    (*m_wb)->resize((*m_wb)->minimumSize());
+    QCOMPARE((*m_wb)->size(), QSize(1400, 875));
+    for (int i = 0; i < curves; ++i)
+        addCurve(m_wb->window, name.arg(i), {1, 2}, {1e16, 1e17});
+    // As after opening a file of many curves.
+    (*m_wb)->resetLegendLocation_toShowLegendBottom();
+    plot()->replot();
+    QCoreApplication::processEvents();
+    QCPLegend* legend = plot()->legend;
+    const QRect area = plot()->axisRect()->rect();
+    QVERIFY2(area.contains(legend->outerRect()),
+             qPrintable(QStringLiteral("legend %1,%2 %3x%4 in %5x%6")
+                            .arg(legend->outerRect().x())
+                            .arg(legend->outerRect().y())
+                            .arg(legend->outerRect().width())
+                            .arg(legend->outerRect().height())
+                            .arg(area.width())
+                            .arg(area.height())));
+    QCOMPARE(legend->itemCount(), curves);
+    for (int i = 0; i < legend->itemCount(); ++i) {
+        const QRect entry = legend->item(i)->outerRect();
+        QVERIFY2(legend->outerRect().contains(entry), qPrintable(QString::number(i)));
+        // No entry covers another.
+        if (i > 0)
+            QVERIFY(!entry.intersects(legend->item(i - 1)->outerRect()));
+    }
+    // Top to bottom, then the next column: the first entry at the top left.
+    QCOMPARE(legend->item(0)->outerRect().topLeft(), legend->rect().topLeft());
 }
 
 QTEST_MAIN(TestLegendFit)

@@ -197,7 +197,7 @@ void TestProtection::nullSafeForms()
     QCOMPARE(b->pen(), QPen(QColor(Qt::cyan), 2));
     wb()->setCurveUnProtected(a);
     QVERIFY(!isProtected("A-1"));
-    QCOMPARE(wb()->z_stack.count(), 0);
+    QCOMPARE(wb()->undo.history.count(), 0);
 }
 
 QTEST_MAIN(TestProtection)

@@ -42,9 +42,9 @@ QStringList selectedNames(VorlixWorkbench* wb)
 
 QString newestNote(VorlixWorkbench* wb)
 {
-    if (wb->z_stack.isEmpty())
+    if (wb->undo.history.isEmpty())
         return QString();
-    return wb->extract_z_stack_state_info(wb->z_stack.newest().curves.firstKey());
+    return wb->extract_z_stack_state_info(wb->undo.history.newest().curves.firstKey());
 }
 } // namespace
 
@@ -407,7 +407,7 @@ void TestSelection::selectAll()
     QCOMPARE(wb()->interaction()->currentMode, withCurves ? 1 : 0);
     // A snapshot of reference lines alone holds no curve to carry its note.
     if (withCurves)
-        QCOMPARE(wb()->extract_z_stack_state_info(wb()->z_stack.at(0).curves.firstKey()),
+        QCOMPARE(wb()->extract_z_stack_state_info(wb()->undo.history.at(0).curves.firstKey()),
                  QStringLiteral("selected curves | before [Select All]"));
 }
 

@@ -134,7 +134,9 @@ void TestTheme::themeTable()
     QCOMPARE(wb->get_ui_theme(), dark ? QStringLiteral("dark") : QStringLiteral("light"));
     QCOMPARE(wb->isUIDarkTheme(), dark);
 
-    for (QCPAxis* a : {plot->xAxis, plot->yAxis, plot->yAxis2}) {
+    // The third value axis takes the theme's colours like the others.
+    QVERIFY(wb->yAxis3);
+    for (QCPAxis* a : {plot->xAxis, plot->yAxis, plot->yAxis2, wb->yAxis3}) {
         QCOMPARE(a->basePen(), QPen(axis, 1));
         QCOMPARE(a->tickPen(), QPen(axis, 1));
         QCOMPARE(a->subTickPen(), QPen(axis, 1));

@@ -167,7 +167,7 @@ void TestUnits::undoReturnsToTheEarlierUnit()
     wb()->setXRange(1, 10);
     wb()->on_actionX_Unit_Angstrom_triggered();
     QCOMPARE(wb()->get_g_stack_count(), 1);
-    QCOMPARE(wb()->extract_z_stack_state_info(wb()->z_stack.at(0).curves.firstKey()),
+    QCOMPARE(wb()->extract_z_stack_state_info(wb()->undo.history.at(0).curves.firstKey()),
              QStringLiteral("on_actionAngstrom_triggered()"));
 
     wb()->z_stackUndo();

@@ -20,9 +20,9 @@ QColor legendText(VorlixWorkbench* wb, QCPGraph* graph)
 
 QString newestNote(VorlixWorkbench* wb)
 {
-    if (wb->z_stack.isEmpty())
+    if (wb->undo.history.isEmpty())
         return QString();
-    return wb->extract_z_stack_state_info(wb->z_stack.newest().curves.firstKey());
+    return wb->extract_z_stack_state_info(wb->undo.history.newest().curves.firstKey());
 }
 
 QStringList visibleNames(VorlixWorkbench* wb)
@@ -381,8 +381,8 @@ void TestVisibility::undoNotes()
     QVERIFY(QMetaObject::invokeMethod(wb, operation.toLatin1().constData()));
     // Only the first note is the operation's own: showing the selection
     // and hiding the rest ends with a deselection, which notes itself.
-    QVERIFY(!wb->z_stack.isEmpty());
-    QCOMPARE(wb->extract_z_stack_state_info(wb->z_stack.at(0).curves.firstKey()), note);
+    QVERIFY(!wb->undo.history.isEmpty());
+    QCOMPARE(wb->extract_z_stack_state_info(wb->undo.history.at(0).curves.firstKey()), note);
 }
 
 QTEST_MAIN(TestVisibility)

@@ -5,6 +5,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "features/featurealignment.h"
 #include "plot/tessalineplot.h"
 #include "support/alignsteps.h"
 #include "support/alprofiles.h"
@@ -32,8 +33,8 @@ private:
     {
         QCPGraph* al = graph(name);
         const double threshold =
-            wb()->get_Al_threshold(graph(thresholdOf.isEmpty() ? name : thresholdOf), 0, 4000);
-        return wb()->getCenter_of_HHW(al, threshold, peak, 300);
+            wb()->featureAlignment().procedures().get_Al_threshold(graph(thresholdOf.isEmpty() ? name : thresholdOf), 0, 4000);
+        return wb()->featureAlignment().procedures().getCenter_of_HHW(al, threshold, peak, 300);
     }
     static bool near(double a, double b, double tolerance = 1e-9)
     {
@@ -78,8 +79,8 @@ void TestAlignmentChain::chainMovesTheCurvesAndIsUndoneStepByStep()
         // Over the smaller first key to the smaller last key.
         const double left = 0, right = std::min(keysOf(graph(QStringLiteral("Ga-1"))).last(),
                                                 keysOf(graph(QStringLiteral("Ga-3"))).last());
-        const double src = wb()->get_avg_between(graph(QStringLiteral("Ga-1")), left, right);
-        const double des = wb()->get_avg_between(graph(QStringLiteral("Ga-3")), left, right);
+        const double src = wb()->featureAlignment().procedures().get_avg_between(graph(QStringLiteral("Ga-1")), left, right);
+        const double des = wb()->featureAlignment().procedures().get_avg_between(graph(QStringLiteral("Ga-3")), left, right);
         QVERIFY2(near(src, des), qPrintable(mismatch(src, des)));
         const double ratio = valuesBefore[names.indexOf(QStringLiteral("In-1"))].first() /
                              valuesOf(graph(QStringLiteral("In-1"))).first();
@@ -118,7 +119,7 @@ void TestAlignmentChain::chainMovesTheCurvesAndIsUndoneStepByStep()
     QCOMPARE(playStep(wb(), QStringLiteral("Ga-1"), QStringLiteral("Ga-1 feature-point align Al-3"),
                       QStringLiteral("Al-3"), 3),
              QStringLiteral("done"));
-    const QList<double> holes = wb()->get_All_PotHoleCenter_FromLeft(graph(QStringLiteral("Ga-1")));
+    const QList<double> holes = wb()->featureAlignment().procedures().get_All_PotHoleCenter_FromLeft(graph(QStringLiteral("Ga-1")));
     QCOMPARE(holes.size(), 3);
     for (int i = 0; i < holes.size(); ++i)
         QVERIFY2(near(holes[i], peakCentre(QStringLiteral("Al-3"), i + 1)),
@@ -135,11 +136,11 @@ void TestAlignmentChain::chainMovesTheCurvesAndIsUndoneStepByStep()
 
     // 4. The carbon shift: C-1 alone, so that its minimum nearest to the last
     // In-3 peak lies on that peak.
-    const double inPeak = wb()->get_In_LastPeak(QStringLiteral("In-3"));
+    const double inPeak = wb()->featureAlignment().procedures().get_In_LastPeak(QStringLiteral("In-3"));
     QVERIFY2(std::abs(inPeak - 340) < 5, qPrintable(QString::number(inPeak)));
     const QVector<double> c1Keys = keysOf(graph(QStringLiteral("C-1")));
     double chosen = 0;
-    const QList<QCPGraphData> minima = wb()->get_all_localMinima(graph(QStringLiteral("C-1")));
+    const QList<QCPGraphData> minima = wb()->featureAlignment().procedures().get_all_localMinima(graph(QStringLiteral("C-1")));
     for (int i = 1; i < minima.size() && chosen == 0; ++i)
         if (minima[i - 1].key <= inPeak && inPeak < minima[i].key)
             chosen = inPeak - minima[i - 1].key <= minima[i].key - inPeak ? minima[i - 1].key

@@ -283,7 +283,7 @@ void TestAlignmentSteps::bowlCoverHalfR()
     // Only anchors 2 and 3 are taken: 300 onto 330 from line 150, then the
     // line 329 and 400 (now 450) onto 460; the line ends at 461.
     QCOMPARE(
-        wb()->do_bowlCover_Align(src, &srcAnchors, des, &desAnchors, 150, QStringLiteral("half_R")),
+        wb()->featureAlignment().procedures().do_bowlCover_Align(src, &srcAnchors, des, &desAnchors, 150, QStringLiteral("half_R")),
         QStringLiteral("done"));
     const double m = 131.0 / 121; // (460 - 329) / (450 - 329)
     const auto second = [m](double k) { return k < 329 ? k : 329 + (k - 329) * m; };
@@ -291,7 +291,7 @@ void TestAlignmentSteps::bowlCoverHalfR()
     QVERIFY(qAbs(wb()->featureAlignment().groupAlign_splitLine - 461) < 1e-9);
     // Nothing taken: the line is the start line.
     QList<double> one{1}, oneDes{1};
-    QCOMPARE(wb()->do_bowlCover_Align(src, &one, des, &oneDes, 42, QStringLiteral("half_R")),
+    QCOMPARE(wb()->featureAlignment().procedures().do_bowlCover_Align(src, &one, des, &oneDes, 42, QStringLiteral("half_R")),
              QStringLiteral("done"));
     QCOMPARE(wb()->featureAlignment().groupAlign_splitLine, 42.0);
 }
@@ -328,7 +328,7 @@ void TestAlignmentSteps::bowlCoverFailures()
     QList<double> desList = desAnchors == -2  ? QList<double>{2, 1}
                             : desAnchors == 1 ? QList<double>{1}
                                               : QList<double>{1, 3};
-    QCOMPARE(wb()->do_bowlCover_Align(withSrc ? src : nullptr, &srcList, withDes ? des : nullptr,
+    QCOMPARE(wb()->featureAlignment().procedures().do_bowlCover_Align(withSrc ? src : nullptr, &srcList, withDes ? des : nullptr,
                                       &desList, 0, type),
              reply);
     QCOMPARE(keysOf(src), (QVector<double>{0, 100, 200, 300}));
@@ -349,7 +349,7 @@ void TestAlignmentSteps::historyFileThroughTheMainWindow()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pkg - AnchorsAlignHistory.txt"));
-    wb()->saveAnchorsAlignHistory_toTxtFile(path);
+    wb()->featureAlignment().procedures().saveAnchorsAlignHistory_toTxtFile(path);
     QVERIFY(!QFile::exists(path));
     wb()->ui->lineEdit_Xaxis_max->setText(QStringLiteral("0"));
     wb()->ui->lineEdit_Yaxis_max->setText(QStringLiteral("1e6"));
@@ -359,15 +359,15 @@ void TestAlignmentSteps::historyFileThroughTheMainWindow()
     wb()->ui->lineEdit_Y2axis_min->setText(QStringLiteral("3"));
     QMap<QString, QMap<double, double>> history;
     history[QStringLiteral("Al-2")] = {{10.5, 12.25}, {300, 301.125}};
-    wb()->setAnchorsAlignHistory(history);
-    wb()->saveAnchorsAlignHistory_toTxtFile(path);
+    wb()->featureAlignment().procedures().setAnchorsAlignHistory(history);
+    wb()->featureAlignment().procedures().saveAnchorsAlignHistory_toTxtFile(path);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
              QByteArray("actions process history file\r\n\nMax: 0,1e6,100\r\n"
                         "Min: -1,2,3\r\n\r\nAl-2: 10.5, 12.25; 300, 301.125; \r\n"));
     const QString placeholder = dir.filePath(QStringLiteral("pkg.txt"));
-    wb()->create_txtFile(placeholder);
+    wb()->featureAlignment().procedures().create_txtFile(placeholder);
     QFile dummy(placeholder);
     QVERIFY(dummy.open(QIODevice::ReadOnly));
     QCOMPARE(dummy.readAll(), QByteArray("dummy File"));
@@ -453,9 +453,9 @@ void TestAlignmentSteps::referenceAlCurve()
             peaks.append(200 + 250 * p);
         alProfile(names[c], peaks);
     }
-    QCOMPARE(wb()->get_Al_peakPoints_counts(wb()->findGraph(names[0])), peakCounts[0]);
+    QCOMPARE(wb()->featureAlignment().procedures().get_Al_peakPoints_counts(wb()->findGraph(names[0])), peakCounts[0]);
     QCPGraph* reference =
-        wb()->select_Proper_PeakAlign_Al_Curve_for(wb()->findGraph(names[0]), peakIndex);
+        wb()->featureAlignment().procedures().select_Proper_PeakAlign_Al_Curve_for(wb()->findGraph(names[0]), peakIndex);
     QCOMPARE(reference ? reference->name() : QString(), chosen);
 }
 
@@ -470,6 +470,10 @@ void TestAlignmentSteps::mqwAlignWithoutSourcePeaks()
     QCOMPARE(keysOf(src), (QVector<double>{0, 100, 200, 300}));
     QCOMPARE(wb()->doMQWAlign(nullptr, src),
              QStringLiteral("[warning] srcCurve or desCurve is nullptr"));
+    // The step's reply keeps the text's line breaks.
+    QCOMPARE(playStep(wb(), QStringLiteral("In-2"), QStringLiteral("MQW align"),
+                      QStringLiteral("In-3")),
+             QStringLiteral("Oops! somthing wrong \n[MQWAlign] \nIn-2 cannot get peaks"));
 }
 
 void TestAlignmentSteps::peakAlignByMagnifyOnTheSecondPeaks()
@@ -482,11 +486,11 @@ void TestAlignmentSteps::peakAlignByMagnifyOnTheSecondPeaks()
              QStringLiteral("done"));
     // Stretched from the first key (0) by the ratio of the second peaks'
     // centres (near 600 and 700): the centre of the second peak lands on the other.
-    const double target = wb()->getCenter_of_HHW(
+    const double target = wb()->featureAlignment().procedures().getCenter_of_HHW(
         wb()->findGraph(QStringLiteral("Al-1")),
-        wb()->get_Al_threshold(wb()->findGraph(QStringLiteral("Al-1"))), 1, 300);
+        wb()->featureAlignment().procedures().get_Al_threshold(wb()->findGraph(QStringLiteral("Al-1"))), 1, 300);
     QVERIFY(qAbs(target - 700) < 5);
-    QVERIFY(qAbs(wb()->getCenter_of_HHW(src, wb()->get_Al_threshold(src), 1, 300) - target) < 1e-6);
+    QVERIFY(qAbs(wb()->featureAlignment().procedures().getCenter_of_HHW(src, wb()->featureAlignment().procedures().get_Al_threshold(src), 1, 300) - target) < 1e-6);
     QVERIFY(qAbs(keysOf(src)[60] - target) < 5);
     // One peak: nothing moves.
     QCPGraph* single = alProfile(QStringLiteral("Al-4"), {300});
@@ -509,7 +513,7 @@ void TestAlignmentSteps::groupedAlignWorksThroughTheSiliconAreas()
     curve(QStringLiteral("Si-1"), siKeys, siValues);
     SAutoProcesser* helper = wb()->on_actionAuto_Process_Helper_2_triggered();
     QVERIFY(helper);
-    helper->stepSourceNames = {{1, "Si-3"}, {2, "Si-2"}, {3, "Si-2"}, {4, "Si-2"}, {5, "Si-2"}};
+    addHelperSteps(helper, {"Si-3", "Si-2", "Si-2", "Si-2", "Si-2"});
     FeatureAlignment& features = wb()->featureAlignment();
     features.Si_groupAlign_pointer = 2;
     features.groupAlign_splitLine = 77;

@@ -18,6 +18,8 @@ private slots:
     void carbonFit();
     void centerOfThreshold_data();
     void centerOfThreshold();
+    void centerOfThresholdHoldingAPoint_data();
+    void centerOfThresholdHoldingAPoint();
     void boundariesSkipCrossingsBeforeDepth20();
     void halfHeightOfAPeakNotThereIsZero();
     void flatGalliumHasNoPotHoles();
@@ -138,6 +140,26 @@ void TestBackgroundAdjustment::centerOfThreshold()
     // The block that holds a point; a level above the point gives its key.
     QCOMPARE(PeakShape::centerOfThreshold(view, 5, NumericPoint{50, 10}), 55.0);
     QCOMPARE(PeakShape::centerOfThreshold(view, 20, NumericPoint{50, 10}), 50.0);
+}
+
+void TestBackgroundAdjustment::centerOfThresholdHoldingAPoint_data()
+{
+    QTest::addColumn<double>("pointKey");
+    QTest::addColumn<double>("expected");
+    // Blocks above 5 from 0 to 15 (its rise before the first point) and
+    // from 35 to 55; the last pair is never looked at.
+    QTest::newRow("point in the first block: no rise kept, its key") << 10.0 << 10.0;
+    QTest::newRow("point in the second block") << 50.0 << 45.0;
+}
+
+void TestBackgroundAdjustment::centerOfThresholdHoldingAPoint()
+{
+    QFETCH(double, pointKey);
+    QFETCH(double, expected);
+    const QVector<double> keys{0, 10, 20, 30, 40, 50, 60, 70};
+    const QVector<double> values{10, 10, 0, 0, 10, 10, 0, 0};
+    const CurveView view = CurveView::ofVectors(keys, values);
+    QCOMPARE(PeakShape::centerOfThreshold(view, 5, NumericPoint{pointKey, 10}), expected);
 }
 
 void TestBackgroundAdjustment::boundariesSkipCrossingsBeforeDepth20()

@@ -71,10 +71,10 @@ void TestFeatureSteps::noPeaksAsksForAThreshold()
 {
     setYLog(false);
     QCPGraph* al = plateau(QStringLiteral("Al-2"), 100);
-    QList<QCPGraphData> peaks = wb()->getPeakPoints_AboveThreshold(al, 17404, 100);
+    QList<QCPGraphData> peaks = wb()->featureAlignment().procedures().getPeakPoints_AboveThreshold(al, 17404, 100);
     QVERIFY(peaks.isEmpty());
     prompter()->answerText(QStringLiteral("500"));
-    QVERIFY(wb()->peakCountsChecking(al, &peaks, 17404, 100));
+    QVERIFY(wb()->featureAlignment().procedures().peakCountsChecking(al, &peaks, 17404, 100));
     const QList<ScriptedPrompter::Call> asked = prompter()->callsOf(QStringLiteral("text"));
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].title, QStringLiteral("please input new threshold"));
@@ -109,7 +109,7 @@ void TestFeatureSteps::typedThresholdsAreKept()
     QCPGraph* curve = plateau(name, 100);
     QList<QCPGraphData> none;
     prompter()->answerText(typed);
-    QVERIFY(wb()->peakCountsChecking(curve, &none, 17404, 100));
+    QVERIFY(wb()->featureAlignment().procedures().peakCountsChecking(curve, &none, 17404, 100));
     QCOMPARE(tuning().alThresholdValue, al);
     QCOMPARE(tuning().relationship_bottomPeakThreshold, in);
     QCOMPARE(none.size(), 1);
@@ -133,7 +133,7 @@ void TestFeatureSteps::fiftyPeaksAskFortyNinePass()
     for (int i = 0; i < count; ++i)
         peaks.append(QCPGraphData(i, 1e5));
     prompter()->answerText(QString(), false);
-    QCOMPARE(wb()->peakCountsChecking(al, &peaks, 17404, 100), !asked);
+    QCOMPARE(wb()->featureAlignment().procedures().peakCountsChecking(al, &peaks, 17404, 100), !asked);
     const QList<ScriptedPrompter::Call> calls = prompter()->callsOf(QStringLiteral("text"));
     QCOMPARE(calls.size(), asked ? 1 : 0);
     if (asked)
@@ -150,7 +150,7 @@ void TestFeatureSteps::cancelEndsTheCheck()
     // A first threshold still finds nothing, the second question is cancelled.
     prompter()->answerText(QStringLiteral("1e6"));
     prompter()->answerText(QString(), false);
-    QVERIFY(!wb()->peakCountsChecking(al, &none, 17404, 100));
+    QVERIFY(!wb()->featureAlignment().procedures().peakCountsChecking(al, &none, 17404, 100));
     const QList<ScriptedPrompter::Call> calls = prompter()->callsOf(QStringLiteral("text"));
     QCOMPARE(calls.size(), 2);
     QVERIFY(calls[1].text.contains(QLatin1String("there are no peaks above 1e+06")));
@@ -162,15 +162,15 @@ void TestFeatureSteps::thresholdsFollowTheFirstValueAxis()
     setYLog(false);
     QCPGraph* in = addCurve(wb(), QStringLiteral("InN-1"), {0, 10, 20}, {10, 1e6, 10});
     QCPGraph* c = addCurve(wb(), QStringLiteral("C-1"), {100, 200, 300}, {1e16, 1e17, 1e18});
-    QCOMPARE(wb()->get_threshold_by_peakValue(1e5), 80000.0);
-    QCOMPARE(wb()->get_In_Threshold(in), 8e5);
-    QVERIFY(qFuzzyCompare(wb()->calculate_backgroundAverage(c, 0, 1000), 3.7e17));
+    QCOMPARE(wb()->featureAlignment().procedures().get_threshold_by_peakValue(1e5), 80000.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_In_Threshold(in), 8e5);
+    QVERIFY(qFuzzyCompare(wb()->featureAlignment().procedures().calculate_backgroundAverage(c, 0, 1000), 3.7e17));
     setYLog(true);
-    QVERIFY(qFuzzyCompare(wb()->get_threshold_by_peakValue(1e5), std::pow(10.0, 4.6)));
-    QVERIFY(qFuzzyCompare(wb()->get_In_Threshold(in), std::pow(10.0, 4.5)));
-    QVERIFY(qFuzzyCompare(wb()->calculate_backgroundAverage(c, 0, 1000), 1e17));
-    QCOMPARE(wb()->get_Threshold(nullptr), -1.0);
-    QCOMPARE(wb()->get_Threshold(c), -1.0);
+    QVERIFY(qFuzzyCompare(wb()->featureAlignment().procedures().get_threshold_by_peakValue(1e5), std::pow(10.0, 4.6)));
+    QVERIFY(qFuzzyCompare(wb()->featureAlignment().procedures().get_In_Threshold(in), std::pow(10.0, 4.5)));
+    QVERIFY(qFuzzyCompare(wb()->featureAlignment().procedures().calculate_backgroundAverage(c, 0, 1000), 1e17));
+    QCOMPARE(wb()->featureAlignment().procedures().get_Threshold(nullptr), -1.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_Threshold(c), -1.0);
 }
 
 void TestFeatureSteps::tooShortCarbonTestChangesNothing()
@@ -180,8 +180,8 @@ void TestFeatureSteps::tooShortCarbonTestChangesNothing()
     addCurve(wb(), QStringLiteral("C-OLD"), {0, 100, 150, 200, 300}, {5e17, 2e17, 1e17, 3e17, 3e17});
     QCOMPARE(play(19, QStringLiteral("C-Test"), QStringLiteral("get C adjust factor and constant"),
                   QStringLiteral("C-OLD")),
-             // The line break is no file-name character: it goes out as "__".
-             QStringLiteral("Oh no! C-Test is too short! __Please revise it before doing [Apply All]"));
+             // The line break is no file-name character: it goes out as it is.
+             QStringLiteral("Oh no! C-Test is too short! \nPlease revise it before doing [Apply All]"));
     QCOMPARE(valuesOf(test), (QVector<double>{1e18, 4e17, 2e17}));
     QCOMPARE(tuning().C_adjustment_factor, 1.0);
 }
@@ -330,20 +330,20 @@ void TestFeatureSteps::warpingSlots()
 {
     setYLog(false);
     const QVarLengthArray<QVarLengthArray<QString>> table =
-        wb()->retrieve_DynamicTimeWarping_BackTrackTable(QList<double>{1, 2, 3},
+        wb()->featureAlignment().procedures().retrieve_DynamicTimeWarping_BackTrackTable(QList<double>{1, 2, 3},
                                                          QList<double>{1, 2, 3});
     QCOMPARE(table[0][0], QStringLiteral("0"));
-    QCOMPARE(wb()->retrieve_WarpingPath_elements(table),
+    QCOMPARE(wb()->featureAlignment().procedures().retrieve_WarpingPath_elements(table),
              (QList<QPoint>{{0, 0}, {1, 1}, {2, 2}}));
-    QCOMPARE(wb()->local_Cost_Measure(0, 0, 3, 4), 5.0);
+    QCOMPARE(wb()->featureAlignment().procedures().local_Cost_Measure(0, 0, 3, 4), 5.0);
     setYLog(true);
-    QCOMPARE(wb()->local_Cost_Measure(100, 10, 400, 1000), std::sqrt(13.0));
-    QCOMPARE(wb()->get_foreHalf_QList({1}), QList<double>());
-    QCOMPARE(wb()->get_backHalf_QList({1}), QList<double>{1});
+    QCOMPARE(wb()->featureAlignment().procedures().local_Cost_Measure(100, 10, 400, 1000), std::sqrt(13.0));
+    QCOMPARE(wb()->featureAlignment().procedures().get_foreHalf_QList({1}), QList<double>());
+    QCOMPARE(wb()->featureAlignment().procedures().get_backHalf_QList({1}), QList<double>{1});
     const QList<QPoint> path{{0, 0}, {1, 0}, {2, 1}};
-    QCOMPARE(wb()->wrapingPath_to_srcAnchorIndices(path), (QList<double>{0, 1, 2}));
-    QCOMPARE(wb()->wrapingPath_to_desAnchorIndices(path), (QList<double>{0, 0, 1}));
-    QVERIFY(wb()->get_warpingPath_Indices(nullptr, nullptr).isEmpty());
+    QCOMPARE(wb()->featureAlignment().procedures().wrapingPath_to_srcAnchorIndices(path), (QList<double>{0, 1, 2}));
+    QCOMPARE(wb()->featureAlignment().procedures().wrapingPath_to_desAnchorIndices(path), (QList<double>{0, 0, 1}));
+    QVERIFY(wb()->featureAlignment().procedures().get_warpingPath_Indices(nullptr, nullptr).isEmpty());
 }
 
 QTEST_MAIN(TestFeatureSteps)

@@ -59,13 +59,13 @@ private:
     QCPGraph* graph(const QString& name) const { return wb()->findGraph(name); }
     QList<double> holes(const QString& name)
     {
-        return wb()->get_All_PotHoleCenter_FromLeft(graph(name));
+        return wb()->featureAlignment().procedures().get_All_PotHoleCenter_FromLeft(graph(name));
     }
     // The half-height centre of the Al curve's peak, as the procedures find it.
     double peakCentre(const QString& name, int peak)
     {
         QCPGraph* al = graph(name);
-        return wb()->getCenter_of_HHW(al, wb()->get_Al_threshold(al, 0, 4000), peak, 300);
+        return wb()->featureAlignment().procedures().getCenter_of_HHW(al, wb()->featureAlignment().procedures().get_Al_threshold(al, 0, 4000), peak, 300);
     }
     static bool near(double a, double b, double tolerance = 1e-9)
     {
@@ -187,7 +187,7 @@ void TestGalliumAlignSteps::auAlignOnIn4ThroughTheStep()
     QCOMPARE(valuesOf(al4After), alValues);
     QCOMPARE(wb()->getGroupId(after), wb()->getGroupId(al4After));
     QVERIFY(wb()->getGroupId(after) > 0);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     // One step, one undo.
     QCOMPARE(wb()->get_undoStack_Size(), historyBefore + 1);
     wb()->z_stackUndo();
@@ -228,7 +228,7 @@ void TestGalliumAlignSteps::auAlignPanelOnOtherCurvesOnlyLevels()
     QCOMPARE(valuesOf(in2).at(100), 5e3);
     QCOMPARE(valuesOf(in2).at(200), 10.0);
     QCOMPARE(curveNames(wb()).filter(QStringLiteral("In-2")), QStringList{QStringLiteral("In-2")});
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     // The In-4 panel finds its lines where the full panel puts them.
     in4Profile(QStringLiteral("In-4"), 1e4);
     AUAlignController in4Panel(wb(), QStringLiteral("In-4"), QStringLiteral("In-3"));
@@ -247,7 +247,7 @@ void TestGalliumAlignSteps::featurePointAlignPutsTheLastHoleOnTheSecondPeak()
     addMeasurement(wb(), QStringLiteral("1"), stack, Measurement(), {"Al"});
     const QList<QCPGraph*> second =
         addMeasurement(wb(), QStringLiteral("2"), stack, {1.04, 0, 5}, {"Al", "In", "Ga"});
-    const double a = wb()->getPotHoleCenter_FromRight(graph(QStringLiteral("Ga-2")));
+    const double a = wb()->featureAlignment().procedures().getPotHoleCenter_FromRight(graph(QStringLiteral("Ga-2")));
     const double b = peakCentre(QStringLiteral("Al-1"), 1);
     QVERIFY2(std::abs(a - 780) < 5, qPrintable(QString::number(a)));
     QVERIFY2(std::abs(b - 750) < 5, qPrintable(QString::number(b)));
@@ -259,7 +259,7 @@ void TestGalliumAlignSteps::featurePointAlignPutsTheLastHoleOnTheSecondPeak()
                       QStringLiteral("Al-1")),
              QStringLiteral("done"));
     // The whole group is stretched from its first key (0) by a / b.
-    const double moved = wb()->getPotHoleCenter_FromRight(graph(QStringLiteral("Ga-2")));
+    const double moved = wb()->featureAlignment().procedures().getPotHoleCenter_FromRight(graph(QStringLiteral("Ga-2")));
     QVERIFY2(near(moved, b), qPrintable(mismatch(moved, b)));
     for (int c = 0; c < second.size(); ++c) {
         QVector<double> expected = keysBefore[c];
@@ -310,7 +310,7 @@ void TestGalliumAlignSteps::fineTuneSplitsAndMovesTheTail()
     wb()->deSelectAll();
     QCOMPARE(holes(QStringLiteral("Ga-1")), QList<double>{700});
     wb()->on_actionDiscard_Overlapped_toggled(true);
-    wb()->do_Ga_fineTune();
+    wb()->featureAlignment().procedures().do_Ga_fineTune();
     // Split at (700 + 900) / 2 = 800; the right piece moves 20 to the left,
     // so the overlap from 780 to 800 keeps one piece's points.
     QCOMPARE(curveNames(wb()).filter(QStringLiteral("Ga-1")), QStringList{QStringLiteral("Ga-1")});
@@ -343,9 +343,9 @@ void TestGalliumAlignSteps::fineTuneWithoutItsCurvesDoesNothing()
     }
     // Without Al-1, and then without a pot hole: nothing happens.
     QCPGraph* ga = addCurve(wb(), QStringLiteral("Ga-1"), keys, values);
-    wb()->do_Ga_fineTune();
+    wb()->featureAlignment().procedures().do_Ga_fineTune();
     addCurve(wb(), QStringLiteral("Al-1"), {0, 400, 880}, {30, 1e5, 30});
-    wb()->do_Ga_fineTune();
+    wb()->featureAlignment().procedures().do_Ga_fineTune();
     QCOMPARE(keysOf(ga), keys);
     QCOMPARE(curveNames(wb()).filter(QStringLiteral("Ga-1")), QStringList{QStringLiteral("Ga-1")});
 }
@@ -386,7 +386,7 @@ void TestGalliumAlignSteps::featureAlignReference()
         addCurve(wb(), names[c], alProfilePoints(stack).keys, alProfilePoints(stack).values);
     }
     QCPGraph* reference =
-        wb()->select_Proper_FeatureAlign_Ga_Curve_from(graph(names[0]), peakIndex);
+        wb()->featureAlignment().procedures().select_Proper_FeatureAlign_Ga_Curve_from(graph(names[0]), peakIndex);
     QCOMPARE(reference ? reference->name() : QString(), chosen);
 }
 
@@ -427,7 +427,7 @@ void TestGalliumAlignSteps::ga1FeaturePointAlignStopsWithoutTheNextCentre()
     LayerStack reference = stack;
     reference.alPeaks = {400, 750, 1100, 1300};
     addMeasurement(wb(), QStringLiteral("3"), reference, Measurement(), {"Al"});
-    QCOMPARE(wb()->get_Al_peakPoints_counts(graph(QStringLiteral("Al-3"))), 4);
+    QCOMPARE(wb()->featureAlignment().procedures().get_Al_peakPoints_counts(graph(QStringLiteral("Al-3"))), 4);
     QCOMPARE(peakCentre(QStringLiteral("Al-3"), 3), 0.0);
     QCOMPARE(wb()->do_Ga1_FeaturePointAlign_Al3(graph(QStringLiteral("Ga-1")),
                                                 graph(QStringLiteral("Al-3"))),
@@ -490,7 +490,7 @@ void TestGalliumAlignSteps::autoFeatureAlignFirstHole()
     const double h = holes(QStringLiteral("Ga-1")).at(0);
     const double t = peakCentre(QStringLiteral("Al-3"), 1);
     const int history = wb()->get_undoStack_Size();
-    QCOMPARE(wb()->auto_featureAlign(ga, graph(QStringLiteral("Al-3")), 0), QStringLiteral("done"));
+    QCOMPARE(wb()->featureAlignment().procedures().auto_featureAlign(ga, graph(QStringLiteral("Al-3")), 0), QStringLiteral("done"));
     // Stretched from the first key (0): hole 0 lands on the centre of peak 1.
     QVERIFY2(near(holes(QStringLiteral("Ga-1")).at(0), t),
              qPrintable(mismatch(holes(QStringLiteral("Ga-1")).at(0), t)));
@@ -503,7 +503,7 @@ void TestGalliumAlignSteps::autoFeatureAlignFirstHole()
     QCOMPARE(magnifies.size(), 1);
     QCOMPARE(magnifies[0].at(0).toInt(), 1);
     QVERIFY(near(magnifies[0].at(1).toDouble(), t / h));
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestGalliumAlignSteps::autoFeatureAlignLaterHoleSplitsAndMerges()
@@ -524,7 +524,7 @@ void TestGalliumAlignSteps::autoFeatureAlignLaterHoleSplitsAndMerges()
     QSignalSpy stamps(wb(), SIGNAL(peakAlign_undoStamp(int, int)));
     QSignalSpy magnifies(wb(), SIGNAL(renew_MagnifyValue(int, double)));
     const int history = wb()->get_undoStack_Size();
-    QCOMPARE(wb()->auto_featureAlign(ga, graph(QStringLiteral("Al-3")), 1), QStringLiteral("done"));
+    QCOMPARE(wb()->featureAlignment().procedures().auto_featureAlign(ga, graph(QStringLiteral("Al-3")), 1), QStringLiteral("done"));
     // Split between holes 0 and 1: hole 0 stays, hole 1 lands on peak 2.
     QCOMPARE(curveNames(wb()).filter(QStringLiteral("Ga-1")), QStringList{QStringLiteral("Ga-1")});
     const QList<double> after = holes(QStringLiteral("Ga-1"));
@@ -550,7 +550,7 @@ void TestGalliumAlignSteps::autoFeatureAlignLaterHoleSplitsAndMerges()
     QCOMPARE(wb()->getGroupId(graph(QStringLiteral("Ga-1"))),
              wb()->getGroupId(graph(QStringLiteral("Al-1"))));
     QCOMPARE(keysOf(graph(QStringLiteral("Al-1"))), al1Keys);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestGalliumAlignSteps::autoFeatureAlignRefusals()
@@ -558,24 +558,24 @@ void TestGalliumAlignSteps::autoFeatureAlignRefusals()
     profileAxes();
     LayerStack stack;
     QCPGraph* al3 = addMeasurement(wb(), QStringLiteral("3"), stack, Measurement(), {"Al"}).first();
-    QCOMPARE(wb()->auto_featureAlign(nullptr, al3, 0), QStringLiteral("Ga1_Curve is nullptr"));
+    QCOMPARE(wb()->featureAlignment().procedures().auto_featureAlign(nullptr, al3, 0), QStringLiteral("Ga1_Curve is nullptr"));
     LayerStack flat = stack;
     flat.gaHoles.clear();
     QCPGraph* noHoles =
         addMeasurement(wb(), QStringLiteral("2"), flat, Measurement(), {"Ga"}).first();
-    QCOMPARE(wb()->auto_featureAlign(noHoles, al3, 0), QStringLiteral("done"));
+    QCOMPARE(wb()->featureAlignment().procedures().auto_featureAlign(noHoles, al3, 0), QStringLiteral("done"));
     QCPGraph* ga = addMeasurement(wb(), QStringLiteral("1"), stack, {1.05, 10, 5}, {"Ga"}).first();
     const QVector<double> keys = keysOf(ga);
-    QCOMPARE(wb()->auto_featureAlign(ga, al3, 7),
+    QCOMPARE(wb()->featureAlignment().procedures().auto_featureAlign(ga, al3, 7),
              QStringLiteral("somthing wrong: select_Proper_FeatureAlign_Ga_Curve_from is nullptr"));
     // A split line between the target (near 1100) and hole 1 (near 1165):
     // the right piece would have to stretch the wrong way.
-    QCOMPARE(wb()->auto_featureAlign(ga, al3, 1, 1130), QStringLiteral("error: sacle_magnify < 0"));
+    QCOMPARE(wb()->featureAlignment().procedures().auto_featureAlign(ga, al3, 1, 1130), QStringLiteral("error: sacle_magnify < 0"));
     QCOMPARE(curveNames(wb()).filter(QStringLiteral("Ga-1")),
              (QStringList{QStringLiteral("Ga-1`L"), QStringLiteral("Ga-1`R")}));
     QCOMPARE(keysOf(graph(QStringLiteral("Ga-1`R"))).first(), 1130.0);
     // The undo pause is not left on.
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     wb()->doAutoProcess_ManipulateMerge(graph(QStringLiteral("Ga-1`L")));
     QCOMPARE(keysOf(graph(QStringLiteral("Ga-1"))), keys);
 }
@@ -592,7 +592,7 @@ void TestGalliumAlignSteps::autoFeatureAlignWithOverlappingPiecesFails()
     const int points = keysOf(ga).size();
     const double t = peakCentre(QStringLiteral("Al-3"), 2);
 
-    QCOMPARE(wb()->auto_featureAlign(ga, graph(QStringLiteral("Al-3")), 1),
+    QCOMPARE(wb()->featureAlignment().procedures().auto_featureAlign(ga, graph(QStringLiteral("Al-3")), 1),
              QStringLiteral("fail__ the pieces of Ga-1 overlap and were not merged"));
     compareOverlapWarning(m_wb->prompter);
     QVERIFY(!graph(QStringLiteral("Ga-1")));
@@ -603,7 +603,7 @@ void TestGalliumAlignSteps::autoFeatureAlignWithOverlappingPiecesFails()
     const QList<double> after = holes(QStringLiteral("Ga-1`L"));
     QVERIFY(after.size() > 1);
     QVERIFY2(near(after.at(1), t), qPrintable(mismatch(after.at(1), t)));
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestGalliumAlignSteps::autoFeatureAlignWithoutTheCentreMovesNothing()
@@ -618,7 +618,7 @@ void TestGalliumAlignSteps::autoFeatureAlignWithoutTheCentreMovesNothing()
         addMeasurement(wb(), QStringLiteral("3"), reference, Measurement(), {"Al"}).first();
     const QVector<double> keys = keysOf(ga);
     const int history = wb()->get_undoStack_Size();
-    QCOMPARE(wb()->auto_featureAlign(ga, al3, 2),
+    QCOMPARE(wb()->featureAlignment().procedures().auto_featureAlign(ga, al3, 2),
              QStringLiteral("fail__ no half-height centre of peak 3 on Al-3"));
     QCOMPARE(keysOf(ga), keys);
     QCOMPARE(wb()->get_undoStack_Size(), history);
@@ -637,13 +637,14 @@ void TestGalliumAlignSteps::cIIMinimaOfOneValleyOntoTheLastInPeaks()
     QCPGraph* c = addMeasurement(wb(), QStringLiteral("II"), stack, Measurement(), {"C"}).first();
     const QVector<double> keys = keysOf(c);
     wb()->featureAlignment().groupAlign_splitLine = 0.0;
-    wb()->Align_C_II_LocalMinima_SearchFromIn_4();
+    wb()->featureAlignment().procedures().Align_C_II_LocalMinima_SearchFromIn_4();
     // The dip left of 320 (310) goes onto 320 from the line 0, the one of
-    // both walks (325) to 335.48; from the line 319, one left of the placed
-    // dip, that one goes onto 340 and the placed dip stays within a nanometre.
-    compareKeys(keysOf(c), twoStretches(keys, 310, 320, 319, 325, 340));
+    // both walks (325) to 335.48; from the line 309, one left of the placed
+    // dip's depth before its stretch, that one goes onto 340, and the placed
+    // dip moves with it to 309 + 11 * 31 / 26.48.
+    compareKeys(keysOf(c), twoStretches(keys, 310, 320, 309, 325, 340));
     QVERIFY(near(keysOf(c)[65], 340));
-    QVERIFY(std::abs(keysOf(c)[62] - 320) < 1);
+    QVERIFY(near(keysOf(c)[62], 309 + 11 * 31 / (325 * 320 / 310.0 - 309)));
     QCOMPARE(wb()->featureAlignment().groupAlign_splitLine, 0.0);
 }
 
@@ -660,7 +661,7 @@ void TestGalliumAlignSteps::cIIMinimaOfTwoValleysOntoTheLastInPeaks()
     addMeasurement(wb(), QStringLiteral("4"), stack, Measurement(), {"In"});
     QCPGraph* c = addMeasurement(wb(), QStringLiteral("II"), stack, Measurement(), {"C"}).first();
     const QVector<double> keys = keysOf(c);
-    wb()->Align_C_II_LocalMinima_SearchFromIn_4();
+    wb()->featureAlignment().procedures().Align_C_II_LocalMinima_SearchFromIn_4();
     // 335 goes onto 330 from 0; from 334 the first point at or right of 360
     // (once 370) goes onto 360.
     compareKeys(keysOf(c), twoStretches(keys, 335, 330, 334, 370, 360));
@@ -676,12 +677,12 @@ void TestGalliumAlignSteps::cIIMinimaWithoutTheirCurvesMoveNothing()
     QCPGraph* c = addMeasurement(wb(), QStringLiteral("II"), stack, Measurement(), {"C"}).first();
     const QVector<double> keys = keysOf(c);
     wb()->featureAlignment().groupAlign_splitLine = 5.0;
-    wb()->Align_C_II_LocalMinima_SearchFromIn_4();
+    wb()->featureAlignment().procedures().Align_C_II_LocalMinima_SearchFromIn_4();
     QCOMPARE(keysOf(c), keys);
     // An In-4 with one peak: nothing to place, the line goes back to 0.
     stack.inWells = {300};
     addMeasurement(wb(), QStringLiteral("4"), stack, Measurement(), {"In"});
-    wb()->Align_C_II_LocalMinima_SearchFromIn_4();
+    wb()->featureAlignment().procedures().Align_C_II_LocalMinima_SearchFromIn_4();
     QCOMPARE(keysOf(c), keys);
     QCOMPARE(wb()->featureAlignment().groupAlign_splitLine, 0.0);
 }

@@ -177,22 +177,22 @@ private:
     }
     double alCentre(QCPGraph* c, int peak) const
     {
-        return wb()->getCenter_of_HHW(c, wb()->get_Al_threshold(c), peak, 300);
+        return wb()->featureAlignment().procedures().getCenter_of_HHW(c, wb()->featureAlignment().procedures().get_Al_threshold(c), peak, 300);
     }
     QList<QCPGraphData> inPeaks(QCPGraph* c) const
     {
-        return wb()->getPeakPoints_AboveThreshold(c, wb()->get_In_Threshold(c, 0.66667), 7);
+        return wb()->featureAlignment().procedures().getPeakPoints_AboveThreshold(c, wb()->featureAlignment().procedures().get_In_Threshold(c, 0.66667), 7);
     }
     // The half-height centres (between the valleys) of the first and last In peak.
     QPair<double, double> inPeakCentres(QCPGraph* c) const
     {
         const QList<QCPGraphData> peaks = inPeaks(c);
-        return {wb()->getCenter_of_HHW_by_localMaxima(c, peaks.first()),
-                wb()->getCenter_of_HHW_by_localMaxima(c, peaks.last())};
+        return {wb()->featureAlignment().procedures().getCenter_of_HHW_by_localMaxima(c, peaks.first()),
+                wb()->featureAlignment().procedures().getCenter_of_HHW_by_localMaxima(c, peaks.last())};
     }
     QList<double> mqwBoundaries(QCPGraph* c) const
     {
-        return wb()->getBoundaryPos_of_threshold(c, wb()->get_In_Threshold(c, 0.66667), -1);
+        return wb()->featureAlignment().procedures().getBoundaryPos_of_threshold(c, wb()->featureAlignment().procedures().get_In_Threshold(c, 0.66667), -1);
     }
     QList<double> anchorKeys(QCPGraph* c, const QList<double>& indices) const
     {
@@ -205,7 +205,7 @@ private:
     QList<double> fourAnchors(QCPGraph* c, double peakKey) const
     {
         const std::unique_ptr<QList<double>> anchors(
-            wb()->get_4_AnchorIndices(c, peakKey, wb()->get_Al_threshold(c)));
+            wb()->featureAlignment().procedures().get_4_AnchorIndices(c, peakKey, wb()->featureAlignment().procedures().get_Al_threshold(c)));
         return anchors ? *anchors : QList<double>();
     }
     // The curve's keys moved by `left` up to some point and by `right` from
@@ -421,11 +421,11 @@ void TestPeakAlignSteps::autoPeakAlignSnapshotsForTheReworkWindow()
 
     // The first peak: one snapshot, and the whole curve scaled from its first point.
     const int history = wb()->get_undoStack_Size();
-    QCOMPARE(wb()->auto_peakAlign(al3, 0), QStringLiteral("done"));
+    QCOMPARE(wb()->featureAlignment().procedures().auto_peakAlign(al3, 0), QStringLiteral("done"));
     QCOMPARE(wb()->get_undoStack_Size(), history + 1);
     QCOMPARE(peakStamps.size(), 1);
     QCOMPARE(peakStamps.last(), (QList<QVariant>{0, history}));
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     const QVector<double> afterFirst = keysOf(al3);
     compareKeys(afterFirst, [&] {
         QVector<double> k = alProfile({}).keys();
@@ -436,12 +436,12 @@ void TestPeakAlignSteps::autoPeakAlignSnapshotsForTheReworkWindow()
 
     // The second: a snapshot for the split and one for the stretch of the
     // right pieces; the keys left of the split stay.
-    QCOMPARE(wb()->auto_peakAlign(graph(QStringLiteral("Al-3")), 1), QStringLiteral("done"));
+    QCOMPARE(wb()->featureAlignment().procedures().auto_peakAlign(graph(QStringLiteral("Al-3")), 1), QStringLiteral("done"));
     QCOMPARE(wb()->get_undoStack_Size(), history + 3);
     QCOMPARE(splitStamps.size(), 1);
     QCOMPARE(splitStamps.last(), (QList<QVariant>{-1.0, history + 1}));
     QCOMPARE(peakStamps.last(), (QList<QVariant>{1, history + 2}));
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     al3 = graph(QStringLiteral("Al-3"));
     const QVector<double> afterSecond = keysOf(al3);
     int unchanged = 0;
@@ -466,15 +466,15 @@ void TestPeakAlignSteps::autoPeakAlignOntoTheMergedReference()
     curve(QStringLiteral("Al-2"), alProfile({310, 830}));
     QCPGraph* merged = curve(QStringLiteral("Al-MERGED"), alProfile({330, 860}));
     // A designated curve counts only under the name "Al-MERGED".
-    QCOMPARE(wb()->auto_peakAlign(al3, 0, -1, merged), QStringLiteral("done"));
+    QCOMPARE(wb()->featureAlignment().procedures().auto_peakAlign(al3, 0, -1, merged), QStringLiteral("done"));
     QVERIFY(near(alCentre(al3, 0), 330));
-    QCOMPARE(wb()->auto_peakAlign(al3, 0, -1, graph(QStringLiteral("Al-3"))),
+    QCOMPARE(wb()->featureAlignment().procedures().auto_peakAlign(al3, 0, -1, graph(QStringLiteral("Al-3"))),
              QStringLiteral("done"));
     QVERIFY(near(alCentre(al3, 0), 310));
-    QCOMPARE(wb()->auto_peakAlign(nullptr, 0), QStringLiteral("Al3_Curve is nullptr"));
+    QCOMPARE(wb()->featureAlignment().procedures().auto_peakAlign(nullptr, 0), QStringLiteral("Al3_Curve is nullptr"));
     // Al-1 has no lower measurement to align onto.
     QCPGraph* al1 = curve(QStringLiteral("Al-1"), alProfile({300}));
-    QCOMPARE(wb()->auto_peakAlign(al1, 0),
+    QCOMPARE(wb()->featureAlignment().procedures().auto_peakAlign(al1, 0),
              QStringLiteral("somthing wrong: select_Proper_PeakAlign_Al_Curve_for is nullptr"));
 }
 
@@ -488,7 +488,7 @@ void TestPeakAlignSteps::autoPeakAlignAtTheReworkWindowsSplitLine()
     const QVector<double> keys = keysOf(al3);
     // The split line the user placed at 401: 201 points lie left of it,
     // and the stretch runs about it from the first point right of it.
-    QCOMPARE(wb()->auto_peakAlign(al3, 1, 401), QStringLiteral("done"));
+    QCOMPARE(wb()->featureAlignment().procedures().auto_peakAlign(al3, 1, 401), QStringLiteral("done"));
     QCOMPARE(splitStamps.size(), 1);
     QCOMPARE(splitStamps.first().at(0).toDouble(), 401.0);
     QCOMPARE(cutPoints.size(), 1);
@@ -506,14 +506,14 @@ void TestPeakAlignSteps::autoPeakAlignOnALogDepthAxisMovesNothing()
     QCPGraph* al3 = curve(QStringLiteral("Al-3"), alProfile({300, 800}));
     curve(QStringLiteral("Al-2"), alProfile({310, 830}));
     const auto before = chartState();
-    QCOMPARE(wb()->auto_peakAlign(al3, 0),
+    QCOMPARE(wb()->featureAlignment().procedures().auto_peakAlign(al3, 0),
              QStringLiteral("fail__ peak 0 of Al-3 cannot be stretched from its first point"));
     QCOMPARE(chartState(), before);
-    const QString later = wb()->auto_peakAlign(al3, 1);
+    const QString later = wb()->featureAlignment().procedures().auto_peakAlign(al3, 1);
     QVERIFY2(later.startsWith(QLatin1String("fail__ peak 1 of Al-3 cannot be stretched from ")),
              qPrintable(later));
     QCOMPARE(chartState(), before);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestPeakAlignSteps::al3PeakAlignAl2WithOverlappingPiecesFails()
@@ -538,7 +538,7 @@ void TestPeakAlignSteps::al3PeakAlignAl2WithOverlappingPiecesFails()
     QVERIFY(joined);
     QCOMPARE(keysOf(joined).size(), points);
     QVERIFY(near(alCentre(joined, 1), 830));
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestPeakAlignSteps::al2PeakAlignAl1_data()
@@ -661,12 +661,12 @@ void TestPeakAlignSteps::centerOfMqwBlock()
     block.peaks[1].height = 5e3;
     block.peaks.append({240, lastHeight, 2});
     QCPGraph* in2 = curve(QStringLiteral("In-2"), block);
-    const double found = wb()->getCenter_of_MQW(in2, 100, 7);
+    const double found = wb()->featureAlignment().procedures().getCenter_of_MQW(in2, 100, 7);
     QVERIFY2(near(found, centre, tolerance), qPrintable(QString::number(found, 'g', 10)));
     // No peak above the threshold; the question for another one is cancelled.
-    QCOMPARE(wb()->getCenter_of_MQW(in2, 1e5, 7), 0.0);
+    QCOMPARE(wb()->featureAlignment().procedures().getCenter_of_MQW(in2, 1e5, 7), 0.0);
     QCOMPARE(prompter()->callsOf(QStringLiteral("text")).size(), 1);
-    QCOMPARE(wb()->getCenter_of_MQW(nullptr, 100, 7), 0.0);
+    QCOMPARE(wb()->featureAlignment().procedures().getCenter_of_MQW(nullptr, 100, 7), 0.0);
 }
 
 void TestPeakAlignSteps::mqwBottomPositions()
@@ -675,7 +675,7 @@ void TestPeakAlignSteps::mqwBottomPositions()
     QCPGraph* in2 = curve(QStringLiteral("In-2"), inProfile({200, 220, 240}));
     // The outer flanks reach 50 counts sqrt(2 ln 200) sigmas from the outer
     // wells, on both sides alike.
-    const QList<double> bottoms = wb()->get_MQWBottomPos_of_threshold(in2, 50);
+    const QList<double> bottoms = wb()->featureAlignment().procedures().get_MQWBottomPos_of_threshold(in2, 50);
     QCOMPARE(bottoms.size(), 2);
     const double reach = 2 * std::sqrt(2 * std::log(1e4 / 50));
     QVERIFY2(near(bottoms[0], 200 - reach, 0.05), qPrintable(QString::number(bottoms[0])));
@@ -683,13 +683,13 @@ void TestPeakAlignSteps::mqwBottomPositions()
 
     // A block that runs to the curve's end has no right bottom.
     QCPGraph* cut = curve(QStringLiteral("In-3"), inProfile({200, 220, 240}, 2, 242));
-    QCOMPARE(wb()->get_MQWBottomPos_of_threshold(cut, 50), QList<double>());
-    QCOMPARE(wb()->get_MQWBottomPos_of_threshold(nullptr, 50), QList<double>());
+    QCOMPARE(wb()->featureAlignment().procedures().get_MQWBottomPos_of_threshold(cut, 50), QList<double>());
+    QCOMPARE(wb()->featureAlignment().procedures().get_MQWBottomPos_of_threshold(nullptr, 50), QList<double>());
     QCPGraph* al = curve(QStringLiteral("Al-2"), inProfile({200}));
-    QCOMPARE(wb()->get_MQWBottomPos_of_threshold(al, 50), QList<double>());
+    QCOMPARE(wb()->featureAlignment().procedures().get_MQWBottomPos_of_threshold(al, 50), QList<double>());
     // A flat In curve has no peak; the threshold question is cancelled.
     QCPGraph* flat = curve(QStringLiteral("In-4"), inProfile({}));
-    QCOMPARE(wb()->get_MQWBottomPos_of_threshold(flat, 50), QList<double>());
+    QCOMPARE(wb()->featureAlignment().procedures().get_MQWBottomPos_of_threshold(flat, 50), QList<double>());
 }
 
 void TestPeakAlignSteps::groupedAlignOnAluminiumPeakByPeak()
@@ -708,7 +708,7 @@ void TestPeakAlignSteps::groupedAlignOnAluminiumPeakByPeak()
              (QList<double>{des0[0] - 18, des0[1] - 18, des0[2] - 18, des0[3] - 18}));
     SAutoProcesser* helper = wb()->on_actionAuto_Process_Helper_2_triggered();
     QVERIFY(helper);
-    helper->stepSourceNames = {{1, "Al-3"}, {2, "Al-2"}, {3, "Al-2"}, {4, "Al-2"}, {5, "Al-2"}};
+    addHelperSteps(helper, {"Al-3", "Al-2", "Al-2", "Al-2", "Al-2"});
     FeatureAlignment& features = wb()->featureAlignment();
     features.Al_groupAlign_pointer = 1;
     features.groupAlign_splitLine = 77;
@@ -774,7 +774,7 @@ void TestPeakAlignSteps::siliconArea3RefusedWallTopKeepsThePointer()
     features.Si_groupAlign_pointer = 2;
     features.groupAlign_splitLine = 0;
     const QVector<double> keys = keysOf(si2);
-    QCOMPARE(wb()->do_Si_GroupAlign(si2, si1),
+    QCOMPARE(wb()->featureAlignment().procedures().do_Si_GroupAlign(si2, si1),
              QStringLiteral("fail__ bowl cover anchor 0 cannot be stretched (equal, falling or on "
                             "the line)"));
     QCOMPARE(features.Si_groupAlign_pointer, 2);
@@ -789,13 +789,13 @@ void TestPeakAlignSteps::siliconArea3RefusedWallTopKeepsThePointer()
 void TestPeakAlignSteps::lastInPeakOfTheLaterIn4Curve()
 {
     setAxes(false, true);
-    QCOMPARE(wb()->get_In_LastPeak(QStringLiteral("In-4")), 0.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_In_LastPeak(QStringLiteral("In-4")), 0.0);
     curve(QStringLiteral("In-4"), inProfile({400, 420, 440}));
     curve(QStringLiteral("InN-4"), inProfile({100, 150}));
-    QCOMPARE(wb()->get_In_LastPeak(QStringLiteral("In-4")), 440.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_In_LastPeak(QStringLiteral("In-4")), 440.0);
     // Of two curves whose names hold "In-4", the later in chart order.
     curve(QStringLiteral("In-4~"), inProfile({400, 430, 460}));
-    QCOMPARE(wb()->get_In_LastPeak(QStringLiteral("In-4")), 460.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_In_LastPeak(QStringLiteral("In-4")), 460.0);
 }
 
 void TestPeakAlignSteps::checkRelationshipStretchesOntoTheInBottomPeak()
@@ -830,7 +830,7 @@ void TestPeakAlignSteps::checkRelationshipStretchesOntoTheInBottomPeak()
     addCurve(wb(), QStringLiteral("SiN-VII"), points.first, points.second);
     points = wells(100, 20);
     addCurve(wb(), QStringLiteral("InN-VII"), points.first, points.second);
-    QCOMPARE(wb()->get_InPeakIndex_where_SiLoacted(), 1);
+    QCOMPARE(wb()->featureAlignment().procedures().get_InPeakIndex_where_SiLoacted(), 1);
     // Measurement 2: bottom peaks 105, 127, 149, 171 and the Si maximum at 131.
     points = silicon(131);
     QCPGraph* si2 = addCurve(wb(), QStringLiteral("Si-2"), points.first, points.second);
@@ -893,7 +893,7 @@ void TestPeakAlignSteps::singlePeakAlignFailures()
     QCPGraph* des = curve(QStringLiteral("Al-1"), alProfile({318}));
     QCPGraph* flat = curve(QStringLiteral("Al-3"), alProfile({}));
     const auto before = chartState();
-    QCOMPARE(wb()->do_Al_SinglePeakAlign(
+    QCOMPARE(wb()->featureAlignment().procedures().do_Al_SinglePeakAlign(
                  case_ == "src"       ? nullptr
                  : case_ == "flatSrc" ? flat
                                       : src,
@@ -917,13 +917,13 @@ void TestPeakAlignSteps::singlePeakAlignStretchesOnePeak()
     QCPGraph* des = curve(QStringLiteral("Al-1"), alProfile({318, 954}));
     // Anchors at 1000 counts; the second peak from the line 600.
     const auto anchors = [&](QCPGraph* c, double peak) {
-        const std::unique_ptr<QList<double>> list(wb()->get_4_AnchorIndices(c, peak, 1000));
+        const std::unique_ptr<QList<double>> list(wb()->featureAlignment().procedures().get_4_AnchorIndices(c, peak, 1000));
         return *list;
     };
     const QList<double> srcAnchors = anchors(src, 900);
     const QList<double> desKeys = anchorKeys(des, anchors(des, 954));
     const QVector<double> keys = keysOf(src);
-    QCOMPARE(wb()->do_Al_SinglePeakAlign(src, des, 1, 600), QStringLiteral("done"));
+    QCOMPARE(wb()->featureAlignment().procedures().do_Al_SinglePeakAlign(src, des, 1, 600), QStringLiteral("done"));
     const QList<double> placed = anchorKeys(src, srcAnchors);
     QVERIFY(near(placed[1], desKeys[1], 1e-9) && near(placed[3], desKeys[3], 1e-9));
     QVERIFY(qAbs(placed[0] - desKeys[0]) < 1 && qAbs(placed[2] - desKeys[2]) < 1);
@@ -943,7 +943,7 @@ void TestPeakAlignSteps::singlePeakAlignShowsARefusedStretch()
     QCPGraph* src = curve(QStringLiteral("Al-2"), alProfile({700}));
     QCPGraph* des = curve(QStringLiteral("Al-1"), alProfile({300}));
     const auto before = chartState();
-    QCOMPARE(wb()->do_Al_SinglePeakAlign(src, des, 0, 500), QStringLiteral("done"));
+    QCOMPARE(wb()->featureAlignment().procedures().do_Al_SinglePeakAlign(src, des, 0, 500), QStringLiteral("done"));
     QCOMPARE(chartState(), before);
     QCOMPARE(prompter()->messageCount(), 1);
     const ScriptedPrompter::Call box = prompter()->callsOf(QStringLiteral("message")).first();

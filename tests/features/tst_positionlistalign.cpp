@@ -3,6 +3,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "features/featurealignment.h"
 #include "plot/tessalineplot.h"
 #include "support/alignsteps.h"
 #include "support/chartfixtures.h"
@@ -66,7 +67,7 @@ void TestPositionListAlign::stretchesOntoTheDestinationDepths()
     QCPGraph* src = curve(QStringLiteral("Al-1"), {0, 50, 100, 200, 300, 400}, {1, 2, 3, 4, 5, 6});
     QCPGraph* des = curve(QStringLiteral("Al-2"), {0, 1}, {1, 1});
     QList<double> srcList{100, 300}, desList{110, 290};
-    QCOMPARE(wb()->verticalList_align(src, &srcList, des, &desList), QStringLiteral("done"));
+    QCOMPARE(wb()->featureAlignment().procedures().verticalList_align(src, &srcList, des, &desList), QStringLiteral("done"));
     const QVector<double> expected{0, 55, 110, 200, 290, 380};
     const QVector<double> keys = keysOf(src);
     QCOMPARE(keys.size(), expected.size());
@@ -125,7 +126,7 @@ void TestPositionListAlign::failuresMoveNothing()
     QCPGraph* des = curve(QStringLiteral("Al-2"), {0, 60}, {1, 2});
     const QString before = pointsOf(src);
     const int srcLength = srcList.size(), desLength = desList.size();
-    QCOMPARE(wb()->verticalList_align(withSource ? src : nullptr, &srcList,
+    QCOMPARE(wb()->featureAlignment().procedures().verticalList_align(withSource ? src : nullptr, &srcList,
                                       withDestination ? des : nullptr, &desList),
              reply);
     QCOMPARE(pointsOf(src), before);
@@ -135,7 +136,7 @@ void TestPositionListAlign::failuresMoveNothing()
     QCOMPARE(srcList.first(), 0.0);
     QCOMPARE(desList.first(), 0.0);
     // Another call adds another.
-    wb()->verticalList_align(src, &srcList, des, &desList);
+    wb()->featureAlignment().procedures().verticalList_align(src, &srcList, des, &desList);
     QCOMPARE(srcList.mid(0, 2), QList<double>({0, 0}));
 }
 
@@ -150,7 +151,7 @@ void TestPositionListAlign::groupAlignMovesTheGroup()
     wb()->setCurveProtected(fixed);
 
     QList<double> srcList{100}, desList{120};
-    QCOMPARE(wb()->verticalList_align(src, &srcList, des, &desList), QStringLiteral("done"));
+    QCOMPARE(wb()->featureAlignment().procedures().verticalList_align(src, &srcList, des, &desList), QStringLiteral("done"));
     // One stretch by 1.2 from 0 over everything right of it; -5 stays.
     QCOMPARE(keysOf(src), QVector<double>({0, 120, 240}));
     QCOMPARE(keysOf(partner), QVector<double>({-5, 60, 180}));
@@ -161,13 +162,13 @@ void TestPositionListAlign::groupAlignMovesTheGroup()
     // curve without group.
     srcList = {120};
     desList = {60};
-    QCOMPARE(wb()->verticalList_align(src, &srcList, des, &desList, QStringLiteral("single align")),
+    QCOMPARE(wb()->featureAlignment().procedures().verticalList_align(src, &srcList, des, &desList, QStringLiteral("single align")),
              QStringLiteral("done"));
     QCOMPARE(keysOf(src), QVector<double>({0, 60, 120}));
     QCOMPARE(keysOf(partner), QVector<double>({-5, 60, 180}));
     srcList = {100};
     desList = {50};
-    QCOMPARE(wb()->verticalList_align(other, &srcList, des, &desList), QStringLiteral("done"));
+    QCOMPARE(wb()->featureAlignment().procedures().verticalList_align(other, &srcList, des, &desList), QStringLiteral("done"));
     QCOMPARE(keysOf(other), QVector<double>({0, 50}));
     QCOMPARE(keysOf(src), QVector<double>({0, 60, 120}));
 }
@@ -181,37 +182,37 @@ void TestPositionListAlign::factorListAlignGuards()
     QList<double> none;
     QList<double> zero{1, 0};
     QList<double> one{0};
-    wb()->factorListAlign(src, &vertical, &tooFew);
-    wb()->factorListAlign(src, &vertical, &none);
-    wb()->factorListAlign(src, &vertical, &zero);
-    wb()->factorListAlign(src, &one, &tooFew);
-    wb()->factorListAlign(nullptr, &vertical, &tooFew);
-    wb()->factorListAlign(src, nullptr, &tooFew);
+    wb()->featureAlignment().procedures().factorListAlign(src, &vertical, &tooFew);
+    wb()->featureAlignment().procedures().factorListAlign(src, &vertical, &none);
+    wb()->featureAlignment().procedures().factorListAlign(src, &vertical, &zero);
+    wb()->featureAlignment().procedures().factorListAlign(src, &one, &tooFew);
+    wb()->featureAlignment().procedures().factorListAlign(nullptr, &vertical, &tooFew);
+    wb()->featureAlignment().procedures().factorListAlign(src, nullptr, &tooFew);
     QCOMPARE(pointsOf(src), before);
     QList<double> two{2, 0.5};
-    wb()->factorListAlign(src, &vertical, &two);
+    wb()->featureAlignment().procedures().factorListAlign(src, &vertical, &two);
     QCOMPARE(keysOf(src), QVector<double>({0, 200, 250}));
 }
 
 void TestPositionListAlign::gapAndFactorLists()
 {
     QList<double> positions{0, 100, 300};
-    const std::unique_ptr<QList<double>> gaps(wb()->getGapList(&positions));
+    const std::unique_ptr<QList<double>> gaps(wb()->featureAlignment().procedures().getGapList(&positions));
     QCOMPARE(*gaps, QList<double>({100, 200}));
     QList<double> longer{1, 2, 3};
-    const std::unique_ptr<QList<double>> mismatched(wb()->getFactorList(gaps.get(), &longer));
+    const std::unique_ptr<QList<double>> mismatched(wb()->featureAlignment().procedures().getFactorList(gaps.get(), &longer));
     QVERIFY(mismatched->isEmpty());
     QList<double> desGaps{110, 180};
-    const std::unique_ptr<QList<double>> factors(wb()->getFactorList(gaps.get(), &desGaps));
+    const std::unique_ptr<QList<double>> factors(wb()->featureAlignment().procedures().getFactorList(gaps.get(), &desGaps));
     QCOMPARE(*factors, QList<double>({1.1, 0.9}));
-    const std::unique_ptr<QList<double>> fromNothing(wb()->getGapList(nullptr));
+    const std::unique_ptr<QList<double>> fromNothing(wb()->featureAlignment().procedures().getGapList(nullptr));
     QVERIFY(fromNothing->isEmpty());
 
     QList<double> list{10, 30};
-    QCOMPARE(wb()->extendPosList_byWidth(&list, QStringLiteral("right"), 2), &list);
+    QCOMPARE(wb()->featureAlignment().procedures().extendPosList_byWidth(&list, QStringLiteral("right"), 2), &list);
     QCOMPARE(list, QList<double>({10, 30, 50}));
     const std::unique_ptr<QList<double>> made(
-        wb()->extendPosList_byAverageWidth(nullptr, QStringLiteral("left"), 2));
+        wb()->featureAlignment().procedures().extendPosList_byAverageWidth(nullptr, QStringLiteral("left"), 2));
     QVERIFY(made->isEmpty());
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "features/featurealignment.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/workbenchtest.h"
@@ -48,17 +49,17 @@ void TestSamplingSlots::interpolationFollowsTheAxes()
     QCOMPARE(wb()->fx(p1, p2, 2), 505.0);
     setLog(y1(), true);
     QCOMPARE(wb()->fx(p1, p2, 2), 100.0);
-    QCOMPARE(wb()->get_Interpolation_yPos(1, 10, 3, 1000, 2), 100.0);
-    QCOMPARE(wb()->get_Interpolation_xPos(1, 10, 3, 1000, 100), 2.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_Interpolation_yPos(1, 10, 3, 1000, 2), 100.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_Interpolation_xPos(1, 10, 3, 1000, 100), 2.0);
     // A given value axis decides instead of Y1.
     setLog(y2(), false);
     QCOMPARE(wb()->fx(p1, p2, 2, y2()), 505.0);
     // A value of 0 counts as log10 value -100 on a logarithmic axis.
-    QCOMPARE(wb()->gy(QCPGraphData(0, 0), QCPGraphData(10, 1e-90), 1e-95), 5.0);
+    QCOMPARE(wb()->featureAlignment().procedures().gy(QCPGraphData(0, 0), QCPGraphData(10, 1e-90), 1e-95), 5.0);
     setLog(y1(), false);
-    QCOMPARE(wb()->gy(QCPGraphData(0, 0), QCPGraphData(10, 100), 25), 2.5);
+    QCOMPARE(wb()->featureAlignment().procedures().gy(QCPGraphData(0, 0), QCPGraphData(10, 100), 25), 2.5);
     setLog(x(), true);
-    QCOMPARE(wb()->gy(QCPGraphData(1, 0), QCPGraphData(100, 100), 50), 10.0);
+    QCOMPARE(wb()->featureAlignment().procedures().gy(QCPGraphData(1, 0), QCPGraphData(100, 100), 50), 10.0);
 }
 
 void TestSamplingSlots::valueOfACurveOnItsOwnAxis()
@@ -89,46 +90,46 @@ void TestSamplingSlots::searchesOnTheChartsPoints()
     QCOMPARE(wb()->binarySearchNearestQCPData(addCurve(wb(), QStringLiteral("E-1"), {}, {}), 1).key,
              -1.0);
 
-    const QList<QCPGraphData> inner = wb()->binarySearchNearestInterval(curve, 20);
+    const QList<QCPGraphData> inner = wb()->featureAlignment().procedures().binarySearchNearestInterval(curve, 20);
     QCOMPARE(inner.size(), 2);
     QCOMPARE(inner[0].key, 10.0);
     QCOMPARE(inner[1].key, 20.0);
-    const QList<QCPGraphData> first = wb()->binarySearchNearestInterval(curve, 0);
+    const QList<QCPGraphData> first = wb()->featureAlignment().procedures().binarySearchNearestInterval(curve, 0);
     QCOMPARE(first[0].key, 0.0);
     QCOMPARE(first[1].key, 0.0);
-    QVERIFY(wb()->binarySearchNearestInterval(nullptr, 3).isEmpty());
+    QVERIFY(wb()->featureAlignment().procedures().binarySearchNearestInterval(nullptr, 3).isEmpty());
 
     QList<double> list{1, 2, 3, 4};
-    QCOMPARE(wb()->binarySearchNearest(&list, 2.5), 1);
-    QCOMPARE(wb()->binarySearchNearest(&list, 2.6), 2);
-    QCOMPARE(wb()->binarySearchNearest(nullptr, 2.6), -1);
+    QCOMPARE(wb()->featureAlignment().procedures().binarySearchNearest(&list, 2.5), 1);
+    QCOMPARE(wb()->featureAlignment().procedures().binarySearchNearest(&list, 2.6), 2);
+    QCOMPARE(wb()->featureAlignment().procedures().binarySearchNearest(nullptr, 2.6), -1);
 }
 
 void TestSamplingSlots::pointsBesideALine()
 {
     QCPGraph* curve = addCurve(wb(), QStringLiteral("Al-1"), {10, 20, 30}, {1, 2, 3});
-    QCOMPARE(wb()->firstRightPoint_CurveDataPos(curve, 15), 20.0);
+    QCOMPARE(wb()->featureAlignment().procedures().firstRightPoint_CurveDataPos(curve, 15), 20.0);
     // Right of every point: the last key, while the index is the point count.
-    QCOMPARE(wb()->firstRightPoint_CurveDataPos(curve, 99), 30.0);
-    QCOMPARE(wb()->firstRightPoint_CurveDataIndex(curve, 99), 3.0);
-    QCOMPARE(wb()->firstRightPoint_CurveDataIndex(curve, 20), 1.0);
-    QVERIFY(wb()->firstRightPoint_curveDataIterator(curve, 99) == curve->data()->constEnd());
-    QCOMPARE(wb()->firstRightPoint_curveDataIterator(curve, 11)->key, 20.0);
+    QCOMPARE(wb()->featureAlignment().procedures().firstRightPoint_CurveDataPos(curve, 99), 30.0);
+    QCOMPARE(wb()->featureAlignment().procedures().firstRightPoint_CurveDataIndex(curve, 99), 3.0);
+    QCOMPARE(wb()->featureAlignment().procedures().firstRightPoint_CurveDataIndex(curve, 20), 1.0);
+    QVERIFY(wb()->featureAlignment().procedures().firstRightPoint_curveDataIterator(curve, 99) == curve->data()->constEnd());
+    QCOMPARE(wb()->featureAlignment().procedures().firstRightPoint_curveDataIterator(curve, 11)->key, 20.0);
     // A boundary on a point: the next index on its right, its own on its left.
-    QCOMPARE(wb()->firstPointIndex_onRightSide(curve, 20), 2.0);
-    QCOMPARE(wb()->lastPointIndex_onLeftSide(curve, 20), 1.0);
-    QCOMPARE(wb()->lastPointIndex_onLeftSide(curve, 5), -1.0);
-    QCOMPARE(wb()->toBoundaryIndexList(curve, {20, 25}), QList<double>({2, 2}));
-    QCOMPARE(wb()->toBoundaryIndexList(curve, {20, 25}, QStringLiteral("lb")),
+    QCOMPARE(wb()->featureAlignment().procedures().firstPointIndex_onRightSide(curve, 20), 2.0);
+    QCOMPARE(wb()->featureAlignment().procedures().lastPointIndex_onLeftSide(curve, 20), 1.0);
+    QCOMPARE(wb()->featureAlignment().procedures().lastPointIndex_onLeftSide(curve, 5), -1.0);
+    QCOMPARE(wb()->featureAlignment().procedures().toBoundaryIndexList(curve, {20, 25}), QList<double>({2, 2}));
+    QCOMPARE(wb()->featureAlignment().procedures().toBoundaryIndexList(curve, {20, 25}, QStringLiteral("lb")),
              QList<double>({1, 1}));
 
     QCPGraph* empty = addCurve(wb(), QStringLiteral("E-1"), {}, {});
-    QVERIFY(std::isnan(wb()->firstRightPoint_CurveDataPos(empty, 1)));
-    QCOMPARE(wb()->firstRightPoint_CurveDataIndex(empty, 1), 0.0);
-    QCOMPARE(wb()->firstPointIndex_onRightSide(empty, 1), 0.0);
-    QCOMPARE(wb()->lastPointIndex_onLeftSide(empty, 1), -1.0);
-    QCOMPARE(wb()->firstPointIndex_onRightSide(nullptr, 1), -1.0);
-    QCOMPARE(wb()->lastPointIndex_onLeftSide(nullptr, 1), -1.0);
+    QVERIFY(std::isnan(wb()->featureAlignment().procedures().firstRightPoint_CurveDataPos(empty, 1)));
+    QCOMPARE(wb()->featureAlignment().procedures().firstRightPoint_CurveDataIndex(empty, 1), 0.0);
+    QCOMPARE(wb()->featureAlignment().procedures().firstPointIndex_onRightSide(empty, 1), 0.0);
+    QCOMPARE(wb()->featureAlignment().procedures().lastPointIndex_onLeftSide(empty, 1), -1.0);
+    QCOMPARE(wb()->featureAlignment().procedures().firstPointIndex_onRightSide(nullptr, 1), -1.0);
+    QCOMPARE(wb()->featureAlignment().procedures().lastPointIndex_onLeftSide(nullptr, 1), -1.0);
 }
 
 void TestSamplingSlots::indicesOutsideTheCurve()
@@ -140,26 +141,26 @@ void TestSamplingSlots::indicesOutsideTheCurve()
     QCOMPARE(wb()->get_pointPos_by_index(static_cast<QCPGraph*>(nullptr), 0), -1.0);
     QCOMPARE(wb()->get_pointPos_by_index(QStringLiteral("Al-1"), 2), 30.0);
     QCOMPARE(wb()->get_pointPos_by_index(QStringLiteral("Al-2"), 0), -1.0);
-    QCOMPARE(wb()->get_pointValue_by_index(QStringLiteral("Al-1"), 2), 3.0);
-    QCOMPARE(wb()->get_pointValue_by_index(QStringLiteral("Al-1"), 3), 0.0);
-    QCOMPARE(wb()->get_pointValue_by_index(QStringLiteral("Al-2"), 0), -1.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_pointValue_by_index(QStringLiteral("Al-1"), 2), 3.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_pointValue_by_index(QStringLiteral("Al-1"), 3), 0.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_pointValue_by_index(QStringLiteral("Al-2"), 0), -1.0);
 }
 
 void TestSamplingSlots::averages()
 {
     QCPGraph* curve = addCurve(wb(), QStringLiteral("Al-1"), {0, 10, 20, 30}, {2, 4, 6, 20});
-    QCOMPARE(wb()->get_avg_between(curve, 10, 20), 5.0);
-    QCOMPARE(wb()->get_avg_between(curve), 8.0);
-    QVERIFY(std::isnan(wb()->get_avg_between(curve, 11, 12)));
-    QCOMPARE(wb()->get_avg_between(nullptr, 0, 1), 0.0);
-    QCOMPARE(wb()->get_avg_afterDepth(curve, 20), 13.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_avg_between(curve, 10, 20), 5.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_avg_between(curve), 8.0);
+    QVERIFY(std::isnan(wb()->featureAlignment().procedures().get_avg_between(curve, 11, 12)));
+    QCOMPARE(wb()->featureAlignment().procedures().get_avg_between(nullptr, 0, 1), 0.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_avg_afterDepth(curve, 20), 13.0);
     QList<double> left{0, 30}, right{10, 30}, shorter{10};
     // Means of the intervals, weighted equally: (3 + 20) / 2.
-    QCOMPARE(wb()->get_avg_betweenBoundaries(curve, &left, &right), 11.5);
-    QCOMPARE(wb()->get_avg_betweenBoundaries(curve, &left, &shorter), -1.0);
-    QCOMPARE(wb()->get_avg_betweenBoundaries(nullptr, &left, &right), -1.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_avg_betweenBoundaries(curve, &left, &right), 11.5);
+    QCOMPARE(wb()->featureAlignment().procedures().get_avg_betweenBoundaries(curve, &left, &shorter), -1.0);
+    QCOMPARE(wb()->featureAlignment().procedures().get_avg_betweenBoundaries(nullptr, &left, &right), -1.0);
     QList<double> none;
-    QVERIFY(std::isnan(wb()->get_avg_betweenBoundaries(curve, &none, &none)));
+    QVERIFY(std::isnan(wb()->featureAlignment().procedures().get_avg_betweenBoundaries(curve, &none, &none)));
 }
 
 void TestSamplingSlots::rangeExtremes()
@@ -169,13 +170,13 @@ void TestSamplingSlots::rangeExtremes()
     QCOMPARE(wb()->getHighestPoint(curve).key, 200.0);
     QCOMPARE(wb()->getLowestPoint(curve).key, 0.0);
     // The lower first point lies outside the range.
-    QCOMPARE(wb()->getLowestPointBetween(curve, 100, 180).key, 180.0);
+    QCOMPARE(wb()->featureAlignment().procedures().getLowestPointBetween(curve, 100, 180).key, 180.0);
     // Equal highest values: the left one.
-    QCOMPARE(wb()->getHighestPointBetween(curve, 100, 180).key, 100.0);
+    QCOMPARE(wb()->featureAlignment().procedures().getHighestPointBetween(curve, 100, 180).key, 100.0);
     // No point inside: the first point at or right of start, even beyond end.
-    QCOMPARE(wb()->getHighestPointBetween(curve, 101, 110).key, 120.0);
-    QCOMPARE(wb()->getLowestPointBetween(curve, 181, 190).key, 200.0);
-    QCOMPARE(wb()->getLowestValue(addCurve(wb(), QStringLiteral("B-1"), {0, 1, 2}, {0.2, 5, 3})),
+    QCOMPARE(wb()->featureAlignment().procedures().getHighestPointBetween(curve, 101, 110).key, 120.0);
+    QCOMPARE(wb()->featureAlignment().procedures().getLowestPointBetween(curve, 181, 190).key, 200.0);
+    QCOMPARE(wb()->featureAlignment().procedures().getLowestValue(addCurve(wb(), QStringLiteral("B-1"), {0, 1, 2}, {0.2, 5, 3})),
              1.0);
     QCOMPARE(wb()->getHighestPoint(nullptr).key, -1.0);
 }
@@ -183,11 +184,11 @@ void TestSamplingSlots::rangeExtremes()
 void TestSamplingSlots::closenessFollowsTheFirstValueAxis()
 {
     setLog(y1(), false);
-    QVERIFY(!wb()->twoValue_isReallyClose(100, 110));
-    QCOMPARE(wb()->calculate_verticalGap(100, 110), 10.0);
+    QVERIFY(!wb()->featureAlignment().procedures().twoValue_isReallyClose(100, 110));
+    QCOMPARE(wb()->featureAlignment().procedures().calculate_verticalGap(100, 110), 10.0);
     setLog(y1(), true);
-    QVERIFY(wb()->twoValue_isReallyClose(100, 110));
-    QCOMPARE(wb()->calculate_verticalGap(1000, 10), 2.0);
+    QVERIFY(wb()->featureAlignment().procedures().twoValue_isReallyClose(100, 110));
+    QCOMPARE(wb()->featureAlignment().procedures().calculate_verticalGap(1000, 10), 2.0);
 }
 
 void TestSamplingSlots::iteratorHelpers()
@@ -195,41 +196,41 @@ void TestSamplingSlots::iteratorHelpers()
     setLog(y1(), false);
     QCPGraph* curve = addCurve(wb(), QStringLiteral("Al-1"), {0, 10, 20, 30, 40}, {9, 8, 8, 30, 1});
     const auto begin = curve->data()->constBegin();
-    QCOMPARE(wb()->calculate_iteratorDistance(begin, begin + 3), 3);
-    QCOMPARE(wb()->calculate_iteratorDistance(begin + 3, begin + 1), -2);
-    QCOMPARE(wb()->calculate_iteratorDistance(begin + 2, begin + 2), 0);
-    QCOMPARE(wb()->calculate_NearbyPosAverage(curve, begin + 4, 2), 30.0);
-    QCOMPARE(wb()->calculate_NearbyPosAverage(curve, nullptr, 2), -1.0);
-    QCOMPARE(wb()->calculate_NearbyPosAverage(curve, begin + 1, -1), -1.0);
+    QCOMPARE(wb()->featureAlignment().procedures().calculate_iteratorDistance(begin, begin + 3), 3);
+    QCOMPARE(wb()->featureAlignment().procedures().calculate_iteratorDistance(begin + 3, begin + 1), -2);
+    QCOMPARE(wb()->featureAlignment().procedures().calculate_iteratorDistance(begin + 2, begin + 2), 0);
+    QCOMPARE(wb()->featureAlignment().procedures().calculate_NearbyPosAverage(curve, begin + 4, 2), 30.0);
+    QCOMPARE(wb()->featureAlignment().procedures().calculate_NearbyPosAverage(curve, nullptr, 2), -1.0);
+    QCOMPARE(wb()->featureAlignment().procedures().calculate_NearbyPosAverage(curve, begin + 1, -1), -1.0);
     // The bowl 9, 8, 8 ends at the higher point at key 30.
-    QCOMPARE(wb()->calculate_center_of_flatBowl(curve, begin), 15.0);
-    QVERIFY(std::isnan(wb()->calculate_center_of_flatBowl(curve, curve->data()->constEnd())));
+    QCOMPARE(wb()->featureAlignment().procedures().calculate_center_of_flatBowl(curve, begin), 15.0);
+    QVERIFY(std::isnan(wb()->featureAlignment().procedures().calculate_center_of_flatBowl(curve, curve->data()->constEnd())));
 }
 
 void TestSamplingSlots::smallArithmetic()
 {
-    QCOMPARE(wb()->slope(QCPGraphData(0, 10), QCPGraphData(10, 1000), false), 99.0);
-    QCOMPARE(wb()->slope(QCPGraphData(0, 10), QCPGraphData(10, 1000), true), 0.2);
-    QCOMPARE(wb()->getSlopeVariety({QCPGraphData(0, 0), QCPGraphData(1, 2), QCPGraphData(3, 0)},
+    QCOMPARE(wb()->featureAlignment().procedures().slope(QCPGraphData(0, 10), QCPGraphData(10, 1000), false), 99.0);
+    QCOMPARE(wb()->featureAlignment().procedures().slope(QCPGraphData(0, 10), QCPGraphData(10, 1000), true), 0.2);
+    QCOMPARE(wb()->featureAlignment().procedures().getSlopeVariety({QCPGraphData(0, 0), QCPGraphData(1, 2), QCPGraphData(3, 0)},
                                    false),
              QList<double>({2, -1}));
-    QVERIFY(wb()->getSlopeVariety({QCPGraphData(0, 0), QCPGraphData(1, 2)}, false).isEmpty());
-    QCOMPARE(wb()->QPeakListAvg({QCPGraphData(0, 2), QCPGraphData(5, 4)}), 3.0);
-    QVERIFY(std::isnan(wb()->QPeakListAvg({})));
-    QCOMPARE(wb()->getAngle(QCPGraphData(1.1, 1.1), QCPGraphData(1.2, 1.2), QCPGraphData(1.3, 1.3)),
+    QVERIFY(wb()->featureAlignment().procedures().getSlopeVariety({QCPGraphData(0, 0), QCPGraphData(1, 2)}, false).isEmpty());
+    QCOMPARE(wb()->featureAlignment().procedures().QPeakListAvg({QCPGraphData(0, 2), QCPGraphData(5, 4)}), 3.0);
+    QVERIFY(std::isnan(wb()->featureAlignment().procedures().QPeakListAvg({})));
+    QCOMPARE(wb()->featureAlignment().procedures().getAngle(QCPGraphData(1.1, 1.1), QCPGraphData(1.2, 1.2), QCPGraphData(1.3, 1.3)),
              180.0);
-    QCOMPARE(wb()->getAngle(QCPGraphData(1, 1), QCPGraphData(2, 1), QCPGraphData(2, 2)), 90.0);
-    QCOMPARE(wb()->positive(-3.5), 3.5);
-    QCOMPARE(wb()->max(2, 7), 7.0);
+    QCOMPARE(wb()->featureAlignment().procedures().getAngle(QCPGraphData(1, 1), QCPGraphData(2, 1), QCPGraphData(2, 2)), 90.0);
+    QCOMPARE(wb()->featureAlignment().procedures().positive(-3.5), 3.5);
+    QCOMPARE(wb()->featureAlignment().procedures().max(2, 7), 7.0);
 }
 
 void TestSamplingSlots::crossPointsInFourShapes()
 {
     setLog(y1(), false);
     QCPGraph* curve = addCurve(wb(), QStringLiteral("B-1"), {0, 10, 20}, {1, 3, 1});
-    QCOMPARE(wb()->getCrossPoints_xList(curve, 2), QList<double>({5, 15}));
-    QCOMPARE(wb()->getCrossPoints_xList(curve, 2, 10.5), QList<double>({15}));
-    QCOMPARE(wb()->getCrossPoints_xList(curve, 3), QList<double>());
+    QCOMPARE(wb()->featureAlignment().procedures().getCrossPoints_xList(curve, 2), QList<double>({5, 15}));
+    QCOMPARE(wb()->featureAlignment().procedures().getCrossPoints_xList(curve, 2, 10.5), QList<double>({15}));
+    QCOMPARE(wb()->featureAlignment().procedures().getCrossPoints_xList(curve, 3), QList<double>());
     const std::unique_ptr<QList<double>> owned(wb()->getCrossPoints_posX_List(curve, 2, 10));
     QCOMPARE(*owned, QList<double>({5, 15}));
     const QList<QCPGraphData> points = wb()->getCrossPointsList(curve, 2);
@@ -238,19 +239,19 @@ void TestSamplingSlots::crossPointsInFourShapes()
     QCOMPARE(points[1].value, 2.0);
 
     QCPGraph* through = addCurve(wb(), QStringLiteral("C-1"), {0, 10, 20}, {1, 2, 3});
-    QCOMPARE(wb()->getCrossPoints_xList(through, 2), QList<double>());
-    QCOMPARE(wb()->getCrossPoints_xList(through, 2, 0, 1e20, true), QList<double>({10}));
+    QCOMPARE(wb()->featureAlignment().procedures().getCrossPoints_xList(through, 2), QList<double>());
+    QCOMPARE(wb()->featureAlignment().procedures().getCrossPoints_xList(through, 2, 0, 1e20, true), QList<double>({10}));
 }
 
 void TestSamplingSlots::crossPointsFollowTheFirstValueAxis()
 {
     setLog(y1(), false);
     QCPGraph* curve = addCurve(wb(), QStringLiteral("B-1"), {0, 10}, {10, 1000});
-    QCOMPARE(wb()->getCrossPoints_xList(curve, 100), QList<double>({90.0 / 99.0}));
-    const QJsonArray linear = wb()->getCrossPointsJsonList(curve, 100);
+    QCOMPARE(wb()->featureAlignment().procedures().getCrossPoints_xList(curve, 100), QList<double>({90.0 / 99.0}));
+    const QJsonArray linear = wb()->featureAlignment().procedures().getCrossPointsJsonList(curve, 100);
     setLog(y1(), true);
-    QCOMPARE(wb()->getCrossPoints_xList(curve, 100), QList<double>({5}));
-    const QJsonArray log = wb()->getCrossPointsJsonList(curve, 100);
+    QCOMPARE(wb()->featureAlignment().procedures().getCrossPoints_xList(curve, 100), QList<double>({5}));
+    const QJsonArray log = wb()->featureAlignment().procedures().getCrossPointsJsonList(curve, 100);
     QCOMPARE(log.size(), 1);
     const QJsonObject o = log[0].toObject();
     QCOMPARE(o.size(), 4);
@@ -268,8 +269,8 @@ void TestSamplingSlots::crossPointsWithoutACurve()
     QVERIFY(owned);
     QVERIFY(owned->isEmpty());
     QVERIFY(wb()->getCrossPointsList(nullptr, 2).isEmpty());
-    QVERIFY(wb()->getCrossPointsJsonList(nullptr, 2).isEmpty());
-    QVERIFY(wb()->getCrossPoints_xList(addCurve(wb(), QStringLiteral("A-1"), {1}, {5}), 2).isEmpty());
+    QVERIFY(wb()->featureAlignment().procedures().getCrossPointsJsonList(nullptr, 2).isEmpty());
+    QVERIFY(wb()->featureAlignment().procedures().getCrossPoints_xList(addCurve(wb(), QStringLiteral("A-1"), {1}, {5}), 2).isEmpty());
 }
 
 QTEST_MAIN(TestSamplingSlots)

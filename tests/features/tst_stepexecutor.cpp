@@ -5,6 +5,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "autoprocess/sautoprocesser.h"
+#include "autoprocess/smanipulate.h"
 #include "features/featurealignment.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -47,7 +48,7 @@ public slots:
     }
     void setVorlix_Done_Message(int manipulate_id, int autoProcess_id, QString doneMessage)
     {
-        dones.append({manipulate_id, autoProcess_id, doneMessage, m_wb->undoPaused});
+        dones.append({manipulate_id, autoProcess_id, doneMessage, m_wb->undo.pauseLevel()});
         if (onDone) {
             auto next = std::move(onDone);
             onDone = nullptr;
@@ -144,7 +145,7 @@ void TestStepExecutor::refusalsChangeNothing()
     QCOMPARE(m_host->dones[0].undoPaused, 0);
     QVERIFY(m_host->befores.isEmpty());
     QCOMPARE(wb()->get_undoStack_Size(), history);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestStepExecutor::unlockedMqwAlignIsNotChecked()
@@ -193,7 +194,7 @@ void TestStepExecutor::unknownProcessSendsNoReply()
     QVERIFY(m_host->dones.isEmpty());
     QCOMPARE(m_host->befores.size(), 1);
     QCOMPARE(wb()->get_undoStack_Size(), history + 1);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestStepExecutor::oneSnapshotForAWholeStep()
@@ -205,7 +206,7 @@ void TestStepExecutor::oneSnapshotForAWholeStep()
     QCOMPARE(m_host->dones[0].message, QStringLiteral("done"));
     // The reply goes out while the pause is on; afterwards it is off again.
     QCOMPARE(m_host->dones[0].undoPaused, 1);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     QCOMPARE(wb()->get_undoStack_Size(), history + 1);
     QCOMPARE(stackNotes(wb()).last(), QStringLiteral(" manipulate list | before action 6"));
     // Announced once the snapshot exists, with its index.
@@ -245,11 +246,11 @@ void TestStepExecutor::pauseStaysWhereItWasInsideAPausedBlock()
     wb()->setUndoPause(true);
     const int history = wb()->get_undoStack_Size();
     m_host->play(3, src, process, des);
-    QCOMPARE(wb()->undoPaused, 1);
+    QCOMPARE(wb()->undo.pauseLevel(), 1);
     // Inside the block nothing is recorded.
     QCOMPARE(wb()->get_undoStack_Size(), history);
     wb()->setUndoPause(false);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestStepExecutor::aStepPlayedFromTheReplyRunsPaused()
@@ -267,7 +268,7 @@ void TestStepExecutor::aStepPlayedFromTheReplyRunsPaused()
     QCOMPARE(m_host->dones[1].undoPaused, 2);
     // The nested step's own snapshot is not recorded: one for both.
     QCOMPARE(wb()->get_undoStack_Size(), history + 1);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestStepExecutor::customerEditionKeepsNoSnapshot()
@@ -283,7 +284,7 @@ void TestStepExecutor::customerEditionKeepsNoSnapshot()
     QCOMPARE(m_host->dones[0].message, QStringLiteral("done"));
     // The pause goes on and off all the same.
     QCOMPARE(m_host->dones[0].undoPaused, 1);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestStepExecutor::crossPointsStepWithUnequalCountsMovesNothing()
@@ -345,7 +346,7 @@ void TestStepExecutor::rowsWithoutAReply()
     m_host->play(2, src, process, QStringLiteral("Al-2"));
     QCOMPARE(m_host->befores.size(), 1);
     QVERIFY(m_host->dones.isEmpty());
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestStepExecutor::rowsNotBuiltYetSayIt_data()
@@ -397,16 +398,19 @@ void TestStepExecutor::theHelperWindowPlaysSteps()
     prepare();
     SAutoProcesser* helper = wb()->on_actionAuto_Process_Helper_2_triggered();
     QVERIFY(helper);
-    emit helper->manipulateExecute(12, helper->autoProcess_id,
-                                   {QStringLiteral("Al-1"), QStringLiteral("concurrent"),
-                                    QStringLiteral("Al-2")});
-    QCOMPARE(helper->lastDoneManipulateId, 12);
-    QCOMPARE(helper->lastDoneMessage, QStringLiteral("done"));
-    QCOMPARE(helper->lastBeforeDoneManipulateId, 12);
-    QCOMPARE(helper->lastUndoStackPointer, wb()->get_undoStack_Size() - 1);
+    helper->addManipulate(1);
+    SManipulate* row = helper->get_Manipulate(1);
+    QVERIFY(row);
+    row->setManipulate_SrcCurve(QStringLiteral("Al-1"));
+    row->setManipulate_Process(QStringLiteral("concurrent"));
+    row->setManipulate_DesCurve(QStringLiteral("Al-2"));
+    QCOMPARE(row->playAction(), QStringLiteral("done"));
+    QCOMPARE(row->lastResult, QStringLiteral("done"));
+    QCOMPARE(row->stateShown(), QStringLiteral("done"));
+    QCOMPARE(row->get_undoStackPointer(), wb()->get_undoStack_Size() - 1);
     // Answers for another helper's steps are left alone.
-    emit wb()->vorlixExecute_Done(13, helper->autoProcess_id + 1, QStringLiteral("other"));
-    QCOMPARE(helper->lastDoneMessage, QStringLiteral("done"));
+    emit wb()->vorlixExecute_Done(1, helper->autoProcess_id + 1, QStringLiteral("other"));
+    QCOMPARE(row->lastResult, QStringLiteral("done"));
     helper->close();
 }
 

@@ -103,6 +103,8 @@ void TestStepProcesses::outgoingReplies_data()
                                  << "need Curve In to do the Si Peak Align";
     QTest::newRow("asterisks") << "Warning__ 2 cannot find desCurve_*-*"
                                << "Warning__ 2 cannot find desCurve___-__";
+    QTest::newRow("line breaks kept") << "Oops! somthing wrong \n[MQWAlign] \n"
+                                      << "Oops! somthing wrong \n[MQWAlign] \n";
     QTest::newRow("every unsafe character") << "a\\b/c:d*e?f\"g<h>i|j"
                                             << "a__b__c__d__e__f__g__h__i__j";
 }

@@ -229,7 +229,8 @@ void TestDataFileCipher::convertKeepsAnExistingTarget()
 void TestDataFileCipher::convertOfMissingFile()
 {
     const QString path = m_dir.filePath(QStringLiteral("absent.txt"));
-    QCOMPARE(convertDataFileToTsl(path, QString()), QStringLiteral("Error: File cannot open.\n") + path);
+    QCOMPARE(convertDataFileToTsl(path, QString()),
+             QStringLiteral("Error: File cannot be opened.\n") + path);
 }
 
 QTEST_GUILESS_MAIN(TestDataFileCipher)

@@ -153,7 +153,7 @@ void TestOpenAction::fileThatCannotOpen()
     wb->openFile(path);
     QCOMPARE(wb.prompter->messageCount(), 1);
     QCOMPARE(wb.prompter->lastMessage().title, QStringLiteral("Warning"));
-    QCOMPARE(wb.prompter->lastMessage().text, QStringLiteral("File cannot open\n") + path);
+    QCOMPARE(wb.prompter->lastMessage().text, QStringLiteral("File cannot be opened\n") + path);
     QCOMPARE(wb->saveFilePath, env.path() + QLatin1Char('/'));
 }
 
@@ -530,6 +530,10 @@ void TestOpenAction::unreadableProjectsAreReported_data()
     QTest::newRow("project cut short") << "project_cut_short.json" << damaged;
     QTest::newRow("another program's document")
         << "foreign_document.json" << "File cannot be read: it holds no project of this program\n";
+    // A curve text renamed: no encrypted project or data file.
+    QTest::newRow("plain text .tsl")
+        << "lone_cr_rows.txt:plain.tsl"
+        << "File cannot be read: it holds no project of this program\n";
 }
 
 void TestOpenAction::unreadableProjectsAreReported()

@@ -123,6 +123,8 @@ private slots:
     void openCounterRule();
     void doseLabelRename_data();
     void doseLabelRename();
+    void doseLabelRenameBySavedName_data();
+    void doseLabelRenameBySavedName();
     void doseLabelMerge();
     void analysisWindowList();
 };
@@ -441,6 +443,28 @@ void TestProjectDocument::doseLabelRename()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(ProjectNames::renameDoseLabelLines(text, {"Si-9", "B11-4", "Si-10"}), expected);
+}
+
+void TestProjectDocument::doseLabelRenameBySavedName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole name, longer new name") << "B-1     12.5" << "B-1-2   12.5";
+    QTest::newRow("one blank stays before the next column") << "B-4 7" << "B-4-2 7";
+    QTest::newRow("saved without the first dash id") << "Si-1  3" << "Si-2  3";
+    QTest::newRow("only the first open's id is left out") << "Si-3  3" << "Si-3  3";
+    QTest::newRow("a curve of another file stays") << "P-7   1" << "P-7   1";
+    QTest::newRow("a bare base keeps the base rule") << "B     1" << "B-1-2 1";
+}
+
+void TestProjectDocument::doseLabelRenameBySavedName()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    // Saved as B-4, B-1 and Si (a first open without its dash id).
+    QCOMPARE(ProjectNames::renameDoseLabelLines(text, {"B-4-2", "B-1-2", "Si-2"},
+                                                {"B-4", "B-1", "Si"}),
+             expected);
 }
 
 void TestProjectDocument::doseLabelMerge()

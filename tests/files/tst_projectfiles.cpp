@@ -72,10 +72,13 @@ private slots:
     void analysisWindowListKeepsSettingsUntilWritten();
     void labelExport();
     void doseLabelsMergeOnLoad();
+    void doseLabelFollowsTheRenameOnReopen_data();
+    void doseLabelFollowsTheRenameOnReopen();
     void labelOptionsAreExclusive();
     void pictureSizeInput_data();
     void pictureSizeInput();
     void pictureExport();
+    void pictureExportDrawsNoSelection();
 };
 
 void TestProjectFiles::saveAndReopenRestoresTheChart_data()
@@ -641,6 +644,48 @@ void TestProjectFiles::doseLabelsMergeOnLoad()
     QCOMPARE(labelTexts(wb.window), QStringList{"Name    Rp\nB11-1   0.1\nB11-2   0.2"});
 }
 
+void TestProjectFiles::doseLabelFollowsTheRenameOnReopen_data()
+{
+    QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("openTimes");
+    QTest::addColumn<QStringList>("reopened");
+    QTest::addColumn<QString>("renamedTable");
+    // A later open's dash id goes after the saved one; the rows follow and
+    // their columns stay.
+    QTest::newRow("dash id kept in the file")
+        << QStringList{"B-1", "Si-2"} << "Name    Rp\nB-1     0.2\nSi-2    0.3" << 2
+        << QStringList{"B-1-3", "Si-2-3"} << "Name    Rp\nB-1-3   0.2\nSi-2-3  0.3";
+    // A project of the first open alone is saved without "-1".
+    QTest::newRow("dash id of the first open left out")
+        << QStringList{"B-1"} << "Name    Rp\nB-1     0.2" << 1 << QStringList{"B-2"}
+        << "Name    Rp\nB-2     0.2";
+}
+
+void TestProjectFiles::doseLabelFollowsTheRenameOnReopen()
+{
+    QFETCH(QStringList, saved);
+    QFETCH(QString, table);
+    QFETCH(int, openTimes);
+    QFETCH(QStringList, reopened);
+    QFETCH(QString, renamedTable);
+    TestEnvironment env;
+    const QString path = env.filePath("dose.json");
+    {
+        TestWorkbench writer(cCustomer);
+        writer->labelManager->createLabel_byJsonArray(
+            {QJsonObject{{"id", "realTimeDoseLabel"}, {"text", table}}});
+        for (const QString& name : saved)
+            addCurve(writer.window, name, {1}, {2});
+        writer->dataSave_toJson(path, writer->getAllCurves(), false);
+    }
+    TestWorkbench wb(cCustomer);
+    wb->openTimes = openTimes;
+    QVERIFY(wb->openJsonFile(path, false));
+    QCOMPARE(curveNames(wb.window), reopened);
+    QCOMPARE(labelTexts(wb.window), QStringList{renamedTable});
+}
+
 void TestProjectFiles::labelOptionsAreExclusive()
 {
     TestEnvironment env;
@@ -684,6 +729,7 @@ void TestProjectFiles::pictureSizeInput()
     QCOMPARE(input.title, QStringLiteral("Png format input Dialog"));
     QCOMPARE(input.initialText, QStringLiteral("600, 100"));
     QVERIFY(input.text.startsWith("Parameter Rule: \nwidth,height\n\n"));
+    QVERIFY(input.text.endsWith("Example:600,100 for width = 600, height = 100\n"));
     QCOMPARE(wb.prompter->messageCount(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QCOMPARE(wb.prompter->lastMessage().text, message);
@@ -711,6 +757,33 @@ void TestProjectFiles::pictureExport()
     QVERIFY(!wb->exportPng(env.filePath("missing/chart.png"), 600, 100));
     QCOMPARE(wb.prompter->lastMessage().text, "File cannot be saved\n" + env.filePath("missing/chart.png"));
     QVERIFY(!wb->exportPng(path, -600, 100));
+}
+
+void TestProjectFiles::pictureExportDrawsNoSelection()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    wb->resize(900, 700);
+    TessalinePlot* plot = wb->ui->customPlot;
+    QCPGraph* curve = addCurve(wb.window, "Si", {1, 2, 3}, {3, 4, 2}, Qt::blue);
+    wb->replot();
+    const QString plain = env.filePath("plain.png");
+    QVERIFY(wb->exportPng(plain, 600, 400));
+
+    // The curve, its legend entry and the x axis selected on the screen.
+    QVERIFY(wb->setCurveSelected(curve, true));
+    plot->xAxis->setSelectedParts(QCPAxis::spAxis);
+    // The chart library's own picture shows them.
+    QVERIFY(plot->toPixmap(600, 400, 1.0).toImage().convertToFormat(QImage::Format_ARGB32) !=
+            QImage(plain).convertToFormat(QImage::Format_ARGB32));
+    const bool entrySelected = plot->legend->itemWithPlottable(curve)->selected();
+    const QString selected = env.filePath("selected.png");
+    QVERIFY(wb->exportPng(selected, 600, 400));
+    QCOMPARE(QImage(selected), QImage(plain));
+    // The selection stays on the screen.
+    QVERIFY(curve->selected());
+    QCOMPARE(plot->legend->itemWithPlottable(curve)->selected(), entrySelected);
+    QCOMPARE(plot->xAxis->selectedParts(), QCPAxis::SelectableParts(QCPAxis::spAxis));
 }
 
 QTEST_MAIN(TestProjectFiles)

@@ -7,6 +7,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "interaction/interactionstate.h"
+#include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
 #include "chart/xaxisunit.h"
 #include "plot/graphdata.h"
@@ -156,7 +157,7 @@ void TestUndo::redPointInPointMode()
     w->mPointTracer->setVisible(true);
     w->interaction()->currentMode = 3;
     w->z_stackPush(QStringLiteral("before [Move Point]"));
-    QVERIFY(w->z_stack.at(0).curves.lastKey().contains(QLatin1String("_mPoint35.5_#")));
+    QVERIFY(w->undo.history.at(0).curves.lastKey().contains(QLatin1String("_mPoint35.5_#")));
 
     w->mPointTracer->setGraph(nullptr);
     w->mPointTracer->setVisible(false);
@@ -240,7 +241,7 @@ void TestUndo::undoAndRedoWalkTheHistory()
     w->z_stackPush(QStringLiteral("C"));
     QCOMPARE(w->get_g_stack_count(), 2);
     QCOMPARE(w->getStacCurrentkPointr(), 2);
-    QCOMPARE(w->extract_z_stack_state_info(w->z_stack.at(1).curves.firstKey()),
+    QCOMPARE(w->extract_z_stack_state_info(w->undo.history.at(1).curves.firstKey()),
              QStringLiteral("C"));
 }
 
@@ -254,8 +255,11 @@ void TestUndo::fullHistoryLowersEveryStamp()
         w->z_stackPush(QString::number(i));
     ReworkController panel(w);
     panel.set_undoStamp(5);
-    SManipulate step(w, 1);
-    step.undoStackPointer = 0;
+    SAutoProcesser* helper = w->on_actionAuto_Process_Helper_2_triggered();
+    QVERIFY(helper);
+    helper->addManipulate(1);
+    SManipulate& step = *helper->get_Manipulate(1);
+    step.remember_CurveState_BeforeManipulate(1, 0);
     QSignalSpy full(w, &VorlixWorkbench::undoStack_full);
 
     w->z_stackPush(QStringLiteral("100"));
@@ -263,11 +267,11 @@ void TestUndo::fullHistoryLowersEveryStamp()
     QCOMPARE(w->get_undoStack_Size(), 100);
     QCOMPARE(w->getStacCurrentkPointr(), 100);
     QCOMPARE(panel.undoStamp, 4);
-    QCOMPARE(w->extract_z_stack_state_info(w->z_stack.at(panel.undoStamp).curves.firstKey()),
+    QCOMPARE(w->extract_z_stack_state_info(w->undo.history.at(panel.undoStamp).curves.firstKey()),
              QStringLiteral("5"));
     // A stamp of the dropped snapshot no longer restores anything.
     QCOMPARE(step.undoStackPointer, -1);
-    QCOMPARE(w->extract_z_stack_state_info(w->z_stack.at(0).curves.firstKey()),
+    QCOMPARE(w->extract_z_stack_state_info(w->undo.history.at(0).curves.firstKey()),
              QStringLiteral("1"));
 }
 
@@ -331,22 +335,22 @@ void TestUndo::pausesAndDisabling()
     QCOMPARE(w->get_undoStack_Size(), 0);
     w->setUndoDisabled(false);
 
-    w->multiCurveOperating = true;
+    w->undo.multiCurveOperating = true;
     w->z_stackPush(QStringLiteral("inside a loop"));
     QCOMPARE(w->get_undoStack_Size(), 0);
-    w->multiCurveOperating = false;
+    w->undo.multiCurveOperating = false;
 
     QCOMPARE(w->snapshot_start(QStringLiteral("auto grouping")), 0);
-    QVERIFY(w->undoPaused);
+    QVERIFY(w->undo.pauseLevel());
     w->z_stackPush(QStringLiteral("paused"));
     QCOMPARE(w->get_undoStack_Size(), 1);
-    QCOMPARE(w->extract_z_stack_state_info(w->z_stack.at(0).curves.firstKey()),
+    QCOMPARE(w->extract_z_stack_state_info(w->undo.history.at(0).curves.firstKey()),
              QStringLiteral(" rework window | before rework at auto grouping"));
     // A restore ends the pause.
     w->z_stackUndo();
-    QVERIFY(!w->undoPaused);
+    QVERIFY(!w->undo.pauseLevel());
     QCOMPARE(w->snapshot(QStringLiteral("second")), 1);
-    QVERIFY(!w->undoPaused);
+    QVERIFY(!w->undo.pauseLevel());
 }
 
 void TestUndo::restoreOutsideTheHistoryChangesNothing_data()
@@ -413,7 +417,7 @@ void TestUndo::unchangedCurvesShareTheirPoints()
 
     QSet<const void*> distinct;
     for (int i = 0; i < w->get_undoStack_Size(); ++i)
-        for (const auto& points : w->z_stack.at(i).curves)
+        for (const auto& points : w->undo.history.at(i).curves)
             distinct.insert(points.data());
     QCOMPARE(distinct.size(), 3);
     // A restored curve edits its own points, never the stored ones.

@@ -481,7 +481,7 @@ void TestWorkbook::axisSpreadingIsRecorded()
     wb->importXlsxWorkbook(path);
 
     QCOMPARE(stackNotes(wb.window), notes);
-    for (const QString& key : wb->z_stack.at(0).curves.keys())
+    for (const QString& key : wb->undo.history.at(0).curves.keys())
         QVERIFY2(!key.contains(QLatin1String("_SY2")), qPrintable(key));
 
     QCustomPlot* plot = wb->ui->customPlot;
@@ -649,7 +649,8 @@ void TestWorkbook::refusedWorkbooks()
     wb->importXlsxWorkbook(path);
     QCOMPARE(wb.prompter->messageCount(), 1);
     QCOMPARE(wb.prompter->lastMessage().title, QStringLiteral("Warning"));
-    QCOMPARE(wb.prompter->lastMessage().text, QStringLiteral("File cannot open\n") + path + "\n" + reason);
+    QCOMPARE(wb.prompter->lastMessage().text,
+             QStringLiteral("File cannot be opened\n") + path + "\n" + reason);
     QCOMPARE(curveNames(wb.window), QStringList{QStringLiteral("Keep-1")});
     QVERIFY(textLabels(wb.window).isEmpty());
     QCOMPARE(wb->windowTitle(), titleBefore);

@@ -5,6 +5,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
 #include "files/curvetextfile.h"
 #include "labels/labelmanager.h"
@@ -259,10 +260,16 @@ void TestWorkingSpaceFiles::stepFilesReplayTheStep()
     TestWorkbench wb(cCustomer);
     VorlixWorkbench* w = wb.window;
     fillChart(w);
-    SManipulate step(w, 3);
+    SAutoProcesser* helper = w->on_actionAuto_Process_Helper_2_triggered();
+    QVERIFY(helper);
+    for (int id = 1; id <= 3; ++id)
+        helper->addManipulate(id);
+    SManipulate& step = *helper->get_Manipulate(3);
     step.saveCurrentCurvesStatus_toDummyFile();
     QVERIFY(QFileInfo::exists(w->getDummyPath() + QStringLiteral("3.txt")));
     w->removeGraphFromCustomPlot(w->findGraph(QStringLiteral("Si-2")));
+    // A played step without the file changes nothing.
+    step.setPlayButtonEnabled(false);
     step.get_undoData_from_dummyFile(4); // no such step file
     QCOMPARE(graphNames(w), QStringList{"B-2"});
     step.get_undoData_from_dummyFile(3);
@@ -388,9 +395,9 @@ void TestWorkingSpaceFiles::historySnapshotSavedToAFile()
     // The history is as it was (the closing deselection may add its own push).
     QVERIFY(w->get_undoStack_Size() >= 2);
     QCOMPARE(w->getStacCurrentkPointr(), w->get_undoStack_Size());
-    QCOMPARE(w->extract_z_stack_state_info(w->z_stack.at(0).curves.firstKey()),
+    QCOMPARE(w->extract_z_stack_state_info(w->undo.history.at(0).curves.firstKey()),
              QStringLiteral("A"));
-    QCOMPARE(w->extract_z_stack_state_info(w->z_stack.at(1).curves.firstKey()),
+    QCOMPARE(w->extract_z_stack_state_info(w->undo.history.at(1).curves.firstKey()),
              QStringLiteral("B"));
 }
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <cmath>
 #include <memory>
@@ -290,6 +291,8 @@ void TestChartClicks::legendClickInMathMode()
     QCPGraph* level = wb()->adjustBackgroundLineHorizon;
     QVERIFY(level && level->valueAxis() == plot()->yAxis);
     const double y1Level = level->data()->constBegin()->value;
+    // A new line may take the old one's address: it is told apart by the guard.
+    const QPointer<QCPGraph> levelGuard(level);
     wb()->setLegendTopLeft(QPointF(0.5, 0.1));
     plot()->replot();
 
@@ -298,7 +301,7 @@ void TestChartClicks::legendClickInMathMode()
         // The level line moved onto Si-1's axis, at the same height.
         QCOMPARE(wb()->adjustBG_recordLegendClickedGraphName, QStringLiteral("Si-1"));
         QCPGraph* moved = wb()->adjustBackgroundLineHorizon;
-        QVERIFY(moved && moved != level);
+        QVERIFY(moved && (levelGuard.isNull() || moved != level));
         QCOMPARE(moved->valueAxis(), plot()->yAxis2);
         QVERIFY(wb()->referenceLines()->isUnRemovable(moved));
         const double expected = SMath::get_LogInterpolation_yPos(y1Level, 1e15, 1e21, 1e18, 1e24);

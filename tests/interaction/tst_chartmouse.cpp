@@ -377,6 +377,13 @@ void TestChartMouse::wrongButton()
     sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(60, 0), b, Qt::NoButton);
     QCOMPARE(keysOf(m_b), bKeys);
     QCOMPARE(valuesOf(m_b), bValues);
+    // The reason outlasts the mouse's next moves, whose position the status
+    // bar shows beside it.
+    sendMouse(plot(), QEvent::MouseMove, from + QPoint(70, 5), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(wb()->statusBar()->currentMessage(), message);
+    QVERIFY(wb()->ui->label_mousePosition->isVisibleTo(wb()->statusBar()));
+    QVERIFY(wb()->ui->label_mousePosition->text().endsWith(
+        QStringLiteral("Px: %1, Py: %2").arg(from.x() + 70).arg(from.y() + 5)));
 }
 
 void TestChartMouse::lockedChartMovesNothing()
@@ -392,6 +399,9 @@ void TestChartMouse::lockedChartMovesNothing()
     QCOMPARE(wb()->statusBar()->currentMessage(),
              QStringLiteral("You are in ''Locked Mode'', please unchecked ''Locked'' : )"));
     sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(40, -40), Qt::LeftButton, Qt::NoButton);
+    sendMouse(plot(), QEvent::MouseMove, from + QPoint(50, -30), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(wb()->statusBar()->currentMessage(),
+             QStringLiteral("You are in ''Locked Mode'', please unchecked ''Locked'' : )"));
     QCOMPARE(keysOf(m_b), bKeys);
     QCOMPARE(valuesOf(m_b), bValues);
     QCOMPARE(stackNotes(wb()).size(), notesBefore);
@@ -640,7 +650,7 @@ void TestChartMouse::statusText()
     }
     const QPoint at = pixelOf(512, 3e18);
     sendMouse(plot(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-    const QString text = wb()->statusBar()->currentMessage();
+    const QString text = wb()->ui->label_mousePosition->text();
     // Linear x in fixed form with 2 decimals, logarithmic Y1 and Y2 in exponent
     // form with 4, Y3 only while it is shown and in the form of Y2, the pixel
     // as whole numbers.

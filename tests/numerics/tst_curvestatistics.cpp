@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 #include "numerics/curvestatistics.h"
 #include "numerics/numericpoint.h"
@@ -166,6 +167,10 @@ void TestCurveStatistics::crossingsAndShifts()
 
 void TestCurveStatistics::rpAndCpTexts()
 {
+    // Of several crossings the outermost two count; on a tie the later point.
+    const NumericPoints wave = curve({0, 1, 2, 3, 4, 5, 6}, {0, 10, 0, 10, 0, 10, 0});
+    QCOMPARE(statsOf(wave).getRp_LRPosList(0, 6, 0.5, 0, 0), (QList<double>{1.0, 6.0}));
+
     const NumericPoints points = implantProfile();
     const Stats s = statsOf(points);
     QCOMPARE(s.getRpString(0, 5, 0.8, 0, 0, nullptr, "nm"), QStringLiteral("Rp: 2.50 nm\n"));
@@ -188,6 +193,12 @@ void TestCurveStatistics::smoothedCurveGivesCrossingsNotHorizon()
     // 2.25 lies midway between 2.0 and 2.5: the upper point is the centre,
     // and the values come from the smoothed curve.
     QCOMPARE(s.getCp(0, 5, 0.8, 0, 0, &smoothed), (9e18 + 8.1e18 + 6.3e18 + 4.5e18 + 3.6e18) / 5);
+    // One search gives all four.
+    const Stats::RpResult found = s.getRpResult(0, 5, 0.8, 0, 0, &smoothed);
+    QCOMPARE(found.leftKey, 2.0);
+    QCOMPARE(found.rightKey, 2.5);
+    QCOMPARE(found.rp, 2.25);
+    QCOMPARE(found.cp, (9e18 + 8.1e18 + 6.3e18 + 4.5e18 + 3.6e18) / 5);
 }
 
 void TestCurveStatistics::noCrossingIsNotFound_data()
@@ -224,6 +235,9 @@ void TestCurveStatistics::noCrossingIsNotFound()
     QVERIFY(std::isnan(s.getCp(left, right, percentage, 0, 0)));
     QCOMPARE(s.getRpString(left, right, percentage, 0, 0, nullptr, "nm"), QString());
     QCOMPARE(s.getCpString(left, right, percentage, 0, 0, nullptr), QString());
+    const Stats::RpResult found = s.getRpResult(left, right, percentage, 3, -3);
+    QVERIFY(std::isnan(found.leftKey) && std::isnan(found.rightKey) && std::isnan(found.rp) &&
+            std::isnan(found.cp));
 }
 
 void TestCurveStatistics::cpNeighboursAtTheEnds_data()

@@ -4,6 +4,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "features/featurealignment.h"
 #include "numerics/graphoperator.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -327,23 +328,23 @@ void TestGraphOperator::samplingHelpersOfTheWindow()
     TestEnvironment env;
     TestWorkbench wb;
     setYLog(wb.window, false);
-    QCOMPARE(wb->get_Interpolation_yPos(0, 10, 2, 1000, 1), 505.0);
+    QCOMPARE(wb->featureAlignment().procedures().get_Interpolation_yPos(0, 10, 2, 1000, 1), 505.0);
     setYLog(wb.window, true);
-    QCOMPARE(wb->get_Interpolation_yPos(0, 10, 2, 1000, 1), 100.0);
+    QCOMPARE(wb->featureAlignment().procedures().get_Interpolation_yPos(0, 10, 2, 1000, 1), 100.0);
 
     QCPGraph* curve = addCurve(wb.window, "A", {0, 1, 2, 3, 4}, {1, 7, 5, 6, 5});
     // The lowest point inside the range, even where the first point is lower.
-    QCOMPARE(wb->getLowestPointBetween(curve, 1, 4).key, 2.0);
-    QCOMPARE(wb->getLowestPointBetween(curve, 3, 3).value, 6.0);
+    QCOMPARE(wb->featureAlignment().procedures().getLowestPointBetween(curve, 1, 4).key, 2.0);
+    QCOMPARE(wb->featureAlignment().procedures().getLowestPointBetween(curve, 3, 3).value, 6.0);
     // A range without points gives the first point.
-    QCOMPARE(wb->getLowestPointBetween(curve, 9, 10).key, 0.0);
-    QVERIFY(std::isnan(wb->getLowestPointBetween(nullptr, 0, 1).key));
+    QCOMPARE(wb->featureAlignment().procedures().getLowestPointBetween(curve, 9, 10).key, 0.0);
+    QVERIFY(std::isnan(wb->featureAlignment().procedures().getLowestPointBetween(nullptr, 0, 1).key));
 
     QList<double> keys{0, 10, 20};
-    QCOMPARE(wb->binarySearchNearest(&keys, 5), 0);
-    QCOMPARE(wb->binarySearchNearest(&keys, 16), 2);
-    QCOMPARE(wb->positive(-3.5), 3.5);
-    QCOMPARE(wb->max(2, 7), 7.0);
+    QCOMPARE(wb->featureAlignment().procedures().binarySearchNearest(&keys, 5), 0);
+    QCOMPARE(wb->featureAlignment().procedures().binarySearchNearest(&keys, 16), 2);
+    QCOMPARE(wb->featureAlignment().procedures().positive(-3.5), 3.5);
+    QCOMPARE(wb->featureAlignment().procedures().max(2, 7), 7.0);
 }
 
 QTEST_MAIN(TestGraphOperator)

@@ -82,7 +82,7 @@ private:
     QString lastNote() const
     {
         return wb()->extract_z_stack_state_info(
-            wb()->z_stack.at(wb()->z_stack.count() - 1).curves.firstKey());
+            wb()->undo.history.at(wb()->undo.history.count() - 1).curves.firstKey());
     }
 
     std::unique_ptr<TestEnvironment> m_env;
@@ -248,20 +248,20 @@ void TestMathModePanel::sliderDragPushesOneUndoNote()
 {
     QCPGraph* curve = line(QStringLiteral("B-1"), 500, 0.2);
     enter(curve);
-    const int before = wb()->z_stack.count();
+    const int before = wb()->undo.history.count();
     QSlider* slider = ui()->horizontalSlider_Param_1;
     emit slider->sliderPressed();
     for (int value : {600, 700, 800}) {
         slider->setValue(value);
         QCOMPARE(curve->dataCount(), value);
     }
-    QCOMPARE(wb()->z_stack.count(), before + 1);
+    QCOMPARE(wb()->undo.history.count(), before + 1);
     QCOMPARE(lastNote(),
              QStringLiteral("selected curves | before [Math Operation] -> [Change Points Number] from 500"));
     emit slider->sliderReleased();
     emit slider->sliderPressed();
     slider->setValue(900);
-    QCOMPARE(wb()->z_stack.count(), before + 2);
+    QCOMPARE(wb()->undo.history.count(), before + 2);
     QCOMPARE(lastNote(),
              QStringLiteral("selected curves | before [Math Operation] -> [Change Points Number] from 800"));
 
@@ -377,12 +377,12 @@ void TestMathModePanel::adjustBackgroundInTheRangeLines()
     ui()->spinBox_BGlayer->setValue(2);
     wb()->adjustBackgroundLineLeft->data()->set({{4, 1}, {4, 2}}, true);
     wb()->adjustBackgroundLineRight->data()->set({{2, 1}, {2, 2}}, true);
-    const int before = wb()->z_stack.count();
+    const int before = wb()->undo.history.count();
     // Levels 10 and 10.1 with P = (0.5, 1); the draws count by their remainder by 100.
     RandomSource::instance().script({50, 151, 0});
     wb()->on_adjustBG_pushbutton_clicked();
     QCOMPARE(pointsOf(curve), QStringLiteral("1:10 2:10 3:10.1 4:10 5:30"));
-    QCOMPARE(wb()->z_stack.count(), before);
+    QCOMPARE(wb()->undo.history.count(), before);
     QVERIFY(curve->selected());
 }
 

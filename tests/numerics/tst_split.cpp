@@ -278,7 +278,7 @@ void TestSplit::splitButtonNote()
 {
     QCPGraph* a = curve(QStringLiteral("A-1"), {10, 20, 30, 40});
     wb()->legendClickedGraph = a;
-    const int before = wb()->z_stack.count();
+    const int before = wb()->undo.history.count();
     splitAtRedPoint(a, 20);
     // Placing the red point runs the selection handler, which notes the
     // selection first; the split's own note follows.

@@ -29,7 +29,7 @@ struct TwoCurves
 
 QString lastNote(VorlixWorkbench* w)
 {
-    return w->extract_z_stack_state_info(w->z_stack.at(w->get_g_stack_count() - 1).curves.firstKey());
+    return w->extract_z_stack_state_info(w->undo.history.at(w->get_g_stack_count() - 1).curves.firstKey());
 }
 } // namespace
 

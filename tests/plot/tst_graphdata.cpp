@@ -1,5 +1,6 @@
 // Curve data set in bulk: one point per key, the later point winning, from
-// key and value vectors, from chart points and from curve points alike.
+// key and value vectors, from chart points and from curve points alike; and
+// the data version that tells unchanged points without reading them.
 #include <QTest>
 
 #include <cmath>
@@ -15,6 +16,8 @@ private slots:
     void everyFormKeepsOnePointPerKey_data();
     void everyFormKeepsOnePointPerKey();
     void takenOverWithoutCopy();
+    void dataVersionFollowsEveryWrite_data();
+    void dataVersionFollowsEveryWrite();
 };
 
 void TestGraphData::everyFormKeepsOnePointPerKey_data()
@@ -27,21 +30,25 @@ void TestGraphData::everyFormKeepsOnePointPerKey_data()
     QTest::addColumn<QVector<double>>("valuesAfter");
     QTest::newRow("rising") << QVector<double>{1, 2, 3} << QVector<double>{10, 20, 30}
                             << QVector<double>{1, 2, 3} << QVector<double>{10, 20, 30};
-    QTest::newRow("later point wins") << QVector<double>{1, 2, 2, 3, 2} << QVector<double>{10, 20, 21, 30, 22}
-                                      << QVector<double>{1, 2, 3} << QVector<double>{10, 22, 30};
+    QTest::newRow("later point wins")
+        << QVector<double>{1, 2, 2, 3, 2} << QVector<double>{10, 20, 21, 30, 22}
+        << QVector<double>{1, 2, 3} << QVector<double>{10, 22, 30};
     QTest::newRow("equal first keys") << QVector<double>{1, 1, 2} << QVector<double>{10, 11, 20}
                                       << QVector<double>{1, 2} << QVector<double>{11, 20};
     QTest::newRow("falling") << QVector<double>{3, 2, 1} << QVector<double>{30, 20, 10}
                              << QVector<double>{1, 2, 3} << QVector<double>{10, 20, 30};
-    QTest::newRow("no-number first key") << QVector<double>{nan, 1, 2} << QVector<double>{99, 10, 20}
-                                         << QVector<double>{1, 2} << QVector<double>{10, 20};
-    QTest::newRow("no-number key inside") << QVector<double>{1, nan, 2} << QVector<double>{10, 99, 20}
-                                          << QVector<double>{1, 2} << QVector<double>{10, 20};
+    QTest::newRow("no-number first key")
+        << QVector<double>{nan, 1, 2} << QVector<double>{99, 10, 20} << QVector<double>{1, 2}
+        << QVector<double>{10, 20};
+    QTest::newRow("no-number key inside")
+        << QVector<double>{1, nan, 2} << QVector<double>{10, 99, 20} << QVector<double>{1, 2}
+        << QVector<double>{10, 20};
     QTest::newRow("infinite first key") << QVector<double>{-inf, 1} << QVector<double>{5, 10}
                                         << QVector<double>{-inf, 1} << QVector<double>{5, 10};
     QTest::newRow("values not numbers stay") << QVector<double>{1, 2} << QVector<double>{nan, 20}
                                              << QVector<double>{1, 2} << QVector<double>{nan, 20};
-    QTest::newRow("empty") << QVector<double>{} << QVector<double>{} << QVector<double>{} << QVector<double>{};
+    QTest::newRow("empty") << QVector<double>{} << QVector<double>{} << QVector<double>{}
+                           << QVector<double>{};
 }
 
 void TestGraphData::everyFormKeepsOnePointPerKey()
@@ -88,6 +95,63 @@ void TestGraphData::takenOverWithoutCopy()
     const QCPGraphData* storage = points.constData();
     setGraphPoints(graph, std::move(points));
     QCOMPARE(graph->data()->constBegin(), storage);
+}
+
+void TestGraphData::dataVersionFollowsEveryWrite_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("current");
+    QTest::newRow("reading") << "read" << true;
+    QTest::newRow("the same points set again by sharing") << "share" << false;
+    QTest::newRow("a value changed in place") << "in place" << false;
+    QTest::newRow("the same value written in place") << "same value" << false;
+    QTest::newRow("a point added") << "add" << false;
+    QTest::newRow("a point removed") << "remove" << false;
+    QTest::newRow("points set anew") << "set" << false;
+    QTest::newRow("another container") << "container" << false;
+    QTest::newRow("emptied") << "clear" << false;
+}
+
+void TestGraphData::dataVersionFollowsEveryWrite()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, current);
+    TessalinePlot plot;
+    QCPGraph* graph = plot.addGraph();
+    setGraphData(graph, {1, 2, 3}, {10, 20, 30});
+    QCPGraph* other = plot.addGraph();
+    setGraphData(other, {1, 2, 3}, {10, 20, 30});
+    const CurveDataVersion version(graph);
+    QVERIFY(version.isCurrentFor(graph));
+    QVERIFY(!version.isCurrentFor(other));
+    QVERIFY(!CurveDataVersion().isCurrentFor(graph));
+
+    if (edit == QLatin1String("read")) {
+        double sum = 0;
+        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+            sum += it->value;
+        QCOMPARE(sum, 60.0);
+    } else if (edit == QLatin1String("share")) {
+        // Other points that happen to be equal: another buffer all the same.
+        graph->data()->set(*other->data());
+    } else if (edit == QLatin1String("in place")) {
+        graph->data()->begin()->value = 11;
+    } else if (edit == QLatin1String("same value")) {
+        graph->data()->begin()->value = 10;
+    } else if (edit == QLatin1String("add")) {
+        graph->addData(4, 40);
+    } else if (edit == QLatin1String("remove")) {
+        graph->data()->remove(2);
+    } else if (edit == QLatin1String("set")) {
+        setGraphData(graph, {1, 2, 3}, {10, 20, 30});
+    } else if (edit == QLatin1String("container")) {
+        graph->setData(QSharedPointer<QCPGraphDataContainer>::create());
+    } else {
+        graph->data()->clear();
+    }
+    QCOMPARE(version.isCurrentFor(graph), current);
+    // A version taken now is current again.
+    QVERIFY(CurveDataVersion(graph).isCurrentFor(graph));
 }
 
 QTEST_MAIN(TestGraphData)

@@ -181,7 +181,7 @@ void TestAUAlignRework::adjustBackground()
     QVERIFY(panel->magnifyController->isEnabled());
     // Lines, Adjust Background and the split add no undo snapshot.
     QCOMPARE(wb()->get_undoStack_Size(), opened);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 
     QSignalSpy finished(window, &ReworkWindow::rework_finished);
     window->finishedButton->click();
@@ -231,7 +231,7 @@ void TestAUAlignRework::alignLevelsOntoTheReferenceAndRefreshesTheInput()
     QCOMPARE(panel->curveShiftController->input()->text(),
              QString::number(std::log10(5e5), 'g', 7));
     QCOMPARE(panel->curveShiftController->slider()->value(), 0);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
     window.vanishedSilently();
 }
 

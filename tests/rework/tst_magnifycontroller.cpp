@@ -211,7 +211,7 @@ void TestMagnifyController::ticksAddNoCopies()
         panel.slider()->setValue(tick % 400 - 200);
     QCOMPARE(plot()->graphCount(), graphs);
     QCOMPARE(wb()->get_undoStack_Size(), history);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestMagnifyController::multiplyScaleValueRecordsTheGroup()

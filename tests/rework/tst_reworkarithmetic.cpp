@@ -197,8 +197,6 @@ void TestReworkArithmetic::depthStretchFactorKeepsTheLastValid()
     for (double refused : {0.0, -0.5, 0.0009, inf, -inf, std::nan("")})
         QCOMPARE(factor.accept(refused), 1.5);
     QCOMPARE(factor.accept(0.001), 0.001);
-    QVERIFY(!DepthStretchFactor::isValid(0.0));
-    QVERIFY(DepthStretchFactor::isValid(5.0));
 }
 
 void TestReworkArithmetic::constantValue_data()

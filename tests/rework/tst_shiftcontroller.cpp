@@ -241,7 +241,7 @@ void TestShiftController::slidingAddsNoUndoSnapshots()
         panel.slider()->setValue(v * 7);
     enter(panel, QStringLiteral("4000"));
     QCOMPARE(wb()->get_undoStack_Size(), history);
-    QCOMPARE(wb()->undoPaused, 0);
+    QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
 void TestShiftController::shiftThatLeavesNoNumbersChangesNothing()

@@ -42,10 +42,11 @@ private slots:
     void addToStatisticsOnceAndTwice();
     void appendAndDisappendTheLiveLabel();
     void addOrReplaceTheLiveLabel();
-    void projectPutsTheLiveLabelTopRight();
+    void projectKeepsTheSavedLiveLabelWhereItWas();
     void doseLabels();
     void backgroundLine();
     void smoothedCopiesFollowEachPass();
+    void everyCurveGetsItsOwnSmoothedCopy();
     void cachedSmoothingGivesTheSameResults();
     void reopenedFromADoseLabel();
     void closingAsksFirst();
@@ -329,7 +330,7 @@ void TestDoseAnalysisWindow::addOrReplaceTheLiveLabel()
     closeAndDelete(wb->tabDoseAnalysisWindow->frame());
 }
 
-void TestDoseAnalysisWindow::projectPutsTheLiveLabelTopRight()
+void TestDoseAnalysisWindow::projectKeepsTheSavedLiveLabelWhereItWas()
 {
     VorlixWorkbench* wb = m_wb->window;
     // The placement measures the label on a laid-out chart.
@@ -344,7 +345,7 @@ void TestDoseAnalysisWindow::projectPutsTheLiveLabelTopRight()
     TextLabel* label = window->getRealTimeTextLabel();
     QVERIFY(standsTopRight(wb, label));
     closeDoseSet(wb, m_wb->prompter);
-    // Saved somewhere else on the chart, it opens in the top right corner.
+    // Saved somewhere else on the chart, it opens where it was saved.
     label->setCoords(0.1, 0.9);
     const QString withLabel = m_env->filePath(QStringLiteral("dose.json"));
     wb->dataSave_toJson(withLabel, {curve}, false);
@@ -359,11 +360,13 @@ void TestDoseAnalysisWindow::projectPutsTheLiveLabelTopRight()
     QVERIFY(other->openJsonFile(withLabel));
     auto* loaded = qobject_cast<TextLabel*>(other->getLabelManager()->getLabel_byId(QStringLiteral("realTimeDoseLabel")));
     QVERIFY(loaded);
-    QVERIFY(standsTopRight(other.window, loaded));
+    QCOMPARE(loaded->getPositionType(), int(QCPItemPosition::ptAxisRectRatio));
+    for (QCPAbstractItem* item : loaded->items())
+        for (QCPItemPosition* position : item->positions())
+            QCOMPARE(position->coords(), QPointF(0.1, 0.9));
 
-    // A live label already on the chart is put back there too, also when
-    // the project brings none.
-    loaded->setCoords(0.2, 0.8);
+    // A live label already on the chart is put in the top right corner,
+    // also when the project brings none.
     QVERIFY(!standsTopRight(other.window, loaded));
     QVERIFY(other->openJsonFile(withoutLabel));
     QVERIFY(standsTopRight(other.window, loaded));
@@ -469,6 +472,43 @@ void TestDoseAnalysisWindow::smoothedCopiesFollowEachPass()
     closeAndDelete(wb->tabDoseAnalysisWindow->frame());
     QVERIFY(graphNamesStartingWith(wb, "(smooth)").isEmpty());
     QCOMPARE(curveNames(wb), QStringList{"B-1"});
+}
+
+void TestDoseAnalysisWindow::everyCurveGetsItsOwnSmoothedCopy()
+{
+    TestWorkbench engineer(cEngineer);
+    VorlixWorkbench* wb = engineer.window;
+    const QList<QColor> colors{QColor(0, 0, 255), QColor(200, 0, 0), QColor(0, 150, 0)};
+    for (int i = 0; i < colors.size(); ++i)
+        addImplantProfile(wb, QStringLiteral("B%1-1").arg(i), i + 1, colors.at(i));
+    wb->getCustomPlot()->yAxis->setScaleType(QCPAxis::stLinear);
+    DoseAnalysisWindow* window = openDose(wb);
+    SDoseWidget* inputs = window->getDoseWidget();
+    inputs->smooth_checkBox->setChecked(true);
+    inputs->smooth_spinBox->setValue(1);
+    QCOMPARE(graphNamesStartingWith(wb, "(smooth)"),
+             (QStringList{"(smooth)B0-1", "(smooth)B1-1", "(smooth)B2-1"}));
+    QCOMPARE(window->garbageGraphList.size(), 3);
+    for (int i = 0; i < colors.size(); ++i) {
+        QCPGraph* copy = wb->findGraph(QStringLiteral("(smooth)B%1-1").arg(i));
+        QVERIFY(copy);
+        // A duplicate of its own curve (its shade, no markers, its metrics)
+        // holding that curve's smoothed values.
+        QCOMPARE(copy->pen().color(), colors.at(i).darker(130));
+        QCOMPARE(copy->scatterStyle().shape(), QCPScatterStyle::ssNone);
+        QVERIFY(wb->curveHeightMap.contains(copy));
+        QCOMPARE(keysOf(copy), (QVector<double>{10, 20, 30, 40, 50}));
+        const double scale = (i + 1) * 1e18;
+        const QVector<double> smoothed{4.0 / 3 * scale, 2 * scale, 3 * scale, 4 * scale,
+                                       14.0 / 3 * scale};
+        const QVector<double> values = valuesOf(copy);
+        QCOMPARE(values.size(), smoothed.size());
+        for (int k = 0; k < values.size(); ++k)
+            QCOMPARE(values.at(k), smoothed.at(k));
+    }
+    engineer.prompter->answerButton(QMessageBox::Yes);
+    closeAndDelete(wb->tabDoseAnalysisWindow->frame());
+    QVERIFY(graphNamesStartingWith(wb, "(smooth)").isEmpty());
 }
 
 void TestDoseAnalysisWindow::cachedSmoothingGivesTheSameResults()

@@ -4,6 +4,8 @@
 #include <QTest>
 
 #include "app/vorlixworkbench.h"
+#include "autoprocess/sautoprocesser.h"
+#include "autoprocess/smanipulate.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 
@@ -53,4 +55,12 @@ void compareKeys(const QVector<double>& actual, const QVector<double>& expected)
                                 .arg(i)
                                 .arg(actual[i], 0, 'g', 15)
                                 .arg(expected[i], 0, 'g', 15)));
+}
+
+void addHelperSteps(SAutoProcesser* helper, const QStringList& sourceNames)
+{
+    for (const QString& name : sourceNames) {
+        helper->addManipulate(helper->steps().size() + 1);
+        helper->steps().last()->setManipulate_SrcCurve(name);
+    }
 }

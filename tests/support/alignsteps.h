@@ -2,9 +2,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QCPGraph;
+class SAutoProcesser;
 class ScriptedPrompter;
 class VorlixWorkbench;
 
@@ -14,6 +16,10 @@ class VorlixWorkbench;
 // ("<none>" when none came).
 QString playStep(VorlixWorkbench* wb, const QString& src, const QString& process,
                  const QString& des, int id = 5, int helperId = 1);
+// Appends one step per source curve name to the helper (steps 1, 2, ...
+// after those it holds), so the executor's grouped steps can ask for the
+// source of the step before theirs.
+void addHelperSteps(SAutoProcesser* helper, const QStringList& sourceNames);
 // Puts a piece left by an earlier split on the chart: `name` (e.g.
 // "Al-3`RR") with a flat 50 counts every 2 nm from `from` to `to`. The merge
 // of the curve's next split takes it in and refuses where it overlaps.

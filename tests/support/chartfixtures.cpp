@@ -99,8 +99,8 @@ QVector<double> valuesOf(const QCPGraph* graph)
 QStringList stackNotes(VorlixWorkbench* wb)
 {
     QStringList result;
-    for (int i = 0; i < wb->z_stack.count(); ++i)
-        result << wb->extract_z_stack_state_info(wb->z_stack.at(i).curves.firstKey());
+    for (int i = 0; i < wb->undo.history.count(); ++i)
+        result << wb->extract_z_stack_state_info(wb->undo.history.at(i).curves.firstKey());
     return result;
 }
 

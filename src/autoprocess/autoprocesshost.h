@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+class Prompter;
+class QObject;
+class QWidget;
+
+// What the auto-process helper and its step rows need of the main window:
+// its curves by name, the chart's snapshot files and undo snapshots, which
+// curves are shown, the depth unit, messages and dialogs, and the object
+// that sends the main window's signals (undoStack_full, legendChangedSignal,
+// vorlixBefore_Excute, vorlixExecute_Done, openSaveWarningDialogStatus),
+// which the helper and the rows connect to by name. The main window's form is
+// WorkbenchAutoProcessHost; the step executor is reached only through those
+// signals and the helper's manipulateExecute.
+class AutoProcessHost
+{
+public:
+    virtual ~AutoProcessHost() = default;
+
+    virtual QObject* notifier() = 0;
+    // The window the helper's own window belongs to (null: none).
+    virtual QWidget* mainWindow() = 0;
+    // The build's edition (UserCharacter).
+    virtual int edition() const = 0;
+    // The working-space folder, ending in "/".
+    virtual QString workingSpacePath() = 0;
+
+    virtual bool curveExists(const QString& name) = 0;
+    virtual void showMsg(const QString& msg, const QString& title) = 0;
+    virtual Prompter* prompter() = 0;
+    // The main window's multi-file dialog, started in its file-dialog folder.
+    virtual QStringList getOpenFileNames(const QString& title, const QString& filter) = 0;
+
+    // Every data curve into a working-space file (folder + name).
+    virtual void saveCurves(const QString& path) = 0;
+    // The chart replaced by a working-space file's curves (name only).
+    virtual void loadSnapshotFile(const QString& fileName) = 0;
+    // An undo snapshot with the undo recording paused after it; its index.
+    virtual int snapshotStart(const QString& info) = 0;
+    virtual void snapshotStop() = 0;
+    virtual void replotCurves(int stackPointer) = 0;
+
+    virtual void showAllCurves() = 0;
+    // Only the curves matching the curve name patterns; none matching
+    // changes nothing.
+    virtual void showCurvesOnly(const QStringList& patterns) = 0;
+    virtual void setDepthUnitNanometres() = 0;
+
+    virtual void clearAnchorsCollection() = 0;
+    virtual void clearServiceArrows() = 0;
+
+    virtual QColor panelBackgroundColor() = 0;
+    virtual bool isDarkTheme() = 0;
+};

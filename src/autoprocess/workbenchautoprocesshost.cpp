@@ -1,0 +1,124 @@
+#include "autoprocess/workbenchautoprocesshost.h"
+
+#include <memory>
+
+#include "app/vorlixworkbench.h"
+#include "chart/xaxisunit.h"
+
+WorkbenchAutoProcessHost::WorkbenchAutoProcessHost(VorlixWorkbench* vorlix)
+    : m_vorlix(vorlix), m_edition(vorlix ? int(vorlix->userCharacter) : 0)
+{
+}
+
+QObject* WorkbenchAutoProcessHost::notifier()
+{
+    return m_vorlix.data();
+}
+
+QWidget* WorkbenchAutoProcessHost::mainWindow()
+{
+    return m_vorlix.data();
+}
+
+int WorkbenchAutoProcessHost::edition() const
+{
+    return m_edition;
+}
+
+QString WorkbenchAutoProcessHost::workingSpacePath()
+{
+    return m_vorlix ? m_vorlix->getDummyPath() : QString();
+}
+
+bool WorkbenchAutoProcessHost::curveExists(const QString& name)
+{
+    return m_vorlix && m_vorlix->findGraph(name);
+}
+
+void WorkbenchAutoProcessHost::showMsg(const QString& msg, const QString& title)
+{
+    if (m_vorlix)
+        m_vorlix->showMsg(msg, title);
+}
+
+Prompter* WorkbenchAutoProcessHost::prompter()
+{
+    return m_vorlix ? m_vorlix->prompter() : nullptr;
+}
+
+QStringList WorkbenchAutoProcessHost::getOpenFileNames(const QString& title, const QString& filter)
+{
+    return m_vorlix ? m_vorlix->getOpenFileNames(title, m_vorlix->saveFilePath, filter)
+                    : QStringList();
+}
+
+void WorkbenchAutoProcessHost::saveCurves(const QString& path)
+{
+    if (m_vorlix)
+        m_vorlix->saveCurves(path);
+}
+
+void WorkbenchAutoProcessHost::loadSnapshotFile(const QString& fileName)
+{
+    if (m_vorlix)
+        m_vorlix->get_undoData_from_dummyFile(fileName);
+}
+
+int WorkbenchAutoProcessHost::snapshotStart(const QString& info)
+{
+    return m_vorlix ? m_vorlix->snapshot_start(info) : -1;
+}
+
+void WorkbenchAutoProcessHost::snapshotStop()
+{
+    if (m_vorlix)
+        m_vorlix->snapshot_stop();
+}
+
+void WorkbenchAutoProcessHost::replotCurves(int stackPointer)
+{
+    if (m_vorlix)
+        m_vorlix->replotCurves(stackPointer);
+}
+
+void WorkbenchAutoProcessHost::showAllCurves()
+{
+    if (m_vorlix)
+        m_vorlix->show_AllCurve();
+}
+
+void WorkbenchAutoProcessHost::showCurvesOnly(const QStringList& patterns)
+{
+    if (!m_vorlix)
+        return;
+    const std::unique_ptr<QList<QCPGraph*>> curves(m_vorlix->get_aBunchof_QCPGraphs(patterns));
+    m_vorlix->show_aBunchofCurves_only(curves.get());
+}
+
+void WorkbenchAutoProcessHost::setDepthUnitNanometres()
+{
+    if (m_vorlix)
+        m_vorlix->getXAxisUnit()->setUnit(QStringLiteral("nm"));
+}
+
+void WorkbenchAutoProcessHost::clearAnchorsCollection()
+{
+    if (m_vorlix)
+        m_vorlix->clear_AnchorsCollection();
+}
+
+void WorkbenchAutoProcessHost::clearServiceArrows()
+{
+    if (m_vorlix)
+        m_vorlix->clearTotalAPIArrowList();
+}
+
+QColor WorkbenchAutoProcessHost::panelBackgroundColor()
+{
+    return m_vorlix ? m_vorlix->getPanelBackgroundColor() : QColor();
+}
+
+bool WorkbenchAutoProcessHost::isDarkTheme()
+{
+    return m_vorlix && m_vorlix->isUIDarkTheme();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+
+#include "autoprocess/autoprocesshost.h"
+
+class VorlixWorkbench;
+
+// The main window as the auto-process helper's host. A helper may outlive
+// its main window's last event; the guarded pointer then answers nothing.
+class WorkbenchAutoProcessHost : public AutoProcessHost
+{
+public:
+    explicit WorkbenchAutoProcessHost(VorlixWorkbench* vorlix);
+
+    QObject* notifier() override;
+    QWidget* mainWindow() override;
+    int edition() const override;
+    QString workingSpacePath() override;
+    bool curveExists(const QString& name) override;
+    void showMsg(const QString& msg, const QString& title) override;
+    Prompter* prompter() override;
+    QStringList getOpenFileNames(const QString& title, const QString& filter) override;
+    void saveCurves(const QString& path) override;
+    void loadSnapshotFile(const QString& fileName) override;
+    int snapshotStart(const QString& info) override;
+    void snapshotStop() override;
+    void replotCurves(int stackPointer) override;
+    void showAllCurves() override;
+    void showCurvesOnly(const QStringList& patterns) override;
+    void setDepthUnitNanometres() override;
+    void clearAnchorsCollection() override;
+    void clearServiceArrows() override;
+    QColor panelBackgroundColor() override;
+    bool isDarkTheme() override;
+
+private:
+    QPointer<VorlixWorkbench> m_vorlix;
+    int m_edition = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// What the alignment-service panel of an auto-process helper offers the
+// service while a request runs: the progress bar of each client ("BUSY",
+// "DONE", "RESET"), its status and elapsed-time labels, whether the helper
+// runs a developer batch, and the helper's list of failed steps. A panel
+// registers with AlignmentService::attachPanel; the first one attached and
+// still alive is the one the service talks to.
+class ServicePanel
+{
+public:
+    virtual ~ServicePanel() = default;
+    virtual void setApiProgressBarState(QString state, int apiId) = 0;
+    virtual void setApiRespondLabelText(QString text, int apiId) = 0;
+    virtual void setApiRespondTimeLabelText(QString text, int apiId) = 0;
+    virtual bool isBatchMode() const = 0;
+    virtual void addFailedStep(int stepId, QString message) = 0;
+};
+
+#define ServicePanel_iid "org.tessaline.ServicePanel"
+Q_DECLARE_INTERFACE(ServicePanel, ServicePanel_iid)

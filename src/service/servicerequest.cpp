@@ -1,0 +1,287 @@
+#include "service/servicerequest.h"
+
+#include "platform/freshmemory.h"
+
+#include <QJsonArray>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// Grows its bytes in large steps and hands out room for the next piece, so
+// the writer stays one pass over the points. Past the largest byte array,
+// writes go to a scratch area and the result is empty.
+class Writer
+{
+public:
+    explicit Writer(qint64 expected) { grow(std::max<qint64>(expected, 256)); }
+
+    char* room(int needed)
+    {
+        if (m_end - m_next < needed && !grow(qint64(m_bytes.size()) * 2 + needed))
+            return m_scratch;
+        return m_next;
+    }
+    void advance(char* end)
+    {
+        if (!m_failed)
+            m_next = end;
+    }
+    void put(const char* text, int size)
+    {
+        if (size > int(sizeof m_scratch)) {
+            m_failed = true;
+            return;
+        }
+        char* out = room(size);
+        std::memcpy(out, text, size_t(size));
+        advance(out + size);
+    }
+    void put(const char* text) { put(text, int(std::strlen(text))); }
+    void put(const QByteArray& text) { put(text.constData(), text.size()); }
+    void indent(int level)
+    {
+        char* out = room(level * 4);
+        std::memset(out, ' ', size_t(level) * 4);
+        advance(out + level * 4);
+    }
+    QByteArray take()
+    {
+        if (m_failed)
+            return QByteArray();
+        m_bytes.resize(int(m_next - m_bytes.data()));
+        return std::move(m_bytes);
+    }
+
+private:
+    bool grow(qint64 wanted)
+    {
+        const qint64 limit = qint64(std::numeric_limits<int>::max()) - 64;
+        const qint64 used = m_bytes.isEmpty() ? 0 : qint64(m_next - m_bytes.constData());
+        if (m_failed || used + 64 > limit) {
+            m_failed = true;
+            return false;
+        }
+        m_bytes.resize(int(std::min(wanted, limit)));
+        // Fresh pages are dear to touch one by one.
+        FreshMemory::prepareForWriting(m_bytes.constData() + used,
+                                       m_bytes.constData() + m_bytes.size());
+        m_next = m_bytes.data() + used;
+        m_end = m_bytes.data() + m_bytes.size();
+        return true;
+    }
+
+    QByteArray m_bytes;
+    char* m_next = nullptr;
+    char* m_end = nullptr;
+    bool m_failed = false;
+    char m_scratch[4096];
+};
+
+// "[" + one number per line at level + 1 + "]", as the indented JSON text
+// writes an array; keys and values are read through the view's accessor.
+template <int level, class Read> void writeNumberArray(Writer& w, int count, Read read)
+{
+    static const char spaces[] = "                                                            ";
+    w.put("[\n", 2);
+    constexpr int indent = (level + 1) * 4;
+    for (int i = 0; i < count; ++i) {
+        char* out = w.room(indent + 34);
+        std::memcpy(out, spaces, size_t(indent));
+        out = ServiceRequest::writeNumber(out + indent, read(i));
+        *out = ',';
+        out += (i + 1 < count);
+        *out++ = '\n';
+        w.advance(out);
+    }
+    w.indent(level);
+    w.put("]", 1);
+}
+
+} // namespace
+
+char* ServiceRequest::writeNumber(char* out, double value)
+{
+    if (!std::isfinite(value)) {
+        std::memcpy(out, "null", 4);
+        return out + 4;
+    }
+    // The shortest digits that read back, then the plain or the exponent
+    // form by the rule of the 'g' format with the shortest precision.
+    // Integers that a double holds exactly: their digits are the shortest.
+    if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value))
+        return std::to_chars(out, out + 32, static_cast<long long>(value)).ptr;
+    char scientific[32];
+    char* end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                              std::chars_format::scientific)
+                    .ptr;
+    const char* e =
+        static_cast<const char*>(std::memchr(scientific, 'e', size_t(end - scientific)));
+    int exponent = 0;
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
+    char digits[20];
+    int count = 0;
+    for (const char* c = scientific; c < e; ++c)
+        if (*c >= '0' && *c <= '9')
+            digits[count++] = *c;
+    const int decimalPoint = exponent + 1;
+    // Integral values below 2^64 always take the plain form.
+    const bool integral = std::fabs(value) < 18446744073709551616.0 && value == std::trunc(value);
+    bool useExponent;
+    if (integral) {
+        useExponent = false;
+    } else if (decimalPoint > 0) {
+        int cutoff = count + 4;
+        if (decimalPoint <= 10)
+            ++cutoff;
+        else
+            cutoff += decimalPoint > 100 ? 2 : 1;
+        if (count > decimalPoint)
+            ++cutoff;
+        useExponent = exponent >= cutoff;
+    } else {
+        useExponent = exponent < -4;
+    }
+    if (useExponent) {
+        std::memcpy(out, scientific, size_t(end - scientific));
+        return out + (end - scientific);
+    }
+    // The plain form of the same digits, padded with zeros.
+    if (value < 0)
+        *out++ = '-';
+    if (decimalPoint <= 0) {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = decimalPoint; i < 0; ++i)
+            *out++ = '0';
+        std::memcpy(out, digits, size_t(count));
+        return out + count;
+    }
+    for (int i = 0; i < decimalPoint; ++i)
+        *out++ = i < count ? digits[i] : '0';
+    if (count > decimalPoint) {
+        *out++ = '.';
+        std::memcpy(out, digits + decimalPoint, size_t(count - decimalPoint));
+        out += count - decimalPoint;
+    }
+    return out;
+}
+
+QByteArray ServiceRequest::quoted(const QString& text)
+{
+    static const char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = text.toUtf8();
+    QByteArray out;
+    out.reserve(utf8.size() + 2);
+    out.append('"');
+    for (char c : utf8) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        switch (u) {
+        case '"':
+            out.append("\\\"");
+            break;
+        case '\\':
+            out.append("\\\\");
+            break;
+        case '\b':
+            out.append("\\b");
+            break;
+        case '\f':
+            out.append("\\f");
+            break;
+        case '\n':
+            out.append("\\n");
+            break;
+        case '\r':
+            out.append("\\r");
+            break;
+        case '\t':
+            out.append("\\t");
+            break;
+        default:
+            if (u < 0x20) {
+                out.append("\\u00");
+                out.append(hex[u >> 4]);
+                out.append(hex[u & 0xf]);
+            } else {
+                out.append(c);
+            }
+        }
+    }
+    out.append('"');
+    return out;
+}
+
+QByteArray ServiceRequest::body(const QVector<Curve>& curves)
+{
+    qint64 points = 0;
+    for (const Curve& curve : curves)
+        points += curve.points.count();
+    // At most 51 bytes per number line at the arrays' depth; pages that are
+    // never written cost nothing.
+    Writer w(std::min<qint64>(points * 2 * 51 + curves.size() * 256, qint64(1) << 30));
+    w.put("{\n    \"requestData\": {\n        \"curveList\": [");
+    if (curves.isEmpty()) {
+        w.put("\n        ]\n    }\n}\n");
+        return w.take();
+    }
+    w.put("\n");
+    for (int c = 0; c < curves.size(); ++c) {
+        const Curve& curve = curves.at(c);
+        const CurveView& view = curve.points;
+        w.put("            {\n                \"curveData\": {\n                    \"x\": ");
+        writeNumberArray<5>(w, view.count(), [&view](int i) { return view.key(i); });
+        w.put(",\n                    \"y\": ");
+        writeNumberArray<5>(w, view.count(), [&view](int i) { return view.value(i); });
+        w.put("\n                },\n                \"isInLogAxis\": ");
+        w.put(curve.isInLogAxis ? QByteArray("true") : QByteArray("false"));
+        w.put(",\n                \"name\": ");
+        w.put(quoted(curve.name));
+        w.put(c + 1 < curves.size() ? "\n            },\n" : "\n            }\n");
+    }
+    w.put("        ]\n    }\n}\n");
+    return w.take();
+}
+
+QJsonObject ServiceRequest::object(const QVector<Curve>& curves)
+{
+    QJsonArray curveList;
+    for (const Curve& curve : curves) {
+        QJsonArray xs;
+        QJsonArray ys;
+        for (int i = 0; i < curve.points.count(); ++i) {
+            xs.append(curve.points.key(i));
+            ys.append(curve.points.value(i));
+        }
+        QJsonObject curveData;
+        curveData.insert(QStringLiteral("x"), xs);
+        curveData.insert(QStringLiteral("y"), ys);
+        QJsonObject element;
+        element.insert(QStringLiteral("curveData"), curveData);
+        element.insert(QStringLiteral("name"), curve.name);
+        element.insert(QStringLiteral("isInLogAxis"), curve.isInLogAxis);
+        curveList.append(element);
+    }
+    QJsonObject requestData;
+    requestData.insert(QStringLiteral("curveList"), curveList);
+    QJsonObject request;
+    request.insert(QStringLiteral("requestData"), requestData);
+    return request;
+}
+
+QString ServiceRequest::nameAsSent(const QString& name, const QJsonObject& apiToLocalTable,
+                                   const QJsonObject& localToApiTable)
+{
+    if (apiToLocalTable.contains(name))
+        return apiToLocalTable.value(name).toString() != name ? name + QStringLiteral("_old")
+                                                              : name;
+    if (localToApiTable.contains(name))
+        return localToApiTable.value(name).toString();
+    return name;
+}

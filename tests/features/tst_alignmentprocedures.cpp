@@ -1,0 +1,359 @@
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+#include "features/alignmenthost.h"
+#include "features/alignmentprocedures.h"
+#include "features/alignmentstate.h"
+#include "numerics/curvetransform.h"
+#include "plot/graphdata.h"
+
+namespace {
+// A chart of a few named curves without a main window: moves work on the
+// points, groups are a table of ids, and every undo and redraw request is
+// counted, so the procedures run against the host alone.
+class TableHost : public AlignmentHost
+{
+public:
+    QCustomPlot plot;
+    QMap<QCPGraph*, int> groups;
+    QSet<QCPGraph*> protectedCurves;
+    QStringList undoNotes;
+    int redraws = 0;
+    std::optional<QString> previousSourceId;
+    QStringList panelCalls;
+
+    QCPGraph* add(const QString& name, const QVector<double>& keys, const QVector<double>& values)
+    {
+        QCPGraph* graph = plot.addGraph();
+        graph->setName(name);
+        setGraphData(graph, keys, values);
+        return graph;
+    }
+
+    QList<QCPGraph*> plotGraphs() const override { return curveGraphs(&plot); }
+    QCPGraph* findGraph(QString name) override
+    {
+        for (QCPGraph* graph : plotGraphs())
+            if (graph->name() == name)
+                return graph;
+        return nullptr;
+    }
+    int get_Curve_index(QString curveName) override
+    {
+        return int(plotGraphs().indexOf(findGraph(curveName)));
+    }
+    QString getCurveBase(QString curveName) override { return curveName.section('-', 0, 0); }
+    QString getCurveId(QString curveName) override { return curveName.section('-', 1); }
+    QList<QCPGraph*>* get_Curves_with_SameBaseName(QString curveName) override
+    {
+        auto* found = new QList<QCPGraph*>;
+        for (QCPGraph* graph : plotGraphs())
+            if (getCurveBase(graph->name()) == getCurveBase(curveName))
+                found->append(graph);
+        return found;
+    }
+    bool isProtectedCurve(QCPGraph* graph) const override
+    {
+        return protectedCurves.contains(graph);
+    }
+    double getCurveAverage(QCPGraph* curve, double left, double right) override
+    {
+        double sum = 0;
+        int n = 0;
+        for (const QCPGraphData& p : *curve->data())
+            if (p.key >= left && p.key <= right) {
+                sum += p.value;
+                ++n;
+            }
+        return n ? sum / n : 0;
+    }
+    bool isXlogMode() override { return false; }
+    bool isYlogMode() override { return plot.yAxis->scaleType() == QCPAxis::stLogarithmic; }
+
+    void move(QCPGraph* graph, const std::function<NumericPoints(NumericPoints)>& f)
+    {
+        if (!graph || isProtectedCurve(graph))
+            return;
+        NumericPoints points;
+        for (const QCPGraphData& p : *graph->data())
+            points.append({p.key, p.value});
+        setGraphPoints(graph, f(points));
+    }
+    QList<QCPGraph*> groupOf(QCPGraph* curve)
+    {
+        const int id = groups.value(curve, 0);
+        return id > 0 ? getGroupedGraphs_byGroupId_obj(id) : QList<QCPGraph*>{curve};
+    }
+    void shiftCurve_in_xAxis(QCPGraph* graph, double delta) override
+    {
+        move(graph, [=](NumericPoints p) { return CurveTransform::shiftKeys(p, delta); });
+    }
+    void shiftCurve_in_yAxis(QCPGraph* graph, double delta, double left, double right) override
+    {
+        const bool log = isYlogMode();
+        move(graph, [=](NumericPoints p) {
+            return CurveTransform::shiftValues(p, delta, left, right, log);
+        });
+    }
+    void shiftCurve_in_yAxis(QCPGraph*, double, QList<double>*, QList<double>*) override {}
+    void scaleCurve_in_xAxis(QCPGraph* graph, double, double magnify, double line) override
+    {
+        move(graph,
+             [=](NumericPoints p) { return CurveTransform::scaleKeys(p, 1.0, magnify, line); });
+    }
+    void shiftGroupCurve_in_xAxis(QCPGraph* curve, double delta) override
+    {
+        for (QCPGraph* member : groupOf(curve))
+            shiftCurve_in_xAxis(member, delta);
+    }
+    void shiftGroupCurve_in_yAxis(QCPGraph* curve, double delta) override
+    {
+        for (QCPGraph* member : groupOf(curve))
+            shiftCurve_in_yAxis(member, delta, -1e20, 1e20);
+    }
+    void scaleGroupCurve_in_xAxis(QCPGraph* graph, double power, double magnify,
+                                  double line) override
+    {
+        for (QCPGraph* member : groupOf(graph))
+            scaleCurve_in_xAxis(member, power, magnify, line);
+    }
+    void on_actionClassify_triggered() override {}
+    void replot() override { ++redraws; }
+    void chartRedraw() override { ++redraws; }
+
+    int getGroupId(QCPGraph* graph) override { return groups.value(graph, 0); }
+    void setGroupId(QCPGraph* graph, int id) override { groups[graph] = id; }
+    QList<QCPGraph*> getGroupedGraphs_byGroupId_obj(int groupId) override
+    {
+        QList<QCPGraph*> members;
+        for (QCPGraph* graph : plotGraphs())
+            if (groups.value(graph, 0) == groupId)
+                members.append(graph);
+        return members;
+    }
+
+    void splitGroupGraph_by_point(QCPGraph*, QCPGraphData) override {}
+    void splitSingleGraph_by_point(QCPGraph*, QCPGraphData) override {}
+    void Si_Split(QCPGraph*, double) override {}
+    int get_CutPointIndex(QString, double) override { return -1; }
+    QString doAutoProcess_ManipulateMerge(QCPGraph*) override { return QStringLiteral("done"); }
+    void on_actionDiscard_Overlapped_toggled(bool) override {}
+    QString alignAtomicUnitsByPanel(QString src, QString des) override
+    {
+        panelCalls << src + QStringLiteral(" onto ") + des;
+        return QStringLiteral("done");
+    }
+
+    void showMsg(QString, QString) override {}
+    QString showInputDialog(QString, QString, QString, bool* ok) override
+    {
+        if (ok)
+            *ok = false;
+        return QString();
+    }
+
+    void z_stackPush(QString actionRecord) override { undoNotes << actionRecord; }
+    int snapshot_start(QString info) override
+    {
+        undoNotes << info;
+        return undoNotes.size() - 1;
+    }
+    void snapshot_stop() override {}
+
+    void peakAlign_undoStamp(int, int) override {}
+    void peakSplit_undoStamp(double, int) override {}
+    void peakSplit_got_cutPointIndex(double, int) override {}
+    void record_AllCutPointIndex() override {}
+    void renew_SplitLines() override {}
+    void renew_MagnifyValue(int, double) override {}
+
+    std::optional<QString> previousStepSourceCurveId(int, int) override { return previousSourceId; }
+    AnchorsHistoryFile::AxisRanges axisRangeTexts() override { return {}; }
+};
+
+QVector<double> keysOf(const QCPGraph* graph)
+{
+    QVector<double> keys;
+    for (const QCPGraphData& p : *graph->data())
+        keys.append(p.key);
+    return keys;
+}
+
+QVector<double> valuesOf(const QCPGraph* graph)
+{
+    QVector<double> values;
+    for (const QCPGraphData& p : *graph->data())
+        values.append(p.value);
+    return values;
+}
+} // namespace
+
+// The alignment procedures against a host that is only a small table of
+// curves: no main window, no form, no history.
+class TestAlignmentProcedures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void groupNormalizeOverTheTable_data();
+    void groupNormalizeOverTheTable();
+    void anchorsAlignStretchesTheSourceGroup_data();
+    void anchorsAlignStretchesTheSourceGroup();
+    void unmergedPiecesAreNamed();
+    void groupedAlignAsksTheHostForTheStepBefore_data();
+    void groupedAlignAsksTheHostForTheStepBefore();
+    void indiumAtomicUnitsGoThroughThePanel();
+
+private:
+    std::unique_ptr<TableHost> m_host;
+    AlignmentState m_state;
+    std::unique_ptr<AlignmentProcedures> m_procedures;
+};
+
+void TestAlignmentProcedures::init()
+{
+    m_host = std::make_unique<TableHost>();
+    m_state = AlignmentState();
+    m_procedures = std::make_unique<AlignmentProcedures>(*m_host, m_state);
+}
+
+void TestAlignmentProcedures::cleanup()
+{
+    m_procedures.reset();
+    m_host.reset();
+}
+
+void TestAlignmentProcedures::groupNormalizeOverTheTable_data()
+{
+    QTest::addColumn<bool>("yLog");
+    QTest::addColumn<QVector<double>>("src");
+    QTest::addColumn<QVector<double>>("des");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QVector<double>>("srcAfter");
+    // Keys 0, 10, 20 on both curves.
+    QTest::newRow("linear: the difference")
+        << false << QVector<double>{1, 2, 3} << QVector<double>{5, 5, 5} << "done"
+        << QVector<double>{4, 5, 6};
+    QTest::newRow("log: the ratio")
+        << true << QVector<double>{10, 20, 30} << QVector<double>{40, 40, 40} << "done"
+        << QVector<double>{20, 40, 60};
+    QTest::newRow("log: no level on the source")
+        << true << QVector<double>{0, 0, 0} << QVector<double>{40, 40, 40}
+        << "fail__ group normalize has no level between 0 and 20" << QVector<double>{0, 0, 0};
+    QTest::newRow("a curve without points")
+        << false << QVector<double>{} << QVector<double>{5, 5, 5}
+        << "fail__ group normalize needs two curves with points" << QVector<double>{};
+}
+
+void TestAlignmentProcedures::groupNormalizeOverTheTable()
+{
+    QFETCH(bool, yLog);
+    QFETCH(QVector<double>, src);
+    QFETCH(QVector<double>, des);
+    QFETCH(QString, reply);
+    QFETCH(QVector<double>, srcAfter);
+    m_host->plot.yAxis->setScaleType(yLog ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    const QVector<double> keys = QVector<double>{0, 10, 20}.mid(0, src.size());
+    QCPGraph* a = m_host->add(QStringLiteral("B-2"), keys, src);
+    QCPGraph* b = m_host->add(QStringLiteral("B-1"), {0, 10, 20}, des);
+    QCOMPARE(m_procedures->doGroupNormalize(a, b), reply);
+    QCOMPARE(valuesOf(a), srcAfter);
+    QCOMPARE(valuesOf(b), des);
+}
+
+void TestAlignmentProcedures::anchorsAlignStretchesTheSourceGroup_data()
+{
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<bool>("protect");
+    QTest::addColumn<QVector<double>>("companionAfter");
+    QTest::newRow("alone") << false << false << QVector<double>{0, 100, 200};
+    QTest::newRow("with its group") << true << false << QVector<double>{0, 125, 250};
+    QTest::newRow("a protected member stays") << true << true << QVector<double>{0, 100, 200};
+}
+
+void TestAlignmentProcedures::anchorsAlignStretchesTheSourceGroup()
+{
+    QFETCH(bool, grouped);
+    QFETCH(bool, protect);
+    QFETCH(QVector<double>, companionAfter);
+    QCPGraph* src = m_host->add(QStringLiteral("A-2"), {0, 100, 200}, {1, 2, 3});
+    QCPGraph* companion = m_host->add(QStringLiteral("C-2"), {0, 100, 200}, {1, 2, 3});
+    m_host->add(QStringLiteral("A-1"), {0, 125, 250}, {1, 2, 3});
+    if (grouped) {
+        m_host->setGroupId(src, 1);
+        m_host->setGroupId(companion, 1);
+    }
+    if (protect)
+        m_host->protectedCurves.insert(companion);
+    // Point 1 of A-2 (100) onto point 1 of A-1 (125), from the line 0.
+    QMap<double, QList<double>> anchors;
+    anchors.insert(100, {0, 1, 2, 1});
+    QCOMPARE(m_procedures->do_AnchorsAlign(&anchors), QStringLiteral("done"));
+    QCOMPARE(keysOf(src), (QVector<double>{0, 125, 250}));
+    QCOMPARE(keysOf(companion), companionAfter);
+    // One snapshot for the whole align, then one redraw.
+    QCOMPARE(m_host->undoNotes, QStringList{QStringLiteral("test stack push")});
+    QVERIFY(m_host->redraws >= 1);
+
+    // An anchor naming a curve the table does not hold moves nothing.
+    anchors.clear();
+    anchors.insert(50, {0, 1, 7, 1});
+    QCOMPARE(m_procedures->do_AnchorsAlign(&anchors),
+             QStringLiteral("fail__ the anchor at depth 50 names no point of the chart's curves"));
+    QCOMPARE(keysOf(src), (QVector<double>{0, 125, 250}));
+    QCOMPARE(m_host->undoNotes.size(), 1);
+}
+
+void TestAlignmentProcedures::unmergedPiecesAreNamed()
+{
+    m_host->add(QStringLiteral("Al-3"), {0, 10}, {1, 1});
+    m_host->add(QStringLiteral("Ga-1`L"), {0, 10}, {1, 1});
+    QCOMPARE(m_procedures->unmergedPiecesFailure({QStringLiteral("Al-3")}), QString());
+    QCOMPARE(m_procedures->unmergedPiecesFailure(
+                 {QStringLiteral("Al-3"), QStringLiteral("Ga-1"), QStringLiteral("In-2")}),
+             QStringLiteral("fail__ the pieces of Ga-1 and In-2 overlap and were not merged"));
+}
+
+void TestAlignmentProcedures::groupedAlignAsksTheHostForTheStepBefore_data()
+{
+    QTest::addColumn<bool>("helper");
+    QTest::addColumn<QString>("previousId");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<double>("lineAfter");
+    QTest::newRow("no helper of that id") << false << ""
+                                          << "cannot find corosponding auto_processor" << 30.0;
+    QTest::newRow("no step before") << true << "N/A"
+                                    << "cannot find corosponding smanipulater" << 30.0;
+    QTest::newRow("another measurement before: a new group align") << true << "7"
+                                                                   << "done" << 0.0;
+}
+
+void TestAlignmentProcedures::groupedAlignAsksTheHostForTheStepBefore()
+{
+    QFETCH(bool, helper);
+    QFETCH(QString, previousId);
+    QFETCH(QString, reply);
+    QFETCH(double, lineAfter);
+    QCPGraph* src = m_host->add(QStringLiteral("Al-3"), {0, 10}, {1, 1});
+    QCPGraph* des = m_host->add(QStringLiteral("Al-2"), {0, 10}, {1, 1});
+    if (helper)
+        m_host->previousSourceId = previousId;
+    m_state.groupAlign_splitLine = 30.0;
+    m_state.Al_groupAlign_pointer = 2;
+    QCOMPARE(m_procedures->do_GroupAlign(src, des, 1, 4), reply);
+    QCOMPARE(m_state.groupAlign_splitLine, lineAfter);
+    QCOMPARE(m_state.Al_groupAlign_pointer, lineAfter == 0.0 ? 0 : 2);
+}
+
+void TestAlignmentProcedures::indiumAtomicUnitsGoThroughThePanel()
+{
+    QCOMPARE(
+        m_procedures->doAtomicUnitAlign_forIn_4(QStringLiteral("In-4"), QStringLiteral("In-1")),
+        QStringLiteral("done"));
+    QCOMPARE(m_host->panelCalls, QStringList{QStringLiteral("In-4 onto In-1")});
+}
+
+QTEST_MAIN(TestAlignmentProcedures)
+#include "tst_alignmentprocedures.moc"

@@ -1,0 +1,190 @@
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "app/vorlixworkbench.h"
+#include "arrows/arrowdata.h"
+#include "arrows/arrowstore.h"
+#include "service/alignmentservice.h"
+#include "service/fakepanel.h"
+#include "service/talvik88p2p.h"
+#include "support/alprofiles.h"
+#include "support/scriptedprompter.h"
+#include "support/testenvironment.h"
+
+// The stand-in alignment service as a real peer: started on free ports, sent
+// the curves of a main window, and heard through the window's service.
+class TestStandinRoundTrip : public QObject
+{
+    Q_OBJECT
+private slots:
+    void arrowsMoveMeasurement2OntoMeasurement1_data();
+    void arrowsMoveMeasurement2OntoMeasurement1();
+    void knobs_data();
+    void knobs();
+};
+
+namespace {
+
+// The stand-in on free ports, stopped with the object (and by itself after
+// four minutes).
+class Standin
+{
+public:
+    explicit Standin(const QStringList& knobs = {})
+    {
+        m_process.setProgram(QStringLiteral(ALIGN_STANDIN));
+        m_process.setArguments(QStringList{"--ports", "0,0,0,0,0", "--lifetime", "240"} + knobs);
+        m_process.start();
+        QByteArray out;
+        while (!out.contains("ready") && m_process.waitForReadyRead(20000))
+            out += m_process.readAllStandardOutput();
+        static const QRegularExpression line(R"(listening on 127\.0\.0\.1:(\d+) \(for (\d+)\))");
+        for (auto it = line.globalMatch(QString::fromLatin1(out)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            m_ports.insert(m.captured(2).toInt(), m.captured(1).toInt());
+        }
+    }
+    ~Standin()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool isReady() const { return m_ports.size() == 5; }
+    QString url(int defaultPort, const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_ports.value(defaultPort)).arg(path);
+    }
+
+private:
+    QProcess m_process;
+    QMap<int, int> m_ports;
+};
+
+} // namespace
+
+void TestStandinRoundTrip::arrowsMoveMeasurement2OntoMeasurement1_data()
+{
+    QTest::addColumn<int>("client");
+    QTest::addColumn<double>("step");
+    QTest::newRow("polled, 1 nm") << 2 << 1.0;
+    QTest::newRow("answered at once, 1 nm") << 3 << 1.0;
+    QTest::newRow("polled, 0.5 nm") << 0 << 0.5;
+}
+
+void TestStandinRoundTrip::arrowsMoveMeasurement2OntoMeasurement1()
+{
+    QFETCH(int, client);
+    QFETCH(double, step);
+    Standin standin;
+    QVERIFY(standin.isReady());
+    TestEnvironment env;
+    TestWorkbench wb;
+    FakePanel panel;
+    AlignmentService* service = wb->alignmentService();
+    service->attachPanel(&panel);
+    const double shift = 23.4;
+    Measurement m1;
+    m1.step = step;
+    Measurement m2 = m1;
+    m2.offset = shift;
+    const LayerStack stack;
+    addMeasurement(wb.window, "1", stack, m1, {"Al", "In", "Ga", "C"});
+    addMeasurement(wb.window, "2", stack, m2, {"Al", "In", "Ga", "C"});
+    const bool polled = client == 0 || client == 2;
+    const int port = client == 0 ? 8080 : client == 2 ? 4002 : 4001;
+    wb->setTalvik88RequestAPI_url(client, standin.url(port, polled ? "/key" : "/pred"));
+    wb->setTalvik88QueryAPI_url(client, polled ? standin.url(port, "/return/") : QString());
+
+    wb->getTalvik88TotalArrowList(client);
+    QCOMPARE(panel.calls.first(), "BUSY " + QString::number(client));
+    QTRY_VERIFY_WITH_TIMEOUT(panel.calls.contains("DONE " + QString::number(client)), 120000);
+    QCOMPARE(wb.prompter->messageCount(), 0);
+
+    const QString creator = service->client(client)->arrowCreator;
+    const QList<ArrowData*> arrows = wb->arrows()->totalArrowList.arrowList;
+    QMap<QString, int> perElement;
+    for (ArrowData* arrow : arrows) {
+        const QString element = arrow->getStartCurveName().section('-', 0, 0);
+        QCOMPARE(arrow->getStartCurveName(), element + "-2");
+        QCOMPARE(arrow->getEndCurveName(), element + "-1");
+        QCOMPARE(arrow->getArrowCreator(), creator);
+        QVERIFY(arrow->getMatchScore() >= 0 && arrow->getMatchScore() <= 3);
+        if (arrow->isDeduped())
+            continue;
+        ++perElement[element];
+        const double moved = arrow->getStartKey() - arrow->getEndKey();
+        if (std::abs(moved - shift) > 2)
+            QFAIL(qPrintable(QStringLiteral("arrow %1 moves by %2")
+                                 .arg(Talvik88P2P::arrowDataToString(arrow))
+                                 .arg(moved)));
+    }
+    for (const QString& element : QStringList{"Al", "In", "Ga", "C"})
+        QVERIFY2(perElement.value(element) >= 2, qPrintable(element));
+    QCOMPARE(wb->arrows()->originalTotalArrowList.count(), arrows.size());
+    QCOMPARE(wb->arrows()->totalYaxisList.count(), 4);
+}
+
+void TestStandinRoundTrip::knobs_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<QStringList>("times");
+    const QString fail = "Status: FAIL\nAPI_Creator: ZiDaraza\nErrorMessage: ";
+    QTest::newRow("two PROCESSING polls")
+        << QStringList{"--processing", "2"} << QStringList{"1 sec", "2 sec", "3 sec", "DONE"};
+    QTest::newRow("failure") << QStringList{"--fail", "model crashed"}
+                             << QStringList{"1 sec", fail + "model crashed\nRequestId: "};
+    QTest::newRow("empty body") << QStringList{"--empty-body"}
+                                << QStringList{"1 sec", fail + "\nRequestId: "};
+    QTest::newRow("not JSON") << QStringList{"--non-json"}
+                              << QStringList{"1 sec", fail + "\nRequestId: "};
+    QTest::newRow("second DONE") << QStringList{"--second-done"} << QStringList{"DONE"};
+    QTest::newRow("fixture arrows")
+        << QStringList{"--arrows", TESSALINE_TEST_DATA "/standin_arrows.json"}
+        << QStringList{"1 sec", "DONE"};
+}
+
+void TestStandinRoundTrip::knobs()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(QStringList, times);
+    Standin standin(knobs);
+    QVERIFY(standin.isReady());
+    TestEnvironment env;
+    TestWorkbench wb;
+    FakePanel panel;
+    panel.batchMode = true;
+    wb->alignmentService()->attachPanel(&panel);
+    Measurement m;
+    m.step = 5;
+    addMeasurement(wb.window, "1", LayerStack(), m, {"Al"});
+    addMeasurement(wb.window, "2", LayerStack(), m, {"Al"});
+    Talvik88P2P* client = wb->alignmentService()->client(2);
+    client->requestAP_url = standin.url(4002, "/key");
+    client->queryAPI_url = standin.url(4002, "/return/");
+    wb->getTalvik88TotalArrowList(2);
+    QTRY_VERIFY_WITH_TIMEOUT(panel.calls.contains("DONE 2"), 60000);
+    // The service's own request id is not known beforehand.
+    static const QRegularExpression id("RequestId: [0-9a-f]{32}$");
+    QStringList seen;
+    for (const QString& call : panel.startingWith("time 2 "))
+        seen << QString(call.mid(7)).replace(id, "RequestId: ");
+    QStringList failed;
+    for (const QString& call : panel.startingWith("failed 999 "))
+        failed << QString(call).replace(id, "RequestId: ");
+    // A failure is recorded as step 999 and shown on the label as the batch text.
+    if (times.last().startsWith("Status: FAIL")) {
+        QCOMPARE(failed, QStringList{"failed 999 " + times.last()});
+        times.last() = AlignmentService::batchFailureText();
+    }
+    QCOMPARE(seen, times);
+    if (knobs.first() == "--arrows") {
+        QCOMPARE(wb->arrows()->totalArrowList.count(), 1);
+        QCOMPARE(wb->arrows()->totalArrowList.at(0)->getStartKey(), 412.5);
+    }
+}
+
+QTEST_MAIN(TestStandinRoundTrip)
+#include "tst_standinroundtrip.moc"
