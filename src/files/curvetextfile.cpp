@@ -15,7 +15,12 @@ constexpr qsizetype maxCellSize = 400;
 class Buffer
 {
 public:
-    explicit Buffer(qsizetype reserve) { m_bytes.resize(std::max<qsizetype>(reserve, 64)); }
+    explicit Buffer(qsizetype reserve)
+    {
+        m_bytes.resize(std::max<qsizetype>(reserve, 64));
+        // A whole chart's table is written once into new memory.
+        FreshMemory::prepareForWriting(m_bytes.constData(), m_bytes.constData() + m_bytes.size());
+    }
     void ensure(qsizetype room)
     {
         if (m_size + room > m_bytes.size())

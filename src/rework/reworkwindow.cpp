@@ -35,6 +35,8 @@ ReworkWindow::ReworkWindow(VorlixWorkbench* mainWindow) : QWidget(nullptr)
         undoStamp =
             vorlix->snapshot(QStringLiteral("Rework Window | before Opening Rework Window"));
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    // A tool of the main window: it never keeps the program running alone.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(50, 50);
     if (vorlix) {
         QColor background = vorlix->getPanelBackgroundColor();
