@@ -1,7 +1,8 @@
 // Opening a curve text file: parsing alone, open-to-shown (graphs set, axes
 // ranged, chart drawn) against parsing, and the peak memory of one open; and
 // a file of thousands of columns under one name: opened, drawn, restored
-// from the history and closed.
+// from the history and closed; the open in the delivered edition against the
+// engineer edition's, and the memory five open and Remove All cycles keep.
 //
 //   bench_files [curves] [points] [runs] [--quick]
 // Defaults: 50 curves x 100,000 points, 5 runs; --quick: 5 x 10,000, 3 runs.
@@ -125,6 +126,39 @@ int main(int argc, char** argv)
         clearChart(wb);
     }
 
+    // The delivered edition registers an offset curve for every opened
+    // curve: the same open there, against the engineer edition's.
+    QVector<double> delivered;
+    {
+        VorlixWorkbench customer(nullptr, cCustomer);
+        customer.resize(1400, 900);
+        for (int r = 0; r <= runs; ++r) {
+            const double open = openToShown(customer, path);
+            customer.on_actionRemove_ALL_triggered();
+            customer.openTimes = 0;
+            if (r > 0)
+                delivered.append(open);
+        }
+    }
+
+    // Open and Remove All, five times over, in the delivered edition: what
+    // the process keeps of each cycle.
+    double cycleGrowthMb = -1;
+    {
+        VorlixWorkbench customer(nullptr, cCustomer);
+        customer.resize(1400, 900);
+        QVector<long> rss;
+        for (int cycle = 0; cycle < 5; ++cycle) {
+            customer.openFile(path);
+            customer.ui->customPlot->replot(QCustomPlot::rpImmediateRefresh);
+            customer.on_actionRemove_ALL_triggered();
+            QApplication::processEvents();
+            rss.append(residentKb("VmRSS:"));
+        }
+        if (rss.first() > 0 && rss.last() > 0)
+            cycleGrowthMb = (rss.last() - rss.first()) / 1e3;
+    }
+
     // A header of many columns that share one name: each is made unique
     // against the others (0.57 s for 2,000 and 31.5 s for 8,000 columns
     // before the names were kept in a set), names of up to thousands of "~".
@@ -203,5 +237,9 @@ int main(int argc, char** argv)
     std::printf("files.curvetext_open_to_shown_ratio: %.2f x\n", median(shown) / median(parse));
     if (before > 0 && peak > 0)
         std::printf("files.curvetext_peak_memory_ratio: %.2f x\n", (peak - before) / 1e3 / fileMb);
+    std::printf("files.open_delivered_over_engineer: %.2f x (%.3f s against %.3f s)\n",
+                median(delivered) / median(shown), median(delivered), median(shown));
+    if (cycleGrowthMb >= 0)
+        std::printf("files.open_remove_cycle_rss_growth_mb: %.1f MB\n", cycleGrowthMb);
     return 0;
 }

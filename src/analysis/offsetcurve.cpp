@@ -98,6 +98,7 @@ OffsetCurveRecord OffsetCurve::recordFor(const QCPGraph* graph) const
     r.offset = offset;
     r.multiplier = multiplier;
     r.fileMaxX = fileMaxX();
+    r.fileName = fileName;
     return r;
 }
 

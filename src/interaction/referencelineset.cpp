@@ -103,7 +103,7 @@ bool ReferenceLineSet::isListed(const QCPGraph* graph) const
 
 bool ReferenceLineSet::isUnRemovable(const QCPGraph* graph) const
 {
-    return graph && m_unRemovable.contains(const_cast<QCPGraph*>(graph));
+    return graph && m_unRemovableSet.contains(graph);
 }
 
 bool ReferenceLineSet::isLog(const QCPAxis* axis) const
@@ -240,8 +240,10 @@ void ReferenceLineSet::adopt(QCPGraph* line, Kind kind)
 
 void ReferenceLineSet::makeUnRemovable(QCPGraph* line)
 {
-    if (line && !m_unRemovable.contains(line))
+    if (line && !m_unRemovableSet.contains(line)) {
         m_unRemovable.append(line);
+        m_unRemovableSet.insert(line);
+    }
 }
 
 void ReferenceLineSet::rename(QCPGraph* line, const QString& name)
@@ -263,6 +265,7 @@ void ReferenceLineSet::track(QCPGraph* line, QList<QCPGraph*>* list)
     const QObject* key = line;
     m_nameOf.insert(key, line->name());
     indexName(line->name(), 1);
+    m_toDress.append(line);
     // A line removed by any other road leaves the lists with it.
     connect(line, &QObject::destroyed, this, [this](QObject* gone) { forget(gone); });
 }
@@ -279,17 +282,21 @@ void ReferenceLineSet::indexName(const QString& name, int delta)
 
 void ReferenceLineSet::forget(const QObject* line)
 {
+    // Compared as addresses only: while the line is being destroyed it is
+    // no graph any more, and no cast to one is made.
+    auto sameLine = [line](QCPGraph* g) { return static_cast<const QObject*>(g) == line; };
+    const auto dropFrom = [&sameLine](QList<QCPGraph*>* list) {
+        list->erase(std::remove_if(list->begin(), list->end(), sameLine), list->end());
+    };
+    if (m_unRemovableSet.remove(line))
+        dropFrom(&m_unRemovable);
     const auto it = m_nameOf.find(line);
-    if (it == m_nameOf.end()) {
-        m_unRemovable.removeAll(static_cast<QCPGraph*>(const_cast<QObject*>(line)));
+    if (it == m_nameOf.end())
         return;
-    }
     indexName(it.value(), -1);
     m_nameOf.erase(it);
-    // Compared as addresses only: the graph may already be gone.
-    auto sameLine = [line](QCPGraph* g) { return static_cast<const QObject*>(g) == line; };
-    for (QList<QCPGraph*>* list : {&m_vertical, &m_horizon, &m_free, &m_unRemovable})
-        list->erase(std::remove_if(list->begin(), list->end(), sameLine), list->end());
+    for (QList<QCPGraph*>* list : {&m_vertical, &m_horizon, &m_free})
+        dropFrom(list);
 }
 
 // --- Removal ---
@@ -346,6 +353,7 @@ bool ReferenceLineSet::deleteUnRemovable(QCPGraph* line)
     if (!isUnRemovable(line))
         return false;
     m_unRemovable.removeAll(line);
+    m_unRemovableSet.remove(line);
     if (m_vertical.contains(line))
         deleteVertical(line);
     else if (m_horizon.contains(line))
@@ -362,6 +370,43 @@ void ReferenceLineSet::stretch()
         setVerticalPoints(line, firstKeyOf(line));
     for (QCPGraph* line : m_horizon)
         setHorizonPoints(line, firstValueOf(line));
+}
+
+void ReferenceLineSet::moveVertical(QCPGraph* line, double x)
+{
+    if (!line)
+        return;
+    const auto data = line->data();
+    if (data->size() == 2)
+        setTwoPoints(line, x, data->constBegin()->value, x, (data->constBegin() + 1)->value);
+    else
+        setVerticalPoints(line, x);
+}
+
+// --- The theme's pens ---
+
+QList<QCPGraph*> ReferenceLineSet::takeLinesToDress()
+{
+    QList<QCPGraph*> lines;
+    lines.reserve(m_toDress.size());
+    for (const QPointer<QCPGraph>& line : qAsConst(m_toDress))
+        if (line)
+            lines.append(line);
+    m_toDress.clear();
+    return lines;
+}
+
+void ReferenceLineSet::markToDress(QCPGraph* line)
+{
+    if (line)
+        m_toDress.append(line);
+}
+
+void ReferenceLineSet::setDressedTheme(const QString& theme)
+{
+    // A full pass dresses every line.
+    m_dressedTheme = theme;
+    m_toDress.clear();
 }
 
 // --- The split line ---

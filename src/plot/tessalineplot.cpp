@@ -62,6 +62,21 @@ TessalinePlot::TessalinePlot(QWidget* parent) : QCustomPlot(parent)
     });
 }
 
+TessalinePlot::RedrawHold::RedrawHold(TessalinePlot* plot, std::function<void()> redraw)
+    : m_plot(plot), m_redraw(std::move(redraw))
+{
+    ++m_plot->m_redrawHolds;
+}
+
+TessalinePlot::RedrawHold::~RedrawHold()
+{
+    if (--m_plot->m_redrawHolds > 0 || !m_plot->m_redrawDue)
+        return;
+    m_plot->m_redrawDue = false;
+    if (m_redraw)
+        m_redraw();
+}
+
 bool TessalinePlot::drawsAWideCurveLine() const
 {
     for (int i = 0; i < graphCount(); ++i) {

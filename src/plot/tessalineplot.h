@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <functional>
 
 #include "plot/chartwidget.h"
 
@@ -71,6 +72,30 @@ public:
     // while the redraw itself stays queued.
     void layOutNow() { updateLayout(); }
 
+    // Redraws held while a file is read: the main window's redraw (its
+    // theme pass and the queued chart redraw) is then only noted, and the
+    // reader makes one when it is done, so a file of thousands of curves
+    // and lines does not pass over the whole chart once for each.
+    class RedrawHold
+    {
+    public:
+        // redraw runs when the last hold ends with a redraw asked for.
+        RedrawHold(TessalinePlot* plot, std::function<void()> redraw);
+        ~RedrawHold();
+        RedrawHold(const RedrawHold&) = delete;
+        RedrawHold& operator=(const RedrawHold&) = delete;
+
+    private:
+        TessalinePlot* m_plot;
+        std::function<void()> m_redraw;
+    };
+    bool redrawsHeld() const { return m_redrawHolds > 0; }
+    void noteRedrawDue() { m_redrawDue = true; }
+    // The main window's theme passes so far (each over the graphs it
+    // dresses); the benchmarks and tests read how many a change costs.
+    void countThemePass() { ++m_themePasses; }
+    int themePasses() const { return m_themePasses; }
+
 protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -110,4 +135,7 @@ private:
     bool m_rightButtonDown = false;
     bool m_contextMenuHeld = false;
     bool m_sendingHeldContextMenu = false;
+    int m_redrawHolds = 0;
+    bool m_redrawDue = false;
+    int m_themePasses = 0;
 };
