@@ -4,8 +4,9 @@
 // from the history and closed; the open in the delivered edition against the
 // engineer edition's, and the memory five open and Remove All cycles keep.
 //
-//   bench_files [curves] [points] [runs] [--quick]
-// Defaults: 50 curves x 100,000 points, 5 runs; --quick: 5 x 10,000, 3 runs.
+//   bench_files [curves] [points] [runs] [--quick] [--same-name N]
+// Defaults: 50 curves x 100,000 points, 5 runs, 8,000 same-name columns;
+// --quick: 5 x 10,000, 3 runs, 2,000 columns.
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +21,8 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "files/curvetextfile.h"
+#include "platform/allocatorsettings.h"
+#include "platform/debugchannel.h"
 #include "plot/tessalineplot.h"
 
 #include "benchsupport.h"
@@ -74,9 +77,13 @@ double openToShown(VorlixWorkbench& wb, const QString& path)
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it up: freed memory stays for reuse.
+    AllocatorSettings::keepFreedMemory();
     QTemporaryDir dir;
     useScratchEnvironment(dir);
     QApplication app(argc, argv);
+    // Trace lines as the program writes them: only with TESSALINE_DEBUG=1.
+    DebugChannel::configure();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     if (app.arguments().value(1) == QLatin1String("--generate")) {
@@ -85,7 +92,15 @@ int main(int argc, char** argv)
         QFile file(args.value(2));
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : 1;
     }
-    const BenchSizes sizes = parseSizes(app.arguments().mid(1), {50, 100000, 5});
+    // "--same-name N" sets the number of same-name columns (8,000; 2,000 with --quick).
+    QStringList args = app.arguments().mid(1);
+    int sameName = args.contains(QStringLiteral("--quick")) ? 2000 : 8000;
+    const int sameNameAt = args.indexOf(QStringLiteral("--same-name"));
+    if (sameNameAt >= 0) {
+        sameName = std::max(1, args.value(sameNameAt + 1).toInt());
+        args.erase(args.begin() + sameNameAt, args.begin() + std::min<int>(args.size(), sameNameAt + 2));
+    }
+    const BenchSizes sizes = parseSizes(args, {50, 100000, 5});
     const int curves = sizes.curves, points = sizes.points, runs = sizes.runs;
 
     // The file is made by a child process, so its memory does not count here.
@@ -143,13 +158,22 @@ int main(int argc, char** argv)
 
     // Open and Remove All, five times over, in the delivered edition: what
     // the process keeps of each cycle.
+    // The file as the delivered edition opens it: an encrypted data file.
     double cycleGrowthMb = -1;
+    const QString tslPath = dir.filePath(QStringLiteral("profiles.tsl"));
+    {
+        VorlixWorkbench customer(nullptr, cCustomer);
+        customer.openFile(path);
+        customer.dataSave_toTsl_v2(tslPath, customer.getAllCurves());
+    }
     {
         VorlixWorkbench customer(nullptr, cCustomer);
         customer.resize(1400, 900);
+        customer.show();
+        QApplication::processEvents();
         QVector<long> rss;
         for (int cycle = 0; cycle < 5; ++cycle) {
-            customer.openFile(path);
+            customer.openFile(tslPath);
             customer.ui->customPlot->replot(QCustomPlot::rpImmediateRefresh);
             customer.on_actionRemove_ALL_triggered();
             QApplication::processEvents();
@@ -162,7 +186,6 @@ int main(int argc, char** argv)
     // A header of many columns that share one name: each is made unique
     // against the others (0.57 s for 2,000 and 31.5 s for 8,000 columns
     // before the names were kept in a set), names of up to thousands of "~".
-    const int sameName = app.arguments().contains(QStringLiteral("--quick")) ? 2000 : 8000;
     QByteArray header;
     for (int i = 0; i < sameName; ++i)
         header += "x\tSi\t";

@@ -5,6 +5,7 @@
 
 #include "analysis/offsetcurve.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "plot/chartwidget.h"
 
 namespace {
@@ -17,6 +18,7 @@ OffsetCurveManager::~OffsetCurveManager()
     const QList<OffsetCurve*> curves = m_offsetCurves;
     m_offsetCurves.clear();
     m_members.clear();
+    removeStartLines(curves);
     qDeleteAll(curves);
 }
 
@@ -28,6 +30,8 @@ void OffsetCurveManager::registerOpenedCurves(const QList<QCPGraph*>& graphs,
 {
     if (graphs.size() != fileNames.size() || graphs.isEmpty())
         return;
+    if (mainWindow)
+        m_mainWindow = mainWindow;
     // Reopened curves draw moved points: their untouched ones count instead.
     const bool untouchedCount = fromProject || !reopened.isEmpty();
     double maxX = mainWindow && !untouchedCount ? mainWindow->getMaxXPos_ofGraphList(graphs) : 0;
@@ -319,12 +323,27 @@ void OffsetCurveManager::removeOffsetCurve(QString curveName)
         removeOffsetCurve(c);
 }
 
+void OffsetCurveManager::removeStartLines(const QList<OffsetCurve*>& curves)
+{
+    if (!m_mainWindow)
+        return;
+    QList<QCPGraph*> lines;
+    for (OffsetCurve* c : curves)
+        if (QCPGraph* line = c->getStartLine())
+            lines.append(line);
+    // One pass over the line lists and one bookkeeping after all, not one
+    // of each per curve.
+    if (m_mainWindow->referenceLines()->deleteUnRemovable(lines) > 0)
+        m_mainWindow->afterOperation_of_deletingReferenceLine();
+}
+
 void OffsetCurveManager::removeAllOffsetCurves()
 {
     const QList<OffsetCurve*> curves = m_offsetCurves;
     emit removeOffsetCurveSignal_forOffsetCurveList(curves);
     m_offsetCurves.clear();
     m_members.clear();
+    removeStartLines(curves);
     qDeleteAll(curves);
     m_startLinePos = 0;
     m_offset = 0;

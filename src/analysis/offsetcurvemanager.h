@@ -115,7 +115,12 @@ private:
     OffsetCurve* findByCurveName(const QString& curveName) const;
     void takeSetting(OffsetCurve* source);
 
+    // Takes the start lines of these curves off the chart in one pass.
+    void removeStartLines(const QList<OffsetCurve*>& curves);
+
     QList<OffsetCurve*> m_offsetCurves;
+    // The main window the curves were registered from.
+    VorlixWorkbench* m_mainWindow = nullptr;
     // The same curves, for the membership test of every registration.
     QSet<const OffsetCurve*> m_members;
     QMap<QString, double> m_maxXPosOfFile;

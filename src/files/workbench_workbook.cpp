@@ -157,6 +157,7 @@ int workbookReferenceLineCount(const QVector<XlsxCellTable>& tables)
 
 void VorlixWorkbench::importXlsxWorkbook(QString xlsxFilePath)
 {
+    const TessalinePlot::RedrawHold hold(ui->customPlot, [this] { replot(); });
     XlsxReader reader;
     if (!reader.open(xlsxFilePath)) {
         showMsg(QStringLiteral("File cannot open\n") + xlsxFilePath + QStringLiteral("\n") + reader.errorString(),

@@ -8,6 +8,7 @@
 #include "interaction/interactionstate.h"
 #include "interaction/referencelinerules.h"
 #include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
 
 namespace {
 // The graph class of listed lines: its type marks a listed line, so curve
@@ -123,7 +124,9 @@ QCPGraph* ReferenceLineSet::addLineGraph(QCPAxis* valueAxis, bool listed)
     QCPGraph* line = listed ? new ReferenceLineGraph(m_plot->xAxis, valueAxis)
                             : new QCPGraph(m_plot->xAxis, valueAxis);
     m_plot->setAutoAddPlottableToLegend(autoLegend);
-    line->removeFromLegend();
+    // Nor is one looked for when the line goes.
+    if (auto* chart = qobject_cast<TessalinePlot*>(m_plot))
+        chart->markWithoutLegendItem(line);
     return line;
 }
 
@@ -362,6 +365,33 @@ bool ReferenceLineSet::deleteUnRemovable(QCPGraph* line)
         // The owner expects its line gone whatever list it was in.
         removeLines({line});
     return true;
+}
+
+int ReferenceLineSet::deleteUnRemovable(const QList<QCPGraph*>& lines)
+{
+    QSet<const QObject*> gone;
+    QList<QCPGraph*> removed;
+    for (QCPGraph* line : lines)
+        if (isUnRemovable(line) && !gone.contains(line)) {
+            gone.insert(line);
+            removed.append(line);
+        }
+    if (removed.isEmpty())
+        return 0;
+    const auto isGone = [&gone](QCPGraph* g) { return gone.contains(g); };
+    for (QList<QCPGraph*>* list : {&m_vertical, &m_horizon, &m_free, &m_unRemovable})
+        list->erase(std::remove_if(list->begin(), list->end(), isGone), list->end());
+    for (QCPGraph* line : qAsConst(removed)) {
+        m_unRemovableSet.remove(line);
+        const auto it = m_nameOf.find(line);
+        if (it != m_nameOf.end()) {
+            indexName(it.value(), -1);
+            m_nameOf.erase(it);
+        }
+    }
+    for (QCPGraph* line : qAsConst(removed))
+        m_remove(line);
+    return removed.size();
 }
 
 void ReferenceLineSet::stretch()

@@ -79,6 +79,9 @@ public:
     void deleteHorizon(QCPGraph* line);
     // False, with nothing done, for a line that is not unremovable.
     bool deleteUnRemovable(QCPGraph* line);
+    // The unremovable ones of these lines, in one pass over the lists; the
+    // number removed.
+    int deleteUnRemovable(const QList<QCPGraph*>& lines);
 
     // Vertical lines span the value range again, horizontal lines the x range.
     void stretch();

@@ -43,9 +43,7 @@ bool holdsOverlongText(const QJsonObject& object, int depth = 0)
         const QJsonValue value = it.value();
         if (value.isString() && value.toString().size() > LabelManager::maxLabelTextRead)
             return true;
-        if (depth > 0)
-            continue;
-        if (value.isObject() && holdsOverlongText(value.toObject(), depth + 1))
+        if (depth == 0 && value.isObject() && holdsOverlongText(value.toObject(), depth + 1))
             return true;
         if (value.isArray()) {
             qsizetype total = 0;

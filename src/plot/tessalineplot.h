@@ -53,6 +53,10 @@ public:
     // item nor a graph is there.
     bool toolTipAt(const QPoint& pos, QString* text) const;
 
+    // A plottable made without a legend entry (the reference lines): its
+    // removal does not look through the legend for one.
+    void markWithoutLegendItem(QCPAbstractPlottable* plottable);
+
     // Items of the program's own (tracers, logo): kept off every item walk.
     void addOwnItem(QCPAbstractItem* item);
     bool isOwnItem(const QCPAbstractItem* item) const;
@@ -124,6 +128,7 @@ private:
 
     QHash<const QObject*, QString> m_toolTips;
     QSet<const QObject*> m_ownItems;
+    QSet<const QObject*> m_withoutLegendItem;
     QSet<const QObject*> m_watched;
     // The release that ends a double click is no click of its own: as one
     // it would take back the selection the double click's first click made.
