@@ -548,6 +548,7 @@ void TestReferenceLines::averageBoundaryLines()
     QCOMPARE(keyOf(set->avgBoundaryLineRight), 75.0);
     QVERIFY(w->isUnRemovableReferenceLine(set->avgBoundaryLineLeft));
     w->shiftVerticalReferenceLineToPosition(set->avgBoundaryLineLeft, 30);
+    QCOMPARE(keyOf(set->avgBoundaryLineLeft, 1), 30.0);
     w->on_checkBox_avgBoundaryLines_toggled(false);
     QVERIFY(w->plotGraphs().isEmpty());
     w->on_checkBox_avgBoundaryLines_toggled(true);
