@@ -98,7 +98,8 @@ int main(int argc, char** argv)
     const int sameNameAt = args.indexOf(QStringLiteral("--same-name"));
     if (sameNameAt >= 0) {
         sameName = std::max(1, args.value(sameNameAt + 1).toInt());
-        args.erase(args.begin() + sameNameAt, args.begin() + std::min<int>(args.size(), sameNameAt + 2));
+        args.erase(args.begin() + sameNameAt,
+                   args.begin() + std::min<int>(args.size(), sameNameAt + 2));
     }
     const BenchSizes sizes = parseSizes(args, {50, 100000, 5});
     const int curves = sizes.curves, points = sizes.points, runs = sizes.runs;

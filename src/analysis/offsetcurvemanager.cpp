@@ -22,11 +22,9 @@ OffsetCurveManager::~OffsetCurveManager()
     qDeleteAll(curves);
 }
 
-void OffsetCurveManager::registerOpenedCurves(const QList<QCPGraph*>& graphs,
-                                              const QList<QString>& fileNames,
-                                              VorlixWorkbench* mainWindow,
-                                              const QHash<QCPGraph*, OffsetCurve::Reopened>& reopened,
-                                              bool fromProject)
+void OffsetCurveManager::registerOpenedCurves(
+    const QList<QCPGraph*>& graphs, const QList<QString>& fileNames, VorlixWorkbench* mainWindow,
+    const QHash<QCPGraph*, OffsetCurve::Reopened>& reopened, bool fromProject)
 {
     if (graphs.size() != fileNames.size() || graphs.isEmpty())
         return;

@@ -66,9 +66,9 @@ NumericPoints OffsetCurveRecord::untouched(const NumericPoints& drawn) const
 
 QJsonObject OffsetCurveRecord::toJson() const
 {
-    QJsonObject object{{kFileMaxKey, fileMaxX},         {kKeysMovedKey, keysMoved},
-                       {kMultiplierKey, multiplier},     {kOffsetKey, offset},
-                       {kPartKey, partText(part)},       {kStartKey, startLinePos},
+    QJsonObject object{{kFileMaxKey, fileMaxX},      {kKeysMovedKey, keysMoved},
+                       {kMultiplierKey, multiplier}, {kOffsetKey, offset},
+                       {kPartKey, partText(part)},   {kStartKey, startLinePos},
                        {kLogKey, valueAxisLog}};
     if (!fileName.isEmpty())
         object.insert(kFileNameKey, fileName);

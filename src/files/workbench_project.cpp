@@ -337,7 +337,8 @@ namespace {
 // rows stay grouped by the files the curves came from; a label that a curve
 // on the chart already carries (the project is open twice) takes this open's
 // counter after it. Curves saved without a label belong to the project.
-QStringList projectFileLabels(VorlixWorkbench* w, const QStringList& saved, const QString& projectLabel)
+QStringList projectFileLabels(VorlixWorkbench* w, const QStringList& saved,
+                              const QString& projectLabel)
 {
     QHash<QString, QString> renamed;
     QStringList labels;
@@ -366,7 +367,8 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
     const QJsonArray curveList = parsed.top.value(QStringLiteral("curveList")).toArray();
     int lineCount = 0;
     for (const QJsonValue& object : curveList)
-        if (object.toObject().value(QStringLiteral("type")).toString() == QLatin1String("referenceLine"))
+        if (object.toObject().value(QStringLiteral("type")).toString() ==
+            QLatin1String("referenceLine"))
             ++lineCount;
     if (lineCount > ReferenceLineRules::maxLinesPerFile) {
         w->showMsg(QStringLiteral("File is too large to open\n") + path, QStringLiteral("Warning"));
@@ -406,7 +408,8 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
             QCPGraph* graph = w->createCurveFromPoints(object, points.x, points.y, &names);
             created.append(graph);
             registered.append(graph);
-            savedFileLabels.append(OffsetCurveRecord::fileNameIn(object.value(QStringLiteral("offsetCurve"))));
+            savedFileLabels.append(
+                OffsetCurveRecord::fileNameIn(object.value(QStringLiteral("offsetCurve"))));
             continue;
         }
         // A part is named as its whole curve would be, then takes its suffix back.

@@ -407,8 +407,8 @@ QList<QCPGraph*> userReferenceLines(VorlixWorkbench* w)
         w->offsetCurveManager ? w->offsetCurveManager->startLines() : QSet<const QCPGraph*>();
     QList<QCPGraph*> lines;
     for (QCPGraph* graph : w->plotGraphs())
-        if (w->isReferenceLine(graph->name()) && !w->isPreSetReferenceLine(graph->name())
-            && !startLines.contains(graph))
+        if (w->isReferenceLine(graph->name()) && !w->isPreSetReferenceLine(graph->name()) &&
+            !startLines.contains(graph))
             lines.append(graph);
     return lines;
 }

@@ -13,12 +13,12 @@
 
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
-#include "interaction/referencelinerules.h"
-#include "interaction/referencelineset.h"
 #include "files/curvetags.h"
 #include "files/stringselectingdialog.h"
 #include "files/workbookwriter.h"
 #include "files/xlsxreader.h"
+#include "interaction/referencelinerules.h"
+#include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "plot/graphdata.h"
@@ -132,8 +132,8 @@ namespace {
 bool isLabelSheetLine(const XlsxCellTable& table, int row)
 {
     const QString mode = table.cell(row, 6);
-    return row >= 2 && mode != QLatin1String("TRUE") && mode != QLatin1String("true")
-           && table.cell(row, 1) == QLatin1String("RefLine") && !table.cell(row, 2).isEmpty();
+    return row >= 2 && mode != QLatin1String("TRUE") && mode != QLatin1String("true") &&
+           table.cell(row, 1) == QLatin1String("RefLine") && !table.cell(row, 2).isEmpty();
 }
 
 // The lines the chosen sheets would make: REFERENCE rows with a position and
@@ -147,7 +147,8 @@ int workbookReferenceLineCount(const QVector<XlsxCellTable>& tables)
         if (!labels && kind != QLatin1String("REFERENCE"))
             continue;
         for (int row : table.rows()) {
-            const bool line = labels ? isLabelSheetLine(table, row) : row >= 2 && !table.cell(row, 3).isEmpty();
+            const bool line =
+                labels ? isLabelSheetLine(table, row) : row >= 2 && !table.cell(row, 3).isEmpty();
             lines += line ? 1 : 0;
         }
     }
@@ -200,7 +201,8 @@ void VorlixWorkbench::importXlsxWorkbook(QString xlsxFilePath)
     }
     reader.close();
     if (workbookReferenceLineCount(tables) > ReferenceLineRules::maxLinesPerFile) {
-        showMsg(QStringLiteral("File is too large to open\n") + xlsxFilePath, QStringLiteral("Warning"));
+        showMsg(QStringLiteral("File is too large to open\n") + xlsxFilePath,
+                QStringLiteral("Warning"));
         return;
     }
 

@@ -612,7 +612,8 @@ QList<Label*> LabelManager::createLabel_byJsonArray(QJsonArray labelJsonArray)
         if (!allFinite(object, {"xPos", "yPos", "x2Pos", "y2Pos"}))
             continue;
         if (holdsOverlongText(object)) {
-            qWarning() << "label left out: its text is longer than" << maxLabelTextRead << "characters";
+            qWarning() << "label left out: its text is longer than" << maxLabelTextRead
+                       << "characters";
             continue;
         }
         Label* label = createCurveInfoLabel_byJsonObject(object);

@@ -154,9 +154,10 @@ void TestOffsetWindows::projectWithoutFileLabelsGroupsUnderItsName()
         "group": 0, "name": "%1", "scatterShape": 2, "selectedColor": "#00ff00", "tooltip": "",
         "type": "curve", "valueAxis": "yAxis1", "visible": true, "xAxisRange": [0, 40], "xUnit": "nm",
         "yAxis2Label": "", "yAxis2Range": [0, 1], "yAxisLabel": "", "yAxisRange": [1, 1000], "yUnit": ""})";
-    const QByteArray project = "{\"curveList\": [" + QByteArray(curve).replace("%1", "Si-1") + ", "
-                               + QByteArray(curve).replace("%1", "B-2")
-                               + "], \"interfaceAttribute\": {}, \"labelList\": [], \"type\": \"curveList\"}";
+    const QByteArray project =
+        "{\"curveList\": [" + QByteArray(curve).replace("%1", "Si-1") + ", " +
+        QByteArray(curve).replace("%1", "B-2") +
+        "], \"interfaceAttribute\": {}, \"labelList\": [], \"type\": \"curveList\"}";
     TestWorkbench reader;
     reader->openFile(m_env->writeFile(QStringLiteral("old.json"), project));
     QCOMPARE(fileLabels(reader->offsetCurveManager), (QStringList{"old-2.json", "old-2.json"}));
@@ -173,7 +174,8 @@ void TestOffsetWindows::saveAndReopenAddsNoLines_data()
 void TestOffsetWindows::saveAndReopenAddsNoLines()
 {
     QFETCH(bool, json);
-    const QString path = m_env->filePath(json ? QStringLiteral("cycle.json") : QStringLiteral("cycle.tsl"));
+    const QString path =
+        m_env->filePath(json ? QStringLiteral("cycle.json") : QStringLiteral("cycle.tsl"));
     auto* current = m_wb.get();
     std::unique_ptr<TestWorkbench> reader;
     for (int cycle = 0; cycle < 3; ++cycle) {

@@ -1,17 +1,17 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "app/ui_vorlixworkbench.h"
 #include "analysis/offsetcurvemanager.h"
+#include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "files/curvetags.h"
 #include "files/curvetextfile.h"
 #include "files/openedfile.h"
 #include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
+#include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
-#include "support/chartfixtures.h"
 
 namespace {
 QByteArray oneCurve(const char* name, const char* tags = "x")
@@ -612,7 +612,8 @@ void TestOpenAction::thirdAxisCurveSavedAsTextReopens()
 {
     TestEnvironment env;
     TestWorkbench wb(cEngineer);
-    wb->openFile(env.writeFile("two.txt", "x\tA\tx\tB\t\r\n1 \t10 \t1 \t20 \t\r\n2 \t30 \t2 \t40 \t\r\n"));
+    wb->openFile(
+        env.writeFile("two.txt", "x\tA\tx\tB\t\r\n1 \t10 \t1 \t20 \t\r\n2 \t30 \t2 \t40 \t\r\n"));
     QCPGraph* a = wb->findGraph(QStringLiteral("A"));
     a->setSelectable(QCP::stWhole);
     selectWhole(a);

@@ -4,17 +4,17 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "interaction/referencelinerules.h"
-#include "interaction/referencelineset.h"
 #include "files/datafilecipher.h"
 #include "files/jsonfilereader.h"
+#include "interaction/referencelinerules.h"
+#include "interaction/referencelineset.h"
 #include "labels/label.h"
 #include "labels/labelmanager.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
-#include "support/chartfixtures.h"
 
 namespace {
 
@@ -29,13 +29,15 @@ QJsonArray savedCurveList(const QString& path)
 // A project of one curve and `lines` vertical reference lines at 1, 2, ...
 QByteArray projectWithLines(int lines)
 {
-    QByteArray list = R"({"color": "#0000ff", "curveData": [[1, 10], [2, 20]], "name": "B-1", "type": "curve",
+    QByteArray list =
+        R"({"color": "#0000ff", "curveData": [[1, 10], [2, 20]], "name": "B-1", "type": "curve",
         "valueAxis": "yAxis1", "visible": true, "xAxisRange": [0, 100], "xUnit": "nm"})";
     for (int i = 1; i <= lines; ++i)
-        list += ", {\"color\": \"#aa00aa\", \"curveData\": [[" + QByteArray::number(i) + ", 1], ["
-                + QByteArray::number(i) + ", 1000]], \"name\": \"`Vertical_" + QByteArray::number(i)
-                + "\", \"type\": \"referenceLine\", \"valueAxis\": \"yAxis1\"}";
-    return "{\"curveList\": [" + list + "], \"interfaceAttribute\": {}, \"labelList\": [], \"type\": \"curveList\"}";
+        list += ", {\"color\": \"#aa00aa\", \"curveData\": [[" + QByteArray::number(i) + ", 1], [" +
+                QByteArray::number(i) + ", 1000]], \"name\": \"`Vertical_" + QByteArray::number(i) +
+                "\", \"type\": \"referenceLine\", \"valueAxis\": \"yAxis1\"}";
+    return "{\"curveList\": [" + list +
+           "], \"interfaceAttribute\": {}, \"labelList\": [], \"type\": \"curveList\"}";
 }
 
 QString fixture(const char* name)
@@ -322,7 +324,8 @@ void TestProjectFiles::tooManyLinesAreRefused()
     wb->openFile(path);
     if (refused) {
         QCOMPARE(wb.prompter->messageCount(), 1);
-        QCOMPARE(wb.prompter->lastMessage().text, QStringLiteral("File is too large to open\n") + path);
+        QCOMPARE(wb.prompter->lastMessage().text,
+                 QStringLiteral("File is too large to open\n") + path);
         QCOMPARE(curveNames(wb.window), QStringList{"Keep"});
         QVERIFY(wb->referenceLines()->verticalLines().isEmpty());
     } else {

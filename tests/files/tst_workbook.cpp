@@ -7,19 +7,19 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "interaction/referencelinerules.h"
-#include "interaction/referencelineset.h"
 #include "chart/xaxisunit.h"
 #include "files/datafilecipher.h"
 #include "files/projectdocument.h"
 #include "files/stringselectingdialog.h"
 #include "files/workbookwriter.h"
 #include "files/xlsxreader.h"
+#include "interaction/referencelinerules.h"
+#include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
-#include "support/chartfixtures.h"
 
 #include "support/peers.h"
 
@@ -645,19 +645,22 @@ void TestWorkbook::referenceSheetOfTooManyLines()
     QList<QStringList> rows{{"REFERENCE", "type", "value"}};
     for (int i = 1; i <= lines; ++i)
         rows << QStringList{QStringLiteral("`Vertical_%1").arg(i), "xAxis", QString::number(i)};
-    const QString path = writeWorkbook(env, QStringLiteral("refs.xlsx"), {{QStringLiteral("R"), rows}});
+    const QString path =
+        writeWorkbook(env, QStringLiteral("refs.xlsx"), {{QStringLiteral("R"), rows}});
     TestWorkbench wb;
     addCurve(wb.window, QStringLiteral("Keep-1"), {1, 2}, {3, 4});
     const int passes = wb->ui->customPlot->themePasses();
     wb->importXlsxWorkbook(path);
     if (refused) {
         QCOMPARE(wb.prompter->messageCount(), 1);
-        QCOMPARE(wb.prompter->lastMessage().text, QStringLiteral("File is too large to open\n") + path);
+        QCOMPARE(wb.prompter->lastMessage().text,
+                 QStringLiteral("File is too large to open\n") + path);
         QVERIFY(wb->referenceLines()->verticalLines().isEmpty());
     } else {
         QCOMPARE(wb.prompter->messageCount(), 0);
         QCOMPARE(wb->referenceLines()->verticalLines().size(), lines);
-        QCOMPARE(wb->referenceLines()->verticalLines().last()->data()->constBegin()->key, double(lines));
+        QCOMPARE(wb->referenceLines()->verticalLines().last()->data()->constBegin()->key,
+                 double(lines));
         // The lines are made without a redraw each.
         QCOMPARE(wb->ui->customPlot->themePasses() - passes, 1);
     }

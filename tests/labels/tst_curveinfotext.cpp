@@ -107,7 +107,8 @@ void TestCurveInfoText::findRangeGroupInALongText()
     QVERIFY(CurveInfoText::findRangeGroup(text, &o, &c));
     QCOMPARE(o, at);
     QCOMPARE(c, text.size() - 1);
-    QCOMPARE(CurveInfoText::parseRangeInfoString(text).value("rightBoundary").toString(), QStringLiteral("20.00"));
+    QCOMPARE(CurveInfoText::parseRangeInfoString(text).value("rightBoundary").toString(),
+             QStringLiteral("20.00"));
 }
 
 // The dose window writes the dose first and the range last; the range must

@@ -587,15 +587,18 @@ void TestLabelManager::jsonLongTexts()
         pairs += QStringLiteral("()");
     const QJsonObject longRange{{"labelType", "rangeAnalysisLabel"},
                                 {"curveInfo", "B-1 " + pairs + " (10nm ~ 20nm)"}};
-    const QJsonObject tooLong{{"labelType", "editableTextLabel"},
-                              {"editableText", QString(LabelManager::maxLabelTextRead + 1, QLatin1Char('x'))}};
+    const QJsonObject tooLong{
+        {"labelType", "editableTextLabel"},
+        {"editableText", QString(LabelManager::maxLabelTextRead + 1, QLatin1Char('x'))}};
     QJsonArray results;
     for (int i = 0; i < 3; ++i)
         results.append(QString(LabelManager::maxLabelTextRead / 2, QLatin1Char('r')));
-    const QJsonObject tooLongRecord{{"labelType", "doseStatisticsLabel"}, {"curveInfo", "Name"},
+    const QJsonObject tooLongRecord{{"labelType", "doseStatisticsLabel"},
+                                    {"curveInfo", "Name"},
                                     {"labelData", QJsonObject{{"doseResultsList", results}}}};
     const QJsonObject kept{{"labelType", "editableTextLabel"}, {"editableText", "kept"}};
-    const QList<Label*> read = manager->createLabel_byJsonArray({longRange, tooLong, tooLongRecord, kept});
+    const QList<Label*> read =
+        manager->createLabel_byJsonArray({longRange, tooLong, tooLongRecord, kept});
     QCOMPARE(read.size(), 2);
     QCOMPARE(read.at(0)->getLabelData().value("leftBoundary").toString(), QStringLiteral("10"));
     QCOMPARE(read.at(0)->getLabelData().value("rightBoundary").toString(), QStringLiteral("20"));
