@@ -29,8 +29,9 @@ OffsetCurve::OffsetCurve(QCPGraph* curve, QString fileName, VorlixWorkbench* mai
     multiplierOnLogAxis = isValueAxisLog();
     multiplier = neutralMultiplier();
     // The log toggles switch the scale of an axis the curve stays on.
-    if (curve && curve->parentPlot())
-        for (QCPAxis* axis : curve->parentPlot()->axisRect()->axes(QCPAxis::atLeft | QCPAxis::atRight))
+    // The curve's own axis rect: the chart's lookup walks every legend entry.
+    if (curve && curve->keyAxis() && curve->keyAxis()->axisRect())
+        for (QCPAxis* axis : curve->keyAxis()->axisRect()->axes(QCPAxis::atLeft | QCPAxis::atRight))
             connect(axis, &QCPAxis::scaleTypeChanged, this, &OffsetCurve::followValueAxisKind);
     if (mainWindow) {
         startLine = mainWindow->createUnRemovable_VerticalReferenceLine(0, curveName);
@@ -98,6 +99,7 @@ OffsetCurveRecord OffsetCurve::recordFor(const QCPGraph* graph) const
     r.offset = offset;
     r.multiplier = multiplier;
     r.fileMaxX = fileMaxX();
+    r.fileName = fileName;
     return r;
 }
 

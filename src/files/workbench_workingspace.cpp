@@ -110,6 +110,7 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
     // counter and the labels untouched; colours, the colour style, markers,
     // the x unit and the stored axis ranges as they were.
     z_stackPush(QStringLiteral("all curves | before [Load ") + fileName + QLatin1Char(']'));
+    const TessalinePlot::RedrawHold hold(ui->customPlot, [this] { replot(); });
     const bool wasSuppressed = undo.multiCurveOperating;
     undo.multiCurveOperating = true;
     deselectCurves();

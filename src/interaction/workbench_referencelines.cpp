@@ -431,6 +431,8 @@ void VorlixWorkbench::setReferenceLineColor(QCPGraph* referenceLine, QColor colo
         return;
     setColor(referenceLine, color);
     setHighLightColor(referenceLine, color);
+    // The next theme pass gives the line the theme's pens of its new colour.
+    referenceLines()->markToDress(referenceLine);
 }
 
 void VorlixWorkbench::set_referenceLineColor(QColor color)
@@ -451,7 +453,8 @@ void VorlixWorkbench::shiftVerticalReferenceLineToPosition(QCPGraph* referenceLi
         return;
     const double delta = firstLineKey(referenceLine) - pos;
     qDebug() << "referenceLine Name: " << referenceLine->name() << "posL " << pos << "delta: " << delta;
-    shiftCurve_in_xAxis(referenceLine, delta);
+    // Both points are placed again: a shift of the curve keeps one point per key.
+    referenceLines()->moveVertical(referenceLine, pos);
     ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
 }
 

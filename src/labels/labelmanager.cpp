@@ -36,6 +36,27 @@ bool allFinite(const QJsonObject& object, std::initializer_list<const char*> key
     return true;
 }
 
+// Texts of a label read from a file beyond the bound: the label, its
+// record or the strings of a record's lists.
+bool holdsOverlongText(const QJsonObject& object, int depth = 0)
+{
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const QJsonValue value = it.value();
+        if (value.isString() && value.toString().size() > LabelManager::maxLabelTextRead)
+            return true;
+        if (depth == 0 && value.isObject() && holdsOverlongText(value.toObject(), depth + 1))
+            return true;
+        if (value.isArray()) {
+            qsizetype total = 0;
+            for (const QJsonValue& element : value.toArray())
+                total += element.isString() ? element.toString().size() : 0;
+            if (total > LabelManager::maxLabelTextRead)
+                return true;
+        }
+    }
+    return false;
+}
+
 QString curveBaseOf(const QString& curveName)
 {
     return curveName.section(QLatin1Char('-'), 0, 0);
@@ -616,6 +637,11 @@ QList<Label*> LabelManager::createLabel_byJsonArray(QJsonArray labelJsonArray)
         const QJsonObject object = withCurrentForm(labelJsonArray.at(i).toObject());
         if (!allFinite(object, {"xPos", "yPos", "x2Pos", "y2Pos"}))
             continue;
+        if (holdsOverlongText(object)) {
+            qWarning() << "label left out: its text is longer than" << maxLabelTextRead
+                       << "characters";
+            continue;
+        }
         Label* label = createCurveInfoLabel_byJsonObject(object);
         if (!label)
             label = createTextLabel_byJsonObject(object);

@@ -1,10 +1,13 @@
 #include "numerics/curvepoints.h"
 
+#include "plot/chartwidget.h"
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <iterator>
-#include "plot/chartwidget.h"
+#include <type_traits>
 
 #include "numerics/curvetransform.h"
 #include "plot/graphdata.h"
@@ -12,11 +15,19 @@
 NumericPoints curvePoints(const QCPGraph* graph)
 {
     NumericPoints points;
-    if (!graph)
+    if (!graph || graph->data()->isEmpty())
         return points;
-    points.reserve(graph->data()->size());
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-        points.append({it->key, it->value});
+    // The chart keeps its points as pairs of doubles in one block: copied
+    // as one block, not point by point.
+    static_assert(sizeof(NumericPoint) == sizeof(QCPGraphData) &&
+                      std::is_trivially_copyable<QCPGraphData>::value &&
+                      offsetof(QCPGraphData, key) == offsetof(NumericPoint, key) &&
+                      offsetof(QCPGraphData, value) == offsetof(NumericPoint, value),
+                  "a chart point and a numeric point share one layout");
+    const auto data = graph->data();
+    points.resize(data->size());
+    std::memcpy(static_cast<void*>(points.data()), &*data->constBegin(),
+                sizeof(NumericPoint) * points.size());
     return points;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "interaction/interactionstate.h"
+#include "interaction/referencelineset.h"
 #include "numerics/curvepoints.h"
 #include "numerics/curvetransform.h"
 #include "numerics/workbenchderivedcurves.h"
@@ -172,6 +173,13 @@ void VorlixWorkbench::shiftCurve_in_xAxis(QCPGraph* graph, double delta)
 {
     if (!graph || isProtectedCurve(graph))
         return;
+    // A vertical line keeps both its points ("Move To", the arrow keys):
+    // the curve shift keeps one point per key.
+    if (isReferenceLineVertical(graph)) {
+        referenceLines()->moveVertical(graph, graph->data()->constBegin()->key - delta);
+        replot();
+        return;
+    }
     const NumericPoints before = curvePoints(graph);
     installTransformedPoints(graph, before, CurveTransform::shiftKeys(before, delta));
     replot();
