@@ -7,6 +7,7 @@
 #include "app/vorlixworkbench.h"
 #include "interaction/referencelineset.h"
 #include "plot/chartwidget.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QString kLeft = QStringLiteral("_L");
@@ -38,7 +39,7 @@ void OffsetCurveManager::registerOpenedCurves(
     for (int i = 0; i < graphs.size(); ++i) {
         QCPGraph* graph = graphs.at(i);
         const QString& fileName = fileNames.at(i);
-        qDebug() << "graph: " << (graph ? graph->name() : QString()) << " fileName: " << fileName;
+        qCDebug(lcTrace) << "graph: " << (graph ? graph->name() : QString()) << " fileName: " << fileName;
         auto* c = new OffsetCurve(graph, fileName, mainWindow);
         // Restored before the rows are made, so that they show the whole curve's name.
         double curveMaxX = 0;
@@ -303,14 +304,14 @@ void OffsetCurveManager::addOffsetCurve(OffsetCurve* offsetCurve)
 
 void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve)
 {
-    qDebug() << "void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve) { START";
+    qCDebug(lcTrace) << "void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve) { START";
     if (!m_members.contains(offsetCurve))
         return;
     m_offsetCurves.removeAll(offsetCurve);
     m_members.remove(offsetCurve);
     emit removeOffsetCurveSignal(offsetCurve);
     delete offsetCurve;
-    qDebug() << "void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve) { END";
+    qCDebug(lcTrace) << "void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve) { END";
 }
 
 void OffsetCurveManager::removeOffsetCurve(QString curveName)
@@ -358,11 +359,11 @@ void OffsetCurveManager::renewAllOffsetCurves_byMouseDragging()
         if (!m_members.contains(c))
             continue;
         if (c->isCurve_selected())
-            qDebug() << "offsetCurve->isCurve_selected()" << c->getCurveName();
+            qCDebug(lcTrace) << "offsetCurve->isCurve_selected()" << c->getCurveName();
         else if (c->isCurve_R_selected())
-            qDebug() << "offsetCurve->isCurve_R_selected()" << c->getCurveName();
+            qCDebug(lcTrace) << "offsetCurve->isCurve_R_selected()" << c->getCurveName();
         else if (c->isStartLine_selected())
-            qDebug() << "offsetCurve->isStartLine_selected()" << c->getCurveName();
+            qCDebug(lcTrace) << "offsetCurve->isStartLine_selected()" << c->getCurveName();
         else
             continue;
         c->renewSetting_byMouseDragging(true);
@@ -388,7 +389,7 @@ void OffsetCurveManager::xUnitTransformation(double factor)
 void OffsetCurveManager::qDebugAllOffsetCurves() const
 {
     for (OffsetCurve* c : m_offsetCurves)
-        qDebug() << "fileName: " << c->getFileName() << " curveName: " << c->getCurveName();
+        qCDebug(lcTrace) << "fileName: " << c->getFileName() << " curveName: " << c->getCurveName();
 }
 
 void OffsetCurveManager::emitOffsetCurveCountChanged()

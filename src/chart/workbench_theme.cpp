@@ -13,6 +13,7 @@
 #include "chart/logotint.h"
 #include "chart/themecolors.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QString logoResource = QStringLiteral(":/Logos/Norquil-5.png");
@@ -275,7 +276,7 @@ QColor VorlixWorkbench::generateColorBy_uiTheme(int colorCandidateCount)
 void VorlixWorkbench::changeLogoColor(QPixmap* logoPixmap, QColor color)
 {
     if (!logoPixmap) {
-        qDebug() << "logoPixmap == nullptr";
+        qCDebug(lcTrace) << "logoPixmap == nullptr";
         return;
     }
     *logoPixmap = QPixmap::fromImage(LogoTint::tinted(logoPixmap->toImage(), color));
@@ -319,7 +320,7 @@ void VorlixWorkbench::reLocateLogo()
 
 void VorlixWorkbench::layerChanged()
 {
-    qDebug() << "VorlixWorkbench::layerChanged()";
+    qCDebug(lcTrace) << "VorlixWorkbench::layerChanged()";
 }
 
 QFileInfo* VorlixWorkbench::get_OpenFileInfo()

@@ -30,6 +30,7 @@
 #include "platform/textcodec.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -581,7 +582,7 @@ QString VorlixWorkbench::saveAnalysisWindowData_inJsonFormat(QString fileName, Q
             quantitativeAnalysisWindowJsonArray = QJsonArray();
         return QStringLiteral("done");
     } catch (const std::exception& e) {
-        qDebug() << e.what();
+        qCDebug(lcTrace) << e.what();
         return QStringLiteral("error occurs");
     }
 }

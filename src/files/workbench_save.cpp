@@ -20,6 +20,7 @@
 #include "labels/labelmanager.h"
 #include "platform/textcodec.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ QString VorlixWorkbench::getFileFolder_fromUser()
     emit openSaveWarningDialogStatus(QStringLiteral("Closing"));
     if (!folder.contains(WorkingSpace::folderName))
         saveFilePath = folder;
-    qDebug().noquote() << "fileName: " + folder;
+    qCDebug(lcTrace).noquote() << "fileName: " + folder;
     return folder;
 }
 

@@ -17,6 +17,7 @@
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "rework/anchorsalignreworkwindow.h"
+#include "platform/debugchannel.h"
 
 void VorlixWorkbench::createWorkingSpace()
 {
@@ -95,14 +96,14 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
     QFile file(path);
     if (path.isEmpty() || !QFileInfo(path).isFile() || file.size() > CurveTextFile::maxFileSize ||
         !file.open(QIODevice::ReadOnly)) {
-        qDebug() << "get_undoData_from_dummyFile failed!!";
+        qCDebug(lcTrace) << "get_undoData_from_dummyFile failed!!";
         return;
     }
-    qDebug() << "loading file:" << path;
+    qCDebug(lcTrace) << "loading file:" << path;
     const QVector<CurveTextFile::Column> columns = CurveTextFile::read(file.readAll());
     file.close();
     if (columns.isEmpty()) {
-        qDebug() << "get_undoData_from_dummyFile failed!!";
+        qCDebug(lcTrace) << "get_undoData_from_dummyFile failed!!";
         return;
     }
 
@@ -148,5 +149,5 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
         offsetCurveManager->reattachToChart(this);
     emit legendChangedSignal(getLegendCurveNames());
     replot();
-    qDebug() << "get_undoData_from_dummyFile success!";
+    qCDebug(lcTrace) << "get_undoData_from_dummyFile success!";
 }

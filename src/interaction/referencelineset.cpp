@@ -9,6 +9,7 @@
 #include "interaction/referencelinerules.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 // The graph class of listed lines: its type marks a listed line, so curve
@@ -323,7 +324,7 @@ void ReferenceLineSet::removeSelected()
             if (list->at(i)->selected() && !isUnRemovable(list->at(i)))
                 gone << list->at(i);
     removeLines(gone);
-    qDebug() << "remove selectedReferenceLine finished!";
+    qCDebug(lcTrace) << "remove selectedReferenceLine finished!";
 }
 
 void ReferenceLineSet::removeAll()
@@ -336,7 +337,7 @@ void ReferenceLineSet::removeAll()
             if (!isUnRemovable(list->at(i)))
                 gone << list->at(i);
     removeLines(gone);
-    qDebug() << "remove selectedReferenceLine finished!";
+    qCDebug(lcTrace) << "remove selectedReferenceLine finished!";
 }
 
 void ReferenceLineSet::deleteVertical(QCPGraph* line)
@@ -503,9 +504,9 @@ void ReferenceLineSet::showAntiNegtiveBand()
         return;
     const QPen pen(QColor(180, 180, 180), 1, Qt::DotLine);
     QCPGraph* up = addLineGraph(m_plot->yAxis);
-    qDebug() << "graph added:" << antiNegtiveUpName;
+    qCDebug(lcTrace) << "graph added:" << antiNegtiveUpName;
     QCPGraph* down = addLineGraph(m_plot->yAxis);
-    qDebug() << "graph added:" << antiNegtiveDownName;
+    qCDebug(lcTrace) << "graph added:" << antiNegtiveDownName;
     for (QCPGraph* line : {up, down}) {
         line->setSelectable(QCP::stNone);
         line->setPen(pen);

@@ -11,6 +11,7 @@
 
 #include "numerics/curvetransform.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 NumericPoints curvePoints(const QCPGraph* graph)
 {
@@ -37,7 +38,7 @@ bool installTransformedPoints(QCPGraph* graph, const NumericPoints& before,
     if (!graph)
         return false;
     if (!CurveTransform::keepsFinite(before, after)) {
-        qDebug() << "transform refused, it would leave values that are no numbers:"
+        qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
                  << graph->name();
         return false;
     }

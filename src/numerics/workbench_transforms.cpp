@@ -14,6 +14,7 @@
 #include "numerics/workbenchderivedcurves.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 constexpr double wholeRange = 1e20;
@@ -131,7 +132,7 @@ QCPGraph* VorlixWorkbench::getReverseCurve(QCPGraph* graph)
         return nullptr;
     const double ref = getLowestPoint(graph).value;
     QCPGraph* reversed = addGraph();
-    qDebug() << "VorlixWorkbench::getReverseCurve() addGraph()";
+    qCDebug(lcTrace) << "VorlixWorkbench::getReverseCurve() addGraph()";
     reversed->setName(QString());
     setFinitePoints(reversed, CurveTransform::reflectValues(curvePoints(graph), ref));
     return reversed;

@@ -6,6 +6,7 @@
 #include "features/graphpoints.h"
 #include "plot/chartwidget.h"
 #include "rework/aubackgroundscale.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QString in4Name = QStringLiteral("In-4");
@@ -57,7 +58,7 @@ void AUAlignController::button_AdjustBackground_clicked()
     const std::optional<AuBackgroundScale> scale =
         AuBackgroundScale::make(c, horizonLevel, low, yLog);
     if (!scale) {
-        qDebug() << "adjust background: no scale of" << c << "onto" << horizonLevel << "above"
+        qCDebug(lcTrace) << "adjust background: no scale of" << c << "onto" << horizonLevel << "above"
                  << low;
         m_status = QStringLiteral("fail__ ") + reworkCurveName +
                    QStringLiteral(" was levelled, but its cut point cannot be brought back to "
