@@ -1,10 +1,12 @@
 // Opening a curve text file: parsing alone, open-to-shown (graphs set, axes
 // ranged, chart drawn) against parsing, and the peak memory of one open; and
 // a file of thousands of columns under one name: opened, drawn, restored
-// from the history and closed.
+// from the history and closed; the open in the delivered edition against the
+// engineer edition's, and the memory five open and Remove All cycles keep.
 //
-//   bench_files [curves] [points] [runs] [--quick]
-// Defaults: 50 curves x 100,000 points, 5 runs; --quick: 5 x 10,000, 3 runs.
+//   bench_files [curves] [points] [runs] [--quick] [--same-name N]
+// Defaults: 50 curves x 100,000 points, 5 runs, 8,000 same-name columns;
+// --quick: 5 x 10,000, 3 runs, 2,000 columns.
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +21,8 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "files/curvetextfile.h"
+#include "platform/allocatorsettings.h"
+#include "platform/debugchannel.h"
 #include "plot/tessalineplot.h"
 
 #include "benchsupport.h"
@@ -73,9 +77,13 @@ double openToShown(VorlixWorkbench& wb, const QString& path)
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it up: freed memory stays for reuse.
+    AllocatorSettings::keepFreedMemory();
     QTemporaryDir dir;
     useScratchEnvironment(dir);
     QApplication app(argc, argv);
+    // Trace lines as the program writes them: only with TESSALINE_DEBUG=1.
+    DebugChannel::configure();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     if (app.arguments().value(1) == QLatin1String("--generate")) {
@@ -84,7 +92,16 @@ int main(int argc, char** argv)
         QFile file(args.value(2));
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : 1;
     }
-    const BenchSizes sizes = parseSizes(app.arguments().mid(1), {50, 100000, 5});
+    // "--same-name N" sets the number of same-name columns (8,000; 2,000 with --quick).
+    QStringList args = app.arguments().mid(1);
+    int sameName = args.contains(QStringLiteral("--quick")) ? 2000 : 8000;
+    const int sameNameAt = args.indexOf(QStringLiteral("--same-name"));
+    if (sameNameAt >= 0) {
+        sameName = std::max(1, args.value(sameNameAt + 1).toInt());
+        args.erase(args.begin() + sameNameAt,
+                   args.begin() + std::min<int>(args.size(), sameNameAt + 2));
+    }
+    const BenchSizes sizes = parseSizes(args, {50, 100000, 5});
     const int curves = sizes.curves, points = sizes.points, runs = sizes.runs;
 
     // The file is made by a child process, so its memory does not count here.
@@ -125,10 +142,51 @@ int main(int argc, char** argv)
         clearChart(wb);
     }
 
+    // The delivered edition registers an offset curve for every opened
+    // curve: the same open there, against the engineer edition's.
+    QVector<double> delivered;
+    {
+        VorlixWorkbench customer(nullptr, cCustomer);
+        customer.resize(1400, 900);
+        for (int r = 0; r <= runs; ++r) {
+            const double open = openToShown(customer, path);
+            customer.on_actionRemove_ALL_triggered();
+            customer.openTimes = 0;
+            if (r > 0)
+                delivered.append(open);
+        }
+    }
+
+    // Open and Remove All, five times over, in the delivered edition: what
+    // the process keeps of each cycle.
+    // The file as the delivered edition opens it: an encrypted data file.
+    double cycleGrowthMb = -1;
+    const QString tslPath = dir.filePath(QStringLiteral("profiles.tsl"));
+    {
+        VorlixWorkbench customer(nullptr, cCustomer);
+        customer.openFile(path);
+        customer.dataSave_toTsl_v2(tslPath, customer.getAllCurves());
+    }
+    {
+        VorlixWorkbench customer(nullptr, cCustomer);
+        customer.resize(1400, 900);
+        customer.show();
+        QApplication::processEvents();
+        QVector<long> rss;
+        for (int cycle = 0; cycle < 5; ++cycle) {
+            customer.openFile(tslPath);
+            customer.ui->customPlot->replot(QCustomPlot::rpImmediateRefresh);
+            customer.on_actionRemove_ALL_triggered();
+            QApplication::processEvents();
+            rss.append(residentKb("VmRSS:"));
+        }
+        if (rss.first() > 0 && rss.last() > 0)
+            cycleGrowthMb = (rss.last() - rss.first()) / 1e3;
+    }
+
     // A header of many columns that share one name: each is made unique
     // against the others (0.57 s for 2,000 and 31.5 s for 8,000 columns
     // before the names were kept in a set), names of up to thousands of "~".
-    const int sameName = app.arguments().contains(QStringLiteral("--quick")) ? 2000 : 8000;
     QByteArray header;
     for (int i = 0; i < sameName; ++i)
         header += "x\tSi\t";
@@ -203,5 +261,9 @@ int main(int argc, char** argv)
     std::printf("files.curvetext_open_to_shown_ratio: %.2f x\n", median(shown) / median(parse));
     if (before > 0 && peak > 0)
         std::printf("files.curvetext_peak_memory_ratio: %.2f x\n", (peak - before) / 1e3 / fileMb);
+    std::printf("files.open_delivered_over_engineer: %.2f x (%.3f s against %.3f s)\n",
+                median(delivered) / median(shown), median(delivered), median(shown));
+    if (cycleGrowthMb >= 0)
+        std::printf("files.open_remove_cycle_rss_growth_mb: %.1f MB\n", cycleGrowthMb);
     return 0;
 }

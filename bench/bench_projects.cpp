@@ -1,6 +1,8 @@
 // Saving and reopening an encrypted project (".tsl"): the time of each
 // direction and the peak memory of each against the file size; and the
-// project parser over one object of many members in no key order.
+// project parser over one object of many members in no key order; the open
+// of a project of one curve and 10,000 reference lines, and of one whose
+// range label holds 400,000 characters.
 //
 //   bench_projects [curves] [points] [runs] [--quick]
 // Defaults: 50 curves x 100,000 points, 3 runs, 200,000 members; --quick:
@@ -20,6 +22,9 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "files/projectdocument.h"
+#include "interaction/referencelineset.h"
+#include "labels/labelmanager.h"
+#include "platform/debugchannel.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -85,6 +90,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     useScratchEnvironment(dir);
     QApplication app(argc, argv);
+    // Trace lines as the program writes them: only with TESSALINE_DEBUG=1.
+    DebugChannel::configure();
 
     const BenchSizes sizes = parseSizes(app.arguments().mid(1), {50, 100000, 3});
     const int curves = sizes.curves, points = sizes.points, runs = sizes.runs;
@@ -134,6 +141,51 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("files.json_object_%d_members: %.3f s (%.1f MB)\n", members, parseMs / 1e3, object.size() / 1e6);
+
+    // A project of one curve and many reference lines, and one of a range
+    // label with a long text: each opened into a fresh window.
+    const int lines = quick ? 2000 : 10000;
+    const int pairs = quick ? 20000 : 200000;
+    const QString linesPath = dir.filePath(QStringLiteral("lines.json"));
+    const QString labelPath = dir.filePath(QStringLiteral("label.json"));
+    {
+        VorlixWorkbench maker(nullptr, cEngineer);
+        fillChart(maker, 1, 100);
+        QList<QCPGraph*> graphs = maker.getAllCurves();
+        for (int i = 0; i < lines; ++i)
+            graphs.append(maker.referenceLines()->create(QStringLiteral("vertical"), Qt::red, i));
+        maker.dataSave_toJson(linesPath, graphs, false);
+        maker.on_actionRemoveAllReferenceLine_triggered();
+        QString text = QStringLiteral("E0-1 ");
+        for (int i = 0; i < pairs; ++i)
+            text += QStringLiteral("()");
+        maker.getLabelManager()->createCurveInfoLabel(text + QStringLiteral(" (1.00nm ~ 2.00nm)"),
+                                                      QStringLiteral("rangeAnalysisLabel"));
+        maker.dataSave_toJson(labelPath, maker.getAllCurves(), false);
+    }
+    const auto openFresh = [&](const QString& file, int* lineCount) {
+        VorlixWorkbench reader(nullptr, cEngineer);
+        reader.resize(1400, 900);
+        const double s = seconds([&]() { reader.openJsonFile(file, false); });
+        *lineCount = reader.referenceLines()->verticalLines().size();
+        return s;
+    };
+    QVector<double> linesOpen, labelOpen;
+    for (int r = 0; r <= runs; ++r) {
+        int lineCount = 0;
+        const double l = openFresh(linesPath, &lineCount);
+        if (lineCount != lines) {
+            std::fprintf(stderr, "the lines did not reopen\n");
+            return 1;
+        }
+        const double t = openFresh(labelPath, &lineCount);
+        if (r > 0) {
+            linesOpen.append(l);
+            labelOpen.append(t);
+        }
+    }
+    std::printf("files.project_%d_reference_lines_open: %.3f s\n", lines, median(linesOpen));
+    std::printf("files.project_label_text_%dk_open: %.3f s\n", pairs * 2 / 1000, median(labelOpen));
     std::fflush(stdout);
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "chart/xaxisunit.h"
 #include "labels/label.h"
 #include "statistics/tabdoseanalysiswindow.h"
+#include "platform/debugchannel.h"
 
 AnalyzeWindow::AnalyzeWindow(VorlixWorkbench* vorlix, const QString& title,
                              const char* clearingSlot, Frame frame, CloseBehaviour behaviour)
@@ -281,7 +282,7 @@ void AnalyzeWindow::replaceLabelButton_clicked() {}
 
 void AnalyzeWindow::addLabelButton_clicked()
 {
-    qDebug() << "void AnalyzeWindow::addLabelButton_clicked()";
+    qCDebug(lcTrace) << "void AnalyzeWindow::addLabelButton_clicked()";
 }
 
 void AnalyzeWindow::emitRenewBoundariesInputSignal_byMouseDragging()

@@ -11,6 +11,7 @@
 #include "chart/xaxisunit.h"
 #include "numerics/curveinfo.h"
 #include "statistics/doseresults.h"
+#include "platform/debugchannel.h"
 
 namespace {
 QWidget* curveInfoWindowSeparator(QWidget* parent)
@@ -169,7 +170,7 @@ void CurveInfoLabelWindow::addLabelButton_clicked()
 
 void CurveInfoLabelWindow::createCurveInfoLabels()
 {
-    qDebug() << "void CurveInfoLabelWindow::createCurveInfoLabels()";
+    qCDebug(lcTrace) << "void CurveInfoLabelWindow::createCurveInfoLabels()";
 }
 
 QString CurveInfoLabelWindow::getBoundaryRangeString(double leftBoundary, double rightBoundary)

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFrame>
 #include <QHBoxLayout>
+#include "platform/debugchannel.h"
 
 DemarcationController::DemarcationController(QString fileName) : QWidget(nullptr), m_fileName(fileName)
 {
@@ -13,7 +14,7 @@ DemarcationController::DemarcationController(QString fileName) : QWidget(nullptr
 
 void DemarcationController::createUI()
 {
-    qDebug() << "void DemarcationController::createUI() { START";
+    qCDebug(lcTrace) << "void DemarcationController::createUI() { START";
     m_layout = new QHBoxLayout(this);
     m_file = new QCheckBox(m_fileName, this);
     m_separator = new QFrame(this);
@@ -26,14 +27,14 @@ void DemarcationController::createUI()
     m_layout->addWidget(m_collapse);
     connect(m_file, SIGNAL(stateChanged(int)), this, SLOT(demarcationCheckBoxStateChanged(int)));
     connect(m_collapse, SIGNAL(stateChanged(int)), this, SLOT(collapseCheckBoxStateChanged(int)));
-    qDebug() << "void DemarcationController::createUI() { END";
+    qCDebug(lcTrace) << "void DemarcationController::createUI() { END";
 }
 
 void DemarcationController::setFileNameChecked(bool checked)
 {
-    qDebug() << "void DemarcationController::setFileNameChecked(bool checked) { START";
+    qCDebug(lcTrace) << "void DemarcationController::setFileNameChecked(bool checked) { START";
     m_file->setChecked(checked);
-    qDebug() << "void DemarcationController::setFileNameChecked(bool checked) { END";
+    qCDebug(lcTrace) << "void DemarcationController::setFileNameChecked(bool checked) { END";
 }
 
 void DemarcationController::demarcationCheckBoxStateChanged(int state)

@@ -4,6 +4,7 @@
 
 #include "analysis/togglecontroller.h"
 #include "app/vorlixworkbench.h"
+#include "platform/debugchannel.h"
 
 MirrorWindow::MirrorWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager)
     : ToggleWindow(vorlix, manager, QStringLiteral("Mirror Element List"))
@@ -20,7 +21,7 @@ void MirrorWindow::synchronizeToggleStatus_withVorlixLegend()
     if (status.size() != toggleControllers().size())
         return;
     for (int i = 0; i < status.size(); ++i)
-        qDebug() << "i: " << i << " mirrorStatus: " << (status.at(i) ? "true" : "false");
+        qCDebug(lcTrace) << "i: " << i << " mirrorStatus: " << (status.at(i) ? "true" : "false");
     setRowsFrom(status);
 }
 

@@ -10,6 +10,7 @@
 #include "numerics/curvesampling.h"
 #include "numerics/curvetransform.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QString kLeftSuffix = QStringLiteral("_L");
@@ -29,8 +30,9 @@ OffsetCurve::OffsetCurve(QCPGraph* curve, QString fileName, VorlixWorkbench* mai
     multiplierOnLogAxis = isValueAxisLog();
     multiplier = neutralMultiplier();
     // The log toggles switch the scale of an axis the curve stays on.
-    if (curve && curve->parentPlot())
-        for (QCPAxis* axis : curve->parentPlot()->axisRect()->axes(QCPAxis::atLeft | QCPAxis::atRight))
+    // The curve's own axis rect: the chart's lookup walks every legend entry.
+    if (curve && curve->keyAxis() && curve->keyAxis()->axisRect())
+        for (QCPAxis* axis : curve->keyAxis()->axisRect()->axes(QCPAxis::atLeft | QCPAxis::atRight))
             connect(axis, &QCPAxis::scaleTypeChanged, this, &OffsetCurve::followValueAxisKind);
     if (mainWindow) {
         startLine = mainWindow->createUnRemovable_VerticalReferenceLine(0, curveName);
@@ -41,8 +43,8 @@ OffsetCurve::OffsetCurve(QCPGraph* curve, QString fileName, VorlixWorkbench* mai
 
 OffsetCurve::~OffsetCurve()
 {
-    qDebug() << "OffsetCurve::~OffsetCurve() { START";
-    qDebug() << "deleting offsetCurveName: " << curveName;
+    qCDebug(lcTrace) << "OffsetCurve::~OffsetCurve() { START";
+    qCDebug(lcTrace) << "deleting offsetCurveName: " << curveName;
     if (!mainWindow)
         return;
     if (curve)
@@ -98,6 +100,7 @@ OffsetCurveRecord OffsetCurve::recordFor(const QCPGraph* graph) const
     r.offset = offset;
     r.multiplier = multiplier;
     r.fileMaxX = fileMaxX();
+    r.fileName = fileName;
     return r;
 }
 
@@ -290,7 +293,7 @@ void OffsetCurve::renewCurveData_bySetting(bool syncNeeded)
     if (syncNeeded)
         callManagerToSynchronize();
     ++renewCurveData_bySettingCount;
-    qDebug() << "renewCurveData_bySettingCount: " << renewCurveData_bySettingCount << curveName;
+    qCDebug(lcTrace) << "renewCurveData_bySettingCount: " << renewCurveData_bySettingCount << curveName;
     // The curves that follow one change are redrawn once, at its end.
     if (offsetCurveManager && offsetCurveManager->isRenewingAll())
         offsetCurveManager->noteRenewed(this);
@@ -461,7 +464,7 @@ void OffsetCurve::mirror(QCPGraph* graph)
 {
     const double maxX = fileMaxX();
     if (!graph || maxX <= 0) {
-        qDebug() << "void OffsetCurve::mirror(QCPGraph *graph) { mirrorLine <= 0";
+        qCDebug(lcTrace) << "void OffsetCurve::mirror(QCPGraph *graph) { mirrorLine <= 0";
         return;
     }
     setGraphPoints(graph, OffsetArithmetic::mirrored(curvePoints(graph), maxX));
@@ -478,7 +481,7 @@ void OffsetCurve::doMirrorOperation()
 {
     const double maxX = fileMaxX();
     if (maxX <= 0) {
-        qDebug() << "void OffsetCurve::mirror(QCPGraph *graph) { mirrorLine <= 0";
+        qCDebug(lcTrace) << "void OffsetCurve::mirror(QCPGraph *graph) { mirrorLine <= 0";
         return;
     }
     mirrorOriginal(maxX);

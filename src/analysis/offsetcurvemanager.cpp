@@ -5,7 +5,9 @@
 
 #include "analysis/offsetcurve.h"
 #include "app/vorlixworkbench.h"
+#include "interaction/referencelineset.h"
 #include "plot/chartwidget.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QString kLeft = QStringLiteral("_L");
@@ -16,44 +18,82 @@ OffsetCurveManager::~OffsetCurveManager()
 {
     const QList<OffsetCurve*> curves = m_offsetCurves;
     m_offsetCurves.clear();
+    m_members.clear();
+    removeStartLines(curves);
     qDeleteAll(curves);
 }
 
-void OffsetCurveManager::registerOpenedCurves(const QList<QCPGraph*>& graphs,
-                                              const QList<QString>& fileNames,
-                                              VorlixWorkbench* mainWindow,
-                                              const QHash<QCPGraph*, OffsetCurve::Reopened>& reopened)
+void OffsetCurveManager::registerOpenedCurves(
+    const QList<QCPGraph*>& graphs, const QList<QString>& fileNames, VorlixWorkbench* mainWindow,
+    const QHash<QCPGraph*, OffsetCurve::Reopened>& reopened, bool fromProject)
 {
     if (graphs.size() != fileNames.size() || graphs.isEmpty())
         return;
+    if (mainWindow)
+        m_mainWindow = mainWindow;
     // Reopened curves draw moved points: their untouched ones count instead.
-    double maxX = mainWindow && reopened.isEmpty() ? mainWindow->getMaxXPos_ofGraphList(graphs) : 0;
+    const bool untouchedCount = fromProject || !reopened.isEmpty();
+    double maxX = mainWindow && !untouchedCount ? mainWindow->getMaxXPos_ofGraphList(graphs) : 0;
+    QHash<QString, double> maxXOfFile;
+    QStringList fileOrder;
     for (int i = 0; i < graphs.size(); ++i) {
         QCPGraph* graph = graphs.at(i);
-        qDebug() << "graph: " << (graph ? graph->name() : QString()) << " fileName: " << fileNames.at(i);
-        auto* c = new OffsetCurve(graph, fileNames.at(i), mainWindow);
+        const QString& fileName = fileNames.at(i);
+        qCDebug(lcTrace) << "graph: " << (graph ? graph->name() : QString()) << " fileName: " << fileName;
+        auto* c = new OffsetCurve(graph, fileName, mainWindow);
         // Restored before the rows are made, so that they show the whole curve's name.
+        double curveMaxX = 0;
         const auto saved = reopened.constFind(graph);
         if (saved != reopened.constEnd()) {
             c->restoreReopened(*saved);
-            maxX = std::max(maxX, saved->record.fileMaxX);
+            curveMaxX = saved->record.fileMaxX;
         }
-        if (!reopened.isEmpty() && !c->originalPoints().isEmpty())
-            maxX = std::max(maxX, c->originalPoints().constLast().key);
+        if (untouchedCount && !c->originalPoints().isEmpty())
+            curveMaxX = std::max(curveMaxX, c->originalPoints().constLast().key);
+        if (!maxXOfFile.contains(fileName))
+            fileOrder.append(fileName);
+        double& fileMax = maxXOfFile[fileName];
+        fileMax = std::max(fileMax, curveMaxX);
+        maxX = std::max(maxX, curveMaxX);
         addOffsetCurve(c);
     }
-    if (mainWindow)
-        setMaxXPosOfFile(fileNames.first(), maxX);
+    if (mainWindow) {
+        if (fromProject)
+            for (const QString& fileName : qAsConst(fileOrder))
+                setMaxXPosOfFile(fileName, maxXOfFile.value(fileName));
+        else
+            setMaxXPosOfFile(fileNames.first(), maxX);
+    }
     emitOffsetCurveCountChanged();
+}
+
+QSet<const QCPGraph*> OffsetCurveManager::startLines() const
+{
+    QSet<const QCPGraph*> lines;
+    for (const OffsetCurve* c : m_offsetCurves)
+        if (const QCPGraph* line = c->getStartLine())
+            lines.insert(line);
+    return lines;
+}
+
+bool OffsetCurveManager::isFileLabelInUse(const QString& fileName) const
+{
+    for (const OffsetCurve* c : m_offsetCurves)
+        if (c->getFileName() == fileName)
+            return true;
+    return false;
 }
 
 QJsonObject OffsetCurveManager::savedSetting(const QCPGraph* graph) const
 {
     if (!graph)
         return QJsonObject();
+    // The file label goes along even with nothing else to keep, so that
+    // the reopened curves are grouped under the files they came from.
     for (OffsetCurve* c : m_offsetCurves)
         if (c->getCurve() == graph || c->getCurve_R() == graph)
-            return c->hasSettingToKeep() ? c->recordFor(graph).toJson() : QJsonObject();
+            return c->hasSettingToKeep() ? c->recordFor(graph).toJson()
+                                         : OffsetCurveRecord::fileNameOnly(c->getFileName());
     return QJsonObject();
 }
 
@@ -74,7 +114,7 @@ void OffsetCurveManager::reattachToChart(VorlixWorkbench* mainWindow)
     const QList<OffsetCurve*> curves = m_offsetCurves;
     bool changed = false;
     for (OffsetCurve* c : curves) {
-        if (!m_offsetCurves.contains(c) || c->getCurve())
+        if (!m_members.contains(c) || c->getCurve())
             continue;
         const QString name = c->getCurveName();
         QCPGraph* left = mainWindow->findGraph(name + kLeft);
@@ -139,7 +179,7 @@ void OffsetCurveManager::renewAllOffsetCurves_bySetting()
     const QList<OffsetCurve*> curves = m_offsetCurves;
     ++m_renewDepth;
     for (OffsetCurve* c : curves) {
-        if (!m_offsetCurves.contains(c) || !c->isSelected())
+        if (!m_members.contains(c) || !c->isSelected())
             continue;
         const bool takesMultiplier =
             m_multiplierSynchronized && c->isValueAxisLog() == m_multiplierOnLogAxis;
@@ -227,7 +267,7 @@ double OffsetCurveManager::getMaxXPos_ofElementsInFile(QString fileName) const
 
 bool OffsetCurveManager::isOffsetCurveExisted(OffsetCurve* offsetCurve) const
 {
-    return m_offsetCurves.contains(offsetCurve);
+    return m_members.contains(offsetCurve);
 }
 
 bool OffsetCurveManager::isOffsetCurveExisted(QString curveName) const
@@ -254,22 +294,24 @@ bool OffsetCurveManager::isAnyOffsetCurveSelected() const
 
 void OffsetCurveManager::addOffsetCurve(OffsetCurve* offsetCurve)
 {
-    if (!offsetCurve || m_offsetCurves.contains(offsetCurve))
+    if (!offsetCurve || m_members.contains(offsetCurve))
         return;
     m_offsetCurves.append(offsetCurve);
+    m_members.insert(offsetCurve);
     offsetCurve->setOffsetCurveManager(this);
     emit addOffsetCurveSignal(offsetCurve);
 }
 
 void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve)
 {
-    qDebug() << "void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve) { START";
-    if (!m_offsetCurves.contains(offsetCurve))
+    qCDebug(lcTrace) << "void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve) { START";
+    if (!m_members.contains(offsetCurve))
         return;
     m_offsetCurves.removeAll(offsetCurve);
+    m_members.remove(offsetCurve);
     emit removeOffsetCurveSignal(offsetCurve);
     delete offsetCurve;
-    qDebug() << "void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve) { END";
+    qCDebug(lcTrace) << "void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve) { END";
 }
 
 void OffsetCurveManager::removeOffsetCurve(QString curveName)
@@ -280,11 +322,27 @@ void OffsetCurveManager::removeOffsetCurve(QString curveName)
         removeOffsetCurve(c);
 }
 
+void OffsetCurveManager::removeStartLines(const QList<OffsetCurve*>& curves)
+{
+    if (!m_mainWindow)
+        return;
+    QList<QCPGraph*> lines;
+    for (OffsetCurve* c : curves)
+        if (QCPGraph* line = c->getStartLine())
+            lines.append(line);
+    // One pass over the line lists and one bookkeeping after all, not one
+    // of each per curve.
+    if (m_mainWindow->referenceLines()->deleteUnRemovable(lines) > 0)
+        m_mainWindow->afterOperation_of_deletingReferenceLine();
+}
+
 void OffsetCurveManager::removeAllOffsetCurves()
 {
     const QList<OffsetCurve*> curves = m_offsetCurves;
     emit removeOffsetCurveSignal_forOffsetCurveList(curves);
     m_offsetCurves.clear();
+    m_members.clear();
+    removeStartLines(curves);
     qDeleteAll(curves);
     m_startLinePos = 0;
     m_offset = 0;
@@ -298,14 +356,14 @@ void OffsetCurveManager::renewAllOffsetCurves_byMouseDragging()
 {
     const QList<OffsetCurve*> curves = m_offsetCurves;
     for (OffsetCurve* c : curves) {
-        if (!m_offsetCurves.contains(c))
+        if (!m_members.contains(c))
             continue;
         if (c->isCurve_selected())
-            qDebug() << "offsetCurve->isCurve_selected()" << c->getCurveName();
+            qCDebug(lcTrace) << "offsetCurve->isCurve_selected()" << c->getCurveName();
         else if (c->isCurve_R_selected())
-            qDebug() << "offsetCurve->isCurve_R_selected()" << c->getCurveName();
+            qCDebug(lcTrace) << "offsetCurve->isCurve_R_selected()" << c->getCurveName();
         else if (c->isStartLine_selected())
-            qDebug() << "offsetCurve->isStartLine_selected()" << c->getCurveName();
+            qCDebug(lcTrace) << "offsetCurve->isStartLine_selected()" << c->getCurveName();
         else
             continue;
         c->renewSetting_byMouseDragging(true);
@@ -331,7 +389,7 @@ void OffsetCurveManager::xUnitTransformation(double factor)
 void OffsetCurveManager::qDebugAllOffsetCurves() const
 {
     for (OffsetCurve* c : m_offsetCurves)
-        qDebug() << "fileName: " << c->getFileName() << " curveName: " << c->getCurveName();
+        qCDebug(lcTrace) << "fileName: " << c->getFileName() << " curveName: " << c->getCurveName();
 }
 
 void OffsetCurveManager::emitOffsetCurveCountChanged()

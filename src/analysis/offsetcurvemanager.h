@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include "analysis/offsetcurve.h"
@@ -31,9 +32,17 @@ public:
     // lengths, or empty ones, register nothing. Curves reopened from a
     // project take back the setting kept beside them, and the file's largest
     // x counts their untouched points and the largest x they were saved with.
+    // A project may bring the curves of several files: then each label gets
+    // the largest x of its own curves.
     void registerOpenedCurves(const QList<QCPGraph*>& graphs, const QList<QString>& fileNames,
                               VorlixWorkbench* mainWindow,
-                              const QHash<QCPGraph*, OffsetCurve::Reopened>& reopened = {});
+                              const QHash<QCPGraph*, OffsetCurve::Reopened>& reopened = {},
+                              bool fromProject = false);
+    // The start lines of the offset curves: their places live in the curves'
+    // kept settings, so no file writes them as reference lines.
+    QSet<const QCPGraph*> startLines() const;
+    // Whether an offset curve of the list carries this file label.
+    bool isFileLabelInUse(const QString& fileName) const;
     // The "offsetCurve" member a project keeps beside the chart curve; empty
     // when the curve draws no offset curve, or one with nothing to keep.
     QJsonObject savedSetting(const QCPGraph* graph) const;
@@ -106,7 +115,14 @@ private:
     OffsetCurve* findByCurveName(const QString& curveName) const;
     void takeSetting(OffsetCurve* source);
 
+    // Takes the start lines of these curves off the chart in one pass.
+    void removeStartLines(const QList<OffsetCurve*>& curves);
+
     QList<OffsetCurve*> m_offsetCurves;
+    // The main window the curves were registered from.
+    VorlixWorkbench* m_mainWindow = nullptr;
+    // The same curves, for the membership test of every registration.
+    QSet<const OffsetCurve*> m_members;
     QMap<QString, double> m_maxXPosOfFile;
     double m_startLinePos = 0;
     double m_offset = 0;

@@ -12,6 +12,7 @@ const QString kStartKey = QStringLiteral("startLinePos");
 const QString kOffsetKey = QStringLiteral("offset");
 const QString kMultiplierKey = QStringLiteral("multiplier");
 const QString kFileMaxKey = QStringLiteral("fileMaxX");
+const QString kFileNameKey = QStringLiteral("fileName");
 
 QString partText(OffsetCurveRecord::Part part)
 {
@@ -65,10 +66,23 @@ NumericPoints OffsetCurveRecord::untouched(const NumericPoints& drawn) const
 
 QJsonObject OffsetCurveRecord::toJson() const
 {
-    return QJsonObject{{kFileMaxKey, fileMaxX},         {kKeysMovedKey, keysMoved},
-                       {kMultiplierKey, multiplier},     {kOffsetKey, offset},
-                       {kPartKey, partText(part)},       {kStartKey, startLinePos},
+    QJsonObject object{{kFileMaxKey, fileMaxX},      {kKeysMovedKey, keysMoved},
+                       {kMultiplierKey, multiplier}, {kOffsetKey, offset},
+                       {kPartKey, partText(part)},   {kStartKey, startLinePos},
                        {kLogKey, valueAxisLog}};
+    if (!fileName.isEmpty())
+        object.insert(kFileNameKey, fileName);
+    return object;
+}
+
+QJsonObject OffsetCurveRecord::fileNameOnly(const QString& fileName)
+{
+    return fileName.isEmpty() ? QJsonObject() : QJsonObject{{kFileNameKey, fileName}};
+}
+
+QString OffsetCurveRecord::fileNameIn(const QJsonValue& value)
+{
+    return value.toObject().value(kFileNameKey).toString();
 }
 
 std::optional<OffsetCurveRecord> OffsetCurveRecord::fromJson(const QJsonValue& value)
@@ -99,5 +113,6 @@ std::optional<OffsetCurveRecord> OffsetCurveRecord::fromJson(const QJsonValue& v
         return std::nullopt;
     if (!OffsetArithmetic::isMultiplierReversible(r.multiplier, r.valueAxisLog))
         return std::nullopt;
+    r.fileName = fileNameIn(object);
     return r;
 }

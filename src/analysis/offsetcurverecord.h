@@ -26,6 +26,10 @@ struct OffsetCurveRecord
     double offset = 0;
     double multiplier = 1;
     double fileMaxX = 0;
+    // The label of the opened file the curve came from ("sample-3.txt"):
+    // the rows of the offset manager and the element lists are grouped by
+    // it. Empty in projects written before it was kept.
+    QString fileName;
 
     // "_L", "_R", or nothing for a whole curve.
     QString suffix() const;
@@ -38,6 +42,12 @@ struct OffsetCurveRecord
     NumericPoints untouched(const NumericPoints& drawn) const;
 
     QJsonObject toJson() const;
+    // The member kept for a curve whose offset curve has nothing else to
+    // keep: its file label alone.
+    static QJsonObject fileNameOnly(const QString& fileName);
+    // The file label a member names, whether or not it holds a setting;
+    // empty when it names none.
+    static QString fileNameIn(const QJsonValue& value);
     // Nothing for a member that is missing or does not describe a part that
     // can be taken back (a factor of 0 on a logarithmic axis, a left part
     // said to be moved, numbers that are not finite).

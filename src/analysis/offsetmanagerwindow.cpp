@@ -13,6 +13,7 @@
 #include "analysis/offsetcurvemanager.h"
 #include "app/vorlixworkbench.h"
 #include "plot/chartwidget.h"
+#include "platform/debugchannel.h"
 
 namespace {
 int firstChanged(const QList<QCheckBox*>& boxes, const QList<bool>& recorded)
@@ -299,16 +300,16 @@ void OffsetManagerWindow::recordShowHideCheckBoxesState()
 
 void OffsetManagerWindow::removeOffsetCurveFromWindow_forCurveList(QList<OffsetCurve*> offsetCurveList)
 {
-    qDebug() << "void OffsetManagerWindow::removeOffsetCurveFromWindow_forCurveList { START"
+    qCDebug(lcTrace) << "void OffsetManagerWindow::removeOffsetCurveFromWindow_forCurveList { START"
              << offsetCurveList.size();
     for (OffsetCurve* c : offsetCurveList)
         removeOffsetCurveFromWindow(c);
-    qDebug() << "void OffsetManagerWindow::removeOffsetCurveFromWindow_forCurveList { END";
+    qCDebug(lcTrace) << "void OffsetManagerWindow::removeOffsetCurveFromWindow_forCurveList { END";
 }
 
 void OffsetManagerWindow::removeOffsetCurveFromWindow(OffsetCurve* offsetCurve)
 {
-    qDebug() << "void OffsetManagerWindow::removeOffsetCurveFromWindow(OffsetCurve*)";
+    qCDebug(lcTrace) << "void OffsetManagerWindow::removeOffsetCurveFromWindow(OffsetCurve*)";
     // The manager emits before it deletes the curve, so closing the row still reaches it.
     QString fileName;
     if (m_controllers.closeRowOf(offsetCurve, &fileName))
@@ -319,7 +320,7 @@ void OffsetManagerWindow::removeDemarcationWidgetMap()
 {
     for (const QString& fileName : m_headers.keys())
         closeDemarcationWidgets(fileName);
-    qDebug() << "demarcation widgets left: " << m_headers.size();
+    qCDebug(lcTrace) << "demarcation widgets left: " << m_headers.size();
     m_fileBoxes.clear();
 }
 
@@ -386,7 +387,7 @@ void OffsetManagerWindow::closeDemarcationWidgets(QString fileName)
 
 void OffsetManagerWindow::windowClosing()
 {
-    qDebug() << "void OffsetManagerWindow::closeEvent(QCloseEvent* event) { START";
+    qCDebug(lcTrace) << "void OffsetManagerWindow::closeEvent(QCloseEvent* event) { START";
     const QList<OffsetCurveController*> rows = m_controllers.rows();
     for (OffsetCurveController* row : rows)
         row->close();
@@ -398,7 +399,7 @@ void OffsetManagerWindow::windowClosing()
     }
     if (m_manager)
         m_manager->setMultiplierSynchronized(true);
-    qDebug() << "void OffsetManagerWindow::closeEvent(QCloseEvent* event) { END";
+    qCDebug(lcTrace) << "void OffsetManagerWindow::closeEvent(QCloseEvent* event) { END";
 }
 
 OffsetCurveManager* OffsetManagerWindow::manager() const

@@ -4,6 +4,7 @@
 
 #include "analysis/togglecontroller.h"
 #include "app/vorlixworkbench.h"
+#include "platform/debugchannel.h"
 
 ShowHideWindow::ShowHideWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager)
     : ToggleWindow(vorlix, manager, QStringLiteral("File Element List"))
@@ -18,7 +19,7 @@ void ShowHideWindow::synchronizeToggleStatus_withVorlixLegend()
         return;
     const QList<bool> status = vorlix()->getLegendCurveVisibleStatus_forShowHideWindow();
     if (!setRowsFrom(status))
-        qDebug() << "legendCurveVisibleStatus.count() toggleCurveControllers->count() mismatch "
+        qCDebug(lcTrace) << "legendCurveVisibleStatus.count() toggleCurveControllers->count() mismatch "
                  << status.size() << toggleControllers().size();
 }
 

@@ -7,6 +7,7 @@
 #include "analysis/offsetcurve.h"
 #include "app/aboutpage.h"
 #include "app/usercharacter.h"
+#include "platform/debugchannel.h"
 
 ToggleController::ToggleController(OffsetCurve* offsetCurve) : QWidget(nullptr), m_curve(offsetCurve)
 {
@@ -49,12 +50,12 @@ void ToggleController::singleToggleCheckBoxStateChanged()
 
 void ToggleController::sameElementToggleCheckBoxStateChanged()
 {
-    qDebug() << "void ToggleController::sameElementToggleCheckBoxStateChanged() { START";
+    qCDebug(lcTrace) << "void ToggleController::sameElementToggleCheckBoxStateChanged() { START";
     if (m_sameElement->isChecked())
         emit sameElementToggleOnSignal(this);
     else
         emit sameElementToggleOffSignal(this);
-    qDebug() << "void ToggleController::sameElementToggleCheckBoxStateChanged() { END";
+    qCDebug(lcTrace) << "void ToggleController::sameElementToggleCheckBoxStateChanged() { END";
 }
 
 QString ToggleController::getOffsetCurveFileName() const

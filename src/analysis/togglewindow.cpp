@@ -13,6 +13,7 @@
 #include "analysis/toolwindowplacement.h"
 #include "app/vorlixworkbench.h"
 #include "plot/chartwidget.h"
+#include "platform/debugchannel.h"
 
 ToggleWindow::ToggleWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager,
                            const QString& title)
@@ -98,9 +99,9 @@ void ToggleWindow::setDefaultGeometry(int place)
 
 void ToggleWindow::resizeEvent(QResizeEvent* event)
 {
-    qDebug() << "ToggleWindow resizing...";
-    qDebug() << "width: " << event->size().width();
-    qDebug() << "height: " << event->size().height();
+    qCDebug(lcTrace) << "ToggleWindow resizing...";
+    qCDebug(lcTrace) << "width: " << event->size().width();
+    qCDebug(lcTrace) << "height: " << event->size().height();
     AnalyzeWindow::resizeEvent(event);
 }
 
@@ -109,7 +110,7 @@ void ToggleWindow::changeWindowStaysOnTopFlag(QString status)
     // A hidden list stays as it is.
     if (!frame()->isVisible())
         return;
-    qDebug() << "void ToggleWindow::changeWindowStaysOnTopFlag(QString status)" << status;
+    qCDebug(lcTrace) << "void ToggleWindow::changeWindowStaysOnTopFlag(QString status)" << status;
     AnalyzeWindow::changeWindowStaysOnTopFlag(status);
 }
 
@@ -117,7 +118,7 @@ void ToggleWindow::changeWindowStaysOnTopFlag(QString status)
 
 void ToggleWindow::synchronizeToggleStatus_withVorlixLegend()
 {
-    qDebug() << "void ToggleWindow::synchronizeToggleStatus_withVorlixLegend() do nothing";
+    qCDebug(lcTrace) << "void ToggleWindow::synchronizeToggleStatus_withVorlixLegend() do nothing";
 }
 
 void ToggleWindow::singleCurveToggleOn(ToggleController*) {}

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <cstddef>
+#include "platform/debugchannel.h"
 
 #ifndef TESSALINE_EDITION
 #define TESSALINE_EDITION 2
@@ -104,7 +105,7 @@ UserCharacter stringToCharacter(const QString& text)
     const int index = indexOfName(characterNames, text);
     if (index >= 0)
         return static_cast<UserCharacter>(index);
-    qDebug() << "none of character default: cCustomer";
+    qCDebug(lcTrace) << "none of character default: cCustomer";
     return cCustomer;
 }
 
@@ -118,6 +119,6 @@ FileFormat stringToFileFormat(const QString& text)
     const int index = indexOfName(fileFormatNames, text);
     if (index >= 0)
         return static_cast<FileFormat>(index);
-    qDebug() << "none of file Format default: fTxt";
+    qCDebug(lcTrace) << "none of file Format default: fTxt";
     return fTxt;
 }

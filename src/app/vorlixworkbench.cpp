@@ -11,6 +11,7 @@
 #include "interaction/referencelineset.h"
 #include "platform/randomsource.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 std::function<Prompter*()>& prompterFactory()
@@ -135,5 +136,5 @@ QString VorlixWorkbench::generateWindowTitle(QString windowInfo)
 
 void VorlixWorkbench::toolbarFunction()
 {
-    qDebug() << "Tool Bar success!!";
+    qCDebug(lcTrace) << "Tool Bar success!!";
 }

@@ -1308,8 +1308,11 @@ private:
     // The cropped logo picture, recoloured once per colour.
     QHash<QRgb, QPixmap> logoPixmapCache;
     QColor logoItemColor;
+    // The theme's pass; allLines: every reference line takes the theme's
+    // pens, else only the lines made or recoloured since the last pass.
+    void applyTheme(const QString& theme, bool allLines);
     void applyThemeToLegend(const class ThemeColors& theme);
-    void applyThemeToGraphs(const class ThemeColors& theme);
+    void applyThemeToGraphs(const class ThemeColors& theme, bool allLines);
     void applyLogoColor(const QColor& color);
 
 public slots:

@@ -12,11 +12,12 @@
 #include "app/diagnostictext.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowlist.h"
+#include "platform/debugchannel.h"
 
 namespace {
 void line(const QString& text)
 {
-    qDebug().noquote() << text;
+    qCDebug(lcTrace).noquote() << text;
 }
 
 void standardOutput(const QByteArray& bytes)
@@ -50,12 +51,12 @@ const QString valueSeparator = QStringLiteral(": ");
 
 void VorlixWorkbench::debugVariable(QString description, QMap<double, QList<double>>* anchorsMap)
 {
-    qDebug() << description;
+    qCDebug(lcTrace) << description;
     if (!anchorsMap)
         return;
     for (auto it = anchorsMap->constBegin(); it != anchorsMap->constEnd(); ++it)
-        qDebug() << "key: " << it.key() << it.value();
-    qDebug() << "total: " << anchorsMap->size();
+        qCDebug(lcTrace) << "key: " << it.key() << it.value();
+    qCDebug(lcTrace) << "total: " << anchorsMap->size();
 }
 
 void VorlixWorkbench::debugVariable(QString description)

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include "app/ui_vorlixworkbench.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QString infoFileName = QStringLiteral("info.txt");
@@ -145,10 +146,10 @@ void VorlixWorkbench::saveInfo()
     // A failed write leaves the previous file as it was.
     QSaveFile file(infoFileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        qDebug() << "void VorlixWorkbench::saveInfo(){ FAILED";
+        qCDebug(lcTrace) << "void VorlixWorkbench::saveInfo(){ FAILED";
         return;
     }
-    qDebug() << "void VorlixWorkbench::saveInfo(){ SUCCESS!";
+    qCDebug(lcTrace) << "void VorlixWorkbench::saveInfo(){ SUCCESS!";
 }
 
 void VorlixWorkbench::readInfo()

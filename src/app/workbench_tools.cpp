@@ -38,6 +38,7 @@
 #include "statistics/rangeanalysiswindow.h"
 #include "statistics/slopelabelwindow.h"
 #include "statistics/tabdoseanalysiswindow.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QString selectCurvesFirst =
@@ -483,7 +484,7 @@ void VorlixWorkbench::openManual(const QString& fileName)
 {
     // Nothing is reported: the manuals ship beside the program, or not at all.
     if (!DesktopOpener::openPdf(fileName))
-        qDebug().noquote() << "manual not opened: " + fileName;
+        qCDebug(lcTrace).noquote() << "manual not opened: " + fileName;
 }
 
 void VorlixWorkbench::on_actionEnglishManual_triggered()

@@ -8,6 +8,7 @@
 #include "app/usercharacter.h"
 #include "numerics/curvesampling.h"
 #include "platform/idsource.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -117,23 +118,23 @@ void ArrowData::setId_andStartEndCurveName_ifEmpty(int actionId, QString startCu
     const QString signature = QStringLiteral(
         "void ArrowData::setId_andStartEndCurveName_ifEmpty(int actionId, QString startCurveName, "
         "QString endCurveName) {");
-    qDebug().noquote() << signature + QStringLiteral(" START");
+    qCDebug(lcTrace).noquote() << signature + QStringLiteral(" START");
     if (this->actionId <= 0) {
         this->actionId = actionId;
-        qDebug().noquote() << "this->actionId setted to: " + QString::number(actionId);
+        qCDebug(lcTrace).noquote() << "this->actionId setted to: " + QString::number(actionId);
     }
     const auto unset = [](const QString& name) {
         return name.isEmpty() || name == QLatin1String("empty");
     };
     if (unset(this->startCurveName)) {
         this->startCurveName = startCurveName;
-        qDebug().noquote() << "this->startCurveName setted to: " + startCurveName;
+        qCDebug(lcTrace).noquote() << "this->startCurveName setted to: " + startCurveName;
     }
     if (unset(this->endCurveName)) {
         this->endCurveName = endCurveName;
-        qDebug().noquote() << "this->endCurveName setted to: " + endCurveName;
+        qCDebug(lcTrace).noquote() << "this->endCurveName setted to: " + endCurveName;
     }
-    qDebug().noquote() << signature + QStringLiteral(" END");
+    qCDebug(lcTrace).noquote() << signature + QStringLiteral(" END");
 }
 
 // --- Points and axes ---
@@ -461,7 +462,7 @@ QString ArrowData::getArrowInfo() const
     text += infoTraitText(QStringLiteral(" startTraitPoints: "), startTraitPoints);
     text += infoTraitText(QStringLiteral(" endTraitPoints: "), endTraitPoints);
     text += QStringLiteral("\r\n");
-    qDebug().noquote() << text;
+    qCDebug(lcTrace).noquote() << text;
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include "arrows/arrowhost.h"
 #include "arrows/arrowlist.h"
 #include "arrows/arrowoptimiser.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void ArrowFilters::optimizeArrowItems_byTalvik88Method(ArrowList& list, ArrowHos
         const bool optimised = ArrowOptimiser::optimizeArrowItem_byTalvik88Method(*arrow, host);
         const bool passed = ArrowOptimiser::correlationTest_byTalvik88Method(*arrow, host);
         if (!(optimised && passed)) {
-            qDebug().noquote() << QStringLiteral("arrow %1 deleted (optimised %2, correlation test %3)")
+            qCDebug(lcTrace).noquote() << QStringLiteral("arrow %1 deleted (optimised %2, correlation test %3)")
                                       .arg(arrow->getArrowId())
                                       .arg(optimised)
                                       .arg(passed);
@@ -102,7 +103,7 @@ ArrowData* ArrowFilters::extractMinOptimizeScoreArrowData(const QList<ArrowData*
         if (betterOptimizedScore(candidates[i]->getOptimizedScore(),
                                  candidates[best]->getOptimizedScore()))
             best = i;
-    qDebug() << "minimum optimizedScore kept:" << candidates[best]->getOptimizedScore() << "of"
+    qCDebug(lcTrace) << "minimum optimizedScore kept:" << candidates[best]->getOptimizedScore() << "of"
              << candidates.size() << "close arrows";
     for (int i = candidates.size() - 1; i >= 0; --i)
         if (i != best)
@@ -133,14 +134,14 @@ void ArrowFilters::filterCrossedArrowItem(ArrowList& list, QCustomPlot* plot)
                           (score != std::numeric_limits<double>::infinity() &&
                            score < crossedScores);
         if (!wins) {
-            qDebug() << "crossing arrow deleted, score" << score << "against" << crossedScores;
+            qCDebug(lcTrace) << "crossing arrow deleted, score" << score << "against" << crossedScores;
             discardArrow(arrow, plot);
             continue;
         }
         // `crossed` runs from the last kept arrow down, so erasing keeps
         // the remaining indices right.
         for (int k : crossed) {
-            qDebug() << "crossed arrow deleted, score" << kept[k].arrow->getOptimizedScore();
+            qCDebug(lcTrace) << "crossed arrow deleted, score" << kept[k].arrow->getOptimizedScore();
             discardArrow(kept[k].arrow, plot);
             kept.remove(k);
         }
@@ -217,7 +218,7 @@ void ArrowFilters::optimizeArrowItems(ArrowList& list, ArrowHost& outside)
     for (int i = list.count() - 1; i >= 0; --i) {
         ArrowData* arrow = list.at(i);
         if (arrow && !ArrowOptimiser::optimizeArrowItem(*arrow, host)) {
-            qDebug() << "arrow deleted, no slope-variety window:" << arrow->getArrowId();
+            qCDebug(lcTrace) << "arrow deleted, no slope-variety window:" << arrow->getArrowId();
             list.removeArrowData_byIndex(i, host.plot());
         }
     }

@@ -12,6 +12,7 @@
 #include "files/jsonfilereader.h"
 #include "files/projectdocument.h"
 #include "platform/textcodec.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -417,7 +418,7 @@ QList<ArrowData*> ArrowLineFile::readArrows(const QString& path, const QString& 
             continue;
         }
         ++wrong;
-        qDebug().noquote() << "Arrow " + QString::number(arrows.size() + wrong - 1) + " of " +
+        qCDebug(lcTrace).noquote() << "Arrow " + QString::number(arrows.size() + wrong - 1) + " of " +
                                   path + " left out: " +
                                   (problem.isEmpty() ? QStringLiteral("not an object") : problem);
     }
@@ -448,11 +449,11 @@ ArrowLineFile::MergeResult ArrowLineFile::mergeManualArrows(const QString& srcPa
     const int sourceLength = firstArrowTraitLength(source);
     const int destinationLength = firstArrowTraitLength(arrows);
     if (sourceLength != destinationLength) {
-        qDebug().noquote() << "srcJsonObject['startTraitPoints'].toArray().count(): " +
+        qCDebug(lcTrace).noquote() << "srcJsonObject['startTraitPoints'].toArray().count(): " +
                                   QString::number(sourceLength);
-        qDebug().noquote() << "desJsonObject['startTraitPoints'].toArray().count(): " +
+        qCDebug(lcTrace).noquote() << "desJsonObject['startTraitPoints'].toArray().count(): " +
                                   QString::number(destinationLength);
-        qDebug() << "The jsonObject['startTraitPoints'] count in mismatch";
+        qCDebug(lcTrace) << "The jsonObject['startTraitPoints'] count in mismatch";
         result.outcome = MergeResult::Incompatible;
         return result;
     }
@@ -474,7 +475,7 @@ ArrowLineFile::MergeResult ArrowLineFile::mergeManualArrows(const QString& srcPa
         ids.insert(id);
         ++result.appended;
     }
-    qDebug().noquote() << "appendJsonObjectCount: " + QString::number(result.appended);
+    qCDebug(lcTrace).noquote() << "appendJsonObjectCount: " + QString::number(result.appended);
 
     destination.insert(QStringLiteral("type"), QStringLiteral("arrowList"));
     destination.insert(QStringLiteral("arrowList"), arrows);

@@ -16,6 +16,7 @@
 #include "arrows/arrowstatistics.h"
 #include "platform/clocksource.h"
 #include "platform/textcodec.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -560,14 +561,14 @@ QString ArrowList::saveYaxisData_inJsonFormat(QString fileName, bool overwrite) 
 // members are the fresh type and statistics, or those of the stored file.
 QString ArrowList::saveDocument(const QString& fileName, bool overwrite, bool yaxis) const
 {
-    qDebug().noquote()
+    qCDebug(lcTrace).noquote()
         << (yaxis ? QStringLiteral(
                         "QString ArrowList::saveYaxisData_inJsonFormat(QString fileName) { START")
                   : QStringLiteral(
                         "QString ArrowList::saveArrowData_inJsonFormat(QString fileName) { START"));
     if (arrowList.isEmpty()) {
-        qDebug() << "return because arrowList->getCount() == 0";
-        qDebug().noquote() << "fileName: " + fileName;
+        qCDebug(lcTrace) << "return because arrowList->getCount() == 0";
+        qCDebug(lcTrace).noquote() << "fileName: " + fileName;
         return QStringLiteral("done");
     }
     try {
@@ -595,10 +596,10 @@ QString ArrowList::saveDocument(const QString& fileName, bool overwrite, bool ya
                 fileName, members, listName, arrowList,
                 yaxis ? ArrowLineFile::YaxisForm : ArrowLineFile::ArrowForm, &bytes))
             return arrowJsonSaveFailure;
-        qDebug().noquote() << "numBytes: " + QString::number(bytes);
+        qCDebug(lcTrace).noquote() << "numBytes: " + QString::number(bytes);
         return QStringLiteral("done");
     } catch (const std::exception& e) {
-        qDebug() << "QString ArrowList::saveData_inJSONFormat(QString fileName) {" << e.what();
+        qCDebug(lcTrace) << "QString ArrowList::saveData_inJSONFormat(QString fileName) {" << e.what();
         return QStringLiteral("error occurs");
     }
 }
@@ -615,8 +616,8 @@ QString ArrowList::saveData(QString fileName) const
             return QStringLiteral("File cannot be saved (in func: ArrowList::saveData())");
         return QStringLiteral("done");
     } catch (const std::exception& e) {
-        qDebug() << "QString ArrowList::saveData(QString fileName) { exception";
-        qDebug() << e.what();
+        qCDebug(lcTrace) << "QString ArrowList::saveData(QString fileName) { exception";
+        qCDebug(lcTrace) << e.what();
         return QStringLiteral("Exception occurs! ");
     }
 }

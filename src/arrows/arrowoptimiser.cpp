@@ -13,6 +13,7 @@
 #include "features/positionlists.h"
 #include "numerics/curvesampling.h"
 #include "numerics/smath.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -125,11 +126,11 @@ bool ArrowOptimiser::optimizeArrowItem_byTalvik88Method(ArrowData& arrow, const 
     const TraitPattern bestEnd = TraitPatternSearch::extractBestPattern_compareToArrowData(
         arrow, host, QStringLiteral("compareEndTrait"));
     if (bestStart.getScore() <= 0) {
-        qDebug() << "bestStartPattern.getScore() <= 0, break from optimize operation";
+        qCDebug(lcTrace) << "bestStartPattern.getScore() <= 0, break from optimize operation";
         return false;
     }
     if (bestEnd.getScore() <= 0) {
-        qDebug() << "bestEndPattern.getScore() <= 0, break from optimize operation";
+        qCDebug(lcTrace) << "bestEndPattern.getScore() <= 0, break from optimize operation";
         return false;
     }
     // An end outside its trait points has no place on its pattern; the
@@ -137,7 +138,7 @@ bool ArrowOptimiser::optimizeArrowItem_byTalvik88Method(ArrowData& arrow, const 
     NumericPoint startPoint, endPoint;
     if (!relocationPoint(arrow, bestStart, optimiserStartTrait, &startPoint) ||
         !relocationPoint(arrow, bestEnd, optimiserEndTrait, &endPoint)) {
-        qDebug() << "an arrow end lies outside its trait points, the arrow is not optimised:"
+        qCDebug(lcTrace) << "an arrow end lies outside its trait points, the arrow is not optimised:"
                  << arrow.getArrowId();
         return false;
     }
@@ -288,7 +289,7 @@ bool ArrowOptimiser::optimizeArrowItem(ArrowData& arrow, const ArrowHost& host)
     // The spacings below need two curve points and three trait points.
     if (startCurve.view.count() < 2 || endCurve.view.count() < 2 || startTraits.size() < 3 ||
         endTraits.size() < 3) {
-        qDebug() << "ArrowData::optimizeArrowItem: too few curve or trait points, return false";
+        qCDebug(lcTrace) << "ArrowData::optimizeArrowItem: too few curve or trait points, return false";
         return false;
     }
     const double spacing = std::max({optimiserMeanSpacing(startCurve.view),
@@ -300,10 +301,10 @@ bool ArrowOptimiser::optimizeArrowItem(ArrowData& arrow, const ArrowHost& host)
     const QList<SlopeVariety> endCandidates = slopeVarietyCandidates(endCurve, endTraits, spacing);
     if (startCandidates.isEmpty() || endCandidates.isEmpty()) {
         if (startCandidates.isEmpty())
-            qDebug() << "startCurve_onSite_slopeVarietyArray.isEmpty()";
+            qCDebug(lcTrace) << "startCurve_onSite_slopeVarietyArray.isEmpty()";
         if (endCandidates.isEmpty())
-            qDebug() << "endCurve_onSite_slopeVarietyArray.isEmpty()";
-        qDebug() << "ArrowData::optimizeArrowItem debug 03 return false";
+            qCDebug(lcTrace) << "endCurve_onSite_slopeVarietyArray.isEmpty()";
+        qCDebug(lcTrace) << "ArrowData::optimizeArrowItem debug 03 return false";
         return false;
     }
     moveStartPoint_bySlopeVariety(arrow, startCandidates.first(), startCurve);

@@ -14,6 +14,7 @@
 #include "app/prompter.h"
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowlinefile.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ MergeFileDialog::MergeFileDialog(VorlixWorkbench* vorlix)
 
 MergeFileDialog::~MergeFileDialog()
 {
-    qDebug() << "MergeFileDialog::~MergeFileDialog() { START";
-    qDebug() << "MergeFileDialog::~MergeFileDialog() { END";
+    qCDebug(lcTrace) << "MergeFileDialog::~MergeFileDialog() { START";
+    qCDebug(lcTrace) << "MergeFileDialog::~MergeFileDialog() { END";
 }
 
 void MergeFileDialog::setSrcFilePath(QString path)
@@ -112,21 +113,21 @@ void MergeFileDialog::chooseFile(QLineEdit* edit, const QString& caption)
 
 void MergeFileDialog::srcFileButton_clicked()
 {
-    qDebug() << "void MergeFileDialog::srcFileButton_clicked() { START";
+    qCDebug(lcTrace) << "void MergeFileDialog::srcFileButton_clicked() { START";
     chooseFile(srcFilePathEdit, tr("Src Arrow Line Data File"));
-    qDebug() << "void MergeFileDialog::srcFileButton_clicked() { END";
+    qCDebug(lcTrace) << "void MergeFileDialog::srcFileButton_clicked() { END";
 }
 
 void MergeFileDialog::desFileButton_clicked()
 {
-    qDebug() << "void MergeFileDialog::desFileButton_clicked() { START";
+    qCDebug(lcTrace) << "void MergeFileDialog::desFileButton_clicked() { START";
     chooseFile(desFilePathEdit, tr("Des Arrow Line Data File"));
-    qDebug() << "void MergeFileDialog::desFileButton_clicked() { END";
+    qCDebug(lcTrace) << "void MergeFileDialog::desFileButton_clicked() { END";
 }
 
 void MergeFileDialog::mergeButton_clicked()
 {
-    qDebug() << "void MergeFileDialog::mergeButton_clicked() { START";
+    qCDebug(lcTrace) << "void MergeFileDialog::mergeButton_clicked() { START";
     mergeFiles(srcFilePathEdit->text(), desFilePathEdit->text());
 }
 

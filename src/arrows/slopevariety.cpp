@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "numerics/curvesampling.h"
+#include "platform/debugchannel.h"
 
 double SlopeVariety::slope(NumericPoint p1, NumericPoint p2) const
 {
@@ -14,7 +15,7 @@ double SlopeVariety::slope(NumericPoint p1, NumericPoint p2) const
 double SlopeVariety::compareSlope(const SlopeVariety& other) const
 {
     if (points.size() != other.points.size()) {
-        qDebug() << "count mismatch";
+        qCDebug(lcTrace) << "count mismatch";
         return std::numeric_limits<double>::infinity();
     }
     double sum = 0.0;
@@ -43,18 +44,18 @@ void SlopeVariety::setDepthDifference(const SlopeVariety& other)
 void SlopeVariety::printDifference(const SlopeVariety& other) const
 {
     const QString rule(50, QLatin1Char('-'));
-    qDebug().noquote() << "Difference: " + QString::number(compareSlope(other));
-    qDebug().noquote() << rule;
-    qDebug().noquote() << rule;
+    qCDebug(lcTrace).noquote() << "Difference: " + QString::number(compareSlope(other));
+    qCDebug(lcTrace).noquote() << rule;
+    qCDebug(lcTrace).noquote() << rule;
 }
 
 void SlopeVariety::printSlopes() const
 {
-    qDebug().noquote() << "representDepth: " + QString::number(getRepresentDepth());
+    qCDebug(lcTrace).noquote() << "representDepth: " + QString::number(getRepresentDepth());
     for (int i = 0; i + 1 < points.size(); i += 2)
-        qDebug().noquote() << "slope " + QString::number(i / 2) + ": " +
+        qCDebug(lcTrace).noquote() << "slope " + QString::number(i / 2) + ": " +
                                   QString::number(slope(points[i], points[i + 1]));
-    qDebug().noquote() << QString(50, QLatin1Char('-'));
+    qCDebug(lcTrace).noquote() << QString(50, QLatin1Char('-'));
 }
 
 bool slopeVarietyLessThan_bySlopeDifference(const SlopeVariety& a, const SlopeVariety& b)
@@ -75,6 +76,6 @@ bool slopeVarietyLessThan_byRepresentDepth(const SlopeVariety& a, const SlopeVar
 void DoubleList::print() const
 {
     for (double value : list)
-        qDebug().noquote() << "doubleList val: " + QString::number(value);
-    qDebug().noquote() << "--------- END ---------";
+        qCDebug(lcTrace).noquote() << "doubleList val: " + QString::number(value);
+    qCDebug(lcTrace).noquote() << "--------- END ---------";
 }

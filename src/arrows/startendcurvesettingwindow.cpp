@@ -12,6 +12,7 @@
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
+#include "platform/debugchannel.h"
 
 QString StartEndCurveSettingWindow::lastStartCurveName;
 QString StartEndCurveSettingWindow::lastEndCurveName;
@@ -33,7 +34,7 @@ QHBoxLayout* labelledRow(const QString& text, QWidget* field)
 StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, ArrowData* arrow)
     : QWidget(nullptr, Qt::WindowStaysOnTopHint), vorlix(vorlix), arrow(arrow)
 {
-    qDebug() << "StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, "
+    qCDebug(lcTrace) << "StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, "
                 "ArrowData* arrow) { START";
     setWindowTitle(QStringLiteral("Start Curve / End Curve Setting Window"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -72,8 +73,8 @@ StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, 
     connect(vorlix, SIGNAL(openSaveWarningDialogStatus(QString)), this,
             SLOT(changeWindowStaysOnTopFlag(QString)));
     connect(mqwAlignArrowCheckBox, SIGNAL(stateChanged(int)), this, SLOT(mqwCheckBoxStateChanged(int)));
-    qDebug().noquote() << arrow->getArrowInfo();
-    qDebug() << "StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, "
+    qCDebug(lcTrace).noquote() << arrow->getArrowInfo();
+    qCDebug(lcTrace) << "StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, "
                 "ArrowData* arrow) { END";
 }
 
@@ -165,7 +166,7 @@ void StartEndCurveSettingWindow::mqwCheckBoxStateChanged(int)
 
 void StartEndCurveSettingWindow::mqwCheckBoxStateChangedRenew()
 {
-    qDebug() << "void StartEndCurveSettingWindow::mqwCheckBoxStateChanged(int status) { START";
+    qCDebug(lcTrace) << "void StartEndCurveSettingWindow::mqwCheckBoxStateChanged(int status) { START";
     if (!arrowAlive())
         return;
     if (mqwAlignArrowCheckBox->isChecked()) {
@@ -173,9 +174,9 @@ void StartEndCurveSettingWindow::mqwCheckBoxStateChangedRenew()
         lastEndCurveName = endCurveComboBox->currentText();
         const ArrowList single = vorlix->getSingleActionArrowList();
         const QList<ArrowData*> mqwArrows = single.getMQWArrowList();
-        qDebug() << "mqwArrowList count: " << mqwArrows.size();
+        qCDebug(lcTrace) << "mqwArrowList count: " << mqwArrows.size();
         for (const ArrowData* mqwArrow : mqwArrows)
-            qDebug() << "mqw serial num: " << mqwArrow->getMqwSerialNum();
+            qCDebug(lcTrace) << "mqw serial num: " << mqwArrow->getMqwSerialNum();
         arrow->setMQWArrowStyle();
         arrow->setMqwSerialNum(single.getNextMqwSerialNum());
         mqwAlignArrowCheckBox->setText(QString::fromLatin1(mqwBoxText) + QLatin1Char(' ') +
@@ -193,7 +194,7 @@ void StartEndCurveSettingWindow::mqwCheckBoxStateChangedRenew()
         vorlix->mqwArrowCountMinusOne();
     }
     vorlix->replot();
-    qDebug() << "void StartEndCurveSettingWindow::mqwCheckBoxStateChanged(int status) { END";
+    qCDebug(lcTrace) << "void StartEndCurveSettingWindow::mqwCheckBoxStateChanged(int status) { END";
 }
 
 void StartEndCurveSettingWindow::showMQWAnchorCount()
@@ -210,11 +211,11 @@ void StartEndCurveSettingWindow::showMQWAnchorCount()
 
 void VorlixWorkbench::showStartEndCurveSettingWindow(ArrowData* arrow)
 {
-    qDebug() << "void ArrowData::showStartEndCurveSettingWindow(VorlixWorkbench* vorlix) { START";
+    qCDebug(lcTrace) << "void ArrowData::showStartEndCurveSettingWindow(VorlixWorkbench* vorlix) { START";
     if (!arrow)
         return;
     auto* window = new StartEndCurveSettingWindow(this, arrow);
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
-    qDebug() << "void ArrowData::showStartEndCurveSettingWindow(VorlixWorkbench* vorlix) { END";
+    qCDebug(lcTrace) << "void ArrowData::showStartEndCurveSettingWindow(VorlixWorkbench* vorlix) { END";
 }

@@ -7,6 +7,7 @@
 #include "arrows/arrowdata.h"
 #include "arrows/arrowhost.h"
 #include "arrows/traitscorer.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ ResampledCurve resampleByDistance(const CurveView& curve, const QVector<double>*
         return result;
     const double expected = (curve.key(n - 1) - curve.key(0)) / dotDistance + 2.0;
     if (!(expected < maxResampledPoints)) {
-        qDebug() << "resamplingCurveByDotDistance: distance" << dotDistance
+        qCDebug(lcTrace) << "resamplingCurveByDotDistance: distance" << dotDistance
                  << "is too fine for the curve, no points";
         return result;
     }

@@ -11,6 +11,7 @@
 #include "arrows/arrowdata.h"
 #include "arrows/arrowlinefile.h"
 #include "arrows/arrowstore.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ ArrowData* VorlixWorkbench::createArrowData_byJsonObject_withoutArrowItem(QJsonO
     ArrowData* arrow =
         ArrowLineFile::arrowFromJsonObject(jsonObject, ArrowLineFile::GeometryOnly, &problem);
     if (!arrow)
-        qDebug().noquote() << "arrow object left out:" << problem;
+        qCDebug(lcTrace).noquote() << "arrow object left out:" << problem;
     return arrow;
 }
 
@@ -58,7 +59,7 @@ void VorlixWorkbench::createArrowItem_byJsonObject_andActionId(QJsonObject jsonO
     const std::unique_ptr<ArrowData> read(
         ArrowLineFile::arrowFromJsonObject(jsonObject, ArrowLineFile::AllKeys, &problem));
     if (!read) {
-        qDebug().noquote() << "arrow object left out:" << problem;
+        qCDebug(lcTrace).noquote() << "arrow object left out:" << problem;
         return;
     }
     if (read->getActionId() != targetActionId)

@@ -16,6 +16,7 @@
 #include "arrows/workbencharrowhost.h"
 #include "autoprocess/sautoprocesser.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 // --- The step's arrows ---
 
@@ -99,7 +100,7 @@ int VorlixWorkbench::appendSingleActionArrowList_toTotalarrowList()
 void VorlixWorkbench::insertArrowData_toTotalArrowList(int index, ArrowData* arrowData)
 {
     if (!arrows()->insertToTotal(index, arrowData))
-        qDebug() << "insertArrowData_toTotalArrowList: index" << index << "is outside the list";
+        qCDebug(lcTrace) << "insertArrowData_toTotalArrowList: index" << index << "is outside the list";
 }
 
 int VorlixWorkbench::revisedArrowDataInTotalArrowList_byArrowList(ArrowList revisedArrowList)
@@ -153,7 +154,7 @@ void VorlixWorkbench::updateYaxisTotalArrowList(QString startCurve, QString endC
     // The item spans the start curve; without its points there is no span.
     QCPGraph* curve = findGraph(startCurve);
     if (!curve || curve->data()->isEmpty()) {
-        qDebug().noquote() << "updateYaxisTotalArrowList: no points on" << startCurve;
+        qCDebug(lcTrace).noquote() << "updateYaxisTotalArrowList: no points on" << startCurve;
         return;
     }
     auto* item = new ArrowData(actionId, nullptr, startCurve, endCurve, QString());

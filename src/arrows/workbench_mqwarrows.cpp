@@ -11,6 +11,7 @@
 #include "arrows/arrowstore.h"
 #include "arrows/mqwanchorpairing.h"
 #include "features/featurealignment.h"
+#include "platform/debugchannel.h"
 
 QList<QList<double>> VorlixWorkbench::getMQWArrowItems_anchors(QList<ArrowData*>* MQWArrowList)
 {
@@ -19,9 +20,9 @@ QList<QList<double>> VorlixWorkbench::getMQWArrowItems_anchors(QList<ArrowData*>
     if (MQWArrowList && *MQWArrowList != mqwArrows)
         mqwArrows = *MQWArrowList;
     std::stable_sort(mqwArrows.begin(), mqwArrows.end(), arrowDataLessThan_byMqwSerialNum);
-    qDebug() << "mqwArrowDataList.count():" << mqwArrows.size();
+    qCDebug(lcTrace) << "mqwArrowDataList.count():" << mqwArrows.size();
     if (mqwArrows.size() % 2 != 0) {
-        qDebug() << "return because mqwArrowDataList.count() % 2 != 0";
+        qCDebug(lcTrace) << "return because mqwArrowDataList.count() % 2 != 0";
         return {};
     }
     QList<double> startAnchors;
@@ -29,11 +30,11 @@ QList<QList<double>> VorlixWorkbench::getMQWArrowItems_anchors(QList<ArrowData*>
     for (int i = 0; i + 1 < mqwArrows.size(); i += 2) {
         const QList<double> a = getMQWAnchors(mqwArrows.at(i), 1);
         const QList<double> b = getMQWAnchors(mqwArrows.at(i + 1), 0);
-        qDebug() << "pair" << i / 2 << "anchor counts" << a.size() << b.size();
+        qCDebug(lcTrace) << "pair" << i / 2 << "anchor counts" << a.size() << b.size();
         QList<double> matchedA;
         QList<double> matchedB;
         if (!MqwAnchorPairing::matchPair(a, b, &matchedA, &matchedB)) {
-            qDebug() << "pair" << i / 2 << "left out: a proportional position is no number";
+            qCDebug(lcTrace) << "pair" << i / 2 << "left out: a proportional position is no number";
             continue;
         }
         startAnchors += matchedA;
@@ -50,7 +51,7 @@ void VorlixWorkbench::changeSingleActionArrowListToShortVersion()
         ArrowData* arrow = list.at(n);
         const double level = MqwAnchorPairing::shortVersionLevel(n);
         const double height = get_rangePercent_yAxis(level, plot->yAxis);
-        qDebug() << "percent:" << level << "startValue:" << height;
+        qCDebug(lcTrace) << "percent:" << level << "startValue:" << height;
         arrow->setStartValue(height);
         arrow->setStartAxes(plot->xAxis, plot->yAxis);
         arrow->setEndValue(height);
@@ -90,22 +91,22 @@ int VorlixWorkbench::getMQWArrowCount()
 
 QList<double> VorlixWorkbench::getMQWAnchors(ArrowData* arrowData, int isStartArrowData)
 {
-    qDebug() << "QList<double> VorlixWorkbench::getMQWAnchors(ArrowData*, int) { START";
+    qCDebug(lcTrace) << "QList<double> VorlixWorkbench::getMQWAnchors(ArrowData*, int) { START";
     QList<double> keys;
     if (!arrowData)
         return keys;
-    qDebug() << "startCurveName: " << arrowData->getStartCurveName()
+    qCDebug(lcTrace) << "startCurveName: " << arrowData->getStartCurveName()
              << "endCurveName: " << arrowData->getEndCurveName();
     const double s = arrowData->getStartKey();
     const double e = arrowData->getEndKey();
     QCPGraph* startCurve = findGraph(arrowData->getStartCurveName());
     QCPGraph* endCurve = findGraph(arrowData->getEndCurveName());
     if (!startCurve)
-        qDebug() << " (startCurve == nullptr)";
+        qCDebug(lcTrace) << " (startCurve == nullptr)";
     if (!endCurve)
-        qDebug() << " (endCurve == nullptr)";
+        qCDebug(lcTrace) << " (endCurve == nullptr)";
     if (!startCurve && !endCurve)
-        qDebug() << "return because startCurve == nullptr && endCurve == nullptr";
+        qCDebug(lcTrace) << "return because startCurve == nullptr && endCurve == nullptr";
     if (!startCurve || !endCurve)
         return keys;
     const int ns = startCurve->data()->size(), ne = endCurve->data()->size();
@@ -117,6 +118,6 @@ QList<double> VorlixWorkbench::getMQWAnchors(ArrowData* arrowData, int isStartAr
                              : QStringLiteral("pointUp");
     for (const QCPGraphData& p : featureAlignment().procedures().getPeakPoints(curve, s, e, g, type))
         keys.append(p.key);
-    qDebug() << "QList<double> VorlixWorkbench::getMQWAnchors(ArrowData*, int) { END";
+    qCDebug(lcTrace) << "QList<double> VorlixWorkbench::getMQWAnchors(ArrowData*, int) { END";
     return keys;
 }

@@ -22,6 +22,7 @@
 #include "autoprocess/steplistids.h"
 #include "platform/textcodec.h"
 #include "platform/workingspace.h"
+#include "platform/debugchannel.h"
 
 const QString SAutoProcesser::windowTitleText = QStringLiteral("Auto-Process Helper");
 const QStringList SAutoProcesser::alignMethodItems = {
@@ -397,7 +398,7 @@ bool SAutoProcesser::get_reviewCheckBox_state()
 
 void SAutoProcesser::show_reviewCheckBox_state()
 {
-    qDebug() << "reviewCheckBox:" << reviewCheckBox->isChecked();
+    qCDebug(lcTrace) << "reviewCheckBox:" << reviewCheckBox->isChecked();
 }
 
 void SAutoProcesser::setHelperTitle(const QString& title)
@@ -581,7 +582,7 @@ void SAutoProcesser::Load_ButtonClicked(QString fileName)
 
 void SAutoProcesser::AlignMethod_Change(int idx)
 {
-    qDebug() << "auto align method:" << idx << m_alignMethodBox->itemText(idx);
+    qCDebug(lcTrace) << "auto align method:" << idx << m_alignMethodBox->itemText(idx);
     // (least form) The service panel unchecks its arrow sources and points the
     // service clients at the method's addresses; that comes with the service
     // client.

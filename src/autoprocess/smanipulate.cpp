@@ -20,6 +20,7 @@
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulatereworkrow.h"
 #include "platform/workingspace.h"
+#include "platform/debugchannel.h"
 
 namespace {
 QIcon playIconFor(const QString& resource, const QWidget* widget)
@@ -202,9 +203,9 @@ bool SManipulate::eventFilter(QObject* watched, QEvent* event)
 
 void SManipulate::mousePressEvent(QMouseEvent*)
 {
-    qDebug() << "virtual void SManipulate::mousePressEvent(QMouseEvent*)";
-    qDebug() << "id: " << m_id;
-    qDebug() << "smanipulate id: " << m_id
+    qCDebug(lcTrace) << "virtual void SManipulate::mousePressEvent(QMouseEvent*)";
+    qCDebug(lcTrace) << "id: " << m_id;
+    qCDebug(lcTrace) << "smanipulate id: " << m_id
              << " mousePressEvent stack pointer: " << undoStackPointer;
 }
 
@@ -381,7 +382,7 @@ void SManipulate::resetButtonText_basedOnProcess(QString processName)
 
 void SManipulate::showCurves_dependsOnProcessName()
 {
-    qDebug() << "showCurves_byOperation()";
+    qCDebug(lcTrace) << "showCurves_byOperation()";
     if (m_host)
         m_host->showCurvesOnly(ProcessVocabulary::shownCurvePatterns(
             getManipulate_SrcCurve(), getManipulate_Process(), getManipulate_DesCurve()));
@@ -418,11 +419,11 @@ void SManipulate::get_undoData_from_dummyFile(int id)
     // Every service point-to-point step starts from the chart before the first of them.
     if (ProcessVocabulary::isPointToPointServiceStep(getManipulate_Process()) && m_helper) {
         id = m_helper->firstArrowStepId();
-        qDebug() << "current actionId: " << m_id << " smanipulate_id_path: " << stepFilePath(id);
+        qCDebug(lcTrace) << "current actionId: " << m_id << " smanipulate_id_path: " << stepFilePath(id);
     }
     const QString path = stepFilePath(id);
     if (QFileInfo(path).isFile()) {
-        qDebug() << "loading file:" << path;
+        qCDebug(lcTrace) << "loading file:" << path;
         m_host->loadSnapshotFile(WorkingSpace::stepFileName(id));
         showCurves_dependsOnProcessName();
     } else if (isPlayButtonEnabled()) {
@@ -446,7 +447,7 @@ void SManipulate::filterView(int state)
         showCurves_dependsOnProcessName();
         return;
     }
-    qDebug() << "SManipulate::filterView else function: snapshotId_before_filter: "
+    qCDebug(lcTrace) << "SManipulate::filterView else function: snapshotId_before_filter: "
              << snapshotId_before_filter;
     // A snapshot the full history has dropped cannot come back: the chart
     // stays as it is, with every curve shown.
@@ -492,7 +493,7 @@ void SManipulate::button_play_clicked()
 
 QString SManipulate::playAction()
 {
-    qDebug() << "smanipulate id: " << m_id << " play button clicked";
+    qCDebug(lcTrace) << "smanipulate id: " << m_id << " play button clicked";
     const QString src = getManipulate_SrcCurve();
     const QString process = getManipulate_Process();
     const QString des = getManipulate_DesCurve();
@@ -540,10 +541,10 @@ void SManipulate::showResult_forUser(int manipulate_id, QString warningMessage)
 
 void SManipulate::smanipulate_done_correctly(int undoStamp)
 {
-    qDebug() << "void SManipulate::smanipulate_done_correctly(int undoStamp) { START";
+    qCDebug(lcTrace) << "void SManipulate::smanipulate_done_correctly(int undoStamp) { START";
     SManipulateReworkRow row(this, m_helper);
     StepRework::finished(&row, undoStamp);
-    qDebug() << "void SManipulate::smanipulate_done_correctly(int undoStamp) { END";
+    qCDebug(lcTrace) << "void SManipulate::smanipulate_done_correctly(int undoStamp) { END";
 }
 
 void SManipulate::showDoneIcon()
@@ -574,12 +575,12 @@ void SManipulate::doSpecialReworkWindow(QString process)
 
 void SManipulate::enableCloseEventCheckIcon(AnalyzeWindow* analyzeWindow)
 {
-    qDebug() << "void SManipulate::enableCloseEventCheckIcon(AnalyzeWindow *analyzeWindow) { START";
+    qCDebug(lcTrace) << "void SManipulate::enableCloseEventCheckIcon(AnalyzeWindow *analyzeWindow) { START";
     if (analyzeWindow) {
         connect(analyzeWindow, SIGNAL(closeSignal()), this, SLOT(smanipulate_done_correctly()));
         analyzeWindow->openedForAutoProcess = true;
     }
-    qDebug() << "void SManipulate::enableCloseEventCheckIcon(AnalyzeWindow *analyzeWindow) { END";
+    qCDebug(lcTrace) << "void SManipulate::enableCloseEventCheckIcon(AnalyzeWindow *analyzeWindow) { END";
 }
 
 void SManipulate::do_the_following_smanipulate()

@@ -4,6 +4,7 @@
 
 #include "chart/curvecolors.h"
 #include "platform/randomsource.h"
+#include "platform/debugchannel.h"
 
 CustomElementColor::CustomElementColor()
 {
@@ -35,7 +36,7 @@ QColor CustomElementColor::getColor(QString curveName) const
     if (preset != elementColorMap.constEnd())
         return *preset;
 
-    qDebug() << "in QColor CustomElementColor::getColor(QString curveName)";
-    qDebug() << "There is no preset color for: " << curveName;
+    qCDebug(lcTrace) << "in QColor CustomElementColor::getColor(QString curveName)";
+    qCDebug(lcTrace) << "There is no preset color for: " << curveName;
     return CurveColors::randomCurveColor();
 }

@@ -12,6 +12,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QString kMirror = QStringLiteral("(mirror)");
@@ -57,7 +58,7 @@ void VorlixWorkbench::setGroup()
         if (!graph->selected())
             continue;
         setGroupId(graph, id);
-        qDebug() << "setGroup id:" << id << graph->name();
+        qCDebug(lcTrace) << "setGroup id:" << id << graph->name();
     }
 }
 
@@ -238,5 +239,5 @@ void VorlixWorkbench::on_actionSetting_triggered()
 void VorlixWorkbench::printGroupMap(QMap<QCPGraph*, int> map)
 {
     for (auto it = map.cbegin(); it != map.cend(); ++it)
-        qDebug() << it.key() << (it.key() ? it.key()->name() : QString()) << it.value();
+        qCDebug(lcTrace) << it.key() << (it.key() ? it.key()->name() : QString()) << it.value();
 }

@@ -12,6 +12,7 @@
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 QString firstDashPart(const QString& name)
@@ -62,7 +63,7 @@ QCPGraph* VorlixWorkbench::addGraph()
 
 QCPGraph* VorlixWorkbench::createEmptyGraph()
 {
-    qDebug() << "QCPGraph* VorlixWorkbench::createEmptyGraph(){ START";
+    qCDebug(lcTrace) << "QCPGraph* VorlixWorkbench::createEmptyGraph(){ START";
     return addGraph();
 }
 
@@ -92,10 +93,10 @@ void VorlixWorkbench::deleteGraph(QCPGraph* graph)
 void VorlixWorkbench::removeGraphFromCustomPlot(QCPGraph* graph)
 {
     if (!graph) {
-        qDebug() << "removeGraphFromCustomPlot failed: graph is nullptr";
+        qCDebug(lcTrace) << "removeGraphFromCustomPlot failed: graph is nullptr";
         return;
     }
-    qDebug() << "void VorlixWorkbench::removeGraphFromCustomPlot(QCPGraph* graph){"
+    qCDebug(lcTrace) << "void VorlixWorkbench::removeGraphFromCustomPlot(QCPGraph* graph){"
              << graph->name();
     deleteGraph(graph);
 }

@@ -12,6 +12,7 @@
 #include "labels/labelmanager.h"
 #include "analysis/offsetmanagerwindow.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 // currentMode
@@ -164,7 +165,7 @@ void VorlixWorkbench::resetAxisLock()
 
 void VorlixWorkbench::selectionChanged()
 {
-    qDebug() << "void VorlixWorkbench::selectionChanged(){ START";
+    qCDebug(lcTrace) << "void VorlixWorkbench::selectionChanged(){ START";
     TessalinePlot* plot = ui->customPlot;
     if (QCPGraph* current = findGraph(legendClickedGraph))
         z_stackPush(QStringLiteral("selected curves | before [Change] from ") + current->name());
@@ -238,16 +239,16 @@ void VorlixWorkbench::selectionChanged()
     autoSetLockState();
     if (labelManager)
         labelManager->deSelectAllLabels();
-    qDebug() << "void VorlixWorkbench::selectionChanged(){ END";
+    qCDebug(lcTrace) << "void VorlixWorkbench::selectionChanged(){ END";
 }
 
 // --- Legend and groups ---
 
 void VorlixWorkbench::legendSelectionChanged(QCPLegend*, QCPAbstractLegendItem* item, QMouseEvent*)
 {
-    qDebug() << "void VorlixWorkbench::legendSelectionChanged(){ START";
+    qCDebug(lcTrace) << "void VorlixWorkbench::legendSelectionChanged(){ START";
     groupSetSelected(item, true);
-    qDebug() << "void VorlixWorkbench::legendSelectionChanged(){ END";
+    qCDebug(lcTrace) << "void VorlixWorkbench::legendSelectionChanged(){ END";
 }
 
 void VorlixWorkbench::groupSetSelected(QCPAbstractLegendItem* clickedItem, bool selected)
@@ -392,5 +393,5 @@ void VorlixWorkbench::selectLastGraphGroup()
 
 void VorlixWorkbench::add_selectedGraphs_to_offsetManager()
 {
-    qDebug() << "void VorlixWorkbench::add_selectedGraphs_to_offsetManager()";
+    qCDebug(lcTrace) << "void VorlixWorkbench::add_selectedGraphs_to_offsetManager()";
 }

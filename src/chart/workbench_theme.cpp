@@ -13,6 +13,7 @@
 #include "chart/logotint.h"
 #include "chart/themecolors.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QString logoResource = QStringLiteral(":/Logos/Norquil-5.png");
@@ -70,8 +71,15 @@ void VorlixWorkbench::placeLogo()
 
 void VorlixWorkbench::replot()
 {
-    renew_ui_theme();
-    ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
+    TessalinePlot* plot = ui->customPlot;
+    // A reader redraws once, when it is done.
+    if (plot->redrawsHeld()) {
+        plot->noteRedrawDue();
+        return;
+    }
+    // Between theme changes the theme's line pens go to new lines only.
+    applyTheme(uiTheme, referenceLines()->dressedTheme() != uiTheme);
+    plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void VorlixWorkbench::renew_ui_theme()
@@ -83,11 +91,17 @@ void VorlixWorkbench::renew_ui_theme()
 
 void VorlixWorkbench::switch_UI_theme(QString theme)
 {
+    applyTheme(theme, true);
+}
+
+void VorlixWorkbench::applyTheme(const QString& theme, bool allLines)
+{
     const std::optional<ThemeColors> colors = ThemeColors::of(theme);
     if (!colors)
         return;
     const ThemeColors& t = *colors;
     TessalinePlot* plot = ui->customPlot;
+    plot->countThemePass();
 
     const QPen axisPen(t.axis, 1);
     // The third value axis too, once made: in the dark theme it would stay black.
@@ -130,7 +144,7 @@ void VorlixWorkbench::switch_UI_theme(QString theme)
         legendBorderColor == themeLegendColorMark ? legendBorderThemeColor : legendBorderColor, 1));
 
     applyThemeToLegend(t);
-    applyThemeToGraphs(t);
+    applyThemeToGraphs(t, allLines);
     // The step's arrows take the theme's pens, then their creators' colours.
     ArrowList& arrowsOnChart = arrows()->singleActionArrowList;
     arrowsOnChart.setArrowColor(get_arrowPen_dependOnCurrenTheme().color(),
@@ -157,7 +171,10 @@ void VorlixWorkbench::applyThemeToLegend(const ThemeColors& t)
 {
     QCPLegend* legend = ui->customPlot->legend;
     for (int i = 0; i < legend->itemCount(); ++i) {
+        // A cell of the legend's grid may stand empty.
         QCPAbstractLegendItem* item = legend->item(i);
+        if (!item)
+            continue;
         if (item->textColor() == t.otherDefaultText)
             item->setTextColor(t.defaultText);
         if (item->textColor() == t.otherY2LegendText)
@@ -167,24 +184,31 @@ void VorlixWorkbench::applyThemeToLegend(const ThemeColors& t)
     legend->setSelectedIconBorderPen(QPen(t.selection, 1));
 }
 
-void VorlixWorkbench::applyThemeToGraphs(const ThemeColors& t)
+void VorlixWorkbench::applyThemeToGraphs(const ThemeColors& t, bool allLines)
 {
     TessalinePlot* plot = ui->customPlot;
+    ReferenceLineSet* lines = referenceLines();
     QHash<const QCPAbstractPlottable*, QCPAbstractLegendItem*> legendItems;
     for (int i = 0; i < plot->legend->itemCount(); ++i)
         if (auto* item = qobject_cast<QCPPlottableLegendItem*>(plot->legend->item(i)))
             legendItems.insert(item->plottable(), item);
 
-    for (QCPGraph* graph : plotGraphs()) {
+    const int width = lines->referenceLinePenWidth;
+    const auto dress = [&](QCPGraph* line) {
         // The split line, the anti-negative band and the red point keep
         // the pens they were made with.
-        if (isPreSetReferenceLine(graph->name()))
-            continue;
-        if (isReferenceLine(graph->name())) {
-            const QColor color = ThemeColors::adjusted(graph->pen().color(), t.name);
-            graph->setPen(QPen(color, referenceLines()->referenceLinePenWidth, Qt::DashLine));
-            if (graph->selectionDecorator())
-                graph->selectionDecorator()->setPen(QPen(color, referenceLines()->referenceLinePenWidth, Qt::SolidLine));
+        if (isPreSetReferenceLine(line->name()))
+            return;
+        const QColor color = ThemeColors::adjusted(line->pen().color(), t.name);
+        line->setPen(QPen(color, width, Qt::DashLine));
+        if (line->selectionDecorator())
+            line->selectionDecorator()->setPen(QPen(color, width, Qt::SolidLine));
+    };
+    const QList<QCPGraph*> graphs = plotGraphs();
+    for (QCPGraph* graph : graphs) {
+        if (lines->isReferenceLineGraph(graph)) {
+            if (allLines)
+                dress(graph);
             continue;
         }
         QCPAbstractLegendItem* item = legendItems.value(graph);
@@ -195,6 +219,13 @@ void VorlixWorkbench::applyThemeToGraphs(const ThemeColors& t)
         if (!graph->visible())
             setHiddenOperation(graph);
     }
+    if (allLines) {
+        lines->setDressedTheme(t.name);
+        return;
+    }
+    for (QCPGraph* line : lines->takeLinesToDress())
+        if (lines->isReferenceLineGraph(line))
+            dress(line);
 }
 
 void VorlixWorkbench::on_actionDarkTheme_toggled(bool on)
@@ -245,7 +276,7 @@ QColor VorlixWorkbench::generateColorBy_uiTheme(int colorCandidateCount)
 void VorlixWorkbench::changeLogoColor(QPixmap* logoPixmap, QColor color)
 {
     if (!logoPixmap) {
-        qDebug() << "logoPixmap == nullptr";
+        qCDebug(lcTrace) << "logoPixmap == nullptr";
         return;
     }
     *logoPixmap = QPixmap::fromImage(LogoTint::tinted(logoPixmap->toImage(), color));
@@ -289,7 +320,7 @@ void VorlixWorkbench::reLocateLogo()
 
 void VorlixWorkbench::layerChanged()
 {
-    qDebug() << "VorlixWorkbench::layerChanged()";
+    qCDebug(lcTrace) << "VorlixWorkbench::layerChanged()";
 }
 
 QFileInfo* VorlixWorkbench::get_OpenFileInfo()

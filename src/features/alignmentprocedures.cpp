@@ -21,6 +21,7 @@
 #include "features/levelmatching.h"
 #include "features/peakshape.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 // The curves a stretch of a curve moves: its group, or the curve alone,
 // without the protected ones. A protected curve is a group of its own that
@@ -111,7 +112,7 @@ QString AlignmentProcedures::doGroupNormalize(QCPGraph* srcCurve, QCPGraph* desC
     const double desLevel = get_avg_between(desCurve, left, right);
     const bool logAxis = isLogScaleAxis(srcCurve->valueAxis());
     const double shift = levelShift(srcLevel, desLevel, logAxis);
-    qDebug() << "group normalize" << srcCurve->name() << srcLevel << "onto" << desCurve->name()
+    qCDebug(lcTrace) << "group normalize" << srcCurve->name() << srcLevel << "onto" << desCurve->name()
              << desLevel << "between" << left << right;
     if (!std::isfinite(shift) || (logAxis && !(shift > 0)))
         return QStringLiteral("fail__ group normalize has no level between ") + depthText(left) +
@@ -152,7 +153,7 @@ QString AlignmentProcedures::doAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* des
     }
     const bool logAxis = isLogScaleAxis(srcCurve->valueAxis());
     const double shift = levelShift(srcLevel, desLevel, logAxis);
-    qDebug() << "a.u. align" << srcCurve->name() << srcLevel << "onto" << desCurve->name()
+    qCDebug(lcTrace) << "a.u. align" << srcCurve->name() << srcLevel << "onto" << desCurve->name()
              << desLevel;
     if (!std::isfinite(shift) || (logAxis && !(shift > 0)))
         return QStringLiteral("fail__ a.u. align has no maximum to match on ") +
@@ -308,14 +309,14 @@ void AlignmentProcedures::Align_C_II_LocalMinima_SearchFromIn_4()
         return;
     const AlignmentTuning& tuning = m_state.tuning;
     const double threshold = get_In_Threshold(indium, tuning.In_thresholdRatio);
-    qDebug() << "In_Threshold" << threshold;
+    qCDebug(lcTrace) << "In_Threshold" << threshold;
     const QList<QCPGraphData> peaks =
         getPeakPoints_AboveThreshold(indium, threshold, tuning.relationship_bottomPeakGap);
     is_In_lastPeak_exist(peaks);
     double& line = m_state.groupAlign_splitLine;
     // Without two peaks there is no pair of minima to place.
     if (peaks.size() < 2) {
-        qDebug() << "C-II minima align: In-4 has" << peaks.size() << "peaks";
+        qCDebug(lcTrace) << "C-II minima align: In-4 has" << peaks.size() << "peaks";
         line = 0.0;
         return;
     }
@@ -328,7 +329,7 @@ void AlignmentProcedures::Align_C_II_LocalMinima_SearchFromIn_4()
     const std::optional<QCPGraphData> nL = pointOf(search_localMinima(carbon, last, -1));
     const std::optional<QCPGraphData> nP = pointOf(search_localMinima(carbon, before, 1));
     if (!nL || !nP) {
-        qDebug() << "C-II minima align: no minimum beside the last In-4 peaks";
+        qCDebug(lcTrace) << "C-II minima align: no minimum beside the last In-4 peaks";
         line = 0.0;
         return;
     }
@@ -343,7 +344,7 @@ void AlignmentProcedures::Align_C_II_LocalMinima_SearchFromIn_4()
         const std::optional<AnchorStretch> made =
             AnchorStretch::make(s, d, line, m_host.isXlogMode());
         if (!made) {
-            qDebug() << "C-II minima align: no stretch of" << s << "onto" << d << "from" << line;
+            qCDebug(lcTrace) << "C-II minima align: no stretch of" << s << "onto" << d << "from" << line;
             return;
         }
         m_host.scaleGroupCurve_in_xAxis(carbon, made->power, made->magnify, made->line);
@@ -380,11 +381,11 @@ void AlignmentProcedures::saveAnchorsAlignHistory_toTxtFile(QString fileName)
 {
     const AnchorsHistoryFile::AxisRanges ranges = m_host.axisRangeTexts();
     if (!AnchorsHistoryFile::write(fileName, ranges, m_state.anchorsAlignHistory))
-        qDebug() << "no anchors-align history written to" << fileName;
+        qCDebug(lcTrace) << "no anchors-align history written to" << fileName;
 }
 
 void AlignmentProcedures::create_txtFile(QString fileName)
 {
     if (!AnchorsHistoryFile::writePlaceholder(fileName))
-        qDebug() << "placeholder file not written:" << fileName;
+        qCDebug(lcTrace) << "placeholder file not written:" << fileName;
 }

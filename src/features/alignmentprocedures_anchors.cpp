@@ -12,6 +12,7 @@
 #include "features/anchorfinders.h"
 #include "features/graphpoints.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 namespace {
 QList<double>* newAnchorList(const AnchorFinders::Indices& indices)
@@ -23,11 +24,11 @@ QList<double>* newAnchorList(const AnchorFinders::Indices& indices)
 QList<double>* AlignmentProcedures::get_1_AnchorIndices(QCPGraph* curve, double peakPos)
 {
     if (!curve) {
-        qDebug() << "get_1_AnchorIndices cannot find curve";
+        qCDebug(lcTrace) << "get_1_AnchorIndices cannot find curve";
         return new QList<double>();
     }
     if (peakPos < 0)
-        qDebug() << "get_1_AnchorIndices peakPos < 0";
+        qCDebug(lcTrace) << "get_1_AnchorIndices peakPos < 0";
     return newAnchorList(AnchorFinders::one(curveView(curve), peakPos));
 }
 
@@ -63,7 +64,7 @@ QList<double>* AlignmentProcedures::get_4_AnchorIndices_by_threshold(QCPGraph* c
                                                                      double threshold)
 {
     if (!curve) {
-        qDebug() << "get_4_AnchorIndices_by_threshold Oh Man, this curve is a nullptr";
+        qCDebug(lcTrace) << "get_4_AnchorIndices_by_threshold Oh Man, this curve is a nullptr";
         return new QList<double>();
     }
     const std::optional<AnchorFinders::Indices> anchors =
@@ -188,6 +189,6 @@ void AlignmentProcedures::show_curveAnchors(QString curveName, QList<double>* An
     if (!AnchorIndices)
         return;
     for (int i = 0; i < AnchorIndices->size(); ++i)
-        qDebug() << "AnchorIndices " << i << ": " << AnchorIndices->at(i)
+        qCDebug(lcTrace) << "AnchorIndices " << i << ": " << AnchorIndices->at(i)
                  << " pos: " << get_pointPos_by_index(curveName, int(AnchorIndices->at(i)));
 }

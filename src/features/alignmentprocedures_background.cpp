@@ -12,6 +12,7 @@
 #include "numerics/curvepoints.h"
 #include "numerics/curvesampling.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 namespace {
 // The fixed windows and levels of the carbon and oxygen corrections.
@@ -66,7 +67,7 @@ QCPGraph* AlignmentProcedures::apply_Formulation_to_adjust_C_Background(
     NumericPoints after = before;
     BackgroundAdjustment::applyFormula(after, factor, constant, boundaryLeft, boundaryRight);
     if (!installBackgroundValues(curve, before, after))
-        qDebug() << "C background formula refused, values would be no numbers:" << factor
+        qCDebug(lcTrace) << "C background formula refused, values would be no numbers:" << factor
                  << constant;
     m_host.replot();
     return curve;
@@ -79,7 +80,7 @@ QCPGraph* AlignmentProcedures::apply_Formulation_to_adjust_C_Background(
     if (!curve || !boundariesLeft || !boundariesRight)
         return nullptr;
     if (boundariesLeft->size() != boundariesRight->size()) {
-        qDebug()
+        qCDebug(lcTrace)
             << "VorlixWorkbench::apply_Formulation_to_adjust_C_Background: boundaries mismatch";
         return nullptr;
     }
@@ -117,7 +118,7 @@ QString fitBackgroundOnto(QCPGraph* test, QCPGraph* reference, const QString& el
     NumericPoints fitted = before;
     const BackgroundAdjustment::Fit fit =
         BackgroundAdjustment::fitBackground(fitted, curveView(reference));
-    qDebug() << "C_Test_Avg: " << fit.sourceAverage << "C_Old_Avg: " << fit.referenceAverage;
+    qCDebug(lcTrace) << "C_Test_Avg: " << fit.sourceAverage << "C_Old_Avg: " << fit.referenceAverage;
     if (fit.status == BackgroundAdjustment::Fit::SourceTooShort)
         return carbonTooShort(element);
     // A reference without a level there would turn every value into no number.
@@ -126,10 +127,10 @@ QString fitBackgroundOnto(QCPGraph* test, QCPGraph* reference, const QString& el
                QStringLiteral(" has no level after depth 180");
     if (!installBackgroundValues(test, before, fitted))
         return QStringLiteral("fail__ the background fit would leave values that are no numbers");
-    qDebug() << "f1: " << fit.firstStretch << "f2: " << fit.secondStretch;
+    qCDebug(lcTrace) << "f1: " << fit.firstStretch << "f2: " << fit.secondStretch;
     tuning.C_adjustment_factor = fit.factor;
     tuning.C_adjustment_constant = fit.constant;
-    qDebug() << "shold_factor: " << fit.factor << "shold_constant: " << fit.constant;
+    qCDebug(lcTrace) << "shold_factor: " << fit.factor << "shold_constant: " << fit.constant;
     return QStringLiteral("done");
 }
 } // namespace
@@ -171,7 +172,7 @@ QList<double>* AlignmentProcedures::get_C_adjustment_factor_and_constant()
 
 QString AlignmentProcedures::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
-    qDebug() << "do_adjust_C_background" << (srcCurve ? srcCurve->name() : QString())
+    qCDebug(lcTrace) << "do_adjust_C_background" << (srcCurve ? srcCurve->name() : QString())
              << (desCurve ? desCurve->name() : QString());
     QCPGraph* reference = m_host.findGraph(QStringLiteral("C-OLD"));
     if (!reference)
@@ -186,7 +187,7 @@ QString AlignmentProcedures::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph
     apply_Formulation_to_adjust_C_Background(desCurve, tuning.C_adjustment_factor,
                                              tuning.C_adjustment_constant, 0, 1e20);
     const double lowest = carbonLowestValue(desCurve);
-    qDebug() << "lowestPointValue: " << lowest;
+    qCDebug(lcTrace) << "lowestPointValue: " << lowest;
     if (lowest < carbonLowLimit)
         return QStringLiteral("lowest value below 2e16");
     return QStringLiteral("done");
@@ -195,7 +196,7 @@ QString AlignmentProcedures::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph
 QString AlignmentProcedures::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph* desCurve,
                                                     QString elementName)
 {
-    qDebug() << "do_adjust_C_background element:" << elementName;
+    qCDebug(lcTrace) << "do_adjust_C_background element:" << elementName;
     const QString mergedName = elementName + QStringLiteral("-MERGED");
     const QString referenceName = elementName + QStringLiteral("-OLD");
     QCPGraph* merged = m_host.findGraph(mergedName);
@@ -214,7 +215,7 @@ QString AlignmentProcedures::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph
     const AlignmentTuning& tuning = m_state.tuning;
     apply_Formulation_to_adjust_C_Background(merged, tuning.C_adjustment_factor,
                                              tuning.C_adjustment_constant, 0, 1e20);
-    qDebug() << "lowestPointValue: " << carbonLowestValue(merged);
+    qCDebug(lcTrace) << "lowestPointValue: " << carbonLowestValue(merged);
     return QStringLiteral("done");
 }
 

@@ -9,6 +9,7 @@
 
 #include "features/graphpoints.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 bool AlignmentProcedures::do_Ga_feture_point_align(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
@@ -19,7 +20,7 @@ bool AlignmentProcedures::do_Ga_feture_point_align(QCPGraph* srcCurve, QCPGraph*
     const double power = std::log(a) / std::log(b);
     // A pot hole or centre that is not there (0) would stretch by nothing or without end.
     if (!(a > 0) || !(b > 0) || !std::isfinite(power) || !(power > 0)) {
-        qDebug() << "feature-point align: no stretch of" << a << "onto" << b;
+        qCDebug(lcTrace) << "feature-point align: no stretch of" << a << "onto" << b;
         return false;
     }
     m_host.scaleGroupCurve_in_xAxis(srcCurve, power, a / b, firstKey(srcCurve));

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 namespace {
 using AnchorList = std::unique_ptr<QList<double>>;
@@ -35,7 +36,7 @@ QString AlignmentProcedures::do_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurv
         features.groupAlign_splitLine = 0.0;
         features.Al_groupAlign_pointer = 0;
         features.Si_groupAlign_pointer = 0;
-        qDebug() << "grouped align starts anew on" << srcCurve->name();
+        qCDebug(lcTrace) << "grouped align starts anew on" << srcCurve->name();
         return QStringLiteral("done");
     }
     const QString base = m_host.getCurveBase(srcCurve->name());
@@ -64,7 +65,7 @@ QString AlignmentProcedures::do_Al_GroupAlign(QCPGraph* srcCurve, QCPGraph* desC
         return QStringLiteral("Al_groupAlign_pointer > srcCurve_PeakPointsList.count()");
     if (p >= desPeaks.size())
         return QStringLiteral("Al_groupAlign_pointer > desCurve_PeakPointsList.count()");
-    qDebug() << "groupAlign_splitLine" << features.groupAlign_splitLine;
+    qCDebug(lcTrace) << "groupAlign_splitLine" << features.groupAlign_splitLine;
     const AnchorList srcAnchors(get_4_AnchorIndices(srcCurve, srcPeaks[p].key, srcThreshold));
     show_curveAnchors(srcCurve->name(), srcAnchors.get());
     const AnchorList desAnchors(get_4_AnchorIndices(desCurve, desPeaks[p].key, desThreshold));
@@ -83,7 +84,7 @@ QString AlignmentProcedures::do_Si_GroupAlign(QCPGraph* srcCurve, QCPGraph* desC
     if (!desCurve)
         return QStringLiteral("cannot find desCurve");
     AlignmentState& features = m_state;
-    qDebug() << "Si_groupAlign_pointer" << features.Si_groupAlign_pointer;
+    qCDebug(lcTrace) << "Si_groupAlign_pointer" << features.Si_groupAlign_pointer;
     // One anchor per curve at the position the finder gives for it.
     const auto stretchAt = [&](const std::function<double(QCPGraph*)>& position, double line) {
         const AnchorList srcAnchors(get_1_AnchorIndices(srcCurve, position(srcCurve)));
@@ -158,7 +159,7 @@ int AlignmentProcedures::get_InPeakIndex_where_SiLoacted()
     QCPGraph* siN = m_host.findGraph(QStringLiteral("SiN-VII"));
     QCPGraph* inN = m_host.findGraph(QStringLiteral("InN-VII"));
     if (!si || !siN || !inN) {
-        qDebug() << "get_InPeakIndex_where_SiLoacted: graph == nullptr";
+        qCDebug(lcTrace) << "get_InPeakIndex_where_SiLoacted: graph == nullptr";
         return -1;
     }
     const AlignmentTuning& tuning = m_state.tuning;
@@ -204,7 +205,7 @@ QString AlignmentProcedures::do_checkRelationship(QCPGraph* srcCurve, QCPGraph* 
     if (std::isfinite(power) && power > 0 && std::isfinite(magnify) && magnify > 0)
         m_host.scaleGroupCurve_in_xAxis(left, power, magnify, firstKey(left));
     else
-        qDebug() << "check relationship: no stretch of" << q << "onto" << t;
+        qCDebug(lcTrace) << "check relationship: no stretch of" << q << "onto" << t;
     m_host.doAutoProcess_ManipulateMerge(left);
     if (!(std::isfinite(power) && power > 0 && std::isfinite(magnify) && magnify > 0))
         return QStringLiteral("fail__ check relationship cannot stretch ") +

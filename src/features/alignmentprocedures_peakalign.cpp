@@ -13,6 +13,7 @@
 #include "features/graphpoints.h"
 #include "features/mqwblock.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 namespace {
 // log10(a) / log10(b), 1 when that is no number (the MQW align's rule).
@@ -125,10 +126,10 @@ QString AlignmentProcedures::do_PeakAlign_by_Magnify(QCPGraph* srcCurve, QCPGrap
 QString AlignmentProcedures::do_Al2_PeakAlign_Al1(QCPGraph* Al2_Curve, QCPGraph* Al1_Curve,
                                                   QString mqwRatio)
 {
-    qDebug() << "QString VorlixWorkbench::do_Al2_PeakAlign_Al1(QCPGraph*, QCPGraph*, QString) "
+    qCDebug(lcTrace) << "QString VorlixWorkbench::do_Al2_PeakAlign_Al1(QCPGraph*, QCPGraph*, QString) "
                 "{ START";
     const int count = get_Al_peakPoints_counts(Al2_Curve);
-    qDebug() << "1. Al-2 peaks:" << count;
+    qCDebug(lcTrace) << "1. Al-2 peaks:" << count;
     QString result;
     if (count < 0)
         result = QStringLiteral(" Al-2 peaks counts checking failed");
@@ -137,15 +138,15 @@ QString AlignmentProcedures::do_Al2_PeakAlign_Al1(QCPGraph* Al2_Curve, QCPGraph*
                             m_host.findGraph(QStringLiteral("In-1")), mqwRatio);
     else
         result = do_PeakAlign_by_Magnify(Al2_Curve, Al1_Curve);
-    qDebug() << "2. result:" << result;
-    qDebug()
+    qCDebug(lcTrace) << "2. result:" << result;
+    qCDebug(lcTrace)
         << "QString VorlixWorkbench::do_Al2_PeakAlign_Al1(QCPGraph*, QCPGraph*, QString) { END";
     return result;
 }
 
 QString AlignmentProcedures::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio)
 {
-    qDebug() << "QString VorlixWorkbench::doMQWAlign(QCPGraph*, QCPGraph*, QString) { START";
+    qCDebug(lcTrace) << "QString VorlixWorkbench::doMQWAlign(QCPGraph*, QCPGraph*, QString) { START";
     if (!srcCurve || !desCurve)
         return QStringLiteral("[warning] srcCurve or desCurve is nullptr");
     QString text = QStringLiteral("Oops! somthing wrong \n[MQWAlign] \n");
@@ -165,7 +166,7 @@ QString AlignmentProcedures::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, 
     const auto anchorPair = [&](bool last, double* srcKey, double* desKey) {
         const QList<double> srcBounds = getBoundaryPos_of_threshold(srcCurve, srcThreshold, -1);
         const QList<double> desBounds = getBoundaryPos_of_threshold(desCurve, desThreshold, -1);
-        qDebug() << "MQW boundaries" << srcBounds << desBounds;
+        qCDebug(lcTrace) << "MQW boundaries" << srcBounds << desBounds;
         QList<QCPGraphData> srcPeaks = getPeakPoints_AboveThreshold(srcCurve, srcThreshold, gap);
         if (!peakCountsChecking(srcCurve, &srcPeaks, srcThreshold, gap) || srcPeaks.isEmpty()) {
             text += srcCurve->name() + QStringLiteral(" cannot get peaks");
@@ -202,7 +203,7 @@ QString AlignmentProcedures::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, 
         return text;
     const double magnify1 = cs / cd;
     const double power1 = mqwPower(cs, cd);
-    qDebug() << "phase 1:" << cs << cd << "power" << power1 << "magnify" << magnify1;
+    qCDebug(lcTrace) << "phase 1:" << cs << cd << "power" << power1 << "magnify" << magnify1;
     // A factor that is not a finite positive number would turn the group
     // over or away (the power on a logarithmic depth axis, else the magnify).
     const bool xLog = m_host.isXlogMode();
@@ -221,7 +222,7 @@ QString AlignmentProcedures::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, 
     const double line = cd - 1;
     const double magnify2 = (es - line) / (ed - line);
     const double power2 = mqwPower(es - line, ed - line);
-    qDebug() << "phase 2:" << es << ed << "line" << line << "power" << power2 << "magnify"
+    qCDebug(lcTrace) << "phase 2:" << es << ed << "line" << line << "power" << power2 << "magnify"
              << magnify2;
     if (unusable(magnify2, power2))
         return text + QStringLiteral("Phase 2: scale_magnify < 0 \n"
@@ -229,7 +230,7 @@ QString AlignmentProcedures::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, 
                                      "Let us skip this action for now but don't forget to check "
                                      "it later. \n");
     m_host.scaleGroupCurve_in_xAxis(srcCurve, power2, magnify2, line);
-    qDebug() << "QString VorlixWorkbench::doMQWAlign(QCPGraph*, QCPGraph*, QString) { END";
+    qCDebug(lcTrace) << "QString VorlixWorkbench::doMQWAlign(QCPGraph*, QCPGraph*, QString) { END";
     return QStringLiteral("done");
 }
 
@@ -254,19 +255,19 @@ QList<double> AlignmentProcedures::get_MQWBottomPos_of_threshold(QCPGraph* In_Cu
                                                                  double bottom_threshold)
 {
     if (!In_Curve) {
-        qDebug() << "oops! In_Curve is NUL";
+        qCDebug(lcTrace) << "oops! In_Curve is NUL";
         return {};
     }
     if (!In_Curve->name().contains(QLatin1String("In"))) {
-        qDebug() << "ouch! Curve is not In-*";
+        qCDebug(lcTrace) << "ouch! Curve is not In-*";
         return {};
     }
     const double gap = m_state.tuning.relationship_bottomPeakGap;
     const double threshold = get_In_Threshold(In_Curve, 0.66667);
     QList<QCPGraphData> peaks = getPeakPoints_AboveThreshold(In_Curve, threshold, gap);
-    qDebug() << "In peaks:" << peaks.size();
+    qCDebug(lcTrace) << "In peaks:" << peaks.size();
     if (!peakCountsChecking(In_Curve, &peaks, threshold, gap) || peaks.isEmpty()) {
-        qDebug() << "oh~ peak counts checking failed";
+        qCDebug(lcTrace) << "oh~ peak counts checking failed";
         return {};
     }
     return MqwBlock::bottomPositions(curveView(In_Curve, m_host.isXlogMode(), m_host.isYlogMode()),
@@ -328,7 +329,7 @@ bool AlignmentProcedures::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve
         left = doPeakAlign(srcLeft, desLeft, srcThreshold);
         right = doPeakAlign(srcRight, desRight, srcThreshold);
     }
-    qDebug() << "Al peak align halves:" << left << right;
+    qCDebug(lcTrace) << "Al peak align halves:" << left << right;
     if (srcLeft)
         m_host.doAutoProcess_ManipulateMerge(srcLeft);
     if (desLeft)

@@ -13,6 +13,7 @@
 #include "features/peakcountcheck.h"
 #include "features/peakshape.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 namespace {
 // The points of found indices, in their order.
@@ -225,12 +226,12 @@ bool AlignmentProcedures::isCurve_below_Threshold(QCPGraph* curve, double thresh
     if (!graphHoldsPoints(curve))
         return false;
     const QCPGraphData lowest = getLowestPoint(curve);
-    qDebug() << "curve name: " << curve->name();
+    qCDebug(lcTrace) << "curve name: " << curve->name();
     if (PeakFinders::isBelowThreshold(curveView(curve), threshold)) {
-        qDebug() << "below " << threshold << " at x: " << lowest.key;
+        qCDebug(lcTrace) << "below " << threshold << " at x: " << lowest.key;
         return true;
     }
-    qDebug() << "no point below 2.5e16";
+    qCDebug(lcTrace) << "no point below 2.5e16";
     return false;
 }
 
@@ -238,7 +239,7 @@ bool AlignmentProcedures::is_In_lastPeak_exist(QList<QCPGraphData> In_PeakPoints
 {
     const int n = In_PeakPoints.size();
     if (n >= 5)
-        qDebug() << "(back_gap - fore_gap)"
+        qCDebug(lcTrace) << "(back_gap - fore_gap)"
                  << std::abs(In_PeakPoints[n - 1].key - In_PeakPoints[n - 2].key) -
                         std::abs(In_PeakPoints[3].key - In_PeakPoints[4].key);
     return true;
@@ -357,7 +358,7 @@ double AlignmentProcedures::getCenter_of_HHW(QCPGraph* graph, double peakThresho
 double AlignmentProcedures::getCenter_of_HHW_by_localMaxima(QCPGraph* curve, QCPGraphData peakPoint)
 {
     if (!curve) {
-        qDebug() << "getCenter_of_HHW_by_localMaxima: curve == nullptr";
+        qCDebug(lcTrace) << "getCenter_of_HHW_by_localMaxima: curve == nullptr";
         return -1;
     }
     return PeakShape(m_state.tuning)

@@ -13,6 +13,7 @@
 #include "features/graphkeystretch.h"
 #include "features/positionlists.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const char* const verticalAlignPrefix = "VorlixWorkbench::verticalList_align ";
@@ -59,7 +60,7 @@ void AlignmentProcedures::factorListAlign(QCPGraph* graph, QList<double>* vertic
         return;
     const KnotStretch stretch(*verticalList, *factorList);
     if (!stretch.isValid()) {
-        qDebug() << "factorListAlign: the positions do not increase or a factor is not above 0;"
+        qCDebug(lcTrace) << "factorListAlign: the positions do not increase or a factor is not above 0;"
                     " nothing moves";
         return;
     }

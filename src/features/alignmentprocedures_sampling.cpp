@@ -14,6 +14,7 @@
 #include "numerics/smath.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 // --- Interpolation and point arithmetic ---
 
@@ -249,7 +250,7 @@ bool AlignmentProcedures::checkNull(QCPGraph* graph)
 {
     if (graph)
         return true;
-    qDebug() << "graph == nullptr";
+    qCDebug(lcTrace) << "graph == nullptr";
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include "features/graphpoints.h"
 #include "features/siliconfinders.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 double AlignmentProcedures::getHighestAverage(QCPGraph* graph, QCPGraphData highestPoint)
 {
@@ -64,8 +65,8 @@ double AlignmentProcedures::get_Si_WallTopPos(QCPGraph* curve, double startPos, 
 double AlignmentProcedures::get_Si_WallBottomPos(QCPGraph* curve, double startPos, double endPos)
 {
     if (!curve) {
-        qDebug() << "in VorlixWorkbench::get_Si_WallBottomPos";
-        qDebug() << "return by begin of function";
+        qCDebug(lcTrace) << "in VorlixWorkbench::get_Si_WallBottomPos";
+        qCDebug(lcTrace) << "return by begin of function";
         return -1;
     }
     return SiliconFinders(m_state.tuning)
@@ -117,7 +118,7 @@ double AlignmentProcedures::get_In_LastPeak(QString In_CurveName)
             return peaks.last().key;
         return 0;
     }
-    qDebug() << ": cannot find " << In_CurveName;
+    qCDebug(lcTrace) << ": cannot find " << In_CurveName;
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "features/anchorfinders.h"
 #include "features/dynamictimewarping.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 namespace {
 QVector<double> warpVector(const QList<double>& list)
@@ -62,12 +63,12 @@ QList<QPoint> AlignmentProcedures::get_warpingPath_Indices(QCPGraph* srcCurve, Q
 {
     if (!srcCurve || !desCurve)
         return {};
-    qDebug() << "get_warpingPath_Indices 1";
+    qCDebug(lcTrace) << "get_warpingPath_Indices 1";
     const DynamicTimeWarping::Path path =
         DynamicTimeWarping::warp(curveView(srcCurve, m_host.isXlogMode(), m_host.isYlogMode()),
                                  curveView(desCurve, m_host.isXlogMode(), m_host.isYlogMode()),
                                  m_state.tuning.warpingCellLimit);
-    qDebug() << "get_warpingPath_Indices 5 warpingPath_index: " << path.pairs.size();
+    qCDebug(lcTrace) << "get_warpingPath_Indices 5 warpingPath_index: " << path.pairs.size();
     return warpPairs(path);
 }
 

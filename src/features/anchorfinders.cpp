@@ -7,6 +7,7 @@
 #include "features/peakshape.h"
 #include "numerics/curvesampling.h"
 #include "numerics/smath.h"
+#include "platform/debugchannel.h"
 
 namespace {
 // The index of a key: the first point at or right of it.
@@ -24,11 +25,11 @@ inline double anchorIndexOfPoint(const CurveView& view, int i)
 bool peakAnchorsPossible(const CurveView& view, double peakPos, const char* operation)
 {
     if (peakPos < 0) {
-        qDebug() << operation << " peakPos < 0";
+        qCDebug(lcTrace) << operation << " peakPos < 0";
         return false;
     }
     if (view.isEmpty()) {
-        qDebug() << operation << " cannot find curve";
+        qCDebug(lcTrace) << operation << " cannot find curve";
         return false;
     }
     return true;
@@ -57,7 +58,7 @@ AnchorFinders::Indices AnchorFinders::three(const CurveView& view, double peakPo
 {
     if (!peakAnchorsPossible(view, peakPos, "get_3_AnchorIndices"))
         return {};
-    qDebug() << "in get_3_AnchorIndices: peakPos: " << peakPos;
+    qCDebug(lcTrace) << "in get_3_AnchorIndices: peakPos: " << peakPos;
     return {anchorIndexOfPoint(view, PeakFinders::risingEdgeBottom(view, peakPos, threshold)),
             anchorIndexOf(view, peakPos),
             anchorIndexOfPoint(view, PeakFinders::fallingEdgeBottom(view, peakPos, threshold))};
@@ -114,7 +115,7 @@ std::optional<AnchorFinders::Indices>
 AnchorFinders::fourByThreshold(const CurveView& view, const QString& name, double threshold) const
 {
     if (view.isEmpty()) {
-        qDebug() << "get_4_AnchorIndices_by_threshold Oh Man, this curve is a nullptr";
+        qCDebug(lcTrace) << "get_4_AnchorIndices_by_threshold Oh Man, this curve is a nullptr";
         return Indices();
     }
     const std::optional<QVector<double>> runs = runsAboveThreshold(view, name, threshold);
@@ -133,7 +134,7 @@ AnchorFinders::fourByThreshold(const CurveView& view, const QString& name, doubl
                               : fallingBottom < 0 ? "fallingEdgeBotton_iter"
                                                   : nullptr;
         if (missing) {
-            qDebug() << "wuu that was close, I was almost dead by" << missing;
+            qCDebug(lcTrace) << "wuu that was close, I was almost dead by" << missing;
             return std::nullopt;
         }
         // One point inwards from each edge, kept on the curve.
@@ -184,11 +185,11 @@ AnchorFinders::Indices AnchorFinders::carbon(const CurveView& src, const CurveVi
         m_finders.tuning().relationship_bottomPeakGap);
     if (peaks.size() >= 5) {
         const int n = peaks.size();
-        qDebug() << "(back_gap - fore_gap)"
+        qCDebug(lcTrace) << "(back_gap - fore_gap)"
                  << std::abs(des.key(peaks[n - 1]) - des.key(peaks[n - 2])) -
                         std::abs(des.key(peaks[3]) - des.key(peaks[4]));
     }
-    qDebug() << "start finding C anchors";
+    qCDebug(lcTrace) << "start finding C anchors";
     if (peaks.size() < 2)
         return {};
     const double k1 = des.key(peaks[peaks.size() - 2]);

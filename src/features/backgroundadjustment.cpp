@@ -7,6 +7,7 @@
 
 #include "numerics/curvesampling.h"
 #include "numerics/smath.h"
+#include "platform/debugchannel.h"
 
 namespace {
 constexpr double backgroundNaN = std::numeric_limits<double>::quiet_NaN();
@@ -160,7 +161,7 @@ QVector<double> BackgroundAdjustment::adjustVcsel(const CurveView& source,
         p.value *= f;
         if (f == 1.44 && i > 0 && previous != 1.44) {
             plateauStarts.append(p.key);
-            qDebug() << "firstF144Found = true; p.key: " << p.key << " p.value: " << p.value;
+            qCDebug(lcTrace) << "firstF144Found = true; p.key: " << p.key << " p.value: " << p.value;
             // A run that starts at the second point has no point two places before it.
             if (i >= 2) {
                 const NumericPoint& before = destination[i - 2];

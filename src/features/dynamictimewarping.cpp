@@ -11,6 +11,7 @@
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include "platform/debugchannel.h"
 #endif
 
 namespace {
@@ -147,7 +148,7 @@ struct AbsoluteCost
 
 void warpDebugSize(int b, int c)
 {
-    qDebug() << "retrieve_WarpingPath_elements: n: " << b << "m: " << c;
+    qCDebug(lcTrace) << "retrieve_WarpingPath_elements: n: " << b << "m: " << c;
 }
 
 // The walk back; stepAt(b, c) is the step of cell [b][c], b and c from 1.
@@ -297,11 +298,11 @@ DynamicTimeWarping::Path DynamicTimeWarping::path(const Table& table)
     path = walkBack(table.rows, table.columns, [&](int b, int c) {
         const Step step = table.stepAt(b, c);
         if (step == NoStep)
-            qDebug() << "backTrack_msg: " << "";
+            qCDebug(lcTrace) << "backTrack_msg: " << "";
         return step;
     });
     path.totalCost = table.totalCost;
-    qDebug() << "warping_Path Score: " << QString::number(table.totalCost, 'g', 6);
+    qCDebug(lcTrace) << "warping_Path Score: " << QString::number(table.totalCost, 'g', 6);
     return path;
 }
 
@@ -369,12 +370,12 @@ DynamicTimeWarping::Path DynamicTimeWarping::path(const TextTable& table)
             return Down;
         if (code == QLatin1String("ld"))
             return Diagonal;
-        qDebug() << "backTrack_msg: " << code;
+        qCDebug(lcTrace) << "backTrack_msg: " << code;
         return NoStep;
     });
     if (n >= 0 && m >= 0) {
         path.totalCost = table[0][0].toDouble();
-        qDebug() << "warping_Path Score: " << table[0][0];
+        qCDebug(lcTrace) << "warping_Path Score: " << table[0][0];
     }
     return path;
 }

@@ -6,6 +6,7 @@
 
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 // Moves a curve's keys through an order-keeping stretch: mapAscending(keys)
 // rewrites the curve's ascending keys in place. Refused, leaving the curve as
@@ -27,7 +28,7 @@ bool stretchGraphKeys(QCPGraph* curve, MapAscending mapAscending, QVector<double
     bool increasing = true;
     for (int i = 0; i < n; ++i) {
         if (std::isfinite(points[i].key) && !std::isfinite(keys[i])) {
-            qDebug() << "stretch refused, it would leave keys that are no numbers:" << curve->name();
+            qCDebug(lcTrace) << "stretch refused, it would leave keys that are no numbers:" << curve->name();
             return false;
         }
         if (i > 0 && !(keys[i - 1] < keys[i]))

@@ -10,6 +10,7 @@
 
 #include "features/backgroundadjustment.h"
 #include "numerics/curvesampling.h"
+#include "platform/debugchannel.h"
 
 namespace {
 constexpr double peakNaN = std::numeric_limits<double>::quiet_NaN();
@@ -218,7 +219,7 @@ void PeakFinders::inPeakComparison(const CurveView& src, const QString& srcName,
 {
     if (srcPeaks.size() == desPeakCount)
         return;
-    qDebug() << "In_peakPoints_Comparison";
+    qCDebug(lcTrace) << "In_peakPoints_Comparison";
     if (srcPeaks.size() >= desPeakCount)
         return;
     srcPeaks = pointsAt(src, peaksAboveThreshold(src, srcName, inThreshold(src, srcName),
@@ -240,7 +241,7 @@ QVector<int> PeakFinders::windowedPeaks(const CurveView& view, double boundaryLe
                                         double boundaryRight, int iterationGap,
                                         const QString& peakType)
 {
-    qDebug() << "QList<QCPData> VorlixWorkbench::getPeakPoints(...) { START";
+    qCDebug(lcTrace) << "QList<QCPData> VorlixWorkbench::getPeakPoints(...) { START";
     const int g = std::max(1, iterationGap);
     const int limit = (view.count() / g) * g;
     const bool up = peakType == QLatin1String("pointUp");
@@ -252,7 +253,7 @@ QVector<int> PeakFinders::windowedPeaks(const CurveView& view, double boundaryLe
         if (up ? (m > a && m > b) : (m < a && m < b))
             found.append(q + g);
     }
-    qDebug() << "QList<QCPData> VorlixWorkbench::getPeakPoints(...) { END";
+    qCDebug(lcTrace) << "QList<QCPData> VorlixWorkbench::getPeakPoints(...) { END";
     return found;
 }
 
@@ -386,7 +387,7 @@ int PeakFinders::fallingEdgeBottom(const CurveView& view, double startKey, doubl
     for (int i = 1; i + 1 < n; ++i)
         if (view.key(i) >= startKey && view.value(i) <= threshold && isCorner(view, i))
             return i;
-    qDebug() << "got point by lastPoint";
+    qCDebug(lcTrace) << "got point by lastPoint";
     return n - 1;
 }
 

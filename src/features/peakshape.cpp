@@ -7,6 +7,7 @@
 
 #include "features/backgroundadjustment.h"
 #include "numerics/smath.h"
+#include "platform/debugchannel.h"
 
 namespace {
 constexpr double shapeNaN = std::numeric_limits<double>::quiet_NaN();
@@ -116,7 +117,7 @@ double PeakShape::centerOfThreshold(const CurveView& view, double threshold,
 QVector<double> PeakShape::boundaryOfThreshold(const CurveView& view, double threshold,
                                                int peakIndex)
 {
-    qDebug() << "QList<double> VorlixWorkbench::getBoundaryPos_of_threshold { START threshold="
+    qCDebug(lcTrace) << "QList<double> VorlixWorkbench::getBoundaryPos_of_threshold { START threshold="
              << threshold << "peak_index=" << peakIndex;
     if (view.count() <= 2)
         return {-1, -1};
@@ -128,7 +129,7 @@ QVector<double> PeakShape::boundaryOfThreshold(const CurveView& view, double thr
         left = view.key(0);
     if (!std::isfinite(right))
         right = view.key(view.count() - 1);
-    qDebug() << "QList<double> VorlixWorkbench::getBoundaryPos_of_threshold { END";
+    qCDebug(lcTrace) << "QList<double> VorlixWorkbench::getBoundaryPos_of_threshold { END";
     return {left, right};
 }
 
@@ -239,7 +240,7 @@ int PeakShape::quantumWellBottom(const CurveView& view, const QString& name,
 {
     const QVector<int> peaks = m_finders.peaksAboveThreshold(view, name, highThreshold, 300);
     if (peaks.isEmpty()) {
-        qDebug() << "says No peak above threshold: " << highThreshold;
+        qCDebug(lcTrace) << "says No peak above threshold: " << highThreshold;
         return -1;
     }
     return PeakFinders::fallingEdgeBottom(view, view.key(peaks.first()), lowThreshold);

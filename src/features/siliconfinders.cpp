@@ -8,6 +8,7 @@
 #include "features/peakshape.h"
 #include "numerics/curvesampling.h"
 #include "numerics/smath.h"
+#include "platform/debugchannel.h"
 
 namespace {
 constexpr double siliconNaN = std::numeric_limits<double>::quiet_NaN();
@@ -191,7 +192,7 @@ double SiliconFinders::wallTop(const CurveView& view, double startPos, double en
 
 double SiliconFinders::wallBottom(const CurveView& view, double startPos, double endPos) const
 {
-    qDebug() << "in VorlixWorkbench::get_Si_WallBottomPos";
+    qCDebug(lcTrace) << "in VorlixWorkbench::get_Si_WallBottomPos";
     const int n = view.count();
     const WallBand band = wallBand(n);
     if (view.yLog) {
@@ -222,7 +223,7 @@ double SiliconFinders::wallBottom(const CurveView& view, double startPos, double
             return k;
         }
     }
-    qDebug() << "return by end of function";
+    qCDebug(lcTrace) << "return by end of function";
     return -1;
 }
 
@@ -239,7 +240,7 @@ int SiliconFinders::mqwBottomPeakIndex(double startKey, const NumericPoints& bot
         const double toThis = std::abs(bottomPeaks[i].key - startKey);
         return toPrevious < toThis ? i - 1 : i;
     }
-    qDebug() << "InN_BottomPeakIndex not found";
+    qCDebug(lcTrace) << "InN_BottomPeakIndex not found";
     return -1;
 }
 

@@ -10,6 +10,7 @@
 #include "features/featurealignment.h"
 #include "features/graphpoints.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 
 StepExecutor::StepExecutor(VorlixWorkbench& workbench, FeatureAlignment& features)
@@ -46,7 +47,7 @@ void StepExecutor::run(int manipulate_id, int autoProcess_id, const QStringList&
     step.desName = manipulateDetail.value(2);
     step.src = m_wb.findGraph(step.srcName);
     step.des = m_wb.findGraph(step.desName);
-    qDebug() << "void VorlixWorkbench::doManipulateExecute(int manipulate_id, int autoProcess_id, "
+    qCDebug(lcTrace) << "void VorlixWorkbench::doManipulateExecute(int manipulate_id, int autoProcess_id, "
                 "QStringList manipulateDetail)"
              << step.id << step.processName;
 
@@ -86,7 +87,7 @@ void StepExecutor::reply(const Step& step, const QString& text)
 
 std::optional<QString> StepExecutor::notBuiltYet(const Step& step) const
 {
-    qDebug() << "process not built yet:" << step.processName;
+    qCDebug(lcTrace) << "process not built yet:" << step.processName;
     return StepProcesses::notBuiltYetReply(step.id, step.processName);
 }
 
@@ -163,7 +164,7 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         m_wb.select_Curve_And_Item(src, false);
         return done;
     case StepProcesses::ReplaceAndMerge:
-        qDebug() << "replace & merge:" << step.srcName << step.desName;
+        qCDebug(lcTrace) << "replace & merge:" << step.srcName << step.desName;
         return m_wb.doReplace_and_Merge(src, des);
 
     case StepProcesses::PeakAlignByMagnify:

@@ -11,6 +11,7 @@
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
 #include "features/featurealignment.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ QString arrowAlignFailure(const QString& procedure, const QString& curveName, co
 QString VorlixWorkbench::arrowListAlign(ArrowList arrowList)
 {
     if (arrowList.isEmpty()) {
-        qDebug() << "SKIP because arrowList.getCount() == 0";
+        qCDebug(lcTrace) << "SKIP because arrowList.getCount() == 0";
         return QStringLiteral("SKIP");
     }
     // The k-th smallest start meets the k-th smallest end.
@@ -80,7 +81,7 @@ QString VorlixWorkbench::doPointToPointAlign(int manipulate_id, QCPGraph* rework
         std::sort(src.begin(), src.end());
         std::sort(des.begin(), des.end());
     }
-    qDebug() << "3 reworkCurveAnchors.count()" << src.size();
+    qCDebug(lcTrace) << "3 reworkCurveAnchors.count()" << src.size();
     const QString result =
         featureAlignment().procedures().verticalList_align(reworkCurve, &src, referenceCurve, &des, QStringLiteral("group align"));
     // The arrows served only as positions.

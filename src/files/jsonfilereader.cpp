@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "files/openedfile.h"
+#include "platform/debugchannel.h"
 
 JsonFileReader::Outcome JsonFileReader::read(const QString& filePath, bool doDecode,
                                              bool splitCurveData, ProjectDocument::Parsed* result)
@@ -10,7 +11,7 @@ JsonFileReader::Outcome JsonFileReader::read(const QString& filePath, bool doDec
     OpenedFile file;
     switch (file.read(filePath, maxFileSize)) {
     case OpenedFile::Status::CannotOpen:
-        qDebug().noquote() << "File cannot be opened: " + filePath;
+        qCDebug(lcTrace).noquote() << "File cannot be opened: " + filePath;
         return Outcome::CannotOpen;
     case OpenedFile::Status::TooLarge:
         return Outcome::TooLarge;

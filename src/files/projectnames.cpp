@@ -19,6 +19,13 @@ QString ProjectNames::nameForOpenCounter(const QString& name, int* openTimes)
     return name;
 }
 
+QString ProjectNames::fileLabelForOpen(const QString& label, int openTimes)
+{
+    const int dot = label.lastIndexOf(QLatin1Char('.'));
+    const int at = dot < 0 ? label.size() : dot;
+    return label.left(at) + QLatin1Char('-') + QString::number(openTimes) + label.mid(at);
+}
+
 QString ProjectNames::renameDoseLabelLines(const QString& text,
                                            const QStringList& createdCurveNames,
                                            const QStringList& savedCurveNames)

@@ -17,6 +17,11 @@ public:
     // the name and becomes the counter.
     static QString nameForOpenCounter(const QString& name, int* openTimes);
 
+    // A file label of an earlier open made that of this open, as a curve
+    // name gets this open's counter: "-" and the counter before the file's
+    // suffix ("si-1.txt" with counter 3 gives "si-1-3.txt").
+    static QString fileLabelForOpen(const QString& label, int openTimes);
+
     // A dose-label text with the first word of each line replaced by the
     // name of the last created curve that was saved under that very name
     // (savedCurveNames[i] is the name in the file of createdCurveNames[i];

@@ -209,6 +209,8 @@ void VorlixWorkbench::openPaths(const QStringList& paths)
 
 void VorlixWorkbench::openPath(const QString& path)
 {
+    // Whatever the reader makes, the chart is redrawn once, at its end.
+    const TessalinePlot::RedrawHold hold(ui->customPlot, [this] { replot(); });
     showMarkerGraphList.clear();
     rememberOpenedFolder(path);
     QFile check;

@@ -23,12 +23,14 @@
 #include "files/openedfile.h"
 #include "files/projectdocument.h"
 #include "files/projectnames.h"
+#include "interaction/referencelinerules.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "platform/randomsource.h"
 #include "platform/textcodec.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -267,6 +269,7 @@ bool dispatchDocument(VorlixWorkbench* w, const QString& path, const ProjectDocu
 
 bool VorlixWorkbench::openJsonFile(QString jsonFilePath, bool doDecode)
 {
+    const TessalinePlot::RedrawHold hold(ui->customPlot, [this] { replot(); });
     OpenedFile file;
     const OpenedFile::Status status = file.read(jsonFilePath, JsonFileReader::maxFileSize);
     if (status == OpenedFile::Status::TooLarge)
@@ -282,6 +285,7 @@ bool VorlixWorkbench::openJsonFile(OpenedFile& file, const QString& path, bool d
 
 bool VorlixWorkbench::openTslFile(QString tslFilePath)
 {
+    const TessalinePlot::RedrawHold hold(ui->customPlot, [this] { replot(); });
     OpenedFile file;
     const OpenedFile::Status status = file.read(tslFilePath, JsonFileReader::maxFileSize);
     if (status == OpenedFile::Status::TooLarge && tslFilePath.endsWith(QLatin1String(".tsl"), Qt::CaseInsensitive)) {
@@ -329,11 +333,48 @@ void VorlixWorkbench::reportUnreadableProject(OpenedFile& file, const QString& p
     showStatusBarMsg(QStringLiteral("File cannot be opened"), 3000);
 }
 
+namespace {
+// The file labels of a project's curves: each as it was saved, so that the
+// rows stay grouped by the files the curves came from; a label that a curve
+// on the chart already carries (the project is open twice) takes this open's
+// counter after it. Curves saved without a label belong to the project.
+QStringList projectFileLabels(VorlixWorkbench* w, const QStringList& saved,
+                              const QString& projectLabel)
+{
+    QHash<QString, QString> renamed;
+    QStringList labels;
+    for (const QString& label : saved) {
+        if (label.isEmpty()) {
+            labels.append(projectLabel);
+            continue;
+        }
+        auto it = renamed.find(label);
+        if (it == renamed.end()) {
+            QString taken = label;
+            while (w->offsetCurveManager && w->offsetCurveManager->isFileLabelInUse(taken))
+                taken = ProjectNames::fileLabelForOpen(taken, w->openTimes);
+            it = renamed.insert(label, taken);
+        }
+        labels.append(it.value());
+    }
+    return labels;
+}
+} // namespace
+
 void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectDocument::Parsed& parsed)
 {
     Ui::VorlixWorkbench* ui = w->ui;
     const int legendCurvesBefore = w->getLegendCurveCount();
     const QJsonArray curveList = parsed.top.value(QStringLiteral("curveList")).toArray();
+    int lineCount = 0;
+    for (const QJsonValue& object : curveList)
+        if (object.toObject().value(QStringLiteral("type")).toString() ==
+            QLatin1String("referenceLine"))
+            ++lineCount;
+    if (lineCount > ReferenceLineRules::maxLinesPerFile) {
+        w->showMsg(QStringLiteral("File is too large to open\n") + path, QStringLiteral("Warning"));
+        return;
+    }
     if (!curveList.isEmpty() && w->userCharacter == cCustomer)
         ++w->openTimes;
 
@@ -344,6 +385,8 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
     // The curves that get offset curves: all but the right parts of split ones.
     QList<QCPGraph*> registered;
     QList<QString> fileLabels;
+    // The file label each registered curve was saved with (empty in older projects).
+    QStringList savedFileLabels;
     QHash<QCPGraph*, OffsetCurve::Reopened> reopened;
     const ReopenedParts parts(curveList, w->offsetCurveManager != nullptr);
     QHash<int, QCPGraph*> leftParts;
@@ -369,6 +412,8 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
             created.append(graph);
             savedNames.append(object.value(QStringLiteral("name")).toString());
             registered.append(graph);
+            savedFileLabels.append(
+                OffsetCurveRecord::fileNameIn(object.value(QStringLiteral("offsetCurve"))));
             continue;
         }
         // A part is named as its whole curve would be, then takes its suffix back.
@@ -390,13 +435,13 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
                 leftParts.insert(i, graph);
             }
             registered.append(graph);
+            savedFileLabels.append(record->fileName);
         }
         created.append(graph);
         savedNames.append(object.value(QStringLiteral("name")).toString());
     }
     if (w->userCharacter == cCustomer)
-        for (int k = 0; k < registered.size(); ++k)
-            fileLabels.append(w->openedFileLabel(fileName));
+        fileLabels = projectFileLabels(w, savedFileLabels, w->openedFileLabel(fileName));
 
     const QJsonObject reference = curveList.at(referenceIndex).toObject();
     const double xFactor = CurveTags::xUnitTransformFactor(reference.value(QStringLiteral("xUnit")).toString(),
@@ -405,7 +450,7 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
         w->setWindowTitle(w->generateWindowTitle(fileName + QStringLiteral("   ")));
         bool axisViewDue = true;
         if (w->userCharacter == cCustomer && w->offsetCurveManager)
-            w->offsetCurveManager->registerOpenedCurves(registered, fileLabels, w, reopened);
+            w->offsetCurveManager->registerOpenedCurves(registered, fileLabels, w, reopened, true);
         else
             axisViewDue = !w->isPreservedUndoFile(path);
         if (axisViewDue && legendCurvesBefore == 0)
@@ -537,7 +582,7 @@ QString VorlixWorkbench::saveAnalysisWindowData_inJsonFormat(QString fileName, Q
             quantitativeAnalysisWindowJsonArray = QJsonArray();
         return QStringLiteral("done");
     } catch (const std::exception& e) {
-        qDebug() << e.what();
+        qCDebug(lcTrace) << e.what();
         return QStringLiteral("error occurs");
     }
 }

@@ -20,6 +20,7 @@
 #include "labels/labelmanager.h"
 #include "platform/textcodec.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -158,8 +159,13 @@ bool VorlixWorkbench::writeProjectDocument(const QString& fileName, const QList<
     curves.reserve(graphs.size());
     // Keeps the point containers alive while the document views them.
     QVector<QSharedPointer<QCPGraphDataContainer>> data;
+    // Whatever road brought them, the start lines of offset curves are no
+    // lines of the project: reopened, they would come back as free lines
+    // beside the new start lines.
+    const QSet<const QCPGraph*> startLines =
+        offsetCurveManager ? offsetCurveManager->startLines() : QSet<const QCPGraph*>();
     for (QCPGraph* graph : graphs) {
-        if (!graph)
+        if (!graph || startLines.contains(graph))
             continue;
         ProjectDocument::Curve c;
         c.color = graph->pen().color().name();
@@ -251,7 +257,7 @@ QString VorlixWorkbench::getFileFolder_fromUser()
     emit openSaveWarningDialogStatus(QStringLiteral("Closing"));
     if (!folder.contains(WorkingSpace::folderName))
         saveFilePath = folder;
-    qDebug().noquote() << "fileName: " + folder;
+    qCDebug(lcTrace).noquote() << "fileName: " + folder;
     return folder;
 }
 
@@ -398,9 +404,12 @@ void VorlixWorkbench::on_actionData_to_Json_triggered()
 namespace {
 QList<QCPGraph*> userReferenceLines(VorlixWorkbench* w)
 {
+    const QSet<const QCPGraph*> startLines =
+        w->offsetCurveManager ? w->offsetCurveManager->startLines() : QSet<const QCPGraph*>();
     QList<QCPGraph*> lines;
     for (QCPGraph* graph : w->plotGraphs())
-        if (w->isReferenceLine(graph->name()) && !w->isPreSetReferenceLine(graph->name()))
+        if (w->isReferenceLine(graph->name()) && !w->isPreSetReferenceLine(graph->name()) &&
+            !startLines.contains(graph))
             lines.append(graph);
     return lines;
 }

@@ -15,6 +15,7 @@
 #include "files/curvetags.h"
 #include "files/snapshotkey.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 // currentMode: mWindow 0, mCurveShift 1, mCurveMagnify 2, mPoint 3.
@@ -307,12 +308,12 @@ void VorlixWorkbench::stackElementTriggered()
 
 void VorlixWorkbench::z_stackState()
 {
-    qDebug().noquote() << "== z_stack State == g_pointer: " + QString::number(undo.history.pointer());
+    qCDebug(lcTrace).noquote() << "== z_stack State == g_pointer: " + QString::number(undo.history.pointer());
     for (int i = 0; i < undo.history.count(); ++i) {
         QString line = QStringLiteral("|     ") + undo.actionTextAt(i) + QStringLiteral("     |");
         if (i == undo.history.pointer())
             line += QStringLiteral("  <--- g_pointer: ");
-        qDebug().noquote() << line;
+        qCDebug(lcTrace).noquote() << line;
     }
 }
 

@@ -13,11 +13,12 @@
 
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
-#include "interaction/referencelineset.h"
 #include "files/curvetags.h"
 #include "files/stringselectingdialog.h"
 #include "files/workbookwriter.h"
 #include "files/xlsxreader.h"
+#include "interaction/referencelinerules.h"
+#include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "plot/graphdata.h"
@@ -126,8 +127,38 @@ QString VorlixWorkbench::formatXlsxUnitInfo(QString unit)
     return unit.toLower().remove(QLatin1Char('[')).remove(QLatin1Char(']'));
 }
 
+namespace {
+// The RefLine rows of a LABEL sheet that make a line (readWorkbookLabelSheet).
+bool isLabelSheetLine(const XlsxCellTable& table, int row)
+{
+    const QString mode = table.cell(row, 6);
+    return row >= 2 && mode != QLatin1String("TRUE") && mode != QLatin1String("true") &&
+           table.cell(row, 1) == QLatin1String("RefLine") && !table.cell(row, 2).isEmpty();
+}
+
+// The lines the chosen sheets would make: REFERENCE rows with a position and
+// the RefLine rows of LABEL sheets.
+int workbookReferenceLineCount(const QVector<XlsxCellTable>& tables)
+{
+    int lines = 0;
+    for (const XlsxCellTable& table : tables) {
+        const QString kind = table.isEmpty() ? QString() : table.cell(1, 1);
+        const bool labels = kind == QLatin1String("LABEL");
+        if (!labels && kind != QLatin1String("REFERENCE"))
+            continue;
+        for (int row : table.rows()) {
+            const bool line =
+                labels ? isLabelSheetLine(table, row) : row >= 2 && !table.cell(row, 3).isEmpty();
+            lines += line ? 1 : 0;
+        }
+    }
+    return lines;
+}
+} // namespace
+
 void VorlixWorkbench::importXlsxWorkbook(QString xlsxFilePath)
 {
+    const TessalinePlot::RedrawHold hold(ui->customPlot, [this] { replot(); });
     XlsxReader reader;
     if (!reader.open(xlsxFilePath)) {
         showMsg(QStringLiteral("File cannot be opened\n") + xlsxFilePath + QStringLiteral("\n") +
@@ -170,6 +201,11 @@ void VorlixWorkbench::importXlsxWorkbook(QString xlsxFilePath)
         }
     }
     reader.close();
+    if (workbookReferenceLineCount(tables) > ReferenceLineRules::maxLinesPerFile) {
+        showMsg(QStringLiteral("File is too large to open\n") + xlsxFilePath,
+                QStringLiteral("Warning"));
+        return;
+    }
 
     const QString fileName = QFileInfo(xlsxFilePath).fileName();
     QString title = fileName;
@@ -198,6 +234,9 @@ void VorlixWorkbench::importXlsxWorkbook(QString xlsxFilePath)
                     && !isUnRemovableReferenceLine(graph)
                     && !isPreSetReferenceLine(graph->name()))
                     toSave << graph;
+            // The sheet's lines are saved in the theme's pens, which the
+            // open's one redraw would give them only later.
+            renew_ui_theme();
             const QFileInfo info(xlsxFilePath);
             convertedSheetSave(info.path() + QLatin1Char('/') + info.baseName() + QLatin1Char('-') + sheets.at(i)
                                    + QStringLiteral(".tsl"),

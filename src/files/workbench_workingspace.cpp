@@ -17,6 +17,7 @@
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "rework/anchorsalignreworkwindow.h"
+#include "platform/debugchannel.h"
 
 void VorlixWorkbench::createWorkingSpace()
 {
@@ -100,10 +101,10 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
     QFile file(path);
     if (path.isEmpty() || !QFileInfo(path).isFile() || file.size() > CurveTextFile::maxFileSize ||
         !file.open(QIODevice::ReadOnly)) {
-        qDebug() << "get_undoData_from_dummyFile failed!!";
+        qCDebug(lcTrace) << "get_undoData_from_dummyFile failed!!";
         return;
     }
-    qDebug() << "loading file:" << path;
+    qCDebug(lcTrace) << "loading file:" << path;
     // Read in place where the file can be mapped: a rework's close box
     // reloads every curve of the chart, and a copy of the bytes would cost
     // as much again.
@@ -118,7 +119,7 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
     }
     file.close();
     if (columns.isEmpty()) {
-        qDebug() << "get_undoData_from_dummyFile failed!!";
+        qCDebug(lcTrace) << "get_undoData_from_dummyFile failed!!";
         return;
     }
 
@@ -126,6 +127,7 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
     // counter and the labels untouched; colours, the colour style, markers,
     // the x unit and the stored axis ranges as they were.
     z_stackPush(QStringLiteral("all curves | before [Load ") + fileName + QLatin1Char(']'));
+    const TessalinePlot::RedrawHold hold(ui->customPlot, [this] { replot(); });
     const bool wasSuppressed = undo.multiCurveOperating;
     undo.multiCurveOperating = true;
     deselectCurves();
@@ -163,5 +165,5 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
         offsetCurveManager->reattachToChart(this);
     emit legendChangedSignal(getLegendCurveNames());
     replot();
-    qDebug() << "get_undoData_from_dummyFile success!";
+    qCDebug(lcTrace) << "get_undoData_from_dummyFile success!";
 }

@@ -10,6 +10,7 @@
 #include "app/vorlixworkbench.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ QString menuText(QString text)
 
 void ChartContextMenu::request(QPoint pos)
 {
-    qDebug() << "void VorlixWorkbench::contextMenuRequest(QPoint pos){ START";
+    qCDebug(lcTrace) << "void VorlixWorkbench::contextMenuRequest(QPoint pos){ START";
     TessalinePlot* plot = w->ui->customPlot;
     plot->setFocus();
     // The chart holds the request until the right button's release; a
@@ -131,7 +132,7 @@ void ChartContextMenu::request(QPoint pos)
     try {
         menu = build();
     } catch (const std::exception& error) {
-        qDebug() << "in contextmenu: " << error.what();
+        qCDebug(lcTrace) << "in contextmenu: " << error.what();
         w->showCriticalMsg(QString::fromLocal8Bit(error.what()));
         return;
     }

@@ -12,6 +12,7 @@
 #include "platform/randomsource.h"
 #include "plot/tessalineplot.h"
 #include "statistics/junctiondepthwindow.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -121,11 +122,11 @@ bool KeyMap::locked() const
 void KeyMap::nudge(NudgeRules::Nudge nudge)
 {
     using namespace NudgeRules;
-    qDebug() << "KeyMap::nudge" << int(nudge) << "{ START";
+    qCDebug(lcTrace) << "KeyMap::nudge" << int(nudge) << "{ START";
     InteractionState* s = w->interaction();
     const bool pointMode = s->currentMode == InteractionState::mPoint;
     if (nudge == Left)
-        qDebug() << "currentMode: " << s->currentMode;
+        qCDebug(lcTrace) << "currentMode: " << s->currentMode;
 
     if (pointMode && (nudge == Up || nudge == Down)) {
         nudge == Up ? w->shift_LegendClickedPoint_Up() : w->shift_LegendClickedPoint_Down();
@@ -162,7 +163,7 @@ void KeyMap::nudge(NudgeRules::Nudge nudge)
         w->repaint();
         w->ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
     }
-    qDebug() << "KeyMap::nudge" << int(nudge) << "{ END";
+    qCDebug(lcTrace) << "KeyMap::nudge" << int(nudge) << "{ END";
 }
 
 void KeyMap::shiftSelectedValues(NudgeRules::Nudge nudge)
@@ -187,11 +188,11 @@ void KeyMap::keyPress(QKeyEvent* event)
     Ui::VorlixWorkbench* ui = w->ui;
     switch (event->key()) {
     case Qt::Key_Plus:
-        qDebug() << "pressing '+'";
+        qCDebug(lcTrace) << "pressing '+'";
         w->addReferenceLine_toTheRight();
         break;
     case Qt::Key_Minus:
-        qDebug() << "pressing '-' ";
+        qCDebug(lcTrace) << "pressing '-' ";
         w->addReferenceLine_toTheLeft();
         break;
     case Qt::Key_0:
@@ -235,7 +236,7 @@ void KeyMap::keyPress(QKeyEvent* event)
         ui->actionFullScreen->setChecked(!w->isFullScreen());
         break;
     case Qt::Key_M:
-        qDebug() << "currentMode: " << w->interaction()->currentMode;
+        qCDebug(lcTrace) << "currentMode: " << w->interaction()->currentMode;
         if (event->modifiers() == Qt::AltModifier) {
             int selected = 0;
             for (QCPGraph* graph : w->plotGraphs())
@@ -246,7 +247,7 @@ void KeyMap::keyPress(QKeyEvent* event)
         }
         break;
     case Qt::Key_N:
-        qDebug() << "BBB";
+        qCDebug(lcTrace) << "BBB";
         break;
     case Qt::Key_Escape:
         w->deSelectAll();

@@ -43,6 +43,11 @@ double splitLineX(const QString& fieldText, bool logScale);
 // starts below depth 0. firstKeys holds NaN for an empty curve.
 bool anyCurveStartsNegative(const QVector<double>& firstKeys, const QVector<bool>& isReference);
 
+// The most reference lines one file may bring (a project, a workbook's
+// REFERENCE sheet or the RefLine rows of its LABEL sheet); a file with more
+// is too large to open.
+constexpr int maxLinesPerFile = 10000;
+
 // A reference line as a project stores it: its first two points and the
 // value axis it names.
 struct SavedLine

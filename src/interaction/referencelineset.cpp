@@ -8,6 +8,8 @@
 #include "interaction/interactionstate.h"
 #include "interaction/referencelinerules.h"
 #include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 // The graph class of listed lines: its type marks a listed line, so curve
@@ -103,7 +105,7 @@ bool ReferenceLineSet::isListed(const QCPGraph* graph) const
 
 bool ReferenceLineSet::isUnRemovable(const QCPGraph* graph) const
 {
-    return graph && m_unRemovable.contains(const_cast<QCPGraph*>(graph));
+    return graph && m_unRemovableSet.contains(graph);
 }
 
 bool ReferenceLineSet::isLog(const QCPAxis* axis) const
@@ -123,7 +125,9 @@ QCPGraph* ReferenceLineSet::addLineGraph(QCPAxis* valueAxis, bool listed)
     QCPGraph* line = listed ? new ReferenceLineGraph(m_plot->xAxis, valueAxis)
                             : new QCPGraph(m_plot->xAxis, valueAxis);
     m_plot->setAutoAddPlottableToLegend(autoLegend);
-    line->removeFromLegend();
+    // Nor is one looked for when the line goes.
+    if (auto* chart = qobject_cast<TessalinePlot*>(m_plot))
+        chart->markWithoutLegendItem(line);
     return line;
 }
 
@@ -240,8 +244,10 @@ void ReferenceLineSet::adopt(QCPGraph* line, Kind kind)
 
 void ReferenceLineSet::makeUnRemovable(QCPGraph* line)
 {
-    if (line && !m_unRemovable.contains(line))
+    if (line && !m_unRemovableSet.contains(line)) {
         m_unRemovable.append(line);
+        m_unRemovableSet.insert(line);
+    }
 }
 
 void ReferenceLineSet::rename(QCPGraph* line, const QString& name)
@@ -263,6 +269,7 @@ void ReferenceLineSet::track(QCPGraph* line, QList<QCPGraph*>* list)
     const QObject* key = line;
     m_nameOf.insert(key, line->name());
     indexName(line->name(), 1);
+    m_toDress.append(line);
     // A line removed by any other road leaves the lists with it.
     connect(line, &QObject::destroyed, this, [this](QObject* gone) { forget(gone); });
 }
@@ -279,17 +286,21 @@ void ReferenceLineSet::indexName(const QString& name, int delta)
 
 void ReferenceLineSet::forget(const QObject* line)
 {
+    // Compared as addresses only: while the line is being destroyed it is
+    // no graph any more, and no cast to one is made.
+    auto sameLine = [line](QCPGraph* g) { return static_cast<const QObject*>(g) == line; };
+    const auto dropFrom = [&sameLine](QList<QCPGraph*>* list) {
+        list->erase(std::remove_if(list->begin(), list->end(), sameLine), list->end());
+    };
+    if (m_unRemovableSet.remove(line))
+        dropFrom(&m_unRemovable);
     const auto it = m_nameOf.find(line);
-    if (it == m_nameOf.end()) {
-        m_unRemovable.removeAll(static_cast<QCPGraph*>(const_cast<QObject*>(line)));
+    if (it == m_nameOf.end())
         return;
-    }
     indexName(it.value(), -1);
     m_nameOf.erase(it);
-    // Compared as addresses only: the graph may already be gone.
-    auto sameLine = [line](QCPGraph* g) { return static_cast<const QObject*>(g) == line; };
-    for (QList<QCPGraph*>* list : {&m_vertical, &m_horizon, &m_free, &m_unRemovable})
-        list->erase(std::remove_if(list->begin(), list->end(), sameLine), list->end());
+    for (QList<QCPGraph*>* list : {&m_vertical, &m_horizon, &m_free})
+        dropFrom(list);
 }
 
 // --- Removal ---
@@ -313,7 +324,7 @@ void ReferenceLineSet::removeSelected()
             if (list->at(i)->selected() && !isUnRemovable(list->at(i)))
                 gone << list->at(i);
     removeLines(gone);
-    qDebug() << "remove selectedReferenceLine finished!";
+    qCDebug(lcTrace) << "remove selectedReferenceLine finished!";
 }
 
 void ReferenceLineSet::removeAll()
@@ -326,7 +337,7 @@ void ReferenceLineSet::removeAll()
             if (!isUnRemovable(list->at(i)))
                 gone << list->at(i);
     removeLines(gone);
-    qDebug() << "remove selectedReferenceLine finished!";
+    qCDebug(lcTrace) << "remove selectedReferenceLine finished!";
 }
 
 void ReferenceLineSet::deleteVertical(QCPGraph* line)
@@ -346,6 +357,7 @@ bool ReferenceLineSet::deleteUnRemovable(QCPGraph* line)
     if (!isUnRemovable(line))
         return false;
     m_unRemovable.removeAll(line);
+    m_unRemovableSet.remove(line);
     if (m_vertical.contains(line))
         deleteVertical(line);
     else if (m_horizon.contains(line))
@@ -356,12 +368,76 @@ bool ReferenceLineSet::deleteUnRemovable(QCPGraph* line)
     return true;
 }
 
+int ReferenceLineSet::deleteUnRemovable(const QList<QCPGraph*>& lines)
+{
+    QSet<const QObject*> gone;
+    QList<QCPGraph*> removed;
+    for (QCPGraph* line : lines)
+        if (isUnRemovable(line) && !gone.contains(line)) {
+            gone.insert(line);
+            removed.append(line);
+        }
+    if (removed.isEmpty())
+        return 0;
+    const auto isGone = [&gone](QCPGraph* g) { return gone.contains(g); };
+    for (QList<QCPGraph*>* list : {&m_vertical, &m_horizon, &m_free, &m_unRemovable})
+        list->erase(std::remove_if(list->begin(), list->end(), isGone), list->end());
+    for (QCPGraph* line : qAsConst(removed)) {
+        m_unRemovableSet.remove(line);
+        const auto it = m_nameOf.find(line);
+        if (it != m_nameOf.end()) {
+            indexName(it.value(), -1);
+            m_nameOf.erase(it);
+        }
+    }
+    for (QCPGraph* line : qAsConst(removed))
+        m_remove(line);
+    return removed.size();
+}
+
 void ReferenceLineSet::stretch()
 {
     for (QCPGraph* line : m_vertical)
         setVerticalPoints(line, firstKeyOf(line));
     for (QCPGraph* line : m_horizon)
         setHorizonPoints(line, firstValueOf(line));
+}
+
+void ReferenceLineSet::moveVertical(QCPGraph* line, double x)
+{
+    if (!line)
+        return;
+    const auto data = line->data();
+    if (data->size() == 2)
+        setTwoPoints(line, x, data->constBegin()->value, x, (data->constBegin() + 1)->value);
+    else
+        setVerticalPoints(line, x);
+}
+
+// --- The theme's pens ---
+
+QList<QCPGraph*> ReferenceLineSet::takeLinesToDress()
+{
+    QList<QCPGraph*> lines;
+    lines.reserve(m_toDress.size());
+    for (const QPointer<QCPGraph>& line : qAsConst(m_toDress))
+        if (line)
+            lines.append(line);
+    m_toDress.clear();
+    return lines;
+}
+
+void ReferenceLineSet::markToDress(QCPGraph* line)
+{
+    if (line)
+        m_toDress.append(line);
+}
+
+void ReferenceLineSet::setDressedTheme(const QString& theme)
+{
+    // A full pass dresses every line.
+    m_dressedTheme = theme;
+    m_toDress.clear();
 }
 
 // --- The split line ---
@@ -428,9 +504,9 @@ void ReferenceLineSet::showAntiNegtiveBand()
         return;
     const QPen pen(QColor(180, 180, 180), 1, Qt::DotLine);
     QCPGraph* up = addLineGraph(m_plot->yAxis);
-    qDebug() << "graph added:" << antiNegtiveUpName;
+    qCDebug(lcTrace) << "graph added:" << antiNegtiveUpName;
     QCPGraph* down = addLineGraph(m_plot->yAxis);
-    qDebug() << "graph added:" << antiNegtiveDownName;
+    qCDebug(lcTrace) << "graph added:" << antiNegtiveDownName;
     for (QCPGraph* line : {up, down}) {
         line->setSelectable(QCP::stNone);
         line->setPen(pen);

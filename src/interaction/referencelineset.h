@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPen>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <functional>
 
@@ -78,9 +79,24 @@ public:
     void deleteHorizon(QCPGraph* line);
     // False, with nothing done, for a line that is not unremovable.
     bool deleteUnRemovable(QCPGraph* line);
+    // The unremovable ones of these lines, in one pass over the lists; the
+    // number removed.
+    int deleteUnRemovable(const QList<QCPGraph*>& lines);
 
     // Vertical lines span the value range again, horizontal lines the x range.
     void stretch();
+    // A vertical line moved to x: both points go, their values kept, since
+    // the one-point-per-key rule of curves would leave one of them.
+    void moveVertical(QCPGraph* line, double x);
+
+    // --- The theme's pens ---
+    // Lines get the theme's pens when they are new or recoloured, and every
+    // line when the theme changes: the redraw asks for the lines still to
+    // dress in the theme it applies, and notes the theme of a full pass.
+    QList<QCPGraph*> takeLinesToDress();
+    void markToDress(QCPGraph* line);
+    const QString& dressedTheme() const { return m_dressedTheme; }
+    void setDressedTheme(const QString& theme);
 
     // --- The split line and the anti-negative band ---
     QCPGraph* splitLine() const { return m_splitLine; }
@@ -140,6 +156,8 @@ private:
     QList<QCPGraph*> m_horizon;
     QList<QCPGraph*> m_free;
     QList<QCPGraph*> m_unRemovable;
+    // The same lines, for the test every curve walk makes.
+    QSet<const QObject*> m_unRemovableSet;
     // Name of each listed line, and how many listed lines carry each name.
     QHash<const QObject*, QString> m_nameOf;
     QHash<QString, int> m_nameCount;
@@ -148,6 +166,9 @@ private:
     // Graphs taken into the lists that are not of the line class; while
     // there are any, curve walks look graphs up.
     int m_adoptedCount = 0;
+    // Lines made or recoloured since the last theme pass.
+    QList<QPointer<QCPGraph>> m_toDress;
+    QString m_dressedTheme;
     QPointer<QCPGraph> m_splitLine;
     bool m_antiNegtiveMode = false;
     QPointer<QCPGraph> m_antiNegtiveUp;

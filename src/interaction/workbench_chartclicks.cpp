@@ -14,6 +14,7 @@
 #include "labels/label.h"
 #include "labels/labelmanager.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ void VorlixWorkbench::normalItemClick(QCPAbstractItem* item)
     else
         item->setSelected(!item->selected());
     if (auto* arrow = qobject_cast<QCPItemCurve*>(item))
-        qDebug() << "arrow info: startKey: " << arrow->start->key() << " startValue: " << arrow->start->value()
+        qCDebug(lcTrace) << "arrow info: startKey: " << arrow->start->key() << " startValue: " << arrow->start->value()
                  << " endKey: " << arrow->end->key() << " endValue: " << arrow->end->value();
 }
 
@@ -171,17 +172,17 @@ void VorlixWorkbench::itemClick(QCPAbstractItem* item, QMouseEvent* event)
     if (userCharacter == cCustomer && !junctionDepthWindow.isNull())
         return;
     if (event->button() == Qt::RightButton) {
-        qDebug() << "release right button";
+        qCDebug(lcTrace) << "release right button";
         return;
     }
     if (event->button() != Qt::LeftButton)
         return;
-    qDebug() << "release left button";
+    qCDebug(lcTrace) << "release left button";
     normalItemClick(item);
     TessalinePlot* plot = ui->customPlot;
     if (labelManager) {
         const bool labelSelected = labelManager->getSelectedLabel() != nullptr;
-        qDebug() << (labelSelected ? "setting to mCurveShift" : "setting to mWindow");
+        qCDebug(lcTrace) << (labelSelected ? "setting to mCurveShift" : "setting to mWindow");
         interaction()->currentMode = labelSelected ? InteractionState::mCurveShift : InteractionState::mWindow;
         plot->setInteraction(QCP::iRangeDrag, !labelSelected);
         const QCPAxis::SelectableParts lines = labelSelected ? QCPAxis::spAxis : QCPAxis::spNone;
@@ -199,7 +200,7 @@ void VorlixWorkbench::itemDoubleClick(QCPAbstractItem* item, QMouseEvent* event)
         // An arrow of the step being worked on opens its start/end curve window.
         ArrowData* arrow = arrows()->singleActionArrowList.getArrowData_byArrowItem(item);
         if (arrow && !arrow->isEmpty()) {
-            qDebug().noquote() << "arrow double clicked:" << arrow->getStartCurveName()
+            qCDebug(lcTrace).noquote() << "arrow double clicked:" << arrow->getStartCurveName()
                                << arrow->getEndCurveName() << arrow->getMatchScore();
             showStartEndCurveSettingWindow(arrow);
         }

@@ -12,6 +12,7 @@
 #include "interaction/datapointrules.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 // The data point the red point sits on; the end when its key is no longer
@@ -83,7 +84,7 @@ void VorlixWorkbench::renew_mPointInfo(double x, double y)
     getCurveInfo(mPointTracer);
     if (pcorVcselAnalysisWindow) {
         const QString value = QString::number(y, 'e', 4);
-        qDebug().noquote() << value;
+        qCDebug(lcTrace).noquote() << value;
         QMetaObject::invokeMethod(pcorVcselAnalysisWindow, "setFocusedLineEditText",
                                   Q_ARG(QString, value));
     }
@@ -110,7 +111,7 @@ void VorlixWorkbench::shiftPoint(double x, double y)
     const std::optional<double> moved = DataPointRules::nudgedValue(v, y, axis);
     const double newKey = k + x;
     if (!moved || !std::isfinite(newKey)) {
-        qDebug() << "red point nudge refused at" << k << v;
+        qCDebug(lcTrace) << "red point nudge refused at" << k << v;
         return;
     }
     curve->data()->remove(k);

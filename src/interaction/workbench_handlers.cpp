@@ -25,6 +25,7 @@
 #include "platform/parallelwork.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -409,8 +410,8 @@ void VorlixWorkbench::mousePress(QMouseEvent* event)
             if (graph->selected())
                 s->curvesSelectedAtPress.append(graph->name());
     }
-    qDebug() << "lastMouse_X: " << s->lastMouse.x;
-    qDebug() << "lastMouse_Y: " << s->lastMouse.y1;
+    qCDebug(lcTrace) << "lastMouse_X: " << s->lastMouse.x;
+    qCDebug(lcTrace) << "lastMouse_Y: " << s->lastMouse.y1;
     if (s->currentMode == InteractionState::mCurveShift || s->currentMode == InteractionState::mCurveMagnify) {
         if (event->button() == Qt::LeftButton)
             s->currentMode = InteractionState::mCurveShift;

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "interaction/keymap.h"
+#include "platform/debugchannel.h"
 
 // The window's keyboard: the shortcuts, the key handler and the arrow-key
 // nudges live in KeyMap; these keep the names that keys and windows call.
@@ -35,7 +36,7 @@ void VorlixWorkbench::press_key_6() {}
 
 void VorlixWorkbench::press_key_3()
 {
-    qDebug() << "void VorlixWorkbench::press_key_3()";
+    qCDebug(lcTrace) << "void VorlixWorkbench::press_key_3()";
     if (!isReleaseBuild)
         replot();
 }

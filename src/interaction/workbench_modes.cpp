@@ -10,6 +10,7 @@
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 InteractionState* VorlixWorkbench::interaction() const
 {
@@ -50,7 +51,7 @@ void VorlixWorkbench::setCurveMagnifyModeEnabled(bool enabled)
 QString VorlixWorkbench::debugCurrentMode()
 {
     const QString name = InteractionState::modeName(interaction()->currentMode);
-    qDebug().noquote() << "currentMode is " + name;
+    qCDebug(lcTrace).noquote() << "currentMode is " + name;
     return name;
 }
 

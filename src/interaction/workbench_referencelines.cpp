@@ -16,6 +16,7 @@
 #include "interaction/referencelineset.h"
 #include "numerics/smath.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QColor positionalLineColor(0, 204, 255);
@@ -225,7 +226,7 @@ QCPGraph* VorlixWorkbench::createReferenceLine_byJsonObject(QJsonObject referenc
     const ReferenceLineRules::SavedLine saved = ReferenceLineRules::readSavedLine(
         xs, ys, referenceLineJsonObject.value(QStringLiteral("valueAxis")).toString());
     if (saved.kind == ReferenceLineRules::SavedLine::Invalid) {
-        qDebug().noquote() << "reference line skipped (needs two finite points): " + savedName;
+        qCDebug(lcTrace).noquote() << "reference line skipped (needs two finite points): " + savedName;
         return nullptr;
     }
     QColor color(referenceLineJsonObject.value(QStringLiteral("color")).toString());
@@ -236,7 +237,7 @@ QCPGraph* VorlixWorkbench::createReferenceLine_byJsonObject(QJsonObject referenc
         line = createReferenceLine(saved.type(), color, saved.x0, saved.y0, saved.x1, saved.y1);
     else
         line = createReferenceLine(saved.position(), saved.type(), color);
-    qDebug().noquote() << "reference line created at pos " + QString::number(saved.position()) + " type: "
+    qCDebug(lcTrace).noquote() << "reference line created at pos " + QString::number(saved.position()) + " type: "
                               + saved.type() + " referenceLineName: " + savedName;
     return line;
 }
@@ -295,7 +296,7 @@ void VorlixWorkbench::on_checkBox_BG_reference_interval_toggled(bool checked)
             set->intervalLineLevel =
                 createReferenceLine(QStringLiteral("horizonY2"), referenceIntervalColor, level2);
         } else {
-            qDebug() << "reference interval: no level line (no legend-clicked curve on Y1 or Y2)";
+            qCDebug(lcTrace) << "reference interval: no level line (no legend-clicked curve on Y1 or Y2)";
         }
         for (QCPGraph* line : {set->intervalLineLeft.data(), set->intervalLineRight.data(),
                                set->intervalLineLevel.data()})
@@ -431,6 +432,8 @@ void VorlixWorkbench::setReferenceLineColor(QCPGraph* referenceLine, QColor colo
         return;
     setColor(referenceLine, color);
     setHighLightColor(referenceLine, color);
+    // The next theme pass gives the line the theme's pens of its new colour.
+    referenceLines()->markToDress(referenceLine);
 }
 
 void VorlixWorkbench::set_referenceLineColor(QColor color)
@@ -450,8 +453,9 @@ void VorlixWorkbench::shiftVerticalReferenceLineToPosition(QCPGraph* referenceLi
     if (!referenceLine)
         return;
     const double delta = firstLineKey(referenceLine) - pos;
-    qDebug() << "referenceLine Name: " << referenceLine->name() << "posL " << pos << "delta: " << delta;
-    shiftCurve_in_xAxis(referenceLine, delta);
+    qCDebug(lcTrace) << "referenceLine Name: " << referenceLine->name() << "posL " << pos << "delta: " << delta;
+    // Both points are placed again: a shift of the curve keeps one point per key.
+    referenceLines()->moveVertical(referenceLine, pos);
     ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "plot/chartwidget.h"
+#include "platform/debugchannel.h"
 
 ArrowLabel::ArrowLabel(QCustomPlot* customPlot, double x1, double y1, double x2, double y2)
     : Label(customPlot, nullptr)
@@ -50,7 +51,7 @@ QCPAxis* ArrowLabel::getValueAxis()
 
 QString ArrowLabel::getLabelInfo()
 {
-    qDebug().noquote() << QStringLiteral("This is an arrowLabel start: (") << arrowItem->start->key() << ", "
+    qCDebug(lcTrace).noquote() << QStringLiteral("This is an arrowLabel start: (") << arrowItem->start->key() << ", "
                        << arrowItem->start->value() << "), end: (" << arrowItem->end->key() << ", "
                        << arrowItem->end->value() << ")";
     return QString();

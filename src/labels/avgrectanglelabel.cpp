@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "labels/avgrectanglegeometry.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QColor fineTuningRed(255, 0, 0, 255);
@@ -352,7 +353,7 @@ void AvgRectangleLabel::setFineTuningHasSet_returnToFalse()
 
 void AvgRectangleLabel::fineTuning(QPoint pos)
 {
-    qDebug() << "void AvgRectangleLabel::fineTuning(QPoint pos) START";
+    qCDebug(lcTrace) << "void AvgRectangleLabel::fineTuning(QPoint pos) START";
     QCPAxis* valueAxis = referenceValueAxis();
     if (!customPlot || !valueAxis)
         return;
@@ -380,7 +381,7 @@ void AvgRectangleLabel::fineTuning(QPoint pos)
     shape.bottomRightValue = avgRectangle->bottomRight->value();
     shape.arrowLeft = getArrowLeftKey();
     shape.arrowRight = getArrowRightKey();
-    qDebug() << "topLeft:" << shape.topLeftKey << shape.topLeftValue
+    qCDebug(lcTrace) << "topLeft:" << shape.topLeftKey << shape.topLeftValue
              << "bottomRight:" << shape.bottomRightKey << shape.bottomRightValue
              << "bottomLeft distance:" << distances[4] << "topRight distance:" << distances[5]
              << "handle:" << finetuningPointName;
@@ -393,7 +394,7 @@ void AvgRectangleLabel::fineTuning(QPoint pos)
     renewAreaTypeText();
     renewMtxListText();
     emitPoint(finetuningPointName, mouseKey, mouseValue);
-    qDebug() << "void AvgRectangleLabel::fineTuning(QPoint pos) END";
+    qCDebug(lcTrace) << "void AvgRectangleLabel::fineTuning(QPoint pos) END";
 }
 
 // --- Mtx curves ---

@@ -129,23 +129,27 @@ QStringList lines(const QString& text)
 
 bool findRangeGroup(const QString& text, int* open, int* close)
 {
-    int from = 0;
-    while (true) {
-        const int o = text.indexOf(QLatin1Char('('), from);
-        if (o < 0)
-            return false;
-        const int c = text.indexOf(QLatin1Char(')'), o + 1);
-        if (c < 0)
-            return false;
-        const int tilde = text.indexOf(QLatin1Char('~'), o + 1);
-        // A "~" inside this group, with no other "(" before it.
-        if (tilde >= 0 && tilde < c && text.lastIndexOf(QLatin1Char('('), tilde) == o) {
-            *open = o;
-            *close = c;
+    // One pass: the group opens at the last "(" before a "~" with neither
+    // bracket between them, and closes at the first ")" after that "~".
+    const QChar* chars = text.constData();
+    const int size = text.size();
+    int lastOpen = -1;
+    for (int i = 0; i < size; ++i) {
+        const QChar c = chars[i];
+        if (c == QLatin1Char('(')) {
+            lastOpen = i;
+        } else if (c == QLatin1Char(')')) {
+            lastOpen = -1;
+        } else if (c == QLatin1Char('~') && lastOpen >= 0) {
+            const int closing = text.indexOf(QLatin1Char(')'), i + 1);
+            if (closing < 0)
+                return false;
+            *open = lastOpen;
+            *close = closing;
             return true;
         }
-        from = o + 1;
     }
+    return false;
 }
 
 QJsonObject parseRangeInfoString(const QString& rangeInfo)

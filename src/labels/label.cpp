@@ -8,6 +8,7 @@
 #include "app/usercharacter.h"
 #include "labels/labelhost.h"
 #include "plot/chartwidget.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ bool Label::isHoveredByMouse(QMouseEvent* event)
     for (QCPAbstractItem* item : itemList) {
         const double distance = item->selectTest(point, true);
         if (distance >= 0 && distance < 10.0) {
-            qDebug() << "label hovered at distance" << distance;
+            qCDebug(lcTrace) << "label hovered at distance" << distance;
             return true;
         }
     }
@@ -334,7 +335,7 @@ QString Label::getLabelInfo()
 
 QMap<QString, QString> Label::getLabelInfoMap()
 {
-    qDebug().noquote() << getLabelInfo();
+    qCDebug(lcTrace).noquote() << getLabelInfo();
     return QMap<QString, QString>();
 }
 

@@ -11,6 +11,7 @@
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void LabelCommands::relocatePeakAssignment()
             indicator->end->setCoords(0, h);
         }
         w->replot();
-        qDebug() << "relocatePeakAssignment:" << label->getLabelInfo() << "y" << moved << "f" << f << "recorded"
+        qCDebug(lcTrace) << "relocatePeakAssignment:" << label->getLabelInfo() << "y" << moved << "f" << f << "recorded"
                  << lower << upper << "initial y" << y << "target" << label->peakKey << label->peakValue;
     }
 }
@@ -228,7 +229,7 @@ void LabelCommands::moveUnSelectable(bool toRight)
 bool LabelCommands::isUnSelectableLabelExist() const
 {
     const bool exists = labels() && labels()->isUnSelectableLabelExist();
-    qDebug() << "labelManager->isUnSelectableLabelExist(): " << (exists ? "true" : "false");
+    qCDebug(lcTrace) << "labelManager->isUnSelectableLabelExist(): " << (exists ? "true" : "false");
     return exists;
 }
 

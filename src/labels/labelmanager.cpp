@@ -16,6 +16,7 @@
 #include "labels/thicknesslabel.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 namespace {
 
@@ -34,6 +35,27 @@ bool allFinite(const QJsonObject& object, std::initializer_list<const char*> key
         if (!std::isfinite(numberOf(object, key)))
             return false;
     return true;
+}
+
+// Texts of a label read from a file beyond the bound: the label, its
+// record or the strings of a record's lists.
+bool holdsOverlongText(const QJsonObject& object, int depth = 0)
+{
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const QJsonValue value = it.value();
+        if (value.isString() && value.toString().size() > LabelManager::maxLabelTextRead)
+            return true;
+        if (depth == 0 && value.isObject() && holdsOverlongText(value.toObject(), depth + 1))
+            return true;
+        if (value.isArray()) {
+            qsizetype total = 0;
+            for (const QJsonValue& element : value.toArray())
+                total += element.isString() ? element.toString().size() : 0;
+            if (total > LabelManager::maxLabelTextRead)
+                return true;
+        }
+    }
+    return false;
 }
 
 QString curveBaseOf(const QString& curveName)
@@ -180,7 +202,7 @@ void LabelManager::deleteAllLabel_excludeAndMoveEditableLabel(double factor)
 {
     for (int i = labelList.size() - 1; i >= 0; --i) {
         Label* label = labelList.at(i);
-        qDebug().noquote() << label->getLabelInfo();
+        qCDebug(lcTrace).noquote() << label->getLabelInfo();
         if (auto* text = qobject_cast<TextLabel*>(label))
             text->transformXPos_byUnitFactor(factor);
         else
@@ -496,7 +518,7 @@ bool LabelManager::isLabelOverlapped(Label* label1, Label* label2)
     const double top2 = label2->getPixelTop(), bottom2 = label2->getPixelBottom();
     const bool horizontal = (left1 <= left2 && left2 <= right1) || (left1 <= right2 && right2 <= right1);
     const bool vertical = (top1 <= top2 && top2 <= bottom1) || (top1 <= bottom2 && bottom2 <= bottom1);
-    qDebug() << "overlap test:" << left1 << right1 << top1 << bottom1 << label1->getYPos() << "|" << left2 << right2
+    qCDebug(lcTrace) << "overlap test:" << left1 << right1 << top1 << bottom1 << label1->getYPos() << "|" << left2 << right2
              << top2 << bottom2 << label2->getYPos() << "| horizontal" << horizontal << "vertical" << vertical;
     return horizontal && vertical;
 }
@@ -611,11 +633,16 @@ QList<Label*> LabelManager::createLabel_byJsonArray(QJsonArray labelJsonArray)
 {
     QList<Label*> created;
     const int count = std::min(int(labelJsonArray.size()), maxLabelsRead);
-    qDebug() << "reading" << count << "labels";
+    qCDebug(lcTrace) << "reading" << count << "labels";
     for (int i = 0; i < count; ++i) {
         const QJsonObject object = withCurrentForm(labelJsonArray.at(i).toObject());
         if (!allFinite(object, {"xPos", "yPos", "x2Pos", "y2Pos"}))
             continue;
+        if (holdsOverlongText(object)) {
+            qWarning() << "label left out: its text is longer than" << maxLabelTextRead
+                       << "characters";
+            continue;
+        }
         Label* label = createCurveInfoLabel_byJsonObject(object);
         if (!label)
             label = createTextLabel_byJsonObject(object);
@@ -629,7 +656,7 @@ QList<Label*> LabelManager::createLabel_byJsonArray(QJsonArray labelJsonArray)
             continue;
 
         const QString colorName = object.value(QStringLiteral("color")).toString();
-        qDebug().noquote() << "label colour" << colorName;
+        qCDebug(lcTrace).noquote() << "label colour" << colorName;
         const QColor color(colorName);
         if (color.isValid())
             label->setColor(color);

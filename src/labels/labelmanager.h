@@ -133,6 +133,9 @@ public:
 
     // Bounds of a label list read from a file.
     static constexpr int maxLabelsRead = 100000;
+    // The longest text a label read from a file may carry (in its text, its
+    // record, or the strings of one of its record's lists together).
+    static constexpr int maxLabelTextRead = 1 << 20;
     static constexpr int minFontSize = 1;
     static constexpr int maxFontSize = 200;
 

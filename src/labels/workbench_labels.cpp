@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "labels/labelcommands.h"
+#include "platform/debugchannel.h"
 
 // The main window's label operations live in LabelCommands; these keep the
 // names that the menus, the context menu, the readers and other windows call.
@@ -33,6 +34,6 @@ bool VorlixWorkbench::isAllSelectedLabel() { return LabelCommands(this).isAllSel
 
 void VorlixWorkbench::activateDeactivateLabel_byLabelManager()
 {
-    qDebug() << "void VorlixWorkbench::activateDeactivateLabel_byLabelManager(){ START";
-    qDebug() << "void VorlixWorkbench::activateDeactivateLabel_byLabelManager(){ END";
+    qCDebug(lcTrace) << "void VorlixWorkbench::activateDeactivateLabel_byLabelManager(){ START";
+    qCDebug(lcTrace) << "void VorlixWorkbench::activateDeactivateLabel_byLabelManager(){ END";
 }

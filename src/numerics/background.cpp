@@ -1,6 +1,7 @@
 #include "numerics/background.h"
 
 #include <QDebug>
+#include "platform/debugchannel.h"
 
 namespace {
 bool inInterval(double key, double value, double left, double right, double top)
@@ -42,7 +43,7 @@ Background::Statistics Background::statistics(const QVector<double>& keys,
     for (int k = 0; k < levelCount; ++k) {
         running += s.counts[k];
         s.probabilities << (s.total > 0 ? double(running) / s.total : 0.0);
-        qDebug() << "background level" << s.levels[k] << "count" << running << "P"
+        qCDebug(lcTrace) << "background level" << s.levels[k] << "count" << running << "P"
                  << s.probabilities[k] << "interval" << left << right << top;
     }
     return s;

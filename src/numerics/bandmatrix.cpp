@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <algorithm>
+#include "platform/debugchannel.h"
 
 BandMatrix::BandMatrix(int dim, int n_u, int n_l)
 {
@@ -38,7 +39,7 @@ bool BandMatrix::resize(int dim, int n_u, int n_l)
 void BandMatrix::refuse(const char* check) const
 {
     m_lastError = check;
-    qDebug() << "BandMatrix: refused, check failed:" << check;
+    qCDebug(lcTrace) << "BandMatrix: refused, check failed:" << check;
 }
 
 void BandMatrix::refuseCell(int i, int j) const

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/freshmemory.h"
+#include "platform/debugchannel.h"
 
 namespace {
 constexpr double oneThird = 1.0 / 3.0;
@@ -26,7 +27,7 @@ std::vector<double>& keptWork()
 bool CubicSpline::refuse(const char* check)
 {
     m_lastError = check;
-    qDebug() << "CubicSpline: refused, check failed:" << check;
+    qCDebug(lcTrace) << "CubicSpline: refused, check failed:" << check;
     return false;
 }
 

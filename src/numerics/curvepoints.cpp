@@ -3,24 +3,34 @@
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <limits>
+#include <type_traits>
+
 #include "plot/chartwidget.h"
 
 #include "numerics/curvetransform.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 NumericPoints curvePoints(const QCPGraph* graph)
 {
     NumericPoints points;
-    if (!graph)
+    if (!graph || graph->data()->isEmpty())
         return points;
-    // The container once: each data() hands out a shared pointer.
-    const QCPGraphDataContainer* data = graph->data().data();
+    // The chart keeps its points as pairs of doubles in one block: copied
+    // as one block, not point by point.
+    static_assert(sizeof(NumericPoint) == sizeof(QCPGraphData) &&
+                      std::is_trivially_copyable<QCPGraphData>::value &&
+                      offsetof(QCPGraphData, key) == offsetof(NumericPoint, key) &&
+                      offsetof(QCPGraphData, value) == offsetof(NumericPoint, value),
+                  "a chart point and a numeric point share one layout");
+    const auto data = graph->data();
     points.resize(data->size());
-    NumericPoint* out = points.data();
-    for (auto it = data->constBegin(); it != data->constEnd(); ++it, ++out)
-        *out = {it->key, it->value};
+    std::memcpy(static_cast<void*>(points.data()), &*data->constBegin(),
+                sizeof(NumericPoint) * points.size());
     return points;
 }
 
@@ -30,7 +40,7 @@ bool installTransformedPoints(QCPGraph* graph, const NumericPoints& before,
     if (!graph)
         return false;
     if (!CurveTransform::keepsFinite(before, after)) {
-        qDebug() << "transform refused, it would leave values that are no numbers:"
+        qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
                  << graph->name();
         return false;
     }
@@ -50,7 +60,7 @@ bool shiftKeysInPlace(QCPGraph* graph, double delta)
     const double first = data->constBegin()->key - delta;
     const double last = (data->constEnd() - 1)->key - delta;
     if (!std::isfinite(first) || !std::isfinite(last)) {
-        qDebug() << "transform refused, it would leave values that are no numbers:"
+        qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
                  << graph->name();
         return false;
     }
@@ -72,7 +82,7 @@ bool shiftValuesInPlace(QCPGraph* graph, double delta, double left, double right
     for (auto it = from; it != to; ++it)
         if (std::isfinite(it->value) &&
             !std::isfinite(CurveTransform::shiftValue(it->value, delta, logAxis))) {
-            qDebug() << "transform refused, it would leave values that are no numbers:"
+            qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
                      << graph->name();
             return false;
         }
@@ -99,7 +109,7 @@ bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
     for (auto it = from->constBegin(); it != from->constEnd(); ++it) {
         const double key = map(it->key);
         if (std::isfinite(it->key) && !std::isfinite(key)) {
-            qDebug() << "transform refused, it would leave values that are no numbers:"
+            qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
                      << target->name();
             return false;
         }

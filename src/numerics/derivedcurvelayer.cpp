@@ -7,6 +7,7 @@
 #include "numerics/curvepoints.h"
 #include "numerics/derivedcurves.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 namespace {
 NumericPoints withValues(NumericPoints points, const QVector<double>& values)
@@ -130,7 +131,7 @@ QCPGraph* DerivedCurveLayer::normalize(QCPGraph* source)
     const double mean = curveAverage(source);
     const double sd = curveStandardDeviation(source);
     const bool logMode = isLogMode();
-    qDebug() << "avg: " << (logMode ? std::log10(mean) : mean)
+    qCDebug(lcTrace) << "avg: " << (logMode ? std::log10(mean) : mean)
              << " std: " << (logMode ? std::log10(sd) : sd);
     const NumericPoints points = curvePoints(source);
     QCPGraph* result = newChartCurve();

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QString>
 #include <algorithm>
+#include "platform/debugchannel.h"
 
 DoubleTable::DoubleTable(int rows, int cols, double initialValue)
     : m_rowCount(std::max(rows, 0)), m_colCount(std::max(cols, 0)),
@@ -35,6 +36,6 @@ void DoubleTable::print() const
         for (double cell : row)
             line +=
                 QLatin1Char(' ') + QString::fromLatin1("%1").arg(cell, 2, 'g', 6, QLatin1Char('0'));
-        qDebug().noquote().nospace() << line;
+        qCDebug(lcTrace).noquote().nospace() << line;
     }
 }

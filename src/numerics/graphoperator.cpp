@@ -5,6 +5,7 @@
 #include "numerics/curvesampling.h"
 #include "numerics/derivedcurves.h"
 #include "numerics/workbenchderivedcurves.h"
+#include "platform/debugchannel.h"
 
 GraphOperator::GraphOperator(QCPGraph* graph, VorlixWorkbench* mainWindow)
     : m_graph(graph), m_mainWindow(mainWindow)
@@ -106,5 +107,5 @@ QList<QCPGraphData> GraphOperator::getDataList() const
 
 void GraphOperator::notImplemented()
 {
-    qDebug() << "under construction";
+    qCDebug(lcTrace) << "under construction";
 }

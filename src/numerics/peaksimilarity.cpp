@@ -6,6 +6,7 @@
 
 #include "numerics/curvesampling.h"
 #include "numerics/derivedcurves.h"
+#include "platform/debugchannel.h"
 
 double PeakSimilarity::positionWeight(double position1, double position2)
 {
@@ -29,7 +30,7 @@ QList<double> PeakSimilarity::windowValues(const QVector<double>& values, int ce
 double PeakSimilarity::similarity(const QList<double>& list1, const QList<double>& list2)
 {
     if (list1.size() != list2.size()) {
-        qDebug() << "KPeak::similarityBetween derivativeValueList1.count() != "
+        qCDebug(lcTrace) << "KPeak::similarityBetween derivativeValueList1.count() != "
                     "derivativeValueList2.count())";
         return -1.0;
     }

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QJsonObject>
 #include <cmath>
+#include "platform/debugchannel.h"
 
 int SMath::getDigitCount(double x, int offset)
 {
@@ -106,9 +107,9 @@ bool SMath::jsonPointLessThanFunc(QJsonValue jsonPoint1, QJsonValue jsonPoint2)
     const QJsonObject o2 = jsonPoint2.toObject();
     const double x1 = o1.value(QLatin1String("xPos")).toDouble();
     const double x2 = o2.value(QLatin1String("xPos")).toDouble();
-    qDebug() << "bool SMath::jsonPointLessThanFunc(QJsonValue *jsonPoint1, QJsonValue "
+    qCDebug(lcTrace) << "bool SMath::jsonPointLessThanFunc(QJsonValue *jsonPoint1, QJsonValue "
                 "*jsonPoint2) { START";
-    qDebug() << "c1: " << o1.value(QLatin1String("graphName")).toString() << "x1: " << x1
+    qCDebug(lcTrace) << "c1: " << o1.value(QLatin1String("graphName")).toString() << "x1: " << x1
              << "c2: " << o2.value(QLatin1String("graphName")).toString() << " x2: " << x2;
     return x1 < x2;
 }
@@ -178,7 +179,7 @@ CentredValues centred(const QList<NumericPoint>& list1, const QList<NumericPoint
 double SMath::getCorrelation(QList<NumericPoint> list1, QList<NumericPoint> list2)
 {
     if (list1.size() != list2.size()) {
-        qDebug() << "double SMath::getCorrelation: list1.count() != list2.count()";
+        qCDebug(lcTrace) << "double SMath::getCorrelation: list1.count() != list2.count()";
         return invalidValue;
     }
     const QVector<double> a = valuesOf(NumericPoints(list1.begin(), list1.end()));
@@ -220,7 +221,7 @@ QList<NumericPoint> SMath::toLog10DataList(QList<NumericPoint> list)
 double SMath::getDifference(QList<NumericPoint> list1, QList<NumericPoint> list2)
 {
     if (list1.size() != list2.size()) {
-        qDebug() << "double SMath::getDifference: list1.count() != list2.count()";
+        qCDebug(lcTrace) << "double SMath::getDifference: list1.count() != list2.count()";
         return invalidValue;
     }
     const CentredValues c = centred(list1, list2);
@@ -239,5 +240,5 @@ void SMath::printList(QList<double> list)
             text += QLatin1String(", ") + QString::number(list[i], 'g', 6);
         text += QLatin1String("]");
     }
-    qDebug().noquote().nospace() << "SMath::printList: " + text;
+    qCDebug(lcTrace).noquote().nospace() << "SMath::printList: " + text;
 }

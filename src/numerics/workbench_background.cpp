@@ -12,6 +12,7 @@
 #include "platform/randomsource.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 double firstValueOr(QCPGraph* line, double none)
@@ -50,7 +51,7 @@ void VorlixWorkbench::adjustCurveBackground(double leftBoundary, double rightBou
         curve = legendClickedGraph;
     if (!curve)
         return;
-    qDebug() << "adjust background of" << curve->name();
+    qCDebug(lcTrace) << "adjust background of" << curve->name();
     const QVector<QCPGraphData> saved = orgDataMap[curve];
     QVector<double> savedKeys, savedValues;
     for (const QCPGraphData& point : saved) {
@@ -67,6 +68,6 @@ void VorlixWorkbench::adjustCurveBackground(double leftBoundary, double rightBou
     Background::replace(keys, values, leftBoundary, rightBoundary, topBoundary, statistics,
                         [] { return RandomSource::instance().draw(); });
     setGraphData(curve, keys, values);
-    qDebug() << "adjust background done";
+    qCDebug(lcTrace) << "adjust background done";
     replot();
 }

@@ -15,6 +15,7 @@
 #include "platform/randomsource.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QColor rangeLineColor(0, 204, 255);
@@ -67,7 +68,7 @@ QCPGraph* createBackgroundLevelLine(VorlixWorkbench& w, const QCPGraph* curve, d
         y1Level, axis, {y1.lower, y1.upper, w.get_center_of_yAxis()},
         {y2.lower, y2.upper, w.get_center_of_yAxis2()});
     if (line.axis == 0) {
-        qDebug() << "Y3 not use horizon";
+        qCDebug(lcTrace) << "Y3 not use horizon";
         return nullptr;
     }
     return w.createReferenceLine(line.level,
@@ -171,7 +172,7 @@ void VorlixWorkbench::mathOperationOff()
         const auto isSelected = [](QCPGraph* line) { return line && line->selected(); };
         if (isSelected(adjustBackgroundLineLeft) || isSelected(adjustBackgroundLineRight)
             || isSelected(adjustBackgroundLineHorizon)) {
-            qDebug() << "return because adjustBackgroundLine is selected";
+            qCDebug(lcTrace) << "return because adjustBackgroundLine is selected";
             return;
         }
         if (ui->checkBox_BG_reference_interval->isChecked() && referenceLines()->intervalLineLeft
@@ -179,7 +180,7 @@ void VorlixWorkbench::mathOperationOff()
             && (isSelected(referenceLines()->intervalLineLeft)
                 || isSelected(referenceLines()->intervalLineRight)
                 || isSelected(referenceLines()->intervalLineLevel))) {
-            qDebug() << "return because adjustReferenceintervalLine is selected";
+            qCDebug(lcTrace) << "return because adjustReferenceintervalLine is selected";
             return;
         }
         bool curveSelected = false;
@@ -187,12 +188,12 @@ void VorlixWorkbench::mathOperationOff()
             curveSelected = curveSelected || !isReferenceLine(graph->name());
         if (curveSelected && !adjustBG_legendClickedCurveName.isEmpty()
             && adjustBG_legendClickedCurveName == adjustBG_recordLegendClickedGraphName) {
-            qDebug() << "return because currentClickedName == adjustBG_recordLegendClickedGraphName";
+            qCDebug(lcTrace) << "return because currentClickedName == adjustBG_recordLegendClickedGraphName";
             return;
         }
         if (curveSelected && adjustBG_legendClickedCurveName.isEmpty()
             && ui->pushButton_Math_enable->text() == disableText) {
-            qDebug() << "return because enable Math is open";
+            qCDebug(lcTrace) << "return because enable Math is open";
             return;
         }
 
@@ -235,10 +236,10 @@ void VorlixWorkbench::legendClickedRecord_forAdjustBG(QCPLegend*, QCPAbstractLeg
     if (!clicked)
         return;
     adjustBG_legendClickedCurveName = clicked->name();
-    qDebug() << "LEFT Button itemClickedGraph: " << clicked->name();
-    qDebug() << " adjustBG_recordLegendClickedGraphName_BEFORE: "
+    qCDebug(lcTrace) << "LEFT Button itemClickedGraph: " << clicked->name();
+    qCDebug(lcTrace) << " adjustBG_recordLegendClickedGraphName_BEFORE: "
              << adjustBG_recordLegendClickedGraphName_BEFORE;
-    qDebug() << "orgDataMap count: " << orgDataMap.size();
+    qCDebug(lcTrace) << "orgDataMap count: " << orgDataMap.size();
     if (orgDataMap.isEmpty() || clicked->name() == adjustBG_recordLegendClickedGraphName_BEFORE)
         return;
     for (auto it = orgDataMap.cbegin(); it != orgDataMap.cend(); ++it) {
@@ -297,7 +298,7 @@ void VorlixWorkbench::mathOperation(double p_newcount, double p_noisefigure, dou
         }
         const MathMode::Result result = MathMode::resample(keys, values, settings, draw);
         if (!result.ok) {
-            qDebug() << "math operation left" << graph->name() << "unchanged";
+            qCDebug(lcTrace) << "math operation left" << graph->name() << "unchanged";
             continue;
         }
         ui->lineEdit_pointpitch->setText(pitchText(result.step));
@@ -474,25 +475,25 @@ void VorlixWorkbench::on_doubleSpinBox_Param_4_valueChanged(double value)
 
 void VorlixWorkbench::on_horizontalSlider_Param_1_sliderPressed()
 {
-    qDebug() << "points slider pressed";
+    qCDebug(lcTrace) << "points slider pressed";
     reselectSelectedGraph_byOrgDataMap();
 }
 
 void VorlixWorkbench::on_horizontalSlider_Param_2_sliderPressed()
 {
-    qDebug() << "noise slider pressed";
+    qCDebug(lcTrace) << "noise slider pressed";
     reselectSelectedGraph_byOrgDataMap();
 }
 
 void VorlixWorkbench::on_horizontalSlider_Param_3_sliderPressed()
 {
-    qDebug() << "smooth slider pressed";
+    qCDebug(lcTrace) << "smooth slider pressed";
     reselectSelectedGraph_byOrgDataMap();
 }
 
 void VorlixWorkbench::on_horizontalSlider_Param_4_sliderPressed()
 {
-    qDebug() << "pitch slider pressed";
+    qCDebug(lcTrace) << "pitch slider pressed";
     reselectSelectedGraph_byOrgDataMap();
 }
 

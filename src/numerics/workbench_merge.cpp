@@ -14,6 +14,7 @@
 #include "interaction/interactionstate.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QChar pieceMark = QLatin1Char('`');
@@ -67,7 +68,7 @@ QCPGraph* VorlixWorkbench::Alt_Merge(QCPGraph* curve_1, QCPGraph* curve_2)
 
 void VorlixWorkbench::on_pushButton_curve_merge_clicked()
 {
-    qDebug() << "Section Overlapped. in fun curve_merge_clicked()";
+    qCDebug(lcTrace) << "Section Overlapped. in fun curve_merge_clicked()";
     const QList<QCPGraph*> selected = mathSelectedGraphs();
     if (selected.size() == 2)
         curveMerge(selected.at(0), selected.at(1));
@@ -123,17 +124,17 @@ void VorlixWorkbench::curveMerge()
 {
     const QList<QCPGraph*> selected = mathSelectedGraphs();
     if (selected.size() != 1) {
-        qDebug() << "return because of one curve only";
+        qCDebug(lcTrace) << "return because of one curve only";
         return;
     }
     const QString name = selected.first()->name();
     if (!name.contains(pieceMark)) {
-        qDebug() << "return because not from a split";
+        qCDebug(lcTrace) << "return because not from a split";
         return;
     }
     const QString prefix = name.left(name.lastIndexOf(pieceMark) + 1);
     if (prefix == QString(pieceMark)) {
-        qDebug() << "return because filter out `horizon and `verticle";
+        qCDebug(lcTrace) << "return because filter out `horizon and `verticle";
         return;
     }
     const QString baseName = prefix.chopped(1);
@@ -161,7 +162,7 @@ void VorlixWorkbench::curveMerge()
             double m = lastKey(master);
             const double s = firstKey(slave);
             if (!interaction()->discardOverlapped && m > s) {
-                qDebug() << "Section Overlapped. ";
+                qCDebug(lcTrace) << "Section Overlapped. ";
                 showStatusBarMsg(QStringLiteral("Section Overlapped."), 3000);
                 selectionChanged();
                 ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
@@ -215,7 +216,7 @@ QString VorlixWorkbench::on_actionMerge_selected_2_triggered()
         heads << name;
         headPrefix = prefix;
     }
-    qDebug() << "mergeCurveList.count(): " << heads.size();
+    qCDebug(lcTrace) << "mergeCurveList.count(): " << heads.size();
     if (heads.isEmpty())
         return QStringLiteral("done");
 
@@ -314,7 +315,7 @@ void VorlixWorkbench::on_actionDiscard_Overlapped_toggled(bool checked)
 
 void VorlixWorkbench::extendCurve_byShortCutKey_E()
 {
-    qDebug() << "void VorlixWorkbench::extendCurve_byShortCutKey_E()";
+    qCDebug(lcTrace) << "void VorlixWorkbench::extendCurve_byShortCutKey_E()";
     QCPGraph* line = referenceLines()->splitLine();
     if (!legendClickedGraph || isReferenceLine(legendClickedGraph->name()) || !line
         || line->data()->isEmpty())
@@ -362,7 +363,7 @@ QString VorlixWorkbench::doReplace_and_Merge(QCPGraph* inputCurve_1, QCPGraph* i
     debugVariable(QStringLiteral("firstPoint of src: "), sF);
     debugVariable(QStringLiteral("firstPoint of des: "), dF);
     if (dF >= sF && sL >= dL) {
-        qDebug() << "return by srcCurve cover desCurve";
+        qCDebug(lcTrace) << "return by srcCurve cover desCurve";
         return QStringLiteral("srcCurve is longer than desCurve");
     }
     if (dF < sF && dL <= sF)
@@ -433,7 +434,7 @@ QString VorlixWorkbench::doReplace_and_Merge(QCPGraph* inputCurve_1, QCPGraph* i
     }
     removeCopies(merged);
 
-    qDebug() << "finalMergedName: " + resultName;
+    qCDebug(lcTrace) << "finalMergedName: " + resultName;
     // An earlier result of the name goes; the inputs stay whatever their names.
     for (QCPGraph* graph : plotGraphs())
         if (graph != merged && graph != source && graph != destination

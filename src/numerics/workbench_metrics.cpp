@@ -12,6 +12,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "plot/tessalineplot.h"
 #include "rework/replacemerge.h"
+#include "platform/debugchannel.h"
 
 namespace {
 // The points with lower <= key <= upper, as a pair of iterators.
@@ -57,7 +58,7 @@ void record(QMap<QCPGraph*, double>& map, QCPGraph* graph, bool reset, Value val
 double VorlixWorkbench::getCurveLength(QCPGraph* graph)
 {
     if (!graph) {
-        qDebug() << "graph: is nullptr";
+        qCDebug(lcTrace) << "graph: is nullptr";
         return 0;
     }
     const auto data = graph->data();
@@ -74,7 +75,7 @@ double VorlixWorkbench::getOriginalLength(QCPGraph* graph, double scale)
 double VorlixWorkbench::getCurveHeight(QCPGraph* graph)
 {
     if (!graph) {
-        qDebug() << "graph: is nullptr";
+        qCDebug(lcTrace) << "graph: is nullptr";
         return 0;
     }
     return getMaxYpos(graph, 0, 1e20) - getMinYpos(graph, 0, 1e20);
@@ -128,7 +129,7 @@ double VorlixWorkbench::getDotDistance(QCPGraph* curve, double LBoundary, double
 double VorlixWorkbench::getCurveDotDistance(QCPGraph* graph)
 {
     if (!graph) {
-        qDebug() << "graph is nullptr";
+        qCDebug(lcTrace) << "graph is nullptr";
         return 0;
     }
     const auto data = graph->data();
@@ -190,9 +191,9 @@ double VorlixWorkbench::getMagnify_X_byDotDistance(QCPGraph* graph)
     const double current = getCurveDotDistance(graph);
     const double recorded = curveDotDistanceMap.value(graph, 0);
     const double magnify = current / recorded;
-    qDebug() << "dotDistance: " << current;
-    qDebug() << "curveDotDistanceMap.value(graph): " << recorded;
-    qDebug() << "magnify_X: " << magnify;
+    qCDebug(lcTrace) << "dotDistance: " << current;
+    qCDebug(lcTrace) << "curveDotDistanceMap.value(graph): " << recorded;
+    qCDebug(lcTrace) << "magnify_X: " << magnify;
     return magnify;
 }
 
@@ -254,17 +255,17 @@ void VorlixWorkbench::clearCurveQMaps(QCPGraph* graph)
 
 double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph* curve)
 {
-    qDebug() << "double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph *curve) { START";
+    qCDebug(lcTrace) << "double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph *curve) { START";
     const auto done = [](double key) {
-        qDebug() << "double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph *curve) { END";
+        qCDebug(lcTrace) << "double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph *curve) { END";
         return key;
     };
     if (!curve) {
-        qDebug() << "return because: if (curve == nullptr)";
+        qCDebug(lcTrace) << "return because: if (curve == nullptr)";
         return done(0);
     }
     if (isReferenceLine(curve->name())) {
-        qDebug() << "return because: if (isReferenceLine(curve->name()))";
+        qCDebug(lcTrace) << "return because: if (isReferenceLine(curve->name()))";
         return done(0);
     }
     // The base of a split piece is its name up to and including the last grave accent.
@@ -274,11 +275,11 @@ double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph* curve)
     };
     const QString base = baseOf(curve->name());
     if (base.isEmpty()) {
-        qDebug() << "return because: if (!curve->name().contains(\"`\"))";
+        qCDebug(lcTrace) << "return because: if (!curve->name().contains(\"`\"))";
         return done(0);
     }
     if (base == QLatin1String("`")) {
-        qDebug() << "return because: if (base == \"`\")";
+        qCDebug(lcTrace) << "return because: if (base == \"`\")";
         return done(0);
     }
     QStringList curveDaughter_list;
@@ -287,23 +288,23 @@ double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph* curve)
             curveDaughter_list.append(graph->name());
     }
     if (curveDaughter_list.count() < 2) {
-        qDebug() << "if (curveDaughter_list.count() < 2)";
+        qCDebug(lcTrace) << "if (curveDaughter_list.count() < 2)";
         return done(0);
     }
     curveDaughter_list.sort(Qt::CaseSensitive);
     const int preCurvePos = curveDaughter_list.indexOf(curve->name()) - 1;
     if (preCurvePos < 0) {
-        qDebug() << "if (preCurvePos < 0)";
+        qCDebug(lcTrace) << "if (preCurvePos < 0)";
         return done(0);
     }
     QCPGraph* previousCurve = findGraph(curveDaughter_list.at(preCurvePos));
     if (!previousCurve) {
-        qDebug() << "if (previousCurve == nullptr)";
+        qCDebug(lcTrace) << "if (previousCurve == nullptr)";
         return done(0);
     }
     const auto data = previousCurve->data();
     const double startKeyForMagnify = data->isEmpty() ? 0 : (data->constEnd() - 1)->key;
-    qDebug() << "startKeyForMagnify: " << startKeyForMagnify
+    qCDebug(lcTrace) << "startKeyForMagnify: " << startKeyForMagnify
              << " previousCurve: " << previousCurve->name();
     return done(startKeyForMagnify);
 }

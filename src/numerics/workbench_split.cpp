@@ -11,6 +11,7 @@
 #include "interaction/interactionstate.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QChar splitPieceMark = QLatin1Char('`');
@@ -26,7 +27,7 @@ double magnifyRatio(VorlixWorkbench* window, QCPGraph* graph)
 QCPGraph* VorlixWorkbench::addSplitPieceRight(QCPGraph* graph, const QString& name,
                                               QVector<QCPGraphData> points)
 {
-    qDebug() << "VorlixWorkbench::curveSplit addGraph()";
+    qCDebug(lcTrace) << "VorlixWorkbench::curveSplit addGraph()";
     QCPGraph* right = ui->customPlot->addGraph(ui->customPlot->xAxis, graph->valueAxis());
     right->setName(name);
     right->setLineStyle(QCPGraph::lsLine);
@@ -217,12 +218,12 @@ QCPGraph* VorlixWorkbench::getSegment_NextTo_SplitLine(QString curveName, QCPGra
     if (!splitLine || splitLine->data()->isEmpty())
         return nullptr;
     const double pos = splitLine->data()->constBegin()->key;
-    qDebug() << "VorlixWorkbench::getSegment_NextTo_SplitLine(QString curveName, QCPGraph "
+    qCDebug(lcTrace) << "VorlixWorkbench::getSegment_NextTo_SplitLine(QString curveName, QCPGraph "
                 "*splitLine) 1 curveName: "
                     + curveName;
-    qDebug() << "splLine pos: " << pos;
+    qCDebug(lcTrace) << "splLine pos: " << pos;
     QCPGraph* nearest = getSegment_NextTo_SplitLine(curveName, pos);
-    qDebug() << "VorlixWorkbench::getSegment_NextTo_SplitLine(QString curveName, QCPGraph "
+    qCDebug(lcTrace) << "VorlixWorkbench::getSegment_NextTo_SplitLine(QString curveName, QCPGraph "
                 "*splitLine) END";
     return nearest;
 }

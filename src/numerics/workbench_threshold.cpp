@@ -8,6 +8,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "numerics/curvepoints.h"
 #include "numerics/thresholdformula.h"
+#include "platform/debugchannel.h"
 
 namespace {
 QString thresholdDialogTitle()
@@ -41,7 +42,7 @@ void VorlixWorkbench::createPreviewInputDialog()
 void VorlixWorkbench::applyThresholdFormula(QCPGraph* graph, QCPGraph* source,
                                             const ThresholdFormula& formula)
 {
-    qDebug() << "op1: " << formula.op1 << " a: " << formula.a << " op2: " << formula.op2
+    qCDebug(lcTrace) << "op1: " << formula.op1 << " a: " << formula.a << " op2: " << formula.op2
              << " b: " << formula.b;
     // From the source itself: the duplicate was found by name, and names can repeat.
     NumericPoints points = curvePoints(source);
@@ -74,7 +75,7 @@ void VorlixWorkbench::previewThresholdCurve(QString parameterString)
     thresholdParameterString = parameterString;
     const ThresholdFormula formula = ThresholdFormula::parse(parameterString);
     if (!formula.isValid()) {
-        qDebug() << "threshold preview:" << formula.errorMessage();
+        qCDebug(lcTrace) << "threshold preview:" << formula.errorMessage();
         return;
     }
     if (thresholdPreviewGraph) {

@@ -8,11 +8,13 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "interaction/interactionstate.h"
+#include "interaction/referencelineset.h"
 #include "numerics/curvepoints.h"
 #include "numerics/curvetransform.h"
 #include "numerics/workbenchderivedcurves.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 constexpr double wholeRange = 1e20;
@@ -130,7 +132,7 @@ QCPGraph* VorlixWorkbench::getReverseCurve(QCPGraph* graph)
         return nullptr;
     const double ref = getLowestPoint(graph).value;
     QCPGraph* reversed = addGraph();
-    qDebug() << "VorlixWorkbench::getReverseCurve() addGraph()";
+    qCDebug(lcTrace) << "VorlixWorkbench::getReverseCurve() addGraph()";
     reversed->setName(QString());
     setFinitePoints(reversed, CurveTransform::reflectValues(curvePoints(graph), ref));
     return reversed;
@@ -168,6 +170,13 @@ void VorlixWorkbench::shiftCurve_in_xAxis(QCPGraph* graph, double delta)
 {
     if (!graph || isProtectedCurve(graph))
         return;
+    // A vertical line keeps both its points ("Move To", the arrow keys):
+    // the curve shift keeps one point per key.
+    if (isReferenceLineVertical(graph)) {
+        referenceLines()->moveVertical(graph, graph->data()->constBegin()->key - delta);
+        replot();
+        return;
+    }
     shiftKeysInPlace(graph, delta);
     replot();
 }

@@ -1,7 +1,8 @@
 #include "platform/debugchannel.h"
 
-#include <QLoggingCategory>
 #include <QtGlobal>
+
+Q_LOGGING_CATEGORY(lcTrace, "tessaline.trace")
 
 bool DebugChannel::isOn()
 {
@@ -11,5 +12,7 @@ bool DebugChannel::isOn()
 void DebugChannel::configure()
 {
     // A rule of the API; QT_LOGGING_RULES, read after it, can still override.
-    QLoggingCategory::setFilterRules(isOn() ? QString() : QStringLiteral("default.debug=false"));
+    QLoggingCategory::setFilterRules(
+        isOn() ? QString()
+               : QStringLiteral("tessaline.trace.debug=false\ndefault.debug=false"));
 }

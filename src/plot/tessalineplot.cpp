@@ -166,6 +166,21 @@ QPixmap TessalinePlot::toUnselectedPixmap(int width, int height, double scale)
     return picture;
 }
 
+TessalinePlot::RedrawHold::RedrawHold(TessalinePlot* plot, std::function<void()> redraw)
+    : m_plot(plot), m_redraw(std::move(redraw))
+{
+    ++m_plot->m_redrawHolds;
+}
+
+TessalinePlot::RedrawHold::~RedrawHold()
+{
+    if (--m_plot->m_redrawHolds > 0 || !m_plot->m_redrawDue)
+        return;
+    m_plot->m_redrawDue = false;
+    if (m_redraw)
+        m_redraw();
+}
+
 bool TessalinePlot::drawsAWideCurveLine() const
 {
     for (int i = 0; i < graphCount(); ++i) {
@@ -238,6 +253,8 @@ bool TessalinePlot::removeLegendItem(const QCPAbstractPlottable* plottable)
     // Entries laid out otherwise than in the one column are left to the library.
     if (!legend || legend->columnCount() > 1)
         return false;
+    if (m_withoutLegendItem.contains(plottable))
+        return true;
     // From the end: curves are mostly removed newest first.
     for (int i = legend->elementCount() - 1; i >= 0; --i) {
         auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->elementAt(i));
@@ -296,8 +313,17 @@ void TessalinePlot::forgetOnDestroy(QObject* object)
     connect(object, &QObject::destroyed, this, [this](QObject* gone) {
         m_toolTips.remove(gone);
         m_ownItems.remove(gone);
+        m_withoutLegendItem.remove(gone);
         m_watched.remove(gone);
     });
+}
+
+void TessalinePlot::markWithoutLegendItem(QCPAbstractPlottable* plottable)
+{
+    if (!plottable)
+        return;
+    forgetOnDestroy(plottable);
+    m_withoutLegendItem.insert(plottable);
 }
 
 QString TessalinePlot::toolTipOf(const QCPAbstractPlottable* plottable) const

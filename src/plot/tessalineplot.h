@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <functional>
 
 #include "plot/chartwidget.h"
 
@@ -52,6 +53,10 @@ public:
     // item nor a graph is there.
     bool toolTipAt(const QPoint& pos, QString* text) const;
 
+    // A plottable made without a legend entry (the reference lines): its
+    // removal does not look through the legend for one.
+    void markWithoutLegendItem(QCPAbstractPlottable* plottable);
+
     // Items of the program's own (tracers, logo): kept off every item walk.
     void addOwnItem(QCPAbstractItem* item);
     bool isOwnItem(const QCPAbstractItem* item) const;
@@ -75,6 +80,30 @@ public:
     // geometry (axis rect, legend size, item positions) right after a change,
     // while the redraw itself stays queued.
     void layOutNow() { updateLayout(); }
+
+    // Redraws held while a file is read: the main window's redraw (its
+    // theme pass and the queued chart redraw) is then only noted, and the
+    // reader makes one when it is done, so a file of thousands of curves
+    // and lines does not pass over the whole chart once for each.
+    class RedrawHold
+    {
+    public:
+        // redraw runs when the last hold ends with a redraw asked for.
+        RedrawHold(TessalinePlot* plot, std::function<void()> redraw);
+        ~RedrawHold();
+        RedrawHold(const RedrawHold&) = delete;
+        RedrawHold& operator=(const RedrawHold&) = delete;
+
+    private:
+        TessalinePlot* m_plot;
+        std::function<void()> m_redraw;
+    };
+    bool redrawsHeld() const { return m_redrawHolds > 0; }
+    void noteRedrawDue() { m_redrawDue = true; }
+    // The main window's theme passes so far (each over the graphs it
+    // dresses); the benchmarks and tests read how many a change costs.
+    void countThemePass() { ++m_themePasses; }
+    int themePasses() const { return m_themePasses; }
 
 protected:
     bool event(QEvent* event) override;
@@ -104,6 +133,7 @@ private:
 
     QHash<const QObject*, QString> m_toolTips;
     QSet<const QObject*> m_ownItems;
+    QSet<const QObject*> m_withoutLegendItem;
     QSet<const QObject*> m_watched;
     // The release that ends a double click is no click of its own: as one
     // it would take back the selection the double click's first click made.
@@ -117,4 +147,7 @@ private:
     bool m_sendingHeldContextMenu = false;
     // Between the start and the end of a redraw.
     bool m_replotting = false;
+    int m_redrawHolds = 0;
+    bool m_redrawDue = false;
+    int m_themePasses = 0;
 };

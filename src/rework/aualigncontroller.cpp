@@ -10,6 +10,7 @@
 
 #include "app/vorlixworkbench.h"
 #include "files/undoservice.h"
+#include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/aubackgroundscale.h"
 #include "rework/magnifycontroller.h"
@@ -129,7 +130,7 @@ void AUAlignController::setResultLabelColor(QColor color)
 void AUAlignController::fail(const QString& status, const QString& message)
 {
     m_status = status;
-    qDebug() << "AUAlignController:" << status;
+    qCDebug(lcTrace) << "AUAlignController:" << status;
     if (vorlix && isVisible())
         vorlix->showMsg(message, QStringLiteral("Warning"));
 }
@@ -166,7 +167,7 @@ void AUAlignController::button_AdjustBackground_clicked()
     const double low = vorlix->getLowestPoint(reworkCurve).value;
     const std::optional<AuBackgroundScale> scale = AuBackgroundScale::make(c, h, low, yLog);
     if (!scale) {
-        qDebug() << "adjust background: no scale of" << c << "onto" << h << "above" << low;
+        qCDebug(lcTrace) << "adjust background: no scale of" << c << "onto" << h << "above" << low;
         fail(QStringLiteral("fail__ ") + reworkCurveName +
                  QStringLiteral(" was levelled, but its cut point cannot be brought back to "
                                 "its first-counts level"),

@@ -12,6 +12,7 @@
 #include "features/alignmentprocedures.h"
 #include "features/featurealignment.h"
 #include "files/undoservice.h"
+#include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/magnifyfactor.h"
 
@@ -156,7 +157,7 @@ void MagnifyController::updateInputText()
         return;
     m_input->setText(QStringLiteral("1"));
     setSlidertoZero();
-    qDebug() << "MagnifyController::updateInputText() updateInputText ";
+    qCDebug(lcTrace) << "MagnifyController::updateInputText() updateInputText ";
     setReworkCurveOriginalColor();
 }
 
@@ -204,7 +205,7 @@ void MagnifyController::calculateResult()
 {
     if (!m_input || !m_slider || !vorlix)
         return;
-    qDebug() << "start of [calculateResult] in magnifyController";
+    qCDebug(lcTrace) << "start of [calculateResult] in magnifyController";
     const UndoService::PauseScope pause(vorlix->undo);
     setReworkCurveOriginalColor();
     double factor = MagnifyFactor::factor(m_input->text(), m_slider->value());
@@ -222,23 +223,23 @@ void MagnifyController::calculateResult()
     }
     setReworkCurveEasyFollowColor();
     emit resultValueChanged(factor);
-    qDebug() << "end of [calculateResult] in magnifyController";
+    qCDebug(lcTrace) << "end of [calculateResult] in magnifyController";
 }
 
 void MagnifyController::setInputValueBetweenCorrectValue()
 {
-    qDebug() << "void MagnifyController::setInputValueBetweenCorrectValue() START";
+    qCDebug(lcTrace) << "void MagnifyController::setInputValueBetweenCorrectValue() START";
     if (m_input)
         m_input->setText(MagnifyFactor::clampedInput(m_input->text()));
-    qDebug() << "void MagnifyController::setInputValueBetweenCorrectValue() END";
+    qCDebug(lcTrace) << "void MagnifyController::setInputValueBetweenCorrectValue() END";
 }
 
 void MagnifyController::setSlidertoZero()
 {
-    qDebug() << "void MagnifyController::setSlidertoZero() { START";
+    qCDebug(lcTrace) << "void MagnifyController::setSlidertoZero() { START";
     if (m_slider)
         m_slider->setValue(0);
-    qDebug() << "void MagnifyController::setSlidertoZero() { END";
+    qCDebug(lcTrace) << "void MagnifyController::setSlidertoZero() { END";
 }
 
 void MagnifyController::sliderReleased()
@@ -283,12 +284,12 @@ void MagnifyController::multiplyScaleValue(double scale, double splitPosition)
     for (const QPointer<QCPGraph>& copy : originalGroupCurves) {
         if (!copy)
             continue;
-        qDebug() << "curveName=" + copy->name();
+        qCDebug(lcTrace) << "curveName=" + copy->name();
         if (valid)
             m_anchorsAlignHistory[copy->name()].insert(splitPosition, scale);
     }
     for (auto it = m_anchorsAlignHistory.cbegin(); it != m_anchorsAlignHistory.cend(); ++it)
-        qDebug() << it.key() << it.value();
+        qCDebug(lcTrace) << it.key() << it.value();
 }
 
 void MagnifyController::setInputTextDirectly(const QString& text)

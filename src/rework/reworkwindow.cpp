@@ -8,6 +8,7 @@
 
 #include "analysis/toolwindowplacer.h"
 #include "app/vorlixworkbench.h"
+#include "platform/debugchannel.h"
 
 const QString ReworkWindow::oneAtATimeMessage =
     QStringLiteral("Please finish or close the current rework window first\n"
@@ -65,11 +66,11 @@ ReworkWindow* ReworkWindow::openWindowOf(const VorlixWorkbench* mainWindow)
 
 void ReworkWindow::setFocus_for_reworkController(QString controllerName)
 {
-    qDebug() << "[test] setting focus for reworkController: " << controllerName;
+    qCDebug(lcTrace) << "[test] setting focus for reworkController: " << controllerName;
     for (const QPointer<ReworkController>& controller : controllers)
         if (controller)
             controller->setHighlighted(controller->controllerName == controllerName);
-    qDebug() << "[test] setting focus for reworkController: " << controllerName << "END";
+    qCDebug(lcTrace) << "[test] setting focus for reworkController: " << controllerName << "END";
 }
 
 void ReworkWindow::setButtonColor(QPushButton* button, QColor color)
@@ -132,20 +133,20 @@ void ReworkWindow::closeEvent(QCloseEvent* event)
     // restores nothing.
     if (m_ended)
         return;
-    qDebug() << "ReworkWindow::closeEvent START";
-    qDebug() << "1";
+    qCDebug(lcTrace) << "ReworkWindow::closeEvent START";
+    qCDebug(lcTrace) << "1";
     closeReworkControllers(controllers);
-    qDebug() << "2";
+    qCDebug(lcTrace) << "2";
     if (vorlix)
         vorlix->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
-    qDebug() << "3";
+    qCDebug(lcTrace) << "3";
     if (vorlix)
         vorlix->show_AllCurve();
-    qDebug() << "4";
+    qCDebug(lcTrace) << "4";
     emit reworkWindow_closed();
-    qDebug() << "5";
+    qCDebug(lcTrace) << "5";
     endWindow();
-    qDebug() << "ReworkWindow::closeEvent END";
+    qCDebug(lcTrace) << "ReworkWindow::closeEvent END";
 }
 
 void ReworkWindow::endWindow()

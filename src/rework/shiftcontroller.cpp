@@ -14,6 +14,7 @@
 #include "features/alignmentprocedures.h"
 #include "features/featurealignment.h"
 #include "files/undoservice.h"
+#include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/shifttarget.h"
 #include "rework/valuecorrection.h"
@@ -407,7 +408,7 @@ void ShiftController::runEditingFinishedChain()
 
 void ShiftController::refuseCorrection()
 {
-    qDebug() << "ShiftController: no finite shift for" << curveName;
+    qCDebug(lcTrace) << "ShiftController: no finite shift for" << curveName;
     if (m_refusalShown || !vorlix)
         return;
     m_refusalShown = true;
@@ -420,15 +421,15 @@ void ShiftController::calculateResult()
 {
     if (!m_input || !vorlix)
         return;
-    qDebug() << "ShiftController::calculateResult() START";
+    qCDebug(lcTrace) << "ShiftController::calculateResult() START";
     const UndoService::PauseScope pause(vorlix->undo);
     const bool inbetween = m_nameLabel->text() == QLatin1String("inbetween");
     const double inputNumber = ShiftTarget::inputValue(m_input->text(), inbetween);
     const bool logAxis = ownAxisIsLog();
     if (logAxis && axis.contains(QLatin1String("xAxis")))
-        qDebug() << "void ShiftController::calculateResult() { chooseX_and_XisLog";
+        qCDebug(lcTrace) << "void ShiftController::calculateResult() { chooseX_and_XisLog";
     else if (logAxis)
-        qDebug() << "void ShiftController::calculateResult() { chhoseY_and_YisLog";
+        qCDebug(lcTrace) << "void ShiftController::calculateResult() { chhoseY_and_YisLog";
     const double result = inputNumber + ShiftTarget::sliderOffset(m_slider->value(), logAxis);
     m_resultLabel->setText(number(result));
     setResultLabelColor(Qt::black);
@@ -487,7 +488,7 @@ void ShiftController::calculateResult()
     if (QCPGraph* named = vorlix->findGraph(curveName))
         vorlix->getCurveInfo(named);
     emit resultValueChanged(reported);
-    qDebug() << "ShiftController::calculateResult() END";
+    qCDebug(lcTrace) << "ShiftController::calculateResult() END";
 }
 
 void ShiftController::setSlidertoZero()

@@ -9,6 +9,7 @@
 #include "chart/xaxisunit.h"
 #include "features/alignmentprocedures.h"
 #include "features/featurealignment.h"
+#include "platform/debugchannel.h"
 #include "rework/arrowsalignreworkwindow.h"
 #include "rework/reworkchoice.h"
 #include "rework/reworkwindow.h"
@@ -96,7 +97,7 @@ ReworkWindow* StepRework::rework(VorlixWorkbench* vorlix, const Step& step, Step
 
 void StepRework::continued(StepReworkRow* row, const Step& step)
 {
-    qDebug() << "do the following after: " << step.id;
+    qCDebug(lcTrace) << "do the following after: " << step.id;
     if (step.process == QLatin1String("adjust Element concentration"))
         row->saveStepSnapshot();
     if (ProcessVocabulary::isPointToPointServiceStep(step.process))

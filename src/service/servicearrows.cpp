@@ -31,13 +31,13 @@ void printList(const QList<ArrowData*>& list)
 {
     if (!DebugChannel::isOn())
         return;
-    qDebug() << "before print Filtered Result List count: " << list.size();
-    qDebug() << "======== Filtered Result List ========";
+    qCDebug(lcTrace) << "before print Filtered Result List count: " << list.size();
+    qCDebug(lcTrace) << "======== Filtered Result List ========";
     for (int i = 0; i < list.size(); ++i)
-        qDebug().noquote() << "List " + QString::number(i) + ": " +
+        qCDebug(lcTrace).noquote() << "List " + QString::number(i) + ": " +
                                   ServiceArrows::arrowDataToString(list.at(i));
-    qDebug() << "======================================";
-    qDebug() << "after print Filtered Result List count: " << list.size();
+    qCDebug(lcTrace) << "======================================";
+    qCDebug(lcTrace) << "after print Filtered Result List count: " << list.size();
 }
 
 } // namespace
@@ -47,7 +47,7 @@ ArrowData* ServiceArrows::arrowFromObject(const QJsonObject& object)
     const QString startCurve = object.value(startCurveKey).toString();
     const QString endCurve = object.value(endCurveKey).toString();
     if (startCurve == endCurve) {
-        qDebug().noquote() << "skip because startCurveName == endCurveName startKey: " +
+        qCDebug(lcTrace).noquote() << "skip because startCurveName == endCurveName startKey: " +
                                   number(firstOf(object, QStringLiteral("startPos")));
         return nullptr;
     }
@@ -72,7 +72,7 @@ ArrowData* ServiceArrows::yaxisFromObject(const QJsonObject& object)
     const QString startCurve = object.value(startCurveKey).toString();
     const QString endCurve = object.value(endCurveKey).toString();
     if (startCurve == endCurve) {
-        qDebug().noquote() << "skip because startCurveName == endCurveName startValue: " +
+        qCDebug(lcTrace).noquote() << "skip because startCurveName == endCurveName startValue: " +
                                   number(firstOf(object, QStringLiteral("YaxisRange")));
         return nullptr;
     }

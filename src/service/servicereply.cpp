@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <cmath>
+#include "platform/debugchannel.h"
 
 QJsonObject ServiceReply::parse(const QByteArray& body)
 {
@@ -212,7 +213,7 @@ QString ServiceReply::saveJson(const QByteArray& json, const QString& fileName)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QStringLiteral("File cannot be saved:\n") + fileName;
     if (file.write(json) != json.size() || !file.flush()) {
-        qDebug().noquote() << "Talvik88P2P::saveArrowList_inJsonFormat" << file.errorString();
+        qCDebug(lcTrace).noquote() << "Talvik88P2P::saveArrowList_inJsonFormat" << file.errorString();
         return QStringLiteral("Talvik88P2P::saveArrowList_inJsonFormat\nError occurs");
     }
     return QStringLiteral("done");

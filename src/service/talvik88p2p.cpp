@@ -132,7 +132,7 @@ QJsonObject Talvik88P2P::getTalvik88RequestObj(QList<QCPGraph*> graphList)
 void Talvik88P2P::build88ArrowList(QList<QCPGraph*> totalCurves)
 {
     if (requestAP_url.isEmpty()) {
-        qDebug() << "return becausethis->requestAP_url.isEmpty() ";
+        qCDebug(lcTrace) << "return becausethis->requestAP_url.isEmpty() ";
         return;
     }
     const QVector<ServiceRequest::Curve> curves = requestCurves(
@@ -235,7 +235,7 @@ void Talvik88P2P::networkAccessManagerFinished(QNetworkReply* reply)
     const bool current =
         reply == m_inFlight && reply->property(generationProperty).toULongLong() == m_generation;
     if (!current || m_over) {
-        qDebug() << "dropped a reply of an earlier request or after its end";
+        qCDebug(lcTrace) << "dropped a reply of an earlier request or after its end";
         return;
     }
     m_inFlight = nullptr;
@@ -298,12 +298,12 @@ void Talvik88P2P::queryTalvik88ArrayList()
 {
     if (queryAPI_url.isEmpty()) {
         queryTimer->stop();
-        qDebug() << "return because of this->queryAPI_url.isEmpty() ";
+        qCDebug(lcTrace) << "return because of this->queryAPI_url.isEmpty() ";
         return;
     }
     if (isReady) {
         queryTimer->stop();
-        qDebug() << "return because of isReady == true, the timer has stopped";
+        qCDebug(lcTrace) << "return because of isReady == true, the timer has stopped";
         return;
     }
     if (m_over) {
@@ -312,16 +312,16 @@ void Talvik88P2P::queryTalvik88ArrayList()
     }
     if (!talvik88RequestUid.isEmpty()) {
         if (m_inFlight) {
-            qDebug() << "the last poll is still unanswered: no new poll";
+            qCDebug(lcTrace) << "the last poll is still unanswered: no new poll";
             return;
         }
-        qDebug() << "request arrowList for id: " << talvik88RequestUid;
+        qCDebug(lcTrace) << "request arrowList for id: " << talvik88RequestUid;
         send(networkAccessManager()->get(
             serviceRequest(QUrl(ServiceReply::pollUrl(queryAPI_url, talvik88RequestUid)))));
         return;
     }
-    qDebug() << "return because talvik88RequestUid.isEmpty() || talvik88RequestUid == ''";
-    qDebug() << "talvik88RequestUid: " << talvik88RequestUid;
+    qCDebug(lcTrace) << "return because talvik88RequestUid.isEmpty() || talvik88RequestUid == ''";
+    qCDebug(lcTrace) << "talvik88RequestUid: " << talvik88RequestUid;
 }
 
 void Talvik88P2P::setAxes(ArrowData* arrow) const
@@ -384,7 +384,7 @@ QString Talvik88P2P::arrowDataToString(const ArrowData* arrow)
 
 void Talvik88P2P::timerEchoTimeout()
 {
-    qDebug() << "timerEcho timeout!!";
+    qCDebug(lcTrace) << "timerEcho timeout!!";
 }
 
 QString Talvik88P2P::getRespondTime()

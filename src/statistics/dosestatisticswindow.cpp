@@ -16,6 +16,7 @@
 #include "labels/labelmanager.h"
 #include "statistics/doseresults.h"
 #include "statistics/tabdoseanalysiswindow.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const QString statisticsLabelId = QStringLiteral("realTimeStatisticsLabel");
@@ -219,9 +220,9 @@ void DoseStatisticsWindow::displaySDandRSD()
 {
     const QList<QCheckBox*> boxes = getDoseCheckBoxList();
     if (boxes.size() != doseResultsList.size()) {
-        qDebug() << "count mismatch";
-        qDebug() << "checkBoxList.count(): " << boxes.size();
-        qDebug() << "doseResultsList.count(): " << doseResultsList.size();
+        qCDebug(lcTrace) << "count mismatch";
+        qCDebug(lcTrace) << "checkBoxList.count(): " << boxes.size();
+        qCDebug(lcTrace) << "doseResultsList.count(): " << doseResultsList.size();
         return;
     }
     QList<double> doses, cps, rps;
@@ -283,7 +284,7 @@ QString DoseStatisticsWindow::getStatisticsTableString(QString format)
 {
     const QString table = DoseStatisticsTable::statisticsTableString(
         tableRows(doseResultsLayout, true), tableRows(statisticsLayout, false), getTitleIndices(), format);
-    qDebug().noquote() << "totalString: " + table;
+    qCDebug(lcTrace).noquote() << "totalString: " + table;
     return table;
 }
 

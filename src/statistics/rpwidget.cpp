@@ -6,6 +6,7 @@
 #include <QSpinBox>
 
 #include "plot/chartwidget.h"
+#include "platform/debugchannel.h"
 
 RpWidget::RpWidget(QCPGraph* graph, QCPItemTracer* leftTracer, QCPItemTracer* rightTracer, QWidget* parent)
     : QWidget(parent), m_graph(graph), m_curveName(graph ? graph->name() : QString()), m_leftTracer(leftTracer),
@@ -57,13 +58,13 @@ int RpWidget::getRShift() const
 
 void RpWidget::lShiftSpinBoxValueChanged(int value)
 {
-    qDebug() << "RpWidget::lShiftSpinBoxValueChanged(int value): " << value;
+    qCDebug(lcTrace) << "RpWidget::lShiftSpinBoxValueChanged(int value): " << value;
     emit spinBoxValueChanged(value);
 }
 
 void RpWidget::rShiftSpinBoxValueChanged(int value)
 {
-    qDebug() << "RpWidget::rShiftSpinBoxValueChanged(int value) {: " << value;
+    qCDebug(lcTrace) << "RpWidget::rShiftSpinBoxValueChanged(int value) {: " << value;
     emit spinBoxValueChanged(value);
 }
 

@@ -12,6 +12,7 @@
 #include "chart/xaxisunit.h"
 #include "labels/curveinfolabel.h"
 #include "labels/labelmanager.h"
+#include "platform/debugchannel.h"
 
 SlopeLabelWindow::SlopeLabelWindow(VorlixWorkbench* vorlix, QCPGraph* curve)
     : AnalyzeWindow(vorlix, QStringLiteral("Decay Length"), "setSlopeLabelWindow_toNULL")
@@ -170,7 +171,7 @@ void SlopeLabelWindow::setFineTuningInterface_forLabel(CurveInfoLabel* label)
 
 void SlopeLabelWindow::replaceLabelButton_clicked()
 {
-    qDebug() << "void SlopeLabelWindow::replaceLabelButton_clicked() { START";
+    qCDebug(lcTrace) << "void SlopeLabelWindow::replaceLabelButton_clicked() { START";
     CurveInfoLabel* label = editedLabel.data();
     QCPGraph* curve = getGraph();
     if (warnLabelGone(label) || warnCurveGone(curve))
@@ -178,7 +179,7 @@ void SlopeLabelWindow::replaceLabelButton_clicked()
     label->setText(getLabelText());
     styleAndPlace(label, curve);
     replot();
-    qDebug() << "void SlopeLabelWindow::replaceLabelButton_clicked() { END";
+    qCDebug(lcTrace) << "void SlopeLabelWindow::replaceLabelButton_clicked() { END";
     frame()->close();
 }
 

@@ -9,6 +9,7 @@
 #include "labels/curveinfolabel.h"
 #include "statistics/doseanalysiswindow.h"
 #include "statistics/dosestatisticswindow.h"
+#include "platform/debugchannel.h"
 
 TabDoseAnalysisWindow::TabDoseAnalysisWindow(VorlixWorkbench* vorlix)
     : AnalyzeWindow(vorlix, QStringLiteral("Dose Analysis Window"), nullptr, OwnFrame, DeleteOnClose)
@@ -86,7 +87,7 @@ void TabDoseAnalysisWindow::closeAllTabs()
     if (!m_tabs)
         return;
     for (int i = m_tabs->count() - 1; i >= 0; --i) {
-        qDebug() << "void TabDoseAnalysisWindow::closeAllTabs() { closing tab" << i;
+        qCDebug(lcTrace) << "void TabDoseAnalysisWindow::closeAllTabs() { closing tab" << i;
         if (QWidget* tab = m_tabs->widget(i))
             tab->close();
     }

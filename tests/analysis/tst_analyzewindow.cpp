@@ -71,9 +71,13 @@ CurveInfoLabelWindow* frameWindow(VorlixWorkbench* wb, const QList<QCPGraph*>& c
     return window;
 }
 
+// The depth of a boundary line; not a number unless both its points stand there.
 double linePosition(QCPGraph* line)
 {
-    return line->data()->constBegin()->key;
+    const auto data = line->data();
+    if (data->size() != 2 || data->constBegin()->key != (data->constBegin() + 1)->key)
+        return qQNaN();
+    return data->constBegin()->key;
 }
 
 int unremovableLineCount(VorlixWorkbench* wb)

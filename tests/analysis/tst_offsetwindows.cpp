@@ -14,6 +14,7 @@
 #include "analysis/showhidewindow.h"
 #include "analysis/togglecontroller.h"
 #include "interaction/interactionstate.h"
+#include "interaction/referencelineset.h"
 #include "support/chartfixtures.h"
 #include "support/mouseevents.h"
 #include "support/scriptedprompter.h"
@@ -49,6 +50,10 @@ private slots:
     void windowsStepBelowFileDialogs();
     void dragOnTheYAxisSetsTheMultiplier();
     void dragOfTheStartLineMovesIt();
+    void reopenedProjectKeepsItsFileRows();
+    void projectWithoutFileLabelsGroupsUnderItsName();
+    void saveAndReopenAddsNoLines_data();
+    void saveAndReopenAddsNoLines();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -95,6 +100,103 @@ void TestOffsetWindows::init()
     openProfile(*m_env, wb(), QStringLiteral("a.txt"), {QStringLiteral("Si"), QStringLiteral("B")}, kKeys,
                 {kValues, kValues});
     openProfile(*m_env, wb(), QStringLiteral("b.txt"), {QStringLiteral("Si")}, kKeys, {kValues});
+}
+
+namespace {
+QStringList fileHeaders(OffsetManagerWindow* w)
+{
+    QStringList headers;
+    for (QCheckBox* box : w->fileCheckBoxes())
+        headers << box->text();
+    return headers;
+}
+
+QStringList fileLabels(OffsetCurveManager* manager)
+{
+    QStringList labels;
+    for (OffsetCurve* c : manager->getAll_offsetCurves())
+        labels << c->getFileName();
+    return labels;
+}
+} // namespace
+
+void TestOffsetWindows::reopenedProjectKeepsItsFileRows()
+{
+    curve("Si-2")->setSelected(true);
+    curve("Si-2")->setStartLinePos_Offset_Multiplier(150, 20, 2);
+    curve("Si-2")->setSelected(false);
+    const QString path = m_env->filePath(QStringLiteral("both.tsl"));
+    m_wb->prompter->answerFile(path);
+    wb()->on_actionSave_All_tslx_triggered();
+
+    TestWorkbench reader;
+    reader->openFile(path);
+    OffsetCurveManager* readerManager = reader->offsetCurveManager;
+    QCOMPARE(fileLabels(readerManager), (QStringList{"a-1.txt", "a-1.txt", "b-2.txt"}));
+    reader->on_actionOffset_Manager_triggered();
+    QCOMPARE(fileHeaders(reader->offsetManagerWindow), (QStringList{"a-1.txt", "b-2.txt"}));
+    QCOMPARE(reader->offsetManagerWindow->controllers().size(), 3);
+    // Each file keeps its own largest x: the split curve's untouched points reach 300.
+    QCOMPARE(readerManager->getMaxXPos_ofElementsInFile(QStringLiteral("b-2.txt")), 300.0);
+    QCOMPARE(readerManager->getMaxXPos_ofElementsInFile(QStringLiteral("a-1.txt")), 300.0);
+    reader->offsetManagerWindow->frame()->close();
+
+    // Opened a second time beside itself, the project's files get rows of their own.
+    reader->openFile(path);
+    QCOMPARE(fileLabels(readerManager),
+             (QStringList{"a-1.txt", "a-1.txt", "b-2.txt", "a-1-3.txt", "a-1-3.txt", "b-2-3.txt"}));
+}
+
+void TestOffsetWindows::projectWithoutFileLabelsGroupsUnderItsName()
+{
+    // A project written before the file labels were kept.
+    const QByteArray curve = R"({"color": "#ff0000", "curveData": [[0, 1], [10, 2]], "fixed": false,
+        "group": 0, "name": "%1", "scatterShape": 2, "selectedColor": "#00ff00", "tooltip": "",
+        "type": "curve", "valueAxis": "yAxis1", "visible": true, "xAxisRange": [0, 40], "xUnit": "nm",
+        "yAxis2Label": "", "yAxis2Range": [0, 1], "yAxisLabel": "", "yAxisRange": [1, 1000], "yUnit": ""})";
+    const QByteArray project =
+        "{\"curveList\": [" + QByteArray(curve).replace("%1", "Si-1") + ", " +
+        QByteArray(curve).replace("%1", "B-2") +
+        "], \"interfaceAttribute\": {}, \"labelList\": [], \"type\": \"curveList\"}";
+    TestWorkbench reader;
+    reader->openFile(m_env->writeFile(QStringLiteral("old.json"), project));
+    QCOMPARE(fileLabels(reader->offsetCurveManager), (QStringList{"old-2.json", "old-2.json"}));
+}
+
+void TestOffsetWindows::saveAndReopenAddsNoLines_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("Save All (.tsl)") << false;
+    // The JSON save takes every graph but the preset lines.
+    QTest::newRow("to Json") << true;
+}
+
+void TestOffsetWindows::saveAndReopenAddsNoLines()
+{
+    QFETCH(bool, json);
+    const QString path =
+        m_env->filePath(json ? QStringLiteral("cycle.json") : QStringLiteral("cycle.tsl"));
+    auto* current = m_wb.get();
+    std::unique_ptr<TestWorkbench> reader;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        current->prompter->answerFile(path);
+        if (json)
+            current->window->on_actionData_to_Json_triggered();
+        else
+            current->window->on_actionSave_All_tslx_triggered();
+        auto next = std::make_unique<TestWorkbench>();
+        next->window->openFile(path);
+        VorlixWorkbench* w = next->window;
+        QCOMPARE(curveNames(w), (QStringList{"Si-1", "B-1", "Si-2"}));
+        // One start line per curve, and no line of any other kind.
+        QCOMPARE(w->referenceLines()->verticalLines().size(), 3);
+        QCOMPARE(w->referenceLines()->unRemovableLines().size(), 3);
+        QVERIFY(w->referenceLines()->horizonLines().isEmpty());
+        QVERIFY(w->referenceLines()->freeLines().isEmpty());
+        QCOMPARE(w->offsetCurveManager->getNumber_of_offsetCurves(), 3);
+        reader = std::move(next);
+        current = reader.get();
+    }
 }
 
 void TestOffsetWindows::cleanup()

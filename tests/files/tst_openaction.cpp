@@ -1,6 +1,7 @@
 #include <QMimeData>
 #include <QTest>
 
+#include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "files/curvetags.h"
@@ -8,9 +9,9 @@
 #include "files/openedfile.h"
 #include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
+#include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
-#include "support/chartfixtures.h"
 
 namespace {
 QByteArray oneCurve(const char* name, const char* tags = "x")
@@ -65,6 +66,10 @@ private slots:
     void unreadableProjectsAreReported();
     void sameNameColumnsAndTheColumnBound();
     void penWidthFromAFileIsClamped();
+    void stateTagsInAnyColumn_data();
+    void stateTagsInAnyColumn();
+    void thirdAxisCurveSavedAsTextReopens();
+    void manySameNameColumnsMakeOneThemePass();
 };
 
 void TestOpenAction::cancelledDialogOpensNothing()
@@ -585,6 +590,81 @@ void TestOpenAction::penWidthFromAFileIsClamped()
     QVERIFY(si);
     // The widest the pen-width menu offers: "Width=3", a pen of 4.
     QCOMPARE(si->pen().width(), CurveTags::maxPenWidth + 1);
+}
+
+void TestOpenAction::stateTagsInAnyColumn_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<bool>("onY3");
+    // A pen-width tag and the third-axis tag on the first of two columns:
+    // the legend's rows for the later columns are still empty then.
+    QTest::newRow("pen width") << "pen_width_tag_first_column.txt" << 3 << false;
+    QTest::newRow("third axis") << "third_axis_tag_first_column.txt" << 1 << true;
+}
+
+void TestOpenAction::stateTagsInAnyColumn()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, penWidth);
+    QFETCH(bool, onY3);
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    wb->openFile(QStringLiteral(TESSALINE_TEST_DATA "/") + fixture);
+    QCOMPARE(curveNames(wb.window), (QStringList{"A", "B"}));
+    QCPGraph* a = wb->findGraph(QStringLiteral("A"));
+    QCPGraph* b = wb->findGraph(QStringLiteral("B"));
+    QCOMPARE(keysOf(a), QStringLiteral("1:2"));
+    QCOMPARE(keysOf(b), QStringLiteral("3:4"));
+    QCOMPARE(a->pen().width(), penWidth);
+    QCOMPARE(a->valueAxis() == wb->getYAxis3(), onY3);
+    QCOMPARE(b->valueAxis(), wb->ui->customPlot->yAxis);
+    QCOMPARE(wb.prompter->messageCount(), 0);
+}
+
+void TestOpenAction::thirdAxisCurveSavedAsTextReopens()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    wb->openFile(
+        env.writeFile("two.txt", "x\tA\tx\tB\t\r\n1 \t10 \t1 \t20 \t\r\n2 \t30 \t2 \t40 \t\r\n"));
+    QCPGraph* a = wb->findGraph(QStringLiteral("A"));
+    a->setSelectable(QCP::stWhole);
+    selectWhole(a);
+    wb->setCurveUseY3();
+    QCOMPARE(a->valueAxis(), wb->getYAxis3());
+    const QString path = env.filePath(QStringLiteral("saved.txt"));
+    QCOMPARE(wb->dataSave_toTxt(path, wb->getAllCurves()), path);
+    // The program's own writer tags the first column with "_SY3".
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readLine().split('\t').value(0).contains("_SY3"));
+    saved.close();
+
+    TestWorkbench reader(cEngineer);
+    reader->openFile(path);
+    QCOMPARE(curveNames(reader.window), (QStringList{"A", "B"}));
+    QCOMPARE(reader->findGraph(QStringLiteral("A"))->valueAxis(), reader->getYAxis3());
+    QCOMPARE(reader->findGraph(QStringLiteral("B"))->valueAxis(), reader->ui->customPlot->yAxis);
+    QCOMPARE(keysOf(reader->findGraph(QStringLiteral("A"))), QStringLiteral("1:10 2:30"));
+    QCOMPARE(keysOf(reader->findGraph(QStringLiteral("B"))), QStringLiteral("1:20 2:40"));
+}
+
+void TestOpenAction::manySameNameColumnsMakeOneThemePass()
+{
+    TestEnvironment env;
+    TestWorkbench wb(cCustomer);
+    QByteArray header;
+    for (int i = 0; i < 2000; ++i)
+        header += "x\tSi\t";
+    const QString path = env.writeFile("same.txt", header + "\r\n1 \t2 \t\r\n");
+    const int before = wb->ui->customPlot->themePasses();
+    wb->openFile(path);
+    QCOMPARE(wb->getLegendCurveCount(), 2000);
+    // Each curve got its offset curve and start line, and the chart its theme once.
+    QCOMPARE(wb->offsetCurveManager->getNumber_of_offsetCurves(), 2000);
+    QCOMPARE(wb->referenceLines()->unRemovableLines().size(), 2000);
+    QCOMPARE(wb->ui->customPlot->themePasses() - before, 1);
 }
 
 QTEST_MAIN(TestOpenAction)

@@ -8,6 +8,7 @@
 #include "arrows/arrowlinefile.h"
 #include "files/datafilecipher.h"
 #include "files/jsonfilereader.h"
+#include "interaction/referencelinerules.h"
 #include "interaction/referencelineset.h"
 #include "labels/label.h"
 #include "labels/labelmanager.h"
@@ -25,6 +26,20 @@ namespace {
 QJsonArray savedCurveList(const QString& path)
 {
     return readJsonObject_fromFile(path, true).value(QStringLiteral("curveList")).toArray();
+}
+
+// A project of one curve and `lines` vertical reference lines at 1, 2, ...
+QByteArray projectWithLines(int lines)
+{
+    QByteArray list =
+        R"({"color": "#0000ff", "curveData": [[1, 10], [2, 20]], "name": "B-1", "type": "curve",
+        "valueAxis": "yAxis1", "visible": true, "xAxisRange": [0, 100], "xUnit": "nm"})";
+    for (int i = 1; i <= lines; ++i)
+        list += ", {\"color\": \"#aa00aa\", \"curveData\": [[" + QByteArray::number(i) + ", 1], [" +
+                QByteArray::number(i) + ", 1000]], \"name\": \"`Vertical_" + QByteArray::number(i) +
+                "\", \"type\": \"referenceLine\", \"valueAxis\": \"yAxis1\"}";
+    return "{\"curveList\": [" + list +
+           "], \"interfaceAttribute\": {}, \"labelList\": [], \"type\": \"curveList\"}";
 }
 
 QString fixture(const char* name)
@@ -53,6 +68,9 @@ private slots:
     void readerDispatch_data();
     void readerDispatch();
     void referenceLinesOnly();
+    void manyLinesCostNoRedrawEach();
+    void tooManyLinesAreRefused_data();
+    void tooManyLinesAreRefused();
     void damagedTslLeavesTheChart_data();
     void damagedTslLeavesTheChart();
     void olderEncryptedFileStillOpens();
@@ -268,6 +286,57 @@ void TestProjectFiles::referenceLinesOnly()
     QCOMPARE(wb->ui->customPlot->xAxis->range(), xRange);
     QVERIFY(wb->ui->actionY2_axis_log_mode->isChecked());
     QCOMPARE(labelTexts(wb.window), QStringList{"kept"});
+}
+
+void TestProjectFiles::manyLinesCostNoRedrawEach()
+{
+    // The theme passes of an open do not grow with the lines it brings.
+    QList<int> passes;
+    for (int lines : {10, 10000}) {
+        TestEnvironment env;
+        TestWorkbench wb(cEngineer);
+        const QString path = env.writeFile(QStringLiteral("lines.json"), projectWithLines(lines));
+        const int before = wb->ui->customPlot->themePasses();
+        wb->openFile(path);
+        QCOMPARE(wb->referenceLines()->verticalLines().size(), lines);
+        QCOMPARE(curveNames(wb.window), QStringList{"B-1"});
+        QCPGraph* last = wb->referenceLines()->verticalLines().last();
+        QCOMPARE(last->data()->constBegin()->key, double(lines));
+        // Every line has the theme's pens.
+        QCOMPARE(last->pen().color(), wb->switch_colorBy_uiTheme(QColor(0xaa, 0, 0xaa)));
+        passes << wb->ui->customPlot->themePasses() - before;
+    }
+    QCOMPARE(passes.at(1), passes.at(0));
+    QVERIFY(passes.at(0) <= 2);
+}
+
+void TestProjectFiles::tooManyLinesAreRefused_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the bound") << ReferenceLineRules::maxLinesPerFile << false;
+    QTest::newRow("one more") << ReferenceLineRules::maxLinesPerFile + 1 << true;
+}
+
+void TestProjectFiles::tooManyLinesAreRefused()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, refused);
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    addCurve(wb.window, QStringLiteral("Keep"), {1, 2}, {3, 4});
+    const QString path = env.writeFile(QStringLiteral("lines.json"), projectWithLines(lines));
+    wb->openFile(path);
+    if (refused) {
+        QCOMPARE(wb.prompter->messageCount(), 1);
+        QCOMPARE(wb.prompter->lastMessage().text,
+                 QStringLiteral("File is too large to open\n") + path);
+        QCOMPARE(curveNames(wb.window), QStringList{"Keep"});
+        QVERIFY(wb->referenceLines()->verticalLines().isEmpty());
+    } else {
+        QCOMPARE(wb.prompter->messageCount(), 0);
+        QCOMPARE(wb->referenceLines()->verticalLines().size(), lines);
+    }
 }
 
 void TestProjectFiles::damagedTslLeavesTheChart_data()

@@ -7,18 +7,19 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "interaction/referencelineset.h"
 #include "chart/xaxisunit.h"
 #include "files/datafilecipher.h"
 #include "files/projectdocument.h"
 #include "files/stringselectingdialog.h"
 #include "files/workbookwriter.h"
 #include "files/xlsxreader.h"
+#include "interaction/referencelinerules.h"
+#include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
-#include "support/chartfixtures.h"
 
 #include "support/peers.h"
 
@@ -146,6 +147,8 @@ private slots:
     void sheetChooser();
     void labelSheet();
     void referenceSheet();
+    void referenceSheetOfTooManyLines_data();
+    void referenceSheetOfTooManyLines();
     void refusedWorkbooks_data();
     void refusedWorkbooks();
     void conversion();
@@ -624,6 +627,44 @@ void TestWorkbook::referenceSheet()
     // a row without a position makes no line.
     QCOMPARE(horizontal, (QStringList{"y1@4 #c800c8", "y2@5 #00c800", "y2@6 #00c800"}));
     QCOMPARE(wb->referenceLines()->verticalLines().first()->pen().color().name(), QStringLiteral("#c800c8"));
+}
+
+void TestWorkbook::referenceSheetOfTooManyLines_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the bound") << ReferenceLineRules::maxLinesPerFile << false;
+    QTest::newRow("one more") << ReferenceLineRules::maxLinesPerFile + 1 << true;
+}
+
+void TestWorkbook::referenceSheetOfTooManyLines()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, refused);
+    TestEnvironment env;
+    QList<QStringList> rows{{"REFERENCE", "type", "value"}};
+    for (int i = 1; i <= lines; ++i)
+        rows << QStringList{QStringLiteral("`Vertical_%1").arg(i), "xAxis", QString::number(i)};
+    const QString path =
+        writeWorkbook(env, QStringLiteral("refs.xlsx"), {{QStringLiteral("R"), rows}});
+    TestWorkbench wb;
+    addCurve(wb.window, QStringLiteral("Keep-1"), {1, 2}, {3, 4});
+    const int passes = wb->ui->customPlot->themePasses();
+    wb->importXlsxWorkbook(path);
+    if (refused) {
+        QCOMPARE(wb.prompter->messageCount(), 1);
+        QCOMPARE(wb.prompter->lastMessage().text,
+                 QStringLiteral("File is too large to open\n") + path);
+        QVERIFY(wb->referenceLines()->verticalLines().isEmpty());
+    } else {
+        QCOMPARE(wb.prompter->messageCount(), 0);
+        QCOMPARE(wb->referenceLines()->verticalLines().size(), lines);
+        QCOMPARE(wb->referenceLines()->verticalLines().last()->data()->constBegin()->key,
+                 double(lines));
+        // The lines are made without a redraw each.
+        QCOMPARE(wb->ui->customPlot->themePasses() - passes, 1);
+    }
+    QCOMPARE(curveNames(wb.window), QStringList{"Keep-1"});
 }
 
 void TestWorkbook::refusedWorkbooks_data()

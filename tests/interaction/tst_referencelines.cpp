@@ -67,6 +67,9 @@ private slots:
     void unremovableLinesWithIds();
     void lineRemovedByAnotherRoadLeavesTheList();
     void moveSelectedByDialog();
+    void verticalLineMovesKeepBothPoints_data();
+    void verticalLineMovesKeepBothPoints();
+    void themePensGoToNewLinesAndOnThemeChanges();
     void removeMenuReachesItsSlots();
     void warpingLines();
     void averageBoundaryLines();
@@ -413,10 +416,14 @@ void TestReferenceLines::moveSelectedByDialog()
     select(clicked);
     select(other);
     w->legendClickedGraph = clicked;
+    const double low = valueOf(clicked, 0);
+    const double high = valueOf(clicked, 1);
+    QVERIFY(low < high);
     m_wb->prompter->answerText(QStringLiteral("50"));
     w->moveSelectedReferenceLine_byDialog();
-    QCOMPARE(keyOf(clicked), 50.0);
-    QCOMPARE(keyOf(other), 60.0);
+    // Both points of each line move; their values stay.
+    QCOMPARE(pointsOf(clicked), QStringLiteral("50:%1 50:%2").arg(low).arg(high));
+    QCOMPARE(pointsOf(other), QStringLiteral("60:%1 60:%2").arg(low).arg(high));
     const auto texts = m_wb->prompter->callsOf(QStringLiteral("text"));
     QCOMPARE(texts.size(), 1);
     QCOMPARE(texts.first().title, QStringLiteral("Reference lines will be moved to the location you desired."));
@@ -424,7 +431,80 @@ void TestReferenceLines::moveSelectedByDialog()
     // Text that is no number moves nothing.
     m_wb->prompter->answerText(QStringLiteral("far"));
     w->moveSelectedReferenceLine_byDialog();
-    QCOMPARE(keyOf(clicked), 50.0);
+    QCOMPARE(pointsOf(clicked), QStringLiteral("50:%1 50:%2").arg(low).arg(high));
+}
+
+void TestReferenceLines::verticalLineMovesKeepBothPoints_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("Move To") << "dialog";
+    QTest::newRow("arrow key") << "key";
+    QTest::newRow("to a position") << "position";
+}
+
+void TestReferenceLines::verticalLineMovesKeepBothPoints()
+{
+    QFETCH(QString, road);
+    VorlixWorkbench* w = m_wb->window;
+    QCPGraph* line = w->createReferenceLine(QStringLiteral("vertical"), Qt::red, 30);
+    const double low = valueOf(line, 0);
+    const double high = valueOf(line, 1);
+    select(line);
+    w->legendClickedGraph = line;
+    // Two moves: the second must move the depth again, not the value.
+    for (double target : {50.0, 70.0}) {
+        const double before = keyOf(line);
+        if (road == QLatin1String("dialog")) {
+            m_wb->prompter->answerText(QString::number(target));
+            w->moveSelectedReferenceLine_byDialog();
+        } else if (road == QLatin1String("key")) {
+            w->shift_LegendClickedGraph_Right();
+        } else {
+            w->shiftVerticalReferenceLineToPosition(line, target);
+        }
+        QCOMPARE(line->data()->size(), 2);
+        const double x = keyOf(line);
+        QVERIFY(x > before);
+        if (road != QLatin1String("key"))
+            QCOMPARE(x, target);
+        QCOMPARE(pointsOf(line), QStringLiteral("%1:%2 %1:%3").arg(x).arg(low).arg(high));
+        QVERIFY(w->isReferenceLineVertical(line));
+    }
+    const double moved = keyOf(line);
+
+    // A project saved in that state keeps the line, with both its points.
+    const QString path = m_env->filePath(QStringLiteral("moved.json"));
+    w->dataSave_toJson(path, {line}, false);
+    TestWorkbench other;
+    QVERIFY(other->openJsonFile(path, false));
+    QCOMPARE(other->referenceLines()->verticalLines().size(), 1);
+    QCPGraph* back = other->referenceLines()->verticalLines().first();
+    const QCPRange y1 = other->ui->customPlot->yAxis->range();
+    QCOMPARE(pointsOf(back), QStringLiteral("%1:%2 %1:%3").arg(moved).arg(y1.lower).arg(y1.upper));
+}
+
+void TestReferenceLines::themePensGoToNewLinesAndOnThemeChanges()
+{
+    VorlixWorkbench* w = m_wb->window;
+    QCPGraph* first = w->createReferenceLine(QStringLiteral("vertical"), QColor(0, 0, 255), 30);
+    QCOMPARE(first->pen().color(), w->switch_colorBy_uiTheme(QColor(0, 0, 255)));
+    const int passes = w->ui->customPlot->themePasses();
+    // Pens set by hand on a line stay until the theme changes...
+    first->setPen(QPen(QColor(0, 0, 255), 1, Qt::DashLine));
+    QCPGraph* second = w->createReferenceLine(QStringLiteral("vertical"), QColor(255, 0, 0), 40);
+    QCOMPARE(w->ui->customPlot->themePasses(), passes + 1);
+    QCOMPARE(second->pen().color(), w->switch_colorBy_uiTheme(QColor(255, 0, 0)));
+    QCOMPARE(first->pen().color(), QColor(0, 0, 255));
+    // ... or the line is recoloured.
+    w->setReferenceLineColor(first, QColor(0, 255, 0));
+    w->replot();
+    QCOMPARE(first->pen().color(), w->switch_colorBy_uiTheme(QColor(0, 255, 0)));
+    QCOMPARE(first->selectionDecorator()->pen().style(), Qt::SolidLine);
+    first->setPen(QPen(QColor(0, 0, 255), 1, Qt::DashLine));
+    w->ui->actionDarkTheme->setChecked(true);
+    QCOMPARE(first->pen().color(), w->switch_colorBy_uiTheme(QColor(0, 0, 255)));
+    QCOMPARE(second->pen().color().hslHue(), 0);
+    QCOMPARE(second->pen().color().lightness(), 150);
 }
 
 void TestReferenceLines::removeMenuReachesItsSlots()
@@ -468,6 +548,7 @@ void TestReferenceLines::averageBoundaryLines()
     QCOMPARE(keyOf(set->avgBoundaryLineRight), 75.0);
     QVERIFY(w->isUnRemovableReferenceLine(set->avgBoundaryLineLeft));
     w->shiftVerticalReferenceLineToPosition(set->avgBoundaryLineLeft, 30);
+    QCOMPARE(keyOf(set->avgBoundaryLineLeft, 1), 30.0);
     w->on_checkBox_avgBoundaryLines_toggled(false);
     QVERIFY(w->plotGraphs().isEmpty());
     w->on_checkBox_avgBoundaryLines_toggled(true);

@@ -18,6 +18,9 @@ class TestCurveInfoText : public QObject
 private slots:
     void parseRangeInfoString_data();
     void parseRangeInfoString();
+    void findRangeGroup_data();
+    void findRangeGroup();
+    void findRangeGroupInALongText();
     void doseRecordTakesTheRangeLine();
     void rangeRewrites_data();
     void rangeRewrites();
@@ -60,6 +63,52 @@ void TestCurveInfoText::parseRangeInfoString()
     QTEST(record.value("rightBoundary").toString(), "right");
     QTEST(record.value("recordUnit").toString(), "unit");
     QTEST(record.value("correspondingCurveName").toString(), "name");
+}
+
+void TestCurveInfoText::findRangeGroup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("open");
+    QTest::addColumn<int>("close");
+    QTest::newRow("plain") << "B-1 (1 ~ 2)" << 4 << 10;
+    QTest::newRow("after a name in brackets") << "(mirror)B-1 (1 ~ 2)" << 12 << 18;
+    QTest::newRow("a bracket inside the group") << "((1 ~ 2)" << 1 << 7;
+    QTest::newRow("a tilde after a closed group") << "(a) ~ (1 ~ 2)" << 6 << 12;
+    QTest::newRow("a tilde outside every group") << "a ~ b (1)" << -1 << -1;
+    QTest::newRow("never closed") << "(1 ~ 2" << -1 << -1;
+    QTest::newRow("closed before the tilde only") << "(x) (1 ~ 2" << -1 << -1;
+    QTest::newRow("a closing bracket inside") << "(1 ~ (2) 3)" << 0 << 7;
+    QTest::newRow("empty") << "" << -1 << -1;
+}
+
+void TestCurveInfoText::findRangeGroup()
+{
+    QFETCH(QString, text);
+    QFETCH(int, open);
+    QFETCH(int, close);
+    int o = -1;
+    int c = -1;
+    QCOMPARE(CurveInfoText::findRangeGroup(text, &o, &c), open >= 0);
+    QCOMPARE(o, open);
+    QCOMPARE(c, close);
+}
+
+void TestCurveInfoText::findRangeGroupInALongText()
+{
+    // 400,000 characters of empty bracket pairs, then the range.
+    QString text = QStringLiteral("B-1 ");
+    for (int i = 0; i < 200000; ++i)
+        text += QStringLiteral("()");
+    int o = -1;
+    int c = -1;
+    QVERIFY(!CurveInfoText::findRangeGroup(text, &o, &c));
+    const int at = text.size();
+    text += QStringLiteral("(10.00nm ~ 20.00nm)");
+    QVERIFY(CurveInfoText::findRangeGroup(text, &o, &c));
+    QCOMPARE(o, at);
+    QCOMPARE(c, text.size() - 1);
+    QCOMPARE(CurveInfoText::parseRangeInfoString(text).value("rightBoundary").toString(),
+             QStringLiteral("20.00"));
 }
 
 // The dose window writes the dose first and the range last; the range must

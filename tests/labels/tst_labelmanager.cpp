@@ -80,6 +80,7 @@ private slots:
     void jsonJunctionDepthLabelFindsItsCurve();
     void jsonAxes();
     void jsonBoundsOutsideInput();
+    void jsonLongTexts();
     void jsonFirstForm();
 
 private:
@@ -589,6 +590,33 @@ void TestLabelManager::jsonFirstForm()
     QCOMPARE(text->getEditableText(), QStringLiteral("kept"));
     QCOMPARE(text->getId(), QStringLiteral("note"));
     QVERIFY(text->isSelectable());
+}
+
+// Texts read from a file: a long range text is read at once, a text beyond
+// the bound leaves its label out and the others are read.
+void TestLabelManager::jsonLongTexts()
+{
+    QString pairs;
+    for (int i = 0; i < 200000; ++i)
+        pairs += QStringLiteral("()");
+    const QJsonObject longRange{{"labelType", "rangeAnalysisLabel"},
+                                {"curveInfo", "B-1 " + pairs + " (10nm ~ 20nm)"}};
+    const QJsonObject tooLong{
+        {"labelType", "editableTextLabel"},
+        {"editableText", QString(LabelManager::maxLabelTextRead + 1, QLatin1Char('x'))}};
+    QJsonArray results;
+    for (int i = 0; i < 3; ++i)
+        results.append(QString(LabelManager::maxLabelTextRead / 2, QLatin1Char('r')));
+    const QJsonObject tooLongRecord{{"labelType", "doseStatisticsLabel"},
+                                    {"curveInfo", "Name"},
+                                    {"labelData", QJsonObject{{"doseResultsList", results}}}};
+    const QJsonObject kept{{"labelType", "editableTextLabel"}, {"editableText", "kept"}};
+    const QList<Label*> read =
+        manager->createLabel_byJsonArray({longRange, tooLong, tooLongRecord, kept});
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read.at(0)->getLabelData().value("leftBoundary").toString(), QStringLiteral("10"));
+    QCOMPARE(read.at(0)->getLabelData().value("rightBoundary").toString(), QStringLiteral("20"));
+    QCOMPARE(qobject_cast<TextLabel*>(read.at(1))->getEditableText(), QStringLiteral("kept"));
 }
 
 QTEST_MAIN(TestLabelManager)

@@ -41,7 +41,7 @@ void TestDebugChannel::traceLines()
         qputenv("TESSALINE_DEBUG", value);
     DebugChannel::configure();
     const QtMessageHandler previous = qInstallMessageHandler(collect);
-    qDebug() << "void f(){ START";
+    qCDebug(lcTrace) << "void f(){ START";
     qWarning() << "a warning";
     qInstallMessageHandler(previous);
     QTEST(received, "lines");

@@ -76,9 +76,15 @@ int arrowCount(VorlixWorkbench* wb)
     return count;
 }
 
+// The depth of a boundary line; not a number unless both its points stand there.
 double lineAt(const QPointer<QCPGraph>& line)
 {
-    return line ? line->data()->constBegin()->key : -12345;
+    if (!line)
+        return -12345;
+    const auto data = line->data();
+    if (data->size() != 2 || data->constBegin()->key != (data->constBegin() + 1)->key)
+        return qQNaN();
+    return data->constBegin()->key;
 }
 
 } // namespace

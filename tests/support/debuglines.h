@@ -47,7 +47,8 @@ private:
     {
         if (s_previousFilter)
             s_previousFilter(category);
-        if (std::strcmp(category->categoryName(), "default") == 0)
+        if (std::strcmp(category->categoryName(), "default") == 0
+            || std::strcmp(category->categoryName(), "tessaline.trace") == 0)
             category->setEnabled(QtDebugMsg, true);
     }
 
