@@ -117,8 +117,8 @@ int main(int argc, char** argv)
         QList<QCPGraph*> members = fillChart(&peaks, sizes.curves - 1, sizes.points);
         members.prepend(addAlCurve(&peaks, sizes.points));
         group(&peaks, members);
-        auto* rework = new PeakAlignReworkWindow(&peaks, QStringLiteral("Al-3"),
-                                                 QStringLiteral("Al-3"));
+        auto* rework =
+            new PeakAlignReworkWindow(&peaks, QStringLiteral("Al-3"), QStringLiteral("Al-3"));
         peakLines = rework->lineControllers.size();
         if (peakLines != 3)
             std::fprintf(stderr, "bench_rework: Al-3 was cut at %d points, not 3\n", peakLines);
@@ -162,8 +162,7 @@ int main(int argc, char** argv)
 
     std::printf("rework.shift_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, shiftMs);
     std::printf("rework.magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, magnifyMs);
-    std::printf("rework.peak_magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points,
-                peakMs);
+    std::printf("rework.peak_magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, peakMs);
     std::printf("rework.open_close_cycle_%gM_points_s: %.2f s\n",
                 double(sizes.curves) * sizes.points / 1e6, cycleS);
     std::printf("rework.ticks_1000_rss_growth_mb: %.2f MB\n", (after - before) / 1024.0);
