@@ -43,8 +43,8 @@ QList<QCPGraph*> fillChart(VorlixWorkbench* w, int curves, int points)
     return made;
 }
 
-// An Al curve of four flat-topped peaks on a background of 30 counts, as
-// long as the others: the peak align window cuts it between its peaks.
+// An Al curve of four pointed peaks on a background of 30 counts, as long as
+// the others: the peak align window cuts it between its peaks.
 QCPGraph* addAlCurve(VorlixWorkbench* w, int points)
 {
     QVector<double> keys(points);
@@ -54,7 +54,7 @@ QCPGraph* addAlCurve(VorlixWorkbench* w, int points)
         keys[i] = i * step;
         double level = 30.0 + i % 3;
         for (double peak : {400.0, 750.0, 1100.0, 1450.0}) {
-            const double share = std::clamp((23.0 - std::abs(keys[i] - peak)) / 15.0, 0.0, 1.0);
+            const double share = std::clamp((15.0 - std::abs(keys[i] - peak)) / 15.0, 0.0, 1.0);
             level = std::max(level, level * std::pow(1e5 / level, share));
         }
         values[i] = level;
