@@ -81,8 +81,11 @@ void MagnifySplitLineController::closeEvent(QCloseEvent* event)
 {
     if (shiftController)
         shiftController->close();
-    if (magnifyController)
+    if (magnifyController) {
+        // The curve keeps its own colour, whichever way it was magnified.
+        magnifyController->setReworkCurveOriginalColor();
         magnifyController->close();
+    }
     if (endLine && vorlix)
         vorlix->deleteUnRemovable_ReferenceLine(endLine);
     endLine = nullptr;

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 #include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
@@ -320,6 +322,21 @@ void PeakAlignReworkWindow::alignAllButton_clicked()
         autoAlignAllButton->setVisible(shown.autoAlignAll);
     if (continueButton)
         continueButton->setVisible(shown.continueButton);
+    keepOnScreen();
+}
+
+void PeakAlignReworkWindow::keepOnScreen()
+{
+    if (!isVisible())
+        return;
+    adjustSize();
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return;
+    const QRect available = shownOn->availableGeometry();
+    const int over = frameGeometry().bottom() - available.bottom();
+    if (over > 0)
+        move(x(), std::max(available.top(), y() - over));
 }
 
 void PeakAlignReworkWindow::autoPeakAlign_afterSplitLine(int index)

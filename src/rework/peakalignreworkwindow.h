@@ -88,6 +88,9 @@ protected:
 private:
     // Every panel of the window: peaks, lines and the split-line magnify panel.
     void closeAllPanels();
+    // The peak panels make the window taller than the lines did: its bottom,
+    // with Finished and Continue, stays on its screen.
+    void keepOnScreen();
 
     QBoxLayout* m_layout = nullptr;
     std::unique_ptr<PeakAutoAligner> m_aligner;

@@ -84,6 +84,9 @@ void SplitLineMagnifyController::resetCurveForMagnifyController()
 {
     if (!magnifyController)
         return;
+    // A magnification typed in the input leaves the curve in its drag
+    // colour: the curve's own colour comes back before the new copies take it.
+    magnifyController->setReworkCurveOriginalColor();
     magnifyController->resetCurve(reworkCurveName);
     // The total so far becomes the base before the magnify panel's input
     // returns to 1: a slider that moves back to 0 on the way then records
@@ -166,8 +169,11 @@ void SplitLineMagnifyController::closeEvent(QCloseEvent* event)
 {
     if (shiftController)
         shiftController->close();
-    if (magnifyController)
+    if (magnifyController) {
+        // The curve keeps its own colour, whichever way it was magnified.
+        magnifyController->setReworkCurveOriginalColor();
         magnifyController->close();
+    }
     event->accept();
     deleteLater();
 }

@@ -236,7 +236,8 @@ void TestMQWInterfaceRework::interfaceAlignFinishedKeepsTheAlign()
     QVector<double> keys;
     for (int k = 0; k <= 500; ++k)
         keys.append(k);
-    QCPGraph* al = addCurve(wb(), QStringLiteral("Al-3"), keys, QVector<double>(keys.size(), 1e4));
+    QCPGraph* al = addCurve(wb(), QStringLiteral("Al-3"), keys, QVector<double>(keys.size(), 1e4),
+                            QColor(200, 0, 0));
     addCurve(wb(), QStringLiteral("Al-2"), {0, 600}, {10, 10});
     auto* window =
         new InterfaceAlignReworkWindow(wb(), QStringLiteral("Al-3"), QStringLiteral("Al-2"));
@@ -255,6 +256,8 @@ void TestMQWInterfaceRework::interfaceAlignFinishedKeepsTheAlign()
     QCOMPARE(finished.count(), 1);
     closeAndDelete(nullptr);
     QVERIFY(qFuzzyCompare(keysOf(al).last(), 500.0));
+    // The typed magnification's drag colour went with the panel.
+    QCOMPARE(al->pen().color(), QColor(200, 0, 0));
 }
 
 void TestMQWInterfaceRework::interfaceAlignWithoutItsCurvesIsEmpty()

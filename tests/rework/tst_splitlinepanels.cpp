@@ -255,7 +255,10 @@ void TestSplitLinePanels::splitLineMagnifyAccumulatesTheScale()
     QCOMPARE(magnify->anchorsAlignHistory().value(QStringLiteral("Al-3")).value(100), 1.2);
     QVERIFY(qFuzzyCompare(magnify->anchorsAlignHistory().value(QStringLiteral("Al-3")).value(300),
                           1.32));
+    // A typed magnification leaves the drag colour; closing brings the curve's own back.
+    QCOMPARE(graph(QStringLiteral("Al-3"))->pen().color(), QColor(55, 255, 255));
     panel->close();
+    QCOMPARE(graph(QStringLiteral("Al-3"))->pen().color(), QColor(200, 0, 0));
     closeAndDelete(nullptr);
 }
 
