@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // What the alignment-service panel of an auto-process helper offers the
 // service while a request runs: the progress bar of each client ("BUSY",
@@ -18,6 +19,13 @@ public:
     virtual void setApiRespondTimeLabelText(QString text, int apiId) = 0;
     virtual bool isBatchMode() const = 0;
     virtual void addFailedStep(int stepId, QString message) = 0;
+    // For the developer service batch: batch mode on or off, the failure
+    // texts recorded so far (step results other than "done" and the
+    // service's own failures), in order, and the client's arrow-source box
+    // checked as a user checks it (false when the panel has no such box).
+    virtual void setBatchMode(bool on) = 0;
+    virtual QStringList failedStepMessages() const = 0;
+    virtual bool checkArrowSource(int apiId) = 0;
 };
 
 #define ServicePanel_iid "org.tessaline.ServicePanel"
