@@ -42,7 +42,7 @@ bool isPlaceholder(const QString& path)
 bool layoutFor(const QString& chosen, Layout* layout, QString* error)
 {
     error->clear();
-    if (!chosen.contains(QLatin1String(".txt")))
+    if (!chosen.contains(QLatin1String(".txt"), Qt::CaseInsensitive))
         return false;
     QStringList parts = chosen.split(QLatin1Char('/'));
     QString name = parts.takeLast();
@@ -52,7 +52,9 @@ bool layoutFor(const QString& chosen, Layout* layout, QString* error)
         // The old package is the folder that holds the placeholder; it must
         // be one, below some parent, before anything of it is removed.
         const QString replaced = parts.join(QLatin1Char('/'));
-        if (parts.size() < 2 || parts.last().isEmpty() || !isPlaceholder(chosen)) {
+        // (The typed letter case need not be the stored one.)
+        if (parts.size() < 2 || parts.last().isEmpty() ||
+            !(isPlaceholder(chosen) || isPlaceholder(replaced + QLatin1Char('/') + placeholderName))) {
             *error = QStringLiteral("%1 is not the placeholder of a result package, so its "
                                     "folder is not replaced.")
                          .arg(chosen);
