@@ -13,12 +13,30 @@ DeveloperTools tools(VorlixWorkbench& w)
 }
 } // namespace
 
-void VorlixWorkbench::press_key_0() { tools(*this).press_key_0(); }
-void VorlixWorkbench::press_key_1() { tools(*this).press_key_1(); }
-void VorlixWorkbench::press_key_7() { tools(*this).press_key_7(); }
-void VorlixWorkbench::press_key_8() { tools(*this).press_key_8(); }
-void VorlixWorkbench::press_key_9() { tools(*this).press_key_9(); }
-void VorlixWorkbench::test() { tools(*this).test(); }
+void VorlixWorkbench::press_key_0()
+{
+    tools(*this).press_key_0();
+}
+void VorlixWorkbench::press_key_1()
+{
+    tools(*this).press_key_1();
+}
+void VorlixWorkbench::press_key_7()
+{
+    tools(*this).press_key_7();
+}
+void VorlixWorkbench::press_key_8()
+{
+    tools(*this).press_key_8();
+}
+void VorlixWorkbench::press_key_9()
+{
+    tools(*this).press_key_9();
+}
+void VorlixWorkbench::test()
+{
+    tools(*this).test();
+}
 
 void VorlixWorkbench::buildRewindArrowDataAndCoppespondingFolderStructure()
 {
@@ -46,9 +64,18 @@ void VorlixWorkbench::printFileName_byRandomTargetList(QList<QString> srcFolderL
     tools(*this).printFileName_byRandomTargetList(srcFolderList, randomTargetList);
 }
 
-void VorlixWorkbench::printStatisticsResult() { tools(*this).printStatisticsResult(); }
-void VorlixWorkbench::updateTimeRecord() { tools(*this).updateTimeRecord(); }
-QString VorlixWorkbench::DBTest() { return tools(*this).DBTest(); }
+void VorlixWorkbench::printStatisticsResult()
+{
+    tools(*this).printStatisticsResult();
+}
+void VorlixWorkbench::updateTimeRecord()
+{
+    tools(*this).updateTimeRecord();
+}
+QString VorlixWorkbench::DBTest()
+{
+    return tools(*this).DBTest();
+}
 
 void VorlixWorkbench::generateRequestJsonFile(QList<QString> srcFolderList, QString desFolderPath)
 {
@@ -60,8 +87,14 @@ void VorlixWorkbench::saveAPI_Result_In_PNG(QStringList apiCreatorList, QStringL
     tools(*this).saveAPI_Result_In_PNG(apiCreatorList, folderInputList);
 }
 
-void VorlixWorkbench::dieSec(int sec) { tools(*this).dieSec(sec); }
-QString VorlixWorkbench::dieUntilAPIReady() { return tools(*this).dieUntilAPIReady(); }
+void VorlixWorkbench::dieSec(int sec)
+{
+    tools(*this).dieSec(sec);
+}
+QString VorlixWorkbench::dieUntilAPIReady()
+{
+    return tools(*this).dieUntilAPIReady();
+}
 
 int VorlixWorkbench::getDeleteCount_ofTwoList(QList<int> list1, QList<int> list2)
 {

@@ -19,18 +19,29 @@ void exportPackage(VorlixWorkbench& w, ResultPackage::Variant variant)
 }
 } // namespace
 
-void VorlixWorkbench::on_actionNormal_triggered() { exportPackage(*this, ResultPackage::Normal); }
-void VorlixWorkbench::on_actionNegtive_triggered() { exportPackage(*this, ResultPackage::Negtive); }
-void VorlixWorkbench::on_actionFour_Yuan_triggered() { exportPackage(*this, ResultPackage::FourYuan); }
+void VorlixWorkbench::on_actionNormal_triggered()
+{
+    exportPackage(*this, ResultPackage::Normal);
+}
+void VorlixWorkbench::on_actionNegtive_triggered()
+{
+    exportPackage(*this, ResultPackage::Negtive);
+}
+void VorlixWorkbench::on_actionFour_Yuan_triggered()
+{
+    exportPackage(*this, ResultPackage::FourYuan);
+}
 
-void VorlixWorkbench::askUserForMergingArrowData(QString defaultSrcArrowDataPath, bool funcActivated)
+void VorlixWorkbench::askUserForMergingArrowData(QString defaultSrcArrowDataPath,
+                                                 bool funcActivated)
 {
     if (!funcActivated)
         return;
-    if (showYesNoDialog(QStringLiteral("Merging arrow line data can accumulate your effort and "
-                                       "increase accuracy."),
-                        QStringLiteral("Would you like to merge this arrow line data to another one?"))
-        != QMessageBox::Yes)
+    if (showYesNoDialog(
+            QStringLiteral("Merging arrow line data can accumulate your effort and "
+                           "increase accuracy."),
+            QStringLiteral("Would you like to merge this arrow line data to another one?")) !=
+        QMessageBox::Yes)
         return;
     auto* dialog = new MergeFileDialog(this);
     dialog->setWindowModality(Qt::ApplicationModal);

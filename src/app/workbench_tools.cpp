@@ -60,6 +60,8 @@ Upload_DataWindow* VorlixWorkbench::on_actionUpload_Data_triggered()
 {
     auto* window = new Upload_DataWindow(prompter(), Upload_DataWindow::configuredBaseFolder());
     connect(window, SIGNAL(closed()), this, SLOT(setUpload_DataWindow_toNULL()));
+    connect(this, SIGNAL(openSaveWarningDialogStatus(QString)), window,
+            SLOT(changeWindowStaysOnTopFlag(QString)));
     upload_DataWindow = window;
     window->show();
     return window;

@@ -121,8 +121,9 @@ void Upload_DataWindow::uploadButtonClicked()
                                    "[folders] in the settings file."));
         return;
     }
-    const QStringList files = m_prompter->getOpenFileNames(
-        this, QStringLiteral("Choose JSON files"), QString(), QStringLiteral("JSON Files (*.json)"));
+    const QStringList files =
+        m_prompter->getOpenFileNames(this, QStringLiteral("Choose JSON files"), QString(),
+                                     QStringLiteral("JSON Files (*.json)"));
     if (files.isEmpty())
         return;
     if (files.size() != 2) {
@@ -175,10 +176,10 @@ void Upload_DataWindow::selectallButtonClicked()
 void Upload_DataWindow::deleteButtonClicked()
 {
     if (m_folderList->count() > 0) {
-        const int answer = m_prompter->message(
-            QMessageBox::Warning, QStringLiteral("Warning"),
-            QStringLiteral("Confirm whether to delete"), QString(),
-            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+        const int answer =
+            m_prompter->message(QMessageBox::Warning, QStringLiteral("Warning"),
+                                QStringLiteral("Confirm whether to delete"), QString(),
+                                QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Yes)
             return;
     }
@@ -200,6 +201,20 @@ void Upload_DataWindow::deleteButtonClicked()
         showWarning(QStringLiteral("These folders were not made by the upload window and are "
                                    "not deleted:\n") +
                     kept.join(QLatin1Char('\n')));
+}
+
+void Upload_DataWindow::changeWindowStaysOnTopFlag(QString status)
+{
+    const bool wasVisible = isVisible();
+    if (status == QLatin1String("Opening"))
+        setWindowFlags((windowFlags() & ~Qt::WindowStaysOnTopHint) | Qt::WindowStaysOnBottomHint);
+    else if (status == QLatin1String("Closing"))
+        setWindowFlags((windowFlags() & ~Qt::WindowStaysOnBottomHint) | Qt::WindowStaysOnTopHint);
+    else
+        return;
+    // Changing the flags hides a window; only a shown one comes back.
+    if (wasVisible)
+        show();
 }
 
 void Upload_DataWindow::closeEvent(QCloseEvent* event)

@@ -47,6 +47,9 @@ public slots:
     void refreshButtonClicked();
     void selectallButtonClicked();
     void deleteButtonClicked();
+    // The main window's file dialogs ("Opening", "Closing") put this window
+    // below them while they are open, and on top again afterwards.
+    void changeWindowStaysOnTopFlag(QString status);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -41,7 +41,8 @@ bool removeContent(const QString& folder)
             continue;
         }
         if (!QFile::remove(entry.filePath())) {
-            qCDebug(lcTrace).noquote() << QStringLiteral("刪除檔案失敗:") + entry.absoluteFilePath();
+            qCDebug(lcTrace).noquote()
+                << QStringLiteral("刪除檔案失敗:") + entry.absoluteFilePath();
             return false;
         }
     }
@@ -138,7 +139,8 @@ DeleteResult deleteFolder(const QString& base, const QString& name)
     const QString path = targetFolder(base, name);
     const QFileInfo folder(path);
     if (path.isEmpty() || (!folder.exists() && !folder.isSymLink())) {
-        qCDebug(lcTrace).noquote() << QStringLiteral("資料夾不存在:") + base + QLatin1Char('/') + name;
+        qCDebug(lcTrace).noquote()
+            << QStringLiteral("資料夾不存在:") + base + QLatin1Char('/') + name;
         return DeleteResult::Missing;
     }
     if (folder.isSymLink() || !folder.isDir() || !hasMarker(path)) {
@@ -149,8 +151,8 @@ DeleteResult deleteFolder(const QString& base, const QString& name)
         return DeleteResult::Failed;
     // The marker goes last, so a folder that could not be emptied (hidden
     // entries are not removed) keeps it.
-    const QStringList left = QDir(path).entryList(
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList left =
+        QDir(path).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     if (left != QStringList{markerFileName} ||
         !QFile::remove(path + QLatin1Char('/') + markerFileName) || !QDir().rmdir(path)) {
         qCDebug(lcTrace).noquote() << QStringLiteral("刪除資料夾失敗:") + path;

@@ -54,7 +54,8 @@ bool layoutFor(const QString& chosen, Layout* layout, QString* error)
         const QString replaced = parts.join(QLatin1Char('/'));
         // (The typed letter case need not be the stored one.)
         if (parts.size() < 2 || parts.last().isEmpty() ||
-            !(isPlaceholder(chosen) || isPlaceholder(replaced + QLatin1Char('/') + placeholderName))) {
+            !(isPlaceholder(chosen) ||
+              isPlaceholder(replaced + QLatin1Char('/') + placeholderName))) {
             *error = QStringLiteral("%1 is not the placeholder of a result package, so its "
                                     "folder is not replaced.")
                          .arg(chosen);
@@ -82,9 +83,10 @@ QStringList certainCurveNames(Variant variant)
         return {QStringLiteral("Si-1"), QStringLiteral("Ga-1"), QStringLiteral("In-4"),
                 QStringLiteral("Al-MERGED"), QStringLiteral("Mg-MERGED")};
     case Negtive:
-        return {QStringLiteral("H-MERGED"),  QStringLiteral("C-MERGED"),  QStringLiteral("O-MERGED"),
-                QStringLiteral("Mg-MERGED"), QStringLiteral("Al-MERGED"), QStringLiteral("Si-MERGED"),
-                QStringLiteral("N-I"),       QStringLiteral("Ga-1"),      QStringLiteral("In-4")};
+        return {
+            QStringLiteral("H-MERGED"),  QStringLiteral("C-MERGED"),  QStringLiteral("O-MERGED"),
+            QStringLiteral("Mg-MERGED"), QStringLiteral("Al-MERGED"), QStringLiteral("Si-MERGED"),
+            QStringLiteral("N-I"),       QStringLiteral("Ga-1"),      QStringLiteral("In-4")};
     case FourYuan:
         return {};
     }

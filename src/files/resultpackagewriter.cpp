@@ -36,8 +36,8 @@ bool ResultPackageWriter::clearReplacedPackage(const Layout& layout)
     m_host.moveFiles(old, m_host.workingSpaceFolder(), serviceArrowKeyWord);
     // A service arrow file that could not wait in the working space keeps
     // the old package as it is.
-    const QStringList left =
-        QDir(old).entryList({QLatin1Char('*') + serviceArrowKeyWord + QLatin1Char('*')}, QDir::Files);
+    const QStringList left = QDir(old).entryList(
+        {QLatin1Char('*') + serviceArrowKeyWord + QLatin1Char('*')}, QDir::Files);
     if (!left.isEmpty()) {
         m_host.showWarning(QStringLiteral("The package cannot be replaced: ") + old + left.first() +
                            QStringLiteral(" cannot be kept while the package is rebuilt."));

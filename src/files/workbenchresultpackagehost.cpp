@@ -12,8 +12,7 @@
 #include "files/resultpackage.h"
 #include "plot/tessalineplot.h"
 
-WorkbenchResultPackageHost::WorkbenchResultPackageHost(VorlixWorkbench& workbench)
-    : m_wb(workbench)
+WorkbenchResultPackageHost::WorkbenchResultPackageHost(VorlixWorkbench& workbench) : m_wb(workbench)
 {
 }
 
@@ -128,9 +127,9 @@ bool WorkbenchResultPackageHost::saveLastHelperActionList(const QString& folder,
     if (open.isEmpty())
         return false;
     SAutoProcesser* helper = open.last();
-    const QStringList autoSaved = QDir(m_wb.dummyPath)
-                                      .entryList({QStringLiteral("*AutoSaved*")}, QDir::Files,
-                                                 QDir::Name | QDir::IgnoreCase);
+    const QStringList autoSaved =
+        QDir(m_wb.dummyPath)
+            .entryList({QStringLiteral("*AutoSaved*")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (SManipulate* step : helper->steps()) {
         const QString destination =
             ResultPackage::autoSavedDestination(autoSaved, step->getManipulate_Process(), folder);

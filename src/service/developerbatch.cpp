@@ -102,7 +102,10 @@ QStringList randomTargetLines(const QStringList& srcFolders, const QList<int>& t
                 continue;
             ++index;
             if (targets.contains(index))
-                lines << QStringLiteral("#%1\t| %2:%3").arg(printed++).arg(index).arg(entry.fileName());
+                lines << QStringLiteral("#%1\t| %2:%3")
+                             .arg(printed++)
+                             .arg(index)
+                             .arg(entry.fileName());
         }
     }
     lines << QStringLiteral("count: %1").arg(index);
@@ -214,8 +217,9 @@ QString firstFailure(const QStringList& results)
 
 QStringList pictureCurveSets()
 {
-    return {QStringLiteral("Al-II,Al-MERGED,Si-II,Si-1"), QStringLiteral("Al-I,Al-MERGED,Si-I,Si-II"),
-            QStringLiteral("SiN-IV,Si-II,Si-1"), QStringLiteral("Si-III,SiN-IV")};
+    return {QStringLiteral("Al-II,Al-MERGED,Si-II,Si-1"),
+            QStringLiteral("Al-I,Al-MERGED,Si-I,Si-II"), QStringLiteral("SiN-IV,Si-II,Si-1"),
+            QStringLiteral("Si-III,SiN-IV")};
 }
 
 bool step2Picture(const QString& filePath, const QString& curveSet, QString* folder,
@@ -282,20 +286,26 @@ StatisticsReport statisticsReport(const QList<StatisticsCase>& cases)
             QString value = it.value().toString();
             if (it.key() == QLatin1String("Qor") || it.key() == QLatin1String("User"))
                 value.remove(QLatin1Char('%'));
-            line += QLatin1Char('[') + it.key() + QStringLiteral(", ") + value + QStringLiteral("] ");
+            line +=
+                QLatin1Char('[') + it.key() + QStringLiteral(", ") + value + QStringLiteral("] ");
         }
         bool isInteger = false;
-        const int qor =
-            shares.value(QStringLiteral("Qor")).toString().remove(QLatin1Char('%')).toInt(&isInteger);
+        const int qor = shares.value(QStringLiteral("Qor"))
+                            .toString()
+                            .remove(QLatin1Char('%'))
+                            .toInt(&isInteger);
         const QString flag = isInteger && qor == 100 ? QStringLiteral("1") : QStringLiteral("0");
-        const QString totalTime = QString::number(
-            statistics.value(QStringLiteral("time")).toObject().value(QStringLiteral("totalTime")).toDouble(),
-            'g', 6);
+        const QString totalTime = QString::number(statistics.value(QStringLiteral("time"))
+                                                      .toObject()
+                                                      .value(QStringLiteral("totalTime"))
+                                                      .toDouble(),
+                                                  'g', 6);
         const QString version = statistics.value(QStringLiteral("version")).toString();
         line += flag + QLatin1Char(' ') + totalTime + QLatin1Char(' ') + version + QLatin1Char(' ');
         report.lines << line;
         totalTimeLine += totalTime + QStringLiteral(", ");
-        for (const QString& key : statistics.value(QStringLiteral("addCountAnalysis")).toObject().keys())
+        for (const QString& key :
+             statistics.value(QStringLiteral("addCountAnalysis")).toObject().keys())
             ++addCounts[key];
         for (const QString& key :
              statistics.value(QStringLiteral("deleteCountAnalysis")).toObject().keys())

@@ -104,9 +104,8 @@ void DeveloperTools::press_key_9()
         QString());
     if (folder.isEmpty())
         return;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System,
-                                   QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries)
         qCDebug(lcTrace).noquote() << "filePath: " + entry.filePath();
 }
@@ -205,17 +204,20 @@ void DeveloperTools::moveRewindedArrowDataToPresetDirectory()
     }
     Prompter* prompter = m_host->prompter();
     const QStringList files =
-        prompter ? prompter->getOpenFileNames(
-                       nullptr, QStringLiteral("Select RewindedAroowData created from Step1 Folder"),
-                       m_host->fileDialogFolder(), QStringLiteral("Data Files (*.json)"))
-                 : QStringList();
+        prompter
+            ? prompter->getOpenFileNames(
+                  nullptr, QStringLiteral("Select RewindedAroowData created from Step1 Folder"),
+                  m_host->fileDialogFolder(), QStringLiteral("Data Files (*.json)"))
+            : QStringList();
     for (const QString& file : files) {
         if (!QFileInfo(file).fileName().contains(QLatin1String("rewind")))
             continue;
         const QString target = rewindTarget(presetRewindFolder, file);
         // The folders come from step 2; a copy never replaces a file.
-        if (target.isEmpty() || !QFile::copy(file, target))
-            qCDebug(lcTrace).noquote() << "not copied: " + file;
+        if (target.isEmpty())
+            qWarning().noquote() << "not copied (no case and sub-folder in its name): " + file;
+        else if (!QFile::copy(file, target))
+            qWarning().noquote() << "not copied: " + file + " to " + target;
     }
     qCDebug(lcTrace) << "done";
     m_host->showWarning(QStringLiteral("Step3 Done"));
@@ -242,8 +244,8 @@ void DeveloperTools::printStatisticsResult()
     if (dir.isEmpty())
         return;
     QList<StatisticsCase> cases;
-    const QFileInfoList folders = QDir(dir).entryInfoList(
-        QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList folders = QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot,
+                                                          QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& folder : folders) {
         StatisticsCase c;
         c.name = statisticsCaseName(folder.fileName());
@@ -258,13 +260,16 @@ void DeveloperTools::printStatisticsResult()
                 c.arrowFile = file.filePath();
         }
         if (!startFile.isEmpty()) {
-            const QString startTime = QFileInfo(startFile).lastModified().toString(
-                QStringLiteral("yyyy.MM.dd hh:mm:ss"));
+            const QString startTime =
+                QFileInfo(startFile).lastModified().toString(QStringLiteral("yyyy.MM.dd hh:mm:ss"));
             const QJsonObject refreshed =
                 withStartTime(readJsonObject_fromFile(c.arrowFile, false), startTime);
+            // A failed write ends the report and is always reported; the
+            // file on disk stays as it was.
             if (c.arrowFile.isEmpty() || !writeJson(c.arrowFile, refreshed)) {
-                qCDebug(lcTrace) << "File cannot be saved (in func: "
-                                    "ArrowList::saveArrowData_inJsonFormat)";
+                qWarning().noquote() << "File cannot be saved (in func: "
+                                        "ArrowList::saveArrowData_inJsonFormat) "
+                                     << (c.arrowFile.isEmpty() ? folder.filePath() : c.arrowFile);
                 return;
             }
             qCDebug(lcTrace) << "END";
@@ -341,8 +346,7 @@ void DeveloperTools::generateRequestJsonFile(const QStringList& srcFolderList,
     }
 }
 
-bool DeveloperTools::runServiceCase(const QString& creator, const BatchCase& c,
-                                    const QString& base)
+bool DeveloperTools::runServiceCase(const QString& creator, const BatchCase& c, const QString& base)
 {
     m_host->openFile(c.curveFile);
     m_host->openFile(c.actionList);

@@ -22,10 +22,11 @@ public:
     // For the developer service batch: batch mode on or off, the failure
     // texts recorded so far (step results other than "done" and the
     // service's own failures), in order, and the client's arrow-source box
-    // checked as a user checks it (false when the panel has no such box).
-    virtual void setBatchMode(bool on) = 0;
-    virtual QStringList failedStepMessages() const = 0;
-    virtual bool checkArrowSource(int apiId) = 0;
+    // checked as a user checks it. A panel without these offers no batch:
+    // the batch then fails its cases with a clear text instead of waiting.
+    virtual void setBatchMode(bool) {}
+    virtual QStringList failedStepMessages() const { return QStringList(); }
+    virtual bool checkArrowSource(int) { return false; }
 };
 
 #define ServicePanel_iid "org.tessaline.ServicePanel"

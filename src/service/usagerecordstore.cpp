@@ -38,7 +38,8 @@ QString SqlUsageRecordStore::insert(const UsageRecord& record)
     return QStringLiteral("done");
 }
 
-const QString OdbcUsageRecordStore::passwordVariable = QStringLiteral("TESSALINE_USAGE_DB_PASSWORD");
+const QString OdbcUsageRecordStore::passwordVariable =
+    QStringLiteral("TESSALINE_USAGE_DB_PASSWORD");
 
 OdbcUsageRecordStore::Connection OdbcUsageRecordStore::fromSettings()
 {
@@ -46,7 +47,8 @@ OdbcUsageRecordStore::Connection OdbcUsageRecordStore::fromSettings()
     c.driver = AppSettings::value(QStringLiteral("usageRecords/odbcDriver"),
                                   QStringLiteral("SQL Server Native Client 11.0"));
     c.server = AppSettings::value(QStringLiteral("usageRecords/server"));
-    c.database = AppSettings::value(QStringLiteral("usageRecords/database"), QStringLiteral("VorlixDB"));
+    c.database =
+        AppSettings::value(QStringLiteral("usageRecords/database"), QStringLiteral("VorlixDB"));
     c.user = AppSettings::value(QStringLiteral("usageRecords/user"));
     return c;
 }
@@ -61,10 +63,11 @@ QString OdbcUsageRecordStore::braced(const QString& value)
 QString OdbcUsageRecordStore::connectionString(const Connection& connection,
                                                const QString& password, QString* error)
 {
-    const QList<QPair<QString, QString>> parts = {
-        {QStringLiteral("Driver"), connection.driver},   {QStringLiteral("SERVER"), connection.server},
-        {QStringLiteral("Database"), connection.database}, {QStringLiteral("UID"), connection.user},
-        {QStringLiteral("PWD"), password}};
+    const QList<QPair<QString, QString>> parts = {{QStringLiteral("Driver"), connection.driver},
+                                                  {QStringLiteral("SERVER"), connection.server},
+                                                  {QStringLiteral("Database"), connection.database},
+                                                  {QStringLiteral("UID"), connection.user},
+                                                  {QStringLiteral("PWD"), password}};
     QString text;
     for (const auto& part : parts) {
         if (part.second.contains(QChar(0))) {

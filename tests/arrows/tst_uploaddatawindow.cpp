@@ -1,8 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include "app/vorlixworkbench.h"
@@ -33,8 +33,8 @@ private slots:
 private:
     QStringList entriesOf(const QString& path) const
     {
-        return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                    QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(path).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
     QString jsonFile(const QString& relative)
     {
@@ -269,6 +269,14 @@ void TestUploadDataWindow::menuOpensAndCloseForgetsTheWindow()
     QCOMPARE(window->uploadBaseFolder, base);
     QVERIFY(QFileInfo(base).isDir());
     QCOMPARE(wb->upload_DataWindow.data(), window);
+    // The main window's file dialogs put it below them while they are open.
+    emit wb->openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    QVERIFY(window->windowFlags() & Qt::WindowStaysOnBottomHint);
+    QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(window->isVisible());
+    emit wb->openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnBottomHint));
     QPointer<Upload_DataWindow> guard = window;
     window->close();
     QVERIFY(wb->upload_DataWindow.isNull());

@@ -90,8 +90,7 @@ void TestResultPackage::replaceNeedsThePlaceholderOfAPackage_data()
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("error");
-    QTest::newRow("cancelled") << ""
-                               << QByteArray() << "";
+    QTest::newRow("cancelled") << "" << QByteArray() << "";
     QTest::newRow("no .txt") << "@/Run7.json" << QByteArray() << "";
     QTest::newRow("no name before the dot")
         << "@/.txt" << QByteArray() << "The package needs a name before its first \".\": @/.txt";
@@ -126,8 +125,8 @@ void TestResultPackage::variants()
     QCOMPARE(certainCurveNames(Normal),
              QStringList({"Si-1", "Ga-1", "In-4", "Al-MERGED", "Mg-MERGED"}));
     QCOMPARE(certainCurveNames(Negtive),
-             QStringList({"H-MERGED", "C-MERGED", "O-MERGED", "Mg-MERGED", "Al-MERGED",
-                          "Si-MERGED", "N-I", "Ga-1", "In-4"}));
+             QStringList({"H-MERGED", "C-MERGED", "O-MERGED", "Mg-MERGED", "Al-MERGED", "Si-MERGED",
+                          "N-I", "Ga-1", "In-4"}));
     QCOMPARE(certainCurveNames(FourYuan), QStringList());
     QVERIFY(writesAnchorsHistory(Normal) && !writesAnchorsHistory(Negtive) &&
             writesAnchorsHistory(FourYuan));

@@ -106,7 +106,10 @@ private:
         wb()->ui->lineEdit_Yaxis_min->setText("2");
         wb()->ui->lineEdit_Y2axis_min->setText("3");
     }
-    QString headerOf(const QString& path) const { return QString::fromUtf8(read(path)).section("\r\n", 0, 0); }
+    QString headerOf(const QString& path) const
+    {
+        return QString::fromUtf8(read(path)).section("\r\n", 0, 0);
+    }
     const QStringList normalCurves = {"Si-1", "Ga-1", "In-4", "Al-MERGED", "Mg-MERGED"};
 };
 
@@ -146,7 +149,8 @@ void TestResultPackageWriter::normalPackageHoldsEveryFile()
         QJsonDocument::fromJson(read(folder + "Run7 - UserRevisedApiArrowData.json")).object();
     QCOMPARE(service["type"].toString(), QString("arrowList"));
     QCOMPARE(service["arrowList"].toArray().size(), 1);
-    QCOMPARE(service["arrowList"].toArray()[0].toObject()["arrowCreator"].toString(), QString("Qor"));
+    QCOMPARE(service["arrowList"].toArray()[0].toObject()["arrowCreator"].toString(),
+             QString("Qor"));
     QCOMPARE(service["YaxisList"].toArray().size(), 1);
     const QJsonObject user =
         QJsonDocument::fromJson(read(folder + "Run7 - ArrowLineData.json")).object();
@@ -190,7 +194,8 @@ void TestResultPackageWriter::negtiveSavesItsCurvesInListedOrder()
 void TestResultPackageWriter::fourYuanCertainHoldsOneLineEnd()
 {
     addCurves({"B-1"});
-    wb()->quantitativeAnalysisWindowJsonArray = QJsonArray{QJsonObject{{"type", "Quantitative Analysis"}}};
+    wb()->quantitativeAnalysisWindowJsonArray =
+        QJsonArray{QJsonObject{{"type", "Quantitative Analysis"}}};
     QDir().mkpath(cases());
     prompter()->answerFile(cases() + "/Four.txt");
     wb()->on_actionFour_Yuan_triggered();
@@ -224,7 +229,8 @@ void TestResultPackageWriter::failedWritesAreReportedAndTheExportGoesOn()
     QVERIFY(QDir().mkpath(cases() + "/Run7/replace.txt"));
     prompter()->answerFile(cases() + "/Run7.txt");
     wb()->on_actionNormal_triggered();
-    const QString arrowFailure = "File cannot be saved (in func: ArrowList::saveArrowData_inJsonFormat)";
+    const QString arrowFailure =
+        "File cannot be saved (in func: ArrowList::saveArrowData_inJsonFormat)";
     QCOMPARE(messages(), QStringList({arrowFailure, arrowFailure,
                                       "File cannot be saved:\n" + cases() + "/Run7/replace.txt"}));
     QVERIFY(QFileInfo(cases() + "/Run7/Run7 - Total.txt").isFile());
@@ -261,7 +267,8 @@ void TestResultPackageWriter::replaceRebuildsThePackageAndKeepsServiceArrows()
     // The kept file's statistics carry over: two saves, two time stamps.
     const QJsonObject service =
         QJsonDocument::fromJson(read(folder + "Run7 - UserRevisedApiArrowData.json")).object();
-    QCOMPARE(service["arrowStatistics"].toObject()["time"].toObject()["timeStamp"].toArray().size(), 2);
+    QCOMPARE(service["arrowStatistics"].toObject()["time"].toObject()["timeStamp"].toArray().size(),
+             2);
     QVERIFY(!QFileInfo::exists(wb()->getDummyPath() + "Run7 - UserRevisedApiArrowData.json"));
 }
 
@@ -282,7 +289,8 @@ void TestResultPackageWriter::mergeOfferOnlyWhenActivated()
 {
     wb()->askUserForMergingArrowData();
     QVERIFY(prompter()->calls.isEmpty());
-    QVERIFY(QMetaObject::invokeMethod(wb(), "askUserForMergingArrowData", Q_ARG(QString, "x.json")));
+    QVERIFY(
+        QMetaObject::invokeMethod(wb(), "askUserForMergingArrowData", Q_ARG(QString, "x.json")));
     QVERIFY(prompter()->calls.isEmpty());
     prompter()->answerButton(QMessageBox::No);
     wb()->askUserForMergingArrowData("x.json", true);

@@ -68,9 +68,8 @@ void TestDeveloperBatch::rewindTargets_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("target");
-    QTest::newRow("case, sub-folder, rest")
-        << "/data/rewind_CaseA-12 II ArrowLineData.json"
-        << "/preset/CaseA-12/II/II ArrowLineData.json";
+    QTest::newRow("case, sub-folder, rest") << "/data/rewind_CaseA-12 II ArrowLineData.json"
+                                            << "/preset/CaseA-12/II/II ArrowLineData.json";
     QTest::newRow("no blank") << "/data/rewind_CaseA.json"
                               << "";
     QTest::newRow("not rewound") << "/data/CaseA II x.json"
@@ -180,7 +179,8 @@ void TestDeveloperBatch::requestFileNames()
 void TestDeveloperBatch::step2PictureNames()
 {
     QString folder, name;
-    QVERIFY(step2Picture("/d/Step2_Choose100Case/GaN/012/8.txt", "SiN-IV,Si-II,Si-1", &folder, &name));
+    QVERIFY(
+        step2Picture("/d/Step2_Choose100Case/GaN/012/8.txt", "SiN-IV,Si-II,Si-1", &folder, &name));
     QCOMPARE(folder, QString("/d/Step2_Choose100Case/SiN-IV,Si-II,Si-1"));
     QCOMPARE(name, QString("GaN 012 .png"));
     QVERIFY(!step2Picture("/d/other/GaN/012/8.txt", "Si-III,SiN-IV", &folder, &name));
@@ -223,8 +223,7 @@ void TestDeveloperBatch::statisticsReportAndStartTime()
          QJsonObject{{"time", QJsonObject{{"timeStamp", QJsonArray{stamp}}, {"totalTime", 0}}},
                      {"version", "v10.6.30"}}}};
     const QJsonObject refreshed = withStartTime(document, "2020.04.20 10:17:30");
-    const QJsonObject time =
-        refreshed["arrowStatistics"].toObject()["time"].toObject();
+    const QJsonObject time = refreshed["arrowStatistics"].toObject()["time"].toObject();
     QCOMPARE(time["timeStamp"].toArray()[0].toObject()["startTime"].toString(),
              QString("2020.04.20 10:17:30"));
     QCOMPARE(time["totalTime"].toDouble(), 60.0);
@@ -243,8 +242,7 @@ void TestDeveloperBatch::statisticsReportAndStartTime()
     QCOMPARE(report.lines,
              QStringList({"CaseA-12 [Qor, 100] [User, 0] 1 60 v10.6.30 ",
                           "CaseC-3 [Qor, 62.5] [User, 37.5] 0 60 v10.6.29, v10.6.30 ",
-                          "addCount Analysis", "Al, 1", "In, 2", "deleteCount Analysis",
-                          "Ga, 2"}));
+                          "addCount Analysis", "Al, 1", "In, 2", "deleteCount Analysis", "Ga, 2"}));
     QCOMPARE(report.clipboardText, QString("CaseA-12, CaseB-1, CaseC-3, \n60, 60, \n"));
     QCOMPARE(statisticsCaseName("CaseA-12-extra-words"), QString("CaseA-12"));
     QCOMPARE(statisticsCaseName("single"), QString("single"));

@@ -44,9 +44,11 @@ private slots:
     void rewoundFilesGoIntoThePresetTree();
     void requestBatchWritesBesideOrIntoAFolder();
     void statisticsReportRefreshesTheStartTime();
+    void statisticsReportEndsAtAStartFileWithoutArrowFile();
     void rewindTreeAndPictures();
     void serviceBatchAgainstTheStandin();
     void serviceBatchRefusesAnUnknownCreator();
+    void serviceBatchWithoutPanelFailsTheCase();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -69,8 +71,8 @@ private:
     {
         QStringList files;
         QDir dir(folder);
-        for (const QFileInfo& e : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                                    QDir::Name)) {
+        for (const QFileInfo& e : dir.entryInfoList(
+                 QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
             files << dir.relativeFilePath(e.filePath());
             if (e.isDir())
                 for (const QString& inner : everyFile(e.filePath()))
@@ -192,8 +194,8 @@ void TestDeveloperTools::deliveredBuildDoesNothing()
     QCOMPARE(reply, QString());
     QVERIFY(QMetaObject::invokeMethod(wb(), "dieUntilAPIReady", Q_RETURN_ARG(QString, reply)));
     QCOMPARE(reply, QString());
-    QVERIFY(QMetaObject::invokeMethod(wb(), "printScreenAlignTask_byActionId",
-                                      Q_ARG(QString, curves)));
+    QVERIFY(
+        QMetaObject::invokeMethod(wb(), "printScreenAlignTask_byActionId", Q_ARG(QString, curves)));
     QVERIFY(QMetaObject::invokeMethod(wb(), "generateRequestJsonFile",
                                       Q_ARG(QList<QString>, QList<QString>{cases})));
     QVERIFY(QMetaObject::invokeMethod(wb(), "saveAPI_Result_In_PNG",
@@ -221,7 +223,8 @@ void TestDeveloperTools::keyZeroWritesTheRequestOfAllCurves()
     addCurve(wb(), "Al-1", {1, 2}, {3, 4});
     addCurve(wb(), "Si-2", {1, 2, 3}, {5, 6, 7});
     tools()->press_key_0();
-    const QJsonObject written = QJsonDocument::fromJson(read(m_env->filePath("request.json"))).object();
+    const QJsonObject written =
+        QJsonDocument::fromJson(read(m_env->filePath("request.json"))).object();
     QCOMPARE(written, wb()->getTalvik88P2P()->getTalvik88RequestObj(wb()->getAllCurves()));
     QCOMPARE(written["requestData"].toObject()["curveList"].toArray().size(), 2);
 }
@@ -320,7 +323,8 @@ void TestDeveloperTools::requestBatchWritesBesideOrIntoAFolder()
     QDir().mkpath(m_env->filePath("out"));
     tools()->generateRequestJsonFile({m_env->filePath("src")}, m_env->filePath("out") + "/");
     QCOMPARE(everyFile(m_env->filePath("out")), QStringList{"Run7_request.json"});
-    QCOMPARE(QJsonDocument::fromJson(read(m_env->filePath("out/Run7_request.json"))).object(), beside);
+    QCOMPARE(QJsonDocument::fromJson(read(m_env->filePath("out/Run7_request.json"))).object(),
+             beside);
     QCOMPARE(prompter()->messageCount(), 0);
     Q_UNUSED(curves);
 }
@@ -355,11 +359,30 @@ void TestDeveloperTools::statisticsReportRefreshesTheStartTime()
                                   .toObject();
     const QString startTime = QFileInfo(start).lastModified().toString("yyyy.MM.dd hh:mm:ss");
     QCOMPARE(stamp["startTime"].toString(), startTime);
-    const QJsonObject time =
-        QJsonDocument::fromJson(read(arrows)).object()["arrowStatistics"].toObject()["time"].toObject();
+    const QJsonObject time = QJsonDocument::fromJson(read(arrows))
+                                 .object()["arrowStatistics"]
+                                 .toObject()["time"]
+                                 .toObject();
     const QString total = QString::number(time["totalTime"].toDouble(), 'g', 6);
     QVERIFY(time["totalTime"].toDouble() > 0);
     QCOMPARE(QGuiApplication::clipboard()->text(), "CaseA-12, CaseB-3, \n" + total + ", \n");
+}
+
+// A case with its start file but no arrow file has nothing to rewrite: the
+// report ends there, later cases stay untouched and nothing is copied.
+void TestDeveloperTools::statisticsReportEndsAtAStartFileWithoutArrowFile()
+{
+    m_env->writeFile("stats/CaseA-1/1.txt", "curves");
+    m_env->writeFile("stats/CaseB-2/1.txt", "curves");
+    const QByteArray untouched = "{\"arrowStatistics\": {\"time\": {\"timeStamp\": []}}}";
+    const QString arrows =
+        m_env->writeFile("stats/CaseB-2/UserRevisedApiArrowData.json", untouched);
+    QGuiApplication::clipboard()->setText("before");
+    prompter()->answerFile(m_env->filePath("stats"));
+    tools()->printStatisticsResult();
+    QCOMPARE(read(arrows), untouched);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+    QCOMPARE(prompter()->messageCount(), 0);
 }
 
 void TestDeveloperTools::rewindTreeAndPictures()
@@ -446,6 +469,24 @@ void TestDeveloperTools::serviceBatchRefusesAnUnknownCreator()
     t->saveAPI_Result_In_PNG({"Nobody"}, {m_env->filePath("cases")});
     QCOMPARE(messages(), QStringList{"No creator named: Nobody"});
     QVERIFY(!QFileInfo::exists(m_env->filePath("out/Batch_AutoRun")));
+}
+
+// No panel offers the arrow-source boxes: the case fails at once, without
+// waiting for a service nobody asked, and its files say why.
+void TestDeveloperTools::serviceBatchWithoutPanelFailsTheCase()
+{
+    writeCaseCurves("cases/Run7/1.txt");
+    m_env->writeFile("cases/Run7/Run7 - ActionList.txt", "auto-process file\r\n");
+    auto t = tools();
+    t->batchOutputFolder = m_env->filePath("out");
+    QDir().mkpath(t->batchOutputFolder);
+    t->saveAPI_Result_In_PNG({"Pruv"}, {m_env->filePath("cases")});
+    const QString png = "Batch_AutoRun/output_" + QDate::currentDate().toString("yyyy_MM_dd") +
+                        "_Pruv_PNG/FAILED_fail__no service panel to ask Pruv__Run7_";
+    QVERIFY(QFileInfo(t->batchOutputFolder + "/" + png + "Al.png").isFile());
+    QVERIFY(QFileInfo(t->batchOutputFolder + "/" + png + "O.png").isFile());
+    QCOMPARE(messages(), QStringList{"Done"});
+    QVERIFY(wb()->autoProcessorList.isEmpty());
 }
 
 QTEST_MAIN(TestDeveloperTools)

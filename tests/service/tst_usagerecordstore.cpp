@@ -53,12 +53,10 @@ void TestUsageRecordStore::insertKeepsEveryValueIntact_data()
 {
     QTest::addColumn<QString>("filePath");
     QTest::addColumn<QString>("funcName");
-    QTest::newRow("semicolon and closing brace")
-        << "D:/cases/run;7}/1.txt"
-        << "TEST;}";
-    QTest::newRow("statement end and quote")
-        << "x'); DROP TABLE TimeRecord; --"
-        << "{\"a\"}";
+    QTest::newRow("semicolon and closing brace") << "D:/cases/run;7}/1.txt"
+                                                 << "TEST;}";
+    QTest::newRow("statement end and quote") << "x'); DROP TABLE TimeRecord; --"
+                                             << "{\"a\"}";
 }
 
 void TestUsageRecordStore::insertKeepsEveryValueIntact()
@@ -66,8 +64,8 @@ void TestUsageRecordStore::insertKeepsEveryValueIntact()
     QFETCH(QString, filePath);
     QFETCH(QString, funcName);
     SqlUsageRecordStore store(m_connection);
-    const UsageRecord record{filePath,        "04-20-2020 10:17:30", "04-22-2020 10:17:30",
-                             funcName,        "v.0.0.0",             "cCustomer"};
+    const UsageRecord record{
+        filePath, "04-20-2020 10:17:30", "04-22-2020 10:17:30", funcName, "v.0.0.0", "cCustomer"};
     QCOMPARE(store.insert(record), QString("done"));
 
     QSqlQuery read(QSqlDatabase::database(m_connection));
@@ -87,8 +85,7 @@ void TestUsageRecordStore::insertOnClosedConnectionFails()
 {
     QSqlDatabase::database(m_connection).close();
     SqlUsageRecordStore store(m_connection);
-    QCOMPARE(store.insert(UsageRecord{}),
-             QString("Failed: the usage-record database is not open"));
+    QCOMPARE(store.insert(UsageRecord{}), QString("Failed: the usage-record database is not open"));
 }
 
 void TestUsageRecordStore::connectionValuesStayInsideTheirBraces_data()
