@@ -183,13 +183,6 @@ void TestReworkFramework::closeBoxRestoresUndoTempExactly()
     QCOMPARE(closed.count(), 1);
     wb()->saveCurves(workingFile(QStringLiteral("after.txt")));
     const QByteArray after = fileBytes(QStringLiteral("after.txt"));
-    if (after != before) {
-        QFile a(workingFile(QStringLiteral("after.txt"))),
-            b(workingFile(QStringLiteral("before.txt")));
-        QFile::copy(workingFile(QStringLiteral("after.txt")), QStringLiteral("/tmp/rwk_after.txt"));
-        QFile::copy(workingFile(QStringLiteral("before.txt")),
-                    QStringLiteral("/tmp/rwk_before.txt"));
-    }
     QCOMPARE(after, before);
     QCOMPARE(prompter()->messageCount(), 0);
     closeAndDelete(nullptr);
