@@ -132,6 +132,8 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
     undo.multiCurveOperating = true;
     deselectCurves();
     clearCurves();
+    // The information panel spoke of curves that are gone.
+    getCurveInfo();
     showMarkerGraphList.clear();
     QList<QCPGraph*> curves;
     for (const CurveTextFile::Column& column : columns) {

@@ -176,11 +176,15 @@ void TestReworkFramework::closeBoxRestoresUndoTempExactly()
     wb()->removeGraphFromCustomPlot(wb()->findGraph(QStringLiteral("Al-1")));
     wb()->saveCurves(workingFile(QStringLiteral("edited.txt")));
     QVERIFY(fileBytes(QStringLiteral("edited.txt")) != before);
+    wb()->getCurveInfo(wb()->findGraph(QStringLiteral("Si-1")));
+    QCOMPARE(wb()->ui->lineEdit_curve_max_y->text(), QStringLiteral("8"));
 
     QSignalSpy closed(window.data(), &ReworkWindow::reworkWindow_closed);
     window->close();
     window->close();
     QCOMPARE(closed.count(), 1);
+    // No figures of the discarded curves stay in the information panel.
+    QCOMPARE(wb()->ui->lineEdit_curve_max_y->text(), QStringLiteral("-"));
     wb()->saveCurves(workingFile(QStringLiteral("after.txt")));
     const QByteArray after = fileBytes(QStringLiteral("after.txt"));
     QCOMPARE(after, before);
