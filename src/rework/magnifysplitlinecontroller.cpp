@@ -32,6 +32,11 @@ MagnifySplitLineController::MagnifySplitLineController(VorlixWorkbench* mainWind
     createUI();
 }
 
+QCPGraph* MagnifySplitLineController::getEndLine() const
+{
+    return endLine;
+}
+
 void MagnifySplitLineController::createUI()
 {
     shiftController =

@@ -22,7 +22,7 @@ public:
 
     void createUI() override;
 
-    QCPGraph* getEndLine() const { return endLine; }
+    QCPGraph* getEndLine() const;
 
     QPointer<QCPGraph> reworkCurve;
     QPointer<ShiftController> shiftController;

@@ -93,6 +93,11 @@ void PeakAlignController::inputEntered()
     calculate_AMValue();
 }
 
+QCPGraph* PeakAlignController::getClosetSegment() const
+{
+    return closetSegment;
+}
+
 QList<QCPGraph*> PeakAlignController::getOriginalSegments() const
 {
     QList<QCPGraph*> copies;

@@ -34,7 +34,7 @@ public:
     // The base's set_undoStamp(int) stays reachable beside this panel's own.
     using ReworkController::set_undoStamp;
 
-    QCPGraph* getClosetSegment() const { return closetSegment; }
+    QCPGraph* getClosetSegment() const;
     QList<QCPGraph*> getOriginalSegments() const;
     double getSplitLinePos() const { return splitLinePos; }
 

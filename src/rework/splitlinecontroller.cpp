@@ -44,6 +44,11 @@ SplitLineController::~SplitLineController()
     removeReworkGraph(splitLine);
 }
 
+QCPGraph* SplitLineController::getSplitLine() const
+{
+    return splitLine;
+}
+
 void SplitLineController::createUI()
 {
     controllerName = QStringLiteral("Line ") + QString::number(id);

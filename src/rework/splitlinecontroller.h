@@ -30,7 +30,7 @@ public:
     using ReworkController::set_undoStamp;
 
     // The line on the chart; none while no position of 0 or more was set.
-    QCPGraph* getSplitLine() const { return splitLine; }
+    QCPGraph* getSplitLine() const;
     bool isClosing() const { return m_position.isClosing(); }
 
     QPushButton* splitButton = nullptr;
