@@ -5,13 +5,13 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
 
 #include "app/vorlixworkbench.h"
+#include "autoprocess/autoprocessicons.h"
 #include "features/alignmentprocedures.h"
 #include "features/featurealignment.h"
 #include "platform/debugchannel.h"
@@ -222,7 +222,9 @@ void AdjustBackGroundReworkWindow::createUI()
                  constant2Label, constant2NegativeBox, constantInput2});
 
     boundariesLabel = new QLabel(QStringLiteral("applying boundaries:"));
-    addBoundaryButton = new QPushButton(QIcon(QStringLiteral(":/Icons/Add.ico")), QString());
+    addBoundaryButton = new QPushButton(
+        autoProcessIcon(QStringLiteral(":/Icons/Add.ico"), QStyle::SP_FileDialogNewFolder, this),
+        QString());
     addBoundaryButton->setFixedWidth(25);
     applyingBoundariesBox = new QCheckBox;
     boundariesRow = makeRow({boundariesLabel, addBoundaryButton, applyingBoundariesBox});

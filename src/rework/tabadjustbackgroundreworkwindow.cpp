@@ -90,9 +90,9 @@ int TabAdjustBackgroundReworkWindow::realTabCount() const
 AdjustBackGroundReworkWindow* TabAdjustBackgroundReworkWindow::makeTabWindow()
 {
     if (processName != noInput)
-        return new AdjustBackGroundReworkWindow(vorlix, reworkCurve->name(), referenceCurve->name(),
+        return new AdjustBackGroundReworkWindow(vorlix, reworkCurveName, referenceCurveName,
                                                 processName);
-    return new AdjustBackGroundReworkWindow(vorlix, reworkCurve->name(), referenceCurve->name());
+    return new AdjustBackGroundReworkWindow(vorlix, reworkCurveName, referenceCurveName);
 }
 
 void TabAdjustBackgroundReworkWindow::addTabPage(AdjustBackGroundReworkWindow* page)
@@ -168,7 +168,8 @@ void TabAdjustBackgroundReworkWindow::tabCurrentChanged(int index)
     if (!tabWidget || index < 0 || !vorlix)
         return;
     if (index == 0 && !isCreatingNewTab) {
-        if (AdjustBackGroundReworkWindow* left = tab(recordCurrentIndex))
+        AdjustBackGroundReworkWindow* left = tab(recordCurrentIndex);
+        if (left && tab(0))
             tab(0)->setShiftControllerOriginalReworkCurve(left->getReworkCurve());
         const int answer = vorlix->prompter()->message(
             QMessageBox::Question, QStringLiteral("Question"),
