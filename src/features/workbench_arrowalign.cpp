@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QJsonObject>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +17,26 @@
 #include "platform/debugchannel.h"
 
 namespace {
+
+// The service finds the same depth on several curves of a group; an action
+// aligns by each start and each end depth once (a repeated depth would
+// stretch by zero or without bound, which the stretch refuses).
+ArrowList withDistinctDepths(const ArrowList& actionArrows)
+{
+    QSet<double> starts;
+    QSet<double> ends;
+    ArrowList kept;
+    for (ArrowData* arrow : actionArrows.arrowList) {
+        if (!arrow->isMQWAlignArrow()) {
+            if (starts.contains(arrow->getStartKey()) || ends.contains(arrow->getEndKey()))
+                continue;
+            starts.insert(arrow->getStartKey());
+            ends.insert(arrow->getEndKey());
+        }
+        kept.append(arrow);
+    }
+    return kept;
+}
 
 QString arrowAlignFailure(const QString& procedure, const QString& curveName, const QString& why)
 {
@@ -118,7 +139,7 @@ QString VorlixWorkbench::doAlignBy88TotalArrowList()
         getAPIToManualTransformedList_of_ArrowList(store->totalArrowList, QString());
     QString result;
     for (const ArrowList& actionArrows : perAction) {
-        result = arrowListAlign(actionArrows);
+        result = arrowListAlign(withDistinctDepths(actionArrows));
         if (result != QLatin1String("SKIP") && result != QLatin1String("DONE"))
             break;
     }

@@ -48,6 +48,7 @@ private slots:
     void refusals();
     void serviceStepAlignsEveryActionInOrder();
     void actionWithAMissingCurveIsNoSuccess();
+    void repeatedDepthsOfAGroupAlignOnce();
     void apiAtomicUnitStep();
     void rewindOfAppliedArrowsRevisesTheStartCurves();
     void rewindFileTool();
@@ -156,6 +157,24 @@ void TestServiceAlign::actionWithAMissingCurveIsNoSuccess()
     // The walk stopped: the later action moved nothing.
     QCOMPARE(keysOf(al3), keys);
     QCOMPARE(store()->totalArrowList.at(1)->getEndKey(), 150.0);
+}
+
+void TestServiceAlign::repeatedDepthsOfAGroupAlignOnce()
+{
+    const Doubles keys{0, 100, 200};
+    addCurve(wb(), "Al-1", keys, {1, 2, 1});
+    QCPGraph* al2 = addCurve(wb(), "Al-2", keys, {1, 2, 1});
+    addCurve(wb(), "Ga-2", keys, {1, 2, 1});
+    SAutoProcesser* helper = openHelper();
+    SManipulate* step = addStep(helper, "Al-2", "88 point-to-point align", "Al-1");
+    // The same start depth on two curves, and one end depth twice.
+    serviceArrow("Al-2", 100, "Al-1", 110);
+    serviceArrow("Ga-2", 100, "Ga-1", 111);
+    serviceArrow("Ga-2", 150, "Ga-1", 110);
+    serviceArrow("Al-2", 180, "Al-1", 198);
+    step->playAction();
+    QCOMPARE(step->lastResult, QStringLiteral("done"));
+    QVERIFY(nearly(keysOf(al2), {0, 110, 220}));
 }
 
 void TestServiceAlign::apiAtomicUnitStep()
