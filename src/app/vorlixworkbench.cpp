@@ -11,6 +11,7 @@
 #include "interaction/referencelineset.h"
 #include "platform/randomsource.h"
 #include "plot/tessalineplot.h"
+#include "service/alignmentservice.h"
 #include "platform/debugchannel.h"
 
 namespace {
