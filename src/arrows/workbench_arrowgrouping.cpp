@@ -87,10 +87,16 @@ void VorlixWorkbench::rewindTuningEffectedList_byRewindList(ArrowList effectedLi
 QJsonArray VorlixWorkbench::doRewindOnArrowListJsonArray(QJsonArray arrowListJsonArray,
                                                          QString discontinueOrder)
 {
-    return ArrowGrouping::rewindJsonArray(arrowListJsonArray, discontinueOrder,
-                                          [this](const QString& curveName, int actionId) {
-                                              return reviseCurveId_byActionId(curveName, actionId);
-                                          });
+    // The helper's steps say which curve each action moved; without an open
+    // helper the arrows keep the start curves they were drawn from, rather
+    // than all falling into one group of unknown curves.
+    autoProcessorList.removeAll(nullptr);
+    const bool helperOpen = !autoProcessorList.isEmpty();
+    return ArrowGrouping::rewindJsonArray(
+        arrowListJsonArray, discontinueOrder,
+        [this, helperOpen](const QString& curveName, int actionId) {
+            return helperOpen ? reviseCurveId_byActionId(curveName, actionId) : curveName;
+        });
 }
 
 QString VorlixWorkbench::doTalvik88PointToPointAlignRewind()

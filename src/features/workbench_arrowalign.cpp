@@ -20,21 +20,33 @@ namespace {
 
 // The service finds the same depth on several curves of a group; an action
 // aligns by each start and each end depth once (a repeated depth would
-// stretch by zero or without bound, which the stretch refuses).
+// stretch by zero or without bound, which the stretch refuses). Of the
+// arrows that share a depth, the one with the best match score is kept.
 ArrowList withDistinctDepths(const ArrowList& actionArrows)
 {
+    QList<ArrowData*> byScore = actionArrows.arrowList;
+    std::stable_sort(byScore.begin(), byScore.end(), [](const ArrowData* a, const ArrowData* b) {
+        return a->getMatchScore() > b->getMatchScore();
+    });
     QSet<double> starts;
     QSet<double> ends;
-    ArrowList kept;
-    for (ArrowData* arrow : actionArrows.arrowList) {
-        if (!arrow->isMQWAlignArrow()) {
-            if (starts.contains(arrow->getStartKey()) || ends.contains(arrow->getEndKey()))
-                continue;
-            starts.insert(arrow->getStartKey());
-            ends.insert(arrow->getEndKey());
+    QSet<const ArrowData*> taken;
+    for (const ArrowData* arrow : byScore) {
+        if (arrow->isMQWAlignArrow()) {
+            taken.insert(arrow);
+            continue;
         }
-        kept.append(arrow);
+        if (starts.contains(arrow->getStartKey()) || ends.contains(arrow->getEndKey()))
+            continue;
+        starts.insert(arrow->getStartKey());
+        ends.insert(arrow->getEndKey());
+        taken.insert(arrow);
     }
+    // The action's own order stays.
+    ArrowList kept;
+    for (ArrowData* arrow : actionArrows.arrowList)
+        if (taken.contains(arrow))
+            kept.append(arrow);
     return kept;
 }
 
@@ -64,8 +76,8 @@ QString VorlixWorkbench::arrowListAlign(ArrowList arrowList)
     if (!startCurve || !endCurve)
         return arrowAlignFailure(QStringLiteral("arrow align"), startName,
                                  QStringLiteral("the start or end curve is not on the chart"));
-    const QString result =
-        featureAlignment().procedures().verticalList_align(startCurve, &src, endCurve, &des, QStringLiteral("group align"));
+    const QString result = featureAlignment().procedures().verticalList_align(
+        startCurve, &src, endCurve, &des, QStringLiteral("group align"));
     if (result != QLatin1String("done"))
         return arrowAlignFailure(QStringLiteral("arrow align"), startName, result);
     return QStringLiteral("DONE");
@@ -105,8 +117,8 @@ QString VorlixWorkbench::doPointToPointAlign(int manipulate_id, QCPGraph* rework
         std::sort(des.begin(), des.end());
     }
     qCDebug(lcTrace) << "3 reworkCurveAnchors.count()" << src.size();
-    const QString result =
-        featureAlignment().procedures().verticalList_align(reworkCurve, &src, referenceCurve, &des, QStringLiteral("group align"));
+    const QString result = featureAlignment().procedures().verticalList_align(
+        reworkCurve, &src, referenceCurve, &des, QStringLiteral("group align"));
     // The arrows served only as positions.
     qDeleteAll(stepArrows.arrowList);
     if (result != QLatin1String("done"))

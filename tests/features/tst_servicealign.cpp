@@ -49,8 +49,10 @@ private slots:
     void serviceStepAlignsEveryActionInOrder();
     void actionWithAMissingCurveIsNoSuccess();
     void repeatedDepthsOfAGroupAlignOnce();
+    void theBestScoredArrowOfARepeatedDepthCounts();
     void apiAtomicUnitStep();
     void rewindOfAppliedArrowsRevisesTheStartCurves();
+    void rewindWithoutAHelperKeepsTheStartCurves();
     void rewindFileTool();
     void redundantArrows();
 
@@ -68,12 +70,14 @@ private:
         row->setManipulate_DesCurve(des);
         return row;
     }
-    void serviceArrow(const QString& start, double startKey, const QString& end, double endKey)
+    void serviceArrow(const QString& start, double startKey, const QString& end, double endKey,
+                      double matchScore = 0)
     {
         ArrowList one;
         auto* arrow = new ArrowData(0, nullptr, start, end, QString());
         arrow->setStartKey(startKey);
         arrow->setEndKey(endKey);
+        arrow->setMatchScore(matchScore);
         arrow->setArrowCreator(QStringLiteral("ZiDaraza"));
         one.append(arrow);
         wb()->appendArrowList_toTotalArrowList(one);
@@ -177,6 +181,30 @@ void TestServiceAlign::repeatedDepthsOfAGroupAlignOnce()
     QVERIFY(nearly(keysOf(al2), {0, 110, 220}));
 }
 
+void TestServiceAlign::theBestScoredArrowOfARepeatedDepthCounts()
+{
+    const Doubles keys{0, 100, 200};
+    addCurve(wb(), "Al-1", keys, {1, 2, 1});
+    addCurve(wb(), "Ga-1", keys, {1, 2, 1});
+    QCPGraph* al2 = addCurve(wb(), "Al-2", keys, {1, 2, 1});
+    QCPGraph* ga2 = addCurve(wb(), "Ga-2", keys, {1, 2, 1});
+    // One measurement, one group: the action moves both curves.
+    wb()->setCurveSelected(al2, true);
+    wb()->setCurveSelected(ga2, true);
+    wb()->setGroup();
+    wb()->deSelectAll();
+    SAutoProcesser* helper = openHelper();
+    SManipulate* step = addStep(helper, "Al-2", "88 point-to-point align", "Al-1");
+    serviceArrow("Al-2", 100, "Al-1", 110, 2.0);
+    serviceArrow("Ga-2", 100, "Ga-1", 112, 2.9);
+    serviceArrow("Al-2", 180, "Al-1", 198, 2.5);
+    step->playAction();
+    QCOMPARE(step->lastResult, QStringLiteral("done"));
+    // 100 onto 112, then (198 - 112) / 80 on from there.
+    QVERIFY(nearly(keysOf(al2), {0, 112, 219.5}));
+    QVERIFY(nearly(keysOf(ga2), {0, 112, 219.5}));
+}
+
 void TestServiceAlign::apiAtomicUnitStep()
 {
     useProfileAxes(wb());
@@ -234,6 +262,27 @@ void TestServiceAlign::rewindOfAppliedArrowsRevisesTheStartCurves()
     QCOMPARE(rewound.size(), 2);
     QCOMPARE(rewound.at(0).toObject().value("startCurve").toString(), QStringLiteral("Al-2"));
     QCOMPARE(rewound.at(1).toObject().value("startCurve").toString(), QStringLiteral("Al-3"));
+    QCOMPARE(rewound.at(1).toObject().value("endPos").toArray().first().toDouble(), 50.0);
+    QCOMPARE(rewound.at(0).toObject().value("endPos").toArray().first().toDouble(), 120.0);
+}
+
+void TestServiceAlign::rewindWithoutAHelperKeepsTheStartCurves()
+{
+    const QJsonArray applied{QJsonObject{{"actionId", 1},
+                                         {"startCurve", "Al-2"},
+                                         {"endCurve", "Al-1"},
+                                         {"startPos", QJsonArray{100, 1}},
+                                         {"endPos", QJsonArray{120, 1}}},
+                             QJsonObject{{"actionId", 2},
+                                         {"startCurve", "Al-3"},
+                                         {"endCurve", "Al-2"},
+                                         {"startPos", QJsonArray{80, 1}},
+                                         {"endPos", QJsonArray{60, 1}}}};
+    const QJsonArray rewound = wb()->doRewindOnArrowListJsonArray(applied);
+    QCOMPARE(rewound.size(), 2);
+    QCOMPARE(rewound.at(0).toObject().value("startCurve").toString(), QStringLiteral("Al-2"));
+    QCOMPARE(rewound.at(1).toObject().value("startCurve").toString(), QStringLiteral("Al-3"));
+    // Curve 2's action is undone on the arrow that ends on curve 2.
     QCOMPARE(rewound.at(1).toObject().value("endPos").toArray().first().toDouble(), 50.0);
     QCOMPARE(rewound.at(0).toObject().value("endPos").toArray().first().toDouble(), 120.0);
 }
