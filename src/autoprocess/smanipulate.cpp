@@ -18,6 +18,7 @@
 #include "autoprocess/autoprocessicons.h"
 #include "autoprocess/processvocabulary.h"
 #include "autoprocess/sautoprocesser.h"
+#include "autoprocess/smanipulatereworkrow.h"
 #include "platform/workingspace.h"
 #include "platform/debugchannel.h"
 
@@ -541,32 +542,21 @@ void SManipulate::showResult_forUser(int manipulate_id, QString warningMessage)
 void SManipulate::smanipulate_done_correctly(int undoStamp)
 {
     qCDebug(lcTrace) << "void SManipulate::smanipulate_done_correctly(int undoStamp) { START";
-    showState(m_donePixmap, "done");
-    if (undoStamp >= 0)
-        undoStackPointer = undoStamp;
-    m_filterBox->setChecked(false);
+    SManipulateReworkRow row(this, m_helper);
+    StepRework::finished(&row, undoStamp);
     qCDebug(lcTrace) << "void SManipulate::smanipulate_done_correctly(int undoStamp) { END";
+}
+
+void SManipulate::showDoneIcon()
+{
+    showState(m_donePixmap, "done");
 }
 
 // --- Rework ---
 
 void SManipulate::button_rework_clicked()
 {
-    if (!m_host)
-        return;
-    // (least form) The rework windows come with the rework tools. Until then
-    // Rwk changes no curve (no window would restore "undo_temp.txt" or the
-    // chart before the step) and every process answers as one without a
-    // window.
-    const QString process = getManipulate_Process();
-    if (isSpecialProcess(process)) {
-        doSpecialReworkWindow(process);
-        return;
-    }
-    if (!Graph_is_NotNull(getManipulate_DesCurve()))
-        return;
-    m_host->showMsg(QStringLiteral("not avalilable: ") + reworkRefusal, QStringLiteral("Warning"));
-    setFocus(false);
+    SManipulateReworkRow::rework(this, m_helper, m_host);
 }
 
 void SManipulate::doSpecialReworkWindow(QString process)
@@ -595,24 +585,14 @@ void SManipulate::enableCloseEventCheckIcon(AnalyzeWindow* analyzeWindow)
 
 void SManipulate::do_the_following_smanipulate()
 {
-    qCDebug(lcTrace) << "do the following after: " << m_id;
-    const QString process = getManipulate_Process();
-    if (process == QLatin1String("adjust Element concentration"))
-        saveCurrentCurvesStatus_toDummyFile();
-    if (m_helper) {
-        if (ProcessVocabulary::isPointToPointServiceStep(process))
-            m_helper->do_manipulate_atFirst88ActionId_andJumpOther88ActionId();
-        else
-            m_helper->do_manipulates_after_id(m_id);
-    }
-    setFocus(false);
-    showState(m_donePixmap, "done");
-    m_filterBox->setChecked(false);
+    SManipulateReworkRow row(this, m_helper);
+    StepRework::continued(&row, SManipulateReworkRow::stepOf(this));
 }
 
 void SManipulate::reworkWindow_closed()
 {
-    m_filterBox->setChecked(false);
+    SManipulateReworkRow row(this, m_helper);
+    StepRework::closed(&row);
 }
 
 void SManipulate::passSaveArrowDecision_toAutoProcessor(int state)

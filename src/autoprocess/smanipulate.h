@@ -49,6 +49,8 @@ public:
     // What the state icon shows: "warning", "done" or "" when hidden.
     QString stateShown() const;
     bool isFocused() const { return m_focused; }
+    // The state icon shows the step as done.
+    void showDoneIcon();
 
 signals:
     void die(int id);

@@ -15,7 +15,12 @@ constexpr qsizetype maxCellSize = 400;
 class Buffer
 {
 public:
-    explicit Buffer(qsizetype reserve) { m_bytes.resize(std::max<qsizetype>(reserve, 64)); }
+    explicit Buffer(qsizetype reserve)
+    {
+        m_bytes.resize(std::max<qsizetype>(reserve, 64));
+        // A whole chart's table is written once into new memory.
+        FreshMemory::prepareForWriting(m_bytes.constData(), m_bytes.constData() + m_bytes.size());
+    }
     void ensure(qsizetype room)
     {
         if (m_size + room > m_bytes.size())
@@ -107,27 +112,34 @@ QString CurveTextFile::firstLine(const QByteArray& bytes, qsizetype* rowsStart)
     return TextCodec::decode(begin, size);
 }
 
-QVector<CurveTextFile::HeaderField> CurveTextFile::headerFields(const QString& headerLine)
+QVector<CurveTextFile::HeaderField> CurveTextFile::headerFields(const QString& headerLine,
+                                                                Names names)
 {
     QString line = headerLine;
-    line.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('`'), QLatin1Char('_'));
+    line.replace(QLatin1Char('\t'), QLatin1Char(' '));
     const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QVector<HeaderField> pairs;
     pairs.reserve(fields.size() / 2);
-    for (int i = 0; i + 1 < fields.size(); i += 2)
-        pairs.append({fields[i], fields[i + 1]});
+    for (int i = 0; i + 1 < fields.size(); i += 2) {
+        HeaderField pair{fields[i], fields[i + 1]};
+        pair.tagField.replace(QLatin1Char('`'), QLatin1Char('_'));
+        if (names == Names::Normalised)
+            pair.name.replace(QLatin1Char('`'), QLatin1Char('_'));
+        pairs.append(pair);
+    }
     return pairs;
 }
 
-void CurveTextFile::readRows(const QByteArray& bytes, qsizetype pos, QVector<QVector<Point>>& columns)
+void CurveTextFile::readRows(const QByteArray& bytes, qsizetype pos,
+                             QVector<QVector<Point>>& columns)
 {
     readRowsInto(bytes, pos, columns);
 }
 
-QVector<CurveTextFile::Column> CurveTextFile::read(const QByteArray& bytes)
+QVector<CurveTextFile::Column> CurveTextFile::read(const QByteArray& bytes, Names names)
 {
     qsizetype rowsStart = 0;
-    const QVector<HeaderField> fields = headerFields(firstLine(bytes, &rowsStart));
+    const QVector<HeaderField> fields = headerFields(firstLine(bytes, &rowsStart), names);
     QVector<QVector<Point>> points(fields.size());
     readRows(bytes, rowsStart, points);
     QVector<Column> columns(fields.size());

@@ -74,8 +74,12 @@ public:
     // the byte after its line end.
     static QString firstLine(const QByteArray& bytes, qsizetype* rowsStart = nullptr);
     // The column pairs of a header line: tabs and blanks separate fields,
-    // "`" reads as "_", and an odd last field is dropped.
-    static QVector<HeaderField> headerFields(const QString& headerLine);
+    // "`" reads as "_", and an odd last field is dropped. Names as stored
+    // keep their grave accents, so that the working space's own snapshots
+    // bring split pieces back under their names.
+    enum class Names { Normalised, AsStored };
+    static QVector<HeaderField> headerFields(const QString& headerLine,
+                                             Names names = Names::Normalised);
     // Reads the row lines from pos into one point list per column, in one
     // pass: cell 2k is x and cell 2k + 1 is y of column k; a cell that is no
     // finite number skips that point, cells beyond the columns are ignored.
@@ -85,7 +89,7 @@ public:
     template <typename PointT>
     static void readRowsInto(const QByteArray& bytes, qsizetype pos, QVector<QVector<PointT>>& columns);
     // Header and rows together.
-    static QVector<Column> read(const QByteArray& bytes);
+    static QVector<Column> read(const QByteArray& bytes, Names names = Names::Normalised);
 };
 
 namespace curvetextdetail {

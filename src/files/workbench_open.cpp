@@ -645,7 +645,11 @@ QString VorlixWorkbench::dataSave_toTxt(QString fileName, QList<QCPGraph*> graph
     // Working-space snapshots also keep which curves show their markers, so
     // that reloading one returns the chart as it was.
     const bool snapshot = fileName.contains(WorkingSpace::folderName);
-    if (!TextCodec::writeFile(fileName, curveTableBytes(graphs, false, snapshot))) {
+    const QByteArray bytes = curveTableBytes(graphs, false, snapshot);
+    // Files the user keeps are replaced whole or not at all; the working
+    // space's own scratch snapshots are written in place.
+    if (!(isWorkingSpaceFile(fileName) ? WorkingSpace::writeSnapshotFile(fileName, bytes)
+                                       : TextCodec::writeFile(fileName, bytes))) {
         showMsg(QStringLiteral("File cannot be saved\n") + fileName, QStringLiteral("Warning"));
         showStatusBarMsg(QStringLiteral("File cannot be saved"), 3000);
         return QStringLiteral("error__file cannot be saved\n") + fileName;

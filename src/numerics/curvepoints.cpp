@@ -1,17 +1,19 @@
 #include "numerics/curvepoints.h"
 
-#include "plot/chartwidget.h"
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <type_traits>
 
+#include "plot/chartwidget.h"
+
 #include "numerics/curvetransform.h"
-#include "plot/graphdata.h"
 #include "platform/debugchannel.h"
+#include "plot/graphdata.h"
 
 NumericPoints curvePoints(const QCPGraph* graph)
 {
@@ -39,16 +41,108 @@ bool installTransformedPoints(QCPGraph* graph, const NumericPoints& before,
         return false;
     if (!CurveTransform::keepsFinite(before, after)) {
         qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
-                 << graph->name();
+                         << graph->name();
         return false;
     }
     setGraphPoints(graph, after);
     return true;
 }
 
+bool shiftKeysInPlace(QCPGraph* graph, double delta)
+{
+    if (!graph)
+        return false;
+    QCPGraphDataContainer* data = graph->data().data();
+    if (data->isEmpty())
+        return true;
+    // The keys are finite and rising: when the first and the last stay
+    // numbers, every key between does, and the order stays.
+    const double first = data->constBegin()->key - delta;
+    const double last = (data->constEnd() - 1)->key - delta;
+    if (!std::isfinite(first) || !std::isfinite(last)) {
+        qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
+                         << graph->name();
+        return false;
+    }
+    for (auto it = data->begin(), end = data->end(); it != end; ++it)
+        it->key -= delta;
+    return true;
+}
+
+bool shiftValuesInPlace(QCPGraph* graph, double delta, double left, double right, bool logAxis)
+{
+    if (!graph)
+        return false;
+    QCPGraphDataContainer* data = graph->data().data();
+    const auto byKey = [](const QCPGraphData& p, double key) { return p.key < key; };
+    const auto from = std::lower_bound(data->constBegin(), data->constEnd(), left, byKey);
+    auto to = from;
+    while (to != data->constEnd() && to->key <= right)
+        ++to;
+    for (auto it = from; it != to; ++it)
+        if (std::isfinite(it->value) &&
+            !std::isfinite(CurveTransform::shiftValue(it->value, delta, logAxis))) {
+            qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
+                             << graph->name();
+            return false;
+        }
+    if (from == to)
+        return true;
+    const int first = int(from - data->constBegin());
+    const int count = int(to - from);
+    // Writing detaches points that an undo snapshot still shares.
+    auto it = data->begin() + first;
+    for (int i = 0; i < count; ++i, ++it)
+        it->value = CurveTransform::shiftValue(it->value, delta, logAxis);
+    return true;
+}
+
+bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
+                       const CurveTransform::ThreeLineKeyMap& map)
+{
+    if (!target || !source)
+        return false;
+    const QCPGraphDataContainer* from = source->data().data();
+    // First the check: every key stays a number, and whether they still rise.
+    bool ascending = true;
+    double previous = -std::numeric_limits<double>::infinity();
+    for (auto it = from->constBegin(); it != from->constEnd(); ++it) {
+        const double key = map(it->key);
+        if (std::isfinite(it->key) && !std::isfinite(key)) {
+            qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
+                             << target->name();
+            return false;
+        }
+        ascending = ascending && previous < key;
+        previous = key;
+    }
+    QCPGraphDataContainer* to = target->data().data();
+    if (ascending && to != from && to->size() == from->size()) {
+        // The target's own points are rewritten: no new memory at each step.
+        auto out = to->begin();
+        for (auto it = from->constBegin(); it != from->constEnd(); ++it, ++out) {
+            out->key = map(it->key);
+            out->value = it->value;
+        }
+        return true;
+    }
+    QVector<QCPGraphData> points;
+    points.reserve(from->size());
+    QCPGraphData p;
+    for (auto it = from->constBegin(); it != from->constEnd(); ++it) {
+        p.key = map(it->key);
+        p.value = it->value;
+        points.append(p);
+    }
+    to->set(ascending ? std::move(points) : uniqueKeyPoints(std::move(points)), true);
+    return true;
+}
+
 void setFinitePoints(QCPGraph* graph, const NumericPoints& points)
 {
-    const auto finite = [](const NumericPoint& p) { return std::isfinite(p.key) && std::isfinite(p.value); };
+    const auto finite = [](const NumericPoint& p) {
+        return std::isfinite(p.key) && std::isfinite(p.value);
+    };
     if (std::all_of(points.cbegin(), points.cend(), finite)) {
         setGraphPoints(graph, points);
         return;

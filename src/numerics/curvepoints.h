@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numerics/curvetransform.h"
 #include "numerics/numericpoint.h"
 
 class QCPGraph;
@@ -15,6 +16,17 @@ NumericPoints curvePoints(const QCPGraph* graph);
 // when a point that was a number before would not be one after.
 bool installTransformedPoints(QCPGraph* graph, const NumericPoints& before,
                               const NumericPoints& after);
+
+// The key shift (key - delta) and the value shift of CurveTransform on the
+// curve's own points, without a copy of them: live panels move long curves
+// at every slider step. Refused, leaving the curve as it was, when a point
+// that was a number would not be one after.
+bool shiftKeysInPlace(QCPGraph* graph, double delta);
+bool shiftValuesInPlace(QCPGraph* graph, double delta, double left, double right, bool logAxis);
+// The target's points become the source's with their keys mapped and their
+// values kept, in one pass; refused as installTransformedPoints.
+bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
+                       const CurveTransform::ThreeLineKeyMap& map);
 
 // Sets the data of a newly made curve from its points, leaving out every
 // point that is not a number.

@@ -15,7 +15,7 @@ NumericPoints CurveTransform::shiftValues(NumericPoints points, double delta, do
 {
     for (NumericPoint& p : points)
         if (left <= p.key && p.key <= right)
-            p.value = logAxis ? p.value / delta : p.value - delta;
+            p.value = shiftValue(p.value, delta, logAxis);
     return points;
 }
 
@@ -105,25 +105,26 @@ NumericPoints CurveTransform::magnifyKeysTwoLines(NumericPoints points, double s
     return points;
 }
 
+CurveTransform::ThreeLineKeyMap::ThreeLineKeyMap(double scale, double effect, double between,
+                                                 double end)
+    : m_scale(scale), m_effect(effect), m_between(between), m_end(end)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    if (m_between < 0)
+        m_between = inf;
+    if (m_end < 0)
+        m_end = inf;
+    m_betweenImage = m_effect + (m_between - m_effect) * m_scale;
+    m_fitted = std::isfinite(m_end) && std::isfinite(m_between);
+    m_u = m_fitted ? std::abs(m_end - m_betweenImage) / std::abs(m_end - m_between) : 1.0;
+}
+
 NumericPoints CurveTransform::magnifyKeysThreeLines(NumericPoints points, double scale,
                                                     double effect, double between, double end)
 {
-    const double inf = std::numeric_limits<double>::infinity();
-    if (between < 0)
-        between = inf;
-    if (end < 0)
-        end = inf;
-    const double betweenImage = effect + (between - effect) * scale;
-    const bool fitted = std::isfinite(end) && std::isfinite(between);
-    const double u = fitted ? std::abs(end - betweenImage) / std::abs(end - between) : 1.0;
-    for (NumericPoint& p : points) {
-        if (p.key < effect)
-            continue;
-        if (p.key < between)
-            p.key = effect + (p.key - effect) * scale;
-        else if (p.key < end)
-            p.key = fitted ? end - (end - p.key) * u : p.key + (betweenImage - between);
-    }
+    const ThreeLineKeyMap map(scale, effect, between, end);
+    for (NumericPoint& p : points)
+        p.key = map(p.key);
     return points;
 }
 

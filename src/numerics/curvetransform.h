@@ -55,6 +55,31 @@ public:
     // rigidly with its image.
     static NumericPoints magnifyKeysThreeLines(NumericPoints points, double scale, double effect,
                                                double between, double end);
+    // The key map of magnifyKeysThreeLines for one key at a time.
+    class ThreeLineKeyMap
+    {
+    public:
+        ThreeLineKeyMap(double scale, double effect, double between, double end);
+        double operator()(double key) const
+        {
+            if (key < m_effect)
+                return key;
+            if (key < m_between)
+                return m_effect + (key - m_effect) * m_scale;
+            if (key < m_end)
+                return m_fitted ? m_end - (m_end - key) * m_u : key + (m_betweenImage - m_between);
+            return key;
+        }
+
+    private:
+        double m_scale, m_effect, m_between, m_end, m_betweenImage, m_u;
+        bool m_fitted;
+    };
+    // The value shift of shiftValues for one value.
+    static double shiftValue(double value, double delta, bool logAxis)
+    {
+        return logAxis ? value / delta : value - delta;
+    }
 
     // Whether every point that was finite before is finite after (same index):
     // a transform that would turn a number into infinity or NaN is not applied.

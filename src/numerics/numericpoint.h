@@ -10,6 +10,9 @@ struct NumericPoint
     double value = 0.0;
 };
 
+// Plain doubles: vectors of points grow and copy as blocks of memory.
+Q_DECLARE_TYPEINFO(NumericPoint, Q_PRIMITIVE_TYPE);
+
 using NumericPoints = QVector<NumericPoint>;
 
 inline QVector<double> keysOf(const NumericPoints& points)

@@ -105,10 +105,10 @@ void VorlixWorkbench::setMagnify_for_Curve_xAxis_threeLines(QCPGraph* originalCu
     QCPGraph* target = findGraph(curveName);
     if (!target || !originalCurve)
         return;
-    const NumericPoints source = curvePoints(originalCurve);
-    installTransformedPoints(target, source,
-                             CurveTransform::magnifyKeysThreeLines(source, scale_x, effectLine,
-                                                                   inbetweenLine, endLine));
+    // Straight from the source's points into the target's: a magnify panel
+    // rebuilds long groups at every slider step.
+    installMappedKeys(target, originalCurve,
+                      CurveTransform::ThreeLineKeyMap(scale_x, effectLine, inbetweenLine, endLine));
     chartRedraw();
 }
 

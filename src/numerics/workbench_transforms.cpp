@@ -145,11 +145,7 @@ void VorlixWorkbench::shiftCurve_in_yAxis(QCPGraph* graph, double delta, double 
 {
     if (!graph || isProtectedCurve(graph))
         return;
-    const NumericPoints before = curvePoints(graph);
-    installTransformedPoints(graph, before,
-                             CurveTransform::shiftValues(before, delta, boundaryLeft,
-                                                         boundaryRight,
-                                                         isLogAxis(graph->valueAxis())));
+    shiftValuesInPlace(graph, delta, boundaryLeft, boundaryRight, isLogAxis(graph->valueAxis()));
     chartRedraw();
 }
 
@@ -181,8 +177,7 @@ void VorlixWorkbench::shiftCurve_in_xAxis(QCPGraph* graph, double delta)
         replot();
         return;
     }
-    const NumericPoints before = curvePoints(graph);
-    installTransformedPoints(graph, before, CurveTransform::shiftKeys(before, delta));
+    shiftKeysInPlace(graph, delta);
     replot();
 }
 
@@ -245,16 +240,33 @@ void VorlixWorkbench::setCurveMirrorOperation(QCPGraph* graph, double mirrorLine
 
 // --- Group variants ---
 
+// The group shifts run at every step of a shift panel's slider on long
+// groups: the members are moved straight, without selecting the group
+// (which would measure every member for the curve information panel), and
+// the chart is redrawn once.
 void VorlixWorkbench::shiftGroupCurve_in_yAxis(QCPGraph* curve, double delta)
 {
-    runOnGroup(curve, [this, delta](QCPGraph* member) {
-        shiftCurve_in_yAxis(member, delta, -wholeRange, wholeRange);
-    });
+    if (!curve)
+        return;
+    // A clean selection first, which records the snapshot the group edit is
+    // undone to.
+    deSelectAll();
+    for (QCPGraph* member : getGroupedGraphs_obj(curve))
+        if (member && !isProtectedCurve(member))
+            shiftValuesInPlace(member, delta, -wholeRange, wholeRange,
+                               isLogAxis(member->valueAxis()));
+    chartRedraw();
 }
 
 void VorlixWorkbench::shiftGroupCurve_in_xAxis(QCPGraph* curve, double delta)
 {
-    runOnGroup(curve, [this, delta](QCPGraph* member) { shiftCurve_in_xAxis(member, delta); });
+    if (!curve)
+        return;
+    deSelectAll();
+    for (QCPGraph* member : getGroupedGraphs_obj(curve))
+        if (member && !isProtectedCurve(member))
+            shiftKeysInPlace(member, delta);
+    replot();
 }
 
 void VorlixWorkbench::scaleGroupCurve_in_yAxis(QCPGraph* graph, double scale_power,

@@ -1,9 +1,10 @@
 #include "rework/anchorsalignreworkwindow.h"
 
-AnchorsAlignReworkWindow::AnchorsAlignReworkWindow(QWidget* mainWindow, QString sourceCurveName,
-                                                   QString destinationCurveName, bool flag)
-    : ReworkWindow(mainWindow), sourceCurveName(std::move(sourceCurveName)),
-      destinationCurveName(std::move(destinationCurveName)), openedByMainWindow(flag)
+AnchorsAlignReworkWindow::AnchorsAlignReworkWindow(VorlixWorkbench* mainWindow, QString sourceName,
+                                                   QString destinationName, bool flag)
+    : PlainReworkWindow(mainWindow, sourceName, destinationName),
+      sourceCurveName(std::move(sourceName)), destinationCurveName(std::move(destinationName)),
+      openedByMainWindow(flag)
 {
     setWindowTitle(QStringLiteral("Anchors Align"));
 }

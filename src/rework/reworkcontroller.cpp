@@ -1,14 +1,29 @@
 #include "rework/reworkcontroller.h"
 
-#include "app/vorlixworkbench.h"
+#include <QPalette>
 
-ReworkController::ReworkController(QWidget* mainWindow, QString name, QWidget* parent)
-    : QWidget(parent), controllerName(std::move(name)),
-      m_vorlix(qobject_cast<VorlixWorkbench*>(mainWindow))
+#include "app/vorlixworkbench.h"
+#include "plot/chartwidget.h"
+
+ReworkController::ReworkController(VorlixWorkbench* mainWindow)
+    : QWidget(nullptr), vorlix(mainWindow)
 {
-    if (m_vorlix)
-        connect(m_vorlix, &VorlixWorkbench::undoStack_full, this,
-                &ReworkController::undoStamp_minus_one);
+    if (!vorlix)
+        return;
+    connect(vorlix, &VorlixWorkbench::undoStack_full, this, &ReworkController::undoStamp_minus_one);
+    // The main window is half destroyed when it says so: a panel that
+    // outlives it must not reach it.
+    connect(vorlix, &QObject::destroyed, this, [this] { vorlix = nullptr; });
+}
+
+void ReworkController::setHighlighted(bool highlighted)
+{
+    QPalette pal = palette();
+    pal.setBrush(QPalette::All, QPalette::Window,
+                 QBrush(highlighted ? QColor(119, 136, 153, 100) : QColor(Qt::transparent)));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    isFocused = highlighted;
 }
 
 void ReworkController::undoStamp_minus_one()
@@ -21,10 +36,43 @@ void ReworkController::set_undoStamp(int stamp)
     undoStamp = stamp;
 }
 
+void ReworkController::set_controllerName(QString name)
+{
+    controllerName = std::move(name);
+}
+
 void ReworkController::mousePressEvent(QMouseEvent* event)
 {
-    if (m_vorlix)
-        m_vorlix->replotCurves(undoStamp);
+    // A negative stamp restores nothing; the history refuses it.
+    if (vorlix)
+        vorlix->replotCurves(undoStamp);
     emit getFocus(controllerName);
     QWidget::mousePressEvent(event);
+}
+
+void closeReworkControllers(const QList<QPointer<ReworkController>>& controllers)
+{
+    for (const QPointer<ReworkController>& controller : controllers)
+        if (controller)
+            controller->close();
+}
+
+void hideReworkControllers(const QList<QPointer<ReworkController>>& controllers)
+{
+    for (const QPointer<ReworkController>& controller : controllers)
+        if (controller)
+            controller->hide();
+}
+
+void showReworkControllers(const QList<QPointer<ReworkController>>& controllers)
+{
+    for (const QPointer<ReworkController>& controller : controllers)
+        if (controller)
+            controller->show();
+}
+
+void removeReworkGraph(QCPGraph* graph)
+{
+    if (graph && graph->parentPlot())
+        graph->parentPlot()->removeGraph(graph);
 }

@@ -1,32 +1,52 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+class QCPGraph;
 class VorlixWorkbench;
 
-// A panel of a rework window, as far as the undo history goes: a click on
-// it brings the chart back to the panel's undo stamp, which follows the
-// history when its oldest snapshots are dropped.
+// The base of every panel of a rework window (shift, magnify, constant,
+// a.u. align and the others). A click on a panel brings the chart back to
+// the panel's undo stamp, which follows the history when its oldest
+// snapshots are dropped, and asks the window for the focus.
 class ReworkController : public QWidget
 {
     Q_OBJECT
 public:
-    ReworkController(QWidget* mainWindow, QString controllerName, QWidget* parent = nullptr);
+    explicit ReworkController(VorlixWorkbench* vorlix);
 
-    int undoStamp = -1;
+    // Builds the panel's widgets; each panel calls its own from its constructor.
+    virtual void createUI() {}
+    // A solid grey-blue background for the panel in focus, transparent otherwise.
+    void setHighlighted(bool highlighted);
+
     QString controllerName;
+    // -100: not set; a negative stamp never restores anything.
+    int undoStamp = -100;
+    QPointer<VorlixWorkbench> vorlix;
+    bool isFocused = false;
 
 public slots:
     void undoStamp_minus_one();
     void set_undoStamp(int undoStamp);
+    void set_controllerName(QString controllerName);
 
 signals:
     void getFocus(QString controllerName);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    VorlixWorkbench* m_vorlix = nullptr;
 };
+
+// The panels of a window: closed (each runs its own close handling),
+// hidden or shown together. Panels already gone are passed over.
+void closeReworkControllers(const QList<QPointer<ReworkController>>& controllers);
+void hideReworkControllers(const QList<QPointer<ReworkController>>& controllers);
+void showReworkControllers(const QList<QPointer<ReworkController>>& controllers);
+
+// Takes a panel's own chart graph (a line or a working copy) off the chart
+// and deletes it; a graph already gone is passed over.
+void removeReworkGraph(QCPGraph* graph);

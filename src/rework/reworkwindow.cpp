@@ -1,18 +1,87 @@
 #include "rework/reworkwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDebug>
+#include <QPalette>
+#include <QPushButton>
 
 #include "analysis/toolwindowplacer.h"
 #include "app/vorlixworkbench.h"
+#include "platform/debugchannel.h"
 
-ReworkWindow::ReworkWindow(QWidget* mainWindow, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_vorlix(qobject_cast<VorlixWorkbench*>(mainWindow))
+const QString ReworkWindow::oneAtATimeMessage =
+    QStringLiteral("Please finish or close the current rework window first\n"
+                   "before opening another one.");
+
+ReworkWindow::ReworkWindow(VorlixWorkbench* mainWindow) : QWidget(nullptr)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    if (!m_vorlix)
+    undoStamp = -100;
+    if (mainWindow) {
+        connect(mainWindow, &VorlixWorkbench::undoStack_full, this,
+                &ReworkWindow::undoStamp_minus_one);
+        // A main window that goes takes its rework window with it: nothing
+        // would be left to restore or to accept. It is half destroyed when
+        // it says so, so no panel may reach it any more.
+        connect(mainWindow, &QObject::destroyed, this, [this] {
+            vorlix = nullptr;
+            for (ReworkController* panel : findChildren<ReworkController*>())
+                panel->vorlix = nullptr;
+            vanishedSilently();
+        });
+        move(mainWindow->x(), int(mainWindow->y() + mainWindow->height() / 1.25));
+    }
+    vorlix = mainWindow;
+    if (vorlix)
+        undoStamp =
+            vorlix->snapshot(QStringLiteral("Rework Window | before Opening Rework Window"));
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    // A tool of the main window: it never keeps the program running alone.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(50, 50);
+    if (vorlix) {
+        QColor background = vorlix->getPanelBackgroundColor();
+        if (vorlix->isUIDarkTheme())
+            background = background.lighter(130);
+        QPalette pal = palette();
+        pal.setBrush(QPalette::All, QPalette::Window, QBrush(background));
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+}
+
+ReworkWindow::~ReworkWindow() = default;
+
+ReworkWindow* ReworkWindow::openWindowOf(const VorlixWorkbench* mainWindow)
+{
+    if (!mainWindow)
+        return nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<ReworkWindow*>(widget);
+        if (window && !window->m_ended && window->vorlix == mainWindow)
+            return window;
+    }
+    return nullptr;
+}
+
+void ReworkWindow::setFocus_for_reworkController(QString controllerName)
+{
+    qCDebug(lcTrace) << "[test] setting focus for reworkController: " << controllerName;
+    for (const QPointer<ReworkController>& controller : controllers)
+        if (controller)
+            controller->setHighlighted(controller->controllerName == controllerName);
+    qCDebug(lcTrace) << "[test] setting focus for reworkController: " << controllerName << "END";
+}
+
+void ReworkWindow::setButtonColor(QPushButton* button, QColor color)
+{
+    if (!button)
         return;
-    undoStamp = m_vorlix->snapshot(QStringLiteral("Rework Window | before Opening Rework Window"));
-    connect(m_vorlix, &VorlixWorkbench::undoStack_full, this, &ReworkWindow::undoStamp_minus_one);
+    button->setAutoFillBackground(true);
+    QPalette pal = button->palette();
+    pal.setColor(QPalette::All, QPalette::Button, color);
+    pal.setColor(QPalette::All, QPalette::ButtonText, color);
+    button->setPalette(pal);
 }
 
 void ReworkWindow::undoStamp_minus_one()
@@ -20,21 +89,75 @@ void ReworkWindow::undoStamp_minus_one()
     --undoStamp;
 }
 
+void ReworkWindow::initializeExitNContinue() {}
+
+void ReworkWindow::move_to_Vorlix_center()
+{
+    if (vorlix)
+        move(vorlix->x() + vorlix->width() / 3, vorlix->y() + vorlix->height() / 2);
+}
+
 void ReworkWindow::set_undoStamp(int stamp)
 {
     undoStamp = stamp;
 }
 
+void ReworkWindow::finished_and_stop()
+{
+    if (m_ended)
+        return;
+    closeReworkControllers(controllers);
+    if (vorlix) {
+        vorlix->merge_all_spllitedCurves();
+        vorlix->show_AllCurve();
+        vorlix->setReworkWindow_inUse(QString());
+    }
+    emit rework_finished(undoStamp);
+    endWindow();
+}
+
+void ReworkWindow::vanishedSilently()
+{
+    if (m_ended)
+        return;
+    closeReworkControllers(controllers);
+    endWindow();
+}
+
+void ReworkWindow::finished_and_continue() {}
+
 void ReworkWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_vorlix)
-        m_vorlix->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
-    emit reworkWindow_closed();
     event->accept();
+    // A window that has ended is only waiting to go; closing it again
+    // restores nothing.
+    if (m_ended)
+        return;
+    qCDebug(lcTrace) << "ReworkWindow::closeEvent START";
+    qCDebug(lcTrace) << "1";
+    closeReworkControllers(controllers);
+    qCDebug(lcTrace) << "2";
+    if (vorlix)
+        vorlix->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
+    qCDebug(lcTrace) << "3";
+    if (vorlix)
+        vorlix->show_AllCurve();
+    qCDebug(lcTrace) << "4";
+    emit reworkWindow_closed();
+    qCDebug(lcTrace) << "5";
+    endWindow();
+    qCDebug(lcTrace) << "ReworkWindow::closeEvent END";
+}
+
+void ReworkWindow::endWindow()
+{
+    m_ended = true;
+    hide();
+    deleteLater();
 }
 
 void ReworkWindow::showEvent(QShowEvent* event)
 {
-    ToolWindowPlacer::placeNew(this, m_vorlix);
+    ToolWindowPlacer::placeNew(this, vorlix);
     QWidget::showEvent(event);
 }

@@ -6,13 +6,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSlider>
 #include <QTest>
 #include <functional>
 
+#include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
 #include "features/featurealignment.h"
+#include "plot/tessalineplot.h"
+#include "rework/aualigncontroller.h"
+#include "rework/aualignreworkwindow.h"
+#include "rework/shiftcontroller.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
@@ -49,6 +55,7 @@ private slots:
     void applyAllPlaysEveryStepNotPlayedYet();
     void continuationsAfterAStep();
     void specialStepsAndRework();
+    void reworkThroughTheRow();
     void filterViewShowsTheStepAndRestores();
     void filterViewFollowsAFullHistory_data();
     void filterViewFollowsAFullHistory();
@@ -377,19 +384,89 @@ void TestAutoProcessHelper::specialStepsAndRework()
     QCOMPARE(analysis->getManipulate_DesCurve(), QStringLiteral("/data/a.json"));
     QVERIFY(analysis->isPlayButtonEnabled());
     QVERIFY(m_fake.played.isEmpty());
-    // Rwk: a missing destination is named; otherwise no window is there yet,
-    // and the chart stays as it is.
+    // Rwk: a missing destination is named; a process without a window says so.
     SManipulate* step = addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"),
                                 QStringLiteral("Al-9"));
     step->reworkButton()->click();
     QCOMPARE(prompter()->lastMessage().text, QStringLiteral("cannot find Al-9"));
-    const int messages = prompter()->messageCount();
+    QVERIFY(!ReworkWindow::openWindowOf(wb()));
+    step->setManipulate_Process(QStringLiteral("collect C anchors"));
     step->setManipulate_DesCurve(QStringLiteral("Al-1"));
+    const int messages = prompter()->messageCount();
     step->reworkButton()->click();
     QCOMPARE(prompter()->messageCount(), messages + 1);
     QCOMPARE(prompter()->lastMessage().text,
              QStringLiteral("not avalilable: hey, function doesn't exist..."));
+    QVERIFY(!ReworkWindow::openWindowOf(wb()));
     QCOMPARE(curveNames(wb()), (QStringList{"Al-1", "Al-2"}));
+}
+
+// Rwk through a step row: the window of the step's process on the step's
+// input, and its three ends as the row shows them.
+void TestAutoProcessHelper::reworkThroughTheRow()
+{
+    wb()->ui->customPlot->yAxis->setScaleType(QCPAxis::stLinear);
+    twoCurves();
+    SAutoProcesser* helper = openHelper();
+    useFakeExecutor(helper);
+    SManipulate* step = addStep(helper, QStringLiteral("Al-2"), QStringLiteral("a.u. align"),
+                                QStringLiteral("Al-1"));
+    addStep(helper, QStringLiteral("Al-2"), QStringLiteral("MQW align"), QStringLiteral("Al-1"));
+    step->playButton()->click();
+    QCOMPARE(m_fake.played, QList<int>{1});
+    const QVector<double> input = valuesOf(wb()->findGraph(QStringLiteral("Al-2")));
+    // What the step did: Al-2 levelled.
+    wb()->shiftCurve_in_yAxis(wb()->findGraph(QStringLiteral("Al-2")), -1.0);
+    wb()->saveCurves(wb()->getDummyPath() + QStringLiteral("beforeRwk.txt"));
+    const auto fileBytes = [this](const char* name) {
+        QFile file(wb()->getDummyPath() + QLatin1String(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    // Finished: the reworked curves stay; the row is done and keeps the stamp.
+    step->reworkButton()->click();
+    auto* window = qobject_cast<AUAlignReworkWindow*>(ReworkWindow::openWindowOf(wb()));
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Rework Window 01 - a.u. align"));
+    QVERIFY(window->isVisible());
+    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Al-2"))), input);
+    QCOMPARE(fileBytes("undo_temp.txt"), fileBytes("beforeRwk.txt"));
+    // A second Rwk waits for this window.
+    step->reworkButton()->click();
+    QCOMPARE(prompter()->lastMessage().text,
+             QStringLiteral("Please finish or close the current rework window first\n"
+                            "before opening another one."));
+    window->auAlignController->curveShiftController->slider()->setValue(2);
+    const int stamp = window->undoStamp;
+    QVERIFY(stamp >= 0);
+    window->finishedButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(step->stateShown(), QStringLiteral("done"));
+    QCOMPARE(step->undoStackPointer, stamp);
+    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Al-2"))), (QVector<double>{3, 5, 3}));
+
+    // The close box: the chart before Rwk comes back; the pointer stays.
+    wb()->saveCurves(wb()->getDummyPath() + QStringLiteral("beforeRwk.txt"));
+    step->reworkButton()->click();
+    window = qobject_cast<AUAlignReworkWindow*>(ReworkWindow::openWindowOf(wb()));
+    QVERIFY(window);
+    window->auAlignController->curveShiftController->slider()->setValue(-1);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    wb()->saveCurves(wb()->getDummyPath() + QStringLiteral("afterClose.txt"));
+    QCOMPARE(fileBytes("afterClose.txt"), fileBytes("beforeRwk.txt"));
+    QCOMPARE(step->undoStackPointer, stamp);
+
+    // Continue plays the steps after this one.
+    m_fake.played.clear();
+    step->reworkButton()->click();
+    window = qobject_cast<AUAlignReworkWindow*>(ReworkWindow::openWindowOf(wb()));
+    QVERIFY(window);
+    window->continueButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_fake.played, QList<int>{2});
+    QCOMPARE(step->stateShown(), QStringLiteral("done"));
+    QVERIFY(!ReworkWindow::openWindowOf(wb()));
 }
 
 void TestAutoProcessHelper::filterViewShowsTheStepAndRestores()

@@ -169,22 +169,29 @@ void TestCurveTextFile::headerFields_data()
 {
     QTest::addColumn<QString>("header");
     QTest::addColumn<QStringList>("fields");
-    QTest::newRow("tabs") << "x_#ff0000\tSi-1\tx\tB-1\t" << QStringList{"x_#ff0000", "Si-1", "x", "B-1"};
+    QTest::addColumn<bool>("asStored");
+    QTest::newRow("tabs") << "x_#ff0000\tSi-1\tx\tB-1\t" << QStringList{"x_#ff0000", "Si-1", "x", "B-1"} << false;
     QTest::newRow("blanks and runs of separators")
-        << "  x  Si-1 \t\t x B-1  " << QStringList{"x", "Si-1", "x", "B-1"};
-    QTest::newRow("odd count drops the last field") << "x\tSi-1\tx\t" << QStringList{"x", "Si-1"};
-    QTest::newRow("grave accent reads as underscore") << "x\tSi-1`L\t" << QStringList{"x", "Si-1_L"};
+        << "  x  Si-1 \t\t x B-1  " << QStringList{"x", "Si-1", "x", "B-1"} << false;
+    QTest::newRow("odd count drops the last field") << "x\tSi-1\tx\t" << QStringList{"x", "Si-1"} << false;
+    QTest::newRow("grave accent reads as underscore") << "x\tSi-1`L\t" << QStringList{"x", "Si-1_L"} << false;
+    // The working space's snapshots keep split pieces under their names.
+    QTest::newRow("names as stored keep their grave accents")
+        << "x_FCa`b_FC\tSi-1`L\t" << QStringList{"x_FCa_b_FC", "Si-1`L"} << true;
     QTest::newRow("blank in a name shifts the pairs") << "x\tSi 1\tx\tB-1\t"
-                                                      << QStringList{"x", "Si", "1", "x"};
-    QTest::newRow("empty") << "" << QStringList{};
+                                                      << QStringList{"x", "Si", "1", "x"} << false;
+    QTest::newRow("empty") << "" << QStringList{} << false;
 }
 
 void TestCurveTextFile::headerFields()
 {
     QFETCH(QString, header);
     QFETCH(QStringList, fields);
+    QFETCH(bool, asStored);
     QStringList got;
-    for (const CurveTextFile::HeaderField& f : CurveTextFile::headerFields(header))
+    const CurveTextFile::Names names =
+        asStored ? CurveTextFile::Names::AsStored : CurveTextFile::Names::Normalised;
+    for (const CurveTextFile::HeaderField& f : CurveTextFile::headerFields(header, names))
         got << f.tagField << f.name;
     QCOMPARE(got, fields);
 }

@@ -1,0 +1,118 @@
+// Rework panel figures at a chart of many long curves in one group: one
+// group shift step and one magnify step of a slider (no redraw), a whole
+// open-and-cancel cycle of a rework window, and the resident memory that
+// 1000 slider steps add.
+//   bench_rework [curves] [points] [runs] [--quick]
+#include <QLineEdit>
+#include <QSlider>
+#include <cstdio>
+#include <malloc.h>
+
+#include "app/vorlixworkbench.h"
+#include "plot/graphdata.h"
+#include "rework/magnifycontroller.h"
+#include "rework/plainreworkwindow.h"
+#include "rework/shiftcontroller.h"
+
+#include "benchsupport.h"
+
+namespace {
+
+QList<QCPGraph*> fillChart(VorlixWorkbench* w, int curves, int points)
+{
+    QList<QCPGraph*> made;
+    for (int c = 0; c < curves; ++c) {
+        QVector<double> keys(points);
+        QVector<double> values(points);
+        for (int i = 0; i < points; ++i) {
+            keys[i] = i * 0.01;
+            values[i] = 1e15 + c * 1e13 + (i % 977) * 1e12;
+        }
+        QCPGraph* graph = w->addGraph();
+        graph->setName(QStringLiteral("Curve%1-1").arg(c));
+        setGraphData(graph, keys, values);
+        w->curveColorMap[graph] = QColor(c * 5 % 256, 100, 200);
+        made << graph;
+    }
+    return made;
+}
+
+void group(VorlixWorkbench* w, const QList<QCPGraph*>& curves)
+{
+    w->deSelectAll();
+    for (QCPGraph* c : curves)
+        w->setCurveSelected(c, true);
+    w->setGroup();
+    w->deSelectAll();
+}
+
+// Median milliseconds of one slider step, the steps going back and forth.
+double tickMs(QSlider* slider, int runs)
+{
+    int step = 0;
+    return medianMs(runs, [&] {
+        ++step;
+        slider->setValue(step % 2 ? 7 : -7);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    BenchApplication app(argc, argv);
+    const BenchSizes sizes = parseSizes(benchArguments(argc, argv), {50, 100000, 15});
+
+    VorlixWorkbench window(nullptr, cEngineer);
+    const QList<QCPGraph*> curves = fillChart(&window, sizes.curves, sizes.points);
+    group(&window, curves);
+    const QString first = curves.first()->name();
+
+    double shiftMs = 0;
+    {
+        ShiftController shift(&window, first, QStringLiteral("xAxis"), false);
+        shiftMs = tickMs(shift.slider(), sizes.runs);
+    }
+    double magnifyMs = 0;
+    {
+        MagnifyController magnify(&window, first, QStringLiteral("xAxis"), false);
+        magnifyMs = tickMs(magnify.slider(), sizes.runs);
+    }
+
+    // Save "undo_temp.txt", open a window (its undo snapshot), cancel it by
+    // the close box (the chart reloaded from the file).
+    const QString undoTemp = window.getDummyPath() + QStringLiteral("undo_temp.txt");
+    const auto cycle = [&] {
+        window.saveCurves(undoTemp);
+        auto* rework = new PlainReworkWindow(&window, first, first);
+        rework->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const double cycleS = medianMs(std::max(1, sizes.runs / 5), cycle) / 1000.0;
+
+    // 1000 steps on one curve of the full length: the working copies are
+    // reused, so the resident memory stays where the first steps put it.
+    VorlixWorkbench single(nullptr, cEngineer);
+    const QString one = fillChart(&single, 1, sizes.points).first()->name();
+    MagnifyController magnify(&single, one, QStringLiteral("xAxis"), false);
+    ShiftController shift(&single, one, QStringLiteral("yAxis"), false);
+    for (int i = 0; i < 20; ++i) {
+        magnify.slider()->setValue(i % 2 ? 5 : -5);
+        shift.slider()->setValue(i % 2 ? 5 : -5);
+    }
+    malloc_trim(0);
+    const long before = residentKb("VmRSS:");
+    for (int i = 0; i < 1000; ++i) {
+        magnify.slider()->setValue(i % 400 - 200);
+        shift.slider()->setValue(i % 300 - 150);
+    }
+    malloc_trim(0);
+    const long after = residentKb("VmRSS:");
+
+    std::printf("rework.shift_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, shiftMs);
+    std::printf("rework.magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, magnifyMs);
+    std::printf("rework.open_close_cycle_%gM_points_s: %.2f s\n",
+                double(sizes.curves) * sizes.points / 1e6, cycleS);
+    std::printf("rework.ticks_1000_rss_growth_mb: %.2f MB\n", (after - before) / 1024.0);
+    return 0;
+}

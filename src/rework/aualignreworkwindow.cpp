@@ -1,0 +1,60 @@
+#include "rework/aualignreworkwindow.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+
+#include "app/vorlixworkbench.h"
+#include "rework/aualigncontroller.h"
+
+AUAlignReworkWindow::AUAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
+                                         QString referenceName)
+    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+      referenceCurveName(std::move(referenceName))
+{
+    setWindowTitle(QStringLiteral("A.U.align Rework Window - ") + reworkCurveName);
+    if (!vorlix)
+        return;
+    vorlix->show_TwoCurves_only(reworkCurveName, referenceCurveName);
+    // Without its curve the window stays empty; only its close box ends it.
+    if (vorlix->findGraph(reworkCurveName))
+        createUI();
+}
+
+void AUAlignReworkWindow::createUI()
+{
+    auAlignController = new AUAlignController(vorlix, reworkCurveName, referenceCurveName);
+    controllers.append(auAlignController.data());
+    auto* panelRow = new QHBoxLayout;
+    panelRow->addWidget(auAlignController);
+    finishedButton = new QPushButton(QStringLiteral("Finished"));
+    continueButton = new QPushButton(QStringLiteral("Continue"));
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(finishedButton);
+    buttonRow->addWidget(continueButton);
+    auto* outer = new QVBoxLayout;
+    outer->addLayout(panelRow);
+    outer->addLayout(buttonRow);
+    setLayout(outer);
+    connect(continueButton, &QPushButton::clicked, this,
+            &AUAlignReworkWindow::finished_and_continue);
+    connect(finishedButton, &QPushButton::clicked, this, &AUAlignReworkWindow::finished_and_stop);
+    move_to_Vorlix_center();
+}
+
+void AUAlignReworkWindow::finished_and_continue()
+{
+    if (hasEnded())
+        return;
+    closeReworkControllers(controllers);
+    if (vorlix) {
+        // The pieces Adjust Background left are joined again.
+        if (QCPGraph* curve = vorlix->select_a_Curve_Contains(reworkCurveName)) {
+            vorlix->select_Curve_And_Item(curve, true);
+            vorlix->on_actionMerge_selected_2_triggered();
+        }
+        vorlix->deSelectAll();
+        vorlix->show_AllCurve();
+    }
+    emit do_the_following();
+    endWindow();
+}

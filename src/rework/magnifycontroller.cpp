@@ -1,0 +1,310 @@
+#include "rework/magnifycontroller.h"
+
+#include <QBoxLayout>
+#include <QDebug>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <limits>
+#include <memory>
+
+#include "app/vorlixworkbench.h"
+#include "features/alignmentprocedures.h"
+#include "features/featurealignment.h"
+#include "files/undoservice.h"
+#include "platform/debugchannel.h"
+#include "plot/chartwidget.h"
+#include "rework/magnifyfactor.h"
+
+MagnifyController::MagnifyController(VorlixWorkbench* mainWindow, QString name, QString axisName,
+                                     bool readOnly)
+    : ReworkController(mainWindow), curveName(std::move(name)), axis(std::move(axisName)),
+      inbetweenLine(std::numeric_limits<double>::infinity()),
+      endLine(std::numeric_limits<double>::infinity()), inputReadOnly(readOnly)
+{
+    setWindowTitle(QStringLiteral("Magnify Controller - ") + curveName);
+    if (!vorlix)
+        return;
+    reworkCurve = vorlix->findGraph(curveName);
+    if (!reworkCurve) {
+        vorlix->showMsg(QStringLiteral("cannot find ") + curveName, QStringLiteral("Warning"));
+        return;
+    }
+    // The colour a release of the slider restores until a reset takes another.
+    originalColor = reworkCurve->pen().color();
+    takeCopies(reworkCurve);
+    m_anchorsAlignHistory = vorlix->featureAlignment().procedures().getAnchorsAlignHistory();
+    createUI();
+}
+
+MagnifyController::~MagnifyController()
+{
+    removeCopies();
+}
+
+void MagnifyController::takeCopies(QCPGraph* curve)
+{
+    removeCopies();
+    originalCurve = vorlix->copyGraph(curve);
+    const std::unique_ptr<QList<QCPGraph*>> group(vorlix->getGroupedGraphs(curve));
+    const std::unique_ptr<QList<QCPGraph*>> copies(vorlix->copyGraphs(group.get()));
+    for (QCPGraph* copy : *copies)
+        originalGroupCurves.append(copy);
+}
+
+void MagnifyController::removeCopies()
+{
+    removeReworkGraph(originalCurve);
+    originalCurve = nullptr;
+    for (const QPointer<QCPGraph>& copy : originalGroupCurves)
+        removeReworkGraph(copy);
+    originalGroupCurves.clear();
+}
+
+QCPGraph* MagnifyController::originalCopy() const
+{
+    return originalCurve;
+}
+
+QList<QCPGraph*> MagnifyController::originalGroupCopies() const
+{
+    QList<QCPGraph*> copies;
+    for (const QPointer<QCPGraph>& copy : originalGroupCurves)
+        if (copy)
+            copies.append(copy);
+    return copies;
+}
+
+void MagnifyController::createUI()
+{
+    m_nameLabel = new QLabel(curveName);
+    m_input = new QLineEdit(QStringLiteral("1"));
+    m_input->setReadOnly(inputReadOnly);
+    m_resultLabel = new QLabel;
+    for (QWidget* w : {static_cast<QWidget*>(m_nameLabel), static_cast<QWidget*>(m_input),
+                       static_cast<QWidget*>(m_resultLabel)})
+        w->setFixedWidth(50);
+    if (axis == QLatin1String("xAxis")) {
+        m_slider = new QSlider(Qt::Horizontal);
+        m_slider->setMinimumWidth(500);
+        m_layout = new QHBoxLayout;
+    } else if (axis == QLatin1String("yAxis")) {
+        m_slider = new QSlider(Qt::Vertical);
+        m_slider->setMinimumHeight(250);
+        m_layout = new QVBoxLayout;
+    } else {
+        return;
+    }
+    m_slider->setRange(-1000, 1000);
+    m_layout->addWidget(m_nameLabel);
+    m_layout->addWidget(m_input);
+    m_layout->addWidget(m_slider);
+    m_layout->addWidget(m_resultLabel);
+    setLayout(m_layout);
+
+    connect(m_input, &QLineEdit::editingFinished, this,
+            &MagnifyController::runEditingFinishedChain);
+    connect(m_slider, &QSlider::valueChanged, this, &MagnifyController::calculateResult);
+    connect(m_slider, &QSlider::sliderReleased, this, &MagnifyController::sliderReleased);
+    connect(m_slider, &QSlider::sliderPressed, this, &MagnifyController::sliderPressed);
+}
+
+void MagnifyController::runEditingFinishedChain()
+{
+    setInputValueBetweenCorrectValue();
+    setSlidertoZero();
+    calculateResult();
+}
+
+QCPGraph* MagnifyController::shownCurve()
+{
+    if (!vorlix || !m_nameLabel)
+        return nullptr;
+    return vorlix->findGraph(m_nameLabel->text());
+}
+
+// --- Slots ---
+
+void MagnifyController::resetCurve(QString name)
+{
+    if (!vorlix)
+        return;
+    QCPGraph* curve = vorlix->findGraph(name);
+    if (!curve) {
+        // Without the curve there is nothing to copy or to stretch: the
+        // panel stays on the curve it had.
+        vorlix->showMsg(QStringLiteral("cannot find ") + name, QStringLiteral("Warning"));
+        return;
+    }
+    curveName = std::move(name);
+    reworkCurve = curve;
+    if (m_nameLabel)
+        m_nameLabel->setText(curveName);
+    originalColor = curve->pen().color();
+    takeCopies(curve);
+    m_xFactor = DepthStretchFactor();
+}
+
+void MagnifyController::resetControllerName(QString name)
+{
+    if (m_nameLabel)
+        m_nameLabel->setText(name);
+}
+
+void MagnifyController::updateInputText()
+{
+    if (!m_input)
+        return;
+    m_input->setText(QStringLiteral("1"));
+    setSlidertoZero();
+    qCDebug(lcTrace) << "MagnifyController::updateInputText() updateInputText ";
+    setReworkCurveOriginalColor();
+}
+
+void MagnifyController::set_scale(double scale)
+{
+    if (!m_input)
+        return;
+    m_input->setText(QString::number(scale, 'g', 6));
+    runEditingFinishedChain();
+}
+
+void MagnifyController::set_effectLine(double line)
+{
+    effectLine = line;
+}
+
+void MagnifyController::set_inbetweenLine(double line)
+{
+    inbetweenLine = line;
+}
+
+void MagnifyController::set_endLine(double line)
+{
+    endLine = line;
+}
+
+void MagnifyController::set_input_readonly(bool readonly)
+{
+    if (m_input)
+        m_input->setReadOnly(readonly);
+}
+
+void MagnifyController::set_input_available(bool available)
+{
+    if (m_input)
+        m_input->setEnabled(available);
+}
+
+QString MagnifyController::get_MagnifyCurve()
+{
+    return curveName;
+}
+
+void MagnifyController::calculateResult()
+{
+    if (!m_input || !m_slider || !vorlix)
+        return;
+    qCDebug(lcTrace) << "start of [calculateResult] in magnifyController";
+    const UndoService::PauseScope pause(vorlix->undo);
+    setReworkCurveOriginalColor();
+    double factor = MagnifyFactor::factor(m_input->text(), m_slider->value());
+    if (axis.contains(QLatin1String("yAxis")))
+        factor = MagnifyFactor::yFactor(factor, vorlix->isYlogMode());
+    else if (axis.contains(QLatin1String("xAxis")))
+        factor = m_xFactor.accept(factor);
+    m_resultLabel->setText(QString::number(factor, 'g', 6));
+    if (axis.contains(QLatin1String("yAxis")) && originalCurve)
+        vorlix->setMagnify_for_Curve_yAxis(originalCurve, curveName, factor);
+    if (axis.contains(QLatin1String("xAxis"))) {
+        QList<QCPGraph*> copies = originalGroupCopies();
+        vorlix->setMagnify_for_GroupedCurve_xAxis_threeLines(&copies, factor, effectLine,
+                                                             inbetweenLine, endLine);
+    }
+    setReworkCurveEasyFollowColor();
+    emit resultValueChanged(factor);
+    qCDebug(lcTrace) << "end of [calculateResult] in magnifyController";
+}
+
+void MagnifyController::setInputValueBetweenCorrectValue()
+{
+    qCDebug(lcTrace) << "void MagnifyController::setInputValueBetweenCorrectValue() START";
+    if (m_input)
+        m_input->setText(MagnifyFactor::clampedInput(m_input->text()));
+    qCDebug(lcTrace) << "void MagnifyController::setInputValueBetweenCorrectValue() END";
+}
+
+void MagnifyController::setSlidertoZero()
+{
+    qCDebug(lcTrace) << "void MagnifyController::setSlidertoZero() { START";
+    if (m_slider)
+        m_slider->setValue(0);
+    qCDebug(lcTrace) << "void MagnifyController::setSlidertoZero() { END";
+}
+
+void MagnifyController::sliderReleased()
+{
+    setReworkCurveOriginalColor();
+    emit slider_isReleased();
+}
+
+void MagnifyController::sliderPressed()
+{
+    setReworkCurveEasyFollowColor();
+}
+
+void MagnifyController::setCurveWidth(int width)
+{
+    if (QCPGraph* curve = shownCurve())
+        vorlix->setWidth(curve, width);
+}
+
+void MagnifyController::setReworkCurveEasyFollowColor()
+{
+    QCPGraph* curve = shownCurve();
+    if (!curve)
+        return;
+    const QColor pen = curve->pen().color();
+    vorlix->setColor(curve, QColor(255 - pen.red(), 255 - pen.green(), 255 - pen.blue()));
+}
+
+void MagnifyController::setReworkCurveOriginalColor()
+{
+    QCPGraph* curve = shownCurve();
+    if (curve && originalColor.isValid())
+        vorlix->setColor(curve, originalColor);
+}
+
+// --- Plain members ---
+
+void MagnifyController::multiplyScaleValue(double scale, double splitPosition)
+{
+    // A factor no depth stretch may take keeps the entry recorded before.
+    const bool valid = DepthStretchLimit::isValid(scale);
+    QStringList names;
+    for (const QPointer<QCPGraph>& copy : originalGroupCurves) {
+        if (!copy)
+            continue;
+        names << copy->name();
+        if (valid)
+            m_anchorsAlignHistory[copy->name()].insert(splitPosition, scale);
+    }
+    // One trace line for the whole group, not one per curve.
+    qCDebug(lcTrace) << "curveName=" + names.join(QLatin1Char(','));
+    qCDebug(lcTrace) << m_anchorsAlignHistory;
+}
+
+void MagnifyController::setInputTextDirectly(const QString& text)
+{
+    if (m_input)
+        m_input->setText(text);
+}
+
+void MagnifyController::setSliderValueDirectly(int value)
+{
+    if (!m_slider)
+        return;
+    // The value alone: no calculation follows.
+    const QSignalBlocker block(m_slider);
+    m_slider->setValue(value);
+}

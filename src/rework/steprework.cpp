@@ -1,0 +1,125 @@
+#include "rework/steprework.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QSlider>
+
+#include "app/vorlixworkbench.h"
+#include "autoprocess/processvocabulary.h"
+#include "chart/xaxisunit.h"
+#include "features/alignmentprocedures.h"
+#include "features/featurealignment.h"
+#include "platform/debugchannel.h"
+#include "rework/arrowsalignreworkwindow.h"
+#include "rework/reworkchoice.h"
+#include "rework/reworkwindow.h"
+#include "rework/reworkwindowfactory.h"
+#include "rework/stepreworkrow.h"
+
+namespace {
+
+void applyHelperArrowSettings(ArrowsAlignReworkWindow* window, StepReworkRow* row)
+{
+    window->setSaveArrowCheckBoxChecked(row->saveArrowDecision() != 0);
+    window->filterDedupedCheckBox->setChecked(row->isDedupeChecked());
+    window->matchScoreSlider->setValue(static_cast<int>(
+        row->matchScoreThreshold() * ArrowsAlignReworkWindow::matchScoreSliderScale));
+    QObject::connect(window, &ArrowsAlignReworkWindow::saveArrowCheckboxStateChangedSignal,
+                     row->rowObject(), [row](int state) { row->passSaveArrowDecision(state); });
+}
+
+} // namespace
+
+ReworkWindow* StepRework::rework(VorlixWorkbench* vorlix, const Step& step, StepReworkRow* row)
+{
+    if (!vorlix || !row)
+        return nullptr;
+    // "undo_temp.txt" is what the open window's close box restores.
+    if (ReworkWindow::openWindowOf(vorlix)) {
+        vorlix->showMsg(ReworkWindow::oneAtATimeMessage, QStringLiteral("Warning"));
+        return nullptr;
+    }
+    vorlix->getXAxisUnit()->setUnit(QStringLiteral("nm"));
+    row->uncheckFilterBox();
+    vorlix->saveCurves(vorlix->getDummyPath() + QStringLiteral("undo_temp.txt"));
+    row->loadStepSnapshot();
+    if (row->isSpecialProcess(step.process)) {
+        row->openSpecialReworkWindow(step.process);
+        return nullptr;
+    }
+
+    ReworkChoice::Chart chart;
+    chart.curveExists = [vorlix](const QString& name) {
+        return vorlix->findGraph(name) != nullptr;
+    };
+    chart.alPeakCount = [vorlix](const QString& name) {
+        return vorlix->featureAlignment().procedures().get_Al_peakPoints_counts(
+            vorlix->findGraph(name));
+    };
+    const ReworkChoice choice =
+        ReworkChoice::choose(step.process, step.source, step.destination, chart);
+    if (!choice.missingCurve.isNull()) {
+        vorlix->showMsg(QStringLiteral("cannot find ") + choice.missingCurve,
+                        QStringLiteral("Warning"));
+        return nullptr;
+    }
+    if (!choice.opensWindow()) {
+        if (choice.showAllCurvesFirst)
+            vorlix->show_AllCurve();
+        vorlix->showMsg(QStringLiteral("not avalilable: ") + choice.refusal,
+                        QStringLiteral("Warning"));
+        row->setRowFocus(false);
+        return nullptr;
+    }
+
+    ReworkWindow* window =
+        ReworkWindowFactory::create(choice, vorlix, step.source, step.destination, step.id);
+    if (!window)
+        return nullptr;
+    if (auto* arrows = qobject_cast<ArrowsAlignReworkWindow*>(window))
+        applyHelperArrowSettings(arrows, row);
+    window->setWindowTitle(ReworkChoice::windowTitle(step.id, step.process));
+    // The sizes the constructor gave, before showing lays the window out.
+    const QSize size = window->size();
+    window->show();
+    window->move(ReworkChoice::windowPosition(
+        QRect(vorlix->x(), vorlix->y(), vorlix->width(), vorlix->height()), size, choice.k));
+
+    QObject* context = row->rowObject();
+    QObject::connect(window, &ReworkWindow::do_the_following, context,
+                     [row, step] { continued(row, step); });
+    QObject::connect(window, &ReworkWindow::rework_finished, context,
+                     [row](int undoStamp) { finished(row, undoStamp); });
+    QObject::connect(window, &ReworkWindow::reworkWindow_closed, context, [row] { closed(row); });
+    row->setRowFocus(false);
+    return window;
+}
+
+void StepRework::continued(StepReworkRow* row, const Step& step)
+{
+    qCDebug(lcTrace) << "do the following after: " << step.id;
+    if (step.process == QLatin1String("adjust Element concentration"))
+        row->saveStepSnapshot();
+    if (ProcessVocabulary::isPointToPointServiceStep(step.process))
+        row->playFirstServiceStep();
+    else
+        row->playFollowingSteps();
+    row->setRowFocus(false);
+    row->showDoneIcon();
+    row->uncheckFilterBox();
+}
+
+void StepRework::finished(StepReworkRow* row, int undoStamp)
+{
+    row->showDoneIcon();
+    // A stamp whose snapshot was never taken or has been dropped keeps the
+    // row's previous pointer.
+    if (undoStamp >= 0)
+        row->setUndoPointer(undoStamp);
+    row->uncheckFilterBox();
+}
+
+void StepRework::closed(StepReworkRow* row)
+{
+    row->uncheckFilterBox();
+}
