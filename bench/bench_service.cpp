@@ -1,7 +1,9 @@
 // Alignment-service figures: the request text of many long curves (and Qt's
 // own indented JSON of the same object beside it), the filtered arrow list of
-// a large reply, and a round trip to the stand-in service until the arrows
-// are in the main window's list.
+// a large reply, a round trip to the stand-in service until the arrows are in
+// the main window's list (with its first two stretches: the request built and
+// handed over, and the request sent until the service's first answer), and
+// the "88 point-to-point align" step on the arrows of that round trip.
 //   bench_service [curves] [points] [runs] [--quick]
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -13,6 +15,8 @@
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
+#include "autoprocess/sautoprocesser.h"
+#include "autoprocess/smanipulate.h"
 #include "plot/graphdata.h"
 #include "service/alignmentservice.h"
 #include "service/servicepanel.h"
@@ -48,8 +52,15 @@ class BenchPanel : public QObject, public ServicePanel
     Q_INTERFACES(ServicePanel)
 public:
     bool done = false;
+    // When the service's first status text came, on the round trip's clock.
+    QElapsedTimer* clock = nullptr;
+    qint64 firstAnswerNs = -1;
     void setApiProgressBarState(QString state, int) override { done |= state == "DONE"; }
-    void setApiRespondLabelText(QString, int) override {}
+    void setApiRespondLabelText(QString, int) override
+    {
+        if (firstAnswerNs < 0 && clock)
+            firstAnswerNs = clock->nsecsElapsed();
+    }
     void setApiRespondTimeLabelText(QString, int) override {}
     bool isBatchMode() const override { return true; }
     void addFailedStep(int, QString message) override
@@ -116,6 +127,57 @@ void replyFigure(int runs)
     std::printf("service.reply_10000_arrows_20_filters_ms: %.2f ms (%d kept)\n", ms, kept);
 }
 
+// The procedure of the "88 point-to-point align" step, with the helper open: the
+// service's arrows grouped into actions, carried over, and the second
+// measurement stretched onto the first. Each run starts from the curves as
+// they were.
+void serviceStepFigure(VorlixWorkbench& window, const BenchSizes& sizes)
+{
+    const ArrowList& total = window.arrows()->totalArrowList;
+    if (total.isEmpty()) {
+        std::fprintf(stderr, "no service arrows for the point-to-point step\n");
+        return;
+    }
+    SAutoProcesser* helper = window.on_actionAuto_Process_Helper_2_triggered();
+    if (!helper)
+        return;
+    const QString source = total.at(0)->getStartCurveName();
+    helper->addManipulate(1);
+    SManipulate* step = helper->steps().first();
+    step->setManipulate_Process(QStringLiteral("88 point-to-point align"));
+    step->setManipulate_SrcCurve(source);
+    step->setManipulate_DesCurve(total.at(0)->getEndCurveName());
+    QList<QCPGraph*> moving;
+    QVector<QVector<double>> keys;
+    QVector<QVector<double>> values;
+    const QString dashId = source.section(QLatin1Char('-'), -1);
+    for (QCPGraph* graph : window.getAllCurves()) {
+        if (graph->name().section(QLatin1Char('-'), -1) != dashId)
+            continue;
+        moving << graph;
+        keys << QVector<double>();
+        values << QVector<double>();
+        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) {
+            keys.last() << it->key;
+            values.last() << it->value;
+        }
+    }
+    QString result;
+    QVector<double> ms;
+    for (int run = 0; run <= sizes.runs; ++run) { // run 0 warms up
+        for (int c = 0; c < moving.size(); ++c)
+            setGraphData(moving[c], keys[c], values[c]);
+        QElapsedTimer timer;
+        timer.start();
+        result = window.doTalvik88PointToPointAlign();
+        if (run > 0)
+            ms << timer.nsecsElapsed() / 1e6;
+    }
+    std::printf("service.p2p_align_step_%dx%d_ms: %.1f ms (%d arrows, %d curves moved, %s)\n",
+                sizes.curves, sizes.points, median(ms), total.count(), int(moving.size()),
+                qPrintable(result));
+}
+
 void roundTripFigure(const BenchSizes& sizes)
 {
     QProcess standin;
@@ -132,6 +194,7 @@ void roundTripFigure(const BenchSizes& sizes)
     const QString base = "http://127.0.0.1:" + port.captured(1);
 
     VorlixWorkbench window(nullptr, cEngineer);
+    QList<QCPGraph*> measurements[2];
     for (int c = 0; c < sizes.curves; ++c) {
         QVector<double> keys, values;
         // The reference measurement first.
@@ -140,7 +203,17 @@ void roundTripFigure(const BenchSizes& sizes)
         QCPGraph* graph = window.addGraph();
         graph->setName(QStringLiteral("E%1-%2").arg(c % ((sizes.curves + 1) / 2)).arg(group));
         setGraphData(graph, keys, values);
+        measurements[group - 1] << graph;
     }
+    // Each measurement's curves form a group, as when its file is opened:
+    // an alignment moves the whole group.
+    for (const QList<QCPGraph*>& curves : measurements) {
+        window.deSelectAll();
+        for (QCPGraph* curve : curves)
+            window.setCurveSelected(curve, true);
+        window.setGroup();
+    }
+    window.deSelectAll();
     BenchPanel panel;
     AlignmentService* service = window.alignmentService();
     service->attachPanel(&panel);
@@ -148,23 +221,41 @@ void roundTripFigure(const BenchSizes& sizes)
     service->setTalvik88QueryAPI_url(2, base + "/return/");
     int arrows = 0;
     QVector<double> seconds;
+    QVector<double> handedOver;
+    QVector<double> firstAnswer;
     for (int run = 0; run <= sizes.runs; ++run) { // run 0 warms up
         window.arrows()->clearTotalAPIArrowList();
         panel.done = false;
+        panel.firstAnswerNs = -1;
         QElapsedTimer timer;
         timer.start();
+        panel.clock = &timer;
         service->getTalvik88TotalArrowList(2);
+        const qint64 sentNs = timer.nsecsElapsed();
+        // Waits as the window's event loop does: the client's poll timer
+        // wakes it at least once a second.
         while (!panel.done && timer.elapsed() < 120000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        if (run > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (run > 0) {
             seconds << timer.nsecsElapsed() / 1e9;
+            handedOver << sentNs / 1e9;
+            firstAnswer << (panel.firstAnswerNs - sentNs) / 1e9;
+        }
         arrows = window.arrows()->totalArrowList.count();
     }
-    std::printf("service.standin_roundtrip_%dx%d_s: %.2f s (poll every %d ms, %d arrows)\n",
-                sizes.curves, sizes.points, median(seconds), service->client(2)->queryInterval,
-                arrows);
+    const QString size = QStringLiteral("%1x%2").arg(sizes.curves).arg(sizes.points);
+    std::printf("service.standin_roundtrip_%s_s: %.2f s (poll every %d ms, %d arrows)\n",
+                qPrintable(size), median(seconds), service->client(2)->queryInterval, arrows);
+    std::printf("service.standin_roundtrip_request_built_%s_s: %.2f s\n", qPrintable(size),
+                median(handedOver));
+    std::printf("service.standin_roundtrip_request_sent_%s_s: %.2f s (%.1f MB, until the "
+                "service's first answer)\n",
+                qPrintable(size), median(firstAnswer),
+                service->client(2)->requestBody.size() / 1e6);
     standin.terminate();
     standin.waitForFinished(5000);
+
+    serviceStepFigure(window, sizes);
 }
 
 } // namespace

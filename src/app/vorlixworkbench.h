@@ -772,6 +772,29 @@ public slots:
     // Alignment by the user's arrows (src/features/workbench_arrowalign.cpp).
     QString arrowListAlign(ArrowList arrowList);
     QString doPointToPointAlign(int manipulate_id, QCPGraph* reworkCurve, QCPGraph* referenceCurve);
+    // Alignment by the service's arrows and Y-axis items (the same file).
+    QString doAlignBy88TotalArrowList();
+    QString doTalvik88PointToPointAlign();
+    QString doAPIAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
+    // Service arrows action by action: grouping, key transform and rewind
+    // (ArrowGrouping; workbench_arrowgrouping.cpp).
+    QList<ArrowList> getAPIToManualTransformedList_of_ArrowList(ArrowList arrowList,
+                                                                QString startOrder = QString());
+    QMap<QString, ArrowList> getArrowGroupedBy(QString curveType, ArrowList arrowList);
+    QMap<QString, ArrowList>
+    sortArrowList_inCurveIdMap(QMap<QString, ArrowList> curveIdMap,
+                               QString sortType = QStringLiteral("center"));
+    void fineTuningEffectedList_byArrowList(ArrowList effectedList, ArrowList arrowList);
+    QList<QCPGraph*> getStartEndCurveList_from88TotalArrowList();
+    void rewindTuningEffectedList_byRewindList(ArrowList effectedList, ArrowList rewindList,
+                                               QString effectedType = QStringLiteral("endPos"));
+    QJsonArray doRewindOnArrowListJsonArray(QJsonArray arrowListJsonArray,
+                                            QString discontinueOrder = QString());
+    QString doTalvik88PointToPointAlignRewind();
+    QList<ArrowData*> paintRedundancyArrow();
+    QList<ArrowData*> paintRedundancyArrow_byTotalArrowList();
+    // The user-revised service arrow file replaces the total lists.
+    void loadUserRevisedAPIArrowData();
 
 public:
     class ArrowStore* arrows() const;

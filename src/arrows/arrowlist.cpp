@@ -318,6 +318,20 @@ QList<double> ArrowList::getEndKeyList() const
     return keys;
 }
 
+QList<ArrowData*> ArrowList::paintRedundancyArrow()
+{
+    QList<ArrowData*> redundant;
+    for (int i = 1; i < arrowList.size(); ++i) {
+        ArrowData* arrow = arrowList.at(i);
+        if (!arrow->isStartEndKeyIdentical(arrowList.at(i - 1)))
+            continue;
+        redundant.append(arrow);
+        if (const ArrowItem* item = arrow->getArrowItem())
+            arrow->setArrowColor(QColor(Qt::blue), item->penColor());
+    }
+    return redundant;
+}
+
 QList<double> ArrowList::getFactorList_startToEnd(bool withFirstRatio) const
 {
     return arrowKeyFactors(getStartKeyList(), getEndKeyList(), withFirstRatio);

@@ -87,6 +87,10 @@ public:
     bool paintArrow_ifStartDashIdDiffers(QString dashId);
     void selectArrowData_byMatchScore(double threshold);
     void selectDedupedArrowData();
+    // Each arrow identical to the one before it (equal start and end keys;
+    // only neighbours are compared), in order; the drawn ones turn blue with
+    // their former colour when selected (user-revised arrows keep theirs).
+    QList<ArrowData*> paintRedundancyArrow();
 
     // --- Queries ---
     ArrowData* getArrowData_byArrowItem(const QCPAbstractItem* item) const;

@@ -168,6 +168,12 @@ void ArrowStore::clearTotalAPIArrowList()
     totalYaxisList.deleteAllArrowData(m_plot);
 }
 
+void ArrowStore::restoreTotalFromOriginal()
+{
+    totalArrowList.deleteAllArrowData(m_plot);
+    totalArrowList = originalTotalArrowList.clone();
+}
+
 // --- Steps ---
 
 void ArrowStore::saveSingleActionArrowsForExport()

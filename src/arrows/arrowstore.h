@@ -83,6 +83,9 @@ public:
     int reviseTotal_byArrowList(const ArrowList& revised);
     // The total list and the Y-axis items go; the copy stays.
     void clearTotalAPIArrowList();
+    // The total list becomes a fresh copy of its parallel copy again, after
+    // a transform has re-derived its keys; its former arrows are deleted.
+    void restoreTotalFromOriginal();
 
     // --- Steps ---
     // The step's arrows join the export list, replacing an earlier set of

@@ -11,7 +11,9 @@
 #include "arrows/arrowdata.h"
 #include "arrows/arrowlinefile.h"
 #include "arrows/arrowstore.h"
+#include "autoprocess/sautoprocesser.h"
 #include "platform/debugchannel.h"
+#include "service/alignmentservice.h"
 
 namespace {
 
@@ -106,4 +108,15 @@ void VorlixWorkbench::showArrowLineDataOfActionId(int actionId)
     if (!curves.isEmpty())
         show_aBunchofCurves_only(curves);
     replot();
+}
+
+void VorlixWorkbench::loadUserRevisedAPIArrowData()
+{
+    const QString path = getArrowLineDataFileName(QStringLiteral("UserRevisedAPIArrow"));
+    alignmentService()->loadUserRevisedArrows(
+        getArrowLineJsonArray(path, QStringLiteral("arrowList")),
+        getArrowLineJsonArray(path, QStringLiteral("YaxisList")));
+    autoProcessorList.removeAll(nullptr);
+    if (!autoProcessorList.isEmpty())
+        autoProcessorList.first()->enableFirstAPIPlayButton_Only();
 }

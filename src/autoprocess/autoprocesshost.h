@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QJsonArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+class ArrowData;
 class Prompter;
 class QObject;
 class QWidget;
@@ -52,6 +55,26 @@ public:
 
     virtual void clearAnchorsCollection() = 0;
     virtual void clearServiceArrows() = 0;
+
+    // --- The alignment service, for the helper's service panel ---
+    // The panel (a ServicePanel) hears the clients' progress from now on.
+    virtual void attachServicePanel(QObject* panel) = 0;
+    // The addresses of clients 3 and 2 for an item of the align method.
+    virtual void setServiceAlignMethod(int item) = 0;
+    virtual void setServiceMappingTable(int apiId) = 0;
+    virtual void setServiceIncludeList(const QJsonArray& includeList, int apiId) = 0;
+    // The loaded curves go to the client; the answer fills the service lists.
+    virtual void requestServiceArrows(int apiId) = 0;
+    // The client's running request ends and its arrows leave the lists.
+    virtual void removeServiceArrows(int apiId) = 0;
+    // Client 0's dedupe switch and match-score threshold.
+    virtual void setServiceDedupe(bool dedupe) = 0;
+    virtual void setServiceMatchScoreThreshold(double threshold) = 0;
+    virtual void loadUserRevisedServiceArrows() = 0;
+    // The repeated service arrows, painted on the chart.
+    virtual QList<ArrowData*> redundantServiceArrows() = 0;
+    // The curve-name tables of the API mapping table emptied.
+    virtual void clearServiceMappingTables() = 0;
 
     virtual QColor panelBackgroundColor() = 0;
     virtual bool isDarkTheme() = 0;

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -14,15 +15,16 @@
 
 #include "app/prompter.h"
 #include "app/usercharacter.h"
+#include "autoprocess/alignmentservicepanel.h"
 #include "autoprocess/autoprocessfile.h"
 #include "autoprocess/autoprocesshost.h"
 #include "autoprocess/autoprocessicons.h"
 #include "autoprocess/processvocabulary.h"
 #include "autoprocess/smanipulate.h"
 #include "autoprocess/steplistids.h"
+#include "platform/debugchannel.h"
 #include "platform/textcodec.h"
 #include "platform/workingspace.h"
-#include "platform/debugchannel.h"
 
 const QString SAutoProcesser::windowTitleText = QStringLiteral("Auto-Process Helper");
 const QStringList SAutoProcesser::alignMethodItems = {
@@ -155,9 +157,8 @@ void SAutoProcesser::buildServicePanel()
     methodRow->addWidget(m_applyAllButton);
     methodRow->addStretch();
     m_servicePanel->addLayout(methodRow);
-    // (least form) The rows of the alignment-service panel (mapping table,
-    // arrow sources with their progress, dedupe and match score) come with
-    // the service client; they go into m_servicePanel below this row.
+    m_panel = new AlignmentServicePanel(this, m_host.get());
+    m_servicePanel->addWidget(m_panel);
 }
 
 // --- Steps ---
@@ -214,14 +215,18 @@ void SAutoProcesser::setSaveArrowDecision(bool save)
 
 bool SAutoProcesser::isDedupeChecked()
 {
-    // (least form) The "Dedupe" box of the service panel starts checked.
-    return true;
+    return m_panel->isDedupeChecked();
 }
 
 double SAutoProcesser::getMatchScoreThreshold()
 {
-    // (least form) The match-score slider of the service panel starts at 0.
-    return 0.0;
+    return m_panel->getMatchScoreThreshold();
+}
+
+void SAutoProcesser::addFailedStep(int stepId, const QString& message)
+{
+    m_failedStepIds.append(stepId);
+    m_failedStepMessages.append(message);
 }
 
 QString SAutoProcesser::getSrcCurveId_byActionId(int actionId)
@@ -230,6 +235,48 @@ QString SAutoProcesser::getSrcCurveId_byActionId(int actionId)
         if (row->getID() == actionId)
             return ProcessVocabulary::dashId(row->getManipulate_SrcCurve());
     return QStringLiteral("N/A");
+}
+
+QStringList SAutoProcesser::getPointToPointSrcCurveIdList()
+{
+    QStringList ids;
+    for (SManipulate* row : steps()) {
+        const QString process = row->getManipulate_Process();
+        if (process != QLatin1String("point-to-point align") &&
+            !ProcessVocabulary::isPointToPointServiceStep(process))
+            continue;
+        const QString source = row->getManipulate_SrcCurve();
+        const QString id = ProcessVocabulary::dashId(source);
+        ids.append(m_host->curveExists(source)
+                       ? id
+                       : QStringLiteral("Curve-") + id + QStringLiteral("_NotFound"));
+    }
+    return ids;
+}
+
+QJsonArray SAutoProcesser::getArrowIncludeFilterList()
+{
+    QJsonArray conditions;
+    for (SManipulate* row : steps())
+        if (ProcessVocabulary::isFilterStep(row->getManipulate_Process()))
+            conditions.append(
+                QJsonObject{{QStringLiteral("startCurveName"), row->getManipulate_SrcCurve()},
+                            {QStringLiteral("endCurveName"), row->getManipulate_DesCurve()}});
+    return conditions;
+}
+
+void SAutoProcesser::enableFirstAPIPlayButton_Only()
+{
+    bool first = true;
+    for (SManipulate* row : steps()) {
+        if (!ProcessVocabulary::isPointToPointServiceStep(row->getManipulate_Process()) ||
+            !m_host->curveExists(row->getManipulate_SrcCurve()) ||
+            !m_host->curveExists(row->getManipulate_DesCurve()))
+            continue;
+        if (!first)
+            row->setPlayButtonEnabled(false);
+        first = false;
+    }
 }
 
 int SAutoProcesser::get_id()
@@ -353,8 +400,11 @@ void SAutoProcesser::setVorlix_BeforeDone_State(int manipulate_id, int autoProce
 void SAutoProcesser::setVorlix_Done_Message(int manipulate_id, int autoProcess_id,
                                             QString doneMessage)
 {
-    if (autoProcess_id == this->autoProcess_id)
-        emit vorlix_Done(manipulate_id, doneMessage);
+    if (autoProcess_id != this->autoProcess_id)
+        return;
+    if (doneMessage != QLatin1String("done"))
+        addFailedStep(manipulate_id, doneMessage);
+    emit vorlix_Done(manipulate_id, doneMessage);
 }
 
 void SAutoProcesser::Vorlix_Renewed_LegendNameList(QStringList nameList)
@@ -417,8 +467,7 @@ void SAutoProcesser::shutDown()
     if (m_shutDown)
         return;
     m_shutDown = true;
-    // (least form) The service panel's curve-name tables are emptied here
-    // once the mapping table is loaded by the service panel.
+    m_host->clearServiceMappingTables();
     AlignMethod_Change(0);
     m_host->clearServiceArrows();
     emit sAutoProcesserClosed(autoProcess_id);
@@ -583,7 +632,20 @@ void SAutoProcesser::Load_ButtonClicked(QString fileName)
 void SAutoProcesser::AlignMethod_Change(int idx)
 {
     qCDebug(lcTrace) << "auto align method:" << idx << m_alignMethodBox->itemText(idx);
-    // (least form) The service panel unchecks its arrow sources and points the
-    // service clients at the method's addresses; that comes with the service
-    // client.
+    m_panel->AlignMethod_Change(idx);
+}
+
+void SAutoProcesser::MappingTableButton_Clicked()
+{
+    // (least form) The API mapping table file comes with the mapping-table
+    // reader; until then the button loads nothing and the tables stay empty.
+    qCDebug(lcTrace) << "API Mapping Table: not loaded";
+}
+
+void SAutoProcesser::apiArrow_to_manualArrow_transform()
+{
+    // (least form) The conversion of the service arrows into the user's
+    // arrow-line file comes with the point-to-point forward; until then the
+    // button changes nothing.
+    qCDebug(lcTrace) << "ApiArrow_to_ManualArrow: not converted";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -8,6 +9,7 @@
 
 #include "autoprocess/autoprocessfile.h"
 
+class AlignmentServicePanel;
 class AutoProcessHost;
 class QCheckBox;
 class QComboBox;
@@ -54,6 +56,16 @@ public:
     // boxes of the service panel.
     QString apiModel() const { return m_apiModel; }
     void setApiModel(const QString& model) { m_apiModel = model; }
+    // The alignment-service rows below the align method.
+    AlignmentServicePanel* servicePanel() const { return m_panel; }
+
+    // A developer batch run plays without message boxes; every step reply
+    // other than "done", and every service failure (step 999), is listed.
+    bool isBatchMode() const { return m_batchMode; }
+    void setBatchMode(bool batch) { m_batchMode = batch; }
+    void addFailedStep(int stepId, const QString& message);
+    const QList<int>& failedStepIds() const { return m_failedStepIds; }
+    const QStringList& failedStepMessages() const { return m_failedStepMessages; }
 
 signals:
     void addRequest(int add_id);
@@ -91,9 +103,13 @@ public slots:
     bool Save(QString filePath_and_Name);
     void Load_ButtonClicked(QString fileName = QString());
 
-    // The align method (the rest of the service panel comes with the
-    // service client).
+    // The align method and the service panel.
     void AlignMethod_Change(int idx);
+    // Of the service point-to-point steps whose two curves are on the chart,
+    // only the first keeps its Play button as it is; the later are disabled.
+    void enableFirstAPIPlayButton_Only();
+    void MappingTableButton_Clicked();
+    void apiArrow_to_manualArrow_transform();
 
     // For the step rows.
     QVBoxLayout* getStepListLayout();
@@ -106,6 +122,14 @@ public slots:
     // The dash id of the source curve of the first step with that id; "N/A"
     // when no step has it.
     QString getSrcCurveId_byActionId(int actionId);
+    // Per point-to-point step ("point-to-point align", "88 point-to-point
+    // align", "API point-to-point align"), in order: the dash id of its
+    // source curve, or "Curve-" + dash id + "_NotFound" when that curve is
+    // not on the chart.
+    QStringList getPointToPointSrcCurveIdList();
+    // {"startCurveName", "endCurveName"} of every "88 Arrow Include Filter"
+    // and "API Arrow Include Filter" step, in order.
+    QJsonArray getArrowIncludeFilterList();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -145,5 +169,9 @@ private:
     bool saveArrowDecision = true;
     int userCharacter = 0;
     QString m_apiModel;
+    AlignmentServicePanel* m_panel = nullptr;
+    bool m_batchMode = false;
+    QList<int> m_failedStepIds;
+    QStringList m_failedStepMessages;
     bool m_shutDown = false;
 };

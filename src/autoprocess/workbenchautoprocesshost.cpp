@@ -4,6 +4,7 @@
 
 #include "app/vorlixworkbench.h"
 #include "chart/xaxisunit.h"
+#include "service/alignmentservice.h"
 
 WorkbenchAutoProcessHost::WorkbenchAutoProcessHost(VorlixWorkbench* vorlix)
     : m_vorlix(vorlix), m_edition(vorlix ? int(vorlix->userCharacter) : 0)
@@ -111,6 +112,76 @@ void WorkbenchAutoProcessHost::clearServiceArrows()
 {
     if (m_vorlix)
         m_vorlix->clearTotalAPIArrowList();
+}
+
+void WorkbenchAutoProcessHost::attachServicePanel(QObject* panel)
+{
+    if (m_vorlix)
+        m_vorlix->alignmentService()->attachPanel(panel);
+}
+
+void WorkbenchAutoProcessHost::setServiceAlignMethod(int item)
+{
+    if (m_vorlix)
+        m_vorlix->alignmentService()->applyAlignMethod(item);
+}
+
+void WorkbenchAutoProcessHost::setServiceMappingTable(int apiId)
+{
+    if (m_vorlix)
+        m_vorlix->setTalvik88APIMappingTable(apiId);
+}
+
+void WorkbenchAutoProcessHost::setServiceIncludeList(const QJsonArray& includeList, int apiId)
+{
+    if (m_vorlix)
+        m_vorlix->setTalvik88ArrowIncludeList(includeList, apiId);
+}
+
+void WorkbenchAutoProcessHost::requestServiceArrows(int apiId)
+{
+    if (m_vorlix)
+        m_vorlix->getTalvik88TotalArrowList(apiId);
+}
+
+void WorkbenchAutoProcessHost::removeServiceArrows(int apiId)
+{
+    if (!m_vorlix)
+        return;
+    m_vorlix->alignmentService()->cancelRequest(apiId);
+    m_vorlix->removeArrowDataInTotalArrowList_byArrowCreator(
+        m_vorlix->getArrowCreator_byApiId(apiId));
+}
+
+void WorkbenchAutoProcessHost::setServiceDedupe(bool dedupe)
+{
+    if (m_vorlix)
+        m_vorlix->setTalvik88DedupedNeeded(dedupe);
+}
+
+void WorkbenchAutoProcessHost::setServiceMatchScoreThreshold(double threshold)
+{
+    if (m_vorlix)
+        m_vorlix->setTalvik88MatchScoreThreshold(threshold);
+}
+
+void WorkbenchAutoProcessHost::loadUserRevisedServiceArrows()
+{
+    if (m_vorlix)
+        m_vorlix->loadUserRevisedAPIArrowData();
+}
+
+QList<ArrowData*> WorkbenchAutoProcessHost::redundantServiceArrows()
+{
+    return m_vorlix ? m_vorlix->paintRedundancyArrow_byTotalArrowList() : QList<ArrowData*>();
+}
+
+void WorkbenchAutoProcessHost::clearServiceMappingTables()
+{
+    if (!m_vorlix)
+        return;
+    m_vorlix->alignmentService()->apiToLocalTable = QJsonObject();
+    m_vorlix->alignmentService()->localToApiTable = QJsonObject();
 }
 
 QColor WorkbenchAutoProcessHost::panelBackgroundColor()

@@ -31,6 +31,17 @@ public:
     void setDepthUnitNanometres() override;
     void clearAnchorsCollection() override;
     void clearServiceArrows() override;
+    void attachServicePanel(QObject* panel) override;
+    void setServiceAlignMethod(int item) override;
+    void setServiceMappingTable(int apiId) override;
+    void setServiceIncludeList(const QJsonArray& includeList, int apiId) override;
+    void requestServiceArrows(int apiId) override;
+    void removeServiceArrows(int apiId) override;
+    void setServiceDedupe(bool dedupe) override;
+    void setServiceMatchScoreThreshold(double threshold) override;
+    void loadUserRevisedServiceArrows() override;
+    QList<ArrowData*> redundantServiceArrows() override;
+    void clearServiceMappingTables() override;
     QColor panelBackgroundColor() override;
     bool isDarkTheme() override;
 

@@ -85,12 +85,6 @@ void StepExecutor::reply(const Step& step, const QString& text)
     emit m_wb.vorlixExecute_Done(step.id, step.autoProcessId, StepProcesses::outgoingReply(text));
 }
 
-std::optional<QString> StepExecutor::notBuiltYet(const Step& step) const
-{
-    qCDebug(lcTrace) << "process not built yet:" << step.processName;
-    return StepProcesses::notBuiltYetReply(step.id, step.processName);
-}
-
 std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, const Step& step)
 {
     QCPGraph* const src = step.src;
@@ -131,9 +125,11 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         m_wb.on_actionClassify_triggered();
         return answer;
     }
-    case StepProcesses::ApiAtomicUnitAlign:
-        // doAPIAtomicUnitAlign(src, des); then on_actionClassify_triggered().
-        return notBuiltYet(step);
+    case StepProcesses::ApiAtomicUnitAlign: {
+        const QString answer = m_wb.doAPIAtomicUnitAlign(src, des);
+        m_wb.on_actionClassify_triggered();
+        return answer;
+    }
     case StepProcesses::FallingEdgeAlign:
         return m_wb.doFallingEdgeAlign(src, des, m_features.tuning.alThresholdValue,
                                        m_features.tuning.peakAlign_QWBottomLowThreshold);
@@ -229,9 +225,15 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         return answer;
     }
     case StepProcesses::Talvik88PointToPointAlign:
-    case StepProcesses::ApiPointToPointAlign:
-        // doTalvik88PointToPointAlign(); no reply for "skip".
-        return notBuiltYet(step);
+    case StepProcesses::ApiPointToPointAlign: {
+        // Every action of the helper is aligned by the service's arrows;
+        // neither curve of the step is used. No reply for "skip".
+        const QString answer = m_wb.doTalvik88PointToPointAlign();
+        qCDebug(lcTrace).noquote() << "88 point-to-point align:" << answer;
+        if (answer == QLatin1String("skip"))
+            return std::nullopt;
+        return answer;
+    }
     case StepProcesses::GroupNormalize:
         return m_wb.doGroupNormalize(src, des);
     }

@@ -49,7 +49,6 @@ private:
 
     // The procedure's reply; none for the rows and cases that send no reply.
     std::optional<QString> dispatch(StepProcesses::Process process, const Step& step);
-    std::optional<QString> notBuiltYet(const Step& step) const;
     // Splits a finder's combined list into the two curves' anchors and adds
     // them to the anchors collection; the list is taken over.
     std::optional<QString> collectAnchors(const Step& step, QList<double>* combined);

@@ -6,14 +6,49 @@
 
 #include <QDebug>
 #include <QJsonObject>
+#include <QSet>
 #include <algorithm>
+#include <cmath>
 
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
+#include "autoprocess/sautoprocesser.h"
 #include "features/featurealignment.h"
 #include "platform/debugchannel.h"
 
 namespace {
+
+// The service finds the same depth on several curves of a group; an action
+// aligns by each start and each end depth once (a repeated depth would
+// stretch by zero or without bound, which the stretch refuses). Of the
+// arrows that share a depth, the one with the best match score is kept.
+ArrowList withDistinctDepths(const ArrowList& actionArrows)
+{
+    QList<ArrowData*> byScore = actionArrows.arrowList;
+    std::stable_sort(byScore.begin(), byScore.end(), [](const ArrowData* a, const ArrowData* b) {
+        return a->getMatchScore() > b->getMatchScore();
+    });
+    QSet<double> starts;
+    QSet<double> ends;
+    QSet<const ArrowData*> taken;
+    for (const ArrowData* arrow : byScore) {
+        if (arrow->isMQWAlignArrow()) {
+            taken.insert(arrow);
+            continue;
+        }
+        if (starts.contains(arrow->getStartKey()) || ends.contains(arrow->getEndKey()))
+            continue;
+        starts.insert(arrow->getStartKey());
+        ends.insert(arrow->getEndKey());
+        taken.insert(arrow);
+    }
+    // The action's own order stays.
+    ArrowList kept;
+    for (ArrowData* arrow : actionArrows.arrowList)
+        if (taken.contains(arrow))
+            kept.append(arrow);
+    return kept;
+}
 
 QString arrowAlignFailure(const QString& procedure, const QString& curveName, const QString& why)
 {
@@ -41,8 +76,8 @@ QString VorlixWorkbench::arrowListAlign(ArrowList arrowList)
     if (!startCurve || !endCurve)
         return arrowAlignFailure(QStringLiteral("arrow align"), startName,
                                  QStringLiteral("the start or end curve is not on the chart"));
-    const QString result =
-        featureAlignment().procedures().verticalList_align(startCurve, &src, endCurve, &des, QStringLiteral("group align"));
+    const QString result = featureAlignment().procedures().verticalList_align(
+        startCurve, &src, endCurve, &des, QStringLiteral("group align"));
     if (result != QLatin1String("done"))
         return arrowAlignFailure(QStringLiteral("arrow align"), startName, result);
     return QStringLiteral("DONE");
@@ -82,12 +117,81 @@ QString VorlixWorkbench::doPointToPointAlign(int manipulate_id, QCPGraph* rework
         std::sort(des.begin(), des.end());
     }
     qCDebug(lcTrace) << "3 reworkCurveAnchors.count()" << src.size();
-    const QString result =
-        featureAlignment().procedures().verticalList_align(reworkCurve, &src, referenceCurve, &des, QStringLiteral("group align"));
+    const QString result = featureAlignment().procedures().verticalList_align(
+        reworkCurve, &src, referenceCurve, &des, QStringLiteral("group align"));
     // The arrows served only as positions.
     qDeleteAll(stepArrows.arrowList);
     if (result != QLatin1String("done"))
         return arrowAlignFailure(QStringLiteral("point-to-point align"),
                                  reworkCurve ? reworkCurve->name() : QString(), result);
+    return QStringLiteral("done");
+}
+
+// --- Alignment by the service's arrows ---
+
+QString VorlixWorkbench::doAlignBy88TotalArrowList()
+{
+    ArrowStore* store = arrows();
+    autoProcessorList.removeAll(nullptr);
+    if (autoProcessorList.isEmpty()) {
+        qCDebug(lcTrace) << "fail__autoProcessors count() == 0";
+        return QStringLiteral("fail__autoProcessors count() == 0");
+    }
+    if (store->totalArrowList.isEmpty()) {
+        qCDebug(lcTrace) << "fail__totalArrowList count() == 0";
+        return QStringLiteral("fail__totalArrowList count() == 0");
+    }
+    if (autoProcessorList.first()->getPointToPointSrcCurveIdList().isEmpty()) {
+        qCDebug(lcTrace) << "fail__actionOrder count() == 0";
+        return QStringLiteral("fail__actionOrder count() == 0");
+    }
+    // The transform re-derives the keys of the total list's own arrows; they
+    // are replaced by a fresh copy of the service's arrows afterwards.
+    const QList<ArrowList> perAction =
+        getAPIToManualTransformedList_of_ArrowList(store->totalArrowList, QString());
+    QString result;
+    for (const ArrowList& actionArrows : perAction) {
+        result = arrowListAlign(withDistinctDepths(actionArrows));
+        if (result != QLatin1String("SKIP") && result != QLatin1String("DONE"))
+            break;
+    }
+    qCDebug(lcTrace).noquote() << "result: " + result;
+    store->restoreTotalFromOriginal();
+    // An action whose curves were missing stopped the walk: the later
+    // actions were not aligned, which the step must not report as done.
+    if (result.startsWith(QLatin1String("fail__")))
+        return result;
+    return QStringLiteral("done");
+}
+
+QString VorlixWorkbench::doTalvik88PointToPointAlign()
+{
+    if (arrows()->totalArrowList.isEmpty())
+        return QStringLiteral("fail__API ArrowList is empty");
+    return doAlignBy88TotalArrowList();
+}
+
+QString VorlixWorkbench::doAPIAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+{
+    if (!srcCurve)
+        return QStringLiteral("cannot find srcCurve");
+    if (!desCurve)
+        return QStringLiteral("cannot find desCurve");
+    const ArrowList& items = arrows()->totalYaxisList;
+    if (items.isEmpty())
+        return QStringLiteral("fail__API YaxisList is empty");
+    const QString name = srcCurve->name();
+    for (const ArrowData* item : items.arrowList) {
+        if (item->getStartCurveName() != name)
+            continue;
+        // Only the first item of the curve counts.
+        const double ratio = item->getStartValue() / item->getEndValue();
+        // A level of 0 would flatten the curve to nothing or to infinity.
+        if (!std::isfinite(ratio) || ratio == 0)
+            return QStringLiteral("fail__API YaxisList gives no level ratio for ") + name;
+        shiftCurve_in_yAxis(srcCurve, ratio, -1e20, 1e20);
+        break;
+    }
+    on_actionClassify_triggered();
     return QStringLiteral("done");
 }

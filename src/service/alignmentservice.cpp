@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
 #include "service/serviceendpoints.h"
 #include "service/servicepanel.h"
@@ -131,6 +132,44 @@ void AlignmentService::getTalvik88TotalArrowList(int apiP2PId)
     c->build88ArrowList(curves);
     if (p)
         p->setApiProgressBarState(QStringLiteral("BUSY"), apiP2PId);
+}
+
+void AlignmentService::cancelRequest(int apiP2PId)
+{
+    Talvik88P2P* c = client(apiP2PId);
+    if (!c || !c->cancel())
+        return;
+    if (ServicePanel* p = panel())
+        p->setApiProgressBarState(QStringLiteral("RESET"), apiP2PId);
+}
+
+void AlignmentService::loadUserRevisedArrows(const QJsonArray& arrowList,
+                                             const QJsonArray& yaxisList)
+{
+    Talvik88P2P* reader = client(1);
+    reader->talvik88arrowJsonArray = arrowList;
+    reader->yaxisJsonArray = yaxisList;
+    // The arrows take the axes of the curves on the chart now.
+    reader->recordCurveAxes(m_host->serviceCurves());
+    ArrowList arrows = reader->getTotalArrowList();
+    ArrowList items = reader->getTotalYaxisList();
+    const QString memo = QStringLiteral("UserRevisedArrow_Loaded");
+    for (ArrowData* arrow : arrows.arrowList + items.arrowList)
+        arrow->setArrowMemo(memo);
+
+    ArrowStore& store = m_host->serviceArrows();
+    QCustomPlot* plot = m_host->servicePlot();
+    const QDateTime now = QDateTime::currentDateTime();
+    store.totalArrowList.deleteAllArrowData(plot);
+    store.totalArrowList.appendArrowList(arrows, plot, true);
+    store.totalArrowList.setRecordList(store.totalArrowList.arrowList);
+    store.totalArrowList.startTime = now;
+    store.originalTotalArrowList.deleteAllArrowData(plot);
+    store.originalTotalArrowList = store.totalArrowList.clone();
+    store.totalYaxisList.deleteAllArrowData(plot);
+    store.totalYaxisList.appendArrowList(items, plot, true);
+    store.totalYaxisList.setRecordList(store.totalYaxisList.arrowList);
+    store.totalYaxisList.startTime = now;
 }
 
 QString AlignmentService::exchangeFile(const QString& prefix, const Talvik88P2P* c) const

@@ -75,6 +75,14 @@ public:
     // first" and progress "RESET"; to a client without address, a warning
     // and "RESET"; otherwise the request goes and the progress is "BUSY".
     void getTalvik88TotalArrowList(int apiP2PId);
+    // The client's request, if one runs, ends unheard (its arrow source was
+    // switched off); its progress is "RESET".
+    void cancelRequest(int apiP2PId);
+
+    // The user-revised service arrows (the arrow and Y-axis arrays of that
+    // file) pass client 1's reader and filters and replace the total lists,
+    // each marked "UserRevisedArrow_Loaded".
+    void loadUserRevisedArrows(const QJsonArray& arrowList, const QJsonArray& yaxisList);
 
     // --- Answers ---
     void talvik88P2PReady(int apiP2PId);

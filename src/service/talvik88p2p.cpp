@@ -174,6 +174,15 @@ void Talvik88P2P::build88ArrowList(QList<QCPGraph*> totalCurves)
     send(networkAccessManager()->post(request, requestBody));
 }
 
+bool Talvik88P2P::cancel()
+{
+    const bool running = m_generation > 0 && !m_over;
+    m_over = true;
+    queryTimer->stop();
+    dropInFlight();
+    return running;
+}
+
 void Talvik88P2P::send(QNetworkReply* reply)
 {
     reply->setProperty(generationProperty, m_generation);

@@ -84,6 +84,8 @@ public:
     void recordCurveAxes(const QList<QCPGraph*>& graphs);
     // Sends one request with the curves: nothing at all without a request URL.
     void build88ArrowList(QList<QCPGraph*> totalCurves);
+    // Ends the running request without a signal; whether one was running.
+    bool cancel();
 
     ArrowList getTotalArrowList();
     ArrowList getTotalYaxisList();

@@ -83,8 +83,8 @@ private slots:
     void replaceAndMergePassesTheResultOn();
     void rowsWithoutAReply_data();
     void rowsWithoutAReply();
-    void rowsNotBuiltYetSayIt_data();
-    void rowsNotBuiltYetSayIt();
+    void serviceRowsWithoutServiceDataSayIt_data();
+    void serviceRowsWithoutServiceDataSayIt();
     void anchorsAlignUsesUpTheCollection();
     void stepStartsWithoutTheSplitLine();
     void theHelperWindowPlaysSteps();
@@ -349,25 +349,28 @@ void TestStepExecutor::rowsWithoutAReply()
     QCOMPARE(wb()->undo.pauseLevel(), 0);
 }
 
-void TestStepExecutor::rowsNotBuiltYetSayIt_data()
+void TestStepExecutor::serviceRowsWithoutServiceDataSayIt_data()
 {
-    QTest::addColumn<QString>("src");
     QTest::addColumn<QString>("process");
-    QTest::newRow("API a.u. align") << "Al-1" << "API a.u. align";
-    QTest::newRow("88 point-to-point align") << "Al-1" << "88 point-to-point align";
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("API a.u. align") << "API a.u. align"
+                                    << "fail__API YaxisList is empty";
+    QTest::newRow("88 point-to-point align") << "88 point-to-point align"
+                                             << "fail__API ArrowList is empty";
+    QTest::newRow("API point-to-point align") << "API point-to-point align"
+                                              << "fail__API ArrowList is empty";
 }
 
-void TestStepExecutor::rowsNotBuiltYetSayIt()
+void TestStepExecutor::serviceRowsWithoutServiceDataSayIt()
 {
     prepare();
-    QFETCH(QString, src);
     QFETCH(QString, process);
-    if (!wb()->findGraph(src))
-        curve(src, {0, 10, 20}, {5, 6, 5});
-    m_host->play(4, src, process, QStringLiteral("Al-2"));
+    QFETCH(QString, reply);
+    if (!wb()->findGraph(QStringLiteral("Al-1")))
+        curve(QStringLiteral("Al-1"), {0, 10, 20}, {5, 6, 5});
+    m_host->play(4, QStringLiteral("Al-1"), process, QStringLiteral("Al-2"));
     QCOMPARE(m_host->dones.size(), 1);
-    QCOMPARE(m_host->dones[0].message,
-             QStringLiteral("fail__4 ") + process + QStringLiteral(" is not built yet"));
+    QCOMPARE(m_host->dones[0].message, reply);
 }
 
 void TestStepExecutor::anchorsAlignUsesUpTheCollection()

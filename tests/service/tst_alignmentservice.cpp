@@ -151,9 +151,16 @@ void TestAlignmentService::answersMergeIntoTheLists()
     QCOMPARE(store->totalArrowList.recordList.size(), 2);
     QCOMPARE(store->originalTotalArrowList.count(), 2);
     for (int i = 0; i < 2; ++i) {
-        QVERIFY(store->originalTotalArrowList.at(i) != store->totalArrowList.at(i));
-        QCOMPARE(store->originalTotalArrowList.at(i)->getArrowCreator(),
-                 store->totalArrowList.at(i)->getArrowCreator());
+        const ArrowData* copy = store->originalTotalArrowList.at(i);
+        const ArrowData* arrow = store->totalArrowList.at(i);
+        QVERIFY(copy != arrow);
+        QCOMPARE(copy->getArrowCreator(), arrow->getArrowCreator());
+        QCOMPARE(copy->getStartCurveName(), arrow->getStartCurveName());
+        QCOMPARE(copy->getEndCurveName(), arrow->getEndCurveName());
+        QCOMPARE(copy->getStartKey(), 105.0);
+        QCOMPARE(copy->getStartKey(), arrow->getStartKey());
+        QCOMPARE(copy->getEndKey(), 100.0);
+        QCOMPARE(copy->getEndKey(), arrow->getEndKey());
     }
     QCOMPARE(store->totalYaxisList.count(), 2);
     QCOMPARE(store->totalYaxisList.at(1)->getArrowCreator(), QStringLiteral("ZiDaraza"));

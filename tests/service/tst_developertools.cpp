@@ -414,8 +414,13 @@ void TestDeveloperTools::serviceBatchAgainstTheStandin()
     writeCurves("cases/only curves/1.txt", {"Al-1"});
     FakePanel panel;
     wb()->alignmentService()->attachPanel(&panel);
-    panel.onCheck = [this](int apiId) { wb()->getTalvik88TotalArrowList(apiId); };
-    wb()->setTalvik88RequestAPI_url(3, standin.url(4001, "/pred"));
+    // Opening the case's helper points clients 2 and 3 at the align method's
+    // addresses from the settings; the stand-in listens on ports of its own,
+    // so client 3 is pointed at it as its box is checked.
+    panel.onCheck = [this, &standin](int apiId) {
+        wb()->setTalvik88RequestAPI_url(3, standin.url(4001, "/pred"));
+        wb()->getTalvik88TotalArrowList(apiId);
+    };
 
     auto t = tools();
     t->batchOutputFolder = m_env->filePath("out");

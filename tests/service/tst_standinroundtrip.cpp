@@ -1,14 +1,22 @@
+#include <QCheckBox>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
+#include "autoprocess/alignmentservicepanel.h"
+#include "autoprocess/sautoprocesser.h"
+#include "autoprocess/smanipulate.h"
+#include "plot/chartwidget.h"
 #include "service/alignmentservice.h"
 #include "service/fakepanel.h"
 #include "service/talvik88p2p.h"
 #include "support/alprofiles.h"
+#include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
 
@@ -22,6 +30,8 @@ private slots:
     void arrowsMoveMeasurement2OntoMeasurement1();
     void knobs_data();
     void knobs();
+    void serviceStepsThroughTheHelper_data();
+    void serviceStepsThroughTheHelper();
 };
 
 namespace {
@@ -183,6 +193,92 @@ void TestStandinRoundTrip::knobs()
     if (knobs.first() == "--arrows") {
         QCOMPARE(wb->arrows()->totalArrowList.count(), 1);
         QCOMPARE(wb->arrows()->totalArrowList.at(0)->getStartKey(), 412.5);
+    }
+}
+
+void TestStandinRoundTrip::serviceStepsThroughTheHelper_data()
+{
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<double>("shift");
+    QTest::addColumn<double>("valueScale");
+    QTest::addColumn<QStringList>("elements");
+    QTest::newRow("88 point-to-point align")
+        << "88 point-to-point align" << 23.4 << 1.0 << QStringList{"Al", "In", "Ga", "C"};
+    QTest::newRow("API a.u. align") << "API a.u. align" << 0.0 << 3.0 << QStringList{"Al"};
+}
+
+void TestStandinRoundTrip::serviceStepsThroughTheHelper()
+{
+    QFETCH(QString, process);
+    QFETCH(double, shift);
+    QFETCH(double, valueScale);
+    QFETCH(QStringList, elements);
+    Standin standin;
+    QVERIFY(standin.isReady());
+    TestEnvironment env;
+    TestWorkbench wb(cDeveloper);
+    QCustomPlot* plot = wb->getCustomPlot();
+    plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    plot->yAxis2->setScaleType(QCPAxis::stLogarithmic);
+    Measurement m1;
+    m1.step = 1;
+    Measurement m2 = m1;
+    m2.offset = shift;
+    m2.valueScale = valueScale;
+    const LayerStack stack;
+    const QList<QCPGraph*> reference = addMeasurement(wb.window, "1", stack, m1, elements);
+    const QList<QCPGraph*> moving = addMeasurement(wb.window, "2", stack, m2, elements);
+    QList<QVector<double>> keysBefore;
+    for (QCPGraph* curve : moving)
+        keysBefore.append(keysOf(curve));
+    const QVector<double> referenceKeys = keysOf(reference.first());
+
+    SAutoProcesser* helper = wb->on_actionAuto_Process_Helper_2_triggered();
+    QVERIFY(helper);
+    helper->addManipulate(1);
+    SManipulate* step = helper->steps().first();
+    step->setManipulate_Process(process);
+    step->setManipulate_SrcCurve("Al-2");
+    step->setManipulate_DesCurve("Al-1");
+    // The helper has pointed client 2 at the configured (empty) host; the
+    // stand-in listens on ports of its own.
+    wb->setTalvik88RequestAPI_url(2, standin.url(4002, "/key"));
+    wb->setTalvik88QueryAPI_url(2, standin.url(4002, "/return/"));
+    AlignmentServicePanel* panel = helper->servicePanel();
+    panel->arrowCheckBox(2)->setChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        panel->progressBar(2)->maximum() == 100 && panel->progressBar(2)->value() == 100, 120000);
+    QCOMPARE(wb.prompter->messageCount(), 0);
+    QVERIFY(!wb->arrows()->totalArrowList.isEmpty());
+    QVERIFY(!wb->arrows()->totalYaxisList.isEmpty());
+
+    step->playAction();
+    QCOMPARE(step->lastResult, QStringLiteral("done"));
+    if (shift != 0) {
+        // A feature measured at d + shift now lies at d, for every curve of
+        // the second measurement.
+        for (int c = 0; c < moving.size(); ++c) {
+            const QVector<double>& before = keysBefore.at(c);
+            const QVector<double> after = keysOf(moving.at(c));
+            for (double depth : {300.0, 400.0, 750.0, 1100.0, 1450.0}) {
+                const int i =
+                    int(std::lower_bound(before.begin(), before.end(), measuredDepth(depth, m2)) -
+                        before.begin());
+                QVERIFY2(std::abs(after.at(i) - depth) < 2,
+                         qPrintable(QStringLiteral("%1: %2 at %3")
+                                        .arg(moving.at(c)->name())
+                                        .arg(depth)
+                                        .arg(after.at(i))));
+            }
+        }
+        QCOMPARE(keysOf(reference.first()), referenceKeys);
+    } else {
+        // The second measurement's level meets the first's.
+        const QVector<double> a = valuesOf(reference.first());
+        const QVector<double> b = valuesOf(moving.first());
+        const double ratio =
+            *std::max_element(b.begin(), b.end()) / *std::max_element(a.begin(), a.end());
+        QVERIFY2(std::abs(ratio - 1) < 0.05, qPrintable(QString::number(ratio)));
     }
 }
 

@@ -23,6 +23,7 @@
 #include <sys/mman.h>
 #include <thread>
 
+#include "platform/debugchannel.h"
 #include "platform/freshmemory.h"
 #include "service/servicereply.h"
 #include "service/servicerequestreader.h"
@@ -339,6 +340,8 @@ void onSignal(int)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The core's trace lines stay off here too unless TESSALINE_DEBUG asks.
+    DebugChannel::configure();
     Options options;
     QString error;
     const QStringList args = app.arguments();
