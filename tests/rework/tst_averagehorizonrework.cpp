@@ -7,6 +7,7 @@
 #include "app/vorlixworkbench.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
+#include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "rework/averagehorizoncrosspointalignreworkwindow.h"
 #include "support/alignsteps.h"
@@ -28,6 +29,7 @@ private slots:
     void levelLinesSpanTheMiddleHalf();
     void countMismatchChangesNothing();
     void alignThenRewindRestoresTheGroup();
+    void crossingsThatCannotAlignMoveNothing();
     void levelLineDeletedOnTheChartIsDrawnAgain();
     void endsTakeTheLevelLinesAway_data();
     void endsTakeTheLevelLinesAway();
@@ -160,6 +162,26 @@ void TestAverageHorizonRework::alignThenRewindRestoresTheGroup()
     // Rewind before any Align restores the opening state all the same.
     window->rewindButton->click();
     QCOMPARE(savedChart(QStringLiteral("rewound2.txt")), opening);
+    window->vanishedSilently();
+}
+
+void TestAverageHorizonRework::crossingsThatCannotAlignMoveNothing()
+{
+    chart();
+    // Al-2 also passes its level left of depth 0, where the alignment
+    // starts: one crossing each, but no stretch could carry it there.
+    setGraphData(graph(QStringLiteral("Al-2")), {-20, -10, 0, 500, 510}, {100, 0, 0, 0, 100});
+    QPointer<AverageHorizonCrossPointAlignReworkWindow> window = open();
+    window->reworkLevelLabel->setAvgRectangle(QCPGraphData(500, 50), QCPGraphData(500, 50));
+    window->reworkLevelLabel->setTwoWayArrowBoundaries(-50, 400);
+    window->referenceLevelLabel->setTwoWayArrowBoundaries(250, 500);
+    const QByteArray before = savedChart(QStringLiteral("before.txt"));
+    window->alignButton->click();
+    QCOMPARE(prompter()->messageCount(), 1);
+    QCOMPARE(prompter()->lastMessage().text,
+             AverageHorizonCrossPointAlignReworkWindow::notAlignableMessage);
+    QCOMPARE(savedChart(QStringLiteral("after.txt")), before);
+    QVERIFY(window->alignButton->isEnabled());
     window->vanishedSilently();
 }
 
