@@ -205,7 +205,9 @@ void LocalFineTuningController::follow()
     m_magnify->set_endLine(m_rules->magnifyEndLine());
     if (m_rules->magnifyRestarts() != m_restartsSeen) {
         m_restartsSeen = m_rules->magnifyRestarts();
-        // The magnify panel starts again from the curves as they are now.
+        // The magnify panel starts again from the curves as they are now,
+        // and from the curve's own colour, not the one a typed scale left.
+        m_magnify->setReworkCurveOriginalColor();
         if (vorlix->findGraph(reworkCurveName))
             m_magnify->resetCurve(reworkCurveName);
         if (m_rules->magnifyScale() == 1.0 && isLine_in_Curve())
@@ -220,6 +222,9 @@ void LocalFineTuningController::follow()
 
 void LocalFineTuningController::closeEvent(QCloseEvent* event)
 {
+    // A scale typed last leaves the curve in its complementary colour.
+    if (m_magnify)
+        m_magnify->setReworkCurveOriginalColor();
     for (QWidget* panel :
          {static_cast<QWidget*>(m_magnify.data()), static_cast<QWidget*>(m_start.data()),
           static_cast<QWidget*>(m_inbetween.data()), static_cast<QWidget*>(m_end.data())})

@@ -182,12 +182,16 @@ void TestLocalFineTuningRework::totalScaleAcrossALineMove()
     QCOMPARE(magnify->input()->text(), QStringLiteral("1"));
     QCOMPARE(magnify->endLine, 1000.0);
     QCOMPARE(panel->inbetweenLine_pos(), 330.0);
+    // The typed scale drew the curve in its complementary colour; the
+    // restart starts from the curve's own.
+    QCOMPARE(graph(QStringLiteral("Al-2"))->pen().color(), QColor(200, 0, 0));
     enter(magnify->input(), QStringLiteral("1.5"));
     QCOMPARE(panel->originalScaleValueLabel()->text(), QStringLiteral("1.65"));
     QCOMPARE(panel->inbetweenLineController()->getVerticalPos(), 495.0);
     QCOMPARE(panel->accumulatedScale(), 1.1 * 1.5);
     QCOMPARE(prompter()->messageCount(), 0);
-    window->vanishedSilently();
+    window->finishedButton->click();
+    QCOMPARE(graph(QStringLiteral("Al-2"))->pen().color(), QColor(200, 0, 0));
 }
 
 void TestLocalFineTuningRework::reworkSelectorRenamesOnlyTheLabel()
