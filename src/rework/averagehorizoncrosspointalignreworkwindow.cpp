@@ -210,6 +210,11 @@ void AverageHorizonCrossPointAlignReworkWindow::setLevelLabelsEnabled(bool enabl
             continue;
         if (enabled) {
             label->enableLabel();
+            // Enabling gives the label its state colour; a level line wears
+            // its curve's colour again.
+            const QList<QCPGraph*> curves = label->getMtxGraphList();
+            if (!curves.isEmpty() && curves.first())
+                label->setColor(curves.first()->pen().color(), Qt::blue, true);
             label->hideMtxListText();
             label->hideAreaTypeText();
             label->hideRectangle();

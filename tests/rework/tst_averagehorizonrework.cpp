@@ -152,6 +152,8 @@ void TestAverageHorizonRework::alignThenRewindRestoresTheGroup()
     window->rewindButton->click();
     QCOMPARE(savedChart(QStringLiteral("rewound.txt")), opening);
     QVERIFY(window->alignButton->isEnabled());
+    QCOMPARE(window->reworkLevelLabel->getTwoWayArrow()->pen().color(), QColor(200, 0, 0));
+    QCOMPARE(window->referenceLevelLabel->getTwoWayArrow()->pen().color(), QColor(0, 120, 0));
     for (AvgRectangleLabel* label :
          {window->reworkLevelLabel.data(), window->referenceLevelLabel.data()}) {
         QVERIFY(label->isLabelEnabled());
