@@ -1143,18 +1143,39 @@ public slots:
     void press_key_6();
     void addRandomGraph();
 
-    // ===== Menu and key targets of the alignment service (src/interaction/workbench_shortcuttargets.cpp) =====
-    // The result-package exports of "File" > "Export".
+    // ===== Result packages (ResultPackageWriter, src/app/workbench_resultpackages.cpp) =====
+    // The exports of "File" > "Export", the merge offer and the package's
+    // anchors-align history and placeholder ("done" or the failure text).
     void on_actionNormal_triggered();
     void on_actionNegtive_triggered();
     void on_actionFour_Yuan_triggered();
-    // Developer runs of the alignment service; nothing in the delivered build.
+    void askUserForMergingArrowData(QString defaultSrcArrowDataPath = QString(),
+                                    bool funcActivated = false);
+    QString saveAnchorsAlignHistory_toTxtFile(QString fileName);
+    QString create_txtFile(QString fileName);
+
+    // ===== Developer tools (DeveloperTools, src/app/workbench_developertools.cpp) =====
+    // All of them do nothing in the delivered build, by key or by name.
     void press_key_0();
     void press_key_1();
+    void press_key_7();
+    void press_key_8();
     void press_key_9();
     void test();
     void buildRewindArrowDataAndCoppespondingFolderStructure();
+    void createRewindArrowDirectoryStructure();
+    void printScreenAlignTask_byActionId(QString filePath);
     void moveRewindedArrowDataToPresetDirectory();
+    void printFileName_byRandomTargetList(QList<QString> srcFolderList, QList<int> randomTargetList);
+    void printStatisticsResult();
+    void updateTimeRecord();
+    QString DBTest();
+    void generateRequestJsonFile(QList<QString> srcFolderList, QString desFolderPath = QString());
+    void saveAPI_Result_In_PNG(QStringList apiCreatorList, QStringList folderInputList = QStringList());
+    void dieSec(int sec);
+    QString dieUntilAPIReady();
+    int getDeleteCount_ofTwoList(QList<int> list1, QList<int> list2);
+    int getAddCount_ofTwoList(QList<int> list1, QList<int> list2);
 
     // ===== Curve removal (src/chart/workbench_removal.cpp, CurveRemoval) =====
     void removeSelectedGraph();

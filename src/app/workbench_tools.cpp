@@ -58,7 +58,13 @@ template <typename Window> Window* openNew(VorlixWorkbench* vorlix, QPointer<Win
 
 Upload_DataWindow* VorlixWorkbench::on_actionUpload_Data_triggered()
 {
-    return openNew(this, upload_DataWindow);
+    auto* window = new Upload_DataWindow(prompter(), Upload_DataWindow::configuredBaseFolder());
+    connect(window, SIGNAL(closed()), this, SLOT(setUpload_DataWindow_toNULL()));
+    connect(this, SIGNAL(openSaveWarningDialogStatus(QString)), window,
+            SLOT(changeWindowStaysOnTopFlag(QString)));
+    upload_DataWindow = window;
+    window->show();
+    return window;
 }
 
 FourYuanAnalysisWindow* VorlixWorkbench::on_actionFour_Yuan_Analysis_triggered()

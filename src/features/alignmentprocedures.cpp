@@ -377,15 +377,19 @@ void AlignmentProcedures::Align_C_II_LocalMinima_SearchFromIn_4()
 
 // --- Anchors-align history file ---
 
-void AlignmentProcedures::saveAnchorsAlignHistory_toTxtFile(QString fileName)
+QString AlignmentProcedures::saveAnchorsAlignHistory_toTxtFile(QString fileName)
 {
+    if (m_state.anchorsAlignHistory.isEmpty())
+        return QStringLiteral("done");
     const AnchorsHistoryFile::AxisRanges ranges = m_host.axisRangeTexts();
     if (!AnchorsHistoryFile::write(fileName, ranges, m_state.anchorsAlignHistory))
-        qCDebug(lcTrace) << "no anchors-align history written to" << fileName;
+        return QStringLiteral("File cannot be saved:\n") + fileName;
+    return QStringLiteral("done");
 }
 
-void AlignmentProcedures::create_txtFile(QString fileName)
+QString AlignmentProcedures::create_txtFile(QString fileName)
 {
     if (!AnchorsHistoryFile::writePlaceholder(fileName))
-        qCDebug(lcTrace) << "placeholder file not written:" << fileName;
+        return QStringLiteral("File cannot be saved:\n") + fileName;
+    return QStringLiteral("done");
 }

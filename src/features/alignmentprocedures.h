@@ -308,9 +308,11 @@ public:
     QString do_Si_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
     int get_InPeakIndex_where_SiLoacted();
     QString do_checkRelationship(QCPGraph* srcCurve, QCPGraph* desCurve);
-    // The anchors-align history file of a result package and its placeholder.
-    void saveAnchorsAlignHistory_toTxtFile(QString fileName);
-    void create_txtFile(QString fileName);
+    // The anchors-align history file of a result package and its placeholder:
+    // "done" (also when the history is empty and nothing is written) or the
+    // failure text.
+    QString saveAnchorsAlignHistory_toTxtFile(QString fileName);
+    QString create_txtFile(QString fileName);
 
     // A refused merge (pieces that overlap, with "Discard Overlapped" off)
     // still answers "done" and leaves the pieces on the chart. The "fail__"

@@ -113,7 +113,7 @@ QString CurveTextFile::firstLine(const QByteArray& bytes, qsizetype* rowsStart)
 }
 
 QVector<CurveTextFile::HeaderField> CurveTextFile::headerFields(const QString& headerLine,
-                                                                 Names names)
+                                                                Names names)
 {
     QString line = headerLine;
     line.replace(QLatin1Char('\t'), QLatin1Char(' '));
@@ -130,7 +130,8 @@ QVector<CurveTextFile::HeaderField> CurveTextFile::headerFields(const QString& h
     return pairs;
 }
 
-void CurveTextFile::readRows(const QByteArray& bytes, qsizetype pos, QVector<QVector<Point>>& columns)
+void CurveTextFile::readRows(const QByteArray& bytes, qsizetype pos,
+                             QVector<QVector<Point>>& columns)
 {
     readRowsInto(bytes, pos, columns);
 }

@@ -13,11 +13,12 @@
 #include "files/curvetags.h"
 #include "files/curvetextfile.h"
 #include "platform/appsettings.h"
+#include "platform/debugchannel.h"
+#include "platform/freshmemory.h"
 #include "platform/workingspace.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "rework/anchorsalignreworkwindow.h"
-#include "platform/debugchannel.h"
 
 void VorlixWorkbench::createWorkingSpace()
 {
@@ -132,9 +133,25 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
     undo.multiCurveOperating = true;
     deselectCurves();
     clearCurves();
+    // The information panel spoke of curves that are gone.
+    getCurveInfo();
     showMarkerGraphList.clear();
+    // The point lists are reserved together and their fresh memory prepared
+    // in one request; each is then filled in one pass (a sized list would
+    // first run the chart library's out-of-line constructor on every point).
+    QVector<QVector<QCPGraphData>> pointLists(columns.size());
+    {
+        FreshMemory fresh;
+        for (int c = 0; c < columns.size(); ++c) {
+            pointLists[c].reserve(columns[c].points.size());
+            const QCPGraphData* first = std::as_const(pointLists[c]).constData();
+            fresh.add(first, first + columns[c].points.size());
+        }
+        fresh.prepareForWriting();
+    }
     QList<QCPGraph*> curves;
-    for (const CurveTextFile::Column& column : columns) {
+    for (int c = 0; c < columns.size(); ++c) {
+        const CurveTextFile::Column& column = columns[c];
         QCPGraph* graph = addGraph();
         graph->setSelectable(QCP::stNone);
         graph->setLineStyle(QCPGraph::lsLine);
@@ -143,9 +160,13 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
         double xFactor = 1;
         applyCurveTags(graph, ui->customPlot->legend->itemWithPlottable(graph),
                        CurveTags::fromHeaderField(column.header.tagField), curves.isEmpty(), &xFactor);
-        QVector<QCPGraphData> points(column.points.size());
-        for (int i = 0; i < points.size(); ++i)
-            points[i] = QCPGraphData(column.points[i].key * xFactor, column.points[i].value);
+        QVector<QCPGraphData>& points = pointLists[c];
+        QCPGraphData point;
+        for (const CurveTextFile::Point& read : column.points) {
+            point.key = read.key * xFactor;
+            point.value = read.value;
+            points.append(point);
+        }
         setGraphPoints(graph, std::move(points));
         // Markers off, their recorded shape kept; those that were shown come back below.
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));

@@ -12,8 +12,8 @@
 #include "plot/chartwidget.h"
 
 #include "numerics/curvetransform.h"
-#include "plot/graphdata.h"
 #include "platform/debugchannel.h"
+#include "plot/graphdata.h"
 
 NumericPoints curvePoints(const QCPGraph* graph)
 {
@@ -41,7 +41,7 @@ bool installTransformedPoints(QCPGraph* graph, const NumericPoints& before,
         return false;
     if (!CurveTransform::keepsFinite(before, after)) {
         qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
-                 << graph->name();
+                         << graph->name();
         return false;
     }
     setGraphPoints(graph, after);
@@ -61,7 +61,7 @@ bool shiftKeysInPlace(QCPGraph* graph, double delta)
     const double last = (data->constEnd() - 1)->key - delta;
     if (!std::isfinite(first) || !std::isfinite(last)) {
         qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
-                 << graph->name();
+                         << graph->name();
         return false;
     }
     for (auto it = data->begin(), end = data->end(); it != end; ++it)
@@ -83,7 +83,7 @@ bool shiftValuesInPlace(QCPGraph* graph, double delta, double left, double right
         if (std::isfinite(it->value) &&
             !std::isfinite(CurveTransform::shiftValue(it->value, delta, logAxis))) {
             qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
-                     << graph->name();
+                             << graph->name();
             return false;
         }
     if (from == to)
@@ -110,7 +110,7 @@ bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
         const double key = map(it->key);
         if (std::isfinite(it->key) && !std::isfinite(key)) {
             qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
-                     << target->name();
+                             << target->name();
             return false;
         }
         ascending = ascending && previous < key;
@@ -140,7 +140,9 @@ bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
 
 void setFinitePoints(QCPGraph* graph, const NumericPoints& points)
 {
-    const auto finite = [](const NumericPoint& p) { return std::isfinite(p.key) && std::isfinite(p.value); };
+    const auto finite = [](const NumericPoint& p) {
+        return std::isfinite(p.key) && std::isfinite(p.value);
+    };
     if (std::all_of(points.cbegin(), points.cend(), finite)) {
         setGraphPoints(graph, points);
         return;

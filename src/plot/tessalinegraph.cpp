@@ -168,6 +168,9 @@ void TessalineGraph::segmentsOf(const QVector<QPointF>& lines, QVector<QLine>* s
         ++i;
     ++i;
     bool lastIsNan = false;
+    // The last segment is upright and ends at chainEnd.
+    bool chainOpen = false;
+    QPoint chainEnd;
     for (; i < count; ++i) {
         if (!isPoint(lines.at(i))) {
             lastIsNan = true;
@@ -175,9 +178,25 @@ void TessalineGraph::segmentsOf(const QVector<QPointF>& lines, QVector<QLine>* s
         }
         if (lastIsNan) {
             lastIsNan = false;
+            chainOpen = false;
             continue;
         }
-        segments->append(QLineF(lines.at(i - 1), lines.at(i)).toLine());
+        const QLine segment = QLineF(lines.at(i - 1), lines.at(i)).toLine();
+        // A reduced curve goes up and down each pixel column: segments that
+        // follow one another on the same column are one stroke from the
+        // lowest to the highest of them. An opaque pen's strokes of the
+        // pieces cover exactly the pixels of the one stroke, which draws in
+        // a fraction of the time.
+        if (chainOpen && segment.x1() == segment.x2() && segment.p1() == chainEnd) {
+            QLine& last = segments->last();
+            last.setLine(last.x1(), std::min({last.y1(), last.y2(), segment.y2()}), last.x1(),
+                         std::max({last.y1(), last.y2(), segment.y2()}));
+            chainEnd = segment.p2();
+            continue;
+        }
+        segments->append(segment);
+        chainOpen = segment.x1() == segment.x2();
+        chainEnd = segment.p2();
     }
 }
 
@@ -317,10 +336,29 @@ bool TessalineGraph::drawRun(QCPPainter* painter)
             if (inBand.isEmpty())
                 continue;
             bandPainter.setPen(curve.pen);
+            // An upright stroke of an even width with square or flat ends
+            // covers a rectangle of whole pixels: filled as such, without
+            // the stroker.
+            const qreal width = curve.pen.widthF();
+            const int half = int(width / 2);
+            const bool rectangles = curve.pen.capStyle() != Qt::RoundCap && half > 0 &&
+                                    width == 2.0 * half && !curve.pen.isCosmetic();
+            const int ends = curve.pen.capStyle() == Qt::SquareCap ? half : 0;
+            const QColor colour = curve.pen.color();
             // One stroke per segment, as the library draws them: a stroke of
             // several segments fills their overlaps once, not once each.
-            for (const QLine& segment : inBand)
+            for (const QLine& segment : inBand) {
+                if (rectangles && segment.x1() == segment.x2()) {
+                    const int top = std::min(segment.y1(), segment.y2());
+                    const int bottom = std::max(segment.y1(), segment.y2());
+                    if (bottom - top + 2 * ends > 0)
+                        bandPainter.fillRect(QRect(segment.x1() - half, top - ends, 2 * half,
+                                                   bottom - top + 2 * ends),
+                                             colour);
+                    continue;
+                }
                 bandPainter.QPainter::drawLine(segment);
+            }
         }
     });
     painter->save();

@@ -281,15 +281,17 @@ void MagnifyController::multiplyScaleValue(double scale, double splitPosition)
 {
     // A factor no depth stretch may take keeps the entry recorded before.
     const bool valid = DepthStretchLimit::isValid(scale);
+    QStringList names;
     for (const QPointer<QCPGraph>& copy : originalGroupCurves) {
         if (!copy)
             continue;
-        qCDebug(lcTrace) << "curveName=" + copy->name();
+        names << copy->name();
         if (valid)
             m_anchorsAlignHistory[copy->name()].insert(splitPosition, scale);
     }
-    for (auto it = m_anchorsAlignHistory.cbegin(); it != m_anchorsAlignHistory.cend(); ++it)
-        qCDebug(lcTrace) << it.key() << it.value();
+    // One trace line for the whole group, not one per curve.
+    qCDebug(lcTrace) << "curveName=" + names.join(QLatin1Char(','));
+    qCDebug(lcTrace) << m_anchorsAlignHistory;
 }
 
 void MagnifyController::setInputTextDirectly(const QString& text)

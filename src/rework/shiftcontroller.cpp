@@ -114,6 +114,8 @@ void ShiftController::createUI()
     m_layout->addWidget(m_hideLineBox);
     m_hideLineBox->setVisible(verticalLine || horizonLine);
     setLayout(m_layout);
+    // The narrow input shows the beginning of the number, not its last digits.
+    m_input->setCursorPosition(0);
 
     connect(m_input, &QLineEdit::editingFinished, this, &ShiftController::runEditingFinishedChain);
     connect(m_slider, &QSlider::valueChanged, this, &ShiftController::user_is_submitting_input);
@@ -300,6 +302,7 @@ void ShiftController::updateInputText()
         return;
     const double high = highestValue(target());
     m_input->setText(number(ShiftTarget::shownPosition(high, vorlix->isYlogMode())));
+    m_input->setCursorPosition(0);
     setSlidertoZero();
 }
 

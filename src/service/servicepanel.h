@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // What the alignment-service panel of an auto-process helper offers the
 // service while a request runs: the progress bar of each client ("BUSY",
@@ -18,6 +19,14 @@ public:
     virtual void setApiRespondTimeLabelText(QString text, int apiId) = 0;
     virtual bool isBatchMode() const = 0;
     virtual void addFailedStep(int stepId, QString message) = 0;
+    // For the developer service batch: batch mode on or off, the failure
+    // texts recorded so far (step results other than "done" and the
+    // service's own failures), in order, and the client's arrow-source box
+    // checked as a user checks it. A panel without these offers no batch:
+    // the batch then fails its cases with a clear text instead of waiting.
+    virtual void setBatchMode(bool) {}
+    virtual QStringList failedStepMessages() const { return QStringList(); }
+    virtual bool checkArrowSource(int) { return false; }
 };
 
 #define ServicePanel_iid "org.tessaline.ServicePanel"

@@ -12,10 +12,10 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "plot/tessalineplot.h"
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
 #include "features/featurealignment.h"
+#include "plot/tessalineplot.h"
 #include "rework/aualigncontroller.h"
 #include "rework/aualignreworkwindow.h"
 #include "rework/shiftcontroller.h"

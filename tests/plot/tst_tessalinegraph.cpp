@@ -130,11 +130,18 @@ void TestTessalineGraph::drawingIsTheLibrarys_data()
     QTest::addColumn<bool>("selected");
     QTest::addColumn<int>("penWidth");
     QTest::addColumn<bool>("antialiased");
+    QTest::addColumn<int>("capStyle");
+    const int square = Qt::SquareCap;
     // The program's chart draws its curves unantialiased.
-    QTest::newRow("selected curves, wide pens") << true << 1 << false;
-    QTest::newRow("curves of wide pens") << false << 2 << false;
-    QTest::newRow("thin curves") << false << 1 << false;
-    QTest::newRow("antialiased wide curves") << true << 1 << true;
+    QTest::newRow("selected curves, wide pens") << true << 1 << false << square;
+    QTest::newRow("curves of wide pens") << false << 2 << false << square;
+    QTest::newRow("thin curves") << false << 1 << false << square;
+    QTest::newRow("antialiased wide curves") << true << 1 << true << square;
+    // Upright strokes of even widths are filled as rectangles.
+    QTest::newRow("flat ends, width 4") << false << 4 << false << int(Qt::FlatCap);
+    QTest::newRow("square ends, width 6") << false << 6 << false << square;
+    QTest::newRow("round ends, width 2") << false << 2 << false << int(Qt::RoundCap);
+    QTest::newRow("odd width 3") << false << 3 << false << square;
 }
 
 void TestTessalineGraph::drawingIsTheLibrarys()
@@ -142,6 +149,7 @@ void TestTessalineGraph::drawingIsTheLibrarys()
     QFETCH(bool, selected);
     QFETCH(int, penWidth);
     QFETCH(bool, antialiased);
+    QFETCH(int, capStyle);
     // Enough points that the reductions are made ahead, on worker threads.
     TessalinePlot ours;
     QCustomPlot library;
@@ -158,7 +166,8 @@ void TestTessalineGraph::drawingIsTheLibrarys()
             QCPGraph* graph =
                 plot == &ours ? ours.addGraph() : library.addGraph(library.xAxis, library.yAxis);
             setGraphData(graph, keys, values);
-            graph->setPen(QPen(QColor::fromHsv(c * 30, 255, 200), penWidth));
+            graph->setPen(QPen(QColor::fromHsv(c * 30, 255, 200), penWidth, Qt::SolidLine,
+                               Qt::PenCapStyle(capStyle)));
             graph->selectionDecorator()->setPen(QPen(QColor::fromHsv(c * 30, 120, 255), 2));
             if (selected)
                 graph->setSelection(QCPDataSelection(graph->data()->dataRange()));
@@ -178,8 +187,9 @@ void TestTessalineGraph::drawingIsTheLibrarys()
     QCOMPARE(ours.plottingHints().testFlag(QCP::phFastPolylines), selected || penWidth > 1);
     // The same pixels; where curves are drawn in bands, the smoothed edge
     // pixels of segments that cross a band's edge may differ by a few
-    // levels (the painter smooths a cut shape in its other way).
-    const int tolerance = runDrawn ? 16 : 0;
+    // levels (the painter smooths a cut shape in its other way), more for
+    // wider pens; a pixel drawn or left wrongly differs by far more.
+    const int tolerance = runDrawn ? 8 * std::max(2, penWidth) : 0;
     const QImage drawn = ours.grab().toImage();
     const int drawnDifference = largestDifference(drawn, library.grab().toImage());
     QVERIFY2(drawnDifference <= tolerance, qPrintable(QString::number(drawnDifference)));

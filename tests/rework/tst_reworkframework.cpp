@@ -176,20 +176,17 @@ void TestReworkFramework::closeBoxRestoresUndoTempExactly()
     wb()->removeGraphFromCustomPlot(wb()->findGraph(QStringLiteral("Al-1")));
     wb()->saveCurves(workingFile(QStringLiteral("edited.txt")));
     QVERIFY(fileBytes(QStringLiteral("edited.txt")) != before);
+    wb()->getCurveInfo(wb()->findGraph(QStringLiteral("Si-1")));
+    QCOMPARE(wb()->ui->lineEdit_curve_max_y->text(), QStringLiteral("8"));
 
     QSignalSpy closed(window.data(), &ReworkWindow::reworkWindow_closed);
     window->close();
     window->close();
     QCOMPARE(closed.count(), 1);
+    // No figures of the discarded curves stay in the information panel.
+    QCOMPARE(wb()->ui->lineEdit_curve_max_y->text(), QStringLiteral("-"));
     wb()->saveCurves(workingFile(QStringLiteral("after.txt")));
     const QByteArray after = fileBytes(QStringLiteral("after.txt"));
-    if (after != before) {
-        QFile a(workingFile(QStringLiteral("after.txt"))),
-            b(workingFile(QStringLiteral("before.txt")));
-        QFile::copy(workingFile(QStringLiteral("after.txt")), QStringLiteral("/tmp/rwk_after.txt"));
-        QFile::copy(workingFile(QStringLiteral("before.txt")),
-                    QStringLiteral("/tmp/rwk_before.txt"));
-    }
     QCOMPARE(after, before);
     QCOMPARE(prompter()->messageCount(), 0);
     closeAndDelete(nullptr);

@@ -85,6 +85,8 @@ void TestShiftController::logYShiftWorksInDecades()
     QCPGraph* curve = peakCurve(QStringLiteral("B-1"), 1000);
     ShiftController panel(wb(), QStringLiteral("B-1"), QStringLiteral("yAxis"), false);
     QCOMPARE(panel.input()->text(), QStringLiteral("3"));
+    // The narrow input shows a number from its first digit.
+    QCOMPARE(panel.input()->cursorPosition(), 0);
     panel.slider()->setValue(500);
     QCOMPARE(panel.resultLabel()->text(), QStringLiteral("3.5"));
     const QVector<double> values = valuesOf(curve);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 #include "service/servicepanel.h"
 
@@ -32,6 +33,30 @@ public:
     {
         calls << "failed " + QString::number(stepId) + " " + message;
     }
+    // The developer batch's side: checked boxes are recorded as "check id"
+    // and handed to onCheck when it is set.
+    void setBatchMode(bool on) override
+    {
+        batchMode = on;
+        calls << QStringLiteral("batch ") + (on ? "on" : "off");
+    }
+    QStringList failedStepMessages() const override
+    {
+        QStringList messages;
+        for (const QString& call : calls)
+            if (call.startsWith(QLatin1String("failed ")))
+                messages << call.section(QLatin1Char(' '), 2);
+        return messages;
+    }
+    bool checkArrowSource(int apiId) override
+    {
+        calls << "check " + QString::number(apiId);
+        if (onCheck)
+            onCheck(apiId);
+        return true;
+    }
+    std::function<void(int)> onCheck;
+
     QStringList startingWith(const QString& prefix) const
     {
         QStringList found;

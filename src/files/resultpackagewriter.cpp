@@ -1,0 +1,118 @@
+#include "files/resultpackagewriter.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+
+#include "files/resultpackagehost.h"
+#include "platform/debugchannel.h"
+
+using namespace ResultPackage;
+
+namespace {
+const QString serviceArrowKeyWord = QStringLiteral("UserRevisedApiArrowData");
+} // namespace
+
+ResultPackageWriter::ResultPackageWriter(ResultPackageHost& host) : m_host(host) {}
+
+void ResultPackageWriter::reportUnlessDone(const QString& result)
+{
+    if (result != QLatin1String("done"))
+        m_host.showWarning(result);
+}
+
+bool ResultPackageWriter::selectCertainCurves(Variant variant)
+{
+    m_host.deselectAll();
+    for (const QString& name : certainCurveNames(variant))
+        if (!m_host.selectCurve(name))
+            return false;
+    return true;
+}
+
+bool ResultPackageWriter::clearReplacedPackage(const Layout& layout)
+{
+    const QString old = layout.replacedFolder + QLatin1Char('/');
+    m_host.moveFiles(old, m_host.workingSpaceFolder(), serviceArrowKeyWord);
+    // A service arrow file that could not wait in the working space keeps
+    // the old package as it is.
+    const QStringList left = QDir(old).entryList(
+        {QLatin1Char('*') + serviceArrowKeyWord + QLatin1Char('*')}, QDir::Files);
+    if (!left.isEmpty()) {
+        m_host.showWarning(QStringLiteral("The package cannot be replaced: ") + old + left.first() +
+                           QStringLiteral(" cannot be kept while the package is rebuilt."));
+        return false;
+    }
+    qCDebug(lcTrace).noquote() << "replace removedPath: " + layout.replacedFolder;
+    qCDebug(lcTrace).noquote() << "replace savedName: " + layout.name + QStringLiteral(".txt");
+    // Links inside are removed, never followed.
+    if (!QDir(layout.replacedFolder).removeRecursively())
+        m_host.showWarning(QStringLiteral("The old package cannot be removed completely:\n") +
+                           layout.replacedFolder);
+    return true;
+}
+
+Layout ResultPackageWriter::exportPackage(Variant variant)
+{
+    Layout layout;
+    QString refusal;
+    if (!layoutFor(m_host.chooseTxtFile(), &layout, &refusal)) {
+        if (!refusal.isEmpty())
+            m_host.showWarning(refusal);
+        return Layout();
+    }
+    if (layout.replaceMode) {
+        // The required curves are checked before the old package goes.
+        for (const QString& name : certainCurveNames(variant))
+            if (!m_host.curveExists(name)) {
+                m_host.selectCurve(name);
+                return Layout();
+            }
+        if (!clearReplacedPackage(layout))
+            return Layout();
+    }
+    if (!QDir().mkdir(layout.folder) && !QFileInfo(layout.folder).isDir()) {
+        m_host.showWarning(QStringLiteral("The package folder cannot be made:\n") + layout.folder);
+        return Layout();
+    }
+    const QString workingSpace = m_host.workingSpaceFolder();
+    if (layout.replaceMode)
+        m_host.moveFiles(workingSpace, layout.folder, serviceArrowKeyWord);
+
+    if (writesAnchorsHistory(variant))
+        reportUnlessDone(m_host.saveAnchorsAlignHistory(layout.file(anchorsHistorySuffix)));
+
+    if (!selectCertainCurves(variant))
+        return layout;
+    if (savesCertainInListedOrder(variant))
+        m_host.saveCurves(layout.file(certainSuffix), certainCurveNames(variant));
+    else
+        m_host.saveSelectedCurves(layout.file(certainSuffix));
+
+    m_host.deselectAll();
+    m_host.selectAllDataCurves();
+    m_host.saveSelectedCurves(layout.file(totalSuffix));
+
+    if (m_host.userArrowFileMissing())
+        reportUnlessDone(m_host.saveExportArrows(layout.file(arrowLineDataSuffix)));
+    reportUnlessDone(m_host.saveServiceArrows(layout.file(serviceArrowsSuffix)));
+    reportUnlessDone(m_host.saveYaxisItems(layout.file(serviceArrowsSuffix)));
+    if (writesAnalysisWindows(variant))
+        reportUnlessDone(m_host.saveKeptAnalysisWindows(layout.file(analysisWindowSuffix)));
+
+    if (m_host.helperCount() > 0) {
+        const QString actionList = layout.file(actionListSuffix);
+        if (!m_host.saveLastHelperActionList(layout.folder, actionList))
+            m_host.showWarning(QStringLiteral("File cannot be saved:\n") + actionList);
+    }
+    m_host.finishChart();
+
+    // A snapshot already in the package stays: a copy never replaces one.
+    const QList<int> notCopied =
+        copyStepSnapshots(workingSpace, layout.folder, m_host.helperStepIds());
+    if (!notCopied.isEmpty())
+        qCDebug(lcTrace) << "step snapshots not copied:" << notCopied;
+    m_host.moveFiles(workingSpace, layout.folder, QStringLiteral("AutoSaved"));
+    reportUnlessDone(m_host.savePlaceholder(layout.folder + placeholderName));
+    return layout;
+}
