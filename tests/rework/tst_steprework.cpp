@@ -10,11 +10,14 @@
 #include "chart/xaxisunit.h"
 #include "plot/graphdata.h"
 #include "rework/adjustbackgroundreworkwindow.h"
+#include "rework/all_to_one_aualignreworkwindow.h"
 #include "rework/anchorsalignreworkwindow.h"
 #include "rework/apiaualignreworkwindow.h"
 #include "rework/arrowsalignreworkwindow.h"
 #include "rework/aualigncontroller.h"
 #include "rework/aualignreworkwindow.h"
+#include "rework/averagehorizoncrosspointalignreworkwindow.h"
+#include "rework/localfinetuningreworkwindow.h"
 #include "rework/mqwalignreworkwindow.h"
 #include "rework/reworkchoice.h"
 #include "rework/reworkwindowfactory.h"
@@ -257,6 +260,16 @@ void TestStepRework::factoryMakesTheWindowOfTheChoice()
         QCOMPARE(au->reworkCurveName, source);
         QCOMPARE(au->referenceCurveName, QStringLiteral("Al-2"));
     }
+    if (auto* fine = qobject_cast<LocalFineTuningReworkWindow*>(window)) {
+        QCOMPARE(fine->reworkCurveName, source);
+        QCOMPARE(fine->referenceCurveName, QStringLiteral("Al-2"));
+    }
+    if (auto* horizon = qobject_cast<AverageHorizonCrossPointAlignReworkWindow*>(window)) {
+        QCOMPARE(horizon->reworkCurveName, source);
+        QCOMPARE(horizon->referenceCurveName, QStringLiteral("Al-2"));
+    }
+    if (auto* allToOne = qobject_cast<All_to_One_AUAlignReworkWindow*>(window))
+        QCOMPARE(allToOne->referenceCurveName, QStringLiteral("Al-2"));
     if (auto* mqw = qobject_cast<MQWAlignReworkWindow*>(window))
         QCOMPARE(mqw->processName, argument);
     if (auto* background = qobject_cast<AdjustBackGroundReworkWindow*>(window))
