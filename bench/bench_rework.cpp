@@ -1,18 +1,25 @@
 // Rework panel figures at a chart of many long curves in one group: one
 // group shift step and one magnify step of a slider (no redraw), a whole
 // open-and-cancel cycle of a rework window, and the resident memory that
-// 1000 slider steps add.
+// 1000 slider steps add; then one constant step of the tabbed background
+// adjustment with 5 tabs of 10 intervals each on curves of [points], and
+// the resident memory that 1000 such steps add.
 //   bench_rework [curves] [points] [runs] [--quick]
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QSlider>
+#include <QTabWidget>
 #include <cstdio>
 #include <malloc.h>
 
 #include "app/vorlixworkbench.h"
 #include "plot/graphdata.h"
+#include "rework/adjustbackgroundreworkwindow.h"
+#include "rework/constantcontroller.h"
 #include "rework/magnifycontroller.h"
 #include "rework/plainreworkwindow.h"
 #include "rework/shiftcontroller.h"
+#include "rework/tabadjustbackgroundreworkwindow.h"
 
 #include "benchsupport.h"
 
@@ -54,6 +61,26 @@ double tickMs(QSlider* slider, int runs)
         ++step;
         slider->setValue(step % 2 ? 7 : -7);
     });
+}
+
+constexpr int backgroundTabs = 5;
+constexpr int intervalsPerTab = 10;
+
+// Tab t's intervals: intervalsPerTab of width 8 from depth t * 200 on.
+void setIntervals(VorlixWorkbench* w, AdjustBackGroundReworkWindow* page, int t)
+{
+    page->applyingBoundariesBox->setChecked(true);
+    for (int j = 1; j < intervalsPerTab; ++j) {
+        page->add_appended_boundaries();
+        page->appendedBoundaryBoxes.last()->setChecked(true);
+    }
+    const QList<QCPGraph*> lefts = page->getAllBoundariesLeft_List();
+    const QList<QCPGraph*> rights = page->getAllBoundariesRight_List();
+    for (int j = 0; j < intervalsPerTab; ++j) {
+        const double left = t * 200.0 + j * 20.0;
+        w->shiftVerticalReferenceLineToPosition(lefts.at(j), left);
+        w->shiftVerticalReferenceLineToPosition(rights.at(j), left + 8);
+    }
 }
 
 } // namespace
@@ -109,10 +136,44 @@ int main(int argc, char** argv)
     malloc_trim(0);
     const long after = residentKb("VmRSS:");
 
+    // The tabbed background adjustment: a constant step of the first tab
+    // recomputes the temp curve through every tab's intervals.
+    VorlixWorkbench tabbed(nullptr, cEngineer);
+    QList<QCPGraph*> pair = fillChart(&tabbed, 2, sizes.points);
+    pair.at(0)->setName(QStringLiteral("Al-TEST"));
+    pair.at(1)->setName(QStringLiteral("Al-1"));
+    auto* background = new TabAdjustBackgroundReworkWindow(
+        &tabbed, QStringLiteral("Al-TEST"), QStringLiteral("Al-1"),
+        QStringLiteral("adjust Element concentration"));
+    for (int t = 1; t < backgroundTabs; ++t)
+        background->tabWidget->setCurrentIndex(background->tabWidget->count() - 1);
+    for (int t = 0; t < backgroundTabs; ++t)
+        setIntervals(&tabbed, background->tab(t), t);
+    QSlider* constantSlider = background->tab(0)->constantController->slider();
+    int constantStep = 0;
+    const double constantMs = medianMs(sizes.runs, [&] {
+        ++constantStep;
+        constantSlider->setValue(constantStep % 2 ? 300 : -300);
+    });
+    for (int i = 0; i < 20; ++i)
+        constantSlider->setValue(i % 2 ? 100 : -100);
+    malloc_trim(0);
+    const long constantBefore = residentKb("VmRSS:");
+    for (int i = 0; i < 1000; ++i)
+        constantSlider->setValue(i % 400 - 200);
+    malloc_trim(0);
+    const long constantAfter = residentKb("VmRSS:");
+    background->vanishedSilently();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     std::printf("rework.shift_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, shiftMs);
     std::printf("rework.magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, magnifyMs);
     std::printf("rework.open_close_cycle_%gM_points_s: %.2f s\n",
                 double(sizes.curves) * sizes.points / 1e6, cycleS);
     std::printf("rework.ticks_1000_rss_growth_mb: %.2f MB\n", (after - before) / 1024.0);
+    std::printf("rework.constant_tick_%dtabs_%dintervals_%d_ms: %.2f ms\n", backgroundTabs,
+                intervalsPerTab, sizes.points, constantMs);
+    std::printf("rework.constant_1000_ticks_rss_growth_mb: %.2f MB\n",
+                (constantAfter - constantBefore) / 1024.0);
     return 0;
 }

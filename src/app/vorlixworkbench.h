@@ -685,6 +685,9 @@ public:
     // The state and logic of the feature points and the alignment: the
     // tuning values, the anchors collection, the procedures and the executor.
     class FeatureAlignment& featureAlignment();
+    // The O background of the O background rework window, between tL and tR.
+    QString apply_O_background_betweenBoundaries(QCPGraph* srcCurve_O, double startLine,
+                                                 double endLine);
 
 private:
     friend class WorkbenchAlignmentHost;

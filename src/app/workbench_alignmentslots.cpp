@@ -137,6 +137,13 @@ QString VorlixWorkbench::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph* de
     return featureAlignment().procedures().do_adjust_C_background(srcCurve, desCurve, elementName);
 }
 
+QString VorlixWorkbench::apply_O_background_betweenBoundaries(QCPGraph* srcCurve_O,
+                                                              double startLine, double endLine)
+{
+    return featureAlignment().procedures().apply_O_background_betweenBoundaries(srcCurve_O,
+                                                                                startLine, endLine);
+}
+
 QString VorlixWorkbench::do_adjust_O_background(QCPGraph* srcCurve_O)
 {
     return featureAlignment().procedures().do_adjust_O_background(srcCurve_O);

@@ -122,6 +122,10 @@ public:
     QString do_adjust_C_background(QCPGraph* srcCurve, QCPGraph* desCurve, QString elementName);
     double get_O_background_average(QCPGraph* Curve_O);
     QString do_adjust_O_background(QCPGraph* srcCurve_O);
+    // The same band rule between startLine and endLine; "srcCurve is not O"
+    // for a name without "O", a "fail__" reply when no value lies in the band.
+    QString apply_O_background_betweenBoundaries(QCPGraph* srcCurve_O, double startLine,
+                                                 double endLine);
     QString do_adjust_VCSEL_concentration(QCPGraph* srcCurve, QCPGraph* desCurve);
 
     // Thresholds, peaks and edges (alignmentprocedures_peaks.cpp), on the Y1 axis's

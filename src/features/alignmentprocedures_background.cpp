@@ -244,6 +244,28 @@ QString AlignmentProcedures::do_adjust_O_background(QCPGraph* srcCurve_O)
     return QStringLiteral("done");
 }
 
+QString AlignmentProcedures::apply_O_background_betweenBoundaries(QCPGraph* srcCurve_O,
+                                                                  double startLine, double endLine)
+{
+    if (!srcCurve_O || !srcCurve_O->name().contains(QLatin1String("O")))
+        return QStringLiteral("srcCurve is not O");
+    if (srcCurve_O->data()->isEmpty())
+        return QStringLiteral("done");
+    const double b =
+        BackgroundAdjustment::oxygenBackground(curveView(srcCurve_O), startLine, endLine);
+    // An empty band has no background: every value would become no number.
+    if (std::isnan(b))
+        return QStringLiteral("fail__ no O background between ") + QString::number(startLine) +
+               QStringLiteral(" and ") + QString::number(endLine) + QStringLiteral(" in ") +
+               srcCurve_O->name();
+    const NumericPoints before = curvePoints(srcCurve_O);
+    NumericPoints after = before;
+    BackgroundAdjustment::moveOxygenBackground(after, b);
+    installBackgroundValues(srcCurve_O, before, after);
+    m_host.replot();
+    return QStringLiteral("done");
+}
+
 QString AlignmentProcedures::do_adjust_VCSEL_concentration(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
     if (!srcCurve)
