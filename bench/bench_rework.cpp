@@ -1,7 +1,9 @@
 // Rework panel figures at a chart of many long curves in one group: one
-// group shift step and one magnify step of a slider (no redraw), a whole
-// open-and-cancel cycle of a rework window, and the resident memory that
-// 1000 slider steps add; then one constant step of the tabbed background
+// group shift step and one magnify step of a slider (no redraw), one step of
+// a peak panel's slider in the peak align window (its piece, the group,
+// stretched and the split lines moved onto the stretched cut points), a
+// whole open-and-cancel cycle of a rework window, and the resident memory
+// that 1000 slider steps add; then one constant step of the tabbed background
 // adjustment with 5 tabs of 10 intervals each on curves of [points], and
 // the resident memory that 1000 such steps add.
 //   bench_rework [curves] [points] [runs] [--quick]
@@ -9,6 +11,8 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTabWidget>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <malloc.h>
 
@@ -17,6 +21,8 @@
 #include "rework/adjustbackgroundreworkwindow.h"
 #include "rework/constantcontroller.h"
 #include "rework/magnifycontroller.h"
+#include "rework/peakaligncontroller.h"
+#include "rework/peakalignreworkwindow.h"
 #include "rework/plainreworkwindow.h"
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
@@ -42,6 +48,29 @@ QList<QCPGraph*> fillChart(VorlixWorkbench* w, int curves, int points)
         made << graph;
     }
     return made;
+}
+
+// An Al curve of four pointed peaks on a background of 30 counts, as long as
+// the others: the peak align window cuts it between its peaks.
+QCPGraph* addAlCurve(VorlixWorkbench* w, int points)
+{
+    QVector<double> keys(points);
+    QVector<double> values(points);
+    const double step = 2000.0 / points;
+    for (int i = 0; i < points; ++i) {
+        keys[i] = i * step;
+        double level = 30.0 + i % 3;
+        for (double peak : {400.0, 750.0, 1100.0, 1450.0}) {
+            const double share = std::clamp((15.0 - std::abs(keys[i] - peak)) / 15.0, 0.0, 1.0);
+            level = std::max(level, level * std::pow(1e5 / level, share));
+        }
+        values[i] = level;
+    }
+    QCPGraph* graph = w->addGraph();
+    graph->setName(QStringLiteral("Al-3"));
+    setGraphData(graph, keys, values);
+    w->curveColorMap[graph] = QColor(200, 0, 0);
+    return graph;
 }
 
 void group(VorlixWorkbench* w, const QList<QCPGraph*>& curves)
@@ -106,6 +135,28 @@ int main(int argc, char** argv)
         magnifyMs = tickMs(magnify.slider(), sizes.runs);
     }
 
+    // The peak align window on Al-3 and 49 other curves of its group: the
+    // first peak's panel in focus, as after a click on it, its slider moved.
+    double peakMs = 0;
+    int peakLines = 0;
+    {
+        VorlixWorkbench peaks(nullptr, cEngineer);
+        QList<QCPGraph*> members = fillChart(&peaks, sizes.curves - 1, sizes.points);
+        members.prepend(addAlCurve(&peaks, sizes.points));
+        group(&peaks, members);
+        auto* rework =
+            new PeakAlignReworkWindow(&peaks, QStringLiteral("Al-3"), QStringLiteral("Al-3"));
+        peakLines = rework->lineControllers.size();
+        if (peakLines != 3)
+            std::fprintf(stderr, "bench_rework: Al-3 was cut at %d points, not 3\n", peakLines);
+        rework->record_AllCutPointIndex();
+        PeakAlignController* peak = rework->peakControllers.first();
+        peak->setHighlighted(true);
+        peakMs = tickMs(peak->magnifySlider, sizes.runs);
+        rework->vanishedSilently();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // Save "undo_temp.txt", open a window (its undo snapshot), cancel it by
     // the close box (the chart reloaded from the file).
     const QString undoTemp = window.getDummyPath() + QStringLiteral("undo_temp.txt");
@@ -168,6 +219,7 @@ int main(int argc, char** argv)
 
     std::printf("rework.shift_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, shiftMs);
     std::printf("rework.magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, magnifyMs);
+    std::printf("rework.peak_magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, peakMs);
     std::printf("rework.open_close_cycle_%gM_points_s: %.2f s\n",
                 double(sizes.curves) * sizes.points / 1e6, cycleS);
     std::printf("rework.ticks_1000_rss_growth_mb: %.2f MB\n", (after - before) / 1024.0);

@@ -97,8 +97,9 @@ bool shiftValuesInPlace(QCPGraph* graph, double delta, double left, double right
     return true;
 }
 
-bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
-                       const CurveTransform::ThreeLineKeyMap& map)
+namespace {
+template <typename KeyMap>
+bool installKeysMappedBy(QCPGraph* target, const QCPGraph* source, const KeyMap& map)
 {
     if (!target || !source)
         return false;
@@ -136,6 +137,19 @@ bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
     }
     to->set(ascending ? std::move(points) : uniqueKeyPoints(std::move(points)), true);
     return true;
+}
+} // namespace
+
+bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
+                       const CurveTransform::ThreeLineKeyMap& map)
+{
+    return installKeysMappedBy(target, source, map);
+}
+
+bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
+                       const CurveTransform::OneLineKeyMap& map)
+{
+    return installKeysMappedBy(target, source, map);
 }
 
 void setFinitePoints(QCPGraph* graph, const NumericPoints& points)

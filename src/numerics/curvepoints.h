@@ -27,6 +27,8 @@ bool shiftValuesInPlace(QCPGraph* graph, double delta, double left, double right
 // values kept, in one pass; refused as installTransformedPoints.
 bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
                        const CurveTransform::ThreeLineKeyMap& map);
+bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
+                       const CurveTransform::OneLineKeyMap& map);
 
 // Sets the data of a newly made curve from its points, leaving out every
 // point that is not a number.

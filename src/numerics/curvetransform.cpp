@@ -1,5 +1,6 @@
 #include "numerics/curvetransform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -77,17 +78,13 @@ NumericPoints CurveTransform::powerValues(NumericPoints points, double power, do
 
 NumericPoints CurveTransform::magnifyKeysOneLine(NumericPoints points, double scale, double line)
 {
-    bool found = false;
-    double k0 = 0;
-    for (NumericPoint& p : points) {
-        if (p.key < line)
-            continue;
-        if (!found) {
-            k0 = p.key;
-            found = true;
-        }
-        p.key = k0 + (p.key - k0) * scale;
-    }
+    const auto first = std::find_if(points.cbegin(), points.cend(),
+                                    [line](const NumericPoint& p) { return !(p.key < line); });
+    if (first == points.cend())
+        return points;
+    const OneLineKeyMap map(scale, line, first->key);
+    for (NumericPoint& p : points)
+        p.key = map(p.key);
     return points;
 }
 

@@ -44,6 +44,23 @@ public:
 
     // Keys from the first key at or right of the line are stretched about that key.
     static NumericPoints magnifyKeysOneLine(NumericPoints points, double scale, double line);
+    // The key map of magnifyKeysOneLine for one key at a time; `pivot` is the
+    // curve's first key at or right of the line.
+    class OneLineKeyMap
+    {
+    public:
+        OneLineKeyMap(double scale, double line, double pivot)
+            : m_scale(scale), m_line(line), m_pivot(pivot)
+        {
+        }
+        double operator()(double key) const
+        {
+            return key < m_line ? key : m_pivot + (key - m_pivot) * m_scale;
+        }
+
+    private:
+        double m_scale, m_line, m_pivot;
+    };
     // Keys in [effect, end] stretched about the effect line; keys beyond the end
     // move rigidly with the end line's image.
     static NumericPoints magnifyKeysTwoLines(NumericPoints points, double scale, double effect,

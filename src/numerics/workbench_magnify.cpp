@@ -61,9 +61,13 @@ void VorlixWorkbench::setMagnify_for_Curve_xAxis(QCPGraph* originalCurve, QStrin
     QCPGraph* target = findGraph(curveName);
     if (!target || !originalCurve)
         return;
-    const NumericPoints source = curvePoints(originalCurve);
-    installTransformedPoints(target, source,
-                             CurveTransform::magnifyKeysOneLine(source, scaleX, effectLine));
+    // Straight from the source's points into the target's: the peak panels
+    // rebuild long groups at every slider step.
+    const QCPGraphDataContainer* source = originalCurve->data().data();
+    const auto pivot = source->findBegin(effectLine, false);
+    const double pivotKey = pivot == source->constEnd() ? effectLine : pivot->key;
+    installMappedKeys(target, originalCurve,
+                      CurveTransform::OneLineKeyMap(scaleX, effectLine, pivotKey));
 }
 
 void VorlixWorkbench::setMagnify_for_GroupedCurve_xAxis(QList<QCPGraph*>* originalCurve,

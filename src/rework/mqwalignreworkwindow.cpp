@@ -1,9 +1,85 @@
 #include "rework/mqwalignreworkwindow.h"
 
+#include <QBoxLayout>
+#include <QPushButton>
+
+#include "app/vorlixworkbench.h"
+#include "rework/splitlinemagnifycontroller.h"
+
+namespace {
+const QString peakAlignByMagnify = QStringLiteral("peak align by magnify");
+} // namespace
+
 MQWAlignReworkWindow::MQWAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
                                            QString referenceName, QString process)
-    : PlainReworkWindow(mainWindow, std::move(reworkName), std::move(referenceName)),
-      processName(std::move(process))
+    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+      referenceCurveName(std::move(referenceName)), processName(std::move(process))
+{
+    if (!vorlix)
+        return;
+    // Without its curves the window stays empty; only its close box ends it.
+    reworkCurve = vorlix->findGraph(reworkCurveName);
+    if (reworkCurve)
+        referenceCurve = vorlix->findGraph(referenceCurveName);
+    if (!reworkCurve || !referenceCurve)
+        return;
+    vorlix->show_TwoCurves_only(reworkCurveName, referenceCurveName);
+    if (reworkCurveName == QLatin1String("Al-2"))
+        vorlix->show_CurveSeries(QStringLiteral("In-2"));
+    createUI();
+}
+
+void MQWAlignReworkWindow::createUI()
 {
     setWindowTitle(QStringLiteral("MQW Align Rework Window - ") + reworkCurveName);
+    splitLineMagnifyController = new SplitLineMagnifyController(vorlix, reworkCurveName, false);
+    splitLineMagnifyController->set_SplitLinePos(0);
+    controllers.append(splitLineMagnifyController.data());
+
+    autoPlayButton = new QPushButton(QStringLiteral("Auto Play: ") + processName);
+    continueButton = new QPushButton(QStringLiteral("Continue"));
+    finishedButton = new QPushButton(QStringLiteral("Finished"));
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(finishedButton);
+    buttonRow->addWidget(continueButton);
+    auto* buttonColumn = new QVBoxLayout;
+    buttonColumn->addLayout(buttonRow);
+    auto* outer = new QVBoxLayout;
+    outer->addWidget(autoPlayButton);
+    outer->addWidget(splitLineMagnifyController);
+    outer->addLayout(buttonColumn);
+    setLayout(outer);
+    if (processName != peakAlignByMagnify)
+        autoPlayButton->hide();
+
+    connect(autoPlayButton, &QPushButton::clicked, this, &MQWAlignReworkWindow::autoPlayClicked);
+    connect(continueButton, &QPushButton::clicked, this,
+            &MQWAlignReworkWindow::finished_and_continue);
+    connect(finishedButton, &QPushButton::clicked, this, &MQWAlignReworkWindow::finished_and_stop);
+    move_to_Vorlix_center();
+}
+
+void MQWAlignReworkWindow::autoPlayClicked()
+{
+    if (processName != peakAlignByMagnify || !vorlix)
+        return;
+    // The curves may have been rebuilt by a restore of the chart since the window opened.
+    if (!reworkCurve)
+        reworkCurve = vorlix->findGraph(reworkCurveName);
+    if (!referenceCurve)
+        referenceCurve = vorlix->findGraph(referenceCurveName);
+    vorlix->do_PeakAlign_by_Magnify(reworkCurve, referenceCurve);
+}
+
+void MQWAlignReworkWindow::finished_and_continue()
+{
+    if (hasEnded())
+        return;
+    closeReworkControllers(controllers);
+    if (vorlix) {
+        vorlix->deSelectAll();
+        vorlix->show_AllCurve();
+    }
+    emit do_the_following();
+    endWindow();
 }

@@ -1,8 +1,468 @@
 #include "rework/peakalignreworkwindow.h"
 
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "app/vorlixworkbench.h"
+#include "features/alignmentprocedures.h"
+#include "features/featurealignment.h"
+#include "platform/debugchannel.h"
+#include "rework/peakaligncontroller.h"
+#include "rework/peakalignlayout.h"
+#include "rework/peakautoaligner.h"
+#include "rework/peakmultiplies.h"
+#include "rework/splitlinecontroller.h"
+#include "rework/splitlinemagnifycontroller.h"
+
+namespace {
+template <typename Panel> QList<ReworkController*> panelsOf(const QList<QPointer<Panel>>& list)
+{
+    QList<ReworkController*> panels;
+    for (const QPointer<Panel>& panel : list)
+        if (panel)
+            panels.append(panel);
+    return panels;
+}
+
+template <typename Panel> void setShown(const QList<QPointer<Panel>>& list, bool shown)
+{
+    for (const QPointer<Panel>& panel : list)
+        if (panel)
+            panel->setVisible(shown);
+}
+} // namespace
+
 PeakAlignReworkWindow::PeakAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
                                              QString referenceName)
-    : PlainReworkWindow(mainWindow, std::move(reworkName), std::move(referenceName))
+    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+      referenceCurveName(std::move(referenceName)), m_aligner(PeakAutoAligner::ofWorkbench(vorlix))
 {
+    if (!vorlix)
+        return;
+    vorlix->show_CurveSeries_only(reworkCurveName);
+    if (reworkCurveName == QLatin1String("Al-2"))
+        vorlix->show_CurveSeries(QStringLiteral("In-2"));
+    else if (reworkCurveName == QLatin1String("Ga-1"))
+        vorlix->show_CurveSeries(referenceCurveName);
     setWindowTitle(QStringLiteral("rework window - peak align: ") + reworkCurveName);
+    // Without its curves the window stays empty; only its close box ends it.
+    reworkCurve = vorlix->findGraph(reworkCurveName);
+    if (!reworkCurve)
+        return;
+    referenceCurve = vorlix->findGraph(referenceCurveName);
+    if (!referenceCurve)
+        return;
+    cutPointsList = vorlix->featureAlignment().procedures().get_Curve_CutPointsList(reworkCurve);
+    connect(vorlix, &VorlixWorkbench::renew_SplitLines, this,
+            &PeakAlignReworkWindow::reset_all_splitLine_for_Curve);
+    connect(vorlix, &VorlixWorkbench::renew_MagnifyValue, this,
+            &PeakAlignReworkWindow::reset_MagnifyValue_for_peak_id);
+    connect(vorlix, &VorlixWorkbench::renew_MagnifyValue, this,
+            &PeakAlignReworkWindow::reCalculate_AllAMValue);
+    connect(vorlix, &VorlixWorkbench::record_AllCutPointIndex, this,
+            &PeakAlignReworkWindow::record_AllCutPointIndex);
+    createUI();
+}
+
+PeakAlignReworkWindow::~PeakAlignReworkWindow() = default;
+
+void PeakAlignReworkWindow::setAutoAligner(std::unique_ptr<PeakAutoAligner> aligner)
+{
+    if (aligner)
+        m_aligner = std::move(aligner);
+}
+
+void PeakAlignReworkWindow::createUI()
+{
+    m_layout = new QVBoxLayout;
+    const int n = cutPointsList.size();
+    peakControllers = createPeakControllers(n + 1);
+    lineControllers = createLineControllers(n);
+    setFocusConnection(panelsOf(peakControllers));
+    setFocusConnection(panelsOf(lineControllers));
+    setShown(peakControllers, false);
+    setLineControllers_based_on_cutPointsList(lineControllers);
+    setConnect_for_peak_and_line_controllers(peakControllers, lineControllers);
+    interlace_peak_and_line_controllers_to_layout(peakControllers, lineControllers);
+
+    splitLineMagnifyController = new SplitLineMagnifyController(vorlix, reworkCurveName, false);
+    splitLineMagnifyController->set_SplitLinePos(0);
+    splitLineMagnifyController->hide();
+    controllers.append(splitLineMagnifyController.data());
+    m_layout->addWidget(splitLineMagnifyController);
+
+    autoAlignAllButton = new QPushButton(QStringLiteral("Auto Align All"));
+    continueButton = new QPushButton(QStringLiteral("Continue"));
+    continueButton->hide();
+    finishedButton = new QPushButton(QStringLiteral("Finished"));
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(finishedButton);
+    buttonRow->addWidget(continueButton);
+    auto* buttonColumn = new QVBoxLayout;
+    buttonColumn->addWidget(autoAlignAllButton);
+    buttonColumn->addLayout(buttonRow);
+    m_layout->addLayout(buttonColumn);
+    setLayout(m_layout);
+
+    connect(autoAlignAllButton, &QPushButton::clicked, this,
+            &PeakAlignReworkWindow::alignAllButton_clicked);
+    connect(continueButton, &QPushButton::clicked, this,
+            &PeakAlignReworkWindow::finished_and_continue);
+    connect(finishedButton, &QPushButton::clicked, this, &PeakAlignReworkWindow::finished_and_stop);
+    if (cutPointsList.isEmpty())
+        alignAllButton_clicked();
+    move_to_Vorlix_center();
+}
+
+// --- The panels ---
+
+QList<QPointer<PeakAlignController>> PeakAlignReworkWindow::createPeakControllers(int counts)
+{
+    QList<QPointer<PeakAlignController>> peaks;
+    for (int i = 1; i <= counts; ++i) {
+        auto* peak = new PeakAlignController(vorlix, i, reworkCurveName, this);
+        peak->set_default_originalSegment();
+        peaks.append(peak);
+        connect(peak, &ReworkController::getFocus, this,
+                qOverload<QString>(&PeakAlignReworkWindow::reset_SplitLines_under_SplittedState));
+        connect(peak, &PeakAlignController::accumulateMultiplyChanged, this,
+                &PeakAlignReworkWindow::calculate_and_set_magnifyValue_causedby_AMValueChanged);
+    }
+    return peaks;
+}
+
+QList<QPointer<SplitLineController>> PeakAlignReworkWindow::createLineControllers(int counts)
+{
+    QList<QPointer<SplitLineController>> lines;
+    for (int i = 1; i <= counts; ++i) {
+        auto* line =
+            new SplitLineController(vorlix, i, reworkCurveName, QStringLiteral("vertical"));
+        lines.append(line);
+        connect(line, &ReworkController::getFocus, this,
+                &PeakAlignReworkWindow::reset_all_splitLine_for_Curve);
+    }
+    return lines;
+}
+
+void PeakAlignReworkWindow::setConnect_for_peak_and_line_controllers(
+    const QList<QPointer<PeakAlignController>>& peaks,
+    const QList<QPointer<SplitLineController>>& lines)
+{
+    if (lines.size() + 1 != peaks.size())
+        qCDebug(lcTrace) << "peakControllers and lineControllers counts mismatch";
+    for (int k = 0; k < lines.size(); ++k) {
+        SplitLineController* line = lines.at(k);
+        if (!line)
+            continue;
+        if (PeakAlignController* next = peaks.value(k + 1)) {
+            connect(line, &SplitLineController::splitButtonClicked_ForwardingSplitLine, next,
+                    &PeakAlignController::showUp);
+            connect(line, &SplitLineController::splitButtonClicked_ForwardingSplitLine, next,
+                    &PeakAlignController::get_originalSegment);
+        }
+        if (PeakAlignController* before = peaks.value(k))
+            connect(line, &SplitLineController::splitButtonClicked_ForwardingSplitLine, before,
+                    &PeakAlignController::renew_originalSegment);
+    }
+    if (!vorlix)
+        return;
+    for (const QPointer<SplitLineController>& line : lines) {
+        if (!line)
+            continue;
+        connect(vorlix, &VorlixWorkbench::peakSplit_undoStamp, line,
+                qOverload<double, int>(&SplitLineController::set_undoStamp));
+        connect(vorlix, &VorlixWorkbench::peakSplit_got_cutPointIndex, line,
+                qOverload<double, int>(&SplitLineController::record_CutPointIndex));
+    }
+    for (const QPointer<PeakAlignController>& peak : peaks) {
+        if (!peak)
+            continue;
+        connect(vorlix, &VorlixWorkbench::peakAlign_undoStamp, peak,
+                qOverload<int, int>(&PeakAlignController::set_undoStamp));
+        connect(peak, &PeakAlignController::magnifyChanged, this,
+                qOverload<int>(&PeakAlignReworkWindow::reset_SplitLines_under_SplittedState));
+    }
+}
+
+void PeakAlignReworkWindow::interlace_peak_and_line_controllers_to_layout(
+    const QList<QPointer<PeakAlignController>>& peaks,
+    const QList<QPointer<SplitLineController>>& lines)
+{
+    for (int i = 0; i < qMax(peaks.size(), lines.size()); ++i) {
+        for (ReworkController* panel : {static_cast<ReworkController*>(peaks.value(i)),
+                                        static_cast<ReworkController*>(lines.value(i))}) {
+            if (!panel)
+                continue;
+            controllers.append(panel);
+            if (m_layout)
+                m_layout->addWidget(panel);
+        }
+    }
+}
+
+void PeakAlignReworkWindow::setLineControllers_based_on_cutPointsList(
+    const QList<QPointer<SplitLineController>>& lines)
+{
+    for (int i = 0; i < lines.size() && i < cutPointsList.size(); ++i)
+        if (lines.at(i))
+            lines.at(i)->setSplitLinePos(cutPointsList.at(i).key);
+}
+
+void PeakAlignReworkWindow::setFocusConnection(const QList<ReworkController*>& panels)
+{
+    for (ReworkController* panel : panels) {
+        connect(panel, &ReworkController::getFocus, this,
+                &ReworkWindow::setFocus_for_reworkController);
+        connect(panel, &ReworkController::getFocus, this,
+                &PeakAlignReworkWindow::resetOriginalData_for_peakAlineController);
+    }
+}
+
+void PeakAlignReworkWindow::resetOriginalData_for_peakAlineController(QString controllerName)
+{
+    if (!controllerName.contains(QLatin1String("Peak")))
+        return;
+    qCDebug(lcTrace) << "resetOriginalData_for_peakAlineController:" << controllerName;
+    if (!controllers.isEmpty() && controllers.first() &&
+        controllers.first()->controllerName == controllerName) {
+        if (auto* first = qobject_cast<PeakAlignController*>(controllers.first()))
+            first->renew_originalSegment();
+        return;
+    }
+    for (int i = 1; i < controllers.size(); ++i) {
+        if (!controllers.at(i) || controllers.at(i)->controllerName != controllerName)
+            continue;
+        auto* peak = qobject_cast<PeakAlignController*>(controllers.at(i));
+        auto* line = qobject_cast<SplitLineController*>(controllers.at(i - 1));
+        qCDebug(lcTrace) << "the piece right of" << (line ? line->controllerName : QString());
+        if (peak && line)
+            peak->get_originalSegment(line->getSplitLine());
+        return;
+    }
+}
+
+// --- Lines ---
+
+void PeakAlignReworkWindow::reset_all_splitLine_for_Curve_under_SplittedState(int peak_id)
+{
+    if (!vorlix)
+        return;
+    for (const QPointer<SplitLineController>& line : lineControllers) {
+        if (!line)
+            continue;
+        // A line whose cut point is not known yet stays where it is.
+        const int c = line->get_cutPoint_index();
+        if (c < 0)
+            continue;
+        if (peak_id == 1) {
+            line->setSplitLinePos(reworkCurveName, c);
+            continue;
+        }
+        QCPGraph* left = vorlix->findGraph(reworkCurveName + QStringLiteral("`L"));
+        QCPGraph* right = vorlix->findGraph(reworkCurveName + QStringLiteral("`R"));
+        if (!left || !right)
+            return;
+        const PeakAlignLayout::PiecePoint point =
+            PeakAlignLayout::pieceOfCutPoint(c, left->data()->size());
+        line->setSplitLinePos(point.inLeftPiece ? left->name() : right->name(), point.index);
+    }
+}
+
+void PeakAlignReworkWindow::reset_all_splitLine_for_Curve()
+{
+    for (const QPointer<SplitLineController>& line : lineControllers)
+        if (line && line->get_cutPoint_index() >= 0)
+            line->setSplitLinePos(reworkCurveName, line->get_cutPoint_index());
+}
+
+void PeakAlignReworkWindow::reset_SplitLines_under_SplittedState(int peak_id)
+{
+    reset_all_splitLine_for_Curve_under_SplittedState(peak_id);
+}
+
+void PeakAlignReworkWindow::reset_SplitLines_under_SplittedState(QString peakName)
+{
+    reset_all_splitLine_for_Curve_under_SplittedState(PeakAlignLayout::peakIdOfName(peakName));
+}
+
+void PeakAlignReworkWindow::reset_SplitLines_for_WholeCurve(int peak_id)
+{
+    Q_UNUSED(peak_id)
+}
+
+void PeakAlignReworkWindow::reset_SplitLines_for_WholeCurve(QString peakName)
+{
+    Q_UNUSED(peakName)
+}
+
+void PeakAlignReworkWindow::record_AllCutPointIndex()
+{
+    for (const QPointer<SplitLineController>& line : lineControllers)
+        if (line)
+            line->record_CutPointIndex();
+}
+
+// --- Auto Align All and the realignment after Done ---
+
+void PeakAlignReworkWindow::alignAllButton_clicked()
+{
+    const PeakAlignLayout::Visibility shown =
+        PeakAlignLayout::afterAutoAlignAll(cutPointsList.size());
+    if (!cutPointsList.isEmpty())
+        autoPeakAlign_afterSplitLine(-1);
+    setShown(peakControllers, shown.peaks);
+    setShown(lineControllers, shown.lines);
+    if (splitLineMagnifyController)
+        splitLineMagnifyController->setVisible(shown.splitLineMagnify);
+    if (autoAlignAllButton)
+        autoAlignAllButton->setVisible(shown.autoAlignAll);
+    if (continueButton)
+        continueButton->setVisible(shown.continueButton);
+    keepOnScreen();
+}
+
+void PeakAlignReworkWindow::keepOnScreen()
+{
+    if (!isVisible())
+        return;
+    adjustSize();
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return;
+    const QRect available = shownOn->availableGeometry();
+    const int over = frameGeometry().bottom() - available.bottom();
+    if (over > 0)
+        move(x(), std::max(available.top(), y() - over));
+}
+
+void PeakAlignReworkWindow::autoPeakAlign_afterSplitLine(int index)
+{
+    if (!vorlix || !m_aligner)
+        return;
+    QVector<double> positions;
+    for (const QPointer<SplitLineController>& line : lineControllers)
+        positions.append(line ? line->getSplitLinePos().toDouble() : 0.0);
+    for (const PeakAlignLayout::AlignStep& step : PeakAlignLayout::alignSteps(index, positions)) {
+        // The lines the alignment of the peaks before moved: the start is
+        // read when the peak's turn comes.
+        double start = step.start;
+        if (step.peakIndex > 0 && lineControllers.value(step.peakIndex - 1))
+            start = lineControllers.at(step.peakIndex - 1)->getSplitLinePos().toDouble();
+        QString result = QStringLiteral("nothing to rework");
+        if (reworkCurveName.contains(QLatin1String("Al"))) {
+            result = m_aligner->auto_peakAlign(vorlix->findGraph(reworkCurveName), step.peakIndex,
+                                               start, vorlix->findGraph(referenceCurveName));
+        } else if (reworkCurveName.contains(QLatin1String("Ga"))) {
+            qCDebug(lcTrace) << "doing Ga auto featureAlign...";
+            qCDebug(lcTrace) << "reworkCurveName: " + reworkCurveName;
+            qCDebug(lcTrace) << "referenceCurveName: " + referenceCurveName;
+            qCDebug(lcTrace) << "peak_index: " + QString::number(step.peakIndex);
+            result = m_aligner->auto_featureAlign(vorlix->findGraph(reworkCurveName),
+                                                  vorlix->findGraph(referenceCurveName),
+                                                  step.peakIndex, start);
+        }
+        if (!vorlix)
+            return;
+        if (result != QLatin1String("done"))
+            vorlix->showMsg(
+                QStringLiteral("[warning] ") + result +
+                    QStringLiteral("PeakAlignReworkWindow::autoPeakAlign_afterSplitLine"),
+                QStringLiteral("Warning"));
+    }
+    if (vorlix && m_aligner)
+        m_aligner->do_Ga_fineTune();
+}
+
+// --- Magnify values and accumulated multiplies ---
+
+void PeakAlignReworkWindow::reset_MagnifyValue_for_peak_id(int id, double magnifyValue)
+{
+    for (const QPointer<PeakAlignController>& peak : peakControllers)
+        if (peak && peak->get_id() == id)
+            peak->setMagnifyvalue(magnifyValue);
+}
+
+void PeakAlignReworkWindow::showAccumulateMulitiply()
+{
+    for (const QPointer<PeakAlignController>& peak : peakControllers)
+        if (peak)
+            peak->setAccumulateMultiplyVisible(true);
+}
+
+void PeakAlignReworkWindow::reCalculate_AllAMValue()
+{
+    PeakMultiplies multiplies(peakControllers.size());
+    for (int i = 0; i < peakControllers.size(); ++i)
+        if (peakControllers.at(i))
+            multiplies.setMagnifyValue(i + 1, peakControllers.at(i)->get_MagnifyValue());
+    const QVector<double> accumulated = multiplies.accumulated();
+    for (int i = 0; i < peakControllers.size(); ++i) {
+        if (!peakControllers.at(i))
+            continue;
+        peakControllers.at(i)->setAccumulateMultiplyValue(accumulated.at(i));
+        peakControllers.at(i)->setMagnifyInput(accumulated.at(i));
+    }
+}
+
+void PeakAlignReworkWindow::calculate_and_set_magnifyValue_causedby_AMValueChanged(int peak_id)
+{
+    PeakMultiplies multiplies(peakControllers.size());
+    PeakAlignController* changed = nullptr;
+    for (int i = 0; i < peakControllers.size(); ++i) {
+        PeakAlignController* peak = peakControllers.at(i);
+        if (!peak)
+            continue;
+        multiplies.setMagnifyValue(i + 1, peak->get_MagnifyValue());
+        if (peak->get_id() == peak_id)
+            changed = peak;
+    }
+    if (!changed)
+        return;
+    const int position = peakControllers.indexOf(changed) + 1;
+    if (const std::optional<double> own =
+            multiplies.setAccumulated(position, changed->get_AMValue()))
+        changed->setMagnifyResult_causedby_AMValueChanged(*own);
+}
+
+// --- The ends ---
+
+void PeakAlignReworkWindow::closeAllPanels()
+{
+    closeReworkControllers(controllers);
+}
+
+void PeakAlignReworkWindow::finished_and_continue()
+{
+    if (hasEnded())
+        return;
+    closeAllPanels();
+    if (vorlix) {
+        if (QCPGraph* curve = vorlix->select_a_Curve_Contains(reworkCurveName))
+            vorlix->select_Curve_And_Item(curve, true);
+        vorlix->on_actionMerge_selected_2_triggered();
+        vorlix->deSelectAll();
+        vorlix->show_AllCurve();
+    }
+    emit do_the_following();
+    endWindow();
+}
+
+void PeakAlignReworkWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (hasEnded())
+        return;
+    // The curves first, then the panels: their lines and copies are not
+    // curves, so the restore leaves them to the panels, which take them off.
+    if (vorlix)
+        vorlix->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
+    closeAllPanels();
+    if (vorlix)
+        vorlix->show_AllCurve();
+    emit reworkWindow_closed();
+    endWindow();
 }
