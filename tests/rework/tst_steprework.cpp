@@ -277,7 +277,7 @@ void TestStepRework::factoryMakesTheWindowOfTheChoice()
     if (auto* tab = qobject_cast<TabAdjustBackgroundReworkWindow*>(window))
         QCOMPARE(tab->processName, argument);
     if (auto* anchors = qobject_cast<AnchorsAlignReworkWindow*>(window))
-        QVERIFY(!anchors->openedByMainWindow);
+        QVERIFY(!anchors->reworkSelectedCurve);
     QVERIFY(!window->isVisible());
     window->vanishedSilently();
     closeAndDelete(nullptr);
