@@ -19,6 +19,7 @@
 #include "rework/averagehorizoncrosspointalignreworkwindow.h"
 #include "rework/localfinetuningreworkwindow.h"
 #include "rework/mqwalignreworkwindow.h"
+#include "rework/replaceandmergereworkwindow.h"
 #include "rework/reworkchoice.h"
 #include "rework/reworkwindowfactory.h"
 #include "rework/shiftcontroller.h"
@@ -267,6 +268,14 @@ void TestStepRework::factoryMakesTheWindowOfTheChoice()
     if (auto* horizon = qobject_cast<AverageHorizonCrossPointAlignReworkWindow*>(window)) {
         QCOMPARE(horizon->reworkCurveName, source);
         QCOMPARE(horizon->referenceCurveName, QStringLiteral("Al-2"));
+    }
+    if (auto* merge = qobject_cast<ReplaceAndMergeReworkWindow*>(window)) {
+        QCOMPARE(merge->reworkCurveName, source);
+        QCOMPARE(merge->referenceCurveName, QStringLiteral("Al-2"));
+    }
+    if (auto* anchors = qobject_cast<AnchorsAlignReworkWindow*>(window)) {
+        QCOMPARE(anchors->reworkCurveName, source);
+        QCOMPARE(anchors->referenceCurveName, QStringLiteral("Al-2"));
     }
     if (auto* allToOne = qobject_cast<All_to_One_AUAlignReworkWindow*>(window))
         QCOMPARE(allToOne->referenceCurveName, QStringLiteral("Al-2"));
