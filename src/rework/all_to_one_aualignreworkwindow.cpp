@@ -1,9 +1,96 @@
 #include "rework/all_to_one_aualignreworkwindow.h"
 
+#include <QBoxLayout>
+#include <QPushButton>
+#include <memory>
+
+#include "app/vorlixworkbench.h"
+#include "platform/debugchannel.h"
+#include "plot/chartwidget.h"
+#include "rework/shiftcontroller.h"
+
 All_to_One_AUAlignReworkWindow::All_to_One_AUAlignReworkWindow(VorlixWorkbench* mainWindow,
                                                                QString reworkName,
                                                                QString referenceName)
-    : PlainReworkWindow(mainWindow, std::move(reworkName), std::move(referenceName))
+    : ReworkWindow(mainWindow), referenceCurveName(std::move(referenceName))
 {
+    Q_UNUSED(reworkName)
     setWindowTitle(QStringLiteral("All to One Rework Window - ") + referenceCurveName);
+    if (!vorlix)
+        return;
+    // Without the destination curve the window stays empty; only its close
+    // box ends it.
+    if (!vorlix->findGraph(referenceCurveName)) {
+        qCDebug(lcTrace) << "referenceCurveName is nullptr";
+        return;
+    }
+    const std::unique_ptr<QList<QCPGraph*>> sameBase(
+        vorlix->get_Curves_with_SameBaseName(referenceCurveName));
+    for (QCPGraph* curve : *sameBase)
+        curves_withSameBaseName.append(curve);
+    vorlix->show_aBunchofCurves_only(sameBase.get());
+    createUI();
+}
+
+void All_to_One_AUAlignReworkWindow::createShiftControllers(const QList<QPointer<QCPGraph>>& curves)
+{
+    // A second call starts afresh: the panels it replaces go with their copies.
+    closeReworkControllers(controllers);
+    controllers.clear();
+    shiftControllers.clear();
+    if (!vorlix)
+        return;
+    for (const QPointer<QCPGraph>& curve : curves) {
+        if (!vorlix->checkNull(curve))
+            continue;
+        qCDebug(lcTrace) << "All_to_One_AUAlignReworkWindow curve:" << curve->name();
+        if (curve->name() == referenceCurveName)
+            continue;
+        auto* panel = new ShiftController(vorlix, curve->name(), QStringLiteral("yAxis"), false);
+        shiftControllers.append(panel);
+        controllers.append(panel);
+    }
+}
+
+void All_to_One_AUAlignReworkWindow::addShiftControllers_toLayout()
+{
+    m_panelRow = new QHBoxLayout;
+    for (const QPointer<ShiftController>& panel : shiftControllers)
+        if (panel)
+            m_panelRow->addWidget(panel);
+}
+
+void All_to_One_AUAlignReworkWindow::createUI()
+{
+    createShiftControllers(curves_withSameBaseName);
+    addShiftControllers_toLayout();
+    finishedButton = new QPushButton(QStringLiteral("Finished"));
+    continueButton = new QPushButton(QStringLiteral("Continue"));
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(finishedButton);
+    buttonRow->addWidget(continueButton);
+    auto* buttonBox = new QVBoxLayout;
+    buttonBox->addLayout(buttonRow);
+    auto* outer = new QVBoxLayout;
+    outer->addLayout(m_panelRow);
+    outer->addLayout(buttonBox);
+    setLayout(outer);
+    connect(continueButton, &QPushButton::clicked, this,
+            &All_to_One_AUAlignReworkWindow::finished_and_continue);
+    connect(finishedButton, &QPushButton::clicked, this,
+            &All_to_One_AUAlignReworkWindow::finished_and_stop);
+    move_to_Vorlix_center();
+}
+
+void All_to_One_AUAlignReworkWindow::finished_and_continue()
+{
+    if (hasEnded())
+        return;
+    closeReworkControllers(controllers);
+    if (vorlix) {
+        vorlix->deSelectAll();
+        vorlix->show_AllCurve();
+    }
+    emit do_the_following();
+    endWindow();
 }

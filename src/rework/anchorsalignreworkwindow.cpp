@@ -1,10 +1,132 @@
 #include "rework/anchorsalignreworkwindow.h"
 
-AnchorsAlignReworkWindow::AnchorsAlignReworkWindow(VorlixWorkbench* mainWindow, QString sourceName,
-                                                   QString destinationName, bool flag)
-    : PlainReworkWindow(mainWindow, sourceName, destinationName),
-      sourceCurveName(std::move(sourceName)), destinationCurveName(std::move(destinationName)),
-      openedByMainWindow(flag)
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QPushButton>
+#include <memory>
+
+#include "app/vorlixworkbench.h"
+#include "features/alignmentprocedures.h"
+#include "features/featurealignment.h"
+#include "rework/curveselectorrow.h"
+#include "rework/magnifycontroller.h"
+#include "rework/splitlinemagnifycontroller.h"
+
+AnchorsAlignReworkWindow::AnchorsAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
+                                                   QString referenceName, bool selectedCurve)
+    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+      referenceCurveName(std::move(referenceName)), reworkSelectedCurve(selectedCurve)
 {
-    setWindowTitle(QStringLiteral("Anchors Align"));
+    setWindowTitle(QStringLiteral("Anchors Align Rework Window - ") + reworkCurveName);
+    if (!vorlix)
+        return;
+    reworkCurve = vorlix->findGraph(reworkCurveName);
+    referenceCurve = vorlix->findGraph(referenceCurveName);
+    // Without both curves the window stays empty; only its close box ends it.
+    if (!reworkCurve || !referenceCurve)
+        return;
+    vorlix->show_TwoCurves_only(reworkCurveName, referenceCurveName);
+    createUI();
+    selectGroupAsReferences(reworkCurveName);
+}
+
+AnchorsAlignReworkWindow::~AnchorsAlignReworkWindow() = default;
+
+void AnchorsAlignReworkWindow::createUI()
+{
+    // The rework selector offers the curves of the rework curve's file, none
+    // in group mode; the reference selectors every curve.
+    const QStringList reworkNames = reworkSelectedCurve
+                                        ? QStringList()
+                                        : vorlix->get_CurveNames_with_SameGroup(reworkCurveName);
+    selectors = std::make_unique<CurveSelectorRow>(this, reworkNames, vorlix->getLegendCurveNames(),
+                                                   reworkCurveName, referenceCurveName);
+    // In group mode the user may type the absolute scale; the magnify
+    // panel's own input is then read-only.
+    splitLineMagnifyController =
+        new SplitLineMagnifyController(vorlix, reworkCurveName, reworkSelectedCurve);
+    splitLineMagnifyController->set_SplitLinePos(0);
+    controllers.append(splitLineMagnifyController.data());
+    finishedButton = new QPushButton(QStringLiteral("Finished"));
+    continueButton = new QPushButton(QStringLiteral("Continue"));
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(finishedButton);
+    buttonRow->addWidget(continueButton);
+    auto* outer = new QVBoxLayout;
+    outer->addLayout(selectors->layout);
+    outer->addWidget(splitLineMagnifyController);
+    outer->addLayout(buttonRow);
+    setLayout(outer);
+    // Last, so that the texts set above trigger nothing.
+    connect(continueButton, &QPushButton::clicked, this,
+            &AnchorsAlignReworkWindow::finished_and_continue);
+    connect(finishedButton, &QPushButton::clicked, this,
+            &AnchorsAlignReworkWindow::finished_and_stop);
+    connect(selectors->reworkSelector, &QComboBox::editTextChanged, this,
+            &AnchorsAlignReworkWindow::resetMagnifyCurve);
+    connect(selectors->reworkSelector, &QComboBox::editTextChanged, this,
+            &AnchorsAlignReworkWindow::show_src_des_curves_only);
+    for (QComboBox* box : selectors->referenceSelectors)
+        connect(box, &QComboBox::editTextChanged, this,
+                &AnchorsAlignReworkWindow::show_src_des_curves_only);
+}
+
+void AnchorsAlignReworkWindow::selectComboIndex(QComboBox* box, QString name)
+{
+    CurveSelectorRow::selectComboIndex(box, name);
+}
+
+void AnchorsAlignReworkWindow::selectGroupAsReferences(QString curveName)
+{
+    if (!vorlix || !selectors)
+        return;
+    const std::unique_ptr<QList<QCPGraph*>> group(
+        vorlix->getGroupedGraphs(vorlix->findGraph(curveName)));
+    if (!group)
+        return;
+    vorlix->show_aBunchofCurves_only(group.get());
+    int n = 0;
+    for (QCPGraph* member : *group) {
+        if (!member || member->name() == reworkCurveName)
+            continue;
+        // Members after the sixth are left out.
+        if (n < selectors->referenceSelectors.size())
+            selectComboIndex(selectors->referenceSelectors.at(n), member->name());
+        ++n;
+    }
+}
+
+void AnchorsAlignReworkWindow::show_src_des_curves_only()
+{
+    if (vorlix && selectors)
+        vorlix->show_aBunchofCurves_only(selectors->currentTexts());
+}
+
+void AnchorsAlignReworkWindow::resetMagnifyCurve()
+{
+    // Only the name the panel shows; the curve it magnifies stays.
+    if (splitLineMagnifyController && splitLineMagnifyController->getMagnifyController())
+        splitLineMagnifyController->getMagnifyController()->resetControllerName(
+            selectors->reworkSelector->currentText());
+}
+
+void AnchorsAlignReworkWindow::finished_and_continue()
+{
+    if (hasEnded())
+        return;
+    // The panel's copy of the history, with the scales recorded here.
+    MagnifyController* magnify =
+        splitLineMagnifyController ? splitLineMagnifyController->getMagnifyController() : nullptr;
+    const bool hasHistory = magnify != nullptr;
+    const QMap<QString, QMap<double, double>> history =
+        hasHistory ? magnify->anchorsAlignHistory() : QMap<QString, QMap<double, double>>();
+    closeReworkControllers(controllers);
+    if (vorlix) {
+        vorlix->deSelectAll();
+        vorlix->show_AllCurve();
+        if (hasHistory)
+            vorlix->featureAlignment().procedures().setAnchorsAlignHistory(history);
+    }
+    emit do_the_following();
+    endWindow();
 }

@@ -1,9 +1,249 @@
 #include "rework/averagehorizoncrosspointalignreworkwindow.h"
 
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+#include <memory>
+
+#include "app/vorlixworkbench.h"
+#include "chart/xaxisunit.h"
+#include "features/alignmentprocedures.h"
+#include "features/featurealignment.h"
+#include "labels/avgrectanglelabel.h"
+#include "labels/labelmanager.h"
+#include "platform/debugchannel.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+#include "rework/horizonlevels.h"
+
+const QString AverageHorizonCrossPointAlignReworkWindow::notAlignableMessage =
+    QStringLiteral("cross points cannot be aligned:\n"
+                   "they must lie right of depth 0, each on a depth of its own.\n"
+                   "nothing changed");
+const QString AverageHorizonCrossPointAlignReworkWindow::levelLineRedrawnMessage =
+    QStringLiteral("the level line of %1 was deleted; it is drawn again at the curve's mean.\n"
+                   "Please place it and press [Align] again.");
+
 AverageHorizonCrossPointAlignReworkWindow::AverageHorizonCrossPointAlignReworkWindow(
     VorlixWorkbench* mainWindow, QString reworkName, QString referenceName)
-    : PlainReworkWindow(mainWindow, std::move(reworkName), std::move(referenceName))
+    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+      referenceCurveName(std::move(referenceName))
 {
     setWindowTitle(QStringLiteral("Average Horizon Cross Point Align Rework Window - ") +
                    reworkCurveName);
+    if (!vorlix)
+        return;
+    // Without both curves the window stays empty; only its close box ends it.
+    reworkCurve = vorlix->findGraph(reworkCurveName);
+    if (!reworkCurve)
+        return;
+    referenceCurve = vorlix->findGraph(referenceCurveName);
+    if (!referenceCurve)
+        return;
+    vorlix->show_TwoCurves_only(reworkCurveName, referenceCurveName);
+    reworkLevelLabel = createAverageLevelLabel(reworkCurve);
+    referenceLevelLabel = createAverageLevelLabel(referenceCurve);
+    const std::unique_ptr<QList<QCPGraph*>> group(vorlix->getGroupedGraphs(reworkCurve));
+    if (group) {
+        for (QCPGraph* member : *group)
+            reworkGroup.append(member);
+        const std::unique_ptr<QList<QCPGraph*>> copies(vorlix->copyGraphs(group.get()));
+        if (copies)
+            for (QCPGraph* copy : *copies)
+                reworkGroupBackup.append(copy);
+    }
+    createUI();
+}
+
+AverageHorizonCrossPointAlignReworkWindow::~AverageHorizonCrossPointAlignReworkWindow()
+{
+    // The hidden copies are this window's alone; the level lines leave the
+    // chart with it (those the user deleted already are gone).
+    for (const QPointer<QCPGraph>& copy : reworkGroupBackup)
+        removeReworkGraph(copy);
+    LabelManager* labels = vorlix ? vorlix->getLabelManager() : nullptr;
+    for (const QPointer<AvgRectangleLabel>& label : levelLabels)
+        if (label && labels)
+            labels->deleteLabel(label);
+}
+
+AvgRectangleLabel*
+AverageHorizonCrossPointAlignReworkWindow::createAverageLevelLabel(QCPGraph* curve)
+{
+    LabelManager* labels = vorlix ? vorlix->getLabelManager() : nullptr;
+    if (!curve || !labels)
+        return nullptr;
+    const QCPRange visible = vorlix->getCustomPlot()->xAxis->range();
+    HorizonLevels::LevelLine line =
+        HorizonLevels::levelLine(visible.lower, visible.upper, curveView(curve));
+    // A curve without points has no mean: its line starts in the middle of
+    // its value axis.
+    if (!std::isfinite(line.level) && curve->valueAxis())
+        line.level = curve->valueAxis()->range().center();
+    const QCPGraphData corner(line.centre, line.level);
+    AvgRectangleLabel* label =
+        labels->createAvgRectangleLabel(corner, corner, vorlix->getXAxisUnit()->getUnit(QString()),
+                                        QStringLiteral("avgRectangleLabel"));
+    label->setTwoWayArrowBoundaries(line.left, line.right);
+    label->appendMtxGraph(curve, 1.0, 1.0);
+    label->hideMtxListText();
+    label->hideAreaTypeText();
+    label->hideRectangle();
+    label->setColor(curve->pen().color(), Qt::blue, true);
+    levelLabels.append(label);
+    return label;
+}
+
+void AverageHorizonCrossPointAlignReworkWindow::createUI()
+{
+    tipsLabel = new QLabel(
+        QStringLiteral("Tips: \n"
+                       "1. Drag the corresponding reference lines to the proper position.\n"
+                       "2. Press [Align], then cross points will be aligned respectively.\n"));
+    alignButton = new QPushButton(QStringLiteral("Align"));
+    rewindButton = new QPushButton(QStringLiteral("Rewind"));
+    finishedButton = new QPushButton(QStringLiteral("Finished"));
+    continueButton = new QPushButton(QStringLiteral("Continue"));
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(finishedButton);
+    buttonRow->addWidget(continueButton);
+    auto* outer = new QVBoxLayout;
+    outer->addWidget(tipsLabel);
+    outer->addWidget(alignButton);
+    outer->addWidget(rewindButton);
+    outer->addLayout(buttonRow);
+    setLayout(outer);
+    move_to_Vorlix_center();
+    connect(alignButton, &QPushButton::clicked, this,
+            &AverageHorizonCrossPointAlignReworkWindow::alignButtonClicked);
+    connect(rewindButton, &QPushButton::clicked, this,
+            &AverageHorizonCrossPointAlignReworkWindow::rewindButtonClicked);
+    connect(continueButton, &QPushButton::clicked, this,
+            &AverageHorizonCrossPointAlignReworkWindow::finished_and_continue);
+    connect(finishedButton, &QPushButton::clicked, this,
+            &AverageHorizonCrossPointAlignReworkWindow::finished_and_stop);
+    vorlix->replot();
+}
+
+AvgRectangleLabel*
+AverageHorizonCrossPointAlignReworkWindow::levelLabelFor(QPointer<AvgRectangleLabel>& label,
+                                                         QCPGraph* curve)
+{
+    if (label)
+        return label;
+    levelLabels.removeAll(nullptr);
+    label = createAverageLevelLabel(curve);
+    if (label)
+        vorlix->showMsg(levelLineRedrawnMessage.arg(curve->name()), QStringLiteral("Warning"));
+    return nullptr;
+}
+
+QList<double> AverageHorizonCrossPointAlignReworkWindow::crossingsOf(QCPGraph* curve,
+                                                                     AvgRectangleLabel* label)
+{
+    return HorizonLevels::crossings(curveView(curve, false, vorlix->isYlogMode()),
+                                    label->getRectangleMidValue(), label->getArrowLeftKey(),
+                                    label->getArrowRightKey());
+}
+
+void AverageHorizonCrossPointAlignReworkWindow::alignButtonClicked()
+{
+    if (!vorlix || hasEnded())
+        return;
+    // A restore of the chart may have replaced the curves under their names.
+    if (!reworkCurve)
+        reworkCurve = vorlix->findGraph(reworkCurveName);
+    if (!referenceCurve)
+        referenceCurve = vorlix->findGraph(referenceCurveName);
+    if (!reworkCurve || !referenceCurve) {
+        vorlix->showMsg(QStringLiteral("cannot find ") +
+                            (reworkCurve ? referenceCurveName : reworkCurveName),
+                        QStringLiteral("Warning"));
+        return;
+    }
+    AvgRectangleLabel* reworkLabel = levelLabelFor(reworkLevelLabel, reworkCurve);
+    AvgRectangleLabel* referenceLabel = levelLabelFor(referenceLevelLabel, referenceCurve);
+    if (!reworkLabel || !referenceLabel) {
+        vorlix->replot();
+        return;
+    }
+    QList<double> reworkCrossings = crossingsOf(reworkCurve, reworkLabel);
+    QList<double> referenceCrossings = crossingsOf(referenceCurve, referenceLabel);
+    switch (HorizonLevels::check(reworkCrossings, referenceCrossings)) {
+    case HorizonLevels::Check::CountMismatch:
+        vorlix->showMsg(
+            HorizonLevels::countMismatchMessage(reworkCrossings.size(), referenceCrossings.size())
+                .value_or(QString()),
+            QStringLiteral("Warning"));
+        return;
+    case HorizonLevels::Check::NotAlignable:
+        vorlix->showMsg(notAlignableMessage, QStringLiteral("Warning"));
+        return;
+    case HorizonLevels::Check::Alignable:
+        break;
+    }
+    vorlix->featureAlignment().procedures().verticalList_align(reworkCurve, &reworkCrossings,
+                                                               referenceCurve, &referenceCrossings,
+                                                               QStringLiteral("group align"));
+    alignButton->setEnabled(false);
+    setLevelLabelsEnabled(false);
+}
+
+void AverageHorizonCrossPointAlignReworkWindow::rewindButtonClicked()
+{
+    if (!vorlix || hasEnded())
+        return;
+    // Pairwise; a member or copy that has gone is passed over.
+    if (reworkGroup.size() == reworkGroupBackup.size())
+        for (int i = 0; i < reworkGroup.size(); ++i)
+            if (reworkGroup.at(i) && reworkGroupBackup.at(i))
+                vorlix->coverGraph(reworkGroupBackup.at(i), reworkGroup.at(i));
+    alignButton->setEnabled(true);
+    setLevelLabelsEnabled(true);
+}
+
+void AverageHorizonCrossPointAlignReworkWindow::setLevelLabelsEnabled(bool enabled)
+{
+    for (const QPointer<AvgRectangleLabel>& label : levelLabels) {
+        if (!label)
+            continue;
+        if (enabled) {
+            label->enableLabel();
+            // Enabling gives the label its state colour; a level line wears
+            // its curve's colour again.
+            const QList<QCPGraph*> curves = label->getMtxGraphList();
+            if (!curves.isEmpty() && curves.first())
+                label->setColor(curves.first()->pen().color(), Qt::blue, true);
+            label->hideMtxListText();
+            label->hideAreaTypeText();
+            label->hideRectangle();
+        } else {
+            label->disableLabel();
+        }
+    }
+    if (vorlix)
+        vorlix->replot();
+}
+
+void AverageHorizonCrossPointAlignReworkWindow::finished_and_stop()
+{
+    qCDebug(lcTrace)
+        << "void AverageHorizonCrossPointAlignReworkWindow::finished_and_stop() { START";
+    if (vorlix)
+        vorlix->setReworkWindow_inUse(QString());
+    ReworkWindow::finished_and_stop();
+    qCDebug(lcTrace) << "void AverageHorizonCrossPointAlignReworkWindow::finished_and_stop() { END";
+}
+
+void AverageHorizonCrossPointAlignReworkWindow::finished_and_continue()
+{
+    if (hasEnded())
+        return;
+    qCDebug(lcTrace)
+        << "void AverageHorizonCrossPointAlignReworkWindow::finished_and_continue() { START";
+    if (vorlix)
+        vorlix->setReworkWindow_inUse(QString());
+    emit do_the_following();
+    endWindow();
 }

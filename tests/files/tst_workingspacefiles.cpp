@@ -289,7 +289,7 @@ void TestWorkingSpaceFiles::closeBoxOfAReworkRestoresTheChart()
         if (auto* found = qobject_cast<AnchorsAlignReworkWindow*>(widget))
             rework = found;
     QVERIFY(rework);
-    QCOMPARE(rework->sourceCurveName, QStringLiteral("Si-2"));
+    QCOMPARE(rework->reworkCurveName, QStringLiteral("Si-2"));
     QCOMPARE(rework->undoStamp, -1);
 
     setGraphData(w->findGraph(QStringLiteral("Si-2")), {1}, {-5});

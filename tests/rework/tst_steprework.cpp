@@ -10,12 +10,16 @@
 #include "chart/xaxisunit.h"
 #include "plot/graphdata.h"
 #include "rework/adjustbackgroundreworkwindow.h"
+#include "rework/all_to_one_aualignreworkwindow.h"
 #include "rework/anchorsalignreworkwindow.h"
 #include "rework/apiaualignreworkwindow.h"
 #include "rework/arrowsalignreworkwindow.h"
 #include "rework/aualigncontroller.h"
 #include "rework/aualignreworkwindow.h"
+#include "rework/averagehorizoncrosspointalignreworkwindow.h"
+#include "rework/localfinetuningreworkwindow.h"
 #include "rework/mqwalignreworkwindow.h"
+#include "rework/replaceandmergereworkwindow.h"
 #include "rework/reworkchoice.h"
 #include "rework/reworkwindowfactory.h"
 #include "rework/shiftcontroller.h"
@@ -257,6 +261,24 @@ void TestStepRework::factoryMakesTheWindowOfTheChoice()
         QCOMPARE(au->reworkCurveName, source);
         QCOMPARE(au->referenceCurveName, QStringLiteral("Al-2"));
     }
+    if (auto* fine = qobject_cast<LocalFineTuningReworkWindow*>(window)) {
+        QCOMPARE(fine->reworkCurveName, source);
+        QCOMPARE(fine->referenceCurveName, QStringLiteral("Al-2"));
+    }
+    if (auto* horizon = qobject_cast<AverageHorizonCrossPointAlignReworkWindow*>(window)) {
+        QCOMPARE(horizon->reworkCurveName, source);
+        QCOMPARE(horizon->referenceCurveName, QStringLiteral("Al-2"));
+    }
+    if (auto* merge = qobject_cast<ReplaceAndMergeReworkWindow*>(window)) {
+        QCOMPARE(merge->reworkCurveName, source);
+        QCOMPARE(merge->referenceCurveName, QStringLiteral("Al-2"));
+    }
+    if (auto* anchors = qobject_cast<AnchorsAlignReworkWindow*>(window)) {
+        QCOMPARE(anchors->reworkCurveName, source);
+        QCOMPARE(anchors->referenceCurveName, QStringLiteral("Al-2"));
+    }
+    if (auto* allToOne = qobject_cast<All_to_One_AUAlignReworkWindow*>(window))
+        QCOMPARE(allToOne->referenceCurveName, QStringLiteral("Al-2"));
     if (auto* mqw = qobject_cast<MQWAlignReworkWindow*>(window))
         QCOMPARE(mqw->processName, argument);
     if (auto* background = qobject_cast<AdjustBackGroundReworkWindow*>(window))
@@ -264,7 +286,7 @@ void TestStepRework::factoryMakesTheWindowOfTheChoice()
     if (auto* tab = qobject_cast<TabAdjustBackgroundReworkWindow*>(window))
         QCOMPARE(tab->processName, argument);
     if (auto* anchors = qobject_cast<AnchorsAlignReworkWindow*>(window))
-        QVERIFY(!anchors->openedByMainWindow);
+        QVERIFY(!anchors->reworkSelectedCurve);
     QVERIFY(!window->isVisible());
     window->vanishedSilently();
     closeAndDelete(nullptr);
