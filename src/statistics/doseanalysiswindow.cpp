@@ -17,6 +17,7 @@
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "numerics/curveinfo.h"
+#include "platform/parallelwork.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "statistics/doseresults.h"
@@ -158,48 +159,83 @@ void DoseAnalysisWindow::refreshGarbageGraphList()
     garbageGraphList = m_smoothedCopies->copies();
 }
 
-QString DoseAnalysisWindow::integratedInfoString(CurveInfo* curveInfo, bool needDepthInfo, bool needSubstractInfo,
-                                                 bool needDoseInfo, const NumericPoints* smoothed)
+struct DoseAnalysisWindow::DoseJob
+{
+    CurveInfo* info = nullptr;
+    const NumericPoints* smoothed = nullptr;
+    double left = 0, right = 0, backgroundLevel = 0, percentage = 0;
+    int lShift = 0, rShift = 0;
+    bool cp = false, rp = false;
+    QString unit;
+    DoseResults::ResultParts parts;
+    CurveInfo::Statistics::RpResult found;
+};
+
+bool DoseAnalysisWindow::prepareDoseJob(CurveInfo* curveInfo, const NumericPoints* smoothed,
+                                        DoseJob* job)
 {
     QCPGraph* curve = curveOf(curveInfo);
     if (!curve)
-        return QString();
-    double left = getLeftBoundaryPos();
-    double right = getRightBoudaryPos();
-    if (right < left)
-        std::swap(left, right);
-    const QString unit = vorlix()->getXAxisUnit()->getUnit(QString());
+        return false;
+    job->info = curveInfo;
+    job->smoothed = smoothed;
+    job->left = getLeftBoundaryPos();
+    job->right = getRightBoudaryPos();
+    if (job->right < job->left)
+        std::swap(job->left, job->right);
+    job->unit = vorlix()->getXAxisUnit()->getUnit(QString());
     const QString name = curve->name();
-
-    DoseResults::ResultParts parts;
-    parts.name = name;
+    job->parts.name = name;
     if (showBounudaries_checkBox->isChecked())
-        parts.depth = getBoundaryRangeString(left, right);
+        job->parts.depth = getBoundaryRangeString(job->left, job->right);
     else if (!curve->data()->isEmpty())
-        parts.depth = getBoundaryRangeString(firstKey(curve), lastKey(curve));
-    parts.background = doseWidget->getSubstractBoundaryString(curveInfo);
-    parts.dose = curveInfo->statistics().getDoseString(
-        left, right, doseWidget->getSubstractBoundary(curveInfo), unit);
+        job->parts.depth = getBoundaryRangeString(firstKey(curve), lastKey(curve));
+    job->parts.background = doseWidget->getSubstractBoundaryString(curveInfo);
+    job->backgroundLevel = doseWidget->getSubstractBoundary(curveInfo);
+    job->percentage = doseWidget->getPercentage();
+    job->lShift = doseWidget->getLShift(name);
+    job->rShift = doseWidget->getRShift(name);
+    job->cp = doseWidget->isCpChecked();
+    job->rp = doseWidget->isRpChecked();
+    return true;
+}
 
-    const double percentage = doseWidget->getPercentage();
-    const int lShift = doseWidget->getLShift(name);
-    const int rShift = doseWidget->getRShift(name);
-    if (doseWidget->isCpChecked() || doseWidget->isRpChecked()) {
-        // One search gives Cp, Rp and the two Rp points.
-        const CurveInfo::Statistics::RpResult found =
-            curveInfo->getRpResult(left, right, percentage, lShift, rShift, smoothed);
-        if (doseWidget->isCpChecked())
-            parts.cp = CurveInfo::Statistics::cpText(found.cp);
-        if (doseWidget->isRpChecked()) {
-            parts.rp = CurveInfo::Statistics::rpText(found.rp, unit);
-            // Without a crossing there is no Rp point to mark.
-            const bool crossed = !std::isnan(found.leftKey) && !std::isnan(found.rightKey);
-            if (crossed)
-                doseWidget->setRpPosition(curveNameOf(curveInfo), found.leftKey, found.rightKey);
-            doseWidget->setRpTracersVisible(curveNameOf(curveInfo), crossed);
-        }
+void DoseAnalysisWindow::computeDoseJob(DoseJob* job)
+{
+    job->parts.dose = job->info->statistics().getDoseString(job->left, job->right,
+                                                            job->backgroundLevel, job->unit);
+    // One search gives Cp, Rp and the two Rp points.
+    if (job->cp || job->rp)
+        job->found = job->info->getRpResult(job->left, job->right, job->percentage, job->lShift,
+                                            job->rShift, job->smoothed);
+}
+
+QString DoseAnalysisWindow::finishDoseJob(const DoseJob& job, bool needDepthInfo,
+                                          bool needSubstractInfo, bool needDoseInfo)
+{
+    DoseResults::ResultParts parts = job.parts;
+    if (job.cp)
+        parts.cp = CurveInfo::Statistics::cpText(job.found.cp);
+    if (job.rp) {
+        parts.rp = CurveInfo::Statistics::rpText(job.found.rp, job.unit);
+        // Without a crossing there is no Rp point to mark.
+        const bool crossed = !std::isnan(job.found.leftKey) && !std::isnan(job.found.rightKey);
+        if (crossed)
+            doseWidget->setRpPosition(curveNameOf(job.info), job.found.leftKey,
+                                      job.found.rightKey);
+        doseWidget->setRpTracersVisible(curveNameOf(job.info), crossed);
     }
     return DoseResults::resultString(parts, needDoseInfo, needDepthInfo, needSubstractInfo);
+}
+
+QString DoseAnalysisWindow::integratedInfoString(CurveInfo* curveInfo, bool needDepthInfo, bool needSubstractInfo,
+                                                 bool needDoseInfo, const NumericPoints* smoothed)
+{
+    DoseJob job;
+    if (!prepareDoseJob(curveInfo, smoothed, &job))
+        return QString();
+    computeDoseJob(&job);
+    return finishDoseJob(job, needDepthInfo, needSubstractInfo, needDoseInfo);
 }
 
 QString DoseAnalysisWindow::getIntegratedInfoString(CurveInfo* curveInfo, bool needDepthInfo, bool needSubstractInfo,
@@ -232,12 +268,26 @@ void DoseAnalysisWindow::renewRealTimeDoseResult()
         resultLabel->setText(doseResultPrompt);
         return;
     }
-    QStringList lines;
+    // The inputs are read here, the curves computed side by side (they only
+    // read their points), and the texts and Rp marks made here again.
+    QVector<DoseJob> jobs;
+    jobs.reserve(checked.size());
+    qint64 points = 0;
     for (CurveInfo* info : checked) {
         QCPGraph* curve = curveOf(info);
         const NumericPoints* smoothed =
             passes > 0 && curve ? m_smoothedCopies->smoothed(curve, passes) : nullptr;
-        const QString line = integratedInfoString(info, true, false, true, smoothed).simplified();
+        DoseJob job;
+        if (!prepareDoseJob(info, smoothed, &job))
+            continue;
+        points += curve->data()->size();
+        jobs.append(std::move(job));
+    }
+    ParallelWork::forEach(
+        jobs.size(), [&jobs](int i) { computeDoseJob(&jobs[i]); }, points, 200000);
+    QStringList lines;
+    for (const DoseJob& job : jobs) {
+        const QString line = finishDoseJob(job, true, false, true).simplified();
         if (!line.isEmpty())
             lines.append(line);
     }

@@ -77,6 +77,14 @@ private:
     // The result text of one curve with its smoothed points given (null: none).
     QString integratedInfoString(CurveInfo* curveInfo, bool needDepthInfo, bool needSubstractInfo,
                                  bool needDoseInfo, const NumericPoints* smoothed);
+    // The same in three steps: what the window's inputs say of the curve, the
+    // computation (which reads the points only, so curves can share threads),
+    // and the text with the Rp marks set.
+    struct DoseJob;
+    bool prepareDoseJob(CurveInfo* curveInfo, const NumericPoints* smoothed, DoseJob* job);
+    static void computeDoseJob(DoseJob* job);
+    QString finishDoseJob(const DoseJob& job, bool needDepthInfo, bool needSubstractInfo,
+                          bool needDoseInfo);
     const NumericPoints* smoothedPointsOf(CurveInfo* curveInfo);
     void refreshGarbageGraphList();
     bool warnWithoutCheckedCurve(const QList<CurveInfo*>& checked);
