@@ -11,15 +11,8 @@ InterfaceAlignReworkWindow::InterfaceAlignReworkWindow(VorlixWorkbench* mainWind
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {
-    if (!vorlix)
+    if (!showTwoCurvesOnly(reworkCurveName, referenceCurveName, reworkCurve, referenceCurve))
         return;
-    // Without its curves the window stays empty; only its close box ends it.
-    reworkCurve = vorlix->findGraph(reworkCurveName);
-    if (reworkCurve)
-        referenceCurve = vorlix->findGraph(referenceCurveName);
-    if (!reworkCurve || !referenceCurve)
-        return;
-    vorlix->show_TwoCurves_only(reworkCurveName, referenceCurveName);
     createUI();
 }
 

@@ -15,15 +15,8 @@ MQWAlignReworkWindow::MQWAlignReworkWindow(VorlixWorkbench* mainWindow, QString 
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName)), processName(std::move(process))
 {
-    if (!vorlix)
+    if (!showTwoCurvesOnly(reworkCurveName, referenceCurveName, reworkCurve, referenceCurve))
         return;
-    // Without its curves the window stays empty; only its close box ends it.
-    reworkCurve = vorlix->findGraph(reworkCurveName);
-    if (reworkCurve)
-        referenceCurve = vorlix->findGraph(referenceCurveName);
-    if (!reworkCurve || !referenceCurve)
-        return;
-    vorlix->show_TwoCurves_only(reworkCurveName, referenceCurveName);
     if (reworkCurveName == QLatin1String("Al-2"))
         vorlix->show_CurveSeries(QStringLiteral("In-2"));
     createUI();
