@@ -253,15 +253,11 @@ void AdjustBackGroundReworkWindow::createUI()
 
     applyButton = new QPushButton(
         QStringLiteral("apply constant and factor(re-press it until you satisfied)"));
-    finishedButton = new QPushButton(QStringLiteral("Finished"));
-    continueButton = new QPushButton(QStringLiteral("Continue"));
+    QHBoxLayout* ends = makeEndButtons(finishedButton, continueButton);
     bottomRow = new QWidget;
     auto* bottom = new QVBoxLayout(bottomRow);
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addWidget(applyButton);
-    auto* ends = new QHBoxLayout;
-    ends->addWidget(finishedButton);
-    ends->addWidget(continueButton);
     bottom->addLayout(ends);
 
     auto* outer = new QVBoxLayout;
@@ -305,8 +301,6 @@ void AdjustBackGroundReworkWindow::connectWidgets()
             &W::calculate_magnify);
     connect(magnifyDoneBox, &QCheckBox::stateChanged, this, &W::renew_interfaces);
     connect(applyButton, &QPushButton::clicked, this, &W::apply_button_clicked);
-    connect(continueButton, &QPushButton::clicked, this, &W::finished_and_continue);
-    connect(finishedButton, &QPushButton::clicked, this, &W::finished_and_stop);
     connect(this, &W::factor_input_entered_signal, shiftController, &ShiftController::setInputText);
     connect(this, &W::constant_input_entered_signal, constantController,
             &ConstantController::set_input_text);
@@ -364,13 +358,7 @@ void AdjustBackGroundReworkWindow::finished_and_continue()
         tabMaster->finished_and_continue();
         return;
     }
-    closeReworkControllers(controllers);
-    if (vorlix) {
-        vorlix->deSelectAll();
-        vorlix->show_AllCurve();
-    }
-    emit do_the_following();
-    endWindow();
+    continueAndEnd();
 }
 
 void AdjustBackGroundReworkWindow::finished_and_stop()

@@ -64,33 +64,13 @@ void All_to_One_AUAlignReworkWindow::createUI()
 {
     createShiftControllers(curves_withSameBaseName);
     addShiftControllers_toLayout();
-    finishedButton = new QPushButton(QStringLiteral("Finished"));
-    continueButton = new QPushButton(QStringLiteral("Continue"));
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(finishedButton);
-    buttonRow->addWidget(continueButton);
-    auto* buttonBox = new QVBoxLayout;
-    buttonBox->addLayout(buttonRow);
     auto* outer = new QVBoxLayout;
     outer->addLayout(m_panelRow);
-    outer->addLayout(buttonBox);
-    setLayout(outer);
-    connect(continueButton, &QPushButton::clicked, this,
-            &All_to_One_AUAlignReworkWindow::finished_and_continue);
-    connect(finishedButton, &QPushButton::clicked, this,
-            &All_to_One_AUAlignReworkWindow::finished_and_stop);
+    setLayoutOverEndButtons(outer, makeEndButtons(finishedButton, continueButton), true);
     move_to_Vorlix_center();
 }
 
 void All_to_One_AUAlignReworkWindow::finished_and_continue()
 {
-    if (hasEnded())
-        return;
-    closeReworkControllers(controllers);
-    if (vorlix) {
-        vorlix->deSelectAll();
-        vorlix->show_AllCurve();
-    }
-    emit do_the_following();
-    endWindow();
+    continueAndEnd();
 }

@@ -18,14 +18,8 @@ AnchorsAlignReworkWindow::AnchorsAlignReworkWindow(VorlixWorkbench* mainWindow, 
       referenceCurveName(std::move(referenceName)), reworkSelectedCurve(selectedCurve)
 {
     setWindowTitle(QStringLiteral("Anchors Align Rework Window - ") + reworkCurveName);
-    if (!vorlix)
+    if (!showTwoCurvesOnly(reworkCurveName, referenceCurveName, reworkCurve, referenceCurve))
         return;
-    reworkCurve = vorlix->findGraph(reworkCurveName);
-    referenceCurve = vorlix->findGraph(referenceCurveName);
-    // Without both curves the window stays empty; only its close box ends it.
-    if (!reworkCurve || !referenceCurve)
-        return;
-    vorlix->show_TwoCurves_only(reworkCurveName, referenceCurveName);
     createUI();
     selectGroupAsReferences(reworkCurveName);
 }
@@ -47,21 +41,12 @@ void AnchorsAlignReworkWindow::createUI()
         new SplitLineMagnifyController(vorlix, reworkCurveName, reworkSelectedCurve);
     splitLineMagnifyController->set_SplitLinePos(0);
     controllers.append(splitLineMagnifyController.data());
-    finishedButton = new QPushButton(QStringLiteral("Finished"));
-    continueButton = new QPushButton(QStringLiteral("Continue"));
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(finishedButton);
-    buttonRow->addWidget(continueButton);
+    QHBoxLayout* endButtons = makeEndButtons(finishedButton, continueButton);
     auto* outer = new QVBoxLayout;
     outer->addLayout(selectors->layout);
     outer->addWidget(splitLineMagnifyController);
-    outer->addLayout(buttonRow);
-    setLayout(outer);
+    setLayoutOverEndButtons(outer, endButtons, false);
     // Last, so that the texts set above trigger nothing.
-    connect(continueButton, &QPushButton::clicked, this,
-            &AnchorsAlignReworkWindow::finished_and_continue);
-    connect(finishedButton, &QPushButton::clicked, this,
-            &AnchorsAlignReworkWindow::finished_and_stop);
     connect(selectors->reworkSelector, &QComboBox::editTextChanged, this,
             &AnchorsAlignReworkWindow::resetMagnifyCurve);
     connect(selectors->reworkSelector, &QComboBox::editTextChanged, this,

@@ -26,18 +26,10 @@ void AUAlignReworkWindow::createUI()
     controllers.append(auAlignController.data());
     auto* panelRow = new QHBoxLayout;
     panelRow->addWidget(auAlignController);
-    finishedButton = new QPushButton(QStringLiteral("Finished"));
-    continueButton = new QPushButton(QStringLiteral("Continue"));
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(finishedButton);
-    buttonRow->addWidget(continueButton);
+    QHBoxLayout* endButtons = makeEndButtons(finishedButton, continueButton);
     auto* outer = new QVBoxLayout;
     outer->addLayout(panelRow);
-    outer->addLayout(buttonRow);
-    setLayout(outer);
-    connect(continueButton, &QPushButton::clicked, this,
-            &AUAlignReworkWindow::finished_and_continue);
-    connect(finishedButton, &QPushButton::clicked, this, &AUAlignReworkWindow::finished_and_stop);
+    setLayoutOverEndButtons(outer, endButtons, false);
     move_to_Vorlix_center();
 }
 

@@ -103,26 +103,17 @@ void AverageHorizonCrossPointAlignReworkWindow::createUI()
                        "2. Press [Align], then cross points will be aligned respectively.\n"));
     alignButton = new QPushButton(QStringLiteral("Align"));
     rewindButton = new QPushButton(QStringLiteral("Rewind"));
-    finishedButton = new QPushButton(QStringLiteral("Finished"));
-    continueButton = new QPushButton(QStringLiteral("Continue"));
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(finishedButton);
-    buttonRow->addWidget(continueButton);
+    QHBoxLayout* endButtons = makeEndButtons(finishedButton, continueButton);
     auto* outer = new QVBoxLayout;
     outer->addWidget(tipsLabel);
     outer->addWidget(alignButton);
     outer->addWidget(rewindButton);
-    outer->addLayout(buttonRow);
-    setLayout(outer);
+    setLayoutOverEndButtons(outer, endButtons, false);
     move_to_Vorlix_center();
     connect(alignButton, &QPushButton::clicked, this,
             &AverageHorizonCrossPointAlignReworkWindow::alignButtonClicked);
     connect(rewindButton, &QPushButton::clicked, this,
             &AverageHorizonCrossPointAlignReworkWindow::rewindButtonClicked);
-    connect(continueButton, &QPushButton::clicked, this,
-            &AverageHorizonCrossPointAlignReworkWindow::finished_and_continue);
-    connect(finishedButton, &QPushButton::clicked, this,
-            &AverageHorizonCrossPointAlignReworkWindow::finished_and_stop);
     vorlix->replot();
 }
 

@@ -11,15 +11,8 @@ InterfaceAlignReworkWindow::InterfaceAlignReworkWindow(VorlixWorkbench* mainWind
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {
-    if (!vorlix)
+    if (!showTwoCurvesOnly(reworkCurveName, referenceCurveName, reworkCurve, referenceCurve))
         return;
-    // Without its curves the window stays empty; only its close box ends it.
-    reworkCurve = vorlix->findGraph(reworkCurveName);
-    if (reworkCurve)
-        referenceCurve = vorlix->findGraph(referenceCurveName);
-    if (!reworkCurve || !referenceCurve)
-        return;
-    vorlix->show_TwoCurves_only(reworkCurveName, referenceCurveName);
     createUI();
 }
 
@@ -28,33 +21,14 @@ void InterfaceAlignReworkWindow::createUI()
     setWindowTitle(QStringLiteral("Interface Align Rework Window - ") + reworkCurveName);
     magnifySplitLineController = new MagnifySplitLineController(vorlix, reworkCurve);
     controllers.append(magnifySplitLineController.data());
-    continueButton = new QPushButton(QStringLiteral("Continue"));
-    finishedButton = new QPushButton(QStringLiteral("Finished"));
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(finishedButton);
-    buttonRow->addWidget(continueButton);
-    auto* buttonBox = new QVBoxLayout;
-    buttonBox->addLayout(buttonRow);
+    QHBoxLayout* endButtons = makeEndButtons(finishedButton, continueButton, MadeFirst::Continue);
     auto* outer = new QVBoxLayout;
     outer->addWidget(magnifySplitLineController);
-    outer->addLayout(buttonBox);
-    setLayout(outer);
-    connect(continueButton, &QPushButton::clicked, this,
-            &InterfaceAlignReworkWindow::finished_and_continue);
-    connect(finishedButton, &QPushButton::clicked, this,
-            &InterfaceAlignReworkWindow::finished_and_stop);
+    setLayoutOverEndButtons(outer, endButtons, true);
     move_to_Vorlix_center();
 }
 
 void InterfaceAlignReworkWindow::finished_and_continue()
 {
-    if (hasEnded())
-        return;
-    closeReworkControllers(controllers);
-    if (vorlix) {
-        vorlix->deSelectAll();
-        vorlix->show_AllCurve();
-    }
-    emit do_the_following();
-    endWindow();
+    continueAndEnd();
 }

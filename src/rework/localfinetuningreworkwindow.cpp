@@ -15,14 +15,8 @@ LocalFineTuningReworkWindow::LocalFineTuningReworkWindow(VorlixWorkbench* mainWi
       referenceCurveName(std::move(referenceName))
 {
     setWindowTitle(QStringLiteral("Local Fine-Tuning Rework Window - ") + reworkCurveName);
-    if (!vorlix)
+    if (!showTwoCurvesOnly(reworkCurveName, referenceCurveName, reworkCurve, referenceCurve))
         return;
-    reworkCurve = vorlix->findGraph(reworkCurveName);
-    referenceCurve = vorlix->findGraph(referenceCurveName);
-    // Without both curves the window stays empty; only its close box ends it.
-    if (!reworkCurve || !referenceCurve)
-        return;
-    vorlix->show_TwoCurves_only(reworkCurveName, referenceCurveName);
     createUI();
 }
 
@@ -38,20 +32,11 @@ void LocalFineTuningReworkWindow::createUI()
     fineTuningController = new LocalFineTuningController(vorlix, reworkCurveName);
     fineTuningController->set_SplitLinePos(0);
     controllers.append(fineTuningController.data());
-    finishedButton = new QPushButton(QStringLiteral("Finished"));
-    continueButton = new QPushButton(QStringLiteral("Continue"));
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(finishedButton);
-    buttonRow->addWidget(continueButton);
+    QHBoxLayout* endButtons = makeEndButtons(finishedButton, continueButton);
     auto* outer = new QVBoxLayout;
     outer->addLayout(selectors->layout);
     outer->addWidget(fineTuningController);
-    outer->addLayout(buttonRow);
-    setLayout(outer);
-    connect(continueButton, &QPushButton::clicked, this,
-            &LocalFineTuningReworkWindow::finished_and_continue);
-    connect(finishedButton, &QPushButton::clicked, this,
-            &LocalFineTuningReworkWindow::finished_and_stop);
+    setLayoutOverEndButtons(outer, endButtons, false);
     connect(selectors->reworkSelector, &QComboBox::editTextChanged, this,
             &LocalFineTuningReworkWindow::resetMagnifyCurve);
     connect(selectors->reworkSelector, &QComboBox::editTextChanged, this,
@@ -77,13 +62,5 @@ void LocalFineTuningReworkWindow::resetMagnifyCurve()
 
 void LocalFineTuningReworkWindow::finished_and_continue()
 {
-    if (hasEnded())
-        return;
-    closeReworkControllers(controllers);
-    if (vorlix) {
-        vorlix->deSelectAll();
-        vorlix->show_AllCurve();
-    }
-    emit do_the_following();
-    endWindow();
+    continueAndEnd();
 }

@@ -15,15 +15,8 @@ MQWAlignReworkWindow::MQWAlignReworkWindow(VorlixWorkbench* mainWindow, QString 
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName)), processName(std::move(process))
 {
-    if (!vorlix)
+    if (!showTwoCurvesOnly(reworkCurveName, referenceCurveName, reworkCurve, referenceCurve))
         return;
-    // Without its curves the window stays empty; only its close box ends it.
-    reworkCurve = vorlix->findGraph(reworkCurveName);
-    if (reworkCurve)
-        referenceCurve = vorlix->findGraph(referenceCurveName);
-    if (!reworkCurve || !referenceCurve)
-        return;
-    vorlix->show_TwoCurves_only(reworkCurveName, referenceCurveName);
     if (reworkCurveName == QLatin1String("Al-2"))
         vorlix->show_CurveSeries(QStringLiteral("In-2"));
     createUI();
@@ -37,25 +30,15 @@ void MQWAlignReworkWindow::createUI()
     controllers.append(splitLineMagnifyController.data());
 
     autoPlayButton = new QPushButton(QStringLiteral("Auto Play: ") + processName);
-    continueButton = new QPushButton(QStringLiteral("Continue"));
-    finishedButton = new QPushButton(QStringLiteral("Finished"));
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(finishedButton);
-    buttonRow->addWidget(continueButton);
-    auto* buttonColumn = new QVBoxLayout;
-    buttonColumn->addLayout(buttonRow);
+    QHBoxLayout* endButtons = makeEndButtons(finishedButton, continueButton, MadeFirst::Continue);
     auto* outer = new QVBoxLayout;
     outer->addWidget(autoPlayButton);
     outer->addWidget(splitLineMagnifyController);
-    outer->addLayout(buttonColumn);
-    setLayout(outer);
+    setLayoutOverEndButtons(outer, endButtons, true);
     if (processName != peakAlignByMagnify)
         autoPlayButton->hide();
 
     connect(autoPlayButton, &QPushButton::clicked, this, &MQWAlignReworkWindow::autoPlayClicked);
-    connect(continueButton, &QPushButton::clicked, this,
-            &MQWAlignReworkWindow::finished_and_continue);
-    connect(finishedButton, &QPushButton::clicked, this, &MQWAlignReworkWindow::finished_and_stop);
     move_to_Vorlix_center();
 }
 
@@ -73,13 +56,5 @@ void MQWAlignReworkWindow::autoPlayClicked()
 
 void MQWAlignReworkWindow::finished_and_continue()
 {
-    if (hasEnded())
-        return;
-    closeReworkControllers(controllers);
-    if (vorlix) {
-        vorlix->deSelectAll();
-        vorlix->show_AllCurve();
-    }
-    emit do_the_following();
-    endWindow();
+    continueAndEnd();
 }

@@ -96,12 +96,8 @@ void PeakAlignReworkWindow::createUI()
     m_layout->addWidget(splitLineMagnifyController);
 
     autoAlignAllButton = new QPushButton(QStringLiteral("Auto Align All"));
-    continueButton = new QPushButton(QStringLiteral("Continue"));
+    QHBoxLayout* buttonRow = makeEndButtons(finishedButton, continueButton, MadeFirst::Continue);
     continueButton->hide();
-    finishedButton = new QPushButton(QStringLiteral("Finished"));
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(finishedButton);
-    buttonRow->addWidget(continueButton);
     auto* buttonColumn = new QVBoxLayout;
     buttonColumn->addWidget(autoAlignAllButton);
     buttonColumn->addLayout(buttonRow);
@@ -110,9 +106,6 @@ void PeakAlignReworkWindow::createUI()
 
     connect(autoAlignAllButton, &QPushButton::clicked, this,
             &PeakAlignReworkWindow::alignAllButton_clicked);
-    connect(continueButton, &QPushButton::clicked, this,
-            &PeakAlignReworkWindow::finished_and_continue);
-    connect(finishedButton, &QPushButton::clicked, this, &PeakAlignReworkWindow::finished_and_stop);
     if (cutPointsList.isEmpty())
         alignAllButton_clicked();
     move_to_Vorlix_center();

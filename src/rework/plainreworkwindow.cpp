@@ -18,29 +18,14 @@ void PlainReworkWindow::createUI()
 {
     note = new QLabel(QStringLiteral("Rework curve: ") + reworkCurveName +
                       QStringLiteral("\nReference curve: ") + referenceCurveName);
-    finishedButton = new QPushButton(QStringLiteral("Finished"));
-    continueButton = new QPushButton(QStringLiteral("Continue"));
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(finishedButton);
-    buttonRow->addWidget(continueButton);
+    QHBoxLayout* endButtons = makeEndButtons(finishedButton, continueButton);
     auto* outer = new QVBoxLayout;
     outer->addWidget(note);
-    outer->addLayout(buttonRow);
-    setLayout(outer);
-    connect(finishedButton, &QPushButton::clicked, this, &PlainReworkWindow::finished_and_stop);
-    connect(continueButton, &QPushButton::clicked, this, &PlainReworkWindow::finished_and_continue);
+    setLayoutOverEndButtons(outer, endButtons, false);
     move_to_Vorlix_center();
 }
 
 void PlainReworkWindow::finished_and_continue()
 {
-    if (hasEnded())
-        return;
-    closeReworkControllers(controllers);
-    if (vorlix) {
-        vorlix->deSelectAll();
-        vorlix->show_AllCurve();
-    }
-    emit do_the_following();
-    endWindow();
+    continueAndEnd();
 }

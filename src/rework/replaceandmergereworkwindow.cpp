@@ -14,14 +14,8 @@ ReplaceAndMergeReworkWindow::ReplaceAndMergeReworkWindow(VorlixWorkbench* mainWi
       referenceCurveName(std::move(referenceName))
 {
     setWindowTitle(QStringLiteral("Replace And Merge Rework Window - ") + reworkCurveName);
-    if (!vorlix)
+    if (!showTwoCurvesOnly(reworkCurveName, referenceCurveName, reworkCurve, referenceCurve))
         return;
-    reworkCurve = vorlix->findGraph(reworkCurveName);
-    referenceCurve = vorlix->findGraph(referenceCurveName);
-    // Without both curves the window stays empty; only its close box ends it.
-    if (!reworkCurve || !referenceCurve)
-        return;
-    vorlix->show_TwoCurves_only(reworkCurveName, referenceCurveName);
     createUI();
 }
 
@@ -30,11 +24,7 @@ void ReplaceAndMergeReworkWindow::createUI()
     splitLineController =
         new SplitLineController(vorlix, 1, reworkCurveName, QStringLiteral("vertical"));
     mergeButton = new QPushButton(QStringLiteral("Merge"), this);
-    continueButton = new QPushButton(QStringLiteral("Continue"), this);
-    finishedButton = new QPushButton(QStringLiteral("Finished"), this);
-    auto* endRow = new QHBoxLayout;
-    endRow->addWidget(finishedButton);
-    endRow->addWidget(continueButton);
+    QHBoxLayout* endRow = makeEndButtons(finishedButton, continueButton, MadeFirst::Continue, this);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(mergeButton);
     buttons->addLayout(endRow);
@@ -44,10 +34,6 @@ void ReplaceAndMergeReworkWindow::createUI()
     setLayout(outer);
     connect(mergeButton, &QPushButton::clicked, this,
             &ReplaceAndMergeReworkWindow::mergeButton_clicked);
-    connect(continueButton, &QPushButton::clicked, this,
-            &ReplaceAndMergeReworkWindow::finished_and_continue);
-    connect(finishedButton, &QPushButton::clicked, this,
-            &ReplaceAndMergeReworkWindow::finished_and_stop);
     controllers.append(splitLineController.data());
 }
 
@@ -118,13 +104,7 @@ void ReplaceAndMergeReworkWindow::finished_and_continue()
     if (hasEnded())
         return;
     clean_temp_graph();
-    closeReworkControllers(controllers);
-    if (vorlix) {
-        vorlix->deSelectAll();
-        vorlix->show_AllCurve();
-    }
-    emit do_the_following();
-    endWindow();
+    continueAndEnd();
 }
 
 void ReplaceAndMergeReworkWindow::finished_and_stop()

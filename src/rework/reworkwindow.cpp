@@ -1,6 +1,7 @@
 #include "rework/reworkwindow.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QPalette>
@@ -160,4 +161,62 @@ void ReworkWindow::showEvent(QShowEvent* event)
 {
     ToolWindowPlacer::placeNew(this, vorlix);
     QWidget::showEvent(event);
+}
+
+QHBoxLayout* ReworkWindow::makeEndButtons(QPushButton*& finished, QPushButton*& continueButton,
+                                          MadeFirst first, QWidget* parent)
+{
+    if (first == MadeFirst::Continue) {
+        continueButton = new QPushButton(QStringLiteral("Continue"), parent);
+        finished = new QPushButton(QStringLiteral("Finished"), parent);
+    } else {
+        finished = new QPushButton(QStringLiteral("Finished"), parent);
+        continueButton = new QPushButton(QStringLiteral("Continue"), parent);
+    }
+    auto* row = new QHBoxLayout;
+    row->addWidget(finished);
+    row->addWidget(continueButton);
+    connect(continueButton, &QPushButton::clicked, this, &ReworkWindow::finished_and_continue);
+    connect(finished, &QPushButton::clicked, this, &ReworkWindow::finished_and_stop);
+    return row;
+}
+
+void ReworkWindow::setLayoutOverEndButtons(QVBoxLayout* outer, QHBoxLayout* endButtons, bool boxed)
+{
+    if (boxed) {
+        auto* box = new QVBoxLayout;
+        box->addLayout(endButtons);
+        outer->addLayout(box);
+    } else {
+        outer->addLayout(endButtons);
+    }
+    setLayout(outer);
+}
+
+void ReworkWindow::continueAndEnd()
+{
+    if (m_ended)
+        return;
+    closeReworkControllers(controllers);
+    if (vorlix) {
+        vorlix->deSelectAll();
+        vorlix->show_AllCurve();
+    }
+    emit do_the_following();
+    endWindow();
+}
+
+bool ReworkWindow::showTwoCurvesOnly(const QString& reworkName, const QString& referenceName,
+                                     QPointer<QCPGraph>& reworkCurve,
+                                     QPointer<QCPGraph>& referenceCurve)
+{
+    if (!vorlix)
+        return false;
+    reworkCurve = vorlix->findGraph(reworkName);
+    referenceCurve = vorlix->findGraph(referenceName);
+    // Without both curves the window stays empty; only its close box ends it.
+    if (!reworkCurve || !referenceCurve)
+        return false;
+    vorlix->show_TwoCurves_only(reworkName, referenceName);
+    return true;
 }

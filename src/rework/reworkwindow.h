@@ -7,7 +7,10 @@
 
 #include "rework/reworkcontroller.h"
 
+class QCPGraph;
+class QHBoxLayout;
 class QPushButton;
+class QVBoxLayout;
 class VorlixWorkbench;
 
 // The base of every rework window: the small tool window in which the user
@@ -76,6 +79,24 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The window goes once the handler that ended it has returned.
     void endWindow();
+
+    // Which of the end buttons is made first; it sets only their order
+    // among the children of a parent given at once.
+    enum class MadeFirst { Finished, Continue };
+    // Makes "Finished" and "Continue", side by side with Finished on the
+    // left, connected to finished_and_stop and finished_and_continue.
+    QHBoxLayout* makeEndButtons(QPushButton*& finished, QPushButton*& continueButton,
+                                MadeFirst first = MadeFirst::Finished, QWidget* parent = nullptr);
+    // Sets `outer`, which holds the panels, as the window's layout with the
+    // end buttons below them; `boxed` puts them in a column of their own.
+    void setLayoutOverEndButtons(QVBoxLayout* outer, QHBoxLayout* endButtons, bool boxed);
+    // The usual Continue: panels closed, nothing selected, every curve
+    // shown, do_the_following(), the window ends.
+    void continueAndEnd();
+    // Finds the rework and reference curves and shows only them; false
+    // when the main window or either curve is missing.
+    bool showTwoCurvesOnly(const QString& reworkName, const QString& referenceName,
+                           QPointer<QCPGraph>& reworkCurve, QPointer<QCPGraph>& referenceCurve);
 
 private:
     bool m_ended = false;

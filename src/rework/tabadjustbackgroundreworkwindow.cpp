@@ -603,13 +603,7 @@ void TabAdjustBackgroundReworkWindow::finished_and_continue()
     if (hasEnded())
         return;
     vanishAllTabsBoundaries();
-    closeReworkControllers(controllers);
-    if (vorlix) {
-        vorlix->deSelectAll();
-        vorlix->show_AllCurve();
-    }
-    emit do_the_following();
-    endWindow();
+    continueAndEnd();
 }
 
 void TabAdjustBackgroundReworkWindow::finished_and_stop()
