@@ -1,6 +1,9 @@
 #include "arrows/arrowgrouping.h"
 
+#include <QFileInfo>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 
 #include "arrows/arrowdata.h"
 
@@ -229,4 +232,23 @@ ArrowGrouping::rewindJsonArray(const QJsonArray& arrowListJsonArray, QString dis
         rewound.append(arrow->toJsonObject());
     qDeleteAll(working.arrowList);
     return rewound;
+}
+
+QStringList ArrowGrouping::writeRewoundArrowLineFiles(
+    const QStringList& files, const std::function<QJsonArray(const QString&)>& rewind)
+{
+    QStringList notWritten;
+    for (const QString& file : files) {
+        const QJsonObject document{{QStringLiteral("type"), QStringLiteral("arrowList")},
+                                   {QStringLiteral("arrowList"), rewind(file)}};
+        const QFileInfo chosen(file);
+        const QString target =
+            chosen.absolutePath() + QStringLiteral("/rewind_") + chosen.fileName();
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(QJsonDocument(document).toJson(QJsonDocument::Indented)) < 0 ||
+            !out.commit())
+            notWritten << target;
+    }
+    return notWritten;
 }

@@ -66,4 +66,9 @@ public:
     static QJsonArray rewindJsonArray(
         const QJsonArray& arrowListJsonArray, QString discontinueOrder,
         const std::function<QString(const QString& curveName, int actionId)>& reviseStartCurve);
+    // Writes each arrow-line file's arrows, rewound by `rewind`, beside it
+    // as "rewind_<name>" (only the file's name is taken: the result stays in
+    // its folder); answers the files that could not be written.
+    static QStringList writeRewoundArrowLineFiles(
+        const QStringList& files, const std::function<QJsonArray(const QString&)>& rewind);
 };

@@ -1,58 +1,24 @@
-// Service arrows action by action, as the main window offers them to the
-// service align procedures, the helper and the arrows rework window: the
-// grouping and the key transform of ArrowGrouping, with the action order
-// read from the open auto-process helper, and the rewind of applied arrows
-// and of arrow-line files.
+// The main window's service-arrow slots: the grouping, key transform and
+// rewind of ArrowGrouping, with the action order read from the open
+// auto-process helper.
 #include "app/vorlixworkbench.h"
-
-#include <QDebug>
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSaveFile>
 
 #include "arrows/arrowdata.h"
 #include "arrows/arrowgrouping.h"
 #include "arrows/arrowstore.h"
 #include "autoprocess/sautoprocesser.h"
-#include "platform/debugchannel.h"
 
 QList<ArrowList> VorlixWorkbench::getAPIToManualTransformedList_of_ArrowList(ArrowList arrowList,
                                                                              QString startOrder)
 {
-    qCDebug(lcTrace)
-        << "QList<ArrowList> VorlixWorkbench::getAPIToManualTransformedList_of_ArrowList"
-           "(ArrowList arrowList, QString startOrder) { START";
+    // The open helper's steps give the order of the actions.
     autoProcessorList.removeAll(nullptr);
-    if (autoProcessorList.isEmpty()) {
-        qCDebug(lcTrace) << "return because autoProcessors->count() == 0";
+    const QStringList actionOrder =
+        autoProcessorList.isEmpty() ? QStringList()
+                                    : autoProcessorList.first()->getPointToPointSrcCurveIdList();
+    if (arrowList.isEmpty() || actionOrder.isEmpty())
         return {};
-    }
-    if (arrowList.isEmpty()) {
-        qCDebug(lcTrace) << "return because arrowList.count() == 0";
-        return {};
-    }
-    qCDebug(lcTrace) << "get action order";
-    const QStringList actionOrder = autoProcessorList.first()->getPointToPointSrcCurveIdList();
-    if (actionOrder.isEmpty()) {
-        qCDebug(lcTrace) << "warning return because actionOrder.count() == 0";
-        return {};
-    }
-    if (DebugChannel::isOn())
-        for (const QString& id : ArrowGrouping::withoutMissingCurves(actionOrder))
-            qCDebug(lcTrace).noquote() << "curveId: " + id;
-    qCDebug(lcTrace) << "1. grouped arrows by action order(action can be saperated by arrow's "
-                        "start curve)";
-    qCDebug(lcTrace) << "2. sort arrows by xPos in each group in actionMap and effectedMap";
-    qCDebug(lcTrace) << " 3. do arrow align group by group";
-    qCDebug(lcTrace) << "    3.1 get actionOrder";
-    qCDebug(lcTrace) << "    3.2 update effectedList by actionOrder";
-    const QList<ArrowList> perAction =
-        ArrowGrouping::apiToManualTransform(arrowList, actionOrder, startOrder);
-    qCDebug(lcTrace)
-        << "QList<ArrowList> VorlixWorkbench::getAPIToManualTransformedList_of_ArrowList"
-           "(ArrowList arrowList, QString startOrder) { END";
-    return perAction;
+    return ArrowGrouping::apiToManualTransform(arrowList, actionOrder, startOrder);
 }
 
 QMap<QString, ArrowList> VorlixWorkbench::getArrowGroupedBy(QString curveType, ArrowList arrowList)
@@ -101,29 +67,15 @@ QJsonArray VorlixWorkbench::doRewindOnArrowListJsonArray(QJsonArray arrowListJso
 
 QString VorlixWorkbench::doTalvik88PointToPointAlignRewind()
 {
-    qCDebug(lcTrace) << "QString VorlixWorkbench::doTalvik88PointToPointAlignRewind() { START";
-    const QStringList files =
+    const QStringList notWritten = ArrowGrouping::writeRewoundArrowLineFiles(
         getOpenFileNames(QStringLiteral("Step 1: Select un-rewind arrowData.json"),
-                         getSaveFilePath(), QStringLiteral("Data Files (*.json)"));
-    QStringList notWritten;
-    for (const QString& file : files) {
-        const QJsonArray rewound = doRewindOnArrowListJsonArray(getArrowLineJsonArray(file));
-        const QJsonObject document{{QStringLiteral("type"), QStringLiteral("arrowList")},
-                                   {QStringLiteral("arrowList"), rewound}};
-        // Only the file name is taken from the choice: the rewound file
-        // stays in the chosen file's folder whatever the name holds.
-        const QFileInfo chosen(file);
-        const QString target =
-            chosen.absolutePath() + QStringLiteral("/rewind_") + chosen.fileName();
-        QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) ||
-            out.write(QJsonDocument(document).toJson(QJsonDocument::Indented)) < 0 || !out.commit())
-            notWritten << target;
-    }
+                         getSaveFilePath(), QStringLiteral("Data Files (*.json)")),
+        [this](const QString& file) {
+            return doRewindOnArrowListJsonArray(getArrowLineJsonArray(file));
+        });
     if (!notWritten.isEmpty())
         showMsg(QStringLiteral("File cannot be saved:\n") + notWritten.join(QLatin1Char('\n')),
                 QStringLiteral("Warning"));
-    qCDebug(lcTrace) << "QString VorlixWorkbench::doTalvik88PointToPointAlignRewind() { END";
     return QStringLiteral("done");
 }
 
