@@ -2,9 +2,12 @@
 
 #include <QColor>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "arrows/arrowlist.h"
 
 class ArrowData;
 class Prompter;
@@ -75,6 +78,35 @@ public:
     virtual QList<ArrowData*> redundantServiceArrows() = 0;
     // The curve-name tables of the API mapping table emptied.
     virtual void clearServiceMappingTables() = 0;
+    // The two tables (service name to local name, local name to service
+    // name) as they stand, and replaced.
+    virtual QJsonObject serviceApiToLocalTable() = 0;
+    virtual QJsonObject serviceLocalToApiTable() = 0;
+    virtual void setServiceMappingTables(const QJsonObject& apiToLocal,
+                                         const QJsonObject& localToApi) = 0;
+    // A copy of the service arrows: new arrows without chart items, owned
+    // by the caller.
+    virtual ArrowList serviceArrowsCopy() = 0;
+
+    // --- The user's arrow lines, for p2p Forward and the conversion ---
+    // The user's arrow-line file beside the project (a text holding "Not
+    // Found" when there is none), whether that is no arrow-line JSON file,
+    // and its "arrowList" array (empty when unreadable).
+    virtual QString userArrowLineFileName() = 0;
+    virtual bool userArrowLineFileMissing() = 0;
+    virtual QJsonArray userArrowLines() = 0;
+    // The last auto-process file the main window's open action read.
+    virtual QString lastOpenedAutoProcessPath() = 0;
+    // The source curve and its group stretched so that the source keys land
+    // on the destination keys (both ascending); "done" or why not, the
+    // curves then as they were.
+    virtual QString alignByKeyLists(const QString& source, const QList<double>& sourceKeys,
+                                    const QString& destination,
+                                    const QList<double>& destinationKeys) = 0;
+    // One undo snapshot before an operation of several changes; recording
+    // stays paused until endUndoableOperation.
+    virtual void beginUndoableOperation(const QString& info) = 0;
+    virtual void endUndoableOperation() = 0;
 
     virtual QColor panelBackgroundColor() = 0;
     virtual bool isDarkTheme() = 0;

@@ -15,7 +15,12 @@
 
 #include "app/prompter.h"
 #include "app/usercharacter.h"
+#include "arrows/arrowdata.h"
+#include "arrows/arrowgrouping.h"
+#include "arrows/arrowlinefile.h"
 #include "autoprocess/alignmentservicepanel.h"
+#include "autoprocess/apimappingtable.h"
+#include "autoprocess/arrowsteps.h"
 #include "autoprocess/autoprocessfile.h"
 #include "autoprocess/autoprocesshost.h"
 #include "autoprocess/autoprocessicons.h"
@@ -229,40 +234,34 @@ void SAutoProcesser::addFailedStep(int stepId, const QString& message)
     m_failedStepMessages.append(message);
 }
 
+QList<ArrowSteps::Step> SAutoProcesser::arrowSteps() const
+{
+    QList<ArrowSteps::Step> records;
+    for (SManipulate* row : steps())
+        records.append({row->getID(), row->getManipulate_SrcCurve(), row->getManipulate_Process(),
+                        row->getManipulate_DesCurve()});
+    return records;
+}
+
 QString SAutoProcesser::getSrcCurveId_byActionId(int actionId)
 {
-    for (SManipulate* row : steps())
-        if (row->getID() == actionId)
-            return ProcessVocabulary::dashId(row->getManipulate_SrcCurve());
-    return QStringLiteral("N/A");
+    return ArrowSteps::srcCurveIdOf(arrowSteps(), actionId);
+}
+
+int SAutoProcesser::findApiStepId(QString dashId)
+{
+    return ArrowSteps::findApiStepId(arrowSteps(), dashId);
 }
 
 QStringList SAutoProcesser::getPointToPointSrcCurveIdList()
 {
-    QStringList ids;
-    for (SManipulate* row : steps()) {
-        const QString process = row->getManipulate_Process();
-        if (process != QLatin1String("point-to-point align") &&
-            !ProcessVocabulary::isPointToPointServiceStep(process))
-            continue;
-        const QString source = row->getManipulate_SrcCurve();
-        const QString id = ProcessVocabulary::dashId(source);
-        ids.append(m_host->curveExists(source)
-                       ? id
-                       : QStringLiteral("Curve-") + id + QStringLiteral("_NotFound"));
-    }
-    return ids;
+    return ArrowSteps::actionOrder(
+        arrowSteps(), [this](const QString& name) { return m_host->curveExists(name); });
 }
 
 QJsonArray SAutoProcesser::getArrowIncludeFilterList()
 {
-    QJsonArray conditions;
-    for (SManipulate* row : steps())
-        if (ProcessVocabulary::isFilterStep(row->getManipulate_Process()))
-            conditions.append(
-                QJsonObject{{QStringLiteral("startCurveName"), row->getManipulate_SrcCurve()},
-                            {QStringLiteral("endCurveName"), row->getManipulate_DesCurve()}});
-    return conditions;
+    return ArrowSteps::includeFilterList(arrowSteps());
 }
 
 void SAutoProcesser::enableFirstAPIPlayButton_Only()
@@ -635,17 +634,157 @@ void SAutoProcesser::AlignMethod_Change(int idx)
     m_panel->AlignMethod_Change(idx);
 }
 
+// --- The API mapping table ---
+
 void SAutoProcesser::MappingTableButton_Clicked()
 {
-    // (least form) The API mapping table file comes with the mapping-table
-    // reader; until then the button loads nothing and the tables stay empty.
-    qCDebug(lcTrace) << "API Mapping Table: not loaded";
+    QLabel* label = m_panel->mappingTableLabel();
+    label->show();
+    // Every load that ends without a table leaves the tables empty.
+    const auto noTable = [this, label](const QString& labelText) {
+        if (labelText.isEmpty())
+            label->hide();
+        else
+            label->setText(labelText);
+        m_host->clearServiceMappingTables();
+    };
+    Prompter* prompter = m_host->prompter();
+    const QString path =
+        prompter
+            ? prompter->getOpenFileName(this, QStringLiteral("Load Mapping Table file"), QString(),
+                                        QStringLiteral("Mapping Table Files (*.txt)"))
+            : QString();
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        noTable(QString());
+        return;
+    }
+    if (file.size() > ApiMappingTable::maxFileSize) {
+        noTable(QString());
+        m_host->showMsg(QStringLiteral("File is too large for an API mapping table:\n") + path,
+                        QStringLiteral("Warning"));
+        return;
+    }
+    const ApiMappingTable::Content content = ApiMappingTable::decode(file.readAll());
+    file.close();
+    if (!content.recognized) {
+        noTable(QStringLiteral("not API Mapping Table"));
+        return;
+    }
+    label->setText(path);
+    if (content.skippedLines > 0)
+        qCDebug(lcTrace) << "API mapping table:" << content.skippedLines
+                         << "lines without two fields left out";
+    QJsonObject apiToLocal = m_host->serviceApiToLocalTable();
+    QJsonObject localToApi = m_host->serviceLocalToApiTable();
+    ApiMappingTable::addTo(content.entries, &apiToLocal, &localToApi);
+    m_host->setServiceMappingTables(apiToLocal, localToApi);
+
+    const int answer = prompter->message(
+        QMessageBox::Warning, QStringLiteral("Warning"),
+        QStringLiteral("Please confirm whether you want to change the ActionList ?"), QString(),
+        QMessageBox::No | QMessageBox::Yes);
+    if (answer != QMessageBox::Yes)
+        return;
+    for (SManipulate* row : steps()) {
+        const QString source = row->getManipulate_SrcCurve();
+        const QString destination = row->getManipulate_DesCurve();
+        if (apiToLocal.contains(source))
+            row->setManipulate_SrcCurve(ApiMappingTable::localName(apiToLocal, source));
+        if (apiToLocal.contains(destination))
+            row->setManipulate_DesCurve(ApiMappingTable::localName(apiToLocal, destination));
+    }
+}
+
+// --- Arrows of the point-to-point steps ---
+
+void SAutoProcesser::P2pForward_ButtonClicked()
+{
+    if (m_host->userArrowLineFileMissing()) {
+        m_host->showMsg(
+            QStringLiteral("Cannot do the [p2p Forward] without arrowLindData.json. : |"),
+            QStringLiteral("Warning"));
+        return;
+    }
+    const QJsonArray arrowObjects = m_host->userArrowLines();
+    if (arrowObjects.isEmpty()) {
+        m_host->showMsg(
+            QStringLiteral("Something wrong with the content of arrowLindData.json. : |"),
+            QStringLiteral("Warning"));
+        return;
+    }
+    const ArrowSteps::ForwardPlan plan = ArrowSteps::forwardPlan(arrowSteps(), arrowObjects);
+
+    QStringList problems;
+    m_host->beginUndoableOperation(QStringLiteral("SAutoProcesser::P2pForward_ButtonClicked()"));
+    for (const ArrowSteps::ForwardStep& step : plan.steps) {
+        const QString stepName = QStringLiteral("Step ") + QString::number(step.stepId);
+        if (step.rejectedArrows > 0)
+            problems.append(stepName + QStringLiteral(": %1 arrow(s) of the file left out, "
+                                                      "they are not arrows")
+                                           .arg(step.rejectedArrows));
+        if (!m_host->curveExists(step.source) || !m_host->curveExists(step.destination)) {
+            problems.append(stepName + QStringLiteral(" skipped: ") + step.source +
+                            QStringLiteral(" or ") + step.destination +
+                            QStringLiteral(" is not on the chart"));
+            continue;
+        }
+        const QString result =
+            m_host->alignByKeyLists(step.source, step.startKeys, step.destination, step.endKeys);
+        if (result != QLatin1String("done"))
+            problems.append(stepName + QStringLiteral(" not aligned: ") + result);
+    }
+    m_host->endUndoableOperation();
+    if (plan.unusedArrows > 0)
+        problems.append(QStringLiteral("%1 arrow(s) of the file not used: each step takes the "
+                                       "arrows of its id where the step before it stopped")
+                            .arg(plan.unusedArrows));
+
+    if (problems.isEmpty())
+        m_host->showMsg(QStringLiteral("p2p Forward completed successfully!.\nIf you are not "
+                                       "satisfied, please press [Ctrl+Z]"),
+                        QStringLiteral("p2p Forward completed successfully!"));
+    else
+        m_host->showMsg(QStringLiteral("p2p Forward did not align every step:\n") +
+                            problems.join(QLatin1Char('\n')) +
+                            QStringLiteral("\nIf you are not satisfied, please press [Ctrl+Z]"),
+                        QStringLiteral("Warning"));
 }
 
 void SAutoProcesser::apiArrow_to_manualArrow_transform()
 {
-    // (least form) The conversion of the service arrows into the user's
-    // arrow-line file comes with the point-to-point forward; until then the
-    // button changes nothing.
-    qCDebug(lcTrace) << "ApiArrow_to_ManualArrow: not converted";
+    QString fileName = m_host->userArrowLineFileName();
+    if (fileName.contains(QLatin1String("Not Found")))
+        fileName = ArrowLineFile::searchFolderOf(m_host->lastOpenedAutoProcessPath()) +
+                   QStringLiteral("/ArrowLineData.json");
+
+    // The regrouping re-derives keys: it works on a copy, so the service
+    // arrows stay as they are until the file is written.
+    const ArrowList work = m_host->serviceArrowsCopy();
+    const QList<ArrowSteps::Step> records = arrowSteps();
+    ArrowList result;
+    for (const ArrowList& group :
+         ArrowGrouping::apiToManualTransform(work, getPointToPointSrcCurveIdList(), QString()))
+        result.appendArrowList(group, nullptr, true);
+    ArrowSteps::bindToApiSteps(result, records);
+    const QString written = result.isEmpty()
+                                ? QStringLiteral("no service arrow belongs to a point-to-point "
+                                                 "step whose source curve is on the chart")
+                                : result.saveArrowData_inJsonFormat(fileName, true);
+    qDeleteAll(work.arrowList);
+    if (written != QLatin1String("done")) {
+        m_host->showMsg(QStringLiteral("The service arrows were not converted: ") + written +
+                            QStringLiteral("\n") + fileName,
+                        QStringLiteral("Warning"));
+        return;
+    }
+
+    for (SManipulate* row : steps()) {
+        if (!ProcessVocabulary::isPointToPointServiceStep(row->getManipulate_Process()))
+            continue;
+        row->setManipulate_Process(QStringLiteral("point-to-point align"));
+        row->setPlayButtonEnabled(true);
+    }
+    m_host->clearServiceArrows();
+    m_host->showMsg(QStringLiteral("Transformation success!"), QStringLiteral("Warning"));
 }

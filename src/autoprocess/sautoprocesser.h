@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "autoprocess/arrowsteps.h"
 #include "autoprocess/autoprocessfile.h"
 
 class AlignmentServicePanel;
@@ -108,8 +109,17 @@ public slots:
     // Of the service point-to-point steps whose two curves are on the chart,
     // only the first keeps its Play button as it is; the later are disabled.
     void enableFirstAPIPlayButton_Only();
+    // Loads an API mapping table file into the main window's two curve-name
+    // tables and, when the user agrees, renames the steps' curves from
+    // service names to local names.
     void MappingTableButton_Clicked();
+    // The service arrows become the user's arrow-line file, bound to the
+    // service steps, which then play as "point-to-point align" steps. The
+    // file is written first: when that fails, steps and arrows stay.
     void apiArrow_to_manualArrow_transform();
+    // Replays the user's arrow-line file on the point-to-point steps, one
+    // undo snapshot for all of them.
+    void P2pForward_ButtonClicked();
 
     // For the step rows.
     QVBoxLayout* getStepListLayout();
@@ -122,6 +132,9 @@ public slots:
     // The dash id of the source curve of the first step with that id; "N/A"
     // when no step has it.
     QString getSrcCurveId_byActionId(int actionId);
+    // The id of the first step whose source curve has that dash id and whose
+    // process contains "API"; 0 when none.
+    int findApiStepId(QString dashId);
     // Per point-to-point step ("point-to-point align", "88 point-to-point
     // align", "API point-to-point align"), in order: the dash id of its
     // source curve, or "Curve-" + dash id + "_NotFound" when that curve is
@@ -145,6 +158,7 @@ private:
     QList<QPointer<SManipulate>> guardedSteps() const;
     QStringList stepProcesses() const;
     QList<AutoProcessFile::Step> stepChain() const;
+    QList<ArrowSteps::Step> arrowSteps() const;
     // Writes the chain; the refusal (or the failure) in *error.
     bool writeChain(const QString& path, QString* error);
     void playPositions(const QList<int>& positions);

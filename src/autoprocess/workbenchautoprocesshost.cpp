@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "app/vorlixworkbench.h"
+#include "arrows/arrowstore.h"
 #include "chart/xaxisunit.h"
+#include "features/featurealignment.h"
 #include "service/alignmentservice.h"
 
 WorkbenchAutoProcessHost::WorkbenchAutoProcessHost(VorlixWorkbench* vorlix)
@@ -182,6 +184,80 @@ void WorkbenchAutoProcessHost::clearServiceMappingTables()
         return;
     m_vorlix->alignmentService()->apiToLocalTable = QJsonObject();
     m_vorlix->alignmentService()->localToApiTable = QJsonObject();
+}
+
+QJsonObject WorkbenchAutoProcessHost::serviceApiToLocalTable()
+{
+    return m_vorlix ? m_vorlix->alignmentService()->apiToLocalTable : QJsonObject();
+}
+
+QJsonObject WorkbenchAutoProcessHost::serviceLocalToApiTable()
+{
+    return m_vorlix ? m_vorlix->alignmentService()->localToApiTable : QJsonObject();
+}
+
+void WorkbenchAutoProcessHost::setServiceMappingTables(const QJsonObject& apiToLocal,
+                                                       const QJsonObject& localToApi)
+{
+    if (!m_vorlix)
+        return;
+    m_vorlix->alignmentService()->apiToLocalTable = apiToLocal;
+    m_vorlix->alignmentService()->localToApiTable = localToApi;
+}
+
+ArrowList WorkbenchAutoProcessHost::serviceArrowsCopy()
+{
+    return m_vorlix ? m_vorlix->arrows()->totalArrowList.clone() : ArrowList();
+}
+
+QString WorkbenchAutoProcessHost::userArrowLineFileName()
+{
+    return m_vorlix ? m_vorlix->getArrowLineDataFileName(QStringLiteral("User"))
+                    : QStringLiteral("Not Found");
+}
+
+bool WorkbenchAutoProcessHost::userArrowLineFileMissing()
+{
+    return !m_vorlix || m_vorlix->arrowLineDataJsonFormatDoesNotExist(QString());
+}
+
+QJsonArray WorkbenchAutoProcessHost::userArrowLines()
+{
+    return m_vorlix ? m_vorlix->getArrowLineJsonArray(QString(), QStringLiteral("arrowList"))
+                    : QJsonArray();
+}
+
+QString WorkbenchAutoProcessHost::lastOpenedAutoProcessPath()
+{
+    return m_vorlix ? m_vorlix->getLastOpenedAutoProcessorPath() : QString();
+}
+
+QString WorkbenchAutoProcessHost::alignByKeyLists(const QString& source,
+                                                  const QList<double>& sourceKeys,
+                                                  const QString& destination,
+                                                  const QList<double>& destinationKeys)
+{
+    if (!m_vorlix)
+        return QStringLiteral("the main window is gone");
+    QList<double> src = sourceKeys;
+    QList<double> des = destinationKeys;
+    return m_vorlix->featureAlignment().procedures().verticalList_align(
+        m_vorlix->findGraph(source), &src, m_vorlix->findGraph(destination), &des,
+        QStringLiteral("group align"));
+}
+
+void WorkbenchAutoProcessHost::beginUndoableOperation(const QString& info)
+{
+    if (!m_vorlix)
+        return;
+    m_vorlix->z_stackPush(info);
+    m_vorlix->setUndoPause(true);
+}
+
+void WorkbenchAutoProcessHost::endUndoableOperation()
+{
+    if (m_vorlix)
+        m_vorlix->setUndoPause(false);
 }
 
 QColor WorkbenchAutoProcessHost::panelBackgroundColor()

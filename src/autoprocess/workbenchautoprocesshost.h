@@ -42,6 +42,20 @@ public:
     void loadUserRevisedServiceArrows() override;
     QList<ArrowData*> redundantServiceArrows() override;
     void clearServiceMappingTables() override;
+    QJsonObject serviceApiToLocalTable() override;
+    QJsonObject serviceLocalToApiTable() override;
+    void setServiceMappingTables(const QJsonObject& apiToLocal,
+                                 const QJsonObject& localToApi) override;
+    ArrowList serviceArrowsCopy() override;
+    QString userArrowLineFileName() override;
+    bool userArrowLineFileMissing() override;
+    QJsonArray userArrowLines() override;
+    QString lastOpenedAutoProcessPath() override;
+    QString alignByKeyLists(const QString& source, const QList<double>& sourceKeys,
+                            const QString& destination,
+                            const QList<double>& destinationKeys) override;
+    void beginUndoableOperation(const QString& info) override;
+    void endUndoableOperation() override;
     QColor panelBackgroundColor() override;
     bool isDarkTheme() override;
 
