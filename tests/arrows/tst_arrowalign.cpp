@@ -10,29 +10,12 @@
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
+#include "support/alignsteps.h"
 #include "support/chartfixtures.h"
 #include "support/workbenchtest.h"
 
 namespace {
 const QVector<double> kKeys{0, 50, 100, 150, 200, 250, 300, 350, 400};
-
-QByteArray arrowObject(int actionId, double startKey, double endKey)
-{
-    return QStringLiteral("{\"actionId\": %1, \"startPos\": [%2, 1], \"endPos\": [%3, 1], "
-                          "\"startCurve\": \"B-1\", \"endCurve\": \"B-2\"}")
-        .arg(actionId)
-        .arg(startKey)
-        .arg(endKey)
-        .toUtf8();
-}
-
-QByteArray arrowFile(const QList<QByteArray>& objects)
-{
-    QByteArray joined;
-    for (const QByteArray& object : objects)
-        joined += (joined.isEmpty() ? "" : ", ") + object;
-    return "{\"type\": \"arrowList\", \"arrowList\": [" + joined + "]}";
-}
 
 using Doubles = QVector<double>;
 } // namespace
@@ -102,7 +85,7 @@ void TestArrowAlign::stepWithoutFileSendsNoSecondReply()
 void TestArrowAlign::emptyListIsReported()
 {
     setUpCurves();
-    writeArrowFile(arrowFile({}));
+    writeArrowFile(arrowLineFile({}));
     QCOMPARE(wb()->doPointToPointAlign(1, m_src, m_des),
              QStringLiteral("Something wrong with the content of arrowLindData.json. : |"));
     QCOMPARE(keysOf(m_src), kKeys);
@@ -112,8 +95,9 @@ void TestArrowAlign::stepArrowsMoveTheGroup()
 {
     setUpCurves();
     // Listed in falling order: each list is sorted on its own.
-    writeArrowFile(arrowFile({arrowObject(4, 300, 260), arrowObject(5, 50, 400),
-                              arrowObject(4, 100, 130), "{\"actionId\": 4, \"startPos\": [1]}"}));
+    writeArrowFile(
+        arrowLineFile({arrowLineObject(4, 300, 260), arrowLineObject(5, 50, 400),
+                       arrowLineObject(4, 100, 130), "{\"actionId\": 4, \"startPos\": [1]}"}));
     QCOMPARE(wb()->doPointToPointAlign(4, m_src, m_des), QStringLiteral("done"));
     const Doubles keys = keysOf(m_src);
     QCOMPARE(keys.at(2), 130.0);
@@ -127,7 +111,7 @@ void TestArrowAlign::stepArrowsMoveTheGroup()
 void TestArrowAlign::otherStepsArrowsMoveNothing()
 {
     setUpCurves();
-    writeArrowFile(arrowFile({arrowObject(7, 100, 130)}));
+    writeArrowFile(arrowLineFile({arrowLineObject(7, 100, 130)}));
     QCOMPARE(wb()->doPointToPointAlign(4, m_src, m_des), QStringLiteral("done"));
     QCOMPARE(keysOf(m_src), kKeys);
 }
@@ -135,7 +119,7 @@ void TestArrowAlign::otherStepsArrowsMoveNothing()
 void TestArrowAlign::failedStretchIsNoSuccess()
 {
     setUpCurves();
-    writeArrowFile(arrowFile({arrowObject(4, 100, 130), arrowObject(4, 100, 150)}));
+    writeArrowFile(arrowLineFile({arrowLineObject(4, 100, 130), arrowLineObject(4, 100, 150)}));
     QCOMPARE(wb()->doPointToPointAlign(4, m_src, m_des),
              QStringLiteral("fail__point-to-point align of curve id 1, "
                             "VorlixWorkbench::verticalList_align verticalList not increasing"));
@@ -185,7 +169,8 @@ void TestArrowAlign::listAlignSkipsAndFails()
     ArrowList list;
     list.append(&missing);
     QCOMPARE(wb()->arrowListAlign(list),
-             QStringLiteral("fail__arrow align of curve id 7, the start or end curve is not on the chart"));
+             QStringLiteral(
+                 "fail__arrow align of curve id 7, the start or end curve is not on the chart"));
     ArrowData same(1, nullptr, "B-1", "B-2", QString());
     same.setStartKey(100);
     same.setEndKey(120);

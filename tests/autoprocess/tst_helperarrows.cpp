@@ -20,6 +20,7 @@
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
 #include "service/alignmentservice.h"
+#include "support/alignsteps.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
@@ -39,26 +40,6 @@ const QString forwardDone =
 QString dataFile(const char* name)
 {
     return QStringLiteral(TESSALINE_TEST_DATA "/") + QLatin1String(name);
-}
-
-QByteArray arrowObject(int actionId, double startKey, double endKey, const char* start,
-                       const char* end)
-{
-    return QStringLiteral("{\"actionId\": %1, \"startPos\": [%2, 1], \"endPos\": [%3, 1], "
-                          "\"startCurve\": \"%4\", \"endCurve\": \"%5\"}")
-        .arg(actionId)
-        .arg(startKey)
-        .arg(endKey)
-        .arg(QLatin1String(start), QLatin1String(end))
-        .toUtf8();
-}
-
-QByteArray arrowFile(const QList<QByteArray>& objects)
-{
-    QByteArray joined;
-    for (const QByteArray& object : objects)
-        joined += (joined.isEmpty() ? "" : ", ") + object;
-    return "{\"type\": \"arrowList\", \"arrowList\": [" + joined + "]}";
 }
 
 } // namespace
@@ -93,13 +74,7 @@ private:
     SManipulate* addStep(SAutoProcesser* helper, const QString& src, const QString& process,
                          const QString& des)
     {
-        helper->addManipulate(helper->steps().size() + 1);
-        SManipulate* row = helper->steps().last();
-        // The process first: a filter step's process puts "Path" into the source box.
-        row->setManipulate_Process(process);
-        row->setManipulate_SrcCurve(src);
-        row->setManipulate_DesCurve(des);
-        return row;
+        return addHelperStep(helper, src, process, des);
     }
     static QStringList chain(const SAutoProcesser* helper)
     {
@@ -136,9 +111,26 @@ private:
         for (const char* name : {"B-1", "B-2", "C-1", "C-2"})
             addCurve(wb(), QLatin1String(name), kKeys, Doubles(kKeys.size(), 5));
     }
-    // Service arrows onto Al-1 from Al-2 (two) and Al-3 (one).
-    void serviceArrows()
+    // The four curves and a helper whose steps 2 (B-1 onto B-2, plain) and 4
+    // (C-1 onto C-2, the given process) align by arrows; 1 and 3 do not.
+    SAutoProcesser* stepsTwoAndFour(const QString& fourthProcess)
     {
+        fourCurves();
+        SAutoProcesser* helper = openHelper();
+        addStep(helper, "B-1", "peak align", "B-2");
+        addStep(helper, "B-1", p2p, "B-2");
+        addStep(helper, "C-1", "a.u. align", "C-2");
+        addStep(helper, "C-1", fourthProcess, "C-2");
+        return helper;
+    }
+    // Al-1, Al-2 and Al-3 on the chart, service arrows onto Al-1 from Al-2
+    // (two) and Al-3 (one), and a helper whose first step is the service
+    // step of Al-2, its Play button disabled; the second step of Al-3 is a
+    // plain point-to-point step.
+    SManipulate* conversionCase(SAutoProcesser** helper)
+    {
+        for (const char* name : {"Al-1", "Al-2", "Al-3"})
+            addCurve(wb(), QLatin1String(name), kKeys, Doubles(kKeys.size(), 5));
         std::vector<std::unique_ptr<ArrowData>> owned;
         ArrowList list;
         for (const auto& [start, key] : std::vector<std::pair<const char*, double>>{
@@ -150,6 +142,11 @@ private:
             list.append(owned.back().get());
         }
         wb()->arrows()->appendToTotal(list);
+        *helper = openHelper();
+        SManipulate* first = addStep(*helper, "Al-2", p2pApi, "Al-1");
+        addStep(*helper, "Al-3", p2p, "Al-1");
+        first->setPlayButtonEnabled(false);
+        return first;
     }
     QList<double> totalStartKeys() const
     {
@@ -266,16 +263,11 @@ void TestHelperArrows::secondMappingTableAddsToTheFirst()
 
 void TestHelperArrows::forwardHandsEachStepItsRun()
 {
-    fourCurves();
-    SAutoProcesser* helper = openHelper();
-    addStep(helper, "B-1", "peak align", "B-2");
-    addStep(helper, "B-1", p2p, "B-2");
-    addStep(helper, "C-1", "a.u. align", "C-2");
-    addStep(helper, "C-1", "point-to-point align - unlocked", "C-2");
+    SAutoProcesser* helper = stepsTwoAndFour(QStringLiteral("point-to-point align - unlocked"));
     // Step 2's two arrows in falling order, then step 4's one.
-    writeUserArrowFile(
-        arrowFile({arrowObject(2, 300, 260, "B-1", "B-2"), arrowObject(2, 100, 130, "B-1", "B-2"),
-                   arrowObject(4, 100, 150, "C-1", "C-2")}));
+    writeUserArrowFile(arrowLineFile({arrowLineObject(2, 300, 260, "B-1", "B-2"),
+                                      arrowLineObject(2, 100, 130, "B-1", "B-2"),
+                                      arrowLineObject(4, 100, 150, "C-1", "C-2")}));
     const QStringList notesBefore = stackNotes(wb());
 
     helper->P2pForward_ButtonClicked();
@@ -304,14 +296,9 @@ void TestHelperArrows::forwardHandsEachStepItsRun()
 
 void TestHelperArrows::forwardWithActionIdsOutOfStepOrder()
 {
-    fourCurves();
-    SAutoProcesser* helper = openHelper();
-    addStep(helper, "B-1", "peak align", "B-2");
-    addStep(helper, "B-1", p2p, "B-2");
-    addStep(helper, "C-1", "a.u. align", "C-2");
-    addStep(helper, "C-1", p2p, "C-2");
-    writeUserArrowFile(arrowFile(
-        {arrowObject(4, 100, 150, "C-1", "C-2"), arrowObject(2, 100, 130, "B-1", "B-2")}));
+    SAutoProcesser* helper = stepsTwoAndFour(p2p);
+    writeUserArrowFile(arrowLineFile(
+        {arrowLineObject(4, 100, 150, "C-1", "C-2"), arrowLineObject(2, 100, 130, "B-1", "B-2")}));
     helper->P2pForward_ButtonClicked();
     // Step 2 meets step 4's arrow first and takes none; step 4 takes it; the
     // arrow of step 2 is left, which the user is told.
@@ -332,7 +319,7 @@ void TestHelperArrows::forwardWithoutUsableFile_data()
     QTest::newRow("no arrow-line file")
         << QByteArray() << "Cannot do the [p2p Forward] without arrowLindData.json. : |";
     QTest::newRow("empty arrow list")
-        << arrowFile({}) << "Something wrong with the content of arrowLindData.json. : |";
+        << arrowLineFile({}) << "Something wrong with the content of arrowLindData.json. : |";
     QTest::newRow("not JSON") << QByteArray("arrowList")
                               << "Something wrong with the content of arrowLindData.json. : |";
 }
@@ -363,10 +350,10 @@ void TestHelperArrows::forwardReportsSkippedAndFailedSteps()
     addStep(helper, "B-7", p2p, "B-2");
     addStep(helper, "B-1", p2p, "B-2");
     addStep(helper, "C-1", p2p, "C-2");
-    writeUserArrowFile(
-        arrowFile({arrowObject(1, 100, 130, "B-7", "B-2"), arrowObject(2, 100, 130, "B-1", "B-2"),
-                   arrowObject(2, 100, 150, "B-1", "B-2"), arrowObject(3, 100, 150, "C-1", "C-2"),
-                   "{\"actionId\": 3, \"startPos\": [1]}"}));
+    writeUserArrowFile(arrowLineFile(
+        {arrowLineObject(1, 100, 130, "B-7", "B-2"), arrowLineObject(2, 100, 130, "B-1", "B-2"),
+         arrowLineObject(2, 100, 150, "B-1", "B-2"), arrowLineObject(3, 100, 150, "C-1", "C-2"),
+         "{\"actionId\": 3, \"startPos\": [1]}"}));
     helper->P2pForward_ButtonClicked();
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
     QCOMPARE(prompter()->lastMessage().text,
@@ -384,13 +371,8 @@ void TestHelperArrows::forwardReportsSkippedAndFailedSteps()
 void TestHelperArrows::conversionWritesTheFileAndBindsTheSteps()
 {
     const QString folder = useProjectFolder();
-    for (const char* name : {"Al-1", "Al-2", "Al-3"})
-        addCurve(wb(), QLatin1String(name), kKeys, Doubles(kKeys.size(), 5));
-    serviceArrows();
-    SAutoProcesser* helper = openHelper();
-    SManipulate* first = addStep(helper, "Al-2", p2pApi, "Al-1");
-    addStep(helper, "Al-3", p2p, "Al-1");
-    first->setPlayButtonEnabled(false);
+    SAutoProcesser* helper = nullptr;
+    SManipulate* first = conversionCase(&helper);
 
     helper->servicePanel()->apiToManualButton()->click();
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
@@ -425,12 +407,8 @@ void TestHelperArrows::failedConversionWriteChangesNothing()
     const QString folder = useProjectFolder();
     // A folder where the file would go: it cannot be written.
     QVERIFY(QDir(folder).mkdir(QStringLiteral("ArrowLineData.json")));
-    for (const char* name : {"Al-1", "Al-2", "Al-3"})
-        addCurve(wb(), QLatin1String(name), kKeys, Doubles(kKeys.size(), 5));
-    serviceArrows();
-    SAutoProcesser* helper = openHelper();
-    SManipulate* first = addStep(helper, "Al-2", p2pApi, "Al-1");
-    first->setPlayButtonEnabled(false);
+    SAutoProcesser* helper = nullptr;
+    SManipulate* first = conversionCase(&helper);
 
     helper->apiArrow_to_manualArrow_transform();
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
@@ -438,7 +416,7 @@ void TestHelperArrows::failedConversionWriteChangesNothing()
              QStringLiteral("The service arrows were not converted: File cannot be saved (in func: "
                             "ArrowList::saveArrowData_inJsonFormat)\n") +
                  folder + QStringLiteral("/ArrowLineData.json"));
-    QCOMPARE(chain(helper), QStringList{"Al-2," + p2pApi + ",Al-1"});
+    QCOMPARE(chain(helper), (QStringList{"Al-2," + p2pApi + ",Al-1", "Al-3," + p2p + ",Al-1"}));
     QVERIFY(!first->isPlayButtonEnabled());
     QCOMPARE(totalStartKeys(), (QList<double>{300, 100, 150}));
     for (const ArrowData* arrow : wb()->arrows()->totalArrowList.arrowList)

@@ -17,6 +17,7 @@
 #include "service/alignmentservice.h"
 #include "service/fakenetwork.h"
 #include "service/talvik88p2p.h"
+#include "support/alignsteps.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
@@ -111,13 +112,7 @@ void TestServicePanel::loadCurves()
 SManipulate* TestServicePanel::addStep(const QString& src, const QString& process,
                                        const QString& des)
 {
-    helper->addManipulate(helper->steps().size() + 1);
-    SManipulate* row = helper->steps().last();
-    // The process first: a filter step's process resets its source.
-    row->setManipulate_Process(process);
-    row->setManipulate_SrcCurve(src);
-    row->setManipulate_DesCurve(des);
-    return row;
+    return addHelperStep(helper, src, process, des);
 }
 
 ArrowList TestServicePanel::arrowPair(const QString& creator) const

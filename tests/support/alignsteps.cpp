@@ -64,3 +64,34 @@ void addHelperSteps(SAutoProcesser* helper, const QStringList& sourceNames)
         helper->steps().last()->setManipulate_SrcCurve(name);
     }
 }
+
+SManipulate* addHelperStep(SAutoProcesser* helper, const QString& src, const QString& process,
+                           const QString& des)
+{
+    helper->addManipulate(helper->steps().size() + 1);
+    SManipulate* row = helper->steps().last();
+    row->setManipulate_Process(process);
+    row->setManipulate_SrcCurve(src);
+    row->setManipulate_DesCurve(des);
+    return row;
+}
+
+QByteArray arrowLineObject(int actionId, double startKey, double endKey, const QString& startCurve,
+                           const QString& endCurve)
+{
+    return QStringLiteral("{\"actionId\": %1, \"startPos\": [%2, 1], \"endPos\": [%3, 1], "
+                          "\"startCurve\": \"%4\", \"endCurve\": \"%5\"}")
+        .arg(actionId)
+        .arg(startKey)
+        .arg(endKey)
+        .arg(startCurve, endCurve)
+        .toUtf8();
+}
+
+QByteArray arrowLineFile(const QList<QByteArray>& objects)
+{
+    QByteArray joined;
+    for (const QByteArray& object : objects)
+        joined += (joined.isEmpty() ? "" : ", ") + object;
+    return "{\"type\": \"arrowList\", \"arrowList\": [" + joined + "]}";
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -7,6 +8,7 @@
 
 class QCPGraph;
 class SAutoProcesser;
+class SManipulate;
 class ScriptedPrompter;
 class VorlixWorkbench;
 
@@ -20,6 +22,16 @@ QString playStep(VorlixWorkbench* wb, const QString& src, const QString& process
 // after those it holds), so the executor's grouped steps can ask for the
 // source of the step before theirs.
 void addHelperSteps(SAutoProcesser* helper, const QStringList& sourceNames);
+// Appends a step of the three texts to the helper. The process goes in
+// first: a filter step's process puts "Path" into the source box.
+SManipulate* addHelperStep(SAutoProcesser* helper, const QString& src, const QString& process,
+                           const QString& des);
+// An arrow object of the user's arrow-line file, and the file's text around
+// such objects.
+QByteArray arrowLineObject(int actionId, double startKey, double endKey,
+                           const QString& startCurve = QStringLiteral("B-1"),
+                           const QString& endCurve = QStringLiteral("B-2"));
+QByteArray arrowLineFile(const QList<QByteArray>& objects);
 // Puts a piece left by an earlier split on the chart: `name` (e.g.
 // "Al-3`RR") with a flat 50 counts every 2 nm from `from` to `to`. The merge
 // of the curve's next split takes it in and refuses where it overlaps.
