@@ -23,7 +23,7 @@
 #include "rework/magnifycontroller.h"
 #include "rework/peakaligncontroller.h"
 #include "rework/peakalignreworkwindow.h"
-#include "rework/plainreworkwindow.h"
+#include "rework/reworkwindow.h"
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
 
@@ -162,7 +162,7 @@ int main(int argc, char** argv)
     const QString undoTemp = window.getDummyPath() + QStringLiteral("undo_temp.txt");
     const auto cycle = [&] {
         window.saveCurves(undoTemp);
-        auto* rework = new PlainReworkWindow(&window, first, first);
+        auto* rework = new ReworkWindow(&window);
         rework->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };

@@ -21,9 +21,12 @@ namespace {
 void applyHelperArrowSettings(ArrowsAlignReworkWindow* window, StepReworkRow* row)
 {
     window->setSaveArrowCheckBoxChecked(row->saveArrowDecision() != 0);
-    window->filterDedupedCheckBox->setChecked(row->isDedupeChecked());
-    window->matchScoreSlider->setValue(static_cast<int>(
-        row->matchScoreThreshold() * ArrowsAlignReworkWindow::matchScoreSliderScale));
+    // A window without its curves has no widgets.
+    if (window->filterDedupedCheckBox)
+        window->filterDedupedCheckBox->setChecked(row->isDedupeChecked());
+    if (window->matchScoreSlider)
+        window->matchScoreSlider->setValue(static_cast<int>(
+            row->matchScoreThreshold() * ArrowsAlignReworkWindow::matchScoreSliderScale));
     QObject::connect(window, &ArrowsAlignReworkWindow::saveArrowCheckboxStateChangedSignal,
                      row->rowObject(), [row](int state) { row->passSaveArrowDecision(state); });
 }

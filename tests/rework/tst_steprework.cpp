@@ -253,9 +253,13 @@ void TestStepRework::factoryMakesTheWindowOfTheChoice()
         ReworkWindowFactory::create(choice, wb(), source, QStringLiteral("Al-2"), 7);
     QVERIFY(window);
     QCOMPARE(QString::fromLatin1(window->metaObject()->className()), className);
-    if (auto* plain = qobject_cast<PlainReworkWindow*>(window)) {
-        QCOMPARE(plain->reworkCurveName, source);
-        QCOMPARE(plain->referenceCurveName, QStringLiteral("Al-2"));
+    if (auto* arrows = qobject_cast<ArrowsAlignReworkWindow*>(window)) {
+        QCOMPARE(arrows->srcCurveName, source);
+        QCOMPARE(arrows->desCurveName, QStringLiteral("Al-2"));
+    }
+    if (auto* api = qobject_cast<APIAUAlignReworkWindow*>(window)) {
+        QCOMPARE(api->reworkCurveName, source);
+        QCOMPARE(api->referenceCurveName, QStringLiteral("Al-2"));
     }
     if (auto* au = qobject_cast<AUAlignReworkWindow*>(window)) {
         QCOMPARE(au->reworkCurveName, source);
