@@ -143,8 +143,8 @@ double revisionMs(int count, int runs)
         VorlixWorkbench w(nullptr, cEngineer);
         ArrowList service;
         for (int i = 0; i < count; ++i) {
-            auto* arrow = new ArrowData(1, nullptr, QStringLiteral("Al-2"),
-                                        QStringLiteral("Al-1"), QString());
+            auto* arrow = new ArrowData(1, nullptr, QStringLiteral("Al-2"), QStringLiteral("Al-1"),
+                                        QString());
             arrow->setStartKey(10 + i * 3.0);
             arrow->setEndKey(12 + i * 3.0);
             arrow->setArrowCreator(QStringLiteral("RoRuz"));
@@ -154,8 +154,8 @@ double revisionMs(int count, int runs)
         const ArrowList reference = service.clone();
         for (int i = 0; i < count; ++i) {
             const double moved = i % 2 ? 5.0 : 0.0;
-            ArrowData* arrow = w.createArrowItem(10 + i * 3.0 + moved, 1e15, 12 + i * 3.0 + moved,
-                                                 1e15, false);
+            ArrowData* arrow =
+                w.createArrowItem(10 + i * 3.0 + moved, 1e15, 12 + i * 3.0 + moved, 1e15, false);
             arrow->setStartCurveName(QStringLiteral("Al-2"));
             arrow->setEndCurveName(QStringLiteral("Al-1"));
         }

@@ -79,6 +79,8 @@ private slots:
     void oneArrowByKeyAStretchesTheGroupAndRewindRestoresIt();
     void threeArrowsGiveOneAlignment();
     void shiftRAlignsAgainWithTheSameArrows();
+    void mqwArrowPairsAlignByTheirAnchors_data();
+    void mqwArrowPairsAlignByTheirAnchors();
     void keysOutsideTheWindowReachNothing();
     void serviceArrowsOfTheMeasurement();
     void repeatedArrowsAreNamed_data();
@@ -317,6 +319,58 @@ void TestArrowsAlignRework::shiftRAlignsAgainWithTheSameArrows()
     QCOMPARE(keysOf(graph("Al-2")), aligned);
     QCOMPARE(window->alignCount, 1);
     QCOMPARE(store()->singleActionArrowList.count(), 2);
+    end(window);
+}
+
+void TestArrowsAlignRework::mqwArrowPairsAlignByTheirAnchors_data()
+{
+    QTest::addColumn<int>("mqwArrows");
+    QTest::addColumn<Doubles>("keysAt");
+    QTest::addColumn<Doubles>("expected");
+    // The pair's anchors are the wells between each arrow's keys: 100, 150,
+    // 200 on Al-2 and 110, 170, 220 on Al-1.
+    QTest::newRow("a pair") << 2 << Doubles{50, 150, 300, 400} << Doubles{55, 170, 320, 420};
+    // One MQW arrow has no partner: the normal arrow 100 -> 120 aligns alone.
+    QTest::newRow("odd") << 1 << Doubles{50, 150, 300, 400} << Doubles{60, 180, 360, 480};
+}
+
+void TestArrowsAlignRework::mqwArrowPairsAlignByTheirAnchors()
+{
+    QFETCH(int, mqwArrows);
+    QFETCH(Doubles, keysAt);
+    QFETCH(Doubles, expected);
+    chart();
+    const auto wells = [](const Doubles& peaks) {
+        Doubles values;
+        for (double key : stepKeys())
+            values << (peaks.contains(key) ? 50.0 : 20.0);
+        return values;
+    };
+    setGraphData(graph("Al-2"), stepKeys(), wells({100, 150, 200}));
+    setGraphData(graph("Al-1"), stepKeys(), wells({110, 170, 220}));
+    QPointer<ArrowsAlignReworkWindow> window = open();
+    const struct
+    {
+        double start;
+        double end;
+    } mqw[] = {{90, 210}, {100, 230}};
+    for (int i = 0; i < mqwArrows; ++i) {
+        ArrowData* arrow = wb()->createArrowItem(mqw[i].start, 20, mqw[i].end, 60);
+        arrow->setStartCurveName("Al-2");
+        arrow->setEndCurveName("Al-1");
+        arrow->setMqwSerialNum(i + 1);
+    }
+    if (mqwArrows % 2) {
+        ArrowData* normal = wb()->createArrowItem(100, 20, 120, 60);
+        normal->setStartCurveName("Al-2");
+        normal->setEndCurveName("Al-1");
+    }
+    window->alignButton->click();
+    const Doubles keys = keysOf(graph("Al-2"));
+    Doubles picked;
+    for (double key : keysAt)
+        picked << keys.at(int(key / 10));
+    compareKeys(picked, expected);
     end(window);
 }
 
