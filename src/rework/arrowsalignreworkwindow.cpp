@@ -385,8 +385,12 @@ void ArrowsAlignReworkWindow::align_button_clicked()
         return;
     rewind_button_clicked();
     const QList<QList<double>> anchors = vorlix->getMQWArrowItems_anchors();
-    QList<double> startKeys = vorlix->getNormalArrowItems_startPos();
-    QList<double> endKeys = vorlix->getNormalArrowItems_endPos();
+    // Service arrows of a group's curves share depths: each depth counts once.
+    const ArrowList aligning = vorlix->getSingleActionArrowList().withDistinctDepths();
+    QList<double> startKeys = aligning.getStartKeyList();
+    QList<double> endKeys = aligning.getEndKeyList();
+    std::sort(startKeys.begin(), startKeys.end());
+    std::sort(endKeys.begin(), endKeys.end());
     if (anchors.size() == 2 && anchors.at(0).size() == anchors.at(1).size()) {
         startKeys += anchors.at(0);
         endKeys += anchors.at(1);
@@ -419,8 +423,9 @@ void ArrowsAlignReworkWindow::rewind_button_clicked()
     for (int n = vorlix->getSingleActionArrowList().count() - arrowCountBeforeAlign; n > 0; --n)
         if (ArrowData* arrow = vorlix->popSingleActionArrowList())
             drawnSince.append(arrow);
-    vorlix->rewindTuningEffectedList_byRewindList(drawnSince, vorlix->getSingleActionArrowList(),
-                                                  QStringLiteral("startPos"));
+    vorlix->rewindTuningEffectedList_byRewindList(
+        drawnSince, vorlix->getSingleActionArrowList().withDistinctDepths(),
+        QStringLiteral("startPos"));
     vorlix->appendSingleActionArrowList(drawnSince);
     vorlix->setAllArrowItemsVisible(true);
     alignCount = 0;
@@ -516,6 +521,8 @@ void ArrowsAlignReworkWindow::releaseArrowMode()
         return;
     vorlix->clearArrowDataInSingleActionArrowList();
     vorlix->setReworkWindow_inUse(QString());
+    // The marker of arrow mode does not stay behind on the chart.
+    vorlix->setShowInfoPointVisible(false);
 }
 
 void ArrowsAlignReworkWindow::finished_and_stop()
@@ -545,10 +552,7 @@ void ArrowsAlignReworkWindow::finished_and_continue()
 
 void ArrowsAlignReworkWindow::closeEvent(QCloseEvent* event)
 {
-    if (!hasEnded() && vorlix) {
-        vorlix->clearArrowDataInSingleActionArrowList();
-        vorlix->setReworkWindow_inUse(QString());
-        vorlix->setShowInfoPointVisible(false);
-    }
+    if (!hasEnded())
+        releaseArrowMode();
     ReworkWindow::closeEvent(event);
 }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTest>
 
 #include "app/ui_vorlixworkbench.h"
@@ -79,6 +80,7 @@ private slots:
     void oneArrowByKeyAStretchesTheGroupAndRewindRestoresIt();
     void threeArrowsGiveOneAlignment();
     void shiftRAlignsAgainWithTheSameArrows();
+    void sharedDepthsAlignOnceByTheBestScore();
     void mqwArrowPairsAlignByTheirAnchors_data();
     void mqwArrowPairsAlignByTheirAnchors();
     void keysOutsideTheWindowReachNothing();
@@ -138,7 +140,7 @@ private:
         pressA(endKey, 60, end);
     }
     void serviceArrow(const QString& start, double startKey, const QString& end, double endKey,
-                      const QString& creator = QStringLiteral("RoRuz"))
+                      const QString& creator = QStringLiteral("RoRuz"), double matchScore = 0.5)
     {
         ArrowList one;
         auto* arrow = new ArrowData(0, nullptr, start, end, QString());
@@ -148,7 +150,7 @@ private:
         arrow->setEndValue(60);
         arrow->setArrowCreator(creator);
         arrow->setCreatorColor(QColor(230, 92, 0).name());
-        arrow->setMatchScore(0.5);
+        arrow->setMatchScore(matchScore);
         one.append(arrow);
         wb()->appendArrowList_toTotalArrowList(one);
         delete arrow;
@@ -319,6 +321,29 @@ void TestArrowsAlignRework::shiftRAlignsAgainWithTheSameArrows()
     QCOMPARE(keysOf(graph("Al-2")), aligned);
     QCOMPARE(window->alignCount, 1);
     QCOMPARE(store()->singleActionArrowList.count(), 2);
+    end(window);
+}
+
+// The service finds a depth on each curve of the group: every depth counts
+// once, by its best-scored arrow, so the alignment is made, not refused.
+void TestArrowsAlignRework::sharedDepthsAlignOnceByTheBestScore()
+{
+    chart();
+    serviceArrow("Al-2", 100, "Al-1", 110, "Pruv", 0.5);
+    serviceArrow("Ga-2", 100, "Al-1", 130, "Pruv", 0.9);
+    serviceArrow("Ga-2", 300, "Al-1", 390, "Pruv", 0.9);
+    QPointer<ArrowsAlignReworkWindow> window = open();
+    window->loadPruvStableArrowCheckBox->setChecked(true);
+    QCOMPARE(store()->singleActionArrowList.count(), 3);
+    window->alignButton->click();
+    compareKeys({keysOf(graph("Al-2")).at(10), keysOf(graph("Al-2")).at(20),
+                 keysOf(graph("Ga-2")).at(30)},
+                {130, 260, 390});
+    QCOMPARE(wb()->statusBar()->currentMessage(), QString());
+    // An arrow drawn now at an aligned depth goes back through the same
+    // alignment before the next one: 260 is 200 of the opening.
+    drawArrow(260, 250);
+    QCOMPARE(store()->singleActionArrowList.at(3)->getStartKey(), 200.0);
     end(window);
 }
 
