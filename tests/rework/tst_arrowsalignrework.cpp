@@ -336,9 +336,9 @@ void TestArrowsAlignRework::sharedDepthsAlignOnceByTheBestScore()
     window->loadPruvStableArrowCheckBox->setChecked(true);
     QCOMPARE(store()->singleActionArrowList.count(), 3);
     window->alignButton->click();
-    compareKeys({keysOf(graph("Al-2")).at(10), keysOf(graph("Al-2")).at(20),
-                 keysOf(graph("Ga-2")).at(30)},
-                {130, 260, 390});
+    compareKeys(
+        {keysOf(graph("Al-2")).at(10), keysOf(graph("Al-2")).at(20), keysOf(graph("Ga-2")).at(30)},
+        {130, 260, 390});
     QCOMPARE(wb()->statusBar()->currentMessage(), QString());
     // An arrow drawn now at an aligned depth goes back through the same
     // alignment before the next one: 260 is 200 of the opening.
