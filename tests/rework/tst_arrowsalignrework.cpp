@@ -92,6 +92,9 @@ private slots:
     void secondRevisionReportsNoChange();
     void arrowOfAnotherMeasurementKeepsTheWindowOpen();
     void finishedSavesTheArrowsWhenAsked();
+    void continueOnAServiceStepSavesThenRewinds();
+    void userArrowsOfTheStepFromTheFile();
+    void shortAndStickyArrows();
     void chainRewriteFromThisStepOn();
     void withoutAUserFileTheDiskIsUntouched();
     void failedRewriteIsShownAndTheWindowEnds();
@@ -603,6 +606,68 @@ void TestArrowsAlignRework::finishedSavesTheArrowsWhenAsked()
     QCOMPARE(store()->exportArrowList.count(), 1);
     closeAndDelete(nullptr);
     QVERIFY(!second);
+}
+
+void TestArrowsAlignRework::continueOnAServiceStepSavesThenRewinds()
+{
+    chart();
+    QPointer<ArrowsAlignReworkWindow> window = open("88 point-to-point align", 3);
+    window->setSaveArrowCheckBoxChecked(true);
+    drawArrow(100, 120);
+    QCOMPARE(keysOf(graph("Al-2")).at(20), 240.0);
+    QSignalSpy following(window.data(), &ReworkWindow::do_the_following);
+    window->continueButton->click();
+    QCOMPARE(following.count(), 1);
+    QCOMPARE(store()->exportArrowList.count(), 1);
+    QCOMPARE(store()->exportArrowList.at(0)->getActionId(), 3);
+    // The helper plays the service steps again from the curves as they were.
+    QCOMPARE(keysOf(graph("Al-2")), stepKeys());
+    QCOMPARE(keysOf(graph("Ga-2")), stepKeys());
+    QCOMPARE(wb()->reworkwindow_inUse_Name, QString());
+    closeAndDelete(nullptr);
+    QVERIFY(!window);
+}
+
+void TestArrowsAlignRework::userArrowsOfTheStepFromTheFile()
+{
+    chart();
+    userFile("case - ArrowLineData.json",
+             {arrowObject(2, "Al-2", 100, "Al-1", 120), arrowObject(1, "Ga-2", 50, "In-1", 70),
+              arrowObject(2, "Ga-2", 200, "Al-1", 230)});
+    QPointer<ArrowsAlignReworkWindow> window = open("point-to-point align", 2);
+    window->loadArrowCheckbox->setChecked(true);
+    QCOMPARE(store()->singleActionArrowList.count(), 2);
+    QCOMPARE(store()->singleActionArrowList.at(1)->getStartKey(), 200.0);
+    // The curves the arrows name, and only those.
+    QVERIFY(graph("Ga-2")->visible());
+    QVERIFY(!graph("In-1")->visible());
+    window->alignButton->click();
+    QCOMPARE(keysOf(graph("Al-2")).at(10), 120.0);
+    QCOMPARE(keysOf(graph("Ga-2")).at(20), 230.0);
+    // Without the optimisation the step's arrows go, and the file's box with them.
+    window->optimizeArrowCheckbox->setChecked(true);
+    window->optimizeArrowCheckbox->setChecked(false);
+    QVERIFY(!window->loadArrowCheckbox->isChecked());
+    QVERIFY(store()->singleActionArrowList.isEmpty());
+    end(window);
+}
+
+void TestArrowsAlignRework::shortAndStickyArrows()
+{
+    chart();
+    QPointer<ArrowsAlignReworkWindow> window = open();
+    ArrowData* arrow = wb()->createArrowItem(100, 20, 120, 60);
+    arrow->setStartCurveName("Al-2");
+    arrow->setEndCurveName("Al-1");
+    window->shortVersionCheckBox->setChecked(true);
+    // Near the top of the linear 0 ... 100 axis, the keys kept.
+    QCOMPARE(arrow->getStartValue(), 95.0);
+    QCOMPARE(arrow->getEndValue(), 95.0);
+    QCOMPARE(arrow->getEndKey(), 120.0);
+    window->shortVersionCheckBox->setChecked(false);
+    QCOMPARE(arrow->getStartValue(), 20.0);
+    QCOMPARE(arrow->getEndValue(), 60.0);
+    end(window);
 }
 
 // Step 1 aligns Al-2 onto Al-1, step 2 Al-3 onto Al-2. The user's file holds
