@@ -5,7 +5,10 @@
 // whole open-and-cancel cycle of a rework window, and the resident memory
 // that 1000 slider steps add; then one constant step of the tabbed background
 // adjustment with 5 tabs of 10 intervals each on curves of [points], and
-// the resident memory that 1000 such steps add.
+// the resident memory that 1000 such steps add; then, in the arrows rework
+// window on the same group, one Align by 200 arrows followed by Rewind, and
+// the revision of 1000 service arrows by 1000 arrows on the chart, half of
+// them moved.
 //   bench_rework [curves] [points] [runs] [--quick]
 #include <QCheckBox>
 #include <QLineEdit>
@@ -17,13 +20,16 @@
 #include <malloc.h>
 
 #include "app/vorlixworkbench.h"
+#include "arrows/arrowdata.h"
 #include "plot/graphdata.h"
 #include "rework/adjustbackgroundreworkwindow.h"
+#include "rework/arrowrevision.h"
+#include "rework/arrowsalignreworkwindow.h"
 #include "rework/constantcontroller.h"
 #include "rework/magnifycontroller.h"
 #include "rework/peakaligncontroller.h"
 #include "rework/peakalignreworkwindow.h"
-#include "rework/plainreworkwindow.h"
+#include "rework/reworkwindow.h"
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
 
@@ -112,6 +118,70 @@ void setIntervals(VorlixWorkbench* w, AdjustBackGroundReworkWindow* page, int t)
     }
 }
 
+// `count` arrows from `start` to `end` on the chart, their starts spread
+// over (0, span) and their ends stretched by 1.05 with a small wobble.
+void drawArrows(VorlixWorkbench* w, const QString& start, const QString& end, int count,
+                double span, double shift = 0)
+{
+    for (int i = 0; i < count; ++i) {
+        const double key = (i + 1) * span / (count + 1) + shift;
+        ArrowData* arrow =
+            w->createArrowItem(key, 1e15, key * 1.05 + (i % 5) * 0.01 + shift, 1e15, false);
+        arrow->setStartCurveName(start);
+        arrow->setEndCurveName(end);
+        arrow->setArrowCreator(QStringLiteral("User"));
+    }
+}
+
+// Median milliseconds of one revision: `count` service arrows, the window's
+// reference copies of them, and as many arrows on the chart, every second
+// one moved by 5 keys (a near match).
+double revisionMs(int count, int runs)
+{
+    QVector<double> times;
+    for (int r = 0; r <= runs; ++r) {
+        VorlixWorkbench w(nullptr, cEngineer);
+        ArrowList service;
+        for (int i = 0; i < count; ++i) {
+            auto* arrow = new ArrowData(1, nullptr, QStringLiteral("Al-2"), QStringLiteral("Al-1"),
+                                        QString());
+            arrow->setStartKey(10 + i * 3.0);
+            arrow->setEndKey(12 + i * 3.0);
+            arrow->setArrowCreator(QStringLiteral("RoRuz"));
+            service.append(arrow);
+        }
+        w.appendArrowList_toTotalArrowList(service);
+        const ArrowList reference = service.clone();
+        for (int i = 0; i < count; ++i) {
+            const double moved = i % 2 ? 5.0 : 0.0;
+            ArrowData* arrow =
+                w.createArrowItem(10 + i * 3.0 + moved, 1e15, 12 + i * 3.0 + moved, 1e15, false);
+            arrow->setStartCurveName(QStringLiteral("Al-2"));
+            arrow->setEndCurveName(QStringLiteral("Al-1"));
+        }
+        ArrowRevision::TotalLists totals;
+        totals.removeMatching = [&w](const ArrowList& list) {
+            return w.removeArrowDataInTotalArrowList_byArrowList(list);
+        };
+        totals.appendCopies = [&w](const ArrowList& list) {
+            return w.appendArrowList_toTotalArrowList(list);
+        };
+        QElapsedTimer timer;
+        timer.start();
+        const ArrowList current = w.getSingleActionArrowList();
+        const ArrowRevision::Counts counts = ArrowRevision::revise(current, reference, totals);
+        w.revisedArrowDataInTotalArrowList_byArrowList(current.getUserRevisedArrowList());
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (counts.near != count / 2)
+            std::fprintf(stderr, "bench_rework: %d near arrows, not %d\n", counts.near, count / 2);
+        if (r > 0)
+            times.append(ms);
+        qDeleteAll(service.arrowList);
+        qDeleteAll(reference.arrowList);
+    }
+    return median(times);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -162,7 +232,7 @@ int main(int argc, char** argv)
     const QString undoTemp = window.getDummyPath() + QStringLiteral("undo_temp.txt");
     const auto cycle = [&] {
         window.saveCurves(undoTemp);
-        auto* rework = new PlainReworkWindow(&window, first, first);
+        auto* rework = new ReworkWindow(&window);
         rework->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
@@ -217,6 +287,37 @@ int main(int argc, char** argv)
     background->vanishedSilently();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    // The arrows window on the whole group: Align by 200 arrows onto a
+    // reference outside it, then Rewind.
+    const int alignArrows = 200;
+    QVector<double> refKeys(sizes.points);
+    QVector<double> refValues(sizes.points, 1e15);
+    for (int i = 0; i < sizes.points; ++i)
+        refKeys[i] = i * 0.0105;
+    QCPGraph* reference = window.addGraph();
+    reference->setName(QStringLiteral("Ref-2"));
+    setGraphData(reference, refKeys, refValues);
+    auto* arrowsWindow = new ArrowsAlignReworkWindow(&window, first, reference->name());
+    drawArrows(&window, first, reference->name(), alignArrows, sizes.points * 0.01);
+    // The open-and-cancel cycle above read the curves back from the file.
+    QCPGraph* aligned = window.findGraph(first);
+    const double lastKey = aligned->data()->at(sizes.points - 1)->key;
+    arrowsWindow->align_button_clicked();
+    const double alignedLastKey = aligned->data()->at(sizes.points - 1)->key;
+    arrowsWindow->rewind_button_clicked();
+    const double alignRewindMs = medianMs(sizes.runs, [&] {
+        arrowsWindow->align_button_clicked();
+        arrowsWindow->rewind_button_clicked();
+    });
+    if (alignedLastKey == lastKey || arrowsWindow->alignCount != 0 ||
+        aligned->data()->at(sizes.points - 1)->key != lastKey)
+        std::fprintf(stderr, "bench_rework: Align did not stretch the group or Rewind did not "
+                             "bring it back\n");
+    arrowsWindow->vanishedSilently();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int revised = sizes.points >= 100000 ? 1000 : 100;
+    const double revisionMsMedian = revisionMs(revised, sizes.runs);
+
     std::printf("rework.shift_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, shiftMs);
     std::printf("rework.magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, magnifyMs);
     std::printf("rework.peak_magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, peakMs);
@@ -227,5 +328,8 @@ int main(int argc, char** argv)
                 intervalsPerTab, sizes.points, constantMs);
     std::printf("rework.constant_1000_ticks_rss_growth_mb: %.2f MB\n",
                 (constantAfter - constantBefore) / 1024.0);
+    std::printf("arrows.align_rewind_%d_arrows_%dx%d_ms: %.1f ms\n", alignArrows, sizes.curves,
+                sizes.points, alignRewindMs);
+    std::printf("arrows.revision_%dx%d_ms: %.1f ms\n", revised, revised, revisionMsMedian);
     return 0;
 }

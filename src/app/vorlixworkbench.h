@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -748,6 +749,13 @@ public slots:
     QString reviseCurveId_byActionId(QString curveName, int actionId);
     void setArrowsAlignReworkWindow_reworkCurves(QList<QCPGraph*> reworkCurves);
     QList<QCPGraph*> getStartEndCurveList_fromArrowList(ArrowList arrowList);
+    // The service results for the rework windows (ServiceResultReaders): the
+    // service arrows of one measurement drawn into the step's arrows, and the
+    // Y-axis items of one curve as end keys, factors and creators.
+    void loadArrowData_from88TotalArrowList(QString curveId, QString arrowCreator = QString(),
+                                            QString arrowMemo = QString());
+    QVariantList loadAPIData_from88TotalYaxisList(QString curveName,
+                                                  QString arrowCreator = QString());
     // Arrow-line files (workbench_arrowfiles.cpp).
     QString getArrowLineDataFileName(QString arrowCreator = QStringLiteral("User"));
     bool arrowLineDataJsonFormatDoesNotExist(QString arrowLineDataPath = QString());
@@ -759,8 +767,8 @@ public slots:
     void showArrowLineDataOfActionId(int actionId);
     // MQW anchors, short and sticky views, the MQW count (workbench_mqwarrows.cpp).
     QList<QList<double>> getMQWArrowItems_anchors(QList<ArrowData*>* MQWArrowList = nullptr);
-    // (least form) The quantum-well anchors of one MQW arrow come with the
-    // peak finders; until then an arrow has none.
+    // The quantum-well anchors of one MQW arrow: the peaks of its curve
+    // between its two keys, by the windowed peak finder.
     QList<double> getMQWAnchors(ArrowData* arrowData, int isStartArrowData);
     void changeSingleActionArrowListToShortVersion();
     void changeSingleActionArrowListToStickyVersion();

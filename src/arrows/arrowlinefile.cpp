@@ -323,9 +323,10 @@ QString ArrowLineFile::findCreatorFile(const QString& folder, const QString& cre
         const QString name = file.fileName();
         if (!fileNameMatchesCreator(name, creator))
             continue;
-        // An older text file of the user's arrows only stands in for a
-        // missing JSON one.
-        if (creator == QLatin1String("User") && !name.contains(QLatin1String("ArrowLineData.json"))) {
+        // An older text file of the user's arrows, or a copy whose name only
+        // holds the JSON name ("….json.bak"), only stands in for a missing
+        // JSON one.
+        if (creator == QLatin1String("User") && !name.endsWith(QLatin1String("ArrowLineData.json"))) {
             if (firstMatch.isEmpty())
                 firstMatch = file.absoluteFilePath();
             continue;

@@ -53,8 +53,9 @@ public:
     // "Qor", or "UserRevisedAPIArrow"; any other creator has none.
     static bool fileNameMatchesCreator(const QString& fileName, const QString& creator);
     // The absolute path of the creator's file among the folder's files in
-    // name order; empty when none matches. For "User" a ".json" file wins
-    // over an older ".txt" one that sorts before it.
+    // name order; empty when none matches. For "User" a file whose name
+    // ends in "ArrowLineData.json" wins over an older ".txt" one or a copy
+    // such as "….json.bak" that sorts before it.
     static QString findCreatorFile(const QString& folder, const QString& creator);
     // The side file of a saved text file: its renamed path with only a
     // final ".txt" suffix turned into ".json".

@@ -417,6 +417,33 @@ QList<ArrowData*> ArrowList::getAddedArrowList() const
     return added;
 }
 
+ArrowList ArrowList::withDistinctDepths() const
+{
+    QList<ArrowData*> byScore = arrowList;
+    std::stable_sort(byScore.begin(), byScore.end(), [](const ArrowData* a, const ArrowData* b) {
+        return a->getMatchScore() > b->getMatchScore();
+    });
+    QSet<double> starts;
+    QSet<double> ends;
+    QSet<const ArrowData*> taken;
+    for (const ArrowData* arrow : byScore) {
+        if (arrow->isMQWAlignArrow()) {
+            taken.insert(arrow);
+            continue;
+        }
+        if (starts.contains(arrow->getStartKey()) || ends.contains(arrow->getEndKey()))
+            continue;
+        starts.insert(arrow->getStartKey());
+        ends.insert(arrow->getEndKey());
+        taken.insert(arrow);
+    }
+    ArrowList kept;
+    for (ArrowData* arrow : arrowList)
+        if (taken.contains(arrow))
+            kept.append(arrow);
+    return kept;
+}
+
 ArrowList ArrowList::subtractArrowList(const ArrowList& other) const
 {
     ArrowList rest;

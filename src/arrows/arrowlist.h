@@ -106,6 +106,12 @@ public:
     // The smallest positive serial number that no MQW arrow carries.
     int getNextMqwSerialNum() const;
     ArrowList getUserRevisedArrowList() const;
+    // The arrows an alignment can use: the service finds the same depth on
+    // several curves of a group, and an alignment takes each start and each
+    // end depth once (a repeated one would stretch by zero or without
+    // bound). Of the arrows that share a depth the one with the best match
+    // score stays; MQW arrows all stay; the list's order is kept.
+    ArrowList withDistinctDepths() const;
     // The arrows of a for which b holds no arrow at the same start and end keys.
     static QList<ArrowData*> getDifferentArrowList(const QList<ArrowData*>& a,
                                                    const QList<ArrowData*>& b);

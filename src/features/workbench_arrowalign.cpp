@@ -18,38 +18,6 @@
 
 namespace {
 
-// The service finds the same depth on several curves of a group; an action
-// aligns by each start and each end depth once (a repeated depth would
-// stretch by zero or without bound, which the stretch refuses). Of the
-// arrows that share a depth, the one with the best match score is kept.
-ArrowList withDistinctDepths(const ArrowList& actionArrows)
-{
-    QList<ArrowData*> byScore = actionArrows.arrowList;
-    std::stable_sort(byScore.begin(), byScore.end(), [](const ArrowData* a, const ArrowData* b) {
-        return a->getMatchScore() > b->getMatchScore();
-    });
-    QSet<double> starts;
-    QSet<double> ends;
-    QSet<const ArrowData*> taken;
-    for (const ArrowData* arrow : byScore) {
-        if (arrow->isMQWAlignArrow()) {
-            taken.insert(arrow);
-            continue;
-        }
-        if (starts.contains(arrow->getStartKey()) || ends.contains(arrow->getEndKey()))
-            continue;
-        starts.insert(arrow->getStartKey());
-        ends.insert(arrow->getEndKey());
-        taken.insert(arrow);
-    }
-    // The action's own order stays.
-    ArrowList kept;
-    for (ArrowData* arrow : actionArrows.arrowList)
-        if (taken.contains(arrow))
-            kept.append(arrow);
-    return kept;
-}
-
 QString arrowAlignFailure(const QString& procedure, const QString& curveName, const QString& why)
 {
     return QStringLiteral("fail__") + procedure + QStringLiteral(" of curve id ") +
@@ -151,7 +119,7 @@ QString VorlixWorkbench::doAlignBy88TotalArrowList()
         getAPIToManualTransformedList_of_ArrowList(store->totalArrowList, QString());
     QString result;
     for (const ArrowList& actionArrows : perAction) {
-        result = arrowListAlign(withDistinctDepths(actionArrows));
+        result = arrowListAlign(actionArrows.withDistinctDepths());
         if (result != QLatin1String("SKIP") && result != QLatin1String("DONE"))
             break;
     }

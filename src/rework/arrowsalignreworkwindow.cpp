@@ -2,28 +2,557 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSlider>
+#include <algorithm>
+#include <memory>
 
-ArrowsAlignReworkWindow::ArrowsAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
-                                                 QString referenceName)
-    : PlainReworkWindow(mainWindow, std::move(reworkName), std::move(referenceName))
+#include "app/vorlixworkbench.h"
+#include "arrows/arrowdata.h"
+#include "features/alignmentprocedures.h"
+#include "features/featurealignment.h"
+#include "platform/debugchannel.h"
+#include "plot/chartwidget.h"
+#include "rework/arrowrevision.h"
+#include "rework/reworkcontroller.h"
+#include "service/servicearrows.h"
+
+const QString ArrowsAlignReworkWindow::inUseName = QStringLiteral("ArrowsAlignReworkWindow");
+const QString ArrowsAlignReworkWindow::noArrowMessage =
+    QStringLiteral("Please draw arrow first by using Key_A in the plot");
+
+namespace {
+
+bool isOn(int state)
 {
-    setWindowTitle(QStringLiteral("Arrows Align Rework Window - ") + reworkCurveName);
-    saveArrowCheckbox = new QCheckBox(QStringLiteral("Save Arrow Data"));
+    return state == Qt::Checked;
+}
+
+const char* const userFileSuffix = "ArrowLineData.json";
+
+} // namespace
+
+ArrowsAlignReworkWindow::ArrowsAlignReworkWindow(VorlixWorkbench* mainWindow, QString srcName,
+                                                 QString desName)
+    : ReworkWindow(mainWindow), srcCurveName(std::move(srcName)), desCurveName(std::move(desName))
+{
+    setWindowTitle(QStringLiteral("Arrows Align Rework Window - ") + srcCurveName);
+    if (!vorlix)
+        return;
+    // From now on the keys A, R and Shift+R act.
+    vorlix->setReworkWindow_inUse(inUseName);
+    // Without both curves the window stays empty; only its close box ends it.
+    srcCurve = vorlix->findGraph(srcCurveName);
+    if (!srcCurve)
+        return;
+    desCurve = vorlix->findGraph(desCurveName);
+    if (!desCurve)
+        return;
+    QList<QCPGraph*> group = vorlix->getGroupedGraphs_obj(srcCurve);
+    for (QCPGraph* member : group)
+        srcGroupCurves.append(member);
+    vorlix->setArrowsAlignReworkWindow_reworkCurves(group);
+    const std::unique_ptr<QList<QCPGraph*>> copies(vorlix->copyGraphs(&group));
+    if (copies)
+        for (QCPGraph* copy : *copies)
+            srcGroupBackup.append(copy);
+    shownCurves = {srcCurve, desCurve};
+    vorlix->show_aBunchofCurves_only(QList<QCPGraph*>{srcCurve, desCurve});
+    createUI();
+}
+
+ArrowsAlignReworkWindow::~ArrowsAlignReworkWindow()
+{
+    clearReferenceArrowList();
+    // The hidden copies are this window's alone.
+    for (const QPointer<QCPGraph>& copy : srcGroupBackup)
+        removeReworkGraph(copy);
+}
+
+void ArrowsAlignReworkWindow::createUI()
+{
+    tipsLabel = new QLabel(QStringLiteral("Tips: \n1. Focus on the main window by a mouse click "
+                                          "\n2. Use [Mouse] & [Key_A] for creating arrows"));
+    matchScoreSlider = new QSlider;
+    matchScoreLabel = new QLabel(QStringLiteral("0"));
     filterDedupedCheckBox = new QCheckBox(QStringLiteral("Dedupe"));
-    matchScoreSlider = new QSlider(Qt::Horizontal);
+    load88ArrowCheckbox = new QCheckBox(QStringLiteral("Show Arrows acting on curves"));
+    replace88ArrowButton = new QPushButton(QStringLiteral("Revised Done"));
+    loadQhArrowCheckBox = new QCheckBox(QStringLiteral("RoRuz Arrow"));
+    loadQorArrowCheckBox = new QCheckBox(QStringLiteral("Qor Arrow"));
+    shortVersionCheckBox = new QCheckBox(QStringLiteral("arrow short ver."));
+    loadUserRevisedLoadedCheckBox = new QCheckBox(QStringLiteral("UserRevisedLoaded"));
+    loadPruvStableArrowCheckBox = new QCheckBox(QStringLiteral("Internal Arrow"));
+    loadZiDarazaArrowCheckBox = new QCheckBox(QStringLiteral("ZiDaraza Arrow"));
+    loadArrowCheckbox = new QCheckBox(QStringLiteral("Load Arrow Data(Manual)"));
+    loadArrowCheckbox_Qor = new QCheckBox(QStringLiteral("Load Arrow Data(Qor)"));
+    optimizeArrowCheckbox = new QCheckBox(QStringLiteral("Optimize Arrow Data"));
+    saveArrowCheckbox = new QCheckBox(QStringLiteral("Save Arrow Data"));
+    alignButton = new QPushButton(QStringLiteral("Align all arrows"));
+    rewindButton = new QPushButton(QStringLiteral("Rewind"));
+
+    auto* inner = new QVBoxLayout;
+    auto* sliderRow = new QHBoxLayout;
+    sliderRow->addWidget(matchScoreSlider);
+    sliderRow->addWidget(matchScoreLabel);
+    sliderRow->addWidget(filterDedupedCheckBox);
+    inner->addLayout(sliderRow);
+    auto* allRow = new QHBoxLayout;
+    allRow->addWidget(load88ArrowCheckbox);
+    allRow->addWidget(replace88ArrowButton);
+    inner->addLayout(allRow);
+    inner->addWidget(loadQhArrowCheckBox);
+    auto* qorRow = new QHBoxLayout;
+    qorRow->addWidget(loadQorArrowCheckBox);
+    qorRow->addStretch();
+    qorRow->addWidget(shortVersionCheckBox);
+    inner->addLayout(qorRow);
+    inner->addWidget(loadUserRevisedLoadedCheckBox);
+    inner->addWidget(loadPruvStableArrowCheckBox);
+    inner->addWidget(loadZiDarazaArrowCheckBox);
+
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto* outer = new QVBoxLayout;
+    outer->addWidget(tipsLabel);
+    outer->addLayout(inner);
+    outer->addWidget(line);
+    outer->addWidget(loadArrowCheckbox);
+    outer->addWidget(loadArrowCheckbox_Qor);
+    outer->addWidget(optimizeArrowCheckbox);
+    outer->addWidget(saveArrowCheckbox, 0, Qt::AlignRight);
+    outer->addWidget(alignButton);
+    outer->addWidget(rewindButton);
+    QHBoxLayout* endButtons = makeEndButtons(finishedButton, continueButton);
+    setLayoutOverEndButtons(outer, endButtons, false);
+    move_to_Vorlix_center();
+
+    using W = ArrowsAlignReworkWindow;
+    connect(matchScoreSlider, &QSlider::valueChanged, this, &W::matchScoreSliderValueChanged);
+    connect(filterDedupedCheckBox, &QCheckBox::stateChanged, this,
+            &W::filterDedupedCheckBoxStateChanged);
+    // A change of the arrows' source is followed by the check for repeated arrows.
+    const auto sourceBox = [this](QCheckBox* box, void (W::*slot)(int)) {
+        connect(box, &QCheckBox::stateChanged, this, slot);
+        connect(box, &QCheckBox::stateChanged, this, &W::alarmArrowRedundancy);
+    };
+    sourceBox(load88ArrowCheckbox, &W::load88ArrowCheckboxStatechanged);
+    sourceBox(loadQhArrowCheckBox, &W::loadQhArrowCheckBoxStatechanged);
+    sourceBox(loadQorArrowCheckBox, &W::loadQorArrowCheckBoxStatechanged);
+    sourceBox(loadUserRevisedLoadedCheckBox, &W::loadUserRevisedLoadedCheckBoxStatechanged);
+    sourceBox(loadPruvStableArrowCheckBox, &W::loadPruvStableArrowCheckBoxStatechanged);
+    sourceBox(loadZiDarazaArrowCheckBox, &W::loadZiDarazaArrowCheckBoxStatechanged);
+    sourceBox(loadArrowCheckbox, &W::loadArrowCheckboxStatechanged);
+    connect(replace88ArrowButton, &QPushButton::clicked, this, &W::replace88ArrowButtonClicked);
+    connect(shortVersionCheckBox, &QCheckBox::stateChanged, this, &W::changeArrowToShortVersion);
+    connect(shortVersionCheckBox, &QCheckBox::stateChanged, vorlix.data(),
+            &VorlixWorkbench::paintRedundancyArrow);
+    connect(loadArrowCheckbox_Qor, &QCheckBox::stateChanged, this,
+            &W::loadArrowCheckbox_Qor_statechanged);
+    connect(optimizeArrowCheckbox, &QCheckBox::stateChanged, this,
+            &W::optimizeArrowCheckboxStatechanged);
+    connect(saveArrowCheckbox, &QCheckBox::stateChanged, this, &W::saveArrowCheckboxStatechanged);
+    connect(alignButton, &QPushButton::clicked, this, &W::align_button_clicked);
+    connect(rewindButton, &QPushButton::clicked, this, &W::rewind_button_clicked);
+    connect(vorlix.data(), &VorlixWorkbench::arrowCreated_byKeyA, this, &W::align_button_clicked);
+    connect(vorlix.data(), &VorlixWorkbench::arrowRewind_byKeyR, this, &W::rewind_button_clicked);
+    connect(vorlix.data(), &VorlixWorkbench::arrowShiftRewind_byKeyShiftR, this,
+            &W::align_button_clicked);
+
     matchScoreSlider->setRange(0, 300);
-    auto* row = new QHBoxLayout;
-    row->addWidget(matchScoreSlider);
-    row->addWidget(filterDedupedCheckBox);
-    row->addWidget(saveArrowCheckbox);
-    if (auto* outer = qobject_cast<QBoxLayout*>(layout()))
-        outer->insertLayout(1, row);
-    connect(saveArrowCheckbox, &QCheckBox::stateChanged, this,
-            &ArrowsAlignReworkWindow::saveArrowCheckboxStateChangedSignal);
+    matchScoreSlider->setOrientation(Qt::Horizontal);
+    matchScoreSlider->setValue(matchScoreSlider->maximum());
+
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(matchScoreSlider), static_cast<QWidget*>(matchScoreLabel),
+          static_cast<QWidget*>(filterDedupedCheckBox), static_cast<QWidget*>(replace88ArrowButton),
+          static_cast<QWidget*>(loadQorArrowCheckBox),
+          static_cast<QWidget*>(loadUserRevisedLoadedCheckBox),
+          static_cast<QWidget*>(loadArrowCheckbox_Qor),
+          static_cast<QWidget*>(optimizeArrowCheckbox)})
+        hidden->hide();
+}
+
+QString ArrowsAlignReworkWindow::srcDashId() const
+{
+    return ArrowList::dashIdOf(srcCurve ? srcCurve->name() : srcCurveName);
+}
+
+// --- Selection ---
+
+void ArrowsAlignReworkWindow::filterDedupedCheckBoxStateChanged(int)
+{
+    selectArrowDataByCriteria();
+}
+
+void ArrowsAlignReworkWindow::matchScoreSliderValueChanged(int)
+{
+    selectArrowDataByCriteria();
+}
+
+void ArrowsAlignReworkWindow::selectArrowDataByCriteria()
+{
+    if (!vorlix || !matchScoreSlider)
+        return;
+    matchScoreThreshold = matchScoreSlider->value() / matchScoreSliderScale;
+    matchScoreLabel->setText(QString::number(matchScoreThreshold, 'f', 2));
+    ArrowList current = vorlix->getSingleActionArrowList();
+    current.selectArrowData_byMatchScore(matchScoreThreshold);
+    if (filterDedupedCheckBox->isChecked())
+        current.selectDedupedArrowData();
+    vorlix->replot();
+}
+
+// --- Arrow sources ---
+
+void ArrowsAlignReworkWindow::showCurvesOfArrows()
+{
+    const QList<QCPGraph*> curves =
+        vorlix->getStartEndCurveList_fromArrowList(vorlix->getSingleActionArrowList());
+    if (!curves.isEmpty())
+        vorlix->show_aBunchofCurves_only(curves);
+}
+
+void ArrowsAlignReworkWindow::clearReferenceArrowList()
+{
+    qDeleteAll(referenceArrowList.arrowList);
+    referenceArrowList = ArrowList();
+}
+
+void ArrowsAlignReworkWindow::takeReferenceArrowList()
+{
+    clearReferenceArrowList();
+    referenceArrowList = vorlix->getSingleActionArrowList().clone();
+}
+
+void ArrowsAlignReworkWindow::loadArrowLineArrows(int state, const QString& creator)
+{
+    if (!vorlix)
+        return;
+    if (isOn(state)) {
+        vorlix->loadArrowLineData_fromJsonFormat(m_actionId, creator);
+        showCurvesOfArrows();
+    } else {
+        // The arrows have no other owner: they go with their items.
+        vorlix->clearArrowDataInSingleActionArrowList();
+    }
+    vorlix->replot();
+}
+
+void ArrowsAlignReworkWindow::loadArrowCheckboxStatechanged(int state)
+{
+    loadArrowLineArrows(state, QStringLiteral("User"));
+}
+
+void ArrowsAlignReworkWindow::loadArrowCheckbox_Qor_statechanged(int state)
+{
+    loadArrowLineArrows(state, QStringLiteral("Qor"));
+}
+
+void ArrowsAlignReworkWindow::loadServiceArrows(const QString& creator, bool replaceCreatorsArrows)
+{
+    // No arrow of that creator twice.
+    if (replaceCreatorsArrows)
+        vorlix->deleteAllArrowItemsByCreator(creator);
+    vorlix->loadArrowData_from88TotalArrowList(srcDashId(), creator, QString());
+    showCurvesOfArrows();
+    takeReferenceArrowList();
+}
+
+void ArrowsAlignReworkWindow::load88ArrowCheckboxStatechanged(int state)
+{
+    if (!vorlix)
+        return;
+    if (isOn(state))
+        loadServiceArrows(QString(), false);
+    else
+        vorlix->clearArrowDataInSingleActionArrowList();
+}
+
+void ArrowsAlignReworkWindow::toggleServiceArrows(int state, const QString& creator)
+{
+    if (!vorlix)
+        return;
+    if (isOn(state))
+        loadServiceArrows(creator, true);
+    else
+        vorlix->deleteAllArrowItemsByCreator(creator);
+}
+
+void ArrowsAlignReworkWindow::loadQhArrowCheckBoxStatechanged(int state)
+{
+    toggleServiceArrows(state, QStringLiteral("RoRuz"));
+}
+
+void ArrowsAlignReworkWindow::loadQorArrowCheckBoxStatechanged(int state)
+{
+    toggleServiceArrows(state, QStringLiteral("Qor"));
+}
+
+void ArrowsAlignReworkWindow::loadPruvStableArrowCheckBoxStatechanged(int state)
+{
+    toggleServiceArrows(state, QStringLiteral("Pruv"));
+}
+
+void ArrowsAlignReworkWindow::loadZiDarazaArrowCheckBoxStatechanged(int state)
+{
+    toggleServiceArrows(state, QStringLiteral("ZiDaraza"));
+}
+
+void ArrowsAlignReworkWindow::loadUserRevisedLoadedCheckBoxStatechanged(int) {}
+
+void ArrowsAlignReworkWindow::changeArrowToShortVersion(int state)
+{
+    if (!vorlix)
+        return;
+    if (isOn(state))
+        vorlix->changeSingleActionArrowListToShortVersion();
+    else
+        vorlix->changeSingleActionArrowListToStickyVersion();
+}
+
+void ArrowsAlignReworkWindow::optimizeArrowCheckboxStatechanged(int state)
+{
+    if (!vorlix)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    if (isOn(state)) {
+        if (!loadArrowCheckbox->isChecked())
+            vorlix->loadArrowLineData_fromJsonFormat(m_actionId, QStringLiteral("User"));
+        vorlix->optimizeAllArrowItems();
+    } else {
+        vorlix->clearArrowDataInSingleActionArrowList();
+        if (loadArrowCheckbox->isChecked())
+            loadArrowCheckbox->setChecked(false);
+    }
+    vorlix->replot();
+    qCDebug(lcTrace) << "optimizeArrowCheckboxStatechanged:" << timer.elapsed() << "ms";
+}
+
+void ArrowsAlignReworkWindow::saveArrowCheckboxStatechanged(int state)
+{
+    qCDebug(lcTrace) << (state == Qt::Checked ? "qt Checked!" : "qt unChecked!");
+    emit saveArrowCheckboxStateChangedSignal(state);
 }
 
 void ArrowsAlignReworkWindow::setSaveArrowCheckBoxChecked(bool checked)
 {
-    saveArrowCheckbox->setChecked(checked);
+    if (saveArrowCheckbox)
+        saveArrowCheckbox->setChecked(checked);
+}
+
+void ArrowsAlignReworkWindow::alarmArrowRedundancy()
+{
+    if (!vorlix)
+        return;
+    const QList<ArrowData*> repeated = vorlix->paintRedundancyArrow();
+    if (repeated.isEmpty())
+        return;
+    QList<ArrowRevision::RedundantArrow> entries;
+    for (const ArrowData* arrow : repeated)
+        entries.append({arrow->getStartCurveName(), arrow->getStartKey(), arrow->getEndKey(),
+                        arrow->getEndCurveName()});
+    vorlix->showMsg(ArrowRevision::redundancyText(entries), QStringLiteral("Warning"));
+}
+
+// --- Align and Rewind ---
+
+void ArrowsAlignReworkWindow::align_button_clicked()
+{
+    if (!vorlix || hasEnded())
+        return;
+    if (vorlix->getSingleActionArrowList().isEmpty()) {
+        vorlix->showMsg(noArrowMessage, QStringLiteral("Warning"));
+        return;
+    }
+    vorlix->setId_andDefaultStartEndName_andExtractProfileTraits(
+        m_actionId, srcCurve ? srcCurve->name() : srcCurveName,
+        desCurve ? desCurve->name() : desCurveName);
+    if (vorlix->isAnyStartEndNameIdentical() &&
+        vorlix->showYesNoDialog(QStringLiteral("Some arrows start end arrow are identical"),
+                                QStringLiteral("Do you want to check it again?")) ==
+            QMessageBox::Yes)
+        return;
+    rewind_button_clicked();
+    const QList<QList<double>> anchors = vorlix->getMQWArrowItems_anchors();
+    // Service arrows of a group's curves share depths: each depth counts once.
+    const ArrowList aligning = vorlix->getSingleActionArrowList().withDistinctDepths();
+    QList<double> startKeys = aligning.getStartKeyList();
+    QList<double> endKeys = aligning.getEndKeyList();
+    std::sort(startKeys.begin(), startKeys.end());
+    std::sort(endKeys.begin(), endKeys.end());
+    if (anchors.size() == 2 && anchors.at(0).size() == anchors.at(1).size()) {
+        startKeys += anchors.at(0);
+        endKeys += anchors.at(1);
+        std::sort(startKeys.begin(), startKeys.end());
+        std::sort(endKeys.begin(), endKeys.end());
+    }
+    const QString result = vorlix->featureAlignment().procedures().verticalList_align(
+        srcCurve, &startKeys, desCurve, &endKeys, QStringLiteral("group align"));
+    // The arrows go out of view and the window counts the alignment as
+    // made whatever the stretch answered; the user sees why it did not move.
+    if (result != QLatin1String("done"))
+        vorlix->showStatusBarMsg(QStringLiteral("The curves were not aligned: ") + result, 5000);
+    vorlix->setAllArrowItemsVisible(false);
+    arrowCountBeforeAlign = vorlix->getSingleActionArrowList().count();
+    ++alignCount;
+}
+
+void ArrowsAlignReworkWindow::rewind_button_clicked()
+{
+    if (!vorlix || hasEnded() || alignCount == 0)
+        return;
+    // Pairwise; a member or copy that has gone is passed over.
+    if (srcGroupCurves.size() == srcGroupBackup.size())
+        for (int i = 0; i < srcGroupCurves.size(); ++i)
+            if (srcGroupCurves.at(i) && srcGroupBackup.at(i))
+                vorlix->coverGraph(srcGroupBackup.at(i), srcGroupCurves.at(i));
+    // The arrows drawn on the aligned curves since the last Align start where
+    // the alignment put their curve: their starts go back with it.
+    ArrowList drawnSince;
+    for (int n = vorlix->getSingleActionArrowList().count() - arrowCountBeforeAlign; n > 0; --n)
+        if (ArrowData* arrow = vorlix->popSingleActionArrowList())
+            drawnSince.append(arrow);
+    vorlix->rewindTuningEffectedList_byRewindList(
+        drawnSince, vorlix->getSingleActionArrowList().withDistinctDepths(),
+        QStringLiteral("startPos"));
+    vorlix->appendSingleActionArrowList(drawnSince);
+    vorlix->setAllArrowItemsVisible(true);
+    alignCount = 0;
+}
+
+// --- Revision of the service results and of the user's arrow-line file ---
+
+void ArrowsAlignReworkWindow::replace88ArrowButtonClicked()
+{
+    reviseServiceArrows();
+}
+
+bool ArrowsAlignReworkWindow::reviseServiceArrows()
+{
+    if (!vorlix || hasEnded())
+        return false;
+    align_button_clicked();
+    const QString dashId = srcDashId();
+    if (!vorlix->getSingleActionArrowList().paintArrow_ifStartDashIdDiffers(dashId)) {
+        // The curves go back and every arrow comes into view, the offending
+        // ones marked, so the user can find them; nothing is lost.
+        rewind_button_clicked();
+        vorlix->getSingleActionArrowList().paintArrow_ifStartDashIdDiffers(dashId);
+        vorlix->getCustomPlot()->replot(QCustomPlot::rpQueuedReplot);
+        vorlix->showMsg(ArrowRevision::startNameWarning(dashId), QStringLiteral("Warning"));
+        return false;
+    }
+    const ArrowList current = vorlix->getSingleActionArrowList();
+    QPointer<VorlixWorkbench> main = vorlix;
+    ArrowRevision::TotalLists totals;
+    totals.removeMatching = [main](const ArrowList& list) {
+        return main ? main->removeArrowDataInTotalArrowList_byArrowList(list) : 0;
+    };
+    totals.appendCopies = [main](const ArrowList& list) {
+        return main ? main->appendArrowList_toTotalArrowList(list) : 0;
+    };
+    const ArrowRevision::Counts counts = ArrowRevision::revise(current, referenceArrowList, totals);
+    vorlix->revisedArrowDataInTotalArrowList_byArrowList(current.getUserRevisedArrowList());
+    takeReferenceArrowList();
+    vorlix->showMsg(ArrowRevision::summaryText(counts), QStringLiteral("Warning"));
+    return true;
+}
+
+void ArrowsAlignReworkWindow::oneArrowChange_butterflyEffect_otherArrows()
+{
+    if (!vorlix)
+        return;
+    const QString fileName = vorlix->getArrowLineDataFileName(QStringLiteral("User"));
+    if (vorlix->arrowLineDataJsonFormatDoesNotExist(fileName))
+        return;
+    // Only the user's file itself is rewritten, never a copy whose name
+    // merely holds its name (an older text form or a "….json.bak").
+    if (!QFileInfo(fileName).fileName().endsWith(QLatin1String(userFileSuffix)))
+        return;
+    const QString dashId = srcDashId();
+    const QJsonArray rewound =
+        vorlix->doRewindOnArrowListJsonArray(vorlix->getArrowLineJsonArray(fileName), dashId);
+    // Every arrow of the run is the run's own: the recorded ones read back,
+    // and copies of this step's arrows, so the chart's arrows stay as they are.
+    ArrowList chain;
+    chain.arrowList = ServiceArrows::filteredArrows(rewound, ServiceArrows::Filters());
+    chain.appendArrowList(vorlix->getSingleActionArrowList().clone(), vorlix->getCustomPlot(),
+                          false);
+    const QList<ArrowList> perAction =
+        vorlix->getAPIToManualTransformedList_of_ArrowList(chain, dashId);
+    ArrowList result;
+    for (const ArrowList& action : perAction)
+        result.appendArrowList(action, vorlix->getCustomPlot(), true);
+    const QString written = result.saveArrowData_inJsonFormat(fileName, true);
+    qDeleteAll(chain.arrowList);
+    qCDebug(lcTrace).noquote() << "oneArrowChange_butterflyEffect_otherArrows:" << written;
+    if (written != QLatin1String("done"))
+        vorlix->showMsg(written + QStringLiteral("\n") + fileName, QStringLiteral("Warning"));
+}
+
+// --- Ends ---
+
+bool ArrowsAlignReworkWindow::acceptArrows()
+{
+    if (!vorlix)
+        return true;
+    if (!reviseServiceArrows())
+        return false;
+    oneArrowChange_butterflyEffect_otherArrows();
+    if (saveArrowCheckbox && saveArrowCheckbox->isChecked() && alignCount > 0)
+        vorlix->saveArrowDataToArrowList_andExportLater();
+    return true;
+}
+
+void ArrowsAlignReworkWindow::releaseArrowMode()
+{
+    if (!vorlix)
+        return;
+    vorlix->clearArrowDataInSingleActionArrowList();
+    vorlix->setReworkWindow_inUse(QString());
+    // The marker of arrow mode does not stay behind on the chart.
+    vorlix->setShowInfoPointVisible(false);
+}
+
+void ArrowsAlignReworkWindow::finished_and_stop()
+{
+    if (hasEnded())
+        return;
+    qCDebug(lcTrace) << "void ArrowsAlignReworkWindow::finished_and_stop() { START";
+    if (!acceptArrows())
+        return;
+    releaseArrowMode();
+    ReworkWindow::finished_and_stop();
+    qCDebug(lcTrace) << "void ArrowsAlignReworkWindow::finished_and_stop() { END";
+}
+
+void ArrowsAlignReworkWindow::finished_and_continue()
+{
+    if (hasEnded())
+        return;
+    if (!acceptArrows())
+        return;
+    if (rewindOnContinue)
+        rewind_button_clicked();
+    releaseArrowMode();
+    emit do_the_following();
+    endWindow();
+}
+
+void ArrowsAlignReworkWindow::closeEvent(QCloseEvent* event)
+{
+    if (!hasEnded())
+        releaseArrowMode();
+    ReworkWindow::closeEvent(event);
 }

@@ -35,18 +35,6 @@ void AUAlignReworkWindow::createUI()
 
 void AUAlignReworkWindow::finished_and_continue()
 {
-    if (hasEnded())
-        return;
-    closeReworkControllers(controllers);
-    if (vorlix) {
-        // The pieces Adjust Background left are joined again.
-        if (QCPGraph* curve = vorlix->select_a_Curve_Contains(reworkCurveName)) {
-            vorlix->select_Curve_And_Item(curve, true);
-            vorlix->on_actionMerge_selected_2_triggered();
-        }
-        vorlix->deSelectAll();
-        vorlix->show_AllCurve();
-    }
-    emit do_the_following();
-    endWindow();
+    // The pieces Adjust Background left are joined again.
+    continueMergingPiecesOf(reworkCurveName);
 }

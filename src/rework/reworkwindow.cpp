@@ -206,6 +206,23 @@ void ReworkWindow::continueAndEnd()
     endWindow();
 }
 
+void ReworkWindow::continueMergingPiecesOf(const QString& curveName)
+{
+    if (m_ended)
+        return;
+    closeReworkControllers(controllers);
+    if (vorlix) {
+        if (QCPGraph* curve = vorlix->select_a_Curve_Contains(curveName)) {
+            vorlix->select_Curve_And_Item(curve, true);
+            vorlix->on_actionMerge_selected_2_triggered();
+        }
+        vorlix->deSelectAll();
+        vorlix->show_AllCurve();
+    }
+    emit do_the_following();
+    endWindow();
+}
+
 bool ReworkWindow::showTwoCurvesOnly(const QString& reworkName, const QString& referenceName,
                                      QPointer<QCPGraph>& reworkCurve,
                                      QPointer<QCPGraph>& referenceCurve)

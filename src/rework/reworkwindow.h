@@ -93,6 +93,9 @@ protected:
     // The usual Continue: panels closed, nothing selected, every curve
     // shown, do_the_following(), the window ends.
     void continueAndEnd();
+    // Continue of the windows whose panels may leave the curve in split
+    // pieces: the same, with the pieces of the curve merged first.
+    void continueMergingPiecesOf(const QString& curveName);
     // Finds the rework and reference curves and shows only them; false
     // when the main window or either curve is missing.
     bool showTwoCurvesOnly(const QString& reworkName, const QString& referenceName,

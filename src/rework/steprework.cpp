@@ -2,8 +2,11 @@
 
 #include <QCheckBox>
 #include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSlider>
 
+#include "analysis/toolwindowplacement.h"
 #include "app/vorlixworkbench.h"
 #include "autoprocess/processvocabulary.h"
 #include "chart/xaxisunit.h"
@@ -21,9 +24,12 @@ namespace {
 void applyHelperArrowSettings(ArrowsAlignReworkWindow* window, StepReworkRow* row)
 {
     window->setSaveArrowCheckBoxChecked(row->saveArrowDecision() != 0);
-    window->filterDedupedCheckBox->setChecked(row->isDedupeChecked());
-    window->matchScoreSlider->setValue(static_cast<int>(
-        row->matchScoreThreshold() * ArrowsAlignReworkWindow::matchScoreSliderScale));
+    // A window without its curves has no widgets.
+    if (window->filterDedupedCheckBox)
+        window->filterDedupedCheckBox->setChecked(row->isDedupeChecked());
+    if (window->matchScoreSlider)
+        window->matchScoreSlider->setValue(static_cast<int>(
+            row->matchScoreThreshold() * ArrowsAlignReworkWindow::matchScoreSliderScale));
     QObject::connect(window, &ArrowsAlignReworkWindow::saveArrowCheckboxStateChangedSignal,
                      row->rowObject(), [row](int state) { row->passSaveArrowDecision(state); });
 }
@@ -82,8 +88,14 @@ ReworkWindow* StepRework::rework(VorlixWorkbench* vorlix, const Step& step, Step
     // The sizes the constructor gave, before showing lays the window out.
     const QSize size = window->size();
     window->show();
-    window->move(ReworkChoice::windowPosition(
-        QRect(vorlix->x(), vorlix->y(), vorlix->width(), vorlix->height()), size, choice.k));
+    const QPoint place = ReworkChoice::windowPosition(
+        QRect(vorlix->x(), vorlix->y(), vorlix->width(), vorlix->height()), size, choice.k);
+    // A window taller than the size it had before showing would reach below
+    // the screen there, its end buttons out of reach: it is kept on screen.
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    window->move(screen ? ToolWindowPlacement::inside(place, window->frameGeometry().size(),
+                                                      screen->availableGeometry())
+                        : place);
 
     QObject* context = row->rowObject();
     QObject::connect(window, &ReworkWindow::do_the_following, context,

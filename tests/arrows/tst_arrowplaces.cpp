@@ -18,6 +18,7 @@ private slots:
     void fileNameMatchesCreator();
     void creatorFilesInNameOrder();
     void userJsonFileWinsOverAnOlderTextFile();
+    void userJsonFileWinsOverABackupCopy();
     void noMatchingFile();
     void searchFolder();
     void sideFileSuffix_data();
@@ -79,6 +80,18 @@ void TestArrowPlaces::userJsonFileWinsOverAnOlderTextFile()
     touch(dir, "a - ArrowLineData.txt");
     QCOMPARE(ArrowLineFile::findCreatorFile(dir.path(), "User"),
              QDir(dir.path()).absoluteFilePath("a - ArrowLineData.txt"));
+    touch(dir, "b - ArrowLineData.json");
+    QCOMPARE(ArrowLineFile::findCreatorFile(dir.path(), "User"),
+             QDir(dir.path()).absoluteFilePath("b - ArrowLineData.json"));
+}
+
+// A copy whose name only holds the JSON name sorts first, but is not the file.
+void TestArrowPlaces::userJsonFileWinsOverABackupCopy()
+{
+    QTemporaryDir dir;
+    touch(dir, "a - ArrowLineData.json.bak");
+    QCOMPARE(ArrowLineFile::findCreatorFile(dir.path(), "User"),
+             QDir(dir.path()).absoluteFilePath("a - ArrowLineData.json.bak"));
     touch(dir, "b - ArrowLineData.json");
     QCOMPARE(ArrowLineFile::findCreatorFile(dir.path(), "User"),
              QDir(dir.path()).absoluteFilePath("b - ArrowLineData.json"));

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -9,12 +10,30 @@
 #include "app/vorlixworkbench.h"
 #include "plot/graphdata.h"
 #include "rework/anchorsalignreworkwindow.h"
-#include "rework/plainreworkwindow.h"
 #include "rework/reworkcontroller.h"
 #include "rework/reworkwindow.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
+
+namespace {
+
+// A window with nothing of its own: the base's Finished, Continue and close box.
+class BaseEndsWindow : public ReworkWindow
+{
+public:
+    explicit BaseEndsWindow(VorlixWorkbench* vorlix) : ReworkWindow(vorlix)
+    {
+        QHBoxLayout* ends = makeEndButtons(finishedButton, continueButton);
+        setLayoutOverEndButtons(new QVBoxLayout, ends, false);
+    }
+    void finished_and_continue() override { continueAndEnd(); }
+
+    QPushButton* finishedButton = nullptr;
+    QPushButton* continueButton = nullptr;
+};
+
+} // namespace
 
 // The rework window and panel bases: the undo stamps and their step down
 // when the history drops its oldest snapshot, the three ends (Finished,
@@ -51,11 +70,7 @@ private:
         QFile file(workingFile(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    // A window of the least form: the base ends, nothing of its own.
-    PlainReworkWindow* openWindow()
-    {
-        return new PlainReworkWindow(wb(), QStringLiteral("Si-1"), QStringLiteral("B-1"));
-    }
+    BaseEndsWindow* openWindow() { return new BaseEndsWindow(wb()); }
     void twoCurves()
     {
         addCurve(wb(), QStringLiteral("Si-1"), {1, 2, 3, 4}, {10, 20, 30, 40}, Qt::red);
@@ -106,7 +121,7 @@ void TestReworkFramework::finishedAcceptsAndEmitsTheStamp()
     QVERIFY(curveNames(wb()).contains(QStringLiteral("Si-1`R")));
     wb()->setCurveHidden_forGraph(wb()->findGraph(QStringLiteral("B-1")));
     wb()->setReworkWindow_inUse(QStringLiteral("ArrowsAlignReworkWindow"));
-    QPointer<PlainReworkWindow> window = openWindow();
+    QPointer<BaseEndsWindow> window = openWindow();
     const int stamp = window->undoStamp;
     QVERIFY(stamp >= 0);
     QSignalSpy finished(window.data(), &ReworkWindow::rework_finished);
@@ -142,7 +157,7 @@ void TestReworkFramework::finishedWithANegativeStampStillEmitsIt()
 void TestReworkFramework::continueEmitsOnlyDoTheFollowing()
 {
     twoCurves();
-    QPointer<PlainReworkWindow> window = openWindow();
+    QPointer<BaseEndsWindow> window = openWindow();
     QSignalSpy finished(window.data(), &ReworkWindow::rework_finished);
     QSignalSpy following(window.data(), &ReworkWindow::do_the_following);
     setGraphData(wb()->findGraph(QStringLiteral("Si-1")), {1}, {99});

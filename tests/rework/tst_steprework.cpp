@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
+#include "analysis/toolwindowplacement.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "chart/xaxisunit.h"
@@ -253,9 +255,13 @@ void TestStepRework::factoryMakesTheWindowOfTheChoice()
         ReworkWindowFactory::create(choice, wb(), source, QStringLiteral("Al-2"), 7);
     QVERIFY(window);
     QCOMPARE(QString::fromLatin1(window->metaObject()->className()), className);
-    if (auto* plain = qobject_cast<PlainReworkWindow*>(window)) {
-        QCOMPARE(plain->reworkCurveName, source);
-        QCOMPARE(plain->referenceCurveName, QStringLiteral("Al-2"));
+    if (auto* arrows = qobject_cast<ArrowsAlignReworkWindow*>(window)) {
+        QCOMPARE(arrows->srcCurveName, source);
+        QCOMPARE(arrows->desCurveName, QStringLiteral("Al-2"));
+    }
+    if (auto* api = qobject_cast<APIAUAlignReworkWindow*>(window)) {
+        QCOMPARE(api->reworkCurveName, source);
+        QCOMPARE(api->referenceCurveName, QStringLiteral("Al-2"));
     }
     if (auto* au = qobject_cast<AUAlignReworkWindow*>(window)) {
         QCOMPARE(au->reworkCurveName, source);
@@ -356,9 +362,16 @@ void TestStepRework::reworkSavesLoadsTitlesAndPlaces()
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), title);
     QVERIFY(window->isVisible());
-    // The sizes the constructor gave: the base's 50 x 50.
+    // The sizes the constructor gave: the base's 50 x 50; then kept on the screen.
     const QRect main(wb()->x(), wb()->y(), wb()->width(), wb()->height());
-    QCOMPARE(window->pos(), ReworkChoice::windowPosition(main, QSize(50, 50), k));
+    const QRect screen = window->screen()->availableGeometry();
+    QCOMPARE(window->pos(),
+             ToolWindowPlacement::inside(ReworkChoice::windowPosition(main, QSize(50, 50), k),
+                                         window->frameGeometry().size(), screen));
+    // The a.u. window is taller than the room left below its place (its
+    // bottom would be at 749 on the 600 pixels of the screen).
+    if (window->frameGeometry().width() <= screen.width())
+        QVERIFY(screen.contains(window->frameGeometry()));
     QCOMPARE(row.calls, (QStringList{"uncheck filter", "load snapshot", "unfocus"}));
     QCOMPARE(prompter()->messageCount(), 0);
     // "undo_temp.txt" holds the chart before Rwk; the chart is the step's input.
