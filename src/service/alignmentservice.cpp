@@ -9,6 +9,7 @@
 #include "arrows/arrowstore.h"
 #include "service/serviceendpoints.h"
 #include "service/servicepanel.h"
+#include "service/servicereply.h"
 #include "service/talvik88p2p.h"
 
 AlignmentService::AlignmentService(std::unique_ptr<AlignmentServiceHost> host, QObject* parent)
@@ -123,10 +124,17 @@ void AlignmentService::getTalvik88TotalArrowList(int apiP2PId)
     const QList<QCPGraph*> curves = m_host->serviceCurves();
     ServicePanel* p = panel();
     if (curves.isEmpty() || c->requestAP_url.isEmpty()) {
+        const QString refusal =
+            curves.isEmpty() ? loadCurvesFirstText() : notConfiguredText(c->arrowCreator);
         if (p)
             p->setApiProgressBarState(QStringLiteral("RESET"), apiP2PId);
-        m_host->showServiceWarning(curves.isEmpty() ? loadCurvesFirstText()
-                                                    : notConfiguredText(c->arrowCreator));
+        // A batch would wait for an answer that never comes: the refusal is
+        // its failure, recorded like a failure answer and not shown.
+        if (p && p->isBatchMode())
+            talvik88P2PRespondTime(ServiceReply::failureReport(c->arrowCreator, refusal, QString()),
+                                   apiP2PId);
+        else
+            m_host->showServiceWarning(refusal);
         return;
     }
     c->build88ArrowList(curves);

@@ -74,6 +74,8 @@ public:
     // Sends the chart's curves to the client: with none, "Please load curves
     // first" and progress "RESET"; to a client without address, a warning
     // and "RESET"; otherwise the request goes and the progress is "BUSY".
+    // In batch mode the two refusals are failures of the client instead,
+    // recorded as a failure answer is (talvik88P2PRespondTime).
     void getTalvik88TotalArrowList(int apiP2PId);
     // The client's request, if one runs, ends unheard (its arrow source was
     // switched off); its progress is "RESET".

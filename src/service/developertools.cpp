@@ -357,10 +357,11 @@ bool DeveloperTools::runServiceCase(const QString& creator, const BatchCase& c, 
         return false;
     }
     QString failure;
+    // Batch mode first: a client that cannot be asked fails at once, unseen.
+    m_host->setHelperBatchMode(true);
     if (!m_host->hasHelper() || !m_host->checkArrowSource(apiId)) {
         failure = QStringLiteral("fail__no service panel to ask ") + creator;
     } else {
-        m_host->setHelperBatchMode(true);
         const QString waited = dieUntilAPIReady();
         if (waited != QLatin1String("done")) {
             failure = waited;

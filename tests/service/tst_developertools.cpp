@@ -153,6 +153,19 @@ private:
     QMap<int, int> m_ports;
 };
 
+// A panel that only hears the progress: none of the batch's hooks.
+class BarePanel : public QObject, public ServicePanel
+{
+    Q_OBJECT
+    Q_INTERFACES(ServicePanel)
+public:
+    void setApiProgressBarState(QString, int) override {}
+    void setApiRespondLabelText(QString, int) override {}
+    void setApiRespondTimeLabelText(QString, int) override {}
+    bool isBatchMode() const override { return false; }
+    void addFailedStep(int, QString) override {}
+};
+
 } // namespace
 
 void TestDeveloperTools::init()
@@ -453,12 +466,25 @@ void TestDeveloperTools::serviceBatchAgainstTheStandin()
     for (const char* name : {"Al-1", "In-2", "C-2"})
         QVERIFY2(saved.section("\r\n", 0, 0).contains(name), name);
 
-    // Qor has no address here and never answers: the case fails with the
-    // time-out, and its files say so.
+    // Qor has no address here: in batch mode the refusal is the case's
+    // failure at once, recorded and not shown, and its files say so.
     prompter()->calls.clear();
-    t->serviceWaitLimitMs = 300;
     t->saveAPI_Result_In_PNG({"Qor"}, {m_env->filePath("cases")});
-    const QString failed = "Batch_AutoRun/output_" + day + "_Qor_PNG/FAILED_fail__API timeout__";
+    const QString refused = "Batch_AutoRun/output_" + day +
+                            "_Qor_PNG/FAILED_Status: FAIL_API_Creator: Qor_ErrorMessage: The "
+                            "alignment service of Qor is not configured: set its host under "
+                            "[service]__";
+    QVERIFY(QFileInfo(t->batchOutputFolder + "/" + refused + "Run7_Al.png").isFile());
+    QVERIFY(QFileInfo(t->batchOutputFolder + "/" + refused + "Run7_O.png").isFile());
+    QCOMPARE(messages(), QStringList{"Done"});
+
+    // A client that was asked but never answers: the case fails with the
+    // time-out.
+    panel.onCheck = [](int) {};
+    t->serviceWaitLimitMs = 300;
+    t->saveAPI_Result_In_PNG({"ZiDaraza"}, {m_env->filePath("cases")});
+    const QString failed =
+        "Batch_AutoRun/output_" + day + "_ZiDaraza_PNG/FAILED_fail__API timeout__";
     QVERIFY(QFileInfo(t->batchOutputFolder + "/" + failed + "Run7_Al.png").isFile());
     QVERIFY(QFileInfo(t->batchOutputFolder + "/" + failed + "Run7_O.png").isFile());
     QCOMPARE(messages().last(), QString("Done"));
@@ -476,12 +502,15 @@ void TestDeveloperTools::serviceBatchRefusesAnUnknownCreator()
     QVERIFY(!QFileInfo::exists(m_env->filePath("out/Batch_AutoRun")));
 }
 
-// No panel offers the arrow-source boxes: the case fails at once, without
-// waiting for a service nobody asked, and its files say why.
+// The panel the service talks to offers no arrow-source boxes: the case
+// fails at once, without waiting for a service nobody asked, and its files
+// say why.
 void TestDeveloperTools::serviceBatchWithoutPanelFailsTheCase()
 {
     writeCaseCurves("cases/Run7/1.txt");
     m_env->writeFile("cases/Run7/Run7 - ActionList.txt", "auto-process file\r\n");
+    BarePanel bare;
+    wb()->alignmentService()->attachPanel(&bare);
     auto t = tools();
     t->batchOutputFolder = m_env->filePath("out");
     QDir().mkpath(t->batchOutputFolder);
