@@ -136,7 +136,7 @@ void TestServiceWire::requestReadsBack()
     QCOMPARE(read.at(0).name, QString::fromUtf8("Å😀"));
     QCOMPARE(read.at(0).keys, QVector<double>{1});
 
-    // A request of many megabytes, its lists read side by side.
+    // A request of many megabytes, its lists written and read side by side.
     QVector<QVector<double>> columns(16);
     for (int c = 0; c < columns.size(); ++c)
         for (int i = 0; i < 20000; ++i)
@@ -145,8 +145,10 @@ void TestServiceWire::requestReadsBack()
     for (int c = 0; c < columns.size(); c += 2)
         many.append({QString("E%1-1").arg(c), CurveView::ofVectors(columns[c], columns[c + 1]),
                      c % 4 == 0});
+    // Written side by side too, byte for byte Qt's text.
     const QByteArray large = ServiceRequest::body(many);
     QVERIFY(large.size() > 8 * 1024 * 1024);
+    QVERIFY(large == QJsonDocument(ServiceRequest::object(many)).toJson(QJsonDocument::Indented));
     QCOMPARE(ServiceRequestReader::read(large.constData(), size_t(large.size()), read), QString());
     QCOMPARE(read.size(), many.size());
     for (int c = 0; c < many.size(); ++c) {
