@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -505,6 +506,15 @@ void TestServiceWire::dumps()
     read.close();
     QVERIFY(read.open(QIODevice::ReadOnly));
     QCOMPARE(read.readAll(), QByteArray("{\n}\n"));
+    read.close();
+
+    // Put in place whole: the old text until the new one is complete, and
+    // nothing left beside it.
+    QCOMPARE(ServiceReply::saveJsonInPlace("{\n    \"a\": 1\n}\n", file), QStringLiteral("done"));
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    QCOMPARE(read.readAll(), QByteArray("{\n    \"a\": 1\n}\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"respond_RoRuz.json"});
+    QCOMPARE(ServiceReply::saveJsonInPlace("{}", blocked), "File cannot be saved:\n" + blocked);
 }
 
 void TestServiceWire::alignMethodTable_data()
