@@ -15,7 +15,9 @@
 #include "files/jsonfilereader.h"
 #include "platform/appsettings.h"
 #include "platform/debugchannel.h"
+#include "arrows/arrowdata.h"
 #include "service/developertoolshost.h"
+#include "service/servicearrows.h"
 #include "service/usagerecordstore.h"
 
 using namespace DeveloperBatch;
@@ -445,6 +447,25 @@ void DeveloperTools::saveAPI_Result_In_PNG(const QStringList& apiCreatorList,
             }
     }
     m_host->showWarning(QStringLiteral("Done"));
+}
+
+// --- The earlier forms of the reader and builder ---
+
+ArrowData* DeveloperTools::createArrowData_byTalvik88JsonObject(const QJsonObject& arrowObject)
+{
+    if (off())
+        return nullptr;
+    ArrowData* arrow = ServiceArrows::measuredArrowFromObject(arrowObject);
+    if (arrow) {
+        arrow->setStartAxes(m_host->mainKeyAxis(), m_host->mainValueAxis());
+        arrow->setEndAxes(m_host->mainKeyAxis(), m_host->mainValueAxis());
+    }
+    return arrow;
+}
+
+QJsonObject DeveloperTools::getTalvik88RequestObj()
+{
+    return off() ? QJsonObject() : m_host->plainRequestForAllCurves();
 }
 
 // --- Waiting ---

@@ -347,7 +347,7 @@ QByteArray ServiceRequest::body(const QVector<Curve>& curves)
     return bytes;
 }
 
-QJsonObject ServiceRequest::object(const QVector<Curve>& curves)
+QJsonObject ServiceRequest::object(const QVector<Curve>& curves, bool withLogAxisFlag)
 {
     QJsonArray curveList;
     for (const Curve& curve : curves) {
@@ -363,7 +363,8 @@ QJsonObject ServiceRequest::object(const QVector<Curve>& curves)
         QJsonObject element;
         element.insert(QStringLiteral("curveData"), curveData);
         element.insert(QStringLiteral("name"), curve.name);
-        element.insert(QStringLiteral("isInLogAxis"), curve.isInLogAxis);
+        if (withLogAxisFlag)
+            element.insert(QStringLiteral("isInLogAxis"), curve.isInLogAxis);
         curveList.append(element);
     }
     QJsonObject requestData;

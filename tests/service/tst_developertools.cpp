@@ -38,6 +38,9 @@ private slots:
     void cleanup();
     void deliveredBuildDoesNothing();
     void keyZeroWritesTheRequestOfAllCurves();
+    void earlierArrowReader_data();
+    void earlierArrowReader();
+    void earlierRequestBuilder();
     void dbTestInsertsTheTestRow();
     void serviceWaitIsBounded();
     void dieSecZeroHandlesNoEvents();
@@ -218,6 +221,15 @@ void TestDeveloperTools::deliveredBuildDoesNothing()
                                       Q_ARG(QList<QString>, QList<QString>{cases}),
                                       Q_ARG(QList<int>, QList<int>{1})));
     QVERIFY(QMetaObject::invokeMethod(wb(), "dieSec", Q_ARG(int, 30)));
+    ArrowData* arrow = reinterpret_cast<ArrowData*>(1);
+    QVERIFY(QMetaObject::invokeMethod(
+        wb(), "createArrowData_byTalvik88JsonObject", Q_RETURN_ARG(ArrowData*, arrow),
+        Q_ARG(QJsonObject, (QJsonObject{{"startCurve", "Al-2"}, {"endCurve", "Al-1"}}))));
+    QCOMPARE(arrow, nullptr);
+    QJsonObject request{{"not", "called"}};
+    QVERIFY(QMetaObject::invokeMethod(wb(), "getTalvik88RequestObj",
+                                      Q_RETURN_ARG(QJsonObject, request)));
+    QCOMPARE(request, QJsonObject());
 
     QCOMPARE(prompter()->calls.size(), 0);
     QCOMPARE(everyFile(m_env->path()), before);
@@ -240,6 +252,90 @@ void TestDeveloperTools::keyZeroWritesTheRequestOfAllCurves()
         QJsonDocument::fromJson(read(m_env->filePath("request.json"))).object();
     QCOMPARE(written, wb()->getTalvik88P2P()->getTalvik88RequestObj(wb()->getAllCurves()));
     QCOMPARE(written["requestData"].toObject()["curveList"].toArray().size(), 2);
+}
+
+// The earlier reader of a reply's arrow object: seven keys, the names as
+// they stand, the chart's main axes, action id 0 and a new arrow's creator.
+void TestDeveloperTools::earlierArrowReader_data()
+{
+    QTest::addColumn<QJsonObject>("object");
+    QTest::addColumn<bool>("made");
+    QTest::addColumn<QString>("fields");
+    QTest::newRow("every key") << QJsonObject{{"startCurve", "Al-2"},
+                                              {"endCurve", "Al-1"},
+                                              {"startPos", QJsonArray{12.5, 3e17}},
+                                              {"endPos", QJsonArray{10, 7, 2e17}},
+                                              {"matchScore", 2.5},
+                                              {"deduped", true},
+                                              {"arrowSource", "dtw"},
+                                              {"arrowCreator", "RoRuz"},
+                                              {"creatorColor", "#e65c00"},
+                                              {"actionId", 4}}
+                               << true << "12.5 3e+17 10 2e+17 Al-2 Al-1 2.5 1 dtw | 0 N/A";
+    QTest::newRow("missing keys read as nothing")
+        << QJsonObject{{"startCurve", "Al-2"}, {"startPos", QJsonArray{5}}} << true
+        << "5 5 0 0 Al-2  0 0  | 0 N/A";
+    QTest::newRow("same curve at both ends")
+        << QJsonObject{{"startCurve", "Al-1"}, {"endCurve", "Al-1"}} << false << "";
+    QTest::newRow("no names at all") << QJsonObject{{"startPos", QJsonArray{1, 2}}} << false << "";
+}
+
+void TestDeveloperTools::earlierArrowReader()
+{
+    QFETCH(QJsonObject, object);
+    QFETCH(bool, made);
+    QFETCH(QString, fields);
+    // A mapping table of the service does not touch the names.
+    wb()->alignmentService()->apiToLocalTable = QJsonObject{{"Al-2", "Si-9"}};
+    wb()->setTalvik88APIMappingTable(0);
+    std::unique_ptr<ArrowData> arrow(tools()->createArrowData_byTalvik88JsonObject(object));
+    QCOMPARE(arrow != nullptr, made);
+    if (!arrow)
+        return;
+    const QString read =
+        QStringList{QString::number(arrow->getStartKey()), QString::number(arrow->getStartValue()),
+                    QString::number(arrow->getEndKey()), QString::number(arrow->getEndValue()),
+                    arrow->getStartCurveName(), arrow->getEndCurveName(),
+                    QString::number(arrow->getMatchScore()), QString::number(arrow->isDeduped()),
+                    arrow->getArrowSource(), "|", QString::number(arrow->getActionId()),
+                    arrow->getArrowCreator()}
+            .join(' ');
+    QCOMPARE(read, fields);
+    QCOMPARE(arrow->getCreatorColor(), ArrowData(0, nullptr, "", "", "").getCreatorColor());
+    QCustomPlot* plot = wb()->getCustomPlot();
+    QCOMPARE(arrow->getStartKeyAxis(), plot->xAxis);
+    QCOMPARE(arrow->getStartValueAxis(), plot->yAxis);
+    QCOMPARE(arrow->getEndKeyAxis(), plot->xAxis);
+    QCOMPARE(arrow->getEndValueAxis(), plot->yAxis);
+}
+
+// The earlier request: every curve in chart order under its name as shown,
+// no "isInLogAxis", reference lines left out.
+void TestDeveloperTools::earlierRequestBuilder()
+{
+    QCOMPARE(tools()->getTalvik88RequestObj(),
+             QJsonObject({{"requestData", QJsonObject{{"curveList", QJsonArray()}}}}));
+    addCurve(wb(), "Al-2", {1, 2}, {3e17, 4e17});
+    addCurve(wb(), "Si-1", {0.5}, {7});
+    wb()->getCustomPlot()->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    wb()->alignmentService()->localToApiTable = QJsonObject{{"Al-2", "Al-1"}};
+    wb()->setTalvik88APIMappingTable(0);
+    const QJsonObject expected{
+        {"requestData",
+         QJsonObject{
+             {"curveList",
+              QJsonArray{QJsonObject{{"curveData", QJsonObject{{"x", QJsonArray{1, 2}},
+                                                               {"y", QJsonArray{3e17, 4e17}}}},
+                                     {"name", "Al-2"}},
+                         QJsonObject{{"curveData", QJsonObject{{"x", QJsonArray{0.5}},
+                                                               {"y", QJsonArray{7}}}},
+                                     {"name", "Si-1"}}}}}}};
+    QCOMPARE(tools()->getTalvik88RequestObj(), expected);
+    // The client's own request maps the name and tells the axis.
+    const QJsonObject own = wb()->getTalvik88P2P()->getTalvik88RequestObj(wb()->getAllCurves());
+    const QJsonObject first = own["requestData"].toObject()["curveList"].toArray()[0].toObject();
+    QCOMPARE(first["name"].toString(), QString("Al-1"));
+    QCOMPARE(first["isInLogAxis"].toBool(), true);
 }
 
 void TestDeveloperTools::dbTestInsertsTheTestRow()
