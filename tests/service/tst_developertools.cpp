@@ -50,6 +50,8 @@ private slots:
     void statisticsReportEndsAtAStartFileWithoutArrowFile();
     void rewindTreeAndPictures();
     void serviceBatchAgainstTheStandin();
+    void serviceBatchWithTheHelpersPanel_data();
+    void serviceBatchWithTheHelpersPanel();
     void serviceBatchRefusesAnUnknownCreator();
     void serviceBatchWithoutPanelFailsTheCase();
 
@@ -124,10 +126,10 @@ namespace {
 class Standin
 {
 public:
-    Standin()
+    explicit Standin(const QStringList& knobs = QStringList())
     {
         m_process.setProgram(QStringLiteral(ALIGN_STANDIN));
-        m_process.setArguments({"--ports", "0,0,0,0,0", "--lifetime", "240"});
+        m_process.setArguments(QStringList{"--ports", "0,0,0,0,0", "--lifetime", "240"} + knobs);
         m_process.start();
         QByteArray out;
         while (!out.contains("ready") && m_process.waitForReadyRead(20000))
@@ -585,6 +587,84 @@ void TestDeveloperTools::serviceBatchAgainstTheStandin()
     QVERIFY(QFileInfo(t->batchOutputFolder + "/" + failed + "Run7_O.png").isFile());
     QCOMPARE(messages().last(), QString("Done"));
     Q_UNUSED(caseCurves);
+}
+
+// The batch through the case's own helper: its service panel checks the
+// "RoRuz Arrow" box, the stand-in answers (or fails, which in batch mode is
+// recorded and not shown), Apply All plays the service step on the arrows,
+// and the case's pictures and curves land under their names.
+void TestDeveloperTools::serviceBatchWithTheHelpersPanel_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("answered") << QStringList() << "" << QStringList{"Done"};
+    // The step that found no arrows still says so, as steps do.
+    QTest::newRow("failed") << QStringList{"--fail", "model crashed"}
+                            << "FAILED_Status: FAIL_API_Creator: RoRuz_ErrorMessage: model "
+                               "crashed_RequestId: "
+                            << QStringList{"fail__API ArrowList is empty", "Done"};
+}
+
+void TestDeveloperTools::serviceBatchWithTheHelpersPanel()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, shown);
+    Standin standin(knobs);
+    QVERIFY(standin.isReady());
+    writeCaseCurves("cases/Run7/1.txt");
+    m_env->writeFile("cases/Run7/Run7 - ActionList.txt",
+                     "auto-process file\r\n1,Al-2,88 point-to-point align,Al-1\r\n");
+    // Client 0 keeps the addresses it is given: the helper re-points 2 and 3 only.
+    wb()->setTalvik88RequestAPI_url(0, standin.url(8080, "/key"));
+    wb()->setTalvik88QueryAPI_url(0, standin.url(8080, "/return/"));
+    // The last depth of the moving curve tells whether it moved.
+    const auto lastKey = [this](const QString& name) {
+        QCPGraph* graph = wb()->findGraph(name);
+        return graph ? QString::number((graph->data()->constEnd() - 1)->key) : QString();
+    };
+    wb()->openFile(m_env->filePath("cases/Run7/1.txt"));
+    const QString beforeAl2 = lastKey("Al-2");
+    wb()->on_actionRemove_ALL_triggered();
+
+    auto t = tools();
+    t->batchOutputFolder = m_env->filePath("out");
+    t->serviceWaitLimitMs = 60000;
+    QDir().mkpath(t->batchOutputFolder);
+    t->saveAPI_Result_In_PNG({"RoRuz"}, {m_env->filePath("cases")});
+
+    QCOMPARE(messages(), shown);
+    QVERIFY(wb()->autoProcessorList.isEmpty());
+    QCOMPARE(curveNames(wb()), QStringList());
+    const QString day = QDate::currentDate().toString("yyyy_MM_dd");
+    const QString png = t->batchOutputFolder + "/Batch_AutoRun/output_" + day + "_RoRuz_PNG";
+    const QString txt = t->batchOutputFolder + "/Batch_AutoRun/output_" + day + "_RoRuz_TXT";
+    const QStringList pictures = QDir(png).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(pictures.size(), 2);
+    QVERIFY2(pictures[0].startsWith(prefix) && pictures[0].endsWith("Run7_Al.png"),
+             qPrintable(pictures[0]));
+    QVERIFY2(pictures[1].startsWith(prefix) && pictures[1].endsWith("Run7_O.png"),
+             qPrintable(pictures[1]));
+    QCOMPARE(pictures[0].chopped(int(qstrlen("Run7_Al.png"))),
+             pictures[1].chopped(int(qstrlen("Run7_O.png"))));
+    const QStringList curveFiles = QDir(txt).entryList(QDir::Files);
+    QCOMPARE(curveFiles.size(), 1);
+    QCOMPARE(curveFiles[0], pictures[1].chopped(int(qstrlen("Run7_O.png"))) + "Run7.txt");
+    QVERIFY(QFileInfo(png + "/" + pictures[0]).size() > 0);
+
+    // The saved curves: moved onto the reference by the service's arrows when
+    // it answered, as they were when it failed.
+    wb()->openFile(txt + "/" + curveFiles[0]);
+    QVERIFY(wb()->findGraph("Al-1"));
+    const QString afterAl2 = lastKey("Al-2");
+    if (prefix.isEmpty()) {
+        QVERIFY2(afterAl2 != beforeAl2, qPrintable(afterAl2));
+        QVERIFY(QFileInfo(m_env->filePath("cases/Run7/respond_RoRuz.json")).size() > 0);
+    } else {
+        QCOMPARE(afterAl2, beforeAl2);
+        QVERIFY(QFileInfo(m_env->filePath("cases/Run7/errorRespond_RoRuz.json")).size() > 0);
+    }
 }
 
 void TestDeveloperTools::serviceBatchRefusesAnUnknownCreator()
