@@ -12,10 +12,10 @@
 #include <QTimer>
 
 #include "app/prompter.h"
+#include "arrows/arrowdata.h"
 #include "files/jsonfilereader.h"
 #include "platform/appsettings.h"
 #include "platform/debugchannel.h"
-#include "arrows/arrowdata.h"
 #include "service/developertoolshost.h"
 #include "service/servicearrows.h"
 #include "service/usagerecordstore.h"

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <cmath>
 #include <cstdio>
+
 #include "platform/debugchannel.h"
 
 QJsonObject ServiceReply::parse(const QByteArray& body)
@@ -232,7 +233,8 @@ QString ServiceReply::saveJsonInPlace(const QByteArray& json, const QString& fil
     const bool written = file.write(json) == json.size() && file.flush();
     file.close();
     if (!written) {
-        qCDebug(lcTrace).noquote() << "Talvik88P2P::saveArrowList_inJsonFormat" << file.errorString();
+        qCDebug(lcTrace).noquote()
+            << "Talvik88P2P::saveArrowList_inJsonFormat" << file.errorString();
         QFile::remove(part);
         return QStringLiteral("Talvik88P2P::saveArrowList_inJsonFormat\nError occurs");
     }

@@ -23,7 +23,8 @@ public:
     Parser(const char* data, std::size_t size) : m_p(data), m_begin(data), m_end(data + size) {}
     // A part [from, to) of the text that begins at begin (offsets in
     // messages count from there).
-    Parser(const char* begin, const char* from, const char* to) : m_p(from), m_begin(begin), m_end(to)
+    Parser(const char* begin, const char* from, const char* to)
+        : m_p(from), m_begin(begin), m_end(to)
     {
     }
 
@@ -367,11 +368,12 @@ QString ServiceRequestReader::read(const char* data, std::size_t size, QVector<C
             const char* to = p.numberListEnd();
             if (!to) {
                 // No list of numbers to mark: the single pass finds the fault.
-                return p.array([&p](int) {
-                    double ignored;
-                    return p.number(ignored);
-                },
-                               depth);
+                return p.array(
+                    [&p](int) {
+                        double ignored;
+                        return p.number(ignored);
+                    },
+                    depth);
             }
             lists.append({curves.size(), keys, p.position(), to, depth, QString(), -1});
             p.moveTo(to);

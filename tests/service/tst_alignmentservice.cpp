@@ -273,8 +273,9 @@ void TestAlignmentService::unwritableExchangeFilesAreShown()
     QStringList texts;
     for (const ScriptedPrompter::Call& call : wb->prompter->callsOf("message"))
         texts << call.title + ": " + call.text;
-    QCOMPARE(texts, (QStringList{"Warning: File cannot be saved:\n" + blocked + "/respond_RoRuz.json",
-                                 "Warning: File cannot be saved:\n" + blocked + "/request_RoRuz.json"}));
+    QCOMPARE(texts,
+             (QStringList{"Warning: File cannot be saved:\n" + blocked + "/respond_RoRuz.json",
+                          "Warning: File cannot be saved:\n" + blocked + "/request_RoRuz.json"}));
 }
 
 void TestAlignmentService::answerWithoutHelper()

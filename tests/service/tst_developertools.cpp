@@ -294,14 +294,19 @@ void TestDeveloperTools::earlierArrowReader()
     QCOMPARE(arrow != nullptr, made);
     if (!arrow)
         return;
-    const QString read =
-        QStringList{QString::number(arrow->getStartKey()), QString::number(arrow->getStartValue()),
-                    QString::number(arrow->getEndKey()), QString::number(arrow->getEndValue()),
-                    arrow->getStartCurveName(), arrow->getEndCurveName(),
-                    QString::number(arrow->getMatchScore()), QString::number(arrow->isDeduped()),
-                    arrow->getArrowSource(), "|", QString::number(arrow->getActionId()),
-                    arrow->getArrowCreator()}
-            .join(' ');
+    const QString read = QStringList{QString::number(arrow->getStartKey()),
+                                     QString::number(arrow->getStartValue()),
+                                     QString::number(arrow->getEndKey()),
+                                     QString::number(arrow->getEndValue()),
+                                     arrow->getStartCurveName(),
+                                     arrow->getEndCurveName(),
+                                     QString::number(arrow->getMatchScore()),
+                                     QString::number(arrow->isDeduped()),
+                                     arrow->getArrowSource(),
+                                     "|",
+                                     QString::number(arrow->getActionId()),
+                                     arrow->getArrowCreator()}
+                             .join(' ');
     QCOMPARE(read, fields);
     QCOMPARE(arrow->getCreatorColor(), ArrowData(0, nullptr, "", "", "").getCreatorColor());
     QCustomPlot* plot = wb()->getCustomPlot();
@@ -329,8 +334,8 @@ void TestDeveloperTools::earlierRequestBuilder()
               QJsonArray{QJsonObject{{"curveData", QJsonObject{{"x", QJsonArray{1, 2}},
                                                                {"y", QJsonArray{3e17, 4e17}}}},
                                      {"name", "Al-2"}},
-                         QJsonObject{{"curveData", QJsonObject{{"x", QJsonArray{0.5}},
-                                                               {"y", QJsonArray{7}}}},
+                         QJsonObject{{"curveData",
+                                      QJsonObject{{"x", QJsonArray{0.5}}, {"y", QJsonArray{7}}}},
                                      {"name", "Si-1"}}}}}}};
     QCOMPARE(tools()->getTalvik88RequestObj(), expected);
     // The client's own request maps the name and tells the axis.

@@ -513,7 +513,8 @@ void TestServiceWire::dumps()
     QCOMPARE(ServiceReply::saveJsonInPlace("{\n    \"a\": 1\n}\n", file), QStringLiteral("done"));
     QVERIFY(read.open(QIODevice::ReadOnly));
     QCOMPARE(read.readAll(), QByteArray("{\n    \"a\": 1\n}\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"respond_RoRuz.json"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"respond_RoRuz.json"});
     QCOMPARE(ServiceReply::saveJsonInPlace("{}", blocked), "File cannot be saved:\n" + blocked);
 }
 

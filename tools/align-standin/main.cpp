@@ -403,7 +403,7 @@ int main(int argc, char** argv)
         server->set_read_timeout(60, 0);
         server->set_write_timeout(60, 0);
         server->Post("/key", [&service, &options](const httplib::Request& q, httplib::Response& r,
-                                        const httplib::ContentReader& reader) {
+                                                  const httplib::ContentReader& reader) {
             service.accept(readBody(q, reader, options.timings), r);
         });
         server->Get(R"(/return/([^/]*))",
@@ -412,7 +412,7 @@ int main(int argc, char** argv)
                     });
         for (const char* path : {"/pred", "/Tp_pred", "/Cor_pred", "/model_pred"})
             server->Post(path, [&service, &options](const httplib::Request& q, httplib::Response& r,
-                                          const httplib::ContentReader& reader) {
+                                                    const httplib::ContentReader& reader) {
                 service.answerDirectly(readBody(q, reader, options.timings), r);
             });
         int port = options.ports[p];
