@@ -253,6 +253,9 @@ private:
 // line end; and the most a curve's element takes besides them and its name.
 constexpr qint64 maxNumberLine = 6 * 4 + 32 + 2;
 constexpr qint64 maxElementFrame = 512;
+// Below this many points the text is written on the calling thread alone:
+// handing it out would cost more than it saves.
+constexpr qint64 parallelPoints = 250000;
 
 const char* const bodyHead = "{\n    \"requestData\": {\n        \"curveList\": [";
 const char* const bodyTail = "        ]\n    }\n}\n";
@@ -284,17 +287,20 @@ QByteArray ServiceRequest::body(const QVector<Curve>& curves)
     const qint64 head = qint64(std::strlen(bodyHead)) + 1;
     const qint64 tail = qint64(std::strlen(bodyTail));
     qint64 bound = head + tail;
+    qint64 points = 0;
     for (const Curve& curve : curves) {
         names.append(quoted(curve.name));
         bounds.append(maxElementFrame + names.last().size() +
                       2 * maxNumberLine * curve.points.count());
         bound += bounds.last();
+        points += curve.points.count();
     }
-    // Room for the most the text could take; pages never written cost
-    // nothing. Past the largest byte array the text is written in one pass,
-    // growing as it goes, up to that size.
-    if (bound > qint64(std::numeric_limits<int>::max()) - 64) {
-        Writer w(qint64(1) << 30);
+    // A small text, or one whose room would pass the largest byte array, is
+    // written in one pass on this thread, growing as it goes (at most 51
+    // bytes per number line at the arrays' depth; pages that are never
+    // written cost nothing).
+    if (points < parallelPoints || bound > qint64(std::numeric_limits<int>::max()) - 64) {
+        Writer w(std::min<qint64>(points * 2 * 51 + curves.size() * 256, qint64(1) << 30));
         w.put(bodyHead);
         w.put("\n");
         for (int c = 0; c < curves.size(); ++c)
@@ -322,9 +328,9 @@ QByteArray ServiceRequest::body(const QVector<Curve>& curves)
             starts[i] = room;
             room += bounds[first + i];
         }
-        qint64 points = 0;
+        qint64 batchPoints = 0;
         for (int i = 0; i < count; ++i)
-            points += curves.at(first + i).points.count();
+            batchPoints += curves.at(first + i).points.count();
         ParallelWork::forEach(
             count,
             [&](int i) {
@@ -333,7 +339,7 @@ QByteArray ServiceRequest::body(const QVector<Curve>& curves)
                 writeCurve(w, curves.at(c), names.at(c), c + 1 == curves.size());
                 lengths[i] = w.written();
             },
-            points, 20000);
+            batchPoints, parallelPoints / batch);
         for (int i = 0; i < count; ++i) {
             if (at != starts[i])
                 std::memmove(text + at, text + starts[i], size_t(lengths[i]));

@@ -140,7 +140,7 @@ void TestServiceWire::requestReadsBack()
     // A request of many megabytes, its lists written and read side by side.
     QVector<QVector<double>> columns(16);
     for (int c = 0; c < columns.size(); ++c)
-        for (int i = 0; i < 20000; ++i)
+        for (int i = 0; i < 40000; ++i)
             columns[c].append(c % 2 ? 1e17 * std::sin(i + c) : i * 0.37 + c);
     QVector<ServiceRequest::Curve> many;
     for (int c = 0; c < columns.size(); c += 2)
@@ -148,7 +148,7 @@ void TestServiceWire::requestReadsBack()
                      c % 4 == 0});
     // Written side by side too, byte for byte Qt's text.
     const QByteArray large = ServiceRequest::body(many);
-    QVERIFY(large.size() > 8 * 1024 * 1024);
+    QVERIFY(large.size() > 16 * 1024 * 1024);
     QVERIFY(large == QJsonDocument(ServiceRequest::object(many)).toJson(QJsonDocument::Indented));
     QCOMPARE(ServiceRequestReader::read(large.constData(), size_t(large.size()), read), QString());
     QCOMPARE(read.size(), many.size());
