@@ -1,12 +1,15 @@
 // Alignment-service figures: the request text of many long curves (and Qt's
 // own indented JSON of the same object beside it), the filtered arrow list of
 // a large reply, a round trip to the stand-in service until the arrows are in
-// the main window's list (with its first two stretches: the request built and
-// handed over, and the request sent until the service's first answer), and
-// the "88 point-to-point align" step on the arrows of that round trip.
+// the main window's list (with its stretches: the request built and handed
+// over, the request sent until the service's first answer, the polls until
+// the result came, and the result read, dumped and merged), and the
+// "88 point-to-point align" step on the arrows of that round trip.
 //   bench_service [curves] [points] [runs] [--quick]
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <cmath>
@@ -181,7 +184,8 @@ void serviceStepFigure(VorlixWorkbench& window, const BenchSizes& sizes)
 void roundTripFigure(const BenchSizes& sizes)
 {
     QProcess standin;
-    standin.start(QStringLiteral(ALIGN_STANDIN), {"--ports", "0,0,0,0,0", "--lifetime", "600"});
+    standin.start(QStringLiteral(ALIGN_STANDIN),
+                  {"--ports", "0,0,0,0,0", "--lifetime", "600", "--timings"});
     QByteArray out;
     while (!out.contains("ready") && standin.waitForReadyRead(20000))
         out += standin.readAllStandardOutput();
@@ -223,25 +227,49 @@ void roundTripFigure(const BenchSizes& sizes)
     QVector<double> seconds;
     QVector<double> handedOver;
     QVector<double> firstAnswer;
+    QVector<double> polled;
+    QVector<double> merged;
+    QVector<double> polls;
+    // Every answer of the service as it arrives, before the client reads it.
+    QVector<qint64> answersNs;
+    QElapsedTimer* runClock = nullptr;
+    QObject::connect(service->client(2)->networkAccessManager(), &QNetworkAccessManager::finished,
+                     [&answersNs, &runClock](QNetworkReply*) {
+                         if (runClock)
+                             answersNs << runClock->nsecsElapsed();
+                     });
     for (int run = 0; run <= sizes.runs; ++run) { // run 0 warms up
         window.arrows()->clearTotalAPIArrowList();
         panel.done = false;
         panel.firstAnswerNs = -1;
+        answersNs.clear();
         QElapsedTimer timer;
         timer.start();
         panel.clock = &timer;
+        runClock = &timer;
         service->getTalvik88TotalArrowList(2);
         const qint64 sentNs = timer.nsecsElapsed();
         // Waits as the window's event loop does: the client's poll timer
         // wakes it at least once a second.
         while (!panel.done && timer.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (run > 0) {
-            seconds << timer.nsecsElapsed() / 1e9;
+        const qint64 doneNs = timer.nsecsElapsed();
+        runClock = nullptr;
+        if (run > 0 && answersNs.size() >= 2) {
+            seconds << doneNs / 1e9;
             handedOver << sentNs / 1e9;
-            firstAnswer << (panel.firstAnswerNs - sentNs) / 1e9;
+            firstAnswer << (answersNs.first() - sentNs) / 1e9;
+            polled << (answersNs.last() - answersNs.first()) / 1e9;
+            merged << (doneNs - answersNs.last()) / 1e9;
+            polls << answersNs.size() - 1;
         }
         arrows = window.arrows()->totalArrowList.count();
+    }
+    if (seconds.isEmpty()) {
+        std::fprintf(stderr, "the round trip did not finish\n");
+        standin.terminate();
+        standin.waitForFinished(5000);
+        return;
     }
     const QString size = QStringLiteral("%1x%2").arg(sizes.curves).arg(sizes.points);
     std::printf("service.standin_roundtrip_%s_s: %.2f s (poll every %d ms, %d arrows)\n",
@@ -252,6 +280,32 @@ void roundTripFigure(const BenchSizes& sizes)
                 "service's first answer)\n",
                 qPrintable(size), median(firstAnswer),
                 service->client(2)->requestBody.size() / 1e6);
+    std::printf("service.standin_roundtrip_polled_%s_s: %.2f s (%.0f polls, from the first answer "
+                "until the result came)\n",
+                qPrintable(size), median(polled), median(polls));
+    std::printf("service.standin_roundtrip_merged_%s_s: %.2f s (from the result until the arrows "
+                "are in the list)\n",
+                qPrintable(size), median(merged));
+    // The stand-in's own account of each request, the warm-up's left out.
+    QVector<double> received, read, aligned;
+    static const QRegularExpression receivedLine(R"(received in ([0-9.]+) s)");
+    static const QRegularExpression workLine(R"(read in ([0-9.]+) s, aligned in ([0-9.]+) s)");
+    const QString account = QString::fromLatin1(standin.readAllStandardError());
+    for (auto it = receivedLine.globalMatch(account); it.hasNext();)
+        received << it.next().captured(1).toDouble();
+    for (auto it = workLine.globalMatch(account); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        read << m.captured(1).toDouble();
+        aligned << m.captured(2).toDouble();
+    }
+    if (received.size() > 1 && read.size() > 1) {
+        received.removeFirst();
+        read.removeFirst();
+        aligned.removeFirst();
+        std::printf("service.standin_roundtrip_service_%s_s: %.2f s received, %.2f s read, %.2f s "
+                    "aligned (the stand-in's own clock)\n",
+                    qPrintable(size), median(received), median(read), median(aligned));
+    }
     standin.terminate();
     standin.waitForFinished(5000);
 

@@ -1210,6 +1210,8 @@ public slots:
     QString dieUntilAPIReady();
     int getDeleteCount_ofTwoList(QList<int> list1, QList<int> list2);
     int getAddCount_ofTwoList(QList<int> list1, QList<int> list2);
+    ArrowData* createArrowData_byTalvik88JsonObject(QJsonObject arrowObject);
+    QJsonObject getTalvik88RequestObj();
 
     // ===== Curve removal (src/chart/workbench_removal.cpp, CurveRemoval) =====
     void removeSelectedGraph();

@@ -96,6 +96,15 @@ QString VorlixWorkbench::dieUntilAPIReady()
     return tools(*this).dieUntilAPIReady();
 }
 
+ArrowData* VorlixWorkbench::createArrowData_byTalvik88JsonObject(QJsonObject arrowObject)
+{
+    return tools(*this).createArrowData_byTalvik88JsonObject(arrowObject);
+}
+QJsonObject VorlixWorkbench::getTalvik88RequestObj()
+{
+    return tools(*this).getTalvik88RequestObj();
+}
+
 int VorlixWorkbench::getDeleteCount_ofTwoList(QList<int> list1, QList<int> list2)
 {
     return DeveloperBatch::getDeleteCount_ofTwoList(list1, list2);

@@ -274,3 +274,25 @@ void AlignmentServicePanel::addFailedStep(int stepId, QString message)
 {
     m_helper->addFailedStep(stepId, message);
 }
+
+void AlignmentServicePanel::setBatchMode(bool on)
+{
+    m_helper->setBatchMode(on);
+}
+
+QStringList AlignmentServicePanel::failedStepMessages() const
+{
+    return m_helper->failedStepMessages();
+}
+
+bool AlignmentServicePanel::checkArrowSource(int apiId)
+{
+    QCheckBox* box = arrowCheckBox(apiId);
+    if (!box)
+        return false;
+    // Hidden and disabled boxes too: the batch names the client itself.
+    if (box->isChecked())
+        box->setChecked(false);
+    box->setChecked(true);
+    return true;
+}

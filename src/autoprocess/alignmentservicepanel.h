@@ -58,6 +58,14 @@ public:
     void setApiRespondTimeLabelText(QString text, int apiId) override;
     bool isBatchMode() const override;
     void addFailedStep(int stepId, QString message) override;
+    // The developer service batch: batch mode is the helper's, the failures
+    // are the helper's list of failed steps (step results other than "done"
+    // and the service's failures), and the client's box is checked as a
+    // user checks it (a box checked already is checked anew, so the request
+    // runs again); false for an id without a box.
+    void setBatchMode(bool on) override;
+    QStringList failedStepMessages() const override;
+    bool checkArrowSource(int apiId) override;
 
 public slots:
     // Unchecks the boxes of clients 0, 3 and 2 (dropping their arrows),

@@ -4,16 +4,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QThreadPool>
 
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
 #include "service/serviceendpoints.h"
 #include "service/servicepanel.h"
+#include "service/servicereply.h"
 #include "service/talvik88p2p.h"
 
 AlignmentService::AlignmentService(std::unique_ptr<AlignmentServiceHost> host, QObject* parent)
-    : QObject(parent), m_host(std::move(host))
+    : QObject(parent), m_host(std::move(host)), m_dumps(std::make_unique<QThreadPool>())
 {
+    m_dumps->setMaxThreadCount(1);
     static const struct
     {
         const char* creator;
@@ -33,9 +37,11 @@ AlignmentService::AlignmentService(std::unique_ptr<AlignmentServiceHost> host, Q
     }
 }
 
-// The clients go first: a transfer they end still reaches no one.
+// The dumps under way are finished first; then the clients go: a transfer
+// they end still reaches no one.
 AlignmentService::~AlignmentService()
 {
+    waitForExchangeFiles();
     qDeleteAll(clients);
     clients.clear();
 }
@@ -123,10 +129,17 @@ void AlignmentService::getTalvik88TotalArrowList(int apiP2PId)
     const QList<QCPGraph*> curves = m_host->serviceCurves();
     ServicePanel* p = panel();
     if (curves.isEmpty() || c->requestAP_url.isEmpty()) {
+        const QString refusal =
+            curves.isEmpty() ? loadCurvesFirstText() : notConfiguredText(c->arrowCreator);
         if (p)
             p->setApiProgressBarState(QStringLiteral("RESET"), apiP2PId);
-        m_host->showServiceWarning(curves.isEmpty() ? loadCurvesFirstText()
-                                                    : notConfiguredText(c->arrowCreator));
+        // A batch would wait for an answer that never comes: the refusal is
+        // its failure, recorded like a failure answer and not shown.
+        if (p && p->isBatchMode())
+            talvik88P2PRespondTime(ServiceReply::failureReport(c->arrowCreator, refusal, QString()),
+                                   apiP2PId);
+        else
+            m_host->showServiceWarning(refusal);
         return;
     }
     c->build88ArrowList(curves);
@@ -187,6 +200,24 @@ void AlignmentService::showIfNotDone(const QString& result)
         m_host->showServiceWarning(result);
 }
 
+void AlignmentService::dumpRequest(const Talvik88P2P* c, const QString& fileName)
+{
+    const QByteArray text = c->requestBody.isEmpty()
+                                ? QJsonDocument(QJsonObject()).toJson(QJsonDocument::Indented)
+                                : c->requestBody;
+    m_dumps->start([this, text, fileName] {
+        const QString result = ServiceReply::saveJsonInPlace(text, fileName);
+        if (result != QLatin1String("done"))
+            QMetaObject::invokeMethod(
+                this, [this, result] { showIfNotDone(result); }, Qt::QueuedConnection);
+    });
+}
+
+void AlignmentService::waitForExchangeFiles()
+{
+    m_dumps->waitForDone();
+}
+
 void AlignmentService::talvik88P2PReady(int apiP2PId)
 {
     isAPIReady = true;
@@ -195,7 +226,7 @@ void AlignmentService::talvik88P2PReady(int apiP2PId)
         return;
     const QString respondFile = exchangeFile(QStringLiteral("respond_"), c);
     showIfNotDone(c->saveArrowList_inJsonFormat(respondFile));
-    showIfNotDone(c->saveRequestObj_inJsonFormat(exchangeFile(QStringLiteral("request_"), c)));
+    dumpRequest(c, exchangeFile(QStringLiteral("request_"), c));
     const QString workingSpace = m_host->workingSpaceFolder();
     if (QFileInfo::exists(respondFile) && !workingSpace.isEmpty()) {
         const QString copy = QDir(workingSpace).filePath(QFileInfo(respondFile).fileName());
@@ -226,7 +257,7 @@ void AlignmentService::talvik88P2PStop(int apiP2PId)
         return;
     p->setApiProgressBarState(QStringLiteral("DONE"), apiP2PId);
     showIfNotDone(c->saveArrowList_inJsonFormat(exchangeFile(QStringLiteral("errorRespond_"), c)));
-    showIfNotDone(c->saveRequestObj_inJsonFormat(exchangeFile(QStringLiteral("errorRequest_"), c)));
+    dumpRequest(c, exchangeFile(QStringLiteral("errorRequest_"), c));
 }
 
 void AlignmentService::talvik88P2PRespond(QString respond, int apiP2PId)

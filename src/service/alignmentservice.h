@@ -11,6 +11,7 @@
 class ArrowStore;
 class QCPGraph;
 class QCustomPlot;
+class QThreadPool;
 class ServicePanel;
 class Talvik88P2P;
 
@@ -74,6 +75,8 @@ public:
     // Sends the chart's curves to the client: with none, "Please load curves
     // first" and progress "RESET"; to a client without address, a warning
     // and "RESET"; otherwise the request goes and the progress is "BUSY".
+    // In batch mode the two refusals are failures of the client instead,
+    // recorded as a failure answer is (talvik88P2PRespondTime).
     void getTalvik88TotalArrowList(int apiP2PId);
     // The client's request, if one runs, ends unheard (its arrow source was
     // switched off); its progress is "RESET".
@@ -90,6 +93,9 @@ public:
     void talvik88P2PRespond(QString respond, int apiP2PId);
     void talvik88P2PRespondTime(QString text, int apiP2PId);
 
+    // Waits until the request dumps asked for so far are written.
+    void waitForExchangeFiles();
+
     static QString loadCurvesFirstText();
     static QString notConfiguredText(const QString& creator);
     static QString batchFailureText();
@@ -97,7 +103,13 @@ public:
 private:
     QString exchangeFile(const QString& prefix, const Talvik88P2P* client) const;
     void showIfNotDone(const QString& result);
+    // The client's last request as indented JSON to the file, written on a
+    // thread of its own (a request can be hundreds of megabytes, and the
+    // answer need not wait for the disk), one dump after another, each put
+    // in place whole; a failure is shown as the other dumps' are.
+    void dumpRequest(const Talvik88P2P* client, const QString& fileName);
 
     std::unique_ptr<AlignmentServiceHost> m_host;
     QList<QPointer<QObject>> m_panels;
+    std::unique_ptr<QThreadPool> m_dumps;
 };

@@ -203,7 +203,15 @@ ServiceOutput serviceOutput(const QString& base, const QString& creator, const Q
 
 QString failurePrefix(const QString& failureText)
 {
-    return QStringLiteral("FAILED_") + fileNamePart(failureText) + QStringLiteral("__");
+    // A long service message would make a name the file system refuses; its
+    // start tells the failure.
+    QString part = fileNamePart(failureText);
+    while (part.toUtf8().size() > maxFailureNameBytes) {
+        part.chop(1);
+        if (!part.isEmpty() && part.at(part.size() - 1).isHighSurrogate())
+            part.chop(1);
+    }
+    return QStringLiteral("FAILED_") + part + QStringLiteral("__");
 }
 
 QString firstFailure(const QStringList& results)

@@ -84,7 +84,9 @@ struct ServiceOutput
 // The folders of creator C on day D under base B: B + "/Batch_AutoRun",
 // then "/output_" + D ("yyyy_MM_dd") + "_" + C + "_PNG" and "_TXT".
 ServiceOutput serviceOutput(const QString& base, const QString& creator, const QDate& day);
-// "FAILED_" + the failure text (fit for a file name) + "__".
+// "FAILED_" + the failure text (fit for a file name, its first
+// maxFailureNameBytes bytes of UTF-8 at most) + "__".
+constexpr int maxFailureNameBytes = 120;
 QString failurePrefix(const QString& failureText);
 // The first result that holds "fail", "FAIL" or "Fail"; empty when none.
 QString firstFailure(const QStringList& results);

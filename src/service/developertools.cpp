@@ -12,10 +12,12 @@
 #include <QTimer>
 
 #include "app/prompter.h"
+#include "arrows/arrowdata.h"
 #include "files/jsonfilereader.h"
 #include "platform/appsettings.h"
 #include "platform/debugchannel.h"
 #include "service/developertoolshost.h"
+#include "service/servicearrows.h"
 #include "service/usagerecordstore.h"
 
 using namespace DeveloperBatch;
@@ -357,10 +359,11 @@ bool DeveloperTools::runServiceCase(const QString& creator, const BatchCase& c, 
         return false;
     }
     QString failure;
+    // Batch mode first: a client that cannot be asked fails at once, unseen.
+    m_host->setHelperBatchMode(true);
     if (!m_host->hasHelper() || !m_host->checkArrowSource(apiId)) {
         failure = QStringLiteral("fail__no service panel to ask ") + creator;
     } else {
-        m_host->setHelperBatchMode(true);
         const QString waited = dieUntilAPIReady();
         if (waited != QLatin1String("done")) {
             failure = waited;
@@ -444,6 +447,25 @@ void DeveloperTools::saveAPI_Result_In_PNG(const QStringList& apiCreatorList,
             }
     }
     m_host->showWarning(QStringLiteral("Done"));
+}
+
+// --- The earlier forms of the reader and builder ---
+
+ArrowData* DeveloperTools::createArrowData_byTalvik88JsonObject(const QJsonObject& arrowObject)
+{
+    if (off())
+        return nullptr;
+    ArrowData* arrow = ServiceArrows::measuredArrowFromObject(arrowObject);
+    if (arrow) {
+        arrow->setStartAxes(m_host->mainKeyAxis(), m_host->mainValueAxis());
+        arrow->setEndAxes(m_host->mainKeyAxis(), m_host->mainValueAxis());
+    }
+    return arrow;
+}
+
+QJsonObject DeveloperTools::getTalvik88RequestObj()
+{
+    return off() ? QJsonObject() : m_host->plainRequestForAllCurves();
 }
 
 // --- Waiting ---

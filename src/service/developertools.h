@@ -7,6 +7,7 @@
 
 #include "service/developerbatch.h"
 
+class ArrowData;
 class DeveloperToolsHost;
 class UsageRecordStore;
 
@@ -62,6 +63,14 @@ public:
     void generateRequestJsonFile(const QStringList& srcFolderList, const QString& desFolderPath);
     void saveAPI_Result_In_PNG(const QStringList& apiCreatorList,
                                const QStringList& folderInputList);
+
+    // --- The earlier forms of the service client's reader and builder ---
+    // An arrow of a reply's arrow object, its names as they stand, on the
+    // chart's main axes, owned by the caller; null when its two curves are
+    // the same.
+    ArrowData* createArrowData_byTalvik88JsonObject(const QJsonObject& arrowObject);
+    // The request of every curve under its name as shown, without "isInLogAxis".
+    QJsonObject getTalvik88RequestObj();
 
     // --- Waiting with the event loop running ---
     void dieSec(int sec);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class Prompter;
+class QCPAxis;
 
 // What the developer batch tools need of the main window: its dialogs and
 // messages, its files (open, save curves and pictures), the chart's curves
@@ -43,8 +44,13 @@ public:
     virtual void replot() = 0;
 
     // --- The alignment service ---
-    // Client 0's request object for every curve of the chart.
+    // Client 0's request object for every curve of the chart, and its
+    // earlier form (the names as shown, no "isInLogAxis").
     virtual QJsonObject requestForAllCurves() = 0;
+    virtual QJsonObject plainRequestForAllCurves() = 0;
+    // The chart's main key and value axes.
+    virtual QCPAxis* mainKeyAxis() = 0;
+    virtual QCPAxis* mainValueAxis() = 0;
     virtual bool isServiceReady() = 0;
     virtual void clearServiceReady() = 0;
     // Step 1 of the rewind chain (rewound copies of chosen arrow files);

@@ -44,6 +44,17 @@ void printList(const QList<ArrowData*>& list)
 
 ArrowData* ServiceArrows::arrowFromObject(const QJsonObject& object)
 {
+    ArrowData* arrow = measuredArrowFromObject(object);
+    if (arrow) {
+        arrow->setArrowCreator(object.value(QStringLiteral("arrowCreator")).toString());
+        arrow->setCreatorColor(object.value(QStringLiteral("creatorColor")).toString());
+        arrow->setActionId(object.value(QStringLiteral("actionId")).toInt());
+    }
+    return arrow;
+}
+
+ArrowData* ServiceArrows::measuredArrowFromObject(const QJsonObject& object)
+{
     const QString startCurve = object.value(startCurveKey).toString();
     const QString endCurve = object.value(endCurveKey).toString();
     if (startCurve == endCurve) {
@@ -61,9 +72,6 @@ ArrowData* ServiceArrows::arrowFromObject(const QJsonObject& object)
     arrow->setMatchScore(object.value(QStringLiteral("matchScore")).toDouble());
     arrow->setDeduped(object.value(QStringLiteral("deduped")).toBool());
     arrow->setArrowSource(object.value(QStringLiteral("arrowSource")).toString());
-    arrow->setArrowCreator(object.value(QStringLiteral("arrowCreator")).toString());
-    arrow->setCreatorColor(object.value(QStringLiteral("creatorColor")).toString());
-    arrow->setActionId(object.value(QStringLiteral("actionId")).toInt());
     return arrow;
 }
 

@@ -25,6 +25,9 @@ public:
 
     // New arrows, without axes, owned by the caller.
     static ArrowData* arrowFromObject(const QJsonObject& object);
+    // The same from the positions, curves, score, flag and source alone: no
+    // creator, colour or action id (the earlier form of the reader).
+    static ArrowData* measuredArrowFromObject(const QJsonObject& object);
     static ArrowData* yaxisFromObject(const QJsonObject& object);
 
     // Whether an arrow between these curves, with this score and flag,

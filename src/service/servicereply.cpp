@@ -3,9 +3,12 @@
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUrl>
 #include <cmath>
+#include <cstdio>
+
 #include "platform/debugchannel.h"
 
 QJsonObject ServiceReply::parse(const QByteArray& body)
@@ -215,6 +218,33 @@ QString ServiceReply::saveJson(const QByteArray& json, const QString& fileName)
     if (file.write(json) != json.size() || !file.flush()) {
         qCDebug(lcTrace).noquote() << "Talvik88P2P::saveArrowList_inJsonFormat" << file.errorString();
         return QStringLiteral("Talvik88P2P::saveArrowList_inJsonFormat\nError occurs");
+    }
+    return QStringLiteral("done");
+}
+
+QString ServiceReply::saveJsonInPlace(const QByteArray& json, const QString& fileName)
+{
+    const QString part = fileName + QLatin1Char('.') +
+                         QString::number(QRandomGenerator::global()->generate64(), 16) +
+                         QStringLiteral(".part");
+    QFile file(part);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return QStringLiteral("File cannot be saved:\n") + fileName;
+    const bool written = file.write(json) == json.size() && file.flush();
+    file.close();
+    if (!written) {
+        qCDebug(lcTrace).noquote()
+            << "Talvik88P2P::saveArrowList_inJsonFormat" << file.errorString();
+        QFile::remove(part);
+        return QStringLiteral("Talvik88P2P::saveArrowList_inJsonFormat\nError occurs");
+    }
+    // Renaming replaces the old file at once where the system allows it;
+    // elsewhere the old one goes first.
+    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(fileName).constData()) !=
+            0 &&
+        (!QFile::remove(fileName) || !QFile::rename(part, fileName))) {
+        QFile::remove(part);
+        return QStringLiteral("File cannot be saved:\n") + fileName;
     }
     return QStringLiteral("done");
 }

@@ -63,4 +63,8 @@ public:
     // writer's error text when writing fails. The text is written as given.
     static QString saveJson(const QByteArray& json, const QString& fileName);
     static QString saveJson(const QJsonObject& object, const QString& fileName);
+    // The same, written first to a new file beside it and put in its place
+    // once complete, so that whoever reads the file finds a whole text (the
+    // last one, or the one before). Safe on any thread.
+    static QString saveJsonInPlace(const QByteArray& json, const QString& fileName);
 };

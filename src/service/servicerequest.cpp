@@ -1,8 +1,10 @@
 #include "service/servicerequest.h"
 
 #include "platform/freshmemory.h"
+#include "platform/parallelwork.h"
 
 #include <QJsonArray>
+#include <QThreadPool>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -86,7 +88,7 @@ private:
 
 // "[" + one number per line at level + 1 + "]", as the indented JSON text
 // writes an array; keys and values are read through the view's accessor.
-template <int level, class Read> void writeNumberArray(Writer& w, int count, Read read)
+template <int level, class Read, class W> void writeNumberArray(W& w, int count, Read read)
 {
     static const char spaces[] = "                                                            ";
     w.put("[\n", 2);
@@ -218,38 +220,140 @@ QByteArray ServiceRequest::quoted(const QString& text)
     return out;
 }
 
-QByteArray ServiceRequest::body(const QVector<Curve>& curves)
+namespace {
+
+// Writes into room made for all it writes (the bound of what it is given).
+class BoundedWriter
 {
-    qint64 points = 0;
-    for (const Curve& curve : curves)
-        points += curve.points.count();
-    // At most 51 bytes per number line at the arrays' depth; pages that are
-    // never written cost nothing.
-    Writer w(std::min<qint64>(points * 2 * 51 + curves.size() * 256, qint64(1) << 30));
-    w.put("{\n    \"requestData\": {\n        \"curveList\": [");
-    if (curves.isEmpty()) {
-        w.put("\n        ]\n    }\n}\n");
-        return w.take();
+public:
+    explicit BoundedWriter(char* at) : m_begin(at), m_next(at) {}
+    char* room(int) { return m_next; }
+    void advance(char* end) { m_next = end; }
+    void put(const char* text, int size)
+    {
+        std::memcpy(m_next, text, size_t(size));
+        m_next += size;
     }
-    w.put("\n");
-    for (int c = 0; c < curves.size(); ++c) {
-        const Curve& curve = curves.at(c);
-        const CurveView& view = curve.points;
-        w.put("            {\n                \"curveData\": {\n                    \"x\": ");
-        writeNumberArray<5>(w, view.count(), [&view](int i) { return view.key(i); });
-        w.put(",\n                    \"y\": ");
-        writeNumberArray<5>(w, view.count(), [&view](int i) { return view.value(i); });
-        w.put("\n                },\n                \"isInLogAxis\": ");
-        w.put(curve.isInLogAxis ? QByteArray("true") : QByteArray("false"));
-        w.put(",\n                \"name\": ");
-        w.put(quoted(curve.name));
-        w.put(c + 1 < curves.size() ? "\n            },\n" : "\n            }\n");
+    void put(const char* text) { put(text, int(std::strlen(text))); }
+    void put(const QByteArray& text) { put(text.constData(), text.size()); }
+    void indent(int level)
+    {
+        std::memset(m_next, ' ', size_t(level) * 4);
+        m_next += level * 4;
     }
-    w.put("        ]\n    }\n}\n");
-    return w.take();
+    qint64 written() const { return qint64(m_next - m_begin); }
+
+private:
+    char* m_begin;
+    char* m_next;
+};
+
+// The most a number line of an array takes: the indentation at the arrays'
+// depth, the number (writeNumber writes at most 32 characters), "," and the
+// line end; and the most a curve's element takes besides them and its name.
+constexpr qint64 maxNumberLine = 6 * 4 + 32 + 2;
+constexpr qint64 maxElementFrame = 512;
+// Below this many points the text is written on the calling thread alone:
+// handing it out would cost more than it saves.
+constexpr qint64 parallelPoints = 250000;
+
+const char* const bodyHead = "{\n    \"requestData\": {\n        \"curveList\": [";
+const char* const bodyTail = "        ]\n    }\n}\n";
+
+// One element of "curveList", the comma after it unless it is the last.
+template <class W>
+void writeCurve(W& w, const ServiceRequest::Curve& curve, const QByteArray& name, bool last)
+{
+    const CurveView& view = curve.points;
+    w.put("            {\n                \"curveData\": {\n                    \"x\": ");
+    writeNumberArray<5>(w, view.count(), [&view](int i) { return view.key(i); });
+    w.put(",\n                    \"y\": ");
+    writeNumberArray<5>(w, view.count(), [&view](int i) { return view.value(i); });
+    w.put("\n                },\n                \"isInLogAxis\": ");
+    w.put(curve.isInLogAxis ? QByteArray("true") : QByteArray("false"));
+    w.put(",\n                \"name\": ");
+    w.put(name);
+    w.put(last ? "\n            }\n" : "\n            },\n");
 }
 
-QJsonObject ServiceRequest::object(const QVector<Curve>& curves)
+} // namespace
+
+QByteArray ServiceRequest::body(const QVector<Curve>& curves)
+{
+    if (curves.isEmpty())
+        return QByteArray(bodyHead) + "\n" + bodyTail;
+    QVector<QByteArray> names;
+    QVector<qint64> bounds;
+    const qint64 head = qint64(std::strlen(bodyHead)) + 1;
+    const qint64 tail = qint64(std::strlen(bodyTail));
+    qint64 bound = head + tail;
+    qint64 points = 0;
+    for (const Curve& curve : curves) {
+        names.append(quoted(curve.name));
+        bounds.append(maxElementFrame + names.last().size() +
+                      2 * maxNumberLine * curve.points.count());
+        bound += bounds.last();
+        points += curve.points.count();
+    }
+    // A small text, or one whose room would pass the largest byte array, is
+    // written in one pass on this thread, growing as it goes (at most 51
+    // bytes per number line at the arrays' depth; pages that are never
+    // written cost nothing).
+    if (points < parallelPoints || bound > qint64(std::numeric_limits<int>::max()) - 64) {
+        Writer w(std::min<qint64>(points * 2 * 51 + curves.size() * 256, qint64(1) << 30));
+        w.put(bodyHead);
+        w.put("\n");
+        for (int c = 0; c < curves.size(); ++c)
+            writeCurve(w, curves.at(c), names.at(c), c + 1 == curves.size());
+        w.put(bodyTail);
+        return w.take();
+    }
+    QByteArray bytes;
+    bytes.resize(int(bound));
+    char* text = bytes.data();
+    FreshMemory::prepareForWriting(text, text + bound);
+    std::memcpy(text, bodyHead, size_t(head - 1));
+    text[head - 1] = '\n';
+    // A few curves at a time, one a thread, each into room of its own right
+    // after the text so far, then moved up to it: only the room of the few
+    // is ever more than the text.
+    const int batch = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+    qint64 at = head;
+    for (int first = 0; first < curves.size(); first += batch) {
+        const int count = std::min(batch, curves.size() - first);
+        QVector<qint64> starts(count);
+        QVector<qint64> lengths(count);
+        qint64 room = at;
+        for (int i = 0; i < count; ++i) {
+            starts[i] = room;
+            room += bounds[first + i];
+        }
+        qint64 batchPoints = 0;
+        for (int i = 0; i < count; ++i)
+            batchPoints += curves.at(first + i).points.count();
+        ParallelWork::forEach(
+            count,
+            [&](int i) {
+                const int c = first + i;
+                BoundedWriter w(text + starts[i]);
+                writeCurve(w, curves.at(c), names.at(c), c + 1 == curves.size());
+                lengths[i] = w.written();
+            },
+            batchPoints, parallelPoints / batch);
+        for (int i = 0; i < count; ++i) {
+            if (at != starts[i])
+                std::memmove(text + at, text + starts[i], size_t(lengths[i]));
+            at += lengths[i];
+        }
+    }
+    std::memcpy(text + at, bodyTail, size_t(tail));
+    bytes.resize(int(at + tail));
+    // The room past the text goes back.
+    bytes.squeeze();
+    return bytes;
+}
+
+QJsonObject ServiceRequest::object(const QVector<Curve>& curves, bool withLogAxisFlag)
 {
     QJsonArray curveList;
     for (const Curve& curve : curves) {
@@ -265,7 +369,8 @@ QJsonObject ServiceRequest::object(const QVector<Curve>& curves)
         QJsonObject element;
         element.insert(QStringLiteral("curveData"), curveData);
         element.insert(QStringLiteral("name"), curve.name);
-        element.insert(QStringLiteral("isInLogAxis"), curve.isInLogAxis);
+        if (withLogAxisFlag)
+            element.insert(QStringLiteral("isInLogAxis"), curve.isInLogAxis);
         curveList.append(element);
     }
     QJsonObject requestData;

@@ -27,7 +27,9 @@ public:
 
     // Empty when the text would not fit in one byte array (2 GiB).
     static QByteArray body(const QVector<Curve>& curves);
-    static QJsonObject object(const QVector<Curve>& curves);
+    // Without withLogAxisFlag the elements carry no "isInLogAxis" (the
+    // earlier form of the request).
+    static QJsonObject object(const QVector<Curve>& curves, bool withLogAxisFlag = true);
 
     // The name a local curve is sent under. A local name that is some
     // curve's API name goes out with "_old" appended unless it maps to

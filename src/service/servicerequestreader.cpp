@@ -1,6 +1,10 @@
 #include "service/servicerequestreader.h"
 
 #include "platform/freshmemory.h"
+#include "platform/parallelwork.h"
+
+#include <QMap>
+#include <QPair>
 
 #include <QtGlobal>
 #include <algorithm>
@@ -17,6 +21,12 @@ class Parser
 {
 public:
     Parser(const char* data, std::size_t size) : m_p(data), m_begin(data), m_end(data + size) {}
+    // A part [from, to) of the text that begins at begin (offsets in
+    // messages count from there).
+    Parser(const char* begin, const char* from, const char* to)
+        : m_p(from), m_begin(begin), m_end(to)
+    {
+    }
 
     QString error;
 
@@ -192,20 +202,20 @@ public:
         return true;
     }
 
-    // How many numbers the array ahead holds, for a list of numbers (which
-    // hold no "]"): its commas plus one. A guess for room, never trusted.
-    int countAhead()
+    // Where the array ahead would end if it is a list of numbers (which
+    // holds no "]"): just past the first "]", or null without one.
+    const char* numberListEnd()
     {
         space();
+        if (m_p >= m_end || *m_p != '[')
+            return nullptr;
         const char* close =
             static_cast<const char*>(std::memchr(m_p, ']', std::size_t(m_end - m_p)));
-        if (!close)
-            return 0;
-        qint64 commas = 0;
-        for (const char* c = m_p; c < close; ++c)
-            commas += *c == ',';
-        return int(std::min<qint64>(commas + 1, 1 << 26));
+        return close ? close + 1 : nullptr;
     }
+    const char* position() const { return m_p; }
+    void moveTo(const char* p) { m_p = p; }
+    qint64 offset() const { return qint64(m_p - m_begin); }
 
     bool boolean(bool& out)
     {
@@ -300,24 +310,74 @@ private:
 
 } // namespace
 
+namespace {
+
+// The numbers of one list, read from [from, to) of the text into the
+// values of a curve: room for them first (the commas plus one), then one
+// pass. On a fault, its message and its offset in the text.
+struct NumberList
+{
+    int curve;
+    bool keys;
+    const char* from;
+    const char* to;
+    int depth;
+    QString error;
+    qint64 errorOffset = -1;
+
+    void read(const char* text, QVector<double>& out)
+    {
+        const qint64 commas = std::count(from, to, ',');
+        out.reserve(out.size() + int(std::min<qint64>(commas + 1, 1 << 26)));
+        const double* first = std::as_const(out).data();
+        FreshMemory::prepareForWriting(first, first + out.capacity());
+        Parser p(text, from, to);
+        const bool ok = p.array(
+            [&p, &out](int) {
+                double value;
+                if (!p.number(value))
+                    return false;
+                out.append(value);
+                return true;
+            },
+            depth);
+        // A list that reads to its end closes at its first "]", the end of
+        // the part.
+        if (!ok) {
+            error = p.error;
+            errorOffset = p.offset();
+        }
+    }
+};
+
+} // namespace
+
+// The text is read in two passes: one over its structure that marks where
+// each list of numbers lies, skipping it, then the lists, side by side on
+// the free threads. The first fault in the text is the one reported, as a
+// single pass would.
 QString ServiceRequestReader::read(const char* data, std::size_t size, QVector<Curve>& curves)
 {
     curves.clear();
     Parser p(data, size);
-    auto numbers = [&p](QVector<double>& out) {
-        return [&p, &out](const std::string&, int depth) {
-            out.reserve(p.countAhead());
-            const double* first = std::as_const(out).data();
-            FreshMemory::prepareForWriting(first, first + out.capacity());
-            return p.array(
-                [&p, &out](int) {
-                    double value;
-                    if (!p.number(value))
-                        return false;
-                    out.append(value);
-                    return true;
-                },
-                depth);
+    QVector<NumberList> lists;
+    auto numbers = [&p, &lists, &curves](bool keys) {
+        return [&p, &lists, &curves, keys](const std::string&, int depth) {
+            if (depth > 64)
+                return p.fail("nested too deep");
+            const char* to = p.numberListEnd();
+            if (!to) {
+                // No list of numbers to mark: the single pass finds the fault.
+                return p.array(
+                    [&p](int) {
+                        double ignored;
+                        return p.number(ignored);
+                    },
+                    depth);
+            }
+            lists.append({curves.size(), keys, p.position(), to, depth, QString(), -1});
+            p.moveTo(to);
+            return true;
         };
     };
     auto curve = [&](int depth) {
@@ -328,9 +388,9 @@ QString ServiceRequestReader::read(const char* data, std::size_t size, QVector<C
                     return p.object(
                         [&](const std::string& k, int dd) {
                             if (k == "x")
-                                return numbers(c.keys)(k, dd);
+                                return numbers(true)(k, dd);
                             if (k == "y")
-                                return numbers(c.values)(k, dd);
+                                return numbers(false)(k, dd);
                             return p.skip(dd);
                         },
                         d);
@@ -365,6 +425,39 @@ QString ServiceRequestReader::read(const char* data, std::size_t size, QVector<C
                 depth);
         },
         0);
+    // The lists of a curve left incomplete by a fault are read too: their
+    // faults may come first.
+    if (!lists.isEmpty() && curves.size() <= lists.last().curve)
+        curves.resize(lists.last().curve + 1);
+    // The lists of one curve side, in text order, on one thread.
+    QVector<QVector<int>> sides;
+    QMap<QPair<int, bool>, int> sideOf;
+    for (int i = 0; i < lists.size(); ++i) {
+        const QPair<int, bool> side(lists[i].curve, lists[i].keys);
+        if (!sideOf.contains(side)) {
+            sideOf.insert(side, sides.size());
+            sides.append(QVector<int>());
+        }
+        sides[sideOf.value(side)].append(i);
+    }
+    ParallelWork::forEach(
+        sides.size(),
+        [&](int s) {
+            for (int i : sides[s]) {
+                NumberList& list = lists[i];
+                Curve& c = curves[list.curve];
+                list.read(data, list.keys ? c.keys : c.values);
+                if (list.errorOffset >= 0)
+                    break;
+            }
+        },
+        qint64(size), qint64(1) << 20);
+    const NumberList* firstFault = nullptr;
+    for (const NumberList& list : lists)
+        if (list.errorOffset >= 0 && (!firstFault || list.errorOffset < firstFault->errorOffset))
+            firstFault = &list;
+    if (firstFault && (ok || firstFault->errorOffset <= p.offset()))
+        return firstFault->error;
     if (!ok)
         return p.error;
     if (!p.atEnd())

@@ -129,6 +129,12 @@ QJsonObject Talvik88P2P::getTalvik88RequestObj(QList<QCPGraph*> graphList)
         graphList, [this](const QString& name) { return MappingTable_to_API(name); }));
 }
 
+QJsonObject Talvik88P2P::plainRequestObj(const QList<QCPGraph*>& graphs)
+{
+    return ServiceRequest::object(requestCurves(graphs, [](const QString& name) { return name; }),
+                                  false);
+}
+
 void Talvik88P2P::build88ArrowList(QList<QCPGraph*> totalCurves)
 {
     if (requestAP_url.isEmpty()) {

@@ -81,6 +81,9 @@ public:
     bool isDedupedNeeded() const { return dedupedNeeded; }
     // The last request object (empty before the first request).
     QJsonObject requestObject() const;
+    // The request object of the graphs under their names as shown (no
+    // mapping) and without "isInLogAxis": the earlier form of the request.
+    static QJsonObject plainRequestObj(const QList<QCPGraph*>& graphs);
     void recordCurveAxes(const QList<QCPGraph*>& graphs);
     // Sends one request with the curves: nothing at all without a request URL.
     void build88ArrowList(QList<QCPGraph*> totalCurves);

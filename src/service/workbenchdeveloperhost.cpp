@@ -134,6 +134,21 @@ QJsonObject WorkbenchDeveloperHost::requestForAllCurves()
                 : QJsonObject();
 }
 
+QJsonObject WorkbenchDeveloperHost::plainRequestForAllCurves()
+{
+    return m_wb ? Talvik88P2P::plainRequestObj(m_wb->getAllCurves()) : QJsonObject();
+}
+
+QCPAxis* WorkbenchDeveloperHost::mainKeyAxis()
+{
+    return m_wb ? m_wb->getCustomPlot()->xAxis : nullptr;
+}
+
+QCPAxis* WorkbenchDeveloperHost::mainValueAxis()
+{
+    return m_wb ? m_wb->getCustomPlot()->yAxis : nullptr;
+}
+
 bool WorkbenchDeveloperHost::isServiceReady()
 {
     return !m_wb || m_wb->alignmentService()->isAPIReady;

@@ -34,6 +34,9 @@ public:
     void showArrowLineDataOfActionId(int actionId) override;
     void replot() override;
     QJsonObject requestForAllCurves() override;
+    QJsonObject plainRequestForAllCurves() override;
+    QCPAxis* mainKeyAxis() override;
+    QCPAxis* mainValueAxis() override;
     bool isServiceReady() override;
     void clearServiceReady() override;
     bool rewindArrowFiles() override;

@@ -41,6 +41,7 @@ private slots:
     void uncheckingEndsTheRequestAndDropsTheArrows();
     void changingTheMethodDropsACheckedSource();
     void failureOutsideAndInsideBatchMode();
+    void developerBatchHooks();
     void onlyTheFirstServiceStepPlays();
     void redundantArrowsAreReported();
     void dedupeAndMatchScoreReachClient0();
@@ -308,6 +309,45 @@ void TestServicePanel::failureOutsideAndInsideBatchMode()
     network->last()->answer(QByteArray());
     QCOMPARE(wb->prompter->messageCount(), 1);
     QCOMPARE(helper->failedStepIds(), (QList<int>{999, 999}));
+}
+
+// What the developer service batch asks of the panel: the helper's batch
+// mode, the helper's failures in order, and a box checked as a user checks
+// it, anew when it is checked already, hidden and disabled boxes too.
+void TestServicePanel::developerBatchHooks()
+{
+    ServicePanel* hooks = panel;
+    hooks->setBatchMode(true);
+    QVERIFY(helper->isBatchMode());
+    QVERIFY(hooks->isBatchMode());
+
+    loadCurves();
+    QVERIFY(!panel->arrowCheckBox(0)->isEnabled());
+    QVERIFY(hooks->checkArrowSource(0));
+    QVERIFY(panel->arrowCheckBox(0)->isChecked());
+    QCOMPARE(network->sent.size(), 1);
+    QCOMPARE(network->sent.last().request.url(), QUrl("http://h1.example.org:8080/key"));
+    QCOMPARE(helper->apiModel(), QStringLiteral("RoRuz"));
+    // Checked already: the request runs again.
+    QVERIFY(hooks->checkArrowSource(0));
+    QCOMPARE(network->sent.size(), 2);
+    service()->client(0)->queryTimer->stop();
+    network->last()->answer(R"({"status":"ERROR","errorMessage":"model crashed"})");
+    QCOMPARE(wb->prompter->messageCount(), 0);
+    helper->addFailedStep(3, "fail__later step");
+    QCOMPARE(hooks->failedStepMessages(),
+             (QStringList{"Status: FAIL\nAPI_Creator: RoRuz\nErrorMessage: model "
+                          "crashed\nRequestId: ",
+                          "fail__later step"}));
+
+    // Client 1's row is hidden; its box still asks it.
+    QVERIFY(panel->arrowCheckBox(1)->isHidden());
+    QVERIFY(hooks->checkArrowSource(1));
+    QCOMPARE(network->sent.last().request.url(), QUrl("http://h2.example.org:2000/pred"));
+    QVERIFY(!hooks->checkArrowSource(4));
+    QVERIFY(!hooks->checkArrowSource(-1));
+    hooks->setBatchMode(false);
+    QVERIFY(!helper->isBatchMode());
 }
 
 void TestServicePanel::onlyTheFirstServiceStepPlays()

@@ -29,6 +29,9 @@ private slots:
     void answersMergeIntoTheLists();
     void failureShownRecordedAndDumped();
     void batchFailureNotShown();
+    void batchRefusalIsAFailure_data();
+    void batchRefusalIsAFailure();
+    void unwritableExchangeFilesAreShown();
     void answerWithoutHelper();
     void settingsReachTheirClients();
     void alignMethods_data();
@@ -170,7 +173,10 @@ void TestAlignmentService::answersMergeIntoTheLists()
     const Talvik88P2P* client = service->client(0);
     QCOMPARE(QJsonDocument::fromJson(fileBytes(folder + "respond_RoRuz.json")).object(),
              client->replyObject);
+    // The request's dump is written beside the answer, whole once it is there.
+    service->waitForExchangeFiles();
     QCOMPARE(fileBytes(folder + "request_RoRuz.json"), client->requestBody);
+    QCOMPARE(QDir(folder).entryList({"*.part"}, QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(QFile::exists(folder + "respond_ZiDaraza.json"));
     const QString copy = QDir((*wb)->dummyPath).filePath("respond_RoRuz.json");
     QCOMPARE(fileBytes(copy), fileBytes(folder + "respond_RoRuz.json"));
@@ -204,7 +210,8 @@ void TestAlignmentService::failureShownRecordedAndDumped()
                  .value("errorMessage")
                  .toString(),
              QStringLiteral("model crashed"));
-    QVERIFY(QFile::exists(folder + "errorRequest_ZiDaraza.json"));
+    service->waitForExchangeFiles();
+    QCOMPARE(fileBytes(folder + "errorRequest_ZiDaraza.json"), service->client(2)->requestBody);
     QCOMPARE((*wb)->arrows()->totalArrowList.count(), 0);
 }
 
@@ -215,6 +222,60 @@ void TestAlignmentService::batchFailureNotShown()
     request(2, QByteArray());
     QCOMPARE(wb->prompter->messageCount(), 0);
     QCOMPARE(panel->startingWith("failed 999 ").size(), 1);
+}
+
+// A developer batch waits for an answer: a client that cannot be asked is
+// its failure at once, recorded as a failure answer is, and shown to no one.
+void TestAlignmentService::batchRefusalIsAFailure_data()
+{
+    QTest::addColumn<bool>("curves");
+    QTest::addColumn<int>("apiId");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no curves") << false << 3 << "Please load curves first";
+    QTest::newRow("no address") << true << 1
+                                << "The alignment service of Qor is not configured: set its "
+                                   "host under [service] in the settings file";
+}
+
+void TestAlignmentService::batchRefusalIsAFailure()
+{
+    QFETCH(bool, curves);
+    QFETCH(int, apiId);
+    QFETCH(QString, reason);
+    panel->batchMode = true;
+    if (curves)
+        loadCurves();
+    (*wb)->setTalvik88RequestAPI_url(1, QString());
+    (*wb)->getTalvik88TotalArrowList(apiId);
+    const QString creator = service->client(apiId)->arrowCreator;
+    const QString id = QString::number(apiId);
+    QCOMPARE(panel->calls,
+             (QStringList{"RESET " + id,
+                          "failed 999 Status: FAIL\nAPI_Creator: " + creator +
+                              "\nErrorMessage: " + reason + "\nRequestId: ",
+                          "time " + id + " " + AlignmentService::batchFailureText()}));
+    QVERIFY(service->isAPIReady);
+    QCOMPARE(wb->prompter->messageCount(), 0);
+    QVERIFY(network->sent.isEmpty());
+}
+
+// Dumps that cannot be written are told, the request's once its writer is
+// done; the answer is merged all the same.
+void TestAlignmentService::unwritableExchangeFilesAreShown()
+{
+    loadCurves();
+    const QString blocked = env->writeFile("exchange/plain", "x");
+    (*wb)->saveFilePath = blocked;
+    request(0, doneWith("Al-2", "Al-1"));
+    QCOMPARE((*wb)->arrows()->totalArrowList.count(), 1);
+    service->waitForExchangeFiles();
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (const ScriptedPrompter::Call& call : wb->prompter->callsOf("message"))
+        texts << call.title + ": " + call.text;
+    QCOMPARE(texts,
+             (QStringList{"Warning: File cannot be saved:\n" + blocked + "/respond_RoRuz.json",
+                          "Warning: File cannot be saved:\n" + blocked + "/request_RoRuz.json"}));
 }
 
 void TestAlignmentService::answerWithoutHelper()

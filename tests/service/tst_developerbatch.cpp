@@ -144,6 +144,13 @@ void TestDeveloperBatch::failedCaseNamesStayOneFileName()
              "/b/Batch_AutoRun/output_2024_03_07_Qor_PNG/FAILED_" + recorded + "__Sample7_Al.png");
     // A service text with folders in it stays one name in the picture folder.
     QCOMPARE(failurePrefix("fail__../../etc/x\\y\nz"), QString("FAILED_fail__.._.._etc_x_y_z__"));
+    // A long service message keeps its start, whole characters only.
+    const QString longMessage =
+        "FAIL " + QString(200, QChar(0x00e9)) + QString::fromUtf8("\U0001F600");
+    const QString cut = failurePrefix(longMessage).mid(7).chopped(2);
+    QCOMPARE(cut, "FAIL " + QString(57, QChar(0x00e9)));
+    QCOMPARE(failurePrefix(QString(119, 'x') + QString::fromUtf8("\U0001F600")),
+             "FAILED_" + QString(119, 'x') + "__");
 }
 
 void TestDeveloperBatch::casesOfACollection()

@@ -38,6 +38,9 @@ private slots:
     void cleanup();
     void deliveredBuildDoesNothing();
     void keyZeroWritesTheRequestOfAllCurves();
+    void earlierArrowReader_data();
+    void earlierArrowReader();
+    void earlierRequestBuilder();
     void dbTestInsertsTheTestRow();
     void serviceWaitIsBounded();
     void dieSecZeroHandlesNoEvents();
@@ -47,6 +50,8 @@ private slots:
     void statisticsReportEndsAtAStartFileWithoutArrowFile();
     void rewindTreeAndPictures();
     void serviceBatchAgainstTheStandin();
+    void serviceBatchWithTheHelpersPanel_data();
+    void serviceBatchWithTheHelpersPanel();
     void serviceBatchRefusesAnUnknownCreator();
     void serviceBatchWithoutPanelFailsTheCase();
 
@@ -121,10 +126,10 @@ namespace {
 class Standin
 {
 public:
-    Standin()
+    explicit Standin(const QStringList& knobs = QStringList())
     {
         m_process.setProgram(QStringLiteral(ALIGN_STANDIN));
-        m_process.setArguments({"--ports", "0,0,0,0,0", "--lifetime", "240"});
+        m_process.setArguments(QStringList{"--ports", "0,0,0,0,0", "--lifetime", "240"} + knobs);
         m_process.start();
         QByteArray out;
         while (!out.contains("ready") && m_process.waitForReadyRead(20000))
@@ -151,6 +156,19 @@ public:
 private:
     QProcess m_process;
     QMap<int, int> m_ports;
+};
+
+// A panel that only hears the progress: none of the batch's hooks.
+class BarePanel : public QObject, public ServicePanel
+{
+    Q_OBJECT
+    Q_INTERFACES(ServicePanel)
+public:
+    void setApiProgressBarState(QString, int) override {}
+    void setApiRespondLabelText(QString, int) override {}
+    void setApiRespondTimeLabelText(QString, int) override {}
+    bool isBatchMode() const override { return false; }
+    void addFailedStep(int, QString) override {}
 };
 
 } // namespace
@@ -205,6 +223,15 @@ void TestDeveloperTools::deliveredBuildDoesNothing()
                                       Q_ARG(QList<QString>, QList<QString>{cases}),
                                       Q_ARG(QList<int>, QList<int>{1})));
     QVERIFY(QMetaObject::invokeMethod(wb(), "dieSec", Q_ARG(int, 30)));
+    ArrowData* arrow = reinterpret_cast<ArrowData*>(1);
+    QVERIFY(QMetaObject::invokeMethod(
+        wb(), "createArrowData_byTalvik88JsonObject", Q_RETURN_ARG(ArrowData*, arrow),
+        Q_ARG(QJsonObject, (QJsonObject{{"startCurve", "Al-2"}, {"endCurve", "Al-1"}}))));
+    QCOMPARE(arrow, nullptr);
+    QJsonObject request{{"not", "called"}};
+    QVERIFY(QMetaObject::invokeMethod(wb(), "getTalvik88RequestObj",
+                                      Q_RETURN_ARG(QJsonObject, request)));
+    QCOMPARE(request, QJsonObject());
 
     QCOMPARE(prompter()->calls.size(), 0);
     QCOMPARE(everyFile(m_env->path()), before);
@@ -227,6 +254,95 @@ void TestDeveloperTools::keyZeroWritesTheRequestOfAllCurves()
         QJsonDocument::fromJson(read(m_env->filePath("request.json"))).object();
     QCOMPARE(written, wb()->getTalvik88P2P()->getTalvik88RequestObj(wb()->getAllCurves()));
     QCOMPARE(written["requestData"].toObject()["curveList"].toArray().size(), 2);
+}
+
+// The earlier reader of a reply's arrow object: seven keys, the names as
+// they stand, the chart's main axes, action id 0 and a new arrow's creator.
+void TestDeveloperTools::earlierArrowReader_data()
+{
+    QTest::addColumn<QJsonObject>("object");
+    QTest::addColumn<bool>("made");
+    QTest::addColumn<QString>("fields");
+    QTest::newRow("every key") << QJsonObject{{"startCurve", "Al-2"},
+                                              {"endCurve", "Al-1"},
+                                              {"startPos", QJsonArray{12.5, 3e17}},
+                                              {"endPos", QJsonArray{10, 7, 2e17}},
+                                              {"matchScore", 2.5},
+                                              {"deduped", true},
+                                              {"arrowSource", "dtw"},
+                                              {"arrowCreator", "RoRuz"},
+                                              {"creatorColor", "#e65c00"},
+                                              {"actionId", 4}}
+                               << true << "12.5 3e+17 10 2e+17 Al-2 Al-1 2.5 1 dtw | 0 N/A";
+    QTest::newRow("missing keys read as nothing")
+        << QJsonObject{{"startCurve", "Al-2"}, {"startPos", QJsonArray{5}}} << true
+        << "5 5 0 0 Al-2  0 0  | 0 N/A";
+    QTest::newRow("same curve at both ends")
+        << QJsonObject{{"startCurve", "Al-1"}, {"endCurve", "Al-1"}} << false << "";
+    QTest::newRow("no names at all") << QJsonObject{{"startPos", QJsonArray{1, 2}}} << false << "";
+}
+
+void TestDeveloperTools::earlierArrowReader()
+{
+    QFETCH(QJsonObject, object);
+    QFETCH(bool, made);
+    QFETCH(QString, fields);
+    // A mapping table of the service does not touch the names.
+    wb()->alignmentService()->apiToLocalTable = QJsonObject{{"Al-2", "Si-9"}};
+    wb()->setTalvik88APIMappingTable(0);
+    std::unique_ptr<ArrowData> arrow(tools()->createArrowData_byTalvik88JsonObject(object));
+    QCOMPARE(arrow != nullptr, made);
+    if (!arrow)
+        return;
+    const QString read = QStringList{QString::number(arrow->getStartKey()),
+                                     QString::number(arrow->getStartValue()),
+                                     QString::number(arrow->getEndKey()),
+                                     QString::number(arrow->getEndValue()),
+                                     arrow->getStartCurveName(),
+                                     arrow->getEndCurveName(),
+                                     QString::number(arrow->getMatchScore()),
+                                     QString::number(arrow->isDeduped()),
+                                     arrow->getArrowSource(),
+                                     "|",
+                                     QString::number(arrow->getActionId()),
+                                     arrow->getArrowCreator()}
+                             .join(' ');
+    QCOMPARE(read, fields);
+    QCOMPARE(arrow->getCreatorColor(), ArrowData(0, nullptr, "", "", "").getCreatorColor());
+    QCustomPlot* plot = wb()->getCustomPlot();
+    QCOMPARE(arrow->getStartKeyAxis(), plot->xAxis);
+    QCOMPARE(arrow->getStartValueAxis(), plot->yAxis);
+    QCOMPARE(arrow->getEndKeyAxis(), plot->xAxis);
+    QCOMPARE(arrow->getEndValueAxis(), plot->yAxis);
+}
+
+// The earlier request: every curve in chart order under its name as shown,
+// no "isInLogAxis", reference lines left out.
+void TestDeveloperTools::earlierRequestBuilder()
+{
+    QCOMPARE(tools()->getTalvik88RequestObj(),
+             QJsonObject({{"requestData", QJsonObject{{"curveList", QJsonArray()}}}}));
+    addCurve(wb(), "Al-2", {1, 2}, {3e17, 4e17});
+    addCurve(wb(), "Si-1", {0.5}, {7});
+    wb()->getCustomPlot()->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    wb()->alignmentService()->localToApiTable = QJsonObject{{"Al-2", "Al-1"}};
+    wb()->setTalvik88APIMappingTable(0);
+    const QJsonObject expected{
+        {"requestData",
+         QJsonObject{
+             {"curveList",
+              QJsonArray{QJsonObject{{"curveData", QJsonObject{{"x", QJsonArray{1, 2}},
+                                                               {"y", QJsonArray{3e17, 4e17}}}},
+                                     {"name", "Al-2"}},
+                         QJsonObject{{"curveData",
+                                      QJsonObject{{"x", QJsonArray{0.5}}, {"y", QJsonArray{7}}}},
+                                     {"name", "Si-1"}}}}}}};
+    QCOMPARE(tools()->getTalvik88RequestObj(), expected);
+    // The client's own request maps the name and tells the axis.
+    const QJsonObject own = wb()->getTalvik88P2P()->getTalvik88RequestObj(wb()->getAllCurves());
+    const QJsonObject first = own["requestData"].toObject()["curveList"].toArray()[0].toObject();
+    QCOMPARE(first["name"].toString(), QString("Al-1"));
+    QCOMPARE(first["isInLogAxis"].toBool(), true);
 }
 
 void TestDeveloperTools::dbTestInsertsTheTestRow()
@@ -453,16 +569,107 @@ void TestDeveloperTools::serviceBatchAgainstTheStandin()
     for (const char* name : {"Al-1", "In-2", "C-2"})
         QVERIFY2(saved.section("\r\n", 0, 0).contains(name), name);
 
-    // Qor has no address here and never answers: the case fails with the
-    // time-out, and its files say so.
+    // Qor has no address here: in batch mode the refusal is the case's
+    // failure at once, recorded and not shown, and its files say so.
     prompter()->calls.clear();
-    t->serviceWaitLimitMs = 300;
     t->saveAPI_Result_In_PNG({"Qor"}, {m_env->filePath("cases")});
-    const QString failed = "Batch_AutoRun/output_" + day + "_Qor_PNG/FAILED_fail__API timeout__";
+    const QString refused = "Batch_AutoRun/output_" + day +
+                            "_Qor_PNG/FAILED_Status: FAIL_API_Creator: Qor_ErrorMessage: The "
+                            "alignment service of Qor is not configured: set its host under "
+                            "[service]__";
+    QVERIFY(QFileInfo(t->batchOutputFolder + "/" + refused + "Run7_Al.png").isFile());
+    QVERIFY(QFileInfo(t->batchOutputFolder + "/" + refused + "Run7_O.png").isFile());
+    QCOMPARE(messages(), QStringList{"Done"});
+
+    // A client that was asked but never answers: the case fails with the
+    // time-out.
+    panel.onCheck = [](int) {};
+    t->serviceWaitLimitMs = 300;
+    t->saveAPI_Result_In_PNG({"ZiDaraza"}, {m_env->filePath("cases")});
+    const QString failed =
+        "Batch_AutoRun/output_" + day + "_ZiDaraza_PNG/FAILED_fail__API timeout__";
     QVERIFY(QFileInfo(t->batchOutputFolder + "/" + failed + "Run7_Al.png").isFile());
     QVERIFY(QFileInfo(t->batchOutputFolder + "/" + failed + "Run7_O.png").isFile());
     QCOMPARE(messages().last(), QString("Done"));
     Q_UNUSED(caseCurves);
+}
+
+// The batch through the case's own helper: its service panel checks the
+// "RoRuz Arrow" box, the stand-in answers (or fails, which in batch mode is
+// recorded and not shown), Apply All plays the service step on the arrows,
+// and the case's pictures and curves land under their names.
+void TestDeveloperTools::serviceBatchWithTheHelpersPanel_data()
+{
+    QTest::addColumn<QStringList>("knobs");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("answered") << QStringList() << "" << QStringList{"Done"};
+    // The step that found no arrows still says so, as steps do.
+    QTest::newRow("failed") << QStringList{"--fail", "model crashed"}
+                            << "FAILED_Status: FAIL_API_Creator: RoRuz_ErrorMessage: model "
+                               "crashed_RequestId: "
+                            << QStringList{"fail__API ArrowList is empty", "Done"};
+}
+
+void TestDeveloperTools::serviceBatchWithTheHelpersPanel()
+{
+    QFETCH(QStringList, knobs);
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, shown);
+    Standin standin(knobs);
+    QVERIFY(standin.isReady());
+    writeCaseCurves("cases/Run7/1.txt");
+    m_env->writeFile("cases/Run7/Run7 - ActionList.txt",
+                     "auto-process file\r\n1,Al-2,88 point-to-point align,Al-1\r\n");
+    // Client 0 keeps the addresses it is given: the helper re-points 2 and 3 only.
+    wb()->setTalvik88RequestAPI_url(0, standin.url(8080, "/key"));
+    wb()->setTalvik88QueryAPI_url(0, standin.url(8080, "/return/"));
+    // The last depth of the moving curve tells whether it moved.
+    const auto lastKey = [this](const QString& name) {
+        QCPGraph* graph = wb()->findGraph(name);
+        return graph ? QString::number((graph->data()->constEnd() - 1)->key) : QString();
+    };
+    wb()->openFile(m_env->filePath("cases/Run7/1.txt"));
+    const QString beforeAl2 = lastKey("Al-2");
+    wb()->on_actionRemove_ALL_triggered();
+
+    auto t = tools();
+    t->batchOutputFolder = m_env->filePath("out");
+    t->serviceWaitLimitMs = 60000;
+    QDir().mkpath(t->batchOutputFolder);
+    t->saveAPI_Result_In_PNG({"RoRuz"}, {m_env->filePath("cases")});
+
+    QCOMPARE(messages(), shown);
+    QVERIFY(wb()->autoProcessorList.isEmpty());
+    QCOMPARE(curveNames(wb()), QStringList());
+    const QString day = QDate::currentDate().toString("yyyy_MM_dd");
+    const QString png = t->batchOutputFolder + "/Batch_AutoRun/output_" + day + "_RoRuz_PNG";
+    const QString txt = t->batchOutputFolder + "/Batch_AutoRun/output_" + day + "_RoRuz_TXT";
+    const QStringList pictures = QDir(png).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(pictures.size(), 2);
+    QVERIFY2(pictures[0].startsWith(prefix) && pictures[0].endsWith("Run7_Al.png"),
+             qPrintable(pictures[0]));
+    QVERIFY2(pictures[1].startsWith(prefix) && pictures[1].endsWith("Run7_O.png"),
+             qPrintable(pictures[1]));
+    QCOMPARE(pictures[0].chopped(int(qstrlen("Run7_Al.png"))),
+             pictures[1].chopped(int(qstrlen("Run7_O.png"))));
+    const QStringList curveFiles = QDir(txt).entryList(QDir::Files);
+    QCOMPARE(curveFiles.size(), 1);
+    QCOMPARE(curveFiles[0], pictures[1].chopped(int(qstrlen("Run7_O.png"))) + "Run7.txt");
+    QVERIFY(QFileInfo(png + "/" + pictures[0]).size() > 0);
+
+    // The saved curves: moved onto the reference by the service's arrows when
+    // it answered, as they were when it failed.
+    wb()->openFile(txt + "/" + curveFiles[0]);
+    QVERIFY(wb()->findGraph("Al-1"));
+    const QString afterAl2 = lastKey("Al-2");
+    if (prefix.isEmpty()) {
+        QVERIFY2(afterAl2 != beforeAl2, qPrintable(afterAl2));
+        QVERIFY(QFileInfo(m_env->filePath("cases/Run7/respond_RoRuz.json")).size() > 0);
+    } else {
+        QCOMPARE(afterAl2, beforeAl2);
+        QVERIFY(QFileInfo(m_env->filePath("cases/Run7/errorRespond_RoRuz.json")).size() > 0);
+    }
 }
 
 void TestDeveloperTools::serviceBatchRefusesAnUnknownCreator()
@@ -476,12 +683,15 @@ void TestDeveloperTools::serviceBatchRefusesAnUnknownCreator()
     QVERIFY(!QFileInfo::exists(m_env->filePath("out/Batch_AutoRun")));
 }
 
-// No panel offers the arrow-source boxes: the case fails at once, without
-// waiting for a service nobody asked, and its files say why.
+// The panel the service talks to offers no arrow-source boxes: the case
+// fails at once, without waiting for a service nobody asked, and its files
+// say why.
 void TestDeveloperTools::serviceBatchWithoutPanelFailsTheCase()
 {
     writeCaseCurves("cases/Run7/1.txt");
     m_env->writeFile("cases/Run7/Run7 - ActionList.txt", "auto-process file\r\n");
+    BarePanel bare;
+    wb()->alignmentService()->attachPanel(&bare);
     auto t = tools();
     t->batchOutputFolder = m_env->filePath("out");
     QDir().mkpath(t->batchOutputFolder);

@@ -1,6 +1,8 @@
+#include <QDir>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <random>
 
 #include "arrows/arrowdata.h"
@@ -134,6 +136,28 @@ void TestServiceWire::requestReadsBack()
              QString());
     QCOMPARE(read.at(0).name, QString::fromUtf8("Å😀"));
     QCOMPARE(read.at(0).keys, QVector<double>{1});
+
+    // A request of many megabytes, its lists written and read side by side.
+    QVector<QVector<double>> columns(16);
+    for (int c = 0; c < columns.size(); ++c)
+        for (int i = 0; i < 40000; ++i)
+            columns[c].append(c % 2 ? 1e17 * std::sin(i + c) : i * 0.37 + c);
+    QVector<ServiceRequest::Curve> many;
+    for (int c = 0; c < columns.size(); c += 2)
+        many.append({QString("E%1-1").arg(c), CurveView::ofVectors(columns[c], columns[c + 1]),
+                     c % 4 == 0});
+    // Written side by side too, byte for byte Qt's text.
+    const QByteArray large = ServiceRequest::body(many);
+    QVERIFY(large.size() > 16 * 1024 * 1024);
+    QVERIFY(large == QJsonDocument(ServiceRequest::object(many)).toJson(QJsonDocument::Indented));
+    QCOMPARE(ServiceRequestReader::read(large.constData(), size_t(large.size()), read), QString());
+    QCOMPARE(read.size(), many.size());
+    for (int c = 0; c < many.size(); ++c) {
+        QCOMPARE(read.at(c).name, many.at(c).name);
+        QCOMPARE(read.at(c).keys, columns[2 * c]);
+        QCOMPARE(read.at(c).values, columns[2 * c + 1]);
+        QCOMPARE(read.at(c).isInLogAxis, many.at(c).isInLogAxis);
+    }
 }
 
 void TestServiceWire::requestReaderRefuses_data()
@@ -160,6 +184,23 @@ void TestServiceWire::requestReaderRefuses_data()
                               << "invalid request at byte 0: unexpected character";
     QByteArray deep = R"({"a":)" + QByteArray(70, '[') + QByteArray(70, ']') + "}";
     QTest::newRow("nested too deep") << deep << "invalid request at byte 69: nested too deep";
+    // The lists of numbers are read after the text around them; the first
+    // fault in the text is still the one told.
+    QTest::newRow("list fault before a broken end")
+        << QByteArray(R"({"requestData":{"curveList":[{"curveData":{"x":[1,x]}} )")
+        << "invalid request at byte 50: number expected";
+    QTest::newRow("second list's fault")
+        << QByteArray(R"({"requestData":{"curveList":[{"curveData":{"x":[1],"y":[2,,3]}}]}})")
+        << "invalid request at byte 58: number expected";
+    QTest::newRow("string holding ]")
+        << QByteArray(R"({"requestData":{"curveList":[{"curveData":{"x":[1,"]"]}}]}})")
+        << "invalid request at byte 50: number expected";
+    QTest::newRow("list in a list")
+        << QByteArray(R"({"requestData":{"curveList":[{"curveData":{"x":[[1]]}}]}})")
+        << "invalid request at byte 48: number expected";
+    QTest::newRow("list without end")
+        << QByteArray(R"({"requestData":{"curveList":[{"curveData":{"x":[1,2)")
+        << "invalid request at byte 51: unexpected character";
 }
 
 void TestServiceWire::requestReaderRefuses()
@@ -465,6 +506,16 @@ void TestServiceWire::dumps()
     read.close();
     QVERIFY(read.open(QIODevice::ReadOnly));
     QCOMPARE(read.readAll(), QByteArray("{\n}\n"));
+    read.close();
+
+    // Put in place whole: the old text until the new one is complete, and
+    // nothing left beside it.
+    QCOMPARE(ServiceReply::saveJsonInPlace("{\n    \"a\": 1\n}\n", file), QStringLiteral("done"));
+    QVERIFY(read.open(QIODevice::ReadOnly));
+    QCOMPARE(read.readAll(), QByteArray("{\n    \"a\": 1\n}\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"respond_RoRuz.json"});
+    QCOMPARE(ServiceReply::saveJsonInPlace("{}", blocked), "File cannot be saved:\n" + blocked);
 }
 
 void TestServiceWire::alignMethodTable_data()

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -35,7 +36,7 @@ const int defaultPorts[] = {8080, 2000, 4001, 4002, 4003};
 const char* const usage =
     "usage: align-standin [--ports P8080,P2000,P4001,P4002,P4003] [--processing N]\n"
     "                     [--fail MESSAGE | --empty-body | --non-json] [--second-done]\n"
-    "                     [--arrows FILE] [--threads N] [--lifetime SECONDS]\n"
+    "                     [--arrows FILE] [--threads N] [--lifetime SECONDS] [--timings]\n"
     "  --ports       the five ports, in the order of the defaults 8080,2000,4001,4002,4003;\n"
     "                0 takes a free port. Each port serves every path.\n"
     "  --processing  polls answered PROCESSING before DONE (default 0)\n"
@@ -44,7 +45,10 @@ const char* const usage =
     "  --second-done \"/key\" answers DONE at once, and its polls answer DONE again\n"
     "  --arrows      the result's \"arrowList\" and \"YaxisList\" from this JSON file\n"
     "  --threads     threads that work on the curve pairs of one request (default 4)\n"
-    "  --lifetime    stop after this many seconds (default 0: run until stopped)\n";
+    "  --lifetime    stop after this many seconds (default 0: run until stopped)\n"
+    "  --timings     write how long each request took to receive, read and align\n"
+    "A poll of a request still at work is answered once it is done, or after\n"
+    "0.9 s with PROCESSING.\n";
 
 struct Options
 {
@@ -59,6 +63,7 @@ struct Options
     bool hasFixture = false;
     int threads = 4;
     int lifetime = 0;
+    bool timings = false;
 };
 
 bool parseOptions(const QStringList& args, Options& o, QString& error)
@@ -136,6 +141,8 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
         } else if (a == "--threads") {
             if (!number(o.threads, 1, 64))
                 return false;
+        } else if (a == "--timings") {
+            o.timings = true;
         } else if (a == "--lifetime") {
             if (!number(o.lifetime, 0, 1000000))
                 return false;
@@ -145,6 +152,13 @@ bool parseOptions(const QStringList& args, Options& o, QString& error)
         }
     }
     return true;
+}
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
 }
 
 std::string toStd(const QByteArray& bytes)
@@ -167,14 +181,30 @@ QString newRequestId()
     return id;
 }
 
+// How long a poll of a request still at work waits for its end: the answer
+// comes as soon as the result is there, and a poll is still answered about
+// once a poll period, so that the client's count of answers stays its clock.
+constexpr std::chrono::milliseconds pollHold{900};
+
 // One asynchronous request: worked on by a thread of its own, polled by id.
 struct Job
 {
     std::thread worker;
-    std::atomic<bool> finished{false};
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool finished = false; // under mutex
     int processingLeft = 0;
     std::string result;
-    bool doneOnce = false;
+
+    void finish(std::string text)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            result = std::move(text);
+            finished = true;
+        }
+        ended.notify_all();
+    }
 };
 
 class Service
@@ -205,7 +235,9 @@ public:
                              {"errorMessage", m_options.failMessage},
                              {"requestId", requestId}});
         QVector<ServiceRequestReader::Curve> curves;
+        const Clock::time_point start = Clock::now();
         const QString error = ServiceRequestReader::read(body.data(), body.size(), curves);
+        const Clock::time_point read = Clock::now();
         if (!error.isEmpty())
             return jsonText(
                 {{"status", "FAIL"}, {"errorMessage", error}, {"requestId", requestId}});
@@ -219,6 +251,9 @@ public:
             reply.insert("arrowList", r.arrowList);
             reply.insert("YaxisList", r.yaxisList);
         }
+        if (m_options.timings)
+            std::fprintf(stderr, "align-standin: %zu bytes read in %.3f s, aligned in %.3f s\n",
+                         body.size(), seconds(start, read), seconds(read, Clock::now()));
         return jsonText(reply);
     }
 
@@ -229,8 +264,7 @@ public:
             std::string type;
             const std::string done = result(body, id, &type);
             auto job = std::make_shared<Job>();
-            job->result = done;
-            job->finished = true;
+            job->finish(done);
             remember(id, job);
             response.set_content(done, type.c_str());
             return;
@@ -239,8 +273,7 @@ public:
         job->processingLeft = m_options.processing;
         job->worker = std::thread([this, job, body = std::move(body), id] {
             std::string type;
-            job->result = result(body, id, &type);
-            job->finished = true;
+            job->finish(result(body, id, &type));
         });
         remember(id, job);
         response.set_content(jsonText({{"status", "PROCESSING"}, {"requestId", id}}),
@@ -265,16 +298,18 @@ public:
                 "application/json");
             return;
         }
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (!job->finished || job->processingLeft > 0) {
-            if (job->processingLeft > 0)
-                --job->processingLeft;
-            response.set_content(jsonText({{"status", "PROCESSING"}, {"requestId", id}}),
-                                 "application/json");
+        std::unique_lock<std::mutex> lock(job->mutex);
+        if (job->processingLeft > 0) {
+            --job->processingLeft;
+        } else if (!job->ended.wait_for(lock, pollHold, [&job] { return job->finished; })) {
+            // Still at work.
+        } else {
+            const bool html = m_options.nonJson;
+            response.set_content(job->result, html ? "text/html" : "application/json");
             return;
         }
-        const bool html = m_options.nonJson;
-        response.set_content(job->result, html ? "text/html" : "application/json");
+        response.set_content(jsonText({{"status", "PROCESSING"}, {"requestId", id}}),
+                             "application/json");
     }
 
     void answerDirectly(const std::string& body, httplib::Response& response)
@@ -311,8 +346,10 @@ private:
 
 // The request body, read into room made for all of it at once (a large
 // body grown piece by piece is copied over and over).
-std::string readBody(const httplib::Request& request, const httplib::ContentReader& reader)
+std::string readBody(const httplib::Request& request, const httplib::ContentReader& reader,
+                     bool timings)
 {
+    const Clock::time_point start = Clock::now();
     std::string body;
     const std::string length = request.get_header_value("Content-Length");
     char* end = nullptr;
@@ -325,6 +362,9 @@ std::string readBody(const httplib::Request& request, const httplib::ContentRead
         body.append(data, size);
         return true;
     });
+    if (timings)
+        std::fprintf(stderr, "align-standin: %zu bytes received in %.3f s\n", body.size(),
+                     seconds(start, Clock::now()));
     return body;
 }
 
@@ -362,18 +402,18 @@ int main(int argc, char** argv)
         server->set_payload_max_length(size_t(2) * 1024 * 1024 * 1024);
         server->set_read_timeout(60, 0);
         server->set_write_timeout(60, 0);
-        server->Post("/key", [&service](const httplib::Request& q, httplib::Response& r,
-                                        const httplib::ContentReader& reader) {
-            service.accept(readBody(q, reader), r);
+        server->Post("/key", [&service, &options](const httplib::Request& q, httplib::Response& r,
+                                                  const httplib::ContentReader& reader) {
+            service.accept(readBody(q, reader, options.timings), r);
         });
         server->Get(R"(/return/([^/]*))",
                     [&service](const httplib::Request& q, httplib::Response& r) {
                         service.poll(q.matches[1], r);
                     });
         for (const char* path : {"/pred", "/Tp_pred", "/Cor_pred", "/model_pred"})
-            server->Post(path, [&service](const httplib::Request& q, httplib::Response& r,
-                                          const httplib::ContentReader& reader) {
-                service.answerDirectly(readBody(q, reader), r);
+            server->Post(path, [&service, &options](const httplib::Request& q, httplib::Response& r,
+                                                    const httplib::ContentReader& reader) {
+                service.answerDirectly(readBody(q, reader, options.timings), r);
             });
         int port = options.ports[p];
         if (port == 0) {
