@@ -7,6 +7,7 @@
 #include "app/dialogprompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "arrows/arrowstore.h"
+#include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "platform/randomsource.h"
@@ -93,6 +94,7 @@ void VorlixWorkbench::initMemberDefaults()
     initAppResources();
     ui = new Ui::VorlixWorkbench;
     m_interaction = std::make_unique<InteractionState>();
+    m_curveAttributes = std::make_unique<CurveAttributeStore>();
 }
 
 void VorlixWorkbench::setupForm()

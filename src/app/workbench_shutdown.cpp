@@ -11,6 +11,7 @@
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "arrows/arrowstore.h"
+#include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"

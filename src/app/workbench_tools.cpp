@@ -23,6 +23,7 @@
 #include "calibration/tof_sims_analysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
+#include "chart/curveattributestore.h"
 #include "features/featurealignment.h"
 #include "interaction/referencelineset.h"
 #include "labels/textlabelwindow.h"
@@ -540,6 +541,6 @@ QCPGraph* VorlixWorkbench::createOffsetCurveRightPart(QCPGraph* curve, QString n
     // pass over the maps (show, restore, save) draws it in the curve's
     // colours. The moving part is never protected.
     QCPGraph* right = addSplitPieceRight(curve, name, {});
-    curveProtectedMap[right] = false;
+    curveAttributes()->edit(right).isProtected = false;
     return right;
 }
