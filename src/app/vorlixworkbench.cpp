@@ -6,6 +6,7 @@
 #include "app/appresources.h"
 #include "app/dialogprompter.h"
 #include "app/ui_vorlixworkbench.h"
+#include "app/workbenchanalysishost.h"
 #include "arrows/arrowstore.h"
 #include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
@@ -95,6 +96,7 @@ void VorlixWorkbench::initMemberDefaults()
     ui = new Ui::VorlixWorkbench;
     m_interaction = std::make_unique<InteractionState>();
     m_curveAttributes = std::make_unique<CurveAttributeStore>();
+    m_analysisHost = std::make_unique<WorkbenchAnalysisHost>(this);
 }
 
 void VorlixWorkbench::setupForm()

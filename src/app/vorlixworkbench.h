@@ -169,12 +169,8 @@ public slots:
 public:
     // File-open counter: the dash id of the curves of the next opened file.
     int openTimes = 0;
-    // Each curve's record (colours, y unit, protection, markers, recorded
-    // metrics), the group table and the math-mode copies; a record goes
-    // with its graph.
+    // One record per curve, the group table and the math-mode copies.
     CurveAttributeStore* curveAttributes() const { return m_curveAttributes.get(); }
-
-private:
     std::unique_ptr<CurveAttributeStore> m_curveAttributes;
 
 public slots:
@@ -898,8 +894,7 @@ private:
     bool openTslFile(OpenedFile& file, const QString& path);
     // Why a project file opened through the open action gave nothing.
     void reportUnreadableProject(OpenedFile& file, const QString& path);
-    // markerShown collects the curves whose markers the file shows; they
-    // come on once every curve is read.
+    // markerShown gets the curves whose markers come on once all are read.
     QList<QCPGraph*> readCurveTable(const QString& path, const QString& header,
                                     const QByteArray& bytes, qsizetype rowsStart,
                                     QStringList* fileLabels, QList<QCPGraph*>* markerShown);
@@ -1713,6 +1708,9 @@ public:
     // The alignment service and its four clients; owned by the window.
     class AlignmentService* alignmentService() const { return m_service.get(); }
     std::unique_ptr<class AlignmentService> m_service;
+    // What the analysis windows are given of this window.
+    class AnalysisHost* analysisHost() const { return m_analysisHost.get(); }
+    std::unique_ptr<class AnalysisHost> m_analysisHost;
 
     // The registry of open tool windows. Guarded pointers: a window that
     // deletes itself on close is never handed out afterwards.
@@ -1757,10 +1755,9 @@ public slots:
 
     // ===== Curve transforms: copies, shift, scale, mirror, magnify, derived, threshold, divide (src/numerics/workbench_transforms.cpp, ...) =====
 public slots:
-    // Working copies and write-back (workbench_transforms.cpp). A working copy
-    // is a hidden graph on its source's axes, outside every curve list, with
-    // the source's record; its creator deletes it. A cover gives graph2 the
-    // points and the record of graph1.
+    // Working copies and write-back (workbench_transforms.cpp): a working copy is a
+    // hidden graph on its source's axes, outside every curve list, with its record;
+    // its creator deletes it. A cover gives graph2 the points and record of graph1.
     QCPGraph* copyGraph(QCPGraph* graph);
     QList<QCPGraph*>* copyGraphs(QList<QCPGraph*>* groupedGraphs);
     void coverGraph(QCPGraph* graph1, QCPGraph* graph2);

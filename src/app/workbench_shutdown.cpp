@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 
+#include "analysis/analysishost.h"
 #include "analysis/mirrorwindow.h"
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetmanagerwindow.h"
