@@ -102,8 +102,8 @@ void VorlixWorkbench::initMemberDefaults()
 void VorlixWorkbench::setupForm()
 {
     ui->setupUi(this);
-    // The reference lines live on the form's chart; removing one also
-    // drops what the side maps hold for it.
+    // The reference lines live on the form's chart; a removed one's record
+    // goes with it.
     m_referenceLines = std::make_unique<ReferenceLineSet>(
         ui->customPlot, m_interaction.get(), [this](QCPGraph* line) { deleteGraph(line); });
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot);

@@ -1364,7 +1364,7 @@ public slots:
 public slots:
     // Visibility (workbench_visibility.cpp): a hidden curve stays on the
     // chart and in the legend, undrawn, its legend text in hiddenCurveColor;
-    // showing it rebuilds its pens from the colour maps.
+    // showing it rebuilds its pens from the colours of its record.
     void setHiddenOperation(QCPGraph* curve);
     void setVisibleOperation(QCPGraph* curve);
     void showCurve(QCPGraph* curve);

@@ -537,8 +537,8 @@ QCPGraph* VorlixWorkbench::createOffsetCurveRightPart(QCPGraph* curve, QString n
 {
     if (!curve)
         return nullptr;
-    // A split piece: the curve's look and side maps, so that every later
-    // pass over the maps (show, restore, save) draws it in the curve's
+    // A split piece: the curve's look and record, so that every later pass
+    // over the records (show, restore, save) draws it in the curve's
     // colours. The moving part is never protected.
     QCPGraph* right = addSplitPieceRight(curve, name, {});
     curveAttributes()->edit(right).isProtected = false;

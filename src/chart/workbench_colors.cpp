@@ -1,5 +1,5 @@
-// Curve colours and highlights: the pens of a curve and the side maps
-// (the colour and highlight of its record) from which its look is rebuilt.
+// Curve colours and highlights: the pens of a curve and the colour and
+// highlight of its record, from which its look is rebuilt.
 #include "app/vorlixworkbench.h"
 
 #include "app/prompter.h"

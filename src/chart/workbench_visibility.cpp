@@ -1,6 +1,6 @@
 // Visibility and mirror of curves. A hidden curve keeps its data, name,
-// legend entry, side-map entries and selection; only its visible flag and
-// its colours change. Showing it again rebuilds its pens from the colour maps.
+// legend entry, record and selection; only its visible flag and its
+// colours change. Showing it again rebuilds its pens from its record.
 #include "app/vorlixworkbench.h"
 
 #include <algorithm>
