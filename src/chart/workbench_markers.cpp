@@ -175,7 +175,7 @@ void VorlixWorkbench::setMarkerShapeOperation(QCPGraph* curve)
     int current = 0;
     const CurveAttributes recorded = curveAttributes()->of(curve);
     if (recorded.markerShape && recorded.markerSize)
-        current = qBound(0, curveAttributes()->markerShape(curve) - 2, names.size() - 1);
+        current = qBound(0, *recorded.markerShape - 2, names.size() - 1);
     bool ok = false;
     const QString answer =
         prompter()->getItem(nullptr, QStringLiteral("Set Marker Shape"),
