@@ -9,6 +9,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "benchsupport.h"
+#include "chart/curveattributestore.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -44,8 +45,8 @@ int main(int argc, char** argv)
     curve->setName(QStringLiteral("B-1"));
     setGraphData(curve, keys, values);
     window.setCurveSelected(curve, true);
-    window.orgDataMap[curve] =
-        QVector<QCPGraphData>(curve->data()->constBegin(), curve->data()->constEnd());
+    window.curveAttributes()->setMathModeCopy(
+        curve, QVector<QCPGraphData>(curve->data()->constBegin(), curve->data()->constEnd()));
 
     // A noisy step draws once per point, as a noise-figure drag does.
     const double stepMs = medianMs(runs, [&] { window.mathOperation(newPoints, 60, passes); });

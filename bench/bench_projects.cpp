@@ -21,6 +21,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "files/projectdocument.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"
@@ -53,7 +54,7 @@ void clearChart(VorlixWorkbench& wb)
 {
     wb.ui->customPlot->clearGraphs();
     wb.clearCurveQMaps();
-    wb.groupMap.clear();
+    wb.curveAttributes()->clearGroups();
     wb.openTimes = 0;
 }
 

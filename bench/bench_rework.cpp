@@ -21,6 +21,7 @@
 
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"
+#include "chart/curveattributestore.h"
 #include "plot/graphdata.h"
 #include "rework/adjustbackgroundreworkwindow.h"
 #include "rework/arrowrevision.h"
@@ -50,7 +51,7 @@ QList<QCPGraph*> fillChart(VorlixWorkbench* w, int curves, int points)
         QCPGraph* graph = w->addGraph();
         graph->setName(QStringLiteral("Curve%1-1").arg(c));
         setGraphData(graph, keys, values);
-        w->curveColorMap[graph] = QColor(c * 5 % 256, 100, 200);
+        w->curveAttributes()->edit(graph).color = QColor(c * 5 % 256, 100, 200);
         made << graph;
     }
     return made;
@@ -75,7 +76,7 @@ QCPGraph* addAlCurve(VorlixWorkbench* w, int points)
     QCPGraph* graph = w->addGraph();
     graph->setName(QStringLiteral("Al-3"));
     setGraphData(graph, keys, values);
-    w->curveColorMap[graph] = QColor(200, 0, 0);
+    w->curveAttributes()->edit(graph).color = QColor(200, 0, 0);
     return graph;
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -61,10 +62,10 @@ int main(int argc, char* argv[])
         const QString name = QStringLiteral("El%1-%2").arg(c).arg(c / 10 + 1);
         graph->setName(name);
         graph->setPen(QPen(wb.generateColorBy_uiTheme(c), 1));
-        wb.curveColorMap[graph] = graph->pen().color();
+        wb.curveAttributes()->edit(graph).color = graph->pen().color();
         setGraphData(graph, keys, values);
         if (c < groupSize)
-            wb.groupMap[wb.groupMap_keyTransformer(name)] = 1;
+            wb.curveAttributes()->setGroupId(wb.groupMap_keyTransformer(name), 1);
     }
     plot->xAxis->setRange(0, sizes.points);
     plot->yAxis->setScaleType(QCPAxis::stLinear);

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "plot/graphdata.h"
 
 #include "benchsupport.h"
@@ -28,7 +29,7 @@ void fillChart(VorlixWorkbench* w, int curves, int points)
         QCPGraph* graph = w->addGraph();
         graph->setName(QStringLiteral("Curve%1-1").arg(c));
         setGraphData(graph, keys, values);
-        w->curveColorMap[graph] = QColor(c * 5 % 256, 100, 200);
+        w->curveAttributes()->edit(graph).color = QColor(c * 5 % 256, 100, 200);
     }
 }
 

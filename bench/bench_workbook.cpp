@@ -16,6 +16,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "files/xlsxreader.h"
 #include "platform/allocatorsettings.h"
 #include "plot/graphdata.h"
@@ -36,7 +37,7 @@ void fillChart(VorlixWorkbench* window, int curves, int points)
         QCPGraph* graph = window->addGraph();
         graph->setName(QStringLiteral("E%1-1").arg(c));
         setGraphData(graph, keys, values);
-        window->curveYUnitMap[graph] = QStringLiteral("atoms/cm3");
+        window->curveAttributes()->edit(graph).yUnit = QStringLiteral("atoms/cm3");
     }
 }
 // The cells of the export written by libxlsxwriter alone, with the options

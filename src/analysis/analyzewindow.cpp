@@ -15,18 +15,19 @@
 #include "app/aboutpage.h"
 #include "app/usercharacter.h"
 #include "interaction/referencelineset.h"
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "chart/xaxisunit.h"
 #include "labels/label.h"
 #include "statistics/tabdoseanalysiswindow.h"
 #include "platform/debugchannel.h"
 
-AnalyzeWindow::AnalyzeWindow(VorlixWorkbench* vorlix, const QString& title,
-                             const char* clearingSlot, Frame frame, CloseBehaviour behaviour)
-    : QWidget(vorlix, Qt::Window), m_vorlix(vorlix), m_clearingSlot(clearingSlot)
+AnalyzeWindow::AnalyzeWindow(AnalysisHost* host, const QString& title, const char* clearingSlot,
+                             Frame frame, CloseBehaviour behaviour)
+    : QWidget(host ? host->mainWindow() : nullptr, Qt::Window), m_host(host),
+      m_clearingSlot(clearingSlot)
 {
     if (frame == ScrollFrame) {
-        m_scrollArea = new QScrollArea(vorlix);
+        m_scrollArea = new QScrollArea(host ? host->mainWindow() : nullptr);
         m_scrollArea->setWindowFlags(Qt::Window);
         m_scrollArea->setWidgetResizable(true);
         m_scrollArea->setWidget(this);
@@ -35,9 +36,9 @@ AnalyzeWindow::AnalyzeWindow(VorlixWorkbench* vorlix, const QString& title,
     shown->setWindowTitle(title);
     shown->setAttribute(Qt::WA_DeleteOnClose, behaviour == DeleteOnClose);
     shown->installEventFilter(this);
-    if (vorlix) {
-        graph = vorlix->getLegendClickedGraph();
-        connect(vorlix, SIGNAL(openSaveWarningDialogStatus(QString)), this,
+    if (host) {
+        graph = host->getLegendClickedGraph();
+        connect(host->notifier(), SIGNAL(openSaveWarningDialogStatus(QString)), this,
                 SLOT(changeWindowStaysOnTopFlag(QString)));
     }
 }
@@ -78,14 +79,14 @@ void AnalyzeWindow::changeWindowStaysOnTopFlag(QString status)
 
 void AnalyzeWindow::disconnectOpenSaveWarningDialogStatus()
 {
-    if (m_vorlix)
-        disconnect(m_vorlix, SIGNAL(openSaveWarningDialogStatus(QString)), this,
+    if (m_host)
+        disconnect(m_host->notifier(), SIGNAL(openSaveWarningDialogStatus(QString)), this,
                    SLOT(changeWindowStaysOnTopFlag(QString)));
 }
 
 QCPGraph* AnalyzeWindow::getGraph() const
 {
-    return m_vorlix ? m_vorlix->findGraph(graph.data()) : nullptr;
+    return m_host ? m_host->findGraph(graph.data()) : nullptr;
 }
 
 void AnalyzeWindow::setParentTabWindow(TabDoseAnalysisWindow* tabWindow)
@@ -100,23 +101,23 @@ TabDoseAnalysisWindow* AnalyzeWindow::getParentTabWindow() const
 
 void AnalyzeWindow::replot()
 {
-    if (m_vorlix)
-        m_vorlix->replot();
+    if (m_host)
+        m_host->replot();
 }
 
 bool AnalyzeWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A new window opens by the main window's bars, not over them.
     if (watched == frame() && event->type() == QEvent::Show)
-        ToolWindowPlacer::placeNew(frame(), m_vorlix);
+        ToolWindowPlacer::placeNew(frame(), m_host ? m_host->mainWindow() : nullptr);
     if (watched == frame() && event->type() == QEvent::Close) {
         if (!closeAllowed()) {
             event->ignore();
             return true;
         }
         windowClosing();
-        if (m_vorlix && m_clearingSlot)
-            QMetaObject::invokeMethod(m_vorlix, m_clearingSlot, Qt::DirectConnection);
+        if (m_host && m_clearingSlot)
+            m_host->windowClosed(m_clearingSlot);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -139,8 +140,8 @@ void AnalyzeWindow::windowClosing()
 
 void AnalyzeWindow::removeBoundaryLine(QPointer<QCPGraph>& line)
 {
-    if (m_vorlix && m_vorlix->findGraph(line.data()))
-        m_vorlix->deleteUnRemovable_ReferenceLine(line.data());
+    if (m_host && m_host->findGraph(line.data()))
+        m_host->deleteUnRemovable_ReferenceLine(line.data());
     line = nullptr;
 }
 
@@ -157,8 +158,9 @@ bool AnalyzeWindow::warnLabelGone(const QObject* label)
 {
     if (label)
         return false;
-    if (m_vorlix)
-        m_vorlix->showMsg(QStringLiteral("The label to replace is no longer on the chart."), QStringLiteral("Warning"));
+    if (m_host)
+        m_host->showMsg(QStringLiteral("The label to replace is no longer on the chart."),
+                        QStringLiteral("Warning"));
     return true;
 }
 
@@ -166,9 +168,9 @@ bool AnalyzeWindow::warnCurveGone(const QCPGraph* curve)
 {
     if (curve)
         return false;
-    if (m_vorlix)
-        m_vorlix->showMsg(QStringLiteral("The curve of this window is no longer on the chart."),
-                          QStringLiteral("Warning"));
+    if (m_host)
+        m_host->showMsg(QStringLiteral("The curve of this window is no longer on the chart."),
+                        QStringLiteral("Warning"));
     return true;
 }
 
@@ -312,11 +314,12 @@ void AnalyzeWindow::showBounudaries_checkBox_stateChanged()
     const bool shown = showBounudaries_checkBox->isChecked();
     leftBoundary_input->setEnabled(shown);
     rightBoundary_input->setEnabled(shown);
-    if (shown && m_vorlix) {
+    if (shown && m_host) {
         // 200 nm either side of the centre, in the unit in force.
-        const QString unit = m_vorlix->getXAxisUnit()->getUnit(QString());
-        const double d = 200 * m_vorlix->getXAxisUnit()->getTransformFactor(QStringLiteral("nm"), unit);
-        const double centre = m_vorlix->get_center_of_xAxis();
+        const QString unit = m_host->getXAxisUnit()->getUnit(QString());
+        const double d =
+            200 * m_host->getXAxisUnit()->getTransformFactor(QStringLiteral("nm"), unit);
+        const double centre = m_host->get_center_of_xAxis();
         if (leftBoundary_input->text().isEmpty()) {
             leftBoundary_input->setText(QString::number(centre - d, 'g', 6));
             emit leftBoundary_input->editingFinished();
@@ -327,22 +330,22 @@ void AnalyzeWindow::showBounudaries_checkBox_stateChanged()
         }
     }
     for (QCPGraph* line : {leftBoundaryLine.data(), rightBoundaryLine.data()})
-        if (m_vorlix && m_vorlix->findGraph(line))
+        if (m_host && m_host->findGraph(line))
             line->setVisible(shown);
     replot();
 }
 
 void AnalyzeWindow::moveBoundary(QPointer<QCPGraph>& line, QLineEdit* input, double pos)
 {
-    if (!m_vorlix)
+    if (!m_host)
         return;
-    QCPGraph* current = m_vorlix->findGraph(line.data());
+    QCPGraph* current = m_host->findGraph(line.data());
     if (current && !current->data()->isEmpty() && current->data()->constBegin()->key == pos)
         return;
     if (current)
-        m_vorlix->deleteUnRemovable_ReferenceLine(current);
+        m_host->deleteUnRemovable_ReferenceLine(current);
     // A typed depth is a depth: -1 and -2 are no position codes here.
-    line = m_vorlix->referenceLines()->createUnRemovableVertical(pos, QString(), false);
+    line = m_host->referenceLines()->createUnRemovableVertical(pos, QString(), false);
     input->setText(QString::number(pos, 'g', 6));
     replot();
 }
@@ -376,7 +379,7 @@ double analyzeWindowLinePosition(QCPGraph* line)
 
 double AnalyzeWindow::getLeftBoundaryPos()
 {
-    QCPGraph* line = m_vorlix ? m_vorlix->findGraph(leftBoundaryLine.data()) : nullptr;
+    QCPGraph* line = m_host ? m_host->findGraph(leftBoundaryLine.data()) : nullptr;
     if (!line || !line->visible())
         return -1e20;
     return analyzeWindowLinePosition(line);
@@ -384,7 +387,7 @@ double AnalyzeWindow::getLeftBoundaryPos()
 
 double AnalyzeWindow::getRightBoudaryPos()
 {
-    QCPGraph* line = m_vorlix ? m_vorlix->findGraph(rightBoundaryLine.data()) : nullptr;
+    QCPGraph* line = m_host ? m_host->findGraph(rightBoundaryLine.data()) : nullptr;
     if (!line || !line->visible())
         return 1e20;
     return analyzeWindowLinePosition(line);
@@ -392,10 +395,10 @@ double AnalyzeWindow::getRightBoudaryPos()
 
 void AnalyzeWindow::renewBoundariesInput_byMouseDragging()
 {
-    if (!m_vorlix || !showBounudaries_checkBox || !showBounudaries_checkBox->isChecked())
+    if (!m_host || !showBounudaries_checkBox || !showBounudaries_checkBox->isChecked())
         return;
-    QCPGraph* left = m_vorlix->findGraph(leftBoundaryLine.data());
-    QCPGraph* right = m_vorlix->findGraph(rightBoundaryLine.data());
+    QCPGraph* left = m_host->findGraph(leftBoundaryLine.data());
+    QCPGraph* right = m_host->findGraph(rightBoundaryLine.data());
     if (!left || !right || !left->visible())
         return;
     // Written without editingFinished, so the lines are not rebuilt.
@@ -414,9 +417,9 @@ void AnalyzeWindow::useCurveColor_checkBox_stateChanged()
 
 void AnalyzeWindow::useCustomColor_button_clicked()
 {
-    if (!m_vorlix)
+    if (!m_host)
         return;
-    const QColor chosen = m_vorlix->showColorDialog(QColor(Qt::green));
+    const QColor chosen = m_host->showColorDialog(QColor(Qt::green));
     if (chosen.isValid())
         setColorPreview_widgetColor(chosen);
 }

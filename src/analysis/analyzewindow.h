@@ -17,7 +17,7 @@ class QVBoxLayout;
 class Label;
 class SBoundaryLineEdit;
 class TabDoseAnalysisWindow;
-class VorlixWorkbench;
+class AnalysisHost;
 
 // The frame of the tool and analysis windows that the main window opens.
 // Each is a top-level window owned by its main window (so none outlives the
@@ -37,12 +37,12 @@ public:
 
     // clearingSlot: the main-window slot the close handler calls (null: none).
     // The window's curve is the main window's legend-clicked curve.
-    AnalyzeWindow(VorlixWorkbench* vorlix, const QString& title, const char* clearingSlot,
+    AnalyzeWindow(AnalysisHost* host, const QString& title, const char* clearingSlot,
                   Frame frame = OwnFrame, CloseBehaviour behaviour = DeleteOnClose);
     // The row layouts have no parent; the window deletes the ones no layout took.
     ~AnalyzeWindow() override;
 
-    VorlixWorkbench* vorlix() const { return m_vorlix; }
+    AnalysisHost* host() const { return m_host; }
     // The top-level widget that carries the window title.
     QWidget* frame() const;
     // The settings object last given to loadJsonObject.
@@ -171,7 +171,7 @@ protected:
 private:
     void moveBoundary(QPointer<QCPGraph>& line, QLineEdit* input, double pos);
 
-    VorlixWorkbench* m_vorlix = nullptr;
+    AnalysisHost* m_host = nullptr;
     QScrollArea* m_scrollArea = nullptr;
     const char* m_clearingSlot = nullptr;
     QJsonObject m_loadedSettings;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "chart/xaxisunit.h"
 #include "numerics/curveinfo.h"
 #include "statistics/doseresults.h"
@@ -24,9 +24,9 @@ QWidget* curveInfoWindowSeparator(QWidget* parent)
 }
 } // namespace
 
-CurveInfoLabelWindow::CurveInfoLabelWindow(VorlixWorkbench* vorlix, QList<QCPGraph*> curveList,
+CurveInfoLabelWindow::CurveInfoLabelWindow(AnalysisHost* host, QList<QCPGraph*> curveList,
                                            const QString& title, const char* clearingSlot)
-    : AnalyzeWindow(vorlix, title, clearingSlot, OwnFrame, DeleteOnClose)
+    : AnalyzeWindow(host, title, clearingSlot, OwnFrame, DeleteOnClose)
 {
     setCurveInfoList(curveList);
     AnalyzeWindow::createUI();
@@ -96,12 +96,12 @@ QList<QCheckBox*> CurveInfoLabelWindow::getCheckBoxList_curveInfoList()
 
 QCPGraph* CurveInfoLabelWindow::curveOf(const CurveInfo* curveInfo) const
 {
-    if (!curveInfo || !vorlix() || !curveInfoList)
+    if (!curveInfo || !host() || !curveInfoList)
         return nullptr;
     // A curve removed from the chart is never read again: its CurveInfo
     // keeps only the address it had.
     const QPointer<QCPGraph> curve = m_curves.value(curveInfoList->indexOf(const_cast<CurveInfo*>(curveInfo)));
-    return vorlix()->findGraph(curve.data());
+    return host()->findGraph(curve.data());
 }
 
 QString CurveInfoLabelWindow::curveNameOf(const CurveInfo* curveInfo) const
@@ -175,7 +175,7 @@ void CurveInfoLabelWindow::createCurveInfoLabels()
 
 QString CurveInfoLabelWindow::getBoundaryRangeString(double leftBoundary, double rightBoundary)
 {
-    const QString unit = vorlix() ? vorlix()->getXAxisUnit()->getUnit(QString()) : QString();
+    const QString unit = host() ? host()->getXAxisUnit()->getUnit(QString()) : QString();
     return DoseResults::boundaryRangeString(leftBoundary, rightBoundary, unit);
 }
 
@@ -222,8 +222,8 @@ void CurveInfoLabelWindow::createUI()
     connect(checkAll_checkBox, SIGNAL(stateChanged(int)), this, SLOT(checkAll_checkBox_stateChanged()));
     connect(useCurveColor_checkBox, SIGNAL(stateChanged(int)), this, SLOT(useCurveColor_checkBox_stateChanged()));
 
-    if (vorlix())
-        if (QCPGraph* clicked = vorlix()->getLegendClickedGraph())
+    if (host())
+        if (QCPGraph* clicked = host()->getLegendClickedGraph())
             setColorPreview_widgetColor(clicked->pen().color());
     checkAll_checkBox->setChecked(true);
 }

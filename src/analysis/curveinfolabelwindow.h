@@ -16,7 +16,7 @@ class CurveInfoLabelWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    CurveInfoLabelWindow(VorlixWorkbench* vorlix, QList<QCPGraph*> curveList, const QString& title,
+    CurveInfoLabelWindow(AnalysisHost* host, QList<QCPGraph*> curveList, const QString& title,
                          const char* clearingSlot);
     ~CurveInfoLabelWindow() override;
 

@@ -3,11 +3,11 @@
 #include <QDebug>
 
 #include "analysis/togglecontroller.h"
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "platform/debugchannel.h"
 
-MirrorWindow::MirrorWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager)
-    : ToggleWindow(vorlix, manager, QStringLiteral("Mirror Element List"))
+MirrorWindow::MirrorWindow(AnalysisHost* host, OffsetCurveManager* manager)
+    : ToggleWindow(host, manager, QStringLiteral("Mirror Element List"))
 {
     setDefaultGeometry(1);
     synchronizeToggleStatus_withVorlixLegend();
@@ -15,9 +15,9 @@ MirrorWindow::MirrorWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager)
 
 void MirrorWindow::synchronizeToggleStatus_withVorlixLegend()
 {
-    if (!vorlix())
+    if (!host())
         return;
-    const QList<bool> status = vorlix()->getLegendCurveMirrorStatus_forMirrorWindow();
+    const QList<bool> status = host()->getLegendCurveMirrorStatus_forMirrorWindow();
     if (status.size() != toggleControllers().size())
         return;
     for (int i = 0; i < status.size(); ++i)
@@ -27,18 +27,18 @@ void MirrorWindow::synchronizeToggleStatus_withVorlixLegend()
 
 void MirrorWindow::singleCurveToggleOn(ToggleController* row)
 {
-    if (!row || !vorlix())
+    if (!row || !host())
         return;
     if (!row->getOffsetCurveName().contains(QLatin1String("(mirror)")))
-        vorlix()->setCurveMirror_forGraphName(row->getOffsetCurveName());
+        host()->setCurveMirror_forGraphName(row->getOffsetCurveName());
     synchronizeDemarcationStatus();
 }
 
 void MirrorWindow::singleCurveToggleOff(ToggleController* row)
 {
-    if (!row || !vorlix())
+    if (!row || !host())
         return;
     if (row->getOffsetCurveName().contains(QLatin1String("mirror")))
-        vorlix()->setCurveMirror_forGraphName(row->getOffsetCurveName());
+        host()->setCurveMirror_forGraphName(row->getOffsetCurveName());
     synchronizeDemarcationStatus();
 }

@@ -8,7 +8,7 @@ class MirrorWindow : public ToggleWindow
 {
     Q_OBJECT
 public:
-    MirrorWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager);
+    MirrorWindow(AnalysisHost* host, OffsetCurveManager* manager);
 
 public slots:
     void synchronizeToggleStatus_withVorlixLegend() override;

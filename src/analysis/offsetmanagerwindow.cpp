@@ -11,7 +11,7 @@
 #include "analysis/offsetcurve.h"
 #include "analysis/offsetcurvecontroller.h"
 #include "analysis/offsetcurvemanager.h"
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "plot/chartwidget.h"
 #include "platform/debugchannel.h"
 
@@ -27,8 +27,8 @@ int firstChanged(const QList<QCheckBox*>& boxes, const QList<bool>& recorded)
 }
 } // namespace
 
-OffsetManagerWindow::OffsetManagerWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager)
-    : AnalyzeWindow(vorlix, QStringLiteral("Offset Manager Window"), "setOffsetManagerWindow_toNULL",
+OffsetManagerWindow::OffsetManagerWindow(AnalysisHost* host, OffsetCurveManager* manager)
+    : AnalyzeWindow(host, QStringLiteral("Offset Manager Window"), "setOffsetManagerWindow_toNULL",
                     ScrollFrame, DeleteOnClose),
       m_manager(manager)
 {
@@ -95,8 +95,8 @@ void OffsetManagerWindow::createUI()
 void OffsetManagerWindow::show()
 {
     showFrame();
-    if (vorlix())
-        vorlix()->setAdvancedLockerChecked(false);
+    if (host())
+        host()->setAdvancedLockerChecked(false);
 }
 
 bool OffsetManagerWindow::is_xSettingCheckBox_checked() const
@@ -158,12 +158,12 @@ void OffsetManagerWindow::radioCheckBoxStateChanged()
     // Editing the start line and the offset leaves every multiplier as it is.
     if (m_manager)
         m_manager->setMultiplierSynchronized(y);
-    if (!vorlix())
+    if (!host())
         return;
     if (y)
-        vorlix()->can_be_shifted_on_Y_ShortCut_Pressed();
+        host()->can_be_shifted_on_Y_ShortCut_Pressed();
     else
-        vorlix()->can_be_shifted_on_X_ShortCut_Pressed();
+        host()->can_be_shifted_on_X_ShortCut_Pressed();
 }
 
 void OffsetManagerWindow::changeWindowStaysOnTopFlag(QString status)
@@ -197,13 +197,15 @@ void OffsetManagerWindow::valueAxesLogLinearChecker(bool controllerCheckState,
         QStringList linearNames;
         for (OffsetCurveController* row : getSelectedLinearCurveControllerList())
             linearNames << row->getOffsetCurveName();
-        if (vorlix())
-            vorlix()->showMsg(QStringLiteral("Curve in Log Axis:\n") + logNames.join(QStringLiteral(", ")) +
-                                  QStringLiteral("\n\n") + QStringLiteral("Curve in Linear Axis:\n") +
-                                  linearNames.join(QStringLiteral(", ")) + QStringLiteral("\n\n") +
-                                  QStringLiteral("Please do not select curves in Log Y Axis and Linear Y Axis simultaneously\n") +
-                                  QStringLiteral("Try to move them separately."),
-                              QStringLiteral("Warning"));
+        if (host())
+            host()->showMsg(QStringLiteral("Curve in Log Axis:\n") +
+                                logNames.join(QStringLiteral(", ")) + QStringLiteral("\n\n") +
+                                QStringLiteral("Curve in Linear Axis:\n") +
+                                linearNames.join(QStringLiteral(", ")) + QStringLiteral("\n\n") +
+                                QStringLiteral("Please do not select curves in Log Y Axis and "
+                                               "Linear Y Axis simultaneously\n") +
+                                QStringLiteral("Try to move them separately."),
+                            QStringLiteral("Warning"));
         for (OffsetCurveController* row : m_controllers.rows()) {
             if (row->getOffsetCurveName() == offsetControllerCurveName) {
                 row->setSelected(false);
@@ -225,13 +227,13 @@ void OffsetManagerWindow::valueAxesLogLinearChecker(bool controllerCheckState,
 
 void OffsetManagerWindow::resetVorlixXRange_toSeeStartLineEasier(bool offsetControllerIsEnabled)
 {
-    if (!offsetControllerIsEnabled || !vorlix())
+    if (!offsetControllerIsEnabled || !host())
         return;
-    QCPAxis* x = vorlix()->getCustomPlot()->xAxis;
+    QCPAxis* x = host()->getCustomPlot()->xAxis;
     const QCPRange range = x->range();
     if (range.lower >= 0)
         x->setRange(range.lower - (range.upper - range.lower) / 20, range.upper);
-    vorlix()->replot();
+    host()->replot();
 }
 
 void OffsetManagerWindow::synchronizeToExistedOffsetSettings(bool synchronize)
@@ -392,10 +394,10 @@ void OffsetManagerWindow::windowClosing()
     for (OffsetCurveController* row : rows)
         row->close();
     m_shown = false;
-    if (VorlixWorkbench* w = vorlix()) {
-        w->setOffsetManagerWindow_toNULL();
-        w->setAdvancedLockerChecked(true);
-        w->deSelectAll();
+    if (AnalysisHost* h = host()) {
+        h->windowClosed("setOffsetManagerWindow_toNULL");
+        h->setAdvancedLockerChecked(true);
+        h->deSelectAll();
     }
     if (m_manager)
         m_manager->setMultiplierSynchronized(true);

@@ -24,7 +24,7 @@ class OffsetManagerWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    OffsetManagerWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager);
+    OffsetManagerWindow(AnalysisHost* host, OffsetCurveManager* manager);
     ~OffsetManagerWindow() override;
 
     OffsetCurveManager* manager() const;

@@ -3,11 +3,11 @@
 #include <QDebug>
 
 #include "analysis/togglecontroller.h"
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "platform/debugchannel.h"
 
-ShowHideWindow::ShowHideWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager)
-    : ToggleWindow(vorlix, manager, QStringLiteral("File Element List"))
+ShowHideWindow::ShowHideWindow(AnalysisHost* host, OffsetCurveManager* manager)
+    : ToggleWindow(host, manager, QStringLiteral("File Element List"))
 {
     setDefaultGeometry();
     synchronizeToggleStatus_withVorlixLegend();
@@ -15,9 +15,9 @@ ShowHideWindow::ShowHideWindow(VorlixWorkbench* vorlix, OffsetCurveManager* mana
 
 void ShowHideWindow::synchronizeToggleStatus_withVorlixLegend()
 {
-    if (!vorlix())
+    if (!host())
         return;
-    const QList<bool> status = vorlix()->getLegendCurveVisibleStatus_forShowHideWindow();
+    const QList<bool> status = host()->getLegendCurveVisibleStatus_forShowHideWindow();
     if (!setRowsFrom(status))
         qCDebug(lcTrace) << "legendCurveVisibleStatus.count() toggleCurveControllers->count() mismatch "
                  << status.size() << toggleControllers().size();
@@ -25,20 +25,20 @@ void ShowHideWindow::synchronizeToggleStatus_withVorlixLegend()
 
 void ShowHideWindow::singleCurveToggleOn(ToggleController* row)
 {
-    if (!row || !vorlix())
+    if (!row || !host())
         return;
     const QString name = row->getOffsetCurveName();
     for (const QString& part : {name, name + QStringLiteral("_L"), name + QStringLiteral("_R")})
-        vorlix()->setCurveVisible_forGraphName(part);
+        host()->setCurveVisible_forGraphName(part);
     synchronizeDemarcationStatus();
 }
 
 void ShowHideWindow::singleCurveToggleOff(ToggleController* row)
 {
-    if (!row || !vorlix())
+    if (!row || !host())
         return;
     const QString name = row->getOffsetCurveName();
     for (const QString& part : {name, name + QStringLiteral("_L"), name + QStringLiteral("_R")})
-        vorlix()->setCurveHidden_forGraphName(part);
+        host()->setCurveHidden_forGraphName(part);
     synchronizeDemarcationStatus();
 }

@@ -8,7 +8,7 @@ class ShowHideWindow : public ToggleWindow
 {
     Q_OBJECT
 public:
-    ShowHideWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager);
+    ShowHideWindow(AnalysisHost* host, OffsetCurveManager* manager);
 
 public slots:
     void synchronizeToggleStatus_withVorlixLegend() override;

@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "chart/xaxisunit.h"
 #include "labels/labelmanager.h"
 #include "labels/thicknesslabel.h"
 
-ThicknessLabelWindow::ThicknessLabelWindow(VorlixWorkbench* vorlix, QCPGraph* curve)
-    : AnalyzeWindow(vorlix, QStringLiteral("Thickness Marker"), "setThicknessLabelWindow_toNULL")
+ThicknessLabelWindow::ThicknessLabelWindow(AnalysisHost* host, QCPGraph* curve)
+    : AnalyzeWindow(host, QStringLiteral("Thickness Marker"), "setThicknessLabelWindow_toNULL")
 {
     if (curve)
         graph = curve;
@@ -28,8 +28,9 @@ void ThicknessLabelWindow::createUI()
     curveName_label = new QLabel(QStringLiteral("CurveName: "), this);
     curveName_label->setTextFormat(Qt::PlainText);
     if (!curve) {
-        vorlix()->showMsg(QStringLiteral("Please choose a curve in legend \nbefore using thickness marker"),
-                          QStringLiteral("Warning"));
+        host()->showMsg(
+            QStringLiteral("Please choose a curve in legend \nbefore using thickness marker"),
+            QStringLiteral("Warning"));
         frame()->close();
         return;
     }
@@ -66,7 +67,7 @@ void ThicknessLabelWindow::orderedBoundaries(double* left, double* right)
 void ThicknessLabelWindow::addLabelButton_clicked()
 {
     AnalyzeWindow::addLabelButton_clicked();
-    LabelManager* manager = vorlix()->getLabelManager();
+    LabelManager* manager = host()->getLabelManager();
     if (!manager)
         return;
     double left = 0;
@@ -74,10 +75,10 @@ void ThicknessLabelWindow::addLabelButton_clicked()
     orderedBoundaries(&left, &right);
     const int fontSize = getFontSizeInput();
     const QColor color = getPreviewColor();
-    const QString unit = vorlix()->getXAxisUnit()->getUnit(QString());
+    const QString unit = host()->getXAxisUnit()->getUnit(QString());
     ThicknessLabel* label = manager->createThicknessLabel(left, right, unit, QStringLiteral("thicknessLabel"));
     label->setFontSize(fontSize);
-    label->setCoords((left + right) / 2, vorlix()->get_center_of_yAxis());
+    label->setCoords((left + right) / 2, host()->get_center_of_yAxis());
     label->setColor(color);
     replot();
     frame()->close();
@@ -96,14 +97,14 @@ void ThicknessLabelWindow::replaceLabelButton_clicked()
     const QColor color = getPreviewColor();
     label->setLeftBoundary(left);
     label->setRightBoundary(right);
-    label->setCoords((left + right) / 2, vorlix()->get_center_of_yAxis());
+    label->setCoords((left + right) / 2, host()->get_center_of_yAxis());
     label->setColor(color);
     label->setFontSize(fontSize);
     label->setThicknessText();
     label->setLabelVisible(true);
     // Placed again once shown with its final text and size, so the arrows
     // fit what is drawn (showing the label shows both arrows).
-    label->setCoords((left + right) / 2, vorlix()->get_center_of_yAxis());
+    label->setCoords((left + right) / 2, host()->get_center_of_yAxis());
     replot();
     frame()->close();
 }

@@ -15,7 +15,7 @@ class ThicknessLabelWindow : public AnalyzeWindow
     Q_OBJECT
 public:
     // A null curve: the main window's legend-clicked curve.
-    ThicknessLabelWindow(VorlixWorkbench* vorlix, QCPGraph* graph = nullptr);
+    ThicknessLabelWindow(AnalysisHost* host, QCPGraph* graph = nullptr);
 
     void createUI() override;
     void setFineTuningInterface_forLabel(Label* label) override;

@@ -11,13 +11,12 @@
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/togglecontroller.h"
 #include "analysis/toolwindowplacement.h"
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "plot/chartwidget.h"
 #include "platform/debugchannel.h"
 
-ToggleWindow::ToggleWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager,
-                           const QString& title)
-    : AnalyzeWindow(vorlix, title, nullptr, ScrollFrame, HideOnClose), m_manager(manager)
+ToggleWindow::ToggleWindow(AnalysisHost* host, OffsetCurveManager* manager, const QString& title)
+    : AnalyzeWindow(host, title, nullptr, ScrollFrame, HideOnClose), m_manager(manager)
 {
     AnalyzeWindow::createUI();
     createUI();
@@ -67,7 +66,7 @@ void ToggleWindow::hide()
 
 void ToggleWindow::setDefaultGeometry(int place)
 {
-    VorlixWorkbench* w = vorlix();
+    QWidget* w = host() ? host()->mainWindow() : nullptr;
     if (!w)
         return;
     const QSize size(400, 200);

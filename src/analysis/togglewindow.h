@@ -21,7 +21,7 @@ class ToggleWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    ToggleWindow(VorlixWorkbench* vorlix, OffsetCurveManager* manager, const QString& title);
+    ToggleWindow(AnalysisHost* host, OffsetCurveManager* manager, const QString& title);
     ~ToggleWindow() override;
 
     OffsetCurveManager* manager() const;

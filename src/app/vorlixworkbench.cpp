@@ -6,7 +6,9 @@
 #include "app/appresources.h"
 #include "app/dialogprompter.h"
 #include "app/ui_vorlixworkbench.h"
+#include "app/workbenchanalysishost.h"
 #include "arrows/arrowstore.h"
+#include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "platform/randomsource.h"
@@ -93,13 +95,15 @@ void VorlixWorkbench::initMemberDefaults()
     initAppResources();
     ui = new Ui::VorlixWorkbench;
     m_interaction = std::make_unique<InteractionState>();
+    m_curveAttributes = std::make_unique<CurveAttributeStore>();
+    m_analysisHost = std::make_unique<WorkbenchAnalysisHost>(this);
 }
 
 void VorlixWorkbench::setupForm()
 {
     ui->setupUi(this);
-    // The reference lines live on the form's chart; removing one also
-    // drops what the side maps hold for it.
+    // The reference lines live on the form's chart; a removed one's record
+    // goes with it.
     m_referenceLines = std::make_unique<ReferenceLineSet>(
         ui->customPlot, m_interaction.get(), [this](QCPGraph* line) { deleteGraph(line); });
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot);

@@ -24,6 +24,7 @@
 class AboutPage;
 class ArrowData;
 class AnalyzeWindow;
+class CurveAttributeStore;
 struct CurveTags;
 class QDropEvent;
 class Prompter;
@@ -42,7 +43,7 @@ class VorlixWorkbench;
 }
 
 // The main window and hub of the program: it owns the chart and its curves,
-// the per-curve side maps, the undo history, the unit objects, the service
+// the per-curve records, the undo history, the unit objects, the service
 // clients and the registry of open tool windows. Each subsystem's member
 // functions live in that subsystem's folder (src/<subsystem>/workbench_*.cpp).
 class VorlixWorkbench : public QMainWindow
@@ -169,6 +170,9 @@ public slots:
 public:
     // File-open counter: the dash id of the curves of the next opened file.
     int openTimes = 0;
+    // One record per curve, the group table and the math-mode copies.
+    CurveAttributeStore* curveAttributes() const { return m_curveAttributes.get(); }
+    std::unique_ptr<CurveAttributeStore> m_curveAttributes;
 
 public slots:
 
@@ -887,10 +891,6 @@ public:
     QString readFileName;
     QString saveFilePath;
     QString lastOpenAutoProcessorPath;
-    QList<QCPGraph*> showMarkerGraphList;
-    QMap<QCPGraph*, double> curveLengthMap;
-    QMap<QCPGraph*, double> curveHeightMap;
-    QMap<QCPGraph*, double> curveDotDistanceMap;
     bool magnifyDragging = false;
 
 private:
@@ -902,12 +902,15 @@ private:
     bool openTslFile(OpenedFile& file, const QString& path);
     // Why a project file opened through the open action gave nothing.
     void reportUnreadableProject(OpenedFile& file, const QString& path);
+    // markerShown gets the curves whose markers come on once all are read.
     QList<QCPGraph*> readCurveTable(const QString& path, const QString& header,
                                     const QByteArray& bytes, qsizetype rowsStart,
-                                    QStringList* fileLabels);
-    void applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* legendItem, const CurveTags& tags,
+                                    QStringList* fileLabels, QList<QCPGraph*>* markerShown);
+    // True when the tags show the curve's markers.
+    bool applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* legendItem, const CurveTags& tags,
                         bool takeRanges, double* xFactor);
-    void finishCurveTableOpen(const QList<QCPGraph*>& curves, const QStringList& fileLabels);
+    void finishCurveTableOpen(const QList<QCPGraph*>& curves, const QStringList& fileLabels,
+                              const QList<QCPGraph*>& markerShown);
     CurveTags curveTagsOf(QCPGraph* graph);
 
 public slots:
@@ -941,13 +944,6 @@ public slots:
     void readPeakListFile(QStringList lines);
 
 public:
-    QMap<QCPGraph*, QColor> curveColorMap;
-    QMap<QCPGraph*, QColor> curveHighLightColorMap;
-    QMap<QCPGraph*, QString> curveYUnitMap;
-    QMap<QCPGraph*, bool> curveProtectedMap;
-    QMap<QCPGraph*, int> curveScatterShapeMap;
-    QMap<QCPGraph*, int> curveMarkerSizeMap;
-    QMap<QString, int> groupMap;
     QMap<QString, QColor> colorStyleMap;
     QCPGraph* legendClickedGraph = nullptr;
     QPen selectedCurvePen = QPen(QColor(255, 0, 0), 2);
@@ -1255,7 +1251,7 @@ public slots:
     void selectLastGraphGroup();
     void add_selectedGraphs_to_offsetManager();
 
-    // Groups (src/chart/workbench_groups.cpp): an id per group key in groupMap; 0 is no group.
+    // Groups (src/chart/workbench_groups.cpp): an id per group key; 0 is no group.
     QString groupMap_keyTransformer(QString graphName);
     int getGroupId(QCPGraph* graph);
     void setGroupId(QCPGraph* graph, int Id);
@@ -1378,7 +1374,7 @@ public slots:
 public slots:
     // Visibility (workbench_visibility.cpp): a hidden curve stays on the
     // chart and in the legend, undrawn, its legend text in hiddenCurveColor;
-    // showing it rebuilds its pens from the colour maps.
+    // showing it rebuilds its pens from the colours of its record.
     void setHiddenOperation(QCPGraph* curve);
     void setVisibleOperation(QCPGraph* curve);
     void showCurve(QCPGraph* curve);
@@ -1411,7 +1407,7 @@ public slots:
     void setSelectedCurveMirror();
 
     // Protection (workbench_protection.cpp): "Fixed" curves are left alone by
-    // the moving operations; the flag lives in curveProtectedMap.
+    // the moving operations; the flag lives in the curve's record.
     void setProtectedOperation(QCPGraph* curve);
     void setUnProtectedOperation(QCPGraph* curve);
     void setCurveProtected(QCPGraph* curve);
@@ -1491,7 +1487,7 @@ public slots:
     void doXAxisRangeTransformation(double factor);
     void setXAxisUnitLabel(QString unit);
 
-    // Y units (workbench_units.cpp): a curve's own unit in curveYUnitMap,
+    // Y units (workbench_units.cpp): a curve's own unit in its record,
     // else the unit in its value axis's label. The y-unit menus change only
     // labels, log modes and ranges, never data.
     void setCurveYUnit(QCPGraph* graph, QString yUnit);
@@ -1722,6 +1718,9 @@ public:
     // The alignment service and its four clients; owned by the window.
     class AlignmentService* alignmentService() const { return m_service.get(); }
     std::unique_ptr<class AlignmentService> m_service;
+    // What the analysis windows are given of this window.
+    class AnalysisHost* analysisHost() const { return m_analysisHost.get(); }
+    std::unique_ptr<class AnalysisHost> m_analysisHost;
 
     // The registry of open tool windows. Guarded pointers: a window that
     // deletes itself on close is never handed out afterwards.
@@ -1766,9 +1765,9 @@ public slots:
 
     // ===== Curve transforms: copies, shift, scale, mirror, magnify, derived, threshold, divide (src/numerics/workbench_transforms.cpp, ...) =====
 public slots:
-    // Working copies and write-back (workbench_transforms.cpp). A working copy
-    // is a hidden graph on its source's axes, outside every curve list; its
-    // creator deletes it.
+    // Working copies and write-back (workbench_transforms.cpp): a working copy is a
+    // hidden graph on its source's axes, outside every curve list, with its record;
+    // its creator deletes it. A cover gives graph2 the points and record of graph1.
     QCPGraph* copyGraph(QCPGraph* graph);
     QList<QCPGraph*>* copyGraphs(QList<QCPGraph*>* groupedGraphs);
     void coverGraph(QCPGraph* graph1, QCPGraph* graph2);
@@ -1949,8 +1948,6 @@ public slots:
     QString doReplace_and_Merge(QCPGraph* inputCurve_1, QCPGraph* inputCurve_2);
 
 public:
-    // The copies of the selected curves' points taken on entering math mode.
-    QMap<QCPGraph*, QVector<QCPGraphData>> orgDataMap;
     // The range lines of math mode and of the reference interval; the
     // pointers clear themselves when a line is removed by other means.
     QPointer<QCPGraph> adjustBackgroundLineLeft;

@@ -8,8 +8,8 @@
 
 #include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
+#include "app/workbenchlabelhost.h"
 #include "labels/labelmanager.h"
-#include "labels/workbenchlabelhost.h"
 #include "plot/tessalineplot.h"
 
 // The edition block: each edition shows only its own menus, actions and

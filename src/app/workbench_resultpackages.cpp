@@ -43,7 +43,7 @@ void VorlixWorkbench::askUserForMergingArrowData(QString defaultSrcArrowDataPath
             QStringLiteral("Would you like to merge this arrow line data to another one?")) !=
         QMessageBox::Yes)
         return;
-    auto* dialog = new MergeFileDialog(this);
+    auto* dialog = new MergeFileDialog(analysisHost());
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
     dialog->setSrcFilePath(defaultSrcArrowDataPath);

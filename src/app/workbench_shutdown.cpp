@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 
+#include "analysis/analysishost.h"
 #include "analysis/mirrorwindow.h"
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetmanagerwindow.h"
@@ -11,6 +12,7 @@
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "arrows/arrowstore.h"
+#include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"

@@ -23,6 +23,7 @@
 #include "calibration/tof_sims_analysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
+#include "chart/curveattributestore.h"
 #include "features/featurealignment.h"
 #include "interaction/referencelineset.h"
 #include "labels/textlabelwindow.h"
@@ -45,9 +46,9 @@ const QString selectCurvesFirst =
     QStringLiteral("Please select curves first\nMouse click or CTRL + Mouse Click on the legend.");
 
 // A new window on every call; the member then names the newest one.
-template <typename Window> Window* openNew(VorlixWorkbench* vorlix, QPointer<Window>& member)
+template <typename Window> Window* openNew(AnalysisHost* host, QPointer<Window>& member)
 {
-    auto* window = new Window(vorlix);
+    auto* window = new Window(host);
     member = window;
     window->showFrame();
     return window;
@@ -69,42 +70,42 @@ Upload_DataWindow* VorlixWorkbench::on_actionUpload_Data_triggered()
 
 FourYuanAnalysisWindow* VorlixWorkbench::on_actionFour_Yuan_Analysis_triggered()
 {
-    return openNew(this, fourYuanAnalysisWindow);
+    return openNew(analysisHost(), fourYuanAnalysisWindow);
 }
 
 PcorVcselAnalysisWindow* VorlixWorkbench::on_actionPcor_Vcsel_Analysis_triggered()
 {
-    return openNew(this, pcorVcselAnalysisWindow);
+    return openNew(analysisHost(), pcorVcselAnalysisWindow);
 }
 
 VcselAlConcentrationCalibrationAnalysisWindow* VorlixWorkbench::on_actionVcsel_Al_Concentration_triggered()
 {
-    return openNew(this, vcselAlConcentrationCalibrationAnalysisWindow);
+    return openNew(analysisHost(), vcselAlConcentrationCalibrationAnalysisWindow);
 }
 
 VcselAlDepthCalibrationAnalysisWindow* VorlixWorkbench::on_actionVcsel_Al_Depth_triggered()
 {
-    return openNew(this, vcselAlDepthCalibrationAnalysisWindow);
+    return openNew(analysisHost(), vcselAlDepthCalibrationAnalysisWindow);
 }
 
 RSFQuantificationCalibrationAnalysisWindow* VorlixWorkbench::on_actionRSF_Quantification_triggered()
 {
-    return openNew(this, rsfQuantificationCalibrationAnalysisWindow);
+    return openNew(analysisHost(), rsfQuantificationCalibrationAnalysisWindow);
 }
 
 AdjustElementConcentration_xAxis_AnalysisWindow* VorlixWorkbench::on_actionElement_Conc_xAxis_triggered()
 {
-    return openNew(this, adjustElementConcentration_xAxis_AnalysisWindow);
+    return openNew(analysisHost(), adjustElementConcentration_xAxis_AnalysisWindow);
 }
 
 AdjustElementConcentration_yAxis_AnalysisWindow* VorlixWorkbench::on_actionElement_Conc_yAxis_triggered()
 {
-    return openNew(this, adjustElementConcentration_yAxis_AnalysisWindow);
+    return openNew(analysisHost(), adjustElementConcentration_yAxis_AnalysisWindow);
 }
 
 TOF_SIMS_AnalysisWindow* VorlixWorkbench::on_actionTOF_SIMS_AnalysisWindow_triggered()
 {
-    auto* window = new TOF_SIMS_AnalysisWindow(this);
+    auto* window = new TOF_SIMS_AnalysisWindow(analysisHost());
     tof_SIMS_AnalysisWindow = window;
     connect(window, SIGNAL(closeSignal(TOF_SIMS_AnalysisWindow*)), this,
             SLOT(removeTof_SIMS_AnalysisWindow_fromList(TOF_SIMS_AnalysisWindow*)));
@@ -115,7 +116,7 @@ TOF_SIMS_AnalysisWindow* VorlixWorkbench::on_actionTOF_SIMS_AnalysisWindow_trigg
 
 void VorlixWorkbench::on_actionQuantitative_Analysis_triggered()
 {
-    auto* window = new QuantitativeAnalysisWindow(this);
+    auto* window = new QuantitativeAnalysisWindow(analysisHost());
     connect(window, SIGNAL(quantitativeAnalysisWindowDestroied(QuantitativeAnalysisWindow*)), this,
             SLOT(quantitativeAnalysisWindowDestroiedOperation(QuantitativeAnalysisWindow*)));
     connect(window, SIGNAL(gotFocus(QuantitativeAnalysisWindow*)), this,
@@ -170,7 +171,7 @@ void VorlixWorkbench::on_actionOffset_Manager_triggered()
         showMsg(QStringLiteral("Please close Mirror Element List before using the offset manager"));
         return;
     }
-    offsetManagerWindow = new OffsetManagerWindow(this, offsetCurveManager);
+    offsetManagerWindow = new OffsetManagerWindow(analysisHost(), offsetCurveManager);
     offsetManagerWindow->show();
 }
 
@@ -197,7 +198,7 @@ void VorlixWorkbench::on_actionCurve_Info_Label_triggered()
 {
     if (!selectedCurvesChosen())
         return;
-    rangeAnalysisWindow = new RangeAnalysisWindow(this, selectedAnalysisCurves());
+    rangeAnalysisWindow = new RangeAnalysisWindow(analysisHost(), selectedAnalysisCurves());
     rangeAnalysisWindow->showFrame();
 }
 
@@ -205,7 +206,7 @@ void VorlixWorkbench::on_actionDose_Analysis_2_triggered()
 {
     if (!selectedCurvesChosen())
         return;
-    TabDoseAnalysisWindow::openDoseAnalysis(this, selectedAnalysisCurves());
+    TabDoseAnalysisWindow::openDoseAnalysis(analysisHost(), selectedAnalysisCurves());
 }
 
 bool VorlixWorkbench::markerCurveChosen()
@@ -223,7 +224,7 @@ void VorlixWorkbench::on_actionThickness_Marker_triggered()
 {
     if (!markerCurveChosen())
         return;
-    thicknessLabelWindow = new ThicknessLabelWindow(this, nullptr);
+    thicknessLabelWindow = new ThicknessLabelWindow(analysisHost(), nullptr);
     thicknessLabelWindow->showFrame();
 }
 
@@ -231,7 +232,7 @@ void VorlixWorkbench::on_actionSlope_Marker_triggered()
 {
     if (!markerCurveChosen())
         return;
-    slopeLabelWindow = new SlopeLabelWindow(this, nullptr);
+    slopeLabelWindow = new SlopeLabelWindow(analysisHost(), nullptr);
     slopeLabelWindow->showFrame();
 }
 
@@ -239,7 +240,7 @@ void VorlixWorkbench::on_actionJunction_Depth_triggered()
 {
     if (!markerCurveChosen())
         return;
-    junctionDepthWindow = new JunctionDepthWindow(this, nullptr);
+    junctionDepthWindow = new JunctionDepthWindow(analysisHost(), nullptr);
     junctionDepthWindow->showFrame();
 }
 
@@ -249,7 +250,7 @@ void VorlixWorkbench::on_actionEditable_Text_triggered()
         showMsg(QStringLiteral("Editable Text can only be used after loading data."));
         return;
     }
-    (new TextLabelWindow(this))->showFrame();
+    (new TextLabelWindow(analysisHost()))->showFrame();
 }
 
 void VorlixWorkbench::on_actionFile_Element_List_triggered()
@@ -260,7 +261,7 @@ void VorlixWorkbench::on_actionFile_Element_List_triggered()
         showHideWindow->show();
         return;
     }
-    showHideWindow = new ShowHideWindow(this, offsetCurveManager);
+    showHideWindow = new ShowHideWindow(analysisHost(), offsetCurveManager);
 }
 
 void VorlixWorkbench::on_actionMirror_Element_List_triggered()
@@ -275,7 +276,7 @@ void VorlixWorkbench::on_actionMirror_Element_List_triggered()
         mirrorWindow->show();
         return;
     }
-    mirrorWindow = new MirrorWindow(this, offsetCurveManager);
+    mirrorWindow = new MirrorWindow(analysisHost(), offsetCurveManager);
 }
 
 // --- Registration by reopened windows, and the clearing slots ---
@@ -536,10 +537,10 @@ QCPGraph* VorlixWorkbench::createOffsetCurveRightPart(QCPGraph* curve, QString n
 {
     if (!curve)
         return nullptr;
-    // A split piece: the curve's look and side maps, so that every later
-    // pass over the maps (show, restore, save) draws it in the curve's
+    // A split piece: the curve's look and record, so that every later pass
+    // over the records (show, restore, save) draws it in the curve's
     // colours. The moving part is never protected.
     QCPGraph* right = addSplitPieceRight(curve, name, {});
-    curveProtectedMap[right] = false;
+    curveAttributes()->edit(right).isProtected = false;
     return right;
 }

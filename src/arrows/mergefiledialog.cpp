@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/prompter.h"
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "arrows/arrowlinefile.h"
 #include "platform/debugchannel.h"
 
@@ -37,8 +37,8 @@ QIcon mergeDialogIcon(const QString& resource, QStyle::StandardPixmap fallback, 
 
 } // namespace
 
-MergeFileDialog::MergeFileDialog(VorlixWorkbench* vorlix)
-    : AnalyzeWindow(vorlix, QStringLiteral("Merge File Dialog"), nullptr)
+MergeFileDialog::MergeFileDialog(AnalysisHost* host)
+    : AnalyzeWindow(host, QStringLiteral("Merge File Dialog"), nullptr)
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     lastFilePath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -105,8 +105,8 @@ QString MergeFileDialog::getDesFilePath() const
 
 void MergeFileDialog::chooseFile(QLineEdit* edit, const QString& caption)
 {
-    const QString chosen = vorlix()->prompter()->getOpenFileName(this, caption, lastFilePath,
-                                                                 tr("Data Files (*.json)"));
+    const QString chosen =
+        host()->prompter()->getOpenFileName(this, caption, lastFilePath, tr("Data Files (*.json)"));
     edit->setText(chosen);
     lastFilePath = chosen;
 }
@@ -139,30 +139,29 @@ bool MergeFileDialog::mergeFiles(const QString& srcPath, const QString& desPath)
     const ArrowLineFile::MergeResult result = ArrowLineFile::mergeManualArrows(srcPath, desPath);
     switch (result.outcome) {
     case ArrowLineFile::MergeResult::BadFileName:
-        vorlix()->showMsg(
+        host()->showMsg(
             QStringLiteral(
                 "Please choose filename including \n'ArrowLineData' and .json extention"),
             warning);
         return false;
     case ArrowLineFile::MergeResult::Incompatible:
-        vorlix()->showMsg(
-            QStringLiteral("The contents in two arrow Line data are incompatible.\nBe "
-                           "sure to use the lastest Vorlix to do the [Merge]."),
-            warning);
+        host()->showMsg(QStringLiteral("The contents in two arrow Line data are incompatible.\nBe "
+                                       "sure to use the lastest Vorlix to do the [Merge]."),
+                        warning);
         return false;
     case ArrowLineFile::MergeResult::UnreadableDestination:
-        vorlix()->showMsg(
+        host()->showMsg(
             QStringLiteral("The destination file cannot be read as arrow line data:\n") + desPath +
                 QStringLiteral("\nIt was left as it was."),
             warning);
         return false;
     case ArrowLineFile::MergeResult::WriteFailed:
-        vorlix()->showMsg(QStringLiteral("File cannot be merged. \nPlease try again..."), warning);
+        host()->showMsg(QStringLiteral("File cannot be merged. \nPlease try again..."), warning);
         return false;
     case ArrowLineFile::MergeResult::Merged:
         break;
     }
-    vorlix()->showMsg(QStringLiteral("Merged successfully!."), QStringLiteral("Great!"));
+    host()->showMsg(QStringLiteral("Merged successfully!."), QStringLiteral("Great!"));
     close();
     return true;
 }

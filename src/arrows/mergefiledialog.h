@@ -15,7 +15,7 @@ class MergeFileDialog : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    explicit MergeFileDialog(VorlixWorkbench* vorlix);
+    explicit MergeFileDialog(AnalysisHost* host);
     ~MergeFileDialog() override;
 
     void setSrcFilePath(QString path);

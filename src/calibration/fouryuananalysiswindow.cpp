@@ -1,6 +1,7 @@
 #include "calibration/fouryuananalysiswindow.h"
 
-FourYuanAnalysisWindow::FourYuanAnalysisWindow(VorlixWorkbench* vorlix)
-    : AnalyzeWindow(vorlix, QStringLiteral("Four Yuan Analysis Window"), "setFourYuanAnalysisWindow_toNULL", OwnFrame)
+FourYuanAnalysisWindow::FourYuanAnalysisWindow(AnalysisHost* host)
+    : AnalyzeWindow(host, QStringLiteral("Four Yuan Analysis Window"),
+                    "setFourYuanAnalysisWindow_toNULL", OwnFrame)
 {
 }

@@ -7,5 +7,5 @@ class FourYuanAnalysisWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    explicit FourYuanAnalysisWindow(VorlixWorkbench* vorlix);
+    explicit FourYuanAnalysisWindow(AnalysisHost* host);
 };

@@ -1,6 +1,7 @@
 #include "calibration/pcorvcselanalysiswindow.h"
 
-PcorVcselAnalysisWindow::PcorVcselAnalysisWindow(VorlixWorkbench* vorlix)
-    : AnalyzeWindow(vorlix, QStringLiteral("Pcor Vcsel Analysis Window"), "setPcorVcselAnalysisWindow_toNULL", ScrollFrame)
+PcorVcselAnalysisWindow::PcorVcselAnalysisWindow(AnalysisHost* host)
+    : AnalyzeWindow(host, QStringLiteral("Pcor Vcsel Analysis Window"),
+                    "setPcorVcselAnalysisWindow_toNULL", ScrollFrame)
 {
 }

@@ -7,5 +7,5 @@ class PcorVcselAnalysisWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    explicit PcorVcselAnalysisWindow(VorlixWorkbench* vorlix);
+    explicit PcorVcselAnalysisWindow(AnalysisHost* host);
 };

@@ -1,7 +1,7 @@
 #include "calibration/tof_sims_analysiswindow.h"
 
-TOF_SIMS_AnalysisWindow::TOF_SIMS_AnalysisWindow(VorlixWorkbench* vorlix)
-    : AnalyzeWindow(vorlix, QStringLiteral("TOF-SIMS Analysis Window"), nullptr, OwnFrame)
+TOF_SIMS_AnalysisWindow::TOF_SIMS_AnalysisWindow(AnalysisHost* host)
+    : AnalyzeWindow(host, QStringLiteral("TOF-SIMS Analysis Window"), nullptr, OwnFrame)
 {
 }
 

@@ -13,7 +13,7 @@ class TOF_SIMS_AnalysisWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    explicit TOF_SIMS_AnalysisWindow(VorlixWorkbench* vorlix);
+    explicit TOF_SIMS_AnalysisWindow(AnalysisHost* host);
 
     // The windows merged into this one, in merging order.
     QList<QPointer<TOF_SIMS_AnalysisWindow>> mergedWindows;

@@ -1,6 +1,8 @@
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 
-VcselAlConcentrationCalibrationAnalysisWindow::VcselAlConcentrationCalibrationAnalysisWindow(VorlixWorkbench* vorlix)
-    : AnalyzeWindow(vorlix, QStringLiteral("Vcsel Al Concentration Calibration Analysis Window"), "setVcselAlConcentrationCalibrationAnalysisWindow_toNULL", ScrollFrame)
+VcselAlConcentrationCalibrationAnalysisWindow::VcselAlConcentrationCalibrationAnalysisWindow(
+    AnalysisHost* host)
+    : AnalyzeWindow(host, QStringLiteral("Vcsel Al Concentration Calibration Analysis Window"),
+                    "setVcselAlConcentrationCalibrationAnalysisWindow_toNULL", ScrollFrame)
 {
 }

@@ -7,5 +7,5 @@ class VcselAlConcentrationCalibrationAnalysisWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    explicit VcselAlConcentrationCalibrationAnalysisWindow(VorlixWorkbench* vorlix);
+    explicit VcselAlConcentrationCalibrationAnalysisWindow(AnalysisHost* host);
 };

@@ -1,6 +1,7 @@
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
 
-VcselAlDepthCalibrationAnalysisWindow::VcselAlDepthCalibrationAnalysisWindow(VorlixWorkbench* vorlix)
-    : AnalyzeWindow(vorlix, QStringLiteral("Vcsel Al Depth Calibration Analysis Window"), "setVcselAlDepthCalibrationAnalysisWindow_toNULL", ScrollFrame)
+VcselAlDepthCalibrationAnalysisWindow::VcselAlDepthCalibrationAnalysisWindow(AnalysisHost* host)
+    : AnalyzeWindow(host, QStringLiteral("Vcsel Al Depth Calibration Analysis Window"),
+                    "setVcselAlDepthCalibrationAnalysisWindow_toNULL", ScrollFrame)
 {
 }

@@ -7,5 +7,5 @@ class VcselAlDepthCalibrationAnalysisWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    explicit VcselAlDepthCalibrationAnalysisWindow(VorlixWorkbench* vorlix);
+    explicit VcselAlDepthCalibrationAnalysisWindow(AnalysisHost* host);
 };

@@ -58,9 +58,8 @@ void CurveRemoval::removeSelected()
 void CurveRemoval::removeCurve(QCPGraph* curve)
 {
     const QString name = curve->name();
+    // Its record and group entry go, its math-mode copy with the graph.
     w->clearCurveQMaps(curve);
-    // The copy kept for math mode would outlive its curve.
-    w->orgDataMap.remove(curve);
     w->removeGraphFromCustomPlot(curve);
     // Its offset curve goes with it, with the other part and the start line.
     if (w->userCharacter == cCustomer && w->offsetCurveManager)

@@ -8,7 +8,7 @@ class VorlixWorkbench;
 
 // Takes curves off the chart: the selected ones, all of them (with or
 // without the labels and reference lines), or the hidden ones. A removed
-// curve also leaves the per-curve side maps, its offset curve, the rows of
+// curve also leaves its record and group entry, its offset curve, the rows of
 // the live dose label and of the dose statistics label, and every pointer
 // of the main window that named it; the interaction state is consistent
 // again afterwards. Each removal pushes one undo snapshot first.

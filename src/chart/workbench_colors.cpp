@@ -1,9 +1,10 @@
-// Curve colours and highlights: the pens of a curve and the side maps
-// (curveColorMap, curveHighLightColorMap) from which its look is rebuilt.
+// Curve colours and highlights: the pens of a curve and the colour and
+// highlight of its record, from which its look is rebuilt.
 #include "app/vorlixworkbench.h"
 
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "chart/curvecolors.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
@@ -35,7 +36,7 @@ void VorlixWorkbench::setColorOperation(QCPGraph* graph, QColor color)
     if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(graph))
         item->setTextColor(graph->valueAxis() == plot->yAxis2 ? y2LegendTextColor
                                                               : QColor(0, 0, 0, 255));
-    curveColorMap[graph] = color;
+    curveAttributes()->edit(graph).color = color;
     graph->setPen(pen);
     replot();
 }
@@ -141,7 +142,7 @@ void VorlixWorkbench::setHighLightColor(QColor color)
     if (!curve || isReferenceLine(curve->name()))
         return;
     setSelectedPen(curve, QPen(color));
-    curveHighLightColorMap[curve] = color;
+    curveAttributes()->edit(curve).highlightColor = color;
     ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -149,7 +150,7 @@ void VorlixWorkbench::setSelectedHighLightColor(QColor color)
 {
     for (QCPGraph* curve : ui->customPlot->selectedGraphs()) {
         setSelectedPen(curve, QPen(color));
-        curveHighLightColorMap[curve] = color;
+        curveAttributes()->edit(curve).highlightColor = color;
     }
     ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
 }
@@ -184,7 +185,7 @@ void VorlixWorkbench::setAllHighLightColor()
         if (isReferenceLine(curve->name()))
             continue;
         setSelectedPen(curve, highLightPen);
-        curveHighLightColorMap[curve] = color;
+        curveAttributes()->edit(curve).highlightColor = color;
     }
     ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -11,6 +11,7 @@
 #include "analysis/offsetcurvemanager.h"
 #include "app/lineedithelpers.h"
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
@@ -122,8 +123,8 @@ void VorlixWorkbench::setCurveInfoBadges(QCPGraph* graph)
         return;
     }
     ui->label_3->setText(graph->visible() ? QStringLiteral("Y2") : kY2Hidden);
-    ui->label_CurveInfo_Vertical->setText(curveProtectedMap.value(graph, false) ? kY1Fixed
-                                                                                : QStringLiteral("Y1"));
+    ui->label_CurveInfo_Vertical->setText(
+        curveAttributes()->isProtected(graph) ? kY1Fixed : QStringLiteral("Y1"));
 }
 
 void VorlixWorkbench::getCurveInfo(QCPItemTracer* mPointRed)

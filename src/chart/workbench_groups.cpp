@@ -1,5 +1,6 @@
-// Curve groups: one id per group key in groupMap (0 is no group), set by
-// hand, by dash id, and for the two pieces of split curves.
+// Curve groups: one id per group key in the group table of the curve
+// attributes (0 is no group), set by hand, by dash id, and for the two
+// pieces of split curves.
 #include "app/vorlixworkbench.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "plot/tessalineplot.h"
 #include "platform/debugchannel.h"
 
@@ -20,24 +22,19 @@ const QString kMirror = QStringLiteral("(mirror)");
 
 QString VorlixWorkbench::groupMap_keyTransformer(QString graphName)
 {
-    // Mirroring only adds or removes the prefix, so a mirrored curve keeps its group.
-    if (!graphName.contains(kMirror))
-        return graphName;
-    return graphName.split(kMirror).constLast();
+    return CurveAttributeStore::groupKey(graphName);
 }
 
 int VorlixWorkbench::getGroupId(QCPGraph* graph)
 {
-    if (!graph)
-        return 0;
-    return groupMap.value(groupMap_keyTransformer(graph->name()), 0);
+    return curveAttributes()->groupIdOf(graph);
 }
 
 void VorlixWorkbench::setGroupId(QCPGraph* graph, int Id)
 {
     if (!graph)
         return;
-    groupMap.insert(groupMap_keyTransformer(graph->name()), Id);
+    curveAttributes()->setGroupId(groupMap_keyTransformer(graph->name()), Id);
 }
 
 QCPGraph* VorlixWorkbench::findGraphFromGroupMapKey(QString groundMapKey)
@@ -50,7 +47,7 @@ QCPGraph* VorlixWorkbench::findGraphFromGroupMapKey(QString groundMapKey)
 
 void VorlixWorkbench::setGroup()
 {
-    const QList<int> ids = groupMap.values();
+    const QList<int> ids = curveAttributes()->groupTable().values();
     int id = 1;
     while (ids.contains(id))
         ++id;
@@ -149,12 +146,13 @@ void VorlixWorkbench::setGroupAll()
 
 void VorlixWorkbench::synchronizeGroupMap()
 {
+    const QMap<QString, int>& groups = curveAttributes()->groupTable();
     QStringList stale;
-    for (auto it = groupMap.cbegin(); it != groupMap.cend(); ++it)
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
         if (!findGraphFromGroupMapKey(it.key()))
             stale.append(it.key());
     for (const QString& key : stale)
-        groupMap.remove(groupMap_keyTransformer(key));
+        curveAttributes()->removeGroupEntry(groupMap_keyTransformer(key));
 }
 
 QList<QCPGraph*>* VorlixWorkbench::getGroupedGraphs_byGroupId(int groupId)
@@ -167,7 +165,8 @@ QList<QCPGraph*>* VorlixWorkbench::getGroupedGraphs_byGroupId(int groupId)
     }
     if (groupId == 0)
         return graphs;
-    for (auto it = groupMap.cbegin(); it != groupMap.cend(); ++it)
+    const QMap<QString, int>& groups = curveAttributes()->groupTable();
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it)
         if (it.value() == groupId)
             if (QCPGraph* graph = findGraphFromGroupMapKey(it.key()))
                 graphs->append(graph);

@@ -1,10 +1,11 @@
 // Markers and pen width of curves. The marker shape and size a curve was
-// given are recorded in curveScatterShapeMap and curveMarkerSizeMap, so a
+// given are recorded in the curve's record (marker shape and size), so a
 // curve made bare gets its markers back as they were.
 #include "app/vorlixworkbench.h"
 
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "plot/tessalineplot.h"
 
 namespace {
@@ -142,14 +143,14 @@ void VorlixWorkbench::setCurve_scatterStyle(QCPGraph* curve, int scatterShapeID)
     if (!curve)
         return;
     setMarker(curve, scatterShapeID, defaultMarkerSize);
-    curveScatterShapeMap[curve] = scatterShapeID;
+    curveAttributes()->edit(curve).markerShape = scatterShapeID;
 }
 
 void VorlixWorkbench::setScatterShapeOperation(QCPGraph* graph)
 {
     if (graph)
-        setMarker(graph, curveScatterShapeMap.value(graph, 0),
-                  curveMarkerSizeMap.value(graph, defaultMarkerSize));
+        setMarker(graph, curveAttributes()->markerShape(graph),
+                  curveAttributes()->markerSize(graph, defaultMarkerSize));
 }
 
 void VorlixWorkbench::setMarkerSizeOperation(QCPGraph* curve)
@@ -159,11 +160,11 @@ void VorlixWorkbench::setMarkerSizeOperation(QCPGraph* curve)
     bool ok = false;
     const int size = prompter()->getInt(
         nullptr, QStringLiteral("Set Marker Size"), QStringLiteral("Select Size:"),
-        curveMarkerSizeMap.value(curve, defaultMarkerSize), 1, 18, 1, &ok);
+        curveAttributes()->markerSize(curve, defaultMarkerSize), 1, 18, 1, &ok);
     if (!ok)
         return;
-    curveMarkerSizeMap[curve] = size;
-    setMarker(curve, curveScatterShapeMap.value(curve, 0), size);
+    curveAttributes()->edit(curve).markerSize = size;
+    setMarker(curve, curveAttributes()->markerShape(curve), size);
 }
 
 void VorlixWorkbench::setMarkerShapeOperation(QCPGraph* curve)
@@ -172,8 +173,9 @@ void VorlixWorkbench::setMarkerShapeOperation(QCPGraph* curve)
         return;
     const QStringList& names = markerShapeNames();
     int current = 0;
-    if (curveScatterShapeMap.contains(curve) && curveMarkerSizeMap.contains(curve))
-        current = qBound(0, curveScatterShapeMap.value(curve) - 2, names.size() - 1);
+    const CurveAttributes recorded = curveAttributes()->of(curve);
+    if (recorded.markerShape && recorded.markerSize)
+        current = qBound(0, *recorded.markerShape - 2, names.size() - 1);
     bool ok = false;
     const QString answer =
         prompter()->getItem(nullptr, QStringLiteral("Set Marker Shape"),
@@ -182,8 +184,8 @@ void VorlixWorkbench::setMarkerShapeOperation(QCPGraph* curve)
     if (!ok || index < 0)
         return;
     const int shape = index + 2;
-    curveScatterShapeMap[curve] = shape;
-    setMarker(curve, shape, curveMarkerSizeMap.value(curve, defaultMarkerSize));
+    curveAttributes()->edit(curve).markerShape = shape;
+    setMarker(curve, shape, curveAttributes()->markerSize(curve, defaultMarkerSize));
 }
 
 // --- The legend-clicked curve and the selected curves ---

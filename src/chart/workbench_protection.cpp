@@ -1,15 +1,16 @@
 // Protection of curves ("Fixed" and "Free"): a protected curve is one that
 // the moving operations leave alone, so that the others can be moved against
-// it. The flag lives in curveProtectedMap; unprotecting stores false.
+// it. The flag lives in the curve's record; unprotecting stores false.
 #include "app/vorlixworkbench.h"
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "plot/tessalineplot.h"
 
 void VorlixWorkbench::setProtectedOperation(QCPGraph* curve)
 {
     if (curve)
-        curveProtectedMap[curve] = true;
+        curveAttributes()->edit(curve).isProtected = true;
 }
 
 void VorlixWorkbench::setUnProtectedOperation(QCPGraph* curve)
@@ -17,18 +18,18 @@ void VorlixWorkbench::setUnProtectedOperation(QCPGraph* curve)
     if (!curve)
         return;
     QPen pen = curve->pen();
-    pen.setColor(curveColorMap.value(curve));
+    pen.setColor(curveAttributes()->color(curve));
     curve->setPen(pen);
     if (curve->selectionDecorator())
-        curve->selectionDecorator()->setPen(QPen(curveHighLightColorMap.value(curve)));
+        curve->selectionDecorator()->setPen(QPen(curveAttributes()->highlightColor(curve)));
     if (QCPPlottableLegendItem* item = ui->customPlot->legend->itemWithPlottable(curve))
         item->setTextColor(QColor(0, 0, 0, 255));
-    curveProtectedMap[curve] = false;
+    curveAttributes()->edit(curve).isProtected = false;
 }
 
 void VorlixWorkbench::setCurveProtected(QCPGraph* curve)
 {
-    if (!curve || curveProtectedMap.value(curve, false))
+    if (!curve || curveAttributes()->isProtected(curve))
         return;
     setProtectedOperation(curve);
     replot();
@@ -36,7 +37,7 @@ void VorlixWorkbench::setCurveProtected(QCPGraph* curve)
 
 void VorlixWorkbench::setCurveUnProtected(QCPGraph* curve)
 {
-    if (!curve || !curveProtectedMap.value(curve, false))
+    if (!curve || !curveAttributes()->isProtected(curve))
         return;
     setUnProtectedOperation(curve);
     replot();
@@ -73,8 +74,8 @@ void VorlixWorkbench::setLegendClickedCurveUnProtected()
     z_stackPush(curve->name() + QStringLiteral("| before [Set UnProtected]"));
     setSelectedCurveProtected();
     // A grouped curve moves with its group along y only once it is free.
-    const bool grouped = groupMap.value(groupMap_keyTransformer(curve->name()), 0) != 0;
-    if (grouped && curveProtectedMap.value(curve, false)) {
+    const bool grouped = getGroupId(curve) != 0;
+    if (grouped && curveAttributes()->isProtected(curve)) {
         ui->customPlot->xAxis->setSelectedParts(QCPAxis::spNone);
         ui->customPlot->yAxis->setSelectedParts(QCPAxis::spAxis);
     }
@@ -94,7 +95,7 @@ void VorlixWorkbench::setSelectedCurveUnProtected()
     ui->customPlot->xAxis->setSelectedParts(QCPAxis::spAxis);
     ui->customPlot->yAxis->setSelectedParts(QCPAxis::spNone);
     for (QCPGraph* curve : selected)
-        if (curveProtectedMap.value(curve, false))
+        if (curveAttributes()->isProtected(curve))
             setUnProtectedOperation(curve);
     getCurveInfo(selected.last());
     autoSetLockState();

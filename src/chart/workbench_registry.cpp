@@ -78,15 +78,8 @@ void VorlixWorkbench::deleteGraph(QCPGraph* graph)
 {
     if (!graph || !ui->customPlot->hasPlottable(graph))
         return;
-    // A later graph may be given the same address: drop every entry keyed by
-    // this graph so that it inherits none. The group entry is keyed by the
-    // name, which other graphs (a clone, a working copy) may share, so it stays.
-    const QString groupKey = groupMap_keyTransformer(graph->name());
-    const bool grouped = groupMap.contains(groupKey);
-    const int group = groupMap.value(groupKey);
-    clearCurveQMaps(graph);
-    if (grouped)
-        groupMap.insert(groupKey, group);
+    // The graph's record goes with it. The group entry is keyed by the name,
+    // which other graphs (a clone, a working copy) may share, so it stays.
     ui->customPlot->removeGraph(graph);
 }
 

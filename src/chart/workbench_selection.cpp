@@ -8,6 +8,7 @@
 #include <QDebug>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "labels/labelmanager.h"
 #include "analysis/offsetmanagerwindow.h"
@@ -258,10 +259,11 @@ void VorlixWorkbench::groupSetSelected(QCPAbstractLegendItem* clickedItem, bool 
     QCPGraph* clicked = GraphwithLegendItem(clickedItem);
     if (!clicked)
         return;
-    const int id = groupMap.value(groupMap_keyTransformer(clicked->name()), 0);
+    const int id = getGroupId(clicked);
     if (id == 0)
         return;
-    for (auto it = groupMap.cbegin(); it != groupMap.cend(); ++it) {
+    const QMap<QString, int>& groups = curveAttributes()->groupTable();
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
         if (it.value() != id)
             continue;
         QCPGraph* member = findGraphFromGroupMapKey(it.key());
@@ -298,7 +300,7 @@ void VorlixWorkbench::deSelectAll()
     mPointTracerOff();
     if (infoPointTracer)
         infoPointTracer->setVisible(false);
-    orgDataMap.clear();
+    curveAttributes()->clearMathModeCopies();
     getCurveInfo();
     deSelectAllSelectedGraphs();
     if (labelManager) {

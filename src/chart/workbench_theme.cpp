@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "arrows/arrowstore.h"
 #include "interaction/referencelineset.h"
 #include "chart/curvecolors.h"
@@ -212,7 +213,7 @@ void VorlixWorkbench::applyThemeToGraphs(const ThemeColors& t, bool allLines)
             continue;
         }
         QCPAbstractLegendItem* item = legendItems.value(graph);
-        if (item && curveProtectedMap.value(graph, false))
+        if (item && curveAttributes()->isProtected(graph))
             item->setTextColor(protectedCurveColor);
         if (item && graph->valueAxis() == plot->yAxis2)
             item->setTextColor(y2LegendTextColor);

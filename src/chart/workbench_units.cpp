@@ -1,12 +1,13 @@
 // Depth and y units of the main chart. All curves share one depth unit: a
 // switch rescales every key, the x range, the labels and the average
 // boundaries. The y units live in the value-axis labels (set by the y-unit
-// menus, which never touch data) and, per curve, in curveYUnitMap.
+// menus, which never touch data) and, per curve, in the curve's record.
 #include "app/vorlixworkbench.h"
 
 #include <QErrorMessage>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "chart/xaxisunit.h"
 #include "analysis/offsetcurvemanager.h"
@@ -137,14 +138,14 @@ void VorlixWorkbench::setXAxisUnitLabel(QString unit)
 void VorlixWorkbench::setCurveYUnit(QCPGraph* graph, QString yUnit)
 {
     if (isGraphInLegend(graph))
-        curveYUnitMap[graph] = yUnit;
+        curveAttributes()->edit(graph).yUnit = yUnit;
 }
 
 QString VorlixWorkbench::getCurveYUnit(QCPGraph* graph, QString brackets)
 {
     if (!graph)
         return QString();
-    QString unit = curveYUnitMap.value(graph);
+    QString unit = curveAttributes()->yUnit(graph);
     if (unit.isEmpty()) {
         QCustomPlot* plot = ui->customPlot;
         QCPAxis* axis = graph->valueAxis();

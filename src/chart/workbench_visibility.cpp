@@ -1,6 +1,6 @@
 // Visibility and mirror of curves. A hidden curve keeps its data, name,
-// legend entry, side-map entries and selection; only its visible flag and
-// its colours change. Showing it again rebuilds its pens from the colour maps.
+// legend entry, record and selection; only its visible flag and its
+// colours change. Showing it again rebuilds its pens from its record.
 #include "app/vorlixworkbench.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "analysis/offsetmanagerwindow.h"
 #include "analysis/showhidewindow.h"
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -74,14 +75,14 @@ void VorlixWorkbench::setVisibleOperation(QCPGraph* curve)
         if (source.contains(QLatin1String("_R")) && !source.contains(QLatin1String("_L")))
             source = source.section(QStringLiteral("_R"), 0, 0) + QStringLiteral("_L");
         QCPGraph* recorded = findGraph(source);
-        pen.setColor(curveColorMap.value(recorded));
-        selectedPen.setColor(curveHighLightColorMap.value(recorded));
-    } else if (curveProtectedMap.value(curve, false)) {
+        pen.setColor(curveAttributes()->color(recorded));
+        selectedPen.setColor(curveAttributes()->highlightColor(recorded));
+    } else if (curveAttributes()->isProtected(curve)) {
         pen.setColor(protectedCurveColor);
         legendText = protectedCurveColor;
     } else {
-        pen.setColor(curveColorMap.value(curve));
-        selectedPen.setColor(curveHighLightColorMap.value(curve));
+        pen.setColor(curveAttributes()->color(curve));
+        selectedPen.setColor(curveAttributes()->highlightColor(curve));
     }
     curve->setPen(pen);
     if (curve->selectionDecorator())

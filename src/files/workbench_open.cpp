@@ -14,6 +14,7 @@
 #include "app/prompter.h"
 #include "app/texthelpers.h"
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "chart/curvecolors.h"
 #include "chart/uniquecurvenames.h"
 #include "files/curvetags.h"
@@ -211,7 +212,6 @@ void VorlixWorkbench::openPath(const QString& path)
 {
     // Whatever the reader makes, the chart is redrawn once, at its end.
     const TessalinePlot::RedrawHold hold(ui->customPlot, [this] { replot(); });
-    showMarkerGraphList.clear();
     rememberOpenedFolder(path);
     QFile check;
     if (!openForReading(check, path))
@@ -328,7 +328,9 @@ void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool e
         return;
     }
     QStringList fileLabels;
-    const QList<QCPGraph*> curves = readCurveTable(path, header, text, rowsStart, &fileLabels);
+    QList<QCPGraph*> markerShown;
+    const QList<QCPGraph*> curves =
+        readCurveTable(path, header, text, rowsStart, &fileLabels, &markerShown);
     titleIfLoaded();
     if (curves.isEmpty()) {
         // A working-space snapshot of an empty chart is empty on purpose.
@@ -342,12 +344,13 @@ void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool e
                     QStringLiteral("Warning"));
         return;
     }
-    finishCurveTableOpen(curves, fileLabels);
+    finishCurveTableOpen(curves, fileLabels, markerShown);
 }
 
 QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QString& header,
                                                  const QByteArray& bytes, qsizetype rowsStart,
-                                                 QStringList* fileLabels)
+                                                 QStringList* fileLabels,
+                                                 QList<QCPGraph*>* markerShown)
 {
     const QVector<CurveTextFile::HeaderField> fields = CurveTextFile::headerFields(header);
     if (fields.isEmpty())
@@ -386,9 +389,11 @@ QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QStr
 
         const QColor color = switch_colorBy_uiTheme(CurveColors::randomCurveColor());
         graph->setPen(QPen(color, 1.0));
-        curveColorMap[graph] = color;
+        curveAttributes()->edit(graph).color = color;
 
-        applyCurveTags(graph, legendItem, CurveTags::fromHeaderField(field.tagField), takeRanges, &xFactor);
+        if (applyCurveTags(graph, legendItem, CurveTags::fromHeaderField(field.tagField),
+                           takeRanges, &xFactor))
+            markerShown->append(graph);
         if (userCharacter == cCustomer)
             fileLabels->append(fileLabel);
         curves.append(graph);
@@ -404,7 +409,7 @@ QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QStr
     return curves;
 }
 
-void VorlixWorkbench::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* legendItem,
+bool VorlixWorkbench::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* legendItem,
                                      const CurveTags& tags, bool takeRanges, double* xFactor)
 {
     QCustomPlot* plot = ui->customPlot;
@@ -414,7 +419,7 @@ void VorlixWorkbench::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* le
         QPen pen = graph->pen();
         pen.setColor(*tags.color);
         graph->setPen(pen);
-        curveColorMap[graph] = *tags.color;
+        curveAttributes()->edit(graph).color = *tags.color;
     }
 
     QPen selectedPen = selectedCurvePen;
@@ -422,7 +427,7 @@ void VorlixWorkbench::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* le
         selectedPen.setColor(*tags.highlightColor);
     if (graph->selectionDecorator())
         graph->selectionDecorator()->setPen(selectedPen);
-    curveHighLightColorMap[graph] = selectedPen.color();
+    curveAttributes()->edit(graph).highlightColor = selectedPen.color();
 
     if (tags.valueAxis == 2)
         graph->setValueAxis(plot->yAxis2);
@@ -437,9 +442,9 @@ void VorlixWorkbench::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* le
         shape = 2 + random.draw() % 9;
     }
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(shape), 6));
-    curveScatterShapeMap[graph] = shape;
+    curveAttributes()->edit(graph).markerShape = shape;
 
-    curveProtectedMap[graph] = tags.isProtected;
+    curveAttributes()->edit(graph).isProtected = tags.isProtected;
     if (tags.hidden) {
         graph->setVisible(false);
         if (legendItem)
@@ -449,24 +454,22 @@ void VorlixWorkbench::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* le
     }
     if (tags.bare) {
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
-        curveScatterShapeMap[graph] = 0;
+        curveAttributes()->edit(graph).markerShape = 0;
     }
     if (tags.markerShape) {
         const int recorded = knownScatterShape(*tags.markerShape);
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(recorded), 6));
-        curveScatterShapeMap[graph] = recorded;
+        curveAttributes()->edit(graph).markerShape = recorded;
     }
     if (tags.groupId)
-        groupMap[groupMap_keyTransformer(graph->name())] = *tags.groupId;
+        curveAttributes()->setGroupId(groupMap_keyTransformer(graph->name()), *tags.groupId);
     if (tags.tooltip)
         setGraphTooltip(graph, *tags.tooltip);
 
     const QString xUnit = tags.xUnit.value_or(QStringLiteral("nm"));
     *xFactor = CurveTags::xUnitTransformFactor(xUnit, currentXAxisUnit());
     if (tags.yUnit)
-        curveYUnitMap[graph] = *tags.yUnit;
-    if (tags.markerShown())
-        showMarkerGraphList.append(graph);
+        curveAttributes()->edit(graph).yUnit = *tags.yUnit;
     if (tags.penWidth)
         setCurvePenWidth(graph, *tags.penWidth);
     if (tags.srp) {
@@ -481,7 +484,7 @@ void VorlixWorkbench::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* le
     }
 
     if (!takeRanges)
-        return;
+        return tags.markerShown();
     // A free axis's lock button reads "Lock".
     const auto unlocked = [](const QPushButton* lock) { return lock->text() == QLatin1String("Lock"); };
     const bool xUnlocked = unlocked(ui->pushButton_Xaxis_lock);
@@ -507,9 +510,12 @@ void VorlixWorkbench::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* le
     };
     applyAxis(tags.y1, plot->yAxis, ui->pushButton_Yaxis_lock);
     applyAxis(tags.y2, plot->yAxis2, ui->pushButton_Y2axis_lock);
+    return tags.markerShown();
 }
 
-void VorlixWorkbench::finishCurveTableOpen(const QList<QCPGraph*>& curves, const QStringList& fileLabels)
+void VorlixWorkbench::finishCurveTableOpen(const QList<QCPGraph*>& curves,
+                                           const QStringList& fileLabels,
+                                           const QList<QCPGraph*>& markerShown)
 {
     if (userCharacter == cCustomer)
         addOpenedCurves_to_offsetCurveManager(curves, fileLabels);
@@ -522,7 +528,7 @@ void VorlixWorkbench::finishCurveTableOpen(const QList<QCPGraph*>& curves, const
     alignAxisRanges();
     legendClickedGraph = plotGraphs().value(0);
     ui->actionCan_be_magnified_on_X->setChecked(false);
-    for (QCPGraph* graph : showMarkerGraphList)
+    for (QCPGraph* graph : markerShown)
         setScatterShapeOperation(graph);
     replot();
 }
@@ -582,18 +588,17 @@ CurveTags VorlixWorkbench::curveTagsOf(QCPGraph* graph)
 {
     QCustomPlot* plot = ui->customPlot;
     CurveTags tags;
-    tags.isProtected = curveProtectedMap.value(graph, false);
+    const CurveAttributes attributes = curveAttributes()->of(graph);
+    tags.isProtected = attributes.isProtected.value_or(false);
     if (graph->valueAxis() == plot->yAxis2)
         tags.valueAxis = 2;
     else if (graph->valueAxis() != plot->yAxis && graph->valueAxis() == getYAxis3())
         tags.valueAxis = 3;
     tags.hidden = !graph->visible();
-    if (curveColorMap.contains(graph))
-        tags.color = curveColorMap.value(graph);
-    if (curveHighLightColorMap.contains(graph))
-        tags.highlightColor = curveHighLightColorMap.value(graph);
-    tags.markerShape = curveScatterShapeMap.value(graph, 0);
-    tags.groupId = groupMap.value(groupMap_keyTransformer(graph->name()), 0);
+    tags.color = attributes.color;
+    tags.highlightColor = attributes.highlightColor;
+    tags.markerShape = attributes.markerShape.value_or(0);
+    tags.groupId = getGroupId(graph);
     tags.xUnit = currentXAxisUnit();
     tags.xRange = CurveTags::Range{plot->xAxis->range().lower, plot->xAxis->range().upper};
     tags.y1 = CurveTags::AxisLabelRange{plot->yAxis->label(),
@@ -601,7 +606,7 @@ CurveTags VorlixWorkbench::curveTagsOf(QCPGraph* graph)
     tags.y2 = CurveTags::AxisLabelRange{plot->yAxis2->label(),
                                         {plot->yAxis2->range().lower, plot->yAxis2->range().upper}};
     tags.tooltip = getGraphTooltip(graph);
-    tags.yUnit = curveYUnitMap.value(graph);
+    tags.yUnit = attributes.yUnit.value_or(QString());
     return tags;
 }
 

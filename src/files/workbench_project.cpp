@@ -14,6 +14,7 @@
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetcurverecord.h"
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "chart/curvecolors.h"
 #include "chart/uniquecurvenames.h"
 #include "files/analysiswindowlist.h"
@@ -209,12 +210,14 @@ QCPGraph* VorlixWorkbench::createCurveFromPoints(const QJsonObject& object, cons
     if (!graph->visible() && legendItem)
         legendItem->setTextColor(hiddenCurveColor);
 
-    curveColorMap[graph] = color;
-    curveHighLightColorMap[graph] = selectedColor;
-    curveScatterShapeMap[graph] = shape;
-    curveProtectedMap[graph] = object.value(QStringLiteral("fixed")).toBool(false);
-    groupMap[groupMap_keyTransformer(name)] = object.value(QStringLiteral("group")).toInt(0);
-    curveYUnitMap[graph] = object.value(QStringLiteral("yUnit")).toString();
+    CurveAttributes& attributes = curveAttributes()->edit(graph);
+    attributes.color = color;
+    attributes.highlightColor = selectedColor;
+    attributes.markerShape = shape;
+    attributes.isProtected = object.value(QStringLiteral("fixed")).toBool(false);
+    attributes.yUnit = object.value(QStringLiteral("yUnit")).toString();
+    curveAttributes()->setGroupId(groupMap_keyTransformer(name),
+                                  object.value(QStringLiteral("group")).toInt(0));
     return graph;
 }
 
@@ -240,10 +243,10 @@ struct ProjectLoader
 void ProjectLoader::rename(VorlixWorkbench* w, QCPGraph* graph, const QString& name)
 {
     const QString oldKey = w->groupMap_keyTransformer(graph->name());
-    const int group = w->groupMap.value(oldKey, 0);
-    w->groupMap.remove(oldKey);
+    const int group = w->curveAttributes()->groupId(oldKey);
+    w->curveAttributes()->removeGroupEntry(oldKey);
     graph->setName(name);
-    w->groupMap[w->groupMap_keyTransformer(name)] = group;
+    w->curveAttributes()->setGroupId(w->groupMap_keyTransformer(name), group);
 }
 
 namespace {

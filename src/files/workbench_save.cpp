@@ -13,6 +13,7 @@
 #include "analysis/offsetcurvemanager.h"
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "files/curvetags.h"
 #include "files/datafilecipher.h"
 #include "files/projectdocument.h"
@@ -182,11 +183,11 @@ bool VorlixWorkbench::writeProjectDocument(const QString& fileName, const QList<
         c.xUnit = currentXAxisUnit();
         c.yAxis2Label = plot->yAxis2->label();
         c.yAxisLabel = plot->yAxis->label();
-        c.yUnit = curveYUnitMap.value(graph);
-        c.fixed = curveProtectedMap.value(graph, false);
+        c.yUnit = curveAttributes()->yUnit(graph);
+        c.fixed = curveAttributes()->isProtected(graph);
         c.visible = graph->visible();
-        c.group = groupMap.value(groupMap_keyTransformer(graph->name()), 0);
-        c.scatterShape = curveScatterShapeMap.value(graph, 0);
+        c.group = getGroupId(graph);
+        c.scatterShape = curveAttributes()->markerShape(graph);
         if (offsetCurveManager)
             c.offsetCurve = offsetCurveManager->savedSetting(graph);
         c.xAxisRange[0] = plot->xAxis->range().lower;

@@ -6,6 +6,7 @@
 
 #include "app/texthelpers.h"
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "plot/graphdata.h"
@@ -99,7 +100,7 @@ void VorlixWorkbench::applyColorStyleLines(QStringList lines)
                 QColor color;
                 if (!styleColor(colors.takeFirst(), type, &color))
                     continue;
-                const int group = groupMap.value(groupMap_keyTransformer(name), 0);
+                const int group = curveAttributes()->groupId(groupMap_keyTransformer(name));
                 if (group == 0) {
                     colorStyleMap[name] = color;
                     waiting.removeAll(name);
@@ -108,8 +109,8 @@ void VorlixWorkbench::applyColorStyleLines(QStringList lines)
                 // Each group takes one colour, in the legend order of its first member.
                 for (QCPGraph* member : plotGraphs()) {
                     const QString memberName = member->name();
-                    if (groupMap.value(groupMap_keyTransformer(memberName), 0) == group
-                        && waiting.contains(memberName)) {
+                    if (curveAttributes()->groupId(groupMap_keyTransformer(memberName)) == group &&
+                        waiting.contains(memberName)) {
                         colorStyleMap[memberName] = color;
                         waiting.removeAll(memberName);
                     }

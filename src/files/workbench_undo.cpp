@@ -10,6 +10,7 @@
 
 #include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "chart/xaxisunit.h"
 #include "files/curvetags.h"
@@ -102,7 +103,8 @@ UndoSnapshot VorlixWorkbench::takeSnapshot(const QString& actionRecord)
         SnapshotKey key = window;
         key.index = i;
         key.name = graph->name();
-        key.isProtected = curveProtectedMap.value(graph, false);
+        const CurveAttributes attributes = curveAttributes()->of(graph);
+        key.isProtected = attributes.isProtected.value_or(false);
         if (graph->valueAxis() == plot->yAxis2)
             key.valueAxis = 2;
         else if (axis3 && graph->valueAxis() == axis3)
@@ -112,18 +114,15 @@ UndoSnapshot VorlixWorkbench::takeSnapshot(const QString& actionRecord)
         key.selected = graph->selected();
         if (key.selected && redPointShown && mPointTracer->graph() == graph)
             key.redPointKey = mPointTracer->graphKey();
-        if (curveColorMap.contains(graph))
-            key.color = curveColorMap.value(graph);
-        key.length = curveLengthMap.value(graph, 0);
-        key.markerShape = curveScatterShapeMap.value(graph, 0);
-        if (curveMarkerSizeMap.contains(graph))
-            key.markerSize = curveMarkerSizeMap.value(graph);
-        key.height = curveHeightMap.value(graph, 0);
-        key.groupId = groupMap.value(groupMap_keyTransformer(graph->name()), 0);
-        if (curveHighLightColorMap.contains(graph))
-            key.highlightColor = curveHighLightColorMap.value(graph);
+        key.color = attributes.color;
+        key.length = attributes.length.value_or(0);
+        key.markerShape = attributes.markerShape.value_or(0);
+        key.markerSize = attributes.markerSize;
+        key.height = attributes.height.value_or(0);
+        key.groupId = getGroupId(graph);
+        key.highlightColor = attributes.highlightColor;
         key.tooltip = ui->customPlot->toolTipOf(graph);
-        key.yUnit = curveYUnitMap.value(graph);
+        key.yUnit = attributes.yUnit.value_or(QString());
 
         // The copy shares the graph's points until either changes them.
         QSharedPointer<const QCPGraphDataContainer> points = previousPoints.value(graph->name());
@@ -356,26 +355,26 @@ void VorlixWorkbench::resetCurves(UndoSnapshot display)
         QPen selectedPen;
         if (key.color) {
             pen.setColor(*key.color);
-            curveColorMap[graph] = *key.color;
+            curveAttributes()->edit(graph).color = *key.color;
         }
         if (key.highlightColor) {
             selectedPen.setColor(*key.highlightColor);
-            curveHighLightColorMap[graph] = *key.highlightColor;
+            curveAttributes()->edit(graph).highlightColor = *key.highlightColor;
         }
         if (key.valueAxis == 2)
             graph->setValueAxis(plot->yAxis2);
         else if (key.valueAxis == 3)
             setGraph_to_yAxis3(graph);
-        curveProtectedMap[graph] = key.isProtected;
+        curveAttributes()->edit(graph).isProtected = key.isProtected;
         if (key.markerShape) {
             const int size = key.markerSize.value_or(6);
             graph->setScatterStyle(
                 QCPScatterStyle(QCPScatterStyle::ScatterShape(*key.markerShape), size));
-            curveScatterShapeMap[graph] = *key.markerShape;
-            curveMarkerSizeMap[graph] = size;
+            curveAttributes()->edit(graph).markerShape = *key.markerShape;
+            curveAttributes()->edit(graph).markerSize = size;
         }
         if (key.groupId)
-            groupMap[groupMap_keyTransformer(graph->name())] = *key.groupId;
+            curveAttributes()->setGroupId(groupMap_keyTransformer(graph->name()), *key.groupId);
         // The recorded shape stays, so that showing the markers brings it back.
         if (key.bare)
             graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
@@ -390,9 +389,9 @@ void VorlixWorkbench::resetCurves(UndoSnapshot display)
             redPointRestored = true;
         }
         if (key.length)
-            curveLengthMap[graph] = *key.length;
+            curveAttributes()->edit(graph).length = *key.length;
         if (key.height)
-            curveHeightMap[graph] = *key.height;
+            curveAttributes()->edit(graph).height = *key.height;
         // Setting the boxes runs their handlers, as a user's change would.
         if (key.mathPoints && ui->doubleSpinBox_Param_1)
             ui->doubleSpinBox_Param_1->setValue(*key.mathPoints);
@@ -406,7 +405,7 @@ void VorlixWorkbench::resetCurves(UndoSnapshot display)
             ui->customPlot->setToolTipOf(graph, *key.tooltip);
         xUnitText = key.xUnit.value_or(QStringLiteral("nm"));
         if (key.yUnit)
-            curveYUnitMap[graph] = *key.yUnit;
+            curveAttributes()->edit(graph).yUnit = *key.yUnit;
         factor = CurveTags::xUnitTransformFactor(currentXAxisUnit(), xUnitText);
         if (key.mode == SnapshotKey::Mode::CurveMagnify)
             modeFound = 2;

@@ -654,8 +654,6 @@ void VorlixWorkbench::convertedSheetSave(const QString& path, const QList<QCPGra
             ui->customPlot->removeItem(item);
     for (QCPGraph* graph : graphs) {
         clearCurveQMaps(graph);
-        curveYUnitMap.remove(graph);
-        curveColorMap.remove(graph);
         removeGraphFromCustomPlot(graph);
     }
     replot();
@@ -672,7 +670,6 @@ void VorlixWorkbench::on_actionTo_TSL_triggered()
 
 void VorlixWorkbench::convertWorkbookToTsl(const QString& path)
 {
-    showMarkerGraphList.clear();
     rememberOpenedFolder(path);
     QFile file(path);
     if (!openForReading(file, path))

@@ -135,7 +135,7 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
     clearCurves();
     // The information panel spoke of curves that are gone.
     getCurveInfo();
-    showMarkerGraphList.clear();
+    QList<QCPGraph*> markerShown;
     // The point lists are reserved together and their fresh memory prepared
     // in one request; each is then filled in one pass (a sized list would
     // first run the chart library's out-of-line constructor on every point).
@@ -158,8 +158,10 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
         graph->setName(column.header.name);
         graph->setPen(QPen(QColor(Qt::black), 1.0));
         double xFactor = 1;
-        applyCurveTags(graph, ui->customPlot->legend->itemWithPlottable(graph),
-                       CurveTags::fromHeaderField(column.header.tagField), curves.isEmpty(), &xFactor);
+        if (applyCurveTags(graph, ui->customPlot->legend->itemWithPlottable(graph),
+                           CurveTags::fromHeaderField(column.header.tagField), curves.isEmpty(),
+                           &xFactor))
+            markerShown.append(graph);
         QVector<QCPGraphData>& points = pointLists[c];
         QCPGraphData point;
         for (const CurveTextFile::Point& read : column.points) {
@@ -177,9 +179,8 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
     renewCurveHeightMap(false);
     apply_colorStyle();
     alignAxisRanges();
-    for (QCPGraph* graph : showMarkerGraphList)
+    for (QCPGraph* graph : markerShown)
         setScatterShapeOperation(graph);
-    showMarkerGraphList.clear();
     legendClickedGraph = plotGraphs().value(0);
     // The offset curves lost their chart curves with the clear.
     if (offsetCurveManager)

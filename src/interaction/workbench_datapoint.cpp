@@ -8,6 +8,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "calibration/pcorvcselanalysiswindow.h"
+#include "chart/curveattributestore.h"
 #include "interaction/chartmousetext.h"
 #include "interaction/datapointrules.h"
 #include "interaction/interactionstate.h"
@@ -93,7 +94,7 @@ void VorlixWorkbench::renew_mPointInfo(double x, double y)
 void VorlixWorkbench::shiftPoint(double x, double y)
 {
     QCPGraph* curve = findGraph(mPointTracer->graph());
-    if (!curve || curveProtectedMap.value(curve, false))
+    if (!curve || curveAttributes()->isProtected(curve))
         return;
     const auto point = redPointData(mPointTracer, curve);
     if (point == curve->data()->constEnd())

@@ -15,6 +15,7 @@
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetmanagerwindow.h"
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/chartcontextmenu.h"
 #include "interaction/chartmousetext.h"
 #include "interaction/dragcompanions.h"
@@ -101,7 +102,7 @@ bool gatherDragCurves(VorlixWorkbench& w, QMouseEvent* event, const QList<QCPGra
     QCPGraph* clicked = w.findGraph(w.legendClickedGraph);
     const bool clickedIsLine = clicked && w.isReferenceLine(clicked->name());
     for (QCPGraph* graph : selected) {
-        if (w.curveProtectedMap.value(graph, false))
+        if (w.curveAttributes()->isProtected(graph))
             continue;
         if (otherButtonsMode && !clickedIsLine) {
             w.showStatusBarMsg(otherButtonText, 3000);
@@ -321,7 +322,7 @@ void redPointDragStep(VorlixWorkbench& w, const DragStep::Factors& raw)
 {
     QCPItemTracer* redPoint = w.mPointTracer;
     QCPGraph* curve = w.findGraph(redPoint->graph());
-    if (!curve || w.curveProtectedMap.value(curve, false))
+    if (!curve || w.curveAttributes()->isProtected(curve))
         return;
     const QSharedPointer<QCPGraphDataContainer> data = curve->data();
     const auto point = data->findBegin(redPoint->graphKey(), false);

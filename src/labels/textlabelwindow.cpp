@@ -6,19 +6,19 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 
-TextLabelWindow::TextLabelWindow(VorlixWorkbench* vorlix)
-    : AnalyzeWindow(vorlix, QStringLiteral("Editable Text Window"), nullptr, OwnFrame)
+TextLabelWindow::TextLabelWindow(AnalysisHost* host)
+    : AnalyzeWindow(host, QStringLiteral("Editable Text Window"), nullptr, OwnFrame)
 {
     AnalyzeWindow::createUI();
     TextLabelWindow::createUI();
     // A new label goes where the chart's centre was when the window opened.
-    newLabelXPos = vorlix->get_center_of_xAxis();
-    newLabelYPos = vorlix->get_center_of_yAxis();
-    if (LabelManager* manager = vorlix->getLabelManager())
+    newLabelXPos = host->get_center_of_xAxis();
+    newLabelYPos = host->get_center_of_yAxis();
+    if (LabelManager* manager = host->getLabelManager())
         connect(manager, &LabelManager::deleteLabelSignal, this, &TextLabelWindow::labelDeleted);
 }
 
@@ -79,14 +79,14 @@ void TextLabelWindow::labelDeleted(Label* label)
 void TextLabelWindow::addLabelButton_clicked()
 {
     const QString text = plainTextEdit->toPlainText();
-    LabelManager* manager = vorlix()->getLabelManager();
+    LabelManager* manager = host()->getLabelManager();
     if (text.isEmpty() || !manager)
         return;
     TextLabel* label = manager->createTextLabel(text + QLatin1Char('\n'), QStringLiteral("editableTextLabel"));
     label->setColor(getPreviewColor());
     label->setFontSize(getFontSizeInput());
     label->setCoords(newLabelXPos, newLabelYPos);
-    vorlix()->replot();
+    host()->replot();
     frame()->close();
 }
 
@@ -101,6 +101,6 @@ void TextLabelWindow::replaceLabelButton_clicked()
     const QString text = plainTextEdit->toPlainText();
     if (!text.isEmpty())
         editedLabel->setText(text);
-    vorlix()->replot();
+    host()->replot();
     frame()->close();
 }

@@ -15,7 +15,7 @@ class TextLabelWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    explicit TextLabelWindow(VorlixWorkbench* vorlix);
+    explicit TextLabelWindow(AnalysisHost* host);
 
     void createUI() override;
     void setPlainText(QString text);

@@ -6,6 +6,7 @@
 #include <QDebug>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "numerics/background.h"
 #include "numerics/curvepoints.h"
@@ -52,7 +53,7 @@ void VorlixWorkbench::adjustCurveBackground(double leftBoundary, double rightBou
     if (!curve)
         return;
     qCDebug(lcTrace) << "adjust background of" << curve->name();
-    const QVector<QCPGraphData> saved = orgDataMap[curve];
+    const QVector<QCPGraphData> saved = curveAttributes()->mathModeCopy(curve);
     QVector<double> savedKeys, savedValues;
     for (const QCPGraphData& point : saved) {
         savedKeys << point.key;

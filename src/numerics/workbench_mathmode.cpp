@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "numerics/mathmode.h"
 #include "numerics/smath.h"
@@ -160,8 +161,8 @@ void VorlixWorkbench::mathOperationOn()
     }
     const QList<QCPGraph*> selected = mathSelectedGraphs();
     for (QCPGraph* graph : selected)
-        orgDataMap[graph] = QVector<QCPGraphData>(graph->data()->constBegin(),
-                                                  graph->data()->constEnd());
+        curveAttributes()->setMathModeCopy(
+            graph, QVector<QCPGraphData>(graph->data()->constBegin(), graph->data()->constEnd()));
     if (selected.size() == 1)
         setPointPitchVisible(true);
 }
@@ -221,7 +222,7 @@ void VorlixWorkbench::mathOperationOff()
     ui->lineEdit_pointpitch->setText(QStringLiteral("10.00"));
     ui->spinBox_BGlayer->setValue(0);
     setPointPitchVisible(false);
-    orgDataMap.clear();
+    curveAttributes()->clearMathModeCopies();
 }
 
 // --- The legend click in math mode ---
@@ -239,11 +240,12 @@ void VorlixWorkbench::legendClickedRecord_forAdjustBG(QCPLegend*, QCPAbstractLeg
     qCDebug(lcTrace) << "LEFT Button itemClickedGraph: " << clicked->name();
     qCDebug(lcTrace) << " adjustBG_recordLegendClickedGraphName_BEFORE: "
              << adjustBG_recordLegendClickedGraphName_BEFORE;
-    qCDebug(lcTrace) << "orgDataMap count: " << orgDataMap.size();
-    if (orgDataMap.isEmpty() || clicked->name() == adjustBG_recordLegendClickedGraphName_BEFORE)
+    const QList<QCPGraph*> copied = curveAttributes()->mathModeGraphs();
+    qCDebug(lcTrace) << "math-mode copies: " << copied.size();
+    if (copied.isEmpty() || clicked->name() == adjustBG_recordLegendClickedGraphName_BEFORE)
         return;
-    for (auto it = orgDataMap.cbegin(); it != orgDataMap.cend(); ++it) {
-        const QCPGraph* curve = findGraph(it.key());
+    for (QCPGraph* copiedCurve : copied) {
+        const QCPGraph* curve = findGraph(copiedCurve);
         if (!curve || isReferenceLine(curve->name()) || curve->name() != clicked->name())
             continue;
         adjustBG_recordLegendClickedGraphName = clicked->name();
@@ -286,9 +288,9 @@ void VorlixWorkbench::mathOperation(double p_newcount, double p_noisefigure, dou
     settings.keepSavedKeys = !ui->mathOperation_addPoint_checkBox->isChecked();
     const auto draw = [] { return RandomSource::instance().draw(); };
     for (QCPGraph* graph : mathSelectedGraphs()) {
-        if (curveProtectedMap.value(graph, false))
+        if (curveAttributes()->isProtected(graph))
             continue;
-        const QVector<QCPGraphData>& saved = orgDataMap[graph];
+        const QVector<QCPGraphData> saved = curveAttributes()->mathModeCopy(graph);
         if (saved.size() <= 4)
             continue;
         QVector<double> keys(saved.size()), values(saved.size());
@@ -511,7 +513,7 @@ void VorlixWorkbench::reselectSelectedGraph_byOrgDataMap()
 {
     QCustomPlot* plot = ui->customPlot;
     for (QCPGraph* graph : plotGraphs()) {
-        if (!orgDataMap.contains(graph) || isReferenceLine(graph->name()))
+        if (!curveAttributes()->hasMathModeCopy(graph) || isReferenceLine(graph->name()))
             continue;
         setCurveSelected(graph, true);
         if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(graph))

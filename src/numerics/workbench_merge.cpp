@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "interaction/interactionstate.h"
 #include "plot/graphdata.h"
@@ -43,7 +44,7 @@ QCPGraph* VorlixWorkbench::curveMerge(QCPGraph* graphMaster, QCPGraph* graphSlav
     QVector<QCPGraphData> points = pointsOf(graphMaster);
     points += pointsOf(graphSlave); // a slave point replaces a master point of its key
     setGraphPoints(graphMaster, std::move(points));
-    // The maps are keyed by graph: a later graph at the same address must not inherit them.
+    // The slave's group entry goes too; its record goes with the graph.
     clearCurveQMaps(graphSlave);
     removeGraphFromCustomPlot(graphSlave);
     synchronizeGroupMap();
@@ -179,11 +180,11 @@ void VorlixWorkbench::curveMerge()
                 overlapped_operation(master, slave);
                 m = lastKey(master);
             }
-            curveLengthMap[master] = getCurveLength(master) / r;
+            curveAttributes()->edit(master).length = getCurveLength(master) / r;
             const double total =
-                curveLengthMap.value(master) + (s - m) / r + curveLengthMap.value(slave, 0);
+                curveAttributes()->length(master) + (s - m) / r + curveAttributes()->length(slave);
             curveMerge(master, slave);
-            curveLengthMap[master] = total;
+            curveAttributes()->edit(master).length = total;
         }
     }
     master->setName(baseName);
@@ -303,7 +304,7 @@ void VorlixWorkbench::on_actionMerge_ALL_2_triggered()
             break;
     }
     undo.multiCurveOperating = wasOperating;
-    orgDataMap.clear();
+    curveAttributes()->clearMathModeCopies();
     ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
     getCurveInfo();
 }

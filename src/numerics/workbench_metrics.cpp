@@ -1,6 +1,6 @@
 // Per-curve read-outs of the main window (length, height, extremes, average,
-// spread, point spacing), the side maps that remember a curve's length,
-// height and point spacing when it was created, and the magnification
+// spread, point spacing), the curve records' length, height and point
+// spacing as they were when the curve was created, and the magnification
 // read-outs built on them.
 
 #include "app/vorlixworkbench.h"
@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "plot/tessalineplot.h"
 #include "rework/replacemerge.h"
 #include "platform/debugchannel.h"
@@ -44,13 +45,11 @@ double extremeValue(const QCPGraph* graph, double lower, double upper, Compare b
 // Records the current value unless one other than 0 is already recorded;
 // the value is worked out only when it is recorded (a renewal over every
 // curve then reads only the new ones).
-template <class Value>
-void record(QMap<QCPGraph*, double>& map, QCPGraph* graph, bool reset, Value value)
+template <class Value> void record(std::optional<double>& recorded, bool reset, Value value)
 {
-    const auto it = map.constFind(graph);
-    if (it != map.constEnd() && it.value() != 0 && !reset)
+    if (recorded && *recorded != 0 && !reset)
         return;
-    map[graph] = value();
+    recorded = value();
 }
 
 } // namespace
@@ -143,19 +142,20 @@ double VorlixWorkbench::getCurveDotDistance(QCPGraph* graph)
 void VorlixWorkbench::setCurveLengthMap(QCPGraph* graph, bool reset)
 {
     if (graph && !isReferenceLine(graph->name()))
-        record(curveLengthMap, graph, reset, [&] { return getCurveLength(graph); });
+        record(curveAttributes()->edit(graph).length, reset, [&] { return getCurveLength(graph); });
 }
 
 void VorlixWorkbench::setCurveHeightMap(QCPGraph* graph, bool reset)
 {
     if (graph && !isReferenceLine(graph->name()))
-        record(curveHeightMap, graph, reset, [&] { return getCurveHeight(graph); });
+        record(curveAttributes()->edit(graph).height, reset, [&] { return getCurveHeight(graph); });
 }
 
 void VorlixWorkbench::setCurveDotDistanceMap(QCPGraph* graph, bool reset)
 {
     if (graph && !isReferenceLine(graph->name()))
-        record(curveDotDistanceMap, graph, reset, [&] { return getCurveDotDistance(graph); });
+        record(curveAttributes()->edit(graph).dotDistance, reset,
+               [&] { return getCurveDotDistance(graph); });
 }
 
 void VorlixWorkbench::renewCurveLengthMap(bool reset)
@@ -178,21 +178,21 @@ void VorlixWorkbench::renewCurveDotDistanceMap(bool reset)
 
 double VorlixWorkbench::getMagnify_X(QCPGraph* graph)
 {
-    return getCurveLength(graph) / curveLengthMap.value(graph, 0);
+    return getCurveLength(graph) / curveAttributes()->length(graph);
 }
 
 double VorlixWorkbench::getMagnify_Y(QCPGraph* graph)
 {
-    return getCurveHeight(graph) / curveHeightMap.value(graph, 0);
+    return getCurveHeight(graph) / curveAttributes()->height(graph);
 }
 
 double VorlixWorkbench::getMagnify_X_byDotDistance(QCPGraph* graph)
 {
     const double current = getCurveDotDistance(graph);
-    const double recorded = curveDotDistanceMap.value(graph, 0);
+    const double recorded = curveAttributes()->dotDistance(graph);
     const double magnify = current / recorded;
     qCDebug(lcTrace) << "dotDistance: " << current;
-    qCDebug(lcTrace) << "curveDotDistanceMap.value(graph): " << recorded;
+    qCDebug(lcTrace) << "recorded dot distance: " << recorded;
     qCDebug(lcTrace) << "magnify_X: " << magnify;
     return magnify;
 }
@@ -225,32 +225,16 @@ void VorlixWorkbench::showMagnifyScale(double scaleX, double scaleY)
 
 void VorlixWorkbench::clearCurveQMaps()
 {
-    curveLengthMap.clear();
-    curveHeightMap.clear();
-    curveDotDistanceMap.clear();
-    curveColorMap.clear();
-    curveHighLightColorMap.clear();
-    curveYUnitMap.clear();
-    curveProtectedMap.clear();
-    curveScatterShapeMap.clear();
-    curveMarkerSizeMap.clear();
-    groupMap.clear();
+    curveAttributes()->clear();
+    curveAttributes()->clearGroups();
 }
 
 void VorlixWorkbench::clearCurveQMaps(QCPGraph* graph)
 {
     if (!graph)
         return;
-    curveLengthMap.remove(graph);
-    curveHeightMap.remove(graph);
-    curveDotDistanceMap.remove(graph);
-    curveColorMap.remove(graph);
-    curveHighLightColorMap.remove(graph);
-    curveYUnitMap.remove(graph);
-    curveProtectedMap.remove(graph);
-    curveScatterShapeMap.remove(graph);
-    curveMarkerSizeMap.remove(graph);
-    groupMap.remove(groupMap_keyTransformer(graph->name()));
+    curveAttributes()->remove(graph);
+    curveAttributes()->removeGroupEntry(groupMap_keyTransformer(graph->name()));
 }
 
 double VorlixWorkbench::getPreviousCurveLastKey(QCPGraph* curve)

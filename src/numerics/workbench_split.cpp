@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "interaction/interactionstate.h"
 #include "plot/graphdata.h"
@@ -35,17 +36,9 @@ QCPGraph* VorlixWorkbench::addSplitPieceRight(QCPGraph* graph, const QString& na
     right->setPen(graph->pen());
     right->setVisible(graph->visible());
     right->data()->set(points, true);
-    right->selectionDecorator()->setPen(QPen(curveHighLightColorMap.value(graph)));
-    if (curveColorMap.contains(graph))
-        curveColorMap[right] = curveColorMap.value(graph);
-    if (curveYUnitMap.contains(graph))
-        curveYUnitMap[right] = curveYUnitMap.value(graph);
-    if (curveHighLightColorMap.contains(graph))
-        curveHighLightColorMap[right] = curveHighLightColorMap.value(graph);
-    if (curveProtectedMap.value(graph, false))
-        curveProtectedMap[right] = true;
-    if (curveScatterShapeMap.contains(graph))
-        curveScatterShapeMap[right] = curveScatterShapeMap.value(graph);
+    right->selectionDecorator()->setPen(QPen(curveAttributes()->highlightColor(graph)));
+    // The piece is the curve's own: every attribute goes along.
+    curveAttributes()->copy(graph, right);
     return right;
 }
 
@@ -72,15 +65,14 @@ void VorlixWorkbench::curveSplit(QCPGraph* graph)
     QCPGraph* right = addSplitPieceRight(graph, name + QLatin1Char('R'), std::move(rightPoints));
     graph->setName(name + QLatin1Char('L'));
 
-    orgDataMap.clear();
+    curveAttributes()->clearMathModeCopies();
     deSelectAll();
     ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
 
-    curveLengthMap[graph] = getCurveLength(graph) / r;
-    curveLengthMap[right] = getCurveLength(right) / r;
+    curveAttributes()->edit(graph).length = getCurveLength(graph) / r;
+    curveAttributes()->edit(right).length = getCurveLength(right) / r;
     setCurveHeightMap(graph, true);
     setCurveHeightMap(right, true);
-    curveDotDistanceMap[right] = curveDotDistanceMap.value(graph, 0);
     getCurveInfo(graph);
 }
 

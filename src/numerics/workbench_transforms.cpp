@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "numerics/curvepoints.h"
@@ -34,7 +35,7 @@ void VorlixWorkbench::chartRedraw()
 
 bool VorlixWorkbench::isProtectedCurve(QCPGraph* graph) const
 {
-    return curveProtectedMap.value(graph, false);
+    return curveAttributes()->isProtected(graph);
 }
 
 QList<QCPGraph*> VorlixWorkbench::selectedCurves() const
@@ -66,7 +67,9 @@ QCPGraph* VorlixWorkbench::copyGraph(QCPGraph* graph)
 {
     if (!graph)
         return nullptr;
-    return WorkbenchDerivedCurves(this).workingCopy(graph, graph->name());
+    QCPGraph* copy = WorkbenchDerivedCurves(this).workingCopy(graph, graph->name());
+    curveAttributes()->copy(graph, copy);
+    return copy;
 }
 
 QList<QCPGraph*>* VorlixWorkbench::copyGraphs(QList<QCPGraph*>* groupedGraphs)
@@ -83,6 +86,7 @@ void VorlixWorkbench::coverGraph(QCPGraph* graph1, QCPGraph* graph2)
     if (!graph1 || !graph2 || graph1 == graph2)
         return;
     graph2->data()->set(*graph1->data());
+    curveAttributes()->copy(graph1, graph2);
     replot();
 }
 

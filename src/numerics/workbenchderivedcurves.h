@@ -15,7 +15,7 @@ public:
     // for a moment, then the source's shade (darker on the light theme,
     // lighter on the dark one) or color when that is not opaque black; the
     // source's marker shape recorded but drawn bare; its tooltip; the curves
-    // classified to their axes and the length and height maps renewed.
+    // classified to their axes and the recorded lengths and heights renewed.
     // newName, when given, renames it and announces the legend. Null for a
     // null source.
     QCPGraph* duplicate(QCPGraph* source, const QColor& color, const QString& newName);

@@ -7,5 +7,5 @@ class AdjustElementConcentration_xAxis_AnalysisWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    explicit AdjustElementConcentration_xAxis_AnalysisWindow(VorlixWorkbench* vorlix);
+    explicit AdjustElementConcentration_xAxis_AnalysisWindow(AnalysisHost* host);
 };

@@ -7,5 +7,5 @@ class AdjustElementConcentration_yAxis_AnalysisWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    explicit AdjustElementConcentration_yAxis_AnalysisWindow(VorlixWorkbench* vorlix);
+    explicit AdjustElementConcentration_yAxis_AnalysisWindow(AnalysisHost* host);
 };

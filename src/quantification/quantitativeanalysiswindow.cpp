@@ -2,10 +2,10 @@
 
 #include <QEvent>
 
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 
-QuantitativeAnalysisWindow::QuantitativeAnalysisWindow(VorlixWorkbench* vorlix)
-    : AnalyzeWindow(vorlix, QStringLiteral("Quantitative Analysis Window"), nullptr, OwnFrame)
+QuantitativeAnalysisWindow::QuantitativeAnalysisWindow(AnalysisHost* host)
+    : AnalyzeWindow(host, QStringLiteral("Quantitative Analysis Window"), nullptr, OwnFrame)
 {
 }
 
@@ -27,8 +27,8 @@ void QuantitativeAnalysisWindow::keepButtonClicked()
 {
     QJsonObject settings = loadedSettings();
     settings.insert(QStringLiteral("type"), QStringLiteral("Quantitative Analysis Window"));
-    if (vorlix())
-        vorlix()->recordQuantitativeAnalysisWindow_jsonObject(settings);
+    if (host())
+        host()->recordQuantitativeAnalysisWindow_jsonObject(settings);
     close();
 }
 

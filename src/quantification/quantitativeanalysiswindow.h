@@ -9,7 +9,7 @@ class QuantitativeAnalysisWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    explicit QuantitativeAnalysisWindow(VorlixWorkbench* vorlix);
+    explicit QuantitativeAnalysisWindow(AnalysisHost* host);
 
     // Whether the window's rectangle labels are active.
     bool labelsEnabled() const { return m_labelsEnabled; }

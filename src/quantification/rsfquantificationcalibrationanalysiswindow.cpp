@@ -1,6 +1,8 @@
 #include "quantification/rsfquantificationcalibrationanalysiswindow.h"
 
-RSFQuantificationCalibrationAnalysisWindow::RSFQuantificationCalibrationAnalysisWindow(VorlixWorkbench* vorlix)
-    : AnalyzeWindow(vorlix, QStringLiteral("RSF Quantification Calibration Analysis Window"), "setRSFQuantificationCalibrationAnalysisWindow_toNULL", ScrollFrame)
+RSFQuantificationCalibrationAnalysisWindow::RSFQuantificationCalibrationAnalysisWindow(
+    AnalysisHost* host)
+    : AnalyzeWindow(host, QStringLiteral("RSF Quantification Calibration Analysis Window"),
+                    "setRSFQuantificationCalibrationAnalysisWindow_toNULL", ScrollFrame)
 {
 }

@@ -7,5 +7,5 @@ class RSFQuantificationCalibrationAnalysisWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    explicit RSFQuantificationCalibrationAnalysisWindow(VorlixWorkbench* vorlix);
+    explicit RSFQuantificationCalibrationAnalysisWindow(AnalysisHost* host);
 };

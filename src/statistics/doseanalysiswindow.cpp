@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "chart/xaxisunit.h"
 #include "labels/arrowlabel.h"
 #include "labels/curveinfolabel.h"
@@ -32,9 +32,10 @@ const QString resultsAddedNotice = QStringLiteral("Results Added >>>");
 const QString realTimeDoseLabelId = QStringLiteral("realTimeDoseLabel");
 } // namespace
 
-DoseAnalysisWindow::DoseAnalysisWindow(VorlixWorkbench* vorlix, QList<QCPGraph*> curves)
-    : CurveInfoLabelWindow(vorlix, curves, QStringLiteral("Dose Analysis Window"), "setDoseAnalysisWindow_toNULL"),
-      m_smoothedCopies(std::make_unique<SmoothedCopies>(vorlix))
+DoseAnalysisWindow::DoseAnalysisWindow(AnalysisHost* host, QList<QCPGraph*> curves)
+    : CurveInfoLabelWindow(host, curves, QStringLiteral("Dose Analysis Window"),
+                           "setDoseAnalysisWindow_toNULL"),
+      m_smoothedCopies(std::make_unique<SmoothedCopies>(host))
 {
     CurveInfoLabelWindow::createUI();
     DoseAnalysisWindow::createUI();
@@ -49,7 +50,7 @@ void DoseAnalysisWindow::createUI()
     resultLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Curve names come from files.
     resultLabel->setTextFormat(Qt::PlainText);
-    const bool customer = vorlix()->userCharacter == cCustomer;
+    const bool customer = host()->edition() == cCustomer;
     if (!customer)
         resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -82,7 +83,7 @@ void DoseAnalysisWindow::createUI()
     connect(appendRealTimeTextLabel_button, SIGNAL(pressed()), this, SLOT(appendRealTimeTextLabelButton_pressed()));
     connect(disappendRealTimeTextLabel_button, SIGNAL(pressed()), this,
             SLOT(disappendRealTimeTextLabelButton_pressed()));
-    if (LabelManager* manager = vorlix()->getLabelManager())
+    if (LabelManager* manager = host()->getLabelManager())
         connect(manager, &LabelManager::deleteLabelSignal, this, &DoseAnalysisWindow::labelRemoved);
 
     renewRealTimeDoseResult();
@@ -105,9 +106,9 @@ void DoseAnalysisWindow::renewBoundariesInput_byMouseDragging()
 
 QCPItemTracer* DoseAnalysisWindow::createRpTracer(QColor color)
 {
-    auto* tracer = new QCPItemTracer(vorlix()->getCustomPlot());
+    auto* tracer = new QCPItemTracer(host()->getCustomPlot());
     // A marker of the window's, kept off the chart's item walks.
-    if (auto* plot = qobject_cast<TessalinePlot*>(vorlix()->getCustomPlot()))
+    if (auto* plot = qobject_cast<TessalinePlot*>(host()->getCustomPlot()))
         plot->addOwnItem(tracer);
     tracer->setStyle(QCPItemTracer::tsCircle);
     tracer->setSize(11);
@@ -128,17 +129,17 @@ QCPGraph* DoseAnalysisWindow::createSubstractLine(CurveInfo* curveInfo)
     if (!curve)
         return nullptr;
     const QString id = QStringLiteral("substract_") + curve->name();
-    if (vorlix()->isCurvePlottingOn_yAxis(curve))
-        return vorlix()->createUnRemovable_HorizonReferenceLineOn_yAxis(vorlix()->get_center_of_yAxis(),
-                                                                       curve->pen().color(), id);
-    return vorlix()->createUnRemovable_HorizonReferenceLineOn_yAxis2(vorlix()->get_center_of_yAxis2(),
-                                                                    curve->pen().color(), id);
+    if (host()->isCurvePlottingOn_yAxis(curve))
+        return host()->createUnRemovable_HorizonReferenceLineOn_yAxis(host()->get_center_of_yAxis(),
+                                                                      curve->pen().color(), id);
+    return host()->createUnRemovable_HorizonReferenceLineOn_yAxis2(host()->get_center_of_yAxis2(),
+                                                                   curve->pen().color(), id);
 }
 
 void DoseAnalysisWindow::deleteSubstractLine(QCPGraph* line)
 {
-    if (vorlix()->findGraph(line))
-        vorlix()->deleteUnRemovable_ReferenceLine(line);
+    if (host()->findGraph(line))
+        host()->deleteUnRemovable_ReferenceLine(line);
 }
 
 // --- Results ---
@@ -183,7 +184,7 @@ bool DoseAnalysisWindow::prepareDoseJob(CurveInfo* curveInfo, const NumericPoint
     job->right = getRightBoudaryPos();
     if (job->right < job->left)
         std::swap(job->left, job->right);
-    job->unit = vorlix()->getXAxisUnit()->getUnit(QString());
+    job->unit = host()->getXAxisUnit()->getUnit(QString());
     const QString name = curve->name();
     job->parts.name = name;
     if (showBounudaries_checkBox->isChecked())
@@ -326,7 +327,8 @@ void DoseAnalysisWindow::addToStatisticsButton_pressed()
 
 QString DoseAnalysisWindow::getDoseResultTableString(QString resultText, bool withHeader)
 {
-    return DoseResults::doseResultTableString(resultText, withHeader, vorlix()->getXAxisUnit()->getUnit(QString()));
+    return DoseResults::doseResultTableString(resultText, withHeader,
+                                              host()->getXAxisUnit()->getUnit(QString()));
 }
 
 // --- The live dose table on the chart ---
@@ -338,7 +340,7 @@ TextLabel* DoseAnalysisWindow::getRealTimeTextLabel() const
 
 TextLabel* DoseAnalysisWindow::findRealTimeTextLabel()
 {
-    LabelManager* manager = vorlix()->getLabelManager();
+    LabelManager* manager = host()->getLabelManager();
     if (!realTimeTextLabel && manager && manager->isLabelExisted_byId(realTimeDoseLabelId))
         realTimeTextLabel = qobject_cast<TextLabel*>(manager->getLabel_byId(realTimeDoseLabelId));
     return realTimeTextLabel.data();
@@ -348,7 +350,7 @@ TextLabel* DoseAnalysisWindow::realTimeTextLabelForWriting(const QString& text)
 {
     if (TextLabel* label = findRealTimeTextLabel())
         return label;
-    LabelManager* manager = vorlix()->getLabelManager();
+    LabelManager* manager = host()->getLabelManager();
     if (!manager)
         return nullptr;
     TextLabel* label = manager->createTextLabel(text, QStringLiteral("editableTextLabel"));
@@ -420,15 +422,15 @@ bool DoseAnalysisWindow::warnWithoutCheckedCurve(const QList<CurveInfo*>& checke
 {
     if (!checked.isEmpty())
         return false;
-    vorlix()->showMsg(QStringLiteral("Please check at least one curve before adding label :)"),
-                      QStringLiteral("Warning"));
+    host()->showMsg(QStringLiteral("Please check at least one curve before adding label :)"),
+                    QStringLiteral("Warning"));
     return true;
 }
 
 void DoseAnalysisWindow::createCurveInfoLabels()
 {
     const QList<CurveInfo*> checked = getCheckedCurves_curveInfoList();
-    LabelManager* manager = vorlix()->getLabelManager();
+    LabelManager* manager = host()->getLabelManager();
     if (warnWithoutCheckedCurve(checked) || !manager)
         return;
     double left = getLeftBoundaryPos();
@@ -442,11 +444,11 @@ void DoseAnalysisWindow::createCurveInfoLabels()
             continue;
         const QString text = getIntegratedInfoString(info, true, true, true);
         CurveInfoLabel* label = manager->createCurveInfoLabel(text, QStringLiteral("doseAnalysisLabel"));
-        double x = vorlix()->get_center_of_xAxis();
+        double x = host()->get_center_of_xAxis();
         if (right <= 50000 && left >= -50000)
             x = (left + right) / 2;
         const double value = info->getNearestPoint(x).value;
-        const double y = curve->valueAxis() == vorlix()->getYAxis() ? value * 10 : value + 10;
+        const double y = curve->valueAxis() == host()->getYAxis() ? value * 10 : value + 10;
         const QColor color = useCurveColor_checkBox->isChecked() ? curve->pen().color() : getPreviewColor();
         label->setColor(color);
         label->setFontSize(size);
@@ -454,7 +456,7 @@ void DoseAnalysisWindow::createCurveInfoLabels()
         label->setCoords(x, y);
         if (addArrow_checkBox->isChecked()) {
             ArrowLabel* arrow = manager->createArrowLabel(x, y, x, y / 10, QStringLiteral("arrowLabel"));
-            arrow->setColor(color, vorlix()->get_arrowSelectedColor_dependOnCurrentTheme(), true);
+            arrow->setColor(color, host()->get_arrowSelectedColor_dependOnCurrentTheme(), true);
             arrow->setAxes(curve->keyAxis(), curve->valueAxis());
         }
     }
@@ -488,7 +490,8 @@ void DoseAnalysisWindow::replaceLabelButton_clicked()
         return;
     CurveInfoLabel* label = replacedCurveInfoLabel.data();
     if (!label) {
-        vorlix()->showMsg(QStringLiteral("The label to replace is no longer on the chart."), QStringLiteral("Warning"));
+        host()->showMsg(QStringLiteral("The label to replace is no longer on the chart."),
+                        QStringLiteral("Warning"));
         return;
     }
     const QString text = getIntegratedInfoString(checked.first(), true, true, true);

@@ -24,7 +24,7 @@ class DoseAnalysisWindow : public CurveInfoLabelWindow
 {
     Q_OBJECT
 public:
-    DoseAnalysisWindow(VorlixWorkbench* vorlix, QList<QCPGraph*> curves);
+    DoseAnalysisWindow(AnalysisHost* host, QList<QCPGraph*> curves);
     ~DoseAnalysisWindow() override;
 
     void createUI() override;

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "chart/xaxisunit.h"
 #include "labels/curveinfolabel.h"
 #include "labels/labelmanager.h"
@@ -22,12 +22,13 @@ namespace {
 const QString statisticsLabelId = QStringLiteral("realTimeStatisticsLabel");
 } // namespace
 
-DoseStatisticsWindow::DoseStatisticsWindow(VorlixWorkbench* vorlix)
-    : AnalyzeWindow(vorlix, QStringLiteral("Dose Statistics Window"), nullptr, OwnFrame, DeleteOnClose)
+DoseStatisticsWindow::DoseStatisticsWindow(AnalysisHost* host)
+    : AnalyzeWindow(host, QStringLiteral("Dose Statistics Window"), nullptr, OwnFrame,
+                    DeleteOnClose)
 {
     AnalyzeWindow::createUI();
     DoseStatisticsWindow::createUI();
-    if (LabelManager* manager = vorlix->getLabelManager())
+    if (LabelManager* manager = host->getLabelManager())
         connect(manager, &LabelManager::deleteLabelSignal, this, &DoseStatisticsWindow::labelRemoved);
 }
 
@@ -127,7 +128,7 @@ QHBoxLayout* DoseStatisticsWindow::textRow(QCheckBox* box, const QStringList& ce
 {
     auto* row = new QHBoxLayout();
     row->addWidget(box);
-    const bool selectable = vorlix()->userCharacter != cCustomer;
+    const bool selectable = host()->edition() != cCustomer;
     for (int c = 0; c < cells.size(); ++c) {
         auto* label = new QLabel(cells.at(c), this);
         // Names and results come from files.
@@ -151,8 +152,9 @@ void DoseStatisticsWindow::displayAllDoseLabelsCheckBox()
     for (const QString& result : doseResultsList)
         fields.append(parseInfoStringToMap(result));
     const QMap<QString, QString> units = parseInfoStringToMap(getMaxLengthDoseResult());
-    const QStringList unitCells{QString(), vorlix()->getXAxisUnit()->getUnit(QString()),
-                                units.value(QStringLiteral("Rp Unit")), units.value(QStringLiteral("Cp Unit")),
+    const QStringList unitCells{QString(), host()->getXAxisUnit()->getUnit(QString()),
+                                units.value(QStringLiteral("Rp Unit")),
+                                units.value(QStringLiteral("Cp Unit")),
                                 units.value(QStringLiteral("Dose Unit"))};
     // The units count for the widths too: "[atoms/cm3]" is longer than the
     // values under it and would run into the next column.
@@ -298,14 +300,14 @@ void DoseStatisticsWindow::copyButtonClicked()
 void DoseStatisticsWindow::addLabelButton_clicked()
 {
     const QString text = getStatisticsTableString(QStringLiteral("txt"));
-    LabelManager* manager = vorlix()->getLabelManager();
+    LabelManager* manager = host()->getLabelManager();
     if (text.isEmpty() || !manager)
         return;
     AnalyzeWindow::addLabelButton_clicked();
     CurveInfoLabel* label = manager->createCurveInfoLabel(text, QStringLiteral("doseStatisticsLabel"));
     label->setColor(getPreviewColor());
     label->setFontSize(fontSize_input->text().toInt());
-    label->setCoords(vorlix()->get_center_of_xAxis(), vorlix()->get_center_of_yAxis());
+    label->setCoords(host()->get_center_of_xAxis(), host()->get_center_of_yAxis());
     QJsonObject data = label->getLabelData();
     data.insert(QStringLiteral("doseResultsList"), getDoseResultsJsonArray());
     label->setLabelData(data);

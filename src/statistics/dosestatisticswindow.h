@@ -24,7 +24,7 @@ class DoseStatisticsWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    explicit DoseStatisticsWindow(VorlixWorkbench* vorlix);
+    explicit DoseStatisticsWindow(AnalysisHost* host);
 
     void createUI() override;
     void setParentTabWindow(TabDoseAnalysisWindow* tabWindow) override;

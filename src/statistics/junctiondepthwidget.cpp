@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "app/aboutpage.h"
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "chart/xaxisunit.h"
 #include "statistics/junctiondepthwindow.h"
 
 JunctionDepthWidget::JunctionDepthWidget(JunctionDepthWindow* parentWindow)
-    : QWidget(parentWindow), window(parentWindow), vorlix(parentWindow->vorlix())
+    : QWidget(parentWindow), window(parentWindow), host(parentWindow->host())
 {
     static const bool fontsLoaded = (loadCustomFonts(), true);
     Q_UNUSED(fontsLoaded);
@@ -43,24 +43,24 @@ JunctionDepthWidget::~JunctionDepthWidget()
     // The window's close has removed them. A row that goes with the main
     // window finds them gone with the chart; any other leaves the chart
     // clean here.
-    if (vorlix && (concentrationLine || !getJunctionTracers().isEmpty()))
+    if (host && (concentrationLine || !getJunctionTracers().isEmpty()))
         removeChartItems();
 }
 
 void JunctionDepthWidget::removeChartItems()
 {
     if (QCPGraph* line = getConcentrationLine())
-        vorlix->deleteUnRemovable_ReferenceLine(line);
+        host->deleteUnRemovable_ReferenceLine(line);
     concentrationLine = nullptr;
     for (QCPItemTracer* tracer : getJunctionTracers())
-        vorlix->deleteAbstractItem(tracer);
+        host->deleteAbstractItem(tracer);
     junctionTracerList.clear();
     currentJunctionTracer = nullptr;
 }
 
 QCPGraph* JunctionDepthWidget::getConcentrationLine() const
 {
-    return vorlix->findGraph(concentrationLine.data());
+    return host->findGraph(concentrationLine.data());
 }
 
 double JunctionDepthWidget::getConcentration() const
@@ -110,7 +110,7 @@ QList<QCPGraphData> JunctionDepthWidget::getJunctionPoints(QCPGraph* curve, doub
     // A point exactly on the level between neighbours on opposite sides is
     // a junction at that point.
     const std::unique_ptr<QList<double>> depths(
-        vorlix->getCrossPoints_posX_List(curve, concentration, 0, 1e20, true));
+        host->getCrossPoints_posX_List(curve, concentration, 0, 1e20, true));
     QList<QCPGraphData> points;
     for (double depth : *depths)
         points.append(QCPGraphData(depth, concentration));
@@ -138,12 +138,12 @@ void JunctionDepthWidget::renewJunctionTracers(const QList<QCPGraphData>& points
         if (i < junctionTracerList.size()) {
             junctionTracerList[i]->setGraphKey(points[i].key);
             junctionTracerList[i]->setSelected(false);
-        } else if (QCPItemTracer* tracer = vorlix->createMarkerItem(points[i].key, curve)) {
+        } else if (QCPItemTracer* tracer = host->createMarkerItem(points[i].key, curve)) {
             junctionTracerList.append(tracer);
         }
     }
     while (junctionTracerList.size() > points.size())
-        vorlix->deleteAbstractItem(junctionTracerList.takeLast().data());
+        host->deleteAbstractItem(junctionTracerList.takeLast().data());
 }
 
 QList<QCPItemTracer*> JunctionDepthWidget::getSelectedJunctionTracers() const
@@ -186,7 +186,7 @@ void JunctionDepthWidget::renewDepthValueText()
 {
     if (!hadCurrentTracer)
         return;
-    const QString unit = vorlix->getXAxisUnit()->getUnit(QString());
+    const QString unit = host->getXAxisUnit()->getUnit(QString());
     if (getJunctionTracers().isEmpty()) {
         depthValue_label->setText(QStringLiteral("Depth: 0.00 ") + unit);
         return;

@@ -10,7 +10,7 @@
 class QLabel;
 class QLineEdit;
 class JunctionDepthWindow;
-class VorlixWorkbench;
+class AnalysisHost;
 
 // The measuring row of the junction depth window: the concentration input,
 // the horizontal line at that level on the chart, one tracer on the curve at
@@ -54,7 +54,7 @@ private:
     void renewCrossings();
 
     JunctionDepthWindow* window = nullptr;
-    QPointer<VorlixWorkbench> vorlix;
+    AnalysisHost* host = nullptr;
     QPointer<QCPGraph> concentrationLine;
     QList<QPointer<QCPItemTracer>> junctionTracerList;
     QString lastConcentrationText;

@@ -8,14 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "chart/xaxisunit.h"
 #include "labels/junctiondepthlabel.h"
 #include "labels/labelmanager.h"
 #include "statistics/junctiondepthwidget.h"
 
-JunctionDepthWindow::JunctionDepthWindow(VorlixWorkbench* vorlix, QCPGraph* curve)
-    : AnalyzeWindow(vorlix, QStringLiteral("Junction Depth Window"), "setJunctionDepthWindow_toNULL")
+JunctionDepthWindow::JunctionDepthWindow(AnalysisHost* host, QCPGraph* curve)
+    : AnalyzeWindow(host, QStringLiteral("Junction Depth Window"), "setJunctionDepthWindow_toNULL")
 {
     AnalyzeWindow::createUI();
     junctionCurve = curve ? curve : graph.data();
@@ -24,7 +24,7 @@ JunctionDepthWindow::JunctionDepthWindow(VorlixWorkbench* vorlix, QCPGraph* curv
 
 QCPGraph* JunctionDepthWindow::getJunctionCurve() const
 {
-    return vorlix()->findGraph(junctionCurve.data());
+    return host()->findGraph(junctionCurve.data());
 }
 
 void JunctionDepthWindow::createUI()
@@ -62,20 +62,20 @@ QCPGraph* JunctionDepthWindow::createConcentrationLine(double concentration)
         return nullptr;
     const QColor color = curve->pen().color().lighter(150);
     const QString id = QStringLiteral("concentration_") + curve->name();
-    if (vorlix()->isCurvePlottingOn_yAxis(curve))
-        return vorlix()->createUnRemovable_HorizonReferenceLineOn_yAxis(concentration, color, id);
-    return vorlix()->createUnRemovable_HorizonReferenceLineOn_yAxis2(concentration, color, id);
+    if (host()->isCurvePlottingOn_yAxis(curve))
+        return host()->createUnRemovable_HorizonReferenceLineOn_yAxis(concentration, color, id);
+    return host()->createUnRemovable_HorizonReferenceLineOn_yAxis2(concentration, color, id);
 }
 
 bool JunctionDepthWindow::isJunctionCurveOnY1()
 {
     QCPGraph* curve = getJunctionCurve();
-    return curve && vorlix()->isCurvePlottingOn_yAxis(curve);
+    return curve && host()->isCurvePlottingOn_yAxis(curve);
 }
 
 QString JunctionDepthWindow::getY2CenterText()
 {
-    return QString::number(vorlix()->get_center_of_yAxis2(), 'e', 4);
+    return QString::number(host()->get_center_of_yAxis2(), 'e', 4);
 }
 
 // --- What the main window calls ---
@@ -99,7 +99,7 @@ void JunctionDepthWindow::renewJunctionInfo()
 
 void JunctionDepthWindow::selectJunctionPoint_byMouse(QMouseEvent* event)
 {
-    const double x = vorlix()->getCustomPlot()->xAxis->pixelToCoord(event->pos().x());
+    const double x = host()->getCustomPlot()->xAxis->pixelToCoord(event->pos().x());
     junctionDepthWidget->selectNearestJunctionTracer(x);
     renewJunctionInfo();
 }
@@ -122,18 +122,18 @@ void JunctionDepthWindow::addLabelButton_clicked()
     AnalyzeWindow::addLabelButton_clicked();
     const QList<QCPItemTracer*> selected = junctionDepthWidget->getSelectedJunctionTracers();
     if (selected.isEmpty()) {
-        vorlix()->showMsg(
-            QStringLiteral("Please select one junction point before adding label.\n(mouse click on junction point)"),
-            QStringLiteral("Warning"));
+        host()->showMsg(QStringLiteral("Please select one junction point before adding "
+                                       "label.\n(mouse click on junction point)"),
+                        QStringLiteral("Warning"));
         return;
     }
     QCPGraph* curve = getJunctionCurve();
-    LabelManager* manager = vorlix()->getLabelManager();
+    LabelManager* manager = host()->getLabelManager();
     if (warnCurveGone(curve) || !manager)
         return;
     const int fontSize = getFontSizeInput();
     const QColor color = getPreviewColor();
-    const QString unit = vorlix()->getXAxisUnit()->getUnit(QString());
+    const QString unit = host()->getXAxisUnit()->getUnit(QString());
     const double concentration = junctionDepthWidget->getConcentration();
     JunctionDepthLabel* last = nullptr;
     for (QCPItemTracer* tracer : selected) {
@@ -179,9 +179,9 @@ void JunctionDepthWindow::replaceLabelButton_clicked()
         return;
     const QList<QCPItemTracer*> selected = junctionDepthWidget->getSelectedJunctionTracers();
     if (selected.isEmpty()) {
-        vorlix()->showMsg(
-            QStringLiteral("Please select one junction point before replacing label.\n(mouse click on junction point)"),
-            QStringLiteral("Warning"));
+        host()->showMsg(QStringLiteral("Please select one junction point before replacing "
+                                       "label.\n(mouse click on junction point)"),
+                        QStringLiteral("Warning"));
         return;
     }
     const int fontSize = getFontSizeInput();

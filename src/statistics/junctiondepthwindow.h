@@ -18,7 +18,7 @@ class JunctionDepthWindow : public AnalyzeWindow
     Q_OBJECT
 public:
     // A null curve: the main window's legend-clicked curve.
-    JunctionDepthWindow(VorlixWorkbench* vorlix, QCPGraph* graph = nullptr);
+    JunctionDepthWindow(AnalysisHost* host, QCPGraph* graph = nullptr);
 
     void createUI() override;
     void setFineTuningInterface_forLabel(Label* label) override;

@@ -12,7 +12,7 @@
 
 #include "analysis/layouthelpers.h"
 #include "app/usercharacter.h"
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "chart/xaxisunit.h"
 #include "interaction/referencelineset.h"
 #include "labels/arrowlabel.h"
@@ -31,8 +31,9 @@ QString rangeNumberText(double value)
 }
 } // namespace
 
-RangeAnalysisWindow::RangeAnalysisWindow(VorlixWorkbench* vorlix, QList<QCPGraph*> curves)
-    : CurveInfoLabelWindow(vorlix, curves, QStringLiteral("Range Analysis Window"), "setRangeAnalysisWindow_toNULL")
+RangeAnalysisWindow::RangeAnalysisWindow(AnalysisHost* host, QList<QCPGraph*> curves)
+    : CurveInfoLabelWindow(host, curves, QStringLiteral("Range Analysis Window"),
+                           "setRangeAnalysisWindow_toNULL")
 {
     CurveInfoLabelWindow::createUI();
     RangeAnalysisWindow::createUI();
@@ -101,7 +102,7 @@ void RangeAnalysisWindow::createUI()
     connect(removeItem_button, &QPushButton::clicked, this, &RangeAnalysisWindow::removeLastRangeRow);
     connect(copy_button, &QPushButton::clicked, this, &RangeAnalysisWindow::copyResultToClipboard);
     connect(addLabel2_button, &QPushButton::clicked, this, &RangeAnalysisWindow::addLabel2Button_clicked);
-    if (LabelManager* manager = vorlix()->getLabelManager())
+    if (LabelManager* manager = host()->getLabelManager())
         connect(manager, &LabelManager::deleteLabelSignal, this, &RangeAnalysisWindow::rangeLabel_deleted);
 }
 
@@ -168,9 +169,10 @@ void RangeAnalysisWindow::addRangeRow()
     const int index = rangeRowCount() - 1;
     if (index == 0) {
         // 200 nm either side of the x-axis centre, in the unit in force.
-        const QString unit = vorlix()->getXAxisUnit()->getUnit(QString());
-        const double d = 200 * vorlix()->getXAxisUnit()->getTransformFactor(QStringLiteral("nm"), unit);
-        const double c = vorlix()->get_center_of_xAxis();
+        const QString unit = host()->getXAxisUnit()->getUnit(QString());
+        const double d =
+            200 * host()->getXAxisUnit()->getTransformFactor(QStringLiteral("nm"), unit);
+        const double c = host()->get_center_of_xAxis();
         left->setText(rangeNumberText(c - d));
         right->setText(rangeNumberText(c + d));
     } else {
@@ -202,8 +204,8 @@ void RangeAnalysisWindow::removeLastRangeRow()
 
 void RangeAnalysisWindow::removeRangeLine(QPointer<QCPGraph>& line)
 {
-    if (vorlix()->findGraph(line.data()))
-        vorlix()->deleteUnRemovable_ReferenceLine(line.data());
+    if (host()->findGraph(line.data()))
+        host()->deleteUnRemovable_ReferenceLine(line.data());
     line = nullptr;
 }
 
@@ -211,7 +213,7 @@ void RangeAnalysisWindow::remakeRangeLine(QPointer<QCPGraph>& line, double pos)
 {
     removeRangeLine(line);
     // A typed depth is a depth: -1 and -2 are no position codes here.
-    line = vorlix()->referenceLines()->createUnRemovableVertical(pos, QString(), false);
+    line = host()->referenceLines()->createUnRemovableVertical(pos, QString(), false);
 }
 
 void RangeAnalysisWindow::remakeRangeLines()
@@ -250,10 +252,10 @@ void RangeAnalysisWindow::rangeRow_gotFocus(SLineEdit* input)
 
 void RangeAnalysisWindow::renewBoundariesInput_byMouseDragging()
 {
-    if (QCPGraph* line = vorlix()->findGraph(rangeLeftBoundaryLine.data()))
+    if (QCPGraph* line = host()->findGraph(rangeLeftBoundaryLine.data()))
         if (SLineEdit* input = rowInput(focusedRowIndex, 1); input && !line->data()->isEmpty())
             input->setText(rangeNumberText(line->data()->constBegin()->key));
-    if (QCPGraph* line = vorlix()->findGraph(rangeRightBoundaryLine.data()))
+    if (QCPGraph* line = host()->findGraph(rangeRightBoundaryLine.data()))
         if (SLineEdit* input = rowInput(focusedRowIndex, 3); input && !line->data()->isEmpty())
             input->setText(rangeNumberText(line->data()->constBegin()->key));
 }
@@ -291,8 +293,9 @@ QString RangeAnalysisWindow::getRangeResultString(CurveInfo* curveInfo, int row)
     const QString name = curveNameOf(curveInfo);
     if (!compactTextMode)
         return RangeResultText::blockText(name, getBoundaryRangeString(left, right), lines, checked);
-    return RangeResultText::compactText(name, left, right, vorlix()->getXAxisUnit()->getUnit(QString()),
-                                        RangeResultText::yUnit(vorlix()->getYAxis()->label()), lines, checked);
+    return RangeResultText::compactText(
+        name, left, right, host()->getXAxisUnit()->getUnit(QString()),
+        RangeResultText::yUnit(host()->getYAxis()->label()), lines, checked);
 }
 
 bool RangeAnalysisWindow::warnWithoutRowCurves(const QList<CurveInfo*>& rowCurves)
@@ -300,7 +303,7 @@ bool RangeAnalysisWindow::warnWithoutRowCurves(const QList<CurveInfo*>& rowCurve
     for (CurveInfo* info : rowCurves)
         if (info)
             return false;
-    vorlix()->showMsg(checkCurveFirst, QStringLiteral("Warning"));
+    host()->showMsg(checkCurveFirst, QStringLiteral("Warning"));
     return true;
 }
 
@@ -310,8 +313,8 @@ QString RangeAnalysisWindow::getRangeClipboardString()
     if (warnWithoutRowCurves(rowCurves))
         return QString();
     const RangeResultText::Checked checked = checkedLines();
-    const QString unit = vorlix()->getXAxisUnit()->getUnit(QString());
-    const QString valueUnit = RangeResultText::yUnit(vorlix()->getYAxis()->label());
+    const QString unit = host()->getXAxisUnit()->getUnit(QString());
+    const QString valueUnit = RangeResultText::yUnit(host()->getYAxis()->label());
 
     QString text = RangeResultText::clipboardHeader(unit, valueUnit, checked);
     for (int row = 0; row < rowCurves.size(); ++row) {
@@ -348,7 +351,7 @@ void RangeAnalysisWindow::copyResultToClipboard()
 
 void RangeAnalysisWindow::deleteOwnLabel(Label* label)
 {
-    LabelManager* manager = vorlix()->getLabelManager();
+    LabelManager* manager = host()->getLabelManager();
     // A label the user deleted meanwhile is no longer the manager's.
     if (label && manager && manager->getLabels().contains(label))
         manager->deleteLabel(label);
@@ -364,20 +367,20 @@ QColor RangeAnalysisWindow::labelColorFor(QCPGraph* curve)
 void RangeAnalysisWindow::labelPosition(CurveInfo* curveInfo, QCPGraph* curve, double left, double right,
                                         double* x, double* y)
 {
-    *x = vorlix()->get_center_of_xAxis();
+    *x = host()->get_center_of_xAxis();
     if (right <= 50000 && left >= -50000)
         *x = (left + right) / 2;
     const double value = curveInfo->getNearestPoint(*x).value;
-    *y = curve->valueAxis() == vorlix()->getYAxis() ? value * 10 : value + 10;
+    *y = curve->valueAxis() == host()->getYAxis() ? value * 10 : value + 10;
 }
 
 void RangeAnalysisWindow::addArrowFor(double x, double y, QCPGraph* curve, QColor color, bool listed)
 {
-    LabelManager* manager = vorlix()->getLabelManager();
+    LabelManager* manager = host()->getLabelManager();
     if (!manager || !curve)
         return;
     ArrowLabel* arrow = manager->createArrowLabel(x, y, x, y / 10, QStringLiteral("arrowLabel"));
-    arrow->setColor(color, vorlix()->get_arrowSelectedColor_dependOnCurrentTheme(), true);
+    arrow->setColor(color, host()->get_arrowSelectedColor_dependOnCurrentTheme(), true);
     arrow->setAxes(curve->keyAxis(), curve->valueAxis());
     if (listed)
         rangeArrowList.append(arrow);
@@ -386,7 +389,7 @@ void RangeAnalysisWindow::addArrowFor(double x, double y, QCPGraph* curve, QColo
 void RangeAnalysisWindow::createCurveInfoLabels()
 {
     const QList<CurveInfo*> rowCurves = getRangeRowCurveInfoList();
-    LabelManager* manager = vorlix()->getLabelManager();
+    LabelManager* manager = host()->getLabelManager();
     if (warnWithoutRowCurves(rowCurves) || !manager)
         return;
     const int size = fontSize_input->text().toInt();
@@ -492,7 +495,8 @@ void RangeAnalysisWindow::replaceLabelButton_clicked()
     // The label was deleted meanwhile, or its curve left the chart: the
     // window stays open with what was typed.
     if (!label || !curve) {
-        vorlix()->showMsg(QStringLiteral("The label to replace is no longer on the chart."), QStringLiteral("Warning"));
+        host()->showMsg(QStringLiteral("The label to replace is no longer on the chart."),
+                        QStringLiteral("Warning"));
         return;
     }
     CurveInfo* info = getRangeRowCurveInfoList().value(0);

@@ -25,7 +25,7 @@ class RangeAnalysisWindow : public CurveInfoLabelWindow
 {
     Q_OBJECT
 public:
-    RangeAnalysisWindow(VorlixWorkbench* vorlix, QList<QCPGraph*> curves);
+    RangeAnalysisWindow(AnalysisHost* host, QList<QCPGraph*> curves);
 
     void createUI() override;
     // The row input at that position (1 LB, 3 RB) read as a number.

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "numerics/curveinfo.h"
 #include "statistics/doseanalysiswindow.h"
 #include "statistics/rpwidget.h"
@@ -71,7 +71,7 @@ SDoseWidget::SDoseWidget(DoseAnalysisWindow* doseWindow) : QWidget(doseWindow), 
     dose_checkBox->setChecked(true);
     dose_checkBox->setEnabled(false);
 
-    const bool customer = doseWindow->vorlix() && doseWindow->vorlix()->userCharacter == cCustomer;
+    const bool customer = doseWindow->host() && doseWindow->host()->edition() == cCustomer;
     for (QWidget* widget : {static_cast<QWidget*>(percent_label), static_cast<QWidget*>(percentage_spinBox),
                             static_cast<QWidget*>(smooth_checkBox), static_cast<QWidget*>(smooth_spinBox),
                             static_cast<QWidget*>(smoothTimes_label)})
@@ -148,9 +148,9 @@ void SDoseWidget::setRpPosition(QString curveName, double rpL, double rpR)
 
 QCPGraph* SDoseWidget::substractLine(CurveInfo* curveInfo) const
 {
-    VorlixWorkbench* vorlix = m_doseWindow->vorlix();
+    AnalysisHost* host = m_doseWindow->host();
     const QPointer<QCPGraph> line = substractLineMap.value(curveInfo);
-    return vorlix ? vorlix->findGraph(line.data()) : nullptr;
+    return host ? host->findGraph(line.data()) : nullptr;
 }
 
 double SDoseWidget::getSubstractBoundary(CurveInfo* curveInfo)

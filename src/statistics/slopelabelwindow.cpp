@@ -8,14 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "chart/xaxisunit.h"
 #include "labels/curveinfolabel.h"
 #include "labels/labelmanager.h"
 #include "platform/debugchannel.h"
 
-SlopeLabelWindow::SlopeLabelWindow(VorlixWorkbench* vorlix, QCPGraph* curve)
-    : AnalyzeWindow(vorlix, QStringLiteral("Decay Length"), "setSlopeLabelWindow_toNULL")
+SlopeLabelWindow::SlopeLabelWindow(AnalysisHost* host, QCPGraph* curve)
+    : AnalyzeWindow(host, QStringLiteral("Decay Length"), "setSlopeLabelWindow_toNULL")
 {
     if (curve)
         graph = curve;
@@ -58,7 +58,7 @@ const CurveInfo& SlopeLabelWindow::curveInfo()
 
 QString SlopeLabelWindow::unitText() const
 {
-    return vorlix()->getXAxisUnit()->getUnit(QString());
+    return host()->getXAxisUnit()->getUnit(QString());
 }
 
 // --- Markers ---
@@ -69,9 +69,10 @@ void SlopeLabelWindow::createDecayMarkers()
     const QList<QCPGraphData> ends = curveInfo().statistics().getDataListBetween(-1e20, 1e20);
     if (!curve || ends.isEmpty())
         return;
-    leftMarker = vorlix()->createMarkerItem(ends[0].key, curve);
-    rightMarker = vorlix()->createMarkerItem(ends[1].key, curve);
-    decayLine = vorlix()->createLineItem(ends[0].key, ends[0].value, ends[1].key, ends[1].value, curve);
+    leftMarker = host()->createMarkerItem(ends[0].key, curve);
+    rightMarker = host()->createMarkerItem(ends[1].key, curve);
+    decayLine =
+        host()->createLineItem(ends[0].key, ends[0].value, ends[1].key, ends[1].value, curve);
 }
 
 void SlopeLabelWindow::renewDecayMarkers(double left, double right)
@@ -91,7 +92,7 @@ void SlopeLabelWindow::removeDecayMarkers()
     for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(leftMarker.data()),
                                   static_cast<QCPAbstractItem*>(rightMarker.data()),
                                   static_cast<QCPAbstractItem*>(decayLine.data())})
-        vorlix()->deleteAbstractItem(item);
+        host()->deleteAbstractItem(item);
     leftMarker = nullptr;
     rightMarker = nullptr;
     decayLine = nullptr;
@@ -124,11 +125,11 @@ void SlopeLabelWindow::getLabelPosition(double* x, double* y)
 {
     const double left = getLeftBoundaryPos();
     const double right = getRightBoudaryPos();
-    *x = (left >= -50000 && right <= 50000) ? (left + right) / 2 : vorlix()->get_center_of_xAxis();
+    *x = (left >= -50000 && right <= 50000) ? (left + right) / 2 : host()->get_center_of_xAxis();
     QCPGraph* curve = getGraph();
-    const double value = vorlix()->binarySearchNearestQCPData(curve, *x).value;
+    const double value = host()->binarySearchNearestQCPData(curve, *x).value;
     // A decade above the curve on Y1, ten units above it elsewhere.
-    *y = (curve && vorlix()->isCurvePlottingOn_yAxis(curve)) ? value * 10 : value + 10;
+    *y = (curve && host()->isCurvePlottingOn_yAxis(curve)) ? value * 10 : value + 10;
 }
 
 void SlopeLabelWindow::styleAndPlace(CurveInfoLabel* label, QCPGraph* curve)
@@ -146,7 +147,7 @@ void SlopeLabelWindow::addLabelButton_clicked()
 {
     AnalyzeWindow::addLabelButton_clicked();
     QCPGraph* curve = getGraph();
-    LabelManager* manager = vorlix()->getLabelManager();
+    LabelManager* manager = host()->getLabelManager();
     if (warnCurveGone(curve) || !manager)
         return;
     CurveInfoLabel* label = manager->createCurveInfoLabel(getLabelText(), QStringLiteral("slopeAnalysisLabel"));

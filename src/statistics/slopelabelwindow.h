@@ -19,7 +19,7 @@ class SlopeLabelWindow : public AnalyzeWindow
     Q_OBJECT
 public:
     // A null curve: the main window's legend-clicked curve.
-    SlopeLabelWindow(VorlixWorkbench* vorlix, QCPGraph* graph = nullptr);
+    SlopeLabelWindow(AnalysisHost* host, QCPGraph* graph = nullptr);
     ~SlopeLabelWindow() override;
 
     void createUI() override;

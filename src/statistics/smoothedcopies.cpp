@@ -2,11 +2,9 @@
 
 #include <QSet>
 
-#include "app/vorlixworkbench.h"
-#include "files/undorecordinghold.h"
-#include "numerics/workbenchderivedcurves.h"
+#include "analysis/analysishost.h"
 
-SmoothedCopies::SmoothedCopies(VorlixWorkbench* vorlix) : m_vorlix(vorlix) {}
+SmoothedCopies::SmoothedCopies(AnalysisHost* host) : m_host(host) {}
 
 bool SmoothedCopies::isCurrent(const Entry& entry, const QCPGraph* source, int passes,
                                bool logMode) const
@@ -17,20 +15,20 @@ bool SmoothedCopies::isCurrent(const Entry& entry, const QCPGraph* source, int p
 
 void SmoothedCopies::removeCopy(Entry& entry)
 {
-    QCPGraph* copy = m_vorlix->findGraph(entry.copy.data());
+    QCPGraph* copy = m_host->findGraph(entry.copy.data());
     entry.copy = nullptr;
     if (!copy)
         return;
     // The legend-clicked curve must never be a curve that is gone.
-    if (m_vorlix->getLegendClickedGraph() == copy)
-        m_vorlix->resetLegendClickedGraph();
-    m_vorlix->removeGraphFromCustomPlot(copy);
+    if (m_host->getLegendClickedGraph() == copy)
+        m_host->resetLegendClickedGraph();
+    m_host->removeGraphFromCustomPlot(copy);
 }
 
 void SmoothedCopies::keepOnly(const QList<Request>& requests)
 {
-    const bool logMode = m_vorlix->isYlogMode();
-    const QList<QCPGraph*> graphs = m_vorlix->plotGraphs();
+    const bool logMode = m_host->isYlogMode();
+    const QList<QCPGraph*> graphs = m_host->plotGraphs();
     const QSet<QCPGraph*> onChart(graphs.cbegin(), graphs.cend());
     bool removed = false;
     for (int i = m_entries.size() - 1; i >= 0; --i) {
@@ -48,15 +46,14 @@ void SmoothedCopies::keepOnly(const QList<Request>& requests)
         }
     }
     if (removed)
-        m_vorlix->replot();
+        m_host->replot();
 }
 
 void SmoothedCopies::prepare(const QList<Request>& requests)
 {
-    const bool logMode = m_vorlix->isYlogMode();
-    const QList<QCPGraph*> graphs = m_vorlix->plotGraphs();
+    const bool logMode = m_host->isYlogMode();
+    const QList<QCPGraph*> graphs = m_host->plotGraphs();
     const QSet<QCPGraph*> onChart(graphs.cbegin(), graphs.cend());
-    WorkbenchDerivedCurves layer(m_vorlix);
     QList<int> withoutCopy;
     for (const Request& request : requests) {
         if (!request.source || request.passes <= 0 || !onChart.contains(request.source))
@@ -79,7 +76,7 @@ void SmoothedCopies::prepare(const QList<Request>& requests)
             entry.version = CurveDataVersion(request.source);
             entry.passes = request.passes;
             entry.logMode = logMode;
-            entry.points = layer.smoothedPoints(request.source, request.passes);
+            entry.points = m_host->smoothedPoints(request.source, request.passes);
             m_entries.append(entry);
             found = m_entries.size() - 1;
         }
@@ -98,8 +95,7 @@ void SmoothedCopies::prepare(const QList<Request>& requests)
         points.append(m_entries.at(i).points);
     }
     // A copy shown for the analysis is no edit of the user's.
-    UndoRecordingHold hold(m_vorlix->undo.recordingHold());
-    const QList<QCPGraph*> made = layer.smoothedChartCurves(sources, points);
+    const QList<QCPGraph*> made = m_host->addSmoothedCurves(sources, points);
     for (int k = 0; k < withoutCopy.size(); ++k)
         m_entries[withoutCopy.at(k)].copy = made.value(k);
 }
@@ -108,9 +104,9 @@ const NumericPoints* SmoothedCopies::smoothed(QCPGraph* source, int passes)
 {
     if (!source || passes <= 0)
         return nullptr;
-    const bool logMode = m_vorlix->isYlogMode();
+    const bool logMode = m_host->isYlogMode();
     for (const Entry& entry : m_entries)
-        if (isCurrent(entry, source, passes, logMode) && m_vorlix->findGraph(entry.copy.data()))
+        if (isCurrent(entry, source, passes, logMode) && m_host->findGraph(entry.copy.data()))
             return &entry.points;
     prepare({{source, passes}});
     for (const Entry& entry : m_entries)
@@ -124,7 +120,7 @@ void SmoothedCopies::removeAll()
     for (Entry& entry : m_entries)
         removeCopy(entry);
     m_entries.clear();
-    m_vorlix->replot();
+    m_host->replot();
 }
 
 QList<QPointer<QCPGraph>> SmoothedCopies::copies() const

@@ -7,7 +7,7 @@
 #include "plot/graphdata.h"
 
 class QCPGraph;
-class VorlixWorkbench;
+class AnalysisHost;
 
 // The smoothed copies of the dose window: for each curve that is smoothed,
 // its smoothed points (on which Rp and Cp are searched), worked out on the
@@ -19,7 +19,7 @@ class VorlixWorkbench;
 class SmoothedCopies
 {
 public:
-    explicit SmoothedCopies(VorlixWorkbench* vorlix);
+    explicit SmoothedCopies(AnalysisHost* host);
 
     struct Request
     {
@@ -52,6 +52,6 @@ private:
     bool isCurrent(const Entry& entry, const QCPGraph* source, int passes, bool logMode) const;
     void removeCopy(Entry& entry);
 
-    VorlixWorkbench* m_vorlix;
+    AnalysisHost* m_host;
     QList<Entry> m_entries;
 };

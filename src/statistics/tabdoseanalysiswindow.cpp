@@ -5,14 +5,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/vorlixworkbench.h"
+#include "analysis/analysishost.h"
 #include "labels/curveinfolabel.h"
 #include "statistics/doseanalysiswindow.h"
 #include "statistics/dosestatisticswindow.h"
 #include "platform/debugchannel.h"
 
-TabDoseAnalysisWindow::TabDoseAnalysisWindow(VorlixWorkbench* vorlix)
-    : AnalyzeWindow(vorlix, QStringLiteral("Dose Analysis Window"), nullptr, OwnFrame, DeleteOnClose)
+TabDoseAnalysisWindow::TabDoseAnalysisWindow(AnalysisHost* host)
+    : AnalyzeWindow(host, QStringLiteral("Dose Analysis Window"), nullptr, OwnFrame, DeleteOnClose)
 {
     AnalyzeWindow::createUI();
     TabDoseAnalysisWindow::createUI();
@@ -22,24 +22,22 @@ TabDoseAnalysisWindow::TabDoseAnalysisWindow(VorlixWorkbench* vorlix)
 // its main window, whose chart the tabs would otherwise clean up.
 TabDoseAnalysisWindow::~TabDoseAnalysisWindow() = default;
 
-TabDoseAnalysisWindow* TabDoseAnalysisWindow::openDoseAnalysis(VorlixWorkbench* vorlix,
+TabDoseAnalysisWindow* TabDoseAnalysisWindow::openDoseAnalysis(AnalysisHost* host,
                                                                const QList<QCPGraph*>& curves,
                                                                CurveInfoLabel* label)
 {
-    auto* dose = new DoseAnalysisWindow(vorlix, curves);
+    auto* dose = new DoseAnalysisWindow(host, curves);
     dose->disconnectOpenSaveWarningDialogStatus();
-    auto* statistics = new DoseStatisticsWindow(vorlix);
+    auto* statistics = new DoseStatisticsWindow(host);
     statistics->disconnectOpenSaveWarningDialogStatus();
-    auto* tabs = new TabDoseAnalysisWindow(vorlix);
+    auto* tabs = new TabDoseAnalysisWindow(host);
     tabs->addTab(dose, QStringLiteral("Dose Label"));
     tabs->addTab(statistics, QStringLiteral("Dose Statistics"));
     if (label) {
         dose->setFineTuningInterface_forLabel(label);
         statistics->setFineTuningInterface_forLabel(label);
     }
-    vorlix->setDoseAnalysisWindow(dose);
-    vorlix->doseStatisticsWindow = statistics;
-    vorlix->tabDoseAnalysisWindow = tabs;
+    host->setDoseWindows(dose, statistics, tabs);
     tabs->showFrame();
     return tabs;
 }
@@ -103,9 +101,10 @@ void TabDoseAnalysisWindow::changeWindowStaysOnTopFlag(QString status)
 
 bool TabDoseAnalysisWindow::closeAllowed()
 {
-    const int answer =
-        vorlix()->showYesNoDialog(QStringLiteral("The Dose Result List in Statistics Tab will be cleared after closing the window."),
-                                  QStringLiteral("Are you sure you want to close it?"));
+    const int answer = host()->showYesNoDialog(
+        QStringLiteral(
+            "The Dose Result List in Statistics Tab will be cleared after closing the window."),
+        QStringLiteral("Are you sure you want to close it?"));
     return answer == QMessageBox::Yes;
 }
 

@@ -16,12 +16,13 @@ class TabDoseAnalysisWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    explicit TabDoseAnalysisWindow(VorlixWorkbench* vorlix);
+    explicit TabDoseAnalysisWindow(AnalysisHost* host);
     ~TabDoseAnalysisWindow() override;
 
     // The whole set on these curves, registered with the main window and
     // shown; from a label, both tabs in replace mode for it.
-    static TabDoseAnalysisWindow* openDoseAnalysis(VorlixWorkbench* vorlix, const QList<QCPGraph*>& curves,
+    static TabDoseAnalysisWindow* openDoseAnalysis(AnalysisHost* host,
+                                                   const QList<QCPGraph*>& curves,
                                                    CurveInfoLabel* label = nullptr);
 
     void createUI() override;

@@ -65,7 +65,8 @@ QList<QCPGraph*> curvesNamed(VorlixWorkbench* wb, const QStringList& names)
 // windows build it.
 CurveInfoLabelWindow* frameWindow(VorlixWorkbench* wb, const QList<QCPGraph*>& curves)
 {
-    auto* window = new CurveInfoLabelWindow(wb, curves, QStringLiteral("Data Analysis Window"), nullptr);
+    auto* window = new CurveInfoLabelWindow(wb->analysisHost(), curves,
+                                            QStringLiteral("Data Analysis Window"), nullptr);
     window->createUI();
     window->showFrame();
     return window;
@@ -273,7 +274,8 @@ void TestAnalyzeWindow::colourRow()
 void TestAnalyzeWindow::stackingAroundFileDialogs()
 {
     VorlixWorkbench* wb = m_wb->window;
-    QPointer<RangeAnalysisWindow> window = new RangeAnalysisWindow(wb, {addImplantProfile(wb)});
+    QPointer<RangeAnalysisWindow> window =
+        new RangeAnalysisWindow(wb->analysisHost(), {addImplantProfile(wb)});
     window->showFrame();
     emit wb->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnBottomHint);
@@ -384,7 +386,7 @@ void TestAnalyzeWindow::closedWindowsLeaveNoLine()
 {
     VorlixWorkbench* wb = m_wb->window;
     QCPGraph* curve = addImplantProfile(wb);
-    auto* range = new RangeAnalysisWindow(wb, {curve});
+    auto* range = new RangeAnalysisWindow(wb->analysisHost(), {curve});
     range->showFrame();
     wb->on_actionDose_Analysis_2_triggered();
     DoseAnalysisWindow* dose = wb->doseAnalysisWindow;

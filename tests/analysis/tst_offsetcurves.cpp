@@ -5,6 +5,7 @@
 #include "analysis/offsetcurve.h"
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetfixtures.h"
+#include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -118,7 +119,7 @@ void TestOffsetCurves::settingsRedrawTheCurve()
     QTEST(curveNames(wb()), "names");
     QTEST(points(c->getCurve()), "left");
     QTEST(points(c->getCurve_R()), "right");
-    QTEST(wb()->curveProtectedMap.value(c->getCurve(), false), "leftProtected");
+    QTEST(wb()->curveAttributes()->isProtected(c->getCurve()), "leftProtected");
     // The start line stands where it was set, shown.
     QCOMPARE(keysOf(c->getStartLine()).value(0), startLine);
     QVERIFY(c->getStartLine()->visible());
@@ -136,7 +137,7 @@ void TestOffsetCurves::startLinePastTheEndMakesTheCurveWholeAgain()
     QVERIFY(!c->getCurve_R());
     QCOMPARE(curveNames(wb()), QStringList{QStringLiteral("Si-3")});
     QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("0:100 10:200 20:300 30:400"));
-    QVERIFY(!wb()->curveProtectedMap.value(c->getCurve(), false));
+    QVERIFY(!wb()->curveAttributes()->isProtected(c->getCurve()));
 }
 
 void TestOffsetCurves::linearAxisStartsNeutral()

@@ -13,6 +13,7 @@
 #include "analysis/offsetmanagerwindow.h"
 #include "analysis/showhidewindow.h"
 #include "analysis/togglecontroller.h"
+#include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "support/chartfixtures.h"
@@ -555,8 +556,8 @@ void TestOffsetWindows::splitKeepsTheCurvesColours()
 {
     const QColor si = curve("Si-1")->getCurve()->pen().color();
     const QColor b = curve("B-1")->getCurve()->pen().color();
-    const QColor highlight = wb()->curveHighLightColorMap.value(curve("Si-1")->getCurve());
-    const int shape = wb()->curveScatterShapeMap.value(curve("Si-1")->getCurve());
+    const QColor highlight = wb()->curveAttributes()->highlightColor(curve("Si-1")->getCurve());
+    const int shape = wb()->curveAttributes()->markerShape(curve("Si-1")->getCurve());
     OffsetManagerWindow* w = openManager();
     splitSi1(w);
     QCPGraph* left = wb()->findGraph(QStringLiteral("Si-1_L"));
@@ -565,10 +566,10 @@ void TestOffsetWindows::splitKeepsTheCurvesColours()
     // The right part is drawn, listed and saved in its curve's colours.
     QCOMPARE(left->pen().color(), si);
     QCOMPARE(right->pen().color(), si);
-    QCOMPARE(wb()->curveColorMap.value(right), si);
-    QCOMPARE(wb()->curveHighLightColorMap.value(right), highlight);
-    QCOMPARE(wb()->curveScatterShapeMap.value(right), shape);
-    QVERIFY(!wb()->curveProtectedMap.value(right, false));
+    QCOMPARE(wb()->curveAttributes()->color(right), si);
+    QCOMPARE(wb()->curveAttributes()->highlightColor(right), highlight);
+    QCOMPARE(wb()->curveAttributes()->markerShape(right), shape);
+    QVERIFY(!wb()->curveAttributes()->isProtected(right));
     QCOMPARE(wb()->findGraph(QStringLiteral("B-1"))->pen().color(), b);
     // So a chart rebuilt from the working space draws it so again.
     wb()->saveCurves(wb()->getDummyPath() + QStringLiteral("undo_temp.txt"));

@@ -226,7 +226,7 @@ void TestThicknessLabelWindow::withoutACurveItSaysSoAndCloses()
 {
     VorlixWorkbench* wb = m_wb->window;
     const int graphs = wb->getCustomPlot()->graphCount();
-    QPointer<ThicknessLabelWindow> window = new ThicknessLabelWindow(wb, nullptr);
+    QPointer<ThicknessLabelWindow> window = new ThicknessLabelWindow(wb->analysisHost(), nullptr);
     QCOMPARE(m_wb->prompter->lastMessage().text,
              QStringLiteral("Please choose a curve in legend \nbefore using thickness marker"));
     QCOMPARE(m_wb->prompter->lastMessage().title, QStringLiteral("Warning"));

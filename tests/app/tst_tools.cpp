@@ -19,6 +19,7 @@
 #include "autoprocess/sautoprocesser.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/tof_sims_analysiswindow.h"
+#include "chart/curveattributestore.h"
 #include "numerics/curveinfo.h"
 #include "platform/desktopopener.h"
 #include "plot/tessalineplot.h"
@@ -587,25 +588,25 @@ void TestTools::removedGraphLeavesNoSideMapEntry()
     TestEnvironment env;
     TestWorkbench wb;
     QCPGraph* curve = addCurve(wb.window, QStringLiteral("B-1"), {1, 2}, {3, 4}, Qt::blue);
-    wb->curveProtectedMap[curve] = true;
-    wb->curveHighLightColorMap[curve] = Qt::green;
-    wb->curveScatterShapeMap[curve] = 5;
-    wb->curveMarkerSizeMap[curve] = 9;
-    wb->curveYUnitMap[curve] = QStringLiteral("c/s");
-    wb->groupMap[QStringLiteral("B-1")] = 3;
+    wb->curveAttributes()->edit(curve).isProtected = true;
+    wb->curveAttributes()->edit(curve).highlightColor = Qt::green;
+    wb->curveAttributes()->edit(curve).markerShape = 5;
+    wb->curveAttributes()->edit(curve).markerSize = 9;
+    wb->curveAttributes()->edit(curve).yUnit = QStringLiteral("c/s");
+    wb->curveAttributes()->setGroupId(QStringLiteral("B-1"), 3);
     wb->removeGraphFromCustomPlot(curve);
-    QVERIFY(!wb->curveColorMap.contains(curve));
-    QVERIFY(!wb->curveProtectedMap.contains(curve));
-    QVERIFY(!wb->curveHighLightColorMap.contains(curve));
-    QVERIFY(!wb->curveScatterShapeMap.contains(curve));
-    QVERIFY(!wb->curveMarkerSizeMap.contains(curve));
-    QVERIFY(!wb->curveYUnitMap.contains(curve));
+    QVERIFY(!wb->curveAttributes()->of(curve).color.has_value());
+    QVERIFY(!wb->curveAttributes()->of(curve).isProtected.has_value());
+    QVERIFY(!wb->curveAttributes()->of(curve).highlightColor.has_value());
+    QVERIFY(!wb->curveAttributes()->of(curve).markerShape.has_value());
+    QVERIFY(!wb->curveAttributes()->of(curve).markerSize.has_value());
+    QVERIFY(!wb->curveAttributes()->of(curve).yUnit.has_value());
     // The group belongs to the name, which a clone may still carry.
-    QCOMPARE(wb->groupMap.value(QStringLiteral("B-1")), 3);
+    QCOMPARE(wb->curveAttributes()->groupId(QStringLiteral("B-1")), 3);
     // A new graph starts without a removed one's colour or protection.
     QCPGraph* next = wb->addGraph();
-    QVERIFY(!wb->curveColorMap.contains(next));
-    QVERIFY(!wb->curveProtectedMap.value(next, false));
+    QVERIFY(!wb->curveAttributes()->of(next).color.has_value());
+    QVERIFY(!wb->curveAttributes()->isProtected(next));
 }
 
 QTEST_MAIN(TestTools)

@@ -82,7 +82,10 @@ private slots:
 
 private:
     // A dialog of the test's main window, which takes it along at the end.
-    QPointer<MergeFileDialog> newDialog() { return new MergeFileDialog(m_wb->window); }
+    QPointer<MergeFileDialog> newDialog()
+    {
+        return new MergeFileDialog(m_wb->window->analysisHost());
+    }
     ScriptedPrompter* prompter() const { return m_wb->prompter; }
 };
 

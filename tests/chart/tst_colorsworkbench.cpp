@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -80,7 +81,7 @@ void TestColorsWorkbench::colourAndLegendTextByAxis()
 
     wb->setColorOperation(si, QColor(10, 20, 30));
     QCOMPARE(si->pen(), QPen(QColor(10, 20, 30), 3, Qt::DashLine));
-    QCOMPARE(wb->curveColorMap.value(si), QColor(10, 20, 30));
+    QCOMPARE(wb->curveAttributes()->color(si), QColor(10, 20, 30));
     QCOMPARE(legendText(wb.window, si), text);
 }
 
@@ -89,16 +90,16 @@ void TestColorsWorkbench::sameColourLeavesMapAlone()
     TestEnvironment env;
     TestWorkbench wb(cCustomer);
     QCPGraph* si = curve(wb.window, QStringLiteral("Si-1"));
-    wb->curveColorMap.remove(si);
+    wb->curveAttributes()->edit(si).color.reset();
     wb->setColorOperation(si, QColor(Qt::gray));
-    QVERIFY(!wb->curveColorMap.contains(si));
+    QVERIFY(!wb->curveAttributes()->of(si).color.has_value());
 
-    wb->curveColorMap[si] = Qt::cyan;
+    wb->curveAttributes()->edit(si).color = Qt::cyan;
     wb->setColorOperation(si, QColor(Qt::gray));
-    QCOMPARE(wb->curveColorMap.value(si), QColor(Qt::cyan));
+    QCOMPARE(wb->curveAttributes()->color(si), QColor(Qt::cyan));
     // Alpha counts: the same colour half transparent is a change.
     wb->setColorOperation(si, QColor(160, 160, 164, 128));
-    QCOMPARE(wb->curveColorMap.value(si), QColor(160, 160, 164, 128));
+    QCOMPARE(wb->curveAttributes()->color(si), QColor(160, 160, 164, 128));
 }
 
 void TestColorsWorkbench::colourOperationSkipsWhatIsNoCurve()
@@ -109,8 +110,8 @@ void TestColorsWorkbench::colourOperationSkipsWhatIsNoCurve()
     wb->setColorOperation(line, Qt::red);
     wb->setColorOperation(nullptr, Qt::red);
     QCOMPARE(line->pen().color(), QColor(Qt::gray));
-    QVERIFY(!wb->curveColorMap.contains(nullptr));
-    QCOMPARE(wb->curveColorMap.value(line), QColor(Qt::gray));
+    QVERIFY(!wb->curveAttributes()->of(nullptr).color.has_value());
+    QCOMPARE(wb->curveAttributes()->color(line), QColor(Qt::gray));
 }
 
 void TestColorsWorkbench::gradientOverFourCurves()
@@ -124,7 +125,7 @@ void TestColorsWorkbench::gradientOverFourCurves()
     QVector<int> alphas;
     for (QCPGraph* graph : series) {
         QCOMPARE(graph->pen().color().rgb(), QColor(0, 100, 200).rgb());
-        QCOMPARE(wb->curveColorMap.value(graph), graph->pen().color());
+        QCOMPARE(wb->curveAttributes()->color(graph), graph->pen().color());
         alphas << graph->pen().color().alpha();
     }
     QCOMPARE(alphas, (QVector<int>{255, 193, 131, 69}));
@@ -175,7 +176,7 @@ void TestColorsWorkbench::colourStyleKeepsUnmatchedEntries()
     QCPGraph* b = curve(wb.window, QStringLiteral("B-2"));
     wb->apply_colorStyle();
     QCOMPARE(b->pen().color(), QColor(Qt::darkRed));
-    QCOMPARE(wb->curveColorMap.value(b), QColor(Qt::darkRed));
+    QCOMPARE(wb->curveAttributes()->color(b), QColor(Qt::darkRed));
 }
 
 void TestColorsWorkbench::highlightOfSelectionAndClickedCurve()
@@ -187,7 +188,7 @@ void TestColorsWorkbench::highlightOfSelectionAndClickedCurve()
     select(si);
     select(line);
     wb->setSelectedHighLightColor(QColor(Qt::cyan));
-    QCOMPARE(wb->curveHighLightColorMap.value(si), QColor(Qt::cyan));
+    QCOMPARE(wb->curveAttributes()->highlightColor(si), QColor(Qt::cyan));
     // Selected reference lines take the highlight too.
     QCOMPARE(selectedColour(line), QColor(Qt::cyan));
     QCOMPARE(line->selectionDecorator()->pen(), QPen(QColor(Qt::cyan)));
@@ -198,13 +199,13 @@ void TestColorsWorkbench::highlightOfSelectionAndClickedCurve()
     wb->legendClickedGraph = si;
     wb->setHighLightColor(QColor(Qt::yellow));
     QCOMPARE(selectedColour(si), QColor(Qt::yellow));
-    QCOMPARE(wb->curveHighLightColorMap.value(si), QColor(Qt::yellow));
+    QCOMPARE(wb->curveAttributes()->highlightColor(si), QColor(Qt::yellow));
 
     // The curve form keeps the pen's width at 1 and touches no map.
     si->selectionDecorator()->setPen(QPen(QColor(Qt::red), 4, Qt::DotLine));
     wb->setHighLightColor(si, QColor(Qt::blue));
     QCOMPARE(si->selectionDecorator()->pen(), QPen(QColor(Qt::blue), 1, Qt::DotLine));
-    QCOMPARE(wb->curveHighLightColorMap.value(si), QColor(Qt::yellow));
+    QCOMPARE(wb->curveAttributes()->highlightColor(si), QColor(Qt::yellow));
 }
 
 void TestColorsWorkbench::standOutUsesThemeColours()
@@ -270,7 +271,7 @@ void TestColorsWorkbench::legendClickedColourDialog()
     wb->setLegendClickedCurveColor();
     QCOMPARE(lastNote(wb.window), QStringLiteral("Si-1 | before [Set Color]"));
     QCOMPARE(si->pen().color(), QColor(Qt::darkCyan));
-    QCOMPARE(wb->curveColorMap.value(si), QColor(Qt::darkCyan));
+    QCOMPARE(wb->curveAttributes()->color(si), QColor(Qt::darkCyan));
 
     wb->legendClickedGraph = nullptr;
     wb->setLegendClickedCurveColor();
@@ -288,13 +289,13 @@ void TestColorsWorkbench::allHighlightDialog()
 
     wb->setAllHighLightColor(); // cancelled
     QCOMPARE(wb->highLightPen.color(), pen);
-    QVERIFY(!wb->curveHighLightColorMap.contains(si));
+    QVERIFY(!wb->curveAttributes()->of(si).highlightColor.has_value());
 
     wb.prompter->answerColor(QColor(Qt::darkMagenta));
     wb->setAllHighLightColor();
     QCOMPARE(wb->highLightPen.color(), QColor(Qt::darkMagenta));
     QCOMPARE(si->selectionDecorator()->pen(), wb->highLightPen);
-    QCOMPARE(wb->curveHighLightColorMap.value(si), QColor(Qt::darkMagenta));
+    QCOMPARE(wb->curveAttributes()->highlightColor(si), QColor(Qt::darkMagenta));
     QCOMPARE(line->selectionDecorator()->pen(), before);
 }
 

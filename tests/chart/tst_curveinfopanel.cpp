@@ -5,6 +5,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
@@ -198,7 +199,7 @@ void TestCurveInfoPanel::badges()
     QFETCH(QString, y1Badge);
     QCPGraph* curve = addCurve(wb(), QStringLiteral("Si-1"), {1, 2}, {3, 4});
     curve->setVisible(!hidden);
-    wb()->curveProtectedMap[curve] = fixed;
+    wb()->curveAttributes()->edit(curve).isProtected = fixed;
     wb()->getCurveInfo(curve);
     QCOMPARE(ui()->label_3->text(), y2Badge);
     QCOMPARE(ui()->label_CurveInfo_Vertical->text(), y1Badge);
@@ -211,7 +212,7 @@ void TestCurveInfoPanel::customerEditionKeepsPlainLabels()
     QCPGraph* curve = addCurve(customer.window, QStringLiteral("Si-1"), {1, 2}, {3, 4});
     customer->setGraphTooltip(curve, QStringLiteral("from run 3"));
     curve->setVisible(false);
-    customer->curveProtectedMap[curve] = true;
+    customer->curveAttributes()->edit(curve).isProtected = true;
     form->lineEdit_curveDescription->setText(QStringLiteral("point"));
     customer->getCurveInfo(curve);
     QCOMPARE(form->label_3->text(), QStringLiteral("Y2"));

@@ -11,6 +11,7 @@
 #include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "labels/curveinfolabel.h"
 #include "labels/labelmanager.h"
@@ -262,8 +263,9 @@ void TestCurveRemoval::nothingDanglesAfterRemoval()
     QCOMPARE(wb->mPointTracer->graph(), nullptr);
     QVERIFY(!wb->mPointTracer->visible());
     QVERIFY(wb->interaction()->currentMode != InteractionState::mPoint);
-    for (QCPGraph* graph : wb->curveColorMap.keys())
-        QVERIFY(wb->findGraph(graph));
+    for (QCPGraph* graph : wb->curveAttributes()->graphs())
+        if (wb->curveAttributes()->of(graph).color)
+            QVERIFY(wb->findGraph(graph));
     // The chart draws and the keys act without the removed curve.
     wb->ui->customPlot->replot();
     wb->shift_LegendClickedGraph_Up();

@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "files/undorecordinghold.h"
 #include "plot/tessalineplot.h"
@@ -99,7 +100,7 @@ void TestGroups::lowestFreeId()
     QFETCH(int, expected);
     open();
     for (int i = 0; i < ids.size(); ++i)
-        wb()->groupMap.insert(QStringLiteral("Old-%1").arg(i), ids.at(i));
+        wb()->curveAttributes()->setGroupId(QStringLiteral("Old-%1").arg(i), ids.at(i));
     QCPGraph* a = curve(QStringLiteral("A-1"));
     QCPGraph* b = curve(QStringLiteral("B-1"));
     QCPGraph* c = curve(QStringLiteral("C-1"));
@@ -204,8 +205,8 @@ void TestGroups::splitRegroup()
     QCPGraph* bR = curve(QStringLiteral("B-1`R"));
     QCPGraph* xR = curve(QStringLiteral("X-1`R"));
     // The former group 2 still holds its old keys, as it does after a split.
-    wb()->groupMap.insert(QStringLiteral("Si-1"), 2);
-    wb()->groupMap.insert(QStringLiteral("B-1"), 2);
+    wb()->curveAttributes()->setGroupId(QStringLiteral("Si-1"), 2);
+    wb()->curveAttributes()->setGroupId(QStringLiteral("B-1"), 2);
     wb()->splitGroupMap.insert(2, siL);
     wb()->splitGroupMap.insert(2, bL);
     wb()->splitGroupMap.insert(0, xL);
@@ -235,7 +236,7 @@ void TestGroups::mirroredMemberLookups()
     wb()->setGroupId(si, 5);
     wb()->setGroupId(o, 5);
 
-    QCOMPARE(wb()->groupMap.value(QStringLiteral("O-1")), 5);
+    QCOMPARE(wb()->curveAttributes()->groupId(QStringLiteral("O-1")), 5);
     QCOMPARE(wb()->getGroupId(mirrored), 5);
     QCOMPARE(wb()->findGraphFromGroupMapKey(QStringLiteral("O-1")), o);
     // The plain name is looked up first.
@@ -303,14 +304,14 @@ void TestGroups::deGroupAndStaleEntries()
     wb()->deGroup();
 
     // A curve without an entry gets one holding 0; the selection is gone.
-    QCOMPARE(wb()->groupMap.value(QStringLiteral("A-1"), -1), 0);
-    QCOMPARE(wb()->groupMap.value(QStringLiteral("B-1"), -1), 0);
+    QCOMPARE(wb()->curveAttributes()->groupId(QStringLiteral("A-1"), -1), 0);
+    QCOMPARE(wb()->curveAttributes()->groupId(QStringLiteral("B-1"), -1), 0);
     QVERIFY(!a->selected() && !b->selected());
 
     wb()->removeGraphFromCustomPlot(gone);
-    QVERIFY(wb()->groupMap.contains(QStringLiteral("Gone-1")));
+    QVERIFY(wb()->curveAttributes()->hasGroupEntry(QStringLiteral("Gone-1")));
     wb()->synchronizeGroupMap();
-    QCOMPARE(wb()->groupMap.keys(), (QStringList{"A-1", "B-1"}));
+    QCOMPARE(wb()->curveAttributes()->groupTable().keys(), (QStringList{"A-1", "B-1"}));
 }
 
 void TestGroups::settingWindowKeepsItsFirstContent()

@@ -4,6 +4,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -76,10 +77,10 @@ void TestMarkers::keyKTogglesMarkersKeepingShapeAndSize()
     QCPGraph* si = graph("Si-1");
     QCPGraph* o = graph("O-1");
     QCPGraph* b = graph("B-1");
-    wb()->curveScatterShapeMap[si] = 7;
-    wb()->curveMarkerSizeMap[si] = 11;
-    wb()->curveScatterShapeMap[o] = 13;
-    wb()->curveScatterShapeMap[b] = 5;
+    wb()->curveAttributes()->edit(si).markerShape = 7;
+    wb()->curveAttributes()->edit(si).markerSize = 11;
+    wb()->curveAttributes()->edit(o).markerShape = 13;
+    wb()->curveAttributes()->edit(b).markerShape = 5;
     wb()->setCurveSelected(si, true);
     wb()->setCurveSelected(o, true);
     QShortcut* keyK = nullptr;
@@ -98,8 +99,8 @@ void TestMarkers::keyKTogglesMarkersKeepingShapeAndSize()
     emit keyK->activated();
     QCOMPARE(shapeOf(si), int(QCPScatterStyle::ssNone));
     QCOMPARE(shapeOf(o), int(QCPScatterStyle::ssNone));
-    QCOMPARE(wb()->curveScatterShapeMap.value(si), 7);
-    QCOMPARE(wb()->curveMarkerSizeMap.value(si), 11);
+    QCOMPARE(wb()->curveAttributes()->markerShape(si), 7);
+    QCOMPARE(wb()->curveAttributes()->of(si).markerSize.value_or(0), 11);
 
     emit keyK->activated();
     QCOMPARE(shapeOf(si), int(QCPScatterStyle::ssDiamond));
@@ -175,7 +176,7 @@ void TestMarkers::sizeDialog()
     QFETCH(int, shownLater);
     QCPGraph* si = graph("Si-1");
     if (recordedShape)
-        wb()->curveScatterShapeMap[si] = recordedShape;
+        wb()->curveAttributes()->edit(si).markerShape = recordedShape;
     wb()->legendClickedGraph = si;
     m_prompter->answerInt(answer, accepted);
 
@@ -185,7 +186,7 @@ void TestMarkers::sizeDialog()
     QCOMPARE(dialogs.first().title, QStringLiteral("Set Marker Size"));
     QCOMPARE(dialogs.first().text, QStringLiteral("Select Size:"));
     QCOMPARE(dialogs.first().initialText, QStringLiteral("6"));
-    QCOMPARE(wb()->curveMarkerSizeMap.value(si, -1), sizeAfter);
+    QCOMPARE(wb()->curveAttributes()->of(si).markerSize.value_or(-1), sizeAfter);
     QCOMPARE(shapeOf(si), shapeAfter);
     QCOMPARE(si->scatterStyle().size(), accepted ? double(answer) : 6.0);
 
@@ -220,9 +221,9 @@ void TestMarkers::shapeDialog()
     QFETCH(double, sizeAfter);
     QCPGraph* si = graph("Si-1");
     if (recordedShape)
-        wb()->curveScatterShapeMap[si] = recordedShape;
+        wb()->curveAttributes()->edit(si).markerShape = recordedShape;
     if (recordedSize)
-        wb()->curveMarkerSizeMap[si] = recordedSize;
+        wb()->curveAttributes()->edit(si).markerSize = recordedSize;
     wb()->legendClickedGraph = si;
     m_prompter->answerItem(answer, !answer.isEmpty());
 
@@ -238,7 +239,8 @@ void TestMarkers::shapeDialog()
     QCOMPARE(m_prompter->preselected, QList<int>{preselected});
     QCOMPARE(shapeOf(si), shapeAfter);
     QCOMPARE(si->scatterStyle().size(), sizeAfter);
-    QCOMPARE(wb()->curveScatterShapeMap.value(si), answer.isEmpty() ? recordedShape : shapeAfter);
+    QCOMPARE(wb()->curveAttributes()->markerShape(si),
+             answer.isEmpty() ? recordedShape : shapeAfter);
 }
 
 void TestMarkers::selectedShapeDialogsOnePerCurve()
@@ -253,9 +255,9 @@ void TestMarkers::selectedShapeDialogsOnePerCurve()
     wb()->setCurveMarkerShape();
     QCOMPARE(m_prompter->callsOf(QStringLiteral("item")).size(), 3);
     QCOMPARE(stackNotes(wb()), QStringList{"selected curves | before [Set Marker Shape] with O-1"});
-    QCOMPARE(wb()->curveScatterShapeMap.value(graph("Si-1")), 8);
-    QVERIFY(!wb()->curveScatterShapeMap.contains(graph("O-1")));
-    QCOMPARE(wb()->curveScatterShapeMap.value(graph("B-1")), 3);
+    QCOMPARE(wb()->curveAttributes()->markerShape(graph("Si-1")), 8);
+    QVERIFY(!wb()->curveAttributes()->of(graph("O-1")).markerShape.has_value());
+    QCOMPARE(wb()->curveAttributes()->markerShape(graph("B-1")), 3);
 }
 
 void TestMarkers::bareCurvesKeepTheirRecord()
@@ -266,7 +268,7 @@ void TestMarkers::bareCurvesKeepTheirRecord()
     wb()->setCurve_scatterStyle(o);
     QCOMPARE(shapeOf(si), int(QCPScatterStyle::ssSquare));
     QCOMPARE(shapeOf(o), int(QCPScatterStyle::ssCross));
-    wb()->curveMarkerSizeMap[si] = 9;
+    wb()->curveAttributes()->edit(si).markerSize = 9;
 
     // An empty list stands for the selected curves.
     wb()->setCurveSelected(si, true);

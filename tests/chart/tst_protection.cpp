@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -18,7 +19,7 @@ private slots:
         m_wb.reset(new TestWorkbench(cEngineer));
         for (const char* name : {"A-1", "B-1", "C-1", "D-1"}) {
             QCPGraph* graph = addCurve(wb(), name, {0, 10}, {1, 2}, QColor(Qt::darkGreen));
-            wb()->curveHighLightColorMap[graph] = QColor(Qt::magenta);
+            wb()->curveAttributes()->edit(graph).highlightColor = QColor(Qt::magenta);
         }
     }
     void cleanup()
@@ -42,7 +43,7 @@ private:
     QCPGraph* graph(const char* name) const { return wb()->findGraph(QString::fromLatin1(name)); }
     bool isProtected(const char* name) const
     {
-        return wb()->curveProtectedMap.value(graph(name), false);
+        return wb()->curveAttributes()->isProtected(graph(name));
     }
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<TestWorkbench> m_wb;
@@ -63,9 +64,9 @@ void TestProtection::freeOnTheLegendClickedCurveFixesTheRestOfTheSelection()
     QFETCH(bool, aBefore);
     QFETCH(bool, bBefore);
     QFETCH(bool, cBefore);
-    wb()->curveProtectedMap[graph("A-1")] = aBefore;
-    wb()->curveProtectedMap[graph("B-1")] = bBefore;
-    wb()->curveProtectedMap[graph("C-1")] = cBefore;
+    wb()->curveAttributes()->edit(graph("A-1")).isProtected = aBefore;
+    wb()->curveAttributes()->edit(graph("B-1")).isProtected = bBefore;
+    wb()->curveAttributes()->edit(graph("C-1")).isProtected = cBefore;
     for (const char* name : {"A-1", "B-1", "C-1"})
         wb()->setCurveSelected(graph(name), true);
     wb()->legendClickedGraph = graph("A-1");
@@ -103,8 +104,8 @@ void TestProtection::freeWithoutSelection()
     QFETCH(int, yParts);
     QFETCH(int, lockState);
     QCPGraph* a = graph("A-1");
-    wb()->groupMap[QStringLiteral("A-1")] = groupId;
-    wb()->curveProtectedMap[a] = protectedBefore;
+    wb()->curveAttributes()->setGroupId(QStringLiteral("A-1"), groupId);
+    wb()->curveAttributes()->edit(a).isProtected = protectedBefore;
     wb()->legendClickedGraph = a;
     QCustomPlot* plot = wb()->ui->customPlot;
     plot->xAxis->setSelectedParts(QCPAxis::spAxis);
@@ -134,7 +135,7 @@ void TestProtection::freeSelectedAllowsDraggingAlongX()
     plot->yAxis->setSelectedParts(QCPAxis::spAxis);
     plot->yAxis2->setSelectedParts(y2Selected ? QCPAxis::spAxis : QCPAxis::spNone);
     for (const char* name : {"A-1", "B-1", "C-1"})
-        wb()->curveProtectedMap[graph(name)] = true;
+        wb()->curveAttributes()->edit(graph(name)).isProtected = true;
     wb()->setCurveSelected(graph("A-1"), true);
     wb()->setCurveSelected(graph("B-1"), true);
     wb()->legendClickedGraph = graph("C-1");
@@ -171,7 +172,7 @@ void TestProtection::unprotectingRestoresTheLook()
     QCPGraph* a = graph("A-1");
     a->setPen(QPen(QColor(Qt::black), 3, Qt::DashLine));
     wb()->ui->customPlot->legend->itemWithPlottable(a)->setTextColor(wb()->protectedCurveColor);
-    wb()->curveProtectedMap[a] = true;
+    wb()->curveAttributes()->edit(a).isProtected = true;
 
     wb()->setUnProtectedOperation(a);
     QCOMPARE(a->pen(), QPen(QColor(Qt::darkGreen), 3, Qt::DashLine));
@@ -179,7 +180,7 @@ void TestProtection::unprotectingRestoresTheLook()
     QCOMPARE(a->selectionDecorator()->pen().width(), 1);
     QCOMPARE(a->selectionDecorator()->pen().style(), Qt::SolidLine);
     QCOMPARE(wb()->ui->customPlot->legend->itemWithPlottable(a)->textColor(), QColor(0, 0, 0));
-    QVERIFY(wb()->curveProtectedMap.contains(a));
+    QVERIFY(wb()->curveAttributes()->of(a).isProtected.has_value());
     QVERIFY(!isProtected("A-1"));
 }
 

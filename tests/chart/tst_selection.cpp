@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
@@ -167,11 +168,11 @@ void TestSelection::legendClickSelectsTheGroup()
     curve(QStringLiteral("Ga-2"));
     if (grouped) {
         // The mirrored member is stored under its name without "(mirror)".
-        wb()->groupMap.insert(QStringLiteral("Si-1"), 3);
-        wb()->groupMap.insert(QStringLiteral("B-1"), 3);
-        wb()->groupMap.insert(QStringLiteral("O-1"), 3);
+        wb()->curveAttributes()->setGroupId(QStringLiteral("Si-1"), 3);
+        wb()->curveAttributes()->setGroupId(QStringLiteral("B-1"), 3);
+        wb()->curveAttributes()->setGroupId(QStringLiteral("O-1"), 3);
     }
-    wb()->groupMap.insert(QStringLiteral("Ga-2"), 4);
+    wb()->curveAttributes()->setGroupId(QStringLiteral("Ga-2"), 4);
 
     clickLegendEntry(b);
 
@@ -191,8 +192,8 @@ void TestSelection::legendClickRunsItsSlotsInOrder()
     QCPGraph* a = curve(QStringLiteral("A-1"));
     QCPGraph* b = curve(QStringLiteral("B-1"));
     curve(QStringLiteral("C-1"));
-    wb()->groupMap.insert(QStringLiteral("B-1"), 1);
-    wb()->groupMap.insert(QStringLiteral("C-1"), 1);
+    wb()->curveAttributes()->setGroupId(QStringLiteral("B-1"), 1);
+    wb()->curveAttributes()->setGroupId(QStringLiteral("C-1"), 1);
     wb()->legendClickedGraph = a;
 
     clickLegendEntry(b);
@@ -368,8 +369,8 @@ void TestSelection::keyboardSelection()
         curve(QString::fromLatin1(name));
     horizonLine(100);
     if (groupBC) {
-        wb()->groupMap.insert(QStringLiteral("B-1"), 1);
-        wb()->groupMap.insert(QStringLiteral("C-1"), 1);
+        wb()->curveAttributes()->setGroupId(QStringLiteral("B-1"), 1);
+        wb()->curveAttributes()->setGroupId(QStringLiteral("C-1"), 1);
     }
     wb()->legendClickedGraph = wb()->findGraph(current);
     wb()->interaction()->currentMode = mode;
@@ -418,14 +419,14 @@ void TestSelection::escapeDeselectsEverything()
     QCPGraph* line = horizonLine(100);
     wb()->setCurveSelected(a, true);
     wb()->setCurveSelected(line, true);
-    wb()->orgDataMap.insert(a, {QCPGraphData(1, 2)});
+    wb()->curveAttributes()->setMathModeCopy(a, {QCPGraphData(1, 2)});
     wb()->interaction()->currentMode = 1;
 
     QTest::keyClick(wb(), Qt::Key_Escape);
 
     QVERIFY(selectedNames(wb()).isEmpty());
     QVERIFY(!plot()->legend->itemWithPlottable(a)->selected());
-    QVERIFY(wb()->orgDataMap.isEmpty());
+    QVERIFY(wb()->curveAttributes()->mathModeGraphs().isEmpty());
     QCOMPARE(wb()->interaction()->currentMode, 0);
     QCOMPARE(newestNote(wb()), QStringLiteral("before [Deselect All]"));
 }
@@ -437,8 +438,8 @@ void TestSelection::lastLegendCurveWithItsGroup()
     wb()->setCurveSelected(curve(QStringLiteral("D-1")), true);
     curve(QStringLiteral("B-2"));
     QCPGraph* c = curve(QStringLiteral("C-2"));
-    wb()->groupMap.insert(QStringLiteral("B-2"), 2);
-    wb()->groupMap.insert(QStringLiteral("C-2"), 2);
+    wb()->curveAttributes()->setGroupId(QStringLiteral("B-2"), 2);
+    wb()->curveAttributes()->setGroupId(QStringLiteral("C-2"), 2);
 
     wb()->selectLastGraphGroup();
 

@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
@@ -348,8 +349,8 @@ void TestTheme::hiddenProtectedAndY2LegendTexts()
     QCPGraph* fixedY2 = addCurve(wb.window, QStringLiteral("O-1"), {1, 2}, {1, 2}, Qt::red);
     QCPGraph* plain = addCurve(wb.window, QStringLiteral("C-1"), {1, 2}, {1, 2}, Qt::red);
     fixedY2->setValueAxis(wb->ui->customPlot->yAxis2);
-    wb->curveProtectedMap[fixed] = true;
-    wb->curveProtectedMap[fixedY2] = true;
+    wb->curveAttributes()->edit(fixed).isProtected = true;
+    wb->curveAttributes()->edit(fixedY2).isProtected = true;
     hidden->setVisible(false);
 
     for (bool dark : {true, false, true}) {

@@ -11,6 +11,7 @@
 #include "chart/xaxisunit.h"
 #include "chart/yunitsettingdialog.h"
 #include "plot/tessalineplot.h"
+#include "support/attributecount.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
@@ -254,7 +255,7 @@ void TestUnits::emptyCurveUnitFallsBackToTheLabel()
     QCPGraph* curve = addCurve(wb(), QStringLiteral("Si-1"), {1, 2}, {3, 4});
     wb()->ui->customPlot->yAxis->setLabel(QStringLiteral("Y1 Axis (atomic%)"));
     wb()->setCurveYUnit(curve, QString());
-    QVERIFY(wb()->curveYUnitMap.contains(curve));
+    QVERIFY(wb()->curveAttributes()->of(curve).yUnit.has_value());
     QCOMPARE(wb()->getCurveYUnit(curve), QStringLiteral("atomic%"));
 
     // Without a unit in the label there is none, and no brackets either.
@@ -266,7 +267,7 @@ void TestUnits::referenceLinesKeepNoUnit()
 {
     QCPGraph* line = wb()->createReferenceLine(5, QStringLiteral("vertical"), Qt::magenta);
     wb()->setCurveYUnit(line, QStringLiteral("c/s"));
-    QVERIFY(!wb()->curveYUnitMap.contains(line));
+    QVERIFY(!wb()->curveAttributes()->of(line).yUnit.has_value());
 }
 
 void TestUnits::yUnitActions_data()
@@ -424,9 +425,9 @@ void TestUnits::dialogAnswerForTheSelectedCurves()
     dialog->comboBox->setEditText(QStringLiteral("atoms/cm3"));
     dialog->confirmButton->click();
 
-    QCOMPARE(wb()->curveYUnitMap.value(first), QStringLiteral("atoms/cm3"));
-    QCOMPARE(wb()->curveYUnitMap.value(second), QStringLiteral("atoms/cm3"));
-    QVERIFY(!wb()->curveYUnitMap.contains(line));
+    QCOMPARE(wb()->curveAttributes()->yUnit(first), QStringLiteral("atoms/cm3"));
+    QCOMPARE(wb()->curveAttributes()->yUnit(second), QStringLiteral("atoms/cm3"));
+    QVERIFY(!wb()->curveAttributes()->of(line).yUnit.has_value());
     // The panel shows the last graph in chart order.
     QCOMPARE(wb()->ui->lineEdit_curve_name->text(), QStringLiteral("B-1 [atoms/cm3]"));
 }
@@ -447,7 +448,7 @@ void TestUnits::dialogsNeedALegendClickedCurve()
     wb()->legendClickedGraph = gone;
     wb()->removeGraphFromCustomPlot(gone);
     wb()->setLegendClickedCurveYUnit_byDialogYesButtonPressed(QStringLiteral("c/s"));
-    QCOMPARE(wb()->curveYUnitMap.size(), 0);
+    QCOMPARE(graphsWith(wb()->curveAttributes(), &CurveAttributes::yUnit), 0);
 }
 
 QTEST_MAIN(TestUnits)

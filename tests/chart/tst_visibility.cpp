@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -81,7 +82,7 @@ private:
     QCPGraph* curve(const QString& name, const QColor& color = QColor(Qt::red))
     {
         QCPGraph* graph = addCurve(m_wb->window, name, keys, values, color);
-        m_wb->window->curveHighLightColorMap[graph] = QColor(Qt::blue);
+        m_wb->window->curveAttributes()->edit(graph).highlightColor = QColor(Qt::blue);
         return graph;
     }
     std::unique_ptr<TestEnvironment> m_env;
@@ -107,7 +108,7 @@ void TestVisibility::hideThenShowRebuildsThePen()
     VorlixWorkbench* wb = make(edition);
     QCPGraph* si = curve(QStringLiteral("Si-1"));
     si->setPen(QPen(QColor(Qt::red), 3, Qt::DashLine));
-    wb->curveProtectedMap[si] = isProtected;
+    wb->curveAttributes()->edit(si).isProtected = isProtected;
 
     wb->setHiddenOperation(si);
     QVERIFY(!si->visible());
@@ -147,7 +148,8 @@ void TestVisibility::rightPartOfOffsetCurveTakesLeftColours()
     VorlixWorkbench* wb = make(cCustomer);
     curve(QStringLiteral("Si-3_L"), QColor(Qt::darkCyan));
     QCPGraph* right = curve(QStringLiteral("Si-3_R"), QColor(Qt::red));
-    wb->curveHighLightColorMap[wb->findGraph(QStringLiteral("Si-3_L"))] = QColor(Qt::yellow);
+    wb->curveAttributes()->edit(wb->findGraph(QStringLiteral("Si-3_L"))).highlightColor =
+        QColor(Qt::yellow);
     wb->setHiddenOperation(right);
     wb->setVisibleOperation(right);
     QCOMPARE(right->pen().color(), QColor(Qt::darkCyan));

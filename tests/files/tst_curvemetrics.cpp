@@ -4,6 +4,7 @@
 #include "app/vorlixworkbench.h"
 #include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
+#include "support/attributecount.h"
 #include "support/testenvironment.h"
 
 namespace {
@@ -121,28 +122,28 @@ void TestCurveMetrics::recording()
     wb->setCurveHeightMap(g, false);
     g->setData({0, 1}, {1, 9}, true);
     wb->setCurveHeightMap(g, false);
-    QCOMPARE(wb->curveHeightMap.value(g), 4.0);
+    QCOMPARE(wb->curveAttributes()->height(g), 4.0);
     wb->setCurveHeightMap(g, true);
-    QCOMPARE(wb->curveHeightMap.value(g), 8.0);
+    QCOMPARE(wb->curveAttributes()->height(g), 8.0);
 
     // A recorded 0 counts as not recorded.
     QCPGraph* flat = curve(wb.window, QStringLiteral("B-1"), {0, 1}, {2, 2});
     wb->setCurveHeightMap(flat, false);
-    QCOMPARE(wb->curveHeightMap.value(flat), 0.0);
+    QCOMPARE(wb->curveAttributes()->height(flat), 0.0);
     flat->setData({0, 1}, {2, 3}, true);
     wb->setCurveHeightMap(flat, false);
-    QCOMPARE(wb->curveHeightMap.value(flat), 1.0);
+    QCOMPARE(wb->curveAttributes()->height(flat), 1.0);
 
     QCPGraph* line = curve(wb.window, QStringLiteral("`Vertical_1"), {3, 3}, {0, 1});
     wb->referenceLines()->adopt(line, ReferenceLineSet::Vertical);
     wb->renewCurveLengthMap(false);
     wb->renewCurveHeightMap(false);
     wb->renewCurveDotDistanceMap(false);
-    QVERIFY(!wb->curveLengthMap.contains(line));
-    QVERIFY(!wb->curveHeightMap.contains(line));
-    QVERIFY(!wb->curveDotDistanceMap.contains(line));
-    QCOMPARE(wb->curveLengthMap.value(g), 1.0);
-    QVERIFY(wb->curveDotDistanceMap.contains(g));
+    QVERIFY(!wb->curveAttributes()->of(line).length.has_value());
+    QVERIFY(!wb->curveAttributes()->of(line).height.has_value());
+    QVERIFY(!wb->curveAttributes()->of(line).dotDistance.has_value());
+    QCOMPARE(wb->curveAttributes()->length(g), 1.0);
+    QVERIFY(wb->curveAttributes()->of(g).dotDistance.has_value());
     wb->setCurveLengthMap(nullptr, true);
 }
 
@@ -205,21 +206,26 @@ void TestCurveMetrics::clearMaps()
     QCPGraph* a = curve(wb.window, QStringLiteral("(mirror)Si-1"), {0, 1}, {1, 2});
     QCPGraph* b = curve(wb.window, QStringLiteral("B-1"), {0, 1}, {1, 2});
     for (QCPGraph* g : {a, b}) {
-        wb->curveLengthMap[g] = 1;
-        wb->curveColorMap[g] = Qt::red;
-        wb->curveYUnitMap[g] = QStringLiteral("c/s");
-        wb->curveProtectedMap[g] = true;
+        wb->curveAttributes()->edit(g).length = 1;
+        wb->curveAttributes()->edit(g).color = Qt::red;
+        wb->curveAttributes()->edit(g).yUnit = QStringLiteral("c/s");
+        wb->curveAttributes()->edit(g).isProtected = true;
     }
-    wb->groupMap[QStringLiteral("Si-1")] = 2;
-    wb->groupMap[QStringLiteral("B-1")] = 3;
+    wb->curveAttributes()->setGroupId(QStringLiteral("Si-1"), 2);
+    wb->curveAttributes()->setGroupId(QStringLiteral("B-1"), 3);
     wb->clearCurveQMaps(a);
-    QVERIFY(!wb->curveLengthMap.contains(a) && !wb->curveColorMap.contains(a));
-    QVERIFY(!wb->curveYUnitMap.contains(a) && !wb->curveProtectedMap.contains(a));
-    QVERIFY(!wb->groupMap.contains(QStringLiteral("Si-1")));
-    QVERIFY(wb->curveLengthMap.contains(b) && wb->groupMap.contains(QStringLiteral("B-1")));
+    QVERIFY(!wb->curveAttributes()->of(a).length.has_value() &&
+            !wb->curveAttributes()->of(a).color.has_value());
+    QVERIFY(!wb->curveAttributes()->of(a).yUnit.has_value() &&
+            !wb->curveAttributes()->of(a).isProtected.has_value());
+    QVERIFY(!wb->curveAttributes()->hasGroupEntry(QStringLiteral("Si-1")));
+    QVERIFY(wb->curveAttributes()->of(b).length.has_value() &&
+            wb->curveAttributes()->hasGroupEntry(QStringLiteral("B-1")));
     wb->clearCurveQMaps(nullptr);
     wb->clearCurveQMaps();
-    QVERIFY(wb->curveLengthMap.isEmpty() && wb->curveColorMap.isEmpty() && wb->groupMap.isEmpty());
+    QVERIFY(graphsWith(wb->curveAttributes(), &CurveAttributes::length) == 0 &&
+            graphsWith(wb->curveAttributes(), &CurveAttributes::color) == 0 &&
+            wb->curveAttributes()->groupTable().isEmpty());
 }
 
 void TestCurveMetrics::previousSplitPiece()

@@ -4,6 +4,7 @@
 #include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "files/curvetags.h"
 #include "files/curvetextfile.h"
 #include "files/openedfile.h"
@@ -295,22 +296,22 @@ void TestOpenAction::tagsAreApplied()
     QVERIFY(a && b);
 
     QCOMPARE(a->pen().color(), QColor(0x1f, 0x77, 0xb4));
-    QCOMPARE(wb->curveColorMap.value(a), QColor(0x1f, 0x77, 0xb4));
+    QCOMPARE(wb->curveAttributes()->color(a), QColor(0x1f, 0x77, 0xb4));
     QCOMPARE(a->selectionDecorator()->pen().color(), QColor(Qt::red));
-    QCOMPARE(wb->curveHighLightColorMap.value(a), QColor(Qt::red));
-    QVERIFY(wb->curveProtectedMap.value(a));
+    QCOMPARE(wb->curveAttributes()->highlightColor(a), QColor(Qt::red));
+    QVERIFY(wb->curveAttributes()->isProtected(a));
     QCOMPARE(a->valueAxis(), plot->yAxis);
     QVERIFY(a->visible());
-    QCOMPARE(wb->curveScatterShapeMap.value(a), 4);
+    QCOMPARE(wb->curveAttributes()->markerShape(a), 4);
     QCOMPARE(a->scatterStyle().shape(), QCPScatterStyle::ssNone); // markers come off after an open
-    QCOMPARE(wb->groupMap.value(QStringLiteral("Si-1")), 3);
+    QCOMPARE(wb->curveAttributes()->groupId(QStringLiteral("Si-1")), 3);
     QCOMPARE(wb->ui->customPlot->toolTipOf(a), QStringLiteral("Rp: 35.2, Cp: 4.1e19"));
-    QCOMPARE(wb->curveYUnitMap.value(a), QStringLiteral("atoms cm-3"));
+    QCOMPARE(wb->curveAttributes()->yUnit(a), QStringLiteral("atoms cm-3"));
 
     QCOMPARE(b->valueAxis(), plot->yAxis2);
     QVERIFY(!b->visible());
-    QVERIFY(!wb->curveProtectedMap.value(b));
-    QCOMPARE(wb->curveScatterShapeMap.value(b), 7);
+    QVERIFY(!wb->curveAttributes()->isProtected(b));
+    QCOMPARE(wb->curveAttributes()->markerShape(b), 7);
     QCOMPARE(b->scatterStyle().shape(), QCPScatterStyle::ssDiamond); // "_Mshow_M" brings it back
     QCOMPARE(b->pen().widthF(), 4.0);                               // "_W3_W"
     QVERIFY(wb->isSrpFile);
@@ -318,8 +319,8 @@ void TestOpenAction::tagsAreApplied()
     QCOMPARE(wb->srpScreenShotHeight, 800);
 
     // Recorded once when created.
-    QCOMPARE(wb->curveLengthMap.value(a), 1.0);
-    QCOMPARE(wb->curveHeightMap.value(a), 10.0);
+    QCOMPARE(wb->curveAttributes()->length(a), 1.0);
+    QCOMPARE(wb->curveAttributes()->height(a), 10.0);
 }
 
 void TestOpenAction::unitsAndRanges_data()
@@ -445,7 +446,7 @@ void TestOpenAction::writtenFileReadsBack()
     QCOMPARE(curveNames(other.window), (QStringList{"Si-1", "b-ABC", "Si_28-1"}));
     QCOMPARE(other->ui->customPlot->toolTipOf(other->findGraph(QStringLiteral("Si-1"))),
              QStringLiteral("Rp: 35.2, Cp: 4.1e19"));
-    QCOMPARE(other->groupMap.value(QStringLiteral("Si-1")), 3);
+    QCOMPARE(other->curveAttributes()->groupId(QStringLiteral("Si-1")), 3);
 }
 
 void TestOpenAction::writeFailureIsReported()

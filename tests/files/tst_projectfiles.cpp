@@ -6,6 +6,7 @@
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowlinefile.h"
+#include "chart/curveattributestore.h"
 #include "files/datafilecipher.h"
 #include "files/jsonfilereader.h"
 #include "interaction/referencelinerules.h"
@@ -125,9 +126,9 @@ void TestProjectFiles::saveAndReopenRestoresTheChart()
         b->selectionDecorator()->setPen(QPen(QColor("#445566")));
         si->setValueAxis(wb->ui->customPlot->yAxis2);
         si->setVisible(false);
-        wb->groupMap["B11-1"] = 2;
-        wb->curveProtectedMap[b] = true;
-        wb->curveYUnitMap[b] = "atoms/cc";
+        wb->curveAttributes()->setGroupId("B11-1", 2);
+        wb->curveAttributes()->edit(b).isProtected = true;
+        wb->curveAttributes()->edit(b).yUnit = "atoms/cc";
         wb->ui->customPlot->xAxis->setRange(0.5, 7);
         wb->ui->customPlot->yAxis->setRange(1, 100);
         wb->ui->customPlot->yAxis2->setRange(2, 20);
@@ -155,15 +156,15 @@ void TestProjectFiles::saveAndReopenRestoresTheChart()
     QVERIFY(!wb->isReferenceLine(pair->name()));
     QCOMPARE(b->pen().color(), QColor("#112233"));
     QCOMPARE(b->selectionDecorator()->pen().color(), QColor("#445566"));
-    QCOMPARE(wb->curveColorMap.value(b), QColor("#112233"));
+    QCOMPARE(wb->curveAttributes()->color(b), QColor("#112233"));
     QCOMPARE(si->valueAxis(), wb->ui->customPlot->yAxis2);
     QCOMPARE(b->valueAxis(), wb->ui->customPlot->yAxis);
     QVERIFY(!si->visible());
     QVERIFY(b->visible());
-    QCOMPARE(wb->groupMap.value("B11-1"), 2);
-    QCOMPARE(wb->groupMap.value("Si-1"), 0);
-    QVERIFY(wb->curveProtectedMap.value(b));
-    QCOMPARE(wb->curveYUnitMap.value(b), QStringLiteral("atoms/cc"));
+    QCOMPARE(wb->curveAttributes()->groupId("B11-1"), 2);
+    QCOMPARE(wb->curveAttributes()->groupId("Si-1"), 0);
+    QVERIFY(wb->curveAttributes()->isProtected(b));
+    QCOMPARE(wb->curveAttributes()->yUnit(b), QStringLiteral("atoms/cc"));
     QCOMPARE(wb->ui->customPlot->xAxis->range(), QCPRange(0.5, 7));
     QCOMPARE(wb->ui->customPlot->yAxis->range().lower, 1.0);
     QCOMPARE(wb->ui->customPlot->yAxis->range().upper, 100.0);

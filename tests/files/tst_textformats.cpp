@@ -6,6 +6,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "support/scriptedprompter.h"
@@ -79,7 +80,7 @@ void TestTextFormats::colorStyle()
     TestWorkbench wb;
     for (int i = 0; i < curves.size(); ++i) {
         addCurve(wb.window, curves.at(i));
-        wb->groupMap[curves.at(i)] = groups.at(i).toInt();
+        wb->curveAttributes()->setGroupId(curves.at(i), groups.at(i).toInt());
     }
     wb->applyColorStyleLines(lines);
     QCOMPARE(styleMap(wb.window), map);

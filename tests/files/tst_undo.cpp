@@ -6,6 +6,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
@@ -75,9 +76,9 @@ void TestUndo::restoreGivesBackEveryCurveState()
 
     QCPGraph* fixed = addCurve(w, QStringLiteral("Si-1"), {1, 2, 3}, {5, 6, 7}, QColor(0, 255, 0));
     fixed->setValueAxis(yAxis2(w));
-    w->curveProtectedMap[fixed] = true;
-    w->curveHighLightColorMap[fixed] = QColor(255, 0, 0);
-    w->curveYUnitMap[fixed] = QStringLiteral("atoms/cm3");
+    w->curveAttributes()->edit(fixed).isProtected = true;
+    w->curveAttributes()->edit(fixed).highlightColor = QColor(255, 0, 0);
+    w->curveAttributes()->edit(fixed).yUnit = QStringLiteral("atoms/cm3");
     w->setGraphTooltip(fixed, QStringLiteral("Rp: 35.2, Cp: 4.1e19"));
 
     QCPGraph* hidden = addCurve(w, QStringLiteral("B-1"), {0.5, 1.5}, {1e18, 2e18}, Qt::blue);
@@ -85,16 +86,16 @@ void TestUndo::restoreGivesBackEveryCurveState()
 
     QCPGraph* marked = addCurve(w, QStringLiteral("O-1"), {1, 4}, {3, 3}, QColor(1, 2, 3));
     marked->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(5), 8));
-    w->curveScatterShapeMap[marked] = 5;
-    w->curveMarkerSizeMap[marked] = 8;
-    w->groupMap[QStringLiteral("O-1")] = 2;
+    w->curveAttributes()->edit(marked).markerShape = 5;
+    w->curveAttributes()->edit(marked).markerSize = 8;
+    w->curveAttributes()->setGroupId(QStringLiteral("O-1"), 2);
 
     QCPGraph* bare = addCurve(w, QStringLiteral("C-1"), {2}, {9}, Qt::magenta);
     bare->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
-    w->curveScatterShapeMap[bare] = 7;
+    w->curveAttributes()->edit(bare).markerShape = 7;
 
     QCPGraph* black = addCurve(w, QStringLiteral("N-1"), {7}, {8}, Qt::yellow);
-    w->curveColorMap.remove(black);
+    w->curveAttributes()->edit(black).color.reset();
 
     QCPGraph* line = w->addGraph();
     line->setName(QStringLiteral("`Vertical"));
@@ -112,35 +113,35 @@ void TestUndo::restoreGivesBackEveryCurveState()
     QCPGraph* f = w->findGraph(QStringLiteral("Si-1"));
     QCOMPARE(values(f), (QVector<double>{1, 5, 2, 6, 3, 7}));
     QCOMPARE(f->pen().color(), QColor(0, 255, 0));
-    QCOMPARE(w->curveColorMap.value(f), QColor(0, 255, 0));
+    QCOMPARE(w->curveAttributes()->color(f), QColor(0, 255, 0));
     QCOMPARE(f->selectionDecorator()->pen().color(), QColor(255, 0, 0));
-    QCOMPARE(w->curveHighLightColorMap.value(f), QColor(255, 0, 0));
+    QCOMPARE(w->curveAttributes()->highlightColor(f), QColor(255, 0, 0));
     QCOMPARE(f->valueAxis(), yAxis2(w));
-    QVERIFY(w->curveProtectedMap.value(f));
-    QCOMPARE(w->curveYUnitMap.value(f), QStringLiteral("atoms/cm3"));
+    QVERIFY(w->curveAttributes()->isProtected(f));
+    QCOMPARE(w->curveAttributes()->yUnit(f), QStringLiteral("atoms/cm3"));
     QCOMPARE(w->getGraphTooltip(f), QStringLiteral("Rp: 35.2, Cp: 4.1e19"));
     QVERIFY(f->visible());
 
     QCPGraph* h = w->findGraph(QStringLiteral("B-1"));
     QVERIFY(!h->visible());
     QCOMPARE(values(h), (QVector<double>{0.5, 1e18, 1.5, 2e18}));
-    QVERIFY(!w->curveProtectedMap.value(h, true));
+    QVERIFY(!w->curveAttributes()->of(h).isProtected.value_or(true));
     QCOMPARE(h->valueAxis(), w->ui->customPlot->yAxis);
 
     QCPGraph* m = w->findGraph(QStringLiteral("O-1"));
     QCOMPARE(int(m->scatterStyle().shape()), 5);
     QCOMPARE(m->scatterStyle().size(), 8.0);
-    QCOMPARE(w->curveMarkerSizeMap.value(m), 8);
-    QCOMPARE(w->groupMap.value(QStringLiteral("O-1")), 2);
+    QCOMPARE(w->curveAttributes()->of(m).markerSize.value_or(0), 8);
+    QCOMPARE(w->curveAttributes()->groupId(QStringLiteral("O-1")), 2);
     QCOMPARE(m->pen().color(), QColor(1, 2, 3));
 
     QCPGraph* b = w->findGraph(QStringLiteral("C-1"));
     QCOMPARE(b->scatterStyle().shape(), QCPScatterStyle::ssNone);
-    QCOMPARE(w->curveScatterShapeMap.value(b), 7);
+    QCOMPARE(w->curveAttributes()->markerShape(b), 7);
 
     QCPGraph* n = w->findGraph(QStringLiteral("N-1"));
     QCOMPARE(n->pen().color(), QColor(0, 0, 0));
-    QCOMPARE(w->curveColorMap.value(n), QColor(0, 0, 0));
+    QCOMPARE(w->curveAttributes()->color(n), QColor(0, 0, 0));
 }
 
 void TestUndo::redPointInPointMode()

@@ -7,6 +7,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "chart/xaxisunit.h"
 #include "files/datafilecipher.h"
 #include "files/projectdocument.h"
@@ -164,7 +165,7 @@ QList<QCPGraph*> exampleCurves(VorlixWorkbench* wb)
     wb->ui->customPlot->yAxis->setLabel(QStringLiteral("Y1 Axis in LOG mode Concentration (atoms/cm3)"));
     QCPGraph* b = addCurve(wb, QStringLiteral("B-1"), {0.5, 1.0, 1.5}, {2.1e17, 3.4e17, 1.9e17});
     QCPGraph* as = addCurve(wb, QStringLiteral("As-1"), {0.5, 1.0}, {120, 150});
-    wb->curveYUnitMap[as] = QStringLiteral("c/s");
+    wb->curveAttributes()->edit(as).yUnit = QStringLiteral("c/s");
     QCPGraph* line = wb->createReferenceLine(0.75, QStringLiteral("vertical"), wb->referenceLines()->referenceLineColor);
     return {b, line, as};
 }
@@ -309,8 +310,8 @@ void TestWorkbook::exportedWorkbookReadsBack()
     QCPGraph* as = wb->findGraph(QStringLiteral("As-1"));
     QCOMPARE(pointsOf(b), QStringLiteral("0.5:2.1e+17 1:3.4e+17 1.5:1.9e+17"));
     QCOMPARE(pointsOf(as), QStringLiteral("0.5:120 1:150"));
-    QCOMPARE(wb->curveYUnitMap.value(b), QStringLiteral("atoms/cm3"));
-    QCOMPARE(wb->curveYUnitMap.value(as), QStringLiteral("c/s"));
+    QCOMPARE(wb->curveAttributes()->yUnit(b), QStringLiteral("atoms/cm3"));
+    QCOMPARE(wb->curveAttributes()->yUnit(as), QStringLiteral("c/s"));
     // Concentration with c/s: both axes logarithmic, the c/s curve below the
     // threshold on the second value axis.
     QCOMPARE(wb->ui->customPlot->yAxis->label(), QStringLiteral("Y1 Axis in LOG mode Concentration (atoms/cm3)"));
@@ -354,7 +355,7 @@ void TestWorkbook::openpyxlWorkbookImports()
     // The sheet's x unit is Å; the two zeros end the curve.
     QCOMPARE(wb->currentXAxisUnit(), QStringLiteral("\u00C5"));
     QCOMPARE(pointsOf(curves.first()), QStringLiteral("10:5 20:7"));
-    QCOMPARE(wb->curveYUnitMap.value(curves.first()), QStringLiteral("c/s"));
+    QCOMPARE(wb->curveAttributes()->yUnit(curves.first()), QStringLiteral("c/s"));
     QCOMPARE(wb->ui->customPlot->yAxis->label(), QStringLiteral("Y1 Axis in LOG mode Intensity (c/s)"));
     QCOMPARE(wb->windowTitle(), wb->generateWindowTitle(QStringLiteral("other.xlsx's sheets: Profile.   ")));
 }

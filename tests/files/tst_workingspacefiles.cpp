@@ -7,6 +7,7 @@
 #include "app/vorlixworkbench.h"
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
+#include "chart/curveattributestore.h"
 #include "files/curvetextfile.h"
 #include "labels/labelmanager.h"
 #include "platform/workingspace.h"
@@ -42,9 +43,9 @@ void fillChart(VorlixWorkbench* w)
     QCPGraph* si =
         addCurve(w, QStringLiteral("Si-2"), {1, 2.5, 4}, {1e17, 2e18, 3e19}, QColor(0, 128, 255));
     si->setValueAxis(w->ui->customPlot->yAxis2);
-    w->curveProtectedMap[si] = true;
-    w->curveHighLightColorMap[si] = QColor(255, 0, 0);
-    w->curveYUnitMap[si] = QStringLiteral("atoms/cm3");
+    w->curveAttributes()->edit(si).isProtected = true;
+    w->curveAttributes()->edit(si).highlightColor = QColor(255, 0, 0);
+    w->curveAttributes()->edit(si).yUnit = QStringLiteral("atoms/cm3");
     QCPGraph* b = addCurve(w, QStringLiteral("B-2"), {0.5, 1}, {7, 8}, QColor(0, 200, 0));
     b->setVisible(false);
     w->openTimes = 2;
@@ -57,19 +58,20 @@ QStringList chartState(VorlixWorkbench* w)
     QStringList state;
     for (QCPGraph* g : w->getAllCurves()) {
         QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(g);
-        state << QStringLiteral("%1 axis %2 %3 pen %4 marker %5 kept %6 highlight %7 fixed %8 unit %9 legend %10 "
+        state << QStringLiteral("%1 axis %2 %3 pen %4 marker %5 kept %6 highlight %7 fixed %8 unit "
+                                "%9 legend %10 "
                                 "colour %11 | %12")
                      .arg(g->name())
                      .arg(g->valueAxis() == plot->yAxis2 ? 2 : 1)
                      .arg(g->visible() ? "shown" : "hidden")
                      .arg(g->pen().color().name())
                      .arg(int(g->scatterStyle().shape()))
-                     .arg(w->curveScatterShapeMap.value(g, 0))
-                     .arg(w->curveHighLightColorMap.value(g).name())
-                     .arg(w->curveProtectedMap.value(g))
-                     .arg(w->curveYUnitMap.value(g))
+                     .arg(w->curveAttributes()->markerShape(g))
+                     .arg(w->curveAttributes()->highlightColor(g).name())
+                     .arg(w->curveAttributes()->isProtected(g))
+                     .arg(w->curveAttributes()->yUnit(g))
                      .arg(item ? item->textColor().name() : QStringLiteral("none"))
-                     .arg(w->curveColorMap.value(g).name())
+                     .arg(w->curveAttributes()->color(g).name())
                      .arg(pointsOf(g));
     }
     auto range = [](QCPAxis* axis) {
@@ -149,10 +151,10 @@ void TestWorkingSpaceFiles::saveAndRestoreRoundTrip()
     QCPGraph* si = w->findGraph(QStringLiteral("Si-2"));
     QCOMPARE(values(si), (QVector<double>{1, 1e17, 2.5, 2e18, 4, 3e19}));
     QCOMPARE(si->pen().color(), QColor(0, 128, 255));
-    QCOMPARE(w->curveHighLightColorMap.value(si), QColor(255, 0, 0));
+    QCOMPARE(w->curveAttributes()->highlightColor(si), QColor(255, 0, 0));
     QCOMPARE(si->valueAxis(), w->ui->customPlot->yAxis2);
-    QVERIFY(w->curveProtectedMap.value(si));
-    QCOMPARE(w->curveYUnitMap.value(si), QStringLiteral("atoms/cm3"));
+    QVERIFY(w->curveAttributes()->isProtected(si));
+    QCOMPARE(w->curveAttributes()->yUnit(si), QStringLiteral("atoms/cm3"));
     QCPGraph* b = w->findGraph(QStringLiteral("B-2"));
     QVERIFY(!b->visible());
     QCOMPARE(values(b), (QVector<double>{0.5, 7, 1, 8}));

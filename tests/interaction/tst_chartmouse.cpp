@@ -133,7 +133,7 @@ class RecordingRange : public RangeAnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit RecordingRange(VorlixWorkbench* w) : RangeAnalysisWindow(w, {}) {}
+    explicit RecordingRange(VorlixWorkbench* w) : RangeAnalysisWindow(w->analysisHost(), {}) {}
 public slots:
     void renewBoundariesInput_byMouseDragging() { note("range B"); }
 };
@@ -142,7 +142,7 @@ class RecordingDose : public DoseAnalysisWindow
 {
     Q_OBJECT
 public:
-    explicit RecordingDose(VorlixWorkbench* w) : DoseAnalysisWindow(w, {}) {}
+    explicit RecordingDose(VorlixWorkbench* w) : DoseAnalysisWindow(w->analysisHost(), {}) {}
 public slots:
     void renewBoundariesInput_byMouseDragging() { note("dose B"); }
     void renewRealTimeDoseResult() { note("dose result"); }
@@ -152,7 +152,7 @@ class RecordingThickness : public ThicknessLabelWindow
 {
     Q_OBJECT
 public:
-    explicit RecordingThickness(VorlixWorkbench* w) : ThicknessLabelWindow(w) {}
+    explicit RecordingThickness(VorlixWorkbench* w) : ThicknessLabelWindow(w->analysisHost()) {}
 public slots:
     void renewBoundariesInput_byMouseDragging() { note("thickness B"); }
 };
@@ -161,7 +161,7 @@ class RecordingDecayLength : public SlopeLabelWindow
 {
     Q_OBJECT
 public:
-    explicit RecordingDecayLength(VorlixWorkbench* w) : SlopeLabelWindow(w) {}
+    explicit RecordingDecayLength(VorlixWorkbench* w) : SlopeLabelWindow(w->analysisHost()) {}
 public slots:
     void renewBoundariesInput_byMouseDragging() { note("decay length B"); }
     void renewRealTimeResultLabel() { note("decay length L"); }
@@ -171,7 +171,7 @@ class RecordingJunction : public JunctionDepthWindow
 {
     Q_OBJECT
 public:
-    explicit RecordingJunction(VorlixWorkbench* w) : JunctionDepthWindow(w) {}
+    explicit RecordingJunction(VorlixWorkbench* w) : JunctionDepthWindow(w->analysisHost()) {}
 public slots:
     void renewConcentrationInput_byConcentrationLine() { note("junction concentration, " + labelState()); }
     void concentrationInput_editingFinished() { note("junction editing finished"); }
@@ -713,7 +713,7 @@ void TestChartMouse::hoverMarkerHiddenWhileAToolWindowIsOpen()
     sendMouse(plot(), QEvent::MouseMove, onB, Qt::NoButton, Qt::NoButton);
     QVERIFY(marker->visible());
     if (junctionDepth) {
-        wb()->junctionDepthWindow = new JunctionDepthWindow(wb());
+        wb()->junctionDepthWindow = new JunctionDepthWindow(wb()->analysisHost());
     } else {
         wb()->ui->actionOffset_Manager->trigger();
         QVERIFY(wb()->offsetManagerWindow && wb()->offsetManagerWindow->isShown());
@@ -799,13 +799,16 @@ void TestChartMouse::dragAndReleaseOrder()
     QFETCH(QStringList, release);
     makeChart(edition);
     VorlixWorkbench* w = wb();
-    w->pcorVcselAnalysisWindow = new RecordingVcselCorrection(w);
-    w->vcselAlConcentrationCalibrationAnalysisWindow = new RecordingVcselConcentration(w);
-    w->vcselAlDepthCalibrationAnalysisWindow = new RecordingVcselDepth(w);
-    w->rsfQuantificationCalibrationAnalysisWindow = new RecordingRsf(w);
-    w->adjustElementConcentration_xAxis_AnalysisWindow = new RecordingConcentrationX(w);
-    w->adjustElementConcentration_yAxis_AnalysisWindow = new RecordingConcentrationY(w);
-    w->fourYuanAnalysisWindow = new RecordingFourElement(w);
+    w->pcorVcselAnalysisWindow = new RecordingVcselCorrection(w->analysisHost());
+    w->vcselAlConcentrationCalibrationAnalysisWindow =
+        new RecordingVcselConcentration(w->analysisHost());
+    w->vcselAlDepthCalibrationAnalysisWindow = new RecordingVcselDepth(w->analysisHost());
+    w->rsfQuantificationCalibrationAnalysisWindow = new RecordingRsf(w->analysisHost());
+    w->adjustElementConcentration_xAxis_AnalysisWindow =
+        new RecordingConcentrationX(w->analysisHost());
+    w->adjustElementConcentration_yAxis_AnalysisWindow =
+        new RecordingConcentrationY(w->analysisHost());
+    w->fourYuanAnalysisWindow = new RecordingFourElement(w->analysisHost());
     w->rangeAnalysisWindow = new RecordingRange(w);
     w->doseAnalysisWindow = new RecordingDose(w);
     w->thicknessLabelWindow = new RecordingThickness(w);

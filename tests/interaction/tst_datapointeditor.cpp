@@ -355,7 +355,7 @@ void TestDataPointEditor::valuesGoToTheVcselCorrectionWindow()
     QFETCH(QStringList, handed);
     makeChart(cCustomer);
     g_handed.clear();
-    wb()->pcorVcselAnalysisWindow = new RecordingVcselCorrection(wb());
+    wb()->pcorVcselAnalysisWindow = new RecordingVcselCorrection(wb()->analysisHost());
     if (!windowOpen)
         delete wb()->pcorVcselAnalysisWindow.data();
     editPointAt(25);

@@ -34,7 +34,7 @@ namespace {
 
 TextLabelWindow* openWindow(VorlixWorkbench* wb)
 {
-    auto* window = new TextLabelWindow(wb);
+    auto* window = new TextLabelWindow(wb->analysisHost());
     window->showFrame();
     return window;
 }

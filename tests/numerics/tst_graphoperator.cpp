@@ -4,6 +4,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "features/featurealignment.h"
 #include "numerics/graphoperator.h"
 #include "plot/tessalineplot.h"
@@ -80,8 +81,8 @@ void TestGraphOperator::smoothIsAChartCurve()
     // theme), no markers, and the curve metrics recorded.
     QCOMPARE(result->pen().color(), QColor(0, 128, 255).darker(130));
     QCOMPARE(result->scatterStyle().shape(), QCPScatterStyle::ssNone);
-    QVERIFY(wb->curveLengthMap.contains(result));
-    QVERIFY(wb->curveHeightMap.contains(result));
+    QVERIFY(wb->curveAttributes()->of(result).length.has_value());
+    QVERIFY(wb->curveAttributes()->of(result).height.has_value());
     compareValues(keysOf(result), {1, 2, 3});
     compareValues(valuesOf(result), smoothed);
     // The analysed curve keeps its values.

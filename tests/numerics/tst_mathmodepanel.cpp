@@ -4,6 +4,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "platform/randomsource.h"
 #include "plot/tessalineplot.h"
@@ -132,8 +133,8 @@ void TestMathModePanel::enteringFillsThePanel()
     QCOMPARE(ui()->lineEdit_pointpitch->text(), QStringLiteral("1.00"));
     QVERIFY(pitchControlsShown());
     QCOMPARE(wb()->adjustBG_recordLegendClickedGraphName, QStringLiteral("B-1"));
-    QCOMPARE(wb()->orgDataMap.keys(), QList<QCPGraph*>{curve});
-    QCOMPARE(wb()->orgDataMap.value(curve).size(), 100);
+    QCOMPARE(wb()->curveAttributes()->mathModeGraphs(), QList<QCPGraph*>{curve});
+    QCOMPARE(wb()->curveAttributes()->mathModeCopy(curve).size(), 100);
     // Entering changes no curve.
     QCOMPARE(curve->dataCount(), 100);
 }
@@ -191,7 +192,7 @@ void TestMathModePanel::leavingResetsThePanel()
     QCOMPARE(ui()->lineEdit_pointpitch->text(), QStringLiteral("10.00"));
     QCOMPARE(ui()->spinBox_BGlayer->value(), 1);
     QVERIFY(pitchControlsHidden());
-    QVERIFY(wb()->orgDataMap.isEmpty());
+    QVERIFY(wb()->curveAttributes()->mathModeGraphs().isEmpty());
     QVERIFY(!wb()->adjustBackgroundLineLeft && !wb()->adjustBackgroundLineRight
             && !wb()->adjustBackgroundLineHorizon);
     QCOMPARE(graphNames(wb()), QStringList{QStringLiteral("B-1")});
@@ -303,7 +304,7 @@ void TestMathModePanel::liveResamplingOfTheSelectedCurves()
 {
     QCPGraph* curve = line(QStringLiteral("B-1"), 101);
     QCPGraph* fixed = line(QStringLiteral("C-1"), 101);
-    wb()->curveProtectedMap[fixed] = true;
+    wb()->curveAttributes()->edit(fixed).isProtected = true;
     wb()->setCurveSelected(fixed, true);
     enter(curve);
     QCPGraph* late = line(QStringLiteral("D-1"), 101);

@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -84,14 +85,14 @@ void TestMerge::mergeWithAGap()
 {
     QCPGraph* left = piece(QStringLiteral("X`L"), 0, 50);
     QCPGraph* right = piece(QStringLiteral("X`R"), 60, 100);
-    wb()->curveLengthMap[left] = 50;
-    wb()->curveLengthMap[right] = 40;
+    wb()->curveAttributes()->edit(left).length = 50;
+    wb()->curveAttributes()->edit(right).length = 40;
     mergeChainOf(left);
     QCOMPARE(curveNames(wb()), QStringList{QStringLiteral("X")});
     QCOMPARE(wb()->findGraph(QStringLiteral("X")), left);
     QCOMPARE(keysOf(left), QStringLiteral("0 10 20 30 40 50 60 70 80 90 100"));
     // 50 + the gap of 10 + 40.
-    QCOMPARE(wb()->curveLengthMap.value(left), 100.0);
+    QCOMPARE(wb()->curveAttributes()->length(left), 100.0);
     QCOMPARE(wb()->legendClickedGraph, left);
 }
 
@@ -221,7 +222,7 @@ void TestMerge::mergeAll()
     }
     wb()->on_actionMerge_ALL_2_triggered();
     QCOMPARE(curveNames(wb()), after);
-    QVERIFY(wb()->orgDataMap.isEmpty());
+    QVERIFY(wb()->curveAttributes()->mathModeGraphs().isEmpty());
 }
 
 void TestMerge::twoCurveMergeButton()

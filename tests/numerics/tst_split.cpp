@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -99,8 +100,8 @@ void TestSplit::splitAtTheRedPoint()
     QVERIFY(!a->selected() && !right->selected());
     QCOMPARE(wb()->interaction()->currentMode, 0);
     // Lengths as recorded: no magnification gives the pieces' own lengths.
-    QCOMPARE(wb()->curveLengthMap.value(a), 10.0);
-    QCOMPARE(wb()->curveLengthMap.value(right), 10.0);
+    QCOMPARE(wb()->curveAttributes()->length(a), 10.0);
+    QCOMPARE(wb()->curveAttributes()->length(right), 10.0);
 }
 
 void TestSplit::rightPieceTakesTheSourceAttributes_data()
@@ -120,33 +121,33 @@ void TestSplit::rightPieceTakesTheSourceAttributes()
     QFETCH(bool, hidden);
     QCPGraph* a = curve(QStringLiteral("A-1"), {10, 20, 30, 40});
     if (isProtected)
-        wb()->curveProtectedMap[a] = true;
+        wb()->curveAttributes()->edit(a).isProtected = true;
     if (onY2)
         a->setValueAxis(ui()->customPlot->yAxis2);
     a->setVisible(!hidden);
-    wb()->curveYUnitMap[a] = QStringLiteral("atoms/cc");
-    wb()->curveHighLightColorMap[a] = QColor(1, 2, 3);
-    wb()->curveScatterShapeMap[a] = 4;
-    wb()->curveDotDistanceMap[a] = 10;
+    wb()->curveAttributes()->edit(a).yUnit = QStringLiteral("atoms/cc");
+    wb()->curveAttributes()->edit(a).highlightColor = QColor(1, 2, 3);
+    wb()->curveAttributes()->edit(a).markerShape = 4;
+    wb()->curveAttributes()->edit(a).dotDistance = 10;
     a->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 6));
     splitAtRedPoint(a, 30);
 
     QCPGraph* right = wb()->findGraph(QStringLiteral("A-1`R"));
     QVERIFY(right);
     QCOMPARE(right->pen().color(), a->pen().color());
-    QCOMPARE(wb()->curveColorMap.value(right), QColor(0, 0, 255));
+    QCOMPARE(wb()->curveAttributes()->color(right), QColor(0, 0, 255));
     QCOMPARE(right->valueAxis(), a->valueAxis());
     QCOMPARE(right->visible(), !hidden);
     QCOMPARE(right->lineStyle(), QCPGraph::lsLine);
     QCOMPARE(right->scatterStyle().shape(), QCPScatterStyle::ssCircle);
     QCOMPARE(right->selectionDecorator()->pen().color(), QColor(1, 2, 3));
-    QCOMPARE(wb()->curveYUnitMap.value(right), QStringLiteral("atoms/cc"));
-    QCOMPARE(wb()->curveHighLightColorMap.value(right), QColor(1, 2, 3));
-    QCOMPARE(wb()->curveScatterShapeMap.value(right), 4);
-    QCOMPARE(wb()->curveDotDistanceMap.value(right), 10.0);
+    QCOMPARE(wb()->curveAttributes()->yUnit(right), QStringLiteral("atoms/cc"));
+    QCOMPARE(wb()->curveAttributes()->highlightColor(right), QColor(1, 2, 3));
+    QCOMPARE(wb()->curveAttributes()->markerShape(right), 4);
+    QCOMPARE(wb()->curveAttributes()->dotDistance(right), 10.0);
     // An unprotected source gives no protected entry at all.
-    QCOMPARE(wb()->curveProtectedMap.contains(right), isProtected);
-    QCOMPARE(wb()->curveProtectedMap.value(right, false), isProtected);
+    QCOMPARE(wb()->curveAttributes()->of(right).isProtected.has_value(), isProtected);
+    QCOMPARE(wb()->curveAttributes()->isProtected(right), isProtected);
 }
 
 void TestSplit::splitAtTheSplitLine_data()

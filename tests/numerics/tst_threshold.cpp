@@ -4,6 +4,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "numerics/thresholdformula.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -74,10 +75,10 @@ void TestThreshold::appliedToCopiesOfTheSelectedCurves()
 void TestThreshold::groupedCurveCopyGoesToGroupPlus100()
 {
     TwoCurves c;
-    c.wb->groupMap[QStringLiteral("B-1")] = 3;
+    c.wb->curveAttributes()->setGroupId(QStringLiteral("B-1"), 3);
     c.wb->calculateThresholdGraphs_andShowOnCustomplot(QStringLiteral(">, 1e19, *, 2"));
-    QCOMPARE(c.wb->groupMap.value(QStringLiteral("Threshold_B-1")), 103);
-    QCOMPARE(c.wb->groupMap.value(QStringLiteral("Threshold_Si-1"), -1), -1);
+    QCOMPARE(c.wb->curveAttributes()->groupId(QStringLiteral("Threshold_B-1")), 103);
+    QCOMPARE(c.wb->curveAttributes()->groupId(QStringLiteral("Threshold_Si-1"), -1), -1);
     // Nothing above 1e19: the copies hold the values as they were.
     QCOMPARE(pointsOf(c.wb->findGraph(QStringLiteral("Threshold_B-1"))), QStringLiteral("1:2 2:6 3:4"));
 }

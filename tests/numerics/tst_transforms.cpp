@@ -7,6 +7,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -147,9 +148,9 @@ void TestTransforms::shiftAndScaleLeaveProtectedCurves()
         setAxisLog(wb->ui->customPlot->xAxis, logAxes);
         QCPGraph* fixed = addCurve(wb.window, "P-1", {1, 4, 9}, {4, 16, 64});
         QCPGraph* free = addCurve(wb.window, "F-1", {1, 4, 9}, {4, 16, 64});
-        wb->curveProtectedMap[fixed] = true;
-        wb->groupMap["P-1"] = 3;
-        wb->groupMap["F-1"] = 3;
+        wb->curveAttributes()->edit(fixed).isProtected = true;
+        wb->curveAttributes()->setGroupId("P-1", 3);
+        wb->curveAttributes()->setGroupId("F-1", 3);
         wb->setCurveSelected(fixed, true);
         wb->setCurveSelected(free, true);
         // The group and selection forms get the free curve as their handle.
@@ -229,7 +230,7 @@ void TestTransforms::mirrorAboutTheLastKeyChangesProtectedCurves()
 {
     TestWorkbench wb;
     QCPGraph* g = addCurve(wb.window, "Si-1", {0, 10, 50}, {1, 2, 3});
-    wb->curveProtectedMap[g] = true;
+    wb->curveAttributes()->edit(g).isProtected = true;
     wb->setCurveMirrorOperation(g, 0);
     QCOMPARE(keysOf(g), (QVector<double>{0, 40, 50}));
     QCOMPARE(valuesOf(g), (QVector<double>{3, 2, 1}));
@@ -245,7 +246,7 @@ void TestTransforms::coverAndReplace()
     TestWorkbench wb;
     QCPGraph* source = addCurve(wb.window, "A-1", {1, 2}, {10, 20});
     QCPGraph* fixed = addCurve(wb.window, "P-1", {5, 6, 7}, {1, 1, 1});
-    wb->curveProtectedMap[fixed] = true;
+    wb->curveAttributes()->edit(fixed).isProtected = true;
     wb->coverGraph(source, fixed);
     QCOMPARE(pointsOf(fixed), QStringLiteral("1:10 2:20"));
     QCOMPARE(pointsOf(source), QStringLiteral("1:10 2:20"));
@@ -335,9 +336,9 @@ void TestTransforms::duplicate()
     QCOMPARE(curveNames(wb.window), (QStringList{"Si-1", "Si-1"}));
     QCOMPARE(pointsOf(dup), QStringLiteral("1:10 2:20"));
     QCOMPARE(dup->pen().color(), expected);
-    QCOMPARE(wb->curveColorMap.value(dup), expected);
+    QCOMPARE(wb->curveAttributes()->color(dup), expected);
     QCOMPARE(dup->scatterStyle().shape(), QCPScatterStyle::ssNone);
-    QCOMPARE(wb->curveScatterShapeMap.value(dup), int(QCPScatterStyle::ssDisc));
+    QCOMPARE(wb->curveAttributes()->markerShape(dup), int(QCPScatterStyle::ssDisc));
     QCOMPARE(wb->getGraphTooltip(dup), QStringLiteral("from run 1"));
     QCOMPARE(legendChanged.count(), 0);
     QCOMPARE(wb->duplicate_a_Graph_and_DrawOnCustomplot(QStringLiteral("none")), nullptr);

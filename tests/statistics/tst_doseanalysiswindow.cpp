@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
 #include "chart/themecolors.h"
 #include "labels/arrowlabel.h"
 #include "labels/curveinfolabel.h"
@@ -496,7 +497,7 @@ void TestDoseAnalysisWindow::everyCurveGetsItsOwnSmoothedCopy()
         // holding that curve's smoothed values.
         QCOMPARE(copy->pen().color(), colors.at(i).darker(130));
         QCOMPARE(copy->scatterStyle().shape(), QCPScatterStyle::ssNone);
-        QVERIFY(wb->curveHeightMap.contains(copy));
+        QVERIFY(wb->curveAttributes()->of(copy).height.has_value());
         QCOMPARE(keysOf(copy), (QVector<double>{10, 20, 30, 40, 50}));
         const double scale = (i + 1) * 1e18;
         const QVector<double> smoothed{4.0 / 3 * scale, 2 * scale, 3 * scale, 4 * scale,

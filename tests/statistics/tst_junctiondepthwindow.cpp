@@ -443,7 +443,7 @@ void TestJunctionDepthWindow::replaceRefusals()
     QCPGraph* curve = addPlateau(wb);
     JunctionDepthLabel* label = wb->getLabelManager()->createJunctionDepthLabel(
         curve, 200, 1e20, 3e18, QStringLiteral("nm"), QStringLiteral("junctionDepthLabel"));
-    auto* window = new JunctionDepthWindow(wb, curve);
+    auto* window = new JunctionDepthWindow(wb->analysisHost(), curve);
     window->setFineTuningInterface_forLabel(label);
     window->showFrame();
     typeConcentration(window, QStringLiteral("1e+22"));

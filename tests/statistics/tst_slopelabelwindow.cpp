@@ -295,7 +295,7 @@ void TestSlopeLabelWindow::replaceWhenTheLabelIsGone()
     VorlixWorkbench* wb = m_wb->window;
     addDecay(wb);
     CurveInfoLabel* label = wb->getLabelManager()->createCurveInfoLabel(b1Label, QStringLiteral("slopeAnalysisLabel"));
-    auto* window = new SlopeLabelWindow(wb, nullptr);
+    auto* window = new SlopeLabelWindow(wb->analysisHost(), nullptr);
     window->setFineTuningInterface_forLabel(label);
     window->showFrame();
     wb->getLabelManager()->deleteLabel(label);

@@ -1,3 +1,4 @@
+#include "chart/curveattributestore.h"
 #include "support/chartfixtures.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ QCPGraph* addCurve(VorlixWorkbench* wb, const QString& name, const QVector<doubl
     setGraphData(graph, keys, values);
     if (color.isValid()) {
         graph->setPen(QPen(color, 1));
-        wb->curveColorMap[graph] = color;
+        wb->curveAttributes()->edit(graph).color = color;
     }
     return graph;
 }

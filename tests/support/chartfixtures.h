@@ -15,7 +15,7 @@ class VorlixWorkbench;
 // Small chart fixtures shared by the tests.
 
 // A curve of the given points at the end of plot order; a valid colour is
-// set as its pen and in the colour map.
+// set as its pen and in its record.
 QCPGraph* addCurve(VorlixWorkbench* wb, const QString& name, const QVector<double>& keys,
                    const QVector<double>& values, const QColor& color = QColor());
 // A linear x axis 0 ... 1000 and a logarithmic Y1 axis 1e15 ... 1e21 (the

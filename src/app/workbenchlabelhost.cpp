@@ -1,4 +1,4 @@
-#include "labels/workbenchlabelhost.h"
+#include "app/workbenchlabelhost.h"
 
 #include <QPlainTextEdit>
 
@@ -34,14 +34,14 @@ void WorkbenchLabelHost::openCurveInfoLabelWindow(CurveInfoLabel* label, const Q
 {
     const QString type = label->getLabelType();
     if (type == QLatin1String("doseAnalysisLabel") || type == QLatin1String("doseStatisticsLabel")) {
-        TabDoseAnalysisWindow::openDoseAnalysis(m_vorlix, curves, label);
+        TabDoseAnalysisWindow::openDoseAnalysis(m_vorlix->analysisHost(), curves, label);
     } else if (type == QLatin1String("rangeAnalysisLabel")) {
-        auto* window = new RangeAnalysisWindow(m_vorlix, curves);
+        auto* window = new RangeAnalysisWindow(m_vorlix->analysisHost(), curves);
         window->setFineTuningInterface_forLabel(label);
         m_vorlix->setRangeAnalysisWindow(window);
         window->showFrame();
     } else if (type == QLatin1String("slopeAnalysisLabel") && !curves.isEmpty()) {
-        auto* window = new SlopeLabelWindow(m_vorlix, curves.first());
+        auto* window = new SlopeLabelWindow(m_vorlix->analysisHost(), curves.first());
         window->setFineTuningInterface_forLabel(label);
         m_vorlix->setSlopeLabelWindow(window);
         window->showFrame();
@@ -50,7 +50,7 @@ void WorkbenchLabelHost::openCurveInfoLabelWindow(CurveInfoLabel* label, const Q
 
 void WorkbenchLabelHost::openThicknessLabelWindow(ThicknessLabel* label)
 {
-    auto* window = new ThicknessLabelWindow(m_vorlix, nullptr);
+    auto* window = new ThicknessLabelWindow(m_vorlix->analysisHost(), nullptr);
     // Without a curve the window has said so and closed.
     if (!window->getGraph())
         return;
@@ -65,7 +65,7 @@ void WorkbenchLabelHost::openJunctionDepthWindow(JunctionDepthLabel* label)
     QCPGraph* curve = m_vorlix->findGraph(label->getCurve());
     if (!curve)
         return;
-    auto* window = new JunctionDepthWindow(m_vorlix, curve);
+    auto* window = new JunctionDepthWindow(m_vorlix->analysisHost(), curve);
     window->setFineTuningInterface_forLabel(label);
     m_vorlix->setJunctionDepthWindow(window);
     window->showFrame();
@@ -73,7 +73,7 @@ void WorkbenchLabelHost::openJunctionDepthWindow(JunctionDepthLabel* label)
 
 void WorkbenchLabelHost::openTextLabelWindow(TextLabel* label)
 {
-    auto* window = new TextLabelWindow(m_vorlix);
+    auto* window = new TextLabelWindow(m_vorlix->analysisHost());
     window->setPlainText(label->getEditableText());
     window->setFineTuningInterface_forLabel(label);
     window->showFrame();

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QColor>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include "app/usercharacter.h"
+#include "numerics/numericpoint.h"
+
+class DoseAnalysisWindow;
+class DoseStatisticsWindow;
+class LabelManager;
+class Prompter;
+class QCPAbstractItem;
+class QCPAxis;
+class QCPGraph;
+class QCPGraphData;
+class QCPItemLine;
+class QCPItemTracer;
+class QCustomPlot;
+class QObject;
+class QWidget;
+class ReferenceLineSet;
+class TabDoseAnalysisWindow;
+class XAxisUnit;
+
+// What the analysis and marker windows need of the main window: its chart
+// and curves, the reference lines and chart items they place, the labels,
+// the depth unit, messages and dialogs, redraws, and the registry that
+// learns when a window closes. The windows are told of drags and releases
+// by the main window through their slots; the dialog notices come from
+// notifier(), which the windows connect to by name. The main window's form
+// is WorkbenchAnalysisHost.
+class AnalysisHost
+{
+public:
+    virtual ~AnalysisHost() = default;
+
+    // --- The main window ---
+    // The windows' parent, by which new windows are placed.
+    virtual QWidget* mainWindow() = 0;
+    // Sends openSaveWarningDialogStatus(QString): "Opening" before a dialog
+    // of the main window, "Closing" after it.
+    virtual QObject* notifier() = 0;
+    virtual UserCharacter edition() const = 0;
+    // A closing window's registry entry is cleared by this main-window slot.
+    virtual void windowClosed(const char* clearingSlot) = 0;
+    // The dose windows of one opening, registered together.
+    virtual void setDoseWindows(DoseAnalysisWindow* dose, DoseStatisticsWindow* statistics,
+                                TabDoseAnalysisWindow* tabs) = 0;
+    virtual void recordQuantitativeAnalysisWindow_jsonObject(QJsonObject settings) = 0;
+
+    // --- Messages and dialogs ---
+    virtual Prompter* prompter() = 0;
+    virtual void showMsg(QString msg, QString title = QStringLiteral("Warning")) = 0;
+    virtual int showYesNoDialog(QString statusMsg, QString question) = 0;
+    virtual QColor showColorDialog(QColor inputColor) = 0;
+
+    // --- Curves ---
+    // The graph while it is a curve or line of the chart, else null.
+    virtual QCPGraph* findGraph(QCPGraph* graph) = 0;
+    virtual QList<QCPGraph*> plotGraphs() const = 0;
+    virtual QCPGraph* getLegendClickedGraph() = 0;
+    virtual void resetLegendClickedGraph() = 0;
+    virtual void removeGraphFromCustomPlot(QCPGraph* graph) = 0;
+    virtual QCPGraphData binarySearchNearestQCPData(QCPGraph* graph, double key) = 0;
+    // The caller owns the list.
+    virtual QList<double>* getCrossPoints_posX_List(QCPGraph* graph, double level,
+                                                    double boundaryLeft, double boundaryRight,
+                                                    bool countTouching) = 0;
+    // The points of a smoothed copy of the curve, and chart curves showing
+    // such points; making them is no edit of the user's (no undo record).
+    virtual NumericPoints smoothedPoints(QCPGraph* source, int passes) = 0;
+    virtual QList<QCPGraph*> addSmoothedCurves(const QList<QCPGraph*>& sources,
+                                               const QList<NumericPoints>& points) = 0;
+
+    // --- The chart ---
+    virtual QCustomPlot* getCustomPlot() = 0;
+    virtual QCPAxis* getYAxis() = 0;
+    virtual bool isYlogMode() = 0;
+    virtual bool isCurvePlottingOn_yAxis(QCPGraph* curve) = 0;
+    virtual double get_center_of_xAxis() = 0;
+    virtual double get_center_of_yAxis() = 0;
+    virtual double get_center_of_yAxis2() = 0;
+    virtual XAxisUnit* getXAxisUnit() = 0;
+    virtual QColor get_arrowSelectedColor_dependOnCurrentTheme() = 0;
+    // The main window's redraw (theme first).
+    virtual void replot() = 0;
+
+    // --- Reference lines and chart items ---
+    virtual ReferenceLineSet* referenceLines() = 0;
+    virtual QCPGraph* createUnRemovable_HorizonReferenceLineOn_yAxis(double pos, QColor color,
+                                                                     QString id) = 0;
+    virtual QCPGraph* createUnRemovable_HorizonReferenceLineOn_yAxis2(double pos, QColor color,
+                                                                      QString id) = 0;
+    virtual void deleteUnRemovable_ReferenceLine(QCPGraph* referenceLine) = 0;
+    // White stands for the curve's own pen colour.
+    virtual QCPItemTracer* createMarkerItem(double key, QCPGraph* graph,
+                                            QColor color = QColor(Qt::white)) = 0;
+    virtual QCPItemLine* createLineItem(double startX, double startY, double endX, double endY,
+                                        QCPGraph* curve) = 0;
+    virtual void deleteAbstractItem(QCPAbstractItem* item) = 0;
+    // Null when the main window has no labels.
+    virtual LabelManager* getLabelManager() = 0;
+
+    // --- The element lists and the offset manager ---
+    virtual QList<bool> getLegendCurveVisibleStatus_forShowHideWindow() = 0;
+    virtual QList<bool> getLegendCurveMirrorStatus_forMirrorWindow() = 0;
+    virtual void setCurveVisible_forGraphName(QString graphName) = 0;
+    virtual void setCurveHidden_forGraphName(QString graphName) = 0;
+    virtual void setCurveMirror_forGraphName(QString graphName) = 0;
+    virtual void setAdvancedLockerChecked(bool checked) = 0;
+    virtual void can_be_shifted_on_X_ShortCut_Pressed() = 0;
+    virtual void can_be_shifted_on_Y_ShortCut_Pressed() = 0;
+    virtual void deSelectAll() = 0;
+};

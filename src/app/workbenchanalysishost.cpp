@@ -1,0 +1,256 @@
+#include "app/workbenchanalysishost.h"
+
+#include <QMetaObject>
+
+#include "app/vorlixworkbench.h"
+#include "files/undorecordinghold.h"
+#include "numerics/workbenchderivedcurves.h"
+#include "statistics/doseanalysiswindow.h"
+#include "statistics/dosestatisticswindow.h"
+#include "statistics/tabdoseanalysiswindow.h"
+
+QWidget* WorkbenchAnalysisHost::mainWindow()
+{
+    return m_vorlix;
+}
+
+QObject* WorkbenchAnalysisHost::notifier()
+{
+    return m_vorlix;
+}
+
+UserCharacter WorkbenchAnalysisHost::edition() const
+{
+    return m_vorlix->userCharacter;
+}
+
+void WorkbenchAnalysisHost::windowClosed(const char* clearingSlot)
+{
+    if (clearingSlot)
+        QMetaObject::invokeMethod(m_vorlix, clearingSlot, Qt::DirectConnection);
+}
+
+void WorkbenchAnalysisHost::setDoseWindows(DoseAnalysisWindow* dose,
+                                           DoseStatisticsWindow* statistics,
+                                           TabDoseAnalysisWindow* tabs)
+{
+    m_vorlix->setDoseAnalysisWindow(dose);
+    m_vorlix->doseStatisticsWindow = statistics;
+    m_vorlix->tabDoseAnalysisWindow = tabs;
+}
+
+void WorkbenchAnalysisHost::recordQuantitativeAnalysisWindow_jsonObject(QJsonObject settings)
+{
+    m_vorlix->recordQuantitativeAnalysisWindow_jsonObject(settings);
+}
+
+Prompter* WorkbenchAnalysisHost::prompter()
+{
+    return m_vorlix->prompter();
+}
+
+void WorkbenchAnalysisHost::showMsg(QString msg, QString title)
+{
+    m_vorlix->showMsg(msg, title);
+}
+
+int WorkbenchAnalysisHost::showYesNoDialog(QString statusMsg, QString question)
+{
+    return m_vorlix->showYesNoDialog(statusMsg, question);
+}
+
+QColor WorkbenchAnalysisHost::showColorDialog(QColor inputColor)
+{
+    return m_vorlix->showColorDialog(inputColor);
+}
+
+QCPGraph* WorkbenchAnalysisHost::findGraph(QCPGraph* graph)
+{
+    return m_vorlix->findGraph(graph);
+}
+
+QList<QCPGraph*> WorkbenchAnalysisHost::plotGraphs() const
+{
+    return m_vorlix->plotGraphs();
+}
+
+QCPGraph* WorkbenchAnalysisHost::getLegendClickedGraph()
+{
+    return m_vorlix->getLegendClickedGraph();
+}
+
+void WorkbenchAnalysisHost::resetLegendClickedGraph()
+{
+    m_vorlix->resetLegendClickedGraph();
+}
+
+void WorkbenchAnalysisHost::removeGraphFromCustomPlot(QCPGraph* graph)
+{
+    m_vorlix->removeGraphFromCustomPlot(graph);
+}
+
+QCPGraphData WorkbenchAnalysisHost::binarySearchNearestQCPData(QCPGraph* graph, double key)
+{
+    return m_vorlix->binarySearchNearestQCPData(graph, key);
+}
+
+QList<double>* WorkbenchAnalysisHost::getCrossPoints_posX_List(QCPGraph* graph, double level,
+                                                               double boundaryLeft,
+                                                               double boundaryRight,
+                                                               bool countTouching)
+{
+    return m_vorlix->getCrossPoints_posX_List(graph, level, boundaryLeft, boundaryRight,
+                                              countTouching);
+}
+
+NumericPoints WorkbenchAnalysisHost::smoothedPoints(QCPGraph* source, int passes)
+{
+    return WorkbenchDerivedCurves(m_vorlix).smoothedPoints(source, passes);
+}
+
+QList<QCPGraph*> WorkbenchAnalysisHost::addSmoothedCurves(const QList<QCPGraph*>& sources,
+                                                          const QList<NumericPoints>& points)
+{
+    const UndoRecordingHold hold(m_vorlix->undo.recordingHold());
+    return WorkbenchDerivedCurves(m_vorlix).smoothedChartCurves(sources, points);
+}
+
+QCustomPlot* WorkbenchAnalysisHost::getCustomPlot()
+{
+    return m_vorlix->getCustomPlot();
+}
+
+QCPAxis* WorkbenchAnalysisHost::getYAxis()
+{
+    return m_vorlix->getYAxis();
+}
+
+bool WorkbenchAnalysisHost::isYlogMode()
+{
+    return m_vorlix->isYlogMode();
+}
+
+bool WorkbenchAnalysisHost::isCurvePlottingOn_yAxis(QCPGraph* curve)
+{
+    return m_vorlix->isCurvePlottingOn_yAxis(curve);
+}
+
+double WorkbenchAnalysisHost::get_center_of_xAxis()
+{
+    return m_vorlix->get_center_of_xAxis();
+}
+
+double WorkbenchAnalysisHost::get_center_of_yAxis()
+{
+    return m_vorlix->get_center_of_yAxis();
+}
+
+double WorkbenchAnalysisHost::get_center_of_yAxis2()
+{
+    return m_vorlix->get_center_of_yAxis2();
+}
+
+XAxisUnit* WorkbenchAnalysisHost::getXAxisUnit()
+{
+    return m_vorlix->getXAxisUnit();
+}
+
+QColor WorkbenchAnalysisHost::get_arrowSelectedColor_dependOnCurrentTheme()
+{
+    return m_vorlix->get_arrowSelectedColor_dependOnCurrentTheme();
+}
+
+void WorkbenchAnalysisHost::replot()
+{
+    m_vorlix->replot();
+}
+
+ReferenceLineSet* WorkbenchAnalysisHost::referenceLines()
+{
+    return m_vorlix->referenceLines();
+}
+
+QCPGraph* WorkbenchAnalysisHost::createUnRemovable_HorizonReferenceLineOn_yAxis(double pos,
+                                                                                QColor color,
+                                                                                QString id)
+{
+    return m_vorlix->createUnRemovable_HorizonReferenceLineOn_yAxis(pos, color, id);
+}
+
+QCPGraph* WorkbenchAnalysisHost::createUnRemovable_HorizonReferenceLineOn_yAxis2(double pos,
+                                                                                 QColor color,
+                                                                                 QString id)
+{
+    return m_vorlix->createUnRemovable_HorizonReferenceLineOn_yAxis2(pos, color, id);
+}
+
+void WorkbenchAnalysisHost::deleteUnRemovable_ReferenceLine(QCPGraph* referenceLine)
+{
+    m_vorlix->deleteUnRemovable_ReferenceLine(referenceLine);
+}
+
+QCPItemTracer* WorkbenchAnalysisHost::createMarkerItem(double key, QCPGraph* graph, QColor color)
+{
+    return m_vorlix->createMarkerItem(key, graph, color);
+}
+
+QCPItemLine* WorkbenchAnalysisHost::createLineItem(double startX, double startY, double endX,
+                                                   double endY, QCPGraph* curve)
+{
+    return m_vorlix->createLineItem(startX, startY, endX, endY, curve);
+}
+
+void WorkbenchAnalysisHost::deleteAbstractItem(QCPAbstractItem* item)
+{
+    m_vorlix->deleteAbstractItem(item);
+}
+
+LabelManager* WorkbenchAnalysisHost::getLabelManager()
+{
+    return m_vorlix->getLabelManager();
+}
+
+QList<bool> WorkbenchAnalysisHost::getLegendCurveVisibleStatus_forShowHideWindow()
+{
+    return m_vorlix->getLegendCurveVisibleStatus_forShowHideWindow();
+}
+
+QList<bool> WorkbenchAnalysisHost::getLegendCurveMirrorStatus_forMirrorWindow()
+{
+    return m_vorlix->getLegendCurveMirrorStatus_forMirrorWindow();
+}
+
+void WorkbenchAnalysisHost::setCurveVisible_forGraphName(QString graphName)
+{
+    m_vorlix->setCurveVisible_forGraphName(graphName);
+}
+
+void WorkbenchAnalysisHost::setCurveHidden_forGraphName(QString graphName)
+{
+    m_vorlix->setCurveHidden_forGraphName(graphName);
+}
+
+void WorkbenchAnalysisHost::setCurveMirror_forGraphName(QString graphName)
+{
+    m_vorlix->setCurveMirror_forGraphName(graphName);
+}
+
+void WorkbenchAnalysisHost::setAdvancedLockerChecked(bool checked)
+{
+    m_vorlix->setAdvancedLockerChecked(checked);
+}
+
+void WorkbenchAnalysisHost::can_be_shifted_on_X_ShortCut_Pressed()
+{
+    m_vorlix->can_be_shifted_on_X_ShortCut_Pressed();
+}
+
+void WorkbenchAnalysisHost::can_be_shifted_on_Y_ShortCut_Pressed()
+{
+    m_vorlix->can_be_shifted_on_Y_ShortCut_Pressed();
+}
+
+void WorkbenchAnalysisHost::deSelectAll()
+{
+    m_vorlix->deSelectAll();
+}
