@@ -12,6 +12,7 @@
 #include "chart/xaxisunit.h"
 #include "labels/labelmanager.h"
 #include "labels/thicknesslabel.h"
+#include "plot/chartwidget.h"
 
 ThicknessLabelWindow::ThicknessLabelWindow(AnalysisHost* host, QCPGraph* curve)
     : AnalyzeWindow(host, QStringLiteral("Thickness Marker"), "setThicknessLabelWindow_toNULL")

@@ -1763,7 +1763,7 @@ private:
 
 public slots:
 
-    // ===== Curve transforms: copies, shift, scale, mirror, magnify, derived, threshold, divide (src/numerics/workbench_transforms.cpp, ...) =====
+    // ===== Curve transforms: copies, shift, scale, mirror, magnify, derived, threshold, divide (src/app/workbench_transforms.cpp, ...) =====
 public slots:
     // Working copies and write-back (workbench_transforms.cpp): a working copy is a
     // hidden graph on its source's axes, outside every curve list, with its record;
@@ -1856,7 +1856,7 @@ private:
 
 public slots:
 
-    // ===== Math mode, background adjustment, split, merge (src/numerics/workbench_mathmode.cpp, ...) =====
+    // ===== Math mode, background adjustment, split, merge (src/app/workbench_mathmode.cpp, ...) =====
 public slots:
     // Math mode (workbench_mathmode.cpp): live resampling, smoothing and noise
     // of the selected curves from the copies taken on entering; the state is

@@ -4,7 +4,7 @@
 
 #include "app/vorlixworkbench.h"
 #include "files/undorecordinghold.h"
-#include "numerics/workbenchderivedcurves.h"
+#include "app/workbenchderivedcurves.h"
 #include "statistics/doseanalysiswindow.h"
 #include "statistics/dosestatisticswindow.h"
 #include "statistics/tabdoseanalysiswindow.h"

@@ -1,6 +1,5 @@
 #include "numerics/kpeak.h"
 
-#include "app/vorlixworkbench.h"
 #include "numerics/curvepoints.h"
 #include "numerics/peaksimilarity.h"
 
@@ -38,7 +37,11 @@ double KPeak::similarityBetween(const KPeak& other, int window) const
 {
     if (!liesOnItsCurve() || !other.liesOnItsCurve())
         return -1.0;
-    const bool logMode = m_mainWindow && m_mainWindow->isYlogMode();
+    // The main window's log mode is that of its chart's first value axis, the
+    // chart this curve is drawn on.
+    const QCustomPlot* chart = m_curve->parentPlot();
+    const bool logMode =
+        m_mainWindow && chart && chart->yAxis->scaleType() == QCPAxis::stLogarithmic;
     return PeakSimilarity::ofCurves(curvePoints(m_curve), m_position, curvePoints(other.m_curve),
                                     other.m_position, window, logMode);
 }

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-#include "chart/segmenttooltip.h"
+#include "plot/segmenttooltip.h"
 #include "plot/curvelegend.h"
 #include "plot/curvelegenditem.h"
 #include "plot/graphdata.h"

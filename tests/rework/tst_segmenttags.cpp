@@ -2,7 +2,7 @@
 // temp curve's tooltip rebuilds.
 #include <QTest>
 
-#include "chart/segmenttooltip.h"
+#include "plot/segmenttooltip.h"
 #include "rework/segmenttags.h"
 
 class TestSegmentTags : public QObject

@@ -1,4 +1,4 @@
-#include "numerics/workbenchderivedcurves.h"
+#include "app/workbenchderivedcurves.h"
 
 #include "app/vorlixworkbench.h"
 #include "plot/chartwidget.h"

@@ -4,7 +4,7 @@
 // the normalised curve a chart curve); the sources stay as they are.
 #include "app/vorlixworkbench.h"
 
-#include "numerics/workbenchderivedcurves.h"
+#include "app/workbenchderivedcurves.h"
 
 QCPGraph* VorlixWorkbench::smoothOperation(QCPGraph* graph, int smoothTimes)
 {

@@ -1,4 +1,4 @@
-#include "chart/segmenttooltip.h"
+#include "plot/segmenttooltip.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 #include "app/vorlixworkbench.h"
 #include "chart/curveattributestore.h"
 #include "features/featurealignment.h"
-#include "numerics/graphoperator.h"
+#include "app/graphoperator.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/testenvironment.h"

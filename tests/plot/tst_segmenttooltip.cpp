@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "chart/segmenttooltip.h"
+#include "plot/segmenttooltip.h"
 
 namespace {
 // Point i of the test curve lies at key 10 * i, for 100 points.

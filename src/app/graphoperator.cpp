@@ -1,10 +1,10 @@
-#include "numerics/graphoperator.h"
+#include "app/graphoperator.h"
 
 #include <QDebug>
 
 #include "numerics/curvesampling.h"
 #include "numerics/derivedcurves.h"
-#include "numerics/workbenchderivedcurves.h"
+#include "app/workbenchderivedcurves.h"
 #include "platform/debugchannel.h"
 
 GraphOperator::GraphOperator(QCPGraph* graph, VorlixWorkbench* mainWindow)

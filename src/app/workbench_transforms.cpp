@@ -12,7 +12,7 @@
 #include "interaction/referencelineset.h"
 #include "numerics/curvepoints.h"
 #include "numerics/curvetransform.h"
-#include "numerics/workbenchderivedcurves.h"
+#include "app/workbenchderivedcurves.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "platform/debugchannel.h"
