@@ -919,8 +919,8 @@ public slots:
     // (src/chart); openJsonFile, openVlxFile, openTslFile and
     // getFileName_fromUser by the project files (workbench_project.cpp,
     // workbench_save.cpp); openXlsxFile and the three small-format readers
-    // hand over to the workbook readers. The rest are least forms in
-    // src/files/workbench_openservices.cpp until their subsystems land ---
+    // hand over to the workbook readers. The rest are small hand-overs in
+    // src/files/workbench_openservices.cpp ---
     QCPAxis* getYAxis3();
     void alignAxisRanges();
     void setLegendTopLeft(QPointF pos);

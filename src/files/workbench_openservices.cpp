@@ -1,8 +1,6 @@
-// Least forms of the neighbouring services that the open action and the
-// curve text writer call, kept here until their own subsystems (curve style,
-// depth unit, offset curves) provide them, and the hand-over to the workbook,
-// small-format readers and the auto-process helper. Each does the least its
-// callers rely on.
+// The small hand-overs that the open action and the curve text writer call:
+// tooltips, the SRP flags, and the way into the workbook, small-format
+// readers and the auto-process helper.
 
 #include "app/vorlixworkbench.h"
 
