@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "autoprocess/helperstep.h"
+
 class ArrowList;
 
 // The helper's steps as the arrow operations see them: which steps align by
@@ -16,13 +18,7 @@ class ArrowList;
 class ArrowSteps
 {
 public:
-    struct Step
-    {
-        int id = 0;
-        QString source;
-        QString process;
-        QString destination;
-    };
+    using Step = HelperStep;
 
     // Every form of point-to-point step (plain, "- unlocked", "88", "API").
     static bool isPointToPointStep(const QString& process);

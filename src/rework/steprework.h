@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "autoprocess/helperstep.h"
+
 class ReworkWindow;
 class StepReworkRow;
 class VorlixWorkbench;
@@ -15,13 +17,7 @@ class VorlixWorkbench;
 class StepRework
 {
 public:
-    struct Step
-    {
-        int id = 0;
-        QString source;
-        QString process;
-        QString destination;
-    };
+    using Step = HelperStep;
 
     // The window that opened; none when Rwk was refused or opened an
     // analysis window. While a rework window of the main window is open,
