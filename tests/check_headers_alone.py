@@ -7,14 +7,29 @@ Each header under the src folder is compiled as the only include of an
 otherwise empty file, with the flags of the libraries (a response file of
 -I and -D options), so a header that leans on what its unity batch happened
 to include before it is reported. TESSALINE_CHECK_JOBS sets how many
-compilers run at once (4 by default). With a cache folder, a header that
-passed is compiled again only when it or one of the files it reached (as the
-compiler listed them) or the flags changed since.
+compilers run at once (all processors by default). With a cache folder, a
+header that passed is compiled again only when it or one of the files it
+reached (as the compiler listed them) or the flags changed since.
+
+The chart library's header pulls in the whole of Qt's core, gui, widgets and
+print-support modules, and reading them is most of the cost of a header that
+reaches it. When the compiler is clang, such a header is compiled after a
+precompiled form of the chart header alone (made once per run, only when
+one is needed): whatever the header has before the chart header is reached
+consists of our headers, each checked alone itself, and from that point on
+the header sees what it would see alone. Other headers, and every header
+with another compiler (whose precompiled headers cost as much to load as
+Qt to read), are compiled with nothing before them.
 """
 import concurrent.futures
 import os
+import re
 import subprocess
 import sys
+import tempfile
+
+CHART_HEADER = "qcustomplot.h"
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
 
 def headers(src):
@@ -22,6 +37,32 @@ def headers(src):
     for folder, _, names in os.walk(src):
         found += [os.path.relpath(os.path.join(folder, n), src) for n in names if n.endswith(".h")]
     return sorted(found)
+
+
+def reaching_chart(src, names):
+    """The headers that include the chart header, directly or through ours."""
+    direct = {}
+    for name in names:
+        with open(os.path.join(src, name), encoding="utf-8", errors="replace") as f:
+            direct[name] = INCLUDE.findall(f.read())
+    reaching = {}
+
+    def reaches(name, seen):
+        if name in reaching:
+            return reaching[name]
+        seen.add(name)
+        found = False
+        for kind, target in direct.get(name, []):
+            if kind == "<" and os.path.basename(target) == CHART_HEADER:
+                found = True
+            elif kind == '"' and target in direct and target not in seen and reaches(target, seen):
+                found = True
+            if found:
+                break
+        reaching[name] = found
+        return found
+
+    return {name for name in names if reaches(name, set())}
 
 
 def depfile_of(cache, header):
@@ -35,19 +76,37 @@ def still_passes(depfile, flags):
         text = open(depfile, encoding="utf-8").read().replace("\\\n", " ")
     except OSError:
         return False
-    deps = text.split(":", 1)[-1].split() + [flags]
+    # The precompiled chart header is made anew each run; what it was made
+    # from is listed beside it.
+    deps = [d for d in text.split(":", 1)[-1].split() if not d.endswith(".pch")] + [flags]
     try:
         return all(os.path.getmtime(d) < stamp for d in deps)
     except OSError:
         return False
 
 
-def compile_alone(compiler, flags, header, cache):
+def base_command(compiler, flags):
+    return [compiler, "@" + flags, "-std=c++17", "-fPIC", "-fsyntax-only"]
+
+
+def make_chart_pch(compiler, flags, folder):
+    """The chart header precompiled with the libraries' flags, or None."""
+    pch = os.path.join(folder, "chart-header.pch")
+    command = [compiler, "@" + flags, "-std=c++17", "-fPIC", "-x", "c++-header", "-", "-o", pch]
+    run = subprocess.run(command, input="#include <%s>\n" % CHART_HEADER, stdout=subprocess.PIPE,
+                         stderr=subprocess.STDOUT, universal_newlines=True)
+    if run.returncode != 0:
+        print("the chart header does not precompile; checking without it:\n" + run.stdout)
+        return None
+    return pch
+
+
+def compile_alone(compiler, flags, header, cache, pch):
     depfile = depfile_of(cache, header)
-    if depfile and still_passes(depfile, flags):
-        return header, 0, ""
     text = '#include "%s"\n' % header
-    command = [compiler, "@" + flags, "-std=c++17", "-fPIC", "-fsyntax-only"]
+    command = base_command(compiler, flags)
+    if pch:
+        command += ["-include-pch", pch]
     if depfile:
         command += ["-MD", "-MF", depfile + ".new", "-MT", "header"]
     run = subprocess.run(command + ["-x", "c++", "-"], input=text, stdout=subprocess.PIPE,
@@ -70,20 +129,29 @@ def main(argv):
     cache = argv[3] if len(argv) == 4 else None
     if cache:
         os.makedirs(cache, exist_ok=True)
-    jobs = int(os.environ.get("TESSALINE_CHECK_JOBS", "4"))
+    jobs = int(os.environ.get("TESSALINE_CHECK_JOBS", "0")) or os.cpu_count() or 1
     names = headers(src)
+    todo = [h for h in names if not (cache and still_passes(depfile_of(cache, h), flags))]
+    with_pch = set()
+    if "clang" in os.path.basename(compiler):
+        with_pch = reaching_chart(src, todo)
     failed = []
-    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-        for header, code, output in pool.map(lambda h: compile_alone(compiler, flags, h, cache),
-                                                names):
-            if code != 0:
-                failed.append(header)
-                print("header does not compile alone: " + header)
-                print(output)
+    with tempfile.TemporaryDirectory() as scratch:
+        pch = make_chart_pch(compiler, flags, scratch) if with_pch else None
+        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+            results = pool.map(
+                lambda h: compile_alone(compiler, flags, h, cache, pch if h in with_pch else None),
+                todo)
+            for header, code, output in results:
+                if code != 0:
+                    failed.append(header)
+                    print("header does not compile alone: " + header)
+                    print(output)
     if failed:
         print("%d of %d headers do not compile alone" % (len(failed), len(names)))
         return 1
-    print("headers alone: all %d compile" % len(names))
+    print("headers alone: all %d compile (%d compiled now, %d of them after the precompiled "
+          "chart header)" % (len(names), len(todo), len(with_pch) if pch else 0))
     return 0
 
 
