@@ -85,8 +85,8 @@ def still_passes(depfile, flags):
         return False
 
 
-def base_command(compiler, flags):
-    return [compiler, "@" + flags, "-std=c++17", "-fPIC", "-fsyntax-only"]
+def base_command(compiler, flags, src):
+    return [compiler, "@" + flags, "-I" + src, "-std=c++17", "-fPIC", "-fsyntax-only"]
 
 
 def make_chart_pch(compiler, flags, folder):
@@ -101,10 +101,10 @@ def make_chart_pch(compiler, flags, folder):
     return pch
 
 
-def compile_alone(compiler, flags, header, cache, pch):
+def compile_alone(compiler, flags, src, header, cache, pch):
     depfile = depfile_of(cache, header)
     text = '#include "%s"\n' % header
-    command = base_command(compiler, flags)
+    command = base_command(compiler, flags, src)
     if pch:
         command += ["-include-pch", pch]
     if depfile:
@@ -140,7 +140,8 @@ def main(argv):
         pch = make_chart_pch(compiler, flags, scratch) if with_pch else None
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
             results = pool.map(
-                lambda h: compile_alone(compiler, flags, h, cache, pch if h in with_pch else None),
+                lambda h: compile_alone(compiler, flags, src, h, cache,
+                                        pch if h in with_pch else None),
                 todo)
             for header, code, output in results:
                 if code != 0:
