@@ -54,7 +54,7 @@ const char* const usage =
     "                reply). A body above a third of it is refused (413), a request\n"
     "                beyond what is left is answered 503; one list of a request\n"
     "                holds at most 16777216 numbers\n"
-    "  --connections connections served at once on each port (default 64); one\n"
+    "  --connections connections served at once on each port (default 128); one\n"
     "                more is answered 503 at once\n"
     "  --request-seconds  seconds a request may take to arrive (default 5), plus\n"
     "                one per MiB of it; a connection idle for 3 s between requests\n"
@@ -79,7 +79,7 @@ struct Options
     int lifetime = 0;
     bool timings = false;
     int memoryMiB = 1536;
-    int connections = 64;
+    int connections = 128;
     int requestSeconds = 5;
 };
 
@@ -269,7 +269,8 @@ struct Job
 {
     std::mutex mutex;
     std::condition_variable ended;
-    bool finished = false; // under mutex
+    bool finished = false;  // under mutex
+    bool delivered = false; // under mutex: a poll has answered the result
     int processingLeft = 0;
     std::string result;
 
@@ -277,6 +278,11 @@ struct Job
     {
         std::lock_guard<std::mutex> lock(mutex);
         return finished;
+    }
+    bool isDelivered()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return delivered;
     }
     void finish(std::string text)
     {
@@ -336,6 +342,7 @@ public:
             const std::string done = result(body, id, &type);
             auto job = std::make_shared<Job>();
             job->finish(done);
+            job->delivered = true;
             if (!remember(id, job))
                 return answerBusy(response, "64 requests are at work");
             response.set_content(done, type.c_str());
@@ -401,6 +408,7 @@ public:
             done = job->finished;
         }
         if (done) {
+            job->delivered = true;
             const bool html = m_options.nonJson;
             response.set_content(job->result, html ? "text/html" : "application/json");
             return;
@@ -466,16 +474,20 @@ private:
     bool remember(const QString& id, const std::shared_ptr<Job>& job)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        // The oldest finished requests make room; at most 64 are kept.
+        // At most 64 are kept. The oldest whose result was answered makes
+        // room, else the oldest finished one: a result nobody has read yet
+        // stays while there is another to drop.
         while (m_jobs.size() >= 64) {
             auto oldest = m_order.end();
-            for (auto it = m_order.begin(); it != m_order.end(); ++it) {
-                const auto found = m_jobs.find(*it);
-                if (found == m_jobs.end() || found->second->isFinished()) {
-                    oldest = it;
-                    break;
+            for (int pass = 0; pass < 2 && oldest == m_order.end(); ++pass)
+                for (auto it = m_order.begin(); it != m_order.end(); ++it) {
+                    const auto found = m_jobs.find(*it);
+                    if (found == m_jobs.end() ||
+                        (pass == 0 ? found->second->isDelivered() : found->second->isFinished())) {
+                        oldest = it;
+                        break;
+                    }
                 }
-            }
             if (oldest == m_order.end())
                 return false;
             m_jobs.erase(*oldest);
@@ -609,6 +621,7 @@ int main(int argc, char** argv)
         // readBody refuses it with its own text, before this bound is met.
         server->set_payload_max_length(size_t(service.inFlight().limit() / 3) + 1);
         server->set_keep_alive_timeout(3);
+        server->set_keep_alive_max_count(100);
         server->Post("/key", [&service, &options](const httplib::Request& q, httplib::Response& r,
                                                   const httplib::ContentReader& reader) {
             Share share(service.inFlight(), 0);
