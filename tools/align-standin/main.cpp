@@ -677,7 +677,7 @@ int main(int argc, char** argv)
     // The end comes within a second: a request answered directly may still
     // be aligning, so a watch ends the process if the orderly stop is slow.
     std::thread([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         std::fflush(stdout);
         std::_Exit(0);
     }).detach();
