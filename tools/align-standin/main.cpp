@@ -602,6 +602,9 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Before the ports are announced: a stop may come as soon as they are.
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
     Service service(options);
     StandinServer::Limits limits;
     limits.connections = options.connections;
@@ -665,8 +668,6 @@ int main(int argc, char** argv)
     std::printf("align-standin: ready\n");
     std::fflush(stdout);
 
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
     const auto start = std::chrono::steady_clock::now();
     while (!stopRequested) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
