@@ -119,6 +119,9 @@ struct LoadFigures
     long sent = 0;
     long answered = 0;
     long cut = 0;
+    long busy = 0;   // answered 503
+    long broken = 0; // the connection failed or no answer came within 10 s
+    long other = 0;
     long peakKb = 0;
     qint64 endMs = -1;
 };
@@ -144,6 +147,16 @@ LoadFigures load(int seconds)
     const std::string request = smallRequest();
     const auto until = Clock::now() + std::chrono::seconds(seconds);
     std::atomic<long> sent{0}, answered{0}, cut{0};
+    // What became of the requests not answered.
+    std::atomic<long> busy{0}, broken{0}, other{0};
+    auto unanswered = [&](const httplib::Result& r) {
+        if (!r)
+            ++broken;
+        else if (r->status == 503)
+            ++busy;
+        else
+            ++other;
+    };
     std::atomic<long> peakKb{0};
     std::vector<std::thread> clients;
     // At most this many requests per client, whatever the speed.
@@ -158,24 +171,33 @@ LoadFigures load(int seconds)
                     const httplib::Result r = client.Post("/pred", request, "application/json");
                     if (r && r->status == 200 && statusOf(r->body) == "DONE")
                         ++answered;
+                    else
+                        unanswered(r);
                     continue;
                 }
                 const httplib::Result r = client.Post("/key", request, "application/json");
-                if (!r || r->status != 200)
+                if (!r || r->status != 200) {
+                    unanswered(r);
                     continue;
+                }
                 const QString id = QJsonDocument::fromJson(QByteArray::fromStdString(r->body))
                                        .object()
                                        .value("requestId")
                                        .toString();
-                for (int poll = 0; poll < 20; ++poll) {
+                bool done = false;
+                for (int poll = 0; poll < 20 && !done; ++poll) {
                     const httplib::Result p = client.Get(("/return/" + id).toStdString().c_str());
-                    if (!p)
-                        break;
+                    if (!p) {
+                        ++broken;
+                        done = true;
+                        continue;
+                    }
                     const std::string status = statusOf(p->body);
                     if (status == "DONE")
                         ++answered;
-                    if (status != "PROCESSING")
-                        break;
+                    else if (status != "PROCESSING")
+                        ++other;
+                    done = status != "PROCESSING";
                 }
             }
         });
@@ -206,6 +228,12 @@ LoadFigures load(int seconds)
                 if (reply.rfind("HTTP/1.1 200", 0) == 0 && body != std::string::npos &&
                     statusOf(reply.substr(body + 4)) == "DONE")
                     ++answered;
+                else if (reply.rfind("HTTP/1.1 503", 0) == 0)
+                    ++busy;
+                else if (reply.empty())
+                    ++broken;
+                else
+                    ++other;
             }
         });
     // Hostile: a request line that never ends, a byte a second.
@@ -242,6 +270,9 @@ LoadFigures load(int seconds)
     figures.sent = sent;
     figures.answered = answered;
     figures.cut = cut;
+    figures.busy = busy;
+    figures.broken = broken;
+    figures.other = other;
     figures.peakKb = peakKb;
     QElapsedTimer ending;
     ending.start();
@@ -268,8 +299,9 @@ int main(int argc, char** argv)
     std::printf("standin.pair_%d_curves_s: %.3f s (%d pairs)\n", sizes[0], pairS, pairs);
     std::fflush(stdout);
     const LoadFigures f = load(sizes[1]);
-    std::printf("standin.load_64_clients_%d_s_answered: %ld of %ld well-formed requests\n",
-                sizes[1], f.answered, f.sent);
+    std::printf("standin.load_64_clients_%d_s_answered: %ld of %ld well-formed requests (%ld "
+                "answered 503, %ld broken connections or time-outs, %ld other)\n",
+                sizes[1], f.answered, f.sent, f.busy, f.broken, f.other);
     std::printf("standin.load_hostile_connections_cut: %ld\n", f.cut);
     std::printf("standin.load_peak_rss_mb: %.1f MB\n", f.peakKb / 1024.0);
     std::printf("standin.load_sigterm_end_ms: %lld ms\n", (long long)f.endMs);
