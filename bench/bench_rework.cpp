@@ -8,12 +8,14 @@
 // the resident memory that 1000 such steps add; then, in the arrows rework
 // window on the same group, one Align by 200 arrows followed by Rewind, and
 // the revision of 1000 service arrows by 1000 arrows on the chart, half of
-// them moved.
+// them moved; and the opening of the tabbed window on a tooltip of 200
+// segment tags.
 //   bench_rework [curves] [points] [runs] [--quick]
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -31,6 +33,7 @@
 #include "rework/peakaligncontroller.h"
 #include "rework/peakalignreworkwindow.h"
 #include "rework/reworkwindow.h"
+#include "rework/segmenttags.h"
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
 
@@ -288,6 +291,37 @@ int main(int argc, char** argv)
     background->vanishedSilently();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    // The tabbed window opened on a temp curve whose tooltip holds 200
+    // segment tags: the window opens its own limit of tabs and says which
+    // tags it left (a message that a timer answers here).
+    VorlixWorkbench tagged(nullptr, cEngineer);
+    QList<QCPGraph*> taggedPair = fillChart(&tagged, 3, 401);
+    taggedPair.at(0)->setName(QStringLiteral("Al-TEST"));
+    taggedPair.at(1)->setName(QStringLiteral("Al-1"));
+    taggedPair.at(2)->setName(QStringLiteral("Al-TEMP"));
+    QString tags;
+    for (int i = 0; i < 200; ++i)
+        tags += createSegmentTagString(1, i % 7, QList<int>{(i % 19) * 20 + 1},
+                                       QList<int>{(i % 19) * 20 + 11}, 1, i);
+    tagged.setGraphTooltip(taggedPair.at(2), tags);
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    answer.start();
+    int openedTabs = 0;
+    const double tabsOpenMs = medianMs(std::max(3, sizes.runs / 3), [&] {
+        auto* opened = new TabAdjustBackgroundReworkWindow(
+            &tagged, QStringLiteral("Al-TEST"), QStringLiteral("Al-1"),
+            QStringLiteral("adjust Element concentration"));
+        openedTabs = opened->realTabCount();
+        opened->vanishedSilently();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    answer.stop();
+
     // The arrows window on the whole group: Align by 200 arrows onto a
     // reference outside it, then Rewind.
     const int alignArrows = 200;
@@ -329,6 +363,7 @@ int main(int argc, char** argv)
                 intervalsPerTab, sizes.points, constantMs);
     std::printf("rework.constant_1000_ticks_rss_growth_mb: %.2f MB\n",
                 (constantAfter - constantBefore) / 1024.0);
+    std::printf("rework.tabs_200_tags_open_ms: %.1f ms (%d tabs opened)\n", tabsOpenMs, openedTabs);
     std::printf("arrows.align_rewind_%d_arrows_%dx%d_ms: %.1f ms\n", alignArrows, sizes.curves,
                 sizes.points, alignRewindMs);
     std::printf("arrows.revision_%dx%d_ms: %.1f ms\n", revised, revised, revisionMsMedian);

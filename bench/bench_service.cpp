@@ -4,7 +4,8 @@
 // the main window's list (with its stretches: the request built and handed
 // over, the request sent until the service's first answer, the polls until
 // the result came, and the result read, dumped and merged), and the
-// "88 point-to-point align" step on the arrows of that round trip.
+// "88 point-to-point align" step on the arrows of that round trip; first,
+// the stand-in aligner's arrows for a known shift of a profile over 6 decades.
 //   bench_service [curves] [points] [runs] [--quick]
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -25,6 +26,8 @@
 #include "service/servicepanel.h"
 #include "service/servicerequest.h"
 #include "service/talvik88p2p.h"
+#include "standinaligner.h"
+#include "tools/standinprofiles.h"
 
 #include "benchsupport.h"
 
@@ -314,10 +317,36 @@ void roundTripFigure(const BenchSizes& sizes)
 
 } // namespace
 
+// The stand-in's arrows for a known shift of 23.4 nm between two layer
+// stacks on a log axis that fall over 6 decades into their substrate: those
+// within 2 nm of the shift, of all it gives.
+void logDecadesFigure()
+{
+    const double shift = 23.4;
+    const QVector<ServiceRequestReader::Curve> curves{
+        StandinProfiles::layerStack(QStringLiteral("B-1"), 6, 0),
+        StandinProfiles::layerStack(QStringLiteral("B-2"), 6, -shift)};
+    const StandinAligner::Result result = StandinAligner::align(curves, 2);
+    int near = 0;
+    int all = 0;
+    for (const QJsonValue& value : result.arrowList) {
+        const QJsonObject arrow = value.toObject();
+        if (arrow.value(QStringLiteral("deduped")).toBool())
+            continue;
+        ++all;
+        const double moved = arrow.value(QStringLiteral("startPos")).toArray().at(0).toDouble() -
+                             arrow.value(QStringLiteral("endPos")).toArray().at(0).toDouble();
+        if (std::abs(moved - shift) <= 2)
+            ++near;
+    }
+    std::printf("service.standin_arrows_6_decades: %d arrows within 2 nm (%d arrows)\n", near, all);
+}
+
 int main(int argc, char** argv)
 {
     BenchApplication app(argc, argv);
     const BenchSizes sizes = parseSizes(benchArguments(argc, argv), {50, 100000, 3});
+    logDecadesFigure();
     requestFigures(sizes);
     replyFigure(std::max(sizes.runs, 5));
     roundTripFigure(sizes);

@@ -6,8 +6,8 @@
 #include "analysis/offsetcurve.h"
 #include "app/vorlixworkbench.h"
 #include "interaction/referencelineset.h"
-#include "plot/chartwidget.h"
 #include "platform/debugchannel.h"
+#include "plot/chartwidget.h"
 
 namespace {
 const QString kLeft = QStringLiteral("_L");
@@ -39,7 +39,8 @@ void OffsetCurveManager::registerOpenedCurves(
     for (int i = 0; i < graphs.size(); ++i) {
         QCPGraph* graph = graphs.at(i);
         const QString& fileName = fileNames.at(i);
-        qCDebug(lcTrace) << "graph: " << (graph ? graph->name() : QString()) << " fileName: " << fileName;
+        qCDebug(lcTrace) << "graph: " << (graph ? graph->name() : QString())
+                         << " fileName: " << fileName;
         auto* c = new OffsetCurve(graph, fileName, mainWindow);
         // Restored before the rows are made, so that they show the whole curve's name.
         double curveMaxX = 0;
@@ -304,14 +305,16 @@ void OffsetCurveManager::addOffsetCurve(OffsetCurve* offsetCurve)
 
 void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve)
 {
-    qCDebug(lcTrace) << "void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve) { START";
+    qCDebug(lcTrace)
+        << "void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve) { START";
     if (!m_members.contains(offsetCurve))
         return;
     m_offsetCurves.removeAll(offsetCurve);
     m_members.remove(offsetCurve);
     emit removeOffsetCurveSignal(offsetCurve);
     delete offsetCurve;
-    qCDebug(lcTrace) << "void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve) { END";
+    qCDebug(lcTrace)
+        << "void OffsetCurveManager::removeOffsetCurve(OffsetCurve* offsetCurve) { END";
 }
 
 void OffsetCurveManager::removeOffsetCurve(QString curveName)
@@ -339,11 +342,24 @@ void OffsetCurveManager::removeStartLines(const QList<OffsetCurve*>& curves)
 void OffsetCurveManager::removeAllOffsetCurves()
 {
     const QList<OffsetCurve*> curves = m_offsetCurves;
+    // The legend-clicked curve may be a part or a start line of one of them:
+    // it is moved off before they go, as the other removals do.
+    bool legendClickedGoes = false;
+    if (m_mainWindow && m_mainWindow->legendClickedGraph)
+        for (const OffsetCurve* c : curves)
+            if (m_mainWindow->legendClickedGraph == c->getCurve() ||
+                m_mainWindow->legendClickedGraph == c->getCurve_R() ||
+                m_mainWindow->legendClickedGraph == c->getStartLine())
+                legendClickedGoes = true;
+    if (legendClickedGoes)
+        m_mainWindow->setLegendClickedCurve_toNULL();
     emit removeOffsetCurveSignal_forOffsetCurveList(curves);
     m_offsetCurves.clear();
     m_members.clear();
     removeStartLines(curves);
     qDeleteAll(curves);
+    if (legendClickedGoes)
+        m_mainWindow->resetLegendClickedGraph();
     m_startLinePos = 0;
     m_offset = 0;
     m_multiplier = 1.0;

@@ -55,7 +55,11 @@ QList<int> StepListIds::positionsAfterServiceStep(const QStringList& processes)
     // The id of the first service step is the position of the step after it.
     if (first < processes.size())
         positions.append(first);
-    positions.append(positionsAfter(processes, last));
+    // With one service step, the step after it is also the first step after
+    // the last one: it plays once.
+    for (int p : positionsAfter(processes, last))
+        if (!positions.contains(p))
+            positions.append(p);
     return positions;
 }
 

@@ -26,7 +26,7 @@ public:
 
     // The continuation after a point-to-point service step: the step that
     // follows the first such step (when there is one), then every step after
-    // the last such step as positionsAfter gives them.
+    // the last such step as positionsAfter gives them; no step plays twice.
     static QList<int> positionsAfterServiceStep(const QStringList& processes);
 
     // The id of the first point-to-point service step; -1 when none.

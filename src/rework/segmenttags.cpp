@@ -93,3 +93,33 @@ QVector<SegmentTags::TabRestore> SegmentTags::rebuild(const QString& toolTip)
         tabs.append({tags.at(i), i == 0 && tags.at(i).lefts.size() == 1});
     return tabs;
 }
+
+QVector<SegmentTags::TabRestore> SegmentTags::bounded(QVector<TabRestore> tabs, QString* leftOut)
+{
+    QStringList cuts;
+    if (tabs.size() > maxTabs) {
+        cuts << QStringLiteral("The segment tags name %1 tabs and the window opens at most %2: "
+                               "tags %3 to %1 were left out.")
+                    .arg(tabs.size())
+                    .arg(maxTabs)
+                    .arg(maxTabs + 1);
+        tabs.resize(maxTabs);
+    }
+    QStringList cutTags;
+    for (int i = 0; i < tabs.size(); ++i) {
+        SegmentTag& tag = tabs[i].tag;
+        if (tag.lefts.size() <= maxIntervals && tag.rights.size() <= maxIntervals)
+            continue;
+        cutTags << QString::number(i + 1);
+        tag.lefts = tag.lefts.mid(0, maxIntervals);
+        tag.rights = tag.rights.mid(0, maxIntervals);
+    }
+    if (!cutTags.isEmpty())
+        cuts << QStringLiteral("A tab holds at most %1 intervals: the intervals after the "
+                               "first %1 of tag %2 were left out.")
+                    .arg(maxIntervals)
+                    .arg(cutTags.join(QStringLiteral(", ")));
+    if (leftOut)
+        *leftOut = cuts.join(QLatin1Char('\n'));
+    return tabs;
+}

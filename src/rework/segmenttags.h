@@ -53,6 +53,15 @@ public:
     };
     static QVector<TabRestore> rebuild(const QString& toolTip);
 
+    // The tabbed window's own limits: the tabs it opens from a tooltip and
+    // the intervals of one tab.
+    static constexpr int maxTabs = 10;
+    static constexpr int maxIntervals = 10;
+    // The tabs within those limits: the first maxTabs tags, each with its
+    // first maxIntervals intervals. What was left out is said in leftOut
+    // (empty when nothing was), one line per kind of cut.
+    static QVector<TabRestore> bounded(QVector<TabRestore> tabs, QString* leftOut);
+
     // Where a restored boundary line stands: 1 left of the left point's
     // depth, 1 right of the right point's.
     static double restoredLeftPosition(double leftPointKey) { return leftPointKey - 1.0; }

@@ -486,13 +486,19 @@ void TabAdjustBackgroundReworkWindow::reBirthTabsBoundariesLinesAndParameters()
     QCPGraph* temp = vorlix->findGraph(tempName);
     if (!temp)
         return;
+    QString leftOut;
     const QVector<SegmentTags::TabRestore> restores =
-        SegmentTags::rebuild(vorlix->getGraphTooltip(temp));
+        SegmentTags::bounded(SegmentTags::rebuild(vorlix->getGraphTooltip(temp)), &leftOut);
     for (int i = 0; i < restores.size(); ++i) {
+        // A page that refused its curves (it shows only its close-me note)
+        // has no boxes or lines to restore, and every further page would
+        // refuse them too.
         if (i > 0)
             createNewTab();
+        if (!tab(i) || tab(i)->isCloseMeNote())
+            break;
         AdjustBackGroundReworkWindow* page = tab(i);
-        if (!page || restores.at(i).keepDefaults)
+        if (restores.at(i).keepDefaults)
             continue;
         const SegmentTag& tag = restores.at(i).tag;
         page->setInitialFactorInputText(tag.factor);
@@ -503,7 +509,8 @@ void TabAdjustBackgroundReworkWindow::reBirthTabsBoundariesLinesAndParameters()
             page->add_appended_boundaries();
         const QList<QCheckBox*> boxes = page->getAllBoundaries_CheckBoxList();
         for (int n = 0; n < tag.lefts.size() && n < boxes.size(); ++n)
-            boxes.at(n)->setChecked(true);
+            if (boxes.at(n))
+                boxes.at(n)->setChecked(true);
         const QList<QCPGraph*> lefts = page->getAllBoundariesLeft_List();
         const QList<QCPGraph*> rights = page->getAllBoundariesRight_List();
         for (int n = 0; n < intervals && n < lefts.size(); ++n) {
@@ -516,6 +523,8 @@ void TabAdjustBackgroundReworkWindow::reBirthTabsBoundariesLinesAndParameters()
         }
     }
     vorlix->replot();
+    if (!leftOut.isEmpty())
+        vorlix->showMsg(leftOut, QStringLiteral("Warning"));
 }
 
 // --- Overlaps ---

@@ -114,6 +114,10 @@ QString ServiceReply::untrustedReason(const QJsonObject& reply, const QSet<QStri
 bool ServiceReply::isValidRequestId(const QString& requestId)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9._~-]{1,128}$"));
+    // "." and ".." are path words: appended to the poll path they would name
+    // another resource.
+    if (requestId == QLatin1String(".") || requestId == QLatin1String(".."))
+        return false;
     return pattern.match(requestId).hasMatch();
 }
 
@@ -216,7 +220,8 @@ QString ServiceReply::saveJson(const QByteArray& json, const QString& fileName)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QStringLiteral("File cannot be saved:\n") + fileName;
     if (file.write(json) != json.size() || !file.flush()) {
-        qCDebug(lcTrace).noquote() << "Talvik88P2P::saveArrowList_inJsonFormat" << file.errorString();
+        qCDebug(lcTrace).noquote()
+            << "Talvik88P2P::saveArrowList_inJsonFormat" << file.errorString();
         return QStringLiteral("Talvik88P2P::saveArrowList_inJsonFormat\nError occurs");
     }
     return QStringLiteral("done");

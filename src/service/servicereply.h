@@ -32,7 +32,7 @@ public:
     // are checked, against the names as sent.
     static QString untrustedReason(const QJsonObject& reply, const QSet<QString>& sentNames);
 
-    // [A-Za-z0-9._~-]{1,128}
+    // [A-Za-z0-9._~-]{1,128}, but not "." or "..".
     static bool isValidRequestId(const QString& requestId);
     // The poll URL: the query prefix followed by the percent-encoded id.
     static QString pollUrl(const QString& queryUrl, const QString& requestId);

@@ -325,10 +325,19 @@ struct NumberList
     QString error;
     qint64 errorOffset = -1;
 
-    void read(const char* text, QVector<double>& out)
+    void read(const char* text, QVector<double>& out, qint64 maxNumbers)
     {
         const qint64 commas = std::count(from, to, ',');
-        out.reserve(out.size() + int(std::min<qint64>(commas + 1, 1 << 26)));
+        // Counted before any room is made: a list of hundreds of millions
+        // of numbers is refused, not grown until memory runs out.
+        if (commas + 1 + out.size() > maxNumbers) {
+            errorOffset = from - text;
+            error = QStringLiteral("invalid request at byte %1: a list of more than %2 numbers")
+                        .arg(errorOffset)
+                        .arg(maxNumbers);
+            return;
+        }
+        out.reserve(out.size() + int(commas + 1));
         const double* first = std::as_const(out).data();
         FreshMemory::prepareForWriting(first, first + out.capacity());
         Parser p(text, from, to);
@@ -356,8 +365,10 @@ struct NumberList
 // each list of numbers lies, skipping it, then the lists, side by side on
 // the free threads. The first fault in the text is the one reported, as a
 // single pass would.
-QString ServiceRequestReader::read(const char* data, std::size_t size, QVector<Curve>& curves)
+QString ServiceRequestReader::read(const char* data, std::size_t size, QVector<Curve>& curves,
+                                   qint64 maxListNumbers)
 {
+    maxListNumbers = std::clamp<qint64>(maxListNumbers, 1, qint64(1) << 26);
     curves.clear();
     Parser p(data, size);
     QVector<NumberList> lists;
@@ -446,7 +457,7 @@ QString ServiceRequestReader::read(const char* data, std::size_t size, QVector<C
             for (int i : sides[s]) {
                 NumberList& list = lists[i];
                 Curve& c = curves[list.curve];
-                list.read(data, list.keys ? c.keys : c.values);
+                list.read(data, list.keys ? c.keys : c.values, maxListNumbers);
                 if (list.errorOffset >= 0)
                     break;
             }

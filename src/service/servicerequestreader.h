@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVector>
+#include <QtGlobal>
 #include <cstddef>
 
 // Reads the request of the alignment service (the form ServiceRequest
@@ -19,6 +20,12 @@ public:
         bool isInLogAxis = false;
     };
 
-    // Empty on success, else what is wrong and where.
-    static QString read(const char* data, std::size_t size, QVector<Curve>& curves);
+    // The most numbers one list of a request may hold: about 16.8 million,
+    // 128 MiB as doubles, far above any depth profile.
+    static constexpr qint64 defaultMaxListNumbers = qint64(1) << 24;
+
+    // Empty on success, else what is wrong and where. A list of more than
+    // maxListNumbers numbers is refused before any room is made for it.
+    static QString read(const char* data, std::size_t size, QVector<Curve>& curves,
+                        qint64 maxListNumbers = defaultMaxListNumbers);
 };

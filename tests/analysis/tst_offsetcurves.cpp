@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -36,6 +37,8 @@ private slots:
     void registeringTwiceAddsOnce();
     void lookupsByPartAndStartLine();
     void fileMaximumSurvivesRemoveAll();
+    void removeAllMovesTheLegendClickedCurveOff_data();
+    void removeAllMovesTheLegendClickedCurveOff();
     void unitSwitchRescalesTheCopyAndTheOffset();
     void curveInfoPanelNamesTheFile();
     void resetToOriginalCurveKeepsTheSetting();
@@ -66,14 +69,15 @@ QString points(QCPGraph* graph)
 OffsetCurve* TestOffsetCurves::openSi3(bool logAxis)
 {
     wb()->ui->customPlot->yAxis->setScaleType(logAxis ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
-    openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si")}, kKeys, {kValues}, 2);
+    openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si")}, kKeys, {kValues},
+                2);
     return manager()->getOffsetCurve(QStringLiteral("Si-3"));
 }
 
 void TestOffsetCurves::openedCurvesGetOffsetCurves()
 {
-    openProfile(*m_env, wb(), QStringLiteral("run.a.txt"), {QStringLiteral("Si"), QStringLiteral("B")},
-                {0, 10, 500}, {{1, 2, 3}, {4, 5, 6}});
+    openProfile(*m_env, wb(), QStringLiteral("run.a.txt"),
+                {QStringLiteral("Si"), QStringLiteral("B")}, {0, 10, 500}, {{1, 2, 3}, {4, 5, 6}});
     QCOMPARE(manager()->getNumber_of_offsetCurves(), 2);
     OffsetCurve* si = manager()->getAll_offsetCurves().at(0);
     QCOMPARE(si->getCurveName(), QStringLiteral("Si-1"));
@@ -101,9 +105,11 @@ void TestOffsetCurves::settingsRedrawTheCurve_data()
         << 15.0 << 5.0 << 1.0 << QStringList{"Si-3_L", "Si-3_R"} << "0:100 10:200"
         << "25:300 35:400" << true;
     QTest::newRow("start line 0: the whole curve moves")
-        << 0.0 << 5.0 << 1.0 << QStringList{"Si-3"} << "5:100 15:200 25:300 35:400" << "none" << false;
+        << 0.0 << 5.0 << 1.0 << QStringList{"Si-3"} << "5:100 15:200 25:300 35:400"
+        << "none" << false;
     QTest::newRow("multiplier 2") << 15.0 << 5.0 << 2.0 << QStringList{"Si-3_L", "Si-3_R"}
-                                  << "0:200 10:400" << "25:600 35:800" << true;
+                                  << "0:200 10:400"
+                                  << "25:600 35:800" << true;
 }
 
 void TestOffsetCurves::settingsRedrawTheCurve()
@@ -201,8 +207,8 @@ void TestOffsetCurves::unselectedCurveIgnoresSetters()
 
 void TestOffsetCurves::enabledCurvesKeptInStep()
 {
-    openProfile(*m_env, wb(), QStringLiteral("a.txt"), {QStringLiteral("Si"), QStringLiteral("B")}, kKeys,
-                {kValues, kValues});
+    openProfile(*m_env, wb(), QStringLiteral("a.txt"), {QStringLiteral("Si"), QStringLiteral("B")},
+                kKeys, {kValues, kValues});
     openProfile(*m_env, wb(), QStringLiteral("b.txt"), {QStringLiteral("As")}, kKeys, {kValues});
     OffsetCurve* si = manager()->getOffsetCurve(QStringLiteral("Si-1"));
     OffsetCurve* b = manager()->getOffsetCurve(QStringLiteral("B-1"));
@@ -226,8 +232,8 @@ void TestOffsetCurves::enabledCurvesKeptInStep()
 
 void TestOffsetCurves::multiplierStaysOnItsKindOfAxis()
 {
-    openProfile(*m_env, wb(), QStringLiteral("a.txt"), {QStringLiteral("Si"), QStringLiteral("B")}, kKeys,
-                {kValues, kValues});
+    openProfile(*m_env, wb(), QStringLiteral("a.txt"), {QStringLiteral("Si"), QStringLiteral("B")},
+                kKeys, {kValues, kValues});
     TessalinePlot* plot = wb()->ui->customPlot;
     plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
     plot->yAxis2->setScaleType(QCPAxis::stLinear);
@@ -248,8 +254,8 @@ void TestOffsetCurves::multiplierStaysOnItsKindOfAxis()
 
 void TestOffsetCurves::startLineAndOffsetOnlyInModeX()
 {
-    openProfile(*m_env, wb(), QStringLiteral("a.txt"), {QStringLiteral("Si"), QStringLiteral("B")}, kKeys,
-                {kValues, kValues});
+    openProfile(*m_env, wb(), QStringLiteral("a.txt"), {QStringLiteral("Si"), QStringLiteral("B")},
+                kKeys, {kValues, kValues});
     wb()->ui->customPlot->yAxis->setScaleType(QCPAxis::stLogarithmic);
     OffsetCurve* si = manager()->getOffsetCurve(QStringLiteral("Si-1"));
     OffsetCurve* b = manager()->getOffsetCurve(QStringLiteral("B-1"));
@@ -349,7 +355,8 @@ void TestOffsetCurves::registrationNeedsOneLabelPerCurve()
     QCOMPARE(manager()->getNumber_of_offsetCurves(), 0);
     QCOMPARE(count.count(), 0);
     QCOMPARE(manager()->getMaxXPos_ofElementsInFile(QStringLiteral("x-1.txt")), 0.0);
-    wb()->addOpenedCurves_to_offsetCurveManager({a, b}, {QStringLiteral("x-1.txt"), QStringLiteral("y-1.txt")});
+    wb()->addOpenedCurves_to_offsetCurveManager(
+        {a, b}, {QStringLiteral("x-1.txt"), QStringLiteral("y-1.txt")});
     QCOMPARE(manager()->getNumber_of_offsetCurves(), 2);
     QCOMPARE(count.count(), 1);
     // Only the first label of a call gets the largest x.
@@ -394,7 +401,8 @@ void TestOffsetCurves::fileMaximumSurvivesRemoveAll()
     OffsetCurve* c = openSi3();
     c->setSelected(true);
     c->setStartLinePos_Offset_Multiplier(15, 5, 2);
-    QSignalSpy removed(manager(), SIGNAL(removeOffsetCurveSignal_forOffsetCurveList(QList<OffsetCurve*>)));
+    QSignalSpy removed(manager(),
+                       SIGNAL(removeOffsetCurveSignal_forOffsetCurveList(QList<OffsetCurve*>)));
     manager()->removeAllOffsetCurves();
     QCOMPARE(removed.count(), 1);
     QCOMPARE(manager()->getNumber_of_offsetCurves(), 0);
@@ -403,6 +411,33 @@ void TestOffsetCurves::fileMaximumSurvivesRemoveAll()
     QCOMPARE(manager()->getStartLinePos(), 0.0);
     QCOMPARE(manager()->getOffset(), 0.0);
     QCOMPARE(manager()->getMultiplier(), 1.0);
+}
+
+void TestOffsetCurves::removeAllMovesTheLegendClickedCurveOff_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::newRow("left part") << 0;
+    QTest::newRow("right part") << 1;
+    QTest::newRow("start line") << 2;
+}
+
+void TestOffsetCurves::removeAllMovesTheLegendClickedCurveOff()
+{
+    QFETCH(int, part);
+    OffsetCurve* c = openSi3();
+    c->setSelected(true);
+    c->setStartLinePos(15);
+    QCPGraph* clicked = part == 0 ? c->getCurve() : part == 1 ? c->getCurve_R() : c->getStartLine();
+    QVERIFY(clicked);
+    const QPointer<QCPGraph> watched(clicked);
+    wb()->legendClickedGraph = clicked;
+    manager()->removeAllOffsetCurves();
+    QVERIFY(watched.isNull());
+    QVERIFY(wb()->legendClickedGraph != clicked);
+    QVERIFY(!wb()->legendClickedGraph ||
+            wb()->ui->customPlot->hasPlottable(wb()->legendClickedGraph));
+    // The name asked of the legend-clicked curve is that of a live graph.
+    QVERIFY(!wb()->getLegendClickedGraphName().contains(QStringLiteral("Si-3")));
 }
 
 void TestOffsetCurves::unitSwitchRescalesTheCopyAndTheOffset()
@@ -475,16 +510,16 @@ void TestOffsetCurves::projectWithOffsetCurvesReopens_data()
     QTest::addColumn<bool>("both");
     // A project of the first open is saved without dash ids and reopens
     // with the new open's id; a later open's id stays.
-    QTest::newRow("split, first open") << 0 << true << 15.0 << 5.0 << 2.0
-                                       << QStringList{"Si-1_L", "B-1", "Si-1_R"} << false;
-    QTest::newRow("split, third open") << 2 << true << 15.0 << 5.0 << 2.0
-                                       << QStringList{"Si-3_L", "B-3", "Si-3_R"} << false;
-    QTest::newRow("split on a linear axis") << 2 << false << 15.0 << -5.0 << 3.0
-                                            << QStringList{"Si-3_L", "B-3", "Si-3_R"} << false;
-    QTest::newRow("whole curve moved") << 2 << true << 0.0 << 5.0 << 2.0 << QStringList{"Si-3", "B-3"}
-                                       << false;
-    QTest::newRow("start line past the end") << 2 << true << 100.0 << 5.0 << 2.0
-                                             << QStringList{"Si-3", "B-3"} << false;
+    QTest::newRow("split, first open")
+        << 0 << true << 15.0 << 5.0 << 2.0 << QStringList{"Si-1_L", "B-1", "Si-1_R"} << false;
+    QTest::newRow("split, third open")
+        << 2 << true << 15.0 << 5.0 << 2.0 << QStringList{"Si-3_L", "B-3", "Si-3_R"} << false;
+    QTest::newRow("split on a linear axis")
+        << 2 << false << 15.0 << -5.0 << 3.0 << QStringList{"Si-3_L", "B-3", "Si-3_R"} << false;
+    QTest::newRow("whole curve moved")
+        << 2 << true << 0.0 << 5.0 << 2.0 << QStringList{"Si-3", "B-3"} << false;
+    QTest::newRow("start line past the end")
+        << 2 << true << 100.0 << 5.0 << 2.0 << QStringList{"Si-3", "B-3"} << false;
     // Two split curves of one setting: each right part finds its own left part.
     QTest::newRow("two curves split") << 2 << true << 15.0 << 5.0 << 2.0
                                       << QStringList{"Si-3_L", "B-3_L", "Si-3_R", "B-3_R"} << true;
@@ -500,8 +535,8 @@ void TestOffsetCurves::projectWithOffsetCurvesReopens()
     QFETCH(QStringList, names);
     QFETCH(bool, both);
     wb()->ui->customPlot->yAxis->setScaleType(logAxis ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
-    openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si"), QStringLiteral("B")}, kKeys,
-                {kValues, kValues}, counter);
+    openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si"), QStringLiteral("B")},
+                kKeys, {kValues, kValues}, counter);
     OffsetCurve* c = manager()->getAll_offsetCurves().at(0);
     c->setSelected(true);
     if (both)
@@ -549,7 +584,8 @@ void TestOffsetCurves::projectWithOffsetCurvesReopens()
     OffsetCurve* b = readerManager->getAll_offsetCurves().at(1);
     QCOMPARE(b->getStartLinePos(), both ? startLine : 0.0);
     QCOMPARE(b->getOffset(), both ? offset : 0.0);
-    QCOMPARE(b->getCurve_R() ? b->getCurve_R()->name() : QString(), both ? QStringLiteral("B-3_R") : QString());
+    QCOMPARE(b->getCurve_R() ? b->getCurve_R()->name() : QString(),
+             both ? QStringLiteral("B-3_R") : QString());
     QCOMPARE(b->originalPoints().size(), kKeys.size());
 }
 
@@ -568,7 +604,8 @@ void TestOffsetCurves::projectWithOnePartReadsItAsACurve()
     TestWorkbench reader;
     reader->openFile(path);
     QCOMPARE(curveNames(reader.window), QStringList{"Si-3_R"});
-    QCOMPARE(pointsOf(reader->findGraph(QStringLiteral("Si-3_R"))), QStringLiteral("25:600 35:800"));
+    QCOMPARE(pointsOf(reader->findGraph(QStringLiteral("Si-3_R"))),
+             QStringLiteral("25:600 35:800"));
     OffsetCurve* back = reader->offsetCurveManager->getOffsetCurve(QStringLiteral("Si-3_R"));
     QVERIFY(back);
     QCOMPARE(back->getCurveName(), QStringLiteral("Si-3_R"));
@@ -578,7 +615,8 @@ void TestOffsetCurves::projectWithOnePartReadsItAsACurve()
 
 void TestOffsetCurves::projectKeepsTheMirrorOfAMirroredCurve()
 {
-    openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si")}, {5, 10, 20, 30}, {kValues}, 2);
+    openProfile(*m_env, wb(), QStringLiteral("si.txt"), {QStringLiteral("Si")}, {5, 10, 20, 30},
+                {kValues}, 2);
     OffsetCurve* c = manager()->getOffsetCurve(QStringLiteral("Si-3"));
     c->doMirrorOperation();
     QCOMPARE(pointsOf(c->getCurve()), QStringLiteral("0:400 10:300 20:200 25:100"));
@@ -601,13 +639,15 @@ void TestOffsetCurves::projectWithoutSettingsReadsAsBefore()
 {
     // A project written before the settings were kept, of a split curve
     // saved without its dash id: two curves of one name.
-    const QByteArray curve = R"({"color": "#ff0000", "curveData": [[%1, 1], [%2, 2]], "fixed": false,
+    const QByteArray curve =
+        R"({"color": "#ff0000", "curveData": [[%1, 1], [%2, 2]], "fixed": false,
         "group": 0, "name": "Si", "scatterShape": 2, "selectedColor": "#00ff00", "tooltip": "",
         "type": "curve", "valueAxis": "yAxis1", "visible": true, "xAxisRange": [0, 40], "xUnit": "nm",
         "yAxis2Label": "", "yAxis2Range": [0, 1], "yAxisLabel": "", "yAxisRange": [1, 1000], "yUnit": ""})";
-    const QByteArray project = "{\"curveList\": [" + QByteArray(curve).replace("%1", "0").replace("%2", "10") + ", "
-                               + QByteArray(curve).replace("%1", "25").replace("%2", "35")
-                               + "], \"interfaceAttribute\": {}, \"labelList\": [], \"type\": \"curveList\"}";
+    const QByteArray project =
+        "{\"curveList\": [" + QByteArray(curve).replace("%1", "0").replace("%2", "10") + ", " +
+        QByteArray(curve).replace("%1", "25").replace("%2", "35") +
+        "], \"interfaceAttribute\": {}, \"labelList\": [], \"type\": \"curveList\"}";
     wb()->openFile(m_env->writeFile(QStringLiteral("old.json"), project));
     QCOMPARE(curveNames(wb()), (QStringList{"Si-1", "Si-1~"}));
     QCOMPARE(pointsOf(wb()->findGraph(QStringLiteral("Si-1~"))), QStringLiteral("25:1 35:2"));

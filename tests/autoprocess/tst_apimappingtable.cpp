@@ -33,6 +33,7 @@ private slots:
     void firstLineAndFields_data();
     void firstLineAndFields();
     void laterFileAddsToTheTables();
+    void everyNameIsFoundInALargeTable();
     void localNames_data();
     void localNames();
 };
@@ -114,6 +115,37 @@ void TestApiMappingTable::laterFileAddsToTheTables()
     // Both local names of AL_S1 keep their entry in the other table.
     QCOMPARE(localToApi.value("Al-1").toString(), QStringLiteral("AL_S1"));
     QCOMPARE(localToApi.value("Al-9").toString(), QStringLiteral("AL_S1"));
+}
+
+void TestApiMappingTable::everyNameIsFoundInALargeTable()
+{
+    // Names of several scripts and cases, in no order, some twice: the
+    // tables are built in one go, and every key must still be found.
+    const QStringList bases{
+        "Al", "al", QString::fromUtf8("Å"), "Z", QString::fromUtf8("é"), QString::fromUtf8("日本"),
+        "",   " B"};
+    QByteArray text = "API Mapping Table\n";
+    for (int i = 4999; i >= 0; --i) {
+        const QString base = bases.at(i % bases.size());
+        text += QStringLiteral("%1-%2,%1_S%2\n").arg(base).arg(i % 3000).toUtf8();
+    }
+    QJsonObject apiToLocal{{"OLD_S1", "Old-1"}, {"Al_S8", "kept?"}};
+    QJsonObject localToApi{{"Old-1", "OLD_S1"}};
+    ApiMappingTable::addTo(ApiMappingTable::decode(text).entries, &apiToLocal, &localToApi);
+    QCOMPARE(apiToLocal.size(), 3000 + 1);
+    QCOMPARE(localToApi.size(), 3000 + 1);
+    QCOMPARE(apiToLocal.value("OLD_S1").toString(), QStringLiteral("Old-1"));
+    // A later line replaces what the table held.
+    QCOMPARE(apiToLocal.value("Al_S8").toString(), QStringLiteral("Al-8"));
+    for (int i = 0; i < 3000; ++i) {
+        // The last line of key i % 3000 is the one of the lowest i.
+        const QString base = bases.at(i % bases.size());
+        const QString api = QStringLiteral("%1_S%2").arg(base).arg(i);
+        QCOMPARE(apiToLocal.value(api).toString(), QStringLiteral("%1-%2").arg(base).arg(i));
+        QCOMPARE(ApiMappingTable::localName(apiToLocal, api),
+                 QStringLiteral("%1-%2").arg(base).arg(i));
+        QCOMPARE(localToApi.value(QStringLiteral("%1-%2").arg(base).arg(i)).toString(), api);
+    }
 }
 
 void TestApiMappingTable::localNames_data()

@@ -64,6 +64,11 @@ void TestStepListIds::chains_data()
     QTest::newRow("steps between the service steps stay")
         << QStringList{p2p88, peak, mqw, p2pApi, peak} << 0 << QList<int>{0, 1, 2, 4}
         << QList<int>{1, 4} << 1;
+    // The step after the one service step plays once, then the rest.
+    QTest::newRow("one service step and steps after it")
+        << QStringList{peak, p2p88, mqw, peak} << 2 << QList<int>{2, 3} << QList<int>{2, 3} << 2;
+    QTest::newRow("one service step and one step after it")
+        << QStringList{p2pApi, mqw} << 1 << QList<int>{1} << QList<int>{1} << 1;
 }
 
 void TestStepListIds::chains()

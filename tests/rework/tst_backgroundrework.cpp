@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +89,9 @@ private slots:
     void threeTagsRebuildThreeTabs();
     void scaleStretchesInsideTheInterval();
     void tabbedEndsAndEmptyWindow();
+    void segmentTagsWithARefusingTab_data();
+    void segmentTagsWithARefusingTab();
+    void segmentTagsOfMoreTabsThanTheWindowOpens();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -137,6 +141,15 @@ private:
         page->applyingBoundariesBox->setChecked(true);
         wb->shiftVerticalReferenceLineToPosition(page->firstBoundaryLeftLine, left);
         wb->shiftVerticalReferenceLineToPosition(page->firstBoundaryRightLine, right);
+    }
+    // The temp curve of the rework curve's element, with a tooltip read from
+    // a fixture file.
+    void tempCurveWithTags(const QString& element, const QString& fixture)
+    {
+        QFile file(QStringLiteral(TESSALINE_TEST_DATA "/") + fixture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCPGraph* temp = dense(element + QStringLiteral("-TEMP"), 2);
+        wb()->setGraphTooltip(temp, QString::fromUtf8(file.readAll()));
     }
     static void newTab(TabAdjustBackgroundReworkWindow* window)
     {
@@ -968,6 +981,60 @@ void TestBackgroundRework::tabbedEndsAndEmptyWindow()
     // The rework curve is back at its opening data; the temp curve stays.
     QCOMPARE(valuesOf(graph(QStringLiteral("Al-TEST"))).at(3), 2.0);
     QVERIFY(graph(QStringLiteral("Al-TEMP")));
+}
+
+void TestBackgroundRework::segmentTagsWithARefusingTab_data()
+{
+    QTest::addColumn<QString>("rework");
+    QTest::addColumn<QString>("message");
+    // A tab page for C or O background refuses other curves, and a C curve
+    // whose points end before the averaging depth.
+    QTest::newRow("not a C or O curve")
+        << "Si-TEST"
+        << "Warning: " + AdjustBackGroundReworkWindow::wrongCurveMessage;
+    QTest::newRow("C curve without points past 180 nm")
+        << "C-TEST"
+        << "Warning: Come on, this is useless : |\nPlease reload the data and revise C-TEST "
+           "before doing [Apply All]";
+}
+
+void TestBackgroundRework::segmentTagsWithARefusingTab()
+{
+    QFETCH(QString, rework);
+    QFETCH(QString, message);
+    axes(false);
+    addCurve(wb(), rework, {10, 100}, {1e17, 1e17});
+    dense(QStringLiteral("Ref-1"), 5);
+    // The tags of two tabs, as the window writes them.
+    tempCurveWithTags(rework.section('-', 0, 0), QStringLiteral("segment_tags_refused_tab.txt"));
+    auto* window = new TabAdjustBackgroundReworkWindow(wb(), rework, QStringLiteral("Ref-1"));
+    QCOMPARE(window->realTabCount(), 1);
+    QVERIFY(window->tab(0)->isCloseMeNote());
+    // The refusal is said once, not once per tag.
+    QCOMPARE(messageTexts(prompter()), QStringList{message});
+    window->vanishedSilently();
+    closeAndDelete(nullptr);
+}
+
+void TestBackgroundRework::segmentTagsOfMoreTabsThanTheWindowOpens()
+{
+    axes(false);
+    dense(QStringLiteral("Al-TEST"), 2);
+    dense(QStringLiteral("Al-1"), 5);
+    tempCurveWithTags(QStringLiteral("Al"), QStringLiteral("segment_tags_200_tabs.txt"));
+    auto* window = new TabAdjustBackgroundReworkWindow(
+        wb(), QStringLiteral("Al-TEST"), QStringLiteral("Al-1"), elementConcentration);
+    QCOMPARE(window->realTabCount(), SegmentTags::maxTabs);
+    QCOMPARE(window->tabWidget->tabText(9), QStringLiteral("Tab 10"));
+    // Tag 10 (tab index 9): constant 9 % 7, its interval at points 181 to 191.
+    QCOMPARE(window->tab(9)->constantInput->text(), QStringLiteral("2"));
+    QCOMPARE(window->tab(9)->getAllBoundariesLeftPos(), QList<double>{180});
+    QCOMPARE(window->tab(9)->getAllBoundariesRightPos(), QList<double>{192});
+    QCOMPARE(messageTexts(prompter()),
+             QStringList{"Warning: The segment tags name 200 tabs and the window opens at most "
+                         "10: tags 11 to 200 were left out."});
+    window->vanishedSilently();
+    closeAndDelete(nullptr);
 }
 
 QTEST_MAIN(TestBackgroundRework)

@@ -18,6 +18,8 @@ private slots:
     void rightIndicesFollowTheLeftOnes();
     void threeTagsRebuildThreeTabs();
     void firstTagOverTheWholeCurveKeepsTheDefaults();
+    void boundedToTheWindowsLimits_data();
+    void boundedToTheWindowsLimits();
     void tooltipWithoutTheFirstTagRebuildsNothing();
     void chartTooltipReadsTheTags();
 };
@@ -146,6 +148,55 @@ void TestSegmentTags::chartTooltipReadsTheTags()
     const auto keyAt = [](int index) { return index * 0.1; };
     QCOMPARE(SegmentToolTip::textAt(toolTip, 120000.5, keyAt), QStringLiteral("f: 0.5 c: -2e+16"));
     QCOMPARE(SegmentToolTip::textAt(toolTip, 5, keyAt), QStringLiteral("f: 1.25 c: 3e+16"));
+}
+
+void TestSegmentTags::boundedToTheWindowsLimits_data()
+{
+    QTest::addColumn<int>("tags");
+    QTest::addColumn<int>("intervals");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("leftOut");
+    QTest::newRow("within") << 10 << 10 << 10 << QString();
+    QTest::newRow("one tag too many")
+        << 11 << 1 << 10
+        << "The segment tags name 11 tabs and the window opens at most 10: tags 11 to 11 were "
+           "left out.";
+    QTest::newRow("intervals too many")
+        << 2 << 12 << 2
+        << "A tab holds at most 10 intervals: the intervals after the first 10 of tag 1, 2 were "
+           "left out.";
+    QTest::newRow("both")
+        << 200 << 11 << 10
+        << "The segment tags name 200 tabs and the window opens at most 10: tags 11 to 200 were "
+           "left out.\nA tab holds at most 10 intervals: the intervals after the first 10 of tag "
+           "1, 2, 3, 4, 5, 6, 7, 8, 9, 10 were left out.";
+}
+
+void TestSegmentTags::boundedToTheWindowsLimits()
+{
+    QFETCH(int, tags);
+    QFETCH(int, intervals);
+    QFETCH(int, tabs);
+    QFETCH(QString, leftOut);
+    QString toolTip;
+    for (int t = 0; t < tags; ++t) {
+        QList<int> lefts, rights;
+        for (int i = 0; i < intervals; ++i) {
+            lefts << 10 * i;
+            rights << 10 * i + 5;
+        }
+        toolTip += createSegmentTagString(1, t, lefts, rights, 1, t);
+    }
+    QString said = QStringLiteral("not set");
+    const QVector<SegmentTags::TabRestore> kept =
+        SegmentTags::bounded(SegmentTags::rebuild(toolTip), &said);
+    QCOMPARE(said, leftOut);
+    QCOMPARE(kept.size(), tabs);
+    QCOMPARE(kept.last().tag.constant, double(tabs - 1));
+    for (const SegmentTags::TabRestore& tab : kept) {
+        QCOMPARE(tab.tag.lefts.size(), std::min(intervals, SegmentTags::maxIntervals));
+        QCOMPARE(tab.tag.rights.last(), tab.tag.lefts.last() + 5);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestSegmentTags)

@@ -255,6 +255,9 @@ void TestServiceWire::requestId_data()
     QTest::newRow("129") << QString(129, 'a') << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("path") << "../../admin" << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("three dots") << "..." << true;
     QTest::newRow("query") << "a?b=1" << false;
     QTest::newRow("slash") << "a/b" << false;
     QTest::newRow("space") << "a b" << false;

@@ -1,9 +1,11 @@
 #include "standinaligner.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -24,9 +26,14 @@ constexpr int cornerBox = 4;
 constexpr double minSpread = 0.05;
 // Below this correlation of the two neighbourhoods no arrow is made.
 constexpr double minCorrelation = 0.8;
+// On a logarithmic axis, the decades that make one unit of level.
+constexpr double logUnitDecades = 1.0;
+// The most steps one pass of the shift search may take.
+constexpr int maxSearchSteps = 1000;
 
 // One curve's points with its values levelled: log10 on a logarithmic axis,
-// then scaled so that its 5 % level and its highest lie at 0 and 1.
+// then scaled so that its 5 % level and its highest lie at 0 and 1 (on a
+// logarithmic axis, 1 is at most logUnitDecades above the 5 % level).
 struct Levelled
 {
     const QVector<double>* keys = nullptr;
@@ -76,7 +83,12 @@ Levelled levelled(const ServiceRequestReader::Curve& curve)
     }
     const double low = percentile(l.level, 0.05);
     const double high = l.level.isEmpty() ? 0.0 : *std::max_element(l.level.begin(), l.level.end());
-    const double span = high - low > 1e-12 ? high - low : 1.0;
+    double span = high - low > 1e-12 ? high - low : 1.0;
+    // On a log axis the levels are compared in decades: a profile that
+    // falls over many decades keeps its steps of a few tenths of a decade as
+    // steep as they are, instead of squeezing them into its whole span.
+    if (l.log)
+        span = std::min(span, logUnitDecades);
     for (double& v : l.level)
         v = (v - low) / span;
     return l;
@@ -108,9 +120,33 @@ struct Candidate
     bool deduped = false;
 };
 
+// Whether a shift search of this step and reach is meaningful at keys of
+// this size: the finest step must still move a key by many of the smallest
+// differences a double holds there. Empty when it is, else why not.
+QString searchFault(double keyMagnitude, double reach, double step)
+{
+    if (!std::isfinite(step) || !std::isfinite(reach) || !(step > 0))
+        return QStringLiteral("the key step (%1) leaves nothing to search by").arg(step);
+    const double finest = step / 200;
+    if (!std::isfinite(keyMagnitude) ||
+        finest <= (keyMagnitude + reach) * 1e4 * std::numeric_limits<double>::epsilon())
+        return QStringLiteral("the curves lie too far apart (keys up to %1) for a search step "
+                              "of %2")
+            .arg(keyMagnitude, 0, 'g', 6)
+            .arg(step, 0, 'g', 6);
+    if (reach / step > maxSearchSteps)
+        return QStringLiteral("the search reach (%1) spans more than %2 steps of %3")
+            .arg(reach, 0, 'g', 6)
+            .arg(maxSearchSteps)
+            .arg(step, 0, 'g', 6);
+    return QString();
+}
+
 // The shift d that best lays s around x onto r (s(k) on r(k + d), the mean
 // difference taken out), searched in [d0 - reach, d0 + reach]; the
-// neighbourhood's correlation comes back in correlation.
+// neighbourhood's correlation comes back in correlation. The caller has
+// checked the search with searchFault: every pass walks a count of steps
+// fixed before it starts.
 double refinedShift(const Levelled& s, const Levelled& r, double x, double d0, double halfWidth,
                     double reach, double step, double* correlation)
 {
@@ -140,24 +176,21 @@ double refinedShift(const Levelled& s, const Levelled& r, double x, double d0, d
     };
     double best = d0;
     double bestCost = cost(d0);
-    for (double d = d0 - reach; d <= d0 + reach; d += step) {
-        const double c = cost(d);
-        if (c < bestCost) {
-            bestCost = c;
-            best = d;
-        }
-    }
-    // Finer passes around the best, then the vertex of the parabola.
-    for (double fine = step / 8; fine > step / 200; fine /= 8) {
-        const double centre = best;
-        for (double d = centre - 8 * fine; d <= centre + 8 * fine; d += fine) {
+    auto walk = [&](double from, double by, int steps) {
+        for (int k = 0; k <= steps; ++k) {
+            const double d = from + k * by;
             const double c = cost(d);
             if (c < bestCost) {
                 bestCost = c;
                 best = d;
             }
         }
-    }
+    };
+    walk(d0 - reach, step, int(std::floor(2 * reach / step)));
+    // Two finer passes around the best (an eighth and a sixty-fourth of the
+    // step), then the vertex of the parabola.
+    for (double fine : {step / 8, step / 64})
+        walk(best - 8 * fine, fine, 16);
     const double h = step / 200;
     const double cm = cost(best - h), cp = cost(best + h);
     const double denominator = cm - 2 * bestCost + cp;
@@ -226,6 +259,8 @@ struct PairResult
 {
     QJsonArray arrows;
     QJsonObject yaxis;
+    // Why the pair gave nothing; empty when it was aligned.
+    QString skipped;
 };
 
 PairResult alignPair(const ServiceRequestReader::Curve& moving,
@@ -237,13 +272,24 @@ PairResult alignPair(const ServiceRequestReader::Curve& moving,
     const double span = std::max(s.last() - s.first(), r.last() - r.first());
     const double h = std::max({medianStep(*s.keys), medianStep(*r.keys), span / maxWarpSamples});
 
+    const double keyMagnitude = std::max(
+        {std::abs(s.first()), std::abs(s.last()), std::abs(r.first()), std::abs(r.last())});
+    const QString fault = searchFault(2 * keyMagnitude, 6 * h, h / 2);
+    if (!fault.isEmpty()) {
+        result.skipped =
+            moving.name + QStringLiteral(" onto ") + reference.name + QStringLiteral(": ") + fault;
+        return result;
+    }
+
     // Both curves on one grid step, for the warping.
     auto resample = [h](const Levelled& l) {
-        QVector<double> keys;
-        QVector<double> values;
-        for (double k = l.first(); k <= l.last() && keys.size() < maxWarpSamples + 1; k += h) {
-            keys.append(k);
-            values.append(l.levelAt(k));
+        const int samples =
+            int(std::min<double>(maxWarpSamples, std::floor((l.last() - l.first()) / h))) + 1;
+        QVector<double> keys(samples);
+        QVector<double> values(samples);
+        for (int i = 0; i < samples; ++i) {
+            keys[i] = l.first() + i * h;
+            values[i] = l.levelAt(keys[i]);
         }
         return std::make_pair(keys, values);
     };
@@ -354,16 +400,25 @@ StandinAligner::Result StandinAligner::align(const QVector<ServiceRequestReader:
     if (curves.isEmpty())
         return result;
     const QString referenceId = dashId(curves.first().name);
+    // The reference curve of each element, the first usable one, found in
+    // one pass.
+    QHash<QString, int> referenceOf;
+    QVector<bool> isReference(curves.size(), false);
+    for (int r = 0; r < curves.size(); ++r) {
+        if (dashId(curves[r].name) != referenceId)
+            continue;
+        isReference[r] = true;
+        const QString e = element(curves[r].name);
+        if (!referenceOf.contains(e) && usable(curves[r]))
+            referenceOf.insert(e, r);
+    }
     QVector<QPair<int, int>> pairs;
     for (int m = 0; m < curves.size(); ++m) {
-        if (dashId(curves[m].name) == referenceId || !usable(curves[m]))
+        if (isReference[m])
             continue;
-        for (int r = 0; r < curves.size(); ++r)
-            if (dashId(curves[r].name) == referenceId &&
-                element(curves[r].name) == element(curves[m].name) && usable(curves[r])) {
-                pairs.append({m, r});
-                break;
-            }
+        const auto found = referenceOf.constFind(element(curves[m].name));
+        if (found != referenceOf.constEnd() && usable(curves[m]))
+            pairs.append({m, found.value()});
     }
     QVector<PairResult> results(pairs.size());
     std::atomic<int> next{0};
@@ -378,6 +433,8 @@ StandinAligner::Result StandinAligner::align(const QVector<ServiceRequestReader:
     for (std::thread& t : pool)
         t.join();
     for (const PairResult& r : results) {
+        if (!r.skipped.isEmpty())
+            result.skipped.append(r.skipped);
         for (const QJsonValue& arrow : r.arrows)
             result.arrowList.append(arrow);
         if (!r.yaxis.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "service/servicerequestreader.h"
@@ -17,7 +18,8 @@
 // pair rise monotonically in both keys, stay inside both key ranges and keep
 // a spacing; one that nearly repeats a better arrow comes back marked
 // "deduped". Each pair also gives one Y-axis item with the two curves'
-// levels.
+// levels. Curves of one element pair up through one lookup by element, so
+// the work grows with the number of curves, not its square.
 class StandinAligner
 {
 public:
@@ -25,6 +27,9 @@ public:
     {
         QJsonArray arrowList;
         QJsonArray yaxisList;
+        // The pairs left out, each with why: curves so far apart or so
+        // finely stepped that no shift search means anything.
+        QStringList skipped;
     };
 
     // Pairs are worked on by up to `threads` threads.

@@ -1,0 +1,397 @@
+// The running stand-in service under hostile requests, on free loopback
+// ports: a request whose search would never end, lists and bodies larger
+// than it allows, slow and idle connections, more bytes in flight than it
+// allows, and SIGTERM while a request is at work.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <arpa/inet.h>
+#include <chrono>
+#include <csignal>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+class TestStandinService : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A peer that closes while we still send must not end the test.
+    void initTestCase() { std::signal(SIGPIPE, SIG_IGN); }
+    void endlessSearchAnswersFail();
+    void oversizedRequests_data();
+    void oversizedRequests();
+    void slowAndIdleConnectionsAreCut();
+    void bytesInFlightAreBounded();
+    void sigtermEndsAJobAtWork();
+};
+
+namespace {
+
+// The stand-in on free ports with the given knobs, ended with SIGTERM with
+// the object (and by itself after two minutes).
+class Standin
+{
+public:
+    explicit Standin(const QStringList& knobs = {})
+    {
+        m_process.setProgram(QStringLiteral(ALIGN_STANDIN));
+        m_process.setArguments(QStringList{"--ports", "0,0,0,0,0", "--lifetime", "120"} + knobs);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        QByteArray out;
+        while (!out.contains("ready") && m_process.waitForReadyRead(20000))
+            out += m_process.readAllStandardOutput();
+        static const QRegularExpression line(R"(listening on 127\.0\.0\.1:(\d+) \(for (\d+)\))");
+        for (auto it = line.globalMatch(QString::fromLatin1(out)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            m_ports.insert(m.captured(2).toInt(), m.captured(1).toInt());
+        }
+    }
+    ~Standin()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000))
+                m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    bool isReady() const { return m_ports.size() == 5; }
+    int port() const { return m_ports.value(4001); }
+    httplib::Client client(int seconds = 10) const
+    {
+        httplib::Client c("127.0.0.1", port());
+        c.set_read_timeout(seconds, 0);
+        c.set_write_timeout(seconds, 0);
+        c.set_connection_timeout(seconds, 0);
+        return c;
+    }
+    // SIGTERM; the milliseconds until the process had ended (-1: not in 5 s).
+    qint64 terminate()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            return -1;
+        return timer.elapsed();
+    }
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+
+private:
+    QProcess m_process;
+    QMap<int, int> m_ports;
+};
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(QStringLiteral(TESSALINE_TEST_DATA "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject json(const std::string& text)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
+}
+
+// A well-formed request of two curves of one element, answered DONE.
+std::string smallRequest()
+{
+    std::string x, y;
+    for (int i = 0; i < 200; ++i) {
+        x += (i ? "," : "") + std::to_string(i);
+        y += (i ? "," : "") + std::to_string(100 + (i % 20) * 10);
+    }
+    auto curve = [&](const char* name) {
+        return std::string("{\"curveData\":{\"x\":[") + x + "],\"y\":[" + y + "]},\"name\":\"" +
+               name + "\",\"isInLogAxis\":false}";
+    };
+    return "{\"requestData\":{\"curveList\":[" + curve("Al-1") + "," + curve("Al-2") + "]}}";
+}
+
+// The status of a request answered directly.
+QString directStatus(const Standin& standin)
+{
+    httplib::Client c = standin.client();
+    const httplib::Result r = c.Post("/pred", smallRequest(), "application/json");
+    return r && r->status == 200 ? json(r->body).value("status").toString()
+                                 : QStringLiteral("none");
+}
+
+// A connection of our own, bytes sent by hand.
+class RawConnection
+{
+public:
+    explicit RawConnection(int port)
+    {
+        m_sock = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(m_sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+            ::close(m_sock);
+            m_sock = -1;
+        }
+    }
+    ~RawConnection()
+    {
+        if (m_sock >= 0)
+            ::close(m_sock);
+    }
+    bool isOpen() const { return m_sock >= 0; }
+    bool send(const std::string& text)
+    {
+        return ::send(m_sock, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size());
+    }
+    // What the peer sent within `ms`, up to its close; closed tells whether
+    // it closed.
+    std::string receive(int ms, bool* closed = nullptr)
+    {
+        std::string text;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        bool ended = false;
+        while (!ended && std::chrono::steady_clock::now() < until) {
+            pollfd p{m_sock, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            char buffer[4096];
+            const ssize_t n = ::recv(m_sock, buffer, sizeof(buffer), 0);
+            if (n <= 0)
+                ended = true;
+            else
+                text.append(buffer, size_t(n));
+        }
+        if (closed)
+            *closed = ended;
+        return text;
+    }
+
+private:
+    int m_sock = -1;
+};
+
+} // namespace
+
+void TestStandinService::endlessSearchAnswersFail()
+{
+    Standin standin;
+    QVERIFY(standin.isReady());
+    const QByteArray request = fixture("standin_far_apart_keys.json");
+    QVERIFY(!request.isEmpty());
+    httplib::Client c = standin.client();
+    const httplib::Result accepted = c.Post("/key", request.toStdString(), "application/json");
+    QVERIFY(accepted);
+    const QString id = json(accepted->body).value("requestId").toString();
+    QCOMPARE(json(accepted->body).value("status").toString(), QStringLiteral("PROCESSING"));
+    QJsonObject answer;
+    for (int poll = 0; poll < 10; ++poll) {
+        const httplib::Result r = c.Get(("/return/" + id).toStdString().c_str());
+        QVERIFY(r);
+        answer = json(r->body);
+        if (answer.value("status").toString() != QLatin1String("PROCESSING"))
+            break;
+    }
+    QCOMPARE(answer.value("status").toString(), QStringLiteral("FAIL"));
+    QCOMPARE(answer.value("errorMessage").toString(),
+             QStringLiteral("pairs left out: Al-2 onto Al-1: the curves lie too far apart (keys "
+                            "up to 2e+16) for a search step of 1"));
+    QCOMPARE(directStatus(standin), QStringLiteral("DONE"));
+    const qint64 ended = standin.terminate();
+    QVERIFY2(ended >= 0 && ended < 1000, qPrintable(QString::number(ended)));
+}
+
+void TestStandinService::oversizedRequests_data()
+{
+    QTest::addColumn<QString>("memoryMiB");
+    QTest::addColumn<qint64>("numbers");
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("errorMessage");
+    // 30 MiB in flight: bodies up to 10 MiB; the list is 24 MB of "0,".
+    QTest::newRow("body above the bound, announced")
+        << "30" << qint64(12) * 1000 * 1000 << true << 413 << QString();
+    QTest::newRow("body above the bound, streamed without a length")
+        << "30" << qint64(12) * 1000 * 1000 << false << 413 << QString();
+    // 120 MiB in flight: bodies up to 40 MiB take a list one number longer
+    // than a list may be, which is refused before room is made for it.
+    QTest::newRow("list above the bound")
+        << "120" << (qint64(1) << 24) + 1 << true << 200
+        << "invalid request at byte 47: a list of more than 16777216 numbers";
+}
+
+void TestStandinService::oversizedRequests()
+{
+    QFETCH(QString, memoryMiB);
+    QFETCH(qint64, numbers);
+    QFETCH(bool, announced);
+    QFETCH(int, status);
+    QFETCH(QString, errorMessage);
+    Standin standin({"--memory-mib", memoryMiB});
+    QVERIFY(standin.isReady());
+    // {"requestData":{"curveList":[{"curveData":{"x":[0,0,...,0],"y":[]}}]}}
+    const std::string head = "{\"requestData\":{\"curveList\":[{\"curveData\":{\"x\":[";
+    const std::string tail = "],\"y\":[]}}]}}";
+    const size_t length = head.size() + size_t(2 * numbers - 1) + tail.size();
+    // The list is made as it is sent, a MiB at a time.
+    const std::string zeros = [] {
+        std::string piece;
+        for (int i = 0; i < (1 << 19); ++i)
+            piece += "0,";
+        return piece;
+    }();
+    auto piece = [&](size_t offset, std::string& out) {
+        out.clear();
+        if (offset < head.size()) {
+            out = head;
+            return;
+        }
+        const size_t listEnd = head.size() + size_t(2 * numbers - 1);
+        if (offset < listEnd) {
+            out = zeros.substr(0, std::min(zeros.size(), listEnd - offset));
+            return;
+        }
+        out = tail.substr(offset - listEnd);
+    };
+    httplib::Client c = standin.client(60);
+    std::string out;
+    const httplib::Result r = announced ? c.Post(
+                                              "/pred", length,
+                                              [&](size_t offset, size_t, httplib::DataSink& sink) {
+                                                  piece(offset, out);
+                                                  return sink.write(out.data(), out.size());
+                                              },
+                                              "application/json")
+                                        : c.Post(
+                                              "/pred",
+                                              [&](size_t offset, httplib::DataSink& sink) {
+                                                  if (offset >= length) {
+                                                      sink.done();
+                                                      return true;
+                                                  }
+                                                  piece(offset, out);
+                                                  return sink.write(out.data(), out.size());
+                                              },
+                                              "application/json");
+    // A refused body may be cut off while it is still being sent.
+    if (status == 200) {
+        QVERIFY(r);
+        QCOMPARE(r->status, 200);
+        QCOMPARE(json(r->body).value("status").toString(), QStringLiteral("FAIL"));
+        QCOMPARE(json(r->body).value("errorMessage").toString(), errorMessage);
+    } else if (r) {
+        QCOMPARE(r->status, status);
+        QCOMPARE(QString::fromStdString(r->body),
+                 QStringLiteral("align-standin: a body above 10 MiB is refused\n"));
+    }
+    // The service stays up and answers the next request.
+    QVERIFY(standin.isRunning());
+    QCOMPARE(directStatus(standin), QStringLiteral("DONE"));
+}
+
+void TestStandinService::slowAndIdleConnectionsAreCut()
+{
+    Standin standin({"--connections", "4", "--request-seconds", "1"});
+    QVERIFY(standin.isReady());
+    // Two idle connections and two that send their request a byte at a time
+    // take all four workers of the port.
+    std::vector<std::unique_ptr<RawConnection>> held;
+    for (int i = 0; i < 4; ++i) {
+        held.push_back(std::make_unique<RawConnection>(standin.port()));
+        QVERIFY(held.back()->isOpen());
+    }
+    QTest::qWait(200);
+    held[2]->send("P");
+    held[3]->send("P");
+    // One more is answered at once, not queued behind them.
+    {
+        RawConnection extra(standin.port());
+        QVERIFY(extra.send("GET /return/x HTTP/1.1\r\nHost: a\r\n\r\n"));
+        bool closed = false;
+        const std::string answer = extra.receive(1000, &closed);
+        QVERIFY2(answer.rfind("HTTP/1.1 503", 0) == 0, answer.c_str());
+        QVERIFY(closed);
+    }
+    // The trickle is cut after its second, the idle ones after three.
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<bool> closed(4, false);
+    while (timer.elapsed() < 6000 &&
+           std::find(closed.begin(), closed.end(), false) != closed.end()) {
+        for (int i = 0; i < 4; ++i) {
+            if (closed[i])
+                continue;
+            if (i >= 2)
+                held[i]->send("O");
+            bool ended = false;
+            held[i]->receive(100, &ended);
+            closed[i] = ended;
+        }
+    }
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(directStatus(standin), QStringLiteral("DONE"));
+}
+
+void TestStandinService::bytesInFlightAreBounded()
+{
+    // 30 MiB in flight: a 9 MiB body holds 27 of them while it arrives.
+    Standin standin({"--memory-mib", "30"});
+    QVERIFY(standin.isReady());
+    auto big = std::make_unique<RawConnection>(standin.port());
+    QVERIFY(big->send("POST /pred HTTP/1.1\r\nHost: a\r\nContent-Type: application/json\r\n"
+                      "Content-Length: 9437184\r\n\r\n{\"requestData\""));
+    QTest::qWait(200);
+    // A second one of 2 MiB is refused as soon as its length is known,
+    // before its body is sent.
+    RawConnection second(standin.port());
+    QVERIFY(second.send("POST /pred HTTP/1.1\r\nHost: a\r\nContent-Type: application/json\r\n"
+                        "Content-Length: 2097152\r\n\r\n"));
+    const std::string refused = second.receive(1000);
+    QVERIFY2(refused.rfind("HTTP/1.1 503", 0) == 0, refused.c_str());
+    QVERIFY2(refused.find("\r\n\r\nalign-standin: too many bytes in flight\n") != std::string::npos,
+             refused.c_str());
+    // Its share comes back when it goes.
+    big.reset();
+    QTest::qWait(300);
+    QCOMPARE(directStatus(standin), QStringLiteral("DONE"));
+}
+
+void TestStandinService::sigtermEndsAJobAtWork()
+{
+    Standin standin({"--threads", "1"});
+    QVERIFY(standin.isReady());
+    // 600 pairs of 1500 points: seconds of work for one thread.
+    std::string x, y;
+    for (int i = 0; i < 1500; ++i) {
+        x += (i ? "," : "") + std::to_string(i);
+        y += (i ? "," : "") + std::to_string(100 + (i * 7919 % 97));
+    }
+    std::string body = "{\"requestData\":{\"curveList\":[";
+    for (int m = 1; m <= 2; ++m)
+        for (int e = 0; e < 600; ++e)
+            body += std::string(m + e > 1 ? "," : "") + "{\"curveData\":{\"x\":[" + x +
+                    "],\"y\":[" + y + "]},\"name\":\"E" + std::to_string(e) + "-" +
+                    std::to_string(m) + "\",\"isInLogAxis\":false}";
+    body += "]}}";
+    httplib::Client c = standin.client();
+    const httplib::Result accepted = c.Post("/key", body, "application/json");
+    QVERIFY(accepted);
+    const QString id = json(accepted->body).value("requestId").toString();
+    const httplib::Result poll = c.Get(("/return/" + id).toStdString().c_str());
+    QVERIFY(poll);
+    QCOMPARE(json(poll->body).value("status").toString(), QStringLiteral("PROCESSING"));
+    const qint64 ended = standin.terminate();
+    QVERIFY2(ended >= 0 && ended < 1000, qPrintable(QString::number(ended)));
+}
+
+QTEST_GUILESS_MAIN(TestStandinService)
+#include "tst_standinservice.moc"
