@@ -62,6 +62,12 @@ public:
     {
         setObjectName(QLatin1String(keeperName));
         window->installEventFilter(this);
+        // Installed while the window is being shown (from its showEvent):
+        // that showing is followed as the later ones are.
+        if (window->isVisible()) {
+            m_framePending = true;
+            check(window);
+        }
     }
 
 protected:

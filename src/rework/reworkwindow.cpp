@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QPushButton>
 
@@ -159,6 +160,13 @@ void ReworkWindow::endWindow()
 
 void ReworkWindow::showEvent(QShowEvent* event)
 {
+    // Wide enough for the whole title ("Rework Window 3 point-to-point
+    // align") beside the title bar's icon and buttons.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 120;
+    if (width() < titleWidth)
+        resize(titleWidth, height());
     ToolWindowPlacer::placeNew(this, vorlix);
     QWidget::showEvent(event);
 }
