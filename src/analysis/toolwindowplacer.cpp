@@ -45,12 +45,15 @@ void moveInside(QWidget* window, const QWidget* main)
     QScreen* screen = screenOf(window);
     if (!screen || !window->isWindow() || window->isMaximized() || window->isFullScreen())
         return;
+    // A shown window whose frame the program does not know (yet) stands
+    // with its frame where it was moved to: its position is the frame's,
+    // its size the main window's frame around it.
     QPoint inner;
     const QRect frame = outerFrame(window, main, &inner);
     const QPoint at =
         ToolWindowPlacement::inside(frame.topLeft(), frame.size(), screen->availableGeometry());
     if (at != frame.topLeft())
-        window->move(at + inner);
+        window->move(at);
 }
 
 // Watches one window: a resize (it grew) and the frame the window system

@@ -83,7 +83,8 @@ void ShiftController::createUI()
     m_lockBox = new QCheckBox(QStringLiteral("lock"));
     m_lockBox->setVisible(showLockBox);
     m_hideLineBox = new QCheckBox(QStringLiteral("Hide Line"));
-    m_nameLabel->setFixedWidth(50);
+    // At least 50 wide, and as wide as its name ("inbetween").
+    m_nameLabel->setMinimumWidth(50);
     for (QWidget* w : {static_cast<QWidget*>(m_input), static_cast<QWidget*>(m_resultLabel)})
         fitNumberWidth(w);
     curveHighValue = highestValue(reworkCurve);
