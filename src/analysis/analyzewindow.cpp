@@ -62,19 +62,7 @@ void AnalyzeWindow::loadJsonObject(QJsonObject settings)
 
 void AnalyzeWindow::changeWindowStaysOnTopFlag(QString status)
 {
-    QWidget* shown = frame();
-    const bool wasVisible = shown->isVisible();
-    if (status == QLatin1String("Opening"))
-        shown->setWindowFlags((shown->windowFlags() & ~Qt::WindowStaysOnTopHint) |
-                              Qt::WindowStaysOnBottomHint);
-    else if (status == QLatin1String("Closing"))
-        shown->setWindowFlags((shown->windowFlags() & ~Qt::WindowStaysOnBottomHint) |
-                              Qt::WindowStaysOnTopHint);
-    else
-        return;
-    // Changing the flags hides a window; only a shown one comes back.
-    if (wasVisible)
-        shown->show();
+    ToolWindowPlacer::restack(frame(), status);
 }
 
 void AnalyzeWindow::disconnectOpenSaveWarningDialogStatus()

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 
+#include "analysis/toolwindowplacer.h"
+
 int DialogPrompter::message(QMessageBox::Icon icon, const QString& title, const QString& text,
                             const QString& informativeText, QMessageBox::StandardButtons buttons,
                             QMessageBox::StandardButton defaultButton)
@@ -72,26 +74,43 @@ QColor DialogPrompter::getColor(QWidget* parent, const QColor& initial, const QS
     return QColorDialog::getColor(initial, parent, title);
 }
 
+QStringList DialogPrompter::runFileDialog(QWidget* parent, const QString& caption,
+                                          const QString& dir, const QString& filter, bool save,
+                                          int fileMode)
+{
+    QFileDialog dialog(parent, caption, dir, filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::FileMode(fileMode));
+    if (fileMode == QFileDialog::Directory)
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    // Placed as the tool windows are: the tool windows stay on top, and a
+    // dialog over the menu bar would sit under them or hide the bars.
+    ToolWindowPlacer::placeNew(&dialog, m_mainWindow);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
 QStringList DialogPrompter::getOpenFileNames(QWidget* parent, const QString& caption,
                                              const QString& dir, const QString& filter)
 {
-    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+    return runFileDialog(parent, caption, dir, filter, false, QFileDialog::ExistingFiles);
 }
 
 QString DialogPrompter::getOpenFileName(QWidget* parent, const QString& caption,
                                         const QString& dir, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    return runFileDialog(parent, caption, dir, filter, false, QFileDialog::ExistingFile).value(0);
 }
 
 QString DialogPrompter::getSaveFileName(QWidget* parent, const QString& caption,
                                         const QString& dir, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    return runFileDialog(parent, caption, dir, filter, true, QFileDialog::AnyFile).value(0);
 }
 
 QString DialogPrompter::getExistingDirectory(QWidget* parent, const QString& caption,
                                              const QString& dir)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, dir);
+    return runFileDialog(parent, caption, dir, QString(), false, QFileDialog::Directory).value(0);
 }

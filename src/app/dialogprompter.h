@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "app/prompter.h"
 
 // The prompter that shows real Qt dialogs. Message boxes have no parent and
@@ -7,6 +9,8 @@
 class DialogPrompter : public Prompter
 {
 public:
+    // The file dialogs open by that window's bars, not over them.
+    explicit DialogPrompter(QWidget* mainWindow = nullptr) : m_mainWindow(mainWindow) {}
     int message(QMessageBox::Icon icon, const QString& title, const QString& text,
                 const QString& informativeText, QMessageBox::StandardButtons buttons,
                 QMessageBox::StandardButton defaultButton) override;
@@ -29,4 +33,10 @@ public:
                             const QString& filter) override;
     QString getExistingDirectory(QWidget* parent, const QString& caption,
                                  const QString& dir) override;
+
+private:
+    QStringList runFileDialog(QWidget* parent, const QString& caption, const QString& dir,
+                              const QString& filter, bool save, int fileMode);
+
+    QPointer<QWidget> m_mainWindow;
 };

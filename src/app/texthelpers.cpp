@@ -88,6 +88,16 @@ QString folderPartOfPath(const QString& fileName)
     return fileName.left(fileName.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+QString withFilterSuffix(const QString& fileName, const QString& filter)
+{
+    const QString leaf = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    if (leaf.isEmpty() || leaf.contains(QLatin1Char('.')))
+        return fileName;
+    static const QRegularExpression suffix(QStringLiteral("\\*(\\.[^\\s;()*]+)"));
+    const QRegularExpressionMatch match = suffix.match(filter);
+    return match.hasMatch() ? fileName + match.captured(1) : fileName;
+}
+
 QString keyValueLine(const QString& line)
 {
     const QStringList parts = line.split(QLatin1Char(':'));

@@ -24,6 +24,11 @@ bool isSameCurveBaseName(QString name1, QString name2);
 // anywhere; a path without one comes back as it is ("C:/my.data/file" gives
 // "C:/my.data/", "C:/folder/file" stays).
 QString folderPartOfPath(const QString& fileName);
+// A name typed into a save dialog without a suffix gets the first suffix
+// of the dialog's filter ("chain" with "Auto Process Files (*.txt)" gives
+// "chain.txt"), so that the file shows in the dialogs that look for its
+// kind; a name with a suffix, an empty name and a filter without one stay.
+QString withFilterSuffix(const QString& fileName, const QString& filter);
 // A key-and-value line as "key value": the parts before the first and after
 // the last ":" without any white space ("Vertical_Y: 1e15, 1e22" gives
 // "Vertical_Y 1e15,1e22").

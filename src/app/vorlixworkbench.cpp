@@ -23,11 +23,11 @@ std::function<Prompter*()>& prompterFactory()
     return factory;
 }
 
-Prompter* makePrompter()
+Prompter* makePrompter(QWidget* mainWindow)
 {
     if (prompterFactory())
         return prompterFactory()();
-    return new DialogPrompter;
+    return new DialogPrompter(mainWindow);
 }
 } // namespace
 
@@ -38,7 +38,7 @@ void VorlixWorkbench::setPrompterFactory(std::function<Prompter*()> factory)
 
 VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition)
     : QMainWindow(parent), userCharacter(edition), versionText(::versionText),
-      m_prompter(makePrompter())
+      m_prompter(makePrompter(this))
 {
     initMemberDefaults();
     setupForm();

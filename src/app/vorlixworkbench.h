@@ -1653,6 +1653,10 @@ public slots:
     // The auto-process helper registry: one helper at a time (src/app/workbench_tools.cpp).
     class SAutoProcesser* showAutoProcessWindow();
     void remove_AutoProcessor(int autoProcess_id);
+    // The open helper with that id, null when none; the step row with that id
+    // of a helper, null when either is missing.
+    class SAutoProcesser* get_AutoProcessor(int autoProcess_id);
+    class SManipulate* getManipulate(class SAutoProcesser* autoProcessor, int manipulate_id);
 
     // Help and window actions: the manuals open only as existing PDF files
     // of the current directory.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <algorithm>
 
 #include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
@@ -39,6 +40,31 @@ void setMaximumHeights(std::initializer_list<QWidget*> widgets, int height)
     for (QWidget* widget : widgets)
         widget->setMaximumHeight(height);
 }
+
+// The panel's boxes as high as their rows need and the panel as high as
+// its boxes, so neither a box nor the window's bottom cuts the last row
+// ("Min", "Enable Math"); the chart ends above the panel as in the
+// delivered edition. Heights only grow: a panel that fits stays as it is.
+void fitControlPanel(Ui::VorlixWorkbench* ui, int* panelHeight, int* bottomGap)
+{
+    int need = 0;
+    for (QWidget* box : {ui->groupBox_curve_info, ui->groupBox_Axis_range,
+                         ui->groupBox_curve_section, ui->groupBox_math_operation}) {
+        if (box->isHidden())
+            continue;
+        const int height = box->minimumSizeHint().height();
+        if (box->maximumHeight() < height)
+            box->setMaximumHeight(height);
+        need = std::max(need, height);
+    }
+    QRect boxes = ui->layoutWidget1->geometry();
+    if (boxes.height() < need) {
+        boxes.setHeight(need);
+        ui->layoutWidget1->setGeometry(boxes);
+    }
+    *panelHeight = std::max(*panelHeight, boxes.bottom() + 1 + 8);
+    *bottomGap = std::max(*bottomGap, -5);
+}
 } // namespace
 
 void VorlixWorkbench::prepareEditionBlock()
@@ -65,6 +91,7 @@ void VorlixWorkbench::runEditionBlock()
         // The developer edition sets nothing up beyond the form; its managers stay null.
         break;
     }
+    fitControlPanel(ui, &controlPanelHeight, &chartBottomGap);
 }
 
 void VorlixWorkbench::runInternalEditionBlock()

@@ -13,6 +13,7 @@
 #include "analysis/offsetmanagerwindow.h"
 #include "analysis/showhidewindow.h"
 #include "analysis/thicknesslabelwindow.h"
+#include "analysis/toolwindowplacer.h"
 #include "app/ui_vorlixworkbench.h"
 #include "arrows/arrowstore.h"
 #include "arrows/upload_datawindow.h"
@@ -27,6 +28,7 @@
 #include "features/featurealignment.h"
 #include "interaction/referencelineset.h"
 #include "labels/textlabelwindow.h"
+#include "platform/debugchannel.h"
 #include "platform/desktopopener.h"
 #include "plot/tessalineplot.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
@@ -39,7 +41,6 @@
 #include "statistics/rangeanalysiswindow.h"
 #include "statistics/slopelabelwindow.h"
 #include "statistics/tabdoseanalysiswindow.h"
-#include "platform/debugchannel.h"
 
 namespace {
 const QString selectCurvesFirst =
@@ -64,6 +65,7 @@ Upload_DataWindow* VorlixWorkbench::on_actionUpload_Data_triggered()
     connect(this, SIGNAL(openSaveWarningDialogStatus(QString)), window,
             SLOT(changeWindowStaysOnTopFlag(QString)));
     upload_DataWindow = window;
+    ToolWindowPlacer::placeNew(window, this);
     window->show();
     return window;
 }
@@ -148,6 +150,7 @@ SAutoProcesser* VorlixWorkbench::showAutoProcessWindow()
                                       getLegendCurveNames(), ++nextAutoProcessId);
     connect(helper, SIGNAL(manipulateExecute(int, int, QStringList)), this,
             SLOT(doManipulateExecute(int, int, QStringList)));
+    ToolWindowPlacer::placeNew(helper->helperWindow(), this);
     helper->helperWindow()->show();
     return helper;
 }
@@ -159,6 +162,19 @@ void VorlixWorkbench::remove_AutoProcessor(int autoProcess_id)
         if (!helper || helper->autoProcess_id == autoProcess_id)
             autoProcessorList.removeAt(i);
     }
+}
+
+SAutoProcesser* VorlixWorkbench::get_AutoProcessor(int autoProcess_id)
+{
+    for (SAutoProcesser* helper : autoProcessorList)
+        if (helper && helper->autoProcess_id == autoProcess_id)
+            return helper;
+    return nullptr;
+}
+
+SManipulate* VorlixWorkbench::getManipulate(SAutoProcesser* autoProcessor, int manipulate_id)
+{
+    return autoProcessor ? autoProcessor->get_Manipulate(manipulate_id) : nullptr;
 }
 
 void VorlixWorkbench::on_actionOffset_Manager_triggered()

@@ -417,7 +417,7 @@ QList<ArrowData*> ArrowList::getAddedArrowList() const
     return added;
 }
 
-ArrowList ArrowList::withDistinctDepths() const
+ArrowList ArrowList::withDistinctDepths(QList<ArrowData*>* leftOut) const
 {
     QList<ArrowData*> byScore = arrowList;
     std::stable_sort(byScore.begin(), byScore.end(), [](const ArrowData* a, const ArrowData* b) {
@@ -438,10 +438,29 @@ ArrowList ArrowList::withDistinctDepths() const
         taken.insert(arrow);
     }
     ArrowList kept;
-    for (ArrowData* arrow : arrowList)
+    for (ArrowData* arrow : arrowList) {
         if (taken.contains(arrow))
             kept.append(arrow);
+        else if (leftOut)
+            leftOut->append(arrow);
+    }
     return kept;
+}
+
+QString ArrowList::leftOutItem(const ArrowData* arrow)
+{
+    return arrow->getStartCurveName() + QLatin1Char(' ') +
+           QString::number(arrow->getStartKey(), 'g', 6) + QStringLiteral(" > ") +
+           arrow->getEndCurveName() + QLatin1Char(' ') +
+           QString::number(arrow->getEndKey(), 'g', 6);
+}
+
+QString ArrowList::leftOutText(const QStringList& arrows)
+{
+    if (arrows.isEmpty())
+        return QString();
+    return QStringLiteral("Arrows left out, their depth taken by a better-scored arrow: ") +
+           arrows.join(QStringLiteral(", "));
 }
 
 ArrowList ArrowList::subtractArrowList(const ArrowList& other) const

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class ArrowData;
 class QCPAbstractItem;
@@ -110,8 +111,15 @@ public:
     // several curves of a group, and an alignment takes each start and each
     // end depth once (a repeated one would stretch by zero or without
     // bound). Of the arrows that share a depth the one with the best match
-    // score stays; MQW arrows all stay; the list's order is kept.
-    ArrowList withDistinctDepths() const;
+    // score stays; MQW arrows all stay; the list's order is kept. The
+    // arrows left out go to leftOut, in the list's order.
+    ArrowList withDistinctDepths(QList<ArrowData*>* leftOut = nullptr) const;
+    // The status bar's note of the arrows an alignment left out ("Arrows
+    // left out, their depth taken by a better-scored arrow: Ga-2 100 > Ga-1
+    // 111"); empty for none. Each item is "start curve start key > end
+    // curve end key".
+    static QString leftOutText(const QStringList& arrows);
+    static QString leftOutItem(const ArrowData* arrow);
     // The arrows of a for which b holds no arrow at the same start and end keys.
     static QList<ArrowData*> getDifferentArrowList(const QList<ArrowData*>& a,
                                                    const QList<ArrowData*>& b);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "analysis/toolwindowplacer.h"
 #include "app/prompter.h"
 #include "arrows/uploadfolders.h"
 #include "platform/appsettings.h"
@@ -205,16 +206,7 @@ void Upload_DataWindow::deleteButtonClicked()
 
 void Upload_DataWindow::changeWindowStaysOnTopFlag(QString status)
 {
-    const bool wasVisible = isVisible();
-    if (status == QLatin1String("Opening"))
-        setWindowFlags((windowFlags() & ~Qt::WindowStaysOnTopHint) | Qt::WindowStaysOnBottomHint);
-    else if (status == QLatin1String("Closing"))
-        setWindowFlags((windowFlags() & ~Qt::WindowStaysOnBottomHint) | Qt::WindowStaysOnTopHint);
-    else
-        return;
-    // Changing the flags hides a window; only a shown one comes back.
-    if (wasVisible)
-        show();
+    ToolWindowPlacer::restack(this, status);
 }
 
 void Upload_DataWindow::closeEvent(QCloseEvent* event)

@@ -13,7 +13,9 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "analysis/toolwindowplacer.h"
 #include "app/prompter.h"
+#include "app/texthelpers.h"
 #include "app/usercharacter.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowgrouping.h"
@@ -430,13 +432,7 @@ void SAutoProcesser::changeWindowStaysOnTopFlag(QString status)
 {
     if (!m_window)
         return;
-    Qt::WindowFlags flags = m_window->windowFlags();
-    if (status == QLatin1String("Opening"))
-        flags = (flags & ~Qt::WindowStaysOnTopHint) | Qt::WindowStaysOnBottomHint;
-    else if (status == QLatin1String("Closing"))
-        flags = (flags & ~Qt::WindowStaysOnBottomHint) | Qt::WindowStaysOnTopHint;
-    if (flags != m_window->windowFlags())
-        m_window->setWindowFlags(flags);
+    ToolWindowPlacer::restack(m_window, status);
     m_window->show();
 }
 
@@ -549,8 +545,10 @@ void SAutoProcesser::Save_ButtonClicked()
     Prompter* prompter = m_host->prompter();
     if (!prompter)
         return;
-    const QString path = prompter->getSaveFileName(this, QStringLiteral("Save Auto Process"),
-                                                   QString(), autoProcessFilter);
+    const QString path =
+        withFilterSuffix(prompter->getSaveFileName(this, QStringLiteral("Save Auto Process"),
+                                                   QString(), autoProcessFilter),
+                         autoProcessFilter);
     if (path.isEmpty())
         return;
     QString error;
@@ -604,9 +602,12 @@ void SAutoProcesser::Load_ButtonClicked(QString fileName)
     for (const AutoProcessFile::Step& step : content.steps) {
         addManipulate(stepListLayout->count());
         SManipulate* row = steps().last();
-        row->setManipulate_SrcCurve(step.source);
+        // The process first: choosing one may fill the curve boxes ("Path"
+        // for a filter, the group of the destination), and the file's curves
+        // are what the step holds.
         row->setManipulate_Process(step.process);
         row->setManipulate_DesCurve(step.destination);
+        row->setManipulate_SrcCurve(step.source);
     }
     if (content.hasAlignMethod) {
         const int item = AutoProcessFile::alignMethodIndex(alignMethodItems, content.alignMethod,

@@ -118,12 +118,19 @@ QString VorlixWorkbench::doAlignBy88TotalArrowList()
     const QList<ArrowList> perAction =
         getAPIToManualTransformedList_of_ArrowList(store->totalArrowList, QString());
     QString result;
+    QStringList leftOut;
     for (const ArrowList& actionArrows : perAction) {
-        result = arrowListAlign(actionArrows.withDistinctDepths());
+        QList<ArrowData*> shared;
+        result = arrowListAlign(actionArrows.withDistinctDepths(&shared));
+        for (const ArrowData* arrow : shared)
+            leftOut.append(ArrowList::leftOutItem(arrow));
         if (result != QLatin1String("SKIP") && result != QLatin1String("DONE"))
             break;
     }
     qCDebug(lcTrace).noquote() << "result: " + result;
+    // The arrows are copies that the restore below releases: named first.
+    if (!leftOut.isEmpty())
+        showStatusBarMsg(ArrowList::leftOutText(leftOut), 10000);
     store->restoreTotalFromOriginal();
     // An action whose curves were missing stopped the walk: the later
     // actions were not aligned, which the step must not report as done.

@@ -76,6 +76,10 @@ QString ProjectNames::renameDoseLabelLines(const QString& text,
 
 QString ProjectNames::mergeDoseLabelLines(const QString& oldText, const QString& newText)
 {
+    // A table emptied by removing every curve has no line to keep: an empty
+    // first line would push the loaded table one line down.
+    if (oldText.isEmpty())
+        return newText;
     QStringList oldLines = oldText.split(QLatin1Char('\n'));
     const int p = oldLines.first().indexOf(QLatin1String("Rp"));
     for (const QString& line : newText.split(QLatin1Char('\n'))) {

@@ -36,5 +36,6 @@ public:
     // The new dose-label lines merged into the old ones: each new line
     // replaces the first old line that starts like it (up to the column of
     // "Rp" in the old first line, whole lines when there is none), or is appended.
+    // An empty old text gives the new text as it is.
     static QString mergeDoseLabelLines(const QString& oldText, const QString& newText);
 };

@@ -61,16 +61,19 @@ Layout ResultPackageWriter::exportPackage(Variant variant)
             m_host.showWarning(refusal);
         return Layout();
     }
-    if (layout.replaceMode) {
-        // The required curves are checked before the old package goes.
-        for (const QString& name : certainCurveNames(variant))
-            if (!m_host.curveExists(name)) {
-                m_host.selectCurve(name);
-                return Layout();
-            }
-        if (!clearReplacedPackage(layout))
-            return Layout();
+    // The required curves are looked up before anything is made or removed,
+    // and every missing one is named at once.
+    QStringList missing;
+    for (const QString& name : certainCurveNames(variant))
+        if (!m_host.curveExists(name))
+            missing.append(name);
+    if (!missing.isEmpty()) {
+        m_host.showWarning(QStringLiteral("cannot find curve: ") +
+                           missing.join(QStringLiteral(", ")));
+        return Layout();
     }
+    if (layout.replaceMode && !clearReplacedPackage(layout))
+        return Layout();
     if (!QDir().mkdir(layout.folder) && !QFileInfo(layout.folder).isDir()) {
         m_host.showWarning(QStringLiteral("The package folder cannot be made:\n") + layout.folder);
         return Layout();

@@ -8,7 +8,7 @@ class ResultPackageHost;
 // "Four Yuan"): asks for a file, builds (or, for a package's "replace.txt",
 // rebuilds) the package folder beside it and writes the package's files in
 // their fixed order. Every writer's failure is reported and the export goes
-// on; a missing required curve ends it.
+// on; missing required curves end it before anything is made.
 class ResultPackageWriter
 {
 public:

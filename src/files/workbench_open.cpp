@@ -327,6 +327,17 @@ void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool e
         showMsg(QStringLiteral("File is too large to open\n") + path, QStringLiteral("Warning"));
         return;
     }
+    // A file without range tags into an empty chart would leave the default
+    // view, where count rates and long profiles show nothing: it gets the
+    // automatic range once. Ranges a file brings, and the view of a chart
+    // that shows curves already, stay.
+    bool bringsRanges = false;
+    for (const CurveTextFile::HeaderField& field : CurveTextFile::headerFields(header)) {
+        const CurveTags tags = CurveTags::fromHeaderField(field.tagField);
+        bringsRanges = bringsRanges || tags.xRange || tags.y1 || tags.y2;
+    }
+    const bool autoRange =
+        !bringsRanges && getLegendCurveCount() == 0 && !isPreservedUndoFile(path);
     QStringList fileLabels;
     QList<QCPGraph*> markerShown;
     const QList<QCPGraph*> curves =
@@ -345,6 +356,8 @@ void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool e
         return;
     }
     finishCurveTableOpen(curves, fileLabels, markerShown);
+    if (autoRange)
+        key_F5Pressed();
 }
 
 QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QString& header,

@@ -12,6 +12,7 @@
 
 #include "analysis/offsetcurvemanager.h"
 #include "app/prompter.h"
+#include "app/texthelpers.h"
 #include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
 #include "files/curvetags.h"
@@ -19,9 +20,9 @@
 #include "files/projectdocument.h"
 #include "files/projectnames.h"
 #include "labels/labelmanager.h"
+#include "platform/debugchannel.h"
 #include "platform/textcodec.h"
 #include "plot/tessalineplot.h"
-#include "platform/debugchannel.h"
 
 namespace {
 
@@ -240,10 +241,7 @@ QString VorlixWorkbench::getFileName_fromUser(QString fileFormat)
     QString fileName =
         prompter()->getSaveFileName(this, QStringLiteral("Save Data file"), saveFilePath, filter);
     emit openSaveWarningDialogStatus(QStringLiteral("Closing"));
-    // A typed name without a suffix gets the filter's ("*.tsl" gives ".tsl"),
-    // so that the file shows in the dialogs that look for its kind.
-    if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty() && fileFormat.startsWith(QLatin1String("*.")))
-        fileName += fileFormat.mid(1);
+    fileName = withFilterSuffix(fileName, filter);
     // The working space is the program's own; the next dialog does not start there.
     if (!fileName.contains(WorkingSpace::folderName))
         saveFilePath = fileName;

@@ -386,7 +386,11 @@ void ArrowsAlignReworkWindow::align_button_clicked()
     rewind_button_clicked();
     const QList<QList<double>> anchors = vorlix->getMQWArrowItems_anchors();
     // Service arrows of a group's curves share depths: each depth counts once.
-    const ArrowList aligning = vorlix->getSingleActionArrowList().withDistinctDepths();
+    QList<ArrowData*> shared;
+    const ArrowList aligning = vorlix->getSingleActionArrowList().withDistinctDepths(&shared);
+    QStringList leftOut;
+    for (const ArrowData* arrow : shared)
+        leftOut.append(ArrowList::leftOutItem(arrow));
     QList<double> startKeys = aligning.getStartKeyList();
     QList<double> endKeys = aligning.getEndKeyList();
     std::sort(startKeys.begin(), startKeys.end());
@@ -401,8 +405,13 @@ void ArrowsAlignReworkWindow::align_button_clicked()
         srcCurve, &startKeys, desCurve, &endKeys, QStringLiteral("group align"));
     // The arrows go out of view and the window counts the alignment as
     // made whatever the stretch answered; the user sees why it did not move.
+    QStringList notes;
     if (result != QLatin1String("done"))
-        vorlix->showStatusBarMsg(QStringLiteral("The curves were not aligned: ") + result, 5000);
+        notes.append(QStringLiteral("The curves were not aligned: ") + result);
+    if (!leftOut.isEmpty())
+        notes.append(ArrowList::leftOutText(leftOut));
+    if (!notes.isEmpty())
+        vorlix->showStatusBarMsg(notes.join(QStringLiteral("; ")), 10000);
     vorlix->setAllArrowItemsVisible(false);
     arrowCountBeforeAlign = vorlix->getSingleActionArrowList().count();
     ++alignCount;

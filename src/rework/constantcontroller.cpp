@@ -19,8 +19,8 @@ void ConstantController::createUI()
 {
     m_input = new QLineEdit(QStringLiteral("0.0"));
     m_resultLabel = new QLabel;
-    m_input->setFixedWidth(50);
-    m_resultLabel->setFixedWidth(50);
+    fitNumberWidth(m_input);
+    fitNumberWidth(m_resultLabel);
     if (orientation == QLatin1String("vertical")) {
         m_slider = new QSlider(Qt::Vertical);
         m_slider->setMinimumHeight(250);

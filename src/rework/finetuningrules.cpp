@@ -12,7 +12,6 @@ const QString LocalFineTuningRules::scaleTooSmallMessage =
     QStringLiteral("scale is too small, please keep green line inside of bluelines");
 const QString LocalFineTuningRules::scaleTooBigMessage =
     QStringLiteral("scale is too big, be careful.");
-const QString LocalFineTuningRules::noScaleText = QStringLiteral("original scale value");
 
 namespace {
 int lineSlot(LocalFineTuningRules::Line line)
@@ -37,7 +36,9 @@ double LocalFineTuningRules::position(Line line) const
 
 QString LocalFineTuningRules::scaleText() const
 {
-    return m_scaleKnown ? QString::number(m_accumulatedScale, 'g', 4) : noScaleText;
+    // The window opens at the curve's own scale, 1: the row shows a number
+    // from the start, never a placeholder.
+    return QString::number(m_accumulatedScale, 'g', 4);
 }
 
 QStringList LocalFineTuningRules::takeMessages()
@@ -214,7 +215,6 @@ bool LocalFineTuningRules::setScale(double scale)
         return true;
     }
     m_accumulatedScale = scale * m_scaleValue;
-    m_scaleKnown = true;
     // The in-between line follows without signals; its panel shows where it is.
     if (followed >= leftMostLimit)
         m_position[lineSlot(Line::Inbetween)] = followed;

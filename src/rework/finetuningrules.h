@@ -36,8 +36,6 @@ public:
     static const QString keepInsideMessage;
     static const QString scaleTooSmallMessage;
     static const QString scaleTooBigMessage;
-    // The scale row before any scale is known.
-    static const QString noScaleText;
 
     // openingPosition: where the three line panels first draw their lines
     // (the centre of the depth range). curveLastKey: the rework curve's last
@@ -59,7 +57,7 @@ public:
     // curves as they are now (after a line was set).
     int magnifyRestarts() const { return m_restarts; }
     // The total scale since the panel opened, and the scale row's text
-    // ('g' with 4 significant digits once a scale is known).
+    // ('g' with 4 significant digits, "1" at the opening).
     double accumulatedScale() const { return m_accumulatedScale; }
     QString scaleText() const;
     // The messages since the last call, in order (title "Warning").
@@ -100,7 +98,6 @@ private:
     double m_magnifyScale = 1.0;
     double m_scaleValue = 1.0;
     double m_accumulatedScale = 1.0;
-    bool m_scaleKnown = false;
     bool m_lineOutsideAtPress = false;
     bool m_isCorrecting = false;
     int m_restarts = 0;

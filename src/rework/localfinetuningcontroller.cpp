@@ -43,7 +43,7 @@ void LocalFineTuningController::createUI()
     m_end = new ShiftController(vorlix, QStringLiteral("vertical"), QStringLiteral("xAxis"), true);
     m_magnify = new MagnifyController(vorlix, reworkCurveName, QStringLiteral("xAxis"), false);
     m_originalScaleLabel = new QLabel(QStringLiteral("original scale: "));
-    m_originalScaleValueLabel = new QLabel(LocalFineTuningRules::noScaleText);
+    m_originalScaleValueLabel = new QLabel(QString::number(1.0, 'g', 4));
     auto* scaleRow = new QHBoxLayout;
     scaleRow->addStretch();
     scaleRow->addWidget(m_originalScaleLabel);

@@ -81,9 +81,10 @@ void MagnifyController::createUI()
     m_input = new QLineEdit(QStringLiteral("1"));
     m_input->setReadOnly(inputReadOnly);
     m_resultLabel = new QLabel;
-    for (QWidget* w : {static_cast<QWidget*>(m_nameLabel), static_cast<QWidget*>(m_input),
-                       static_cast<QWidget*>(m_resultLabel)})
-        w->setFixedWidth(50);
+    // At least 50 wide, and as wide as its name ("inbetween").
+    m_nameLabel->setMinimumWidth(50);
+    for (QWidget* w : {static_cast<QWidget*>(m_input), static_cast<QWidget*>(m_resultLabel)})
+        fitNumberWidth(w);
     if (axis == QLatin1String("xAxis")) {
         m_slider = new QSlider(Qt::Horizontal);
         m_slider->setMinimumWidth(500);

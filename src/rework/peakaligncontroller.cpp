@@ -209,21 +209,25 @@ void PeakAlignController::setMagnifyInput(double magnifyValue)
 void PeakAlignController::setMagnifyvalue(double magnifyValue)
 {
     // A stretch that is no valid depth stretch keeps the last valid one.
-    if (!DepthStretchLimit::isValid(magnifyValue))
+    // The piece gets the number the panel shows, not more digits.
+    const QString text = PeakMultiplies::inputText(magnifyValue);
+    if (!DepthStretchLimit::isValid(magnifyValue) || !DepthStretchLimit::isValid(text.toDouble()))
         return;
-    m_magnifyValue = magnifyValue;
-    setMagnifyInput(magnifyValue);
+    m_magnifyValue = text.toDouble();
+    if (magnifyInput)
+        magnifyInput->setText(text);
     if (magnifyValueLabel)
-        magnifyValueLabel->setText(PeakMultiplies::inputText(magnifyValue));
+        magnifyValueLabel->setText(text);
 }
 
 void PeakAlignController::setMagnifyResult_causedby_AMValueChanged(double magnifyValue)
 {
-    if (!DepthStretchLimit::isValid(magnifyValue))
+    const QString text = PeakMultiplies::magnifyResultText(magnifyValue);
+    if (!DepthStretchLimit::isValid(magnifyValue) || !DepthStretchLimit::isValid(text.toDouble()))
         return;
-    m_magnifyValue = magnifyValue;
+    m_magnifyValue = text.toDouble();
     if (magnifyValueLabel)
-        magnifyValueLabel->setText(PeakMultiplies::magnifyResultText(magnifyValue));
+        magnifyValueLabel->setText(text);
 }
 
 void PeakAlignController::setAccumulateMultiplyVisible(bool visible)
@@ -234,11 +238,12 @@ void PeakAlignController::setAccumulateMultiplyVisible(bool visible)
 
 void PeakAlignController::setAccumulateMultiplyValue(double value)
 {
-    if (!DepthStretchLimit::isValid(value))
+    const QString text = PeakMultiplies::accumulatedText(value);
+    if (!DepthStretchLimit::isValid(value) || !DepthStretchLimit::isValid(text.toDouble()))
         return;
-    m_accumulateMultiply = value;
+    m_accumulateMultiply = text.toDouble();
     if (accumulateMultiplyLabel)
-        accumulateMultiplyLabel->setText(PeakMultiplies::accumulatedText(value));
+        accumulateMultiplyLabel->setText(text);
 }
 
 QString PeakAlignController::getReworkCurveName()
@@ -296,8 +301,8 @@ void PeakAlignController::calculate_magnifyValue()
         PeakMultiplies::accumulatedOfInput(magnifyInput->text(), magnifySlider->value());
     if (!m)
         return;
-    m_magnifyValue = *m;
     magnifyValueLabel->setText(PeakMultiplies::accumulatedText(*m));
+    m_magnifyValue = magnifyValueLabel->text().toDouble();
     magnifyCurve();
     emit magnifyChanged(id);
 }
@@ -327,8 +332,8 @@ void PeakAlignController::calculate_AMValue()
         PeakMultiplies::accumulatedOfInput(magnifyInput->text(), magnifySlider->value());
     if (!a)
         return;
-    m_accumulateMultiply = *a;
     accumulateMultiplyLabel->setText(PeakMultiplies::accumulatedText(*a));
+    m_accumulateMultiply = accumulateMultiplyLabel->text().toDouble();
     // The window derives this peak's own stretch before it is applied.
     emit accumulateMultiplyChanged(id);
     magnifyCurve();

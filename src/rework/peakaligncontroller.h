@@ -99,7 +99,8 @@ private:
     QList<QPointer<QCPGraph>> originalSegments;
     double splitLinePos = -1;
     QPointer<PeakAlignReworkWindow> reworkWindow;
-    // The numbers behind the labels: the texts show fewer digits.
+    // The numbers the labels show, kept as numbers: what the panel shows is
+    // what the piece gets.
     double m_magnifyValue = 1.0;
     double m_accumulateMultiply = 0.0;
     // The default piece's copies are taken at its first stretch.

@@ -1,6 +1,8 @@
 #include "rework/reworkcontroller.h"
 
+#include <QFontMetrics>
 #include <QPalette>
+#include <algorithm>
 
 #include "app/vorlixworkbench.h"
 #include "plot/chartwidget.h"
@@ -75,4 +77,13 @@ void removeReworkGraph(QCPGraph* graph)
 {
     if (graph && graph->parentPlot())
         graph->parentPlot()->removeGraph(graph);
+}
+
+void ReworkController::fitNumberWidth(QWidget* field)
+{
+    if (!field)
+        return;
+    // The text, the frame and the inner margins of a line edit.
+    const int text = field->fontMetrics().horizontalAdvance(QStringLiteral("-1.23457e+18"));
+    field->setFixedWidth(std::max(50, text + 12));
 }

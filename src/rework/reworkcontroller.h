@@ -22,6 +22,10 @@ public:
     virtual void createUI() {}
     // A solid grey-blue background for the panel in focus, transparent otherwise.
     void setHighlighted(bool highlighted);
+    // Gives a panel's number input or read-out the fixed width in which a
+    // number of 6 significant digits shows whole ("-1.23457e+18"), never
+    // less than 50: a narrower field hides the number's first digits.
+    static void fitNumberWidth(QWidget* field);
 
     QString controllerName;
     // -100: not set; a negative stamp never restores anything.

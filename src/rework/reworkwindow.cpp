@@ -4,6 +4,8 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QPushButton>
 
@@ -159,6 +161,15 @@ void ReworkWindow::endWindow()
 
 void ReworkWindow::showEvent(QShowEvent* event)
 {
+    // Wide enough for the whole title ("Rework Window 3 point-to-point
+    // align") beside the title bar's icon and buttons.
+    // The window system draws the title in a font of its own, often wider
+    // than the program's condensed one: room to spare.
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) * 5 / 4 + 130;
+    if (width() < titleWidth)
+        resize(titleWidth, height());
     ToolWindowPlacer::placeNew(this, vorlix);
     QWidget::showEvent(event);
 }

@@ -83,9 +83,10 @@ void ShiftController::createUI()
     m_lockBox = new QCheckBox(QStringLiteral("lock"));
     m_lockBox->setVisible(showLockBox);
     m_hideLineBox = new QCheckBox(QStringLiteral("Hide Line"));
-    for (QWidget* w : {static_cast<QWidget*>(m_nameLabel), static_cast<QWidget*>(m_input),
-                       static_cast<QWidget*>(m_resultLabel)})
-        w->setFixedWidth(50);
+    // At least 50 wide, and as wide as its name ("inbetween").
+    m_nameLabel->setMinimumWidth(50);
+    for (QWidget* w : {static_cast<QWidget*>(m_input), static_cast<QWidget*>(m_resultLabel)})
+        fitNumberWidth(w);
     curveHighValue = highestValue(reworkCurve);
 
     const bool xAxis = axis == QLatin1String("xAxis");

@@ -54,11 +54,11 @@ void SplitLineController::createUI()
     controllerName = QStringLiteral("Line ") + QString::number(id);
     lineLabel = new QLabel(controllerName);
     posInput = new QLineEdit(m_position.inputText());
-    posInput->setFixedWidth(50);
+    fitNumberWidth(posInput);
     posSlider = new QSlider(Qt::Horizontal);
     posSlider->setRange(SplitLinePosition::sliderMinimum, SplitLinePosition::sliderMaximum);
     posLabel = new QLabel(m_position.labelText());
-    posLabel->setFixedWidth(50);
+    fitNumberWidth(posLabel);
     splitButton = new QPushButton(QStringLiteral("Split"));
 
     fillBackground(lineLabel, lineBlue);

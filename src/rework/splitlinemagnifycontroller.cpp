@@ -36,7 +36,9 @@ void SplitLineMagnifyController::createUI()
     magnifyController = new MagnifyController(vorlix, reworkCurveName, QStringLiteral("xAxis"),
                                               showOriginalScaleInput);
     originalScaleLabel = new QLabel(QStringLiteral("original scale: "));
-    originalScaleValueLabel = new QLabel(QStringLiteral("original scale value"));
+    // The scale the window opens at, until a stretch changes it.
+    originalScaleValueLabel =
+        new QLabel(SplitLineMagnifyScale::scaleText(m_scale.accumulatedScale()));
     auto* readOut = new QHBoxLayout;
     readOut->setAlignment(Qt::AlignCenter);
     readOut->addWidget(originalScaleLabel);

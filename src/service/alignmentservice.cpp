@@ -9,6 +9,7 @@
 
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
+#include "platform/userfolders.h"
 #include "service/serviceendpoints.h"
 #include "service/servicepanel.h"
 #include "service/servicereply.h"
@@ -187,8 +188,9 @@ void AlignmentService::loadUserRevisedArrows(const QJsonArray& arrowList,
 
 QString AlignmentService::exchangeFile(const QString& prefix, const Talvik88P2P* c) const
 {
-    // The folder is joined with a separator, so the files land in it.
-    QString folder = m_host->exchangeFolder();
+    // The remembered dialog path may name the file last saved; the files go
+    // beside it, joined with a separator so that they land in the folder.
+    QString folder = UserFolders::folderOf(m_host->exchangeFolder());
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder + prefix + c->arrowCreator + QStringLiteral(".json");

@@ -148,9 +148,8 @@ QVector<ServiceEndpoints::Repoint> ServiceEndpoints::alignMethodRepoints(int ite
         return {client3("/Tp_pred"), client2(ZiDarazaEndpoint2b)};
     case 2:
         return {client3("/Cor_pred")};
-    case 3:
-        return {client3("/model_pred")};
     default:
-        return {};
+        // The model variant answers every index past the named ones.
+        return {client3("/model_pred")};
     }
 }

@@ -64,7 +64,7 @@ public:
     // The changes of a method item, client 3 first: item 0 restores the
     // start addresses of clients 3 and 2, item 1 sends client 3 to
     // "/Tp_pred" and client 2 to the second instance, items 2 and 3 send
-    // client 3 to "/Cor_pred" and "/model_pred" and leave client 2 alone.
-    // Nothing for another item.
+    // client 3 to "/Cor_pred" and "/model_pred" and leave client 2 alone;
+    // any other item is the model variant, as item 3.
     static QVector<Repoint> alignMethodRepoints(int item);
 };

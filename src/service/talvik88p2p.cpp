@@ -146,6 +146,8 @@ void Talvik88P2P::build88ArrowList(QList<QCPGraph*> totalCurves)
     dropInFlight();
     ++m_generation;
     m_over = false;
+    // The dumps of this exchange never show an earlier exchange's reply.
+    replyObject = QJsonObject();
     requestBody = ServiceRequest::body(curves);
     m_sentNames.clear();
     for (const ServiceRequest::Curve& curve : curves)
@@ -265,6 +267,8 @@ void Talvik88P2P::networkAccessManagerFinished(QNetworkReply* reply)
     const ServiceReply::Status status = ServiceReply::status(received);
     const QString untrusted = ServiceReply::untrustedReason(received, m_sentNames);
     if (!untrusted.isEmpty()) {
+        // The error dump shows the reply as it came.
+        replyObject = received;
         fail(untrusted, talvik88RequestUid);
         return;
     }
@@ -285,6 +289,7 @@ void Talvik88P2P::networkAccessManagerFinished(QNetworkReply* reply)
         if (ServiceReply::isValidRequestId(id)) {
             talvik88RequestUid = id;
         } else if (status == ServiceReply::Processing && !queryAPI_url.isEmpty()) {
+            replyObject = object;
             fail(ServiceReply::invalidRequestIdMessage(), QString());
             return;
         }

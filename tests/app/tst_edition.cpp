@@ -25,6 +25,8 @@ private slots:
     void customerTakesSubMenusOut();
     void panel_data();
     void panel();
+    void panelRowsAreWhole_data();
+    void panelRowsAreWhole();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -169,12 +171,16 @@ void TestEdition::panel()
     TestWorkbench form(cDeveloper);
     TestWorkbench wb{UserCharacter(edition)};
     Ui::VorlixWorkbench* ui = wb->ui;
-    QCOMPARE(ui->groupBox_Axis_range->maximumHeight(), 210);
-    QCOMPARE(ui->groupBox_curve_info->maximumHeight(), 210);
+    // 210, or what the box's rows need when that is more.
+    const auto cap = [](const QWidget* box) {
+        return std::max(210, box->minimumSizeHint().height());
+    };
+    QCOMPARE(ui->groupBox_Axis_range->maximumHeight(), cap(ui->groupBox_Axis_range));
+    QCOMPARE(ui->groupBox_curve_info->maximumHeight(), cap(ui->groupBox_curve_info));
     QCOMPARE(ui->groupBox_curve_section->isHidden(), customer);
     QCOMPARE(ui->groupBox_math_operation->isHidden(), customer);
     if (!customer)
-        QCOMPARE(ui->groupBox_math_operation->maximumHeight(), 210);
+        QCOMPARE(ui->groupBox_math_operation->maximumHeight(), cap(ui->groupBox_math_operation));
     QCOMPARE(ui->checkBox_avgBoundaryLines->isHidden(), customer);
     QCOMPARE(ui->lineEdit_curveAvgValue->isHidden(), customer);
     QCOMPARE(ui->lineEdit_curve_MinMax->isHidden(), customer);
@@ -182,7 +188,8 @@ void TestEdition::panel()
     QCOMPARE(ui->label_File->isHidden(), !customer);
     QCOMPARE(ui->horizontalLayout->count(),
              form->ui->horizontalLayout->count() + (customer ? 1 : 0));
-    QCOMPARE(wb->controlPanelHeight, 240);
+    // 240, or the boxes' height and 8 rows below them when that is more.
+    QCOMPARE(wb->controlPanelHeight, std::max(240, ui->layoutWidget1->geometry().bottom() + 9));
     QCOMPARE(wb->chartBottomGap, -5);
     if (!customer) {
         QCOMPARE(ui->customPlot->yAxis->label(), y1Label);
@@ -191,6 +198,50 @@ void TestEdition::panel()
     } else {
         QCOMPARE(ui->customPlot->yAxis->label(), form->ui->customPlot->yAxis->label());
     }
+}
+
+void TestEdition::panelRowsAreWhole_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("maximized");
+    for (int edition : {int(cManager), int(cEngineer), int(cCustomer), int(cDeveloper)}) {
+        const QByteArray name = QByteArray::number(edition);
+        QTest::newRow((name + " default size").constData()) << edition << false;
+        QTest::newRow((name + " maximised").constData()) << edition << true;
+    }
+}
+
+// Every box of the control panel shows its last row whole, inside the
+// window, and the chart ends where the panel's boxes begin.
+void TestEdition::panelRowsAreWhole()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, maximized);
+    TestWorkbench wb{UserCharacter(edition)};
+    Ui::VorlixWorkbench* ui = wb->ui;
+    if (maximized)
+        wb->showMaximized();
+    else
+        wb->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wb.window));
+    QWidget* central = ui->centralWidget;
+    int boxesTop = central->height();
+    for (QGroupBox* box : {ui->groupBox_curve_info, ui->groupBox_Axis_range,
+                           ui->groupBox_curve_section, ui->groupBox_math_operation}) {
+        if (!box->isVisible())
+            continue;
+        QVERIFY2(box->height() >= box->minimumSizeHint().height(),
+                 qPrintable(box->objectName() + QStringLiteral(" %1 < %2")
+                                                    .arg(box->height())
+                                                    .arg(box->minimumSizeHint().height())));
+        const QRect inCentral(box->mapTo(central, QPoint(0, 0)), box->size());
+        QVERIFY2(inCentral.bottom() < central->height(),
+                 qPrintable(box->objectName() + QStringLiteral(" ends at %1 of %2")
+                                                    .arg(inCentral.bottom())
+                                                    .arg(central->height())));
+        boxesTop = std::min(boxesTop, inCentral.top());
+    }
+    QVERIFY(ui->customPlot->geometry().bottom() <= boxesTop + 5);
 }
 
 QTEST_MAIN(TestEdition)

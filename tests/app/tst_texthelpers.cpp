@@ -15,6 +15,8 @@ private slots:
     void sameBaseName();
     void folderPart_data();
     void folderPart();
+    void filterSuffix_data();
+    void filterSuffix();
     void keyValue_data();
     void keyValue();
     void letterS_data();
@@ -150,6 +152,38 @@ void TestTextHelpers::folderPart()
 {
     QFETCH(QString, path);
     QTEST(folderPartOfPath(path), "folder");
+}
+
+void TestTextHelpers::filterSuffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("typed without suffix") << "/home/ana/chain1"
+                                          << "Auto Process Files (*.txt)"
+                                          << "/home/ana/chain1.txt";
+    QTest::newRow("own suffix kept") << "/home/ana/run.dat"
+                                     << "Data Files (*.tsl)"
+                                     << "/home/ana/run.dat";
+    QTest::newRow("dot in a folder only") << "/home/my.data/run"
+                                          << "Data Files (*.tsl)"
+                                          << "/home/my.data/run.tsl";
+    QTest::newRow("first of several") << "/tmp/book"
+                                      << "Data Files (*.xlsx *.xls)"
+                                      << "/tmp/book.xlsx";
+    QTest::newRow("cancelled dialog") << ""
+                                      << "Data Files (*.tsl)"
+                                      << "";
+    QTest::newRow("filter without suffix") << "/tmp/any"
+                                           << "All Files (*)"
+                                           << "/tmp/any";
+}
+
+void TestTextHelpers::filterSuffix()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QTEST(withFilterSuffix(name, filter), "result");
 }
 
 void TestTextHelpers::keyValue_data()

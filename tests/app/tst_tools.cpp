@@ -28,6 +28,7 @@
 #include "quantification/rsfquantificationcalibrationanalysiswindow.h"
 #include "statistics/doseanalysiswindow.h"
 #include "statistics/dosestatisticswindow.h"
+#include "statistics/sdosewidget.h"
 #include "statistics/tabdoseanalysiswindow.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -60,6 +61,9 @@ private slots:
     void newToolWindowsOpenBelowTheBars_data();
     void newToolWindowsOpenBelowTheBars();
     void elementListsOpenApart();
+    void growingWindowStaysInside_data();
+    void growingWindowStaysInside();
+    void doseWindowGrowsInsideTheScreen();
     void removedGraphLeavesNoSideMapEntry();
 };
 
@@ -522,6 +526,9 @@ void TestTools::newToolWindowsOpenBelowTheBars_data()
     QTest::newRow("editable text")
         << QByteArray("on_actionEditable_Text_triggered") << int(cCustomer);
     QTest::newRow("anchors align") << QByteArray("setCurrentGroupAnchorsAlign") << int(cEngineer);
+    QTest::newRow("auto-process helper")
+        << QByteArray("on_actionAuto_Process_Helper_2_triggered") << int(cDeveloper);
+    QTest::newRow("upload data") << QByteArray("on_actionUpload_Data_triggered") << int(cDeveloper);
 }
 
 void TestTools::newToolWindowsOpenBelowTheBars()
@@ -556,8 +563,16 @@ void TestTools::newToolWindowsOpenBelowTheBars()
                             .arg(frame.top())
                             .arg(barsBottom)));
     const QRect screen = opened->screen()->availableGeometry();
+    // A window that grows as it is laid out moves back inside at once.
     if (frame.width() <= screen.width() && frame.height() <= screen.height())
-        QVERIFY(screen.contains(frame));
+        QTRY_VERIFY2(screen.contains(opened->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                    .arg(opened->frameGeometry().left())
+                                    .arg(opened->frameGeometry().top())
+                                    .arg(opened->frameGeometry().width())
+                                    .arg(opened->frameGeometry().height())
+                                    .arg(screen.width())
+                                    .arg(screen.height())));
     opened->close();
 }
 
@@ -581,6 +596,68 @@ void TestTools::elementListsOpenApart()
     const QRect screen = wb->screen()->availableGeometry();
     QVERIFY(screen.contains(file));
     QVERIFY(screen.contains(mirror));
+}
+
+// A placed window that grows past the screen's available area moves back
+// inside it, as far as it fits.
+void TestTools::growingWindowStaysInside_data()
+{
+    QTest::addColumn<QSize>("grown");
+    QTest::newRow("wider") << QSize(600, 100);
+    QTest::newRow("taller") << QSize(200, 450);
+    QTest::newRow("larger than the screen") << QSize(5000, 4000);
+}
+
+// A placed window in the screen's bottom right corner that grows moves back
+// inside the available area, as far as it fits.
+void TestTools::growingWindowStaysInside()
+{
+    QFETCH(QSize, grown);
+    TestEnvironment env;
+    TestWorkbench wb;
+    wb->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wb.window));
+    QWidget window;
+    window.resize(200, 100);
+    ToolWindowPlacer::placeNew(&window, wb.window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.bottomRight() -
+                QPoint(window.frameGeometry().width() - 1, window.frameGeometry().height() - 1));
+    QTRY_COMPARE(window.frameGeometry().bottomRight(), screen.bottomRight());
+    window.resize(grown);
+    if (grown.width() <= screen.width() && grown.height() <= screen.height())
+        QTRY_VERIFY(screen.contains(window.frameGeometry()));
+    else
+        QTRY_COMPARE(window.frameGeometry().topLeft(), screen.topLeft());
+}
+
+// The dose window widens when Cp and Rp are ticked; it stays on the screen.
+void TestTools::doseWindowGrowsInsideTheScreen()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    wb->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wb.window));
+    wb->openPaths({QStringLiteral(TESSALINE_TEST_DATA "/boron_implant_profile.txt")});
+    for (QCPGraph* curve : wb->getAllCurves())
+        wb->setCurveSelected(curve, true);
+    wb->on_actionDose_Analysis_2_triggered();
+    DoseAnalysisWindow* dose = wb->doseAnalysisWindow;
+    QVERIFY(dose);
+    QWidget* frame = wb->tabDoseAnalysisWindow->frame();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    const QRect screen = frame->screen()->availableGeometry();
+    // At the screen's right edge, as a window placed beside the main window is.
+    frame->move(screen.right() + 1 - frame->frameGeometry().width(), frame->y());
+    const int narrow = frame->width();
+    dose->getDoseWidget()->cp_checkBox->setChecked(true);
+    dose->getDoseWidget()->rp_checkBox->setChecked(true);
+    QTRY_VERIFY2(frame->width() > narrow, qPrintable(QString::number(narrow)));
+    QTRY_VERIFY(screen.contains(frame->frameGeometry()));
+    wb.prompter->answerButton(QMessageBox::Yes);
+    frame->close();
 }
 
 void TestTools::removedGraphLeavesNoSideMapEntry()

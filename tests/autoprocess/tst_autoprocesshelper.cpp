@@ -12,6 +12,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "autoprocess/processvocabulary.h"
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
 #include "features/featurealignment.h"
@@ -60,6 +61,9 @@ private slots:
     void filterViewFollowsAFullHistory_data();
     void filterViewFollowsAFullHistory();
     void saveWritesTheFileAndLoadsIntoAFreshHelper();
+    void saveAndLoadGiveTheSameSteps_data();
+    void saveAndLoadGiveTheSameSteps();
+    void saveAddsTheFilterSuffix();
     void saveRefusesNamesThatBreakTheLine();
     void saveOfAnIncompleteChainAsksNothing();
     void failedSavesAreReportedOnlyWhenAskedFor();
@@ -572,6 +576,49 @@ void TestAutoProcessHelper::saveWritesTheFileAndLoadsIntoAFreshHelper()
              QStringLiteral("Auto-Process Helper - chain.txt - Qor"));
 }
 
+// A loaded chain is the chain that was saved, whatever its steps' processes
+// do to the curve boxes when they are chosen.
+void TestAutoProcessHelper::saveAndLoadGiveTheSameSteps_data()
+{
+    QTest::addColumn<QString>("process");
+    for (const QString& process : ProcessVocabulary::processNames())
+        if (!process.isEmpty())
+            QTest::newRow(process.toUtf8().constData()) << process;
+}
+
+void TestAutoProcessHelper::saveAndLoadGiveTheSameSteps()
+{
+    QFETCH(QString, process);
+    const QByteArray steps =
+        ("1,Al-2," + process + ",Al-1\r\n2,In-3," + process + ",In-1\r\n").toUtf8();
+    const QString saved =
+        m_env->writeFile(QStringLiteral("saved.txt"), "auto-process file\r\n" + steps);
+    SAutoProcesser* helper = openHelper();
+    helper->Load_ButtonClicked(saved);
+    QCOMPARE(helper->steps().size(), 2);
+    const QString again = m_env->filePath(QStringLiteral("again.txt"));
+    prompter()->answerFile(again);
+    helper->Save_ButtonClicked();
+    QFile file(again);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY2(written.startsWith("auto-process file\r\n" + steps), written.constData());
+    helper->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestAutoProcessHelper::saveAddsTheFilterSuffix()
+{
+    SAutoProcesser* helper = openHelper();
+    addStep(helper, QStringLiteral("Al-2"), QStringLiteral("peak align"), QStringLiteral("Al-1"));
+    prompter()->answerFile(m_env->filePath(QStringLiteral("chain1")));
+    helper->Save_ButtonClicked();
+    QVERIFY(QFileInfo::exists(m_env->filePath(QStringLiteral("chain1.txt"))));
+    QVERIFY(!QFileInfo::exists(m_env->filePath(QStringLiteral("chain1"))));
+    QCOMPARE(helper->helperWindow()->windowTitle(),
+             QStringLiteral("Auto-Process Helper - chain1.txt"));
+}
+
 void TestAutoProcessHelper::saveRefusesNamesThatBreakTheLine()
 {
     SAutoProcesser* helper = openHelper();
@@ -702,6 +749,16 @@ void TestAutoProcessHelper::openActionOpensTheHelper()
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
     QCOMPARE(wb()->autoProcessorList.size(), 1);
     QCOMPARE(helper->steps().size(), 3);
+    // The step executor's look-ups of the helper and its rows.
+    QCOMPARE(wb()->get_AutoProcessor(helper->autoProcess_id), helper);
+    QCOMPARE(wb()->get_AutoProcessor(helper->autoProcess_id + 1), nullptr);
+    QCOMPARE(wb()->getManipulate(helper, 2), helper->steps().at(1));
+    QCOMPARE(wb()->getManipulate(helper, 4), nullptr);
+    QCOMPARE(wb()->getManipulate(nullptr, 1), nullptr);
+    const int id = helper->autoProcess_id;
+    helper->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(wb()->get_AutoProcessor(id), nullptr);
 }
 
 void TestAutoProcessHelper::engineerEditionRestrictsTheRows()

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTest>
 #include <cmath>
 
@@ -179,6 +180,10 @@ void TestServiceAlign::repeatedDepthsOfAGroupAlignOnce()
     step->playAction();
     QCOMPARE(step->lastResult, QStringLiteral("done"));
     QVERIFY(nearly(keysOf(al2), {0, 110, 220}));
+    // The user learns which arrows did not count.
+    QCOMPARE(wb()->statusBar()->currentMessage(),
+             QStringLiteral("Arrows left out, their depth taken by a better-scored arrow: "
+                            "Ga-2 100 > Ga-1 111, Ga-2 150 > Ga-1 110"));
 }
 
 void TestServiceAlign::theBestScoredArrowOfARepeatedDepthCounts()
@@ -203,6 +208,9 @@ void TestServiceAlign::theBestScoredArrowOfARepeatedDepthCounts()
     // 100 onto 112, then (198 - 112) / 80 on from there.
     QVERIFY(nearly(keysOf(al2), {0, 112, 219.5}));
     QVERIFY(nearly(keysOf(ga2), {0, 112, 219.5}));
+    QCOMPARE(wb()->statusBar()->currentMessage(),
+             QStringLiteral("Arrows left out, their depth taken by a better-scored arrow: "
+                            "Al-2 100 > Al-1 110"));
 }
 
 void TestServiceAlign::apiAtomicUnitStep()

@@ -56,6 +56,8 @@ private slots:
     void unitsAndRanges_data();
     void unitsAndRanges();
     void unitsConvertedIntoAFilledChart();
+    void automaticRangeOnceIntoAnEmptyChart_data();
+    void automaticRangeOnceIntoAnEmptyChart();
     void locksAndLoadUnit();
     void writtenFileReadsBack();
     void writeFailureIsReported();
@@ -388,6 +390,63 @@ void TestOpenAction::unitsConvertedIntoAFilledChart()
     TestWorkbench fresh(cEngineer);
     fresh->openFile(fixture("windows1252_unit.txt"));
     QCOMPARE(fresh->currentXAxisUnit(), QStringLiteral("\u00C5"));
+}
+
+// Count rates from 150 to 2e6 c/s down to 6000 nm, a file without range
+// tags: in the default view they would look like an empty chart.
+void TestOpenAction::automaticRangeOnceIntoAnEmptyChart_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<double>("xUpper");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("no range tags, empty chart") << QByteArray() << QByteArray() << 0.0 << true;
+    QTest::newRow("range tags kept")
+        << QByteArray() << QByteArray("x_XR0,500_XR") << 500.0 << false;
+    QTest::newRow("chart with curves keeps its view")
+        << QByteArray("first") << QByteArray() << 7.0 << false;
+}
+
+void TestOpenAction::automaticRangeOnceIntoAnEmptyChart()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, header);
+    QFETCH(double, xUpper);
+    QFETCH(bool, whole);
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer, true);
+    QCustomPlot* plot = wb->ui->customPlot;
+    if (!first.isEmpty())
+        wb->openFile(env.writeFile("first.txt", oneCurve("P-9")));
+    plot->xAxis->setRange(0, 7);
+    plot->yAxis->setRange(1, 2);
+    QString path = fixture("count_rate_without_range_tags.txt");
+    if (!header.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        bytes.replace(0, 1, header);
+        path = env.writeFile("with_ranges.txt", bytes);
+    }
+    wb->openFile(path);
+    QCOMPARE(wb.prompter->messageCount(), 0);
+    QCPGraph* al = wb->findGraph(QStringLiteral("Al-1"));
+    QVERIFY(al);
+    if (!whole) {
+        QCOMPARE(plot->xAxis->range().upper, xUpper);
+        return;
+    }
+    // Every point in view on both axes.
+    bool found = false;
+    const QCPRange keys = al->data()->keyRange(found);
+    QVERIFY(found);
+    QVERIFY(plot->xAxis->range().lower <= keys.lower);
+    QVERIFY(plot->xAxis->range().upper >= keys.upper);
+    const QCPRange values = al->data()->valueRange(found);
+    QVERIFY(plot->yAxis->range().lower <= values.lower);
+    QVERIFY(plot->yAxis->range().upper >= values.upper);
+    QVERIFY2(plot->yAxis->range().upper < 100 * values.upper,
+             qPrintable(QString::number(plot->yAxis->range().upper)));
 }
 
 void TestOpenAction::locksAndLoadUnit()

@@ -474,6 +474,8 @@ void TestProjectDocument::doseLabelMerge()
     QCOMPARE(ProjectNames::mergeDoseLabelLines(oldText, newText),
              QStringLiteral("Name    Rp    Dose\nB11-1   0.3   7\nB11-2   0.2   6"));
     QCOMPARE(ProjectNames::mergeDoseLabelLines("a\nb", "b\nc"), QStringLiteral("a\nb\nc"));
+    // The table left empty by removing every curve adds no blank first line.
+    QCOMPARE(ProjectNames::mergeDoseLabelLines(QString(), newText), newText);
 }
 
 void TestProjectDocument::analysisWindowList()

@@ -27,7 +27,8 @@ private slots:
     void normalPackageHoldsEveryFile();
     void negtiveSavesItsCurvesInListedOrder();
     void fourYuanCertainHoldsOneLineEnd();
-    void missingCurveEndsTheExport();
+    void missingCurvesEndTheExportBeforeAnythingIsMade_data();
+    void missingCurvesEndTheExportBeforeAnythingIsMade();
     void failedWritesAreReportedAndTheExportGoesOn();
     void folderThatCannotBeMadeIsReported();
     void replaceRebuildsThePackageAndKeepsServiceArrows();
@@ -208,16 +209,41 @@ void TestResultPackageWriter::fourYuanCertainHoldsOneLineEnd()
     QVERIFY(!QFileInfo::exists(folder + "Four - AnchorsAlignHistory.txt"));
 }
 
-void TestResultPackageWriter::missingCurveEndsTheExport()
+// The required curves are looked up first: no folder, no file, and one
+// warning that names every missing curve.
+void TestResultPackageWriter::missingCurvesEndTheExportBeforeAnythingIsMade_data()
 {
-    addCurves({"Si-1", "Ga-1", "Al-MERGED", "Mg-MERGED"});
+    QTest::addColumn<bool>("negtive");
+    QTest::addColumn<QStringList>("curves");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("Normal, one missing")
+        << false << QStringList{"Si-1", "Ga-1", "Al-MERGED", "Mg-MERGED"}
+        << "cannot find curve: In-4";
+    QTest::newRow("Normal, the first and the last missing")
+        << false << QStringList{"Ga-1", "In-4", "Al-MERGED"}
+        << "cannot find curve: Si-1, Mg-MERGED";
+    QTest::newRow("Negtive, several missing")
+        << true << QStringList{"H-MERGED", "C-MERGED", "O-MERGED", "Si-MERGED", "Ga-1", "In-4"}
+        << "cannot find curve: Mg-MERGED, Al-MERGED, N-I";
+}
+
+void TestResultPackageWriter::missingCurvesEndTheExportBeforeAnythingIsMade()
+{
+    QFETCH(bool, negtive);
+    QFETCH(QStringList, curves);
+    QFETCH(QString, warning);
+    addCurves(curves);
     addArrows();
     setHistory();
     QDir().mkpath(cases());
     prompter()->answerFile(cases() + "/Run7.txt");
-    wb()->on_actionNormal_triggered();
-    QCOMPARE(messages(), QStringList{"cannot find curve: In-4"});
-    QCOMPARE(entries(cases() + "/Run7"), QStringList{"Run7 - AnchorsAlignHistory.txt"});
+    if (negtive)
+        wb()->on_actionNegtive_triggered();
+    else
+        wb()->on_actionNormal_triggered();
+    QCOMPARE(messages(), QStringList{warning});
+    QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+    QCOMPARE(entries(cases()), QStringList());
 }
 
 void TestResultPackageWriter::failedWritesAreReportedAndTheExportGoesOn()

@@ -346,7 +346,9 @@ void TestInteractionModes::bandStaysWhenAProfileOpens()
     // A bound typed into the range panel moves the band too.
     wb->ui->lineEdit_Xaxis_min->setText(QStringLiteral("-400"));
     wb->on_lineEdit_Xaxis_min_editingFinished();
-    QCOMPARE(pointsOf(up), QStringLiteral("-400:1e+23 0:1e+23"));
+    // The profile brought no range tags: the band's top is the top of the
+    // automatic range, 3e17.
+    QCOMPARE(pointsOf(up), QStringLiteral("-400:3e+17 0:3e+17"));
 }
 
 QTEST_MAIN(TestInteractionModes)

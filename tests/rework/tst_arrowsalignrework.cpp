@@ -342,7 +342,10 @@ void TestArrowsAlignRework::sharedDepthsAlignOnceByTheBestScore()
     compareKeys(
         {keysOf(graph("Al-2")).at(10), keysOf(graph("Al-2")).at(20), keysOf(graph("Ga-2")).at(30)},
         {130, 260, 390});
-    QCOMPARE(wb()->statusBar()->currentMessage(), QString());
+    // The user learns which arrow did not count.
+    QCOMPARE(wb()->statusBar()->currentMessage(),
+             QStringLiteral("Arrows left out, their depth taken by a better-scored arrow: "
+                            "Al-2 100 > Al-1 110"));
     // An arrow drawn now at an aligned depth goes back through the same
     // alignment before the next one: 260 is 200 of the opening.
     drawArrow(260, 250);

@@ -60,7 +60,7 @@ void TestFineTuningRules::openingPlacesTheLines()
     QCOMPARE(p.rules.magnifyEffectLine(), 0.0);
     QCOMPARE(p.rules.magnifyInbetweenLine(), 300.0);
     QCOMPARE(p.rules.magnifyEndLine(), 400.0);
-    QCOMPARE(p.rules.scaleText(), QStringLiteral("original scale value"));
+    QCOMPARE(p.rules.scaleText(), QStringLiteral("1"));
     QVERIFY(p.rules.takeMessages().isEmpty());
     // Every placement set its line, so the magnify panel restarted each time.
     QCOMPARE(p.rules.magnifyRestarts(), 3);
@@ -73,7 +73,7 @@ void TestFineTuningRules::scaleTooBigKeepsTheLine()
     QCOMPARE(p.rules.takeMessages(), QStringList{tooBig});
     QCOMPARE(p.rules.position(Line::Inbetween), 300.0);
     QCOMPARE(p.rules.magnifyScale(), 1.0);
-    QCOMPARE(p.rules.scaleText(), QStringLiteral("original scale value"));
+    QCOMPARE(p.rules.scaleText(), QStringLiteral("1"));
 }
 
 void TestFineTuningRules::scaleMovesTheInbetweenLine()
@@ -192,7 +192,7 @@ void TestFineTuningRules::pressOutsideTheCurveSwallowsOneScale()
     p.rules.takeMessages();
     QVERIFY(p.rules.setScale(1.1));
     QCOMPARE(p.rules.position(Line::Inbetween), 1300.0);
-    QCOMPARE(p.rules.scaleText(), QStringLiteral("original scale value"));
+    QCOMPARE(p.rules.scaleText(), QStringLiteral("1"));
     QVERIFY(p.rules.setScale(1.2));
     QCOMPARE(p.rules.position(Line::Inbetween), 800.0 + 500.0 * 1.2);
     QCOMPARE(p.rules.scaleText(), QStringLiteral("1.2"));

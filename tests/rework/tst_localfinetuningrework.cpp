@@ -106,7 +106,7 @@ void TestLocalFineTuningRework::openingPlacesTheLines()
     QCOMPARE(magnify->effectLine, 0.0);
     QCOMPARE(magnify->inbetweenLine, 300.0);
     QCOMPARE(magnify->endLine, 400.0);
-    QCOMPARE(panel->originalScaleValueLabel()->text(), QStringLiteral("original scale value"));
+    QCOMPARE(panel->originalScaleValueLabel()->text(), QStringLiteral("1"));
     window->vanishedSilently();
 }
 
@@ -127,7 +127,7 @@ void TestLocalFineTuningRework::scaleTooBigIsRefused()
     QCOMPARE(keysOf(graph(QStringLiteral("Al-2"))), al);
     QCOMPARE(keysOf(graph(QStringLiteral("Ga-2"))), ga);
     QCOMPARE(panel->get_magnifyController()->input()->text(), QStringLiteral("1"));
-    QCOMPARE(panel->originalScaleValueLabel()->text(), QStringLiteral("original scale value"));
+    QCOMPARE(panel->originalScaleValueLabel()->text(), QStringLiteral("1"));
     window->vanishedSilently();
 }
 

@@ -281,8 +281,21 @@ void TestPeakAlignRework::accumulatedMultipliesOfTheMagnifyValues()
     window->peakControllers.at(0)->setMagnifyvalue(1.23456);
     QCOMPARE(window->peakControllers.at(0)->magnifyInput->text(), QStringLiteral("1.23"));
     QCOMPARE(window->peakControllers.at(0)->magnifyValueLabel->text(), QStringLiteral("1.23"));
+    // What the panel shows is what the piece gets and what the peaks after
+    // it multiply.
+    QCOMPARE(window->peakControllers.at(0)->get_MagnifyValue(), 1.23);
+    window->reCalculate_AllAMValue();
+    QCOMPARE(window->peakControllers.at(0)->accumulateMultiplyLabel->text(),
+             QStringLiteral("1.23"));
+    QCOMPARE(window->peakControllers.at(0)->get_AMValue(), 1.23);
+    QCOMPARE(window->peakControllers.at(1)->accumulateMultiplyLabel->text(),
+             QStringLiteral("1.11"));
     window->peakControllers.at(0)->setMagnifyResult_causedby_AMValueChanged(1.23456);
     QCOMPARE(window->peakControllers.at(0)->magnifyValueLabel->text(), QStringLiteral("1.23456"));
+    window->peakControllers.at(0)->setMagnifyResult_causedby_AMValueChanged(1.0 / 3);
+    QCOMPARE(window->peakControllers.at(0)->magnifyValueLabel->text(),
+             QStringLiteral("0.3333333333"));
+    QCOMPARE(window->peakControllers.at(0)->get_MagnifyValue(), 0.3333333333);
     // Magnify values of 0 or less, or not finite, are refused.
     for (double refused : {0.0, -1.0, std::nan(""), HUGE_VAL}) {
         emit wb()->renew_MagnifyValue(2, refused);
@@ -313,7 +326,8 @@ void TestPeakAlignRework::enteredAccumulatedMultiplyStretchesThePiece()
     enter(peak3->magnifyInput, QStringLiteral("1.2"));
     QCOMPARE(peak3->accumulateMultiplyLabel->text(), QStringLiteral("1.2"));
     QCOMPARE(peak3->magnifyValueLabel->text(), QStringLiteral("1.212121212"));
-    const double m = 1.2 / (1.1 * 0.9);
+    // 1.2 / (1.1 x 0.9) as the panel shows it.
+    const double m = 1.212121212;
     const QVector<double> after = keysOf(graph(QStringLiteral("Al-3")));
     QCOMPARE(after.size(), before.size());
     for (int i = 0; i < after.size(); i += 37)
@@ -329,8 +343,10 @@ void TestPeakAlignRework::enteredAccumulatedMultiplyStretchesThePiece()
     enter(peak3->magnifyInput, QStringLiteral("1.05"));
     peak3->magnifySlider->setValue(20);
     QCOMPARE(peak3->accumulateMultiplyLabel->text(), QStringLiteral("1.07"));
+    // 1.07 / 0.99 as the panel shows it, to 10 digits.
+    QCOMPARE(peak3->magnifyValueLabel->text(), QStringLiteral("1.080808081"));
     QVERIFY(qFuzzyCompare(keysOf(graph(QStringLiteral("Al-3"))).last(),
-                          before.first() + (before.last() - before.first()) * 1.07 / 0.99));
+                          before.first() + (before.last() - before.first()) * 1.080808081));
     window->vanishedSilently();
     closeAndDelete(nullptr);
 }
@@ -617,7 +633,9 @@ void TestPeakAlignRework::realAlignmentThenCorrectionOfPeak3()
     const double m1 = window->peakControllers.at(0)->get_MagnifyValue();
     const double m2 = window->peakControllers.at(1)->get_MagnifyValue();
     enter(peak3->magnifyInput, QStringLiteral("1.2"));
-    const double own = 1.2 / (m1 * m2);
+    // The own stretch as the panel shows it, to 10 digits.
+    const double own = QString::number(1.2 / (m1 * m2), 'g', 10).toDouble();
+    QCOMPARE(peak3->magnifyValueLabel->text(), QString::number(own, 'g', 10));
     QCOMPARE(peak3->get_MagnifyValue(), own);
     const QVector<double> after = keysOf(right);
     QVERIFY(qFuzzyCompare(after.last(), before.first() + (before.last() - before.first()) * own));

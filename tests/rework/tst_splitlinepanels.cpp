@@ -235,7 +235,7 @@ void TestSplitLinePanels::splitLineMagnifyAccumulatesTheScale()
     evenCurve(QStringLiteral("Al-3"), 1000);
     auto* panel = new SplitLineMagnifyController(wb(), QStringLiteral("Al-3"), false);
     QVERIFY(!panel->originalScaleInput);
-    QCOMPARE(panel->originalScaleValueLabel->text(), QStringLiteral("original scale value"));
+    QCOMPARE(panel->originalScaleValueLabel->text(), QStringLiteral("1"));
     MagnifyController* magnify = panel->getMagnifyController();
     QVERIFY(!magnify->input()->isReadOnly());
     panel->set_SplitLinePos(100);

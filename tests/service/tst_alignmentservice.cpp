@@ -32,6 +32,12 @@ private slots:
     void batchRefusalIsAFailure_data();
     void batchRefusalIsAFailure();
     void unwritableExchangeFilesAreShown();
+    void exchangeFolderOfTheRememberedPath_data();
+    void exchangeFolderOfTheRememberedPath();
+    void exchangeFolderBeforeAnyFile_data();
+    void exchangeFolderBeforeAnyFile();
+    void errorDumpHoldsThisExchangesReply_data();
+    void errorDumpHoldsThisExchangesReply();
     void answerWithoutHelper();
     void settingsReachTheirClients();
     void alignMethods_data();
@@ -264,7 +270,8 @@ void TestAlignmentService::batchRefusalIsAFailure()
 void TestAlignmentService::unwritableExchangeFilesAreShown()
 {
     loadCurves();
-    const QString blocked = env->writeFile("exchange/plain", "x");
+    // A folder below a plain file: no one can write there, root included.
+    const QString blocked = env->writeFile("exchange/plain", "x") + "/sub";
     (*wb)->saveFilePath = blocked;
     request(0, doneWith("Al-2", "Al-1"));
     QCOMPARE((*wb)->arrows()->totalArrowList.count(), 1);
@@ -276,6 +283,111 @@ void TestAlignmentService::unwritableExchangeFilesAreShown()
     QCOMPARE(texts,
              (QStringList{"Warning: File cannot be saved:\n" + blocked + "/respond_RoRuz.json",
                           "Warning: File cannot be saved:\n" + blocked + "/request_RoRuz.json"}));
+}
+
+// A save dialog leaves the chosen file's path as the remembered folder; the
+// exchange files go beside that file.
+void TestAlignmentService::exchangeFolderOfTheRememberedPath_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("saved text file") << "exchange/Saved.txt" << true;
+    QTest::newRow("chosen name not written") << "exchange/Saved.tsl" << false;
+    QTest::newRow("folder") << "exchange" << false;
+    QTest::newRow("folder with its slash") << "exchange/" << false;
+    QTest::newRow("opened file without suffix") << "exchange/profile" << true;
+}
+
+void TestAlignmentService::exchangeFolderOfTheRememberedPath()
+{
+    QFETCH(QString, remembered);
+    QFETCH(bool, written);
+    if (written)
+        env->writeFile(remembered, "Al-1\r\n");
+    loadCurves();
+    (*wb)->saveFilePath = env->filePath(remembered);
+    request(0, doneWith("Al-2", "Al-1"));
+    service->waitForExchangeFiles();
+    QCoreApplication::processEvents();
+    QCOMPARE(wb->prompter->messageCount(), 0);
+    QVERIFY(QFile::exists(env->filePath("exchange/respond_RoRuz.json")));
+    QVERIFY(QFile::exists(env->filePath("exchange/request_RoRuz.json")));
+}
+
+// Before any file was opened or saved the exchange files go to the
+// documents folder, else home, never the program's current folder.
+void TestAlignmentService::exchangeFolderBeforeAnyFile_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("documents folder") << true << "home/Documents/";
+    QTest::newRow("no documents folder") << false << "home/";
+}
+
+void TestAlignmentService::exchangeFolderBeforeAnyFile()
+{
+    QFETCH(bool, documents);
+    QFETCH(QString, folder);
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    QDir(env->path()).mkpath(documents ? "home/Documents" : "home");
+    qputenv("HOME", env->filePath("home").toUtf8());
+    qputenv("XDG_CONFIG_HOME", env->filePath("home/.config").toUtf8());
+    loadCurves();
+    (*wb)->saveFilePath.clear();
+    request(0, doneWith("Al-2", "Al-1"));
+    service->waitForExchangeFiles();
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", config);
+    if (config.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(wb->prompter->messageCount(), 0);
+    QVERIFY(QFile::exists(env->filePath(folder + "respond_RoRuz.json")));
+    QVERIFY(QFile::exists(env->filePath(folder + "request_RoRuz.json")));
+    QVERIFY(!QFile::exists("respond_RoRuz.json"));
+}
+
+// An exchange the client ends itself dumps the reply it refused, or an
+// empty object, never the reply of the exchange before.
+void TestAlignmentService::errorDumpHoldsThisExchangesReply_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("dumped");
+    const QByteArray stranger = R"({"status":"DONE","arrowList":[{"startCurve":"X-9",)"
+                                R"("endCurve":"Al-1","startPos":[1,2],"endPos":[3,4]}]})";
+    QTest::newRow("arrow of a curve not sent") << stranger << stranger;
+    const QByteArray badId = R"({"status":"PROCESSING","requestId":"../x"})";
+    QTest::newRow("unsafe request id") << badId << badId;
+    QTest::newRow("not JSON") << QByteArray("<html>busy</html>") << QByteArray("{}");
+    QTest::newRow("time-out") << QByteArray() << QByteArray("{}");
+    QTest::newRow("address the client refuses") << QByteArray() << QByteArray("{}");
+}
+
+void TestAlignmentService::errorDumpHoldsThisExchangesReply()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, dumped);
+    const QString tag = QTest::currentDataTag();
+    loadCurves();
+    request(2, doneWith("Al-2", "Al-1"));
+    QVERIFY(service->client(2)->replyObject.contains("arrowList"));
+    Talvik88P2P* client = service->client(2);
+    if (tag == "time-out") {
+        client->transferTimeoutMs = 1;
+        (*wb)->getTalvik88TotalArrowList(2);
+        client->queryTimer->stop();
+        QTRY_VERIFY(panel->calls.contains("time 2 " + AlignmentService::batchFailureText()));
+    } else if (tag == "address the client refuses") {
+        (*wb)->setTalvik88RequestAPI_url(2, "ftp://h3.example.org/key");
+        (*wb)->getTalvik88TotalArrowList(2);
+        QTRY_VERIFY(panel->calls.contains("time 2 " + AlignmentService::batchFailureText()));
+    } else {
+        request(2, reply);
+    }
+    const QString folder = env->filePath("exchange/");
+    QCOMPARE(QJsonDocument::fromJson(fileBytes(folder + "errorRespond_ZiDaraza.json")).object(),
+             QJsonDocument::fromJson(dumped).object());
+    QVERIFY(QFile::exists(folder + "errorRespond_ZiDaraza.json"));
 }
 
 void TestAlignmentService::answerWithoutHelper()

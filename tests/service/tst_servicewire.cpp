@@ -534,7 +534,8 @@ void TestServiceWire::alignMethodTable_data()
                                            "2 https://a.org:4003/key https://a.org:4003/return/"};
     QTest::newRow("Cor") << 2 << QStringList{"3 https://a.org:4001/Cor_pred -"};
     QTest::newRow("Model") << 3 << QStringList{"3 https://a.org:4001/model_pred -"};
-    QTest::newRow("outside") << 4 << QStringList();
+    QTest::newRow("past the list") << 4 << QStringList{"3 https://a.org:4001/model_pred -"};
+    QTest::newRow("no item") << -1 << QStringList{"3 https://a.org:4001/model_pred -"};
 }
 
 void TestServiceWire::alignMethodTable()

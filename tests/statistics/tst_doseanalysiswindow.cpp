@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -44,6 +45,7 @@ private slots:
     void appendAndDisappendTheLiveLabel();
     void addOrReplaceTheLiveLabel();
     void projectKeepsTheSavedLiveLabelWhereItWas();
+    void liveLabelStaysAfterSaveRemoveAllAndOpen();
     void doseLabels();
     void backgroundLine();
     void smoothedCopiesFollowEachPass();
@@ -371,6 +373,57 @@ void TestDoseAnalysisWindow::projectKeepsTheSavedLiveLabelWhereItWas()
     QVERIFY(!standsTopRight(other.window, loaded));
     QVERIFY(other->openJsonFile(withoutLabel));
     QVERIFY(standsTopRight(other.window, loaded));
+}
+
+// The analyst's road in a window of a real size: the table appended with
+// Cp, the project saved, every curve removed and the project opened again;
+// the table stands where it stood, at the top right, clear of the legend.
+void TestDoseAnalysisWindow::liveLabelStaysAfterSaveRemoveAllAndOpen()
+{
+    VorlixWorkbench* wb = m_wb->window;
+    wb->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(wb));
+    QCoreApplication::processEvents();
+    wb->openPaths({QStringLiteral(TESSALINE_TEST_DATA "/boron_implant_profile.txt")});
+    QCoreApplication::processEvents();
+    for (QCPGraph* curve : wb->getAllCurves())
+        wb->setCurveSelected(curve, true);
+    DoseAnalysisWindow* window = openDose(wb);
+    QVERIFY(window);
+    window->getDoseWidget()->cp_checkBox->setChecked(true);
+    window->appendRealTimeTextLabel_button->click();
+    QCoreApplication::processEvents();
+    TextLabel* label = window->getRealTimeTextLabel();
+    QVERIFY(label);
+    const QString table = label->getEditableText();
+    wb->getCustomPlot()->replot();
+    QVERIFY(standsTopRight(wb, label));
+    const QPointF before = topRightGaps(wb, label);
+    closeDoseSet(wb, m_wb->prompter);
+
+    const QString path = m_env->filePath(QStringLiteral("boron.tsl"));
+    wb->deSelectAll();
+    m_wb->prompter->answerFile(path);
+    wb->on_actionSave_All_tslx_triggered();
+    QVERIFY(QFileInfo::exists(path));
+    wb->on_actionRemove_ALL_triggered();
+    QCoreApplication::processEvents();
+    wb->openPaths({path});
+    QCoreApplication::processEvents();
+    wb->getCustomPlot()->replot();
+    auto* loaded = qobject_cast<TextLabel*>(
+        wb->getLabelManager()->getLabel_byId(QStringLiteral("realTimeDoseLabel")));
+    QVERIFY(loaded);
+    // The same rows, under the name the curve has now: no blank line above.
+    QCOMPARE(loaded->getEditableText(),
+             QString(table).replace("B-1-1", wb->getAllCurves().value(0)->name().leftJustified(5)));
+    const QPointF after = topRightGaps(wb, loaded);
+    const double height = wb->getCustomPlot()->axisRect()->rect().height();
+    QVERIFY2(std::abs((after.y() - before.y()) * height) < 1.5 &&
+                 std::abs(after.x() - before.x()) < 1.5,
+             qPrintable(QStringLiteral("moved by %1, %2 px")
+                            .arg(after.x() - before.x())
+                            .arg((after.y() - before.y()) * height)));
 }
 
 void TestDoseAnalysisWindow::doseLabels()
