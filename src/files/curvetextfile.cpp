@@ -1,10 +1,12 @@
 #include "files/curvetextfile.h"
 
 #include <QStringList>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "platform/parallelwork.h"
 #include "platform/textcodec.h"
 
 namespace {
@@ -63,38 +65,98 @@ QString CurveTextFile::headerName(const QString& name)
     return out;
 }
 
-QByteArray CurveTextFile::write(const QVector<ColumnView>& columns, NumberForm form)
+namespace {
+struct TableForm
 {
-    qsizetype rows = 0;
-    for (const ColumnView& column : columns)
-        rows = std::max(rows, column.count);
-    const bool text = form == NumberForm::Text;
-    const std::chars_format format = text ? std::chars_format::general : std::chars_format::fixed;
-    const char* separator = text ? " \t" : "\t";
-    const qsizetype separatorSize = text ? 2 : 1;
+    std::chars_format format;
+    const char* separator;
+    qsizetype separatorSize;
+    qsizetype bytesPerPoint;
+};
 
-    Buffer out(rows * columns.size() * (text ? 40 : 50) + 1024);
-    for (const ColumnView& column : columns) {
-        out.append(column.tagField.toUtf8());
-        out.append("\t", 1);
-        out.append(headerName(column.name).toUtf8());
-        out.append("\t", 1);
-    }
-    out.append("\r\n", 2);
-    for (qsizetype r = 0; r < rows; ++r) {
-        for (const ColumnView& column : columns) {
+TableForm tableForm(CurveTextFile::NumberForm form)
+{
+    if (form == CurveTextFile::NumberForm::Text)
+        return {std::chars_format::general, " \t", 2, 40};
+    return {std::chars_format::fixed, "\t", 1, 50};
+}
+
+// The row lines [first, last) of the table.
+void writeRows(Buffer& out, const QVector<CurveTextFile::ColumnView>& columns,
+               const TableForm& form, qsizetype first, qsizetype last)
+{
+    for (qsizetype r = first; r < last; ++r) {
+        for (const CurveTextFile::ColumnView& column : columns) {
             if (r < column.count) {
-                out.number(column.keys[r * column.stride], format);
-                out.append(separator, separatorSize);
-                out.number(column.values[r * column.stride], format);
-                out.append(separator, separatorSize);
+                out.number(column.keys[r * column.stride], form.format);
+                out.append(form.separator, form.separatorSize);
+                out.number(column.values[r * column.stride], form.format);
+                out.append(form.separator, form.separatorSize);
             } else {
                 out.append(":(\t:(\t", 6);
             }
         }
         out.append("\r\n", 2);
     }
-    return out.take();
+}
+
+// Below this many points the table is written on the calling thread alone:
+// handing rows out would cost more than it saves.
+constexpr qint64 parallelPoints = 100000;
+} // namespace
+
+QByteArray CurveTextFile::write(const QVector<ColumnView>& columns, NumberForm form)
+{
+    qsizetype rows = 0;
+    qint64 points = 0;
+    for (const ColumnView& column : columns) {
+        rows = std::max(rows, column.count);
+        points += column.count;
+    }
+    const TableForm tf = tableForm(form);
+    const qsizetype rowBytes = columns.size() * tf.bytesPerPoint;
+
+    Buffer head(1024);
+    for (const ColumnView& column : columns) {
+        head.append(column.tagField.toUtf8());
+        head.append("\t", 1);
+        head.append(headerName(column.name).toUtf8());
+        head.append("\t", 1);
+    }
+    head.append("\r\n", 2);
+    const int threads = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+    if (points < parallelPoints || threads == 1 || rows < 2) {
+        QByteArray header = head.take();
+        Buffer out(rows * rowBytes + header.size() + 1024);
+        out.append(header);
+        writeRows(out, columns, tf, 0, rows);
+        return out.take();
+    }
+
+    // Runs of rows side by side, each into a buffer of its own, joined in
+    // order: the bytes are those of one pass over every row.
+    const qsizetype pieces = std::min<qsizetype>(rows, qsizetype(threads) * 4);
+    QVector<QByteArray> texts(int(pieces) + 1);
+    texts[0] = head.take();
+    ParallelWork::forEach(int(pieces), [&](int k) {
+        const qsizetype first = rows * k / pieces;
+        const qsizetype last = rows * (k + 1) / pieces;
+        Buffer out((last - first) * rowBytes + 64);
+        writeRows(out, columns, tf, first, last);
+        texts[k + 1] = out.take();
+    });
+    QVector<qsizetype> starts(texts.size() + 1, 0);
+    for (int k = 0; k < texts.size(); ++k)
+        starts[k + 1] = starts[k] + texts[k].size();
+    QByteArray bytes;
+    bytes.resize(int(starts.last()));
+    char* target = bytes.data();
+    FreshMemory::prepareForWriting(target, target + bytes.size());
+    ParallelWork::forEach(texts.size(), [&](int k) {
+        std::memcpy(target + starts[k], texts[k].constData(), size_t(texts[k].size()));
+        texts[k] = QByteArray();
+    });
+    return bytes;
 }
 
 QString CurveTextFile::firstLine(const QByteArray& bytes, qsizetype* rowsStart)

@@ -1,6 +1,9 @@
 #include <QTest>
+#include <QThreadPool>
 
 #include <cfloat>
+#include <charconv>
+#include <cmath>
 
 #include "files/curvetextfile.h"
 
@@ -37,6 +40,42 @@ QString pointsText(const QVector<Point>& points)
         parts << QStringLiteral("%1:%2").arg(p.key).arg(p.value);
     return parts.join(QLatin1Char(' '));
 }
+
+// The table as one pass over every row on one thread writes it: the bytes
+// every snapshot and save had before rows were written side by side.
+QByteArray oneThreadTable(const QVector<CurveTextFile::ColumnView>& columns,
+                          CurveTextFile::NumberForm form)
+{
+    const bool text = form == CurveTextFile::NumberForm::Text;
+    const auto format = text ? std::chars_format::general : std::chars_format::fixed;
+    const QByteArray separator = text ? " \t" : "\t";
+    QByteArray out;
+    for (const CurveTextFile::ColumnView& column : columns)
+        out += column.tagField.toUtf8() + '\t' + CurveTextFile::headerName(column.name).toUtf8() +
+               '\t';
+    out += "\r\n";
+    qsizetype rows = 0;
+    for (const CurveTextFile::ColumnView& column : columns)
+        rows = std::max(rows, column.count);
+    char cell[400];
+    const auto number = [&](double v) {
+        out.append(cell, int(std::to_chars(cell, cell + sizeof cell, v, format, 15).ptr - cell));
+    };
+    for (qsizetype r = 0; r < rows; ++r) {
+        for (const CurveTextFile::ColumnView& column : columns) {
+            if (r < column.count) {
+                number(column.keys[r * column.stride]);
+                out += separator;
+                number(column.values[r * column.stride]);
+                out += separator;
+            } else {
+                out += ":(\t:(\t";
+            }
+        }
+        out += "\r\n";
+    }
+    return out;
+}
 } // namespace
 
 class TestCurveTextFile : public QObject
@@ -48,6 +87,8 @@ private slots:
     void writeNumberForms_data();
     void writeNumberForms();
     void writeNameWithBlankAndTab();
+    void largeTableAsOnePassWritesIt_data();
+    void largeTableAsOnePassWritesIt();
     void roundTrip();
     void topOfTheDoubleRangeRoundTrip_data();
     void topOfTheDoubleRangeRoundTrip();
@@ -65,7 +106,8 @@ void TestCurveTextFile::writeTwoCurvesOfDifferentLength()
 {
     const QVector<Point> si = {{0, 1}, {1.5, 2}, {3, 1e19}};
     const QVector<Point> b = {{0.1, 7}};
-    const QByteArray bytes = CurveTextFile::write({view("x_#ff0000", "Si-1", si), view("x_SY2", "B-1", b)});
+    const QByteArray bytes =
+        CurveTextFile::write({view("x_#ff0000", "Si-1", si), view("x_SY2", "B-1", b)});
     QCOMPARE(bytes, QByteArray("x_#ff0000\tSi-1\tx_SY2\tB-1\t\r\n"
                                "0 \t1 \t0.1 \t7 \t\r\n"
                                "1.5 \t2 \t:(\t:(\t\r\n"
@@ -105,20 +147,71 @@ void TestCurveTextFile::writeNumberForms()
     QFETCH(int, form);
     QFETCH(QByteArray, rows);
     const QVector<Point> points = {{1e-05, 100000}, {0.1, 1234.5678901234567}, {-2.5e-300, 0}};
-    const QByteArray bytes = CurveTextFile::write({view("x", "c", points)}, CurveTextFile::NumberForm(form));
+    const QByteArray bytes =
+        CurveTextFile::write({view("x", "c", points)}, CurveTextFile::NumberForm(form));
     QCOMPARE(bytes, QByteArray("x\tc\t\r\n") + rows);
 }
 
 void TestCurveTextFile::writeNameWithBlankAndTab()
 {
     const QVector<Point> p = {{1, 2}};
-    const QByteArray bytes = CurveTextFile::write({view("x", "Si 28\tfit-1", p), view("x", "B-1", p)});
+    const QByteArray bytes =
+        CurveTextFile::write({view("x", "Si 28\tfit-1", p), view("x", "B-1", p)});
     QVERIFY(bytes.startsWith("x\tSi_28_fit-1\tx\tB-1\t\r\n"));
     const QVector<CurveTextFile::Column> back = CurveTextFile::read(bytes);
     QCOMPARE(back.size(), 2);
     QCOMPARE(back[0].header.name, QStringLiteral("Si_28_fit-1"));
     QCOMPARE(back[1].header.name, QStringLiteral("B-1"));
     QCOMPARE(back[1].points.size(), 1);
+}
+
+void TestCurveTextFile::largeTableAsOnePassWritesIt_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QVector<int>>("lengths");
+    const int text = int(CurveTextFile::NumberForm::Text);
+    const int older = int(CurveTextFile::NumberForm::OlderEncrypted);
+    // Curves that end at different rows put ":(" cells in every run of rows.
+    const QVector<int> uneven{60000, 59999, 1, 0, 31337, 45000};
+    QTest::newRow("text, curves of different lengths") << text << uneven;
+    QTest::newRow("older encrypted form") << older << uneven;
+    // More curves than rows: fewer runs of rows than threads.
+    QTest::newRow("three rows of many curves") << text << QVector<int>(40000, 3);
+}
+
+// A long table is written in runs of rows side by side: the bytes must be
+// those of one pass, in both number forms.
+void TestCurveTextFile::largeTableAsOnePassWritesIt()
+{
+    QFETCH(int, form);
+    QFETCH(QVector<int>, lengths);
+    // Side by side even on a machine of one core.
+    QThreadPool::globalInstance()->setMaxThreadCount(
+        std::max(4, QThreadPool::globalInstance()->maxThreadCount()));
+    QVector<QVector<Point>> curves;
+    QVector<CurveTextFile::ColumnView> columns;
+    curves.reserve(lengths.size());
+    for (int c = 0; c < lengths.size(); ++c) {
+        QVector<Point> points;
+        for (int i = 0; i < lengths[c]; ++i) {
+            // Integers, fractions, negatives, the very small and the very large.
+            const double key = i * 0.3 + c;
+            const double value = (i % 5 == 0)   ? -1.0 / (i + 1)
+                                 : (i % 5 == 1) ? 1e300 / (i + c + 1)
+                                 : (i % 5 == 2) ? 1e-300 * (i + 1)
+                                 : (i % 5 == 3) ? double(i)
+                                                : 1e17 * (2 + std::sin(i + c));
+            points.append(Point(key, value));
+        }
+        curves.append(points);
+        columns.append(
+            view(QStringLiteral("x_G%1").arg(c), QStringLiteral("El %1-1").arg(c), curves.last()));
+    }
+    const auto numberForm = CurveTextFile::NumberForm(form);
+    const QByteArray written = CurveTextFile::write(columns, numberForm);
+    const QByteArray expected = oneThreadTable(columns, numberForm);
+    QCOMPARE(written.size(), expected.size());
+    QVERIFY(written == expected);
 }
 
 void TestCurveTextFile::roundTrip()
@@ -128,8 +221,8 @@ void TestCurveTextFile::roundTrip()
         a.append({i * 0.37 + 1e-9, std::exp(i * 0.05) * 1.234567890123});
     for (int i = 0; i < 10; ++i)
         b.append({-i * 3.0, 1.0 / (i + 1)});
-    const QVector<CurveTextFile::Column> back = CurveTextFile::read(
-        CurveTextFile::write({view("x", "A-1", a), view("x", "B-1", b)}));
+    const QVector<CurveTextFile::Column> back =
+        CurveTextFile::read(CurveTextFile::write({view("x", "A-1", a), view("x", "B-1", b)}));
     QCOMPARE(back.size(), 2);
     QCOMPARE(back[0].points.size(), a.size());
     for (int i = 0; i < a.size(); ++i) {
@@ -153,7 +246,8 @@ void TestCurveTextFile::topOfTheDoubleRangeRoundTrip()
 {
     QFETCH(int, form);
     const QVector<Point> points = {{-DBL_MAX, DBL_MAX}, {0, -DBL_MAX}, {DBL_MAX, 1}};
-    const QByteArray bytes = CurveTextFile::write({view("x", "c", points)}, CurveTextFile::NumberForm(form));
+    const QByteArray bytes =
+        CurveTextFile::write({view("x", "c", points)}, CurveTextFile::NumberForm(form));
     if (form == int(CurveTextFile::NumberForm::Text))
         QVERIFY(bytes.contains("-1.79769313486232e+308 \t1.79769313486232e+308 \t\r\n"));
     const QVector<CurveTextFile::Column> back = CurveTextFile::read(bytes);
@@ -170,16 +264,19 @@ void TestCurveTextFile::headerFields_data()
     QTest::addColumn<QString>("header");
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<bool>("asStored");
-    QTest::newRow("tabs") << "x_#ff0000\tSi-1\tx\tB-1\t" << QStringList{"x_#ff0000", "Si-1", "x", "B-1"} << false;
+    QTest::newRow("tabs") << "x_#ff0000\tSi-1\tx\tB-1\t"
+                          << QStringList{"x_#ff0000", "Si-1", "x", "B-1"} << false;
     QTest::newRow("blanks and runs of separators")
         << "  x  Si-1 \t\t x B-1  " << QStringList{"x", "Si-1", "x", "B-1"} << false;
-    QTest::newRow("odd count drops the last field") << "x\tSi-1\tx\t" << QStringList{"x", "Si-1"} << false;
-    QTest::newRow("grave accent reads as underscore") << "x\tSi-1`L\t" << QStringList{"x", "Si-1_L"} << false;
+    QTest::newRow("odd count drops the last field")
+        << "x\tSi-1\tx\t" << QStringList{"x", "Si-1"} << false;
+    QTest::newRow("grave accent reads as underscore")
+        << "x\tSi-1`L\t" << QStringList{"x", "Si-1_L"} << false;
     // The working space's snapshots keep split pieces under their names.
     QTest::newRow("names as stored keep their grave accents")
         << "x_FCa`b_FC\tSi-1`L\t" << QStringList{"x_FCa_b_FC", "Si-1`L"} << true;
-    QTest::newRow("blank in a name shifts the pairs") << "x\tSi 1\tx\tB-1\t"
-                                                      << QStringList{"x", "Si", "1", "x"} << false;
+    QTest::newRow("blank in a name shifts the pairs")
+        << "x\tSi 1\tx\tB-1\t" << QStringList{"x", "Si", "1", "x"} << false;
     QTest::newRow("empty") << "" << QStringList{} << false;
 }
 
@@ -201,22 +298,32 @@ void TestCurveTextFile::readRows_data()
     QTest::addColumn<QByteArray>("rows");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("missing cells skip a point") << QByteArray("1\t2\t:(\t:(\t\r\n3\t4\t5\t6\t\r\n")
-                                                << "1:2 3:4" << "5:6";
-    QTest::newRow("LF line ends and no final line end") << QByteArray("1 \t2 \t3 \t4 \n5 \t6 \t7 \t8")
-                                                        << "1:2 5:6" << "3:4 7:8";
-    QTest::newRow("short row adds nothing to later curves") << QByteArray("1\t2\r\n3\t4\t5\t6\r\n")
-                                                            << "1:2 3:4" << "5:6";
+    QTest::newRow("missing cells skip a point")
+        << QByteArray("1\t2\t:(\t:(\t\r\n3\t4\t5\t6\t\r\n") << "1:2 3:4"
+        << "5:6";
+    QTest::newRow("LF line ends and no final line end")
+        << QByteArray("1 \t2 \t3 \t4 \n5 \t6 \t7 \t8") << "1:2 5:6"
+        << "3:4 7:8";
+    QTest::newRow("short row adds nothing to later curves")
+        << QByteArray("1\t2\r\n3\t4\t5\t6\r\n") << "1:2 3:4"
+        << "5:6";
     QTest::newRow("cells beyond the curves are ignored")
-        << QByteArray("1\t2\t3\t4\t9\t9\t9\t9\t\r\n") << "1:2" << "3:4";
+        << QByteArray("1\t2\t3\t4\t9\t9\t9\t9\t\r\n") << "1:2"
+        << "3:4";
     QTest::newRow("stray text and blank lines")
-        << QByteArray("\r\nnotes here\r\n1\t2\t3\t4\r\n\r\n12abc\t1\t5\t6\r\n") << "1:2" << "3:4 5:6";
-    QTest::newRow("only one cell of a pair") << QByteArray("1\t2\t3\r\n") << "1:2" << "";
+        << QByteArray("\r\nnotes here\r\n1\t2\t3\t4\r\n\r\n12abc\t1\t5\t6\r\n") << "1:2"
+        << "3:4 5:6";
+    QTest::newRow("only one cell of a pair") << QByteArray("1\t2\t3\r\n") << "1:2"
+                                             << "";
     QTest::newRow("signs, exponents and blanks")
-        << QByteArray("+1.5e+2 \t -3 \t.5\t1E3\r\n") << "150:-3" << "0.5:1000";
+        << QByteArray("+1.5e+2 \t -3 \t.5\t1E3\r\n") << "150:-3"
+        << "0.5:1000";
     QTest::newRow("non-finite numbers are no points")
-        << QByteArray("inf\t1\tnan\t2\r\n1\t-inf\t3\t4\r\n") << "" << "3:4";
-    QTest::newRow("equal keys stay in file order") << QByteArray("1\t2\t\r\n1\t3\t\r\n") << "1:2 1:3" << "";
+        << QByteArray("inf\t1\tnan\t2\r\n1\t-inf\t3\t4\r\n") << ""
+        << "3:4";
+    QTest::newRow("equal keys stay in file order")
+        << QByteArray("1\t2\t\r\n1\t3\t\r\n") << "1:2 1:3"
+        << "";
 }
 
 void TestCurveTextFile::readRows()
@@ -241,15 +348,18 @@ void TestCurveTextFile::readNumbersExactly_data()
     QTest::newRow("six digits and exponent") << QByteArray("9.80198e+18") << 9.80198e+18;
     QTest::newRow("small exponent") << QByteArray("1e-05") << 1e-05;
     QTest::newRow("exponent beyond 22") << QByteArray("1e23") << 1e23;
-    QTest::newRow("more than 19 digits") << QByteArray("12345678901234567890123") << 12345678901234567890123.0;
+    QTest::newRow("more than 19 digits")
+        << QByteArray("12345678901234567890123") << 12345678901234567890123.0;
     QTest::newRow("digits beyond 2^53") << QByteArray("9007199254740993") << 9007199254740993.0;
-    QTest::newRow("far below one") << QByteArray("2.2250738585072014e-308") << 2.2250738585072014e-308;
+    QTest::newRow("far below one")
+        << QByteArray("2.2250738585072014e-308") << 2.2250738585072014e-308;
     QTest::newRow("subnormal") << QByteArray("4.9e-324") << 4.9e-324;
     QTest::newRow("negative zero") << QByteArray("-0") << -0.0;
     QTest::newRow("point without digits after it") << QByteArray("5.e3") << 5000.0;
     QTest::newRow("exponent without digits is text") << QByteArray("5e") << qQNaN();
     QTest::newRow("out of range") << QByteArray("1e400") << qQNaN();
-    QTest::newRow("top of the range in 15 digits") << QByteArray("1.79769313486232e+308") << DBL_MAX;
+    QTest::newRow("top of the range in 15 digits")
+        << QByteArray("1.79769313486232e+308") << DBL_MAX;
     QTest::newRow("its negative") << QByteArray("-1.79769313486232e+308") << -DBL_MAX;
     QTest::newRow("top of the range in one digit") << QByteArray("2e308") << DBL_MAX;
     QTest::newRow("beyond any rounding of the top") << QByteArray("2.0000001e308") << qQNaN();
@@ -280,12 +390,15 @@ void TestCurveTextFile::readFixtures_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<int>>("counts");
     QTest::newRow("0 bytes") << "empty_file.txt" << QStringList{} << QList<int>{};
-    QTest::newRow("header only") << "header_only.txt" << QStringList{"Si-1", "B-1"} << QList<int>{0, 0};
-    QTest::newRow("short rows") << "short_rows.txt" << QStringList{"Si-1", "B-1"} << QList<int>{3, 1};
+    QTest::newRow("header only") << "header_only.txt" << QStringList{"Si-1", "B-1"}
+                                 << QList<int>{0, 0};
+    QTest::newRow("short rows") << "short_rows.txt" << QStringList{"Si-1", "B-1"}
+                                << QList<int>{3, 1};
     QTest::newRow("crlf header") << "crlf_header.txt" << QStringList{"Si-1"} << QList<int>{2};
     QTest::newRow("name with blank written by an old build")
         << "name_with_blank.txt" << QStringList{"Si", "x_#00ff00"} << QList<int>{2, 2};
-    QTest::newRow("top of the double range") << "top_of_double_range.txt" << QStringList{"Si-1"} << QList<int>{2};
+    QTest::newRow("top of the double range")
+        << "top_of_double_range.txt" << QStringList{"Si-1"} << QList<int>{2};
 }
 
 void TestCurveTextFile::readFixtures()
