@@ -56,9 +56,9 @@ inline NumericPoints untouchedPart(const NumericPoints& drawn, bool keysMoved, d
 // The number of points left of the start line (keys strictly smaller).
 inline int leftCount(const NumericPoints& original, double startLinePos)
 {
-    const auto at = std::lower_bound(
-        original.cbegin(), original.cend(), startLinePos,
-        [](const NumericPoint& p, double line) { return p.key < line; });
+    const auto at =
+        std::lower_bound(original.cbegin(), original.cend(), startLinePos,
+                         [](const NumericPoint& p, double line) { return p.key < line; });
     return int(at - original.cbegin());
 }
 
@@ -67,28 +67,26 @@ inline int leftCount(const NumericPoints& original, double startLinePos)
 // follows the multiplier. Out is any point type built from (key, value), such
 // as the chart's own data, so that the parts go to the chart without a copy.
 template <class Out>
-void fillParts(const NumericPoints& original, double startLinePos, double offset,
-               double multiplier, bool logAxis, QVector<Out>* left, QVector<Out>* right)
+void fillParts(const NumericPoints& original, double startLinePos, double offset, double multiplier,
+               bool logAxis, QVector<Out>* left, QVector<Out>* right)
 {
+    // Sized at once and written by index: plain point types are sized
+    // without a constructor call per point, so each part is one pass.
+    static_assert(!QTypeInfo<Out>::isComplex, "parts of plain points");
     const int split = leftCount(original, startLinePos);
     const int n = original.size();
     const NumericPoint* in = original.constData();
-    // One point made and copied in: a sized vector of the chart's points
-    // would run an out-of-line constructor for every element.
-    Out p{};
-    left->clear();
-    left->reserve(split);
+    left->resize(split);
+    Out* l = left->data();
     for (int i = 0; i < split; ++i) {
-        p.key = in[i].key;
-        p.value = applyMultiplier(in[i].value, multiplier, logAxis);
-        left->append(p);
+        l[i].key = in[i].key;
+        l[i].value = applyMultiplier(in[i].value, multiplier, logAxis);
     }
-    right->clear();
-    right->reserve(n - split);
+    right->resize(n - split);
+    Out* r = right->data();
     for (int i = split; i < n; ++i) {
-        p.key = in[i].key + offset;
-        p.value = applyMultiplier(in[i].value, multiplier, logAxis);
-        right->append(p);
+        r[i - split].key = in[i].key + offset;
+        r[i - split].value = applyMultiplier(in[i].value, multiplier, logAxis);
     }
 }
 

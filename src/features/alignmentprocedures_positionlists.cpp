@@ -12,11 +12,15 @@
 
 #include "features/graphkeystretch.h"
 #include "features/positionlists.h"
-#include "plot/graphdata.h"
 #include "platform/debugchannel.h"
+#include "platform/parallelwork.h"
+#include "plot/graphdata.h"
 
 namespace {
 const char* const verticalAlignPrefix = "VorlixWorkbench::verticalList_align ";
+
+// Below this many points a group is stretched on one thread.
+constexpr qint64 parallelStretchPoints = 200000;
 
 QString verticalAlignFailure(const char* what)
 {
@@ -60,8 +64,9 @@ void AlignmentProcedures::factorListAlign(QCPGraph* graph, QList<double>* vertic
         return;
     const KnotStretch stretch(*verticalList, *factorList);
     if (!stretch.isValid()) {
-        qCDebug(lcTrace) << "factorListAlign: the positions do not increase or a factor is not above 0;"
-                    " nothing moves";
+        qCDebug(lcTrace)
+            << "factorListAlign: the positions do not increase or a factor is not above 0;"
+               " nothing moves";
         return;
     }
     QList<QCPGraph*> curves;
@@ -69,11 +74,25 @@ void AlignmentProcedures::factorListAlign(QCPGraph* graph, QList<double>* vertic
         curves = m_host.getGroupedGraphs_byGroupId_obj(m_host.getGroupId(graph));
     if (curves.isEmpty())
         curves = {graph};
-    QVector<double> keys;
+    QList<QCPGraph*> moving;
+    qint64 points = 0;
     for (QCPGraph* curve : curves)
-        if (curve && !m_host.isProtectedCurve(curve))
+        if (curve && !m_host.isProtectedCurve(curve) && !moving.contains(curve)) {
+            moving.append(curve);
+            points += curve->data()->size();
+        }
+    // The group's curves are stretched side by side, each writing its own
+    // points; their scratch keys are made here, so the memory is reused.
+    QVector<QVector<double>> keys(moving.size());
+    for (int i = 0; i < moving.size(); ++i)
+        keys[i].reserve(moving.at(i)->data()->size());
+    ParallelWork::forEach(
+        moving.size(),
+        [&](int i) {
             stretchGraphKeys(
-                curve, [&stretch](QVector<double>& k) { stretch.mapAscending(k); }, keys);
+                moving.at(i), [&stretch](QVector<double>& k) { stretch.mapAscending(k); }, keys[i]);
+        },
+        points, parallelStretchPoints);
     m_host.chartRedraw();
 }
 
