@@ -62,6 +62,21 @@ inline int leftCount(const NumericPoints& original, double startLinePos)
     return int(at - original.cbegin());
 }
 
+// Writes the points [from, to) of the untouched points (in key order) into
+// out[0 .. to - from): each key moved by keyShift (0 keeps it as it is),
+// each value following the multiplier. Out is any point type with key and
+// value, such as the chart's own data, written in place.
+template <class Out>
+void writePart(const NumericPoints& original, int from, int to, double keyShift, double multiplier,
+               bool logAxis, Out* out)
+{
+    const NumericPoint* in = original.constData();
+    for (int i = from; i < to; ++i, ++out) {
+        out->key = keyShift == 0 ? in[i].key : in[i].key + keyShift;
+        out->value = applyMultiplier(in[i].value, multiplier, logAxis);
+    }
+}
+
 // Fills the two parts from the untouched points (in key order): the left part
 // keeps its keys, the right part's keys move by the offset, and every value
 // follows the multiplier. Out is any point type built from (key, value), such
@@ -70,23 +85,22 @@ template <class Out>
 void fillParts(const NumericPoints& original, double startLinePos, double offset, double multiplier,
                bool logAxis, QVector<Out>* left, QVector<Out>* right)
 {
-    // Sized at once and written by index: plain point types are sized
-    // without a constructor call per point, so each part is one pass.
-    static_assert(!QTypeInfo<Out>::isComplex, "parts of plain points");
     const int split = leftCount(original, startLinePos);
     const int n = original.size();
-    const NumericPoint* in = original.constData();
-    left->resize(split);
-    Out* l = left->data();
+    // One point made and copied in: a sized vector of the chart's points
+    // would run an out-of-line constructor for every element.
+    Out p{};
+    left->clear();
+    left->reserve(split);
     for (int i = 0; i < split; ++i) {
-        l[i].key = in[i].key;
-        l[i].value = applyMultiplier(in[i].value, multiplier, logAxis);
+        writePart(original, i, i + 1, 0, multiplier, logAxis, &p);
+        left->append(p);
     }
-    right->resize(n - split);
-    Out* r = right->data();
+    right->clear();
+    right->reserve(n - split);
     for (int i = split; i < n; ++i) {
-        r[i - split].key = in[i].key + offset;
-        r[i - split].value = applyMultiplier(in[i].value, multiplier, logAxis);
+        writePart(original, i, i + 1, offset, multiplier, logAxis, &p);
+        right->append(p);
     }
 }
 

@@ -82,15 +82,18 @@ void AlignmentProcedures::factorListAlign(QCPGraph* graph, QList<double>* vertic
             points += curve->data()->size();
         }
     // The group's curves are stretched side by side, each writing its own
-    // points; their scratch keys are made here, so the memory is reused.
-    QVector<QVector<double>> keys(moving.size());
-    for (int i = 0; i < moving.size(); ++i)
-        keys[i].reserve(moving.at(i)->data()->size());
+    // points. Points an undo snapshot or a rework window's copy shares get
+    // their own here, on this thread, whose memory freed before is reused
+    // (a helper thread's would be fresh).
+    for (QCPGraph* curve : moving)
+        if (!curve->data()->isEmpty())
+            curve->data()->begin();
     ParallelWork::forEach(
         moving.size(),
         [&](int i) {
+            QVector<double> block;
             stretchGraphKeys(
-                moving.at(i), [&stretch](QVector<double>& k) { stretch.mapAscending(k); }, keys[i]);
+                moving.at(i), [&stretch](QVector<double>& k) { stretch.mapAscending(k); }, block);
         },
         points, parallelStretchPoints);
     m_host.chartRedraw();

@@ -3,8 +3,10 @@
 #include <QStringList>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "platform/parallelwork.h"
 #include "platform/textcodec.h"
@@ -103,9 +105,11 @@ void writeRows(Buffer& out, const QVector<CurveTextFile::ColumnView>& columns,
 // Below this many points the table is written on the calling thread alone:
 // handing rows out would cost more than it saves.
 constexpr qint64 parallelPoints = 100000;
+// About the size of one run of rows written side by side.
+constexpr qsizetype pieceBytes = qsizetype(4) << 20;
 } // namespace
 
-QByteArray CurveTextFile::write(const QVector<ColumnView>& columns, NumberForm form)
+bool CurveTextFile::write(const QVector<ColumnView>& columns, NumberForm form, const Sink& put)
 {
     qsizetype rows = 0;
     qint64 points = 0;
@@ -114,7 +118,7 @@ QByteArray CurveTextFile::write(const QVector<ColumnView>& columns, NumberForm f
         points += column.count;
     }
     const TableForm tf = tableForm(form);
-    const qsizetype rowBytes = columns.size() * tf.bytesPerPoint;
+    const qsizetype rowBytes = std::max<qsizetype>(1, columns.size() * tf.bytesPerPoint);
 
     Buffer head(1024);
     for (const ColumnView& column : columns) {
@@ -130,32 +134,69 @@ QByteArray CurveTextFile::write(const QVector<ColumnView>& columns, NumberForm f
         Buffer out(rows * rowBytes + header.size() + 1024);
         out.append(header);
         writeRows(out, columns, tf, 0, rows);
-        return out.take();
+        return put(out.take());
     }
+    if (!put(head.take()))
+        return false;
 
-    // Runs of rows side by side, each into a buffer of its own, joined in
-    // order: the bytes are those of one pass over every row.
-    const qsizetype pieces = std::min<qsizetype>(rows, qsizetype(threads) * 4);
-    QVector<QByteArray> texts(int(pieces) + 1);
-    texts[0] = head.take();
-    ParallelWork::forEach(int(pieces), [&](int k) {
-        const qsizetype first = rows * k / pieces;
-        const qsizetype last = rows * (k + 1) / pieces;
+    // Runs of rows side by side, each into a buffer of its own, handed on in
+    // order as soon as the runs before it are: the bytes are those of one
+    // pass over every row, and the handing on (a file's write) goes on while
+    // the later runs are written.
+    const qsizetype pieceRows = std::max<qsizetype>(1, pieceBytes / rowBytes);
+    const int pieces = int((rows + pieceRows - 1) / pieceRows);
+    std::mutex mutex;
+    QVector<QByteArray> done(pieces);
+    QVector<char> ready(pieces, 0);
+    int next = 0;
+    bool handing = false;
+    std::atomic<bool> failed{false};
+    ParallelWork::forEach(pieces, [&](int k) {
+        if (failed)
+            return;
+        const qsizetype first = pieceRows * k;
+        const qsizetype last = std::min(rows, first + pieceRows);
         Buffer out((last - first) * rowBytes + 64);
         writeRows(out, columns, tf, first, last);
-        texts[k + 1] = out.take();
+        std::unique_lock<std::mutex> lock(mutex);
+        done[k] = out.take();
+        ready[k] = 1;
+        // One thread at a time hands the finished runs on, in order.
+        if (handing)
+            return;
+        handing = true;
+        while (next < pieces && ready[next]) {
+            const QByteArray piece = std::move(done[next]);
+            done[next] = QByteArray();
+            ++next;
+            lock.unlock();
+            if (!failed && !put(piece))
+                failed = true;
+            lock.lock();
+        }
+        handing = false;
     });
-    QVector<qsizetype> starts(texts.size() + 1, 0);
-    for (int k = 0; k < texts.size(); ++k)
-        starts[k + 1] = starts[k] + texts[k].size();
+    return !failed && next == pieces;
+}
+
+QByteArray CurveTextFile::write(const QVector<ColumnView>& columns, NumberForm form)
+{
+    QVector<QByteArray> pieces;
+    qsizetype size = 0;
+    write(columns, form, [&](const QByteArray& piece) {
+        pieces.append(piece);
+        size += piece.size();
+        return true;
+    });
+    if (pieces.size() == 1)
+        return pieces.first();
     QByteArray bytes;
-    bytes.resize(int(starts.last()));
-    char* target = bytes.data();
-    FreshMemory::prepareForWriting(target, target + bytes.size());
-    ParallelWork::forEach(texts.size(), [&](int k) {
-        std::memcpy(target + starts[k], texts[k].constData(), size_t(texts[k].size()));
-        texts[k] = QByteArray();
-    });
+    bytes.reserve(int(size));
+    FreshMemory::prepareForWriting(bytes.constData(), bytes.constData() + size);
+    for (QByteArray& piece : pieces) {
+        bytes.append(piece);
+        piece = QByteArray();
+    }
     return bytes;
 }
 

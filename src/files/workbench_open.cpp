@@ -619,15 +619,21 @@ CurveTags VorlixWorkbench::curveTagsOf(QCPGraph* graph)
     return tags;
 }
 
-QByteArray VorlixWorkbench::curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm,
-                                            bool withMarkerState)
+namespace {
+// The columns of a curve list as the writers store it (reference lines left
+// out), read in place from the curves' points. isLine(name) tells a
+// reference line, tagsOf(graph) gives a curve's state tags.
+template <typename IsLine, typename TagsOf>
+QVector<CurveTextFile::ColumnView> tableColumns(const QList<QCPGraph*>& graphs,
+                                                bool olderEncryptedForm, bool withMarkerState,
+                                                bool customer, IsLine isLine, TagsOf tagsOf)
 {
     QVector<CurveTextFile::ColumnView> columns;
     for (QCPGraph* graph : graphs) {
-        if (!graph || isReferenceLine(graph->name()))
+        if (!graph || isLine(graph->name()))
             continue;
         CurveTextFile::ColumnView column;
-        CurveTags tags = curveTagsOf(graph);
+        CurveTags tags = tagsOf(graph);
         if (withMarkerState && graph->scatterStyle().shape() != QCPScatterStyle::ssNone)
             tags.markerWord = QStringLiteral("show");
         column.tagField = tags.toHeaderField(olderEncryptedForm ? CurveTags::Form::OlderEncrypted
@@ -635,8 +641,7 @@ QByteArray VorlixWorkbench::curveTableBytes(QList<QCPGraph*> graphs, bool olderE
         column.name = graph->name();
         // The older form leaves the dash id out in the customer edition; the
         // reader gives the curves a fresh one.
-        if (olderEncryptedForm && userCharacter == cCustomer &&
-            column.name.contains(QLatin1Char('-')))
+        if (olderEncryptedForm && customer && column.name.contains(QLatin1Char('-')))
             column.name.truncate(column.name.lastIndexOf(QLatin1Char('-')));
         const QSharedPointer<QCPGraphDataContainer> data = graph->data();
         column.count = data->size();
@@ -647,6 +652,17 @@ QByteArray VorlixWorkbench::curveTableBytes(QList<QCPGraph*> graphs, bool olderE
         column.stride = sizeof(QCPGraphData) / sizeof(double);
         columns.append(column);
     }
+    return columns;
+}
+} // namespace
+
+QByteArray VorlixWorkbench::curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm,
+                                            bool withMarkerState)
+{
+    const QVector<CurveTextFile::ColumnView> columns = tableColumns(
+        graphs, olderEncryptedForm, withMarkerState, userCharacter == cCustomer,
+        [this](const QString& name) { return isReferenceLine(name); },
+        [this](QCPGraph* graph) { return curveTagsOf(graph); });
     return CurveTextFile::write(columns, olderEncryptedForm
                                              ? CurveTextFile::NumberForm::OlderEncrypted
                                              : CurveTextFile::NumberForm::Text);
@@ -661,12 +677,22 @@ QString VorlixWorkbench::dataSave_toTxt(QString fileName, QList<QCPGraph*> graph
     // Working-space snapshots also keep which curves show their markers, so
     // that reloading one returns the chart as it was.
     const bool snapshot = fileName.contains(WorkingSpace::folderName);
-    const QByteArray bytes = curveTableBytes(graphs, false, snapshot);
+    const QVector<CurveTextFile::ColumnView> columns = tableColumns(
+        graphs, false, snapshot, userCharacter == cCustomer,
+        [this](const QString& name) { return isReferenceLine(name); },
+        [this](QCPGraph* graph) { return curveTagsOf(graph); });
     // Written as a new file that then takes the old one's place, the working
     // space's snapshots too: a failed write leaves the file before it whole.
-    if (!TextCodec::writeFile(fileName, bytes, nullptr,
-                              isWorkingSpaceFile(fileName) ? TextCodec::Durability::Scratch
-                                                           : TextCodec::Durability::Kept)) {
+    // The table goes to the file as it is written.
+    const bool saved = TextCodec::writeFileInPieces(
+        fileName,
+        [&columns](const TextCodec::Put& put) {
+            return CurveTextFile::write(columns, CurveTextFile::NumberForm::Text, put);
+        },
+        nullptr,
+        isWorkingSpaceFile(fileName) ? TextCodec::Durability::Scratch
+                                     : TextCodec::Durability::Kept);
+    if (!saved) {
         showMsg(QStringLiteral("File cannot be saved\n") + fileName, QStringLiteral("Warning"));
         showStatusBarMsg(QStringLiteral("File cannot be saved"), 3000);
         return QStringLiteral("error__file cannot be saved\n") + fileName;

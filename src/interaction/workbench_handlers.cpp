@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSet>
 #include <utility>
 
 #include "analysis/offsetcurvemanager.h"
@@ -118,21 +119,35 @@ bool gatherDragCurves(VorlixWorkbench& w, QMouseEvent* event, const QList<QCPGra
     return true;
 }
 
+// Where the points of each curve of the newest undo snapshot start, on the
+// first step of a drag (whose snapshot was just taken); nothing later.
+QSet<const QCPGraphData*> snapshotPoints(VorlixWorkbench& w)
+{
+    QSet<const QCPGraphData*> starts;
+    if (w.interaction()->dragStepCount != 1 || w.undo.history.isEmpty())
+        return starts;
+    for (const auto& points : w.undo.history.newest().curves)
+        if (points && !points->isEmpty())
+            starts.insert(&*points->constBegin());
+    return starts;
+}
+
 // Writes a planned step. A curve whose points are still those the step was
 // planned on is moved in place, which spares every step a new copy of all
 // its points; a curve a companion gave new points meanwhile (an offset curve
 // rebuilds its parts) gets the planned points moved, as if nothing had come
 // between. Curves a companion took off the chart are left alone.
 //
-// On the first step of a drag the undo snapshot just taken shares every
-// curve's points: writing them in place would first copy each curve, one
-// after the other, into memory touched for the first time page by page.
-// Those curves get new memory instead, and the moved points are written
-// straight into it, side by side on the threads: one bulk pass, and the
-// first touch of the new memory shared out too.
+// On the first step of a drag the undo snapshot just taken shares the
+// curves' points (snapshotShared holds where they start): writing them in
+// place would first copy each curve, one after the other, into memory
+// touched for the first time page by page. Those curves get new memory
+// instead, and the moved points are written straight into it, side by side
+// on the threads: one bulk pass, and the first touch of the new memory
+// shared out too.
 void writeDragStep(DragStep::Kind kind, const DragStep::Plan& plan,
                    const QVector<QPointer<QCPGraph>>& guarded, DragCurves& curves,
-                   bool sharedWithSnapshot)
+                   const QSet<const QCPGraphData*>& snapshotShared)
 {
     if (plan.refused)
         return;
@@ -150,39 +165,47 @@ void writeDragStep(DragStep::Kind kind, const DragStep::Plan& plan,
             &*data->constBegin() != &*planned.constBegin())
             continue;
         planned = QCPGraphDataContainer();
-        if (!sharedWithSnapshot)
-            // Unshared now, unless an undo snapshot shares them: then the
-            // write below gets its own copy here, on this thread.
-            curves.points[i].points = &*data->begin();
         movedInPlace[i] = true;
         inPlacePoints += curves.points.at(i).count;
     }
     QVector<int> inPlace;
-    for (int i = 0; i < guarded.size(); ++i)
-        if (movedInPlace.at(i))
+    QVector<int> intoNew;
+    qint64 newPoints = 0;
+    for (int i = 0; i < guarded.size(); ++i) {
+        if (!movedInPlace.at(i))
+            continue;
+        if (snapshotShared.contains(curves.points.at(i).points)) {
+            intoNew.append(i);
+            newPoints += curves.points.at(i).count;
+        } else {
+            // Unshared now, unless something else shares them: then the
+            // write below gets its own copy here, on this thread.
+            curves.points[i].points = &*guarded.at(i)->data()->begin();
             inPlace.append(i);
-    if (sharedWithSnapshot) {
-        // Sized without a constructor call per point.
-        static_assert(!QTypeInfo<QCPGraphData>::isComplex, "chart points are plain data");
-        QVector<QVector<QCPGraphData>> moved(inPlace.size());
-        for (int k = 0; k < inPlace.size(); ++k)
-            moved[k].reserve(curves.points.at(inPlace.at(k)).count);
+        }
+    }
+    inPlacePoints -= newPoints;
+    if (!intoNew.isEmpty()) {
+        QVector<QVector<QCPGraphData>> moved(intoNew.size());
+        for (int k = 0; k < intoNew.size(); ++k)
+            moved[k].reserve(curves.points.at(intoNew.at(k)).count);
         ParallelWork::forEach(
-            inPlace.size(),
+            intoNew.size(),
             [&](int k) {
-                const DragStep::Curve<QCPGraphData>& curve = curves.points.at(inPlace.at(k));
-                // Each thread maps the fresh memory it is about to fill.
+                const DragStep::Curve<QCPGraphData>& curve = curves.points.at(intoNew.at(k));
+                // Each thread maps the fresh memory it is about to fill, and
+                // sizes it with plain copies of one point (a sized vector
+                // would call the chart's out-of-line constructor per point).
                 FreshMemory::prepareForWriting(moved[k].constData(),
                                                moved[k].constData() + moved[k].capacity());
-                moved[k].resize(curve.count);
+                moved[k].insert(moved[k].end(), curve.count, QCPGraphData());
                 DragStep::movePoints(kind, plan.factors, curve, moved[k].data());
             },
-            inPlacePoints, DragStep::parallelPoints);
-        for (int k = 0; k < inPlace.size(); ++k) {
-            guarded.at(inPlace.at(k))->data()->set(moved[k], true);
+            newPoints, DragStep::parallelPoints);
+        for (int k = 0; k < intoNew.size(); ++k) {
+            guarded.at(intoNew.at(k))->data()->set(moved[k], true);
             moved[k] = QVector<QCPGraphData>();
         }
-        inPlace.clear();
     }
     ParallelWork::forEach(
         inPlace.size(),
@@ -320,7 +343,7 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
 
     if (curves.graphs.isEmpty())
         return false;
-    writeDragStep(DragStep::Shift, plan, guarded, curves, s->dragStepCount == 1);
+    writeDragStep(DragStep::Shift, plan, guarded, curves, snapshotPoints(w));
     return true;
 }
 
@@ -349,7 +372,7 @@ bool magnifyDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Fac
                        curves.points, w.referenceLines()->antiNegtiveMode());
     writeDragStep(DragStep::Magnify, plan,
                   QVector<QPointer<QCPGraph>>(curves.graphs.cbegin(), curves.graphs.cend()), curves,
-                  s->dragStepCount == 1);
+                  snapshotPoints(w));
     return true;
 }
 

@@ -138,11 +138,22 @@ QByteArray TextCodec::crlfLines(const QStringList& lines)
 bool TextCodec::writeFile(const QString& path, const QByteArray& bytes, QString* error,
                           Durability durability)
 {
+    return writeFileInPieces(
+        path, [&bytes](const Put& put) { return put(bytes); }, error, durability);
+}
+
+bool TextCodec::writeFileInPieces(const QString& path,
+                                  const std::function<bool(const Put&)>& pieces, QString* error,
+                                  Durability durability)
+{
+    const auto putInto = [](QFileDevice& file) {
+        return [&file](const QByteArray& piece) { return file.write(piece) == piece.size(); };
+    };
 #ifdef Q_OS_UNIX
     if (durability == Durability::Scratch) {
         // The same new file and rename as QSaveFile, without its wait for the disk.
         QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-        const bool written = file.open() && file.write(bytes) == bytes.size() && file.flush();
+        const bool written = file.open() && pieces(putInto(file)) && file.flush();
         if (written) {
             file.close();
             if (::rename(QFile::encodeName(file.fileName()).constData(),
@@ -152,7 +163,9 @@ bool TextCodec::writeFile(const QString& path, const QByteArray& bytes, QString*
             }
         }
         if (error)
-            *error = written ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+            *error = written || file.error() == QFileDevice::NoError
+                         ? QString::fromLocal8Bit(std::strerror(errno))
+                         : file.errorString();
         return false;
     }
 #else
@@ -166,7 +179,7 @@ bool TextCodec::writeFile(const QString& path, const QByteArray& bytes, QString*
     };
     if (!file.open(QIODevice::WriteOnly))
         return fail();
-    if (file.write(bytes) != bytes.size()) {
+    if (!pieces(putInto(file))) {
         fail();
         file.cancelWriting();
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -46,4 +48,12 @@ public:
     // a failed write leaves an old file as it was.
     static bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr,
                           Durability durability = Durability::Kept);
+    // The same for bytes made piece by piece: pieces(put) hands each piece to
+    // put in order (from any thread, one at a time) and returns whether all
+    // were made; the file is written as they come.
+    using Put = std::function<bool(const QByteArray&)>;
+    static bool writeFileInPieces(const QString& path,
+                                  const std::function<bool(const Put&)>& pieces,
+                                  QString* error = nullptr,
+                                  Durability durability = Durability::Kept);
 };

@@ -212,6 +212,23 @@ void TestCurveTextFile::largeTableAsOnePassWritesIt()
     const QByteArray expected = oneThreadTable(columns, numberForm);
     QCOMPARE(written.size(), expected.size());
     QVERIFY(written == expected);
+
+    // Handed on piece by piece (as a file is written), the same bytes in order.
+    QByteArray joined;
+    int pieces = 0;
+    QVERIFY(CurveTextFile::write(columns, numberForm, [&](const QByteArray& piece) {
+        joined += piece;
+        ++pieces;
+        return true;
+    }));
+    QVERIFY(pieces > 1);
+    QVERIFY(joined == expected);
+
+    // A piece that cannot be taken ends the table: nothing follows it.
+    int offered = 0;
+    QVERIFY(!CurveTextFile::write(columns, numberForm,
+                                  [&](const QByteArray&) { return ++offered < 2; }));
+    QCOMPARE(offered, 2);
 }
 
 void TestCurveTextFile::roundTrip()
