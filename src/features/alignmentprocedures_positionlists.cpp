@@ -13,14 +13,10 @@
 #include "features/graphkeystretch.h"
 #include "features/positionlists.h"
 #include "platform/debugchannel.h"
-#include "platform/parallelwork.h"
 #include "plot/graphdata.h"
 
 namespace {
 const char* const verticalAlignPrefix = "VorlixWorkbench::verticalList_align ";
-
-// Below this many points a group is stretched on one thread.
-constexpr qint64 parallelStretchPoints = 200000;
 
 QString verticalAlignFailure(const char* what)
 {
@@ -74,28 +70,12 @@ void AlignmentProcedures::factorListAlign(QCPGraph* graph, QList<double>* vertic
         curves = m_host.getGroupedGraphs_byGroupId_obj(m_host.getGroupId(graph));
     if (curves.isEmpty())
         curves = {graph};
-    QList<QCPGraph*> moving;
-    qint64 points = 0;
+    // One block of scratch keys serves every curve of the group.
+    QVector<double> block;
     for (QCPGraph* curve : curves)
-        if (curve && !m_host.isProtectedCurve(curve) && !moving.contains(curve)) {
-            moving.append(curve);
-            points += curve->data()->size();
-        }
-    // The group's curves are stretched side by side, each writing its own
-    // points. Points an undo snapshot or a rework window's copy shares get
-    // their own here, on this thread, whose memory freed before is reused
-    // (a helper thread's would be fresh).
-    for (QCPGraph* curve : moving)
-        if (!curve->data()->isEmpty())
-            curve->data()->begin();
-    ParallelWork::forEach(
-        moving.size(),
-        [&](int i) {
-            QVector<double> block;
+        if (curve && !m_host.isProtectedCurve(curve))
             stretchGraphKeys(
-                moving.at(i), [&stretch](QVector<double>& k) { stretch.mapAscending(k); }, block);
-        },
-        points, parallelStretchPoints);
+                curve, [&stretch](QVector<double>& k) { stretch.mapAscending(k); }, block);
     m_host.chartRedraw();
 }
 
