@@ -12,8 +12,8 @@
 
 #include "features/graphkeystretch.h"
 #include "features/positionlists.h"
-#include "platform/debugchannel.h"
 #include "plot/graphdata.h"
+#include "platform/debugchannel.h"
 
 namespace {
 const char* const verticalAlignPrefix = "VorlixWorkbench::verticalList_align ";
@@ -60,9 +60,8 @@ void AlignmentProcedures::factorListAlign(QCPGraph* graph, QList<double>* vertic
         return;
     const KnotStretch stretch(*verticalList, *factorList);
     if (!stretch.isValid()) {
-        qCDebug(lcTrace)
-            << "factorListAlign: the positions do not increase or a factor is not above 0;"
-               " nothing moves";
+        qCDebug(lcTrace) << "factorListAlign: the positions do not increase or a factor is not above 0;"
+                    " nothing moves";
         return;
     }
     QList<QCPGraph*> curves;
@@ -70,12 +69,11 @@ void AlignmentProcedures::factorListAlign(QCPGraph* graph, QList<double>* vertic
         curves = m_host.getGroupedGraphs_byGroupId_obj(m_host.getGroupId(graph));
     if (curves.isEmpty())
         curves = {graph};
-    // One block of scratch keys serves every curve of the group.
-    QVector<double> block;
+    QVector<double> keys;
     for (QCPGraph* curve : curves)
         if (curve && !m_host.isProtectedCurve(curve))
             stretchGraphKeys(
-                curve, [&stretch](QVector<double>& k) { stretch.mapAscending(k); }, block);
+                curve, [&stretch](QVector<double>& k) { stretch.mapAscending(k); }, keys);
     m_host.chartRedraw();
 }
 
