@@ -9,8 +9,10 @@
 // step ending once its redraw has reached the server.
 //
 //   bench_interaction [curves] [lines] [runs] [--drag-curves N] [--drag-points N]
-//                     [--x11-curves N] [--x11-points N] [--x11-display N] [--no-x11] [--quick]
-// Defaults: 50 curves, 20,000 warping lines, 9 runs; drags of 10 curves x 100,000 points;
+//                     [--first-curves N] [--x11-curves N] [--x11-points N] [--x11-display N]
+//                     [--no-x11] [--quick]
+// Defaults: 50 curves, 20,000 warping lines, 9 runs; drags of 10 curves x 100,000 points, and
+// of 50 curves (--first-curves) for the first step beside the later ones;
 // in the real window 50 curves x 100,000 points, on the first free display.
 // --quick: 10 curves, 1,000 lines, 3 runs; drags of 2 curves x 10,000 points,
 // in the real window 5 x 10,000.
@@ -81,7 +83,8 @@ QList<QCPGraph*> fillDragChart(VorlixWorkbench& wb, int curves, int points)
     for (int c = 0; c < curves; ++c) {
         for (int i = 0; i < points; ++i) {
             keys[i] = 100 + 800.0 * i / points;
-            values[i] = std::pow(10.0, 16 + 3 * std::exp(-std::pow((i - points / 2.0) / (points / 8.0 + c), 2)));
+            values[i] = std::pow(
+                10.0, 16 + 3 * std::exp(-std::pow((i - points / 2.0) / (points / 8.0 + c), 2)));
         }
         QCPGraph* graph = wb.addGraph();
         graph->setName(QStringLiteral("El%1-1").arg(c));
@@ -120,7 +123,8 @@ DragFigures benchDrag(int curves, int points, int runs, bool windowSystem = fals
     // Back and forth between two places, so the curves stay in view; each
     // step ends with its redraw drawn. A release is never at its press, which
     // the chart would take for a click that changes the selection.
-    const QPoint places[2] = {plot->axisRect()->center(), plot->axisRect()->center() + QPoint(6, -4)};
+    const QPoint places[2] = {plot->axisRect()->center(),
+                              plot->axisRect()->center() + QPoint(6, -4)};
     int at = 0;
     const auto dragStep = [&] {
         at = 1 - at;
@@ -260,11 +264,10 @@ void runInRealWindow(int curves, int points, int runs, int display)
 }
 } // namespace
 
-
 int main(int argc, char* argv[])
 {
     int curves = 50, lines = 20000, runs = 9;
-    int dragCurves = 10, dragPoints = 100000;
+    int dragCurves = 10, dragPoints = 100000, firstCurves = 50;
     int x11Curves = 50, x11Points = 100000, x11Display = -1;
     bool x11 = true;
     if (argc == 5 && QByteArray(argv[1]) == "--x11-child") {
@@ -285,6 +288,7 @@ int main(int argc, char* argv[])
             runs = 3;
             dragCurves = 2;
             dragPoints = 10000;
+            firstCurves = 5;
             x11Curves = 5;
             x11Points = 10000;
         } else if (arg == "--no-x11") {
@@ -293,6 +297,8 @@ int main(int argc, char* argv[])
             (arg == "--x11-curves" ? x11Curves : x11Points) = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--x11-display" && i + 1 < argc) {
             x11Display = std::max(0, std::atoi(argv[++i]));
+        } else if (arg == "--first-curves" && i + 1 < argc) {
+            firstCurves = std::max(1, std::atoi(argv[++i]));
         } else if ((arg == "--drag-curves" || arg == "--drag-points") && i + 1 < argc) {
             (arg == "--drag-curves" ? dragCurves : dragPoints) = std::max(1, std::atoi(argv[++i]));
         } else {
@@ -341,7 +347,8 @@ int main(int argc, char* argv[])
 
     const double count = medianNsPerCall(runs, 20, [&] { wb.getLegendCurveCount(); }) / 1000;
     const QString lastLine = QStringLiteral("`FreeLine_%1").arg(lines - 1);
-    const double byName = medianNsPerCall(runs, 10000, [&] { wb.isReferenceLine(lastLine); }) / 1000;
+    const double byName =
+        medianNsPerCall(runs, 10000, [&] { wb.isReferenceLine(lastLine); }) / 1000;
     std::printf("interaction.curvecount_%dk_lines_us: %.1f us\n", lines / 1000, count);
     std::printf("interaction.isreferenceline_by_name_us: %.3f us\n", byName);
     std::printf("interaction.create_%dk_warping_lines_ms: %.0f ms\n", lines / 1000, createMs);
@@ -351,6 +358,13 @@ int main(int argc, char* argv[])
     std::printf("interaction.drag_step_over_replot: %.2f x\n", drag.stepMs / drag.replotMs);
     std::printf("interaction.plain_replot_ms: %.2f ms\n", drag.replotMs);
     std::printf("interaction.first_drag_step_ms: %.2f ms\n", drag.firstStepMs);
+    std::printf("interaction.first_over_later_drag_step: %.2f x\n", drag.firstStepMs / drag.stepMs);
+    std::fflush(stdout);
+    // The first step of a drag of many long curves beside the later steps.
+    const DragFigures many = benchDrag(firstCurves, dragPoints, runs);
+    std::printf("interaction.first_drag_step_%dx%d_ms: %.2f ms\n", firstCurves, dragPoints,
+                many.firstStepMs);
+    std::printf("interaction.drag_step_%dx%d_ms: %.2f ms\n", firstCurves, dragPoints, many.stepMs);
     if (x11)
         runInRealWindow(x11Curves, x11Points, runs, x11Display);
     return 0;

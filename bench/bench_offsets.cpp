@@ -1,6 +1,8 @@
 // A synchronised offset change over the enabled offset curves: one curve's
 // offset is set, and every other enabled curve follows and is rebuilt from
 // its untouched points. The chart's redraw is queued and not part of it.
+// Beside it, a bulk copy of the same points: each curve's points copied into
+// new memory in one block, as a change would do at the least.
 //
 //   bench_offsets [curves] [points] [runs] [--quick]
 // Defaults: 50 curves of 100,000 points, 9 runs; --quick: 5 curves of 10,000 points, 3 runs.
@@ -18,7 +20,8 @@
 int main(int argc, char* argv[])
 {
     const BenchSizes sizes = parseSizes(benchArguments(argc, argv), {50, 100000, 9});
-    const int curves = std::max(2, sizes.curves), points = std::max(2, sizes.points), runs = sizes.runs;
+    const int curves = std::max(2, sizes.curves), points = std::max(2, sizes.points),
+              runs = sizes.runs;
 
     BenchApplication app(argc, argv);
 
@@ -57,6 +60,20 @@ int main(int argc, char* argv[])
         std::printf("the enabled curves did not follow\n");
         return 1;
     }
+    QVector<QVector<QCPGraphData>> originals;
+    for (QCPGraph* graph : graphs)
+        originals.append(
+            QVector<QCPGraphData>(graph->data()->constBegin(), graph->data()->constEnd()));
+    QVector<QVector<QCPGraphData>> copies(originals.size());
+    const double copyMs = medianMs(runs, [&] {
+        for (int c = 0; c < originals.size(); ++c) {
+            copies[c] = QVector<QCPGraphData>();
+            copies[c] = originals[c];
+            copies[c].detach();
+        }
+    });
     std::printf("offset.sync_change_ms: %.1f ms\n", ms);
+    std::printf("offset.bulk_copy_ms: %.1f ms\n", copyMs);
+    std::printf("offset.sync_change_over_bulk_copy: %.2f x\n", ms / copyMs);
     return 0;
 }

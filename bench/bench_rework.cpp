@@ -1,5 +1,6 @@
 // Rework panel figures at a chart of many long curves in one group: one
-// group shift step and one magnify step of a slider (no redraw), one step of
+// group shift step and one magnify step of a slider (no redraw) beside one
+// pass over the same points on one thread, one step of
 // a peak panel's slider in the peak align window (its piece, the group,
 // stretched and the split lines moved onto the stretched cut points), a
 // whole open-and-cancel cycle of a rework window, and the resident memory
@@ -93,6 +94,31 @@ void group(VorlixWorkbench* w, const QList<QCPGraph*>& curves)
 }
 
 // Median milliseconds of one slider step, the steps going back and forth.
+// What a magnify step cannot do without: one pass over every point of the
+// curves, each key stretched about a line and each value carried along, on
+// one thread, into points that already exist.
+double onePassMs(const QList<QCPGraph*>& curves, int runs)
+{
+    QVector<QVector<QCPGraphData>> sources, targets;
+    for (QCPGraph* curve : curves) {
+        sources.append(
+            QVector<QCPGraphData>(curve->data()->constBegin(), curve->data()->constEnd()));
+        targets.append(sources.last());
+    }
+    int step = 0;
+    return medianMs(runs, [&] {
+        const double scale = ++step % 2 ? 1.007 : 0.993;
+        for (int c = 0; c < sources.size(); ++c) {
+            const QCPGraphData* in = sources[c].constData();
+            QCPGraphData* out = targets[c].data();
+            for (int i = 0, n = sources[c].size(); i < n; ++i) {
+                out[i].key = in[i].key < 1.0 ? in[i].key : 1.0 + (in[i].key - 1.0) * scale;
+                out[i].value = in[i].value;
+            }
+        }
+    });
+}
+
 double tickMs(QSlider* slider, int runs)
 {
     int step = 0;
@@ -208,6 +234,7 @@ int main(int argc, char** argv)
         MagnifyController magnify(&window, first, QStringLiteral("xAxis"), false);
         magnifyMs = tickMs(magnify.slider(), sizes.runs);
     }
+    const double onePass = onePassMs(curves, sizes.runs);
 
     // The peak align window on Al-3 and 49 other curves of its group: the
     // first peak's panel in focus, as after a click on it, its slider moved.
@@ -355,6 +382,8 @@ int main(int argc, char** argv)
 
     std::printf("rework.shift_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, shiftMs);
     std::printf("rework.magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, magnifyMs);
+    std::printf("rework.one_pass_loop_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, onePass);
+    std::printf("rework.magnify_tick_over_one_pass: %.2f x\n", magnifyMs / onePass);
     std::printf("rework.peak_magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, peakMs);
     std::printf("rework.open_close_cycle_%gM_points_s: %.2f s\n",
                 double(sizes.curves) * sizes.points / 1e6, cycleS);

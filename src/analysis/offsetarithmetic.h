@@ -56,10 +56,25 @@ inline NumericPoints untouchedPart(const NumericPoints& drawn, bool keysMoved, d
 // The number of points left of the start line (keys strictly smaller).
 inline int leftCount(const NumericPoints& original, double startLinePos)
 {
-    const auto at = std::lower_bound(
-        original.cbegin(), original.cend(), startLinePos,
-        [](const NumericPoint& p, double line) { return p.key < line; });
+    const auto at =
+        std::lower_bound(original.cbegin(), original.cend(), startLinePos,
+                         [](const NumericPoint& p, double line) { return p.key < line; });
     return int(at - original.cbegin());
+}
+
+// Writes the points [from, to) of the untouched points (in key order) into
+// out[0 .. to - from): each key moved by keyShift (0 keeps it as it is),
+// each value following the multiplier. Out is any point type with key and
+// value, such as the chart's own data, written in place.
+template <class Out>
+void writePart(const NumericPoints& original, int from, int to, double keyShift, double multiplier,
+               bool logAxis, Out* out)
+{
+    const NumericPoint* in = original.constData();
+    for (int i = from; i < to; ++i, ++out) {
+        out->key = keyShift == 0 ? in[i].key : in[i].key + keyShift;
+        out->value = applyMultiplier(in[i].value, multiplier, logAxis);
+    }
 }
 
 // Fills the two parts from the untouched points (in key order): the left part
@@ -67,27 +82,24 @@ inline int leftCount(const NumericPoints& original, double startLinePos)
 // follows the multiplier. Out is any point type built from (key, value), such
 // as the chart's own data, so that the parts go to the chart without a copy.
 template <class Out>
-void fillParts(const NumericPoints& original, double startLinePos, double offset,
-               double multiplier, bool logAxis, QVector<Out>* left, QVector<Out>* right)
+void fillParts(const NumericPoints& original, double startLinePos, double offset, double multiplier,
+               bool logAxis, QVector<Out>* left, QVector<Out>* right)
 {
     const int split = leftCount(original, startLinePos);
     const int n = original.size();
-    const NumericPoint* in = original.constData();
     // One point made and copied in: a sized vector of the chart's points
     // would run an out-of-line constructor for every element.
     Out p{};
     left->clear();
     left->reserve(split);
     for (int i = 0; i < split; ++i) {
-        p.key = in[i].key;
-        p.value = applyMultiplier(in[i].value, multiplier, logAxis);
+        writePart(original, i, i + 1, 0, multiplier, logAxis, &p);
         left->append(p);
     }
     right->clear();
     right->reserve(n - split);
     for (int i = split; i < n; ++i) {
-        p.key = in[i].key + offset;
-        p.value = applyMultiplier(in[i].value, multiplier, logAxis);
+        writePart(original, i, i + 1, offset, multiplier, logAxis, &p);
         right->append(p);
     }
 }

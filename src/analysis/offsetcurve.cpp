@@ -9,8 +9,8 @@
 #include "numerics/curvepoints.h"
 #include "numerics/curvesampling.h"
 #include "numerics/curvetransform.h"
-#include "plot/graphdata.h"
 #include "platform/debugchannel.h"
+#include "plot/graphdata.h"
 
 namespace {
 const QString kLeftSuffix = QStringLiteral("_L");
@@ -79,8 +79,8 @@ void OffsetCurve::restoreReopened(const Reopened& reopened)
 
 bool OffsetCurve::hasSettingToKeep() const
 {
-    return curve_R || startLinePos != 0 || offset != 0 || multiplier != neutralMultiplier()
-           || curveName.contains(QLatin1String("(mirror)"));
+    return curve_R || startLinePos != 0 || offset != 0 || multiplier != neutralMultiplier() ||
+           curveName.contains(QLatin1String("(mirror)"));
 }
 
 OffsetCurveRecord OffsetCurve::recordFor(const QCPGraph* graph) const
@@ -119,7 +119,8 @@ QString OffsetCurve::getStartLineName() const
 
 bool OffsetCurve::isDrawnOnChart() const
 {
-    return mainWindow && (mainWindow->findGraph(curveName) || mainWindow->findGraph(curveName + kRightSuffix));
+    return mainWindow &&
+           (mainWindow->findGraph(curveName) || mainWindow->findGraph(curveName + kRightSuffix));
 }
 
 // --- Setters ---
@@ -263,16 +264,34 @@ void OffsetCurve::renewCurveData_bySetting(bool syncNeeded)
     if (!curve || !mainWindow)
         return;
     followValueAxisKind();
+    const bool logAxis = isValueAxisLog();
+    const int split = OffsetArithmetic::leftCount(originalCurve, startLinePos);
+    const int n = originalCurve.size();
+    // A part whose size stays (every step of a synchronised offset or
+    // multiplier change) is rewritten where it is drawn, in one pass; only a
+    // part of a new size is built anew.
     QVector<QCPGraphData> left;
     QVector<QCPGraphData> right;
-    OffsetArithmetic::fillParts(originalCurve, startLinePos, offset, multiplier, isValueAxisLog(),
-                                &left, &right);
-    if (!left.isEmpty() && !right.isEmpty()) {
+    bool built = false;
+    const auto setPart = [&](QCPGraph* graph, int from, int to, double keyShift, bool rightPart) {
+        QCPGraphDataContainer* data = graph->data().data();
+        if (to > from && data->size() == to - from) {
+            OffsetArithmetic::writePart(originalCurve, from, to, keyShift, multiplier, logAxis,
+                                        &*data->begin());
+            return;
+        }
+        if (!built)
+            OffsetArithmetic::fillParts(originalCurve, startLinePos, offset, multiplier, logAxis,
+                                        &left, &right);
+        built = true;
+        data->set(rightPart ? right : left, true);
+    };
+    if (split > 0 && split < n) {
         // The right part is made before the left one is protected, which it must not be.
         if (!curve_R)
             curve_R = mainWindow->createOffsetCurveRightPart(curve, curveName + kRightSuffix);
         curve->setName(curveName + kLeftSuffix);
-        curve->data()->set(left, true);
+        setPart(curve, 0, split, 0, false);
         mainWindow->setCurveProtected(curve);
         curve_R->setName(curveName + kRightSuffix);
         curve_R->setPen(curve->pen());
@@ -280,10 +299,14 @@ void OffsetCurve::renewCurveData_bySetting(bool syncNeeded)
             curve_R->selectionDecorator()->setPen(curve->selectionDecorator()->pen());
         curve_R->setScatterStyle(curve->scatterStyle());
         curve_R->setValueAxis(curve->valueAxis());
-        curve_R->data()->set(right, true);
+        setPart(curve_R, split, n, offset, true);
     } else {
         curve->setName(curveName);
-        curve->data()->set(right.isEmpty() ? left : right, true);
+        // Every point is right of the line (moved) or left of it (kept).
+        if (split == 0)
+            setPart(curve, 0, n, offset, true);
+        else
+            setPart(curve, 0, n, 0, false);
         mainWindow->setCurveUnProtected(curve);
         if (curve_R) {
             mainWindow->deleteGraph(curve_R);
@@ -293,7 +316,8 @@ void OffsetCurve::renewCurveData_bySetting(bool syncNeeded)
     if (syncNeeded)
         callManagerToSynchronize();
     ++renewCurveData_bySettingCount;
-    qCDebug(lcTrace) << "renewCurveData_bySettingCount: " << renewCurveData_bySettingCount << curveName;
+    qCDebug(lcTrace) << "renewCurveData_bySettingCount: " << renewCurveData_bySettingCount
+                     << curveName;
     // The curves that follow one change are redrawn once, at its end.
     if (offsetCurveManager && offsetCurveManager->isRenewingAll())
         offsetCurveManager->noteRenewed(this);
@@ -328,8 +352,8 @@ void OffsetCurve::renewSetting_byDraggingCurveData_xAxis(bool syncNeeded)
     if (!shown || shown->data()->isEmpty())
         return;
     const CurveView view = CurveView::ofPoints(originalCurve.constData(), originalCurve.size());
-    const int i = std::min(CurveSampling::firstIndexAtOrRight(view, startLinePos),
-                           originalCurve.size() - 1);
+    const int i =
+        std::min(CurveSampling::firstIndexAtOrRight(view, startLinePos), originalCurve.size() - 1);
     setOffset(shown->data()->constBegin()->key - originalCurve.at(i).key, syncNeeded);
 }
 

@@ -4,6 +4,8 @@
 // rewrites the curve it is given.
 #include "app/vorlixworkbench.h"
 
+#include <QHash>
+
 #include "numerics/curvepoints.h"
 #include "numerics/curvetransform.h"
 
@@ -16,8 +18,7 @@ QString magnifyTargetName(const QString& name)
 }
 
 // Runs a source-and-target magnify for each source of the list, in order.
-template <typename Magnify>
-void forEachGroupedSource(QList<QCPGraph*>* sources, Magnify magnify)
+template <typename Magnify> void forEachGroupedSource(QList<QCPGraph*>* sources, Magnify magnify)
 {
     if (!sources)
         return;
@@ -103,8 +104,8 @@ void VorlixWorkbench::setMagnify_for_GroupedCurve_xAxis_twoLines(QList<QCPGraph*
 
 void VorlixWorkbench::setMagnify_for_Curve_xAxis_threeLines(QCPGraph* originalCurve,
                                                             QString curveName, double scale_x,
-                                                            double effectLine,
-                                                            double inbetweenLine, double endLine)
+                                                            double effectLine, double inbetweenLine,
+                                                            double endLine)
 {
     QCPGraph* target = findGraph(curveName);
     if (!target || !originalCurve)
@@ -116,12 +117,28 @@ void VorlixWorkbench::setMagnify_for_Curve_xAxis_threeLines(QCPGraph* originalCu
     chartRedraw();
 }
 
-void VorlixWorkbench::setMagnify_for_GroupedCurve_xAxis_threeLines(
-    QList<QCPGraph*>* originalCurve, double scale_x, double effectLine, double inbetweenLine,
-    double endLine)
+void VorlixWorkbench::setMagnify_for_GroupedCurve_xAxis_threeLines(QList<QCPGraph*>* originalCurve,
+                                                                   double scale_x,
+                                                                   double effectLine,
+                                                                   double inbetweenLine,
+                                                                   double endLine)
 {
-    forEachGroupedSource(originalCurve, [=](QCPGraph* source, const QString& target) {
-        setMagnify_for_Curve_xAxis_threeLines(source, target, scale_x, effectLine, inbetweenLine,
-                                              endLine);
+    // The group's curves are written side by side and drawn once.
+    // A curve named twice takes the later source, as when written in turn.
+    QVector<MappedCurve> curves;
+    QHash<QCPGraph*, int> listed;
+    forEachGroupedSource(originalCurve, [&](QCPGraph* source, const QString& target) {
+        QCPGraph* graph = findGraph(target);
+        if (!graph)
+            return;
+        if (listed.contains(graph)) {
+            curves[listed.value(graph)].source = source;
+            return;
+        }
+        listed.insert(graph, curves.size());
+        curves.append(MappedCurve{graph, source});
     });
+    installMappedKeys(curves,
+                      CurveTransform::ThreeLineKeyMap(scale_x, effectLine, inbetweenLine, endLine));
+    chartRedraw();
 }

@@ -1,10 +1,14 @@
 #include "files/curvetextfile.h"
 
 #include <QStringList>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
+#include "platform/parallelwork.h"
 #include "platform/textcodec.h"
 
 namespace {
@@ -63,38 +67,137 @@ QString CurveTextFile::headerName(const QString& name)
     return out;
 }
 
-QByteArray CurveTextFile::write(const QVector<ColumnView>& columns, NumberForm form)
+namespace {
+struct TableForm
 {
-    qsizetype rows = 0;
-    for (const ColumnView& column : columns)
-        rows = std::max(rows, column.count);
-    const bool text = form == NumberForm::Text;
-    const std::chars_format format = text ? std::chars_format::general : std::chars_format::fixed;
-    const char* separator = text ? " \t" : "\t";
-    const qsizetype separatorSize = text ? 2 : 1;
+    std::chars_format format;
+    const char* separator;
+    qsizetype separatorSize;
+    qsizetype bytesPerPoint;
+};
 
-    Buffer out(rows * columns.size() * (text ? 40 : 50) + 1024);
-    for (const ColumnView& column : columns) {
-        out.append(column.tagField.toUtf8());
-        out.append("\t", 1);
-        out.append(headerName(column.name).toUtf8());
-        out.append("\t", 1);
-    }
-    out.append("\r\n", 2);
-    for (qsizetype r = 0; r < rows; ++r) {
-        for (const ColumnView& column : columns) {
+TableForm tableForm(CurveTextFile::NumberForm form)
+{
+    if (form == CurveTextFile::NumberForm::Text)
+        return {std::chars_format::general, " \t", 2, 40};
+    return {std::chars_format::fixed, "\t", 1, 50};
+}
+
+// The row lines [first, last) of the table.
+void writeRows(Buffer& out, const QVector<CurveTextFile::ColumnView>& columns,
+               const TableForm& form, qsizetype first, qsizetype last)
+{
+    for (qsizetype r = first; r < last; ++r) {
+        for (const CurveTextFile::ColumnView& column : columns) {
             if (r < column.count) {
-                out.number(column.keys[r * column.stride], format);
-                out.append(separator, separatorSize);
-                out.number(column.values[r * column.stride], format);
-                out.append(separator, separatorSize);
+                out.number(column.keys[r * column.stride], form.format);
+                out.append(form.separator, form.separatorSize);
+                out.number(column.values[r * column.stride], form.format);
+                out.append(form.separator, form.separatorSize);
             } else {
                 out.append(":(\t:(\t", 6);
             }
         }
         out.append("\r\n", 2);
     }
-    return out.take();
+}
+
+// Below this many points the table is written on the calling thread alone:
+// handing rows out would cost more than it saves.
+constexpr qint64 parallelPoints = 100000;
+// About the size of one run of rows written side by side.
+constexpr qsizetype pieceBytes = qsizetype(4) << 20;
+} // namespace
+
+bool CurveTextFile::write(const QVector<ColumnView>& columns, NumberForm form, const Sink& put)
+{
+    qsizetype rows = 0;
+    qint64 points = 0;
+    for (const ColumnView& column : columns) {
+        rows = std::max(rows, column.count);
+        points += column.count;
+    }
+    const TableForm tf = tableForm(form);
+    const qsizetype rowBytes = std::max<qsizetype>(1, columns.size() * tf.bytesPerPoint);
+
+    Buffer head(1024);
+    for (const ColumnView& column : columns) {
+        head.append(column.tagField.toUtf8());
+        head.append("\t", 1);
+        head.append(headerName(column.name).toUtf8());
+        head.append("\t", 1);
+    }
+    head.append("\r\n", 2);
+    const int threads = std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+    if (points < parallelPoints || threads == 1 || rows < 2) {
+        QByteArray header = head.take();
+        Buffer out(rows * rowBytes + header.size() + 1024);
+        out.append(header);
+        writeRows(out, columns, tf, 0, rows);
+        return put(out.take());
+    }
+    if (!put(head.take()))
+        return false;
+
+    // Runs of rows side by side, each into a buffer of its own, handed on in
+    // order as soon as the runs before it are: the bytes are those of one
+    // pass over every row, and the handing on (a file's write) goes on while
+    // the later runs are written.
+    const qsizetype pieceRows = std::max<qsizetype>(1, pieceBytes / rowBytes);
+    const int pieces = int((rows + pieceRows - 1) / pieceRows);
+    std::mutex mutex;
+    QVector<QByteArray> done(pieces);
+    QVector<char> ready(pieces, 0);
+    int next = 0;
+    bool handing = false;
+    std::atomic<bool> failed{false};
+    ParallelWork::forEach(pieces, [&](int k) {
+        if (failed)
+            return;
+        const qsizetype first = pieceRows * k;
+        const qsizetype last = std::min(rows, first + pieceRows);
+        Buffer out((last - first) * rowBytes + 64);
+        writeRows(out, columns, tf, first, last);
+        std::unique_lock<std::mutex> lock(mutex);
+        done[k] = out.take();
+        ready[k] = 1;
+        // One thread at a time hands the finished runs on, in order.
+        if (handing)
+            return;
+        handing = true;
+        while (next < pieces && ready[next]) {
+            const QByteArray piece = std::move(done[next]);
+            done[next] = QByteArray();
+            ++next;
+            lock.unlock();
+            if (!failed && !put(piece))
+                failed = true;
+            lock.lock();
+        }
+        handing = false;
+    });
+    return !failed && next == pieces;
+}
+
+QByteArray CurveTextFile::write(const QVector<ColumnView>& columns, NumberForm form)
+{
+    QVector<QByteArray> pieces;
+    qsizetype size = 0;
+    write(columns, form, [&](const QByteArray& piece) {
+        pieces.append(piece);
+        size += piece.size();
+        return true;
+    });
+    if (pieces.size() == 1)
+        return pieces.first();
+    QByteArray bytes;
+    bytes.reserve(int(size));
+    FreshMemory::prepareForWriting(bytes.constData(), bytes.constData() + size);
+    for (QByteArray& piece : pieces) {
+        bytes.append(piece);
+        piece = QByteArray();
+    }
+    return bytes;
 }
 
 QString CurveTextFile::firstLine(const QByteArray& bytes, qsizetype* rowsStart)

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/freshmemory.h"
@@ -67,6 +68,11 @@ public:
 
     // The whole table; an empty list gives "\r\n" alone.
     static QByteArray write(const QVector<ColumnView>& columns, NumberForm form = NumberForm::Text);
+    // The same bytes handed to put piece by piece, in order (put may be
+    // called from any thread, one call at a time). False when put refused
+    // a piece; nothing is handed on after it.
+    using Sink = std::function<bool(const QByteArray&)>;
+    static bool write(const QVector<ColumnView>& columns, NumberForm form, const Sink& put);
     // A name as the header carries it: blanks and tabs would split it into two fields.
     static QString headerName(const QString& name);
 
@@ -87,7 +93,8 @@ public:
     // The same into points of the caller's type, built from (key, value), so
     // the chart's own point lists are filled without a copy in between.
     template <typename PointT>
-    static void readRowsInto(const QByteArray& bytes, qsizetype pos, QVector<QVector<PointT>>& columns);
+    static void readRowsInto(const QByteArray& bytes, qsizetype pos,
+                             QVector<QVector<PointT>>& columns);
     // Header and rows together.
     static QVector<Column> read(const QByteArray& bytes, Names names = Names::Normalised);
 };
@@ -175,7 +182,8 @@ inline const char* parseNumber(const char* begin, const char* last, double* valu
     if (begin < last && *begin == '+')
         ++begin;
     auto result = readDouble(begin, last, *value);
-    if (result.ec == std::errc::result_out_of_range && readRoundedTopOfRange(begin, result.ptr, value))
+    if (result.ec == std::errc::result_out_of_range &&
+        readRoundedTopOfRange(begin, result.ptr, value))
         result.ec = std::errc();
     if (result.ec != std::errc() || !std::isfinite(*value))
         return nullptr;
@@ -192,7 +200,8 @@ inline const char* findByte(const char* begin, const char* end, char c)
 } // namespace curvetextdetail
 
 template <typename PointT>
-void CurveTextFile::readRowsInto(const QByteArray& bytes, qsizetype pos, QVector<QVector<PointT>>& columns)
+void CurveTextFile::readRowsInto(const QByteArray& bytes, qsizetype pos,
+                                 QVector<QVector<PointT>>& columns)
 {
     using curvetextdetail::findByte;
     using curvetextdetail::parseNumber;

@@ -1,8 +1,8 @@
 // The open action and its dispatch, the curve-table reader, the curve text
 // writer and the drop handler of the main window.
 
-#include "platform/workingspace.h"
 #include "app/vorlixworkbench.h"
+#include "platform/workingspace.h"
 
 #include <QDebug>
 #include <QDropEvent>
@@ -142,7 +142,8 @@ void VorlixWorkbench::checkWhetherOpenTimesNeedToBeReset()
 QStringList VorlixWorkbench::takeReadFileNames(const QString& filter)
 {
     if (readFileName.isEmpty())
-        return getOpenFileNames(QStringLiteral("Select one or more files to open"), saveFilePath, filter);
+        return getOpenFileNames(QStringLiteral("Select one or more files to open"), saveFilePath,
+                                filter);
     const QString path = readFileName;
     readFileName.clear();
     return {path};
@@ -164,7 +165,8 @@ bool VorlixWorkbench::openForReading(QFile& file, const QString& path)
     return false;
 }
 
-QStringList VorlixWorkbench::getOpenFileNames(QString title, QString defaultPath, QString fileFormat)
+QStringList VorlixWorkbench::getOpenFileNames(QString title, QString defaultPath,
+                                              QString fileFormat)
 {
     emit openSaveWarningDialogStatus(QStringLiteral("Opening"));
     const QStringList paths = prompter()->getOpenFileNames(this, title, defaultPath, fileFormat);
@@ -189,17 +191,18 @@ bool VorlixWorkbench::isPreservedUndoFile(QString fileName)
 
 QString VorlixWorkbench::openedFileLabel(QString fileName)
 {
-    return fileName.left(fileName.indexOf(QLatin1Char('.'))) + QLatin1Char('-')
-           + QString::number(openTimes) + QLatin1Char('.')
-           + fileName.mid(fileName.lastIndexOf(QLatin1Char('.')) + 1);
+    return fileName.left(fileName.indexOf(QLatin1Char('.'))) + QLatin1Char('-') +
+           QString::number(openTimes) + QLatin1Char('.') +
+           fileName.mid(fileName.lastIndexOf(QLatin1Char('.')) + 1);
 }
 
 void VorlixWorkbench::on_actionOpen_triggered()
 {
     saveInfo();
-    openPaths(takeReadFileNames(userCharacter == cCustomer
-                                    ? QStringLiteral("Data Files (*.tsl)")
-                                    : QStringLiteral("Data Files (*.txt *.tsl *.vlx *.json *.xlsx)")));
+    openPaths(
+        takeReadFileNames(userCharacter == cCustomer
+                              ? QStringLiteral("Data Files (*.tsl)")
+                              : QStringLiteral("Data Files (*.txt *.tsl *.vlx *.json *.xlsx)")));
 }
 
 void VorlixWorkbench::openPaths(const QStringList& paths)
@@ -230,7 +233,8 @@ void VorlixWorkbench::openPath(const QString& path)
     const auto readWhole = [&](qint64 maxSize) {
         const OpenedFile::Status status = file.read(path, maxSize);
         if (status == OpenedFile::Status::TooLarge)
-            showMsg(QStringLiteral("File is too large to open\n") + path, QStringLiteral("Warning"));
+            showMsg(QStringLiteral("File is too large to open\n") + path,
+                    QStringLiteral("Warning"));
         else if (status == OpenedFile::Status::CannotOpen)
             openForReading(check, path);
         read = status == OpenedFile::Status::Read;
@@ -259,7 +263,8 @@ void VorlixWorkbench::openPath(const QString& path)
         openXlsxFile(path);
         return;
     }
-    if (read ? file.bytes().size() > CurveTextFile::maxFileSize : !readWhole(CurveTextFile::maxFileSize))
+    if (read ? file.bytes().size() > CurveTextFile::maxFileSize
+             : !readWhole(CurveTextFile::maxFileSize))
         return;
     openTextFile(path, file, tsl);
 }
@@ -380,8 +385,8 @@ QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QStr
 
     // Ranges, labels and the unit come from the file only into an empty chart,
     // and outside the customer edition not from a working-space snapshot.
-    const bool takeRanges = getLegendCurveCount() == 0
-                            && (userCharacter == cCustomer || !isPreservedUndoFile(path));
+    const bool takeRanges =
+        getLegendCurveCount() == 0 && (userCharacter == cCustomer || !isPreservedUndoFile(path));
     const QString fileLabel = openedFileLabel(QFileInfo(path).fileName());
 
     QList<QCPGraph*> curves;
@@ -499,7 +504,9 @@ bool VorlixWorkbench::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* le
     if (!takeRanges)
         return tags.markerShown();
     // A free axis's lock button reads "Lock".
-    const auto unlocked = [](const QPushButton* lock) { return lock->text() == QLatin1String("Lock"); };
+    const auto unlocked = [](const QPushButton* lock) {
+        return lock->text() == QLatin1String("Lock");
+    };
     const bool xUnlocked = unlocked(ui->pushButton_Xaxis_lock);
     const bool loadUnit = ui->actionSkip_Loading_RangeLabel->isChecked();
     if (tags.xRange) {
@@ -513,8 +520,8 @@ bool VorlixWorkbench::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* le
                 plot->xAxis->setRange(tags.xRange->lower, tags.xRange->upper);
         }
     }
-    const auto applyAxis = [&](const std::optional<CurveTags::AxisLabelRange>& axis, QCPAxis* target,
-                               const QPushButton* lock) {
+    const auto applyAxis = [&](const std::optional<CurveTags::AxisLabelRange>& axis,
+                               QCPAxis* target, const QPushButton* lock) {
         if (!axis || !unlocked(lock))
             return;
         target->setLabel(axis->label);
@@ -572,20 +579,22 @@ void VorlixWorkbench::openDroppedPaths(QStringList paths)
         if (paths[i].contains(QLatin1String("spectrum")))
             paths.swapItemsAt(i, taken++);
     }
-    const QStringList acceptedSuffixes = userCharacter == cCustomer
-                                     ? QStringList{QStringLiteral("TSL")}
-                                     : QStringList{QStringLiteral("TXT"), QStringLiteral("TSL"),
-                                                   QStringLiteral("VLX"), QStringLiteral("JSON"),
-                                                   QStringLiteral("XLSX")};
-    const QString acceptText = userCharacter == cCustomer
-                                   ? QStringLiteral("Accept [*.tsl] Files Only")
-                                   : QStringLiteral("Accept [*.txt, *.tsl, *.vlx, *.json, *.xlsx] Files Only");
+    const QStringList acceptedSuffixes =
+        userCharacter == cCustomer
+            ? QStringList{QStringLiteral("TSL")}
+            : QStringList{QStringLiteral("TXT"), QStringLiteral("TSL"), QStringLiteral("VLX"),
+                          QStringLiteral("JSON"), QStringLiteral("XLSX")};
+    const QString acceptText =
+        userCharacter == cCustomer
+            ? QStringLiteral("Accept [*.tsl] Files Only")
+            : QStringLiteral("Accept [*.txt, *.tsl, *.vlx, *.json, *.xlsx] Files Only");
     // Each accepted path opens before the next is looked at: a refused one
     // ends the drop with the earlier ones open.
     saveInfo();
     for (const QString& path : paths) {
         if (!acceptedSuffixes.contains(QFileInfo(path).suffix().toUpper())) {
-            showMsg(QStringLiteral("Oops!\n") + acceptText + QStringLiteral("\nDenied File:\n") + path,
+            showMsg(QStringLiteral("Oops!\n") + acceptText + QStringLiteral("\nDenied File:\n") +
+                        path,
                     QStringLiteral("Warning"));
             break;
         }
@@ -623,23 +632,29 @@ CurveTags VorlixWorkbench::curveTagsOf(QCPGraph* graph)
     return tags;
 }
 
-QByteArray VorlixWorkbench::curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm,
-                                            bool withMarkerState)
+namespace {
+// The columns of a curve list as the writers store it (reference lines left
+// out), read in place from the curves' points. isLine(name) tells a
+// reference line, tagsOf(graph) gives a curve's state tags.
+template <typename IsLine, typename TagsOf>
+QVector<CurveTextFile::ColumnView> tableColumns(const QList<QCPGraph*>& graphs,
+                                                bool olderEncryptedForm, bool withMarkerState,
+                                                bool customer, IsLine isLine, TagsOf tagsOf)
 {
     QVector<CurveTextFile::ColumnView> columns;
     for (QCPGraph* graph : graphs) {
-        if (!graph || isReferenceLine(graph->name()))
+        if (!graph || isLine(graph->name()))
             continue;
         CurveTextFile::ColumnView column;
-        CurveTags tags = curveTagsOf(graph);
+        CurveTags tags = tagsOf(graph);
         if (withMarkerState && graph->scatterStyle().shape() != QCPScatterStyle::ssNone)
             tags.markerWord = QStringLiteral("show");
-        column.tagField = tags.toHeaderField(
-            olderEncryptedForm ? CurveTags::Form::OlderEncrypted : CurveTags::Form::CurveText);
+        column.tagField = tags.toHeaderField(olderEncryptedForm ? CurveTags::Form::OlderEncrypted
+                                                                : CurveTags::Form::CurveText);
         column.name = graph->name();
         // The older form leaves the dash id out in the customer edition; the
         // reader gives the curves a fresh one.
-        if (olderEncryptedForm && userCharacter == cCustomer && column.name.contains(QLatin1Char('-')))
+        if (olderEncryptedForm && customer && column.name.contains(QLatin1Char('-')))
             column.name.truncate(column.name.lastIndexOf(QLatin1Char('-')));
         const QSharedPointer<QCPGraphDataContainer> data = graph->data();
         column.count = data->size();
@@ -650,8 +665,20 @@ QByteArray VorlixWorkbench::curveTableBytes(QList<QCPGraph*> graphs, bool olderE
         column.stride = sizeof(QCPGraphData) / sizeof(double);
         columns.append(column);
     }
-    return CurveTextFile::write(columns, olderEncryptedForm ? CurveTextFile::NumberForm::OlderEncrypted
-                                                            : CurveTextFile::NumberForm::Text);
+    return columns;
+}
+} // namespace
+
+QByteArray VorlixWorkbench::curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm,
+                                            bool withMarkerState)
+{
+    const QVector<CurveTextFile::ColumnView> columns = tableColumns(
+        graphs, olderEncryptedForm, withMarkerState, userCharacter == cCustomer,
+        [this](const QString& name) { return isReferenceLine(name); },
+        [this](QCPGraph* graph) { return curveTagsOf(graph); });
+    return CurveTextFile::write(columns, olderEncryptedForm
+                                             ? CurveTextFile::NumberForm::OlderEncrypted
+                                             : CurveTextFile::NumberForm::Text);
 }
 
 QString VorlixWorkbench::dataSave_toTxt(QString fileName, QList<QCPGraph*> graphs)
@@ -663,11 +690,22 @@ QString VorlixWorkbench::dataSave_toTxt(QString fileName, QList<QCPGraph*> graph
     // Working-space snapshots also keep which curves show their markers, so
     // that reloading one returns the chart as it was.
     const bool snapshot = fileName.contains(WorkingSpace::folderName);
-    const QByteArray bytes = curveTableBytes(graphs, false, snapshot);
-    // Files the user keeps are replaced whole or not at all; the working
-    // space's own scratch snapshots are written in place.
-    if (!(isWorkingSpaceFile(fileName) ? WorkingSpace::writeSnapshotFile(fileName, bytes)
-                                       : TextCodec::writeFile(fileName, bytes))) {
+    const QVector<CurveTextFile::ColumnView> columns = tableColumns(
+        graphs, false, snapshot, userCharacter == cCustomer,
+        [this](const QString& name) { return isReferenceLine(name); },
+        [this](QCPGraph* graph) { return curveTagsOf(graph); });
+    // Written as a new file that then takes the old one's place, the working
+    // space's snapshots too: a failed write leaves the file before it whole.
+    // The table goes to the file as it is written.
+    const bool saved = TextCodec::writeFileInPieces(
+        fileName,
+        [&columns](const TextCodec::Put& put) {
+            return CurveTextFile::write(columns, CurveTextFile::NumberForm::Text, put);
+        },
+        nullptr,
+        isWorkingSpaceFile(fileName) ? TextCodec::Durability::Scratch
+                                     : TextCodec::Durability::Kept);
+    if (!saved) {
         showMsg(QStringLiteral("File cannot be saved\n") + fileName, QStringLiteral("Warning"));
         showStatusBarMsg(QStringLiteral("File cannot be saved"), 3000);
         return QStringLiteral("error__file cannot be saved\n") + fileName;

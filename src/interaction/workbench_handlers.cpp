@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSet>
 #include <utility>
 
 #include "analysis/offsetcurvemanager.h"
@@ -23,10 +24,11 @@
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "numerics/smath.h"
+#include "platform/debugchannel.h"
+#include "platform/freshmemory.h"
 #include "platform/parallelwork.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
-#include "platform/debugchannel.h"
 
 namespace {
 
@@ -117,13 +119,35 @@ bool gatherDragCurves(VorlixWorkbench& w, QMouseEvent* event, const QList<QCPGra
     return true;
 }
 
+// Where the points of each curve of the newest undo snapshot start, on the
+// first step of a drag (whose snapshot was just taken); nothing later.
+QSet<const QCPGraphData*> snapshotPoints(VorlixWorkbench& w)
+{
+    QSet<const QCPGraphData*> starts;
+    if (w.interaction()->dragStepCount != 1 || w.undo.history.isEmpty())
+        return starts;
+    for (const auto& points : w.undo.history.newest().curves)
+        if (points && !points->isEmpty())
+            starts.insert(&*points->constBegin());
+    return starts;
+}
+
 // Writes a planned step. A curve whose points are still those the step was
 // planned on is moved in place, which spares every step a new copy of all
 // its points; a curve a companion gave new points meanwhile (an offset curve
 // rebuilds its parts) gets the planned points moved, as if nothing had come
 // between. Curves a companion took off the chart are left alone.
+//
+// On the first step of a drag the undo snapshot just taken shares the
+// curves' points (snapshotShared holds where they start): writing them in
+// place would first copy each curve, one after the other, into memory
+// touched for the first time page by page. Those curves get new memory
+// instead, and the moved points are written straight into it, side by side
+// on the threads: one bulk pass, and the first touch of the new memory
+// shared out too.
 void writeDragStep(DragStep::Kind kind, const DragStep::Plan& plan,
-                   const QVector<QPointer<QCPGraph>>& guarded, DragCurves& curves)
+                   const QVector<QPointer<QCPGraph>>& guarded, DragCurves& curves,
+                   const QSet<const QCPGraphData*>& snapshotShared)
 {
     if (plan.refused)
         return;
@@ -141,16 +165,48 @@ void writeDragStep(DragStep::Kind kind, const DragStep::Plan& plan,
             &*data->constBegin() != &*planned.constBegin())
             continue;
         planned = QCPGraphDataContainer();
-        // Unshared now, unless an undo snapshot shares them: then the write
-        // below gets its own copy here, on this thread.
-        curves.points[i].points = &*data->begin();
         movedInPlace[i] = true;
         inPlacePoints += curves.points.at(i).count;
     }
     QVector<int> inPlace;
-    for (int i = 0; i < guarded.size(); ++i)
-        if (movedInPlace.at(i))
+    QVector<int> intoNew;
+    qint64 newPoints = 0;
+    for (int i = 0; i < guarded.size(); ++i) {
+        if (!movedInPlace.at(i))
+            continue;
+        if (snapshotShared.contains(curves.points.at(i).points)) {
+            intoNew.append(i);
+            newPoints += curves.points.at(i).count;
+        } else {
+            // Unshared now, unless something else shares them: then the
+            // write below gets its own copy here, on this thread.
+            curves.points[i].points = &*guarded.at(i)->data()->begin();
             inPlace.append(i);
+        }
+    }
+    inPlacePoints -= newPoints;
+    if (!intoNew.isEmpty()) {
+        QVector<QVector<QCPGraphData>> moved(intoNew.size());
+        for (int k = 0; k < intoNew.size(); ++k)
+            moved[k].reserve(curves.points.at(intoNew.at(k)).count);
+        ParallelWork::forEach(
+            intoNew.size(),
+            [&](int k) {
+                const DragStep::Curve<QCPGraphData>& curve = curves.points.at(intoNew.at(k));
+                // Each thread maps the fresh memory it is about to fill, and
+                // sizes it with plain copies of one point (a sized vector
+                // would call the chart's out-of-line constructor per point).
+                FreshMemory::prepareForWriting(moved[k].constData(),
+                                               moved[k].constData() + moved[k].capacity());
+                moved[k].insert(moved[k].end(), curve.count, QCPGraphData());
+                DragStep::movePoints(kind, plan.factors, curve, moved[k].data());
+            },
+            newPoints, DragStep::parallelPoints);
+        for (int k = 0; k < intoNew.size(); ++k) {
+            guarded.at(intoNew.at(k))->data()->set(moved[k], true);
+            moved[k] = QVector<QCPGraphData>();
+        }
+    }
     ParallelWork::forEach(
         inPlace.size(),
         [&](int k) {
@@ -169,8 +225,8 @@ void writeDragStep(DragStep::Kind kind, const DragStep::Plan& plan,
         DragStep::Curve<QCPGraphData> curve = curves.points.at(i);
         const QSharedPointer<QCPGraphDataContainer> data = graph->data();
         const bool untouched =
-            data->size() == planned.size()
-            && (planned.isEmpty() || &*data->constBegin() == &*planned.constBegin());
+            data->size() == planned.size() &&
+            (planned.isEmpty() || &*data->constBegin() == &*planned.constBegin());
         QVector<QCPGraphData> moved;
         if (untouched) {
             // Let go of the shared copy so that the write below does not
@@ -204,17 +260,17 @@ void moveHoverMarker(VorlixWorkbench& w)
     QCPItemTracer* marker = w.infoPointTracer;
     if (!marker)
         return;
-    if (w.userCharacter != cCustomer
-        && w.reworkwindow_inUse_Name == QLatin1String("ArrowsAlignReworkWindow")) {
+    if (w.userCharacter != cCustomer &&
+        w.reworkwindow_inUse_Name == QLatin1String("ArrowsAlignReworkWindow")) {
         // Arrow mode follows the curves of the arrows rework window.
         w.moveHoverMarker_inArrowMode();
         return;
     }
     QCPGraph* curve = w.findGraph(w.legendClickedGraph);
-    const bool toolWindowOpen = (w.offsetManagerWindow && w.offsetManagerWindow->isShown())
-                                || !w.junctionDepthWindow.isNull();
-    if (w.userCharacter != cCustomer || !w.getSelectedFirstCurve() || toolWindowOpen || !curve
-        || w.isReferenceLine(curve->name()) || !curve->visible() || curve->data()->isEmpty()) {
+    const bool toolWindowOpen = (w.offsetManagerWindow && w.offsetManagerWindow->isShown()) ||
+                                !w.junctionDepthWindow.isNull();
+    if (w.userCharacter != cCustomer || !w.getSelectedFirstCurve() || toolWindowOpen || !curve ||
+        w.isReferenceLine(curve->name()) || !curve->visible() || curve->data()->isEmpty()) {
         marker->setVisible(false);
         return;
     }
@@ -247,9 +303,10 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
         for (QCPGraph* graph : selected) {
             if (w.offsetCurveManager->isOffsetCurveSelected(graph->name()))
                 continue;
-            w.showStatusBarMsg(QStringLiteral("Please check ") + graph->name()
-                                   + QStringLiteral(" in Offset Manager first, then do the dragging :)"),
-                               3000);
+            w.showStatusBarMsg(
+                QStringLiteral("Please check ") + graph->name() +
+                    QStringLiteral(" in Offset Manager first, then do the dragging :)"),
+                3000);
             w.mouseRelease(event);
             return false;
         }
@@ -258,8 +315,9 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
     if (s->dragStepCount == 1 && w.legendClickedGraph) {
         // A curve gone from the chart, or one without points, gives no name.
         const bool named = clicked && !clicked->data()->isEmpty();
-        w.z_stackPush((named ? clicked->name() : QString()) + QStringLiteral("  | before [Move] from ")
-                      + (named ? QString::number(clicked->data()->constBegin()->key, 'g') : QString()));
+        w.z_stackPush(
+            (named ? clicked->name() : QString()) + QStringLiteral("  | before [Move] from ") +
+            (named ? QString::number(clicked->data()->constBegin()->key, 'g') : QString()));
     }
     const DragStep::Scales scales = axisScales(plot);
     DragCurves curves;
@@ -285,7 +343,7 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
 
     if (curves.graphs.isEmpty())
         return false;
-    writeDragStep(DragStep::Shift, plan, guarded, curves);
+    writeDragStep(DragStep::Shift, plan, guarded, curves, snapshotPoints(w));
     return true;
 }
 
@@ -297,8 +355,8 @@ bool magnifyDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Fac
     w.magnifyDragging = true;
     QCPGraph* clicked = w.findGraph(w.legendClickedGraph);
     if (s->dragStepCount == 1 && w.legendClickedGraph)
-        w.z_stackPush(nameOrEmpty(clicked) + QStringLiteral(" | before [Magnify] from ")
-                      + (clicked ? QString::number(w.getMagnify_X(clicked), 'g') : QString()));
+        w.z_stackPush(nameOrEmpty(clicked) + QStringLiteral(" | before [Magnify] from ") +
+                      (clicked ? QString::number(w.getMagnify_X(clicked), 'g') : QString()));
     DragCurves curves;
     if (!gatherDragCurves(
             w, event, selected, s->canBeShifted,
@@ -313,8 +371,8 @@ bool magnifyDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Fac
         DragStep::plan(DragStep::Magnify, DragStep::magnifyFactors(raw, axisScales(plot)),
                        curves.points, w.referenceLines()->antiNegtiveMode());
     writeDragStep(DragStep::Magnify, plan,
-                  QVector<QPointer<QCPGraph>>(curves.graphs.cbegin(), curves.graphs.cend()),
-                  curves);
+                  QVector<QPointer<QCPGraph>>(curves.graphs.cbegin(), curves.graphs.cend()), curves,
+                  snapshotPoints(w));
     return true;
 }
 
@@ -330,17 +388,17 @@ void redPointDragStep(VorlixWorkbench& w, const DragStep::Factors& raw)
         return;
     const QCPGraphData start = *point;
     if (w.interaction()->dragStepCount == 1)
-        w.z_stackPush(nameOrEmpty(w.findGraph(w.plottableClickedGraph))
-                      + QStringLiteral(" | before [Modify Red Point] from ")
-                      + QString::number(start.value, 'g'));
+        w.z_stackPush(nameOrEmpty(w.findGraph(w.plottableClickedGraph)) +
+                      QStringLiteral(" | before [Modify Red Point] from ") +
+                      QString::number(start.value, 'g'));
 
     // The red point moves as a one-point curve on its value axis.
     TessalinePlot* plot = w.ui->customPlot;
     DragStep::Curve<QCPGraphData> one = dragCurve(plot, curve, 0, false);
     one.points = &start;
     one.count = 1;
-    const DragStep::Outcome<QCPGraphData> moved =
-        DragStep::run(DragStep::Shift, DragStep::shiftFactors(raw, axisScales(plot)), ChartPoints{one}, false);
+    const DragStep::Outcome<QCPGraphData> moved = DragStep::run(
+        DragStep::Shift, DragStep::shiftFactors(raw, axisScales(plot)), ChartPoints{one}, false);
     const QCPGraphData target = moved.points[0][0];
     if (!(target.key < 0 && w.referenceLines()->antiNegtiveMode())) {
         data->remove(start.key);
@@ -413,7 +471,8 @@ void VorlixWorkbench::mousePress(QMouseEvent* event)
     }
     qCDebug(lcTrace) << "lastMouse_X: " << s->lastMouse.x;
     qCDebug(lcTrace) << "lastMouse_Y: " << s->lastMouse.y1;
-    if (s->currentMode == InteractionState::mCurveShift || s->currentMode == InteractionState::mCurveMagnify) {
+    if (s->currentMode == InteractionState::mCurveShift ||
+        s->currentMode == InteractionState::mCurveMagnify) {
         if (event->button() == Qt::LeftButton)
             s->currentMode = InteractionState::mCurveShift;
         else if (event->button() == Qt::RightButton && s->curveMagnifyModeEnabled)

@@ -13,6 +13,7 @@
 
 #include "numerics/curvetransform.h"
 #include "platform/debugchannel.h"
+#include "platform/parallelwork.h"
 #include "plot/graphdata.h"
 
 NumericPoints curvePoints(const QCPGraph* graph)
@@ -98,6 +99,9 @@ bool shiftValuesInPlace(QCPGraph* graph, double delta, double left, double right
 }
 
 namespace {
+// Below this many points a group is mapped on one thread.
+constexpr qint64 parallelPoints = 200000;
+
 template <typename KeyMap>
 bool installKeysMappedBy(QCPGraph* target, const QCPGraph* source, const KeyMap& map)
 {
@@ -150,6 +154,20 @@ bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
                        const CurveTransform::OneLineKeyMap& map)
 {
     return installKeysMappedBy(target, source, map);
+}
+
+void installMappedKeys(const QVector<MappedCurve>& curves,
+                       const CurveTransform::ThreeLineKeyMap& map)
+{
+    qint64 points = 0;
+    for (const MappedCurve& curve : curves)
+        if (curve.source)
+            points += curve.source->data()->size();
+    // Each curve writes its own target's points only.
+    ParallelWork::forEach(
+        curves.size(),
+        [&](int i) { installKeysMappedBy(curves.at(i).target, curves.at(i).source, map); }, points,
+        parallelPoints);
 }
 
 void setFinitePoints(QCPGraph* graph, const NumericPoints& points)

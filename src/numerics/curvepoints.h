@@ -3,6 +3,8 @@
 #include "numerics/curvetransform.h"
 #include "numerics/numericpoint.h"
 
+#include <QVector>
+
 class QCPGraph;
 
 // The bridge between chart curves and the point arithmetic of the curve
@@ -29,6 +31,15 @@ bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
                        const CurveTransform::ThreeLineKeyMap& map);
 bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
                        const CurveTransform::OneLineKeyMap& map);
+// The same for many curves at once (a magnify panel's group), the curves
+// side by side on the threads; each one is refused on its own.
+struct MappedCurve
+{
+    QCPGraph* target = nullptr;
+    const QCPGraph* source = nullptr;
+};
+void installMappedKeys(const QVector<MappedCurve>& curves,
+                       const CurveTransform::ThreeLineKeyMap& map);
 
 // Sets the data of a newly made curve from its points, leaving out every
 // point that is not a number.

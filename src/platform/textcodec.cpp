@@ -2,15 +2,18 @@
 
 #include <QSaveFile>
 #include <QStringList>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five holes map to
 // the C1 controls, as Windows' own conversion does.
-const char16_t cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+const char16_t cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 } // namespace
 
 bool TextCodec::isValidUtf8(const char* data, qsizetype size)
@@ -55,8 +58,8 @@ bool TextCodec::isValidUtf8(const char* data, qsizetype size)
             codePoint = (codePoint << 6) | (p[i] & 0x3F);
         }
         // Overlong forms, surrogates and values above U+10FFFF are not UTF-8.
-        if ((extra == 2 && codePoint < 0x800) || (extra == 3 && codePoint < 0x10000)
-            || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF)
+        if ((extra == 2 && codePoint < 0x800) || (extra == 3 && codePoint < 0x10000) ||
+            (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF)
             return false;
         p += extra + 1;
     }
@@ -132,8 +135,42 @@ QByteArray TextCodec::crlfLines(const QStringList& lines)
     return bytes;
 }
 
-bool TextCodec::writeFile(const QString& path, const QByteArray& bytes, QString* error)
+bool TextCodec::writeFile(const QString& path, const QByteArray& bytes, QString* error,
+                          Durability durability)
 {
+    return writeFileInPieces(
+        path, [&bytes](const Put& put) { return put(bytes); }, error, durability);
+}
+
+bool TextCodec::writeFileInPieces(const QString& path,
+                                  const std::function<bool(const Put&)>& pieces, QString* error,
+                                  Durability durability)
+{
+    const auto putInto = [](QFileDevice& file) {
+        return [&file](const QByteArray& piece) { return file.write(piece) == piece.size(); };
+    };
+#ifdef Q_OS_UNIX
+    if (durability == Durability::Scratch) {
+        // The same new file and rename as QSaveFile, without its wait for the disk.
+        QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+        const bool written = file.open() && pieces(putInto(file)) && file.flush();
+        if (written) {
+            file.close();
+            if (::rename(QFile::encodeName(file.fileName()).constData(),
+                         QFile::encodeName(path).constData()) == 0) {
+                file.setAutoRemove(false);
+                return true;
+            }
+        }
+        if (error)
+            *error = written || file.error() == QFileDevice::NoError
+                         ? QString::fromLocal8Bit(std::strerror(errno))
+                         : file.errorString();
+        return false;
+    }
+#else
+    Q_UNUSED(durability)
+#endif
     QSaveFile file(path);
     const auto fail = [&]() {
         if (error)
@@ -142,7 +179,7 @@ bool TextCodec::writeFile(const QString& path, const QByteArray& bytes, QString*
     };
     if (!file.open(QIODevice::WriteOnly))
         return fail();
-    if (file.write(bytes) != bytes.size()) {
+    if (!pieces(putInto(file))) {
         fail();
         file.cancelWriting();
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,11 +14,17 @@ class TextCodec
 {
 public:
     static bool isValidUtf8(const char* data, qsizetype size);
-    static bool isValidUtf8(const QByteArray& bytes) { return isValidUtf8(bytes.constData(), bytes.size()); }
+    static bool isValidUtf8(const QByteArray& bytes)
+    {
+        return isValidUtf8(bytes.constData(), bytes.size());
+    }
     // UTF-8 when the bytes are valid UTF-8 (a leading byte-order mark is
     // dropped), else Windows-1252.
     static QString decode(const char* data, qsizetype size);
-    static QString decode(const QByteArray& bytes) { return decode(bytes.constData(), bytes.size()); }
+    static QString decode(const QByteArray& bytes)
+    {
+        return decode(bytes.constData(), bytes.size());
+    }
     static QString decodeWindows1252(const char* data, qsizetype size);
 
     // The next line of bytes from pos, without its "\n" or "\r\n"; pos moves past the line end.
@@ -32,6 +40,20 @@ public:
     // Text with each line ended by "\r\n", as UTF-8.
     static QByteArray crlfLines(const QStringList& lines);
 
-    // Writes the bytes through QSaveFile, so a failed write leaves an old file as it was.
-    static bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+    // How a written file is kept: a file the user keeps waits until the disk
+    // holds it; a scratch copy of the working space (often a hundred
+    // megabytes, written before every step) waits for nothing.
+    enum class Durability { Kept, Scratch };
+    // Writes the bytes as a new file that then takes the old one's place, so
+    // a failed write leaves an old file as it was.
+    static bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                          Durability durability = Durability::Kept);
+    // The same for bytes made piece by piece: pieces(put) hands each piece to
+    // put in order (from any thread, one at a time) and returns whether all
+    // were made; the file is written as they come.
+    using Put = std::function<bool(const QByteArray&)>;
+    static bool writeFileInPieces(const QString& path,
+                                  const std::function<bool(const Put&)>& pieces,
+                                  QString* error = nullptr,
+                                  Durability durability = Durability::Kept);
 };

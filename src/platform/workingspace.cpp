@@ -162,16 +162,3 @@ QString WorkingSpace::filePath(const QString& folder, const QString& name)
         return QString();
     return withoutTrailingSlash(folder) + QLatin1Char('/') + name;
 }
-
-bool WorkingSpace::writeSnapshotFile(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes) != bytes.size() || !file.flush()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.close();
-    return file.error() == QFileDevice::NoError;
-}

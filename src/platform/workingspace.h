@@ -46,10 +46,4 @@ public:
     static QString stepFileName(int stepId);
     // folder + name, or an empty text when the name is not safe.
     static QString filePath(const QString& folder, const QString& name);
-    // Writes one of the folder's snapshot files in place. They are scratch
-    // copies of the chart, written before every rework and step (often a
-    // hundred megabytes): nothing waits for the disk to hold them. False,
-    // with the reason in *error, when the file cannot be written whole.
-    static bool writeSnapshotFile(const QString& path, const QByteArray& bytes,
-                                  QString* error = nullptr);
 };

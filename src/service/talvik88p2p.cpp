@@ -14,6 +14,7 @@
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
+#include "service/bulkuploadaccessmanager.h"
 #include "service/servicearrows.h"
 #include "service/serviceendpoints.h"
 #include "service/servicereply.h"
@@ -75,7 +76,7 @@ QNetworkAccessManager* Talvik88P2P::networkAccessManager()
 {
     // Made at the first request, so that an idle client costs no network set-up.
     if (!m_manager) {
-        m_manager = new QNetworkAccessManager(this);
+        m_manager = new BulkUploadAccessManager(this);
         m_ownsManager = true;
     }
     return m_manager;

@@ -1,6 +1,9 @@
 #include <QTest>
+#include <QThreadPool>
 
 #include <cfloat>
+#include <charconv>
+#include <cmath>
 
 #include "files/curvetextfile.h"
 
@@ -37,6 +40,42 @@ QString pointsText(const QVector<Point>& points)
         parts << QStringLiteral("%1:%2").arg(p.key).arg(p.value);
     return parts.join(QLatin1Char(' '));
 }
+
+// The table as one pass over every row on one thread writes it: the bytes
+// every snapshot and save had before rows were written side by side.
+QByteArray oneThreadTable(const QVector<CurveTextFile::ColumnView>& columns,
+                          CurveTextFile::NumberForm form)
+{
+    const bool text = form == CurveTextFile::NumberForm::Text;
+    const auto format = text ? std::chars_format::general : std::chars_format::fixed;
+    const QByteArray separator = text ? " \t" : "\t";
+    QByteArray out;
+    for (const CurveTextFile::ColumnView& column : columns)
+        out += column.tagField.toUtf8() + '\t' + CurveTextFile::headerName(column.name).toUtf8() +
+               '\t';
+    out += "\r\n";
+    qsizetype rows = 0;
+    for (const CurveTextFile::ColumnView& column : columns)
+        rows = std::max(rows, column.count);
+    char cell[400];
+    const auto number = [&](double v) {
+        out.append(cell, int(std::to_chars(cell, cell + sizeof cell, v, format, 15).ptr - cell));
+    };
+    for (qsizetype r = 0; r < rows; ++r) {
+        for (const CurveTextFile::ColumnView& column : columns) {
+            if (r < column.count) {
+                number(column.keys[r * column.stride]);
+                out += separator;
+                number(column.values[r * column.stride]);
+                out += separator;
+            } else {
+                out += ":(\t:(\t";
+            }
+        }
+        out += "\r\n";
+    }
+    return out;
+}
 } // namespace
 
 class TestCurveTextFile : public QObject
@@ -48,6 +87,8 @@ private slots:
     void writeNumberForms_data();
     void writeNumberForms();
     void writeNameWithBlankAndTab();
+    void largeTableAsOnePassWritesIt_data();
+    void largeTableAsOnePassWritesIt();
     void roundTrip();
     void topOfTheDoubleRangeRoundTrip_data();
     void topOfTheDoubleRangeRoundTrip();
@@ -122,6 +163,72 @@ void TestCurveTextFile::writeNameWithBlankAndTab()
     QCOMPARE(back[0].header.name, QStringLiteral("Si_28_fit-1"));
     QCOMPARE(back[1].header.name, QStringLiteral("B-1"));
     QCOMPARE(back[1].points.size(), 1);
+}
+
+void TestCurveTextFile::largeTableAsOnePassWritesIt_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QVector<int>>("lengths");
+    const int text = int(CurveTextFile::NumberForm::Text);
+    const int older = int(CurveTextFile::NumberForm::OlderEncrypted);
+    // Curves that end at different rows put ":(" cells in every run of rows.
+    const QVector<int> uneven{60000, 59999, 1, 0, 31337, 45000};
+    QTest::newRow("text, curves of different lengths") << text << uneven;
+    QTest::newRow("older encrypted form") << older << uneven;
+    // More curves than rows: fewer runs of rows than threads.
+    QTest::newRow("three rows of many curves") << text << QVector<int>(40000, 3);
+}
+
+// A long table is written in runs of rows side by side: the bytes must be
+// those of one pass, in both number forms.
+void TestCurveTextFile::largeTableAsOnePassWritesIt()
+{
+    QFETCH(int, form);
+    QFETCH(QVector<int>, lengths);
+    // Side by side even on a machine of one core.
+    QThreadPool::globalInstance()->setMaxThreadCount(
+        std::max(4, QThreadPool::globalInstance()->maxThreadCount()));
+    QVector<QVector<Point>> curves;
+    QVector<CurveTextFile::ColumnView> columns;
+    curves.reserve(lengths.size());
+    for (int c = 0; c < lengths.size(); ++c) {
+        QVector<Point> points;
+        for (int i = 0; i < lengths[c]; ++i) {
+            // Integers, fractions, negatives, the very small and the very large.
+            const double key = i * 0.3 + c;
+            const double value = (i % 5 == 0)   ? -1.0 / (i + 1)
+                                 : (i % 5 == 1) ? 1e300 / (i + c + 1)
+                                 : (i % 5 == 2) ? 1e-300 * (i + 1)
+                                 : (i % 5 == 3) ? double(i)
+                                                : 1e17 * (2 + std::sin(i + c));
+            points.append(Point(key, value));
+        }
+        curves.append(points);
+        columns.append(
+            view(QStringLiteral("x_G%1").arg(c), QStringLiteral("El %1-1").arg(c), curves.last()));
+    }
+    const auto numberForm = CurveTextFile::NumberForm(form);
+    const QByteArray written = CurveTextFile::write(columns, numberForm);
+    const QByteArray expected = oneThreadTable(columns, numberForm);
+    QCOMPARE(written.size(), expected.size());
+    QVERIFY(written == expected);
+
+    // Handed on piece by piece (as a file is written), the same bytes in order.
+    QByteArray joined;
+    int pieces = 0;
+    QVERIFY(CurveTextFile::write(columns, numberForm, [&](const QByteArray& piece) {
+        joined += piece;
+        ++pieces;
+        return true;
+    }));
+    QVERIFY(pieces > 1);
+    QVERIFY(joined == expected);
+
+    // A piece that cannot be taken ends the table: nothing follows it.
+    int offered = 0;
+    QVERIFY(!CurveTextFile::write(columns, numberForm,
+                                  [&](const QByteArray&) { return ++offered < 2; }));
+    QCOMPARE(offered, 2);
 }
 
 void TestCurveTextFile::roundTrip()

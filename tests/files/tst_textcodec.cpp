@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QTest>
 
 #include "platform/textcodec.h"
@@ -13,6 +14,7 @@ private slots:
     void lines_data();
     void lines();
     void crlfLines();
+    void writeFile_data();
     void writeFile();
     void loneCarriageReturns_data();
     void loneCarriageReturns();
@@ -47,7 +49,8 @@ void TestTextCodec::decode_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("utf-8") << QByteArray("\xc3\x85 nm") << QStringLiteral("\u00C5 nm");
-    QTest::newRow("byte-order mark dropped") << QByteArray("\xef\xbb\xbfSi") << QStringLiteral("Si");
+    QTest::newRow("byte-order mark dropped")
+        << QByteArray("\xef\xbb\xbfSi") << QStringLiteral("Si");
     QTest::newRow("windows-1252 A ring") << QByteArray("\xc5") << QStringLiteral("\u00C5");
     QTest::newRow("windows-1252 high range")
         << QByteArray("\x80\x8a\x9f\xb5\xff") << QStringLiteral("\u20AC\u0160\u0178\u00B5\u00FF");
@@ -86,22 +89,41 @@ void TestTextCodec::lines()
 
 void TestTextCodec::crlfLines()
 {
-    QCOMPARE(TextCodec::crlfLines({QStringLiteral("\u00C5"), QString()}), QByteArray("\xc3\x85\r\n\r\n"));
+    QCOMPARE(TextCodec::crlfLines({QStringLiteral("\u00C5"), QString()}),
+             QByteArray("\xc3\x85\r\n\r\n"));
 }
 
+void TestTextCodec::writeFile_data()
+{
+    QTest::addColumn<int>("durability");
+    QTest::newRow("a file the user keeps") << int(TextCodec::Durability::Kept);
+    QTest::newRow("a scratch copy of the working space") << int(TextCodec::Durability::Scratch);
+}
+
+// Both kinds are written as a new file that takes the old one's place: the
+// old file is replaced whole, nothing is left beside it, and a file that
+// cannot be written is reported.
 void TestTextCodec::writeFile()
 {
+    QFETCH(int, durability);
+    const auto kind = TextCodec::Durability(durability);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.txt"));
-    QVERIFY(TextCodec::writeFile(path, "old"));
-    QVERIFY(TextCodec::writeFile(path, "new\r\n"));
+    QVERIFY(TextCodec::writeFile(path, "old old old", nullptr, kind));
+    QVERIFY(TextCodec::writeFile(path, "new\r\n", nullptr, kind));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("new\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.txt"});
 
     QString error;
-    QVERIFY(!TextCodec::writeFile(dir.filePath(QStringLiteral("no/such/folder/x.txt")), "x", &error));
+    QVERIFY(!TextCodec::writeFile(dir.filePath(QStringLiteral("no/such/folder/x.txt")), "x", &error,
+                                  kind));
     QVERIFY(!error.isEmpty());
+    // A parent that is a file: refused also for root.
+    QVERIFY(!TextCodec::writeFile(path + QStringLiteral("/x.txt"), "x", &error, kind));
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.readAll(), QByteArray("new\r\n"));
 }
 
 void TestTextCodec::loneCarriageReturns_data()
