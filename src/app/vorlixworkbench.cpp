@@ -16,29 +16,9 @@
 #include "service/alignmentservice.h"
 #include "platform/debugchannel.h"
 
-namespace {
-std::function<Prompter*()>& prompterFactory()
-{
-    static std::function<Prompter*()> factory;
-    return factory;
-}
-
-Prompter* makePrompter()
-{
-    if (prompterFactory())
-        return prompterFactory()();
-    return new DialogPrompter;
-}
-} // namespace
-
-void VorlixWorkbench::setPrompterFactory(std::function<Prompter*()> factory)
-{
-    prompterFactory() = std::move(factory);
-}
-
-VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition)
+VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompter* prompter)
     : QMainWindow(parent), userCharacter(edition), versionText(::versionText),
-      m_prompter(makePrompter())
+      m_prompter(prompter ? prompter : new DialogPrompter)
 {
     initMemberDefaults();
     setupForm();

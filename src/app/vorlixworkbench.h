@@ -52,17 +52,16 @@ class VorlixWorkbench : public QMainWindow
 
 public:
     // The edition defaults to the build's; tests construct any edition.
-    explicit VorlixWorkbench(QWidget* parent = nullptr,
-                             UserCharacter edition = buildUserCharacter);
+    // Takes ownership of the prompter (null: the real dialogs), which
+    // carries even the constructor's dialogs.
+    explicit VorlixWorkbench(QWidget* parent = nullptr, UserCharacter edition = buildUserCharacter,
+                             Prompter* prompter = nullptr);
     ~VorlixWorkbench() override;
 
     // --- Seams: the prompter that carries every dialog ---
     Prompter* prompter() const;
     // Takes ownership; tests install a scripted prompter.
     void setPrompter(Prompter* prompter);
-    // Makes the prompter of windows constructed from now on (null: the real
-    // dialogs). Tests use it so that even the constructor's dialogs are scripted.
-    static void setPrompterFactory(std::function<Prompter*()> factory);
 
     // --- Identity and edition ---
     UserCharacter userCharacter;
@@ -525,6 +524,14 @@ public slots:
     void setStatusBarVisible(bool visible);
     void setToolBarVisible(bool visible);
     void setLogoVisible(bool visible);
+    // This window as a plot of the TOF-SIMS window, with the plot's own x
+    // limits (src/app/workbench_embedding.cpp, WorkbenchEmbeddedPlot).
+    class EmbeddedWorkbench* embeddedPlot();
+    void setTOF_SIMS_AxisStyle();
+    void setTOF_SIMS_xMinLimit(double xMinLimit);
+    double getTOF_SIMS_xMinLimit();
+    void setTOF_SIMS_xMaxLimit(double xMaxLimit);
+    double getTOF_SIMS_xMaxLimit();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

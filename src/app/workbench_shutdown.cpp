@@ -12,6 +12,7 @@
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "arrows/arrowstore.h"
+#include "calibration/tof_sims_analysiswindow.h"
 #include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
@@ -44,6 +45,11 @@ void VorlixWorkbench::closeEvent(QCloseEvent* event)
 
 VorlixWorkbench::~VorlixWorkbench()
 {
+    // The TOF-SIMS windows go first: their plots are main windows of their
+    // own, and each window tells this one's list when it goes.
+    const QList<QPointer<TOF_SIMS_AnalysisWindow>> tofSimsWindows = tof_SIMS_AnalysisWindowList;
+    for (const QPointer<TOF_SIMS_AnalysisWindow>& window : tofSimsWindows)
+        delete window.data();
     // The element-list windows point to the offset-curve manager, so they
     // go before it; the managers and tip boxes point into the chart, which
     // the base class destroys last with the form's widgets.

@@ -14,6 +14,7 @@
 #include "analysis/showhidewindow.h"
 #include "analysis/thicknesslabelwindow.h"
 #include "app/ui_vorlixworkbench.h"
+#include "app/workbenchtofsimshost.h"
 #include "arrows/arrowstore.h"
 #include "arrows/upload_datawindow.h"
 #include "autoprocess/sautoprocesser.h"
@@ -27,6 +28,7 @@
 #include "features/featurealignment.h"
 #include "interaction/referencelineset.h"
 #include "labels/textlabelwindow.h"
+#include "platform/debugchannel.h"
 #include "platform/desktopopener.h"
 #include "plot/tessalineplot.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
@@ -39,7 +41,6 @@
 #include "statistics/rangeanalysiswindow.h"
 #include "statistics/slopelabelwindow.h"
 #include "statistics/tabdoseanalysiswindow.h"
-#include "platform/debugchannel.h"
 
 namespace {
 const QString selectCurvesFirst =
@@ -105,10 +106,11 @@ AdjustElementConcentration_yAxis_AnalysisWindow* VorlixWorkbench::on_actionEleme
 
 TOF_SIMS_AnalysisWindow* VorlixWorkbench::on_actionTOF_SIMS_AnalysisWindow_triggered()
 {
-    auto* window = new TOF_SIMS_AnalysisWindow(analysisHost());
+    auto* window =
+        new TOF_SIMS_AnalysisWindow(analysisHost(), std::make_unique<WorkbenchTofSimsHost>(this));
     tof_SIMS_AnalysisWindow = window;
-    connect(window, SIGNAL(closeSignal(TOF_SIMS_AnalysisWindow*)), this,
-            SLOT(removeTof_SIMS_AnalysisWindow_fromList(TOF_SIMS_AnalysisWindow*)));
+    connect(window, &TOF_SIMS_AnalysisWindow::closeSignal, this,
+            &VorlixWorkbench::removeTof_SIMS_AnalysisWindow_fromList);
     window->showFrame();
     tof_SIMS_AnalysisWindowList.append(window);
     return window;
