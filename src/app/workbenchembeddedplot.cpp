@@ -1,6 +1,9 @@
 #include "app/workbenchembeddedplot.h"
 
 #include "app/vorlixworkbench.h"
+
+#include <QShortcut>
+
 #include "plot/chartwidget.h"
 
 WorkbenchEmbeddedPlot::WorkbenchEmbeddedPlot(VorlixWorkbench* vorlix)
@@ -57,6 +60,9 @@ void WorkbenchEmbeddedPlot::embed(int width, int height, bool lockedRanges)
     v->on_actionAxisSize_Small_triggered();
     v->setReworkWindow_inUse(QStringLiteral("TOF_SIMS_AnalysisWindow_inTessaline"));
     v->setUndoDisabled(true);
+    // The plots share one window: each one's keys act where the focus is.
+    for (QShortcut* shortcut : v->findChildren<QShortcut*>())
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
 }
 
 void WorkbenchEmbeddedPlot::applyAxisStyle()

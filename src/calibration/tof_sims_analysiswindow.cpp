@@ -20,12 +20,20 @@
 #include "files/datafilecipher.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
-#include "plot/chartwidget.h"
+#include "plot/tessalineplot.h"
 
 namespace Records = TofSimsRecords;
 
 namespace {
 constexpr int plotWidth = 800;
+
+void layOut(QCustomPlot* chart)
+{
+    if (auto* plot = qobject_cast<TessalinePlot*>(chart))
+        plot->layOutNow();
+    else
+        chart->replot();
+}
 
 QLineEdit* box(const QString& text = QString())
 {
@@ -574,7 +582,8 @@ void TOF_SIMS_AnalysisWindow::movetoButtonClicked()
             const double upper = chart->yAxis->range().upper;
             double y = (tracer->position->value() + upper) / 2;
             moved->setCoords(old->getXPos(), y);
-            chart->replot();
+            // The overlap test measures the texts on the laid-out chart.
+            layOut(chart);
             // Raised while it covers another label, but never for ever and
             // never above the top of Y1.
             for (int step = 0;
@@ -585,7 +594,6 @@ void TOF_SIMS_AnalysisWindow::movetoButtonClicked()
                     break;
                 y = raised;
                 moved->setCoords(old->getXPos(), y);
-                chart->replot();
             }
             moved->setIndicatorArrow(tracer);
             moved->peakKey = tracer->position->key();
@@ -791,6 +799,9 @@ void TOF_SIMS_AnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
                     skipped.join(QLatin1Char('\n')));
     renewLocalVorlixLayout();
 
+    // A window left without plots has no range to apply, and nothing to warn of.
+    if (vorlixList.isEmpty())
+        return;
     const QJsonArray plots = analysisWindowObject.value(QStringLiteral("vorlixInfoList")).toArray();
     if (plots.size() == n) {
         for (int i = 0; i < n && i < vorlixList.size(); ++i) {

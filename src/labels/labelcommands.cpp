@@ -119,7 +119,9 @@ QString LabelCommands::locatePeakAssignment(const QString& assignment, double ce
     const double upper = plot->yAxis->range().upper;
     double y = (vy + upper) * 0.5;
     label->setCoords(kx, y);
-    plot->replot(); // the overlap test measures the laid-out texts
+    // The overlap test measures the texts on the laid-out chart; nothing
+    // needs drawing for it, and the chart is drawn once at the end.
+    plot->layOutNow();
 
     // Raised in steps of 10 % while it covers another label: at most
     // maxRaiseSteps steps and never past the top of Y1, where it stays.
@@ -134,13 +136,13 @@ QString LabelCommands::locatePeakAssignment(const QString& assignment, double ce
             break;
         y = raised;
         label->setCoords(kx, y);
-        plot->replot();
     }
 
     label->setIndicatorArrow(tracer);
     label->peakKey = kx;
     label->peakValue = vy;
     label->moveMode = 1;
+    plot->replot(QCustomPlot::rpQueuedReplot);
     return QStringLiteral("done");
 }
 

@@ -1,7 +1,10 @@
 #include <QtTest>
 
+#include "analysis/analysishost.h"
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "arrows/arrowstore.h"
+#include "calibration/fouryuananalysiswindow.h"
 #include "plot/graphdata.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -35,6 +38,7 @@ private slots:
         QTest::newRow("working copies") << "working copies";
         QTest::newRow("rework window in use") << "rework window";
         QTest::newRow("start and end curve names") << "start end names";
+        QTest::newRow("window registry") << "registry";
         QTest::newRow("closing one") << "closing";
     }
     void eachKeepsItsOwn()
@@ -95,6 +99,16 @@ private slots:
             a->arrows()->lastStartCurveName = QStringLiteral("B-1");
             QCOMPARE(b->arrows()->lastStartCurveName, QString());
             QCOMPARE(c->arrows()->lastStartCurveName, QString());
+        } else if (subject == QLatin1String("registry")) {
+            FourYuanAnalysisWindow* ofA = a->on_actionFour_Yuan_Analysis_triggered();
+            FourYuanAnalysisWindow* ofC = c->on_actionFour_Yuan_Analysis_triggered();
+            QCOMPARE(a->windows()->fourYuanAnalysisWindow.data(), ofA);
+            QCOMPARE(c->windows()->fourYuanAnalysisWindow.data(), ofC);
+            // A closing window is forgotten by its own main window alone.
+            c->analysisHost()->windowClosed("setFourYuanAnalysisWindow_toNULL");
+            QVERIFY(!c->windows()->fourYuanAnalysisWindow);
+            QCOMPARE(a->windows()->fourYuanAnalysisWindow.data(), ofA);
+            QVERIFY(!b->windows()->fourYuanAnalysisWindow);
         } else if (subject == QLatin1String("closing")) {
             addCurve(a, QStringLiteral("B-1"), {1, 2}, {3, 4});
             addCurve(c, QStringLiteral("As-1"), {1, 2}, {3, 4});

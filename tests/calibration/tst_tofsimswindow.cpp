@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "calibration/embeddedworkbench.h"
 #include "calibration/tof_sims_analysiswindow.h"
 #include "files/datafilecipher.h"
@@ -455,8 +456,9 @@ private slots:
         w->frame()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_wb->window->openPaths({out + "/moved/run1.tsl"});
-        QCOMPARE(m_wb->window->tof_SIMS_AnalysisWindowList.size(), 1);
-        TOF_SIMS_AnalysisWindow* restored = m_wb->window->tof_SIMS_AnalysisWindowList.first();
+        QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
+        TOF_SIMS_AnalysisWindow* restored =
+            m_wb->window->windows()->tof_SIMS_AnalysisWindowList.first();
         QCOMPARE(restored->vorlixList.size(), 6);
         QCOMPARE(vorlix(restored->vorlixList.at(2))->getLegendCurveCount(), 1);
         QCOMPARE(vorlix(restored->vorlixList.at(0))->getLegendCurveCount(), 1);
@@ -541,7 +543,7 @@ private slots:
         w->mergeButtonClicked();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(other.isNull());
-        QCOMPARE(m_wb->window->tof_SIMS_AnalysisWindowList.size(), 1);
+        QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
         QCOMPARE(w->vorlixList.size(), 8);
         QCOMPARE(w->vorlixList.mid(6), taken);
         QCOMPARE(sizes(w), column(8, 75));
@@ -576,7 +578,7 @@ private slots:
         w->frame()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(plot.isNull());
-        QVERIFY(m_wb->window->tof_SIMS_AnalysisWindowList.isEmpty());
+        QVERIFY(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.isEmpty());
         QCOMPARE(prompter()->messageCount(), 0);
     }
 };
