@@ -18,6 +18,7 @@
 #include "calibration/tofsimshost.h"
 #include "calibration/tofsimsrecords.h"
 #include "files/datafilecipher.h"
+#include "labels/labelextent.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "plot/tessalineplot.h"
@@ -586,8 +587,8 @@ void TOF_SIMS_AnalysisWindow::movetoButtonClicked()
             layOut(chart);
             // Raised while it covers another label, but never for ever and
             // never above the top of Y1.
-            for (int step = 0;
-                 step < maxRaiseSteps && targetLabels->isLabelOverlapped_withOtherLabels(moved);
+            const QVector<LabelExtent> others = otherLabelExtents(targetLabels, moved);
+            for (int step = 0; step < maxRaiseSteps && coversAny(others, labelExtentOf(moved));
                  ++step) {
                 const double raised = y * 1.1;
                 if (!chart->yAxis->range().contains(raised))

@@ -8,10 +8,11 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "chart/axisrangemath.h"
+#include "labels/labelextent.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
-#include "plot/tessalineplot.h"
 #include "platform/debugchannel.h"
+#include "plot/tessalineplot.h"
 
 namespace {
 
@@ -125,7 +126,9 @@ QString LabelCommands::locatePeakAssignment(const QString& assignment, double ce
 
     // Raised in steps of 10 % while it covers another label: at most
     // maxRaiseSteps steps and never past the top of Y1, where it stays.
-    for (int step = 0; step < maxRaiseSteps && y > 0 && manager->isLabelOverlapped_withOtherLabels(label); ++step) {
+    const QVector<LabelExtent> others = otherLabelExtents(manager, label);
+    for (int step = 0; step < maxRaiseSteps && y > 0 && coversAny(others, labelExtentOf(label));
+         ++step) {
         const double raised = y * 1.1;
         if (!enforce && raised >= upper / 1.3) {
             manager->deleteLabel(label);
