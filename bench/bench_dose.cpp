@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "platform/allocatorsettings.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
@@ -162,7 +163,7 @@ int main(int argc, char* argv[])
     plot->yAxis->setRange(1e15, 1e21);
 
     wb.on_actionDose_Analysis_2_triggered();
-    DoseAnalysisWindow* window = wb.doseAnalysisWindow;
+    DoseAnalysisWindow* window = wb.windows()->doseAnalysisWindow;
     if (!window || window->getCheckedCurves_curveInfoList().size() != sizes.curves) {
         std::fprintf(stderr, "the dose window did not open on every curve\n");
         return 1;

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "plot/graphdata.h"
 #include "statistics/junctiondepthwidget.h"
 #include "statistics/junctiondepthwindow.h"
@@ -46,7 +47,7 @@ int main(int argc, char* argv[])
     // Decay length: the left line dragged a step, then the slots the chart
     // handlers call.
     wb.on_actionSlope_Marker_triggered();
-    SlopeLabelWindow* slope = wb.slopeLabelWindow;
+    SlopeLabelWindow* slope = wb.windows()->slopeLabelWindow;
     if (!slope) {
         std::fprintf(stderr, "no decay length window\n");
         return 1;
@@ -69,7 +70,7 @@ int main(int argc, char* argv[])
 
     // Junction depth: a new level each run, so every tracer is re-keyed.
     wb.on_actionJunction_Depth_triggered();
-    JunctionDepthWindow* junction = wb.junctionDepthWindow;
+    JunctionDepthWindow* junction = wb.windows()->junctionDepthWindow;
     if (!junction) {
         std::fprintf(stderr, "no junction depth window\n");
         return 1;

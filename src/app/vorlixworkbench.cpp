@@ -6,39 +6,21 @@
 #include "app/appresources.h"
 #include "app/dialogprompter.h"
 #include "app/ui_vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "app/workbenchanalysishost.h"
 #include "arrows/arrowstore.h"
 #include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
+#include "platform/debugchannel.h"
 #include "platform/randomsource.h"
 #include "plot/tessalineplot.h"
 #include "service/alignmentservice.h"
-#include "platform/debugchannel.h"
 
-namespace {
-std::function<Prompter*()>& prompterFactory()
-{
-    static std::function<Prompter*()> factory;
-    return factory;
-}
-
-Prompter* makePrompter(QWidget* mainWindow)
-{
-    if (prompterFactory())
-        return prompterFactory()();
-    return new DialogPrompter(mainWindow);
-}
-} // namespace
-
-void VorlixWorkbench::setPrompterFactory(std::function<Prompter*()> factory)
-{
-    prompterFactory() = std::move(factory);
-}
-
-VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition)
+VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompter* prompter)
     : QMainWindow(parent), userCharacter(edition), versionText(::versionText),
-      m_prompter(makePrompter(this))
+      m_windows(std::make_unique<WindowRegistry>()),
+      m_prompter(prompter ? prompter : new DialogPrompter(this))
 {
     initMemberDefaults();
     setupForm();

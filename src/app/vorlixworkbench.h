@@ -52,17 +52,16 @@ class VorlixWorkbench : public QMainWindow
 
 public:
     // The edition defaults to the build's; tests construct any edition.
-    explicit VorlixWorkbench(QWidget* parent = nullptr,
-                             UserCharacter edition = buildUserCharacter);
+    // Takes ownership of the prompter (null: the real dialogs), which
+    // carries even the constructor's dialogs.
+    explicit VorlixWorkbench(QWidget* parent = nullptr, UserCharacter edition = buildUserCharacter,
+                             Prompter* prompter = nullptr);
     ~VorlixWorkbench() override;
 
     // --- Seams: the prompter that carries every dialog ---
     Prompter* prompter() const;
     // Takes ownership; tests install a scripted prompter.
     void setPrompter(Prompter* prompter);
-    // Makes the prompter of windows constructed from now on (null: the real
-    // dialogs). Tests use it so that even the constructor's dialogs are scripted.
-    static void setPrompterFactory(std::function<Prompter*()> factory);
 
     // --- Identity and edition ---
     UserCharacter userCharacter;
@@ -525,6 +524,14 @@ public slots:
     void setStatusBarVisible(bool visible);
     void setToolBarVisible(bool visible);
     void setLogoVisible(bool visible);
+    // This window as a plot of the TOF-SIMS window, with the plot's own x
+    // limits (src/app/workbench_embedding.cpp, WorkbenchEmbeddedPlot).
+    class EmbeddedWorkbench* embeddedPlot();
+    void setTOF_SIMS_AxisStyle();
+    void setTOF_SIMS_xMinLimit(double xMinLimit);
+    double getTOF_SIMS_xMinLimit();
+    void setTOF_SIMS_xMaxLimit(double xMaxLimit);
+    double getTOF_SIMS_xMaxLimit();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -1617,23 +1624,6 @@ public slots:
     void setThicknessLabelWindow(class ThicknessLabelWindow* thicknessLabelWindow);
     void setJunctionDepthWindow(class JunctionDepthWindow* junctionDepthWindow);
     void setSlopeLabelWindow(class SlopeLabelWindow* slopeLabelWindow);
-    void setRangeAnalysisWindow_toNULL();
-    void setDoseAnalysisWindow_toNULL();
-    void setThicknessLabelWindow_toNULL();
-    void setJunctionDepthWindow_toNULL();
-    void setSlopeLabelWindow_toNULL();
-    void setOffsetManagerWindow_toNULL();
-    void setFourYuanAnalysisWindow_toNULL();
-    void setPcorVcselAnalysisWindow_toNULL();
-    void setVcselAlConcentrationCalibrationAnalysisWindow_toNULL();
-    void setVcselAlDepthCalibrationAnalysisWindow_toNULL();
-    void setRSFQuantificationCalibrationAnalysisWindow_toNULL();
-    void setAdjustElementConcentration_xAxis_AnalysisWindow_toNULL();
-    void setAdjustElementConcentration_yAxis_AnalysisWindow_toNULL();
-    void setUpload_DataWindow_toNULL();
-    void setTOF_SIMS_AnalysisWindow_toNULL();
-    // The curve info label window is not registered.
-    void setCurveInfoLabelWindow_toNULL();
 
     bool isOffsetManagerWindow_inUse();
     bool isAdjustElementConcentration_xAxis_AnalysisWindowExist();
@@ -1726,30 +1716,10 @@ public:
     class AnalysisHost* analysisHost() const { return m_analysisHost.get(); }
     std::unique_ptr<class AnalysisHost> m_analysisHost;
 
-    // The registry of open tool windows. Guarded pointers: a window that
-    // deletes itself on close is never handed out afterwards.
     class OffsetCurveManager* offsetCurveManager = nullptr;
-    QPointer<class OffsetManagerWindow> offsetManagerWindow;
-    QPointer<class ShowHideWindow> showHideWindow;
-    QPointer<class MirrorWindow> mirrorWindow;
-    QPointer<class RangeAnalysisWindow> rangeAnalysisWindow;
-    QPointer<class DoseAnalysisWindow> doseAnalysisWindow;
-    QPointer<class TabDoseAnalysisWindow> tabDoseAnalysisWindow;
-    QPointer<class DoseStatisticsWindow> doseStatisticsWindow;
-    QPointer<class FourYuanAnalysisWindow> fourYuanAnalysisWindow;
-    QPointer<class PcorVcselAnalysisWindow> pcorVcselAnalysisWindow;
-    QPointer<class Upload_DataWindow> upload_DataWindow;
-    QPointer<class VcselAlConcentrationCalibrationAnalysisWindow> vcselAlConcentrationCalibrationAnalysisWindow;
-    QPointer<class VcselAlDepthCalibrationAnalysisWindow> vcselAlDepthCalibrationAnalysisWindow;
-    QPointer<class RSFQuantificationCalibrationAnalysisWindow> rsfQuantificationCalibrationAnalysisWindow;
-    QPointer<class AdjustElementConcentration_xAxis_AnalysisWindow> adjustElementConcentration_xAxis_AnalysisWindow;
-    QPointer<class AdjustElementConcentration_yAxis_AnalysisWindow> adjustElementConcentration_yAxis_AnalysisWindow;
-    QPointer<class TOF_SIMS_AnalysisWindow> tof_SIMS_AnalysisWindow;
-    QList<QPointer<class TOF_SIMS_AnalysisWindow>> tof_SIMS_AnalysisWindowList;
-    QPointer<class ThicknessLabelWindow> thicknessLabelWindow;
-    QPointer<class JunctionDepthWindow> junctionDepthWindow;
-    QPointer<class SlopeLabelWindow> slopeLabelWindow;
-    QList<QPointer<class QuantitativeAnalysisWindow>> quantitativeAnalysisWindowList;
+    // The open tool and analysis windows of this main window, by kind.
+    class WindowRegistry* windows() const { return m_windows.get(); }
+    std::unique_ptr<class WindowRegistry> m_windows;
     QList<QPointer<class SAutoProcesser>> autoProcessorList;
     int nextAutoProcessId = 0;
 

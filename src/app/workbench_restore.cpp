@@ -1,6 +1,7 @@
 // Analysis windows reopened from an analysis-window list file, and the move
 // of the auto-saved window settings files between folders.
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,8 +33,9 @@ void VorlixWorkbench::restoreTitled(Window* window, const QJsonObject& object)
 void VorlixWorkbench::createQuantitativeAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject)
 {
     on_actionQuantitative_Analysis_triggered();
-    restoreTitled(quantitativeAnalysisWindowList.isEmpty() ? nullptr
-                                                           : quantitativeAnalysisWindowList.last().data(),
+    restoreTitled(windows()->quantitativeAnalysisWindowList.isEmpty()
+                      ? nullptr
+                      : windows()->quantitativeAnalysisWindowList.last().data(),
                   analysisWindowObject);
 }
 

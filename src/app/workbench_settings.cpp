@@ -120,6 +120,10 @@ void VorlixWorkbench::readSettingsFile()
 
 void VorlixWorkbench::saveInfo()
 {
+    // The settings file is the top-level window's: a main window embedded
+    // as a plot writes none.
+    if (parentWidget())
+        return;
     const auto boxDigit = [](const QCheckBox* box) {
         return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     };

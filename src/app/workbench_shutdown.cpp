@@ -1,4 +1,5 @@
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include "app/prompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "arrows/arrowstore.h"
+#include "calibration/tof_sims_analysiswindow.h"
 #include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
@@ -44,13 +46,19 @@ void VorlixWorkbench::closeEvent(QCloseEvent* event)
 
 VorlixWorkbench::~VorlixWorkbench()
 {
+    // The TOF-SIMS windows go first: their plots are main windows of their
+    // own, and each window tells this one's list when it goes.
+    const QList<QPointer<TOF_SIMS_AnalysisWindow>> tofSimsWindows =
+        windows()->tof_SIMS_AnalysisWindowList;
+    for (const QPointer<TOF_SIMS_AnalysisWindow>& window : tofSimsWindows)
+        delete window.data();
     // The element-list windows point to the offset-curve manager, so they
     // go before it; the managers and tip boxes point into the chart, which
     // the base class destroys last with the form's widgets.
-    if (showHideWindow)
-        delete showHideWindow->frame();
-    if (mirrorWindow)
-        delete mirrorWindow->frame();
+    if (windows()->showHideWindow)
+        delete windows()->showHideWindow->frame();
+    if (windows()->mirrorWindow)
+        delete windows()->mirrorWindow->frame();
     for (OffsetManagerWindow* window : findChildren<OffsetManagerWindow*>())
         delete window->frame();
     delete offsetCurveManager;

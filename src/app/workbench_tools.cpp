@@ -15,6 +15,8 @@
 #include "analysis/thicknesslabelwindow.h"
 #include "analysis/toolwindowplacer.h"
 #include "app/ui_vorlixworkbench.h"
+#include "app/windowregistry.h"
+#include "app/workbenchtofsimshost.h"
 #include "arrows/arrowstore.h"
 #include "arrows/upload_datawindow.h"
 #include "autoprocess/sautoprocesser.h"
@@ -61,10 +63,11 @@ template <typename Window> Window* openNew(AnalysisHost* host, QPointer<Window>&
 Upload_DataWindow* VorlixWorkbench::on_actionUpload_Data_triggered()
 {
     auto* window = new Upload_DataWindow(prompter(), Upload_DataWindow::configuredBaseFolder());
-    connect(window, SIGNAL(closed()), this, SLOT(setUpload_DataWindow_toNULL()));
+    connect(window, &Upload_DataWindow::closed, this,
+            [this] { windows()->upload_DataWindow.clear(); });
     connect(this, SIGNAL(openSaveWarningDialogStatus(QString)), window,
             SLOT(changeWindowStaysOnTopFlag(QString)));
-    upload_DataWindow = window;
+    windows()->upload_DataWindow = window;
     ToolWindowPlacer::placeNew(window, this);
     window->show();
     return window;
@@ -72,47 +75,48 @@ Upload_DataWindow* VorlixWorkbench::on_actionUpload_Data_triggered()
 
 FourYuanAnalysisWindow* VorlixWorkbench::on_actionFour_Yuan_Analysis_triggered()
 {
-    return openNew(analysisHost(), fourYuanAnalysisWindow);
+    return openNew(analysisHost(), windows()->fourYuanAnalysisWindow);
 }
 
 PcorVcselAnalysisWindow* VorlixWorkbench::on_actionPcor_Vcsel_Analysis_triggered()
 {
-    return openNew(analysisHost(), pcorVcselAnalysisWindow);
+    return openNew(analysisHost(), windows()->pcorVcselAnalysisWindow);
 }
 
 VcselAlConcentrationCalibrationAnalysisWindow* VorlixWorkbench::on_actionVcsel_Al_Concentration_triggered()
 {
-    return openNew(analysisHost(), vcselAlConcentrationCalibrationAnalysisWindow);
+    return openNew(analysisHost(), windows()->vcselAlConcentrationCalibrationAnalysisWindow);
 }
 
 VcselAlDepthCalibrationAnalysisWindow* VorlixWorkbench::on_actionVcsel_Al_Depth_triggered()
 {
-    return openNew(analysisHost(), vcselAlDepthCalibrationAnalysisWindow);
+    return openNew(analysisHost(), windows()->vcselAlDepthCalibrationAnalysisWindow);
 }
 
 RSFQuantificationCalibrationAnalysisWindow* VorlixWorkbench::on_actionRSF_Quantification_triggered()
 {
-    return openNew(analysisHost(), rsfQuantificationCalibrationAnalysisWindow);
+    return openNew(analysisHost(), windows()->rsfQuantificationCalibrationAnalysisWindow);
 }
 
 AdjustElementConcentration_xAxis_AnalysisWindow* VorlixWorkbench::on_actionElement_Conc_xAxis_triggered()
 {
-    return openNew(analysisHost(), adjustElementConcentration_xAxis_AnalysisWindow);
+    return openNew(analysisHost(), windows()->adjustElementConcentration_xAxis_AnalysisWindow);
 }
 
 AdjustElementConcentration_yAxis_AnalysisWindow* VorlixWorkbench::on_actionElement_Conc_yAxis_triggered()
 {
-    return openNew(analysisHost(), adjustElementConcentration_yAxis_AnalysisWindow);
+    return openNew(analysisHost(), windows()->adjustElementConcentration_yAxis_AnalysisWindow);
 }
 
 TOF_SIMS_AnalysisWindow* VorlixWorkbench::on_actionTOF_SIMS_AnalysisWindow_triggered()
 {
-    auto* window = new TOF_SIMS_AnalysisWindow(analysisHost());
-    tof_SIMS_AnalysisWindow = window;
-    connect(window, SIGNAL(closeSignal(TOF_SIMS_AnalysisWindow*)), this,
-            SLOT(removeTof_SIMS_AnalysisWindow_fromList(TOF_SIMS_AnalysisWindow*)));
+    auto* window =
+        new TOF_SIMS_AnalysisWindow(analysisHost(), std::make_unique<WorkbenchTofSimsHost>(this));
+    windows()->tof_SIMS_AnalysisWindow = window;
+    connect(window, &TOF_SIMS_AnalysisWindow::closeSignal, this,
+            &VorlixWorkbench::removeTof_SIMS_AnalysisWindow_fromList);
     window->showFrame();
-    tof_SIMS_AnalysisWindowList.append(window);
+    windows()->tof_SIMS_AnalysisWindowList.append(window);
     return window;
 }
 
@@ -124,7 +128,7 @@ void VorlixWorkbench::on_actionQuantitative_Analysis_triggered()
     connect(window, SIGNAL(gotFocus(QuantitativeAnalysisWindow*)), this,
             SLOT(quantitativeAnalysisWindowGotFocusOperation(QuantitativeAnalysisWindow*)));
     window->showFrame();
-    quantitativeAnalysisWindowList.append(window);
+    windows()->quantitativeAnalysisWindowList.append(window);
 }
 
 SAutoProcesser* VorlixWorkbench::on_actionAuto_Process_Helper_2_triggered()
@@ -183,12 +187,12 @@ void VorlixWorkbench::on_actionOffset_Manager_triggered()
         showMsg(QStringLiteral("Please open some curve files first \nbefore using the offset manager"));
         return;
     }
-    if (mirrorWindow && mirrorWindow->isShown()) {
+    if (windows()->mirrorWindow && windows()->mirrorWindow->isShown()) {
         showMsg(QStringLiteral("Please close Mirror Element List before using the offset manager"));
         return;
     }
-    offsetManagerWindow = new OffsetManagerWindow(analysisHost(), offsetCurveManager);
-    offsetManagerWindow->show();
+    windows()->offsetManagerWindow = new OffsetManagerWindow(analysisHost(), offsetCurveManager);
+    windows()->offsetManagerWindow->show();
 }
 
 bool VorlixWorkbench::selectedCurvesChosen()
@@ -214,8 +218,9 @@ void VorlixWorkbench::on_actionCurve_Info_Label_triggered()
 {
     if (!selectedCurvesChosen())
         return;
-    rangeAnalysisWindow = new RangeAnalysisWindow(analysisHost(), selectedAnalysisCurves());
-    rangeAnalysisWindow->showFrame();
+    windows()->rangeAnalysisWindow =
+        new RangeAnalysisWindow(analysisHost(), selectedAnalysisCurves());
+    windows()->rangeAnalysisWindow->showFrame();
 }
 
 void VorlixWorkbench::on_actionDose_Analysis_2_triggered()
@@ -240,24 +245,24 @@ void VorlixWorkbench::on_actionThickness_Marker_triggered()
 {
     if (!markerCurveChosen())
         return;
-    thicknessLabelWindow = new ThicknessLabelWindow(analysisHost(), nullptr);
-    thicknessLabelWindow->showFrame();
+    windows()->thicknessLabelWindow = new ThicknessLabelWindow(analysisHost(), nullptr);
+    windows()->thicknessLabelWindow->showFrame();
 }
 
 void VorlixWorkbench::on_actionSlope_Marker_triggered()
 {
     if (!markerCurveChosen())
         return;
-    slopeLabelWindow = new SlopeLabelWindow(analysisHost(), nullptr);
-    slopeLabelWindow->showFrame();
+    windows()->slopeLabelWindow = new SlopeLabelWindow(analysisHost(), nullptr);
+    windows()->slopeLabelWindow->showFrame();
 }
 
 void VorlixWorkbench::on_actionJunction_Depth_triggered()
 {
     if (!markerCurveChosen())
         return;
-    junctionDepthWindow = new JunctionDepthWindow(analysisHost(), nullptr);
-    junctionDepthWindow->showFrame();
+    windows()->junctionDepthWindow = new JunctionDepthWindow(analysisHost(), nullptr);
+    windows()->junctionDepthWindow->showFrame();
 }
 
 void VorlixWorkbench::on_actionEditable_Text_triggered()
@@ -273,179 +278,102 @@ void VorlixWorkbench::on_actionFile_Element_List_triggered()
 {
     if (userCharacter != cCustomer)
         return;
-    if (showHideWindow) {
-        showHideWindow->show();
+    if (windows()->showHideWindow) {
+        windows()->showHideWindow->show();
         return;
     }
-    showHideWindow = new ShowHideWindow(analysisHost(), offsetCurveManager);
+    windows()->showHideWindow = new ShowHideWindow(analysisHost(), offsetCurveManager);
 }
 
 void VorlixWorkbench::on_actionMirror_Element_List_triggered()
 {
-    if (offsetManagerWindow && offsetManagerWindow->isShown()) {
+    if (windows()->offsetManagerWindow && windows()->offsetManagerWindow->isShown()) {
         showMsg(QStringLiteral("Please close Offset Manager before using Mirror Element List"));
         return;
     }
     if (userCharacter != cCustomer)
         return;
-    if (mirrorWindow) {
-        mirrorWindow->show();
+    if (windows()->mirrorWindow) {
+        windows()->mirrorWindow->show();
         return;
     }
-    mirrorWindow = new MirrorWindow(analysisHost(), offsetCurveManager);
+    windows()->mirrorWindow = new MirrorWindow(analysisHost(), offsetCurveManager);
 }
 
-// --- Registration by reopened windows, and the clearing slots ---
+// --- Registration by reopened windows ---
 
 void VorlixWorkbench::setRangeAnalysisWindow(RangeAnalysisWindow* window)
 {
-    rangeAnalysisWindow = window;
+    windows()->rangeAnalysisWindow = window;
 }
 
 void VorlixWorkbench::setDoseAnalysisWindow(DoseAnalysisWindow* window)
 {
-    doseAnalysisWindow = window;
+    windows()->doseAnalysisWindow = window;
 }
 
 void VorlixWorkbench::setThicknessLabelWindow(ThicknessLabelWindow* window)
 {
-    thicknessLabelWindow = window;
+    windows()->thicknessLabelWindow = window;
 }
 
 void VorlixWorkbench::setJunctionDepthWindow(JunctionDepthWindow* window)
 {
-    junctionDepthWindow = window;
+    windows()->junctionDepthWindow = window;
 }
 
 void VorlixWorkbench::setSlopeLabelWindow(SlopeLabelWindow* window)
 {
-    slopeLabelWindow = window;
+    windows()->slopeLabelWindow = window;
 }
-
-void VorlixWorkbench::setRangeAnalysisWindow_toNULL()
-{
-    rangeAnalysisWindow = nullptr;
-}
-
-void VorlixWorkbench::setDoseAnalysisWindow_toNULL()
-{
-    doseAnalysisWindow = nullptr;
-}
-
-void VorlixWorkbench::setThicknessLabelWindow_toNULL()
-{
-    thicknessLabelWindow = nullptr;
-}
-
-void VorlixWorkbench::setJunctionDepthWindow_toNULL()
-{
-    junctionDepthWindow = nullptr;
-}
-
-void VorlixWorkbench::setSlopeLabelWindow_toNULL()
-{
-    slopeLabelWindow = nullptr;
-}
-
-void VorlixWorkbench::setOffsetManagerWindow_toNULL()
-{
-    offsetManagerWindow = nullptr;
-}
-
-void VorlixWorkbench::setFourYuanAnalysisWindow_toNULL()
-{
-    fourYuanAnalysisWindow = nullptr;
-}
-
-void VorlixWorkbench::setPcorVcselAnalysisWindow_toNULL()
-{
-    pcorVcselAnalysisWindow = nullptr;
-}
-
-void VorlixWorkbench::setVcselAlConcentrationCalibrationAnalysisWindow_toNULL()
-{
-    vcselAlConcentrationCalibrationAnalysisWindow = nullptr;
-}
-
-void VorlixWorkbench::setVcselAlDepthCalibrationAnalysisWindow_toNULL()
-{
-    vcselAlDepthCalibrationAnalysisWindow = nullptr;
-}
-
-void VorlixWorkbench::setRSFQuantificationCalibrationAnalysisWindow_toNULL()
-{
-    rsfQuantificationCalibrationAnalysisWindow = nullptr;
-}
-
-void VorlixWorkbench::setAdjustElementConcentration_xAxis_AnalysisWindow_toNULL()
-{
-    adjustElementConcentration_xAxis_AnalysisWindow = nullptr;
-}
-
-void VorlixWorkbench::setAdjustElementConcentration_yAxis_AnalysisWindow_toNULL()
-{
-    adjustElementConcentration_yAxis_AnalysisWindow = nullptr;
-}
-
-void VorlixWorkbench::setUpload_DataWindow_toNULL()
-{
-    upload_DataWindow = nullptr;
-}
-
-void VorlixWorkbench::setTOF_SIMS_AnalysisWindow_toNULL()
-{
-    tof_SIMS_AnalysisWindow = nullptr;
-}
-
-void VorlixWorkbench::setCurveInfoLabelWindow_toNULL() {}
 
 // --- Queries ---
 
 bool VorlixWorkbench::isOffsetManagerWindow_inUse()
 {
-    return !offsetManagerWindow.isNull();
+    return !windows()->offsetManagerWindow.isNull();
 }
 
 bool VorlixWorkbench::isAdjustElementConcentration_xAxis_AnalysisWindowExist()
 {
-    return !adjustElementConcentration_xAxis_AnalysisWindow.isNull();
+    return !windows()->adjustElementConcentration_xAxis_AnalysisWindow.isNull();
 }
 
 bool VorlixWorkbench::isAdjustElementConcentration_yAxis_AnalysisWindowExist()
 {
-    return !adjustElementConcentration_yAxis_AnalysisWindow.isNull();
+    return !windows()->adjustElementConcentration_yAxis_AnalysisWindow.isNull();
 }
 
 AdjustElementConcentration_xAxis_AnalysisWindow* VorlixWorkbench::getAdjustElementConcentration_xAxis_AnalysisWindow()
 {
-    return adjustElementConcentration_xAxis_AnalysisWindow;
+    return windows()->adjustElementConcentration_xAxis_AnalysisWindow;
 }
 
 AdjustElementConcentration_yAxis_AnalysisWindow* VorlixWorkbench::getAdjustElementConcentration_yAxis_AnalysisWindow()
 {
-    return adjustElementConcentration_yAxis_AnalysisWindow;
+    return windows()->adjustElementConcentration_yAxis_AnalysisWindow;
 }
 
 DoseStatisticsWindow* VorlixWorkbench::getDoseStatisticsWindow()
 {
-    return doseStatisticsWindow;
+    return windows()->doseStatisticsWindow;
 }
 
 QList<AnalyzeWindow*> VorlixWorkbench::getSpecialReworkWindowList()
 {
-    return {fourYuanAnalysisWindow.data(), pcorVcselAnalysisWindow.data(),
-            vcselAlConcentrationCalibrationAnalysisWindow.data(),
-            vcselAlDepthCalibrationAnalysisWindow.data(),
-            rsfQuantificationCalibrationAnalysisWindow.data()};
+    return {windows()->fourYuanAnalysisWindow.data(), windows()->pcorVcselAnalysisWindow.data(),
+            windows()->vcselAlConcentrationCalibrationAnalysisWindow.data(),
+            windows()->vcselAlDepthCalibrationAnalysisWindow.data(),
+            windows()->rsfQuantificationCalibrationAnalysisWindow.data()};
 }
 
 bool VorlixWorkbench::isDoseAnalysisWindowGarbageGraph(QString name)
 {
-    if (!doseAnalysisWindow)
+    if (!windows()->doseAnalysisWindow)
         return false;
     if (name.isEmpty())
         return true;
-    for (QCPGraph* graph : doseAnalysisWindow->garbageGraphList) {
+    for (QCPGraph* graph : windows()->doseAnalysisWindow->garbageGraphList) {
         if (graph && ui->customPlot->hasPlottable(graph) && graph->name() == name)
             return true;
     }
@@ -459,27 +387,28 @@ QCustomPlot* VorlixWorkbench::getCustomPlot()
 
 void VorlixWorkbench::removeTof_SIMS_AnalysisWindow_fromList(TOF_SIMS_AnalysisWindow* tof_sims_window)
 {
-    for (int i = tof_SIMS_AnalysisWindowList.size() - 1; i >= 0; --i) {
-        if (tof_SIMS_AnalysisWindowList.at(i) == tof_sims_window ||
-            tof_SIMS_AnalysisWindowList.at(i).isNull())
-            tof_SIMS_AnalysisWindowList.removeAt(i);
+    for (int i = windows()->tof_SIMS_AnalysisWindowList.size() - 1; i >= 0; --i) {
+        if (windows()->tof_SIMS_AnalysisWindowList.at(i) == tof_sims_window ||
+            windows()->tof_SIMS_AnalysisWindowList.at(i).isNull())
+            windows()->tof_SIMS_AnalysisWindowList.removeAt(i);
     }
 }
 
 void VorlixWorkbench::mergeTOF_SIMS_AnalysisWindowList()
 {
-    if (tof_SIMS_AnalysisWindowList.size() < 2 || !tof_SIMS_AnalysisWindowList.first())
+    if (windows()->tof_SIMS_AnalysisWindowList.size() < 2 ||
+        !windows()->tof_SIMS_AnalysisWindowList.first())
         return;
-    TOF_SIMS_AnalysisWindow* target = tof_SIMS_AnalysisWindowList.first();
-    for (int i = tof_SIMS_AnalysisWindowList.size() - 1; i >= 1; --i) {
-        if (TOF_SIMS_AnalysisWindow* other = tof_SIMS_AnalysisWindowList.at(i))
+    TOF_SIMS_AnalysisWindow* target = windows()->tof_SIMS_AnalysisWindowList.first();
+    for (int i = windows()->tof_SIMS_AnalysisWindowList.size() - 1; i >= 1; --i) {
+        if (TOF_SIMS_AnalysisWindow* other = windows()->tof_SIMS_AnalysisWindowList.at(i))
             target->mergeAnotherTOF_SIMS_AnslysisWindow(other);
     }
 }
 
 void VorlixWorkbench::quantitativeAnalysisWindowGotFocusOperation(QuantitativeAnalysisWindow* qWindow)
 {
-    for (QuantitativeAnalysisWindow* window : quantitativeAnalysisWindowList) {
+    for (QuantitativeAnalysisWindow* window : windows()->quantitativeAnalysisWindowList) {
         if (!window)
             continue;
         if (window == qWindow) {
@@ -494,10 +423,10 @@ void VorlixWorkbench::quantitativeAnalysisWindowGotFocusOperation(QuantitativeAn
 
 void VorlixWorkbench::quantitativeAnalysisWindowDestroiedOperation(QuantitativeAnalysisWindow* qWindow)
 {
-    for (int i = quantitativeAnalysisWindowList.size() - 1; i >= 0; --i) {
-        if (quantitativeAnalysisWindowList.at(i) == qWindow ||
-            quantitativeAnalysisWindowList.at(i).isNull())
-            quantitativeAnalysisWindowList.removeAt(i);
+    for (int i = windows()->quantitativeAnalysisWindowList.size() - 1; i >= 0; --i) {
+        if (windows()->quantitativeAnalysisWindowList.at(i) == qWindow ||
+            windows()->quantitativeAnalysisWindowList.at(i).isNull())
+            windows()->quantitativeAnalysisWindowList.removeAt(i);
     }
 }
 

@@ -3,8 +3,9 @@
 #include <QMetaObject>
 
 #include "app/vorlixworkbench.h"
-#include "files/undorecordinghold.h"
+#include "app/windowregistry.h"
 #include "app/workbenchderivedcurves.h"
+#include "files/undorecordinghold.h"
 #include "statistics/doseanalysiswindow.h"
 #include "statistics/dosestatisticswindow.h"
 #include "statistics/tabdoseanalysiswindow.h"
@@ -26,8 +27,9 @@ UserCharacter WorkbenchAnalysisHost::edition() const
 
 void WorkbenchAnalysisHost::windowClosed(const char* clearingSlot)
 {
+    // Only this main window's entry of that kind is forgotten.
     if (clearingSlot)
-        QMetaObject::invokeMethod(m_vorlix, clearingSlot, Qt::DirectConnection);
+        m_vorlix->windows()->forget(clearingSlot);
 }
 
 void WorkbenchAnalysisHost::setDoseWindows(DoseAnalysisWindow* dose,
@@ -35,8 +37,8 @@ void WorkbenchAnalysisHost::setDoseWindows(DoseAnalysisWindow* dose,
                                            TabDoseAnalysisWindow* tabs)
 {
     m_vorlix->setDoseAnalysisWindow(dose);
-    m_vorlix->doseStatisticsWindow = statistics;
-    m_vorlix->tabDoseAnalysisWindow = tabs;
+    m_vorlix->windows()->doseStatisticsWindow = statistics;
+    m_vorlix->windows()->tabDoseAnalysisWindow = tabs;
 }
 
 void WorkbenchAnalysisHost::recordQuantitativeAnalysisWindow_jsonObject(QJsonObject settings)

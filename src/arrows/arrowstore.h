@@ -57,6 +57,9 @@ public:
 
     // MQW arrows marked in the start/end curve windows (may go below 0).
     int mqwArrowCount = 0;
+    // The names last confirmed in a start/end curve window, offered to the next.
+    QString lastStartCurveName;
+    QString lastEndCurveName;
     // Point-to-point steps that found no arrow-line file since the helper opened.
     int pointToPointAlignCount = 0;
 

@@ -14,9 +14,6 @@
 #include "arrows/arrowstore.h"
 #include "platform/debugchannel.h"
 
-QString StartEndCurveSettingWindow::lastStartCurveName;
-QString StartEndCurveSettingWindow::lastEndCurveName;
-
 namespace {
 
 const char* const mqwBoxText = "MQW Align Arrow";
@@ -42,8 +39,9 @@ StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, 
     const QStringList names = vorlix->getLegendCurveNames();
     const QString startName = arrow->getStartCurveName();
     const QString endName = arrow->getEndCurveName();
-    startCurveComboBox = makeCurveBox(names, startName.isEmpty() ? lastStartCurveName : startName);
-    endCurveComboBox = makeCurveBox(names, endName.isEmpty() ? lastEndCurveName : endName);
+    startCurveComboBox =
+        makeCurveBox(names, startName.isEmpty() ? getLastStartCurveName() : startName);
+    endCurveComboBox = makeCurveBox(names, endName.isEmpty() ? getLastEndCurveName() : endName);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(labelledRow(QStringLiteral("Start Curve"), startCurveComboBox));
@@ -96,22 +94,22 @@ QComboBox* StartEndCurveSettingWindow::makeCurveBox(const QStringList& names, co
 
 void StartEndCurveSettingWindow::setLastStartCurveName(const QString& name)
 {
-    lastStartCurveName = name;
+    vorlix->arrows()->lastStartCurveName = name;
 }
 
 void StartEndCurveSettingWindow::setLastEndCurveName(const QString& name)
 {
-    lastEndCurveName = name;
+    vorlix->arrows()->lastEndCurveName = name;
 }
 
-QString StartEndCurveSettingWindow::getLastStartCurveName()
+QString StartEndCurveSettingWindow::getLastStartCurveName() const
 {
-    return lastStartCurveName;
+    return vorlix->arrows()->lastStartCurveName;
 }
 
-QString StartEndCurveSettingWindow::getLastEndCurveName()
+QString StartEndCurveSettingWindow::getLastEndCurveName() const
 {
-    return lastEndCurveName;
+    return vorlix->arrows()->lastEndCurveName;
 }
 
 bool StartEndCurveSettingWindow::arrowAlive()
@@ -143,8 +141,8 @@ void StartEndCurveSettingWindow::confirmedButton_clicked()
     if (vorlix->getMQWArrowCount() % 2 == 1)
         vorlix->showMQWArrowCreateNoteMessage();
     if (!mqw) {
-        lastStartCurveName = startText;
-        lastEndCurveName = endText;
+        setLastStartCurveName(startText);
+        setLastEndCurveName(endText);
     }
     close();
 }
@@ -170,8 +168,8 @@ void StartEndCurveSettingWindow::mqwCheckBoxStateChangedRenew()
     if (!arrowAlive())
         return;
     if (mqwAlignArrowCheckBox->isChecked()) {
-        lastStartCurveName = startCurveComboBox->currentText();
-        lastEndCurveName = endCurveComboBox->currentText();
+        setLastStartCurveName(startCurveComboBox->currentText());
+        setLastEndCurveName(endCurveComboBox->currentText());
         const ArrowList single = vorlix->getSingleActionArrowList();
         const QList<ArrowData*> mqwArrows = single.getMQWArrowList();
         qCDebug(lcTrace) << "mqwArrowList count: " << mqwArrows.size();

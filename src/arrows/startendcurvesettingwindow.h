@@ -22,10 +22,11 @@ public:
     StartEndCurveSettingWindow(VorlixWorkbench* vorlix, ArrowData* arrow);
     ~StartEndCurveSettingWindow() override;
 
-    static void setLastStartCurveName(const QString& name);
-    static void setLastEndCurveName(const QString& name);
-    static QString getLastStartCurveName();
-    static QString getLastEndCurveName();
+    // The last confirmed names are the main window's (ArrowStore).
+    void setLastStartCurveName(const QString& name);
+    void setLastEndCurveName(const QString& name);
+    QString getLastStartCurveName() const;
+    QString getLastEndCurveName() const;
 
     QComboBox* startCurveBox() const { return startCurveComboBox; }
     QComboBox* endCurveBox() const { return endCurveComboBox; }
@@ -51,7 +52,4 @@ private:
     QComboBox* endCurveComboBox = nullptr;
     QCheckBox* mqwAlignArrowCheckBox = nullptr;
     int mqwAnchorCount = 0;
-
-    static QString lastStartCurveName;
-    static QString lastEndCurveName;
 };

@@ -1,17 +1,866 @@
 #include "calibration/tof_sims_analysiswindow.h"
 
-TOF_SIMS_AnalysisWindow::TOF_SIMS_AnalysisWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("TOF-SIMS Analysis Window"), nullptr, OwnFrame)
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTransform>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "analysis/analysishost.h"
+#include "app/prompter.h"
+#include "calibration/embeddedworkbench.h"
+#include "calibration/tofsimshost.h"
+#include "calibration/tofsimsrecords.h"
+#include "files/datafilecipher.h"
+#include "labels/labelextent.h"
+#include "labels/labelmanager.h"
+#include "labels/textlabel.h"
+#include "plot/tessalineplot.h"
+
+namespace Records = TofSimsRecords;
+
+namespace {
+constexpr int plotWidth = 800;
+
+void layOut(QCustomPlot* chart)
 {
+    if (auto* plot = qobject_cast<TessalinePlot*>(chart))
+        plot->layOutNow();
+    else
+        chart->replot();
 }
 
-void TOF_SIMS_AnalysisWindow::mergeAnotherTOF_SIMS_AnslysisWindow(TOF_SIMS_AnalysisWindow* other)
+QLineEdit* box(const QString& text = QString())
 {
-    if (other && other != this)
-        mergedWindows.append(other);
+    auto* edit = new QLineEdit(text);
+    edit->setMaximumWidth(50);
+    return edit;
+}
+} // namespace
+
+TOF_SIMS_AnalysisWindow::TOF_SIMS_AnalysisWindow(AnalysisHost* host,
+                                                 std::unique_ptr<TofSimsHost> plots)
+    : AnalyzeWindow(host, QStringLiteral("TOF-SIMS Analysis Window"), nullptr, OwnFrame),
+      m_plots(std::move(plots))
+{
+    AnalyzeWindow::createUI();
+    createUI();
 }
 
-void TOF_SIMS_AnalysisWindow::windowClosing()
+TOF_SIMS_AnalysisWindow::~TOF_SIMS_AnalysisWindow()
 {
     emit closeSignal(this);
+    if (!plotsHandedOver) {
+        const QList<EmbeddedWorkbench*> plots = vorlixList;
+        vorlixList.clear();
+        for (int i = plots.size() - 1; i >= 0; --i)
+            delete plots.at(i)->widget();
+    }
+}
+
+void TOF_SIMS_AnalysisWindow::windowClosing() {}
+
+bool TOF_SIMS_AnalysisWindow::isCustomer() const
+{
+    return host() && host()->edition() == cCustomer;
+}
+
+void TOF_SIMS_AnalysisWindow::showWarning(const QString& text)
+{
+    if (host())
+        host()->showMsg(text, QStringLiteral("Warning"));
+}
+
+// --- The window ---
+
+void TOF_SIMS_AnalysisWindow::createUI()
+{
+    auto* outer = new QVBoxLayout;
+    plotColumn = new QVBoxLayout;
+    plotColumn->setSpacing(0);
+    for (int i = 0; i < 6; ++i)
+        addPlotButtonClicked();
+
+    const QString captionStyle = QStringLiteral("background: ") + QStringLiteral("white") + ";";
+    xCaptionRow = new QHBoxLayout;
+    xCaptionRow->setSpacing(0);
+    auto* xCaption = new QLabel(QStringLiteral("m/z  "));
+    xCaption->setStyleSheet(captionStyle);
+    xCaption->setAlignment(Qt::AlignRight);
+    xCaptionRow->addWidget(xCaption);
+    plotColumn->addLayout(xCaptionRow);
+    isUICreated = true;
+
+    auto* yCaption = new QLabel(QStringLiteral("Intensity (counts)"));
+    yCaption->setStyleSheet(captionStyle);
+    yCaption->setAlignment(Qt::AlignTop);
+    yCaption->setMargin(1);
+    yCaption->adjustSize();
+    const QPixmap upright = yCaption->grab();
+    yCaption->setPixmap(upright.transformed(QTransform().rotate(-90)));
+    auto* yCaptionColumn = new QVBoxLayout;
+    yCaptionColumn->setSpacing(0);
+    yCaptionColumn->addWidget(yCaption);
+    plotArea = new QHBoxLayout;
+    plotArea->setSpacing(0);
+    plotArea->addLayout(yCaptionColumn);
+    plotArea->addLayout(plotColumn);
+
+    xRangeLowerLineEdit = box();
+    xRangeUpperLineEdit = box();
+    autoRangeYRatioLineEdit = box(QStringLiteral("0.85"));
+    auto* autoYButton = new QPushButton(QStringLiteral("Auto Y"));
+    yRangeLowerLineEdit = box();
+    yRangeUpperLineEdit = box();
+    allYScaleCheckBox = new QCheckBox(QStringLiteral("All"));
+    allYScaleCheckBox->setChecked(true);
+    singlePlotIdLineEdit = box();
+    singlePlotIdLineEdit->setEnabled(false);
+    auto* rangeRow = new QHBoxLayout;
+    rangeRow->addWidget(new QLabel(QStringLiteral("XMin")));
+    rangeRow->addWidget(xRangeLowerLineEdit);
+    rangeRow->addWidget(new QLabel(QStringLiteral("XMax")));
+    rangeRow->addWidget(xRangeUpperLineEdit);
+    rangeRow->addStretch();
+    rangeRow->addWidget(autoRangeYRatioLineEdit);
+    rangeRow->addWidget(autoYButton);
+    rangeRow->addWidget(new QLabel(QStringLiteral("YMin")));
+    rangeRow->addWidget(yRangeLowerLineEdit);
+    rangeRow->addWidget(new QLabel(QStringLiteral("YMax")));
+    rangeRow->addWidget(yRangeUpperLineEdit);
+    rangeRow->addWidget(allYScaleCheckBox);
+    rangeRow->addWidget(singlePlotIdLineEdit);
+
+    auto* deselectButton = new QPushButton(QStringLiteral("Deselect"));
+    auto* moveToButton = new QPushButton(QStringLiteral("Move to"));
+    moveToIdLineEdit = box(QStringLiteral("1"));
+    moveHorizonCheckBox = new QCheckBox(QStringLiteral("move horizontally"));
+    auto* toLeftButton = new QPushButton(QStringLiteral("<-"));
+    auto* toRightButton = new QPushButton(QStringLiteral("->"));
+    toLeftButton->setMaximumWidth(20);
+    toRightButton->setMaximumWidth(20);
+    deleteLabelButton = new QPushButton(QStringLiteral("Delete Label"));
+    deleteAllLabelButton = new QPushButton(QStringLiteral("Delete All Label"));
+    deleteAllIdLineEdit = box(QStringLiteral("1"));
+    auto* labelRow = new QHBoxLayout;
+    labelRow->addWidget(deselectButton);
+    labelRow->addWidget(moveToButton);
+    labelRow->addWidget(moveToIdLineEdit);
+    labelRow->addWidget(moveHorizonCheckBox);
+    labelRow->addStretch();
+    labelRow->addWidget(toLeftButton);
+    labelRow->addWidget(toRightButton);
+    labelRow->addStretch();
+    labelRow->addWidget(deleteLabelButton);
+    labelRow->addWidget(deleteAllLabelButton);
+    labelRow->addWidget(deleteAllIdLineEdit);
+
+    auto* addPlotButton = new QPushButton(QStringLiteral("Add Plot"));
+    addPlotPosLineEdit = box();
+    auto* exchangeButton = new QPushButton(QStringLiteral("Exchange Plot"));
+    exchangeLineEdit1 = box();
+    exchangeLineEdit2 = box();
+    auto* deletePlotButton = new QPushButton(QStringLiteral("Delete Plot"));
+    deletePlotIdLineEdit = box(QStringLiteral("1"));
+    auto* plotRow = new QHBoxLayout;
+    plotRow->addWidget(addPlotButton);
+    plotRow->addWidget(addPlotPosLineEdit);
+    plotRow->addWidget(exchangeButton);
+    plotRow->addWidget(exchangeLineEdit1);
+    plotRow->addWidget(exchangeLineEdit2);
+    plotRow->addStretch();
+    plotRow->addWidget(deletePlotButton);
+    plotRow->addWidget(deletePlotIdLineEdit);
+
+    auto* resizeButton = new QPushButton(QStringLiteral("Resize"));
+    auto* mergeButton = new QPushButton(QStringLiteral("Merge TOF-SIMS Windows"));
+    auto* screenshotButton = new QPushButton(QStringLiteral("Screen Shot"));
+    auto* saveButton = new QPushButton(QStringLiteral("Save"));
+    outer->addLayout(plotArea);
+    outer->addLayout(rangeRow);
+    outer->addLayout(labelRow);
+    outer->addLayout(plotRow);
+    outer->addStretch();
+    for (QPushButton* button : {resizeButton, mergeButton, screenshotButton, saveButton})
+        outer->addWidget(button);
+    setLayout(outer);
+
+    using W = TOF_SIMS_AnalysisWindow;
+    connect(xRangeLowerLineEdit, &QLineEdit::editingFinished, this, &W::renewCustomPlotXRange);
+    connect(xRangeUpperLineEdit, &QLineEdit::editingFinished, this, &W::renewCustomPlotXRange);
+    connect(autoYButton, &QPushButton::clicked, this, &W::autoRangeY);
+    connect(allYScaleCheckBox, &QCheckBox::clicked, this, &W::allYScaleCheckboxClicked);
+    connect(autoRangeYRatioLineEdit, &QLineEdit::editingFinished, this, &W::autoRangeY);
+    connect(yRangeUpperLineEdit, &QLineEdit::editingFinished, this, &W::renewCustomPlotYRange);
+    connect(yRangeLowerLineEdit, &QLineEdit::editingFinished, this, &W::renewCustomPlotYRange);
+    connect(deselectButton, &QPushButton::clicked, this, &W::deselectButtonClicked);
+    connect(deleteLabelButton, &QPushButton::clicked, this, &W::deleteButtonClicked);
+    connect(deleteAllLabelButton, &QPushButton::clicked, this, &W::deleteAllButtonClicked);
+    connect(toLeftButton, &QPushButton::clicked, this, &W::spectrumLabel_toLeft_buttonClicked);
+    connect(toRightButton, &QPushButton::clicked, this, &W::spectrumLabel_toRight_buttonClicked);
+    connect(deletePlotButton, &QPushButton::clicked, this, &W::deletePlotButtonClicked);
+    connect(addPlotButton, &QPushButton::clicked, this, &W::addPlotButtonClicked);
+    connect(exchangeButton, &QPushButton::clicked, this, &W::exchangePlotButtonClicked);
+    connect(moveToButton, &QPushButton::clicked, this, &W::movetoButtonClicked);
+    connect(moveHorizonCheckBox, &QCheckBox::stateChanged, this,
+            &W::moveHorizonCheckBoxStateChanged);
+    connect(resizeButton, &QPushButton::clicked, this, &W::resizeButtonClicked);
+    connect(mergeButton, &QPushButton::clicked, this, &W::mergeButtonClicked);
+    connect(screenshotButton, &QPushButton::clicked, this, &W::screenshotButtonClicked);
+    connect(saveButton, &QPushButton::clicked, this, &W::saveButtonClicked);
+
+    if (EmbeddedWorkbench* last = vorlixList.value(vorlixList.size() - 1)) {
+        xRangeLowerLineEdit->setText(QString::number(last->xLower(), 'g', 6));
+        xRangeUpperLineEdit->setText(QString::number(last->xUpper(), 'g', 6));
+        yRangeLowerLineEdit->setText(QString::number(std::log10(last->y1Lower()), 'g', 6));
+        yRangeUpperLineEdit->setText(QString::number(std::log10(last->y1Upper()), 'g', 6));
+    }
+
+    if (isCustomer()) {
+        deleteLabelButton->hide();
+        deleteAllLabelButton->hide();
+        deleteAllIdLineEdit->hide();
+        xMinLimit = 0;
+        xMaxLimit = 100;
+    }
+}
+
+// --- Plots ---
+
+void TOF_SIMS_AnalysisWindow::adopt(EmbeddedWorkbench* plot)
+{
+    plot->disconnect(this);
+    connect(plot, &EmbeddedWorkbench::fileOpened, this,
+            [this, plot](QFileInfo fileInfo) { localVorlixFileOpened(fileInfo, plot); });
+    connect(plot, &EmbeddedWorkbench::peakAssignmentsOpened, this,
+            [this, plot](QJsonArray peaks) { locatePeakAssignment_fromVorlix(peaks, plot); });
+    // A plot gone by any road leaves the list.
+    connect(plot, &QObject::destroyed, this,
+            [this](QObject* gone) { vorlixList.removeAll(static_cast<EmbeddedWorkbench*>(gone)); });
+}
+
+void TOF_SIMS_AnalysisWindow::addPlotButtonClicked()
+{
+    EmbeddedWorkbench* plot = m_plots ? m_plots->createPlot(this) : nullptr;
+    if (!plot)
+        return;
+    adopt(plot);
+    bool ok = false;
+    const int position = addPlotPosLineEdit ? addPlotPosLineEdit->text().toInt(&ok) : 0;
+    if (isUICreated && ok && position >= 1 && position <= vorlixList.size()) {
+        plotColumn->insertWidget(position - 1, plot->widget());
+        vorlixList.insert(position - 1, plot);
+        // The plots below the new one moved down: so do their records.
+        Records::inserted(&openedFilePathList, position - 1);
+    } else if (isUICreated) {
+        plotColumn->insertWidget(plotColumn->indexOf(xCaptionRow), plot->widget());
+        vorlixList.append(plot);
+    } else {
+        plotColumn->addWidget(plot->widget());
+        vorlixList.append(plot);
+    }
+    initLocalVorlix(plot);
+    renewLocalVorlixLayout();
+}
+
+void TOF_SIMS_AnalysisWindow::initLocalVorlix(EmbeddedWorkbench* localVorlix)
+{
+    if (localVorlix)
+        localVorlix->embed(plotWidth, Records::plotHeight(vorlixList.size()), isCustomer());
+}
+
+void TOF_SIMS_AnalysisWindow::renewLocalVorlixLayout()
+{
+    const int height = Records::plotHeight(vorlixList.size());
+    for (EmbeddedWorkbench* plot : vorlixList) {
+        plot->setTickLabelsShown(true, true, false);
+        plot->setFixedWindowSize(plotWidth, height);
+    }
+}
+
+void TOF_SIMS_AnalysisWindow::resizeButtonClicked()
+{
+    const int height = Records::plotHeight(vorlixList.size());
+    for (EmbeddedWorkbench* plot : vorlixList) {
+        plot->setFixedWindowSize(plotWidth, height);
+        plot->setCustomPlotGeometry(0, 0, plotWidth, height);
+    }
+}
+
+int TOF_SIMS_AnalysisWindow::getIndexFromId(int id)
+{
+    if (id >= 1 && id <= vorlixList.size())
+        return id - 1;
+    showWarning(QStringLiteral("id shold between: 1 and ") + QString::number(vorlixList.size()));
+    return -1;
+}
+
+int TOF_SIMS_AnalysisWindow::getLocalVorlixIndex(EmbeddedWorkbench* localVorlix)
+{
+    return vorlixList.indexOf(localVorlix);
+}
+
+bool TOF_SIMS_AnalysisWindow::isPlotIndex(int index) const
+{
+    return index >= 0 && index < vorlixList.size();
+}
+
+void TOF_SIMS_AnalysisWindow::deletePlotButtonClicked()
+{
+    const int index = getIndexFromId(deletePlotIdLineEdit->text().toInt());
+    if (index < 0)
+        return;
+    EmbeddedWorkbench* plot = vorlixList.takeAt(index);
+    plot->widget()->close();
+    delete plot->widget();
+    // Its records go with it; the plots below it moved up, and so do theirs.
+    Records::removed(&openedFilePathList, index);
+    if (!vorlixList.isEmpty())
+        vorlixList.last()->setTickLabelsShown(true, true, false);
+    resizeButtonClicked();
+}
+
+void TOF_SIMS_AnalysisWindow::exchangePlotButtonClicked()
+{
+    const int a = exchangeLineEdit1->text().toInt();
+    const int b = exchangeLineEdit2->text().toInt();
+    const int n = vorlixList.size();
+    if (a <= 0 || b <= 0 || a > n || b > n) {
+        showWarning(QStringLiteral("exchange pos should between 1 ~ ") + QString::number(n));
+        return;
+    }
+    QWidget* plotA = vorlixList.at(a - 1)->widget();
+    QWidget* plotB = vorlixList.at(b - 1)->widget();
+    plotColumn->removeWidget(plotA);
+    plotColumn->removeWidget(plotB);
+    if (a < b) {
+        plotColumn->insertWidget(a - 1, plotB);
+        plotColumn->insertWidget(b - 1, plotA);
+    } else {
+        plotColumn->insertWidget(b - 1, plotA);
+        plotColumn->insertWidget(a - 1, plotB);
+    }
+    vorlixList.swapItemsAt(a - 1, b - 1);
+    if (!swapIndexOfOpenedFilePath(a - 1, b - 1))
+        showWarning(QStringLiteral("something error in exchange operation."));
+    renewLocalVorlixLayout();
+}
+
+void TOF_SIMS_AnalysisWindow::showXRangeWarning(const QString& text)
+{
+    // A nested call, started while this message is open, shows none.
+    if (++xRangeWarningCount == 1)
+        showWarning(text);
+    xRangeWarningCount = 0;
+}
+
+void TOF_SIMS_AnalysisWindow::renewCustomPlotXRange()
+{
+    const double xMin = xRangeLowerLineEdit->text().toDouble();
+    const double xMax = xRangeUpperLineEdit->text().toDouble();
+    if (!isCustomer()) {
+        for (EmbeddedWorkbench* plot : vorlixList)
+            plot->setXRange(xMin, xMax);
+        return;
+    }
+    if (xRangeWarningCount > 0)
+        return;
+    const Records::XRangeCheck check = Records::checkXRange(xMin, xMax, xMinLimit, xMaxLimit);
+    if (!check.message.isEmpty()) {
+        if (!check.resetText.isEmpty())
+            (check.resetsMin ? xRangeLowerLineEdit : xRangeUpperLineEdit)->setText(check.resetText);
+        showXRangeWarning(check.message);
+        return;
+    }
+    for (EmbeddedWorkbench* plot : vorlixList) {
+        const Records::Range range = Records::mappedXRange(plot->xMinLimit(), plot->xMaxLimit(),
+                                                           xMinLimit, xMaxLimit, xMin, xMax);
+        plot->setXRange(range.lower, range.upper);
+    }
+}
+
+void TOF_SIMS_AnalysisWindow::setAllCustomPlotYRange(int certainIndex)
+{
+    const double lower = std::pow(10.0, yRangeLowerLineEdit->text().toDouble());
+    const double upper = std::pow(10.0, yRangeUpperLineEdit->text().toDouble());
+    if (upper <= lower) {
+        showWarning(QStringLiteral("Warning! yMin >= yMax "));
+        return;
+    }
+    for (int i = 0; i < vorlixList.size(); ++i) {
+        if (certainIndex != -1 && i != certainIndex)
+            continue;
+        EmbeddedWorkbench* plot = vorlixList.at(i);
+        plot->recordPeakAssignmentY1Range();
+        plot->setY1Range(lower, upper);
+        plot->relocatePeakAssignment();
+    }
+}
+
+void TOF_SIMS_AnalysisWindow::renewCustomPlotYRange()
+{
+    if (allYScaleCheckBox->isChecked()) {
+        setAllCustomPlotYRange(-1);
+        return;
+    }
+    const int index = getIndexFromId(singlePlotIdLineEdit->text().toInt());
+    if (index >= 0)
+        setAllCustomPlotYRange(index);
+}
+
+void TOF_SIMS_AnalysisWindow::autoRangeY()
+{
+    const double xMin = xRangeLowerLineEdit->text().toDouble();
+    const double xMax = xRangeUpperLineEdit->text().toDouble();
+    double maxY = 1;
+    if (allYScaleCheckBox->isChecked()) {
+        for (EmbeddedWorkbench* plot : vorlixList)
+            maxY = std::max(maxY, plot->maxY(xMin, xMax));
+    } else {
+        const int index = getIndexFromId(singlePlotIdLineEdit->text().toInt());
+        if (index < 0)
+            return;
+        maxY = std::max(maxY, vorlixList.at(index)->maxY(xMin, xMax));
+    }
+    autoRangeYRatio = autoRangeYRatioLineEdit->text().toDouble();
+    yRangeUpperLineEdit->setText(QString::number(std::log10(maxY / autoRangeYRatio), 'g', 6));
+    renewCustomPlotYRange();
+}
+
+void TOF_SIMS_AnalysisWindow::allYScaleCheckboxClicked(bool checked)
+{
+    singlePlotIdLineEdit->setEnabled(!checked);
+}
+
+void TOF_SIMS_AnalysisWindow::mergeButtonClicked()
+{
+    if (m_plots)
+        m_plots->mergeWindows();
+}
+
+// --- Spectra and peak lists ---
+
+void TOF_SIMS_AnalysisWindow::localVorlixFileOpened(QFileInfo fileInfo,
+                                                    EmbeddedWorkbench* localVorlix)
+{
+    openedFilePathList.append(toTOF_SIMS_openedFilePath(fileInfo, localVorlix));
+}
+
+QString TOF_SIMS_AnalysisWindow::toTOF_SIMS_openedFilePath(QFileInfo fi, EmbeddedWorkbench* vorlix)
+{
+    const int index = getLocalVorlixIndex(vorlix);
+    if (index < 0)
+        return QStringLiteral("FAIL");
+    return Records::record(fi.path(), index, fi.fileName());
+}
+
+void TOF_SIMS_AnalysisWindow::locatePeakAssignment_fromVorlix(QJsonArray assignmentJsonArray,
+                                                              EmbeddedWorkbench* initialVorlix)
+{
+    const int first = getLocalVorlixIndex(initialVorlix);
+    if (first < 0)
+        return;
+    for (int i = first; i < vorlixList.size() && !assignmentJsonArray.isEmpty(); ++i) {
+        EmbeddedWorkbench* plot = vorlixList.at(i);
+        const bool enforce = i == vorlixList.size() - 1;
+        QList<int> placed;
+        for (int j = 0; j < assignmentJsonArray.size(); ++j) {
+            const QJsonObject peak = assignmentJsonArray.at(j).toObject();
+            if (plot->locatePeakAssignment(peak.value(QStringLiteral("assignment")).toString(),
+                                           peak.value(QStringLiteral("centerMassXPos")).toDouble(),
+                                           enforce) == QLatin1String("done"))
+                placed.append(j);
+        }
+        for (int k = placed.size() - 1; k >= 0; --k)
+            assignmentJsonArray.removeAt(placed.at(k));
+    }
+}
+
+void TOF_SIMS_AnalysisWindow::loadFileToLocalVorlix(QString filePath,
+                                                    EmbeddedWorkbench* localVorlix)
+{
+    if (localVorlix)
+        localVorlix->openFile(filePath);
+}
+
+void TOF_SIMS_AnalysisWindow::loadFileToLocalVorlix(QString filePath)
+{
+    const QString name = filePath.mid(filePath.lastIndexOf(QLatin1Char('/')) + 1);
+    const int index = getIndexFromId(Records::indexOfFileName(name));
+    if (index >= 0)
+        loadFileToLocalVorlix(filePath, vorlixList.at(index));
+}
+
+bool TOF_SIMS_AnalysisWindow::swapIndexOfOpenedFilePath(int posIndex1, int posIndex2)
+{
+    // Every record of both plots changes hands; a plot without records is
+    // no error (it simply has nothing to renumber).
+    Records::exchange(&openedFilePathList, posIndex1, posIndex2);
+    return true;
+}
+
+// --- Labels across plots ---
+
+void TOF_SIMS_AnalysisWindow::deselectButtonClicked()
+{
+    for (EmbeddedWorkbench* plot : vorlixList)
+        plot->deselectAll();
+}
+
+void TOF_SIMS_AnalysisWindow::deleteButtonClicked()
+{
+    for (EmbeddedWorkbench* plot : vorlixList)
+        plot->deleteSelected();
+}
+
+void TOF_SIMS_AnalysisWindow::deleteAllButtonClicked()
+{
+    const int index = getIndexFromId(deleteAllIdLineEdit->text().toInt());
+    if (index >= 0)
+        vorlixList.at(index)->removeAllSelectableLabels();
+}
+
+void TOF_SIMS_AnalysisWindow::spectrumLabel_toLeft_buttonClicked()
+{
+    for (EmbeddedWorkbench* plot : vorlixList) {
+        plot->moveUnselectableLabels(false);
+        plot->replot();
+    }
+}
+
+void TOF_SIMS_AnalysisWindow::spectrumLabel_toRight_buttonClicked()
+{
+    for (EmbeddedWorkbench* plot : vorlixList) {
+        plot->moveUnselectableLabels(true);
+        plot->replot();
+    }
+}
+
+void TOF_SIMS_AnalysisWindow::moveHorizonCheckBoxStateChanged(int state)
+{
+    for (EmbeddedWorkbench* plot : vorlixList)
+        if (LabelManager* labels = plot->labelManager())
+            labels->setEditableTextLabelsMoveMode(state == Qt::Checked ? 0 : 1);
+}
+
+void TOF_SIMS_AnalysisWindow::movetoButtonClicked()
+{
+    const int index = getIndexFromId(moveToIdLineEdit->text().toInt());
+    if (index < 0)
+        return;
+    EmbeddedWorkbench* target = vorlixList.at(index);
+    if (target->curveCount() == 0) {
+        showWarning(QStringLiteral("Load spectrum before moving any label"));
+        return;
+    }
+    QCPGraph* curve = target->firstCurve();
+    LabelManager* targetLabels = target->labelManager();
+    QCustomPlot* chart = target->chart();
+    if (!curve || !targetLabels || !chart)
+        return;
+    for (EmbeddedWorkbench* plot : vorlixList) {
+        LabelManager* labels = plot->labelManager();
+        if (plot == target || !labels)
+            continue;
+        for (TextLabel* old : labels->getSelectedEditableTextLabels()) {
+            auto* tracer = new QCPItemTracer(chart);
+            tracer->setGraph(curve);
+            tracer->setGraphKey(old->getIndicatorTargetTracerKey());
+            tracer->setInterpolating(false);
+            tracer->setStyle(QCPItemTracer::tsNone);
+            tracer->updatePosition();
+
+            TextLabel* moved = targetLabels->createTextLabel(old->getEditableText(),
+                                                             QStringLiteral("editableTextLabel"));
+            moved->setColor(old->getColor());
+            moved->setFontSize(old->getFontSize());
+            const double upper = chart->yAxis->range().upper;
+            double y = (tracer->position->value() + upper) / 2;
+            moved->setCoords(old->getXPos(), y);
+            // The overlap test measures the texts on the laid-out chart.
+            layOut(chart);
+            // Raised while it covers another label, but never for ever and
+            // never above the top of Y1.
+            const QVector<LabelExtent> others = otherLabelExtents(targetLabels, moved);
+            for (int step = 0; step < maxRaiseSteps && coversAny(others, labelExtentOf(moved));
+                 ++step) {
+                const double raised = y * 1.1;
+                if (!chart->yAxis->range().contains(raised))
+                    break;
+                y = raised;
+                moved->setCoords(old->getXPos(), y);
+            }
+            moved->setIndicatorArrow(tracer);
+            moved->peakKey = tracer->position->key();
+            moved->peakValue = tracer->position->value();
+            target->replot();
+            labels->deleteLabel(old);
+        }
+    }
+}
+
+// --- Save, restore, merge and screenshot ---
+
+bool TOF_SIMS_AnalysisWindow::hasLabels(EmbeddedWorkbench* plot)
+{
+    LabelManager* labels = plot ? plot->labelManager() : nullptr;
+    return labels && !labels->toJsonArray().isEmpty();
+}
+
+void TOF_SIMS_AnalysisWindow::saveButtonClicked()
+{
+    if (!host() || !m_plots)
+        return;
+    const QString fileName = host()->prompter()->getSaveFileName(
+        this, QStringLiteral("Save Analysis Window"), m_plots->dialogFolder(),
+        QStringLiteral("Data Files (*.tsl)"));
+    if (!fileName.contains(QLatin1String(".tsl")))
+        return;
+    saveAnalysisWindowData_byFileName(fileName);
+}
+
+void TOF_SIMS_AnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
+{
+    if (!fileName.contains(QLatin1String(".tsl")) || !m_plots)
+        return;
+    const QFileInfo chosen(fileName);
+    const QString saveFolder =
+        chosen.path() + QLatin1Char('/') + chosen.baseName() + QLatin1Char('/');
+    QDir().mkdir(saveFolder);
+    QJsonObject window = toJsonObject();
+    openedFilePathList = Records::sorted(openedFilePathList);
+
+    // What this save writes, record by record; records naming no plot are
+    // left out and listed once.
+    struct Target
+    {
+        int index;
+        QString source;
+        QString copy;
+        QString encrypted;
+        QString labelFile;
+    };
+    QList<Target> targets;
+    QStringList skipped;
+    for (const QString& record : openedFilePathList) {
+        const int index = Records::indexOfRecord(record);
+        if (!Records::hasIndex(record) || !isPlotIndex(index)) {
+            skipped.append(record);
+            continue;
+        }
+        const QString name = Records::originalFileName(QFileInfo(record).fileName());
+        Target target{index, Records::originalFilePath(record),
+                      saveFolder + Records::copyName(name, index), QString(), QString()};
+        const QFileInfo copy(target.copy);
+        target.encrypted =
+            copy.suffix() == QLatin1String("tsl")
+                ? target.copy
+                : copy.path() + QLatin1Char('/') + copy.completeBaseName() + QStringLiteral(".tsl");
+        if (hasLabels(vorlixList.at(index)))
+            target.labelFile = saveFolder + Records::labelFileName(name, index);
+        targets.append(target);
+    }
+    if (!skipped.isEmpty())
+        showWarning(QStringLiteral("These files name no plot and are not saved:\n") +
+                    skipped.join(QLatin1Char('\n')));
+
+    // A second save under the same name replaces the first, once the user agrees.
+    QStringList existing;
+    const QString listFile = saveFolder + chosen.fileName();
+    for (const Target& t : targets)
+        for (const QString& path : {t.copy, t.encrypted, t.labelFile})
+            if (!path.isEmpty() && QFileInfo::exists(path) && !existing.contains(path))
+                existing.append(path);
+    if (QFileInfo::exists(listFile))
+        existing.append(listFile);
+    if (!existing.isEmpty()) {
+        const int answer = host()->prompter()->message(
+            QMessageBox::Question, QStringLiteral("Question"),
+            chosen.baseName() + QStringLiteral(" has been saved in this folder before."),
+            QStringLiteral("Replace the saved files?"), QMessageBox::Yes | QMessageBox::No,
+            QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+        for (const QString& path : existing)
+            QFile::remove(path);
+    }
+
+    QJsonArray saved;
+    for (const Target& t : targets) {
+        QFile::copy(t.source, t.copy);
+        const QString encrypted = convertDataFileToTsl(t.copy);
+        if (encrypted.contains(QLatin1String("Error"))) {
+            showWarning(encrypted);
+            return;
+        }
+        saved.append(QJsonObject{
+            {Records::savedEntryKey(t.index, QStringLiteral("openedFile")), encrypted}});
+        if (!t.labelFile.isEmpty()) {
+            vorlixList.at(t.index)->exportLabels(t.labelFile);
+            saved.append(QJsonObject{
+                {Records::savedEntryKey(t.index, QStringLiteral("labelFile")), t.labelFile}});
+        }
+    }
+    window.insert(QStringLiteral("savedFilePathList"), saved);
+    m_plots->saveWindowList(listFile, QJsonArray{window});
+}
+
+QJsonObject TOF_SIMS_AnalysisWindow::toJsonObject()
+{
+    return QJsonObject{
+        {QStringLiteral("type"), frame()->windowTitle()},
+        {QStringLiteral("vorlixListCount"), vorlixList.size()},
+        {QStringLiteral("vorlixInfoList"), toVorlixInfoList()},
+        {QStringLiteral("xMin"), xRangeLowerLineEdit->text()},
+        {QStringLiteral("xMax"), xRangeUpperLineEdit->text()},
+        {QStringLiteral("yMin"), yRangeLowerLineEdit->text()},
+        {QStringLiteral("yMax"), yRangeUpperLineEdit->text()},
+        {QStringLiteral("xMinLimit"), xMinLimit},
+        {QStringLiteral("xMaxLimit"), xMaxLimit},
+        {QStringLiteral("moveToId"), moveToIdLineEdit->text()},
+        {QStringLiteral("deleteAllId"), deleteAllIdLineEdit->text()},
+        {QStringLiteral("deletePlotId"), deletePlotIdLineEdit->text()},
+    };
+}
+
+QJsonArray TOF_SIMS_AnalysisWindow::toVorlixInfoList()
+{
+    QJsonArray plots;
+    for (EmbeddedWorkbench* plot : vorlixList)
+        plots.append(QJsonObject{
+            {QStringLiteral("localVorlix_xMinLimit"), plot->xMinLimit()},
+            {QStringLiteral("localVorlix_xMaxLimit"), plot->xMaxLimit()},
+            {QStringLiteral("localVorlix_xMin"), plot->xLower()},
+            {QStringLiteral("localVorlix_xMax"), plot->xUpper()},
+            {QStringLiteral("localVorlix_yMin"), plot->y1Lower()},
+            {QStringLiteral("localVorlix_yMax"), plot->y1Upper()},
+        });
+    return plots;
+}
+
+void TOF_SIMS_AnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
+{
+    AnalyzeWindow::loadJsonObject(analysisWindowObject);
+    const auto text = [&](const char* key) {
+        return analysisWindowObject.value(QLatin1String(key)).toString();
+    };
+    xRangeLowerLineEdit->setText(text("xMin"));
+    xRangeUpperLineEdit->setText(text("xMax"));
+    yRangeLowerLineEdit->setText(text("yMin"));
+    yRangeUpperLineEdit->setText(text("yMax"));
+    moveToIdLineEdit->setText(text("moveToId"));
+    deleteAllIdLineEdit->setText(text("deleteAllId"));
+    deletePlotIdLineEdit->setText(text("deletePlotId"));
+    xMinLimit = analysisWindowObject.value(QStringLiteral("xMinLimit")).toDouble();
+    xMaxLimit = analysisWindowObject.value(QStringLiteral("xMaxLimit")).toDouble();
+    if (xMaxLimit == 0)
+        xMaxLimit = xRangeUpperLineEdit->text().toDouble();
+
+    const int n = analysisWindowObject.value(QStringLiteral("vorlixListCount")).toInt();
+    while (vorlixList.size() < n) {
+        const int before = vorlixList.size();
+        addPlotButtonClicked();
+        if (vorlixList.size() == before)
+            break;
+    }
+    while (vorlixList.size() > n) {
+        deletePlotIdLineEdit->setText(QString::number(vorlixList.size()));
+        deletePlotButtonClicked();
+    }
+
+    // The files are looked up beside the list file, wherever it moved to.
+    const QString folder = QFileInfo(text("loadFilePath")).path();
+    QStringList skipped;
+    for (const QJsonValue& value :
+         analysisWindowObject.value(QStringLiteral("savedFilePathList")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (entry.isEmpty())
+            continue;
+        const QString key = entry.keys().first();
+        const QString path = entry.value(key).toString();
+        bool ok = false;
+        const int index = key.split(Records::separator).first().toInt(&ok);
+        if (!ok || !isPlotIndex(index)) {
+            skipped.append(key + QStringLiteral(": ") + path);
+            continue;
+        }
+        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        EmbeddedWorkbench* plot = vorlixList.at(index);
+        loadFileToLocalVorlix(folder + QLatin1Char('/') + name, plot);
+        initLocalVorlix(plot);
+    }
+    if (!skipped.isEmpty())
+        showWarning(QStringLiteral("These saved files name no plot and are not loaded:\n") +
+                    skipped.join(QLatin1Char('\n')));
+    renewLocalVorlixLayout();
+
+    // A window left without plots has no range to apply, and nothing to warn of.
+    if (vorlixList.isEmpty())
+        return;
+    const QJsonArray plots = analysisWindowObject.value(QStringLiteral("vorlixInfoList")).toArray();
+    if (plots.size() == n) {
+        for (int i = 0; i < n && i < vorlixList.size(); ++i) {
+            const QJsonObject p = plots.at(i).toObject();
+            const auto number = [&](const char* key) {
+                return p.value(QLatin1String(key)).toDouble();
+            };
+            EmbeddedWorkbench* plot = vorlixList.at(i);
+            const double minLimit = number("localVorlix_xMinLimit");
+            const double maxLimit = number("localVorlix_xMaxLimit");
+            if (minLimit != 0 || maxLimit != 0) {
+                plot->setXLimits(minLimit, maxLimit);
+                plot->setXRange(number("localVorlix_xMin"), number("localVorlix_xMax"));
+            } else {
+                plot->setXLimits(xMinLimit, xMaxLimit);
+            }
+            plot->setY1Range(number("localVorlix_yMin"), number("localVorlix_yMax"));
+        }
+    } else {
+        renewCustomPlotYRange();
+    }
+    renewCustomPlotXRange();
+}
+
+void TOF_SIMS_AnalysisWindow::mergeAnotherTOF_SIMS_AnslysisWindow(TOF_SIMS_AnalysisWindow* another)
+{
+    if (!another || another == this)
+        return;
+    const int offset = vorlixList.size();
+    const QList<EmbeddedWorkbench*> taken = another->vorlixList;
+    another->vorlixList.clear();
+    another->plotsHandedOver = true;
+    for (EmbeddedWorkbench* plot : taken) {
+        plot->widget()->setParent(this);
+        plotColumn->insertWidget(plotColumn->indexOf(xCaptionRow), plot->widget());
+        vorlixList.append(plot);
+        // Spectra and peak lists opened into it later are this window's.
+        adopt(plot);
+        plot->widget()->show();
+    }
+    const int height = Records::plotHeight(vorlixList.size());
+    for (EmbeddedWorkbench* plot : vorlixList)
+        plot->setFixedWindowSize(plotWidth, height);
+    openedFilePathList.append(Records::shifted(another->openedFilePathList, offset));
+    another->frame()->close();
+}
+
+void TOF_SIMS_AnalysisWindow::screenshotButtonClicked()
+{
+    if (!host() || !m_plots)
+        return;
+    const QString fileName = host()->prompter()->getSaveFileName(
+        this, QStringLiteral("Save TOF-SIMS Spectrum Screenshot"), m_plots->dialogFolder(),
+        QStringLiteral("Data Files (*.png)"));
+    if (fileName.isEmpty())
+        return;
+    m_plots->rememberDialogPath(fileName);
+    const QPixmap picture = grab(QRect(QPoint(10, 10), plotArea->sizeHint()));
+    if (!picture.save(fileName))
+        showWarning(QStringLiteral("File cannot be saved:\n") + fileName);
 }

@@ -20,6 +20,11 @@ void VorlixWorkbench::resizeEvent(QResizeEvent*)
 
 void VorlixWorkbench::reLocateCustomPlot()
 {
+    // A main window embedded as a plot, without its panel, is all chart.
+    if (parentWidget() && ui->layoutWidget->isHidden()) {
+        ui->customPlot->setGeometry(QRect(QPoint(0, 0), ui->centralWidget->size()));
+        return;
+    }
     ui->customPlot->setGeometry(
         WindowLayout::chartRect(ui->centralWidget->size(), controlPanelHeight, chartBottomGap));
 }

@@ -2,6 +2,7 @@
 // legend entry, record and selection; only its visible flag and its
 // colours change. Showing it again rebuilds its pens from its record.
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 
 #include <algorithm>
 #include <functional>
@@ -45,8 +46,8 @@ QString VorlixWorkbench::selectedCurvesNote(const QString& action) const
 // The file element list window's check boxes follow the legend, shown or not.
 void VorlixWorkbench::synchronizeShowHideWindow()
 {
-    if (userCharacter == cCustomer && showHideWindow)
-        showHideWindow->synchronizeToggleStatus_withVorlixLegend();
+    if (userCharacter == cCustomer && windows()->showHideWindow)
+        windows()->showHideWindow->synchronizeToggleStatus_withVorlixLegend();
 }
 
 void VorlixWorkbench::setHiddenOperation(QCPGraph* curve)
@@ -354,7 +355,7 @@ void VorlixWorkbench::setCurveMirror_forGraph(QCPGraph* graph, double mirrorLine
     } else if (OffsetCurve* offsetCurve =
                    offsetCurveManager ? offsetCurveManager->getOffsetCurve(graph->name()) : nullptr) {
         offsetCurve->doMirrorOperation();
-        if (!offsetManagerWindow)
+        if (!windows()->offsetManagerWindow)
             offsetCurve->setStartLineVisible(false);
     }
     replot();

@@ -7,6 +7,7 @@
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/thicknesslabelwindow.h"
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
@@ -59,32 +60,33 @@ QVector<WindowCall> analysisWindowCalls(const VorlixWorkbench* w, Moment moment)
 {
     const bool release = moment == ReleaseMoment;
     QVector<WindowCall> calls = {
-        {w->pcorVcselAnalysisWindow, renewBoundaries},
-        {w->vcselAlConcentrationCalibrationAnalysisWindow, renewBoundaries},
-        {w->vcselAlDepthCalibrationAnalysisWindow, renewBoundaries},
-        {w->rsfQuantificationCalibrationAnalysisWindow, renewBoundaries},
-        {w->adjustElementConcentration_xAxis_AnalysisWindow, emitRenewBoundaries},
-        {w->adjustElementConcentration_yAxis_AnalysisWindow, emitRenewBoundaries},
+        {w->windows()->pcorVcselAnalysisWindow, renewBoundaries},
+        {w->windows()->vcselAlConcentrationCalibrationAnalysisWindow, renewBoundaries},
+        {w->windows()->vcselAlDepthCalibrationAnalysisWindow, renewBoundaries},
+        {w->windows()->rsfQuantificationCalibrationAnalysisWindow, renewBoundaries},
+        {w->windows()->adjustElementConcentration_xAxis_AnalysisWindow, emitRenewBoundaries},
+        {w->windows()->adjustElementConcentration_yAxis_AnalysisWindow, emitRenewBoundaries},
     };
     // A step tells the four-element window before the range window, a
     // release after it.
     if (release)
-        calls += {{w->rangeAnalysisWindow, renewBoundaries},
-                  {w->fourYuanAnalysisWindow, emitRenewBoundaries}};
+        calls += {{w->windows()->rangeAnalysisWindow, renewBoundaries},
+                  {w->windows()->fourYuanAnalysisWindow, emitRenewBoundaries}};
     else
-        calls += {{w->fourYuanAnalysisWindow, emitRenewBoundaries},
-                  {w->rangeAnalysisWindow, renewBoundaries}};
+        calls += {{w->windows()->fourYuanAnalysisWindow, emitRenewBoundaries},
+                  {w->windows()->rangeAnalysisWindow, renewBoundaries}};
     // A step tells the windows before its lines move, so the dose window
     // catches up with the last step at the release, in every edition.
-    calls += {{w->doseAnalysisWindow, renewBoundaries},
-              {w->doseAnalysisWindow, renewDoseResult},
-              {w->thicknessLabelWindow, renewBoundaries}};
+    calls += {{w->windows()->doseAnalysisWindow, renewBoundaries},
+              {w->windows()->doseAnalysisWindow, renewDoseResult},
+              {w->windows()->thicknessLabelWindow, renewBoundaries}};
     if (w->userCharacter == cCustomer)
-        calls += {{w->slopeLabelWindow, renewBoundaries}, {w->slopeLabelWindow, renewResultLabel}};
-    calls += {w->junctionDepthWindow, renewConcentration};
+        calls += {{w->windows()->slopeLabelWindow, renewBoundaries},
+                  {w->windows()->slopeLabelWindow, renewResultLabel}};
+    calls += {w->windows()->junctionDepthWindow, renewConcentration};
     if (release)
-        calls += {{w->junctionDepthWindow, "concentrationInput_editingFinished()"},
-                  {w->junctionDepthWindow, "selectJunctionPoint_byMouse(QMouseEvent*)"}};
+        calls += {{w->windows()->junctionDepthWindow, "concentrationInput_editingFinished()"},
+                  {w->windows()->junctionDepthWindow, "selectJunctionPoint_byMouse(QMouseEvent*)"}};
     return calls;
 }
 } // namespace

@@ -8,11 +8,12 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "interaction/interactionstate.h"
+#include "platform/debugchannel.h"
 #include "platform/randomsource.h"
 #include "plot/tessalineplot.h"
 #include "statistics/junctiondepthwindow.h"
-#include "platform/debugchannel.h"
 
 namespace {
 
@@ -139,9 +140,10 @@ void KeyMap::nudge(NudgeRules::Nudge nudge)
             nudge == Right ? w->shift_LegendClickedPoint_Right() : w->shift_LegendClickedPoint_Left();
             return;
         }
-        if (w->userCharacter == cCustomer && w->junctionDepthWindow) {
+        if (w->userCharacter == cCustomer && w->windows()->junctionDepthWindow) {
             // The junction depth window steps through its junction points.
-            QMetaObject::invokeMethod(w->junctionDepthWindow.data(), "selectNeighbourJunctionPoint",
+            QMetaObject::invokeMethod(w->windows()->junctionDepthWindow.data(),
+                                      "selectNeighbourJunctionPoint",
                                       Q_ARG(int, nudge == Right ? 1 : 0));
             return;
         }

@@ -1,6 +1,7 @@
 // The chart's clicks and double clicks on curves, items and legend entries,
 // the dragging of the legend box and the wheel.
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -119,7 +120,7 @@ void VorlixWorkbench::plottableClick(QCPAbstractPlottable* curve, int, QMouseEve
     if (isReferenceLine(graph->name()) || !plot->legend->itemWithPlottable(graph))
         return;
     if (userCharacter == cCustomer) {
-        if (!junctionDepthWindow.isNull())
+        if (!windows()->junctionDepthWindow.isNull())
             return;
         // The chart has already applied its own selection rules to this
         // click, so the state before the press decides.
@@ -140,7 +141,8 @@ void VorlixWorkbench::plottableDoubleClick(QCPAbstractPlottable*, int, QMouseEve
     // selection (it deselects a selected curve): the double click means it.
     const bool legendCurve =
         !isReferenceLine(clicked->name()) && ui->customPlot->legend->itemWithPlottable(clicked);
-    const bool junctionWindowHolds = userCharacter == cCustomer && !junctionDepthWindow.isNull();
+    const bool junctionWindowHolds =
+        userCharacter == cCustomer && !windows()->junctionDepthWindow.isNull();
     if (legendCurve && !junctionWindowHolds && !clicked->selected())
         selectClickedCurve(this, clicked, true);
     if (mPointModeChecking(clicked))
@@ -169,7 +171,7 @@ void VorlixWorkbench::itemClick(QCPAbstractItem* item, QMouseEvent* event)
         return;
     if (labelManager && labelManager->isAnyLabelInFineTuningMode())
         return;
-    if (userCharacter == cCustomer && !junctionDepthWindow.isNull())
+    if (userCharacter == cCustomer && !windows()->junctionDepthWindow.isNull())
         return;
     if (event->button() == Qt::RightButton) {
         qCDebug(lcTrace) << "release right button";

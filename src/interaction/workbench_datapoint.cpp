@@ -2,6 +2,7 @@
 // in point mode drags and the arrow keys move it, and "Get" places it at the
 // position field.
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 
 #include <QDebug>
 #include <QLineEdit>
@@ -83,10 +84,10 @@ void VorlixWorkbench::renew_mPointInfo(double x, double y)
 {
     ui->customPlot->setToolTipOf(mPointTracer, ChartMouseText::redPointText(x, y));
     getCurveInfo(mPointTracer);
-    if (pcorVcselAnalysisWindow) {
+    if (windows()->pcorVcselAnalysisWindow) {
         const QString value = QString::number(y, 'e', 4);
         qCDebug(lcTrace).noquote() << value;
-        QMetaObject::invokeMethod(pcorVcselAnalysisWindow, "setFocusedLineEditText",
+        QMetaObject::invokeMethod(windows()->pcorVcselAnalysisWindow, "setFocusedLineEditText",
                                   Q_ARG(QString, value));
     }
 }

@@ -3,6 +3,7 @@
 // curves or move the red point, with everything that follows a drag told in
 // its fixed order. The context menu is ChartContextMenu's.
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -267,10 +268,11 @@ void moveHoverMarker(VorlixWorkbench& w)
         return;
     }
     QCPGraph* curve = w.findGraph(w.legendClickedGraph);
-    const bool toolWindowOpen = (w.offsetManagerWindow && w.offsetManagerWindow->isShown()) ||
-                                !w.junctionDepthWindow.isNull();
-    if (w.userCharacter != cCustomer || !w.getSelectedFirstCurve() || toolWindowOpen || !curve ||
-        w.isReferenceLine(curve->name()) || !curve->visible() || curve->data()->isEmpty()) {
+    const bool toolWindowOpen =
+        (w.windows()->offsetManagerWindow && w.windows()->offsetManagerWindow->isShown()) ||
+        !w.windows()->junctionDepthWindow.isNull();
+    if (w.userCharacter != cCustomer || !w.getSelectedFirstCurve() || toolWindowOpen || !curve
+        || w.isReferenceLine(curve->name()) || !curve->visible() || curve->data()->isEmpty()) {
         marker->setVisible(false);
         return;
     }
@@ -299,7 +301,8 @@ bool shiftDragStep(VorlixWorkbench& w, QMouseEvent* event, const DragStep::Facto
 {
     InteractionState* s = w.interaction();
     TessalinePlot* plot = w.ui->customPlot;
-    if (w.offsetManagerWindow && w.offsetManagerWindow->isShown() && w.offsetCurveManager) {
+    if (w.windows()->offsetManagerWindow && w.windows()->offsetManagerWindow->isShown() &&
+        w.offsetCurveManager) {
         for (QCPGraph* graph : selected) {
             if (w.offsetCurveManager->isOffsetCurveSelected(graph->name()))
                 continue;

@@ -8,10 +8,11 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "chart/axisrangemath.h"
+#include "labels/labelextent.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
-#include "plot/tessalineplot.h"
 #include "platform/debugchannel.h"
+#include "plot/tessalineplot.h"
 
 namespace {
 
@@ -119,11 +120,15 @@ QString LabelCommands::locatePeakAssignment(const QString& assignment, double ce
     const double upper = plot->yAxis->range().upper;
     double y = (vy + upper) * 0.5;
     label->setCoords(kx, y);
-    plot->replot(); // the overlap test measures the laid-out texts
+    // The overlap test measures the texts on the laid-out chart; nothing
+    // needs drawing for it, and the chart is drawn once at the end.
+    plot->layOutNow();
 
     // Raised in steps of 10 % while it covers another label: at most
     // maxRaiseSteps steps and never past the top of Y1, where it stays.
-    for (int step = 0; step < maxRaiseSteps && y > 0 && manager->isLabelOverlapped_withOtherLabels(label); ++step) {
+    const QVector<LabelExtent> others = otherLabelExtents(manager, label);
+    for (int step = 0; step < maxRaiseSteps && y > 0 && coversAny(others, labelExtentOf(label));
+         ++step) {
         const double raised = y * 1.1;
         if (!enforce && raised >= upper / 1.3) {
             manager->deleteLabel(label);
@@ -134,13 +139,13 @@ QString LabelCommands::locatePeakAssignment(const QString& assignment, double ce
             break;
         y = raised;
         label->setCoords(kx, y);
-        plot->replot();
     }
 
     label->setIndicatorArrow(tracer);
     label->peakKey = kx;
     label->peakValue = vy;
     label->moveMode = 1;
+    plot->replot(QCustomPlot::rpQueuedReplot);
     return QStringLiteral("done");
 }
 

@@ -1,5 +1,7 @@
 #include "plot/curvelegend.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 void CurveLegend::setFlowColumns(int columns)
@@ -70,4 +72,19 @@ void CurveLegend::updateLayout()
         }
         x += widths.at(column) + mColumnSpacing;
     }
+}
+
+QSize CurveLegend::measuredTextSize(const QString& text, const QFont& font, int iconHeight) const
+{
+    const QString key =
+        font.key() + QLatin1Char('\n') + QString::number(iconHeight) + QLatin1Char('\n') + text;
+    const auto found = m_textSizes.constFind(key);
+    if (found != m_textSizes.constEnd())
+        return found.value();
+    if (m_textSizes.size() >= 20000)
+        m_textSizes.clear();
+    const QSize size =
+        QFontMetrics(font).boundingRect(0, 0, 0, iconHeight, Qt::TextDontClip, text).size();
+    m_textSizes.insert(key, size);
+    return size;
 }

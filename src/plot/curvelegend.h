@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSize>
 #include <QVector>
 
@@ -22,6 +23,11 @@ public:
     QSize minimumOuterSizeHint() const override;
     void updateLayout() override;
 
+    // The sizes of the entry texts measured so far in this legend, by font,
+    // icon height and text: names cut to one text (thousands of "~") are
+    // measured once. Bounded by starting afresh.
+    QSize measuredTextSize(const QString& text, const QFont& font, int iconHeight) const;
+
 private:
     // The entries in their order, and the widths of the drawn columns and
     // the heights of the drawn rows; false when the entries are drawn as
@@ -30,4 +36,5 @@ private:
                    QVector<int>* heights) const;
 
     int m_columns = 1;
+    mutable QHash<QString, QSize> m_textSizes;
 };

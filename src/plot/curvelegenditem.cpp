@@ -1,4 +1,5 @@
 #include "plot/curvelegenditem.h"
+#include "plot/curvelegend.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -11,21 +12,6 @@ struct LegendIconAccess : QCPAbstractPlottable
 {
     using QCPAbstractPlottable::drawLegendIcon;
 };
-// Sizes of the texts measured so far, shared by all entries: names cut to
-// one text (thousands of "~") are measured once. Bounded by starting afresh.
-QSize measuredTextSize(const QString& text, const QFont& font, int iconHeight)
-{
-    static QHash<QString, QSize> sizes;
-    const QString key = font.key() + QLatin1Char('\n') + QString::number(iconHeight) + QLatin1Char('\n') + text;
-    const auto found = sizes.constFind(key);
-    if (found != sizes.constEnd())
-        return found.value();
-    if (sizes.size() >= 20000)
-        sizes.clear();
-    const QSize size = QFontMetrics(font).boundingRect(0, 0, 0, iconHeight, Qt::TextDontClip, text).size();
-    sizes.insert(key, size);
-    return size;
-}
 } // namespace
 
 CurveLegendItem::CurveLegendItem(QCPLegend* parent, QCPAbstractPlottable* plottable)
@@ -53,7 +39,13 @@ QSize CurveLegendItem::textSize() const
     if (!sameName || font != m_font || iconHeight != m_iconHeight || m_textSize.isEmpty()) {
         m_font = font;
         m_iconHeight = iconHeight;
-        m_textSize = measuredTextSize(m_text, font, iconHeight);
+        // A legend of the program's own keeps the sizes it measured.
+        if (const auto* legend = qobject_cast<const CurveLegend*>(mParentLegend))
+            m_textSize = legend->measuredTextSize(m_text, font, iconHeight);
+        else
+            m_textSize = QFontMetrics(font)
+                             .boundingRect(0, 0, 0, iconHeight, Qt::TextDontClip, m_text)
+                             .size();
     }
     return m_textSize;
 }

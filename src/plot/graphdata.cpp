@@ -1,17 +1,20 @@
 #include "plot/graphdata.h"
 
-#include <QSet>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
-// The working copies on every chart; a copy leaves the set when it is destroyed,
-// so a later graph at the same address is no working copy.
-QSet<const QObject*>& workingCopies()
+// A working copy carries the mark itself, and its chart counts its copies,
+// so nothing is shared between the charts of several main windows.
+const char* const workingCopyMark = "tessalineWorkingCopy";
+const char* const workingCopyCount = "tessalineWorkingCopies";
+
+void countWorkingCopy(QObject* plot, int delta)
 {
-    static QSet<const QObject*> copies;
-    return copies;
+    if (plot)
+        plot->setProperty(workingCopyCount, plot->property(workingCopyCount).toInt() + delta);
 }
 } // namespace
 
@@ -113,17 +116,18 @@ double lastKey(const QCPGraph* graph)
 
 void markWorkingCopy(QCPGraph* graph)
 {
-    if (!graph || workingCopies().contains(graph))
+    if (!graph || isWorkingCopy(graph))
         return;
-    workingCopies().insert(graph);
-    QObject::connect(graph, &QObject::destroyed,
-                     [](QObject* gone) { workingCopies().remove(gone); });
+    graph->setProperty(workingCopyMark, true);
+    QPointer<QCustomPlot> plot = graph->parentPlot();
+    countWorkingCopy(plot, 1);
+    QObject::connect(graph, &QObject::destroyed, [plot]() { countWorkingCopy(plot, -1); });
     graph->removeFromLegend();
 }
 
 bool isWorkingCopy(const QCPAbstractPlottable* plottable)
 {
-    return plottable && workingCopies().contains(plottable);
+    return plottable && plottable->property(workingCopyMark).toBool();
 }
 
 QCPGraph* newWorkingCopy(const QCPGraph* source, const QString& name)
@@ -145,7 +149,7 @@ QList<QCPGraph*> curveGraphs(const QCustomPlot* plot)
         return graphs;
     const int count = plot->graphCount();
     graphs.reserve(count);
-    const bool anyCopy = !workingCopies().isEmpty();
+    const bool anyCopy = plot->property(workingCopyCount).toInt() > 0;
     for (int i = 0; i < count; ++i) {
         QCPGraph* graph = plot->graph(i);
         if (!anyCopy || !isWorkingCopy(graph))

@@ -9,13 +9,10 @@
 #include <cmath>
 #include <limits>
 
-quint64 TessalineGraph::s_drawing = 0;
-quint64 TessalineGraph::s_drawings = 0;
-quint64 TessalineGraph::s_runsDrawn = 0;
-
-void TessalineGraph::forgetPreparedLines()
+void TessalineGraph::forgetPreparedLines(Drawings* drawings)
 {
-    s_drawing = 0;
+    if (drawings)
+        drawings->current = 0;
 }
 
 TessalineGraph::TessalineGraph(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPGraph(keyAxis, valueAxis)
@@ -33,7 +30,8 @@ void TessalineGraph::getOptimizedLineData(QVector<QCPGraphData>* lineData,
                                           const QCPGraphDataContainer::const_iterator& begin,
                                           const QCPGraphDataContainer::const_iterator& end) const
 {
-    if (lineData && m_prepared.redraw == s_drawing && s_drawing != 0 && begin == m_prepared.begin &&
+    const quint64 drawing = currentDrawing();
+    if (lineData && m_prepared.redraw == drawing && drawing != 0 && begin == m_prepared.begin &&
         end == m_prepared.end) {
         // Each reduction serves one drawing.
         m_prepared.redraw = 0;
@@ -134,12 +132,13 @@ bool TessalineGraph::wholeCurveBounds(QCPGraphDataContainer::const_iterator* beg
     return *begin != *end;
 }
 
-void TessalineGraph::prepareLines(const QList<TessalineGraph*>& graphs)
+void TessalineGraph::prepareLines(const QList<TessalineGraph*>& graphs, Drawings* drawings)
 {
-    const quint64 redraw = ++s_drawings;
-    s_drawing = redraw;
+    const quint64 redraw = ++drawings->count;
+    drawings->current = redraw;
     QVector<TessalineGraph*> work;
     for (TessalineGraph* graph : graphs) {
+        graph->m_drawings = drawings;
         graph->m_prepared = Prepared();
         if (graph->wholeCurveBounds(&graph->m_prepared.begin, &graph->m_prepared.end))
             work.append(graph);
@@ -226,7 +225,7 @@ bool TessalineGraph::drawsInBands(QPen* pen) const
 
 void TessalineGraph::draw(QCPPainter* painter)
 {
-    if (m_drawnWithRun != 0 && m_drawnWithRun == s_drawing)
+    if (m_drawnWithRun != 0 && m_drawnWithRun == currentDrawing())
         return;
     if (!drawRun(painter))
         QCPGraph::draw(painter);
@@ -234,7 +233,7 @@ void TessalineGraph::draw(QCPPainter* painter)
 
 bool TessalineGraph::drawRun(QCPPainter* painter)
 {
-    if (s_drawing == 0 || !mParentPlot ||
+    if (currentDrawing() == 0 || !mParentPlot ||
         !mParentPlot->plottingHints().testFlag(QCP::phFastPolylines) ||
         painter->modes().testFlag(QCPPainter::pmVectorized) ||
         painter->modes().testFlag(QCPPainter::pmNoCaching) || !painter->transform().isIdentity() ||
@@ -295,7 +294,7 @@ bool TessalineGraph::drawRun(QCPPainter* painter)
     const QRect area = clip.translated(0, -1) & chart->rect();
     if (area.isEmpty())
         return false;
-    static QImage canvas;
+    QImage& canvas = m_drawings->canvas;
     if (canvas.size() != chart->size())
         canvas = QImage(chart->size(), QImage::Format_ARGB32_Premultiplied);
     {
@@ -366,7 +365,7 @@ bool TessalineGraph::drawRun(QCPPainter* painter)
     painter->drawImage(area.topLeft(), canvas, area);
     painter->restore();
     for (const Curve& curve : run)
-        curve.graph->m_drawnWithRun = s_drawing;
-    ++s_runsDrawn;
+        curve.graph->m_drawnWithRun = m_drawings->current;
+    ++m_drawings->runsDrawn;
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QVector>
 
 #include "plot/chartwidget.h"
@@ -21,16 +22,26 @@ class TessalineGraph : public QCPGraph
 public:
     TessalineGraph(QCPAxis* keyAxis, QCPAxis* valueAxis);
 
-    // Reduces the points the coming drawing of these graphs will draw, on
-    // worker threads. The reductions serve that drawing alone; graphs it
-    // asks other points of reduce them themselves.
-    static void prepareLines(const QList<TessalineGraph*>& graphs);
+    // The drawings of one chart: each chart keeps its own, so the charts of
+    // several main windows never take each other's reductions.
+    struct Drawings
+    {
+        // The drawing prepared reductions are for (0: none), and the last one.
+        quint64 current = 0;
+        quint64 count = 0;
+        // How many runs of curves were drawn so (see draw), for a check.
+        quint64 runsDrawn = 0;
+        // The chart drawn so far, copied for the bands of a run.
+        QImage canvas;
+    };
+
+    // Reduces the points the coming drawing of these graphs (all of one
+    // chart) will draw, on worker threads. The reductions serve that
+    // drawing alone; graphs it asks other points of reduce them themselves.
+    static void prepareLines(const QList<TessalineGraph*>& graphs, Drawings* drawings);
     // Ends the drawing the reductions were made for: what it did not use is
     // for no other.
-    static void forgetPreparedLines();
-
-    // How many runs of curves were drawn so (see draw), for a check.
-    static quint64 runsDrawn() { return s_runsDrawn; }
+    static void forgetPreparedLines(Drawings* drawings);
 
     // The library's reduction of these points, without what was prepared
     // (for comparison).
@@ -76,8 +87,7 @@ private:
     mutable Prepared m_prepared;
     // The drawing in which this curve was drawn with a run before its turn.
     quint64 m_drawnWithRun = 0;
-    // The drawing prepared reductions are for (0: none), and the last one.
-    static quint64 s_drawing;
-    static quint64 s_drawings;
-    static quint64 s_runsDrawn;
+    // The drawings of its chart, once it was prepared for one.
+    Drawings* m_drawings = nullptr;
+    quint64 currentDrawing() const { return m_drawings ? m_drawings->current : 0; }
 };

@@ -84,11 +84,11 @@ TessalinePlot::TessalinePlot(QWidget* parent) : QCustomPlot(parent)
         for (int i = 0; i < graphCount(); ++i)
             if (auto* g = qobject_cast<TessalineGraph*>(graph(i)))
                 graphs.append(g);
-        TessalineGraph::prepareLines(graphs);
+        TessalineGraph::prepareLines(graphs, &m_drawings);
     });
     connect(this, &QCustomPlot::afterReplot, this, [this] {
         m_replotting = false;
-        TessalineGraph::forgetPreparedLines();
+        TessalineGraph::forgetPreparedLines(&m_drawings);
     });
 }
 

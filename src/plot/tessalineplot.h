@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "plot/chartwidget.h"
+#include "plot/tessalinegraph.h"
 
 // The main chart: QCustomPlot 2.1 with the program's additions: tooltips on
 // graphs and items (kept in a side map, since 2.1 has no tooltip member),
@@ -17,6 +18,9 @@ class TessalinePlot : public QCustomPlot
 public:
     explicit TessalinePlot(QWidget* parent = nullptr);
     ~TessalinePlot() override;
+
+    // How many runs of curves this chart drew in bands (TessalineGraph::draw), for a check.
+    quint64 runsDrawn() const { return m_drawings.runsDrawn; }
 
     // The library's addGraph, with the program's own legend entry when the
     // chart adds entries by itself (CurveLegendItem: cheap for long names and
@@ -147,6 +151,7 @@ private:
     bool m_sendingHeldContextMenu = false;
     // Between the start and the end of a redraw.
     bool m_replotting = false;
+    TessalineGraph::Drawings m_drawings;
     int m_redrawHolds = 0;
     bool m_redrawDue = false;
     int m_themePasses = 0;

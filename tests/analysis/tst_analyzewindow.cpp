@@ -16,6 +16,7 @@
 
 #include "analysis/curveinfolabelwindow.h"
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "chart/xaxisunit.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
@@ -297,16 +298,16 @@ void TestAnalyzeWindow::tabWindowHidesItself()
     VorlixWorkbench* wb = m_wb->window;
     addImplantProfile(wb);
     wb->on_actionDose_Analysis_2_triggered();
-    TabDoseAnalysisWindow* tabs = wb->tabDoseAnalysisWindow;
+    TabDoseAnalysisWindow* tabs = wb->windows()->tabDoseAnalysisWindow;
     QVERIFY(tabs && tabs->isVisible());
-    const Qt::WindowFlags doseFlags = wb->doseAnalysisWindow->windowFlags();
+    const Qt::WindowFlags doseFlags = wb->windows()->doseAnalysisWindow->windowFlags();
     emit wb->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     QVERIFY(!tabs->isVisible());
     // The tabs are cut from the notice: only their window reacts.
-    QCOMPARE(wb->doseAnalysisWindow->windowFlags(), doseFlags);
+    QCOMPARE(wb->windows()->doseAnalysisWindow->windowFlags(), doseFlags);
     emit wb->openSaveWarningDialogStatus(QStringLiteral("Closing"));
     QVERIFY(tabs->isVisible());
-    QCOMPARE(wb->doseAnalysisWindow->windowFlags(), doseFlags);
+    QCOMPARE(wb->windows()->doseAnalysisWindow->windowFlags(), doseFlags);
     m_wb->prompter->answerButton(QMessageBox::Yes);
     closeAndDelete(tabs);
 }
@@ -389,7 +390,7 @@ void TestAnalyzeWindow::closedWindowsLeaveNoLine()
     auto* range = new RangeAnalysisWindow(wb->analysisHost(), {curve});
     range->showFrame();
     wb->on_actionDose_Analysis_2_triggered();
-    DoseAnalysisWindow* dose = wb->doseAnalysisWindow;
+    DoseAnalysisWindow* dose = wb->windows()->doseAnalysisWindow;
     dose->showBounudaries_checkBox->setChecked(true);
     // Two range lines, two dose boundary lines and the background line.
     QCOMPARE(unremovableLineCount(wb), 5);
@@ -397,7 +398,7 @@ void TestAnalyzeWindow::closedWindowsLeaveNoLine()
     closeAndDelete(range->frame());
     QCOMPARE(unremovableLineCount(wb), 3);
     m_wb->prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
     QCOMPARE(unremovableLineCount(wb), 0);
     QCOMPARE(wb->plotGraphs(), QList<QCPGraph*>{curve});
 

@@ -13,6 +13,7 @@
 #include "analysis/offsetmanagerwindow.h"
 #include "analysis/showhidewindow.h"
 #include "analysis/togglecontroller.h"
+#include "app/windowregistry.h"
 #include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
@@ -135,12 +136,13 @@ void TestOffsetWindows::reopenedProjectKeepsItsFileRows()
     OffsetCurveManager* readerManager = reader->offsetCurveManager;
     QCOMPARE(fileLabels(readerManager), (QStringList{"a-1.txt", "a-1.txt", "b-2.txt"}));
     reader->on_actionOffset_Manager_triggered();
-    QCOMPARE(fileHeaders(reader->offsetManagerWindow), (QStringList{"a-1.txt", "b-2.txt"}));
-    QCOMPARE(reader->offsetManagerWindow->controllers().size(), 3);
+    QCOMPARE(fileHeaders(reader->windows()->offsetManagerWindow),
+             (QStringList{"a-1.txt", "b-2.txt"}));
+    QCOMPARE(reader->windows()->offsetManagerWindow->controllers().size(), 3);
     // Each file keeps its own largest x: the split curve's untouched points reach 300.
     QCOMPARE(readerManager->getMaxXPos_ofElementsInFile(QStringLiteral("b-2.txt")), 300.0);
     QCOMPARE(readerManager->getMaxXPos_ofElementsInFile(QStringLiteral("a-1.txt")), 300.0);
-    reader->offsetManagerWindow->frame()->close();
+    reader->windows()->offsetManagerWindow->frame()->close();
 
     // Opened a second time beside itself, the project's files get rows of their own.
     reader->openFile(path);
@@ -209,7 +211,7 @@ void TestOffsetWindows::cleanup()
 OffsetManagerWindow* TestOffsetWindows::openManager()
 {
     wb()->on_actionOffset_Manager_triggered();
-    return wb()->offsetManagerWindow;
+    return wb()->windows()->offsetManagerWindow;
 }
 
 void TestOffsetWindows::managerRowsUnderFileHeaders()
@@ -330,7 +332,7 @@ void TestOffsetWindows::closingDisablesEveryRow()
     QVERIFY(curve("Si-1")->getStartLine()->visible());
     w->frame()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!wb()->offsetManagerWindow);
+    QVERIFY(!wb()->windows()->offsetManagerWindow);
     QVERIFY(!curve("Si-1")->isSelected());
     QVERIFY(!curve("Si-1")->getStartLine()->visible());
     QVERIFY(wb()->ui->checkBox_AdvancedLocker->isChecked());
@@ -343,7 +345,8 @@ void TestOffsetWindows::closingDisablesEveryRow()
 void TestOffsetWindows::removedCurvesTakeTheirRows()
 {
     OffsetManagerWindow* w = openManager();
-    ShowHideWindow* list = (wb()->on_actionFile_Element_List_triggered(), wb()->showHideWindow.data());
+    ShowHideWindow* list =
+        (wb()->on_actionFile_Element_List_triggered(), wb()->windows()->showHideWindow.data());
     manager()->removeOffsetCurve(QStringLiteral("Si-2"));
     QCOMPARE(w->controllers().size(), 2);
     QCOMPARE(w->fileCheckBoxes().size(), 1);
@@ -389,7 +392,7 @@ void TestOffsetWindows::dragOfTheRightPartSetsTheOffset()
 void TestOffsetWindows::elementListHeadersInOrder()
 {
     wb()->on_actionFile_Element_List_triggered();
-    ShowHideWindow* list = wb()->showHideWindow;
+    ShowHideWindow* list = wb()->windows()->showHideWindow;
     QVERIFY(list && list->isShown());
     QStringList headers;
     for (DemarcationController* h : list->demarcationControllers())
@@ -405,7 +408,7 @@ void TestOffsetWindows::elementListHeadersInOrder()
 void TestOffsetWindows::fileToggleHidesAndShows()
 {
     wb()->on_actionFile_Element_List_triggered();
-    ShowHideWindow* list = wb()->showHideWindow;
+    ShowHideWindow* list = wb()->windows()->showHideWindow;
     DemarcationController* a = list->demarcationControllers().at(0);
     a->fileCheckBox()->setChecked(true);
     a->fileCheckBox()->setChecked(false);
@@ -434,7 +437,7 @@ void TestOffsetWindows::fileToggleHidesAndShows()
 void TestOffsetWindows::allToggleOfOneElement()
 {
     wb()->on_actionFile_Element_List_triggered();
-    ShowHideWindow* list = wb()->showHideWindow;
+    ShowHideWindow* list = wb()->windows()->showHideWindow;
     list->toggleControllers().at(0)->setSelected(false);
     list->toggleControllers().at(2)->setSelected(false);
     list->toggleControllers().at(2)->sameElementToggle()->setChecked(true);
@@ -450,7 +453,7 @@ void TestOffsetWindows::allToggleOfOneElement()
 void TestOffsetWindows::hideThroughTheMainWindowUnchecksTheRow()
 {
     wb()->on_actionFile_Element_List_triggered();
-    ShowHideWindow* list = wb()->showHideWindow;
+    ShowHideWindow* list = wb()->windows()->showHideWindow;
     list->frame()->close();
     wb()->setCurveHidden_forGraphName(QStringLiteral("B-1"));
     QCOMPARE(rowStates(list->toggleControllers()), (QList<bool>{true, false, true}));
@@ -465,7 +468,7 @@ void TestOffsetWindows::splitCurveShownAndHiddenWithBothParts()
     si->setStartLinePos(150);
     si->setSelected(false);
     wb()->on_actionFile_Element_List_triggered();
-    ShowHideWindow* list = wb()->showHideWindow;
+    ShowHideWindow* list = wb()->windows()->showHideWindow;
     QCOMPARE(rowTexts(list->toggleControllers()).value(0), QStringLiteral("Si-1|Si-all"));
     list->toggleControllers().at(0)->setSelected(false);
     QVERIFY(!si->getCurve()->visible() && !si->getCurve_R()->visible());
@@ -476,7 +479,7 @@ void TestOffsetWindows::splitCurveShownAndHiddenWithBothParts()
 void TestOffsetWindows::mirrorListRenamesRows()
 {
     wb()->on_actionMirror_Element_List_triggered();
-    MirrorWindow* list = wb()->mirrorWindow;
+    MirrorWindow* list = wb()->windows()->mirrorWindow;
     QVERIFY(list && list->isShown());
     QCOMPARE(list->frame()->windowTitle(), QStringLiteral("Mirror Element List"));
     QCOMPARE(rowStates(list->toggleControllers()), (QList<bool>{false, false, false}));
@@ -500,7 +503,7 @@ void TestOffsetWindows::mirrorListRefusedWhileManagerShown()
     wb()->on_actionMirror_Element_List_triggered();
     QCOMPARE(m_wb->prompter->lastMessage().text,
              QStringLiteral("Please close Offset Manager before using Mirror Element List"));
-    QVERIFY(!wb()->mirrorWindow);
+    QVERIFY(!wb()->windows()->mirrorWindow);
 }
 
 OffsetCurveController* TestOffsetWindows::splitSi1(OffsetManagerWindow* w)
@@ -522,7 +525,8 @@ void TestOffsetWindows::showChart()
 void TestOffsetWindows::restoredChartKeepsItsOffsetCurves()
 {
     OffsetManagerWindow* w = openManager();
-    ShowHideWindow* list = (wb()->on_actionFile_Element_List_triggered(), wb()->showHideWindow.data());
+    ShowHideWindow* list =
+        (wb()->on_actionFile_Element_List_triggered(), wb()->windows()->showHideWindow.data());
     OffsetCurveController* row = splitSi1(w);
     // A rework window keeps the chart aside in the working space; a file
     // opened meanwhile goes again when the window closes and restores it.
@@ -631,10 +635,10 @@ void TestOffsetWindows::windowsStepBelowFileDialogs()
         frame = openManager()->frame();
     } else if (window == QLatin1String("file list")) {
         wb()->on_actionFile_Element_List_triggered();
-        frame = wb()->showHideWindow->frame();
+        frame = wb()->windows()->showHideWindow->frame();
     } else {
         wb()->on_actionMirror_Element_List_triggered();
-        frame = wb()->mirrorWindow->frame();
+        frame = wb()->windows()->mirrorWindow->frame();
     }
     if (hidden)
         frame->close();

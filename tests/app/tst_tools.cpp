@@ -15,8 +15,10 @@
 #include "analysis/toolwindowplacer.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "arrows/arrowstore.h"
 #include "autoprocess/sautoprocesser.h"
+#include "calibration/embeddedworkbench.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/tof_sims_analysiswindow.h"
 #include "chart/curveattributestore.h"
@@ -133,15 +135,16 @@ void TestTools::markerOpenerOnReferenceLine()
     wb->legendClickedGraph = line;
     wb->on_actionThickness_Marker_triggered();
     QCOMPARE(wb.prompter->lastMessage().text, selectCurve);
-    QVERIFY(!wb->thicknessLabelWindow);
+    QVERIFY(!wb->windows()->thicknessLabelWindow);
 
     wb->legendClickedGraph = curve;
     wb.prompter->calls.clear();
     wb->on_actionThickness_Marker_triggered();
     QCOMPARE(wb.prompter->messageCount(), 0);
-    QVERIFY(wb->thicknessLabelWindow);
-    QVERIFY(wb->thicknessLabelWindow->isVisible());
-    QCOMPARE(wb->thicknessLabelWindow->frame()->windowTitle(), QStringLiteral("Thickness Marker"));
+    QVERIFY(wb->windows()->thicknessLabelWindow);
+    QVERIFY(wb->windows()->thicknessLabelWindow->isVisible());
+    QCOMPARE(wb->windows()->thicknessLabelWindow->frame()->windowTitle(),
+             QStringLiteral("Thickness Marker"));
 }
 
 void TestTools::newWindowEachTimeAndClearedOnClose()
@@ -151,7 +154,7 @@ void TestTools::newWindowEachTimeAndClearedOnClose()
     PcorVcselAnalysisWindow* first = wb->on_actionPcor_Vcsel_Analysis_triggered();
     PcorVcselAnalysisWindow* second = wb->on_actionPcor_Vcsel_Analysis_triggered();
     QVERIFY(first != second);
-    QCOMPARE(wb->pcorVcselAnalysisWindow.data(), second);
+    QCOMPARE(wb->windows()->pcorVcselAnalysisWindow.data(), second);
     // The scroll area is the visible frame and carries the title.
     QVERIFY(second->frame() != second);
     QVERIFY(second->frame()->isVisible());
@@ -161,7 +164,7 @@ void TestTools::newWindowEachTimeAndClearedOnClose()
     closeFrame(first);
     QVERIFY(firstGuard.isNull());
     // Closing the older window clears the member; the newer one stays open.
-    QVERIFY(!wb->pcorVcselAnalysisWindow);
+    QVERIFY(!wb->windows()->pcorVcselAnalysisWindow);
     QVERIFY(second->frame()->isVisible());
 }
 
@@ -170,7 +173,7 @@ void TestTools::elementListsReuseOneWindow()
     TestEnvironment env;
     TestWorkbench wb;
     wb->on_actionFile_Element_List_triggered();
-    ShowHideWindow* window = wb->showHideWindow;
+    ShowHideWindow* window = wb->windows()->showHideWindow;
     QVERIFY(window);
     QVERIFY(window->isShown());
     QCOMPARE(window->frame()->windowTitle(), QStringLiteral("File Element List"));
@@ -180,10 +183,10 @@ void TestTools::elementListsReuseOneWindow()
     window->frame()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Closing hides the window; the next use shows the same one again.
-    QCOMPARE(wb->showHideWindow.data(), window);
+    QCOMPARE(wb->windows()->showHideWindow.data(), window);
     QVERIFY(!window->isShown());
     wb->on_actionFile_Element_List_triggered();
-    QCOMPARE(wb->showHideWindow.data(), window);
+    QCOMPARE(wb->windows()->showHideWindow.data(), window);
     QVERIFY(window->isShown());
     QCOMPARE(wb->findChildren<ShowHideWindow*>().size(), 1);
 }
@@ -194,27 +197,27 @@ void TestTools::offsetManagerAndMirrorListExcludeEachOther()
     TestWorkbench wb;
     addCurve(wb.window, QStringLiteral("B-1"), {1, 2}, {3, 4});
     wb->on_actionMirror_Element_List_triggered();
-    QVERIFY(wb->mirrorWindow && wb->mirrorWindow->isShown());
+    QVERIFY(wb->windows()->mirrorWindow && wb->windows()->mirrorWindow->isShown());
     wb->on_actionOffset_Manager_triggered();
     QCOMPARE(wb.prompter->lastMessage().text,
              QStringLiteral("Please close Mirror Element List before using the offset manager"));
     QVERIFY(!wb->isOffsetManagerWindow_inUse());
 
     // A hidden mirror list no longer stands in the way.
-    wb->mirrorWindow->frame()->close();
+    wb->windows()->mirrorWindow->frame()->close();
     wb.prompter->calls.clear();
     wb->on_actionOffset_Manager_triggered();
     QCOMPARE(wb.prompter->messageCount(), 0);
     QVERIFY(wb->isOffsetManagerWindow_inUse());
-    QVERIFY(wb->offsetManagerWindow->isShown());
-    QCOMPARE(wb->offsetManagerWindow->manager(), wb->offsetCurveManager);
+    QVERIFY(wb->windows()->offsetManagerWindow->isShown());
+    QCOMPARE(wb->windows()->offsetManagerWindow->manager(), wb->offsetCurveManager);
 
     wb->on_actionMirror_Element_List_triggered();
     QCOMPARE(wb.prompter->lastMessage().text,
              QStringLiteral("Please close Offset Manager before using Mirror Element List"));
-    QVERIFY(!wb->mirrorWindow->isShown());
+    QVERIFY(!wb->windows()->mirrorWindow->isShown());
 
-    closeFrame(wb->offsetManagerWindow);
+    closeFrame(wb->windows()->offsetManagerWindow);
     QVERIFY(!wb->isOffsetManagerWindow_inUse());
 }
 
@@ -225,8 +228,8 @@ void TestTools::mirrorListOnlyInCustomerEdition()
     QVERIFY(!wb->offsetCurveManager);
     wb->on_actionMirror_Element_List_triggered();
     wb->on_actionFile_Element_List_triggered();
-    QVERIFY(!wb->mirrorWindow);
-    QVERIFY(!wb->showHideWindow);
+    QVERIFY(!wb->windows()->mirrorWindow);
+    QVERIFY(!wb->windows()->showHideWindow);
     QCOMPARE(wb.prompter->messageCount(), 0);
 }
 
@@ -265,22 +268,28 @@ void TestTools::tofSimsListAndMerge()
     TOF_SIMS_AnalysisWindow* a = wb->on_actionTOF_SIMS_AnalysisWindow_triggered();
     TOF_SIMS_AnalysisWindow* b = wb->on_actionTOF_SIMS_AnalysisWindow_triggered();
     TOF_SIMS_AnalysisWindow* c = wb->on_actionTOF_SIMS_AnalysisWindow_triggered();
-    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.size(), 3);
-    QCOMPARE(wb->tof_SIMS_AnalysisWindow.data(), c);
-    wb->mergeTOF_SIMS_AnalysisWindowList();
-    QCOMPARE(a->mergedWindows.size(), 2);
-    QCOMPARE(a->mergedWindows.at(0).data(), c);
-    QCOMPARE(a->mergedWindows.at(1).data(), b);
-    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.size(), 3);
+    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.size(), 3);
+    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindow.data(), c);
+    // Closing one drops it from the list, the others stay in their order.
+    TOF_SIMS_AnalysisWindow* d = wb->on_actionTOF_SIMS_AnalysisWindow_triggered();
+    closeFrame(d);
+    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.size(), 3);
+    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.at(1).data(), b);
+    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.at(2).data(), c);
 
-    closeFrame(b);
-    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.size(), 2);
-    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.at(0).data(), a);
-    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.at(1).data(), c);
-    // The window itself does not clear the member of the last opened one.
-    closeFrame(c);
-    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.size(), 1);
-    QVERIFY(!wb->tof_SIMS_AnalysisWindow);
+    // The first window takes over the others, from the last to the second,
+    // and they close.
+    const QList<EmbeddedWorkbench*> bPlots = b->vorlixList;
+    const QList<EmbeddedWorkbench*> cPlots = c->vorlixList;
+    wb->mergeTOF_SIMS_AnalysisWindowList();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(a->vorlixList.size(), 18);
+    QCOMPARE(a->vorlixList.mid(6, 6), cPlots);
+    QCOMPARE(a->vorlixList.mid(12), bPlots);
+    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
+    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.at(0).data(), a);
+    // The member of the last opened one reads null once that one is gone.
+    QVERIFY(!wb->windows()->tof_SIMS_AnalysisWindow);
 }
 
 void TestTools::quantitativeFocusAndClose()
@@ -289,9 +298,9 @@ void TestTools::quantitativeFocusAndClose()
     TestWorkbench wb;
     wb->on_actionQuantitative_Analysis_triggered();
     wb->on_actionQuantitative_Analysis_triggered();
-    QCOMPARE(wb->quantitativeAnalysisWindowList.size(), 2);
-    QuantitativeAnalysisWindow* first = wb->quantitativeAnalysisWindowList.at(0);
-    QuantitativeAnalysisWindow* second = wb->quantitativeAnalysisWindowList.at(1);
+    QCOMPARE(wb->windows()->quantitativeAnalysisWindowList.size(), 2);
+    QuantitativeAnalysisWindow* first = wb->windows()->quantitativeAnalysisWindowList.at(0);
+    QuantitativeAnalysisWindow* second = wb->windows()->quantitativeAnalysisWindowList.at(1);
     emit first->gotFocus(first);
     QVERIFY(first->labelsEnabled());
     QVERIFY(!second->labelsEnabled());
@@ -303,8 +312,8 @@ void TestTools::quantitativeFocusAndClose()
     first->loadJsonObject(QJsonObject{{"element", "Al"}});
     first->keepButtonClicked();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(wb->quantitativeAnalysisWindowList.size(), 1);
-    QCOMPARE(wb->quantitativeAnalysisWindowList.at(0).data(), second);
+    QCOMPARE(wb->windows()->quantitativeAnalysisWindowList.size(), 1);
+    QCOMPARE(wb->windows()->quantitativeAnalysisWindowList.at(0).data(), second);
     QCOMPARE(wb->quantitativeAnalysisWindowJsonArray.size(), 1);
     QCOMPARE(wb->quantitativeAnalysisWindowJsonArray.at(0).toObject().value("element").toString(),
              QStringLiteral("Al"));
@@ -318,24 +327,28 @@ void TestTools::doseWindowsAndGarbageGraphs()
     QCPGraph* curve = addCurve(wb.window, QStringLiteral("B-1"), {1, 2}, {3, 4});
     curve->setSelection(QCPDataSelection(curve->data()->dataRange()));
     wb->on_actionDose_Analysis_2_triggered();
-    QVERIFY(wb->doseAnalysisWindow && wb->doseStatisticsWindow && wb->tabDoseAnalysisWindow);
-    QCOMPARE(wb->doseAnalysisWindow->getNumber_of_curveInfo(), 1);
-    QCOMPARE(wb->doseAnalysisWindow->curveOf(wb->doseAnalysisWindow->getCurveInfoList().first()), curve);
-    QCOMPARE(wb->tabDoseAnalysisWindow->tabCount(), 2);
-    QCOMPARE(wb->doseAnalysisWindow->getParentTabWindow(), wb->tabDoseAnalysisWindow.data());
-    QVERIFY(wb->tabDoseAnalysisWindow->isVisible());
+    QVERIFY(wb->windows()->doseAnalysisWindow && wb->windows()->doseStatisticsWindow &&
+            wb->windows()->tabDoseAnalysisWindow);
+    QCOMPARE(wb->windows()->doseAnalysisWindow->getNumber_of_curveInfo(), 1);
+    QCOMPARE(wb->windows()->doseAnalysisWindow->curveOf(
+                 wb->windows()->doseAnalysisWindow->getCurveInfoList().first()),
+             curve);
+    QCOMPARE(wb->windows()->tabDoseAnalysisWindow->tabCount(), 2);
+    QCOMPARE(wb->windows()->doseAnalysisWindow->getParentTabWindow(),
+             wb->windows()->tabDoseAnalysisWindow.data());
+    QVERIFY(wb->windows()->tabDoseAnalysisWindow->isVisible());
     QVERIFY(wb->isDoseAnalysisWindowGarbageGraph(QString()));
     QVERIFY(!wb->isDoseAnalysisWindowGarbageGraph(QStringLiteral("B-1")));
     QCPGraph* auxiliary = addCurve(wb.window, QStringLiteral("dose area"), {1, 2}, {0, 0});
-    wb->doseAnalysisWindow->garbageGraphList.append(auxiliary);
+    wb->windows()->doseAnalysisWindow->garbageGraphList.append(auxiliary);
     QVERIFY(wb->isDoseAnalysisWindowGarbageGraph(QStringLiteral("dose area")));
 
     // Closing the tab window (after its question) ends the tabs too: no
     // destroyed tab is handed out.
     wb.prompter->answerButton(QMessageBox::Yes);
-    closeFrame(wb->tabDoseAnalysisWindow);
+    closeFrame(wb->windows()->tabDoseAnalysisWindow);
     QVERIFY(!wb->getDoseStatisticsWindow());
-    QVERIFY(!wb->doseAnalysisWindow);
+    QVERIFY(!wb->windows()->doseAnalysisWindow);
     QVERIFY(!wb->isDoseAnalysisWindowGarbageGraph(QString()));
 }
 
@@ -370,11 +383,11 @@ void TestTools::toolBarEntryAndWindowFlag()
     QCOMPARE(entry, wb->tofSimsToolBarAction);
     QVERIFY(wb->ui->toolBar->isHidden());
     entry->trigger();
-    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.size(), 1);
-    QVERIFY(wb->tof_SIMS_AnalysisWindow->isVisible());
+    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
+    QVERIFY(wb->windows()->tof_SIMS_AnalysisWindow->isVisible());
     // The menu action opens one too.
     wb->ui->actionTOF_SIMS_AnalysisWindow->trigger();
-    QCOMPARE(wb->tof_SIMS_AnalysisWindowList.size(), 2);
+    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.size(), 2);
 }
 
 void TestTools::arrowPreviewItem()
@@ -496,8 +509,8 @@ void TestTools::toolWindowsGoWithTheMainWindow()
         TestWorkbench wb;
         wb->on_actionMirror_Element_List_triggered();
         wb->on_actionFile_Element_List_triggered();
-        mirror = wb->mirrorWindow;
-        showHide = wb->showHideWindow;
+        mirror = wb->windows()->mirrorWindow;
+        showHide = wb->windows()->showHideWindow;
         pcor = wb->on_actionPcor_Vcsel_Analysis_triggered();
         QVERIFY(mirror && showHide && pcor);
     }
@@ -584,10 +597,10 @@ void TestTools::elementListsOpenApart()
     wb->move(0, 0);
     wb->on_actionFile_Element_List_triggered();
     wb->on_actionMirror_Element_List_triggered();
-    QVERIFY(wb->showHideWindow && wb->showHideWindow->isShown());
-    QVERIFY(wb->mirrorWindow && wb->mirrorWindow->isShown());
-    const QRect file = wb->showHideWindow->frame()->frameGeometry();
-    const QRect mirror = wb->mirrorWindow->frame()->frameGeometry();
+    QVERIFY(wb->windows()->showHideWindow && wb->windows()->showHideWindow->isShown());
+    QVERIFY(wb->windows()->mirrorWindow && wb->windows()->mirrorWindow->isShown());
+    const QRect file = wb->windows()->showHideWindow->frame()->frameGeometry();
+    const QRect mirror = wb->windows()->mirrorWindow->frame()->frameGeometry();
     QVERIFY2(!file.intersects(mirror), qPrintable(QStringLiteral("%1,%2 and %3,%4")
                                                       .arg(file.left())
                                                       .arg(file.top())
@@ -644,9 +657,9 @@ void TestTools::doseWindowGrowsInsideTheScreen()
     for (QCPGraph* curve : wb->getAllCurves())
         wb->setCurveSelected(curve, true);
     wb->on_actionDose_Analysis_2_triggered();
-    DoseAnalysisWindow* dose = wb->doseAnalysisWindow;
+    DoseAnalysisWindow* dose = wb->windows()->doseAnalysisWindow;
     QVERIFY(dose);
-    QWidget* frame = wb->tabDoseAnalysisWindow->frame();
+    QWidget* frame = wb->windows()->tabDoseAnalysisWindow->frame();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     const QRect screen = frame->screen()->availableGeometry();
     // At the screen's right edge, as a window placed beside the main window is.

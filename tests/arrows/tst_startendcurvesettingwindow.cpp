@@ -71,8 +71,8 @@ private:
                 windows << window;
         for (const QPointer<StartEndCurveSettingWindow>& window : windows)
             delete window.data();
-        StartEndCurveSettingWindow::setLastStartCurveName(QString());
-        StartEndCurveSettingWindow::setLastEndCurveName(QString());
+        wb()->arrows()->lastStartCurveName = QString();
+        wb()->arrows()->lastEndCurveName = QString();
         addCurve(wb(), "Si-1", {0, 100}, {20, 20});
         addCurve(wb(), "Si-2", {0, 100}, {80, 80});
         ArrowData* arrow = wb()->createArrowItem(30, 20, 60, 80, false);
@@ -162,7 +162,7 @@ void TestStartEndCurveSettingWindow::confirmColoursTheArrowAndRemembersTheNames(
     // The theme pass leaves a revised arrow green.
     wb()->replot();
     QCOMPARE(itemOf(arrow)->pen().color(), QColor(0, 170, 0));
-    QCOMPARE(StartEndCurveSettingWindow::getLastStartCurveName(), QStringLiteral("Si-2"));
+    QCOMPARE(wb()->arrows()->lastStartCurveName, QStringLiteral("Si-2"));
 
     // A new arrow without names opens with the names confirmed last.
     ArrowData* fresh = wb()->createArrowItem(40, 20, 70, 80, false);
@@ -198,7 +198,7 @@ void TestStartEndCurveSettingWindow::userArrowsGoByCreator()
 void TestStartEndCurveSettingWindow::mqwMarking()
 {
     ArrowData* arrow = arrowBetweenCurves();
-    StartEndCurveSettingWindow::setLastStartCurveName("kept");
+    wb()->arrows()->lastStartCurveName = "kept";
     wb()->showStartEndCurveSettingWindow(arrow);
     StartEndCurveSettingWindow* window = openWindow();
     window->startCurveBox()->setEditText("Si-1");
@@ -208,7 +208,7 @@ void TestStartEndCurveSettingWindow::mqwMarking()
     QCOMPARE(window->endCurveBox()->currentText(), QStringLiteral("Si-1"));
     QCOMPARE(wb()->getMQWArrowCount(), 1);
     QCOMPARE(itemOf(arrow)->head().style(), QCPLineEnding::esDisc);
-    QCOMPARE(StartEndCurveSettingWindow::getLastStartCurveName(), QStringLiteral("Si-1"));
+    QCOMPARE(wb()->arrows()->lastStartCurveName, QStringLiteral("Si-1"));
 
     // An MQW arrow checks no names; an odd count shows the pairing note.
     window->startCurveBox()->setEditText(" odd name");
@@ -217,7 +217,7 @@ void TestStartEndCurveSettingWindow::mqwMarking()
     QCOMPARE(arrow->getStartCurveName(), QStringLiteral("odd name"));
     QCOMPARE(m_wb->prompter->messageCount(), 0);
     QVERIFY(wb()->mqwArrowTip->isVisible());
-    QCOMPARE(StartEndCurveSettingWindow::getLastStartCurveName(), QStringLiteral("Si-1"));
+    QCOMPARE(wb()->arrows()->lastStartCurveName, QStringLiteral("Si-1"));
     wb()->mqwArrowTip->hide();
 
     // The second arrow of the pair takes the end's name into the start.

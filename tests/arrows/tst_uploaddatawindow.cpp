@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "arrows/upload_datawindow.h"
 #include "arrows/uploadfolders.h"
 #include "support/scriptedprompter.h"
@@ -268,7 +269,7 @@ void TestUploadDataWindow::menuOpensAndCloseForgetsTheWindow()
     QCOMPARE(window->windowTitle(), QString("Upload Data"));
     QCOMPARE(window->uploadBaseFolder, base);
     QVERIFY(QFileInfo(base).isDir());
-    QCOMPARE(wb->upload_DataWindow.data(), window);
+    QCOMPARE(wb->windows()->upload_DataWindow.data(), window);
     // The main window's file dialogs put it below them while they are open.
     emit wb->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnBottomHint);
@@ -279,7 +280,7 @@ void TestUploadDataWindow::menuOpensAndCloseForgetsTheWindow()
     QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnBottomHint));
     QPointer<Upload_DataWindow> guard = window;
     window->close();
-    QVERIFY(wb->upload_DataWindow.isNull());
+    QVERIFY(wb->windows()->upload_DataWindow.isNull());
     QTRY_VERIFY(guard.isNull());
 }
 

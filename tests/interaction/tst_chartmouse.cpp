@@ -20,6 +20,7 @@
 #include "analysis/thicknesslabelwindow.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
@@ -571,7 +572,8 @@ void TestChartMouse::curveUncheckedInTheOffsetManagerStays()
     delete wb()->offsetCurveManager;
     wb()->offsetCurveManager = new UncheckedOffsetCurves;
     wb()->ui->actionOffset_Manager->trigger();
-    QVERIFY(wb()->offsetManagerWindow && wb()->offsetManagerWindow->isShown());
+    QVERIFY(wb()->windows()->offsetManagerWindow &&
+            wb()->windows()->offsetManagerWindow->isShown());
     selectB();
     const QPoint from = pixelOf(300, 1e18);
     sendMouse(plot(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
@@ -583,7 +585,7 @@ void TestChartMouse::curveUncheckedInTheOffsetManagerStays()
     sendMouse(plot(), QEvent::MouseMove, from + QPoint(60, 0), Qt::NoButton, Qt::LeftButton);
     sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(60, 0), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(keysOf(m_b), bKeys);
-    wb()->offsetManagerWindow->close();
+    wb()->windows()->offsetManagerWindow->close();
 }
 
 void TestChartMouse::companionChangesTheCurveDuringAStep_data()
@@ -713,19 +715,20 @@ void TestChartMouse::hoverMarkerHiddenWhileAToolWindowIsOpen()
     sendMouse(plot(), QEvent::MouseMove, onB, Qt::NoButton, Qt::NoButton);
     QVERIFY(marker->visible());
     if (junctionDepth) {
-        wb()->junctionDepthWindow = new JunctionDepthWindow(wb()->analysisHost());
+        wb()->windows()->junctionDepthWindow = new JunctionDepthWindow(wb()->analysisHost());
     } else {
         wb()->ui->actionOffset_Manager->trigger();
-        QVERIFY(wb()->offsetManagerWindow && wb()->offsetManagerWindow->isShown());
+        QVERIFY(wb()->windows()->offsetManagerWindow &&
+                wb()->windows()->offsetManagerWindow->isShown());
     }
     sendMouse(plot(), QEvent::MouseMove, onB, Qt::NoButton, Qt::NoButton);
     QVERIFY(!marker->visible());
     // Once the window is gone the marker follows the curve again (closing
     // the offset manager deselects the curves).
     if (junctionDepth)
-        delete wb()->junctionDepthWindow.data();
+        delete wb()->windows()->junctionDepthWindow.data();
     else
-        wb()->offsetManagerWindow->frame()->close();
+        wb()->windows()->offsetManagerWindow->frame()->close();
     selectB();
     sendMouse(plot(), QEvent::MouseMove, onB, Qt::NoButton, Qt::NoButton);
     QVERIFY(marker->visible());
@@ -799,21 +802,22 @@ void TestChartMouse::dragAndReleaseOrder()
     QFETCH(QStringList, release);
     makeChart(edition);
     VorlixWorkbench* w = wb();
-    w->pcorVcselAnalysisWindow = new RecordingVcselCorrection(w->analysisHost());
-    w->vcselAlConcentrationCalibrationAnalysisWindow =
+    w->windows()->pcorVcselAnalysisWindow = new RecordingVcselCorrection(w->analysisHost());
+    w->windows()->vcselAlConcentrationCalibrationAnalysisWindow =
         new RecordingVcselConcentration(w->analysisHost());
-    w->vcselAlDepthCalibrationAnalysisWindow = new RecordingVcselDepth(w->analysisHost());
-    w->rsfQuantificationCalibrationAnalysisWindow = new RecordingRsf(w->analysisHost());
-    w->adjustElementConcentration_xAxis_AnalysisWindow =
+    w->windows()->vcselAlDepthCalibrationAnalysisWindow =
+        new RecordingVcselDepth(w->analysisHost());
+    w->windows()->rsfQuantificationCalibrationAnalysisWindow = new RecordingRsf(w->analysisHost());
+    w->windows()->adjustElementConcentration_xAxis_AnalysisWindow =
         new RecordingConcentrationX(w->analysisHost());
-    w->adjustElementConcentration_yAxis_AnalysisWindow =
+    w->windows()->adjustElementConcentration_yAxis_AnalysisWindow =
         new RecordingConcentrationY(w->analysisHost());
-    w->fourYuanAnalysisWindow = new RecordingFourElement(w->analysisHost());
-    w->rangeAnalysisWindow = new RecordingRange(w);
-    w->doseAnalysisWindow = new RecordingDose(w);
-    w->thicknessLabelWindow = new RecordingThickness(w);
-    w->slopeLabelWindow = new RecordingDecayLength(w);
-    w->junctionDepthWindow = new RecordingJunction(w);
+    w->windows()->fourYuanAnalysisWindow = new RecordingFourElement(w->analysisHost());
+    w->windows()->rangeAnalysisWindow = new RecordingRange(w);
+    w->windows()->doseAnalysisWindow = new RecordingDose(w);
+    w->windows()->thicknessLabelWindow = new RecordingThickness(w);
+    w->windows()->slopeLabelWindow = new RecordingDecayLength(w);
+    w->windows()->junctionDepthWindow = new RecordingJunction(w);
     TextLabel* label = w->getLabelManager()->createTextLabel("follows", "editableTextLabel");
     label->setCoords(600, 1e19);
     label->setSelected(true);
@@ -839,7 +843,7 @@ void TestChartMouse::dragAndReleaseOrder()
     QCOMPARE(g_calls, release);
     // A closed window's slot is empty and skipped.
     g_calls.clear();
-    delete w->rangeAnalysisWindow.data();
+    delete w->windows()->rangeAnalysisWindow.data();
     sendMouse(plot(), QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
     QVERIFY(!g_calls.contains(QStringLiteral("range B")));
     QCOMPARE(g_calls.size(), release.size() - 1);

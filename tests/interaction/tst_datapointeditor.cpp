@@ -8,6 +8,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
@@ -355,15 +356,15 @@ void TestDataPointEditor::valuesGoToTheVcselCorrectionWindow()
     QFETCH(QStringList, handed);
     makeChart(cCustomer);
     g_handed.clear();
-    wb()->pcorVcselAnalysisWindow = new RecordingVcselCorrection(wb()->analysisHost());
+    wb()->windows()->pcorVcselAnalysisWindow = new RecordingVcselCorrection(wb()->analysisHost());
     if (!windowOpen)
-        delete wb()->pcorVcselAnalysisWindow.data();
+        delete wb()->windows()->pcorVcselAnalysisWindow.data();
     editPointAt(25);
     wb()->shift_LegendClickedPoint_Right();
     QCOMPARE(g_handed, handed);
     // The panel shows the point either way.
     QCOMPARE(description(), QStringLiteral("(40.00, 4.0000e+18)"));
-    delete wb()->pcorVcselAnalysisWindow.data();
+    delete wb()->windows()->pcorVcselAnalysisWindow.data();
 }
 
 QTEST_MAIN(TestDataPointEditor)

@@ -175,10 +175,10 @@ void TestTessalineGraph::drawingIsTheLibrarys()
         plot->xAxis->setRange(0, 2600);
     }
     QVERIFY(qobject_cast<TessalineGraph*>(ours.graph(0)));
-    const quint64 runsBefore = TessalineGraph::runsDrawn();
+    const quint64 runsBefore = ours.runsDrawn();
     ours.replot();
     // Wide segments: the curves were drawn together, in bands.
-    const bool runDrawn = TessalineGraph::runsDrawn() > runsBefore;
+    const bool runDrawn = ours.runsDrawn() > runsBefore;
     QCOMPARE(runDrawn, (selected || penWidth > 1) && !antialiased);
     // The library's plot draws wide lines as the program's does: in segments.
     library.setPlottingHint(QCP::phFastPolylines,

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "chart/curveattributestore.h"
 #include "chart/themecolors.h"
 #include "labels/arrowlabel.h"
@@ -60,7 +61,7 @@ namespace {
 DoseAnalysisWindow* openDose(VorlixWorkbench* wb)
 {
     wb->on_actionDose_Analysis_2_triggered();
-    return wb->doseAnalysisWindow;
+    return wb->windows()->doseAnalysisWindow;
 }
 
 void setLines(DoseAnalysisWindow* window, const QString& left, const QString& right)
@@ -75,7 +76,7 @@ void setLines(DoseAnalysisWindow* window, const QString& left, const QString& ri
 void closeDoseSet(VorlixWorkbench* wb, ScriptedPrompter* prompter)
 {
     prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
 }
 
 QStringList graphNamesStartingWith(VorlixWorkbench* wb, const QString& prefix)
@@ -141,8 +142,10 @@ void TestDoseAnalysisWindow::resultText()
     DoseAnalysisWindow* window = openDose(wb);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Dose Analysis Window"));
-    QCOMPARE(wb->tabDoseAnalysisWindow->tabWidget()->tabText(0), QStringLiteral("Dose Label"));
-    QCOMPARE(wb->tabDoseAnalysisWindow->tabWidget()->tabText(1), QStringLiteral("Dose Statistics"));
+    QCOMPARE(wb->windows()->tabDoseAnalysisWindow->tabWidget()->tabText(0),
+             QStringLiteral("Dose Label"));
+    QCOMPARE(wb->windows()->tabDoseAnalysisWindow->tabWidget()->tabText(1),
+             QStringLiteral("Dose Statistics"));
     // Without shown boundaries the whole curve counts.
     QCOMPARE(window->resultLabel->text(), b1Result);
 
@@ -218,7 +221,7 @@ void TestDoseAnalysisWindow::nothingChecked()
     window->getCheckBoxList_curveInfoList().at(0)->setChecked(false);
     QCOMPARE(window->resultLabel->text(), QStringLiteral("Dose Analysis Result"));
     window->addToStatisticsButton_pressed();
-    QVERIFY(wb->doseStatisticsWindow->getDoseResultsList().isEmpty());
+    QVERIFY(wb->windows()->doseStatisticsWindow->getDoseResultsList().isEmpty());
     window->addLabelButton->click();
     QCOMPARE(m_wb->prompter->lastMessage().text,
              QStringLiteral("Please check at least one curve before adding label :)"));
@@ -235,7 +238,7 @@ void TestDoseAnalysisWindow::addToStatisticsOnceAndTwice()
     addImplantProfile(wb, QStringLiteral("B-3"), 3);
     DoseAnalysisWindow* window = openDose(wb);
     setLines(window, QStringLiteral("10"), QStringLiteral("50"));
-    DoseStatisticsWindow* statistics = wb->doseStatisticsWindow;
+    DoseStatisticsWindow* statistics = wb->windows()->doseStatisticsWindow;
 
     window->addToStatistics_button->click();
     QCOMPARE(statistics->getDoseResultsList(),
@@ -330,7 +333,7 @@ void TestDoseAnalysisWindow::addOrReplaceTheLiveLabel()
     QCOMPARE(label->getColor(), QColor(160, 160, 164));
     QVERIFY(label->getXPos() != 0.1);
     engineer.prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
 }
 
 void TestDoseAnalysisWindow::projectKeepsTheSavedLiveLabelWhereItWas()
@@ -474,8 +477,9 @@ void TestDoseAnalysisWindow::backgroundLine()
     QVERIFY(line->visible());
     QCOMPARE(window->resultLabel->text(), QStringLiteral("B-1 Dose: 8.00e+12 [atoms/cm2] (10.00nm ~ 50.00nm)"));
     window->addToStatistics_button->click();
-    QCOMPARE(wb->doseStatisticsWindow->getDoseResultsList(),
-             QStringList{"B-1 Dose: 8.00e+12 [atoms/cm2] (10.00nm ~ 50.00nm) Background: 1.00e+18"});
+    QCOMPARE(
+        wb->windows()->doseStatisticsWindow->getDoseResultsList(),
+        QStringList{"B-1 Dose: 8.00e+12 [atoms/cm2] (10.00nm ~ 50.00nm) Background: 1.00e+18"});
     // An unchecked curve never shows its line.
     window->getCheckBoxList_curveInfoList().at(0)->setChecked(false);
     QVERIFY(!line->visible());
@@ -523,7 +527,7 @@ void TestDoseAnalysisWindow::smoothedCopiesFollowEachPass()
     QCOMPARE(stackNotes(wb), notes);
 
     engineer.prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
     QVERIFY(graphNamesStartingWith(wb, "(smooth)").isEmpty());
     QCOMPARE(curveNames(wb), QStringList{"B-1"});
 }
@@ -561,7 +565,7 @@ void TestDoseAnalysisWindow::everyCurveGetsItsOwnSmoothedCopy()
             QCOMPARE(values.at(k), smoothed.at(k));
     }
     engineer.prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
     QVERIFY(graphNamesStartingWith(wb, "(smooth)").isEmpty());
 }
 
@@ -600,12 +604,12 @@ void TestDoseAnalysisWindow::cachedSmoothingGivesTheSameResults()
     const QString after = cached->resultLabel->text();
     QVERIFY(after != before);
     engineer.prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
 
     DoseAnalysisWindow* fresh = openDose(wb);
     QCOMPARE(resultOf(fresh), after);
     engineer.prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
 }
 
 void TestDoseAnalysisWindow::reopenedFromADoseLabel()
@@ -626,10 +630,10 @@ void TestDoseAnalysisWindow::reopenedFromADoseLabel()
     QVERIFY(showForClicks(wb));
     wb->getCustomPlot()->replot();
     doubleClickAt(wb->getCustomPlot(), labelCentre(label));
-    DoseAnalysisWindow* window = wb->doseAnalysisWindow;
-    QVERIFY(window && wb->tabDoseAnalysisWindow->isVisible());
+    DoseAnalysisWindow* window = wb->windows()->doseAnalysisWindow;
+    QVERIFY(window && wb->windows()->tabDoseAnalysisWindow->isVisible());
     QCOMPARE(window->getReplacedCurveInfoLabel(), label);
-    QCOMPARE(wb->doseStatisticsWindow->getFineTuningLabel(), label);
+    QCOMPARE(wb->windows()->doseStatisticsWindow->getFineTuningLabel(), label);
     QCOMPARE(window->addLabelButton->text(), QStringLiteral("Replace Label"));
     QCOMPARE(window->getPreviewColor(), QColor(90, 20, 160));
     setLines(window, QStringLiteral("20"), QStringLiteral("40"));
@@ -655,7 +659,7 @@ void TestDoseAnalysisWindow::closingAsksFirst()
     addImplantProfile(wb);
     DoseAnalysisWindow* window = openDose(wb);
     window->addToStatistics_button->click();
-    QPointer<TabDoseAnalysisWindow> tabs = wb->tabDoseAnalysisWindow.data();
+    QPointer<TabDoseAnalysisWindow> tabs = wb->windows()->tabDoseAnalysisWindow.data();
     m_wb->prompter->answerButton(QMessageBox::No);
     closeAndDelete(tabs->frame());
     const ScriptedPrompter::Call question = m_wb->prompter->lastMessage();
@@ -666,12 +670,12 @@ void TestDoseAnalysisWindow::closingAsksFirst()
     QCOMPARE(question.defaultButton, QMessageBox::No);
     // No keeps both tabs and every result.
     QVERIFY(tabs && tabs->isVisible());
-    QCOMPARE(wb->doseStatisticsWindow->getDoseResultsList(), QStringList{b1Result});
-    QVERIFY(wb->doseAnalysisWindow);
+    QCOMPARE(wb->windows()->doseStatisticsWindow->getDoseResultsList(), QStringList{b1Result});
+    QVERIFY(wb->windows()->doseAnalysisWindow);
 
     closeDoseSet(wb, m_wb->prompter);
     QVERIFY(tabs.isNull());
-    QVERIFY(!wb->doseAnalysisWindow && !wb->doseStatisticsWindow);
+    QVERIFY(!wb->windows()->doseAnalysisWindow && !wb->windows()->doseStatisticsWindow);
 }
 
 QTEST_MAIN(TestDoseAnalysisWindow)

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "labels/junctiondepthlabel.h"
 #include "labels/labelmanager.h"
 #include "statistics/junctiondepthwidget.h"
@@ -63,7 +64,7 @@ QCPGraph* addPlateau(VorlixWorkbench* wb)
 JunctionDepthWindow* openJunctionWindow(VorlixWorkbench* wb)
 {
     wb->on_actionJunction_Depth_triggered();
-    return wb->junctionDepthWindow;
+    return wb->windows()->junctionDepthWindow;
 }
 
 void typeConcentration(JunctionDepthWindow* window, const QString& text)
@@ -173,7 +174,7 @@ void TestJunctionDepthWindow::addLabel()
     window->setColorPreview_widgetColor(QColor(200, 100, 0));
     window->fontSize_input->setText(QStringLiteral("13"));
     window->addLabelButton->click();
-    QVERIFY(wb->junctionDepthWindow.isNull());
+    QVERIFY(wb->windows()->junctionDepthWindow.isNull());
     closeAndDelete(nullptr);
 
     const QList<JunctionDepthLabel*> labels = junctionLabels(wb);
@@ -352,7 +353,7 @@ void TestJunctionDepthWindow::closingLeavesTheChartAsBefore()
     QCOMPARE(plot->itemCount(), items + 2);
     QCOMPARE(plot->graphCount(), graphs + 1);
     window->close();
-    QVERIFY(wb->junctionDepthWindow.isNull());
+    QVERIFY(wb->windows()->junctionDepthWindow.isNull());
     QCOMPARE(plot->itemCount(), items);
     QCOMPARE(plot->graphCount(), graphs);
     closeAndDelete(nullptr);
@@ -409,7 +410,7 @@ void TestJunctionDepthWindow::reopenedFromItsLabelReplaces()
 
     label->setSelected(true);
     wb->getLabelManager()->setSelectedLabel_toFineTuningMode(QPoint(1, 1));
-    QPointer<JunctionDepthWindow> reopened = wb->junctionDepthWindow;
+    QPointer<JunctionDepthWindow> reopened = wb->windows()->junctionDepthWindow;
     QVERIFY(reopened);
     QVERIFY(reopened->isVisible());
     QCOMPARE(reopened->addLabelButton->text(), QStringLiteral("Replace Label"));
@@ -423,7 +424,7 @@ void TestJunctionDepthWindow::reopenedFromItsLabelReplaces()
     reopened->selectNeighbourJunctionPoint(0);
     reopened->concentration_checkBox->setChecked(true);
     reopened->addLabelButton->click();
-    QVERIFY(wb->junctionDepthWindow.isNull());
+    QVERIFY(wb->windows()->junctionDepthWindow.isNull());
     closeAndDelete(nullptr);
     QVERIFY(reopened.isNull());
     QCOMPARE(junctionLabels(wb), QList<JunctionDepthLabel*>{label});

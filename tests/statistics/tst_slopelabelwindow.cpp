@@ -9,6 +9,7 @@
 
 #include "analysis/thicknesslabelwindow.h"
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "labels/curveinfolabel.h"
 #include "labels/labelmanager.h"
 #include "statistics/junctiondepthwindow.h"
@@ -48,7 +49,7 @@ QCPGraph* addDecay(VorlixWorkbench* wb, const QVector<double>& values = falling)
 SlopeLabelWindow* openSlopeWindow(VorlixWorkbench* wb)
 {
     wb->on_actionSlope_Marker_triggered();
-    return wb->slopeLabelWindow;
+    return wb->windows()->slopeLabelWindow;
 }
 
 void typeBoundaries(AnalyzeWindow* window, const QString& left, const QString& right)
@@ -191,7 +192,7 @@ void TestSlopeLabelWindow::addLabelThenClose()
     window->addLabelButton->click();
 
     // Closed and out of the registry at once.
-    QVERIFY(wb->slopeLabelWindow.isNull());
+    QVERIFY(wb->windows()->slopeLabelWindow.isNull());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
     const QList<CurveInfoLabel*> labels = slopeLabels(wb);
@@ -267,7 +268,7 @@ void TestSlopeLabelWindow::reopenedFromItsLabelReplaces()
 
     label->setSelected(true);
     wb->getLabelManager()->setSelectedLabel_toFineTuningMode(QPoint(1, 1));
-    QPointer<SlopeLabelWindow> reopened = wb->slopeLabelWindow;
+    QPointer<SlopeLabelWindow> reopened = wb->windows()->slopeLabelWindow;
     QVERIFY(reopened);
     QVERIFY(reopened->isVisible());
     QCOMPARE(reopened->addLabelButton->text(), QStringLiteral("Replace Label"));
@@ -278,7 +279,7 @@ void TestSlopeLabelWindow::reopenedFromItsLabelReplaces()
     typeBoundaries(reopened, QStringLiteral("12"), QStringLiteral("30"));
     reopened->fontSize_input->setText(QStringLiteral("16"));
     reopened->addLabelButton->click();
-    QVERIFY(wb->slopeLabelWindow.isNull());
+    QVERIFY(wb->windows()->slopeLabelWindow.isNull());
     closeAndDelete(nullptr);
     QVERIFY(reopened.isNull());
     // The same label, rewritten; no second one.
@@ -331,9 +332,9 @@ void TestSlopeLabelWindow::markerActionsRefuse()
     QCOMPARE(m_wb->prompter->lastMessage().text,
              QStringLiteral("Please select a curve first\nUse mouse click on the legend."));
     QCOMPARE(m_wb->prompter->lastMessage().title, QStringLiteral("Warning"));
-    QVERIFY(wb->slopeLabelWindow.isNull());
-    QVERIFY(wb->thicknessLabelWindow.isNull());
-    QVERIFY(wb->junctionDepthWindow.isNull());
+    QVERIFY(wb->windows()->slopeLabelWindow.isNull());
+    QVERIFY(wb->windows()->thicknessLabelWindow.isNull());
+    QVERIFY(wb->windows()->junctionDepthWindow.isNull());
     QVERIFY(wb->findChildren<AnalyzeWindow*>().isEmpty());
 }
 

@@ -33,12 +33,8 @@ QString TestEnvironment::writeFile(const QString& name, const QByteArray& bytes)
 
 TestWorkbench::TestWorkbench(UserCharacter edition, bool withStartLines)
 {
-    VorlixWorkbench::setPrompterFactory([this]() {
-        prompter = new ScriptedPrompter;
-        return prompter;
-    });
-    window = new VorlixWorkbench(nullptr, edition);
-    VorlixWorkbench::setPrompterFactory(nullptr);
+    prompter = new ScriptedPrompter;
+    window = new VorlixWorkbench(nullptr, edition, prompter);
     if (!withStartLines)
         window->ui->actionAnti_Negtive_mode->setChecked(false);
 }

@@ -1,0 +1,3 @@
+#include "calibration/embeddedworkbench.h"
+
+EmbeddedWorkbench::~EmbeddedWorkbench() = default;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The bookkeeping of the TOF-SIMS window, as plain text and numbers: the
+// records of spectrum files opened into its plots ("<folder>/<k>___<name>",
+// k the plot's 0-based position), the names of the files a save writes, and
+// the mapping of the common x range onto a plot's own limits.
+namespace TofSimsRecords {
+
+inline const QString separator = QStringLiteral("___");
+
+// "<folder>/<index>___<fileName>".
+QString record(const QString& folder, int index, const QString& fileName);
+// The number in front of a record's file name (0 when it is no number).
+int indexOfRecord(const QString& record);
+// The same for a bare file name.
+int indexOfFileName(const QString& name);
+// Whether a record carries a number at all (a record read from a file may not).
+bool hasIndex(const QString& record);
+// The text after the last separator (the name itself when it holds none).
+QString originalFileName(const QString& name);
+// The path of the real file behind a record.
+QString originalFilePath(const QString& record);
+// The record with a new number; only the part after the last separator stays.
+QString withIndex(const QString& record, int index);
+
+// Spectrum records first, then peak lists, then the rest, each in input order.
+QStringList sorted(const QStringList& records);
+
+// Exchanging two plots: every record of either plot takes the other's
+// number. A plot without records is no error.
+void exchange(QStringList* records, int index1, int index2);
+// A plot inserted at position `index`: records at or below it move down one.
+void inserted(QStringList* records, int index);
+// The plot at `index` deleted: its records go, those below it move up one.
+void removed(QStringList* records, int index);
+// Records appended from a merged window, their numbers raised by `offset`.
+QStringList shifted(const QStringList& records, int offset);
+
+// The encrypted copy's name in the save folder: a file that is no ".tsl"
+// carries the record's number before its last ".".
+QString copyName(const QString& fileName, int index);
+// The label file's name: the file name up to "-spectrum" (all of it when it
+// holds none), "-label", the number and ".tsl".
+QString labelFileName(const QString& fileName, int index);
+// "<index>___openedFile" and "<index>___labelFile".
+QString savedEntryKey(int index, const QString& kind);
+
+// The typed range mapped into a plot's own limits. A plot whose own limits
+// are both 0 has none of its own and takes the window's.
+struct Range
+{
+    double lower;
+    double upper;
+};
+Range mappedXRange(double plotMin, double plotMax, double windowMin, double windowMax, double xMin,
+                   double xMax);
+
+// The check of a typed x range against the window's limits (the customer
+// edition): an empty message when it passes. resetText, when not empty,
+// goes into the box that failed (resetsMin tells which).
+struct XRangeCheck
+{
+    QString message;
+    QString resetText;
+    bool resetsMin = false;
+};
+XRangeCheck checkXRange(double xMin, double xMax, double windowMin, double windowMax);
+
+// Plot height in a column of n plots: 600 / n, integer division.
+int plotHeight(int plotCount);
+
+} // namespace TofSimsRecords

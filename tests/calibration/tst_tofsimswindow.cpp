@@ -1,0 +1,587 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
+#include "calibration/embeddedworkbench.h"
+#include "calibration/tof_sims_analysiswindow.h"
+#include "files/datafilecipher.h"
+#include "labels/labelmanager.h"
+#include "labels/textlabel.h"
+#include "plot/chartwidget.h"
+#include "support/scriptedprompter.h"
+#include "support/workbenchtest.h"
+
+namespace {
+// A spectrum of m/z 0..150 in steps of 1 with the given intensity.
+QByteArray spectrum(double intensity)
+{
+    QByteArray text = "TOF-SIMS spectrum\r\nChannel\tm/z\tIntensity\r\n";
+    for (int i = 0; i <= 150; ++i)
+        text += QByteArray::number(i + 1) + '\t' + QByteArray::number(i) + '\t' +
+                QByteArray::number(intensity) + "\r\n";
+    return text;
+}
+
+// A peak list; its first numbered row is the one the reader passes over.
+QByteArray peakList(const QList<QPair<double, QString>>& peaks)
+{
+    QByteArray text = "peak list\r\n1\t0\t0\t0\tstart\r\n";
+    int row = 2;
+    for (const auto& peak : peaks)
+        text += QByteArray::number(row++) + '\t' + QByteArray::number(peak.first) + "\t0\t0\t" +
+                peak.second.toUtf8() + "\r\n";
+    return text;
+}
+
+VorlixWorkbench* vorlix(EmbeddedWorkbench* plot)
+{
+    return qobject_cast<VorlixWorkbench*>(plot->widget());
+}
+
+QList<TextLabel*> peakLabels(EmbeddedWorkbench* plot)
+{
+    return plot->labelManager()->getSelectableEditableTextLabels();
+}
+
+QStringList texts(const QList<TextLabel*>& labels)
+{
+    QStringList out;
+    for (TextLabel* label : labels)
+        out.append(label->getEditableText());
+    return out;
+}
+} // namespace
+
+class TestTofSimsWindow : public WorkbenchTest
+{
+    Q_OBJECT
+
+    TOF_SIMS_AnalysisWindow* open()
+    {
+        return m_wb->window->on_actionTOF_SIMS_AnalysisWindow_triggered();
+    }
+    ScriptedPrompter* prompter() { return m_wb->prompter; }
+    QString lastMessage()
+    {
+        return prompter()->messageCount() ? prompter()->lastMessage().text : QString();
+    }
+    static void type(QLineEdit* box, const QString& text)
+    {
+        box->setText(text);
+        emit box->editingFinished();
+    }
+    // Opens a spectrum file into the plot, as a drop on it would.
+    QString openSpectrum(TOF_SIMS_AnalysisWindow* w, int index, const QString& name,
+                         double intensity = 100)
+    {
+        const QString path = m_env->writeFile(QStringLiteral("data/") + name, spectrum(intensity));
+        w->loadFileToLocalVorlix(path, w->vorlixList.at(index));
+        return path;
+    }
+    // The fixed sizes of the plots, top to bottom.
+    static QVector<QSize> sizes(TOF_SIMS_AnalysisWindow* w)
+    {
+        QVector<QSize> out;
+        for (EmbeddedWorkbench* plot : w->vorlixList)
+            out.append(plot->widget()->maximumSize());
+        return out;
+    }
+    static QVector<QSize> column(int n, int height)
+    {
+        return QVector<QSize>(n, QSize(800, height));
+    }
+
+private slots:
+    void newWindowHasSixCompactPlots()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        QCOMPARE(w->vorlixList.size(), 6);
+        QCOMPARE(sizes(w), column(6, 100));
+        QCOMPARE(w->xRangeLowerLineEdit->text(), QStringLiteral("0"));
+        QCOMPARE(w->xRangeUpperLineEdit->text(), QStringLiteral("100"));
+        QCOMPARE(w->yRangeLowerLineEdit->text(), QStringLiteral("0"));
+        QCOMPARE(w->yRangeUpperLineEdit->text(), QStringLiteral("5"));
+        QCOMPARE(w->autoRangeYRatioLineEdit->text(), QStringLiteral("0.85"));
+        QVERIFY(!w->singlePlotIdLineEdit->isEnabled());
+        for (EmbeddedWorkbench* plot : w->vorlixList) {
+            QCOMPARE(plot->widget()->parentWidget() != nullptr, true);
+            QCOMPARE(plot->y1Lower(), 1.0);
+            QCOMPARE(plot->y1Upper(), 100000.0);
+            // The customer edition's plots cannot be dragged or zoomed.
+            QVERIFY(!plot->chart()->interactions().testFlag(QCP::iRangeDrag));
+            QVERIFY(!plot->chart()->interactions().testFlag(QCP::iRangeZoom));
+        }
+        // The customer edition hides the label deletions.
+        QVERIFY(w->deleteLabelButton->isHidden());
+        QCOMPARE(w->xMaxLimit, 100.0);
+    }
+
+    void addPlot_data()
+    {
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<int>("newIndex");
+        QTest::newRow("empty box appends") << "" << 6;
+        QTest::newRow("position 1 inserts at the top") << "1" << 0;
+        QTest::newRow("position 4 inserts there") << "4" << 3;
+        QTest::newRow("position n + 1 appends") << "7" << 6;
+        QTest::newRow("position 0 appends") << "0" << 6;
+        QTest::newRow("no number appends") << "x" << 6;
+    }
+    void addPlot()
+    {
+        QFETCH(QString, position);
+        QFETCH(int, newIndex);
+        TOF_SIMS_AnalysisWindow* w = open();
+        const QList<EmbeddedWorkbench*> before = w->vorlixList;
+        w->addPlotPosLineEdit->setText(position);
+        w->addPlotButtonClicked();
+        QCOMPARE(sizes(w), column(7, 85));
+        QVERIFY(!before.contains(w->vorlixList.at(newIndex)));
+        QList<EmbeddedWorkbench*> rest = w->vorlixList;
+        rest.removeAt(newIndex);
+        QCOMPARE(rest, before);
+        // The column shows them in the same order, the x caption last.
+        QCOMPARE(w->plotColumn->indexOf(w->vorlixList.at(newIndex)->widget()), newIndex);
+    }
+
+    void recordsFollowTheirPlots()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        const QString a = openSpectrum(w, 2, QStringLiteral("A-spectrum.txt"));
+        openSpectrum(w, 4, QStringLiteral("C-spectrum.txt"));
+        const QString folder = QFileInfo(a).path();
+        QCOMPARE(w->openedFilePathList,
+                 (QStringList{folder + "/2___A-spectrum.txt", folder + "/4___C-spectrum.txt"}));
+        QCOMPARE(vorlix(w->vorlixList.at(2))->getLegendCurveCount(), 1);
+
+        // Inserting at the top moves every plot down; its records follow.
+        w->addPlotPosLineEdit->setText(QStringLiteral("1"));
+        w->addPlotButtonClicked();
+        QCOMPARE(w->openedFilePathList,
+                 (QStringList{folder + "/3___A-spectrum.txt", folder + "/5___C-spectrum.txt"}));
+        // Deleting plot 2 of 7 moves the ones below it up.
+        w->deletePlotIdLineEdit->setText(QStringLiteral("2"));
+        w->deletePlotButtonClicked();
+        QCOMPARE(sizes(w), column(6, 100));
+        QCOMPARE(w->openedFilePathList,
+                 (QStringList{folder + "/2___A-spectrum.txt", folder + "/4___C-spectrum.txt"}));
+        // Deleting a plot with a spectrum forgets that spectrum.
+        w->deletePlotIdLineEdit->setText(QStringLiteral("3"));
+        w->deletePlotButtonClicked();
+        QCOMPARE(w->openedFilePathList, (QStringList{folder + "/3___C-spectrum.txt"}));
+        QCOMPARE(prompter()->messageCount(), 0);
+    }
+
+    void deletingPlotTwoOfSix()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        QList<EmbeddedWorkbench*> expected = w->vorlixList;
+        QPointer<QWidget> second = expected.takeAt(1)->widget();
+        w->deletePlotIdLineEdit->setText(QStringLiteral("2"));
+        w->deletePlotButtonClicked();
+        QCOMPARE(w->vorlixList, expected);
+        QCOMPARE(sizes(w), column(5, 120));
+        QVERIFY(second.isNull());
+    }
+
+    void badIds_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("delete 0") << "delete"
+                                  << "0"
+                                  << "id shold between: 1 and 6";
+        QTest::newRow("delete 7") << "delete"
+                                  << "7"
+                                  << "id shold between: 1 and 6";
+        QTest::newRow("move to 9") << "move"
+                                   << "9"
+                                   << "id shold between: 1 and 6";
+        QTest::newRow("exchange 0") << "exchange"
+                                    << "0"
+                                    << "exchange pos should between 1 ~ 6";
+        QTest::newRow("exchange 7") << "exchange"
+                                    << "7"
+                                    << "exchange pos should between 1 ~ 6";
+    }
+    void badIds()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, id);
+        QFETCH(QString, message);
+        TOF_SIMS_AnalysisWindow* w = open();
+        const QList<EmbeddedWorkbench*> before = w->vorlixList;
+        if (operation == QLatin1String("delete")) {
+            w->deletePlotIdLineEdit->setText(id);
+            w->deletePlotButtonClicked();
+        } else if (operation == QLatin1String("move")) {
+            w->moveToIdLineEdit->setText(id);
+            w->movetoButtonClicked();
+        } else {
+            w->exchangeLineEdit1->setText(QStringLiteral("1"));
+            w->exchangeLineEdit2->setText(id);
+            w->exchangePlotButtonClicked();
+        }
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+        QCOMPARE(w->vorlixList, before);
+    }
+
+    void exchangingPlots_data()
+    {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::newRow("3 with itself") << 3 << 3;
+        QTest::newRow("2 with 5") << 2 << 5;
+        QTest::newRow("5 with 2") << 5 << 2;
+        QTest::newRow("an empty plot with a full one") << 1 << 3;
+    }
+    void exchangingPlots()
+    {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        TOF_SIMS_AnalysisWindow* w = open();
+        const QString path = openSpectrum(w, 2, QStringLiteral("A-spectrum.txt"));
+        QList<EmbeddedWorkbench*> expected = w->vorlixList;
+        expected.swapItemsAt(a - 1, b - 1);
+        w->exchangeLineEdit1->setText(QString::number(a));
+        w->exchangeLineEdit2->setText(QString::number(b));
+        w->exchangePlotButtonClicked();
+        QCOMPARE(w->vorlixList, expected);
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(w->plotColumn->indexOf(expected.at(i)->widget()), i);
+        // The record follows its plot, and a side without records is no error.
+        const int plotOfA = w->vorlixList.indexOf(expected.at(a == 3 ? b - 1 : b == 3 ? a - 1 : 2));
+        QCOMPARE(w->openedFilePathList,
+                 QStringList{QFileInfo(path).path() + "/" + QString::number(plotOfA) +
+                             "___A-spectrum.txt"});
+        QCOMPARE(prompter()->messageCount(), 0);
+    }
+
+    void customerXRange_data()
+    {
+        QTest::addColumn<QString>("xMin");
+        QTest::addColumn<QString>("xMax");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("xMinBox");
+        QTest::addColumn<QString>("xMaxBox");
+        QTest::newRow("xMin below 0") << "-1"
+                                      << "100"
+                                      << "Oops! xMin should >= 0"
+                                      << "0"
+                                      << "100";
+        QTest::newRow("xMax above 100") << "0"
+                                        << "150"
+                                        << "Oops! xMax should <= 100"
+                                        << "0"
+                                        << "100";
+        QTest::newRow("crossed") << "60"
+                                 << "20"
+                                 << "Warning! xMin >= xMax "
+                                 << "60"
+                                 << "20";
+    }
+    void customerXRange()
+    {
+        QFETCH(QString, xMin);
+        QFETCH(QString, xMax);
+        QFETCH(QString, message);
+        QFETCH(QString, xMinBox);
+        QFETCH(QString, xMaxBox);
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->xRangeLowerLineEdit->setText(xMin);
+        type(w->xRangeUpperLineEdit, xMax);
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(w->xRangeLowerLineEdit->text(), xMinBox);
+        QCOMPARE(w->xRangeUpperLineEdit->text(), xMaxBox);
+        QCOMPARE(w->vorlixList.first()->xUpper(), 100.0);
+    }
+
+    void customerXRangeMapsIntoEachPlotsLimits()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->vorlixList.at(0)->setXLimits(10, 110);
+        w->xRangeLowerLineEdit->setText(QStringLiteral("20"));
+        type(w->xRangeUpperLineEdit, QStringLiteral("50"));
+        QCOMPARE(w->vorlixList.at(0)->xLower(), 30.0);
+        QCOMPARE(w->vorlixList.at(0)->xUpper(), 60.0);
+        // A plot without limits of its own takes the window's: the typed range.
+        QCOMPARE(w->vorlixList.at(1)->xLower(), 20.0);
+        QCOMPARE(w->vorlixList.at(1)->xUpper(), 50.0);
+        QCOMPARE(vorlix(w->vorlixList.at(0))->getTOF_SIMS_xMinLimit(), 10.0);
+        QCOMPARE(vorlix(w->vorlixList.at(0))->getTOF_SIMS_xMaxLimit(), 110.0);
+        QCOMPARE(prompter()->messageCount(), 0);
+    }
+
+    void yRange()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->yRangeLowerLineEdit->setText(QStringLiteral("5"));
+        type(w->yRangeUpperLineEdit, QStringLiteral("2"));
+        QCOMPARE(lastMessage(), QStringLiteral("Warning! yMin >= yMax "));
+        QCOMPARE(w->vorlixList.at(3)->y1Upper(), 100000.0);
+
+        // One plot alone, by its id.
+        w->allYScaleCheckBox->click();
+        QVERIFY(w->singlePlotIdLineEdit->isEnabled());
+        w->singlePlotIdLineEdit->setText(QStringLiteral("2"));
+        w->yRangeLowerLineEdit->setText(QStringLiteral("1"));
+        type(w->yRangeUpperLineEdit, QStringLiteral("3"));
+        QCOMPARE(w->vorlixList.at(1)->y1Lower(), 10.0);
+        QCOMPARE(w->vorlixList.at(1)->y1Upper(), 1000.0);
+        QCOMPARE(w->vorlixList.at(0)->y1Upper(), 100000.0);
+    }
+
+    void autoY_data()
+    {
+        QTest::addColumn<double>("intensity");
+        QTest::addColumn<QString>("yMax");
+        QTest::newRow("curves below 1") << 0.5 << "0.0705811";
+        QTest::newRow("tallest 850") << 850.0 << "3";
+    }
+    void autoY()
+    {
+        QFETCH(double, intensity);
+        QFETCH(QString, yMax);
+        TOF_SIMS_AnalysisWindow* w = open();
+        openSpectrum(w, 1, QStringLiteral("A-spectrum.txt"), intensity);
+        w->autoRangeY();
+        QCOMPARE(w->yRangeUpperLineEdit->text(), yMax);
+        QCOMPARE(w->vorlixList.at(5)->y1Upper(), std::pow(10.0, yMax.toDouble()));
+    }
+
+    void peaksSpreadOverThePlots()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->deletePlotIdLineEdit->setText(QStringLiteral("6"));
+        for (int i = 0; i < 3; ++i)
+            w->deletePlotButtonClicked(), w->deletePlotIdLineEdit->setText(QString::number(5 - i));
+        QCOMPARE(w->vorlixList.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            openSpectrum(w, i, QStringLiteral("S%1-spectrum.txt").arg(i));
+            w->vorlixList.at(i)->setXRange(50 * i, 50 * (i + 1));
+        }
+        const QString list = m_env->writeFile(
+            QStringLiteral("data/P-peak list.txt"),
+            peakList({{75, QStringLiteral("C2H3")}, {120, QStringLiteral("Si4")}}));
+        w->loadFileToLocalVorlix(list, w->vorlixList.at(0));
+        QCOMPARE(texts(peakLabels(w->vorlixList.at(0))), QStringList());
+        QCOMPARE(peakLabels(w->vorlixList.at(1)).size(), 1);
+        QCOMPARE(peakLabels(w->vorlixList.at(1)).first()->getXPos(), 75.0);
+        QCOMPARE(peakLabels(w->vorlixList.at(2)).size(), 1);
+        QCOMPARE(peakLabels(w->vorlixList.at(2)).first()->getXPos(), 120.0);
+        // A peak list is no spectrum: it is not recorded.
+        QCOMPARE(w->openedFilePathList.size(), 3);
+
+        // "Move to": the peak label of plot 2 goes to plot 3, on its curve.
+        peakLabels(w->vorlixList.at(1)).first()->setSelected(true);
+        w->moveToIdLineEdit->setText(QStringLiteral("3"));
+        w->movetoButtonClicked();
+        QCOMPARE(peakLabels(w->vorlixList.at(1)).size(), 0);
+        const QList<TextLabel*> moved = peakLabels(w->vorlixList.at(2));
+        QCOMPARE(moved.size(), 2);
+        TextLabel* label = moved.last();
+        QCOMPARE(label->getXPos(), 75.0);
+        QVERIFY(label->getIndicatorTargetTracer());
+        QCOMPARE(label->getIndicatorTargetTracerKey(), 75.0);
+        // Raised while it overlapped, but never above the top of Y1.
+        QVERIFY(label->getYPos() <= w->vorlixList.at(2)->y1Upper());
+        QVERIFY(label->getYPos() >= (100 + w->vorlixList.at(2)->y1Upper()) / 2);
+        QCOMPARE(prompter()->messageCount(), 0);
+    }
+
+    void moveToAPlotWithoutSpectrum()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->moveToIdLineEdit->setText(QStringLiteral("2"));
+        w->movetoButtonClicked();
+        QCOMPARE(lastMessage(), QStringLiteral("Load spectrum before moving any label"));
+    }
+
+    void saveAndRestore()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        const QString a = openSpectrum(w, 2, QStringLiteral("A-spectrum.txt"));
+        openSpectrum(w, 0, QStringLiteral("B_spectrum.txt"));
+        TextLabel* label = w->vorlixList.at(2)->labelManager()->createTextLabel(
+            QStringLiteral("H2O"), QStringLiteral("editableTextLabel"));
+        label->setCoords(40, 1000);
+        w->vorlixList.at(2)->setXLimits(10, 110);
+        w->yRangeUpperLineEdit->setText(QStringLiteral("4"));
+        const QString out = m_env->filePath(QStringLiteral("out"));
+        QDir().mkpath(out);
+
+        w->saveAnalysisWindowData_byFileName(out + "/run1.tsl");
+        const QString folder = out + "/run1/";
+        QVERIFY(QFileInfo::exists(folder + "A-spectrum2.tsl"));
+        QVERIFY(!QFileInfo::exists(folder + "A-spectrum2.txt"));
+        QVERIFY(QFileInfo::exists(folder + "B_spectrum0.tsl"));
+        QVERIFY(QFileInfo::exists(folder + "A-label2.tsl"));
+        QVERIFY(QFileInfo::exists(folder + "B_spectrum.txt-label0.tsl")); // its file-name label
+        QVERIFY(!QFileInfo::exists(out + "/run1.tsl"));
+        QFile listFile(folder + "run1.tsl");
+        QVERIFY(listFile.open(QIODevice::ReadOnly));
+        const QByteArray encrypted = listFile.readAll();
+        QVERIFY(!encrypted.contains("vorlixListCount"));
+        const QJsonObject document = QJsonDocument::fromJson(decodeDataBytes(encrypted)).object();
+        const QJsonObject saved = document.value("analysisWindowList").toArray().first().toObject();
+        QCOMPARE(saved.value("type").toString(), QStringLiteral("TOF-SIMS Analysis Window"));
+        QCOMPARE(saved.value("vorlixListCount").toInt(), 6);
+        QStringList keys;
+        for (const QJsonValue& entry : saved.value("savedFilePathList").toArray())
+            keys.append(entry.toObject().keys());
+        QCOMPARE(keys, (QStringList{"2___openedFile", "2___labelFile", "0___openedFile",
+                                    "0___labelFile"}));
+
+        // A second save under the same name asks once and replaces.
+        prompter()->answerButton(QMessageBox::Yes);
+        w->saveAnalysisWindowData_byFileName(out + "/run1.tsl");
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(prompter()->lastMessage().kind, QStringLiteral("message"));
+        QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Question"));
+        QVERIFY(QFileInfo::exists(folder + "A-spectrum2.tsl"));
+
+        // Restored from a moved folder, through the main window's open.
+        QVERIFY(QDir().rename(folder, out + "/moved"));
+        QFile::remove(a);
+        w->frame()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_wb->window->openPaths({out + "/moved/run1.tsl"});
+        QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
+        TOF_SIMS_AnalysisWindow* restored =
+            m_wb->window->windows()->tof_SIMS_AnalysisWindowList.first();
+        QCOMPARE(restored->vorlixList.size(), 6);
+        QCOMPARE(vorlix(restored->vorlixList.at(2))->getLegendCurveCount(), 1);
+        QCOMPARE(vorlix(restored->vorlixList.at(0))->getLegendCurveCount(), 1);
+        QCOMPARE(texts(peakLabels(restored->vorlixList.at(2))), QStringList{"H2O"});
+        QCOMPARE(restored->openedFilePathList.size(), 2);
+        QVERIFY(restored->openedFilePathList.first().endsWith("/moved/2___A-spectrum2.tsl"));
+        QCOMPARE(restored->vorlixList.at(2)->xMinLimit(), 10.0);
+        QCOMPARE(restored->yRangeUpperLineEdit->text(), QStringLiteral("4"));
+        QCOMPARE(prompter()->messageCount(), 1);
+    }
+
+    void saveUnderAnotherSuffixWritesNothing()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        openSpectrum(w, 2, QStringLiteral("A-spectrum.txt"));
+        w->saveAnalysisWindowData_byFileName(m_env->filePath("run1.dat"));
+        QVERIFY(!QFileInfo::exists(m_env->filePath("run1")));
+        prompter()->answerFile(m_env->filePath("run2.dat"));
+        w->saveButtonClicked();
+        QVERIFY(!QFileInfo::exists(m_env->filePath("run2")));
+        QCOMPARE(prompter()->callsOf("save").first().title, QStringLiteral("Save Analysis Window"));
+    }
+
+    void restoreBringsThePlotCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("three of six") << 3;
+        QTest::newRow("eight") << 8;
+        QTest::newRow("none when missing") << 0;
+    }
+    void restoreBringsThePlotCount()
+    {
+        QFETCH(int, count);
+        TOF_SIMS_AnalysisWindow* w = open();
+        const QList<EmbeddedWorkbench*> first = w->vorlixList;
+        QJsonObject settings{{"xMin", "0"}, {"xMax", "100"}, {"yMin", "0"}, {"yMax", "5"}};
+        if (count)
+            settings.insert("vorlixListCount", count);
+        w->loadJsonObject(settings);
+        QCOMPARE(w->vorlixList.size(), count);
+        QCOMPARE(w->vorlixList.mid(0, std::min(count, 6)), first.mid(0, std::min(count, 6)));
+        if (count)
+            QCOMPARE(sizes(w), column(count, 600 / count));
+    }
+
+    void restoreSkipsEntriesNamingNoPlot()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        const QString good = m_env->writeFile("saved/A-spectrum2.txt", spectrum(5));
+        m_env->writeFile("saved/Z-spectrum9.txt", spectrum(5));
+        const QJsonObject settings{
+            {"xMin", "0"},
+            {"xMax", "100"},
+            {"yMin", "0"},
+            {"yMax", "5"},
+            {"vorlixListCount", 3},
+            {"loadFilePath", m_env->filePath("saved/run.tsl")},
+            {"savedFilePathList",
+             QJsonArray{QJsonObject{{"9___openedFile", "D:/x/Z-spectrum9.txt"}},
+                        QJsonObject{{"1___openedFile", "D:/x/A-spectrum2.txt"}},
+                        QJsonObject{{"x___openedFile", "D:/x/Z-spectrum9.txt"}}}}};
+        w->loadJsonObject(settings);
+        QCOMPARE(vorlix(w->vorlixList.at(1))->getLegendCurveCount(), 1);
+        QCOMPARE(w->openedFilePathList,
+                 QStringList{QFileInfo(good).path() + "/1___A-spectrum2.txt"});
+        QCOMPARE(prompter()->messageCount(), 1);
+        QVERIFY(lastMessage().contains("9___openedFile"));
+        QVERIFY(lastMessage().contains("x___openedFile"));
+        QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+    }
+
+    void mergeTakesOverThePlots()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        QPointer<TOF_SIMS_AnalysisWindow> other = open();
+        for (int i = 0; i < 4; ++i) {
+            other->deletePlotIdLineEdit->setText(QStringLiteral("1"));
+            other->deletePlotButtonClicked();
+        }
+        openSpectrum(other, 1, QStringLiteral("M-spectrum.txt"));
+        const QList<EmbeddedWorkbench*> taken = other->vorlixList;
+        w->mergeButtonClicked();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(other.isNull());
+        QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
+        QCOMPARE(w->vorlixList.size(), 8);
+        QCOMPARE(w->vorlixList.mid(6), taken);
+        QCOMPARE(sizes(w), column(8, 75));
+        QCOMPARE(w->openedFilePathList.size(), 1);
+        QVERIFY(w->openedFilePathList.first().endsWith("/7___M-spectrum.txt"));
+        // A merged plot reports to this window from now on.
+        openSpectrum(w, 6, QStringLiteral("N-spectrum.txt"));
+        QCOMPARE(w->openedFilePathList.size(), 2);
+        QVERIFY(w->openedFilePathList.last().endsWith("/6___N-spectrum.txt"));
+    }
+
+    void screenshotHasThePlotAreasSize()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->addPlotButtonClicked();
+        w->frame()->show();
+        const QString png = m_env->filePath("shot.png");
+        prompter()->answerFile(png);
+        w->screenshotButtonClicked();
+        QCOMPARE(prompter()->callsOf("save").first().title,
+                 QStringLiteral("Save TOF-SIMS Spectrum Screenshot"));
+        QImage picture(png);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), w->plotArea->sizeHint());
+        QCOMPARE(m_wb->window->getSaveFilePath(), png);
+    }
+
+    void closingForgetsTheWindowAndItsPlots()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        QPointer<QWidget> plot = w->vorlixList.first()->widget();
+        w->frame()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(plot.isNull());
+        QVERIFY(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.isEmpty());
+        QCOMPARE(prompter()->messageCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestTofSimsWindow)
+#include "tst_tofsimswindow.moc"
