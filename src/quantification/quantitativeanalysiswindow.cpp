@@ -74,6 +74,8 @@ QuantitativeAnalysisWindow::~QuantitativeAnalysisWindow()
 QComboBox* QuantitativeAnalysisWindow::newCurveChooser()
 {
     auto* box = new QComboBox(this);
+    // The window is as narrow as its rows allow: wide enough for a curve name.
+    box->setMinimumWidth(85);
     setUpCurveNameComboBox(box, this,
                            host() ? host()->getLegendCurveNames() : QStringList{QString()});
     return box;

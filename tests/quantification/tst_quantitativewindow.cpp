@@ -45,6 +45,7 @@ private slots:
     void saveRefusals_data();
     void saveRefusals();
     void restoreWithoutElementCloses();
+    void engineerStepWindowSavesNothing();
 
 private:
     QuantitativeAnalysisWindow* openWindow()
@@ -475,6 +476,23 @@ void TestQuantitativeWindow::restoreWithoutElementCloses()
     QCOMPARE(m_wb->window->quantitativeAnalysisWindowList.size(), 1);
     // The first window keeps its label.
     QCOMPARE(avgLabelCount(m_wb->window), 1);
+}
+
+void TestQuantitativeWindow::engineerStepWindowSavesNothing()
+{
+    TestWorkbench engineer(cEngineer);
+    engineer->on_actionQuantitative_Analysis_triggered();
+    QuantitativeAnalysisWindow* window = engineer->quantitativeAnalysisWindowList.last();
+    window->openedForAutoProcess = true;
+    const QString path = m_env->filePath(QStringLiteral("step.json"));
+    engineer.prompter->answerFile(path);
+    window->saveButtonClicked();
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(engineer.prompter->callsOf("save").size(), 0);
+    QCOMPARE(engineer.prompter->lastMessage().text,
+             QStringLiteral("For Engineer\nSetting will be save automatically when doing [Export "
+                            "Normal, Negative, and FourYuan]\nyou may just close this window."));
+    QCOMPARE(engineer.prompter->lastMessage().title, QStringLiteral("Warning"));
 }
 
 QTEST_MAIN(TestQuantitativeWindow)
