@@ -136,11 +136,11 @@ public slots:
     void setFontSize(int fontSize) override;
     void setFontBigger() override;
     void setFontSmaller() override;
-    void avgRectangleLabel_selectionChanged(bool selected);
     // The SRs (RSFs) of the Mtx curves, re-read by name from their source;
     // neither refreshes nor redraws.
     void regetSRList(MtxRateSource* source);
     void regetRSFList(MtxRateSource* source);
+    void avgRectangleLabel_selectionChanged(bool selected);
     // The flags from the "Mtxs Apply State" actions; unchecking the last
     // checked one changes nothing.
     void renewCheckedState();
