@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include "app/usercharacter.h"
 #include "numerics/numericpoint.h"
@@ -51,6 +54,16 @@ public:
                                 TabDoseAnalysisWindow* tabs) = 0;
     virtual void recordQuantitativeAnalysisWindow_jsonObject(QJsonObject settings) = 0;
 
+    // --- Analysis-window files ---
+    // Writes the windows' settings objects as an encrypted analysis-window
+    // list; "done", or the reason it could not be written.
+    virtual QString saveAnalysisWindowData_inJsonFormat(QString fileName, QJsonArray windows) = 0;
+    // The open action: a saved window comes back through it.
+    virtual void openFiles() = 0;
+    // The main window's save dialog, started in the folder its file dialogs
+    // remember (the windows step below it meanwhile); empty when cancelled.
+    virtual QString askSaveFileName(const QString& caption, const QString& filter) = 0;
+
     // --- Messages and dialogs ---
     virtual Prompter* prompter() = 0;
     virtual void showMsg(QString msg, QString title = QStringLiteral("Warning")) = 0;
@@ -60,6 +73,11 @@ public:
     // --- Curves ---
     // The graph while it is a curve or line of the chart, else null.
     virtual QCPGraph* findGraph(QCPGraph* graph) = 0;
+    // The first curve of that name in chart order, else null.
+    virtual QCPGraph* findGraph(const QString& name) = 0;
+    // An empty first entry, then every curve that is no reference line, in
+    // chart order: what the curve choosers offer.
+    virtual QStringList getLegendCurveNames() = 0;
     virtual QList<QCPGraph*> plotGraphs() const = 0;
     virtual QCPGraph* getLegendClickedGraph() = 0;
     virtual void resetLegendClickedGraph() = 0;
@@ -74,6 +92,25 @@ public:
     virtual NumericPoints smoothedPoints(QCPGraph* source, int passes) = 0;
     virtual QList<QCPGraph*> addSmoothedCurves(const QList<QCPGraph*>& sources,
                                                const QList<NumericPoints>& points) = 0;
+
+    // --- Groups and result curves ---
+    // 0: no group.
+    virtual int getGroupId(QCPGraph* graph) = 0;
+    virtual void setGroupId(QCPGraph* graph, int id) = 0;
+    // Each curve's group (the curve alone without one), in order, no repeats.
+    virtual QList<QCPGraph*> getGroupedGraphs_byGroupList(QList<QCPGraph*> graphs) = 0;
+    // A new curve with a copy of the points and tooltip of the curve of
+    // that name, in `color`, named newName (the source's name when empty);
+    // null when no curve has the name.
+    virtual QCPGraph* duplicateCurve(const QString& curveName, QColor color,
+                                     const QString& newName) = 0;
+    // The curve's points become these (one point per key, the later wins).
+    virtual void replaceCurveData(QCPGraph* graph, const QVector<double>& keys,
+                                  const QVector<double>& values) = 0;
+    // The name with "~" appended once per curve that has it.
+    virtual QString makeCurveNameUnique(QString curveName) = 0;
+    // The automatic assignment of the curves to the value axes.
+    virtual void classifyCurves() = 0;
 
     // --- The chart ---
     virtual QCustomPlot* getCustomPlot() = 0;

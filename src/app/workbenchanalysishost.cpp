@@ -2,10 +2,12 @@
 
 #include <QMetaObject>
 
+#include "app/prompter.h"
 #include "app/vorlixworkbench.h"
 #include "app/windowregistry.h"
 #include "app/workbenchderivedcurves.h"
 #include "files/undorecordinghold.h"
+#include "plot/graphdata.h"
 #include "statistics/doseanalysiswindow.h"
 #include "statistics/dosestatisticswindow.h"
 #include "statistics/tabdoseanalysiswindow.h"
@@ -46,6 +48,26 @@ void WorkbenchAnalysisHost::recordQuantitativeAnalysisWindow_jsonObject(QJsonObj
     m_vorlix->recordQuantitativeAnalysisWindow_jsonObject(settings);
 }
 
+QString WorkbenchAnalysisHost::saveAnalysisWindowData_inJsonFormat(QString fileName,
+                                                                   QJsonArray windows)
+{
+    return m_vorlix->saveAnalysisWindowData_inJsonFormat(fileName, windows);
+}
+
+void WorkbenchAnalysisHost::openFiles()
+{
+    m_vorlix->on_actionOpen_triggered();
+}
+
+QString WorkbenchAnalysisHost::askSaveFileName(const QString& caption, const QString& filter)
+{
+    emit m_vorlix->openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    const QString fileName =
+        m_vorlix->prompter()->getSaveFileName(m_vorlix, caption, m_vorlix->saveFilePath, filter);
+    emit m_vorlix->openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    return fileName;
+}
+
 Prompter* WorkbenchAnalysisHost::prompter()
 {
     return m_vorlix->prompter();
@@ -69,6 +91,16 @@ QColor WorkbenchAnalysisHost::showColorDialog(QColor inputColor)
 QCPGraph* WorkbenchAnalysisHost::findGraph(QCPGraph* graph)
 {
     return m_vorlix->findGraph(graph);
+}
+
+QCPGraph* WorkbenchAnalysisHost::findGraph(const QString& name)
+{
+    return m_vorlix->findGraph(name);
+}
+
+QStringList WorkbenchAnalysisHost::getLegendCurveNames()
+{
+    return m_vorlix->getLegendCurveNames();
 }
 
 QList<QCPGraph*> WorkbenchAnalysisHost::plotGraphs() const
@@ -115,6 +147,44 @@ QList<QCPGraph*> WorkbenchAnalysisHost::addSmoothedCurves(const QList<QCPGraph*>
 {
     const UndoRecordingHold hold(m_vorlix->undo.recordingHold());
     return WorkbenchDerivedCurves(m_vorlix).smoothedChartCurves(sources, points);
+}
+
+int WorkbenchAnalysisHost::getGroupId(QCPGraph* graph)
+{
+    return m_vorlix->getGroupId(graph);
+}
+
+void WorkbenchAnalysisHost::setGroupId(QCPGraph* graph, int id)
+{
+    m_vorlix->setGroupId(graph, id);
+}
+
+QList<QCPGraph*> WorkbenchAnalysisHost::getGroupedGraphs_byGroupList(QList<QCPGraph*> graphs)
+{
+    return m_vorlix->getGroupedGraphs_byGroupList(graphs);
+}
+
+QCPGraph* WorkbenchAnalysisHost::duplicateCurve(const QString& curveName, QColor color,
+                                                const QString& newName)
+{
+    return m_vorlix->duplicate_a_Graph_and_DrawOnCustomplot(curveName, color, newName);
+}
+
+void WorkbenchAnalysisHost::replaceCurveData(QCPGraph* graph, const QVector<double>& keys,
+                                             const QVector<double>& values)
+{
+    if (graph)
+        setGraphData(graph, keys, values);
+}
+
+QString WorkbenchAnalysisHost::makeCurveNameUnique(QString curveName)
+{
+    return m_vorlix->makeCurveNameUnique(curveName);
+}
+
+void WorkbenchAnalysisHost::classifyCurves()
+{
+    m_vorlix->on_actionClassify_triggered();
 }
 
 QCustomPlot* WorkbenchAnalysisHost::getCustomPlot()

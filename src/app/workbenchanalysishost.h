@@ -17,6 +17,9 @@ public:
     void setDoseWindows(DoseAnalysisWindow* dose, DoseStatisticsWindow* statistics,
                         TabDoseAnalysisWindow* tabs) override;
     void recordQuantitativeAnalysisWindow_jsonObject(QJsonObject settings) override;
+    QString saveAnalysisWindowData_inJsonFormat(QString fileName, QJsonArray windows) override;
+    void openFiles() override;
+    QString askSaveFileName(const QString& caption, const QString& filter) override;
 
     Prompter* prompter() override;
     void showMsg(QString msg, QString title) override;
@@ -24,6 +27,8 @@ public:
     QColor showColorDialog(QColor inputColor) override;
 
     QCPGraph* findGraph(QCPGraph* graph) override;
+    QCPGraph* findGraph(const QString& name) override;
+    QStringList getLegendCurveNames() override;
     QList<QCPGraph*> plotGraphs() const override;
     QCPGraph* getLegendClickedGraph() override;
     void resetLegendClickedGraph() override;
@@ -34,6 +39,16 @@ public:
     NumericPoints smoothedPoints(QCPGraph* source, int passes) override;
     QList<QCPGraph*> addSmoothedCurves(const QList<QCPGraph*>& sources,
                                        const QList<NumericPoints>& points) override;
+
+    int getGroupId(QCPGraph* graph) override;
+    void setGroupId(QCPGraph* graph, int id) override;
+    QList<QCPGraph*> getGroupedGraphs_byGroupList(QList<QCPGraph*> graphs) override;
+    QCPGraph* duplicateCurve(const QString& curveName, QColor color,
+                             const QString& newName) override;
+    void replaceCurveData(QCPGraph* graph, const QVector<double>& keys,
+                          const QVector<double>& values) override;
+    QString makeCurveNameUnique(QString curveName) override;
+    void classifyCurves() override;
 
     QCustomPlot* getCustomPlot() override;
     QCPAxis* getYAxis() override;

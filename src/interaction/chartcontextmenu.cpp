@@ -9,8 +9,10 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "interaction/interactionstate.h"
-#include "plot/tessalineplot.h"
+#include "labels/avgrectanglelabel.h"
+#include "labels/labelmanager.h"
 #include "platform/debugchannel.h"
+#include "plot/tessalineplot.h"
 
 namespace {
 
@@ -104,9 +106,9 @@ const ContextMenuRow kCurveMenu[] = {
 };
 
 // What the delivered edition leaves out: of "Curve", and of the top level.
-const QStringList kCustomerHiddenCurveEntries = {QStringLiteral("Clone"),  QStringLiteral("Switch"),
-                                                 QStringLiteral("YUnit"),  QStringLiteral("Mirror"),
-                                                 QStringLiteral("Devide"), QStringLiteral("Threshold")};
+const QStringList kCustomerHiddenCurveEntries = {
+    QStringLiteral("Clone"),  QStringLiteral("Switch"), QStringLiteral("YUnit"),
+    QStringLiteral("Mirror"), QStringLiteral("Devide"), QStringLiteral("Threshold")};
 const QStringList kCustomerHiddenMenus = {QStringLiteral("Movement"), QStringLiteral("Group"),
                                           QStringLiteral("Actions")};
 
@@ -125,7 +127,8 @@ void ChartContextMenu::request(QPoint pos)
     plot->setFocus();
     // The chart holds the request until the right button's release; a
     // button that moved from its press magnified and opens no menu.
-    const std::optional<QPoint> pressed = std::exchange(w->interaction()->rightPressPixel, std::nullopt);
+    const std::optional<QPoint> pressed =
+        std::exchange(w->interaction()->rightPressPixel, std::nullopt);
     if (pressed && (pos - *pressed).manhattanLength() > dragThreshold)
         return;
     QMenu* menu = nullptr;
@@ -150,9 +153,15 @@ QMenu* ChartContextMenu::build()
     for (QCPGraph* graph : w->plotGraphs())
         curveSelected |= graph->selected() && !w->isReferenceLine(graph->name());
 
-    // (least form) The rectangle labels of the quantification windows, with
-    // their "Mtx List", come first once those windows exist.
-    if (w->isReferenceLineSelected()) {
+    // A selected average rectangle offers which Mtx curves apply to its range
+    // (the Developer edition has no label manager).
+    LabelManager* labels = w->getLabelManager();
+    AvgRectangleLabel* avgRectangle = labels ? labels->getSelectedAvgRectangleLabel() : nullptr;
+    if (avgRectangle && !w->isReferenceLineSelected()) {
+        menu->addAction(QStringLiteral("Mtx List"))->setEnabled(false);
+        menu->addSeparator();
+        menu->addActions(avgRectangle->createMtxsApplyStateMenu()->actions());
+    } else if (w->isReferenceLineSelected()) {
         addEntry(menu, QStringLiteral("Move To"), "moveSelectedReferenceLine_byDialog()");
     } else if (!curveSelected) {
         addEntry(menu, QStringLiteral("Select ALL"), "dataCurves_setSelect_all()");

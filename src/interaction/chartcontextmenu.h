@@ -5,8 +5,9 @@
 class QMenu;
 class VorlixWorkbench;
 
-// The chart's right-click menu. Its content follows what is selected: a
-// reference line offers "Move To", nothing selected "Select ALL", selected
+// The chart's right-click menu. Its content follows what is selected: an
+// average rectangle its "Mtx List" of checkable Mtx curves, a
+// reference line "Move To", nothing selected "Select ALL", selected
 // curves the curve tree of the legend-clicked curve (the delivered edition
 // shows less of it). Every entry only triggers a main-window slot.
 class ChartContextMenu

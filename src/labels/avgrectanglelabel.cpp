@@ -1,10 +1,14 @@
 #include "labels/avgrectanglelabel.h"
 
 #include <QDebug>
+#include <QJsonArray>
+#include <QMenu>
 #include <cmath>
 
 #include "labels/avgrectanglegeometry.h"
+#include "labels/avgrectanglemtxmath.h"
 #include "platform/debugchannel.h"
+#include "plot/graphdata.h"
 
 namespace {
 const QColor fineTuningRed(255, 0, 0, 255);
@@ -39,6 +43,11 @@ AvgRectangleLabel::AvgRectangleLabel(QCustomPlot* parentPlot, QCPGraphData topLe
     setTwoWayArrowBoundaries(topLeftPoint.key, bottomRightPoint.key);
     renewAreaTypeText();
     renewMtxListText();
+}
+
+AvgRectangleLabel::~AvgRectangleLabel()
+{
+    delete mtxsApplyStateMenu.data();
 }
 
 // --- Reference axis and geometry ---
@@ -154,9 +163,9 @@ void AvgRectangleLabel::renewMtxListText()
         return;
     QString names;
     for (int i = 0; i < checkedList.size(); ++i) {
-        if (!checkedList.at(i))
+        if (!checkedList.at(i) || !mtxGraphList.at(i))
             continue;
-        names += mtxGraphList.at(i) ? mtxGraphList.at(i)->name() : QString();
+        names += mtxGraphList.at(i)->name();
         if (i != checkedList.size() - 1)
             names += QLatin1Char('\n');
     }
@@ -382,9 +391,9 @@ void AvgRectangleLabel::fineTuning(QPoint pos)
     shape.arrowLeft = getArrowLeftKey();
     shape.arrowRight = getArrowRightKey();
     qCDebug(lcTrace) << "topLeft:" << shape.topLeftKey << shape.topLeftValue
-             << "bottomRight:" << shape.bottomRightKey << shape.bottomRightValue
-             << "bottomLeft distance:" << distances[4] << "topRight distance:" << distances[5]
-             << "handle:" << finetuningPointName;
+                     << "bottomRight:" << shape.bottomRightKey << shape.bottomRightValue
+                     << "bottomLeft distance:" << distances[4]
+                     << "topRight distance:" << distances[5] << "handle:" << finetuningPointName;
     const AvgRectangleGeometry::Shape next =
         AvgRectangleGeometry::moved(shape, finetuningPointName, mouseKey, mouseValue);
     avgRectangle->topLeft->setCoords(next.topLeftKey, next.topLeftValue);
@@ -399,6 +408,13 @@ void AvgRectangleLabel::fineTuning(QPoint pos)
 
 // --- Mtx curves ---
 
+void AvgRectangleLabel::refreshMtxState()
+{
+    renewAreaTypeText();
+    renewMtxListText();
+    renewColor();
+}
+
 void AvgRectangleLabel::appendMtxGraph(QCPGraph* mtxGraph, double sr, double rsf)
 {
     mtxGraphList.append(mtxGraph);
@@ -407,31 +423,310 @@ void AvgRectangleLabel::appendMtxGraph(QCPGraph* mtxGraph, double sr, double rsf
     checkedList.append(true);
     if (mtxGraph)
         setAxes(mtxGraph->keyAxis(), mtxGraph->valueAxis());
-    renewAreaTypeText();
-    renewMtxListText();
-    renewColor();
+    refreshMtxState();
+}
+
+void AvgRectangleLabel::setMtxGraphDeSelectOthers(QCPGraph* graph)
+{
+    qCDebug(lcTrace) << "void AvgRectangleLabel::setMtxGraphDeSelectOthers(QCPGraph* graph) START";
+    for (int i = 0; i < mtxGraphList.size(); ++i) {
+        checkedList[i] = graph && mtxGraphList.at(i) == graph;
+        if (checkedList.at(i)) {
+            qCDebug(lcTrace) << "got match!: " << graph->name();
+            qCDebug(lcTrace) << "checkedList[i] has set to true: " << i;
+        }
+    }
+    if (graph)
+        setAxes(graph->keyAxis(), graph->valueAxis());
+    refreshMtxState();
+    qCDebug(lcTrace) << "void AvgRectangleLabel::setMtxGraphDeSelectOthers(QCPGraph* graph) END";
+}
+
+QMenu* AvgRectangleLabel::createMtxsApplyStateMenu()
+{
+    // Only the latest menu is kept: its actions may stand in a context menu
+    // that is still closing, so the previous one goes at the next turn.
+    if (mtxsApplyStateMenu)
+        mtxsApplyStateMenu->deleteLater();
+    mtxsApplyStateMenu = new QMenu(QStringLiteral("Mtxs Apply State"));
+    mtxsApplyStateMenu->setAttribute(Qt::WA_DeleteOnClose);
+    for (int i = 0; i < mtxGraphList.size(); ++i) {
+        QAction* action = mtxsApplyStateMenu->addAction(
+            mtxGraphList.at(i) ? mtxGraphList.at(i)->name() : QString());
+        action->setCheckable(true);
+        action->setChecked(checkedList.at(i));
+        connect(action, &QAction::triggered, this, &AvgRectangleLabel::renewCheckedState);
+    }
+    return mtxsApplyStateMenu;
+}
+
+QMenu* AvgRectangleLabel::getMtxsApplyStateMenu() const
+{
+    return mtxsApplyStateMenu.data();
+}
+
+void AvgRectangleLabel::renewCheckedState()
+{
+    if (!mtxsApplyStateMenu)
+        return;
+    const QList<QAction*> actions = mtxsApplyStateMenu->actions();
+    const int count = std::min(int(actions.size()), int(checkedList.size()));
+    int checkedActions = 0;
+    for (int k = 0; k < count; ++k)
+        checkedActions += actions.at(k)->isChecked() ? 1 : 0;
+    if (checkedActions == 0)
+        return;
+    for (int k = 0; k < count; ++k) {
+        checkedList[k] = actions.at(k)->isChecked();
+        if (checkedList.at(k) && mtxGraphList.at(k))
+            setAxes(mtxGraphList.at(k)->keyAxis(), mtxGraphList.at(k)->valueAxis());
+    }
+    refreshMtxState();
+}
+
+void AvgRectangleLabel::setCheckedList_byJsonArray(QJsonArray checkedList_jsonArray)
+{
+    if (checkedList_jsonArray.count() != checkedList.count()) {
+        qCDebug(lcTrace) << "checkedList_jsonArray.count(): " << checkedList_jsonArray.count();
+        qCDebug(lcTrace) << "this->checkedList.count(): " << checkedList.count();
+        return;
+    }
+    int last = 0;
+    for (int i = 0; i < checkedList.size(); ++i) {
+        checkedList[i] = checkedList_jsonArray.at(i).toBool(false);
+        if (checkedList.at(i))
+            last = i;
+    }
+    // Without Mtx curves there are no axes to take: the label keeps its own.
+    if (!mtxGraphList.isEmpty() && mtxGraphList.at(last))
+        setAxes(mtxGraphList.at(last)->keyAxis(), mtxGraphList.at(last)->valueAxis());
+    refreshMtxState();
+}
+
+void AvgRectangleLabel::regetSRList(MtxRateSource* source)
+{
+    if (!source)
+        return;
+    for (int i = 0; i < mtxGraphList.size(); ++i)
+        srList[i] = mtxGraphList.at(i) ? source->getSR_byMtxName(mtxGraphList.at(i)->name()) : 0;
+}
+
+void AvgRectangleLabel::regetRSFList(MtxRateSource* source)
+{
+    if (!source)
+        return;
+    for (int i = 0; i < mtxGraphList.size(); ++i)
+        rsfList[i] = mtxGraphList.at(i) ? source->getRSF_byMtxName(mtxGraphList.at(i)->name()) : 0;
+}
+
+QList<QCPGraph*> AvgRectangleLabel::getMtxGraphList() const
+{
+    QList<QCPGraph*> graphs;
+    for (const QPointer<QCPGraph>& graph : mtxGraphList)
+        graphs.append(graph.data());
+    return graphs;
 }
 
 int AvgRectangleLabel::getCheckedCount() const
 {
-    return int(checkedList.count(true));
+    return getCheckedMtxGraphList().size();
+}
+
+QList<QCPGraph*> AvgRectangleLabel::getCheckedMtxGraphList() const
+{
+    QList<QCPGraph*> graphs;
+    for (int i = 0; i < mtxGraphList.size(); ++i)
+        if (checkedList.at(i) && mtxGraphList.at(i))
+            graphs.append(mtxGraphList.at(i).data());
+    return graphs;
+}
+
+QList<double> AvgRectangleLabel::getCheckedSRList() const
+{
+    QList<double> values;
+    for (int i = 0; i < mtxGraphList.size(); ++i)
+        if (checkedList.at(i) && mtxGraphList.at(i))
+            values.append(srList.at(i));
+    return values;
+}
+
+QList<double> AvgRectangleLabel::getCheckedRSFList() const
+{
+    QList<double> values;
+    for (int i = 0; i < mtxGraphList.size(); ++i)
+        if (checkedList.at(i) && mtxGraphList.at(i))
+            values.append(rsfList.at(i));
+    return values;
+}
+
+double AvgRectangleLabel::getSingleSR() const
+{
+    const QList<double> values = getCheckedSRList();
+    return values.isEmpty() ? 1.0 : values.first();
+}
+
+double AvgRectangleLabel::getSingleRSF() const
+{
+    const QList<double> values = getCheckedRSFList();
+    return values.isEmpty() ? 1.0 : values.first();
+}
+
+double AvgRectangleLabel::rectangleLeftKey() const
+{
+    return avgRectangle->topLeft->key();
+}
+
+double AvgRectangleLabel::rectangleRightKey() const
+{
+    return avgRectangle->bottomRight->key();
 }
 
 double AvgRectangleLabel::getMtxAverage() const
 {
-    if (getCheckedCount() != 1)
+    const QList<QCPGraph*> checked = getCheckedMtxGraphList();
+    if (checked.size() != 1)
         return 0;
-    QCPGraph* graph = mtxGraphList.at(checkedList.indexOf(true));
-    if (!graph)
-        return std::nan("");
-    const double left = avgRectangle->topLeft->key();
-    const double right = avgRectangle->bottomRight->key();
-    double sum = 0;
-    int count = 0;
-    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-        if (left <= it->key && it->key <= right) {
-            sum += it->value;
-            ++count;
-        }
-    return sum / count;
+    return AvgRectangleMtxMath::spanAverage(curveView(checked.first()), rectangleLeftKey(),
+                                            rectangleRightKey());
+}
+
+QVector<CurveView> AvgRectangleLabel::checkedViews() const
+{
+    QVector<CurveView> views;
+    // A label of one Mtx curve has no per-point lists, checked or not.
+    if (mtxGraphList.size() == 1)
+        return views;
+    for (QCPGraph* graph : getCheckedMtxGraphList())
+        views.append(curveView(graph));
+    return views;
+}
+
+QList<QList<double>> AvgRectangleLabel::getHybridRatioList() const
+{
+    return AvgRectangleMtxMath::hybridRatios(checkedViews(), getArrowLeftKey(), getArrowRightKey());
+}
+
+QList<double> AvgRectangleLabel::getHybridAvgList() const
+{
+    return AvgRectangleMtxMath::hybridValues(checkedViews(), getCheckedSRList(),
+                                             getCheckedRSFList(), getArrowLeftKey(),
+                                             getArrowRightKey())
+        .averages;
+}
+
+QList<double> AvgRectangleLabel::getHybridSRList() const
+{
+    return AvgRectangleMtxMath::hybridValues(checkedViews(), getCheckedSRList(),
+                                             getCheckedRSFList(), getArrowLeftKey(),
+                                             getArrowRightKey())
+        .srs;
+}
+
+QList<double> AvgRectangleLabel::getHybridRSFList() const
+{
+    return AvgRectangleMtxMath::hybridValues(checkedViews(), getCheckedSRList(),
+                                             getCheckedRSFList(), getArrowLeftKey(),
+                                             getArrowRightKey())
+        .rsfs;
+}
+
+// --- JSON and the quantitative calculation ---
+
+namespace {
+QJsonObject keyValueObject(double key, double value)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("key"), key);
+    object.insert(QStringLiteral("value"), value);
+    return object;
+}
+} // namespace
+
+QJsonObject AvgRectangleLabel::toJsonObject()
+{
+    QJsonObject rectangle;
+    rectangle.insert(QStringLiteral("topLeftPoint"),
+                     keyValueObject(avgRectangle->topLeft->key(), avgRectangle->topLeft->value()));
+    rectangle.insert(
+        QStringLiteral("bottomRightPoint"),
+        keyValueObject(avgRectangle->bottomRight->key(), avgRectangle->bottomRight->value()));
+    QJsonObject arrow;
+    arrow.insert(QStringLiteral("leftBoundary"), getArrowLeftKey());
+    arrow.insert(QStringLiteral("rightBoundary"), getArrowRightKey());
+    QJsonArray checked;
+    for (bool flag : checkedList)
+        checked.append(flag);
+    QJsonObject object;
+    object.insert(QStringLiteral("avgRectangle"), rectangle);
+    object.insert(QStringLiteral("twoWayArrow"), arrow);
+    object.insert(QStringLiteral("checkedList"), checked);
+    object.insert(QStringLiteral("valueAxis"), customPlot && getValueAxis() == customPlot->yAxis
+                                                   ? QStringLiteral("yAxis1")
+                                                   : QStringLiteral("yAxis2"));
+    return object;
+}
+
+void AvgRectangleLabel::loadJsonObject(QJsonObject avgRectangleLabelObject)
+{
+    qCDebug(lcTrace) << "void AvgRectangleLabel::loadJsonObject(QJsonObject) START";
+    const QJsonObject rectangle =
+        avgRectangleLabelObject.value(QStringLiteral("avgRectangle")).toObject();
+    const QJsonObject topLeft = rectangle.value(QStringLiteral("topLeftPoint")).toObject();
+    const QJsonObject bottomRight = rectangle.value(QStringLiteral("bottomRightPoint")).toObject();
+    const QJsonObject arrow =
+        avgRectangleLabelObject.value(QStringLiteral("twoWayArrow")).toObject();
+    avgRectangle->topLeft->setCoords(topLeft.value(QStringLiteral("key")).toDouble(),
+                                     topLeft.value(QStringLiteral("value")).toDouble());
+    avgRectangle->bottomRight->setCoords(bottomRight.value(QStringLiteral("key")).toDouble(),
+                                         bottomRight.value(QStringLiteral("value")).toDouble());
+    redraw();
+    setTwoWayArrowBoundaries(arrow.value(QStringLiteral("leftBoundary")).toDouble(),
+                             arrow.value(QStringLiteral("rightBoundary")).toDouble());
+    renewAreaTypeText();
+    renewMtxListText();
+    const QJsonArray checked =
+        avgRectangleLabelObject.value(QStringLiteral("checkedList")).toArray();
+    qCDebug(lcTrace) << "checkedList_jsonArray count: " << checked.count();
+    setCheckedList_byJsonArray(checked);
+    qCDebug(lcTrace) << "void AvgRectangleLabel::loadJsonObject(QJsonObject) END";
+}
+
+QuantitativeCalculation::LabelEdges AvgRectangleLabel::quantEdges() const
+{
+    QuantitativeCalculation::LabelEdges edges;
+    edges.arrowStart = getArrowLeftKey();
+    edges.arrowEnd = getArrowRightKey();
+    edges.rectLeft = rectangleLeftKey();
+    edges.rectRight = rectangleRightKey();
+    return edges;
+}
+
+void AvgRectangleLabel::setQuantEdges(const QuantitativeCalculation::LabelEdges& edges)
+{
+    if (edges.arrowStart != getArrowLeftKey() || edges.arrowEnd != getArrowRightKey())
+        setTwoWayArrowBoundaries(edges.arrowStart, edges.arrowEnd);
+    if (edges.rectLeft != rectangleLeftKey() || edges.rectRight != rectangleRightKey()) {
+        QCPGraphData topLeft(edges.rectLeft, avgRectangle->topLeft->value());
+        QCPGraphData bottomRight(edges.rectRight, avgRectangle->bottomRight->value());
+        setAvgRectangle(topLeft, bottomRight);
+    }
+}
+
+QuantitativeCalculation::LabelValues AvgRectangleLabel::quantValues() const
+{
+    QuantitativeCalculation::LabelValues values;
+    values.arrowEnd = std::max(getArrowLeftKey(), getArrowRightKey());
+    values.single = getCheckedCount() == 1;
+    values.sr = getSingleSR();
+    values.rsf = getSingleRSF();
+    values.average = getMtxAverage();
+    if (!values.single) {
+        const AvgRectangleMtxMath::HybridValues hybrid = AvgRectangleMtxMath::hybridValues(
+            checkedViews(), getCheckedSRList(), getCheckedRSFList(), getArrowLeftKey(),
+            getArrowRightKey());
+        values.averageList = hybrid.averages;
+        values.srList = hybrid.srs;
+        values.rsfList = hybrid.rsfs;
+    }
+    return values;
 }

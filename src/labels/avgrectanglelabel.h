@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QColor>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
+#include <QPointer>
 
 #include "labels/label.h"
+#include "labels/mtxratesource.h"
 #include "plot/chartwidget.h"
+#include "quantification/quantitativecalculation.h"
+
+class QMenu;
 
 // An average rectangle over a depth range of the matrix ("Mtx") curves: a
 // rectangle filled with a sparse dot pattern, a horizontal two-way arrow
@@ -25,6 +32,7 @@ class AvgRectangleLabel : public Label
 public:
     AvgRectangleLabel(QCustomPlot* parentPlot, QCPGraphData topLeftPoint,
                       QCPGraphData bottomRightPoint, QString unit);
+    ~AvgRectangleLabel() override;
 
     bool isLabelEnabled() override;
     void setAxes(QCPAxis* keyAxis, QCPAxis* valueAxis) override;
@@ -57,15 +65,54 @@ public:
     void renewColor();
 
     // The Mtx curves, each with its sputter rate, its RSF and whether it
-    // applies to the range; the lists only grow.
+    // applies to the range; entries are only appended. A curve that left the
+    // chart counts as absent: it is never checked, listed or walked.
     void appendMtxGraph(QCPGraph* mtxGraph, double sr, double rsf);
+    // Checks that curve only (none when it is not in the list) and takes its axes.
+    void setMtxGraphDeSelectOthers(QCPGraph* graph);
+    // "Mtxs Apply State": one checkable action per Mtx curve, triggering
+    // renewCheckedState(). The label keeps (and owns) the latest menu only.
+    QMenu* createMtxsApplyStateMenu();
+    // The flags from a saved array of the same length; any other length is ignored.
+    void setCheckedList_byJsonArray(QJsonArray checkedList);
+
+    // Checked entries: curves that are on the chart and whose flag is true.
     int getCheckedCount() const;
+    QList<QCPGraph*> getCheckedMtxGraphList() const;
+    QList<double> getCheckedSRList() const;
+    QList<double> getCheckedRSFList() const;
     // The mean value of the one checked Mtx curve's points inside the
     // rectangle's key range (no number when none lies in it); 0 unless
     // exactly one curve is checked.
     double getMtxAverage() const;
-    QList<QCPGraph*> getMtxGraphList() const { return mtxGraphList; }
+    // The SR and RSF of the first checked curve; 1 when none is checked.
+    double getSingleSR() const;
+    double getSingleRSF() const;
+    // Per point of the first checked curve inside the arrow: the raw shares
+    // of the checked curves, and the weighted average, SR and RSF. Empty when
+    // the label holds one Mtx curve or none is checked.
+    QList<QList<double>> getHybridRatioList() const;
+    QList<double> getHybridAvgList() const;
+    QList<double> getHybridSRList() const;
+    QList<double> getHybridRSFList() const;
+
+    // Exactly "avgRectangle", "twoWayArrow", "checkedList", "valueAxis".
+    QJsonObject toJsonObject() override;
+    // Rectangle, arrow and flags from such an object ("valueAxis" is not read).
+    void loadJsonObject(QJsonObject avgRectangleLabelObject);
+
+    // The label for the quantitative calculation: its edges, and what it
+    // applies to its points; setQuantEdges moves the arrow and the rectangle
+    // where they differ from the given edges.
+    QuantitativeCalculation::LabelEdges quantEdges() const;
+    void setQuantEdges(const QuantitativeCalculation::LabelEdges& edges);
+    QuantitativeCalculation::LabelValues quantValues() const;
+
+    QList<QCPGraph*> getMtxGraphList() const;
     QList<bool> getCheckedList() const { return checkedList; }
+    QList<double> getSRList() const { return srList; }
+    QList<double> getRSFList() const { return rsfList; }
+    QMenu* getMtxsApplyStateMenu() const;
 
     double getArrowLeftKey() const;
     double getArrowRightKey() const;
@@ -89,9 +136,23 @@ public slots:
     void setFontSize(int fontSize) override;
     void setFontBigger() override;
     void setFontSmaller() override;
+    // The SRs (RSFs) of the Mtx curves, re-read by name from their source;
+    // neither refreshes nor redraws.
+    void regetSRList(MtxRateSource* source);
+    void regetRSFList(MtxRateSource* source);
     void avgRectangleLabel_selectionChanged(bool selected);
+    // The flags from the "Mtxs Apply State" actions; unchecking the last
+    // checked one changes nothing.
+    void renewCheckedState();
 
 private:
+    // Texts and colour after a change of the lists or flags.
+    void refreshMtxState();
+    // Views of the checked curves that are on the chart, in list order.
+    QVector<CurveView> checkedViews() const;
+    double rectangleLeftKey() const;
+    double rectangleRightKey() const;
+
     // The reference value axis, and whether it is logarithmic.
     QCPAxis* referenceValueAxis() const;
     bool isReferenceLog() const;
@@ -103,10 +164,11 @@ private:
     QCPItemText* areaTypeText = nullptr;
     QCPItemText* mtxListText = nullptr;
 
-    QList<QCPGraph*> mtxGraphList;
+    QList<QPointer<QCPGraph>> mtxGraphList;
     QList<double> srList;
     QList<double> rsfList;
     QList<bool> checkedList;
+    QPointer<QMenu> mtxsApplyStateMenu;
 
     QColor soloLabelColor;
     QColor hybridLabelColor;

@@ -2,6 +2,8 @@
 
 SLineEdit::SLineEdit(QWidget* parent) : QLineEdit(parent) {}
 
+SLineEdit::SLineEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+
 void SLineEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);

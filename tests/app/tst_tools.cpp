@@ -309,14 +309,15 @@ void TestTools::quantitativeFocusAndClose()
     QVERIFY(second->labelsEnabled());
 
     // Keeping a window records its settings for the list file and closes it.
-    first->loadJsonObject(QJsonObject{{"element", "Al"}});
+    first->loadJsonObject(QJsonObject{{"quantitativeElement", "Al"}});
     first->keepButtonClicked();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(wb->windows()->quantitativeAnalysisWindowList.size(), 1);
     QCOMPARE(wb->windows()->quantitativeAnalysisWindowList.at(0).data(), second);
     QCOMPARE(wb->quantitativeAnalysisWindowJsonArray.size(), 1);
-    QCOMPARE(wb->quantitativeAnalysisWindowJsonArray.at(0).toObject().value("element").toString(),
-             QStringLiteral("Al"));
+    const QJsonObject kept = wb->quantitativeAnalysisWindowJsonArray.at(0).toObject();
+    QCOMPARE(kept.value("type").toString(), QStringLiteral("Quantitative Analysis Window"));
+    QCOMPARE(kept.value("quantitativeElement").toString(), QStringLiteral("Al"));
 }
 
 void TestTools::doseWindowsAndGarbageGraphs()

@@ -8,6 +8,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "interaction/chartcontextmenu.h"
+#include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -72,6 +73,7 @@ private slots:
     void curvesSelectedInTheDeliveredEdition();
     void curvesSelectedInTheEngineerEdition();
     void noMenuWithoutALegendClickedCurve();
+    void avgRectangleSelected();
     void rightDrag_data();
     void rightDrag();
 
@@ -108,14 +110,56 @@ void TestChartContextMenu::curvesSelectedInTheDeliveredEdition()
     QCPGraph* curve = addCurve(wb.window, QStringLiteral("B-1"), {10, 20}, {1, 2});
     selectWhole(curve);
     wb->legendClickedGraph = curve;
-    const QStringList expected{
-        "Curve", "  Show", "    B-1", "    Selected", "    Selected Hide Other", "  Hide", "    B-1", "    Selected",
-        "  Add Label", "Marker", "  Show", "    B-1", "    Selected", "  Hide", "    B-1", "    Selected",
-        "  Set Shape", "    B-1", "    Selected", "  Set Size", "    B-1", "    Selected", "-", "-", "Color",
-        "  Set B-1", "  Set Selected", "-", "HighLight", "  Set B-1", "  Set Selected", "-", "Y-Axis",
-        "  ReDraw on Y1", "  ReDraw on Y2", "-", "-", "Pen Width", "  Set B-1", "    Width=0", "    Width=1",
-        "    Width=2", "    Width=3", "  Set Selected", "    Width=0", "    Width=1", "    Width=2", "    Width=3",
-        "-", "-"};
+    const QStringList expected{"Curve",
+                               "  Show",
+                               "    B-1",
+                               "    Selected",
+                               "    Selected Hide Other",
+                               "  Hide",
+                               "    B-1",
+                               "    Selected",
+                               "  Add Label",
+                               "Marker",
+                               "  Show",
+                               "    B-1",
+                               "    Selected",
+                               "  Hide",
+                               "    B-1",
+                               "    Selected",
+                               "  Set Shape",
+                               "    B-1",
+                               "    Selected",
+                               "  Set Size",
+                               "    B-1",
+                               "    Selected",
+                               "-",
+                               "-",
+                               "Color",
+                               "  Set B-1",
+                               "  Set Selected",
+                               "-",
+                               "HighLight",
+                               "  Set B-1",
+                               "  Set Selected",
+                               "-",
+                               "Y-Axis",
+                               "  ReDraw on Y1",
+                               "  ReDraw on Y2",
+                               "-",
+                               "-",
+                               "Pen Width",
+                               "  Set B-1",
+                               "    Width=0",
+                               "    Width=1",
+                               "    Width=2",
+                               "    Width=3",
+                               "  Set Selected",
+                               "    Width=0",
+                               "    Width=1",
+                               "    Width=2",
+                               "    Width=3",
+                               "-",
+                               "-"};
     QCOMPARE(rightClick(wb.window), expected);
     QCOMPARE(wb->legendClickedGraphName, QStringLiteral("B-1"));
 
@@ -138,8 +182,9 @@ void TestChartContextMenu::curvesSelectedInTheEngineerEdition()
     for (const QString& line : rightClick(wb.window))
         if (!line.startsWith(QLatin1Char(' ')))
             top << line;
-    QCOMPARE(top, (QStringList{"Curve", "Marker", "-", "Movement", "-", "Color", "-", "HighLight", "-", "Y-Axis", "-",
-                               "Group", "-", "Pen Width", "-", "Actions", "-"}));
+    QCOMPARE(top,
+             (QStringList{"Curve", "Marker", "-", "Movement", "-", "Color", "-", "HighLight", "-",
+                          "Y-Axis", "-", "Group", "-", "Pen Width", "-", "Actions", "-"}));
     const QStringList lines = rightClick(wb.window);
     QVERIFY(lines.contains(QStringLiteral("  Clone")));
     QVERIFY(lines.contains(QStringLiteral("    Set B-1 Group")));
@@ -155,6 +200,36 @@ void TestChartContextMenu::noMenuWithoutALegendClickedCurve()
     selectWhole(curve);
     wb->legendClickedGraph = nullptr;
     QVERIFY(rightClick(wb.window).isEmpty());
+}
+
+void TestChartContextMenu::avgRectangleSelected()
+{
+    TestWorkbench wb(cCustomer);
+    QCPGraph* si = addCurve(wb.window, QStringLiteral("Si-1"), {10, 20}, {5, 5});
+    QCPGraph* ge = addCurve(wb.window, QStringLiteral("Ge-1"), {10, 20}, {1, 2});
+    AvgRectangleLabel* label = wb->getLabelManager()->createAvgRectangleLabel(
+        QCPGraphData(10, 5), QCPGraphData(20, 1), QStringLiteral("nm"),
+        QStringLiteral("avgRectangleLabel"));
+    label->appendMtxGraph(si, 1, 1);
+    label->appendMtxGraph(ge, 1, 1);
+    label->setSelected(true);
+    // Selected curves do not change it: the label's Mtx curves, not as a submenu.
+    selectWhole(ge);
+    wb->legendClickedGraph = ge;
+    QCOMPARE(rightClick(wb.window), (QStringList{"Mtx List", "-", "Si-1", "Ge-1"}));
+
+    // Choosing a curve toggles whether it applies to the label's range.
+    QMenu* menu = ChartContextMenu(wb.window).build();
+    QAction* geEntry = menu->actions().at(3);
+    QVERIFY(geEntry->isCheckable() && geEntry->isChecked());
+    geEntry->trigger();
+    QCOMPARE(label->getCheckedList(), (QList<bool>{true, false}));
+    QCOMPARE(label->getLabelInfo(), QStringLiteral("5.0000e+00"));
+    delete menu;
+
+    // A selected reference line comes first.
+    selectWhole(wb->createReferenceLine(15.0));
+    QCOMPARE(rightClick(wb.window), QStringList{QStringLiteral("Move To")});
 }
 
 void TestChartContextMenu::rightDrag_data()
