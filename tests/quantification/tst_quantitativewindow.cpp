@@ -13,6 +13,7 @@
 
 #include "analysis/analysishost.h"
 #include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
 #include "quantification/quantitativeanalysiswindow.h"
@@ -51,7 +52,7 @@ private:
     QuantitativeAnalysisWindow* openWindow()
     {
         m_wb->window->on_actionQuantitative_Analysis_triggered();
-        return m_wb->window->quantitativeAnalysisWindowList.last();
+        return m_wb->window->windows()->quantitativeAnalysisWindowList.last();
     }
     // E-1 at keys 1 ... 4 (10, 20, 30, 40) and Si-1 at 5e22, Si-1 chosen
     // as Mtx1 with RSF 1e20 and SR 2.
@@ -401,7 +402,7 @@ void TestQuantitativeWindow::saveAndRestore()
     file.close();
 
     closeAndDelete(window);
-    QVERIFY(m_wb->window->quantitativeAnalysisWindowList.isEmpty());
+    QVERIFY(m_wb->window->windows()->quantitativeAnalysisWindowList.isEmpty());
     QCOMPARE(avgLabelCount(m_wb->window), 0);
     // This window writes no auto-saved settings.
     QVERIFY(QDir(m_wb->window->getDummyPath())
@@ -409,8 +410,8 @@ void TestQuantitativeWindow::saveAndRestore()
                 .isEmpty());
 
     m_wb->window->openPaths({path});
-    QCOMPARE(m_wb->window->quantitativeAnalysisWindowList.size(), 1);
-    QuantitativeAnalysisWindow* restored = m_wb->window->quantitativeAnalysisWindowList.first();
+    QCOMPARE(m_wb->window->windows()->quantitativeAnalysisWindowList.size(), 1);
+    QuantitativeAnalysisWindow* restored = m_wb->window->windows()->quantitativeAnalysisWindowList.first();
     QCOMPARE(restored->windowTitle(), QStringLiteral("boron run - Quantitative Analysis Window"));
     QCOMPARE(restored->quantitativeElementComboBox->currentText(), QStringLiteral("E-1"));
     QCOMPARE(restored->rsfLineEditList[0]->text(), QStringLiteral("1e20"));
@@ -473,7 +474,7 @@ void TestQuantitativeWindow::restoreWithoutElementCloses()
     QCOMPARE(calls[1].title, QStringLiteral("Warning"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!restored);
-    QCOMPARE(m_wb->window->quantitativeAnalysisWindowList.size(), 1);
+    QCOMPARE(m_wb->window->windows()->quantitativeAnalysisWindowList.size(), 1);
     // The first window keeps its label.
     QCOMPARE(avgLabelCount(m_wb->window), 1);
 }
@@ -482,7 +483,7 @@ void TestQuantitativeWindow::engineerStepWindowSavesNothing()
 {
     TestWorkbench engineer(cEngineer);
     engineer->on_actionQuantitative_Analysis_triggered();
-    QuantitativeAnalysisWindow* window = engineer->quantitativeAnalysisWindowList.last();
+    QuantitativeAnalysisWindow* window = engineer->windows()->quantitativeAnalysisWindowList.last();
     window->openedForAutoProcess = true;
     const QString path = m_env->filePath(QStringLiteral("step.json"));
     engineer.prompter->answerFile(path);
