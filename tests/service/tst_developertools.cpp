@@ -24,6 +24,7 @@
 #include "support/alprofiles.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
+#include "support/standinprocess.h"
 #include "support/testenvironment.h"
 
 // The developer tools of the main window: nothing at all in the delivered
@@ -122,40 +123,14 @@ private:
 
 namespace {
 
-// The stand-in service on free ports (as the round-trip test starts it).
-class Standin
+// The stand-in on free ports, ending by itself after four minutes.
+class Standin : public StandinProcess
 {
 public:
-    explicit Standin(const QStringList& knobs = QStringList())
+    explicit Standin(const QStringList& knobs = {})
+        : StandinProcess(QStringLiteral(ALIGN_STANDIN), knobs, 240)
     {
-        m_process.setProgram(QStringLiteral(ALIGN_STANDIN));
-        m_process.setArguments(QStringList{"--ports", "0,0,0,0,0", "--lifetime", "240"} + knobs);
-        m_process.start();
-        QByteArray out;
-        while (!out.contains("ready") && m_process.waitForReadyRead(20000))
-            out += m_process.readAllStandardOutput();
-        static const QRegularExpression line(R"(listening on 127\.0\.0\.1:(\d+) \(for (\d+)\))");
-        for (auto it = line.globalMatch(QString::fromLatin1(out)); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            m_ports.insert(m.captured(2).toInt(), m.captured(1).toInt());
-        }
     }
-    ~Standin()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    bool isReady() const { return m_ports.size() == 5; }
-    QString url(int defaultPort, const QString& path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_ports.value(defaultPort)).arg(path);
-    }
-
-private:
-    QProcess m_process;
-    QMap<int, int> m_ports;
 };
 
 // A panel that only hears the progress: none of the batch's hooks.

@@ -20,6 +20,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "support/standinprocess.h"
+
 class TestStandinService : public QObject
 {
     Q_OBJECT
@@ -36,37 +38,16 @@ private slots:
 
 namespace {
 
-// The stand-in on free ports with the given knobs, ended with SIGTERM with
-// the object (and by itself after two minutes).
-class Standin
+// The stand-in on free ports with the given knobs (and ending by itself after
+// two minutes), asked on the port that stands for 4001.
+class Standin : public StandinProcess
 {
 public:
     explicit Standin(const QStringList& knobs = {})
+        : StandinProcess(QStringLiteral(ALIGN_STANDIN), knobs, 120)
     {
-        m_process.setProgram(QStringLiteral(ALIGN_STANDIN));
-        m_process.setArguments(QStringList{"--ports", "0,0,0,0,0", "--lifetime", "120"} + knobs);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-        QByteArray out;
-        while (!out.contains("ready") && m_process.waitForReadyRead(20000))
-            out += m_process.readAllStandardOutput();
-        static const QRegularExpression line(R"(listening on 127\.0\.0\.1:(\d+) \(for (\d+)\))");
-        for (auto it = line.globalMatch(QString::fromLatin1(out)); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            m_ports.insert(m.captured(2).toInt(), m.captured(1).toInt());
-        }
     }
-    ~Standin()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000))
-                m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    bool isReady() const { return m_ports.size() == 5; }
-    int port() const { return m_ports.value(4001); }
+    int port() const { return StandinProcess::port(4001); }
     httplib::Client client(int seconds = 10) const
     {
         httplib::Client c("127.0.0.1", port());
@@ -75,21 +56,6 @@ public:
         c.set_connection_timeout(seconds, 0);
         return c;
     }
-    // SIGTERM; the milliseconds until the process had ended (-1: not in 5 s).
-    qint64 terminate()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            return -1;
-        return timer.elapsed();
-    }
-    bool isRunning() const { return m_process.state() == QProcess::Running; }
-
-private:
-    QProcess m_process;
-    QMap<int, int> m_ports;
 };
 
 QByteArray fixture(const QString& name)

@@ -1,0 +1,68 @@
+#pragma once
+
+// The stand-in alignment service started on free loopback ports for a test,
+// ended with SIGTERM with the object (and by itself after its lifetime).
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+class StandinProcess
+{
+public:
+    StandinProcess(const QString& program, const QStringList& knobs, int lifetimeSeconds)
+    {
+        m_process.setProgram(program);
+        m_process.setArguments(
+            QStringList{"--ports", "0,0,0,0,0", "--lifetime", QString::number(lifetimeSeconds)} +
+            knobs);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        QByteArray out;
+        while (!out.contains("ready") && m_process.waitForReadyRead(20000))
+            out += m_process.readAllStandardOutput();
+        static const QRegularExpression line(R"(listening on 127\.0\.0\.1:(\d+) \(for (\d+)\))");
+        for (auto it = line.globalMatch(QString::fromLatin1(out)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            m_ports.insert(m.captured(2).toInt(), m.captured(1).toInt());
+        }
+    }
+    ~StandinProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000))
+                m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    StandinProcess(const StandinProcess&) = delete;
+    StandinProcess& operator=(const StandinProcess&) = delete;
+
+    bool isReady() const { return m_ports.size() == 5; }
+    // The free port taken in place of a default one (8080, 2000, 4001, 4002, 4003).
+    int port(int defaultPort) const { return m_ports.value(defaultPort); }
+    QString url(int defaultPort, const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port(defaultPort)).arg(path);
+    }
+    // SIGTERM; the milliseconds until the process had ended (-1: not in 5 s).
+    qint64 terminate()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            return -1;
+        return timer.elapsed();
+    }
+    bool isRunning() const { return m_process.state() == QProcess::Running; }
+
+private:
+    QProcess m_process;
+    QMap<int, int> m_ports;
+};
