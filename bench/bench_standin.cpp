@@ -11,12 +11,9 @@
 // stand-in's peak resident memory and how long it took to end on SIGTERM.
 // --quick pairs 4,000 curves and loads for 5 s.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QRegularExpression>
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
@@ -32,6 +29,7 @@
 #include "benchsupport.h"
 #include "service/servicerequestreader.h"
 #include "standinaligner.h"
+#include "support/standinprocess.h"
 
 namespace {
 
@@ -62,20 +60,6 @@ double pairSeconds(int curves, int runs, int* arrows)
         }
     return medianMs(runs, [&] { *arrows = StandinAligner::align(request, 4).yaxisList.size(); }) /
            1000.0;
-}
-
-std::string smallRequest()
-{
-    std::string x, y;
-    for (int i = 0; i < 200; ++i) {
-        x += (i ? "," : "") + std::to_string(i);
-        y += (i ? "," : "") + std::to_string(100 + (i % 20) * 10);
-    }
-    auto curve = [&](const char* name) {
-        return std::string("{\"curveData\":{\"x\":[") + x + "],\"y\":[" + y + "]},\"name\":\"" +
-               name + "\",\"isInLogAxis\":false}";
-    };
-    return "{\"requestData\":{\"curveList\":[" + curve("Al-1") + "," + curve("Al-2") + "]}}";
 }
 
 std::string statusOf(const std::string& body)
@@ -129,22 +113,14 @@ struct LoadFigures
 LoadFigures load(int seconds)
 {
     LoadFigures figures;
-    QProcess standin;
-    standin.setProgram(QStringLiteral(ALIGN_STANDIN));
-    standin.setArguments({"--ports", "0,0,0,0,0", "--lifetime", QString::number(seconds + 60)});
-    standin.start();
-    QByteArray out;
-    while (!out.contains("ready") && standin.waitForReadyRead(20000))
-        out += standin.readAllStandardOutput();
-    const QRegularExpressionMatch m =
-        QRegularExpression(R"(127\.0\.0\.1:(\d+) \(for 4001\))").match(QString::fromLatin1(out));
-    if (!m.hasMatch()) {
+    StandinProcess standin(QStringLiteral(ALIGN_STANDIN), {}, seconds + 60);
+    if (!standin.isReady()) {
         std::fprintf(stderr, "bench_standin: the stand-in did not start\n");
         return figures;
     }
-    const int port = m.captured(1).toInt();
+    const int port = standin.port(4001);
     const qint64 pid = standin.processId();
-    const std::string request = smallRequest();
+    const std::string request = smallStandinRequest();
     const auto until = Clock::now() + std::chrono::seconds(seconds);
     std::atomic<long> sent{0}, answered{0}, cut{0};
     // What became of the requests not answered.
@@ -274,14 +250,7 @@ LoadFigures load(int seconds)
     figures.broken = broken;
     figures.other = other;
     figures.peakKb = peakKb;
-    QElapsedTimer ending;
-    ending.start();
-    standin.terminate();
-    if (standin.waitForFinished(5000))
-        figures.endMs = ending.elapsed();
-    else
-        standin.kill();
-    standin.waitForFinished(5000);
+    figures.endMs = standin.terminate();
     return figures;
 }
 

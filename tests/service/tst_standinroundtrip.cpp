@@ -1,5 +1,4 @@
 #include <QCheckBox>
-#include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTest>

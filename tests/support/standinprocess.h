@@ -1,7 +1,8 @@
 #pragma once
 
-// The stand-in alignment service started on free loopback ports for a test,
-// ended with SIGTERM with the object (and by itself after its lifetime).
+// The stand-in alignment service started on free loopback ports for a test
+// or a benchmark, ended with SIGTERM with the object (and by itself after its
+// lifetime), and the small request that both send it.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 class StandinProcess
 {
@@ -61,8 +63,24 @@ public:
         return timer.elapsed();
     }
     bool isRunning() const { return m_process.state() == QProcess::Running; }
+    qint64 processId() const { return m_process.processId(); }
 
 private:
     QProcess m_process;
     QMap<int, int> m_ports;
 };
+
+// A well-formed request of two curves of one element, answered DONE.
+inline std::string smallStandinRequest()
+{
+    std::string x, y;
+    for (int i = 0; i < 200; ++i) {
+        x += (i ? "," : "") + std::to_string(i);
+        y += (i ? "," : "") + std::to_string(100 + (i % 20) * 10);
+    }
+    auto curve = [&](const char* name) {
+        return std::string("{\"curveData\":{\"x\":[") + x + "],\"y\":[" + y + "]},\"name\":\"" +
+               name + "\",\"isInLogAxis\":false}";
+    };
+    return "{\"requestData\":{\"curveList\":[" + curve("Al-1") + "," + curve("Al-2") + "]}}";
+}

@@ -6,9 +6,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMap>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 #include <arpa/inet.h>
 #include <chrono>
@@ -69,26 +66,11 @@ QJsonObject json(const std::string& text)
     return QJsonDocument::fromJson(QByteArray::fromStdString(text)).object();
 }
 
-// A well-formed request of two curves of one element, answered DONE.
-std::string smallRequest()
-{
-    std::string x, y;
-    for (int i = 0; i < 200; ++i) {
-        x += (i ? "," : "") + std::to_string(i);
-        y += (i ? "," : "") + std::to_string(100 + (i % 20) * 10);
-    }
-    auto curve = [&](const char* name) {
-        return std::string("{\"curveData\":{\"x\":[") + x + "],\"y\":[" + y + "]},\"name\":\"" +
-               name + "\",\"isInLogAxis\":false}";
-    };
-    return "{\"requestData\":{\"curveList\":[" + curve("Al-1") + "," + curve("Al-2") + "]}}";
-}
-
 // The status of a request answered directly.
 QString directStatus(const Standin& standin)
 {
     httplib::Client c = standin.client();
-    const httplib::Result r = c.Post("/pred", smallRequest(), "application/json");
+    const httplib::Result r = c.Post("/pred", smallStandinRequest(), "application/json");
     return r && r->status == 200 ? json(r->body).value("status").toString()
                                  : QStringLiteral("none");
 }
