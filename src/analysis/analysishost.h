@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "app/usercharacter.h"
+#include "platform/usercharacter.h"
 #include "numerics/numericpoint.h"
 
 class DoseAnalysisWindow;

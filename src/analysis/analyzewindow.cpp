@@ -12,8 +12,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "app/aboutpage.h"
-#include "app/usercharacter.h"
+#include "platform/fonts.h"
+#include "platform/usercharacter.h"
 #include "interaction/referencelineset.h"
 #include "analysis/analysishost.h"
 #include "chart/xaxisunit.h"

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "analysis/offsetcurve.h"
-#include "app/aboutpage.h"
-#include "app/usercharacter.h"
+#include "platform/fonts.h"
+#include "platform/usercharacter.h"
 
 namespace {
 QString inputText(double value)

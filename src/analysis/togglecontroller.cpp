@@ -5,8 +5,8 @@
 #include <QHBoxLayout>
 
 #include "analysis/offsetcurve.h"
-#include "app/aboutpage.h"
-#include "app/usercharacter.h"
+#include "platform/fonts.h"
+#include "platform/usercharacter.h"
 #include "platform/debugchannel.h"
 
 ToggleController::ToggleController(OffsetCurve* offsetCurve) : QWidget(nullptr), m_curve(offsetCurve)

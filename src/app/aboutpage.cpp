@@ -1,14 +1,13 @@
 #include "app/aboutpage.h"
+#include "platform/appresources.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/appresources.h"
-#include "app/usercharacter.h"
+#include "platform/usercharacter.h"
 
 AboutPage::AboutPage() : QWidget(nullptr, Qt::WindowStaysOnTopHint)
 {
@@ -70,18 +69,4 @@ QString AboutPage::releaseNotes(int userCharacter)
 void AboutPage::closeAboutPage()
 {
     close();
-}
-
-void loadCustomFonts()
-{
-    static const char* const fonts[] = {
-        ":/Fonts/TitilliumWeb-Light.ttf",      ":/Fonts/Raleway-Regular.ttf",
-        ":/Fonts/RobotoCondensed-Regular.ttf", ":/Fonts/Lato-Regular.ttf",
-        ":/Fonts/OpenSans-Bold.ttf",           ":/Fonts/Eczar-Regular.ttf",
-        ":/Fonts/VarelaRound-Regular.ttf",     ":/Fonts/CutiveMono-Regular.ttf",
-        ":/Fonts/RobotoMono-Regular.ttf",
-    };
-    initAppResources();
-    for (const char* font : fonts)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
 }

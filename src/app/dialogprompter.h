@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 
 // The prompter that shows real Qt dialogs. Message boxes have no parent and
 // stay on top of the tool windows.

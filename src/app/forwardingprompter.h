@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 
 // The prompter of a main window embedded in another window: every dialog
 // goes to the prompter its target gives (the owning main window's), and to

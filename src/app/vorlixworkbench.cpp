@@ -3,7 +3,7 @@
 #include <QDebug>
 
 #include "app/aboutpage.h"
-#include "app/appresources.h"
+#include "platform/appresources.h"
 #include "app/dialogprompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/windowregistry.h"

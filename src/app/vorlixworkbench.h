@@ -15,7 +15,7 @@
 
 #include "plot/chartwidget.h"
 
-#include "app/usercharacter.h"
+#include "platform/usercharacter.h"
 #include "arrows/arrowlist.h"
 #include "arrows/traitpattern.h"
 #include "chart/elementcolors.h"

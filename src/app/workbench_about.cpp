@@ -2,6 +2,7 @@
 #include "app/vorlixworkbench.h"
 
 #include "app/aboutpage.h"
+#include "platform/fonts.h"
 
 void VorlixWorkbench::createUnitDialogsAndAboutPage()
 {

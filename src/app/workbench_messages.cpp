@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 #include "app/ui_vorlixworkbench.h"
 
 void VorlixWorkbench::showMsg(QString msg, QString title)

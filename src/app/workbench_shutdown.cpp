@@ -10,7 +10,7 @@
 #include "analysis/offsetmanagerwindow.h"
 #include "analysis/showhidewindow.h"
 #include "app/aboutpage.h"
-#include "app/prompter.h"
+#include "platform/prompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "arrows/arrowstore.h"
 #include "calibration/tof_sims_analysiswindow.h"

@@ -2,7 +2,7 @@
 
 #include <QMetaObject>
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 #include "app/vorlixworkbench.h"
 #include "app/windowregistry.h"
 #include "app/workbenchderivedcurves.h"

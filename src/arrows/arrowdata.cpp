@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/usercharacter.h"
+#include "platform/usercharacter.h"
 #include "numerics/curvesampling.h"
 #include "platform/idsource.h"
 #include "platform/debugchannel.h"

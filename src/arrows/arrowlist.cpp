@@ -10,7 +10,7 @@
 #include <cstring>
 #include <exception>
 
-#include "app/usercharacter.h"
+#include "platform/usercharacter.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowlinefile.h"
 #include "arrows/arrowstatistics.h"

@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 #include "analysis/analysishost.h"
 #include "arrows/arrowlinefile.h"
 #include "platform/debugchannel.h"

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/toolwindowplacer.h"
-#include "app/prompter.h"
+#include "platform/prompter.h"
 #include "arrows/uploadfolders.h"
 #include "platform/appsettings.h"
 #include "platform/debugchannel.h"

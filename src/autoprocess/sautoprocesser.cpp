@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include "analysis/toolwindowplacer.h"
-#include "app/prompter.h"
-#include "app/texthelpers.h"
-#include "app/usercharacter.h"
+#include "platform/prompter.h"
+#include "platform/texthelpers.h"
+#include "platform/usercharacter.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowgrouping.h"
 #include "arrows/arrowlinefile.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analyzewindow.h"
-#include "app/usercharacter.h"
+#include "platform/usercharacter.h"
 #include "autoprocess/autoprocesshost.h"
 #include "autoprocess/autoprocessicons.h"
 #include "autoprocess/processvocabulary.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "analysis/analysishost.h"
-#include "app/prompter.h"
+#include "platform/prompter.h"
 #include "calibration/embeddedworkbench.h"
 #include "calibration/tofsimshost.h"
 #include "calibration/tofsimsrecords.h"

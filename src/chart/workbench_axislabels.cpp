@@ -3,7 +3,7 @@
 // an embedding window shapes the chart.
 #include "app/vorlixworkbench.h"
 
-#include "app/aboutpage.h"
+#include "platform/fonts.h"
 #include "app/ui_vorlixworkbench.h"
 #include "plot/tessalineaxisticker.h"
 #include "plot/tessalineplot.h"

@@ -2,7 +2,7 @@
 // highlight of its record, from which its look is rebuilt.
 #include "app/vorlixworkbench.h"
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvecolors.h"

@@ -3,7 +3,7 @@
 // curve made bare gets its markers back as they were.
 #include "app/vorlixworkbench.h"
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
 #include "plot/tessalineplot.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/texthelpers.h"
+#include "platform/texthelpers.h"
 #include "app/ui_vorlixworkbench.h"
 #include "chart/uniquecurvenames.h"
 #include "interaction/referencelineset.h"

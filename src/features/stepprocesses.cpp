@@ -1,6 +1,6 @@
 #include "features/stepprocesses.h"
 
-#include "app/texthelpers.h"
+#include "platform/texthelpers.h"
 
 const QStringList& StepProcesses::names()
 {

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/prompter.h"
-#include "app/texthelpers.h"
+#include "platform/prompter.h"
+#include "platform/texthelpers.h"
 #include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvecolors.h"

@@ -4,7 +4,7 @@
 
 #include <QJsonObject>
 
-#include "app/texthelpers.h"
+#include "platform/texthelpers.h"
 #include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
 #include "labels/labelmanager.h"

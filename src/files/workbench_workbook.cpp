@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "files/curvetags.h"
 #include "files/stringselectingdialog.h"

@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "app/aboutpage.h"
-#include "app/usercharacter.h"
+#include "platform/fonts.h"
+#include "platform/usercharacter.h"
 #include "labels/labelhost.h"
 #include "plot/chartwidget.h"
 #include "platform/debugchannel.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "analysis/analysishost.h"
-#include "app/usercharacter.h"
+#include "platform/usercharacter.h"
 #include "chart/xaxisunit.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"

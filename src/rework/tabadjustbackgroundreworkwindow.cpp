@@ -15,7 +15,7 @@
 #include <QVector>
 #include <optional>
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 #include "app/vorlixworkbench.h"
 #include "files/undoservice.h"
 #include "numerics/curvepoints.h"

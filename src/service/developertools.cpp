@@ -11,7 +11,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 #include "arrows/arrowdata.h"
 #include "files/jsonfilereader.h"
 #include "platform/appsettings.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/aboutpage.h"
+#include "platform/fonts.h"
 #include "analysis/analysishost.h"
 #include "chart/xaxisunit.h"
 #include "statistics/junctiondepthwindow.h"

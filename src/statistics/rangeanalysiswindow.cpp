@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/layouthelpers.h"
-#include "app/usercharacter.h"
+#include "platform/usercharacter.h"
 #include "analysis/analysishost.h"
 #include "chart/xaxisunit.h"
 #include "interaction/referencelineset.h"

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/aboutpage.h"
+#include "platform/fonts.h"
 #include "app/startup.h"
 #include "app/vorlixworkbench.h"
 #include "support/testenvironment.h"

@@ -2,7 +2,7 @@
 
 #include <QJsonArray>
 
-#include "app/usercharacter.h"
+#include "platform/usercharacter.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowlist.h"
 #include "arrows/arrowstatistics.h"

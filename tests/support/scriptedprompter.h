@@ -6,7 +6,7 @@
 #include <QQueue>
 #include <QStringList>
 
-#include "app/prompter.h"
+#include "platform/prompter.h"
 
 // A prompter for tests: records every call and returns queued answers.
 // Without a queued answer a message box returns its default button (else the

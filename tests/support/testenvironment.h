@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/usercharacter.h"
+#include "platform/usercharacter.h"
 
 class VorlixWorkbench;
 class ScriptedPrompter;

@@ -1,4 +1,4 @@
-#include "app/texthelpers.h"
+#include "platform/texthelpers.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/texthelpers.h"
+#include "platform/texthelpers.h"
 
 class TestTextHelpers : public QObject
 {

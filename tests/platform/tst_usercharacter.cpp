@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/usercharacter.h"
+#include "platform/usercharacter.h"
 
 class TestUserCharacter : public QObject
 {

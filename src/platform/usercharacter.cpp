@@ -1,4 +1,4 @@
-#include "app/usercharacter.h"
+#include "platform/usercharacter.h"
 
 #include <QDebug>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "app/appresources.h"
+#include "platform/appresources.h"
 
 #include <QtGlobal>
 
