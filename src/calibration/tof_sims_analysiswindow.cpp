@@ -569,12 +569,7 @@ void TOF_SIMS_AnalysisWindow::movetoButtonClicked()
         if (plot == target || !labels)
             continue;
         for (TextLabel* old : labels->getSelectedEditableTextLabels()) {
-            auto* tracer = new QCPItemTracer(chart);
-            tracer->setGraph(curve);
-            tracer->setGraphKey(old->getIndicatorTargetTracerKey());
-            tracer->setInterpolating(false);
-            tracer->setStyle(QCPItemTracer::tsNone);
-            tracer->updatePosition();
+            QCPItemTracer* tracer = createIndicatorTarget(curve, old->getIndicatorTargetTracerKey());
 
             TextLabel* moved = targetLabels->createTextLabel(old->getEditableText(),
                                                              QStringLiteral("editableTextLabel"));
@@ -586,16 +581,19 @@ void TOF_SIMS_AnalysisWindow::movetoButtonClicked()
             // The overlap test measures the texts on the laid-out chart.
             layOut(chart);
             // Raised while it covers another label, but never for ever and
-            // never above the top of Y1.
+            // never above the top of Y1: the text is measured once, moved as
+            // a rectangle and placed once.
             const QVector<LabelExtent> others = otherLabelExtents(targetLabels, moved);
-            for (int step = 0; step < maxRaiseSteps && coversAny(others, labelExtentOf(moved));
-                 ++step) {
+            const VerticalLabelExtent rising(moved);
+            const double start = y;
+            for (int step = 0; step < maxRaiseSteps && coversAny(others, rising.at(y)); ++step) {
                 const double raised = y * 1.1;
                 if (!chart->yAxis->range().contains(raised))
                     break;
                 y = raised;
-                moved->setCoords(old->getXPos(), y);
             }
+            if (y != start)
+                moved->setCoords(old->getXPos(), y);
             moved->setIndicatorArrow(tracer);
             moved->peakKey = tracer->position->key();
             moved->peakValue = tracer->position->value();

@@ -25,6 +25,7 @@
 #include "files/projectdocument.h"
 #include "files/projectnames.h"
 #include "interaction/referencelinerules.h"
+#include "labels/labelcommands.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "platform/randomsource.h"
@@ -484,6 +485,13 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
                              CurveTags::xUnitTransformFactor(reference.value(QStringLiteral("xUnit")).toString(),
                                                              w->currentXAxisUnit()),
                              created, savedNames);
+
+    // A plot of the TOF-SIMS window keeps its compact axes, and its peak
+    // labels point at the spectrum again.
+    if (w->reworkwindow_inUse_Name == QLatin1String("TOF_SIMS_AnalysisWindow_inTessaline")) {
+        w->setTOF_SIMS_AxisStyle();
+        LabelCommands(w).restorePeakIndicators();
+    }
 }
 
 namespace {

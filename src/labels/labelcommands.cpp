@@ -105,12 +105,7 @@ QString LabelCommands::locatePeakAssignment(const QString& assignment, double ce
     if (!plot->xAxis->range().contains(peak.key))
         return QStringLiteral("skip");
 
-    auto* tracer = new QCPItemTracer(plot);
-    tracer->setGraph(spectrum);
-    tracer->setGraphKey(centerMassXPos);
-    tracer->setInterpolating(false);
-    tracer->setStyle(QCPItemTracer::tsNone);
-    tracer->updatePosition();
+    QCPItemTracer* tracer = createIndicatorTarget(spectrum, centerMassXPos);
     const double kx = tracer->position->key();
     const double vy = tracer->position->value();
 
@@ -125,10 +120,13 @@ QString LabelCommands::locatePeakAssignment(const QString& assignment, double ce
     plot->layOutNow();
 
     // Raised in steps of 10 % while it covers another label: at most
-    // maxRaiseSteps steps and never past the top of Y1, where it stays.
+    // maxRaiseSteps steps and never past the top of Y1, where it stays. The
+    // text is measured once and moved as a rectangle; the label takes its
+    // place once, at the end.
     const QVector<LabelExtent> others = otherLabelExtents(manager, label);
-    for (int step = 0; step < maxRaiseSteps && y > 0 && coversAny(others, labelExtentOf(label));
-         ++step) {
+    const VerticalLabelExtent rising(label);
+    const double start = y;
+    for (int step = 0; step < maxRaiseSteps && y > 0 && coversAny(others, rising.at(y)); ++step) {
         const double raised = y * 1.1;
         if (!enforce && raised >= upper / 1.3) {
             manager->deleteLabel(label);
@@ -138,8 +136,9 @@ QString LabelCommands::locatePeakAssignment(const QString& assignment, double ce
         if (raised > upper)
             break;
         y = raised;
-        label->setCoords(kx, y);
     }
+    if (y != start)
+        label->setCoords(kx, y);
 
     label->setIndicatorArrow(tracer);
     label->peakKey = kx;
@@ -147,6 +146,26 @@ QString LabelCommands::locatePeakAssignment(const QString& assignment, double ce
     label->moveMode = 1;
     plot->replot(QCustomPlot::rpQueuedReplot);
     return QStringLiteral("done");
+}
+
+void LabelCommands::restorePeakIndicators()
+{
+    LabelManager* manager = labels();
+    const QList<QCPGraph*> curves = w->getAllCurves();
+    if (!manager || curves.isEmpty())
+        return;
+    QCPGraph* spectrum = curves.first();
+    for (TextLabel* label : manager->getSelectableEditableTextLabels()) {
+        // Labels shown already keep theirs; a text never tied to a peak
+        // (saved with the key 0) stays free.
+        if (label->getIndicatorArrow() || label->getIndicatorTargetTracerKey() == 0)
+            continue;
+        QCPItemTracer* tracer = createIndicatorTarget(spectrum, label->getIndicatorTargetTracerKey());
+        label->setIndicatorArrow(tracer);
+        label->peakKey = tracer->position->key();
+        label->peakValue = tracer->position->value();
+        label->moveMode = 1;
+    }
 }
 
 void LabelCommands::recordPeakAssignmentY1Range()

@@ -29,6 +29,9 @@ public:
     // "done" with the label placed above the peak, or "skip".
     QString locatePeakAssignment(const QString& assignment, double centerMassXPos, bool enforce);
     void relocatePeakAssignment();
+    // Peak labels read from a file point at the first curve again, at the
+    // key they were tied to, as when they were placed.
+    void restorePeakIndicators();
     void recordPeakAssignmentY1Range();
     bool isTextLabel_outOfPlot(TextLabel* label) const;
     void keepTextLabel_intoPlot(TextLabel* label);

@@ -1,11 +1,71 @@
 #include "labels/labelextent.h"
 
+#include <algorithm>
+
 #include "labels/label.h"
 #include "labels/labelmanager.h"
+#include "labels/textitemlabel.h"
 #include "plot/chartwidget.h"
+
+namespace {
+
+// Label::getWidth, getXPos, getPixelCenterY and getHeight in one pass. The
+// anchors of a text item all lie on its text box, whose extremes are its
+// four corners (its position lies on the box too), so a text item is read
+// at those; any other item at every anchor.
+LabelExtent textLabelExtent(Label* label)
+{
+    const double none = 1e20;
+    double lowKey = none, highKey = -none;
+    double lowPixelX = none, highPixelX = -none;
+    double lowPixelY = none, highPixelY = -none;
+    auto take = [&](const QPointF& pixel) {
+        lowPixelX = std::min(lowPixelX, pixel.x());
+        highPixelX = std::max(highPixelX, pixel.x());
+        lowPixelY = std::min(lowPixelY, pixel.y());
+        highPixelY = std::max(highPixelY, pixel.y());
+    };
+    for (QCPAbstractItem* item : label->items()) {
+        for (QCPItemPosition* position : item->positions()) {
+            lowKey = std::min(lowKey, position->key());
+            highKey = std::max(highKey, position->key());
+        }
+        if (auto* text = qobject_cast<QCPItemText*>(item)) {
+            for (QCPItemAnchor* corner : {text->topLeft, text->topRight, text->bottomRight, text->bottomLeft})
+                take(corner->pixelPosition());
+            for (QCPItemPosition* position : item->positions())
+                take(position->pixelPosition());
+        } else {
+            for (QCPItemAnchor* anchor : item->anchors())
+                take(anchor->pixelPosition());
+        }
+    }
+    // The keys of the pixel extremes, as Label::getWidth converts each anchor
+    // (either end may be the lower key: the axis may run either way).
+    double lowPixelKey = none, highPixelKey = -none;
+    QCPAxis* xAxis = label->getCustomPlot() ? label->getCustomPlot()->xAxis : nullptr;
+    if (xAxis && lowPixelX <= highPixelX) {
+        const double a = xAxis->pixelToCoord(lowPixelX), b = xAxis->pixelToCoord(highPixelX);
+        lowPixelKey = std::min(a, b);
+        highPixelKey = std::max(a, b);
+    }
+    const double anchorSpread = highPixelKey - lowPixelKey;
+    const double positionSpread = highKey - lowKey;
+    const double width = anchorSpread == 0    ? positionSpread
+                         : positionSpread == 0 ? anchorSpread
+                                               : std::max(anchorSpread, positionSpread);
+    const double height = highPixelY - lowPixelY;
+    const double centerY = label->items().isEmpty() ? 0 : (lowPixelY + highPixelY) / 2;
+    const double x = label->getXPos();
+    return {x - width / 2, x + width / 2, centerY - height / 2, centerY + height / 2};
+}
+
+} // namespace
 
 LabelExtent labelExtentOf(Label* label)
 {
+    if (qobject_cast<TextItemLabel*>(label))
+        return textLabelExtent(label);
     return {label->getLeft(), label->getRight(), label->getPixelTop(), label->getPixelBottom()};
 }
 
@@ -31,4 +91,19 @@ bool coversAny(const QVector<LabelExtent>& others, const LabelExtent& moving)
             return true;
     }
     return false;
+}
+
+VerticalLabelExtent::VerticalLabelExtent(Label* label)
+    : m_extent(labelExtentOf(label)), m_axis(label->getValueAxis())
+{
+    if (m_axis)
+        m_pixel = m_axis->coordToPixel(label->getYPos());
+}
+
+LabelExtent VerticalLabelExtent::at(double y) const
+{
+    if (!m_axis)
+        return m_extent;
+    const double moved = m_axis->coordToPixel(y) - m_pixel;
+    return {m_extent.left, m_extent.right, m_extent.top + moved, m_extent.bottom + moved};
 }

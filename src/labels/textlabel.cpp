@@ -132,3 +132,14 @@ void TextLabel::setIndicatorArrow(QCPItemTracer* target)
     }
     redraw();
 }
+
+QCPItemTracer* createIndicatorTarget(QCPGraph* curve, double key)
+{
+    auto* tracer = new QCPItemTracer(curve->parentPlot());
+    tracer->setGraph(curve);
+    tracer->setGraphKey(key);
+    tracer->setInterpolating(false);
+    tracer->setStyle(QCPItemTracer::tsNone);
+    tracer->updatePosition();
+    return tracer;
+}

@@ -2,6 +2,7 @@
 
 #include "labels/textitemlabel.h"
 
+class QCPGraph;
 class QCPItemCurve;
 class QCPItemTracer;
 
@@ -54,3 +55,8 @@ private:
     double indicatorTargetTracerKey = 0;
     double indicatorTargetTracerValue = 0;
 };
+
+// An invisible tracer on the curve's data point nearest to key (no
+// interpolation), on the curve's chart: the point a text label's indicator
+// line is tied to with setIndicatorArrow.
+QCPItemTracer* createIndicatorTarget(QCPGraph* curve, double key);

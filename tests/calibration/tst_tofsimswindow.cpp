@@ -12,6 +12,7 @@
 #include "calibration/embeddedworkbench.h"
 #include "calibration/tof_sims_analysiswindow.h"
 #include "files/datafilecipher.h"
+#include "labels/labelcommands.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "plot/chartwidget.h"
@@ -48,6 +49,44 @@ VorlixWorkbench* vorlix(EmbeddedWorkbench* plot)
 QList<TextLabel*> peakLabels(EmbeddedWorkbench* plot)
 {
     return plot->labelManager()->getSelectableEditableTextLabels();
+}
+
+// The raise rule replayed with the label manager's own overlap test, which
+// measures the texts where they stand: from start the label rose by 10 % a
+// step while it overlapped another label of its plot, and where it stays it
+// overlaps none, unless a further step would leave Y1 or the steps ran out.
+// Returns the steps it rose by.
+int replayRise(LabelManager* labels, TextLabel* label, double start, double upper, int maxSteps)
+{
+    const double x = label->getXPos(), placed = label->getYPos();
+    double y = start;
+    int steps = 0;
+    bool lowerStepsOverlap = true;
+    for (; y < placed && steps <= maxSteps; ++steps) {
+        label->setCoords(x, y);
+        lowerStepsOverlap = lowerStepsOverlap && labels->isLabelOverlapped_withOtherLabels(label);
+        y *= 1.1;
+    }
+    label->setCoords(x, placed);
+    if (!lowerStepsOverlap || y != placed)
+        return -1;
+    if (labels->isLabelOverlapped_withOtherLabels(label) && steps < maxSteps && placed * 1.1 <= upper)
+        return -1;
+    return steps;
+}
+
+// What the TOF-SIMS style sets on a plot's axes.
+QStringList axisStyle(QCustomPlot* chart)
+{
+    QStringList style;
+    for (QCPAxis* axis : {chart->xAxis, chart->yAxis}) {
+        style << QString::number(axis->scaleType()) << axis->numberFormat()
+              << QString::number(axis->numberPrecision()) << axis->label()
+              << QString::number(axis->padding()) << QString::number(axis->tickLabelPadding())
+              << QString::number(axis->tickLengthIn()) << QString::number(axis->tickLengthOut())
+              << QString::number(axis->subTicks());
+    }
+    return style;
 }
 
 QStringList texts(const QList<TextLabel*>& labels)
@@ -399,6 +438,64 @@ private slots:
         QCOMPARE(prompter()->messageCount(), 0);
     }
 
+    // Crowded peaks: each label rises exactly as far as the overlap rule
+    // takes it, with the texts measured at every step.
+    void peakLabelsRiseByTheOverlapRule_data()
+    {
+        QTest::addColumn<int>("plots");
+        QTest::addColumn<double>("spacing");
+        QTest::newRow("6 plots, a peak per m/z") << 6 << 1.0;
+        QTest::newRow("6 plots, peaks 2.5 apart") << 6 << 2.5;
+        QTest::newRow("2 tall plots, a peak per m/z") << 2 << 1.0;
+    }
+    void peakLabelsRiseByTheOverlapRule()
+    {
+        QFETCH(int, plots);
+        QFETCH(double, spacing);
+        TOF_SIMS_AnalysisWindow* w = open();
+        while (w->vorlixList.size() > plots) {
+            w->deletePlotIdLineEdit->setText(QString::number(w->vorlixList.size()));
+            w->deletePlotButtonClicked();
+        }
+        openSpectrum(w, 0, QStringLiteral("A-spectrum.txt"));
+        openSpectrum(w, 1, QStringLiteral("B-spectrum.txt"), 1000);
+        EmbeddedWorkbench* first = w->vorlixList.at(0);
+        EmbeddedWorkbench* second = w->vorlixList.at(1);
+        const QStringList names{"C2H3", "Si", "CH3O", "Si4", "C6H5", "O", "SiOH", "C3H7O2"};
+        int rose = 0;
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(first->locatePeakAssignment(names.at(i), 40 + spacing * i, true),
+                     QStringLiteral("done"));
+            TextLabel* label = peakLabels(first).last();
+            const double upper = first->y1Upper();
+            const int steps = replayRise(first->labelManager(), label, (label->peakValue + upper) * 0.5,
+                                         upper, LabelCommands::maxRaiseSteps);
+            QVERIFY2(steps >= 0, qPrintable(names.at(i)));
+            rose += steps;
+        }
+        QVERIFY(rose > 0);
+
+        // "Move to" raises each label it brings by the same rule, over the
+        // labels already there.
+        QCOMPARE(second->locatePeakAssignment(QStringLiteral("Al"), 43, true), QStringLiteral("done"));
+        rose = 0;
+        for (TextLabel* old : peakLabels(first)) {
+            old->setSelected(true);
+            w->moveToIdLineEdit->setText(QStringLiteral("2"));
+            w->movetoButtonClicked();
+            TextLabel* label = peakLabels(second).last();
+            QCOMPARE(label->getEditableText(), names.at(peakLabels(second).size() - 2));
+            const double upper = second->y1Upper();
+            const int steps = replayRise(second->labelManager(), label, (label->peakValue + upper) / 2,
+                                         upper, TOF_SIMS_AnalysisWindow::maxRaiseSteps);
+            QVERIFY2(steps >= 0, qPrintable(label->getEditableText()));
+            rose += steps;
+        }
+        QVERIFY(rose > 0);
+        QCOMPARE(peakLabels(first).size(), 0);
+        QCOMPARE(prompter()->messageCount(), 0);
+    }
+
     void moveToAPlotWithoutSpectrum()
     {
         TOF_SIMS_AnalysisWindow* w = open();
@@ -468,6 +565,78 @@ private slots:
         QCOMPARE(restored->vorlixList.at(2)->xMinLimit(), 10.0);
         QCOMPARE(restored->yRangeUpperLineEdit->text(), QStringLiteral("4"));
         QCOMPARE(prompter()->messageCount(), 1);
+    }
+
+    // A project opened into a plot brings its curves and labels, not its
+    // axis look: the plot keeps the window's compact axes.
+    void projectOpenedIntoAPlotKeepsTheAxisStyle_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("encrypted");
+        QTest::newRow("JSON project") << "P.json" << false;
+        QTest::newRow("encrypted project") << "P.tsl" << true;
+    }
+    void projectOpenedIntoAPlotKeepsTheAxisStyle()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, encrypted);
+        TOF_SIMS_AnalysisWindow* w = open();
+        EmbeddedWorkbench* plot = w->vorlixList.at(1);
+        const QStringList style = axisStyle(plot->chart());
+        const QByteArray project =
+            R"({"curveList": [{"color": "#0000ff", "curveData": [[1, 10], [2, 20]], "name": "B-1",
+            "type": "curve", "valueAxis": "yAxis1", "visible": true, "xAxisRange": [0, 100],
+            "yAxisRange": [1, 1000], "yAxisLabel": "Counts", "xUnit": "nm"}],
+            "interfaceAttribute": {"isYAxisLogMode": true}, "labelList": [], "type": "curveList"})";
+        const QString path =
+            m_env->writeFile(QStringLiteral("data/") + name, encrypted ? encodeDataBytes(project) : project);
+        w->loadFileToLocalVorlix(path, plot);
+        QCOMPARE(plot->curveCount(), 1);
+        QCOMPARE(axisStyle(plot->chart()), style);
+        QCOMPARE(prompter()->messageCount(), 0);
+    }
+
+    // Saved peak labels come back tied to their peaks by the dotted line;
+    // a free text comes back free, and so does a peak label in a plot
+    // without a spectrum.
+    void restoredPeakLabelsPointAtTheirPeaks()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        openSpectrum(w, 1, QStringLiteral("A-spectrum.txt"), 250);
+        EmbeddedWorkbench* plot = w->vorlixList.at(1);
+        QCOMPARE(plot->locatePeakAssignment(QStringLiteral("C2H3"), 40, true), QStringLiteral("done"));
+        plot->labelManager()
+            ->createTextLabel(QStringLiteral("note"), QStringLiteral("editableTextLabel"))
+            ->setCoords(70, 2000);
+        const QString out = m_env->filePath(QStringLiteral("out"));
+        QDir().mkpath(out);
+        w->saveAnalysisWindowData_byFileName(out + "/run1.tsl");
+        w->frame()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        m_wb->window->openPaths({out + "/run1/run1.tsl"});
+        TOF_SIMS_AnalysisWindow* restored =
+            m_wb->window->windows()->tof_SIMS_AnalysisWindowList.first();
+        EmbeddedWorkbench* back = restored->vorlixList.at(1);
+        const QList<TextLabel*> labels = peakLabels(back);
+        QCOMPARE(texts(labels), (QStringList{"C2H3", "note"}));
+        TextLabel* peak = labels.first();
+        QVERIFY(peak->getIndicatorArrow());
+        QCOMPARE(peak->getIndicatorArrow()->pen().style(), Qt::DotLine);
+        QVERIFY(peak->getIndicatorTargetTracer());
+        QCOMPARE(peak->getIndicatorTargetTracer()->graph(), back->firstCurve());
+        QCOMPARE(peak->getIndicatorTargetTracerKey(), 40.0);
+        QCOMPARE(peak->getIndicatorTargetTracerValue(), 250.0);
+        QCOMPARE(peak->peakValue, 250.0);
+        QCOMPARE(peak->moveMode, 1);
+        QVERIFY(!labels.last()->getIndicatorArrow());
+
+        // The same label file opened into a plot without a spectrum.
+        EmbeddedWorkbench* empty = restored->vorlixList.at(4);
+        restored->loadFileToLocalVorlix(out + "/run1/A-label1.tsl", empty);
+        QCOMPARE(texts(peakLabels(empty)), (QStringList{"C2H3", "note"}));
+        QVERIFY(!peakLabels(empty).first()->getIndicatorArrow());
+        QCOMPARE(prompter()->messageCount(), 0);
     }
 
     void saveUnderAnotherSuffixWritesNothing()
