@@ -1,0 +1,2 @@
+// The owner of the core tests' shared precompiled header: it compiles
+// nothing of its own.
