@@ -283,12 +283,24 @@ QList<QCPGraph*>* CurveStore::series(const QString& name) const
 {
     if (!name.contains(QLatin1Char('-')))
         return nullptr;
-    const QString base = firstDashPart(name);
+    const QString prefix = firstDashPart(name) + QLatin1Char('-');
     const int n = lastDashPart(name).toInt();
-    auto* result = new QList<QCPGraph*>;
-    for (int k = n; k >= 1; --k)
-        if (QCPGraph* graph = find(base + QLatin1Char('-') + QString::number(k)))
-            result->append(graph);
+    // One walk over the chart, however large the id: the first graph named
+    // "<base>-<k>" for each k from 1 to n, with k written as a plain number.
+    QMap<int, QCPGraph*> byId;
+    for (QCPGraph* graph : graphs()) {
+        const QString graphName = graph->name();
+        if (!graphName.startsWith(prefix))
+            continue;
+        const QString idText = graphName.mid(prefix.size());
+        bool isNumber = false;
+        const int k = idText.toInt(&isNumber);
+        if (isNumber && k >= 1 && k <= n && idText == QString::number(k) && !byId.contains(k))
+            byId.insert(k, graph);
+    }
+    // Falling ids.
+    const QList<QCPGraph*> rising = byId.values();
+    auto* result = new QList<QCPGraph*>(rising.crbegin(), rising.crend());
     return result;
 }
 
