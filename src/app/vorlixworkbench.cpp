@@ -8,8 +8,10 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/windowregistry.h"
 #include "app/workbenchanalysishost.h"
+#include "app/workbenchcurvestorehost.h"
 #include "arrows/arrowstore.h"
 #include "chart/curveattributestore.h"
+#include "chart/curvestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "platform/debugchannel.h"
@@ -84,10 +86,13 @@ void VorlixWorkbench::initMemberDefaults()
 void VorlixWorkbench::setupForm()
 {
     ui->setupUi(this);
-    // The reference lines live on the form's chart; a removed one's record
-    // goes with it.
+    // The reference lines and the curve store live on the form's chart; a
+    // removed line's record goes with it.
     m_referenceLines = std::make_unique<ReferenceLineSet>(
         ui->customPlot, m_interaction.get(), [this](QCPGraph* line) { deleteGraph(line); });
+    m_curveStore = std::make_unique<CurveStore>(ui->customPlot, m_curveAttributes.get(),
+                                                m_referenceLines.get(), &undo,
+                                                std::make_unique<WorkbenchCurveStoreHost>(*this));
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot);
 }
 

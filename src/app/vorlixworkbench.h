@@ -120,10 +120,9 @@ private:
 
 public slots:
 
-    // ===== Curve store: registry and naming (src/chart/workbench_registry.cpp) =====
-    // The chart's graphs are the curve store; curves are found by name, in plot order.
-    // Every curve list, count, lookup, save and snapshot walks plotGraphs(),
-    // which leaves out hidden working copies.
+    // ===== Curve store: registry, naming, groups, copies, clone, protection (chart/curvestore.h) =====
+    // Forwarders to the CurveStore (src/app/workbench_curvestore.cpp). Every
+    // curve list, count, lookup, save and snapshot walks plotGraphs().
     QList<QCPGraph*> plotGraphs() const;
 
     QCPGraph* findGraph(QString name);
@@ -172,9 +171,13 @@ public:
     // One record per curve, the group table and the math-mode copies.
     CurveAttributeStore* curveAttributes() const { return m_curveAttributes.get(); }
     std::unique_ptr<CurveAttributeStore> m_curveAttributes;
+    // Registry, groups, working copies, clone and protection of the chart's curves.
+    class CurveStore* curveStore() const;
+private:
+    friend class WorkbenchCurveStoreHost;
+    std::unique_ptr<class CurveStore> m_curveStore;
 
 public slots:
-
     // ===== Chart interaction: interaction state and reference lines (src/interaction) =====
     // The mode, the axis lock and the move actions live in InteractionState,
     // the lines in ReferenceLineSet; the slots keep the names that windows,
@@ -1228,7 +1231,7 @@ public:
     void on_actionRemove_ALL_CurveLabelReference_triggered();
 public slots:
 
-    // ===== Curve selection, groups, clone and dash-id switch (src/chart/workbench_selection.cpp, workbench_groups.cpp) =====
+    // ===== Curve selection, groups, clone and dash-id switch (src/chart/workbench_selection.cpp, chart/curvestore.h) =====
 public slots:
     // Selection (src/chart/workbench_selection.cpp). The chart holds the
     // selected flags of curves and legend items; these keep them in step,
@@ -1258,7 +1261,7 @@ public slots:
     void selectLastGraphGroup();
     void add_selectedGraphs_to_offsetManager();
 
-    // Groups (src/chart/workbench_groups.cpp): an id per group key; 0 is no group.
+    // Groups: an id per group key; 0 is no group.
     QString groupMap_keyTransformer(QString graphName);
     int getGroupId(QCPGraph* graph);
     void setGroupId(QCPGraph* graph, int Id);
@@ -1280,16 +1283,13 @@ public slots:
     void on_actionSetting_triggered();
     void printGroupMap(QMap<QCPGraph*, int> map);
 
-    // Clone and dash-id switch (src/chart/workbench_clone.cpp)
+    // Clone and dash-id switch
     void duplicate_a_Graph_from_contextMenu();
     void showSwitchGraphDialog();
 
 public:
     // The only selected curve when the axis lock was last reset; compared, never read.
     QCPGraph* lastSingleSelectedCurve = nullptr;
-    // Filled by the split just before it splits: group id -> selected curve.
-    QMultiMap<int, QCPGraph*> splitGroupMap;
-    std::unique_ptr<QWidget> groupSettingWindow;
     // Name of the curve the context menu opened on: the source of a clone.
     QString contextMenuCurveName;
     QCPGraph* plottableClickedGraph = nullptr;
@@ -1377,7 +1377,7 @@ private:
 
 public slots:
 
-    // ===== Curve visibility, mirror, protection, markers and pen width (src/chart/workbench_visibility.cpp, workbench_protection.cpp, workbench_markers.cpp) =====
+    // ===== Curve visibility, mirror, protection, markers and pen width (src/chart/workbench_visibility.cpp, curvestore.h, workbench_markers.cpp) =====
 public slots:
     // Visibility (workbench_visibility.cpp): a hidden curve stays on the
     // chart and in the legend, undrawn, its legend text in hiddenCurveColor;
@@ -1413,8 +1413,7 @@ public slots:
     void setLegendClickedCurveMirror();
     void setSelectedCurveMirror();
 
-    // Protection (workbench_protection.cpp): "Fixed" curves are left alone by
-    // the moving operations; the flag lives in the curve's record.
+    // Protection: "Fixed" curves are left alone by the moving operations.
     void setProtectedOperation(QCPGraph* curve);
     void setUnProtectedOperation(QCPGraph* curve);
     void setCurveProtected(QCPGraph* curve);
@@ -1739,7 +1738,7 @@ public slots:
 
     // ===== Curve transforms: copies, shift, scale, mirror, magnify, derived, threshold, divide (src/app/workbench_transforms.cpp, ...) =====
 public slots:
-    // Working copies and write-back (workbench_transforms.cpp): a working copy is a
+    // Working copies and write-back (chart/curvestore.h): a working copy is a
     // hidden graph on its source's axes, outside every curve list, with its record;
     // its creator deletes it. A cover gives graph2 the points and record of graph1.
     QCPGraph* copyGraph(QCPGraph* graph);

@@ -15,6 +15,7 @@
 #include "arrows/arrowstore.h"
 #include "calibration/tof_sims_analysiswindow.h"
 #include "chart/curveattributestore.h"
+#include "chart/curvestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"

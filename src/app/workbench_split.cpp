@@ -8,6 +8,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
+#include "chart/curvestore.h"
 #include "interaction/referencelineset.h"
 #include "interaction/interactionstate.h"
 #include "plot/graphdata.h"
@@ -118,7 +119,7 @@ void VorlixWorkbench::on_actionSplit_selected_triggered()
         return;
     }
     deSelectAll();
-    splitGroupMap.clear();
+    curveStore()->splitGroups().clear();
     const bool wasOperating = undo.multiCurveOperating;
     undo.multiCurveOperating = true;
     QCustomPlot* plot = ui->customPlot;
@@ -126,7 +127,7 @@ void VorlixWorkbench::on_actionSplit_selected_triggered()
         legendClickedGraph = curve;
         if (isReferenceLine(curve->name()))
             continue;
-        splitGroupMap.insert(getGroupId(curve), curve);
+        curveStore()->splitGroups().insert(getGroupId(curve), curve);
         if (!isSplitLineOverlapped(curve))
             continue;
         if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(curve))

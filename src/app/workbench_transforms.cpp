@@ -1,6 +1,6 @@
-// Elementary operations on curve data: working copies and their write-back,
-// the duplicate, the marker-less rename, the reflection, and the in-place
-// shift, scale and mirror for one curve, the selection or a group.
+// Elementary operations on curve data: the data replacement, the duplicate,
+// the marker-less rename, the reflection, and the in-place shift, scale and
+// mirror for one curve, the selection or a group.
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
@@ -38,15 +38,6 @@ bool VorlixWorkbench::isProtectedCurve(QCPGraph* graph) const
     return curveAttributes()->isProtected(graph);
 }
 
-QList<QCPGraph*> VorlixWorkbench::selectedCurves() const
-{
-    QList<QCPGraph*> selected;
-    for (QCPGraph* graph : plotGraphs())
-        if (graph->selected())
-            selected.append(graph);
-    return selected;
-}
-
 void VorlixWorkbench::runOnGroup(QCPGraph* curve, const std::function<void(QCPGraph*)>& operation)
 {
     if (!curve)
@@ -61,45 +52,7 @@ void VorlixWorkbench::runOnGroup(QCPGraph* curve, const std::function<void(QCPGr
     chartRedraw();
 }
 
-// --- Copies and data replacement ---
-
-QCPGraph* VorlixWorkbench::copyGraph(QCPGraph* graph)
-{
-    if (!graph)
-        return nullptr;
-    QCPGraph* copy = WorkbenchDerivedCurves(this).workingCopy(graph, graph->name());
-    curveAttributes()->copy(graph, copy);
-    return copy;
-}
-
-QList<QCPGraph*>* VorlixWorkbench::copyGraphs(QList<QCPGraph*>* groupedGraphs)
-{
-    auto* copies = new QList<QCPGraph*>;
-    if (groupedGraphs)
-        for (QCPGraph* graph : *groupedGraphs)
-            copies->append(copyGraph(graph));
-    return copies;
-}
-
-void VorlixWorkbench::coverGraph(QCPGraph* graph1, QCPGraph* graph2)
-{
-    if (!graph1 || !graph2 || graph1 == graph2)
-        return;
-    graph2->data()->set(*graph1->data());
-    curveAttributes()->copy(graph1, graph2);
-    replot();
-}
-
-void VorlixWorkbench::coverGraphs(QList<QCPGraph*>* graphList1, QList<QCPGraph*>* graphList2)
-{
-    if (!graphList1 || !graphList2 || graphList1->size() != graphList2->size())
-        return;
-    for (int i = 0; i < graphList1->size(); ++i) {
-        if (!graphList1->at(i) || !graphList2->at(i))
-            return;
-        coverGraph(graphList1->at(i), graphList2->at(i));
-    }
-}
+// --- Data replacement ---
 
 void VorlixWorkbench::replaceDataList(QCPGraph* graph, QList<QCPGraphData> dataList)
 {

@@ -3,6 +3,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "chart/curveattributestore.h"
+#include "chart/curvestore.h"
 #include "interaction/referencelineset.h"
 #include "files/undorecordinghold.h"
 #include "plot/tessalineplot.h"
@@ -207,9 +208,9 @@ void TestGroups::splitRegroup()
     // The former group 2 still holds its old keys, as it does after a split.
     wb()->curveAttributes()->setGroupId(QStringLiteral("Si-1"), 2);
     wb()->curveAttributes()->setGroupId(QStringLiteral("B-1"), 2);
-    wb()->splitGroupMap.insert(2, siL);
-    wb()->splitGroupMap.insert(2, bL);
-    wb()->splitGroupMap.insert(0, xL);
+    wb()->curveStore()->splitGroups().insert(2, siL);
+    wb()->curveStore()->splitGroups().insert(2, bL);
+    wb()->curveStore()->splitGroups().insert(0, xL);
     wb()->setGraphsSelected({siL, bL, xL}, true);
 
     wb()->Curves_L_Curves_R_setGroup();
@@ -318,7 +319,7 @@ void TestGroups::settingWindowKeepsItsFirstContent()
 {
     open();
     wb()->on_actionSetting_triggered();
-    QWidget* window = wb()->groupSettingWindow.get();
+    QWidget* window = wb()->curveStore()->groupSettingWindow();
     QVERIFY(window && window->isVisible());
     auto* box = window->findChild<QGroupBox*>();
     QVERIFY(box);
@@ -332,7 +333,7 @@ void TestGroups::settingWindowKeepsItsFirstContent()
     window->hide();
     wb()->on_actionSetting_triggered();
 
-    QCOMPARE(wb()->groupSettingWindow.get(), window);
+    QCOMPARE(wb()->curveStore()->groupSettingWindow(), window);
     QCOMPARE(window->layout(), layout);
     QCOMPARE(window->findChildren<QGroupBox*>().size(), 1);
     QVERIFY(window->isVisible());

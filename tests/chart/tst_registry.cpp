@@ -292,6 +292,8 @@ void TestRegistry::curveSeries_data()
     QTest::newRow("id 0") << "Si-0" << false << QStringList{};
     QTest::newRow("falling ids") << "Si-3" << false << QStringList{"Si-3", "Si-1"};
     QTest::newRow("from a missing id") << "Si-2" << false << QStringList{"Si-1"};
+    // The series is found in one walk over the chart, not one lookup per id.
+    QTest::newRow("huge id") << "Si-2000000000" << false << QStringList{"Si-3", "Si-1"};
 }
 
 void TestRegistry::curveSeries()

@@ -3,6 +3,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "chart/curveattributestore.h"
+#include "chart/curvestore.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -272,7 +273,7 @@ void TestSplit::referenceLinesAreLeftAlone()
     QCOMPARE(wb()->findGraph(lineName), line);
     QCOMPARE(line->dataCount(), 2);
     QVERIFY(wb()->findGraph(QStringLiteral("A-1`R")));
-    QVERIFY(!wb()->splitGroupMap.values().contains(line));
+    QVERIFY(!wb()->curveStore()->splitGroups().values().contains(line));
 }
 
 void TestSplit::splitButtonNote()
