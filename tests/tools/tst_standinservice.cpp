@@ -230,13 +230,14 @@ void TestStandinService::oversizedRequests()
                                                   return sink.write(out.data(), out.size());
                                               },
                                               "application/json");
-    // A refused body may be cut off while it is still being sent.
+    // A body refused before it is read is still answered: the client that
+    // goes on sending it reads the refusal afterwards.
+    QVERIFY2(r, httplib::to_string(r.error()).c_str());
     if (status == 200) {
-        QVERIFY(r);
         QCOMPARE(r->status, 200);
         QCOMPARE(json(r->body).value("status").toString(), QStringLiteral("FAIL"));
         QCOMPARE(json(r->body).value("errorMessage").toString(), errorMessage);
-    } else if (r) {
+    } else {
         QCOMPARE(r->status, status);
         QCOMPARE(QString::fromStdString(r->body),
                  QStringLiteral("align-standin: a body above 10 MiB is refused\n"));
