@@ -80,8 +80,12 @@ void closeSocket(int sock, std::chrono::milliseconds linger, const std::atomic<b
     char dropped[16384];
     for (;;) {
         const ssize_t n = ::recv(sock, dropped, sizeof(dropped), MSG_DONTWAIT);
-        if (n > 0)
+        if (n > 0) {
+            // A client that never stops sending is not waited for longer.
+            if (stopping || Clock::now() >= until)
+                break;
             continue;
+        }
         if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
             break;
         if (!waitFor(sock, POLLIN, until, stopping))
