@@ -71,19 +71,25 @@ void addressOf(int sock, bool peer, std::string& ip, int& port)
 // client: closed with bytes of the client's still unread, the socket would
 // be reset, and a client still sending (a body refused before it was read)
 // or about to send would lose the answer. Our side is ended first, then
-// what the client sends is read and dropped until it closes, for at most
-// `linger` (none on the accepting thread) or until serving stops.
+// what the client sends is read and dropped until it closes: while bytes
+// keep coming, for at most ten times `linger` in all, and after the last
+// bytes for at most `linger` (none on the accepting thread), or until
+// serving stops.
 void closeSocket(int sock, std::chrono::milliseconds linger, const std::atomic<bool>& stopping)
 {
     ::shutdown(sock, SHUT_WR);
-    const Clock::time_point until = Clock::now() + linger;
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point last = start + 10 * linger;
+    Clock::time_point until = start + linger;
     char dropped[16384];
     for (;;) {
         const ssize_t n = ::recv(sock, dropped, sizeof(dropped), MSG_DONTWAIT);
         if (n > 0) {
             // A client that never stops sending is not waited for longer.
-            if (stopping || Clock::now() >= until)
+            const Clock::time_point now = Clock::now();
+            if (stopping || now >= last || linger.count() == 0)
                 break;
+            until = std::min(last, now + linger);
             continue;
         }
         if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))

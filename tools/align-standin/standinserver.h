@@ -24,7 +24,8 @@ public:
         std::chrono::milliseconds idleTime{3000};
         std::chrono::milliseconds writeTime{5000};
         // How long a closing connection waits for the client to close its
-        // side, so that the last answer is not lost to a reset.
+        // side after the last bytes it sent (ten times that in all), so
+        // that the last answer is not lost to a reset.
         std::chrono::milliseconds lingerTime{2000};
     };
 
