@@ -283,7 +283,8 @@ void Talvik88P2P::networkAccessManagerFinished(QNetworkReply* reply)
              object.value(QStringLiteral("requestId")).toString());
         return;
     }
-    if (talvik88RequestUid.isEmpty()) {
+    const bool requestTaken = talvik88RequestUid.isEmpty();
+    if (requestTaken) {
         // The id goes into the poll URL: only a safe one is taken, and a poll
         // that cannot go on is a failure.
         const QString id = object.value(QStringLiteral("requestId")).toString();
@@ -301,6 +302,13 @@ void Talvik88P2P::networkAccessManagerFinished(QNetworkReply* reply)
         elapsedSeconds += queryInterval / 1000;
         emit respond(statusText, apiP2PId);
         emit respondTime(getRespondTime(), apiP2PId);
+        // The service has taken the request: it is asked for the result at
+        // once (a service that holds a poll until the result is there then
+        // answers as soon as it is), and from then on once an interval.
+        if (requestTaken && !talvik88RequestUid.isEmpty() && queryTimer->isActive()) {
+            queryTimer->start(queryInterval);
+            queryTalvik88ArrayList();
+        }
         return;
     }
     isReady = true;

@@ -22,8 +22,8 @@ class QTimer;
 
 // One client of the outside curve-alignment service, bound to one endpoint
 // and stamping its own creator name and colour on what it produces. It POSTs
-// the curves, polls once a queryInterval for the result where the endpoint
-// answers later, and keeps the result as JSON until the owner asks for it as
+// the curves, polls for the result where the endpoint answers later (at
+// once when the request is taken, then once a queryInterval), and keeps the result as JSON until the owner asks for it as
 // arrows (getTotalArrowList, getTotalYaxisList), which hands the new arrows
 // over to the caller.
 //

@@ -34,6 +34,8 @@ private slots:
     void firstLineAndFields();
     void laterFileAddsToTheTables();
     void everyNameIsFoundInALargeTable();
+    void namesOfEveryKindKeepTheirText_data();
+    void namesOfEveryKindKeepTheirText();
     void localNames_data();
     void localNames();
 };
@@ -146,6 +148,49 @@ void TestApiMappingTable::everyNameIsFoundInALargeTable()
                  QStringLiteral("%1-%2").arg(base).arg(i));
         QCOMPARE(localToApi.value(QStringLiteral("%1-%2").arg(base).arg(i)).toString(), api);
     }
+}
+
+void TestApiMappingTable::namesOfEveryKindKeepTheirText_data()
+{
+    // A name as it stands in the tables, whatever JSON makes of its
+    // characters; the table held a name of its own before.
+    QTest::addColumn<QString>("name");
+    QTest::newRow("quote") << QStringLiteral("Al \"S1\"");
+    QTest::newRow("backslash") << QStringLiteral("Al\\S1\\");
+    QTest::newRow("control characters") << QStringLiteral("Al\tS1\x01\x1f");
+    QTest::newRow("nul") << QString(QChar(0)) + QStringLiteral("Al");
+    QTest::newRow("outside the basic plane") << QString::fromUtf8("Al-\xf0\x9f\x98\x80-\xf0\x90\x80\x80");
+    QTest::newRow("high surrogate alone") << QStringLiteral("Al-") + QChar(0xd83d);
+    QTest::newRow("low surrogate alone") << QChar(0xde00) + QStringLiteral("-Al");
+    QTest::newRow("surrogates reversed") << QStringLiteral("Al") + QChar(0xde00) + QChar(0xd83d);
+}
+
+void TestApiMappingTable::namesOfEveryKindKeepTheirText()
+{
+    QFETCH(QString, name);
+    const QString earlier = QStringLiteral("Earlier ") + name;
+    QJsonObject apiToLocal{{earlier, "Old-1"}, {"SI_S1", "Si-1"}};
+    QJsonObject localToApi{{"Old-1", earlier}};
+    const QList<ApiMappingTable::Entry> entries{
+        {name, "AL_S1"}, {"Ga-1", name}, {"Si-2", "SI_S1"}, {name + name, name}};
+    ApiMappingTable::addTo(entries, &apiToLocal, &localToApi);
+
+    QCOMPARE(apiToLocal.size(), 4);
+    QCOMPARE(apiToLocal.value("AL_S1").toString(), name);
+    QCOMPARE(apiToLocal.value(name).toString(), name + name);
+    QCOMPARE(apiToLocal.value(earlier).toString(), QStringLiteral("Old-1"));
+    QCOMPARE(apiToLocal.value("SI_S1").toString(), QStringLiteral("Si-2"));
+    QCOMPARE(ApiMappingTable::localName(apiToLocal, name), name + name);
+    QCOMPARE(localToApi.size(), 5);
+    QCOMPARE(localToApi.value(name).toString(), QStringLiteral("AL_S1"));
+    QCOMPARE(localToApi.value("Ga-1").toString(), name);
+    QCOMPARE(localToApi.value(name + name).toString(), name);
+    QCOMPARE(localToApi.value("Old-1").toString(), earlier);
+    QCOMPARE(localToApi.value("Si-2").toString(), QStringLiteral("SI_S1"));
+    // Every key is found where the object's order puts it.
+    for (const QJsonObject& table : {apiToLocal, localToApi})
+        for (const QString& key : table.keys())
+            QVERIFY2(table.contains(key), qPrintable(key));
 }
 
 void TestApiMappingTable::localNames_data()

@@ -25,6 +25,7 @@ private slots:
     void polling_data();
     void polling();
     void onePollInFlight();
+    void firstPollGoesWhenTheRequestIsTaken();
     void clientWithoutQueryUrl();
     void lateRepliesDropped();
     void newRequestDropsTheOldOne();
@@ -244,6 +245,27 @@ void TestTalvik88P2P::onePollInFlight()
     network->last()->answer(processing());
     client->queryTalvik88ArrayList();
     QCOMPARE(network->count(QNetworkAccessManager::GetOperation), 2);
+}
+
+void TestTalvik88P2P::firstPollGoesWhenTheRequestIsTaken()
+{
+    // The poll timer runs as in the program.
+    client->build88ArrowList({al1, si1});
+    QVERIFY(client->queryTimer->isActive());
+    QCOMPARE(network->count(QNetworkAccessManager::GetOperation), 0);
+    network->last()->answer(processing());
+    // The result is asked for with the answer, not a tick later.
+    QCOMPARE(network->count(QNetworkAccessManager::GetOperation), 1);
+    QCOMPARE(network->last()->url(), QUrl("http://align.example.org:4002/return/r1"));
+    QVERIFY(client->queryTimer->isActive());
+    // A poll answered PROCESSING waits for the tick.
+    network->last()->answer(processing());
+    QCOMPARE(network->count(QNetworkAccessManager::GetOperation), 1);
+    client->queryTalvik88ArrayList();
+    QCOMPARE(network->count(QNetworkAccessManager::GetOperation), 2);
+    network->last()->answer(done({arrow("Al-1", "Si-1")}));
+    QCOMPARE(readySpy->size(), 1);
+    QCOMPARE(times(), (QStringList{"1 sec", "2 sec", "DONE"}));
 }
 
 void TestTalvik88P2P::clientWithoutQueryUrl()

@@ -17,6 +17,9 @@
 #include <thread>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include "standinserver.h"
 #include "support/standinprocess.h"
 
 class TestStandinService : public QObject
@@ -31,6 +34,7 @@ private slots:
     void slowAndIdleConnectionsAreCut();
     void bytesInFlightAreBounded();
     void sigtermEndsAJobAtWork();
+    void connectionsNotYetAcceptedAreQueued();
 };
 
 namespace {
@@ -230,13 +234,14 @@ void TestStandinService::oversizedRequests()
                                                   return sink.write(out.data(), out.size());
                                               },
                                               "application/json");
-    // A refused body may be cut off while it is still being sent.
+    // A body refused before it is read is still answered: the client that
+    // goes on sending it reads the refusal afterwards.
+    QVERIFY2(r, httplib::to_string(r.error()).c_str());
     if (status == 200) {
-        QVERIFY(r);
         QCOMPARE(r->status, 200);
         QCOMPARE(json(r->body).value("status").toString(), QStringLiteral("FAIL"));
         QCOMPARE(json(r->body).value("errorMessage").toString(), errorMessage);
-    } else if (r) {
+    } else {
         QCOMPARE(r->status, status);
         QCOMPARE(QString::fromStdString(r->body),
                  QStringLiteral("align-standin: a body above 10 MiB is refused\n"));
@@ -339,6 +344,41 @@ void TestStandinService::sigtermEndsAJobAtWork()
     QCOMPARE(json(poll->body).value("status").toString(), QStringLiteral("PROCESSING"));
     const qint64 ended = standin.terminate();
     QVERIFY2(ended >= 0 && ended < 1000, qPrintable(QString::number(ended)));
+}
+
+
+void TestStandinService::connectionsNotYetAcceptedAreQueued()
+{
+    // A port bound and not yet served: every connection waits in the queue
+    // of those not accepted. Many clients connecting at once on a busy
+    // machine meet such a moment; a connection that finds the queue full
+    // is dropped and tries again a second or more later, or fails.
+    StandinServer server(StandinServer::Limits{});
+    const int port = server.bindLoopback(0);
+    QVERIFY(port > 0);
+    const int clients = 64;
+    std::vector<int> socks;
+    for (int i = 0; i < clients; ++i) {
+        const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+        ::fcntl(sock, F_SETFL, ::fcntl(sock, F_GETFL) | O_NONBLOCK);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        socks.push_back(sock);
+    }
+    int connected = 0;
+    for (const int sock : socks) {
+        pollfd p{sock, POLLOUT, 0};
+        int error = 0;
+        socklen_t length = sizeof(error);
+        if (::poll(&p, 1, 500) == 1 &&
+            ::getsockopt(sock, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
+            ++connected;
+        ::close(sock);
+    }
+    QCOMPARE(connected, clients);
 }
 
 QTEST_GUILESS_MAIN(TestStandinService)

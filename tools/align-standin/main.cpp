@@ -644,12 +644,7 @@ int main(int argc, char** argv)
                 if (readBody(q, reader, service.inFlight(), share, body, r, options.timings))
                     service.answerDirectly(body, r);
             });
-        int port = options.ports[p];
-        if (port == 0) {
-            port = server->bind_to_any_port("127.0.0.1");
-        } else if (!server->bind_to_port("127.0.0.1", port)) {
-            port = -1;
-        }
+        const int port = server->bindLoopback(options.ports[p]);
         if (port < 0) {
             std::fprintf(stderr, "align-standin: cannot listen on 127.0.0.1:%d\n",
                          options.ports[p]);

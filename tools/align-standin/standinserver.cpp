@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
@@ -66,9 +67,36 @@ void addressOf(int sock, bool peer, std::string& ip, int& port)
     ip = text;
 }
 
-void closeSocket(int sock)
+// Closes a connection so that the answer already written reaches the
+// client: closed with bytes of the client's still unread, the socket would
+// be reset, and a client still sending (a body refused before it was read)
+// or about to send would lose the answer. Our side is ended first, then
+// what the client sends is read and dropped until it closes: while bytes
+// keep coming, for at most ten times `linger` in all, and after the last
+// bytes for at most `linger` (none on the accepting thread), or until
+// serving stops.
+void closeSocket(int sock, std::chrono::milliseconds linger, const std::atomic<bool>& stopping)
 {
-    ::shutdown(sock, SHUT_RDWR);
+    ::shutdown(sock, SHUT_WR);
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point last = start + 10 * linger;
+    Clock::time_point until = start + linger;
+    char dropped[16384];
+    for (;;) {
+        const ssize_t n = ::recv(sock, dropped, sizeof(dropped), MSG_DONTWAIT);
+        if (n > 0) {
+            // A client that never stops sending is not waited for longer.
+            const Clock::time_point now = Clock::now();
+            if (stopping || now >= last || linger.count() == 0)
+                break;
+            until = std::min(last, now + linger);
+            continue;
+        }
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            break;
+        if (!waitFor(sock, POLLIN, until, stopping))
+            break;
+    }
     ::close(sock);
 }
 
@@ -143,14 +171,32 @@ private:
     bool m_shutdown = false;
 };
 
-// The socket of one request, read through a small buffer. The request may
-// take the base time plus one second per MiB received to arrive; a read
-// past that fails, as does every wait once serving stops.
+// The bytes of a connection received and not yet read. They belong to the
+// connection, not to one request: a client may send its next request before
+// the answer to the last one has gone.
+struct StandinServer::Received
+{
+    // Large enough that a body of hundreds of megabytes arrives in few reads.
+    static constexpr size_t capacity = 64 * 1024;
+    std::unique_ptr<char[]> bytes{new char[capacity]};
+    size_t used = 0;
+    size_t filled = 0;
+    // The last read filled the buffer: more is likely waiting.
+    bool full = false;
+
+    bool isEmpty() const { return used == filled; }
+};
+
+// The socket of one request, read through the connection's buffer. The
+// request may take the base time plus one second per MiB received to
+// arrive; a read past that fails, as does every wait once serving stops.
 class StandinServer::DeadlineStream : public httplib::Stream
 {
 public:
-    DeadlineStream(int sock, const Limits& limits, const std::atomic<bool>& stopping)
-        : m_sock(sock), m_limits(limits), m_stopping(stopping), m_start(Clock::now())
+    DeadlineStream(int sock, Received& received, const Limits& limits,
+                   const std::atomic<bool>& stopping)
+        : m_sock(sock), m_received(received), m_limits(limits), m_stopping(stopping),
+          m_start(Clock::now())
     {
     }
 
@@ -158,12 +204,12 @@ public:
 
     bool is_readable() const override
     {
-        if (m_used < m_filled)
+        if (!m_received.isEmpty())
             return true;
         // One more second for every MiB that came.
         const Clock::time_point until =
             m_start + m_limits.requestTime +
-            std::chrono::milliseconds(static_cast<long long>(m_received * 1000 / (1u << 20)));
+            std::chrono::milliseconds(static_cast<long long>(m_bytes * 1000 / (1u << 20)));
         const bool ready = waitFor(m_sock, POLLIN, until, m_stopping);
         if (!ready && Clock::now() >= until)
             m_cut = true;
@@ -176,22 +222,31 @@ public:
 
     ssize_t read(char* ptr, size_t size) override
     {
-        if (m_used == m_filled) {
-            if (!is_readable())
-                return -1;
-            ssize_t n;
-            do
-                n = ::recv(m_sock, m_buffer, sizeof(m_buffer), 0);
-            while (n < 0 && errno == EINTR);
+        if (m_received.isEmpty()) {
+            ssize_t n = -1;
+            // After a full read the next one is tried at once, without a wait.
+            if (m_received.full && !m_stopping) {
+                do
+                    n = ::recv(m_sock, m_received.bytes.get(), Received::capacity, MSG_DONTWAIT);
+                while (n < 0 && errno == EINTR);
+            }
+            if (n < 0) {
+                if (!is_readable())
+                    return -1;
+                do
+                    n = ::recv(m_sock, m_received.bytes.get(), Received::capacity, 0);
+                while (n < 0 && errno == EINTR);
+            }
             if (n <= 0)
                 return n;
-            m_received += size_t(n);
-            m_used = 0;
-            m_filled = size_t(n);
+            m_bytes += size_t(n);
+            m_received.used = 0;
+            m_received.filled = size_t(n);
+            m_received.full = size_t(n) == Received::capacity;
         }
-        const size_t n = std::min(size, m_filled - m_used);
-        std::memcpy(ptr, m_buffer + m_used, n);
-        m_used += n;
+        const size_t n = std::min(size, m_received.filled - m_received.used);
+        std::memcpy(ptr, m_received.bytes.get() + m_received.used, n);
+        m_received.used += n;
         return ssize_t(n);
     }
 
@@ -218,13 +273,11 @@ public:
 
 private:
     int m_sock;
+    Received& m_received;
     const Limits& m_limits;
     const std::atomic<bool>& m_stopping;
     Clock::time_point m_start;
-    size_t m_received = 0;
-    char m_buffer[4096];
-    size_t m_used = 0;
-    size_t m_filled = 0;
+    size_t m_bytes = 0;
     mutable bool m_cut = false;
 };
 
@@ -255,6 +308,19 @@ void StandinServer::stopServing()
     stop();
 }
 
+int StandinServer::bindLoopback(int port)
+{
+    const int bound = port == 0 ? bind_to_any_port("127.0.0.1")
+                                : (bind_to_port("127.0.0.1", port) ? port : -1);
+    // The library listens with a queue of five connections not yet
+    // accepted; many clients connecting at once on a busy machine overflow
+    // it, and a connection dropped from it waits a second or more for its
+    // next try. The queue is widened on the bound socket.
+    if (bound >= 0)
+        ::listen(svr_sock_, SOMAXCONN);
+    return bound;
+}
+
 bool StandinServer::process_and_close_socket(socket_t sock)
 {
     if (refuseHere) {
@@ -264,22 +330,31 @@ bool StandinServer::process_and_close_socket(socket_t sock)
             "align-standin: too many connections\r\n";
         ::send(sock, busy, sizeof(busy) - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         ++m_refused;
-        closeSocket(sock);
+        // The accepting thread does not wait for the client.
+        closeSocket(sock, std::chrono::milliseconds(0), m_stopping);
         return false;
     }
+    Received received;
     bool served = false;
+    // Only a connection closed right after an answer waits for the client;
+    // one idle or too slow is closed at once.
+    bool answered = false;
     for (size_t left = keep_alive_max_count_; left > 0 && !m_stopping; --left) {
+        answered = false;
         // Between requests a connection may stay idle this long.
-        if (!waitFor(sock, POLLIN, Clock::now() + m_limits.idleTime, m_stopping))
+        if (received.isEmpty() &&
+            !waitFor(sock, POLLIN, Clock::now() + m_limits.idleTime, m_stopping))
             break;
-        DeadlineStream stream(sock, m_limits, m_stopping);
+        DeadlineStream stream(sock, received, m_limits, m_stopping);
         bool closed = false;
         served = process_request(stream, left == 1, closed, nullptr);
         if (stream.wasCut())
             ++m_cut;
+        answered = !stream.wasCut();
         if (!served || closed)
             break;
     }
-    closeSocket(sock);
+    closeSocket(sock, answered ? m_limits.lingerTime : std::chrono::milliseconds(0),
+                m_stopping);
     return served;
 }
