@@ -119,6 +119,8 @@ public:
             scaleCurve_in_xAxis(member, power, magnify, line);
     }
     void on_actionClassify_triggered() override {}
+    void makeOneGroup(QCPGraph*, QCPGraph*) override {}
+    void uncheckSplitLine() override {}
     void replot() override { ++redraws; }
     void chartRedraw() override { ++redraws; }
 
@@ -139,6 +141,7 @@ public:
     int get_CutPointIndex(QString, double) override { return -1; }
     QString doAutoProcess_ManipulateMerge(QCPGraph*) override { return QStringLiteral("done"); }
     void on_actionDiscard_Overlapped_toggled(bool) override {}
+    QString doReplace_and_Merge(QCPGraph*, QCPGraph*) override { return QString(); }
     QString alignAtomicUnitsByPanel(QString src, QString des) override
     {
         panelCalls << src + QStringLiteral(" onto ") + des;
