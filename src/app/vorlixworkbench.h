@@ -791,7 +791,7 @@ public slots:
     int getMQWArrowCount();
     // Opens the start/end curve window of an arrow (startendcurvesettingwindow.cpp).
     void showStartEndCurveSettingWindow(ArrowData* arrow);
-    // Alignment by the user's arrows (src/features/workbench_arrowalign.cpp).
+    // Alignment by the user's arrows (ArrowAlignment, src/features/arrowalignment.cpp).
     QString arrowListAlign(ArrowList arrowList);
     QString doPointToPointAlign(int manipulate_id, QCPGraph* reworkCurve, QCPGraph* referenceCurve);
     // Alignment by the service's arrows and Y-axis items (the same file).

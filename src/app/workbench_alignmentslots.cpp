@@ -3,13 +3,44 @@
 // the rework windows and the other subsystems call.
 #include "app/vorlixworkbench.h"
 
+#include "app/workbenchalignmenthost.h"
 #include "features/featurealignment.h"
 
 FeatureAlignment& VorlixWorkbench::featureAlignment()
 {
-    if (!m_featureAlignment)
-        m_featureAlignment = new FeatureAlignment(*this);
+    if (!m_featureAlignment) {
+        auto host = std::make_unique<WorkbenchAlignmentHost>(*this);
+        WorkbenchAlignmentHost& roles = *host;
+        m_featureAlignment = new FeatureAlignment(std::move(host), roles, roles, undo, this);
+    }
     return *m_featureAlignment;
+}
+
+QString VorlixWorkbench::arrowListAlign(ArrowList arrowList)
+{
+    return featureAlignment().arrowAlignment().arrowListAlign(arrowList);
+}
+
+QString VorlixWorkbench::doPointToPointAlign(int manipulate_id, QCPGraph* reworkCurve,
+                                             QCPGraph* referenceCurve)
+{
+    return featureAlignment().arrowAlignment().doPointToPointAlign(manipulate_id, reworkCurve,
+                                                                   referenceCurve);
+}
+
+QString VorlixWorkbench::doAlignBy88TotalArrowList()
+{
+    return featureAlignment().arrowAlignment().doAlignBy88TotalArrowList();
+}
+
+QString VorlixWorkbench::doTalvik88PointToPointAlign()
+{
+    return featureAlignment().arrowAlignment().doTalvik88PointToPointAlign();
+}
+
+QString VorlixWorkbench::doAPIAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+{
+    return featureAlignment().arrowAlignment().doAPIAtomicUnitAlign(srcCurve, desCurve);
 }
 
 void VorlixWorkbench::doManipulateExecute(int manipulate_id, int autoProcess_id,

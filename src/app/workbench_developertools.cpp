@@ -4,7 +4,7 @@
 
 #include "service/developerbatch.h"
 #include "service/developertools.h"
-#include "service/workbenchdeveloperhost.h"
+#include "app/workbenchdeveloperhost.h"
 
 namespace {
 DeveloperTools tools(VorlixWorkbench& w)

@@ -9,7 +9,7 @@
 #include "features/alignmentprocedures.h"
 #include "features/featurealignment.h"
 #include "files/resultpackagewriter.h"
-#include "files/workbenchresultpackagehost.h"
+#include "app/workbenchresultpackagehost.h"
 
 namespace {
 void exportPackage(VorlixWorkbench& w, ResultPackage::Variant variant)

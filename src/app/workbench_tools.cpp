@@ -20,7 +20,7 @@
 #include "arrows/arrowstore.h"
 #include "arrows/upload_datawindow.h"
 #include "autoprocess/sautoprocesser.h"
-#include "autoprocess/workbenchautoprocesshost.h"
+#include "app/workbenchautoprocesshost.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/tof_sims_analysiswindow.h"

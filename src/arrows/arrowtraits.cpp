@@ -1,7 +1,7 @@
 #include "arrows/arrowtraits.h"
 
 #include "arrows/arrowdata.h"
-#include "arrows/workbencharrowhost.h"
+#include "app/workbencharrowhost.h"
 
 namespace {
 

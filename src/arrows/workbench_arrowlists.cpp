@@ -14,7 +14,7 @@
 #include "arrows/arrowstore.h"
 #include "arrows/arrowtraits.h"
 #include "arrows/serviceresultreaders.h"
-#include "arrows/workbencharrowhost.h"
+#include "app/workbencharrowhost.h"
 #include "autoprocess/sautoprocesser.h"
 #include "platform/debugchannel.h"
 #include "plot/graphdata.h"

@@ -1,7 +1,7 @@
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"
 #include "arrows/traitpatternsearch.h"
-#include "arrows/workbencharrowhost.h"
+#include "app/workbencharrowhost.h"
 
 NumericPoints VorlixWorkbench::resamplingCurveByDotDistance(QCPGraph* curve, double dotDistance)
 {

@@ -10,7 +10,7 @@
 
 #include "arrows/arrowdata.h"
 #include "autoprocess/autoprocesshost.h"
-#include "autoprocess/autoprocessicons.h"
+#include "platform/autoprocessicons.h"
 #include "autoprocess/sautoprocesser.h"
 #include "platform/debugchannel.h"
 

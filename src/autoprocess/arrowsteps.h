@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "autoprocess/helperstep.h"
+#include "features/helperstep.h"
 
 class ArrowList;
 

@@ -8,11 +8,14 @@
 #include <QStringList>
 
 #include "arrows/arrowlist.h"
+#include "features/helperstep.h"
 
 class ArrowData;
 class Prompter;
 class QObject;
 class QWidget;
+class ReworkWindow;
+class StepReworkRow;
 
 // What the auto-process helper and its step rows need of the main window:
 // its curves by name, the chart's snapshot files and undo snapshots, which
@@ -36,6 +39,10 @@ public:
     virtual QString workingSpacePath() = 0;
 
     virtual bool curveExists(const QString& name) = 0;
+    // A step row's Rwk: the rework window of the step's process opened on
+    // this main window for the row; none when Rwk was refused or opened an
+    // analysis window.
+    virtual ReworkWindow* openReworkWindow(const HelperStep& step, StepReworkRow* row) = 0;
     virtual void showMsg(const QString& msg, const QString& title) = 0;
     virtual Prompter* prompter() = 0;
     // The main window's multi-file dialog, started in its file-dialog folder.

@@ -1,65 +1,17 @@
 #include "autoprocess/processvocabulary.h"
 
+#include "features/processtable.h"
+
 const QStringList& ProcessVocabulary::executedProcesses()
 {
-    static const QStringList names = {
-        QStringLiteral("concurrent"),
-        QStringLiteral("peak align"),
-        QStringLiteral("Al-2 peak align Al-1"),
-        QStringLiteral("Al-3 peak align Al-2"),
-        QStringLiteral("a.u. align"),
-        QStringLiteral("falling-edge align"),
-        QStringLiteral("MQW align"),
-        QStringLiteral("MQW align - unlocked"),
-        QStringLiteral("feature-point align"),
-        QStringLiteral("Ga-1 feature-point align Al-3"),
-        QStringLiteral("replace & merge"),
-        QStringLiteral("peak align by magnify"),
-        QStringLiteral("check relationship"),
-        QStringLiteral("adjust O background"),
-        QStringLiteral("adjust C background"),
-        QStringLiteral("adjust Element background"),
-        QStringLiteral("adjust Element concentration"),
-        QStringLiteral("adjust VCSEL concentration"),
-        QStringLiteral("all-to-one a.u. align"),
-        QStringLiteral("grouped align"),
-        QStringLiteral("collect Si Area1 anchors"),
-        QStringLiteral("collect Si Area2 anchors (one anchor: peakValue)"),
-        QStringLiteral("collect Si Area2 anchors (one anchor: HHW)"),
-        QStringLiteral("collect Si Area2 anchors (two anchors)"),
-        QStringLiteral("collect Si Area3 anchors"),
-        QStringLiteral("collect C anchors"),
-        QStringLiteral("collect Al anchors"),
-        QStringLiteral("collect Al anchors by threshold"),
-        QStringLiteral("anchors align"),
-        QStringLiteral("local fine-tuning"),
-        QStringLiteral("local fine tuning - unlocked"),
-        QStringLiteral("average horizon cross points align"),
-        QStringLiteral("average horizon cross points align(by In-2)"),
-        QStringLiteral("point-to-point align"),
-        QStringLiteral("point-to-point align - unlocked"),
-        QStringLiteral("88 point-to-point align"),
-        QStringLiteral("API point-to-point align"),
-        QStringLiteral("interface align"),
-        QStringLiteral("group normalize"),
-        QStringLiteral("API a.u. align"),
-    };
+    static const QStringList names = ProcessTable::boxNames(ProcessTable::Kind::Executed);
     return names;
 }
 
 const QStringList& ProcessVocabulary::specialProcesses()
 {
-    static const QStringList names = {
-        QStringLiteral("88 Arrow Include Filter"),
-        QStringLiteral("API Arrow Include Filter"),
-        QStringLiteral("Four Yuan Depth Calibration"),
-        QStringLiteral("Pcor Vcsel Analysis"),
-        QStringLiteral("Vcsel Al Concentration"),
-        QStringLiteral("Vcsel Al Depth"),
-        QStringLiteral("Vcsel Al RSF"),
-        QStringLiteral("adjust Element concentration xAxis"),
-        QStringLiteral("adjust Element concentration yAxis"),
-    };
+    static const QStringList names = ProcessTable::boxNames(ProcessTable::Kind::Filter) +
+                                     ProcessTable::boxNames(ProcessTable::Kind::Analysis);
     return names;
 }
 
@@ -83,42 +35,28 @@ QStringList ProcessVocabulary::processNames()
 
 bool ProcessVocabulary::isSpecialProcess(const QString& processName)
 {
-    return specialProcesses().contains(processName);
+    return ProcessTable::isSpecialProcess(processName);
 }
 
 bool ProcessVocabulary::isFilterStep(const QString& processName)
 {
-    return processName == QLatin1String("88 Arrow Include Filter") ||
-           processName == QLatin1String("API Arrow Include Filter");
+    return ProcessTable::isFilterStep(processName);
 }
 
 bool ProcessVocabulary::isPointToPointServiceStep(const QString& processName)
 {
-    return processName == QLatin1String("88 point-to-point align") ||
-           processName == QLatin1String("API point-to-point align");
+    return ProcessTable::isPointToPointServiceStep(processName);
 }
 
 ProcessVocabulary::Buttons ProcessVocabulary::buttonsOf(const QString& processName)
 {
-    Buttons buttons;
-    buttons.reworkText = QStringLiteral("Rwk");
-    buttons.reworkIcon = QStringLiteral(":/Icons/Refine3.ico");
-    if (isSpecialProcess(processName)) {
-        buttons.playText = QStringLiteral("Set");
-        buttons.playIcon = QStringLiteral(":/Icons/Select.ico");
-        buttons.sourceIsPath = true;
-    } else {
-        buttons.playText = QStringLiteral("Ply");
-        buttons.playIcon = QStringLiteral(":/Icons/Play_Icon.ico");
-    }
-    return buttons;
+    return ProcessTable::buttonsOf(processName);
 }
 
 bool ProcessVocabulary::engineerPlayEnabled(const QString& processName)
 {
-    return !isSpecialProcess(processName) ||
-           processName == QLatin1String("adjust Element concentration xAxis") ||
-           processName == QLatin1String("adjust Element concentration yAxis");
+    const ProcessTable::Row* row = ProcessTable::find(processName);
+    return !row || row->engineerPlay;
 }
 
 QString ProcessVocabulary::dashId(const QString& curveName)

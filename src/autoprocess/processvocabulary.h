@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// The process names a step row offers, in the order of its process box, and
-// what the row itself decides by a step's process: which steps are special
+#include "features/processtable.h"
+
+// The process names a step row offers, in the order of its process box (the
+// rows of ProcessTable), and what the row itself decides by a step's process: which steps are special
 // (filter and analysis steps that the step executor never sees), the texts
 // and icons of the row's buttons, which curves a step shows, and which boxes
 // the restricted row of the engineer edition frees. The names are
@@ -29,15 +31,7 @@ public:
     // whose arrows come from the alignment service.
     static bool isPointToPointServiceStep(const QString& processName);
 
-    struct Buttons
-    {
-        QString playText;
-        QString playIcon;
-        QString reworkText;
-        QString reworkIcon;
-        // A special step's source box reads "Path".
-        bool sourceIsPath = false;
-    };
+    using Buttons = ProcessTable::Buttons;
     static Buttons buttonsOf(const QString& processName);
     // Whether the engineer edition's Play button is enabled for a process.
     static bool engineerPlayEnabled(const QString& processName);

@@ -25,7 +25,7 @@
 #include "autoprocess/arrowsteps.h"
 #include "autoprocess/autoprocessfile.h"
 #include "autoprocess/autoprocesshost.h"
-#include "autoprocess/autoprocessicons.h"
+#include "platform/autoprocessicons.h"
 #include "autoprocess/processvocabulary.h"
 #include "autoprocess/smanipulate.h"
 #include "autoprocess/steplistids.h"

@@ -15,7 +15,7 @@
 #include "analysis/analyzewindow.h"
 #include "platform/usercharacter.h"
 #include "autoprocess/autoprocesshost.h"
-#include "autoprocess/autoprocessicons.h"
+#include "platform/autoprocessicons.h"
 #include "autoprocess/processvocabulary.h"
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulatereworkrow.h"

@@ -1,6 +1,5 @@
 #include "autoprocess/smanipulatereworkrow.h"
 
-#include "app/vorlixworkbench.h"
 #include "autoprocess/autoprocesshost.h"
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
@@ -14,12 +13,11 @@ SManipulateReworkRow::SManipulateReworkRow(SManipulate* row, SAutoProcesser* hel
 
 void SManipulateReworkRow::rework(SManipulate* row, SAutoProcesser* helper, AutoProcessHost* host)
 {
-    auto* vorlix = host ? qobject_cast<VorlixWorkbench*>(host->mainWindow()) : nullptr;
-    if (!row || !vorlix)
+    if (!row || !host)
         return;
     // Lives with the row while the window is open, so that its ends reach it.
     auto* adapter = new SManipulateReworkRow(row, helper, row);
-    ReworkWindow* window = StepRework::rework(vorlix, stepOf(row), adapter);
+    ReworkWindow* window = host->openReworkWindow(stepOf(row), adapter);
     if (window)
         connect(window, &QObject::destroyed, adapter, &QObject::deleteLater);
     else

@@ -45,6 +45,11 @@ public:
                                           double line) = 0;
     // Classifies the curves after a level change (the menu's Classify).
     virtual void on_actionClassify_triggered() = 0;
+    // The two curves become one group (the selection left as the menu's
+    // grouping leaves it with only `second` selected).
+    virtual void makeOneGroup(QCPGraph* first, QCPGraph* second) = 0;
+    // The split line off, as if the user had unchecked it.
+    virtual void uncheckSplitLine() = 0;
     virtual void replot() = 0;
     virtual void chartRedraw() = 0;
 
@@ -61,6 +66,9 @@ public:
     // Merges the pieces of the curve that `graph` is one of; "done" or why not.
     virtual QString doAutoProcess_ManipulateMerge(QCPGraph* graph) = 0;
     virtual void on_actionDiscard_Overlapped_toggled(bool checked) = 0;
+    // The source's points replace the destination's where they overlap and
+    // the rest is merged; "done" or why not.
+    virtual QString doReplace_and_Merge(QCPGraph* source, QCPGraph* destination) = 0;
     // Levels In-4 through the a.u. align panel and merges what it leaves;
     // the panel's status.
     virtual QString alignAtomicUnitsByPanel(QString srcCurveName, QString desCurveName) = 0;

@@ -1,9 +1,14 @@
 #include "features/featurealignment.h"
 
-#include "app/vorlixworkbench.h"
+#include "features/alignmenthost.h"
 
-FeatureAlignment::FeatureAlignment(VorlixWorkbench& workbench)
-    : QObject(&workbench), m_host(workbench), m_procedures(m_host, *this),
-      m_executor(workbench, *this)
+FeatureAlignment::FeatureAlignment(std::unique_ptr<AlignmentHost> host,
+                                   ArrowAlignmentHost& arrowHost, StepReplySink& replies,
+                                   UndoService& undo, QObject* parent)
+    : QObject(parent), m_host(std::move(host)), m_procedures(*m_host, *this),
+      m_arrowAlignment(m_procedures, arrowHost),
+      m_executor(*m_host, m_procedures, m_arrowAlignment, undo, replies)
 {
 }
+
+FeatureAlignment::~FeatureAlignment() = default;

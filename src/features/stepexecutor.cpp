@@ -4,40 +4,41 @@
 #include <QObject>
 #include <memory>
 
-#include "app/vorlixworkbench.h"
+#include "features/alignmenthost.h"
+#include "features/alignmentprocedures.h"
+#include "features/alignmentstate.h"
 #include "features/anchorfinders.h"
+#include "features/arrowalignment.h"
 #include "features/dynamictimewarping.h"
-#include "features/featurealignment.h"
 #include "features/graphpoints.h"
+#include "features/stepreplysink.h"
+#include "files/undoservice.h"
 #include "plot/graphdata.h"
 #include "platform/debugchannel.h"
 
 
-StepExecutor::StepExecutor(VorlixWorkbench& workbench, FeatureAlignment& features)
-    : m_wb(workbench), m_features(features)
+StepExecutor::StepExecutor(AlignmentHost& chart, AlignmentProcedures& procedures,
+                           ArrowAlignment& arrowAlignment, UndoService& undo,
+                           StepReplySink& replies)
+    : m_chart(chart), m_procedures(procedures), m_arrowAlignment(arrowAlignment), m_undo(undo),
+      m_replies(replies)
 {
+}
+
+AlignmentState& StepExecutor::state()
+{
+    return m_procedures.state();
 }
 
 bool StepExecutor::attachHost(QObject* host)
 {
-    if (!host)
-        return false;
-    const bool requests =
-        QObject::connect(host, SIGNAL(manipulateExecute(int, int, QStringList)), &m_wb,
-                         SLOT(doManipulateExecute(int, int, QStringList)), Qt::UniqueConnection);
-    const bool before =
-        QObject::connect(&m_wb, SIGNAL(vorlixBefore_Excute(int, int, int)), host,
-                         SLOT(setVorlix_BeforeDone_State(int, int, int)), Qt::UniqueConnection);
-    const bool done =
-        QObject::connect(&m_wb, SIGNAL(vorlixExecute_Done(int, int, QString)), host,
-                         SLOT(setVorlix_Done_Message(int, int, QString)), Qt::UniqueConnection);
-    return requests && before && done;
+    return host && m_replies.attachHelper(host);
 }
 
 void StepExecutor::run(int manipulate_id, int autoProcess_id, const QStringList& manipulateDetail)
 {
     // A step starts without the split line, as if the user had unchecked it.
-    m_wb.uncheckSplitLine();
+    m_chart.uncheckSplitLine();
 
     Step step;
     step.id = manipulate_id;
@@ -45,8 +46,8 @@ void StepExecutor::run(int manipulate_id, int autoProcess_id, const QStringList&
     step.srcName = manipulateDetail.value(0);
     step.processName = manipulateDetail.value(1);
     step.desName = manipulateDetail.value(2);
-    step.src = m_wb.findGraph(step.srcName);
-    step.des = m_wb.findGraph(step.desName);
+    step.src = m_chart.findGraph(step.srcName);
+    step.des = m_chart.findGraph(step.desName);
     qCDebug(lcTrace) << "void VorlixWorkbench::doManipulateExecute(int manipulate_id, int autoProcess_id, "
                 "QStringList manipulateDetail)"
              << step.id << step.processName;
@@ -65,13 +66,13 @@ void StepExecutor::run(int manipulate_id, int autoProcess_id, const QStringList&
         return;
     }
 
-    m_wb.z_stackPush(QStringLiteral(" manipulate list | before action ") +
-                     QString::number(step.id));
+    m_chart.z_stackPush(QStringLiteral(" manipulate list | before action ") +
+                        QString::number(step.id));
     // The snapshots the procedure's movers ask for are not recorded, so the
     // step is undone as a whole; once the step ends, however it ends, the
     // pause is where it was before (a pause an enclosing block holds stays).
-    const UndoService::PauseScope pause(m_wb.undo);
-    emit m_wb.vorlixBefore_Excute(step.id, step.autoProcessId, m_wb.get_undoStack_Size() - 1);
+    const UndoService::PauseScope pause(m_undo);
+    m_replies.stepStarted(step.id, step.autoProcessId, m_undo.history.count() - 1);
     // Only the fixed table's processes run; any other name runs nothing and
     // sends no reply.
     const std::optional<QString> answer =
@@ -82,7 +83,7 @@ void StepExecutor::run(int manipulate_id, int autoProcess_id, const QStringList&
 
 void StepExecutor::reply(const Step& step, const QString& text)
 {
-    emit m_wb.vorlixExecute_Done(step.id, step.autoProcessId, StepProcesses::outgoingReply(text));
+    m_replies.stepDone(step.id, step.autoProcessId, StepProcesses::outgoingReply(text));
 }
 
 std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, const Step& step)
@@ -99,104 +100,100 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         // unmerged. Si: true "done", false "need Curve In to do the Si Peak Align".
         if (step.srcName.contains(QLatin1String("Al"))) {
             QString failure;
-            if (m_wb.do_Al_PeakAlign(src, des, &failure))
+            if (m_procedures.do_Al_PeakAlign(src, des, &failure))
                 return done;
             if (!failure.isEmpty())
                 return failure;
             return std::nullopt;
         }
         if (step.srcName.contains(QLatin1String("Si"))) {
-            if (m_wb.do_Si_PeakAlign(src, des))
+            if (m_procedures.do_Si_PeakAlign(src, des))
                 return done;
             return QStringLiteral("need Curve In to do the Si Peak Align");
         }
         return std::nullopt;
     case StepProcesses::Al2PeakAlignAl1:
-        return m_wb.do_Al2_PeakAlign_Al1(
-            src, des, QString::number(m_features.tuning.In_thresholdRatio, 'g', 6));
+        return m_procedures.do_Al2_PeakAlign_Al1(
+            src, des, QString::number(state().tuning.In_thresholdRatio, 'g', 6));
     case StepProcesses::Al3PeakAlignAl2:
-        return m_wb.do_Al3_PeakAlign_Al2(src, des);
+        return m_procedures.do_Al3_PeakAlign_Al2(src, des);
     case StepProcesses::AtomicUnitAlign: {
         // "In-4" goes through the a.u. align panel.
         const QString answer =
             step.srcName == QLatin1String("In-4")
-                ? m_wb.doAtomicUnitAlign_forIn_4(&m_wb, step.srcName, step.desName)
-                : m_wb.doAtomicUnitAlign(src, des);
-        m_wb.on_actionClassify_triggered();
+                ? m_procedures.doAtomicUnitAlign_forIn_4(step.srcName, step.desName)
+                : m_procedures.doAtomicUnitAlign(src, des);
+        m_chart.on_actionClassify_triggered();
         return answer;
     }
     case StepProcesses::ApiAtomicUnitAlign: {
-        const QString answer = m_wb.doAPIAtomicUnitAlign(src, des);
-        m_wb.on_actionClassify_triggered();
+        const QString answer = m_arrowAlignment.doAPIAtomicUnitAlign(src, des);
+        m_chart.on_actionClassify_triggered();
         return answer;
     }
     case StepProcesses::FallingEdgeAlign:
-        return m_wb.doFallingEdgeAlign(src, des, m_features.tuning.alThresholdValue,
-                                       m_features.tuning.peakAlign_QWBottomLowThreshold);
+        return m_procedures.doFallingEdgeAlign(src, des, state().tuning.alThresholdValue,
+                                       state().tuning.peakAlign_QWBottomLowThreshold);
     case StepProcesses::MqwAlign:
     case StepProcesses::MqwAlignUnlocked:
-        return m_wb.doMQWAlign(src, des, QStringLiteral("0.66667"));
+        return m_procedures.doMQWAlign(src, des, QStringLiteral("0.66667"));
     case StepProcesses::FeaturePointAlign:
         // Ga: true "done", false no reply. C: the shift's result.
         if (step.srcName.contains(QLatin1String("Ga"))) {
-            if (m_wb.do_Ga_feture_point_align(src, des))
+            if (m_procedures.do_Ga_feture_point_align(src, des))
                 return done;
             return std::nullopt;
         }
         if (step.srcName.contains(QLatin1String("C")))
-            return m_wb.shift_C_to_localMinima_closet_to_In(src, des);
+            return m_procedures.shift_C_to_localMinima_closet_to_In(src, des);
         return std::nullopt;
     case StepProcesses::Ga1FeaturePointAlignAl3:
-        return m_wb.do_Ga1_FeaturePointAlign_Al3(src, des);
+        return m_procedures.do_Ga1_FeaturePointAlign_Al3(src, des);
 
     case StepProcesses::Concurrent:
         // The two curves become one group.
         if (!src || !des)
             return StepProcesses::curvesMissingReply(step.id, step.processName);
-        m_wb.deSelectAll();
-        m_wb.select_Curve_And_Item(src, true);
-        m_wb.select_Curve_And_Item(des, true);
-        m_wb.setGroup();
-        m_wb.select_Curve_And_Item(src, false);
+        m_chart.makeOneGroup(src, des);
         return done;
     case StepProcesses::ReplaceAndMerge:
         qCDebug(lcTrace) << "replace & merge:" << step.srcName << step.desName;
-        return m_wb.doReplace_and_Merge(src, des);
+        return m_chart.doReplace_and_Merge(src, des);
 
     case StepProcesses::PeakAlignByMagnify:
-        return m_wb.do_PeakAlign_by_Magnify(src, des);
+        return m_procedures.do_PeakAlign_by_Magnify(src, des);
     case StepProcesses::CheckRelationship:
         // Twice in a row; the second result.
-        m_wb.do_checkRelationship(src, des);
-        return m_wb.do_checkRelationship(src, des);
+        m_procedures.do_checkRelationship(src, des);
+        return m_procedures.do_checkRelationship(src, des);
     case StepProcesses::AdjustOBackground:
-        return m_wb.do_adjust_O_background(src);
+        return m_procedures.do_adjust_O_background(src);
     case StepProcesses::AdjustCBackground:
-        return m_wb.do_adjust_C_background(src, des);
+        return m_procedures.do_adjust_C_background(src, des);
     case StepProcesses::AdjustElementBackground:
         // The process has a rework window of its own; nothing runs here.
         return std::nullopt;
     case StepProcesses::AdjustVcselConcentration:
-        return m_wb.do_adjust_VCSEL_concentration(src, des);
+        return m_procedures.do_adjust_VCSEL_concentration(src, des);
     case StepProcesses::GetCAdjustFactorAndConstant:
-        return m_wb.get_C_adjustment_factor_and_constant(src, des);
+        return m_procedures.get_C_adjustment_factor_and_constant(src, des);
     case StepProcesses::AllToOneAtomicUnitAlign:
-        return m_wb.do_All_to_One_AtomicUnitAlign(src, des);
+        return m_procedures.do_All_to_One_AtomicUnitAlign(src, des);
     case StepProcesses::GroupedAlign:
-        return m_wb.do_GroupAlign(src, des, step.autoProcessId, step.id);
+        return m_procedures.do_GroupAlign(src, des, step.autoProcessId, step.id);
 
     case StepProcesses::CollectSiArea1Anchors:
-        return collectAnchors(step, m_features.procedures().get_Si_Area1_AnchorIndices(src, des));
+        return collectAnchors(step, m_procedures.get_Si_Area1_AnchorIndices(src, des));
     case StepProcesses::CollectSiArea2AnchorsPeakValue:
-        return collectAnchors(step, m_features.procedures().get_Si_Area2_AnchorIndices_OneAnchor_LocalMaxima(src, des));
+        return collectAnchors(step, m_procedures.get_Si_Area2_AnchorIndices_OneAnchor_LocalMaxima(src, des));
     case StepProcesses::CollectSiArea2AnchorsHhw:
-        return collectAnchors(step, m_features.procedures().get_Si_Area2_AnchorIndices_OneAnchor_HHW(src, des));
+        return collectAnchors(step, m_procedures.get_Si_Area2_AnchorIndices_OneAnchor_HHW(src, des));
     case StepProcesses::CollectSiArea2AnchorsTwo:
-        return collectAnchors(step, m_features.procedures().get_Si_Area2_AnchorIndices(src, des));
+        return collectAnchors(step, m_procedures.get_Si_Area2_AnchorIndices(src, des));
     case StepProcesses::CollectAlAnchors:
-        return collectAnchors(step, m_features.procedures().get_Al_AnchorIndices(src, des));
+        return collectAnchors(step, m_procedures.get_Al_AnchorIndices(src, des));
     case StepProcesses::CollectCAnchors:
-        return collectAnchors(step, m_features.procedures().get_C_AnchorIndices(src, des));
+        return collectAnchors(step, m_procedures.get_C_AnchorIndices(src, des));
     case StepProcesses::CollectSiArea3Anchors:
         return collectWarpedAnchors(step, true);
     case StepProcesses::CollectAlAnchorsByThreshold:
@@ -204,22 +201,22 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
     case StepProcesses::AnchorsAlign: {
         // "done" or a refused stretch's "fail__" text; no reply for a missing
         // or empty collection. The collection is used up whatever the result.
-        const QString answer = m_wb.do_AnchorsAlign(&m_features.anchorsCollection);
-        m_features.anchorsCollection.clear();
+        const QString answer = m_procedures.do_AnchorsAlign(&state().anchorsCollection);
+        state().anchorsCollection.clear();
         if (answer == done || answer.startsWith(QLatin1String("fail__")))
             return answer;
         return std::nullopt;
     }
 
     case StepProcesses::AverageHorizonCrossPointsAlign:
-        return m_wb.doAverageHorizon_crossPointsAlign(src, des);
+        return m_procedures.doAverageHorizon_crossPointsAlign(src, des);
     case StepProcesses::AverageHorizonCrossPointsAlignByIn2:
-        return m_wb.doAverageHorizon_crossPointsAlign_byIn2(src, des);
+        return m_procedures.doAverageHorizon_crossPointsAlign_byIn2(src, des);
 
     case StepProcesses::PointToPointAlign:
     case StepProcesses::PointToPointAlignUnlocked: {
         // No reply for "skip".
-        const QString answer = m_wb.doPointToPointAlign(step.id, src, des);
+        const QString answer = m_arrowAlignment.doPointToPointAlign(step.id, src, des);
         if (answer == QLatin1String("skip"))
             return std::nullopt;
         return answer;
@@ -228,14 +225,14 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
     case StepProcesses::ApiPointToPointAlign: {
         // Every action of the helper is aligned by the service's arrows;
         // neither curve of the step is used. No reply for "skip".
-        const QString answer = m_wb.doTalvik88PointToPointAlign();
+        const QString answer = m_arrowAlignment.doTalvik88PointToPointAlign();
         qCDebug(lcTrace).noquote() << "88 point-to-point align:" << answer;
         if (answer == QLatin1String("skip"))
             return std::nullopt;
         return answer;
     }
     case StepProcesses::GroupNormalize:
-        return m_wb.doGroupNormalize(src, des);
+        return m_procedures.doGroupNormalize(src, des);
     }
     return std::nullopt;
 }
@@ -251,8 +248,8 @@ std::optional<QString> StepExecutor::collectAnchors(const Step& step, QList<doub
         return StepProcesses::noAnchorsReply(step.id, step.processName);
     const AnchorFinders::Indices srcIndices = AnchorFinders::sourceHalf(*combined);
     const AnchorFinders::Indices desIndices = AnchorFinders::destinationHalf(*combined);
-    AnchorFinders::push(m_features.anchorsCollection, m_wb.get_Curve_index(step.srcName),
-                        curveView(step.src), srcIndices, m_wb.get_Curve_index(step.desName),
+    AnchorFinders::push(state().anchorsCollection, m_chart.get_Curve_index(step.srcName),
+                        curveView(step.src), srcIndices, m_chart.get_Curve_index(step.desName),
                         desIndices);
     return QStringLiteral("done");
 }
@@ -263,22 +260,22 @@ std::optional<QString> StepExecutor::collectWarpedAnchors(const Step& step, bool
     QCPGraph* const des = step.des;
     if (!graphHoldsPoints(src) || !graphHoldsPoints(des))
         return StepProcesses::noAnchorsReply(step.id, step.processName);
-    const bool xLog = m_wb.isXlogMode(), yLog = m_wb.isYlogMode();
+    const bool xLog = m_chart.isXlogMode(), yLog = m_chart.isYlogMode();
     const CurveView srcView = curveView(src, xLog, yLog);
     const CurveView desView = curveView(des, xLog, yLog);
     const DynamicTimeWarping::Path path =
-        DynamicTimeWarping::warp(srcView, desView, m_features.tuning.warpingCellLimit);
+        DynamicTimeWarping::warp(srcView, desView, state().tuning.warpingCellLimit);
     if (path.status == DynamicTimeWarping::Path::Refused)
         return StepProcesses::warpRefusedReply(step.id, step.processName, srcView.count(),
-                                               desView.count(), m_features.tuning.warpingCellLimit);
+                                               desView.count(), state().tuning.warpingCellLimit);
     if (path.status != DynamicTimeWarping::Path::Done)
         return StepProcesses::warpBrokenReply(step.id, step.processName);
     if (!siliconArea3 && path.pairs.size() <= 1)
         return std::nullopt;
 
     const std::unique_ptr<QList<double>> combined(siliconArea3
-                                                      ? m_features.procedures().get_Si_Area3_AnchorIndices(src, des)
-                                                      : m_features.procedures().get_Al_AnchorIndices_by_threshold(src, des));
+                                                      ? m_procedures.get_Si_Area3_AnchorIndices(src, des)
+                                                      : m_procedures.get_Al_AnchorIndices_by_threshold(src, des));
     if (!combined)
         return StepProcesses::noAnchorsReply(step.id, step.processName);
     AnchorFinders::Indices srcIndices = AnchorFinders::sourceHalf(*combined);
@@ -288,8 +285,8 @@ std::optional<QString> StepExecutor::collectWarpedAnchors(const Step& step, bool
         if (srcIndices.size() < 2)
             return StepProcesses::noAnchorsReply(step.id, step.processName);
         const int n = srcView.count();
-        const int k = n > m_features.tuning.SiWall_param2   ? 6
-                      : n > m_features.tuning.SiWall_param1 ? 4
+        const int k = n > state().tuning.SiWall_param2   ? 6
+                      : n > state().tuning.SiWall_param1 ? 4
                                                             : 1;
         srcIndices[0] += k;
         srcIndices[1] = srcIndices.last() - k;
@@ -303,12 +300,12 @@ std::optional<QString> StepExecutor::collectWarpedAnchors(const Step& step, bool
     const double desLastKey = desView.key(desView.count() - 1);
     if (desLastKey >= srcLastKey) {
         srcIndices.append(srcView.count() - 1);
-        desIndices.append(m_features.procedures().firstRightPoint_CurveDataIndex(des, srcLastKey));
+        desIndices.append(m_procedures.firstRightPoint_CurveDataIndex(des, srcLastKey));
     } else {
         desIndices.append(desView.count() - 1);
-        srcIndices.append(m_features.procedures().firstRightPoint_CurveDataIndex(src, desLastKey));
+        srcIndices.append(m_procedures.firstRightPoint_CurveDataIndex(src, desLastKey));
     }
-    AnchorFinders::push(m_features.anchorsCollection, m_wb.get_Curve_index(step.srcName), srcView,
-                        srcIndices, m_wb.get_Curve_index(step.desName), desIndices);
+    AnchorFinders::push(state().anchorsCollection, m_chart.get_Curve_index(step.srcName), srcView,
+                        srcIndices, m_chart.get_Curve_index(step.desName), desIndices);
     return QStringLiteral("done");
 }

@@ -7,10 +7,14 @@
 
 #include "features/stepprocesses.h"
 
-class FeatureAlignment;
+class AlignmentHost;
+class AlignmentProcedures;
+class ArrowAlignment;
 class QCPGraph;
 class QObject;
-class VorlixWorkbench;
+class StepReplySink;
+class UndoService;
+struct AlignmentState;
 
 // Runs one auto-process step: looks the two curves up, refuses steps whose
 // curves are missing or do not fit the process, records one undo snapshot for
@@ -23,11 +27,13 @@ class VorlixWorkbench;
 //   slot   setVorlix_BeforeDone_State(int manipulate_id, int autoProcess_id, int undoStackPointer)
 //   slot   setVorlix_Done_Message(int manipulate_id, int autoProcess_id, QString doneMessage)
 // plays steps once attached. The auto-process helper window connects itself
-// through the main window's doManipulateExecute and its two signals.
+// through the main window's doManipulateExecute and its two signals; the
+// reply sink is what sends them.
 class StepExecutor
 {
 public:
-    StepExecutor(VorlixWorkbench& workbench, FeatureAlignment& features);
+    StepExecutor(AlignmentHost& chart, AlignmentProcedures& procedures,
+                 ArrowAlignment& arrowAlignment, UndoService& undo, StepReplySink& replies);
 
     // Connects a helper's step requests to the executor and the replies back.
     // False when the helper lacks one of the three.
@@ -58,6 +64,11 @@ private:
     std::optional<QString> collectWarpedAnchors(const Step& step, bool siliconArea3);
     void reply(const Step& step, const QString& text);
 
-    VorlixWorkbench& m_wb;
-    FeatureAlignment& m_features;
+    AlignmentState& state();
+
+    AlignmentHost& m_chart;
+    AlignmentProcedures& m_procedures;
+    ArrowAlignment& m_arrowAlignment;
+    UndoService& m_undo;
+    StepReplySink& m_replies;
 };

@@ -1,55 +1,19 @@
 #include "features/stepprocesses.h"
 
+#include "features/processtable.h"
+
 #include "platform/texthelpers.h"
 
 const QStringList& StepProcesses::names()
 {
-    static const QStringList table = {
-        QStringLiteral("peak align"),
-        QStringLiteral("Al-2 peak align Al-1"),
-        QStringLiteral("Al-3 peak align Al-2"),
-        QStringLiteral("a.u. align"),
-        QStringLiteral("API a.u. align"),
-        QStringLiteral("falling-edge align"),
-        QStringLiteral("MQW align"),
-        QStringLiteral("MQW align - unlocked"),
-        QStringLiteral("feature-point align"),
-        QStringLiteral("Ga-1 feature-point align Al-3"),
-        QStringLiteral("concurrent"),
-        QStringLiteral("replace & merge"),
-        QStringLiteral("peak align by magnify"),
-        QStringLiteral("check relationship"),
-        QStringLiteral("adjust O background"),
-        QStringLiteral("adjust C background"),
-        QStringLiteral("adjust Element background"),
-        QStringLiteral("adjust VCSEL concentration"),
-        QStringLiteral("get C adjust factor and constant"),
-        QStringLiteral("all-to-one a.u. align"),
-        QStringLiteral("grouped align"),
-        QStringLiteral("collect Si Area1 anchors"),
-        QStringLiteral("collect Si Area2 anchors (one anchor: peakValue)"),
-        QStringLiteral("collect Si Area2 anchors (one anchor: HHW)"),
-        QStringLiteral("collect Si Area2 anchors (two anchors)"),
-        QStringLiteral("collect Si Area3 anchors"),
-        QStringLiteral("collect Al anchors"),
-        QStringLiteral("collect Al anchors by threshold"),
-        QStringLiteral("collect C anchors"),
-        QStringLiteral("anchors align"),
-        QStringLiteral("average horizon cross points align"),
-        QStringLiteral("average horizon cross points align(by In-2)"),
-        QStringLiteral("point-to-point align"),
-        QStringLiteral("point-to-point align - unlocked"),
-        QStringLiteral("88 point-to-point align"),
-        QStringLiteral("API point-to-point align"),
-        QStringLiteral("group normalize"),
-    };
+    static const QStringList table = ProcessTable::executorNames();
     return table;
 }
 
 StepProcesses::Process StepProcesses::processOf(const QString& processName)
 {
-    const int row = names().indexOf(processName);
-    return row < 0 ? None : Process(row + 1);
+    const ProcessTable::Row* row = ProcessTable::find(processName);
+    return row ? row->executor : None;
 }
 
 QString StepProcesses::nameOf(Process process)

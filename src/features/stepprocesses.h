@@ -3,14 +3,14 @@
 #include <QString>
 #include <QStringList>
 
-// The auto-process step vocabulary: the fixed process names a step row may
-// name, in the order the executor compares them, and the texts the executor
-// answers with before any procedure runs. A step runs only a process of this
-// table; a name read from a file never reaches anything else.
+// The step executor's processes: the rows of the process table that it runs,
+// in its own order, and the texts the executor answers with before any
+// procedure runs. A step runs only a process of this table; a name read from
+// a file never reaches anything else.
 class StepProcesses
 {
 public:
-    // Row numbers of the table, from 1; None for a name that is no process.
+    // The executor's rows, from 1; None for a name that it does not run.
     enum Process {
         None = 0,
         PeakAlign,
@@ -55,8 +55,8 @@ public:
 
     // The names in table order (entry 0 is row 1).
     static const QStringList& names();
-    // The first row whose name equals the text exactly (case and blanks
-    // count); None when there is none.
+    // The row whose name equals the text exactly (case and blanks count);
+    // None when there is none.
     static Process processOf(const QString& processName);
     static QString nameOf(Process process);
 

@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "app/vorlixworkbench.h"
-#include "autoprocess/autoprocessicons.h"
+#include "platform/autoprocessicons.h"
 #include "features/alignmentprocedures.h"
 #include "features/featurealignment.h"
 #include "platform/debugchannel.h"

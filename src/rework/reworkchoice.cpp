@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "autoprocess/processvocabulary.h"
+#include "features/processtable.h"
 
 const QString ReworkChoice::noWindowReason = QStringLiteral("hey, function doesn't exist...");
 
@@ -39,52 +39,20 @@ bool rowNeedsSource(int row)
     return row <= 7 || row == 19 || row == 20;
 }
 
-// The first row whose process test holds; 21 for none.
+// The process table's rule for its processes. A name outside the table
+// still finds the rules that test for a part of the name, in their order;
+// 21 for none.
 int processRow(const QString& p)
 {
-    const auto is = [&p](const char* name) { return p == QLatin1String(name); };
-    if (is("peak align by magnify"))
-        return 1;
+    if (const ProcessTable::Row* row = ProcessTable::find(p))
+        return int(row->rework);
     if (p.contains(QLatin1String("peak align")))
-        return 2;
+        return int(ProcessTable::Rework::PeakAlign);
     if (p.contains(QLatin1String("MQW align")))
-        return 3;
-    if (is("a.u. align"))
-        return 4;
-    if (is("API a.u. align"))
-        return 5;
-    if (is("group normalize"))
-        return 6;
+        return int(ProcessTable::Rework::MqwAlign);
     if (p.contains(QLatin1String("feature-point align")))
-        return 7;
-    if (is("all-to-one a.u. align"))
-        return 8;
-    if (is("replace & merge"))
-        return 9;
-    if (is("adjust C background"))
-        return 10;
-    if (is("adjust Element background"))
-        return 11;
-    if (is("anchors align"))
-        return 12;
-    if (is("local fine-tuning") || is("local fine tuning - unlocked"))
-        return 13;
-    if (is("adjust O background"))
-        return 14;
-    if (is("adjust Element concentration"))
-        return 15;
-    if (is("adjust VCSEL concentration"))
-        return 16;
-    if (is("average horizon cross points align"))
-        return 17;
-    if (is("average horizon cross points align(by In-2)"))
-        return 18;
-    if (is("point-to-point align") || is("point-to-point align - unlocked") ||
-        is("88 point-to-point align") || is("API point-to-point align"))
-        return 19;
-    if (is("interface align"))
-        return 20;
-    return 21;
+        return int(ProcessTable::Rework::FeaturePointAlign);
+    return int(ProcessTable::Rework::None);
 }
 
 } // namespace
@@ -166,7 +134,7 @@ ReworkChoice ReworkChoice::choose(const QString& process, const QString& source,
     case 19: {
         ReworkChoice choice = chosen(19, K::ArrowsAlign, 4);
         choice.takesActionId = true;
-        choice.serviceArrowStep = ProcessVocabulary::isPointToPointServiceStep(process);
+        choice.serviceArrowStep = ProcessTable::isPointToPointServiceStep(process);
         return choice;
     }
     case 20:

@@ -8,10 +8,10 @@
 
 #include "analysis/toolwindowplacement.h"
 #include "app/vorlixworkbench.h"
-#include "autoprocess/processvocabulary.h"
 #include "chart/xaxisunit.h"
 #include "features/alignmentprocedures.h"
 #include "features/featurealignment.h"
+#include "features/processtable.h"
 #include "platform/debugchannel.h"
 #include "rework/arrowsalignreworkwindow.h"
 #include "rework/reworkchoice.h"
@@ -112,7 +112,7 @@ void StepRework::continued(StepReworkRow* row, const Step& step)
     qCDebug(lcTrace) << "do the following after: " << step.id;
     if (step.process == QLatin1String("adjust Element concentration"))
         row->saveStepSnapshot();
-    if (ProcessVocabulary::isPointToPointServiceStep(step.process))
+    if (ProcessTable::isPointToPointServiceStep(step.process))
         row->playFirstServiceStep();
     else
         row->playFollowingSteps();

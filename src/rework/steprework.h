@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "autoprocess/helperstep.h"
+#include "features/helperstep.h"
 
 class ReworkWindow;
 class StepReworkRow;

@@ -7,7 +7,7 @@
 #include "arrows/arrowfilters.h"
 #include "arrows/arrowlist.h"
 #include "arrows/chartarrowitem.h"
-#include "arrows/workbencharrowhost.h"
+#include "app/workbencharrowhost.h"
 #include "arrows/arrowstore.h"
 #include "plot/chartwidget.h"
 #include "support/chartfixtures.h"

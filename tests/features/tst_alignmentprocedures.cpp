@@ -1,10 +1,17 @@
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "arrows/arrowstore.h"
 #include "features/alignmenthost.h"
 #include "features/alignmentprocedures.h"
 #include "features/alignmentstate.h"
+#include "features/arrowalignment.h"
+#include "features/arrowalignmenthost.h"
+#include "features/stepexecutor.h"
+#include "features/stepreplysink.h"
+#include "files/undoservice.h"
 #include "numerics/curvetransform.h"
 #include "plot/graphdata.h"
 
@@ -22,6 +29,7 @@ public:
     int redraws = 0;
     std::optional<QString> previousSourceId;
     QStringList panelCalls;
+    int splitLineOffs = 0;
 
     QCPGraph* add(const QString& name, const QVector<double>& keys, const QVector<double>& values)
     {
@@ -119,6 +127,14 @@ public:
             scaleCurve_in_xAxis(member, power, magnify, line);
     }
     void on_actionClassify_triggered() override {}
+    void makeOneGroup(QCPGraph* first, QCPGraph* second) override
+    {
+        int id = 1;
+        for (int used : groups)
+            id = std::max(id, used + 1);
+        groups[first] = groups[second] = id;
+    }
+    void uncheckSplitLine() override { ++splitLineOffs; }
     void replot() override { ++redraws; }
     void chartRedraw() override { ++redraws; }
 
@@ -139,6 +155,7 @@ public:
     int get_CutPointIndex(QString, double) override { return -1; }
     QString doAutoProcess_ManipulateMerge(QCPGraph*) override { return QStringLiteral("done"); }
     void on_actionDiscard_Overlapped_toggled(bool) override {}
+    QString doReplace_and_Merge(QCPGraph*, QCPGraph*) override { return QString(); }
     QString alignAtomicUnitsByPanel(QString src, QString des) override
     {
         panelCalls << src + QStringLiteral(" onto ") + des;
@@ -170,6 +187,49 @@ public:
 
     std::optional<QString> previousStepSourceCurveId(int, int) override { return previousSourceId; }
     AnchorsHistoryFile::AxisRanges axisRangeTexts() override { return {}; }
+};
+
+// The arrows of the service and the user, none of them there.
+class NoArrowsHost : public ArrowAlignmentHost
+{
+public:
+    explicit NoArrowsHost(QCustomPlot* plot) : store(plot) {}
+    ArrowStore store;
+
+    ArrowStore* arrows() override { return &store; }
+    bool arrowLineFileMissing() override { return true; }
+    QJsonArray arrowLines() override { return {}; }
+    ArrowData* arrowWithoutItem(const QJsonObject&) override { return nullptr; }
+    QList<QList<double>> mqwArrowAnchors(QList<ArrowData*>*) override { return {}; }
+    QList<ArrowList> manualArrowsPerAction(const ArrowList&) override { return {}; }
+    std::optional<QStringList> helperPointToPointOrder() override { return std::nullopt; }
+    void showStatusBarMsg(const QString&, int) override {}
+};
+
+// The helper's side of a step: what it hears, with the undo pause level at
+// each reply.
+class RecordingSink : public StepReplySink
+{
+public:
+    explicit RecordingSink(const UndoService& undo) : m_undo(undo) {}
+    QStringList heard;
+
+    void stepStarted(int id, int autoProcessId, int undoStackPointer) override
+    {
+        heard << QStringLiteral("started %1 %2 %3").arg(id).arg(autoProcessId).arg(undoStackPointer);
+    }
+    void stepDone(int id, int autoProcessId, const QString& reply) override
+    {
+        heard << QStringLiteral("done %1 %2 %3 paused %4")
+                     .arg(id)
+                     .arg(autoProcessId)
+                     .arg(reply)
+                     .arg(m_undo.pauseLevel());
+    }
+    bool attachHelper(QObject*) override { return false; }
+
+private:
+    const UndoService& m_undo;
 };
 
 QVector<double> keysOf(const QCPGraph* graph)
@@ -205,6 +265,8 @@ private slots:
     void groupedAlignAsksTheHostForTheStepBefore_data();
     void groupedAlignAsksTheHostForTheStepBefore();
     void indiumAtomicUnitsGoThroughThePanel();
+    void stepsRunOnTheHosts_data();
+    void stepsRunOnTheHosts();
 
 private:
     std::unique_ptr<TableHost> m_host;
@@ -353,6 +415,51 @@ void TestAlignmentProcedures::indiumAtomicUnitsGoThroughThePanel()
         m_procedures->doAtomicUnitAlign_forIn_4(QStringLiteral("In-4"), QStringLiteral("In-1")),
         QStringLiteral("done"));
     QCOMPARE(m_host->panelCalls, QStringList{QStringLiteral("In-4 onto In-1")});
+}
+
+void TestAlignmentProcedures::stepsRunOnTheHosts_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<QStringList>("heard");
+    QTest::addColumn<QStringList>("undoNotes");
+    const QString note = QStringLiteral(" manipulate list | before action 4");
+    QTest::newRow("concurrent groups the two")
+        << "Al-1" << "concurrent"
+        << QStringList{"started 4 2 -1", "done 4 2 done paused 1"} << QStringList{note};
+    QTest::newRow("a missing source changes nothing")
+        << "Gone-1" << "concurrent"
+        << QStringList{"done 4 2 Warning__4 cannot find srcCurve_Gone-1 paused 0"} << QStringList{};
+    QTest::newRow("a step left to its rework window sends no reply")
+        << "Al-1" << "local fine-tuning" << QStringList{"started 4 2 -1"} << QStringList{note};
+    QTest::newRow("the service's levels come from the arrow host")
+        << "Al-1" << "API a.u. align"
+        << QStringList{"started 4 2 -1", "done 4 2 fail__API YaxisList is empty paused 1"}
+        << QStringList{note};
+}
+
+void TestAlignmentProcedures::stepsRunOnTheHosts()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, process);
+    QFETCH(QStringList, heard);
+    QFETCH(QStringList, undoNotes);
+    QCPGraph* al1 = m_host->add(QStringLiteral("Al-1"), {0, 10, 20}, {1, 3, 1});
+    QCPGraph* al2 = m_host->add(QStringLiteral("Al-2"), {0, 12, 24}, {1, 3, 1});
+    NoArrowsHost arrowHost(&m_host->plot);
+    ArrowAlignment arrowAlignment(*m_procedures, arrowHost);
+    UndoService undo;
+    RecordingSink sink(undo);
+    StepExecutor executor(*m_host, *m_procedures, arrowAlignment, undo, sink);
+
+    executor.run(4, 2, {source, process, QStringLiteral("Al-2")});
+    QCOMPARE(sink.heard, heard);
+    QCOMPARE(m_host->undoNotes, undoNotes);
+    QCOMPARE(undo.pauseLevel(), 0);
+    QCOMPARE(m_host->splitLineOffs, 1);
+    const bool grouped = process == QLatin1String("concurrent") && source == QLatin1String("Al-1");
+    QCOMPARE(m_host->groups.value(al1) == m_host->groups.value(al2) && m_host->groups.value(al1) > 0,
+             grouped);
 }
 
 QTEST_MAIN(TestAlignmentProcedures)

@@ -18,7 +18,7 @@
 #include "service/fakepanel.h"
 #include "service/talvik88p2p.h"
 #include "service/usagerecordstore.h"
-#include "service/workbenchdeveloperhost.h"
+#include "app/workbenchdeveloperhost.h"
 #include "support/alprofiles.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"

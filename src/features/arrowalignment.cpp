@@ -1,19 +1,15 @@
-// Alignment by arrows: the depths where arrows start and end become the two
-// position lists of verticalList_align, which stretches the start curve's
-// group until every arrow start lies on its arrow end. A failed stretch is
-// reported with the curve id of its action, never as done.
-#include "app/vorlixworkbench.h"
+#include "features/arrowalignment.h"
 
 #include <QDebug>
 #include <QJsonObject>
-#include <QSet>
 #include <algorithm>
 #include <cmath>
 
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
-#include "autoprocess/sautoprocesser.h"
-#include "features/featurealignment.h"
+#include "features/alignmenthost.h"
+#include "features/alignmentprocedures.h"
+#include "features/arrowalignmenthost.h"
 #include "platform/debugchannel.h"
 
 namespace {
@@ -27,7 +23,17 @@ QString arrowAlignFailure(const QString& procedure, const QString& curveName, co
 
 } // namespace
 
-QString VorlixWorkbench::arrowListAlign(ArrowList arrowList)
+ArrowAlignment::ArrowAlignment(AlignmentProcedures& procedures, ArrowAlignmentHost& arrowHost)
+    : m_procedures(procedures), m_arrowHost(arrowHost)
+{
+}
+
+AlignmentHost& ArrowAlignment::chart()
+{
+    return m_procedures.host();
+}
+
+QString ArrowAlignment::arrowListAlign(ArrowList arrowList)
 {
     if (arrowList.isEmpty()) {
         qCDebug(lcTrace) << "SKIP because arrowList.getCount() == 0";
@@ -39,30 +45,30 @@ QString VorlixWorkbench::arrowListAlign(ArrowList arrowList)
     std::sort(src.begin(), src.end());
     std::sort(des.begin(), des.end());
     const QString startName = arrowList.at(0)->getStartCurveName();
-    QCPGraph* startCurve = findGraph(startName);
-    QCPGraph* endCurve = findGraph(arrowList.at(0)->getEndCurveName());
+    QCPGraph* startCurve = chart().findGraph(startName);
+    QCPGraph* endCurve = chart().findGraph(arrowList.at(0)->getEndCurveName());
     if (!startCurve || !endCurve)
         return arrowAlignFailure(QStringLiteral("arrow align"), startName,
                                  QStringLiteral("the start or end curve is not on the chart"));
-    const QString result = featureAlignment().procedures().verticalList_align(
-        startCurve, &src, endCurve, &des, QStringLiteral("group align"));
+    const QString result = m_procedures.verticalList_align(startCurve, &src, endCurve, &des,
+                                                           QStringLiteral("group align"));
     if (result != QLatin1String("done"))
         return arrowAlignFailure(QStringLiteral("arrow align"), startName, result);
     return QStringLiteral("DONE");
 }
 
-QString VorlixWorkbench::doPointToPointAlign(int manipulate_id, QCPGraph* reworkCurve,
-                                             QCPGraph* referenceCurve)
+QString ArrowAlignment::doPointToPointAlign(int manipulate_id, QCPGraph* reworkCurve,
+                                            QCPGraph* referenceCurve)
 {
-    ArrowStore* store = arrows();
-    if (arrowLineDataJsonFormatDoesNotExist()) {
+    ArrowStore* store = m_arrowHost.arrows();
+    if (m_arrowHost.arrowLineFileMissing()) {
         // The first such step of a helper says so; the later ones stay silent.
         ++store->pointToPointAlignCount;
         return store->pointToPointAlignCount == 1
                    ? QStringLiteral("Cannot do the [p2p align] without arrowLindData.json. : |")
                    : QStringLiteral("skip");
     }
-    const QJsonArray objects = getArrowLineJsonArray();
+    const QJsonArray objects = m_arrowHost.arrowLines();
     if (objects.isEmpty())
         return QStringLiteral("Something wrong with the content of arrowLindData.json. : |");
 
@@ -71,13 +77,13 @@ QString VorlixWorkbench::doPointToPointAlign(int manipulate_id, QCPGraph* rework
         const QJsonObject object = value.toObject();
         if (object.value(QStringLiteral("actionId")).toInt() != manipulate_id)
             continue;
-        if (ArrowData* arrow = createArrowData_byJsonObject_withoutArrowItem(object))
+        if (ArrowData* arrow = m_arrowHost.arrowWithoutItem(object))
             stepArrows.append(arrow);
     }
     QList<double> src = stepArrows.getStartKeyList();
     QList<double> des = stepArrows.getEndKeyList();
     QList<ArrowData*> mqwArrows = stepArrows.getMQWArrowList();
-    const QList<QList<double>> anchors = getMQWArrowItems_anchors(&mqwArrows);
+    const QList<QList<double>> anchors = m_arrowHost.mqwArrowAnchors(&mqwArrows);
     if (anchors.size() == 2 && anchors.at(0).size() == anchors.at(1).size()) {
         src += anchors.at(0);
         des += anchors.at(1);
@@ -85,8 +91,8 @@ QString VorlixWorkbench::doPointToPointAlign(int manipulate_id, QCPGraph* rework
         std::sort(des.begin(), des.end());
     }
     qCDebug(lcTrace) << "3 reworkCurveAnchors.count()" << src.size();
-    const QString result = featureAlignment().procedures().verticalList_align(
-        reworkCurve, &src, referenceCurve, &des, QStringLiteral("group align"));
+    const QString result = m_procedures.verticalList_align(reworkCurve, &src, referenceCurve, &des,
+                                                           QStringLiteral("group align"));
     // The arrows served only as positions.
     qDeleteAll(stepArrows.arrowList);
     if (result != QLatin1String("done"))
@@ -97,11 +103,11 @@ QString VorlixWorkbench::doPointToPointAlign(int manipulate_id, QCPGraph* rework
 
 // --- Alignment by the service's arrows ---
 
-QString VorlixWorkbench::doAlignBy88TotalArrowList()
+QString ArrowAlignment::doAlignBy88TotalArrowList()
 {
-    ArrowStore* store = arrows();
-    autoProcessorList.removeAll(nullptr);
-    if (autoProcessorList.isEmpty()) {
+    ArrowStore* store = m_arrowHost.arrows();
+    const std::optional<QStringList> actionOrder = m_arrowHost.helperPointToPointOrder();
+    if (!actionOrder) {
         qCDebug(lcTrace) << "fail__autoProcessors count() == 0";
         return QStringLiteral("fail__autoProcessors count() == 0");
     }
@@ -109,14 +115,13 @@ QString VorlixWorkbench::doAlignBy88TotalArrowList()
         qCDebug(lcTrace) << "fail__totalArrowList count() == 0";
         return QStringLiteral("fail__totalArrowList count() == 0");
     }
-    if (autoProcessorList.first()->getPointToPointSrcCurveIdList().isEmpty()) {
+    if (actionOrder->isEmpty()) {
         qCDebug(lcTrace) << "fail__actionOrder count() == 0";
         return QStringLiteral("fail__actionOrder count() == 0");
     }
     // The transform re-derives the keys of the total list's own arrows; they
     // are replaced by a fresh copy of the service's arrows afterwards.
-    const QList<ArrowList> perAction =
-        getAPIToManualTransformedList_of_ArrowList(store->totalArrowList, QString());
+    const QList<ArrowList> perAction = m_arrowHost.manualArrowsPerAction(store->totalArrowList);
     QString result;
     QStringList leftOut;
     for (const ArrowList& actionArrows : perAction) {
@@ -130,7 +135,7 @@ QString VorlixWorkbench::doAlignBy88TotalArrowList()
     qCDebug(lcTrace).noquote() << "result: " + result;
     // The arrows are copies that the restore below releases: named first.
     if (!leftOut.isEmpty())
-        showStatusBarMsg(ArrowList::leftOutText(leftOut), 10000);
+        m_arrowHost.showStatusBarMsg(ArrowList::leftOutText(leftOut), 10000);
     store->restoreTotalFromOriginal();
     // An action whose curves were missing stopped the walk: the later
     // actions were not aligned, which the step must not report as done.
@@ -139,20 +144,20 @@ QString VorlixWorkbench::doAlignBy88TotalArrowList()
     return QStringLiteral("done");
 }
 
-QString VorlixWorkbench::doTalvik88PointToPointAlign()
+QString ArrowAlignment::doTalvik88PointToPointAlign()
 {
-    if (arrows()->totalArrowList.isEmpty())
+    if (m_arrowHost.arrows()->totalArrowList.isEmpty())
         return QStringLiteral("fail__API ArrowList is empty");
     return doAlignBy88TotalArrowList();
 }
 
-QString VorlixWorkbench::doAPIAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
+QString ArrowAlignment::doAPIAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
 {
     if (!srcCurve)
         return QStringLiteral("cannot find srcCurve");
     if (!desCurve)
         return QStringLiteral("cannot find desCurve");
-    const ArrowList& items = arrows()->totalYaxisList;
+    const ArrowList& items = m_arrowHost.arrows()->totalYaxisList;
     if (items.isEmpty())
         return QStringLiteral("fail__API YaxisList is empty");
     const QString name = srcCurve->name();
@@ -164,9 +169,9 @@ QString VorlixWorkbench::doAPIAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desC
         // A level of 0 would flatten the curve to nothing or to infinity.
         if (!std::isfinite(ratio) || ratio == 0)
             return QStringLiteral("fail__API YaxisList gives no level ratio for ") + name;
-        shiftCurve_in_yAxis(srcCurve, ratio, -1e20, 1e20);
+        chart().shiftCurve_in_yAxis(srcCurve, ratio, -1e20, 1e20);
         break;
     }
-    on_actionClassify_triggered();
+    chart().on_actionClassify_triggered();
     return QStringLiteral("done");
 }

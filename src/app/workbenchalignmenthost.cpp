@@ -1,7 +1,8 @@
-#include "features/workbenchalignmenthost.h"
+#include "app/workbenchalignmenthost.h"
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "arrows/arrowstore.h"
 #include "autoprocess/sautoprocesser.h"
 #include "rework/aualigncontroller.h"
 
@@ -82,6 +83,18 @@ void WorkbenchAlignmentHost::on_actionClassify_triggered()
 {
     m_wb.on_actionClassify_triggered();
 }
+void WorkbenchAlignmentHost::makeOneGroup(QCPGraph* first, QCPGraph* second)
+{
+    m_wb.deSelectAll();
+    m_wb.select_Curve_And_Item(first, true);
+    m_wb.select_Curve_And_Item(second, true);
+    m_wb.setGroup();
+    m_wb.select_Curve_And_Item(first, false);
+}
+void WorkbenchAlignmentHost::uncheckSplitLine()
+{
+    m_wb.uncheckSplitLine();
+}
 void WorkbenchAlignmentHost::replot()
 {
     m_wb.replot();
@@ -127,6 +140,10 @@ QString WorkbenchAlignmentHost::doAutoProcess_ManipulateMerge(QCPGraph* graph)
 void WorkbenchAlignmentHost::on_actionDiscard_Overlapped_toggled(bool checked)
 {
     m_wb.on_actionDiscard_Overlapped_toggled(checked);
+}
+QString WorkbenchAlignmentHost::doReplace_and_Merge(QCPGraph* source, QCPGraph* destination)
+{
+    return m_wb.doReplace_and_Merge(source, destination);
 }
 
 // The panel's Adjust Background then brings the part after the cut point
@@ -222,4 +239,62 @@ AnchorsHistoryFile::AxisRanges WorkbenchAlignmentHost::axisRangeTexts()
     return {ui->lineEdit_Xaxis_max->text(),  ui->lineEdit_Yaxis_max->text(),
             ui->lineEdit_Y2axis_max->text(), ui->lineEdit_Xaxis_min->text(),
             ui->lineEdit_Yaxis_min->text(),  ui->lineEdit_Y2axis_min->text()};
+}
+
+ArrowStore* WorkbenchAlignmentHost::arrows()
+{
+    return m_wb.arrows();
+}
+bool WorkbenchAlignmentHost::arrowLineFileMissing()
+{
+    return m_wb.arrowLineDataJsonFormatDoesNotExist();
+}
+QJsonArray WorkbenchAlignmentHost::arrowLines()
+{
+    return m_wb.getArrowLineJsonArray();
+}
+ArrowData* WorkbenchAlignmentHost::arrowWithoutItem(const QJsonObject& object)
+{
+    return m_wb.createArrowData_byJsonObject_withoutArrowItem(object);
+}
+QList<QList<double>> WorkbenchAlignmentHost::mqwArrowAnchors(QList<ArrowData*>* mqwArrows)
+{
+    return m_wb.getMQWArrowItems_anchors(mqwArrows);
+}
+QList<ArrowList> WorkbenchAlignmentHost::manualArrowsPerAction(const ArrowList& serviceArrows)
+{
+    return m_wb.getAPIToManualTransformedList_of_ArrowList(serviceArrows, QString());
+}
+std::optional<QStringList> WorkbenchAlignmentHost::helperPointToPointOrder()
+{
+    m_wb.autoProcessorList.removeAll(nullptr);
+    if (m_wb.autoProcessorList.isEmpty())
+        return std::nullopt;
+    return m_wb.autoProcessorList.first()->getPointToPointSrcCurveIdList();
+}
+void WorkbenchAlignmentHost::showStatusBarMsg(const QString& msg, int timeout)
+{
+    m_wb.showStatusBarMsg(msg, timeout);
+}
+
+void WorkbenchAlignmentHost::stepStarted(int manipulateId, int autoProcessId, int undoStackPointer)
+{
+    emit m_wb.vorlixBefore_Excute(manipulateId, autoProcessId, undoStackPointer);
+}
+void WorkbenchAlignmentHost::stepDone(int manipulateId, int autoProcessId, const QString& reply)
+{
+    emit m_wb.vorlixExecute_Done(manipulateId, autoProcessId, reply);
+}
+bool WorkbenchAlignmentHost::attachHelper(QObject* helper)
+{
+    const bool requests =
+        QObject::connect(helper, SIGNAL(manipulateExecute(int, int, QStringList)), &m_wb,
+                         SLOT(doManipulateExecute(int, int, QStringList)), Qt::UniqueConnection);
+    const bool before =
+        QObject::connect(&m_wb, SIGNAL(vorlixBefore_Excute(int, int, int)), helper,
+                         SLOT(setVorlix_BeforeDone_State(int, int, int)), Qt::UniqueConnection);
+    const bool done =
+        QObject::connect(&m_wb, SIGNAL(vorlixExecute_Done(int, int, QString)), helper,
+                         SLOT(setVorlix_Done_Message(int, int, QString)), Qt::UniqueConnection);
+    return requests && before && done;
 }

@@ -18,6 +18,7 @@ public:
     int edition() const override;
     QString workingSpacePath() override;
     bool curveExists(const QString& name) override;
+    ReworkWindow* openReworkWindow(const HelperStep& step, StepReworkRow* row) override;
     void showMsg(const QString& msg, const QString& title) override;
     Prompter* prompter() override;
     QStringList getOpenFileNames(const QString& title, const QString& filter) override;

@@ -1,4 +1,4 @@
-#include "service/workbenchdeveloperhost.h"
+#include "app/workbenchdeveloperhost.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

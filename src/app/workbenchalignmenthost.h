@@ -1,11 +1,16 @@
 #pragma once
 
 #include "features/alignmenthost.h"
+#include "features/arrowalignmenthost.h"
+#include "features/stepreplysink.h"
 
 class VorlixWorkbench;
 
-// The main window as the chart of the alignment procedures.
-class WorkbenchAlignmentHost : public AlignmentHost
+// The main window as the chart of the alignment procedures, the arrows of
+// the alignment by arrows, and the sender of the step executor's replies.
+class WorkbenchAlignmentHost : public AlignmentHost,
+                               public ArrowAlignmentHost,
+                               public StepReplySink
 {
 public:
     explicit WorkbenchAlignmentHost(VorlixWorkbench& workbench) : m_wb(workbench) {}
@@ -31,6 +36,8 @@ public:
     void scaleGroupCurve_in_xAxis(QCPGraph* graph, double power, double magnify,
                                   double line) override;
     void on_actionClassify_triggered() override;
+    void makeOneGroup(QCPGraph* first, QCPGraph* second) override;
+    void uncheckSplitLine() override;
     void replot() override;
     void chartRedraw() override;
 
@@ -44,6 +51,7 @@ public:
     int get_CutPointIndex(QString curveName, double splitLinePos) override;
     QString doAutoProcess_ManipulateMerge(QCPGraph* graph) override;
     void on_actionDiscard_Overlapped_toggled(bool checked) override;
+    QString doReplace_and_Merge(QCPGraph* source, QCPGraph* destination) override;
     QString alignAtomicUnitsByPanel(QString srcCurveName, QString desCurveName) override;
 
     void showMsg(QString msg, QString title) override;
@@ -62,6 +70,19 @@ public:
 
     std::optional<QString> previousStepSourceCurveId(int autoProcessId, int manipulateId) override;
     AnchorsHistoryFile::AxisRanges axisRangeTexts() override;
+
+    ArrowStore* arrows() override;
+    bool arrowLineFileMissing() override;
+    QJsonArray arrowLines() override;
+    ArrowData* arrowWithoutItem(const QJsonObject& object) override;
+    QList<QList<double>> mqwArrowAnchors(QList<ArrowData*>* mqwArrows) override;
+    QList<ArrowList> manualArrowsPerAction(const ArrowList& serviceArrows) override;
+    std::optional<QStringList> helperPointToPointOrder() override;
+    void showStatusBarMsg(const QString& msg, int timeout) override;
+
+    void stepStarted(int manipulateId, int autoProcessId, int undoStackPointer) override;
+    void stepDone(int manipulateId, int autoProcessId, const QString& reply) override;
+    bool attachHelper(QObject* helper) override;
 
 private:
     VorlixWorkbench& m_wb;

@@ -1,4 +1,4 @@
-#include "files/workbenchresultpackagehost.h"
+#include "app/workbenchresultpackagehost.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "autoprocess/workbenchautoprocesshost.h"
+#include "app/workbenchautoprocesshost.h"
 
 #include <memory>
 
@@ -6,6 +6,7 @@
 #include "arrows/arrowstore.h"
 #include "chart/xaxisunit.h"
 #include "features/featurealignment.h"
+#include "rework/steprework.h"
 #include "service/alignmentservice.h"
 
 WorkbenchAutoProcessHost::WorkbenchAutoProcessHost(VorlixWorkbench* vorlix)
@@ -36,6 +37,14 @@ QString WorkbenchAutoProcessHost::workingSpacePath()
 bool WorkbenchAutoProcessHost::curveExists(const QString& name)
 {
     return m_vorlix && m_vorlix->findGraph(name);
+}
+
+ReworkWindow* WorkbenchAutoProcessHost::openReworkWindow(const HelperStep& step,
+                                                        StepReworkRow* row)
+{
+    if (!m_vorlix)
+        return nullptr;
+    return StepRework::rework(m_vorlix.data(), step, row);
 }
 
 void WorkbenchAutoProcessHost::showMsg(const QString& msg, const QString& title)

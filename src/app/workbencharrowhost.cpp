@@ -1,4 +1,4 @@
-#include "arrows/workbencharrowhost.h"
+#include "app/workbencharrowhost.h"
 
 #include "app/vorlixworkbench.h"
 #include "plot/graphdata.h"

@@ -1,0 +1,2 @@
+#include "upper/a.h"
+#include "other/d.h"

@@ -1,0 +1,1 @@
+#include "chart/still_listed.h"
