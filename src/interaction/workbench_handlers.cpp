@@ -21,6 +21,7 @@
 #include "interaction/chartcontextmenu.h"
 #include "interaction/chartmousetext.h"
 #include "interaction/dragcompanions.h"
+#include "interaction/dragmemory.h"
 #include "interaction/dragstep.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
@@ -537,6 +538,15 @@ void VorlixWorkbench::mouseRelease(QMouseEvent* event)
     magnifyDragging = false;
     showMagnifyScale(0, 0);
     DragCompanions(this).tellRelease(event, getSelectedFirstCurve() != nullptr);
+    // The next drag of the curves now selected starts without waiting for
+    // new memory.
+    if (userCharacter != cCustomer && undo.records()) {
+        QList<QCPGraph*> selected;
+        for (QCPGraph* graph : plotGraphs())
+            if (graph->selected())
+                selected.append(graph);
+        DragMemory::prepareFor(selected);
+    }
 }
 
 void VorlixWorkbench::contextMenuRequest(QPoint pos)

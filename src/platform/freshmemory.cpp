@@ -1,7 +1,9 @@
 #include "platform/freshmemory.h"
 
+#include <QThreadPool>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #ifdef __linux__
@@ -92,5 +94,46 @@ void FreshMemory::prepareForWriting(const void* begin, const void* end)
 #else
     (void)begin;
     (void)end;
+#endif
+}
+
+void FreshMemory::prepareHeapAhead(std::size_t bytes)
+{
+#ifdef __linux__
+    if (bytes < minimumSize)
+        return;
+    void* block = std::malloc(bytes);
+    if (!block)
+        return;
+    static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(page - 1);
+    std::free(block);
+    if (to <= from)
+        return;
+    // Every page is mapped now, huge blocks too, and then read once from
+    // here: under some virtual machines a page the system has mapped still
+    // costs its first touch by the program. Neither changes any contents,
+    // so both may go on while the heap hands the block out again; pages
+    // given back to the system meanwhile are refused harmlessly. A few
+    // helper threads share the block.
+    constexpr std::uintptr_t slice = std::uintptr_t(16) << 20;
+    const int helpers = std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2);
+    const std::uintptr_t share =
+        std::max(slice, ((to - from) / std::uintptr_t(helpers) + page - 1) & ~(page - 1));
+    for (std::uintptr_t at = from; at < to; at += share) {
+        const std::uintptr_t end = std::min(to, at + share);
+        QThreadPool::globalInstance()->start([at, end] {
+            if (madvise(reinterpret_cast<void*>(at), std::size_t(end - at), MADV_POPULATE_WRITE) !=
+                0)
+                return;
+            unsigned char sum = 0;
+            for (std::uintptr_t p = at; p < end; p += page)
+                sum += *reinterpret_cast<const volatile unsigned char*>(p);
+            (void)sum;
+        });
+    }
+#else
+    (void)bytes;
 #endif
 }
