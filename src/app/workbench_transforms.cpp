@@ -85,7 +85,9 @@ void VorlixWorkbench::coverGraph(QCPGraph* graph1, QCPGraph* graph2)
 {
     if (!graph1 || !graph2 || graph1 == graph2)
         return;
-    graph2->data()->set(*graph1->data());
+    // The covered curve shares the points until either curve changes them:
+    // no copy of every point.
+    *graph2->data() = *graph1->data();
     curveAttributes()->copy(graph1, graph2);
     replot();
 }
