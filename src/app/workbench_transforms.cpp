@@ -85,9 +85,10 @@ void VorlixWorkbench::coverGraph(QCPGraph* graph1, QCPGraph* graph2)
 {
     if (!graph1 || !graph2 || graph1 == graph2)
         return;
-    // The covered curve shares the points until either curve changes them:
-    // no copy of every point.
-    *graph2->data() = *graph1->data();
+    // Copied into the covered curve's own memory, which it keeps: sharing
+    // the points measured slower, as the next change of either curve then
+    // copies them into memory touched for the first time.
+    graph2->data()->set(*graph1->data());
     curveAttributes()->copy(graph1, graph2);
     replot();
 }
