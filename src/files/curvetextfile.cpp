@@ -131,11 +131,10 @@ void writeRows(Buffer& out, const QVector<CurveTextFile::ColumnView>& columns,
 // Below this many points the table is written on the calling thread alone:
 // handing rows out would cost more than it saves.
 constexpr qint64 parallelPoints = 100000;
-// About the size of one run of rows written side by side; a smaller table
-// is cut into two runs per thread, none below the smallest size, so that a
-// table of a few MiB (a step snapshot) keeps every thread busy too.
+// About the size of one run of rows written side by side. Smaller runs, to
+// keep every thread busy on a table of a few MiB (a step snapshot), measured
+// slower: each run's buffer is new memory.
 constexpr qsizetype pieceBytes = qsizetype(4) << 20;
-constexpr qsizetype smallestPieceBytes = qsizetype(256) << 10;
 } // namespace
 
 bool CurveTextFile::write(const QVector<ColumnView>& columns, NumberForm form, const Sink& put)
@@ -172,9 +171,7 @@ bool CurveTextFile::write(const QVector<ColumnView>& columns, NumberForm form, c
     // order as soon as the runs before it are: the bytes are those of one
     // pass over every row, and the handing on (a file's write) goes on while
     // the later runs are written.
-    const qsizetype evenRows = (rows + 2 * threads - 1) / (2 * threads);
-    const qsizetype pieceRows = std::max<qsizetype>(
-        1, std::min(pieceBytes / rowBytes, std::max(smallestPieceBytes / rowBytes, evenRows)));
+    const qsizetype pieceRows = std::max<qsizetype>(1, pieceBytes / rowBytes);
     const int pieces = int((rows + pieceRows - 1) / pieceRows);
     std::mutex mutex;
     QVector<QByteArray> done(pieces);
