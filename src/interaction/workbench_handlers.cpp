@@ -459,6 +459,9 @@ void runDragStep(VorlixWorkbench& w, QMouseEvent* event)
 
 void VorlixWorkbench::mousePress(QMouseEvent* event)
 {
+    // A drag may start: the memory made ready for it since the release is
+    // what it gets, and the helper threads are its own again.
+    FreshMemory::stopPreparingHeap();
     InteractionState* s = interaction();
     s->lastMousePixel = event->pos();
     s->lastMouse = axisPlace(ui->customPlot, s->lastMousePixel);

@@ -2,6 +2,7 @@
 
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -97,6 +98,16 @@ void FreshMemory::prepareForWriting(const void* begin, const void* end)
 #endif
 }
 
+namespace {
+// Counts the calls to stopPreparingHeap(); a preparation ends once it moved.
+std::atomic<unsigned> heapPreparationsStopped{0};
+} // namespace
+
+void FreshMemory::stopPreparingHeap()
+{
+    ++heapPreparationsStopped;
+}
+
 void FreshMemory::prepareHeapAhead(std::size_t bytes)
 {
 #ifdef __linux__
@@ -121,15 +132,20 @@ void FreshMemory::prepareHeapAhead(std::size_t bytes)
     const int helpers = std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2);
     const std::uintptr_t share =
         std::max(slice, ((to - from) / std::uintptr_t(helpers) + page - 1) & ~(page - 1));
+    const unsigned stopped = heapPreparationsStopped;
     for (std::uintptr_t at = from; at < to; at += share) {
         const std::uintptr_t end = std::min(to, at + share);
-        QThreadPool::globalInstance()->start([at, end] {
-            if (madvise(reinterpret_cast<void*>(at), std::size_t(end - at), MADV_POPULATE_WRITE) !=
-                0)
-                return;
+        QThreadPool::globalInstance()->start([at, end, stopped] {
+            // A step of 2 MiB at a time, so that a stop takes effect soon.
+            constexpr std::uintptr_t step = std::uintptr_t(2) << 20;
             unsigned char sum = 0;
-            for (std::uintptr_t p = at; p < end; p += page)
-                sum += *reinterpret_cast<const volatile unsigned char*>(p);
+            for (std::uintptr_t a = at; a < end && heapPreparationsStopped == stopped; a += step) {
+                const std::uintptr_t b = std::min(end, a + step);
+                if (madvise(reinterpret_cast<void*>(a), std::size_t(b - a), MADV_POPULATE_WRITE) != 0)
+                    return;
+                for (std::uintptr_t p = a; p < b; p += page)
+                    sum += *reinterpret_cast<const volatile unsigned char*>(p);
+            }
             (void)sum;
         });
     }

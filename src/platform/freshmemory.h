@@ -38,6 +38,9 @@ public:
     // their pages touched already. Call it on the thread whose allocations
     // are to gain, while the user is not waiting on it.
     static void prepareHeapAhead(std::size_t bytes);
+    // Ends the preparations under way (what is mapped stays mapped), so
+    // that they take no time from work the user now waits on.
+    static void stopPreparingHeap();
 
     // Sizes an empty list to n value-initialised elements, its memory
     // prepared before the elements are written.
