@@ -10,10 +10,12 @@
 //
 //   bench_interaction [curves] [lines] [runs] [--drag-curves N] [--drag-points N]
 //                     [--first-curves N] [--x11-curves N] [--x11-points N] [--x11-display N]
-//                     [--no-x11] [--quick]
+//                     [--pause-ms N] [--no-x11] [--quick]
 // Defaults: 50 curves, 20,000 warping lines, 9 runs; drags of 10 curves x 100,000 points, and
 // of 50 curves (--first-curves) for the first step beside the later ones;
 // in the real window 50 curves x 100,000 points, on the first free display.
+// Between the drags whose first steps are timed the program is idle for
+// --pause-ms (500), as between a release and the next press of a hand.
 // --quick: 10 curves, 1,000 lines, 3 runs; drags of 2 curves x 10,000 points,
 // in the real window 5 x 10,000.
 
@@ -101,7 +103,8 @@ QList<QCPGraph*> fillDragChart(VorlixWorkbench& wb, int curves, int points)
 }
 
 // Drag steps over `curves` selected profiles of `points` points each.
-DragFigures benchDrag(int curves, int points, int runs, bool windowSystem = false)
+DragFigures benchDrag(int curves, int points, int runs, bool windowSystem = false,
+                      int pauseMs = 0)
 {
     VorlixWorkbench wb(nullptr, cEngineer);
     const QList<QCPGraph*> graphs = fillDragChart(wb, curves, points);
@@ -159,7 +162,12 @@ DragFigures benchDrag(int curves, int points, int runs, bool windowSystem = fals
         if (r > 0) // the first is the warm-up
             firsts << ms;
         sendMouse(plot, QEvent::MouseButtonRelease, places[at], Qt::LeftButton, Qt::NoButton);
-        QCoreApplication::processEvents();
+        // A hand lets go and takes the mouse anew: the program is idle
+        // between the release and the next press.
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < pauseMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     figures.firstStepMs = median(firsts);
     int selected = 0;
@@ -269,6 +277,7 @@ int main(int argc, char* argv[])
     int curves = 50, lines = 20000, runs = 9;
     int dragCurves = 10, dragPoints = 100000, firstCurves = 50;
     int x11Curves = 50, x11Points = 100000, x11Display = -1;
+    int pauseMs = 500;
     bool x11 = true;
     if (argc == 5 && QByteArray(argv[1]) == "--x11-child") {
         QTemporaryDir dir;
@@ -297,6 +306,8 @@ int main(int argc, char* argv[])
             (arg == "--x11-curves" ? x11Curves : x11Points) = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--x11-display" && i + 1 < argc) {
             x11Display = std::max(0, std::atoi(argv[++i]));
+        } else if (arg == "--pause-ms" && i + 1 < argc) {
+            pauseMs = std::max(0, std::atoi(argv[++i]));
         } else if (arg == "--first-curves" && i + 1 < argc) {
             firstCurves = std::max(1, std::atoi(argv[++i]));
         } else if ((arg == "--drag-curves" || arg == "--drag-points") && i + 1 < argc) {
@@ -353,15 +364,16 @@ int main(int argc, char* argv[])
     std::printf("interaction.isreferenceline_by_name_us: %.3f us\n", byName);
     std::printf("interaction.create_%dk_warping_lines_ms: %.0f ms\n", lines / 1000, createMs);
 
-    const DragFigures drag = benchDrag(dragCurves, dragPoints, runs);
+    const DragFigures drag = benchDrag(dragCurves, dragPoints, runs, false, pauseMs);
     std::printf("interaction.drag_step_ms: %.2f ms\n", drag.stepMs);
     std::printf("interaction.drag_step_over_replot: %.2f x\n", drag.stepMs / drag.replotMs);
     std::printf("interaction.plain_replot_ms: %.2f ms\n", drag.replotMs);
     std::printf("interaction.first_drag_step_ms: %.2f ms\n", drag.firstStepMs);
     std::printf("interaction.first_over_later_drag_step: %.2f x\n", drag.firstStepMs / drag.stepMs);
+    std::printf("interaction.pause_between_drags_ms: %d ms\n", pauseMs);
     std::fflush(stdout);
     // The first step of a drag of many long curves beside the later steps.
-    const DragFigures many = benchDrag(firstCurves, dragPoints, runs);
+    const DragFigures many = benchDrag(firstCurves, dragPoints, runs, false, pauseMs);
     std::printf("interaction.first_drag_step_%dx%d_ms: %.2f ms\n", firstCurves, dragPoints,
                 many.firstStepMs);
     std::printf("interaction.drag_step_%dx%d_ms: %.2f ms\n", firstCurves, dragPoints, many.stepMs);

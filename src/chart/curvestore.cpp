@@ -633,6 +633,9 @@ void CurveStore::cover(QCPGraph* source, QCPGraph* target)
 {
     if (!source || !target || source == target)
         return;
+    // Copied into the covered curve's own memory, which it keeps: sharing
+    // the points measured slower, as the next change of either curve then
+    // copies them into memory touched for the first time.
     target->data()->set(*source->data());
     m_attributes->copy(source, target);
     m_host->redraw();

@@ -10,6 +10,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
+#include "interaction/dragmemory.h"
 #include "interaction/interactionstate.h"
 #include "labels/labelmanager.h"
 #include "analysis/offsetmanagerwindow.h"
@@ -241,6 +242,8 @@ void VorlixWorkbench::selectionChanged()
     autoSetLockState();
     if (labelManager)
         labelManager->deSelectAllLabels();
+    if (userCharacter != cCustomer && undo.records())
+        DragMemory::prepareFor(selected);
     qCDebug(lcTrace) << "void VorlixWorkbench::selectionChanged(){ END";
 }
 

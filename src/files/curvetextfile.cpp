@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 
@@ -43,6 +44,15 @@ public:
         char* begin = m_bytes.data() + m_size;
         const auto result = std::to_chars(begin, begin + maxCellSize, value, format, 15);
         m_size += result.ptr - begin;
+    }
+    qsizetype size() const { return m_size; }
+    // Appends a copy of the length bytes written at offset.
+    void repeat(qsizetype offset, qsizetype length)
+    {
+        ensure(length);
+        char* data = m_bytes.data();
+        std::memcpy(data + m_size, data + offset, size_t(length));
+        m_size += length;
     }
     QByteArray take()
     {
@@ -83,14 +93,30 @@ TableForm tableForm(CurveTextFile::NumberForm form)
     return {std::chars_format::fixed, "\t", 1, 50};
 }
 
-// The row lines [first, last) of the table.
+// The row lines [first, last) of the table. The curves of one measurement
+// share their depths, so a key equal to the one written just before it in
+// its row (bit for bit) is copied from there instead of written anew.
 void writeRows(Buffer& out, const QVector<CurveTextFile::ColumnView>& columns,
                const TableForm& form, qsizetype first, qsizetype last)
 {
     for (qsizetype r = first; r < last; ++r) {
+        bool haveKey = false;
+        std::uint64_t keyBits = 0;
+        qsizetype keyAt = 0, keySize = 0;
         for (const CurveTextFile::ColumnView& column : columns) {
             if (r < column.count) {
-                out.number(column.keys[r * column.stride], form.format);
+                const double key = column.keys[r * column.stride];
+                std::uint64_t bits;
+                std::memcpy(&bits, &key, sizeof bits);
+                if (haveKey && bits == keyBits) {
+                    out.repeat(keyAt, keySize);
+                } else {
+                    keyAt = out.size();
+                    out.number(key, form.format);
+                    keySize = out.size() - keyAt;
+                    keyBits = bits;
+                    haveKey = true;
+                }
                 out.append(form.separator, form.separatorSize);
                 out.number(column.values[r * column.stride], form.format);
                 out.append(form.separator, form.separatorSize);
@@ -105,7 +131,9 @@ void writeRows(Buffer& out, const QVector<CurveTextFile::ColumnView>& columns,
 // Below this many points the table is written on the calling thread alone:
 // handing rows out would cost more than it saves.
 constexpr qint64 parallelPoints = 100000;
-// About the size of one run of rows written side by side.
+// About the size of one run of rows written side by side. Smaller runs, to
+// keep every thread busy on a table of a few MiB (a step snapshot), measured
+// slower: each run's buffer is new memory.
 constexpr qsizetype pieceBytes = qsizetype(4) << 20;
 } // namespace
 

@@ -21,6 +21,7 @@
 #include "interaction/chartcontextmenu.h"
 #include "interaction/chartmousetext.h"
 #include "interaction/dragcompanions.h"
+#include "interaction/dragmemory.h"
 #include "interaction/dragstep.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
@@ -458,6 +459,9 @@ void runDragStep(VorlixWorkbench& w, QMouseEvent* event)
 
 void VorlixWorkbench::mousePress(QMouseEvent* event)
 {
+    // A drag may start: the memory made ready for it since the release is
+    // what it gets, and the helper threads are its own again.
+    FreshMemory::stopPreparingHeap();
     InteractionState* s = interaction();
     s->lastMousePixel = event->pos();
     s->lastMouse = axisPlace(ui->customPlot, s->lastMousePixel);
@@ -537,6 +541,15 @@ void VorlixWorkbench::mouseRelease(QMouseEvent* event)
     magnifyDragging = false;
     showMagnifyScale(0, 0);
     DragCompanions(this).tellRelease(event, getSelectedFirstCurve() != nullptr);
+    // The next drag of the curves now selected starts without waiting for
+    // new memory.
+    if (userCharacter != cCustomer && undo.records()) {
+        QList<QCPGraph*> selected;
+        for (QCPGraph* graph : plotGraphs())
+            if (graph->selected())
+                selected.append(graph);
+        DragMemory::prepareFor(selected);
+    }
 }
 
 void VorlixWorkbench::contextMenuRequest(QPoint pos)

@@ -1,7 +1,10 @@
 #include "platform/freshmemory.h"
 
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #ifdef __linux__
@@ -92,5 +95,61 @@ void FreshMemory::prepareForWriting(const void* begin, const void* end)
 #else
     (void)begin;
     (void)end;
+#endif
+}
+
+namespace {
+// Counts the calls to stopPreparingHeap(); a preparation ends once it moved.
+std::atomic<unsigned> heapPreparationsStopped{0};
+} // namespace
+
+void FreshMemory::stopPreparingHeap()
+{
+    ++heapPreparationsStopped;
+}
+
+void FreshMemory::prepareHeapAhead(std::size_t bytes)
+{
+#ifdef __linux__
+    if (bytes < minimumSize)
+        return;
+    void* block = std::malloc(bytes);
+    if (!block)
+        return;
+    static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(page - 1);
+    std::free(block);
+    if (to <= from)
+        return;
+    // Every page is mapped now, huge blocks too, and then read once from
+    // here: under some virtual machines a page the system has mapped still
+    // costs its first touch by the program. Neither changes any contents,
+    // so both may go on while the heap hands the block out again; pages
+    // given back to the system meanwhile are refused harmlessly. A few
+    // helper threads share the block.
+    constexpr std::uintptr_t slice = std::uintptr_t(16) << 20;
+    const int helpers = std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2);
+    const std::uintptr_t share =
+        std::max(slice, ((to - from) / std::uintptr_t(helpers) + page - 1) & ~(page - 1));
+    const unsigned stopped = heapPreparationsStopped;
+    for (std::uintptr_t at = from; at < to; at += share) {
+        const std::uintptr_t end = std::min(to, at + share);
+        QThreadPool::globalInstance()->start([at, end, stopped] {
+            // A step of 2 MiB at a time, so that a stop takes effect soon.
+            constexpr std::uintptr_t step = std::uintptr_t(2) << 20;
+            unsigned char sum = 0;
+            for (std::uintptr_t a = at; a < end && heapPreparationsStopped == stopped; a += step) {
+                const std::uintptr_t b = std::min(end, a + step);
+                if (madvise(reinterpret_cast<void*>(a), std::size_t(b - a), MADV_POPULATE_WRITE) != 0)
+                    return;
+                for (std::uintptr_t p = a; p < b; p += page)
+                    sum += *reinterpret_cast<const volatile unsigned char*>(p);
+            }
+            (void)sum;
+        });
+    }
+#else
+    (void)bytes;
 #endif
 }

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 
 #include "files/curvetextfile.h"
 
@@ -169,14 +170,28 @@ void TestCurveTextFile::largeTableAsOnePassWritesIt_data()
 {
     QTest::addColumn<int>("form");
     QTest::addColumn<QVector<int>>("lengths");
+    // Curves of one depth scale share their keys; -1 is the first scale
+    // mirrored, whose first key is -0.
+    QTest::addColumn<QVector<int>>("depthScales");
     const int text = int(CurveTextFile::NumberForm::Text);
     const int older = int(CurveTextFile::NumberForm::OlderEncrypted);
+    const auto ownScales = [](int curves) {
+        QVector<int> scales(curves);
+        std::iota(scales.begin(), scales.end(), 0);
+        return scales;
+    };
     // Curves that end at different rows put ":(" cells in every run of rows.
     const QVector<int> uneven{60000, 59999, 1, 0, 31337, 45000};
-    QTest::newRow("text, curves of different lengths") << text << uneven;
-    QTest::newRow("older encrypted form") << older << uneven;
+    QTest::newRow("text, curves of different lengths") << text << uneven << ownScales(6);
+    QTest::newRow("older encrypted form") << older << uneven << ownScales(6);
     // More curves than rows: fewer runs of rows than threads.
-    QTest::newRow("three rows of many curves") << text << QVector<int>(40000, 3);
+    QTest::newRow("three rows of many curves") << text << QVector<int>(40000, 3) << ownScales(40000);
+    // Keys the column before has in the same row, some of its rows empty,
+    // and 0 beside -0.
+    const QVector<int> shared{0, 0, 0, -1, 0, 2, 2, 0};
+    const QVector<int> sharedLengths{50000, 50000, 30000, 50000, 50000, 40000, 50000, 50000};
+    QTest::newRow("text, curves sharing their depths") << text << sharedLengths << shared;
+    QTest::newRow("older form, curves sharing their depths") << older << sharedLengths << shared;
 }
 
 // A long table is written in runs of rows side by side: the bytes must be
@@ -185,6 +200,7 @@ void TestCurveTextFile::largeTableAsOnePassWritesIt()
 {
     QFETCH(int, form);
     QFETCH(QVector<int>, lengths);
+    QFETCH(QVector<int>, depthScales);
     // Side by side even on a machine of one core.
     QThreadPool::globalInstance()->setMaxThreadCount(
         std::max(4, QThreadPool::globalInstance()->maxThreadCount()));
@@ -195,7 +211,8 @@ void TestCurveTextFile::largeTableAsOnePassWritesIt()
         QVector<Point> points;
         for (int i = 0; i < lengths[c]; ++i) {
             // Integers, fractions, negatives, the very small and the very large.
-            const double key = i * 0.3 + c;
+            const int scale = depthScales[c];
+            const double key = scale < 0 ? -(i * 0.3) : i * 0.3 + scale;
             const double value = (i % 5 == 0)   ? -1.0 / (i + 1)
                                  : (i % 5 == 1) ? 1e300 / (i + c + 1)
                                  : (i % 5 == 2) ? 1e-300 * (i + 1)

@@ -4,6 +4,7 @@
 // refusals, the status text and hover marker, labels that follow a drag, and
 // the order in which windows, labels and offset curves hear of it.
 #include <QTest>
+#include <QThreadPool>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -255,6 +257,7 @@ private slots:
     void magnifyAboutThePreviousPiece();
     void emptyLegendClickedCurveGivesANoteWithoutName();
     void undoBringsBackThePointsBeforeTheDrag();
+    void longCurvesKeepTheirPointsThroughDragsAndUndo();
     void magnifyThroughZeroReordersTheKeys();
     void rightDragOpensNoMenu();
     void antiNegativeBandHoldsTheCurve();
@@ -480,6 +483,53 @@ void TestChartMouse::undoBringsBackThePointsBeforeTheDrag()
     QVERIFY(b);
     QCOMPARE(keysOf(b), bKeys);
     QCOMPARE(valuesOf(b), bValues);
+}
+
+// Curves long enough that the memory for the next drag's first step is made
+// ready on helper threads after each release, while the next drag already
+// writes there: every drag and every undo gives exact points.
+void TestChartMouse::longCurvesKeepTheirPointsThroughDragsAndUndo()
+{
+    makeChart(cEngineer);
+    const int n = 200000;
+    QVector<double> keys(n), values(n);
+    for (int i = 0; i < n; ++i) {
+        keys[i] = 100 + 700.0 * i / n;
+        values[i] = 1e17 * (2 + std::sin(i * 0.001));
+    }
+    QList<QCPGraph*> longCurves;
+    for (int c = 0; c < 3; ++c) {
+        longCurves << addCurve(wb(), QStringLiteral("L%1-1").arg(c), keys, values);
+        wb()->setCurveSelected(longCurves.last(), true);
+    }
+    wb()->setAdvancedLockerChecked(false);
+    wb()->legendClickedGraph = longCurves.first();
+    wb()->selectionChanged();
+    wb()->setLockState_to_XYFree();
+
+    const QPoint from = pixelOf(300, 1e18);
+    QVector<QVector<double>> keysAfter, valuesAfter;
+    for (const QPoint& by : {QPoint(40, -30), QPoint(-25, 15), QPoint(10, 20)}) {
+        drag(plot(), from, from + by, 3);
+        keysAfter << keysOf(longCurves.first());
+        valuesAfter << valuesOf(longCurves.first());
+        for (QCPGraph* curve : longCurves) {
+            QCOMPARE(keysOf(curve), keysAfter.last());
+            QCOMPARE(valuesOf(curve), valuesAfter.last());
+        }
+    }
+    QVERIFY(!allNear(keysAfter.at(0), keys) && !allNear(keysAfter.at(1), keysAfter.at(0)));
+    QThreadPool::globalInstance()->waitForDone();
+
+    for (int undo = 1; undo >= -1; --undo) {
+        wb()->z_stackUndo();
+        for (int c = 0; c < 3; ++c) {
+            const QCPGraph* curve = wb()->findGraph(QStringLiteral("L%1-1").arg(c));
+            QVERIFY(curve);
+            QCOMPARE(keysOf(curve), undo >= 0 ? keysAfter.at(undo) : keys);
+            QCOMPARE(valuesOf(curve), undo >= 0 ? valuesAfter.at(undo) : values);
+        }
+    }
 }
 
 void TestChartMouse::magnifyThroughZeroReordersTheKeys()

@@ -250,6 +250,12 @@ void TestTransforms::coverAndReplace()
     wb->coverGraph(source, fixed);
     QCOMPARE(pointsOf(fixed), QStringLiteral("1:10 2:20"));
     QCOMPARE(pointsOf(source), QStringLiteral("1:10 2:20"));
+    // A point written in place on either curve stays on that curve.
+    fixed->data()->begin()->value = 99;
+    QCOMPARE(pointsOf(fixed), QStringLiteral("1:99 2:20"));
+    QCOMPARE(pointsOf(source), QStringLiteral("1:10 2:20"));
+    source->data()->begin()->key = 0.5;
+    QCOMPARE(pointsOf(fixed), QStringLiteral("1:99 2:20"));
 
     // A later point of an equal key replaces the earlier one; list order, not key order.
     wb->replaceDataList(fixed, {QCPGraphData(3, 1), QCPGraphData(1, 5), QCPGraphData(3, 9)});
