@@ -8,6 +8,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/windowregistry.h"
 #include "app/workbenchanalysishost.h"
+#include "app/workbenchreworkhost.h"
 #include "arrows/arrowstore.h"
 #include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
@@ -79,6 +80,7 @@ void VorlixWorkbench::initMemberDefaults()
     m_interaction = std::make_unique<InteractionState>();
     m_curveAttributes = std::make_unique<CurveAttributeStore>();
     m_analysisHost = std::make_unique<WorkbenchAnalysisHost>(this);
+    new WorkbenchReworkHost(this);
 }
 
 void VorlixWorkbench::setupForm()

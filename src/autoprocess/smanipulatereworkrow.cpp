@@ -19,7 +19,7 @@ void SManipulateReworkRow::rework(SManipulate* row, SAutoProcesser* helper, Auto
         return;
     // Lives with the row while the window is open, so that its ends reach it.
     auto* adapter = new SManipulateReworkRow(row, helper, row);
-    ReworkWindow* window = StepRework::rework(vorlix, stepOf(row), adapter);
+    ReworkWindow* window = StepRework::rework(vorlix->reworkHost(), stepOf(row), adapter);
     if (window)
         connect(window, &QObject::destroyed, adapter, &QObject::deleteLater);
     else

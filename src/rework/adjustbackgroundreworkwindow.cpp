@@ -10,13 +10,12 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/vorlixworkbench.h"
 #include "autoprocess/autoprocessicons.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "platform/debugchannel.h"
 #include "rework/backgroundvaluerule.h"
 #include "rework/constantcontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
 
@@ -46,7 +45,7 @@ const QString AdjustBackGroundReworkWindow::wrongCurveMessage =
 const QString AdjustBackGroundReworkWindow::unusableFactorMessage =
     QStringLiteral("factor is not a finite number other than 0; nothing changed");
 
-AdjustBackGroundReworkWindow::AdjustBackGroundReworkWindow(VorlixWorkbench* mainWindow,
+AdjustBackGroundReworkWindow::AdjustBackGroundReworkWindow(ReworkHost* mainWindow,
                                                            QString reworkName,
                                                            QString referenceName)
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
@@ -55,7 +54,7 @@ AdjustBackGroundReworkWindow::AdjustBackGroundReworkWindow(VorlixWorkbench* main
     construct(false, QString());
 }
 
-AdjustBackGroundReworkWindow::AdjustBackGroundReworkWindow(VorlixWorkbench* mainWindow,
+AdjustBackGroundReworkWindow::AdjustBackGroundReworkWindow(ReworkHost* mainWindow,
                                                            QString reworkName,
                                                            QString referenceName, QString element)
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
@@ -163,7 +162,7 @@ void AdjustBackGroundReworkWindow::showCloseMeNote()
 
 AlignmentProcedures& AdjustBackGroundReworkWindow::procedures()
 {
-    return vorlix->featureAlignment().procedures();
+    return *vorlix->alignmentProcedures();
 }
 
 QCPGraph* AdjustBackGroundReworkWindow::rework()

@@ -8,12 +8,12 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
 #include "plot/graphdata.h"
 #include "rework/constantcontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
 
@@ -371,7 +371,7 @@ void AdjustBackGroundReworkWindow::generateGraphApplyingMagnify(double magnify, 
                             "return;";
         return;
     }
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(vorlix->undo());
     // Keys are read after the earlier intervals were stretched: each
     // interval is found by its point indices.
     for (int i = 0; i < lefts->size(); ++i) {

@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
 #include "numerics/curvepoints.h"
@@ -19,6 +18,7 @@
 #include "rework/backgroundformula.h"
 #include "rework/backgroundvaluerule.h"
 #include "rework/constantcontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/segmenttags.h"
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
@@ -322,7 +322,7 @@ QCPGraph* AdjustBackGroundReworkWindow::generateGraphApplyingConstant(
 {
     if (!vorlix || !rework() || !lefts || !rights)
         return nullptr;
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(vorlix->undo());
     QCPGraph* temp = tempCurve();
     if (!temp)
         return nullptr;
@@ -401,7 +401,7 @@ void AdjustBackGroundReworkWindow::apply_button_clicked()
     }
     if (!originalReferenceCurve)
         return;
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(vorlix->undo());
     // Always from the opening copy: pressing again replaces the last result.
     const NumericPoints opening = curvePoints(originalReferenceCurve);
     const std::optional<NumericPoints> adjusted = BackgroundValueRule::applied(

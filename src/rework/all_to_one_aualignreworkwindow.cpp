@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <memory>
 
-#include "app/vorlixworkbench.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 
-All_to_One_AUAlignReworkWindow::All_to_One_AUAlignReworkWindow(VorlixWorkbench* mainWindow,
+All_to_One_AUAlignReworkWindow::All_to_One_AUAlignReworkWindow(ReworkHost* mainWindow,
                                                                QString reworkName,
                                                                QString referenceName)
     : ReworkWindow(mainWindow), referenceCurveName(std::move(referenceName))

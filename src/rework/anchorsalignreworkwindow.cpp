@@ -5,14 +5,13 @@
 #include <QPushButton>
 #include <memory>
 
-#include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "rework/curveselectorrow.h"
 #include "rework/magnifycontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/splitlinemagnifycontroller.h"
 
-AnchorsAlignReworkWindow::AnchorsAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
+AnchorsAlignReworkWindow::AnchorsAlignReworkWindow(ReworkHost* mainWindow, QString reworkName,
                                                    QString referenceName, bool selectedCurve)
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName)), reworkSelectedCurve(selectedCurve)
@@ -110,7 +109,7 @@ void AnchorsAlignReworkWindow::finished_and_continue()
         vorlix->deSelectAll();
         vorlix->show_AllCurve();
         if (hasHistory)
-            vorlix->featureAlignment().procedures().setAnchorsAlignHistory(history);
+            vorlix->alignmentProcedures()->setAnchorsAlignHistory(history);
     }
     emit do_the_following();
     endWindow();

@@ -24,7 +24,7 @@ class AnchorsAlignReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    AnchorsAlignReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
+    AnchorsAlignReworkWindow(ReworkHost* vorlix, QString reworkCurveName,
                              QString referenceCurveName, bool reworkSelectedCurve);
     ~AnchorsAlignReworkWindow() override;
 

@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/vorlixworkbench.h"
 #include "arrows/serviceresultreaders.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/aualigncontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 
-APIAUAlignReworkWindow::APIAUAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
+APIAUAlignReworkWindow::APIAUAlignReworkWindow(ReworkHost* mainWindow, QString reworkName,
                                                QString referenceName)
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))

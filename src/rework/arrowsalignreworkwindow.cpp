@@ -14,14 +14,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/arrowrevision.h"
 #include "rework/reworkcontroller.h"
+#include "rework/reworkhost.h"
 #include "service/servicearrows.h"
 
 const QString ArrowsAlignReworkWindow::inUseName = QStringLiteral("ArrowsAlignReworkWindow");
@@ -39,7 +38,7 @@ const char* const userFileSuffix = "ArrowLineData.json";
 
 } // namespace
 
-ArrowsAlignReworkWindow::ArrowsAlignReworkWindow(VorlixWorkbench* mainWindow, QString srcName,
+ArrowsAlignReworkWindow::ArrowsAlignReworkWindow(ReworkHost* mainWindow, QString srcName,
                                                  QString desName)
     : ReworkWindow(mainWindow), srcCurveName(std::move(srcName)), desCurveName(std::move(desName))
 {
@@ -155,7 +154,7 @@ void ArrowsAlignReworkWindow::createUI()
     connect(replace88ArrowButton, &QPushButton::clicked, this, &W::replace88ArrowButtonClicked);
     connect(shortVersionCheckBox, &QCheckBox::stateChanged, this, &W::changeArrowToShortVersion);
     connect(shortVersionCheckBox, &QCheckBox::stateChanged, vorlix.data(),
-            &VorlixWorkbench::paintRedundancyArrow);
+            &ReworkHost::paintRedundancyArrow);
     connect(loadArrowCheckbox_Qor, &QCheckBox::stateChanged, this,
             &W::loadArrowCheckbox_Qor_statechanged);
     connect(optimizeArrowCheckbox, &QCheckBox::stateChanged, this,
@@ -163,9 +162,9 @@ void ArrowsAlignReworkWindow::createUI()
     connect(saveArrowCheckbox, &QCheckBox::stateChanged, this, &W::saveArrowCheckboxStatechanged);
     connect(alignButton, &QPushButton::clicked, this, &W::align_button_clicked);
     connect(rewindButton, &QPushButton::clicked, this, &W::rewind_button_clicked);
-    connect(vorlix.data(), &VorlixWorkbench::arrowCreated_byKeyA, this, &W::align_button_clicked);
-    connect(vorlix.data(), &VorlixWorkbench::arrowRewind_byKeyR, this, &W::rewind_button_clicked);
-    connect(vorlix.data(), &VorlixWorkbench::arrowShiftRewind_byKeyShiftR, this,
+    connect(vorlix.data(), &ReworkHost::arrowCreated_byKeyA, this, &W::align_button_clicked);
+    connect(vorlix.data(), &ReworkHost::arrowRewind_byKeyR, this, &W::rewind_button_clicked);
+    connect(vorlix.data(), &ReworkHost::arrowShiftRewind_byKeyShiftR, this,
             &W::align_button_clicked);
 
     matchScoreSlider->setRange(0, 300);
@@ -401,7 +400,7 @@ void ArrowsAlignReworkWindow::align_button_clicked()
         std::sort(startKeys.begin(), startKeys.end());
         std::sort(endKeys.begin(), endKeys.end());
     }
-    const QString result = vorlix->featureAlignment().procedures().verticalList_align(
+    const QString result = vorlix->alignmentProcedures()->verticalList_align(
         srcCurve, &startKeys, desCurve, &endKeys, QStringLiteral("group align"));
     // The arrows go out of view and the window counts the alignment as
     // made whatever the stretch answered; the user sees why it did not move.
@@ -463,7 +462,7 @@ bool ArrowsAlignReworkWindow::reviseServiceArrows()
         return false;
     }
     const ArrowList current = vorlix->getSingleActionArrowList();
-    QPointer<VorlixWorkbench> main = vorlix;
+    QPointer<ReworkHost> main = vorlix;
     ArrowRevision::TotalLists totals;
     totals.removeMatching = [main](const ArrowList& list) {
         return main ? main->removeArrowDataInTotalArrowList_byArrowList(list) : 0;

@@ -8,12 +8,12 @@
 #include <QSlider>
 #include <cmath>
 
-#include "app/vorlixworkbench.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/aubackgroundscale.h"
 #include "rework/magnifycontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 #include "rework/valuecorrection.h"
 
@@ -21,7 +21,7 @@ namespace {
 const QString auIn4Name = QStringLiteral("In-4");
 } // namespace
 
-AUAlignController::AUAlignController(VorlixWorkbench* mainWindow, QString reworkName,
+AUAlignController::AUAlignController(ReworkHost* mainWindow, QString reworkName,
                                      QString referenceName)
     : ReworkController(mainWindow), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
@@ -139,7 +139,7 @@ void AUAlignController::button_Align_clicked()
 {
     if (!vorlix)
         return;
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(vorlix->undo());
     m_status = vorlix->doAtomicUnitAlign(reworkCurve, referenceCurve);
     if (curveShiftController)
         curveShiftController->updateInputText();
@@ -159,7 +159,7 @@ void AUAlignController::button_AdjustBackground_clicked()
         fail(QStringLiteral("fail__ ") + why, why);
         return;
     }
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(vorlix->undo());
     const bool yLog = vorlix->isYlogMode();
     const double h = lineLevel();
     const double x = lineKey();

@@ -3,10 +3,10 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
-#include "app/vorlixworkbench.h"
 #include "rework/aualigncontroller.h"
+#include "rework/reworkhost.h"
 
-AUAlignReworkWindow::AUAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
+AUAlignReworkWindow::AUAlignReworkWindow(ReworkHost* mainWindow, QString reworkName,
                                          QString referenceName)
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))

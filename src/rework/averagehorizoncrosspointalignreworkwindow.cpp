@@ -6,16 +6,15 @@
 #include <cmath>
 #include <memory>
 
-#include "app/vorlixworkbench.h"
 #include "chart/xaxisunit.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
 #include "platform/debugchannel.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "rework/horizonlevels.h"
+#include "rework/reworkhost.h"
 
 const QString AverageHorizonCrossPointAlignReworkWindow::notAlignableMessage =
     QStringLiteral("cross points cannot be aligned:\n"
@@ -26,7 +25,7 @@ const QString AverageHorizonCrossPointAlignReworkWindow::levelLineRedrawnMessage
                    "Please place it and press [Align] again.");
 
 AverageHorizonCrossPointAlignReworkWindow::AverageHorizonCrossPointAlignReworkWindow(
-    VorlixWorkbench* mainWindow, QString reworkName, QString referenceName)
+    ReworkHost* mainWindow, QString reworkName, QString referenceName)
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {
@@ -174,9 +173,9 @@ void AverageHorizonCrossPointAlignReworkWindow::alignButtonClicked()
     case HorizonLevels::Check::Alignable:
         break;
     }
-    vorlix->featureAlignment().procedures().verticalList_align(reworkCurve, &reworkCrossings,
-                                                               referenceCurve, &referenceCrossings,
-                                                               QStringLiteral("group align"));
+    vorlix->alignmentProcedures()->verticalList_align(reworkCurve, &reworkCrossings, referenceCurve,
+                                                      &referenceCrossings,
+                                                      QStringLiteral("group align"));
     alignButton->setEnabled(false);
     setLevelLabelsEnabled(false);
 }

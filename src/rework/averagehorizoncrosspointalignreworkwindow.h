@@ -26,7 +26,7 @@ class AverageHorizonCrossPointAlignReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    AverageHorizonCrossPointAlignReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
+    AverageHorizonCrossPointAlignReworkWindow(ReworkHost* vorlix, QString reworkCurveName,
                                               QString referenceCurveName);
     ~AverageHorizonCrossPointAlignReworkWindow() override;
 

@@ -7,7 +7,7 @@
 
 #include "rework/constantvalue.h"
 
-ConstantController::ConstantController(VorlixWorkbench* mainWindow, QString orientationName)
+ConstantController::ConstantController(ReworkHost* mainWindow, QString orientationName)
     : ReworkController(mainWindow), orientation(std::move(orientationName))
 {
     setWindowTitle(QStringLiteral("Rework Controller | Constant Controller"));

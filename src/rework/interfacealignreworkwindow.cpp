@@ -3,11 +3,11 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
-#include "app/vorlixworkbench.h"
 #include "rework/magnifysplitlinecontroller.h"
+#include "rework/reworkhost.h"
 
-InterfaceAlignReworkWindow::InterfaceAlignReworkWindow(VorlixWorkbench* mainWindow,
-                                                       QString reworkName, QString referenceName)
+InterfaceAlignReworkWindow::InterfaceAlignReworkWindow(ReworkHost* mainWindow, QString reworkName,
+                                                       QString referenceName)
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {

@@ -6,10 +6,10 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "app/vorlixworkbench.h"
 #include "platform/debugchannel.h"
 #include "plot/graphdata.h"
 #include "rework/magnifycontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 
 namespace {
@@ -19,7 +19,7 @@ const QColor blueLine(30, 144, 255, 255);
 const QColor greenLine(102, 205, 170, 255);
 } // namespace
 
-LocalFineTuningController::LocalFineTuningController(VorlixWorkbench* mainWindow, QString name)
+LocalFineTuningController::LocalFineTuningController(ReworkHost* mainWindow, QString name)
     : ReworkController(mainWindow), reworkCurveName(std::move(name))
 {
     if (!vorlix)

@@ -4,13 +4,13 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "app/vorlixworkbench.h"
 #include "rework/curveselectorrow.h"
 #include "rework/localfinetuningcontroller.h"
 #include "rework/magnifycontroller.h"
+#include "rework/reworkhost.h"
 
-LocalFineTuningReworkWindow::LocalFineTuningReworkWindow(VorlixWorkbench* mainWindow,
-                                                         QString reworkName, QString referenceName)
+LocalFineTuningReworkWindow::LocalFineTuningReworkWindow(ReworkHost* mainWindow, QString reworkName,
+                                                         QString referenceName)
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {

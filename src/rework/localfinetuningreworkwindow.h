@@ -18,7 +18,7 @@ class LocalFineTuningReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    LocalFineTuningReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
+    LocalFineTuningReworkWindow(ReworkHost* vorlix, QString reworkCurveName,
                                 QString referenceCurveName);
     ~LocalFineTuningReworkWindow() override;
 

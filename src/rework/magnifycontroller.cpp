@@ -8,15 +8,14 @@
 #include <limits>
 #include <memory>
 
-#include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/magnifyfactor.h"
+#include "rework/reworkhost.h"
 
-MagnifyController::MagnifyController(VorlixWorkbench* mainWindow, QString name, QString axisName,
+MagnifyController::MagnifyController(ReworkHost* mainWindow, QString name, QString axisName,
                                      bool readOnly)
     : ReworkController(mainWindow), curveName(std::move(name)), axis(std::move(axisName)),
       inbetweenLine(std::numeric_limits<double>::infinity()),
@@ -33,7 +32,7 @@ MagnifyController::MagnifyController(VorlixWorkbench* mainWindow, QString name, 
     // The colour a release of the slider restores until a reset takes another.
     originalColor = reworkCurve->pen().color();
     takeCopies(reworkCurve);
-    m_anchorsAlignHistory = vorlix->featureAlignment().procedures().getAnchorsAlignHistory();
+    m_anchorsAlignHistory = vorlix->alignmentProcedures()->getAnchorsAlignHistory();
     createUI();
 }
 
@@ -207,7 +206,7 @@ void MagnifyController::calculateResult()
     if (!m_input || !m_slider || !vorlix)
         return;
     qCDebug(lcTrace) << "start of [calculateResult] in magnifyController";
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(vorlix->undo());
     setReworkCurveOriginalColor();
     double factor = MagnifyFactor::factor(m_input->text(), m_slider->value());
     if (axis.contains(QLatin1String("yAxis")))

@@ -5,19 +5,19 @@
 #include <QDebug>
 #include <QPushButton>
 
-#include "app/vorlixworkbench.h"
 #include "numerics/curvepoints.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/magnifycontroller.h"
 #include "rework/magnifysplitlinealign.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 
 const QString MagnifySplitLineController::cannotAlignMessage =
     QStringLiteral("Align cannot bring the curves' end back to the end line from this split "
                    "line; nothing changed.");
 
-MagnifySplitLineController::MagnifySplitLineController(VorlixWorkbench* mainWindow, QCPGraph* curve)
+MagnifySplitLineController::MagnifySplitLineController(ReworkHost* mainWindow, QCPGraph* curve)
     : ReworkController(mainWindow), reworkCurve(curve)
 {
     if (!vorlix)

@@ -3,14 +3,14 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
-#include "app/vorlixworkbench.h"
+#include "rework/reworkhost.h"
 #include "rework/splitlinemagnifycontroller.h"
 
 namespace {
 const QString peakAlignByMagnify = QStringLiteral("peak align by magnify");
 } // namespace
 
-MQWAlignReworkWindow::MQWAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
+MQWAlignReworkWindow::MQWAlignReworkWindow(ReworkHost* mainWindow, QString reworkName,
                                            QString referenceName, QString process)
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName)), processName(std::move(process))

@@ -10,13 +10,13 @@
 #include <QSlider>
 #include <memory>
 
-#include "app/vorlixworkbench.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/depthstretchlimit.h"
 #include "rework/peakalignreworkwindow.h"
 #include "rework/peakmultiplies.h"
+#include "rework/reworkhost.h"
 
 namespace {
 const QColor peakCoral(255, 127, 80, 150);
@@ -34,7 +34,7 @@ void fillBackground(QWidget* widget, const QColor& color)
 }
 } // namespace
 
-PeakAlignController::PeakAlignController(VorlixWorkbench* mainWindow, int peakId, QString curveName,
+PeakAlignController::PeakAlignController(ReworkHost* mainWindow, int peakId, QString curveName,
                                          PeakAlignReworkWindow* window)
     : ReworkController(mainWindow), id(peakId), reworkCurveName(std::move(curveName)),
       reworkWindow(window)
@@ -282,7 +282,7 @@ void PeakAlignController::magnifyCurve()
         takePiece(closetSegment, true);
     qCDebug(lcTrace) << "reworkCurveName: " + reworkCurveName;
     QList<QCPGraph*> copies = getOriginalSegments();
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(vorlix->undo());
     vorlix->setMagnify_for_GroupedCurve_xAxis(&copies, m_magnifyValue, 0);
     vorlix->replot();
 }

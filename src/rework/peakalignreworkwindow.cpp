@@ -7,14 +7,13 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "platform/debugchannel.h"
 #include "rework/peakaligncontroller.h"
 #include "rework/peakalignlayout.h"
 #include "rework/peakautoaligner.h"
 #include "rework/peakmultiplies.h"
+#include "rework/reworkhost.h"
 #include "rework/splitlinecontroller.h"
 #include "rework/splitlinemagnifycontroller.h"
 
@@ -36,7 +35,7 @@ template <typename Panel> void setShown(const QList<QPointer<Panel>>& list, bool
 }
 } // namespace
 
-PeakAlignReworkWindow::PeakAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
+PeakAlignReworkWindow::PeakAlignReworkWindow(ReworkHost* mainWindow, QString reworkName,
                                              QString referenceName)
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName)), m_aligner(PeakAutoAligner::ofWorkbench(vorlix))
@@ -56,14 +55,14 @@ PeakAlignReworkWindow::PeakAlignReworkWindow(VorlixWorkbench* mainWindow, QStrin
     referenceCurve = vorlix->findGraph(referenceCurveName);
     if (!referenceCurve)
         return;
-    cutPointsList = vorlix->featureAlignment().procedures().get_Curve_CutPointsList(reworkCurve);
-    connect(vorlix, &VorlixWorkbench::renew_SplitLines, this,
+    cutPointsList = vorlix->alignmentProcedures()->get_Curve_CutPointsList(reworkCurve);
+    connect(vorlix, &ReworkHost::renew_SplitLines, this,
             &PeakAlignReworkWindow::reset_all_splitLine_for_Curve);
-    connect(vorlix, &VorlixWorkbench::renew_MagnifyValue, this,
+    connect(vorlix, &ReworkHost::renew_MagnifyValue, this,
             &PeakAlignReworkWindow::reset_MagnifyValue_for_peak_id);
-    connect(vorlix, &VorlixWorkbench::renew_MagnifyValue, this,
+    connect(vorlix, &ReworkHost::renew_MagnifyValue, this,
             &PeakAlignReworkWindow::reCalculate_AllAMValue);
-    connect(vorlix, &VorlixWorkbench::record_AllCutPointIndex, this,
+    connect(vorlix, &ReworkHost::record_AllCutPointIndex, this,
             &PeakAlignReworkWindow::record_AllCutPointIndex);
     createUI();
 }
@@ -166,15 +165,15 @@ void PeakAlignReworkWindow::setConnect_for_peak_and_line_controllers(
     for (const QPointer<SplitLineController>& line : lines) {
         if (!line)
             continue;
-        connect(vorlix, &VorlixWorkbench::peakSplit_undoStamp, line,
+        connect(vorlix, &ReworkHost::peakSplit_undoStamp, line,
                 qOverload<double, int>(&SplitLineController::set_undoStamp));
-        connect(vorlix, &VorlixWorkbench::peakSplit_got_cutPointIndex, line,
+        connect(vorlix, &ReworkHost::peakSplit_got_cutPointIndex, line,
                 qOverload<double, int>(&SplitLineController::record_CutPointIndex));
     }
     for (const QPointer<PeakAlignController>& peak : peaks) {
         if (!peak)
             continue;
-        connect(vorlix, &VorlixWorkbench::peakAlign_undoStamp, peak,
+        connect(vorlix, &ReworkHost::peakAlign_undoStamp, peak,
                 qOverload<int, int>(&PeakAlignController::set_undoStamp));
         connect(peak, &PeakAlignController::magnifyChanged, this,
                 qOverload<int>(&PeakAlignReworkWindow::reset_SplitLines_under_SplittedState));

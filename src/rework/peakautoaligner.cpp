@@ -2,44 +2,43 @@
 
 #include <QPointer>
 
-#include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
+#include "rework/reworkhost.h"
 
 namespace {
 class WorkbenchPeakAutoAligner : public PeakAutoAligner
 {
 public:
-    explicit WorkbenchPeakAutoAligner(VorlixWorkbench* vorlix) : m_vorlix(vorlix) {}
+    explicit WorkbenchPeakAutoAligner(ReworkHost* vorlix) : m_vorlix(vorlix) {}
 
     QString auto_peakAlign(QCPGraph* alCurve, int peakIndex, double splitLinePos,
                            QCPGraph* designateGraph) override
     {
         if (!m_vorlix)
             return QStringLiteral("Al3_Curve is nullptr");
-        return m_vorlix->featureAlignment().procedures().auto_peakAlign(
-            alCurve, peakIndex, splitLinePos, designateGraph);
+        return m_vorlix->alignmentProcedures()->auto_peakAlign(alCurve, peakIndex, splitLinePos,
+                                                               designateGraph);
     }
     QString auto_featureAlign(QCPGraph* gaCurve, QCPGraph* alCurve, int peakIndex,
                               double splitLinePos) override
     {
         if (!m_vorlix)
             return QStringLiteral("Ga1_Curve is nullptr");
-        return m_vorlix->featureAlignment().procedures().auto_featureAlign(gaCurve, alCurve,
-                                                                           peakIndex, splitLinePos);
+        return m_vorlix->alignmentProcedures()->auto_featureAlign(gaCurve, alCurve, peakIndex,
+                                                                  splitLinePos);
     }
     void do_Ga_fineTune() override
     {
         if (m_vorlix)
-            m_vorlix->featureAlignment().procedures().do_Ga_fineTune();
+            m_vorlix->alignmentProcedures()->do_Ga_fineTune();
     }
 
 private:
-    QPointer<VorlixWorkbench> m_vorlix;
+    QPointer<ReworkHost> m_vorlix;
 };
 } // namespace
 
-std::unique_ptr<PeakAutoAligner> PeakAutoAligner::ofWorkbench(VorlixWorkbench* vorlix)
+std::unique_ptr<PeakAutoAligner> PeakAutoAligner::ofWorkbench(ReworkHost* vorlix)
 {
     return std::make_unique<WorkbenchPeakAutoAligner>(vorlix);
 }

@@ -3,13 +3,13 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
-#include "app/vorlixworkbench.h"
 #include "plot/graphdata.h"
 #include "rework/replacemerge.h"
+#include "rework/reworkhost.h"
 #include "rework/splitlinecontroller.h"
 
-ReplaceAndMergeReworkWindow::ReplaceAndMergeReworkWindow(VorlixWorkbench* mainWindow,
-                                                         QString reworkName, QString referenceName)
+ReplaceAndMergeReworkWindow::ReplaceAndMergeReworkWindow(ReworkHost* mainWindow, QString reworkName,
+                                                         QString referenceName)
     : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {

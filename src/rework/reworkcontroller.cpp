@@ -4,15 +4,14 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "app/vorlixworkbench.h"
 #include "plot/chartwidget.h"
+#include "rework/reworkhost.h"
 
-ReworkController::ReworkController(VorlixWorkbench* mainWindow)
-    : QWidget(nullptr), vorlix(mainWindow)
+ReworkController::ReworkController(ReworkHost* mainWindow) : QWidget(nullptr), vorlix(mainWindow)
 {
     if (!vorlix)
         return;
-    connect(vorlix, &VorlixWorkbench::undoStack_full, this, &ReworkController::undoStamp_minus_one);
+    connect(vorlix, &ReworkHost::undoStack_full, this, &ReworkController::undoStamp_minus_one);
     // The main window is half destroyed when it says so: a panel that
     // outlives it must not reach it.
     connect(vorlix, &QObject::destroyed, this, [this] { vorlix = nullptr; });

@@ -10,19 +10,18 @@
 #include <QPushButton>
 
 #include "analysis/toolwindowplacer.h"
-#include "app/vorlixworkbench.h"
 #include "platform/debugchannel.h"
+#include "rework/reworkhost.h"
 
 const QString ReworkWindow::oneAtATimeMessage =
     QStringLiteral("Please finish or close the current rework window first\n"
                    "before opening another one.");
 
-ReworkWindow::ReworkWindow(VorlixWorkbench* mainWindow) : QWidget(nullptr)
+ReworkWindow::ReworkWindow(ReworkHost* mainWindow) : QWidget(nullptr)
 {
     undoStamp = -100;
     if (mainWindow) {
-        connect(mainWindow, &VorlixWorkbench::undoStack_full, this,
-                &ReworkWindow::undoStamp_minus_one);
+        connect(mainWindow, &ReworkHost::undoStack_full, this, &ReworkWindow::undoStamp_minus_one);
         // A main window that goes takes its rework window with it: nothing
         // would be left to restore or to accept. It is half destroyed when
         // it says so, so no panel may reach it any more.
@@ -32,7 +31,8 @@ ReworkWindow::ReworkWindow(VorlixWorkbench* mainWindow) : QWidget(nullptr)
                 panel->vorlix = nullptr;
             vanishedSilently();
         });
-        move(mainWindow->x(), int(mainWindow->y() + mainWindow->height() / 1.25));
+        const QRect main = mainWindow->windowGeometry();
+        move(main.x(), int(main.y() + main.height() / 1.25));
     }
     vorlix = mainWindow;
     if (vorlix)
@@ -55,13 +55,13 @@ ReworkWindow::ReworkWindow(VorlixWorkbench* mainWindow) : QWidget(nullptr)
 
 ReworkWindow::~ReworkWindow() = default;
 
-ReworkWindow* ReworkWindow::openWindowOf(const VorlixWorkbench* mainWindow)
+ReworkWindow* ReworkWindow::openWindowOf(const ReworkHost* host)
 {
-    if (!mainWindow)
+    if (!host)
         return nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<ReworkWindow*>(widget);
-        if (window && !window->m_ended && window->vorlix == mainWindow)
+        if (window && !window->m_ended && window->vorlix == host)
             return window;
     }
     return nullptr;
@@ -96,8 +96,10 @@ void ReworkWindow::initializeExitNContinue() {}
 
 void ReworkWindow::move_to_Vorlix_center()
 {
-    if (vorlix)
-        move(vorlix->x() + vorlix->width() / 3, vorlix->y() + vorlix->height() / 2);
+    if (vorlix) {
+        const QRect main = vorlix->windowGeometry();
+        move(main.x() + main.width() / 3, main.y() + main.height() / 2);
+    }
 }
 
 void ReworkWindow::set_undoStamp(int stamp)
@@ -170,7 +172,7 @@ void ReworkWindow::showEvent(QShowEvent* event)
     const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) * 5 / 4 + 130;
     if (width() < titleWidth)
         resize(titleWidth, height());
-    ToolWindowPlacer::placeNew(this, vorlix);
+    ToolWindowPlacer::placeNew(this, vorlix ? vorlix->mainWindow() : nullptr);
     QWidget::showEvent(event);
 }
 

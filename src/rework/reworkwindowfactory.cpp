@@ -16,7 +16,7 @@
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
 
-ReworkWindow* ReworkWindowFactory::create(const ReworkChoice& choice, VorlixWorkbench* vorlix,
+ReworkWindow* ReworkWindowFactory::create(const ReworkChoice& choice, ReworkHost* vorlix,
                                           const QString& source, const QString& destination,
                                           int stepId)
 {

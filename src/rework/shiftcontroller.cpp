@@ -10,12 +10,11 @@
 #include <QSlider>
 #include <cmath>
 
-#include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
+#include "rework/reworkhost.h"
 #include "rework/shifttarget.h"
 #include "rework/valuecorrection.h"
 
@@ -24,7 +23,7 @@ namespace {
 constexpr double shiftY1LineLevel = 1e8;
 } // namespace
 
-ShiftController::ShiftController(VorlixWorkbench* mainWindow, QString name, QString axisName,
+ShiftController::ShiftController(ReworkHost* mainWindow, QString name, QString axisName,
                                  bool lockBoxShown)
     : ReworkController(mainWindow), curveName(std::move(name)), axis(std::move(axisName)),
       showLockBox(lockBoxShown)
@@ -157,9 +156,8 @@ double ShiftController::highestValue(QCPGraph* graph)
 {
     if (!vorlix || !graph || graph->data()->isEmpty())
         return 0.0;
-    return vorlix->featureAlignment()
-        .procedures()
-        .getHighestPointBetween(graph, boundaryLeft, boundaryRight)
+    return vorlix->alignmentProcedures()
+        ->getHighestPointBetween(graph, boundaryLeft, boundaryRight)
         .value;
 }
 
@@ -426,7 +424,7 @@ void ShiftController::calculateResult()
     if (!m_input || !vorlix)
         return;
     qCDebug(lcTrace) << "ShiftController::calculateResult() START";
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(vorlix->undo());
     const bool inbetween = m_nameLabel->text() == QLatin1String("inbetween");
     const double inputNumber = ShiftTarget::inputValue(m_input->text(), inbetween);
     const bool logAxis = ownAxisIsLog();
@@ -485,7 +483,7 @@ void ShiftController::calculateResult()
         } else {
             reported = verticalLeftMostLimit;
         }
-        m_slider->setMinimumWidth(vorlix->width() / 2);
+        m_slider->setMinimumWidth(vorlix->windowGeometry().width() / 2);
         break;
     }
 

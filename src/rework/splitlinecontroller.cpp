@@ -10,8 +10,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "app/vorlixworkbench.h"
 #include "platform/debugchannel.h"
+#include "rework/reworkhost.h"
 
 const QColor SplitLineController::splitLineColor = QColor(0, 204, 255, 255);
 
@@ -28,7 +28,7 @@ void fillBackground(QWidget* widget, const QColor& color)
 }
 } // namespace
 
-SplitLineController::SplitLineController(VorlixWorkbench* mainWindow, int lineId, QString curveName,
+SplitLineController::SplitLineController(ReworkHost* mainWindow, int lineId, QString curveName,
                                          QString type)
     : ReworkController(mainWindow), id(lineId), reworkCurveName(std::move(curveName)),
       lineType(std::move(type))

@@ -7,14 +7,14 @@
 #include <QLineEdit>
 #include <QSlider>
 
-#include "app/vorlixworkbench.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/magnifycontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 
-SplitLineMagnifyController::SplitLineMagnifyController(VorlixWorkbench* mainWindow,
-                                                       QString curveName, bool originalScaleInput)
+SplitLineMagnifyController::SplitLineMagnifyController(ReworkHost* mainWindow, QString curveName,
+                                                       bool originalScaleInput)
     : ReworkController(mainWindow), showOriginalScaleInput(originalScaleInput),
       reworkCurveName(std::move(curveName))
 {

@@ -21,7 +21,7 @@ class SplitLineMagnifyController : public ReworkController
 {
     Q_OBJECT
 public:
-    SplitLineMagnifyController(VorlixWorkbench* vorlix, QString reworkCurveName,
+    SplitLineMagnifyController(ReworkHost* vorlix, QString reworkCurveName,
                                bool showOriginalScaleInput);
 
     void createUI() override;

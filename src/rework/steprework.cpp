@@ -7,14 +7,13 @@
 #include <QSlider>
 
 #include "analysis/toolwindowplacement.h"
-#include "app/vorlixworkbench.h"
 #include "autoprocess/processvocabulary.h"
 #include "chart/xaxisunit.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "platform/debugchannel.h"
 #include "rework/arrowsalignreworkwindow.h"
 #include "rework/reworkchoice.h"
+#include "rework/reworkhost.h"
 #include "rework/reworkwindow.h"
 #include "rework/reworkwindowfactory.h"
 #include "rework/stepreworkrow.h"
@@ -36,7 +35,7 @@ void applyHelperArrowSettings(ArrowsAlignReworkWindow* window, StepReworkRow* ro
 
 } // namespace
 
-ReworkWindow* StepRework::rework(VorlixWorkbench* vorlix, const Step& step, StepReworkRow* row)
+ReworkWindow* StepRework::rework(ReworkHost* vorlix, const Step& step, StepReworkRow* row)
 {
     if (!vorlix || !row)
         return nullptr;
@@ -59,8 +58,7 @@ ReworkWindow* StepRework::rework(VorlixWorkbench* vorlix, const Step& step, Step
         return vorlix->findGraph(name) != nullptr;
     };
     chart.alPeakCount = [vorlix](const QString& name) {
-        return vorlix->featureAlignment().procedures().get_Al_peakPoints_counts(
-            vorlix->findGraph(name));
+        return vorlix->alignmentProcedures()->get_Al_peakPoints_counts(vorlix->findGraph(name));
     };
     const ReworkChoice choice =
         ReworkChoice::choose(step.process, step.source, step.destination, chart);
@@ -88,8 +86,7 @@ ReworkWindow* StepRework::rework(VorlixWorkbench* vorlix, const Step& step, Step
     // The sizes the constructor gave, before showing lays the window out.
     const QSize size = window->size();
     window->show();
-    const QPoint place = ReworkChoice::windowPosition(
-        QRect(vorlix->x(), vorlix->y(), vorlix->width(), vorlix->height()), size, choice.k);
+    const QPoint place = ReworkChoice::windowPosition(vorlix->windowGeometry(), size, choice.k);
     // A window taller than the size it had before showing would reach below
     // the screen there, its end buttons out of reach: it is kept on screen.
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

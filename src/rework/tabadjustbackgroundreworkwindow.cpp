@@ -15,15 +15,15 @@
 #include <QVector>
 #include <optional>
 
-#include "platform/prompter.h"
-#include "app/vorlixworkbench.h"
 #include "files/undoservice.h"
 #include "numerics/curvepoints.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/graphdata.h"
 #include "rework/adjustbackgroundreworkwindow.h"
 #include "rework/backgroundvaluerule.h"
 #include "rework/boundaryoverlap.h"
+#include "rework/reworkhost.h"
 #include "rework/segmenttags.h"
 
 namespace {
@@ -42,7 +42,7 @@ bool linePosition(const QCPGraph* line, double* pos)
 const QString TabAdjustBackgroundReworkWindow::overlapTitle =
     QStringLiteral("Oops! Boundaries are overlapped!!");
 
-TabAdjustBackgroundReworkWindow::TabAdjustBackgroundReworkWindow(VorlixWorkbench* mainWindow,
+TabAdjustBackgroundReworkWindow::TabAdjustBackgroundReworkWindow(ReworkHost* mainWindow,
                                                                  QString reworkName,
                                                                  QString referenceName,
                                                                  QString process)
@@ -315,7 +315,7 @@ void TabAdjustBackgroundReworkWindow::tabApplyButtonClicked()
 {
     if (!vorlix || !referenceCurve || !originalReferenceCurve)
         return;
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(vorlix->undo());
     // From the opening copy, each tab on the result of the ones before it.
     const NumericPoints opening = curvePoints(originalReferenceCurve);
     NumericPoints points = opening;
@@ -351,7 +351,7 @@ void TabAdjustBackgroundReworkWindow::applyEachTabConstantToCorrespondingBoundar
     AdjustBackGroundReworkWindow* first = tab(0);
     if (!reworkCurve || !first)
         return;
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(vorlix->undo());
     // Each tab starts from the previous tab's result, the first from the
     // rework curve; the temp curve is written once.
     NumericPoints points = curvePoints(reworkCurve);
@@ -377,7 +377,7 @@ void TabAdjustBackgroundReworkWindow::applyEachTabMagnifyToCorrespondingBoundari
     if (!vorlix || !originalReworkCurve || !originalReferenceCurve || !reworkCurve ||
         !referenceCurve)
         return;
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(vorlix->undo());
     // Fresh copies of the opening curves, in the same two working copies
     // at every step.
     if (m_reworkStretch)
