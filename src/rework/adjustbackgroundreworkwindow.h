@@ -39,9 +39,9 @@ class AdjustBackGroundReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    AdjustBackGroundReworkWindow(ReworkHost* vorlix, QString reworkCurveName,
+    AdjustBackGroundReworkWindow(ReworkHost* host, QString reworkCurveName,
                                  QString referenceCurveName);
-    AdjustBackGroundReworkWindow(ReworkHost* vorlix, QString reworkCurveName,
+    AdjustBackGroundReworkWindow(ReworkHost* host, QString reworkCurveName,
                                  QString referenceCurveName, QString elementName);
     ~AdjustBackGroundReworkWindow() override;
 

@@ -31,7 +31,7 @@ class ArrowsAlignReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    ArrowsAlignReworkWindow(ReworkHost* vorlix, QString srcCurveName, QString desCurveName);
+    ArrowsAlignReworkWindow(ReworkHost* host, QString srcCurveName, QString desCurveName);
     ~ArrowsAlignReworkWindow() override;
 
     void createUI() override;

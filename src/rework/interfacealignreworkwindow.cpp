@@ -6,9 +6,9 @@
 #include "rework/magnifysplitlinecontroller.h"
 #include "rework/reworkhost.h"
 
-InterfaceAlignReworkWindow::InterfaceAlignReworkWindow(ReworkHost* mainWindow, QString reworkName,
+InterfaceAlignReworkWindow::InterfaceAlignReworkWindow(ReworkHost* reworkHost, QString reworkName,
                                                        QString referenceName)
-    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+    : ReworkWindow(reworkHost), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {
     if (!showTwoCurvesOnly(reworkCurveName, referenceCurveName, reworkCurve, referenceCurve))
@@ -19,7 +19,7 @@ InterfaceAlignReworkWindow::InterfaceAlignReworkWindow(ReworkHost* mainWindow, Q
 void InterfaceAlignReworkWindow::createUI()
 {
     setWindowTitle(QStringLiteral("Interface Align Rework Window - ") + reworkCurveName);
-    magnifySplitLineController = new MagnifySplitLineController(vorlix, reworkCurve);
+    magnifySplitLineController = new MagnifySplitLineController(host, reworkCurve);
     controllers.append(magnifySplitLineController.data());
     QHBoxLayout* endButtons = makeEndButtons(finishedButton, continueButton, MadeFirst::Continue);
     auto* outer = new QVBoxLayout;

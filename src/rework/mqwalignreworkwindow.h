@@ -18,7 +18,7 @@ class MQWAlignReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    MQWAlignReworkWindow(ReworkHost* vorlix, QString reworkCurveName, QString referenceCurveName,
+    MQWAlignReworkWindow(ReworkHost* host, QString reworkCurveName, QString referenceCurveName,
                          QString processName);
 
     void createUI() override;

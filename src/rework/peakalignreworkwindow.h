@@ -29,7 +29,7 @@ class PeakAlignReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    PeakAlignReworkWindow(ReworkHost* vorlix, QString reworkCurveName, QString referenceCurveName);
+    PeakAlignReworkWindow(ReworkHost* host, QString reworkCurveName, QString referenceCurveName);
     ~PeakAlignReworkWindow() override;
 
     void createUI() override;

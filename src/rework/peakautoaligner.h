@@ -24,5 +24,5 @@ public:
     virtual void do_Ga_fineTune() = 0;
 
     // The main window's own procedures.
-    static std::unique_ptr<PeakAutoAligner> ofWorkbench(ReworkHost* vorlix);
+    static std::unique_ptr<PeakAutoAligner> ofWorkbench(ReworkHost* host);
 };

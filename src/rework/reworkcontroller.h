@@ -16,7 +16,7 @@ class ReworkController : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ReworkController(ReworkHost* vorlix);
+    explicit ReworkController(ReworkHost* host);
 
     // Builds the panel's widgets; each panel calls its own from its constructor.
     virtual void createUI() {}
@@ -30,7 +30,8 @@ public:
     QString controllerName;
     // -100: not set; a negative stamp never restores anything.
     int undoStamp = -100;
-    QPointer<ReworkHost> vorlix;
+    // What the panel reaches of the main window; null once the host has gone.
+    QPointer<ReworkHost> host;
     bool isFocused = false;
 
 public slots:

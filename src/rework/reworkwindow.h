@@ -28,7 +28,7 @@ class ReworkWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ReworkWindow(ReworkHost* vorlix);
+    explicit ReworkWindow(ReworkHost* host);
     ~ReworkWindow() override;
 
     // Builds the window's widgets; each window calls its own from its
@@ -46,7 +46,8 @@ public:
 
     // -100 until the constructor sets it: not set.
     int undoStamp = -100;
-    QPointer<ReworkHost> vorlix;
+    // What the window reaches of the main window; null once the host has gone.
+    QPointer<ReworkHost> host;
     // The panels of this window; the end operations close each.
     QList<QPointer<ReworkController>> controllers;
 

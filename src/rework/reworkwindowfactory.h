@@ -14,6 +14,6 @@ class ReworkWindowFactory
 {
 public:
     // None for a choice that opens no window.
-    static ReworkWindow* create(const ReworkChoice& choice, ReworkHost* vorlix,
-                                const QString& source, const QString& destination, int stepId);
+    static ReworkWindow* create(const ReworkChoice& choice, ReworkHost* host, const QString& source,
+                                const QString& destination, int stepId);
 };

@@ -13,17 +13,17 @@
 #include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 
-SplitLineMagnifyController::SplitLineMagnifyController(ReworkHost* mainWindow, QString curveName,
+SplitLineMagnifyController::SplitLineMagnifyController(ReworkHost* reworkHost, QString curveName,
                                                        bool originalScaleInput)
-    : ReworkController(mainWindow), showOriginalScaleInput(originalScaleInput),
+    : ReworkController(reworkHost), showOriginalScaleInput(originalScaleInput),
       reworkCurveName(std::move(curveName))
 {
-    if (!vorlix)
+    if (!host)
         return;
-    reworkCurve = vorlix->findGraph(reworkCurveName);
+    reworkCurve = host->findGraph(reworkCurveName);
     if (!reworkCurve) {
         qCDebug(lcTrace) << "reworkCurve == nullptr";
-        vorlix->showMsg(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
+        host->showMsg(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
         return;
     }
     createUI();
@@ -32,8 +32,8 @@ SplitLineMagnifyController::SplitLineMagnifyController(ReworkHost* mainWindow, Q
 void SplitLineMagnifyController::createUI()
 {
     shiftController =
-        new ShiftController(vorlix, QStringLiteral("vertical"), QStringLiteral("xAxis"), false);
-    magnifyController = new MagnifyController(vorlix, reworkCurveName, QStringLiteral("xAxis"),
+        new ShiftController(host, QStringLiteral("vertical"), QStringLiteral("xAxis"), false);
+    magnifyController = new MagnifyController(host, reworkCurveName, QStringLiteral("xAxis"),
                                               showOriginalScaleInput);
     originalScaleLabel = new QLabel(QStringLiteral("original scale: "));
     // The scale the window opens at, until a stretch changes it.
@@ -122,9 +122,9 @@ ShiftController* SplitLineMagnifyController::getShiftController()
 
 bool SplitLineMagnifyController::isLine_in_Curve()
 {
-    if (!vorlix || !shiftController)
+    if (!host || !shiftController)
         return false;
-    reworkCurve = vorlix->findGraph(reworkCurveName);
+    reworkCurve = host->findGraph(reworkCurveName);
     if (!reworkCurve || reworkCurve->data()->isEmpty())
         return false;
     return SplitLineMagnifyScale::isLineInCurve((reworkCurve->data()->constEnd() - 1)->key,

@@ -22,7 +22,7 @@ public:
     // The window that opened; none when Rwk was refused or opened an
     // analysis window. While a rework window of the main window is open,
     // Rwk is refused with a warning and nothing is written.
-    static ReworkWindow* rework(ReworkHost* vorlix, const Step& step, StepReworkRow* row);
+    static ReworkWindow* rework(ReworkHost* host, const Step& step, StepReworkRow* row);
 
     // What the row does at each end of the window.
     static void continued(StepReworkRow* row, const Step& step);
