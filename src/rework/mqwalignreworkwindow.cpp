@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
+#include "plot/chartwidget.h"
 #include "rework/reworkhost.h"
 #include "rework/splitlinemagnifycontroller.h"
 

@@ -11,6 +11,7 @@
 
 #include "analysis/toolwindowplacer.h"
 #include "platform/debugchannel.h"
+#include "plot/chartwidget.h"
 #include "rework/reworkhost.h"
 
 const QString ReworkWindow::oneAtATimeMessage =

@@ -11,6 +11,7 @@
 #include <QSlider>
 
 #include "platform/debugchannel.h"
+#include "plot/chartwidget.h"
 #include "rework/reworkhost.h"
 
 const QColor SplitLineController::splitLineColor = QColor(0, 204, 255, 255);
