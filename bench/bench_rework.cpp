@@ -226,12 +226,12 @@ int main(int argc, char** argv)
 
     double shiftMs = 0;
     {
-        ShiftController shift(&window, first, QStringLiteral("xAxis"), false);
+        ShiftController shift(window.reworkHost(), first, QStringLiteral("xAxis"), false);
         shiftMs = tickMs(shift.slider(), sizes.runs);
     }
     double magnifyMs = 0;
     {
-        MagnifyController magnify(&window, first, QStringLiteral("xAxis"), false);
+        MagnifyController magnify(window.reworkHost(), first, QStringLiteral("xAxis"), false);
         magnifyMs = tickMs(magnify.slider(), sizes.runs);
     }
     const double onePass = onePassMs(curves, sizes.runs);
@@ -245,8 +245,8 @@ int main(int argc, char** argv)
         QList<QCPGraph*> members = fillChart(&peaks, sizes.curves - 1, sizes.points);
         members.prepend(addAlCurve(&peaks, sizes.points));
         group(&peaks, members);
-        auto* rework =
-            new PeakAlignReworkWindow(&peaks, QStringLiteral("Al-3"), QStringLiteral("Al-3"));
+        auto* rework = new PeakAlignReworkWindow(peaks.reworkHost(), QStringLiteral("Al-3"),
+                                                 QStringLiteral("Al-3"));
         peakLines = rework->lineControllers.size();
         if (peakLines != 3)
             std::fprintf(stderr, "bench_rework: Al-3 was cut at %d points, not 3\n", peakLines);
@@ -263,7 +263,7 @@ int main(int argc, char** argv)
     const QString undoTemp = window.getDummyPath() + QStringLiteral("undo_temp.txt");
     const auto cycle = [&] {
         window.saveCurves(undoTemp);
-        auto* rework = new ReworkWindow(&window);
+        auto* rework = new ReworkWindow(window.reworkHost());
         rework->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
@@ -273,8 +273,8 @@ int main(int argc, char** argv)
     // reused, so the resident memory stays where the first steps put it.
     VorlixWorkbench single(nullptr, cEngineer);
     const QString one = fillChart(&single, 1, sizes.points).first()->name();
-    MagnifyController magnify(&single, one, QStringLiteral("xAxis"), false);
-    ShiftController shift(&single, one, QStringLiteral("yAxis"), false);
+    MagnifyController magnify(single.reworkHost(), one, QStringLiteral("xAxis"), false);
+    ShiftController shift(single.reworkHost(), one, QStringLiteral("yAxis"), false);
     for (int i = 0; i < 20; ++i) {
         magnify.slider()->setValue(i % 2 ? 5 : -5);
         shift.slider()->setValue(i % 2 ? 5 : -5);
@@ -295,7 +295,7 @@ int main(int argc, char** argv)
     pair.at(0)->setName(QStringLiteral("Al-TEST"));
     pair.at(1)->setName(QStringLiteral("Al-1"));
     auto* background = new TabAdjustBackgroundReworkWindow(
-        &tabbed, QStringLiteral("Al-TEST"), QStringLiteral("Al-1"),
+        tabbed.reworkHost(), QStringLiteral("Al-TEST"), QStringLiteral("Al-1"),
         QStringLiteral("adjust Element concentration"));
     for (int t = 1; t < backgroundTabs; ++t)
         background->tabWidget->setCurrentIndex(background->tabWidget->count() - 1);
@@ -341,7 +341,7 @@ int main(int argc, char** argv)
     int openedTabs = 0;
     const double tabsOpenMs = medianMs(std::max(3, sizes.runs / 3), [&] {
         auto* opened = new TabAdjustBackgroundReworkWindow(
-            &tagged, QStringLiteral("Al-TEST"), QStringLiteral("Al-1"),
+            tagged.reworkHost(), QStringLiteral("Al-TEST"), QStringLiteral("Al-1"),
             QStringLiteral("adjust Element concentration"));
         openedTabs = opened->realTabCount();
         opened->vanishedSilently();
@@ -359,7 +359,7 @@ int main(int argc, char** argv)
     QCPGraph* reference = window.addGraph();
     reference->setName(QStringLiteral("Ref-2"));
     setGraphData(reference, refKeys, refValues);
-    auto* arrowsWindow = new ArrowsAlignReworkWindow(&window, first, reference->name());
+    auto* arrowsWindow = new ArrowsAlignReworkWindow(window.reworkHost(), first, reference->name());
     drawArrows(&window, first, reference->name(), alignArrows, sizes.points * 0.01);
     // The open-and-cancel cycle above read the curves back from the file.
     QCPGraph* aligned = window.findGraph(first);

@@ -9,6 +9,7 @@
 #include "app/windowregistry.h"
 #include "app/workbenchanalysishost.h"
 #include "app/workbenchcurvestorehost.h"
+#include "app/workbenchreworkhost.h"
 #include "arrows/arrowstore.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
@@ -81,6 +82,7 @@ void VorlixWorkbench::initMemberDefaults()
     m_interaction = std::make_unique<InteractionState>();
     m_curveAttributes = std::make_unique<CurveAttributeStore>();
     m_analysisHost = std::make_unique<WorkbenchAnalysisHost>(this);
+    new WorkbenchReworkHost(this);
 }
 
 void VorlixWorkbench::setupForm()

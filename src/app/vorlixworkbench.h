@@ -1714,6 +1714,9 @@ public:
     // What the analysis windows are given of this window.
     class AnalysisHost* analysisHost() const { return m_analysisHost.get(); }
     std::unique_ptr<class AnalysisHost> m_analysisHost;
+    // What the rework windows are given of this window: a child of it, made
+    // with the window (src/app/workbenchreworkhost.cpp).
+    class ReworkHost* reworkHost() const;
 
     class OffsetCurveManager* offsetCurveManager = nullptr;
     // The open tool and analysis windows of this main window, by kind.

@@ -153,7 +153,7 @@ QString WorkbenchAlignmentHost::alignAtomicUnitsByPanel(QString srcCurveName, QS
     QString result;
     const int group = m_wb.getGroupId(m_wb.findGraph(srcCurveName));
     {
-        AUAlignController panel(&m_wb, srcCurveName, desCurveName);
+        AUAlignController panel(m_wb.reworkHost(), srcCurveName, desCurveName);
         panel.button_Align_clicked();
         result = panel.status();
         panel.button_AdjustBackground_clicked();

@@ -44,7 +44,7 @@ ReworkWindow* WorkbenchAutoProcessHost::openReworkWindow(const HelperStep& step,
 {
     if (!m_vorlix)
         return nullptr;
-    return StepRework::rework(m_vorlix.data(), step, row);
+    return StepRework::rework(m_vorlix->reworkHost(), step, row);
 }
 
 void WorkbenchAutoProcessHost::showMsg(const QString& msg, const QString& title)

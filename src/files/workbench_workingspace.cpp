@@ -84,12 +84,12 @@ void VorlixWorkbench::saveCurves(int stackPointer, QString fileName)
 void VorlixWorkbench::setCurrentGroupAnchorsAlign()
 {
     // "undo_temp.txt" is what an open rework window's close box restores.
-    if (ReworkWindow::openWindowOf(this)) {
+    if (ReworkWindow::openWindowOf(reworkHost())) {
         showMsg(ReworkWindow::oneAtATimeMessage, QStringLiteral("Warning"));
         return;
     }
-    auto* window =
-        new AnchorsAlignReworkWindow(this, legendClickedGraphName, legendClickedGraphName, true);
+    auto* window = new AnchorsAlignReworkWindow(reworkHost(), legendClickedGraphName,
+                                                legendClickedGraphName, true);
     window->show();
     if (!QFileInfo(dummyPath).isDir())
         QDir().mkpath(dummyPath);

@@ -10,13 +10,12 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/vorlixworkbench.h"
 #include "platform/autoprocessicons.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "platform/debugchannel.h"
 #include "rework/backgroundvaluerule.h"
 #include "rework/constantcontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
 
@@ -46,19 +45,19 @@ const QString AdjustBackGroundReworkWindow::wrongCurveMessage =
 const QString AdjustBackGroundReworkWindow::unusableFactorMessage =
     QStringLiteral("factor is not a finite number other than 0; nothing changed");
 
-AdjustBackGroundReworkWindow::AdjustBackGroundReworkWindow(VorlixWorkbench* mainWindow,
+AdjustBackGroundReworkWindow::AdjustBackGroundReworkWindow(ReworkHost* reworkHost,
                                                            QString reworkName,
                                                            QString referenceName)
-    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+    : ReworkWindow(reworkHost), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {
     construct(false, QString());
 }
 
-AdjustBackGroundReworkWindow::AdjustBackGroundReworkWindow(VorlixWorkbench* mainWindow,
+AdjustBackGroundReworkWindow::AdjustBackGroundReworkWindow(ReworkHost* reworkHost,
                                                            QString reworkName,
                                                            QString referenceName, QString element)
-    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+    : ReworkWindow(reworkHost), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {
     construct(true, element);
@@ -76,38 +75,38 @@ void AdjustBackGroundReworkWindow::construct(bool elementMode, const QString& el
 {
     isElementMode = elementMode;
     setWindowTitle(QStringLiteral("Adjust Background Rework Window - ") + reworkCurveName);
-    if (!vorlix)
+    if (!host)
         return;
-    reworkCurve = vorlix->findGraph(reworkCurveName);
-    referenceCurve = vorlix->findGraph(referenceCurveName);
+    reworkCurve = host->findGraph(reworkCurveName);
+    referenceCurve = host->findGraph(referenceCurveName);
     if (!reworkCurve || !referenceCurve) {
         showCloseMeNote();
         return;
     }
-    originalReworkCurve = vorlix->copyGraph(reworkCurve);
-    originalReferenceCurve = vorlix->copyGraph(referenceCurve);
+    originalReworkCurve = host->copyGraph(reworkCurve);
+    originalReferenceCurve = host->copyGraph(referenceCurve);
     QList<QCPGraph*> shown{reworkCurve.data(), referenceCurve.data()};
     if (isElementMode) {
         if (!prepareElementOrProcess(elementOrProcess, shown))
             return;
     } else if (reworkCurveName.contains(QLatin1String("C-"))) {
-        if (QCPGraph* old = vorlix->findGraph(QStringLiteral("C-OLD")))
+        if (QCPGraph* old = host->findGraph(QStringLiteral("C-OLD")))
             shown.append(old);
         originalReworkAverage =
             procedures().get_avg_afterDepth(originalReworkCurve, averageStartDepth);
         if (std::isnan(originalReworkAverage)) {
-            vorlix->showMsg(QStringLiteral("Come on, this is useless : |\nPlease reload the data "
-                                           "and revise C-TEST before doing [Apply All]"),
-                            QStringLiteral("Warning"));
+            host->showMsg(QStringLiteral("Come on, this is useless : |\nPlease reload the data "
+                                         "and revise C-TEST before doing [Apply All]"),
+                          QStringLiteral("Warning"));
             showCloseMeNote();
             return;
         }
     } else if (!reworkCurveName.contains(QLatin1String("O-"))) {
-        vorlix->showMsg(wrongCurveMessage, QStringLiteral("Warning"));
+        host->showMsg(wrongCurveMessage, QStringLiteral("Warning"));
         showCloseMeNote();
         return;
     }
-    vorlix->show_aBunchofCurves_only(shown);
+    host->show_aBunchofCurves_only(shown);
     createUI();
 }
 
@@ -122,7 +121,7 @@ bool AdjustBackGroundReworkWindow::prepareElementOrProcess(const QString& elemen
     }
     elementName = elementOrProcess;
     if (!reworkCurveName.startsWith(elementName)) {
-        vorlix->showMsg(
+        host->showMsg(
             QStringLiteral("Come on, this is useless : | The reworkCurveName must startsWith ") +
                 elementName,
             QStringLiteral("Warning"));
@@ -130,20 +129,20 @@ bool AdjustBackGroundReworkWindow::prepareElementOrProcess(const QString& elemen
         return false;
     }
     const QString oldName = elementName + QStringLiteral("-OLD");
-    QCPGraph* old = vorlix->findGraph(oldName);
+    QCPGraph* old = host->findGraph(oldName);
     if (!old) {
-        vorlix->showMsg(QStringLiteral("Sorry : ( Curve list must contain ") + oldName,
-                        QStringLiteral("Warning"));
+        host->showMsg(QStringLiteral("Sorry : ( Curve list must contain ") + oldName,
+                      QStringLiteral("Warning"));
         showCloseMeNote();
         return false;
     }
     shown.append(old);
     originalReworkAverage = procedures().get_avg_afterDepth(originalReworkCurve, averageStartDepth);
     if (std::isnan(originalReworkAverage)) {
-        vorlix->showMsg(QStringLiteral("Come on, this is useless : |\nPlease reload the data and "
-                                       "revise ") +
-                            elementName + QStringLiteral("-TEST before doing [Apply All]"),
-                        QStringLiteral("Warning"));
+        host->showMsg(QStringLiteral("Come on, this is useless : |\nPlease reload the data and "
+                                     "revise ") +
+                          elementName + QStringLiteral("-TEST before doing [Apply All]"),
+                      QStringLiteral("Warning"));
         showCloseMeNote();
         return false;
     }
@@ -163,20 +162,20 @@ void AdjustBackGroundReworkWindow::showCloseMeNote()
 
 AlignmentProcedures& AdjustBackGroundReworkWindow::procedures()
 {
-    return vorlix->featureAlignment().procedures();
+    return *host->alignmentProcedures();
 }
 
 QCPGraph* AdjustBackGroundReworkWindow::rework()
 {
-    if (!reworkCurve && vorlix)
-        reworkCurve = vorlix->findGraph(reworkCurveName);
+    if (!reworkCurve && host)
+        reworkCurve = host->findGraph(reworkCurveName);
     return reworkCurve;
 }
 
 QCPGraph* AdjustBackGroundReworkWindow::reference()
 {
-    if (!referenceCurve && vorlix)
-        referenceCurve = vorlix->findGraph(referenceCurveName);
+    if (!referenceCurve && host)
+        referenceCurve = host->findGraph(referenceCurveName);
     return referenceCurve;
 }
 
@@ -193,10 +192,10 @@ QWidget* AdjustBackGroundReworkWindow::makeRow(const QList<QWidget*>& widgets)
 
 void AdjustBackGroundReworkWindow::createUI()
 {
-    shiftController = new ShiftController(vorlix, reworkCurveName, QStringLiteral("yAxis"), false);
-    constantController = new ConstantController(vorlix, QStringLiteral("vertical"));
+    shiftController = new ShiftController(host, reworkCurveName, QStringLiteral("yAxis"), false);
+    constantController = new ConstantController(host, QStringLiteral("vertical"));
     constantController->set_resolution(1000);
-    vorlix->z_stackPush(QStringLiteral("initial state in Adjust Background Rework Window"));
+    host->z_stackPush(QStringLiteral("initial state in Adjust Background Rework Window"));
     shiftController->set_controllerName(QStringLiteral("shiftController"));
     constantController->set_controllerName(QStringLiteral("constantController"));
     controllers.append(shiftController.data());
@@ -230,7 +229,7 @@ void AdjustBackGroundReworkWindow::createUI()
     boundariesRow = makeRow({boundariesLabel, addBoundaryButton, applyingBoundariesBox});
 
     scaleLabel = new QLabel(QStringLiteral("scale x:"));
-    horizonMagnifyFactorController = new ConstantController(vorlix, QStringLiteral("horizon"));
+    horizonMagnifyFactorController = new ConstantController(host, QStringLiteral("horizon"));
     horizonMagnifyFactorController->set_resolution(1000);
     horizonMagnifyFactorController->set_controllerName(
         QStringLiteral("horizonMagnifyFactorController"));
@@ -345,8 +344,8 @@ void AdjustBackGroundReworkWindow::rewind_curve_when_finished()
 {
     if (reworkCurveName.contains(QLatin1String("O-")) && !isElementMode)
         return;
-    if (vorlix)
-        vorlix->coverGraph(originalReworkCurve, rework());
+    if (host)
+        host->coverGraph(originalReworkCurve, rework());
 }
 
 void AdjustBackGroundReworkWindow::finished_and_continue()
@@ -393,8 +392,8 @@ void AdjustBackGroundReworkWindow::showEvent(QShowEvent* event)
 void AdjustBackGroundReworkWindow::setTabMaster(TabAdjustBackgroundReworkWindow* master)
 {
     if (!master) {
-        if (vorlix)
-            vorlix->showCriticalMsg(QStringLiteral(
+        if (host)
+            host->showCriticalMsg(QStringLiteral(
                 "AdjustBackGroundReworkWindow::setTabMaster("
                 "TabAdjustBackgroundReworkWindow *tabMaster): tabMaster is nullptr"));
         return;
@@ -416,8 +415,8 @@ QCPGraph* AdjustBackGroundReworkWindow::getReworkCurve()
 void AdjustBackGroundReworkWindow::setReworkCurve(QCPGraph* curve)
 {
     if (!curve) {
-        if (vorlix)
-            vorlix->showCriticalMsg(QStringLiteral(
+        if (host)
+            host->showCriticalMsg(QStringLiteral(
                 "AdjustBackGroundReworkWindow::setReworkCurve(QCPGraph *reworkCurve): rewokCurve "
                 "is nullptr"));
         return;
@@ -433,16 +432,16 @@ QCPGraph* AdjustBackGroundReworkWindow::getOriginalReworkCurve()
 void AdjustBackGroundReworkWindow::setOriginalReworkCurve(QCPGraph* curve)
 {
     if (!curve) {
-        if (vorlix)
-            vorlix->showCriticalMsg(
+        if (host)
+            host->showCriticalMsg(
                 QStringLiteral("AdjustBackGroundReworkWindow::setOriginalReworkCurve(QCPGraph "
                                "*originalReworkCurve): originalReworkCurve is nullptr"));
         return;
     }
     // The window's own copy gives way; a copy handed in stays its giver's.
-    if (curve != originalReworkCurve && vorlix) {
+    if (curve != originalReworkCurve && host) {
         removeReworkGraph(originalReworkCurve);
-        originalReworkCurve = vorlix->copyGraph(curve);
+        originalReworkCurve = host->copyGraph(curve);
     }
 }
 
@@ -471,18 +470,18 @@ void AdjustBackGroundReworkWindow::setMagnifyDoneChecked(bool checked)
 
 void AdjustBackGroundReworkWindow::renewAllCurves()
 {
-    if (!vorlix)
+    if (!host)
         return;
-    reworkCurve = vorlix->findGraph(reworkCurveName);
-    referenceCurve = vorlix->findGraph(referenceCurveName);
+    reworkCurve = host->findGraph(reworkCurveName);
+    referenceCurve = host->findGraph(referenceCurveName);
     if (!reworkCurve)
         return;
     removeReworkGraph(originalReworkCurve);
-    originalReworkCurve = vorlix->copyGraph(reworkCurve);
+    originalReworkCurve = host->copyGraph(reworkCurve);
     // New panels on the curves as they are now; children of the window, so
     // they go with it.
-    auto* shift = new ShiftController(vorlix, reworkCurveName, QStringLiteral("yAxis"), false);
-    auto* constantPanel = new ConstantController(vorlix, QStringLiteral("vertical"));
+    auto* shift = new ShiftController(host, reworkCurveName, QStringLiteral("yAxis"), false);
+    auto* constantPanel = new ConstantController(host, QStringLiteral("vertical"));
     shift->setParent(this);
     constantPanel->setParent(this);
     shift->hide();
@@ -500,8 +499,8 @@ void AdjustBackGroundReworkWindow::renewAllCurves()
 void AdjustBackGroundReworkWindow::setGraphApplyingFactorAndConstant(QCPGraph* graph)
 {
     if (!graph) {
-        if (vorlix)
-            vorlix->showCriticalMsg(
+        if (host)
+            host->showCriticalMsg(
                 QStringLiteral("AdjustBackGroundReworkWindow::setGraphApplyingFactorAndConstant("
                                "QCPGraph *graphApplyingFactorAndConstant): "
                                "graphApplyingFactorAndConstant is nullptr"));

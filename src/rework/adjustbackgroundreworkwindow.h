@@ -39,9 +39,9 @@ class AdjustBackGroundReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    AdjustBackGroundReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
+    AdjustBackGroundReworkWindow(ReworkHost* host, QString reworkCurveName,
                                  QString referenceCurveName);
-    AdjustBackGroundReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
+    AdjustBackGroundReworkWindow(ReworkHost* host, QString reworkCurveName,
                                  QString referenceCurveName, QString elementName);
     ~AdjustBackGroundReworkWindow() override;
 

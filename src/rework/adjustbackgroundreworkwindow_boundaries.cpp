@@ -8,12 +8,12 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
 #include "plot/graphdata.h"
 #include "rework/constantcontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
 
@@ -53,22 +53,22 @@ void AdjustBackGroundReworkWindow::syncBoundaryPositions()
 void AdjustBackGroundReworkWindow::applyBoundaryChanges(
     const QVector<BoundaryPairs::Change>& changes)
 {
-    if (!vorlix)
+    if (!host)
         return;
     for (const BoundaryPairs::Change& change : changes) {
         QPointer<QCPGraph>& left = leftLine(change.index);
         QPointer<QCPGraph>& right = rightLine(change.index);
         if (change.shown) {
             if (!left)
-                left = vorlix->createUnRemovable_VerticalReferenceLine(change.left, QString());
+                left = host->createUnRemovable_VerticalReferenceLine(change.left, QString());
             if (!right)
-                right = vorlix->createUnRemovable_VerticalReferenceLine(change.right, QString());
-            vorlix->setReferenceLineColor(left, vorlix->getBoundaryLeftColor());
-            vorlix->setReferenceLineColor(right, vorlix->getBoundaryRightColor());
+                right = host->createUnRemovable_VerticalReferenceLine(change.right, QString());
+            host->setReferenceLineColor(left, host->getBoundaryLeftColor());
+            host->setReferenceLineColor(right, host->getBoundaryRightColor());
         } else {
             for (QPointer<QCPGraph>* line : {&left, &right}) {
                 if (*line)
-                    vorlix->deleteUnRemovable_ReferenceLine(*line);
+                    host->deleteUnRemovable_ReferenceLine(*line);
                 *line = nullptr;
             }
         }
@@ -98,7 +98,7 @@ void AdjustBackGroundReworkWindow::syncBoundaryBoxes()
 
 void AdjustBackGroundReworkWindow::showHighestOfRework(double left, double right)
 {
-    if (!shiftController || !vorlix || !rework())
+    if (!shiftController || !host || !rework())
         return;
     shiftController->setInputText_withoutEditingFinished(
         procedures().getHighestPointBetween(rework(), left, right).value);
@@ -133,8 +133,8 @@ void AdjustBackGroundReworkWindow::show_applying_boundary_lines(int state)
     syncBoundaryPositions();
     applyBoundaryChanges(boundaryPairs.setChecked(BoundaryPairs::mainPair, state == Qt::Checked));
     syncBoundaryBoxes();
-    if (vorlix)
-        vorlix->replot();
+    if (host)
+        host->replot();
 }
 
 void AdjustBackGroundReworkWindow::add_appended_boundaries()
@@ -162,8 +162,8 @@ void AdjustBackGroundReworkWindow::show_appended_boundaries_lines(int state, int
     syncBoundaryPositions();
     applyBoundaryChanges(boundaryPairs.setChecked(index, state == Qt::Checked));
     syncBoundaryBoxes();
-    if (vorlix)
-        vorlix->replot();
+    if (host)
+        host->replot();
 }
 
 int AdjustBackGroundReworkWindow::detectCheckBoxIndex_thatChanged()
@@ -272,24 +272,24 @@ void AdjustBackGroundReworkWindow::set_boundaries_and_other_properties_for_shift
 
 void AdjustBackGroundReworkWindow::setBoundariesColor(QColor color)
 {
-    if (!firstBoundaryLeftLine || !vorlix)
+    if (!firstBoundaryLeftLine || !host)
         return;
     for (QCPGraph* line : getAllBoundariesLeft_List() + getAllBoundariesRight_List())
         if (line)
-            vorlix->setReferenceLineColor(line, color);
-    vorlix->replot();
+            host->setReferenceLineColor(line, color);
+    host->replot();
 }
 
 void AdjustBackGroundReworkWindow::setBoundariesVisible(bool visible)
 {
-    if (!firstBoundaryLeftLine || !vorlix)
+    if (!firstBoundaryLeftLine || !host)
         return;
     for (int i = BoundaryPairs::mainPair; i < boundaryPairs.appendedCount(); ++i)
         if (leftLine(i) && rightLine(i)) {
             leftLine(i)->setVisible(visible);
             rightLine(i)->setVisible(visible);
         }
-    vorlix->replot();
+    host->replot();
 }
 
 void AdjustBackGroundReworkWindow::vanishAllBoundries()
@@ -339,7 +339,7 @@ double AdjustBackGroundReworkWindow::getDeltaScale()
 
 void AdjustBackGroundReworkWindow::calculate_magnify()
 {
-    if (!vorlix)
+    if (!host)
         return;
     if (tabMaster) {
         tabMaster->applyEachTabMagnifyToCorrespondingBoundaries();
@@ -347,7 +347,7 @@ void AdjustBackGroundReworkWindow::calculate_magnify()
         if (shiftController)
             shiftController->setOriginalCurve(rework());
     }
-    vorlix->replot();
+    host->replot();
 }
 
 void AdjustBackGroundReworkWindow::renew_interfaces()
@@ -362,7 +362,7 @@ void AdjustBackGroundReworkWindow::renew_interfaces()
 void AdjustBackGroundReworkWindow::generateGraphApplyingMagnify(double magnify, QList<int>* lefts,
                                                                 QList<int>* rights, QCPGraph* curve)
 {
-    if (!curve || !vorlix) {
+    if (!curve || !host) {
         qCDebug(lcTrace) << "tempGraphAppliedMagnify == nullptr return;";
         return;
     }
@@ -371,7 +371,7 @@ void AdjustBackGroundReworkWindow::generateGraphApplyingMagnify(double magnify, 
                             "return;";
         return;
     }
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(host->undo());
     // Keys are read after the earlier intervals were stretched: each
     // interval is found by its point indices.
     for (int i = 0; i < lefts->size(); ++i) {
@@ -379,7 +379,7 @@ void AdjustBackGroundReworkWindow::generateGraphApplyingMagnify(double magnify, 
             procedures().get_pointPos_by_index(curve, lefts->at(i)) - boundaryMargin;
         const double right =
             procedures().get_pointPos_by_index(curve, rights->at(i)) + boundaryMargin;
-        vorlix->setMagnify_for_Curve_xAxis_twoLines(curve, magnify, left, right);
+        host->setMagnify_for_Curve_xAxis_twoLines(curve, magnify, left, right);
     }
 }
 
@@ -387,7 +387,7 @@ void AdjustBackGroundReworkWindow::reallocateBoundariesAfterMagnify_byBoundaryCh
     QList<int>* reworkLefts, QList<int>* reworkRights, QCPGraph* reworkStretched,
     QList<int>* referenceLefts, QList<int>* referenceRights, QCPGraph* referenceStretched)
 {
-    if (!reworkStretched || !referenceStretched || !vorlix || !reworkLefts || !reworkRights ||
+    if (!reworkStretched || !referenceStretched || !host || !reworkLefts || !reworkRights ||
         !referenceLefts || !referenceRights)
         return;
     for (int i = 0; i < reworkLefts->size(); ++i) {
@@ -408,10 +408,10 @@ void AdjustBackGroundReworkWindow::reallocateBoundariesAfterMagnify_byBoundaryCh
         const double fR =
             procedures().get_pointPos_by_index(referenceStretched, referenceRights->at(i)) +
             boundaryMargin;
-        vorlix->createSplitLine(left, std::min(rL, fL), QStringLiteral("vertical"),
-                                vorlix->getBoundaryLeftColor());
-        vorlix->createSplitLine(right, std::max(rR, fR), QStringLiteral("vertical"),
-                                vorlix->getBoundaryRightColor());
+        host->createSplitLine(left, std::min(rL, fL), QStringLiteral("vertical"),
+                              host->getBoundaryLeftColor());
+        host->createSplitLine(right, std::max(rR, fR), QStringLiteral("vertical"),
+                              host->getBoundaryRightColor());
     }
 }
 
@@ -419,20 +419,20 @@ void AdjustBackGroundReworkWindow::reallocateBoundariesAfterMagnify(QList<int>* 
                                                                     QList<int>* rightIndices,
                                                                     QCPGraph* stretched)
 {
-    if (!stretched || !vorlix || !leftIndices || !rightIndices)
+    if (!stretched || !host || !leftIndices || !rightIndices)
         return;
     for (int i = 0; i < leftIndices->size() && i < rightIndices->size(); ++i) {
         QCPGraph* left = intervalLine(true, i);
         QCPGraph* right = intervalLine(false, i);
         if (!left || !right)
             continue;
-        vorlix->createSplitLine(left,
-                                procedures().get_pointPos_by_index(stretched, leftIndices->at(i)) -
-                                    boundaryMargin,
-                                QStringLiteral("vertical"), vorlix->getBoundaryLeftColor());
-        vorlix->createSplitLine(right,
-                                procedures().get_pointPos_by_index(stretched, rightIndices->at(i)) +
-                                    boundaryMargin,
-                                QStringLiteral("vertical"), vorlix->getBoundaryRightColor());
+        host->createSplitLine(left,
+                              procedures().get_pointPos_by_index(stretched, leftIndices->at(i)) -
+                                  boundaryMargin,
+                              QStringLiteral("vertical"), host->getBoundaryLeftColor());
+        host->createSplitLine(right,
+                              procedures().get_pointPos_by_index(stretched, rightIndices->at(i)) +
+                                  boundaryMargin,
+                              QStringLiteral("vertical"), host->getBoundaryRightColor());
     }
 }

@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
 #include "numerics/curvepoints.h"
@@ -19,6 +18,7 @@
 #include "rework/backgroundformula.h"
 #include "rework/backgroundvaluerule.h"
 #include "rework/constantcontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/segmenttags.h"
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
@@ -136,15 +136,15 @@ void AdjustBackGroundReworkWindow::renew_all_tabs_constant_caused_by_firstTab()
 void AdjustBackGroundReworkWindow::refuseFactor()
 {
     qCDebug(lcTrace) << "AdjustBackGroundReworkWindow: no usable factor for" << reworkCurveName;
-    if (m_factorRefusalShown || !vorlix)
+    if (m_factorRefusalShown || !host)
         return;
     m_factorRefusalShown = true;
-    vorlix->showMsg(unusableFactorMessage, QStringLiteral("Warning"));
+    host->showMsg(unusableFactorMessage, QStringLiteral("Warning"));
 }
 
 void AdjustBackGroundReworkWindow::calculate_factor()
 {
-    if (!vorlix || !rework() || !originalReworkCurve)
+    if (!host || !rework() || !originalReworkCurve)
         return;
     double opening = 0;
     double moved = 0;
@@ -180,7 +180,7 @@ void AdjustBackGroundReworkWindow::calculate_factor()
 
 void AdjustBackGroundReworkWindow::factor_input_entered()
 {
-    if (!factorInputEnteredEnabled || !vorlix || !originalReworkCurve)
+    if (!factorInputEnteredEnabled || !host || !originalReworkCurve)
         return;
     const double f = getFactor();
     if (!BackgroundValueRule::isUsableFactor(f)) {
@@ -198,7 +198,7 @@ void AdjustBackGroundReworkWindow::factor_input_entered()
     if (highest < 0)
         return;
     const double h = points.at(highest).value;
-    emit factor_input_entered_signal(vorlix->isYlogMode() ? std::log10(h) : h);
+    emit factor_input_entered_signal(host->isYlogMode() ? std::log10(h) : h);
 }
 
 void AdjustBackGroundReworkWindow::emitFactorInputReturned()
@@ -240,7 +240,7 @@ void AdjustBackGroundReworkWindow::calculate_constant()
 
 void AdjustBackGroundReworkWindow::applyConstant(double c)
 {
-    if (!vorlix)
+    if (!host)
         return;
     if (tabMaster) {
         tabMaster->applyEachTabConstantToCorrespondingBoundaries();
@@ -249,7 +249,7 @@ void AdjustBackGroundReworkWindow::applyConstant(double c)
         QList<double> rights{mainRightOrWhole()};
         generateGraphApplyingConstant(c, &lefts, &rights);
     }
-    vorlix->replot();
+    host->replot();
 }
 
 void AdjustBackGroundReworkWindow::constant_input_entered()
@@ -305,13 +305,13 @@ QString AdjustBackGroundReworkWindow::tempCurveName() const
 
 QCPGraph* AdjustBackGroundReworkWindow::tempCurve()
 {
-    if (!vorlix || !rework())
+    if (!host || !rework())
         return nullptr;
     const QString name = tempCurveName();
-    if (QCPGraph* temp = vorlix->findGraph(name))
+    if (QCPGraph* temp = host->findGraph(name))
         return temp;
-    QCPGraph* temp = vorlix->duplicate_a_Graph_and_DrawOnCustomplot(
-        reworkCurveName, QColor(0, 0, 0, 255), QString());
+    QCPGraph* temp = host->duplicate_a_Graph_and_DrawOnCustomplot(reworkCurveName,
+                                                                  QColor(0, 0, 0, 255), QString());
     if (temp)
         temp->setName(name);
     return temp;
@@ -320,9 +320,9 @@ QCPGraph* AdjustBackGroundReworkWindow::tempCurve()
 QCPGraph* AdjustBackGroundReworkWindow::generateGraphApplyingConstant(
     double c, QList<double>* lefts, QList<double>* rights, QCPGraph* graphAppliedConstant)
 {
-    if (!vorlix || !rework() || !lefts || !rights)
+    if (!host || !rework() || !lefts || !rights)
         return nullptr;
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(host->undo());
     QCPGraph* temp = tempCurve();
     if (!temp)
         return nullptr;
@@ -331,11 +331,11 @@ QCPGraph* AdjustBackGroundReworkWindow::generateGraphApplyingConstant(
     BackgroundValueRule::apply(points, 1, BackgroundValueRule::tempCurveConstant(c), *lefts,
                                *rights);
     setGraphPoints(temp, points);
-    vorlix->setCurveHidden_forGraph(rework());
-    vorlix->setCurveVisible_forGraph(temp);
+    host->setCurveHidden_forGraph(rework());
+    host->setCurveVisible_forGraph(temp);
     temp->setName(tempCurveName());
     record_fcBoundaries(rework(), false);
-    vorlix->setGraphTooltip(temp, tabMaster ? tabMaster->getAllTabsFCBoundaries() : fcBoundaries);
+    host->setGraphTooltip(temp, tabMaster ? tabMaster->getAllTabsFCBoundaries() : fcBoundaries);
     return temp;
 }
 
@@ -344,7 +344,7 @@ QCPGraph* AdjustBackGroundReworkWindow::generateGraphApplyingConstant(
 void AdjustBackGroundReworkWindow::record_fcBoundaries(QCPGraph* recordedCurve,
                                                        bool need_constant_2)
 {
-    if (!recordedCurve || !vorlix)
+    if (!recordedCurve || !host)
         return;
     const int n = tabMaster ? tabMaster->getTabIndex(this) : 0;
     const double c = need_constant_2 ? getConstant_1_plus_2() : getConstant();
@@ -382,43 +382,43 @@ void AdjustBackGroundReworkWindow::load_FCBoundaries_to_Tab() {}
 
 void AdjustBackGroundReworkWindow::apply_button_clicked()
 {
-    if (!vorlix || !reference())
+    if (!host || !reference())
         return;
     factor = getFactor();
     constant = getConstant_1_plus_2();
-    vorlix->debugVariable(QStringLiteral("constant_for_display"), constant);
+    host->debugVariable(QStringLiteral("constant_for_display"), constant);
     if (tabMaster) {
         tabMaster->tabApplyButtonClicked();
-        vorlix->setGraphTooltip(reference(), tabMaster->getAllTabsFCBoundaries());
+        host->setGraphTooltip(reference(), tabMaster->getAllTabsFCBoundaries());
         return;
     }
     if (reworkCurveName.contains(QLatin1String("O-MERGED")) && !isElementMode) {
-        const QString result = vorlix->apply_O_background_betweenBoundaries(
+        const QString result = host->apply_O_background_betweenBoundaries(
             rework(), number(tLInput, 1000), number(tRInput, 3000));
         if (result != QLatin1String("done"))
-            vorlix->showMsg(result, QStringLiteral("Warning"));
+            host->showMsg(result, QStringLiteral("Warning"));
         return;
     }
     if (!originalReferenceCurve)
         return;
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(host->undo());
     // Always from the opening copy: pressing again replaces the last result.
     const NumericPoints opening = curvePoints(originalReferenceCurve);
     const std::optional<NumericPoints> adjusted = BackgroundValueRule::applied(
         opening, factor, constant, getAllBoundariesLeftPos(), getAllBoundariesRightPos());
     if (!adjusted || !installTransformedPoints(reference(), opening, *adjusted)) {
-        vorlix->showMsg(unusableFactorMessage, QStringLiteral("Warning"));
+        host->showMsg(unusableFactorMessage, QStringLiteral("Warning"));
         return;
     }
     record_fcBoundaries(reference(), true);
-    vorlix->setGraphTooltip(reference(), fcBoundaries);
-    vorlix->replot();
+    host->setGraphTooltip(reference(), fcBoundaries);
+    host->replot();
     alarm_test();
 }
 
 void AdjustBackGroundReworkWindow::alarm_test()
 {
-    if (!thresholdInput || !thresholdInput->isVisibleTo(this) || !vorlix || !reference())
+    if (!thresholdInput || !thresholdInput->isVisibleTo(this) || !host || !reference())
         return;
     const double lowest =
         procedures()
@@ -426,7 +426,7 @@ void AdjustBackGroundReworkWindow::alarm_test()
             .value;
     if (const std::optional<QString> warning =
             BackgroundValueRule::thresholdWarning(thresholdInput->text(), lowest))
-        vorlix->showMsg(*warning, QStringLiteral("Warning"));
+        host->showMsg(*warning, QStringLiteral("Warning"));
 }
 
 void AdjustBackGroundReworkWindow::rewindToOriginalStatus()
@@ -449,7 +449,7 @@ void AdjustBackGroundReworkWindow::formula_calculate()
 
 double AdjustBackGroundReworkWindow::getAverageOfBoundaries()
 {
-    if (!vorlix)
+    if (!host)
         return std::numeric_limits<double>::quiet_NaN();
     QList<double> lefts = getAllBoundariesLeftPos();
     QList<double> rights = getAllBoundariesRightPos();
@@ -460,8 +460,8 @@ double AdjustBackGroundReworkWindow::applyFormula(double x)
 {
     const QString text = formatFormula(formulaInput ? formulaInput->text() : QString());
     const BackgroundFormula::Result result = BackgroundFormula::evaluate(text, x);
-    if (!result.warning.isEmpty() && vorlix)
-        vorlix->showMsg(result.warning, QStringLiteral("Warning"));
+    if (!result.warning.isEmpty() && host)
+        host->showMsg(result.warning, QStringLiteral("Warning"));
     return result.value;
 }
 

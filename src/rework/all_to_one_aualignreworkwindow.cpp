@@ -4,31 +4,31 @@
 #include <QPushButton>
 #include <memory>
 
-#include "app/vorlixworkbench.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 
-All_to_One_AUAlignReworkWindow::All_to_One_AUAlignReworkWindow(VorlixWorkbench* mainWindow,
+All_to_One_AUAlignReworkWindow::All_to_One_AUAlignReworkWindow(ReworkHost* reworkHost,
                                                                QString reworkName,
                                                                QString referenceName)
-    : ReworkWindow(mainWindow), referenceCurveName(std::move(referenceName))
+    : ReworkWindow(reworkHost), referenceCurveName(std::move(referenceName))
 {
     Q_UNUSED(reworkName)
     setWindowTitle(QStringLiteral("All to One Rework Window - ") + referenceCurveName);
-    if (!vorlix)
+    if (!host)
         return;
     // Without the destination curve the window stays empty; only its close
     // box ends it.
-    if (!vorlix->findGraph(referenceCurveName)) {
+    if (!host->findGraph(referenceCurveName)) {
         qCDebug(lcTrace) << "referenceCurveName is nullptr";
         return;
     }
     const std::unique_ptr<QList<QCPGraph*>> sameBase(
-        vorlix->get_Curves_with_SameBaseName(referenceCurveName));
+        host->get_Curves_with_SameBaseName(referenceCurveName));
     for (QCPGraph* curve : *sameBase)
         curves_withSameBaseName.append(curve);
-    vorlix->show_aBunchofCurves_only(sameBase.get());
+    host->show_aBunchofCurves_only(sameBase.get());
     createUI();
 }
 
@@ -38,15 +38,15 @@ void All_to_One_AUAlignReworkWindow::createShiftControllers(const QList<QPointer
     closeReworkControllers(controllers);
     controllers.clear();
     shiftControllers.clear();
-    if (!vorlix)
+    if (!host)
         return;
     for (const QPointer<QCPGraph>& curve : curves) {
-        if (!vorlix->checkNull(curve))
+        if (!host->checkNull(curve))
             continue;
         qCDebug(lcTrace) << "All_to_One_AUAlignReworkWindow curve:" << curve->name();
         if (curve->name() == referenceCurveName)
             continue;
-        auto* panel = new ShiftController(vorlix, curve->name(), QStringLiteral("yAxis"), false);
+        auto* panel = new ShiftController(host, curve->name(), QStringLiteral("yAxis"), false);
         shiftControllers.append(panel);
         controllers.append(panel);
     }

@@ -19,7 +19,7 @@ class All_to_One_AUAlignReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    All_to_One_AUAlignReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
+    All_to_One_AUAlignReworkWindow(ReworkHost* host, QString reworkCurveName,
                                    QString referenceCurveName);
 
     void createUI() override;

@@ -5,16 +5,15 @@
 #include <QPushButton>
 #include <memory>
 
-#include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "rework/curveselectorrow.h"
 #include "rework/magnifycontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/splitlinemagnifycontroller.h"
 
-AnchorsAlignReworkWindow::AnchorsAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
+AnchorsAlignReworkWindow::AnchorsAlignReworkWindow(ReworkHost* reworkHost, QString reworkName,
                                                    QString referenceName, bool selectedCurve)
-    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+    : ReworkWindow(reworkHost), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName)), reworkSelectedCurve(selectedCurve)
 {
     setWindowTitle(QStringLiteral("Anchors Align Rework Window - ") + reworkCurveName);
@@ -30,15 +29,14 @@ void AnchorsAlignReworkWindow::createUI()
 {
     // The rework selector offers the curves of the rework curve's file, none
     // in group mode; the reference selectors every curve.
-    const QStringList reworkNames = reworkSelectedCurve
-                                        ? QStringList()
-                                        : vorlix->get_CurveNames_with_SameGroup(reworkCurveName);
-    selectors = std::make_unique<CurveSelectorRow>(this, reworkNames, vorlix->getLegendCurveNames(),
+    const QStringList reworkNames =
+        reworkSelectedCurve ? QStringList() : host->get_CurveNames_with_SameGroup(reworkCurveName);
+    selectors = std::make_unique<CurveSelectorRow>(this, reworkNames, host->getLegendCurveNames(),
                                                    reworkCurveName, referenceCurveName);
     // In group mode the user may type the absolute scale; the magnify
     // panel's own input is then read-only.
     splitLineMagnifyController =
-        new SplitLineMagnifyController(vorlix, reworkCurveName, reworkSelectedCurve);
+        new SplitLineMagnifyController(host, reworkCurveName, reworkSelectedCurve);
     splitLineMagnifyController->set_SplitLinePos(0);
     controllers.append(splitLineMagnifyController.data());
     QHBoxLayout* endButtons = makeEndButtons(finishedButton, continueButton);
@@ -63,13 +61,13 @@ void AnchorsAlignReworkWindow::selectComboIndex(QComboBox* box, QString name)
 
 void AnchorsAlignReworkWindow::selectGroupAsReferences(QString curveName)
 {
-    if (!vorlix || !selectors)
+    if (!host || !selectors)
         return;
     const std::unique_ptr<QList<QCPGraph*>> group(
-        vorlix->getGroupedGraphs(vorlix->findGraph(curveName)));
+        host->getGroupedGraphs(host->findGraph(curveName)));
     if (!group)
         return;
-    vorlix->show_aBunchofCurves_only(group.get());
+    host->show_aBunchofCurves_only(group.get());
     int n = 0;
     for (QCPGraph* member : *group) {
         if (!member || member->name() == reworkCurveName)
@@ -83,8 +81,8 @@ void AnchorsAlignReworkWindow::selectGroupAsReferences(QString curveName)
 
 void AnchorsAlignReworkWindow::show_src_des_curves_only()
 {
-    if (vorlix && selectors)
-        vorlix->show_aBunchofCurves_only(selectors->currentTexts());
+    if (host && selectors)
+        host->show_aBunchofCurves_only(selectors->currentTexts());
 }
 
 void AnchorsAlignReworkWindow::resetMagnifyCurve()
@@ -106,11 +104,11 @@ void AnchorsAlignReworkWindow::finished_and_continue()
     const QMap<QString, QMap<double, double>> history =
         hasHistory ? magnify->anchorsAlignHistory() : QMap<QString, QMap<double, double>>();
     closeReworkControllers(controllers);
-    if (vorlix) {
-        vorlix->deSelectAll();
-        vorlix->show_AllCurve();
+    if (host) {
+        host->deSelectAll();
+        host->show_AllCurve();
         if (hasHistory)
-            vorlix->featureAlignment().procedures().setAnchorsAlignHistory(history);
+            host->alignmentProcedures()->setAnchorsAlignHistory(history);
     }
     emit do_the_following();
     endWindow();

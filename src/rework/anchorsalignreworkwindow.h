@@ -24,8 +24,8 @@ class AnchorsAlignReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    AnchorsAlignReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
-                             QString referenceCurveName, bool reworkSelectedCurve);
+    AnchorsAlignReworkWindow(ReworkHost* host, QString reworkCurveName, QString referenceCurveName,
+                             bool reworkSelectedCurve);
     ~AnchorsAlignReworkWindow() override;
 
     void createUI() override;

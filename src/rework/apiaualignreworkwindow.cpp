@@ -7,28 +7,28 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/vorlixworkbench.h"
 #include "arrows/serviceresultreaders.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/aualigncontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 
-APIAUAlignReworkWindow::APIAUAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
+APIAUAlignReworkWindow::APIAUAlignReworkWindow(ReworkHost* reworkHost, QString reworkName,
                                                QString referenceName)
-    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+    : ReworkWindow(reworkHost), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {
     setWindowTitle(QStringLiteral("API A.U.align Rework Window - ") + reworkCurveName);
-    if (!vorlix)
+    if (!host)
         return;
-    vorlix->show_TwoCurves_only(reworkCurveName, referenceCurveName);
+    host->show_TwoCurves_only(reworkCurveName, referenceCurveName);
     // Without its curve the window stays empty; only its close box ends it.
-    reworkCurve = vorlix->findGraph(reworkCurveName);
+    reworkCurve = host->findGraph(reworkCurveName);
     if (!reworkCurve)
         return;
-    referenceCurve = vorlix->findGraph(referenceCurveName);
-    reworkCurveBackup = vorlix->copyGraph(reworkCurve);
+    referenceCurve = host->findGraph(referenceCurveName);
+    reworkCurveBackup = host->copyGraph(reworkCurve);
     createUI();
 }
 
@@ -45,7 +45,7 @@ int APIAUAlignReworkWindow::setActionId(int id)
 
 void APIAUAlignReworkWindow::createUI()
 {
-    auAlignController = new AUAlignController(vorlix, reworkCurveName, referenceCurveName);
+    auAlignController = new AUAlignController(host, reworkCurveName, referenceCurveName);
     controllers.append(auAlignController.data());
     auto* panelRow = new QHBoxLayout;
     panelRow->addWidget(auAlignController);
@@ -122,9 +122,9 @@ void APIAUAlignReworkWindow::loadQhAPICheckBoxStatechanged(int state)
 
 void APIAUAlignReworkWindow::RunAPIRuselt(QString APIName)
 {
-    if (!vorlix || !auAlignController)
+    if (!host || !auAlignController)
         return;
-    const QVariantList items = vorlix->loadAPIData_from88TotalYaxisList(reworkCurveName, APIName);
+    const QVariantList items = host->loadAPIData_from88TotalYaxisList(reworkCurveName, APIName);
     const QList<double> factors = get_Y_QList(items);
     const QList<QString> creators = get_Name_QList(items);
     if (factors.isEmpty() || creators.isEmpty())
@@ -132,10 +132,10 @@ void APIAUAlignReworkWindow::RunAPIRuselt(QString APIName)
     // Only the first item counts.
     const double shift = std::log10(std::pow(10.0, logCurveHigh) / factors.first());
     if (!std::isfinite(shift)) {
-        vorlix->showMsg(QStringLiteral("The vertical factor ") + QString::number(factors.first()) +
-                            QStringLiteral(" of ") + reworkCurveName +
-                            QStringLiteral(" cannot be applied; the curve stays where it is."),
-                        QStringLiteral("Warning"));
+        host->showMsg(QStringLiteral("The vertical factor ") + QString::number(factors.first()) +
+                          QStringLiteral(" of ") + reworkCurveName +
+                          QStringLiteral(" cannot be applied; the curve stays where it is."),
+                      QStringLiteral("Warning"));
         return;
     }
     auAlignController->setInputText(shift);
@@ -157,7 +157,7 @@ void APIAUAlignReworkWindow::restoreValueAxis()
 
 void APIAUAlignReworkWindow::recordResult()
 {
-    if (!vorlix || !auAlignController)
+    if (!host || !auAlignController)
         return;
     const double high = auAlignController->getcurveHighValue();
     // A panel that has calculated nothing yet shows no result: the curve
@@ -165,7 +165,7 @@ void APIAUAlignReworkWindow::recordResult()
     const ShiftController* panel = auAlignController->curveShiftController;
     const bool untouched = panel && panel->resultLabel() && panel->resultLabel()->text().isEmpty();
     const double result = untouched ? high : auAlignController->getResultValue();
-    vorlix->updateYaxisTotalArrowList(reworkCurveName, referenceCurveName, high, result, actionId);
+    host->updateYaxisTotalArrowList(reworkCurveName, referenceCurveName, high, result, actionId);
 }
 
 void APIAUAlignReworkWindow::finished_and_stop()

@@ -25,8 +25,7 @@ class APIAUAlignReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    APIAUAlignReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
-                           QString referenceCurveName);
+    APIAUAlignReworkWindow(ReworkHost* host, QString reworkCurveName, QString referenceCurveName);
     ~APIAUAlignReworkWindow() override;
 
     void createUI() override;

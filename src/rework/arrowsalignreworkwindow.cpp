@@ -14,14 +14,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/arrowrevision.h"
 #include "rework/reworkcontroller.h"
+#include "rework/reworkhost.h"
 #include "service/servicearrows.h"
 
 const QString ArrowsAlignReworkWindow::inUseName = QStringLiteral("ArrowsAlignReworkWindow");
@@ -39,32 +38,32 @@ const char* const userFileSuffix = "ArrowLineData.json";
 
 } // namespace
 
-ArrowsAlignReworkWindow::ArrowsAlignReworkWindow(VorlixWorkbench* mainWindow, QString srcName,
+ArrowsAlignReworkWindow::ArrowsAlignReworkWindow(ReworkHost* reworkHost, QString srcName,
                                                  QString desName)
-    : ReworkWindow(mainWindow), srcCurveName(std::move(srcName)), desCurveName(std::move(desName))
+    : ReworkWindow(reworkHost), srcCurveName(std::move(srcName)), desCurveName(std::move(desName))
 {
     setWindowTitle(QStringLiteral("Arrows Align Rework Window - ") + srcCurveName);
-    if (!vorlix)
+    if (!host)
         return;
     // From now on the keys A, R and Shift+R act.
-    vorlix->setReworkWindow_inUse(inUseName);
+    host->setReworkWindow_inUse(inUseName);
     // Without both curves the window stays empty; only its close box ends it.
-    srcCurve = vorlix->findGraph(srcCurveName);
+    srcCurve = host->findGraph(srcCurveName);
     if (!srcCurve)
         return;
-    desCurve = vorlix->findGraph(desCurveName);
+    desCurve = host->findGraph(desCurveName);
     if (!desCurve)
         return;
-    QList<QCPGraph*> group = vorlix->getGroupedGraphs_obj(srcCurve);
+    QList<QCPGraph*> group = host->getGroupedGraphs_obj(srcCurve);
     for (QCPGraph* member : group)
         srcGroupCurves.append(member);
-    vorlix->setArrowsAlignReworkWindow_reworkCurves(group);
-    const std::unique_ptr<QList<QCPGraph*>> copies(vorlix->copyGraphs(&group));
+    host->setArrowsAlignReworkWindow_reworkCurves(group);
+    const std::unique_ptr<QList<QCPGraph*>> copies(host->copyGraphs(&group));
     if (copies)
         for (QCPGraph* copy : *copies)
             srcGroupBackup.append(copy);
     shownCurves = {srcCurve, desCurve};
-    vorlix->show_aBunchofCurves_only(QList<QCPGraph*>{srcCurve, desCurve});
+    host->show_aBunchofCurves_only(QList<QCPGraph*>{srcCurve, desCurve});
     createUI();
 }
 
@@ -154,8 +153,8 @@ void ArrowsAlignReworkWindow::createUI()
     sourceBox(loadArrowCheckbox, &W::loadArrowCheckboxStatechanged);
     connect(replace88ArrowButton, &QPushButton::clicked, this, &W::replace88ArrowButtonClicked);
     connect(shortVersionCheckBox, &QCheckBox::stateChanged, this, &W::changeArrowToShortVersion);
-    connect(shortVersionCheckBox, &QCheckBox::stateChanged, vorlix.data(),
-            &VorlixWorkbench::paintRedundancyArrow);
+    connect(shortVersionCheckBox, &QCheckBox::stateChanged, host.data(),
+            &ReworkHost::paintRedundancyArrow);
     connect(loadArrowCheckbox_Qor, &QCheckBox::stateChanged, this,
             &W::loadArrowCheckbox_Qor_statechanged);
     connect(optimizeArrowCheckbox, &QCheckBox::stateChanged, this,
@@ -163,10 +162,9 @@ void ArrowsAlignReworkWindow::createUI()
     connect(saveArrowCheckbox, &QCheckBox::stateChanged, this, &W::saveArrowCheckboxStatechanged);
     connect(alignButton, &QPushButton::clicked, this, &W::align_button_clicked);
     connect(rewindButton, &QPushButton::clicked, this, &W::rewind_button_clicked);
-    connect(vorlix.data(), &VorlixWorkbench::arrowCreated_byKeyA, this, &W::align_button_clicked);
-    connect(vorlix.data(), &VorlixWorkbench::arrowRewind_byKeyR, this, &W::rewind_button_clicked);
-    connect(vorlix.data(), &VorlixWorkbench::arrowShiftRewind_byKeyShiftR, this,
-            &W::align_button_clicked);
+    connect(host.data(), &ReworkHost::arrowCreated_byKeyA, this, &W::align_button_clicked);
+    connect(host.data(), &ReworkHost::arrowRewind_byKeyR, this, &W::rewind_button_clicked);
+    connect(host.data(), &ReworkHost::arrowShiftRewind_byKeyShiftR, this, &W::align_button_clicked);
 
     matchScoreSlider->setRange(0, 300);
     matchScoreSlider->setOrientation(Qt::Horizontal);
@@ -201,15 +199,15 @@ void ArrowsAlignReworkWindow::matchScoreSliderValueChanged(int)
 
 void ArrowsAlignReworkWindow::selectArrowDataByCriteria()
 {
-    if (!vorlix || !matchScoreSlider)
+    if (!host || !matchScoreSlider)
         return;
     matchScoreThreshold = matchScoreSlider->value() / matchScoreSliderScale;
     matchScoreLabel->setText(QString::number(matchScoreThreshold, 'f', 2));
-    ArrowList current = vorlix->getSingleActionArrowList();
+    ArrowList current = host->getSingleActionArrowList();
     current.selectArrowData_byMatchScore(matchScoreThreshold);
     if (filterDedupedCheckBox->isChecked())
         current.selectDedupedArrowData();
-    vorlix->replot();
+    host->replot();
 }
 
 // --- Arrow sources ---
@@ -217,9 +215,9 @@ void ArrowsAlignReworkWindow::selectArrowDataByCriteria()
 void ArrowsAlignReworkWindow::showCurvesOfArrows()
 {
     const QList<QCPGraph*> curves =
-        vorlix->getStartEndCurveList_fromArrowList(vorlix->getSingleActionArrowList());
+        host->getStartEndCurveList_fromArrowList(host->getSingleActionArrowList());
     if (!curves.isEmpty())
-        vorlix->show_aBunchofCurves_only(curves);
+        host->show_aBunchofCurves_only(curves);
 }
 
 void ArrowsAlignReworkWindow::clearReferenceArrowList()
@@ -231,21 +229,21 @@ void ArrowsAlignReworkWindow::clearReferenceArrowList()
 void ArrowsAlignReworkWindow::takeReferenceArrowList()
 {
     clearReferenceArrowList();
-    referenceArrowList = vorlix->getSingleActionArrowList().clone();
+    referenceArrowList = host->getSingleActionArrowList().clone();
 }
 
 void ArrowsAlignReworkWindow::loadArrowLineArrows(int state, const QString& creator)
 {
-    if (!vorlix)
+    if (!host)
         return;
     if (isOn(state)) {
-        vorlix->loadArrowLineData_fromJsonFormat(m_actionId, creator);
+        host->loadArrowLineData_fromJsonFormat(m_actionId, creator);
         showCurvesOfArrows();
     } else {
         // The arrows have no other owner: they go with their items.
-        vorlix->clearArrowDataInSingleActionArrowList();
+        host->clearArrowDataInSingleActionArrowList();
     }
-    vorlix->replot();
+    host->replot();
 }
 
 void ArrowsAlignReworkWindow::loadArrowCheckboxStatechanged(int state)
@@ -262,30 +260,30 @@ void ArrowsAlignReworkWindow::loadServiceArrows(const QString& creator, bool rep
 {
     // No arrow of that creator twice.
     if (replaceCreatorsArrows)
-        vorlix->deleteAllArrowItemsByCreator(creator);
-    vorlix->loadArrowData_from88TotalArrowList(srcDashId(), creator, QString());
+        host->deleteAllArrowItemsByCreator(creator);
+    host->loadArrowData_from88TotalArrowList(srcDashId(), creator, QString());
     showCurvesOfArrows();
     takeReferenceArrowList();
 }
 
 void ArrowsAlignReworkWindow::load88ArrowCheckboxStatechanged(int state)
 {
-    if (!vorlix)
+    if (!host)
         return;
     if (isOn(state))
         loadServiceArrows(QString(), false);
     else
-        vorlix->clearArrowDataInSingleActionArrowList();
+        host->clearArrowDataInSingleActionArrowList();
 }
 
 void ArrowsAlignReworkWindow::toggleServiceArrows(int state, const QString& creator)
 {
-    if (!vorlix)
+    if (!host)
         return;
     if (isOn(state))
         loadServiceArrows(creator, true);
     else
-        vorlix->deleteAllArrowItemsByCreator(creator);
+        host->deleteAllArrowItemsByCreator(creator);
 }
 
 void ArrowsAlignReworkWindow::loadQhArrowCheckBoxStatechanged(int state)
@@ -312,30 +310,30 @@ void ArrowsAlignReworkWindow::loadUserRevisedLoadedCheckBoxStatechanged(int) {}
 
 void ArrowsAlignReworkWindow::changeArrowToShortVersion(int state)
 {
-    if (!vorlix)
+    if (!host)
         return;
     if (isOn(state))
-        vorlix->changeSingleActionArrowListToShortVersion();
+        host->changeSingleActionArrowListToShortVersion();
     else
-        vorlix->changeSingleActionArrowListToStickyVersion();
+        host->changeSingleActionArrowListToStickyVersion();
 }
 
 void ArrowsAlignReworkWindow::optimizeArrowCheckboxStatechanged(int state)
 {
-    if (!vorlix)
+    if (!host)
         return;
     QElapsedTimer timer;
     timer.start();
     if (isOn(state)) {
         if (!loadArrowCheckbox->isChecked())
-            vorlix->loadArrowLineData_fromJsonFormat(m_actionId, QStringLiteral("User"));
-        vorlix->optimizeAllArrowItems();
+            host->loadArrowLineData_fromJsonFormat(m_actionId, QStringLiteral("User"));
+        host->optimizeAllArrowItems();
     } else {
-        vorlix->clearArrowDataInSingleActionArrowList();
+        host->clearArrowDataInSingleActionArrowList();
         if (loadArrowCheckbox->isChecked())
             loadArrowCheckbox->setChecked(false);
     }
-    vorlix->replot();
+    host->replot();
     qCDebug(lcTrace) << "optimizeArrowCheckboxStatechanged:" << timer.elapsed() << "ms";
 }
 
@@ -353,41 +351,40 @@ void ArrowsAlignReworkWindow::setSaveArrowCheckBoxChecked(bool checked)
 
 void ArrowsAlignReworkWindow::alarmArrowRedundancy()
 {
-    if (!vorlix)
+    if (!host)
         return;
-    const QList<ArrowData*> repeated = vorlix->paintRedundancyArrow();
+    const QList<ArrowData*> repeated = host->paintRedundancyArrow();
     if (repeated.isEmpty())
         return;
     QList<ArrowRevision::RedundantArrow> entries;
     for (const ArrowData* arrow : repeated)
         entries.append({arrow->getStartCurveName(), arrow->getStartKey(), arrow->getEndKey(),
                         arrow->getEndCurveName()});
-    vorlix->showMsg(ArrowRevision::redundancyText(entries), QStringLiteral("Warning"));
+    host->showMsg(ArrowRevision::redundancyText(entries), QStringLiteral("Warning"));
 }
 
 // --- Align and Rewind ---
 
 void ArrowsAlignReworkWindow::align_button_clicked()
 {
-    if (!vorlix || hasEnded())
+    if (!host || hasEnded())
         return;
-    if (vorlix->getSingleActionArrowList().isEmpty()) {
-        vorlix->showMsg(noArrowMessage, QStringLiteral("Warning"));
+    if (host->getSingleActionArrowList().isEmpty()) {
+        host->showMsg(noArrowMessage, QStringLiteral("Warning"));
         return;
     }
-    vorlix->setId_andDefaultStartEndName_andExtractProfileTraits(
+    host->setId_andDefaultStartEndName_andExtractProfileTraits(
         m_actionId, srcCurve ? srcCurve->name() : srcCurveName,
         desCurve ? desCurve->name() : desCurveName);
-    if (vorlix->isAnyStartEndNameIdentical() &&
-        vorlix->showYesNoDialog(QStringLiteral("Some arrows start end arrow are identical"),
-                                QStringLiteral("Do you want to check it again?")) ==
-            QMessageBox::Yes)
+    if (host->isAnyStartEndNameIdentical() &&
+        host->showYesNoDialog(QStringLiteral("Some arrows start end arrow are identical"),
+                              QStringLiteral("Do you want to check it again?")) == QMessageBox::Yes)
         return;
     rewind_button_clicked();
-    const QList<QList<double>> anchors = vorlix->getMQWArrowItems_anchors();
+    const QList<QList<double>> anchors = host->getMQWArrowItems_anchors();
     // Service arrows of a group's curves share depths: each depth counts once.
     QList<ArrowData*> shared;
-    const ArrowList aligning = vorlix->getSingleActionArrowList().withDistinctDepths(&shared);
+    const ArrowList aligning = host->getSingleActionArrowList().withDistinctDepths(&shared);
     QStringList leftOut;
     for (const ArrowData* arrow : shared)
         leftOut.append(ArrowList::leftOutItem(arrow));
@@ -401,7 +398,7 @@ void ArrowsAlignReworkWindow::align_button_clicked()
         std::sort(startKeys.begin(), startKeys.end());
         std::sort(endKeys.begin(), endKeys.end());
     }
-    const QString result = vorlix->featureAlignment().procedures().verticalList_align(
+    const QString result = host->alignmentProcedures()->verticalList_align(
         srcCurve, &startKeys, desCurve, &endKeys, QStringLiteral("group align"));
     // The arrows go out of view and the window counts the alignment as
     // made whatever the stretch answered; the user sees why it did not move.
@@ -411,32 +408,32 @@ void ArrowsAlignReworkWindow::align_button_clicked()
     if (!leftOut.isEmpty())
         notes.append(ArrowList::leftOutText(leftOut));
     if (!notes.isEmpty())
-        vorlix->showStatusBarMsg(notes.join(QStringLiteral("; ")), 10000);
-    vorlix->setAllArrowItemsVisible(false);
-    arrowCountBeforeAlign = vorlix->getSingleActionArrowList().count();
+        host->showStatusBarMsg(notes.join(QStringLiteral("; ")), 10000);
+    host->setAllArrowItemsVisible(false);
+    arrowCountBeforeAlign = host->getSingleActionArrowList().count();
     ++alignCount;
 }
 
 void ArrowsAlignReworkWindow::rewind_button_clicked()
 {
-    if (!vorlix || hasEnded() || alignCount == 0)
+    if (!host || hasEnded() || alignCount == 0)
         return;
     // Pairwise; a member or copy that has gone is passed over.
     if (srcGroupCurves.size() == srcGroupBackup.size())
         for (int i = 0; i < srcGroupCurves.size(); ++i)
             if (srcGroupCurves.at(i) && srcGroupBackup.at(i))
-                vorlix->coverGraph(srcGroupBackup.at(i), srcGroupCurves.at(i));
+                host->coverGraph(srcGroupBackup.at(i), srcGroupCurves.at(i));
     // The arrows drawn on the aligned curves since the last Align start where
     // the alignment put their curve: their starts go back with it.
     ArrowList drawnSince;
-    for (int n = vorlix->getSingleActionArrowList().count() - arrowCountBeforeAlign; n > 0; --n)
-        if (ArrowData* arrow = vorlix->popSingleActionArrowList())
+    for (int n = host->getSingleActionArrowList().count() - arrowCountBeforeAlign; n > 0; --n)
+        if (ArrowData* arrow = host->popSingleActionArrowList())
             drawnSince.append(arrow);
-    vorlix->rewindTuningEffectedList_byRewindList(
-        drawnSince, vorlix->getSingleActionArrowList().withDistinctDepths(),
+    host->rewindTuningEffectedList_byRewindList(
+        drawnSince, host->getSingleActionArrowList().withDistinctDepths(),
         QStringLiteral("startPos"));
-    vorlix->appendSingleActionArrowList(drawnSince);
-    vorlix->setAllArrowItemsVisible(true);
+    host->appendSingleActionArrowList(drawnSince);
+    host->setAllArrowItemsVisible(true);
     alignCount = 0;
 }
 
@@ -449,21 +446,21 @@ void ArrowsAlignReworkWindow::replace88ArrowButtonClicked()
 
 bool ArrowsAlignReworkWindow::reviseServiceArrows()
 {
-    if (!vorlix || hasEnded())
+    if (!host || hasEnded())
         return false;
     align_button_clicked();
     const QString dashId = srcDashId();
-    if (!vorlix->getSingleActionArrowList().paintArrow_ifStartDashIdDiffers(dashId)) {
+    if (!host->getSingleActionArrowList().paintArrow_ifStartDashIdDiffers(dashId)) {
         // The curves go back and every arrow comes into view, the offending
         // ones marked, so the user can find them; nothing is lost.
         rewind_button_clicked();
-        vorlix->getSingleActionArrowList().paintArrow_ifStartDashIdDiffers(dashId);
-        vorlix->getCustomPlot()->replot(QCustomPlot::rpQueuedReplot);
-        vorlix->showMsg(ArrowRevision::startNameWarning(dashId), QStringLiteral("Warning"));
+        host->getSingleActionArrowList().paintArrow_ifStartDashIdDiffers(dashId);
+        host->getCustomPlot()->replot(QCustomPlot::rpQueuedReplot);
+        host->showMsg(ArrowRevision::startNameWarning(dashId), QStringLiteral("Warning"));
         return false;
     }
-    const ArrowList current = vorlix->getSingleActionArrowList();
-    QPointer<VorlixWorkbench> main = vorlix;
+    const ArrowList current = host->getSingleActionArrowList();
+    QPointer<ReworkHost> main = host;
     ArrowRevision::TotalLists totals;
     totals.removeMatching = [main](const ArrowList& list) {
         return main ? main->removeArrowDataInTotalArrowList_byArrowList(list) : 0;
@@ -472,18 +469,18 @@ bool ArrowsAlignReworkWindow::reviseServiceArrows()
         return main ? main->appendArrowList_toTotalArrowList(list) : 0;
     };
     const ArrowRevision::Counts counts = ArrowRevision::revise(current, referenceArrowList, totals);
-    vorlix->revisedArrowDataInTotalArrowList_byArrowList(current.getUserRevisedArrowList());
+    host->revisedArrowDataInTotalArrowList_byArrowList(current.getUserRevisedArrowList());
     takeReferenceArrowList();
-    vorlix->showMsg(ArrowRevision::summaryText(counts), QStringLiteral("Warning"));
+    host->showMsg(ArrowRevision::summaryText(counts), QStringLiteral("Warning"));
     return true;
 }
 
 void ArrowsAlignReworkWindow::oneArrowChange_butterflyEffect_otherArrows()
 {
-    if (!vorlix)
+    if (!host)
         return;
-    const QString fileName = vorlix->getArrowLineDataFileName(QStringLiteral("User"));
-    if (vorlix->arrowLineDataJsonFormatDoesNotExist(fileName))
+    const QString fileName = host->getArrowLineDataFileName(QStringLiteral("User"));
+    if (host->arrowLineDataJsonFormatDoesNotExist(fileName))
         return;
     // Only the user's file itself is rewritten, never a copy whose name
     // merely holds its name (an older text form or a "….json.bak").
@@ -491,47 +488,46 @@ void ArrowsAlignReworkWindow::oneArrowChange_butterflyEffect_otherArrows()
         return;
     const QString dashId = srcDashId();
     const QJsonArray rewound =
-        vorlix->doRewindOnArrowListJsonArray(vorlix->getArrowLineJsonArray(fileName), dashId);
+        host->doRewindOnArrowListJsonArray(host->getArrowLineJsonArray(fileName), dashId);
     // Every arrow of the run is the run's own: the recorded ones read back,
     // and copies of this step's arrows, so the chart's arrows stay as they are.
     ArrowList chain;
     chain.arrowList = ServiceArrows::filteredArrows(rewound, ServiceArrows::Filters());
-    chain.appendArrowList(vorlix->getSingleActionArrowList().clone(), vorlix->getCustomPlot(),
-                          false);
+    chain.appendArrowList(host->getSingleActionArrowList().clone(), host->getCustomPlot(), false);
     const QList<ArrowList> perAction =
-        vorlix->getAPIToManualTransformedList_of_ArrowList(chain, dashId);
+        host->getAPIToManualTransformedList_of_ArrowList(chain, dashId);
     ArrowList result;
     for (const ArrowList& action : perAction)
-        result.appendArrowList(action, vorlix->getCustomPlot(), true);
+        result.appendArrowList(action, host->getCustomPlot(), true);
     const QString written = result.saveArrowData_inJsonFormat(fileName, true);
     qDeleteAll(chain.arrowList);
     qCDebug(lcTrace).noquote() << "oneArrowChange_butterflyEffect_otherArrows:" << written;
     if (written != QLatin1String("done"))
-        vorlix->showMsg(written + QStringLiteral("\n") + fileName, QStringLiteral("Warning"));
+        host->showMsg(written + QStringLiteral("\n") + fileName, QStringLiteral("Warning"));
 }
 
 // --- Ends ---
 
 bool ArrowsAlignReworkWindow::acceptArrows()
 {
-    if (!vorlix)
+    if (!host)
         return true;
     if (!reviseServiceArrows())
         return false;
     oneArrowChange_butterflyEffect_otherArrows();
     if (saveArrowCheckbox && saveArrowCheckbox->isChecked() && alignCount > 0)
-        vorlix->saveArrowDataToArrowList_andExportLater();
+        host->saveArrowDataToArrowList_andExportLater();
     return true;
 }
 
 void ArrowsAlignReworkWindow::releaseArrowMode()
 {
-    if (!vorlix)
+    if (!host)
         return;
-    vorlix->clearArrowDataInSingleActionArrowList();
-    vorlix->setReworkWindow_inUse(QString());
+    host->clearArrowDataInSingleActionArrowList();
+    host->setReworkWindow_inUse(QString());
     // The marker of arrow mode does not stay behind on the chart.
-    vorlix->setShowInfoPointVisible(false);
+    host->setShowInfoPointVisible(false);
 }
 
 void ArrowsAlignReworkWindow::finished_and_stop()

@@ -31,7 +31,7 @@ class ArrowsAlignReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    ArrowsAlignReworkWindow(VorlixWorkbench* vorlix, QString srcCurveName, QString desCurveName);
+    ArrowsAlignReworkWindow(ReworkHost* host, QString srcCurveName, QString desCurveName);
     ~ArrowsAlignReworkWindow() override;
 
     void createUI() override;

@@ -8,12 +8,12 @@
 #include <QSlider>
 #include <cmath>
 
-#include "app/vorlixworkbench.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/aubackgroundscale.h"
 #include "rework/magnifycontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 #include "rework/valuecorrection.h"
 
@@ -21,17 +21,17 @@ namespace {
 const QString auIn4Name = QStringLiteral("In-4");
 } // namespace
 
-AUAlignController::AUAlignController(VorlixWorkbench* mainWindow, QString reworkName,
+AUAlignController::AUAlignController(ReworkHost* reworkHost, QString reworkName,
                                      QString referenceName)
-    : ReworkController(mainWindow), reworkCurveName(std::move(reworkName)),
+    : ReworkController(reworkHost), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {
     controllerName = QStringLiteral("AUAlignController");
     setWindowTitle(QStringLiteral("AU Align Controller | ") + reworkCurveName);
-    if (!vorlix)
+    if (!host)
         return;
-    reworkCurve = vorlix->findGraph(reworkCurveName);
-    referenceCurve = vorlix->findGraph(referenceCurveName);
+    reworkCurve = host->findGraph(reworkCurveName);
+    referenceCurve = host->findGraph(referenceCurveName);
     createUI();
 }
 
@@ -43,17 +43,17 @@ bool AUAlignController::isIn4() const
 void AUAlignController::createUI()
 {
     curveShiftController =
-        new ShiftController(vorlix, reworkCurveName, QStringLiteral("yAxis"), false);
+        new ShiftController(host, reworkCurveName, QStringLiteral("yAxis"), false);
     // The lines and the magnify panel serve In-4's procedure alone; other
     // curves get the shift panel only, with no lines to draw and no copies
     // of their group to keep.
     if (isIn4()) {
         horizonShiftController =
-            new ShiftController(vorlix, QStringLiteral("horizon"), QStringLiteral("yAxis"), false);
+            new ShiftController(host, QStringLiteral("horizon"), QStringLiteral("yAxis"), false);
         verticalShiftController =
-            new ShiftController(vorlix, QStringLiteral("vertical"), QStringLiteral("xAxis"), false);
+            new ShiftController(host, QStringLiteral("vertical"), QStringLiteral("xAxis"), false);
         magnifyController =
-            new MagnifyController(vorlix, reworkCurveName, QStringLiteral("yAxis"), false);
+            new MagnifyController(host, reworkCurveName, QStringLiteral("yAxis"), false);
         magnifyController->hide();
     }
 
@@ -87,10 +87,10 @@ void AUAlignController::createUI()
 
     if (!reworkCurve)
         return;
-    horizonLevel = vorlix->get_1stValueCounts_PointValue(reworkCurve);
-    cutPointIndex = vorlix->get_1stValueCounts_CutPointIndex(reworkCurve, horizonLevel);
-    verticalKey = vorlix->get_pointPos_by_index(reworkCurveName, cutPointIndex);
-    const double level = vorlix->isYlogMode() ? std::log10(horizonLevel) : horizonLevel;
+    horizonLevel = host->get_1stValueCounts_PointValue(reworkCurve);
+    cutPointIndex = host->get_1stValueCounts_CutPointIndex(reworkCurve, horizonLevel);
+    verticalKey = host->get_pointPos_by_index(reworkCurveName, cutPointIndex);
+    const double level = host->isYlogMode() ? std::log10(horizonLevel) : horizonLevel;
     horizonShiftController->setInputText(level);
     verticalShiftController->setInputText(verticalKey);
     if (horizonShiftController->input())
@@ -131,16 +131,16 @@ void AUAlignController::fail(const QString& status, const QString& message)
 {
     m_status = status;
     qCDebug(lcTrace) << "AUAlignController:" << status;
-    if (vorlix && isVisible())
-        vorlix->showMsg(message, QStringLiteral("Warning"));
+    if (host && isVisible())
+        host->showMsg(message, QStringLiteral("Warning"));
 }
 
 void AUAlignController::button_Align_clicked()
 {
-    if (!vorlix)
+    if (!host)
         return;
-    const UndoService::PauseScope pause(vorlix->undo);
-    m_status = vorlix->doAtomicUnitAlign(reworkCurve, referenceCurve);
+    const UndoService::PauseScope pause(host->undo());
+    m_status = host->doAtomicUnitAlign(reworkCurve, referenceCurve);
     if (curveShiftController)
         curveShiftController->updateInputText();
 }
@@ -148,10 +148,10 @@ void AUAlignController::button_Align_clicked()
 void AUAlignController::button_AdjustBackground_clicked()
 {
     // Adjust Background belongs to the In-4 panel alone.
-    if (!vorlix || !isIn4())
+    if (!host || !isIn4())
         return;
     if (!reworkCurve)
-        reworkCurve = vorlix->findGraph(reworkCurveName);
+        reworkCurve = host->findGraph(reworkCurveName);
     if (!reworkCurve || reworkCurve->data()->isEmpty() || cutPointIndex < 0 ||
         cutPointIndex >= reworkCurve->data()->size()) {
         const QString why =
@@ -159,12 +159,12 @@ void AUAlignController::button_AdjustBackground_clicked()
         fail(QStringLiteral("fail__ ") + why, why);
         return;
     }
-    const UndoService::PauseScope pause(vorlix->undo);
-    const bool yLog = vorlix->isYlogMode();
+    const UndoService::PauseScope pause(host->undo());
+    const bool yLog = host->isYlogMode();
     const double h = lineLevel();
     const double x = lineKey();
     const double c = (reworkCurve->data()->constBegin() + cutPointIndex)->value;
-    const double low = vorlix->getLowestPoint(reworkCurve).value;
+    const double low = host->getLowestPoint(reworkCurve).value;
     const std::optional<AuBackgroundScale> scale = AuBackgroundScale::make(c, h, low, yLog);
     if (!scale) {
         qCDebug(lcTrace) << "adjust background: no scale of" << c << "onto" << h << "above" << low;
@@ -174,22 +174,22 @@ void AUAlignController::button_AdjustBackground_clicked()
              ValueCorrection::notFiniteMessage);
         return;
     }
-    vorlix->splitSingleGraph_by_point(reworkCurve, QCPGraphData(x, 0));
+    host->splitSingleGraph_by_point(reworkCurve, QCPGraphData(x, 0));
     const QString rightName = reworkCurveName + QStringLiteral("`R");
-    QCPGraph* right = vorlix->findGraph(rightName);
+    QCPGraph* right = host->findGraph(rightName);
     if (!right) {
         const QString why =
             reworkCurveName + QStringLiteral(" could not be split at its cut point");
         fail(QStringLiteral("fail__ ") + why, why);
         return;
     }
-    const double lowBefore = vorlix->getLowestPoint(right).value;
-    vorlix->scaleCurve_in_yAxis(right, scale->power, scale->magnify);
+    const double lowBefore = host->getLowestPoint(right).value;
+    host->scaleCurve_in_yAxis(right, scale->power, scale->magnify);
     // The linear scale divides only; about the lowest point means that point
     // keeps its level (the logarithmic scale does so itself).
     if (!yLog && right->valueAxis()->scaleType() != QCPAxis::stLogarithmic)
-        vorlix->shiftCurve_in_yAxis(right, vorlix->getLowestPoint(right).value - lowBefore, -1e20,
-                                    1e20);
+        host->shiftCurve_in_yAxis(right, host->getLowestPoint(right).value - lowBefore, -1e20,
+                                  1e20);
     if (magnifyController) {
         magnifyController->resetCurve(rightName);
         magnifyController->updateInputText();

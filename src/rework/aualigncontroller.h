@@ -25,7 +25,7 @@ class AUAlignController : public ReworkController
 {
     Q_OBJECT
 public:
-    AUAlignController(VorlixWorkbench* vorlix, QString reworkCurveName, QString referenceCurveName);
+    AUAlignController(ReworkHost* host, QString reworkCurveName, QString referenceCurveName);
 
     void createUI() override;
 

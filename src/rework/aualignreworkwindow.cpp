@@ -3,26 +3,26 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
-#include "app/vorlixworkbench.h"
 #include "rework/aualigncontroller.h"
+#include "rework/reworkhost.h"
 
-AUAlignReworkWindow::AUAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
+AUAlignReworkWindow::AUAlignReworkWindow(ReworkHost* reworkHost, QString reworkName,
                                          QString referenceName)
-    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+    : ReworkWindow(reworkHost), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {
     setWindowTitle(QStringLiteral("A.U.align Rework Window - ") + reworkCurveName);
-    if (!vorlix)
+    if (!host)
         return;
-    vorlix->show_TwoCurves_only(reworkCurveName, referenceCurveName);
+    host->show_TwoCurves_only(reworkCurveName, referenceCurveName);
     // Without its curve the window stays empty; only its close box ends it.
-    if (vorlix->findGraph(reworkCurveName))
+    if (host->findGraph(reworkCurveName))
         createUI();
 }
 
 void AUAlignReworkWindow::createUI()
 {
-    auAlignController = new AUAlignController(vorlix, reworkCurveName, referenceCurveName);
+    auAlignController = new AUAlignController(host, reworkCurveName, referenceCurveName);
     controllers.append(auAlignController.data());
     auto* panelRow = new QHBoxLayout;
     panelRow->addWidget(auAlignController);

@@ -16,8 +16,7 @@ class AUAlignReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    AUAlignReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
-                        QString referenceCurveName);
+    AUAlignReworkWindow(ReworkHost* host, QString reworkCurveName, QString referenceCurveName);
 
     void createUI() override;
 

@@ -6,16 +6,15 @@
 #include <cmath>
 #include <memory>
 
-#include "app/vorlixworkbench.h"
 #include "chart/xaxisunit.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
 #include "platform/debugchannel.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "rework/horizonlevels.h"
+#include "rework/reworkhost.h"
 
 const QString AverageHorizonCrossPointAlignReworkWindow::notAlignableMessage =
     QStringLiteral("cross points cannot be aligned:\n"
@@ -26,29 +25,29 @@ const QString AverageHorizonCrossPointAlignReworkWindow::levelLineRedrawnMessage
                    "Please place it and press [Align] again.");
 
 AverageHorizonCrossPointAlignReworkWindow::AverageHorizonCrossPointAlignReworkWindow(
-    VorlixWorkbench* mainWindow, QString reworkName, QString referenceName)
-    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+    ReworkHost* reworkHost, QString reworkName, QString referenceName)
+    : ReworkWindow(reworkHost), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {
     setWindowTitle(QStringLiteral("Average Horizon Cross Point Align Rework Window - ") +
                    reworkCurveName);
-    if (!vorlix)
+    if (!host)
         return;
     // Without both curves the window stays empty; only its close box ends it.
-    reworkCurve = vorlix->findGraph(reworkCurveName);
+    reworkCurve = host->findGraph(reworkCurveName);
     if (!reworkCurve)
         return;
-    referenceCurve = vorlix->findGraph(referenceCurveName);
+    referenceCurve = host->findGraph(referenceCurveName);
     if (!referenceCurve)
         return;
-    vorlix->show_TwoCurves_only(reworkCurveName, referenceCurveName);
+    host->show_TwoCurves_only(reworkCurveName, referenceCurveName);
     reworkLevelLabel = createAverageLevelLabel(reworkCurve);
     referenceLevelLabel = createAverageLevelLabel(referenceCurve);
-    const std::unique_ptr<QList<QCPGraph*>> group(vorlix->getGroupedGraphs(reworkCurve));
+    const std::unique_ptr<QList<QCPGraph*>> group(host->getGroupedGraphs(reworkCurve));
     if (group) {
         for (QCPGraph* member : *group)
             reworkGroup.append(member);
-        const std::unique_ptr<QList<QCPGraph*>> copies(vorlix->copyGraphs(group.get()));
+        const std::unique_ptr<QList<QCPGraph*>> copies(host->copyGraphs(group.get()));
         if (copies)
             for (QCPGraph* copy : *copies)
                 reworkGroupBackup.append(copy);
@@ -62,7 +61,7 @@ AverageHorizonCrossPointAlignReworkWindow::~AverageHorizonCrossPointAlignReworkW
     // chart with it (those the user deleted already are gone).
     for (const QPointer<QCPGraph>& copy : reworkGroupBackup)
         removeReworkGraph(copy);
-    LabelManager* labels = vorlix ? vorlix->getLabelManager() : nullptr;
+    LabelManager* labels = host ? host->getLabelManager() : nullptr;
     for (const QPointer<AvgRectangleLabel>& label : levelLabels)
         if (label && labels)
             labels->deleteLabel(label);
@@ -71,10 +70,10 @@ AverageHorizonCrossPointAlignReworkWindow::~AverageHorizonCrossPointAlignReworkW
 AvgRectangleLabel*
 AverageHorizonCrossPointAlignReworkWindow::createAverageLevelLabel(QCPGraph* curve)
 {
-    LabelManager* labels = vorlix ? vorlix->getLabelManager() : nullptr;
+    LabelManager* labels = host ? host->getLabelManager() : nullptr;
     if (!curve || !labels)
         return nullptr;
-    const QCPRange visible = vorlix->getCustomPlot()->xAxis->range();
+    const QCPRange visible = host->getCustomPlot()->xAxis->range();
     HorizonLevels::LevelLine line =
         HorizonLevels::levelLine(visible.lower, visible.upper, curveView(curve));
     // A curve without points has no mean: its line starts in the middle of
@@ -83,7 +82,7 @@ AverageHorizonCrossPointAlignReworkWindow::createAverageLevelLabel(QCPGraph* cur
         line.level = curve->valueAxis()->range().center();
     const QCPGraphData corner(line.centre, line.level);
     AvgRectangleLabel* label =
-        labels->createAvgRectangleLabel(corner, corner, vorlix->getXAxisUnit()->getUnit(QString()),
+        labels->createAvgRectangleLabel(corner, corner, host->getXAxisUnit()->getUnit(QString()),
                                         QStringLiteral("avgRectangleLabel"));
     label->setTwoWayArrowBoundaries(line.left, line.right);
     label->appendMtxGraph(curve, 1.0, 1.0);
@@ -114,7 +113,7 @@ void AverageHorizonCrossPointAlignReworkWindow::createUI()
             &AverageHorizonCrossPointAlignReworkWindow::alignButtonClicked);
     connect(rewindButton, &QPushButton::clicked, this,
             &AverageHorizonCrossPointAlignReworkWindow::rewindButtonClicked);
-    vorlix->replot();
+    host->replot();
 }
 
 AvgRectangleLabel*
@@ -126,70 +125,70 @@ AverageHorizonCrossPointAlignReworkWindow::levelLabelFor(QPointer<AvgRectangleLa
     levelLabels.removeAll(nullptr);
     label = createAverageLevelLabel(curve);
     if (label)
-        vorlix->showMsg(levelLineRedrawnMessage.arg(curve->name()), QStringLiteral("Warning"));
+        host->showMsg(levelLineRedrawnMessage.arg(curve->name()), QStringLiteral("Warning"));
     return nullptr;
 }
 
 QList<double> AverageHorizonCrossPointAlignReworkWindow::crossingsOf(QCPGraph* curve,
                                                                      AvgRectangleLabel* label)
 {
-    return HorizonLevels::crossings(curveView(curve, false, vorlix->isYlogMode()),
+    return HorizonLevels::crossings(curveView(curve, false, host->isYlogMode()),
                                     label->getRectangleMidValue(), label->getArrowLeftKey(),
                                     label->getArrowRightKey());
 }
 
 void AverageHorizonCrossPointAlignReworkWindow::alignButtonClicked()
 {
-    if (!vorlix || hasEnded())
+    if (!host || hasEnded())
         return;
     // A restore of the chart may have replaced the curves under their names.
     if (!reworkCurve)
-        reworkCurve = vorlix->findGraph(reworkCurveName);
+        reworkCurve = host->findGraph(reworkCurveName);
     if (!referenceCurve)
-        referenceCurve = vorlix->findGraph(referenceCurveName);
+        referenceCurve = host->findGraph(referenceCurveName);
     if (!reworkCurve || !referenceCurve) {
-        vorlix->showMsg(QStringLiteral("cannot find ") +
-                            (reworkCurve ? referenceCurveName : reworkCurveName),
-                        QStringLiteral("Warning"));
+        host->showMsg(QStringLiteral("cannot find ") +
+                          (reworkCurve ? referenceCurveName : reworkCurveName),
+                      QStringLiteral("Warning"));
         return;
     }
     AvgRectangleLabel* reworkLabel = levelLabelFor(reworkLevelLabel, reworkCurve);
     AvgRectangleLabel* referenceLabel = levelLabelFor(referenceLevelLabel, referenceCurve);
     if (!reworkLabel || !referenceLabel) {
-        vorlix->replot();
+        host->replot();
         return;
     }
     QList<double> reworkCrossings = crossingsOf(reworkCurve, reworkLabel);
     QList<double> referenceCrossings = crossingsOf(referenceCurve, referenceLabel);
     switch (HorizonLevels::check(reworkCrossings, referenceCrossings)) {
     case HorizonLevels::Check::CountMismatch:
-        vorlix->showMsg(
+        host->showMsg(
             HorizonLevels::countMismatchMessage(reworkCrossings.size(), referenceCrossings.size())
                 .value_or(QString()),
             QStringLiteral("Warning"));
         return;
     case HorizonLevels::Check::NotAlignable:
-        vorlix->showMsg(notAlignableMessage, QStringLiteral("Warning"));
+        host->showMsg(notAlignableMessage, QStringLiteral("Warning"));
         return;
     case HorizonLevels::Check::Alignable:
         break;
     }
-    vorlix->featureAlignment().procedures().verticalList_align(reworkCurve, &reworkCrossings,
-                                                               referenceCurve, &referenceCrossings,
-                                                               QStringLiteral("group align"));
+    host->alignmentProcedures()->verticalList_align(reworkCurve, &reworkCrossings, referenceCurve,
+                                                    &referenceCrossings,
+                                                    QStringLiteral("group align"));
     alignButton->setEnabled(false);
     setLevelLabelsEnabled(false);
 }
 
 void AverageHorizonCrossPointAlignReworkWindow::rewindButtonClicked()
 {
-    if (!vorlix || hasEnded())
+    if (!host || hasEnded())
         return;
     // Pairwise; a member or copy that has gone is passed over.
     if (reworkGroup.size() == reworkGroupBackup.size())
         for (int i = 0; i < reworkGroup.size(); ++i)
             if (reworkGroup.at(i) && reworkGroupBackup.at(i))
-                vorlix->coverGraph(reworkGroupBackup.at(i), reworkGroup.at(i));
+                host->coverGraph(reworkGroupBackup.at(i), reworkGroup.at(i));
     alignButton->setEnabled(true);
     setLevelLabelsEnabled(true);
 }
@@ -213,16 +212,16 @@ void AverageHorizonCrossPointAlignReworkWindow::setLevelLabelsEnabled(bool enabl
             label->disableLabel();
         }
     }
-    if (vorlix)
-        vorlix->replot();
+    if (host)
+        host->replot();
 }
 
 void AverageHorizonCrossPointAlignReworkWindow::finished_and_stop()
 {
     qCDebug(lcTrace)
         << "void AverageHorizonCrossPointAlignReworkWindow::finished_and_stop() { START";
-    if (vorlix)
-        vorlix->setReworkWindow_inUse(QString());
+    if (host)
+        host->setReworkWindow_inUse(QString());
     ReworkWindow::finished_and_stop();
     qCDebug(lcTrace) << "void AverageHorizonCrossPointAlignReworkWindow::finished_and_stop() { END";
 }
@@ -233,8 +232,8 @@ void AverageHorizonCrossPointAlignReworkWindow::finished_and_continue()
         return;
     qCDebug(lcTrace)
         << "void AverageHorizonCrossPointAlignReworkWindow::finished_and_continue() { START";
-    if (vorlix)
-        vorlix->setReworkWindow_inUse(QString());
+    if (host)
+        host->setReworkWindow_inUse(QString());
     emit do_the_following();
     endWindow();
 }

@@ -26,7 +26,7 @@ class AverageHorizonCrossPointAlignReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    AverageHorizonCrossPointAlignReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
+    AverageHorizonCrossPointAlignReworkWindow(ReworkHost* host, QString reworkCurveName,
                                               QString referenceCurveName);
     ~AverageHorizonCrossPointAlignReworkWindow() override;
 

@@ -7,8 +7,8 @@
 
 #include "rework/constantvalue.h"
 
-ConstantController::ConstantController(VorlixWorkbench* mainWindow, QString orientationName)
-    : ReworkController(mainWindow), orientation(std::move(orientationName))
+ConstantController::ConstantController(ReworkHost* reworkHost, QString orientationName)
+    : ReworkController(reworkHost), orientation(std::move(orientationName))
 {
     setWindowTitle(QStringLiteral("Rework Controller | Constant Controller"));
     if (orientation == QLatin1String("vertical") || orientation == QLatin1String("horizon"))

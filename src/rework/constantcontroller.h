@@ -18,7 +18,7 @@ class ConstantController : public ReworkController
 public:
     // orientation "vertical" or "horizon"; any other text leaves the panel
     // without widgets.
-    ConstantController(VorlixWorkbench* vorlix, QString orientation);
+    ConstantController(ReworkHost* host, QString orientation);
 
     void createUI() override;
 

@@ -3,12 +3,13 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
-#include "app/vorlixworkbench.h"
+#include "plot/chartwidget.h"
 #include "rework/magnifysplitlinecontroller.h"
+#include "rework/reworkhost.h"
 
-InterfaceAlignReworkWindow::InterfaceAlignReworkWindow(VorlixWorkbench* mainWindow,
-                                                       QString reworkName, QString referenceName)
-    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+InterfaceAlignReworkWindow::InterfaceAlignReworkWindow(ReworkHost* reworkHost, QString reworkName,
+                                                       QString referenceName)
+    : ReworkWindow(reworkHost), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {
     if (!showTwoCurvesOnly(reworkCurveName, referenceCurveName, reworkCurve, referenceCurve))
@@ -19,7 +20,7 @@ InterfaceAlignReworkWindow::InterfaceAlignReworkWindow(VorlixWorkbench* mainWind
 void InterfaceAlignReworkWindow::createUI()
 {
     setWindowTitle(QStringLiteral("Interface Align Rework Window - ") + reworkCurveName);
-    magnifySplitLineController = new MagnifySplitLineController(vorlix, reworkCurve);
+    magnifySplitLineController = new MagnifySplitLineController(host, reworkCurve);
     controllers.append(magnifySplitLineController.data());
     QHBoxLayout* endButtons = makeEndButtons(finishedButton, continueButton, MadeFirst::Continue);
     auto* outer = new QVBoxLayout;

@@ -16,7 +16,7 @@ class InterfaceAlignReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    InterfaceAlignReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
+    InterfaceAlignReworkWindow(ReworkHost* host, QString reworkCurveName,
                                QString referenceCurveName);
 
     void createUI() override;

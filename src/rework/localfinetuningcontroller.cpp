@@ -6,10 +6,10 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-#include "app/vorlixworkbench.h"
 #include "platform/debugchannel.h"
 #include "plot/graphdata.h"
 #include "rework/magnifycontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 
 namespace {
@@ -19,14 +19,14 @@ const QColor blueLine(30, 144, 255, 255);
 const QColor greenLine(102, 205, 170, 255);
 } // namespace
 
-LocalFineTuningController::LocalFineTuningController(VorlixWorkbench* mainWindow, QString name)
-    : ReworkController(mainWindow), reworkCurveName(std::move(name))
+LocalFineTuningController::LocalFineTuningController(ReworkHost* reworkHost, QString name)
+    : ReworkController(reworkHost), reworkCurveName(std::move(name))
 {
-    if (!vorlix)
+    if (!host)
         return;
-    if (!vorlix->findGraph(reworkCurveName)) {
+    if (!host->findGraph(reworkCurveName)) {
         qCDebug(lcTrace) << "reworkCurve == nullptr";
-        vorlix->showMsg(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
+        host->showMsg(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
         return;
     }
     createUI();
@@ -36,12 +36,11 @@ LocalFineTuningController::~LocalFineTuningController() = default;
 
 void LocalFineTuningController::createUI()
 {
-    m_start =
-        new ShiftController(vorlix, QStringLiteral("vertical"), QStringLiteral("xAxis"), true);
+    m_start = new ShiftController(host, QStringLiteral("vertical"), QStringLiteral("xAxis"), true);
     m_inbetween =
-        new ShiftController(vorlix, QStringLiteral("vertical"), QStringLiteral("xAxis"), true);
-    m_end = new ShiftController(vorlix, QStringLiteral("vertical"), QStringLiteral("xAxis"), true);
-    m_magnify = new MagnifyController(vorlix, reworkCurveName, QStringLiteral("xAxis"), false);
+        new ShiftController(host, QStringLiteral("vertical"), QStringLiteral("xAxis"), true);
+    m_end = new ShiftController(host, QStringLiteral("vertical"), QStringLiteral("xAxis"), true);
+    m_magnify = new MagnifyController(host, reworkCurveName, QStringLiteral("xAxis"), false);
     m_originalScaleLabel = new QLabel(QStringLiteral("original scale: "));
     m_originalScaleValueLabel = new QLabel(QString::number(1.0, 'g', 4));
     auto* scaleRow = new QHBoxLayout;
@@ -60,7 +59,7 @@ void LocalFineTuningController::createUI()
     // The three lines were first drawn at one place, the middle of the depth
     // range; the rules start from there.
     m_rules = std::make_unique<LocalFineTuningRules>(m_start->getVerticalPos(), [this] {
-        const QCPGraph* curve = vorlix ? vorlix->findGraph(reworkCurveName) : nullptr;
+        const QCPGraph* curve = host ? host->findGraph(reworkCurveName) : nullptr;
         return curve && !curve->data()->isEmpty() ? lastKey(curve) : std::nan("");
     });
     for (Line line : {Line::Start, Line::Inbetween, Line::End})
@@ -141,7 +140,7 @@ void LocalFineTuningController::set_SplitLinePos(double pos)
 
 bool LocalFineTuningController::isLine_in_Curve()
 {
-    const QCPGraph* curve = vorlix ? vorlix->findGraph(reworkCurveName) : nullptr;
+    const QCPGraph* curve = host ? host->findGraph(reworkCurveName) : nullptr;
     return curve && !curve->data()->isEmpty() && m_start &&
            lastKey(curve) >= m_start->getVerticalPos();
 }
@@ -187,7 +186,7 @@ void LocalFineTuningController::scaleChanged(double scale)
 
 void LocalFineTuningController::follow()
 {
-    if (!vorlix)
+    if (!host)
         return;
     m_following = true;
     for (Line line : {Line::Start, Line::Inbetween, Line::End}) {
@@ -208,16 +207,16 @@ void LocalFineTuningController::follow()
         // The magnify panel starts again from the curves as they are now,
         // and from the curve's own colour, not the one a typed scale left.
         m_magnify->setReworkCurveOriginalColor();
-        if (vorlix->findGraph(reworkCurveName))
+        if (host->findGraph(reworkCurveName))
             m_magnify->resetCurve(reworkCurveName);
         if (m_rules->magnifyScale() == 1.0 && isLine_in_Curve())
             m_magnify->updateInputText();
     }
     m_originalScaleValueLabel->setText(m_rules->scaleText());
     m_following = false;
-    vorlix->replot();
+    host->replot();
     for (const QString& message : m_rules->takeMessages())
-        vorlix->showMsg(message, QStringLiteral("Warning"));
+        host->showMsg(message, QStringLiteral("Warning"));
 }
 
 void LocalFineTuningController::closeEvent(QCloseEvent* event)

@@ -23,7 +23,7 @@ class LocalFineTuningController : public ReworkController
 {
     Q_OBJECT
 public:
-    LocalFineTuningController(VorlixWorkbench* vorlix, QString reworkCurveName);
+    LocalFineTuningController(ReworkHost* host, QString reworkCurveName);
     ~LocalFineTuningController() override;
 
     void createUI() override;

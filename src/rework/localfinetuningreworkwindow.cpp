@@ -4,14 +4,14 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "app/vorlixworkbench.h"
 #include "rework/curveselectorrow.h"
 #include "rework/localfinetuningcontroller.h"
 #include "rework/magnifycontroller.h"
+#include "rework/reworkhost.h"
 
-LocalFineTuningReworkWindow::LocalFineTuningReworkWindow(VorlixWorkbench* mainWindow,
-                                                         QString reworkName, QString referenceName)
-    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+LocalFineTuningReworkWindow::LocalFineTuningReworkWindow(ReworkHost* reworkHost, QString reworkName,
+                                                         QString referenceName)
+    : ReworkWindow(reworkHost), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {
     setWindowTitle(QStringLiteral("Local Fine-Tuning Rework Window - ") + reworkCurveName);
@@ -27,9 +27,9 @@ void LocalFineTuningReworkWindow::createUI()
     // The rework selector offers the curves of the rework curve's file, the
     // reference selectors every curve.
     selectors = std::make_unique<CurveSelectorRow>(
-        this, vorlix->get_CurveNames_with_SameGroup(reworkCurveName), vorlix->getLegendCurveNames(),
+        this, host->get_CurveNames_with_SameGroup(reworkCurveName), host->getLegendCurveNames(),
         reworkCurveName, referenceCurveName);
-    fineTuningController = new LocalFineTuningController(vorlix, reworkCurveName);
+    fineTuningController = new LocalFineTuningController(host, reworkCurveName);
     fineTuningController->set_SplitLinePos(0);
     controllers.append(fineTuningController.data());
     QHBoxLayout* endButtons = makeEndButtons(finishedButton, continueButton);
@@ -48,8 +48,8 @@ void LocalFineTuningReworkWindow::createUI()
 
 void LocalFineTuningReworkWindow::show_src_des_curves_only()
 {
-    if (vorlix && selectors)
-        vorlix->show_aBunchofCurves_only(selectors->currentTexts());
+    if (host && selectors)
+        host->show_aBunchofCurves_only(selectors->currentTexts());
 }
 
 void LocalFineTuningReworkWindow::resetMagnifyCurve()

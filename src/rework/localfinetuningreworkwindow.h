@@ -18,7 +18,7 @@ class LocalFineTuningReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    LocalFineTuningReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
+    LocalFineTuningReworkWindow(ReworkHost* host, QString reworkCurveName,
                                 QString referenceCurveName);
     ~LocalFineTuningReworkWindow() override;
 

@@ -8,32 +8,31 @@
 #include <limits>
 #include <memory>
 
-#include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/magnifyfactor.h"
+#include "rework/reworkhost.h"
 
-MagnifyController::MagnifyController(VorlixWorkbench* mainWindow, QString name, QString axisName,
+MagnifyController::MagnifyController(ReworkHost* reworkHost, QString name, QString axisName,
                                      bool readOnly)
-    : ReworkController(mainWindow), curveName(std::move(name)), axis(std::move(axisName)),
+    : ReworkController(reworkHost), curveName(std::move(name)), axis(std::move(axisName)),
       inbetweenLine(std::numeric_limits<double>::infinity()),
       endLine(std::numeric_limits<double>::infinity()), inputReadOnly(readOnly)
 {
     setWindowTitle(QStringLiteral("Magnify Controller - ") + curveName);
-    if (!vorlix)
+    if (!host)
         return;
-    reworkCurve = vorlix->findGraph(curveName);
+    reworkCurve = host->findGraph(curveName);
     if (!reworkCurve) {
-        vorlix->showMsg(QStringLiteral("cannot find ") + curveName, QStringLiteral("Warning"));
+        host->showMsg(QStringLiteral("cannot find ") + curveName, QStringLiteral("Warning"));
         return;
     }
     // The colour a release of the slider restores until a reset takes another.
     originalColor = reworkCurve->pen().color();
     takeCopies(reworkCurve);
-    m_anchorsAlignHistory = vorlix->featureAlignment().procedures().getAnchorsAlignHistory();
+    m_anchorsAlignHistory = host->alignmentProcedures()->getAnchorsAlignHistory();
     createUI();
 }
 
@@ -45,9 +44,9 @@ MagnifyController::~MagnifyController()
 void MagnifyController::takeCopies(QCPGraph* curve)
 {
     removeCopies();
-    originalCurve = vorlix->copyGraph(curve);
-    const std::unique_ptr<QList<QCPGraph*>> group(vorlix->getGroupedGraphs(curve));
-    const std::unique_ptr<QList<QCPGraph*>> copies(vorlix->copyGraphs(group.get()));
+    originalCurve = host->copyGraph(curve);
+    const std::unique_ptr<QList<QCPGraph*>> group(host->getGroupedGraphs(curve));
+    const std::unique_ptr<QList<QCPGraph*>> copies(host->copyGraphs(group.get()));
     for (QCPGraph* copy : *copies)
         originalGroupCurves.append(copy);
 }
@@ -119,22 +118,22 @@ void MagnifyController::runEditingFinishedChain()
 
 QCPGraph* MagnifyController::shownCurve()
 {
-    if (!vorlix || !m_nameLabel)
+    if (!host || !m_nameLabel)
         return nullptr;
-    return vorlix->findGraph(m_nameLabel->text());
+    return host->findGraph(m_nameLabel->text());
 }
 
 // --- Slots ---
 
 void MagnifyController::resetCurve(QString name)
 {
-    if (!vorlix)
+    if (!host)
         return;
-    QCPGraph* curve = vorlix->findGraph(name);
+    QCPGraph* curve = host->findGraph(name);
     if (!curve) {
         // Without the curve there is nothing to copy or to stretch: the
         // panel stays on the curve it had.
-        vorlix->showMsg(QStringLiteral("cannot find ") + name, QStringLiteral("Warning"));
+        host->showMsg(QStringLiteral("cannot find ") + name, QStringLiteral("Warning"));
         return;
     }
     curveName = std::move(name);
@@ -204,23 +203,23 @@ QString MagnifyController::get_MagnifyCurve()
 
 void MagnifyController::calculateResult()
 {
-    if (!m_input || !m_slider || !vorlix)
+    if (!m_input || !m_slider || !host)
         return;
     qCDebug(lcTrace) << "start of [calculateResult] in magnifyController";
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(host->undo());
     setReworkCurveOriginalColor();
     double factor = MagnifyFactor::factor(m_input->text(), m_slider->value());
     if (axis.contains(QLatin1String("yAxis")))
-        factor = MagnifyFactor::yFactor(factor, vorlix->isYlogMode());
+        factor = MagnifyFactor::yFactor(factor, host->isYlogMode());
     else if (axis.contains(QLatin1String("xAxis")))
         factor = m_xFactor.accept(factor);
     m_resultLabel->setText(QString::number(factor, 'g', 6));
     if (axis.contains(QLatin1String("yAxis")) && originalCurve)
-        vorlix->setMagnify_for_Curve_yAxis(originalCurve, curveName, factor);
+        host->setMagnify_for_Curve_yAxis(originalCurve, curveName, factor);
     if (axis.contains(QLatin1String("xAxis"))) {
         QList<QCPGraph*> copies = originalGroupCopies();
-        vorlix->setMagnify_for_GroupedCurve_xAxis_threeLines(&copies, factor, effectLine,
-                                                             inbetweenLine, endLine);
+        host->setMagnify_for_GroupedCurve_xAxis_threeLines(&copies, factor, effectLine,
+                                                           inbetweenLine, endLine);
     }
     setReworkCurveEasyFollowColor();
     emit resultValueChanged(factor);
@@ -257,7 +256,7 @@ void MagnifyController::sliderPressed()
 void MagnifyController::setCurveWidth(int width)
 {
     if (QCPGraph* curve = shownCurve())
-        vorlix->setWidth(curve, width);
+        host->setWidth(curve, width);
 }
 
 void MagnifyController::setReworkCurveEasyFollowColor()
@@ -266,14 +265,14 @@ void MagnifyController::setReworkCurveEasyFollowColor()
     if (!curve)
         return;
     const QColor pen = curve->pen().color();
-    vorlix->setColor(curve, QColor(255 - pen.red(), 255 - pen.green(), 255 - pen.blue()));
+    host->setColor(curve, QColor(255 - pen.red(), 255 - pen.green(), 255 - pen.blue()));
 }
 
 void MagnifyController::setReworkCurveOriginalColor()
 {
     QCPGraph* curve = shownCurve();
     if (curve && originalColor.isValid())
-        vorlix->setColor(curve, originalColor);
+        host->setColor(curve, originalColor);
 }
 
 // --- Plain members ---

@@ -25,7 +25,7 @@ class MagnifyController : public ReworkController
 {
     Q_OBJECT
 public:
-    MagnifyController(VorlixWorkbench* vorlix, QString curveName, QString axis, bool inputReadOnly);
+    MagnifyController(ReworkHost* host, QString curveName, QString axis, bool inputReadOnly);
     ~MagnifyController() override;
 
     void createUI() override;

@@ -5,30 +5,30 @@
 #include <QDebug>
 #include <QPushButton>
 
-#include "app/vorlixworkbench.h"
 #include "numerics/curvepoints.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/magnifycontroller.h"
 #include "rework/magnifysplitlinealign.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 
 const QString MagnifySplitLineController::cannotAlignMessage =
     QStringLiteral("Align cannot bring the curves' end back to the end line from this split "
                    "line; nothing changed.");
 
-MagnifySplitLineController::MagnifySplitLineController(VorlixWorkbench* mainWindow, QCPGraph* curve)
-    : ReworkController(mainWindow), reworkCurve(curve)
+MagnifySplitLineController::MagnifySplitLineController(ReworkHost* reworkHost, QCPGraph* curve)
+    : ReworkController(reworkHost), reworkCurve(curve)
 {
-    if (!vorlix)
+    if (!host)
         return;
     if (!reworkCurve) {
-        vorlix->showMsg(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
+        host->showMsg(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
         return;
     }
     m_reworkCurveName = reworkCurve->name();
-    endLine = vorlix->createUnRemovable_VerticalReferenceLine(
-        vorlix->getMaxXPos_ofGraphList(vorlix->getGroupedGraphs_obj(reworkCurve)), QString());
+    endLine = host->createUnRemovable_VerticalReferenceLine(
+        host->getMaxXPos_ofGraphList(host->getGroupedGraphs_obj(reworkCurve)), QString());
     createUI();
 }
 
@@ -40,9 +40,9 @@ QCPGraph* MagnifySplitLineController::getEndLine() const
 void MagnifySplitLineController::createUI()
 {
     shiftController =
-        new ShiftController(vorlix, QStringLiteral("vertical"), QStringLiteral("xAxis"), false);
+        new ShiftController(host, QStringLiteral("vertical"), QStringLiteral("xAxis"), false);
     magnifyController =
-        new MagnifyController(vorlix, m_reworkCurveName, QStringLiteral("xAxis"), false);
+        new MagnifyController(host, m_reworkCurveName, QStringLiteral("xAxis"), false);
     alignButton = new QPushButton(QStringLiteral("Align"));
     auto* outer = new QVBoxLayout;
     outer->addWidget(magnifyController);
@@ -55,30 +55,30 @@ void MagnifySplitLineController::createUI()
 
 QCPGraph* MagnifySplitLineController::curve()
 {
-    if (!reworkCurve && vorlix)
-        reworkCurve = vorlix->findGraph(m_reworkCurveName);
+    if (!reworkCurve && host)
+        reworkCurve = host->findGraph(m_reworkCurveName);
     return reworkCurve;
 }
 
 void MagnifySplitLineController::alignButtonClicked()
 {
     qCDebug(lcTrace) << "void MagnifySplitLineController::alignButtonClicked() { START";
-    if (!vorlix || !shiftController || !endLine || endLine->data()->isEmpty() || !curve())
+    if (!host || !shiftController || !endLine || endLine->data()->isEmpty() || !curve())
         return;
     const double end = endLine->data()->constBegin()->key;
     const double split = shiftController->getVerticalPos();
-    const QList<QCPGraph*> group = vorlix->getGroupedGraphs_obj(curve());
+    const QList<QCPGraph*> group = host->getGroupedGraphs_obj(curve());
     QVector<NumericPoints> points;
     for (QCPGraph* member : group)
         points.append(curvePoints(member));
     const QVector<NumericPoints> before = points;
     if (!MagnifySplitLineAlign::align(points, split, end)) {
-        vorlix->showMsg(cannotAlignMessage, QStringLiteral("Warning"));
+        host->showMsg(cannotAlignMessage, QStringLiteral("Warning"));
         return;
     }
     for (int i = 0; i < group.size(); ++i)
         installTransformedPoints(group.at(i), before.at(i), points.at(i));
-    vorlix->replot();
+    host->replot();
     qCDebug(lcTrace) << "void MagnifySplitLineController::alignButtonClicked() { END";
 }
 
@@ -91,8 +91,8 @@ void MagnifySplitLineController::closeEvent(QCloseEvent* event)
         magnifyController->setReworkCurveOriginalColor();
         magnifyController->close();
     }
-    if (endLine && vorlix)
-        vorlix->deleteUnRemovable_ReferenceLine(endLine);
+    if (endLine && host)
+        host->deleteUnRemovable_ReferenceLine(endLine);
     endLine = nullptr;
     event->accept();
     deleteLater();

@@ -18,7 +18,7 @@ class MagnifySplitLineController : public ReworkController
 {
     Q_OBJECT
 public:
-    MagnifySplitLineController(VorlixWorkbench* vorlix, QCPGraph* reworkCurve);
+    MagnifySplitLineController(ReworkHost* host, QCPGraph* reworkCurve);
 
     void createUI() override;
 

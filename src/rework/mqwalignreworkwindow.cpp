@@ -3,29 +3,30 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
-#include "app/vorlixworkbench.h"
+#include "plot/chartwidget.h"
+#include "rework/reworkhost.h"
 #include "rework/splitlinemagnifycontroller.h"
 
 namespace {
 const QString peakAlignByMagnify = QStringLiteral("peak align by magnify");
 } // namespace
 
-MQWAlignReworkWindow::MQWAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
+MQWAlignReworkWindow::MQWAlignReworkWindow(ReworkHost* reworkHost, QString reworkName,
                                            QString referenceName, QString process)
-    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+    : ReworkWindow(reworkHost), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName)), processName(std::move(process))
 {
     if (!showTwoCurvesOnly(reworkCurveName, referenceCurveName, reworkCurve, referenceCurve))
         return;
     if (reworkCurveName == QLatin1String("Al-2"))
-        vorlix->show_CurveSeries(QStringLiteral("In-2"));
+        host->show_CurveSeries(QStringLiteral("In-2"));
     createUI();
 }
 
 void MQWAlignReworkWindow::createUI()
 {
     setWindowTitle(QStringLiteral("MQW Align Rework Window - ") + reworkCurveName);
-    splitLineMagnifyController = new SplitLineMagnifyController(vorlix, reworkCurveName, false);
+    splitLineMagnifyController = new SplitLineMagnifyController(host, reworkCurveName, false);
     splitLineMagnifyController->set_SplitLinePos(0);
     controllers.append(splitLineMagnifyController.data());
 
@@ -44,14 +45,14 @@ void MQWAlignReworkWindow::createUI()
 
 void MQWAlignReworkWindow::autoPlayClicked()
 {
-    if (processName != peakAlignByMagnify || !vorlix)
+    if (processName != peakAlignByMagnify || !host)
         return;
     // The curves may have been rebuilt by a restore of the chart since the window opened.
     if (!reworkCurve)
-        reworkCurve = vorlix->findGraph(reworkCurveName);
+        reworkCurve = host->findGraph(reworkCurveName);
     if (!referenceCurve)
-        referenceCurve = vorlix->findGraph(referenceCurveName);
-    vorlix->do_PeakAlign_by_Magnify(reworkCurve, referenceCurve);
+        referenceCurve = host->findGraph(referenceCurveName);
+    host->do_PeakAlign_by_Magnify(reworkCurve, referenceCurve);
 }
 
 void MQWAlignReworkWindow::finished_and_continue()

@@ -18,8 +18,8 @@ class MQWAlignReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    MQWAlignReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
-                         QString referenceCurveName, QString processName);
+    MQWAlignReworkWindow(ReworkHost* host, QString reworkCurveName, QString referenceCurveName,
+                         QString processName);
 
     void createUI() override;
 

@@ -10,13 +10,13 @@
 #include <QSlider>
 #include <memory>
 
-#include "app/vorlixworkbench.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/depthstretchlimit.h"
 #include "rework/peakalignreworkwindow.h"
 #include "rework/peakmultiplies.h"
+#include "rework/reworkhost.h"
 
 namespace {
 const QColor peakCoral(255, 127, 80, 150);
@@ -34,9 +34,9 @@ void fillBackground(QWidget* widget, const QColor& color)
 }
 } // namespace
 
-PeakAlignController::PeakAlignController(VorlixWorkbench* mainWindow, int peakId, QString curveName,
+PeakAlignController::PeakAlignController(ReworkHost* reworkHost, int peakId, QString curveName,
                                          PeakAlignReworkWindow* window)
-    : ReworkController(mainWindow), id(peakId), reworkCurveName(std::move(curveName)),
+    : ReworkController(reworkHost), id(peakId), reworkCurveName(std::move(curveName)),
       reworkWindow(window)
 {
     controllerName = QStringLiteral("Peak ") + QString::number(id);
@@ -114,11 +114,11 @@ void PeakAlignController::takePiece(QCPGraph* segment, bool copyNow)
     clearOriginalData();
     closetSegment = segment;
     m_copiesPending = segment && !copyNow;
-    if (!segment || !copyNow || !vorlix)
+    if (!segment || !copyNow || !host)
         return;
-    originalSegment = vorlix->copyGraph(segment);
-    const std::unique_ptr<QList<QCPGraph*>> group(vorlix->getGroupedGraphs(segment));
-    const std::unique_ptr<QList<QCPGraph*>> copies(vorlix->copyGraphs(group.get()));
+    originalSegment = host->copyGraph(segment);
+    const std::unique_ptr<QList<QCPGraph*>> group(host->getGroupedGraphs(segment));
+    const std::unique_ptr<QList<QCPGraph*>> copies(host->copyGraphs(group.get()));
     for (QCPGraph* copy : *copies)
         originalSegments.append(copy);
 }
@@ -131,9 +131,9 @@ void PeakAlignController::showUp(QCPGraph* splitLine)
 
 void PeakAlignController::renew_originalSegment()
 {
-    if (splitLinePos == -1 || !vorlix)
+    if (splitLinePos == -1 || !host)
         return;
-    takePiece(vorlix->getSegment_NextTo_SplitLine(reworkCurveName, splitLinePos));
+    takePiece(host->getSegment_NextTo_SplitLine(reworkCurveName, splitLinePos));
 }
 
 void PeakAlignController::setClosetSegment(QCPGraph* segment)
@@ -143,22 +143,22 @@ void PeakAlignController::setClosetSegment(QCPGraph* segment)
 
 void PeakAlignController::set_default_originalSegment()
 {
-    if (!vorlix)
+    if (!host)
         return;
     // The panels are made before any alignment, and a click takes the piece
     // again: the copies of this one wait for its first stretch, so that a
     // window of many peaks holds no copies of long groups it never uses.
-    takePiece(vorlix->getSegment_NextTo_SplitLine(reworkCurveName, 0.0), false);
+    takePiece(host->getSegment_NextTo_SplitLine(reworkCurveName, 0.0), false);
     splitLinePos = 0;
 }
 
 void PeakAlignController::get_originalSegment(QCPGraph* splitLine)
 {
     qCDebug(lcTrace) << segmentTrace + QStringLiteral(" START");
-    if (!splitLine || !vorlix)
+    if (!splitLine || !host)
         return;
     qCDebug(lcTrace) << segmentTrace + QStringLiteral(" 1");
-    QCPGraph* segment = vorlix->getSegment_NextTo_SplitLine(reworkCurveName, splitLine);
+    QCPGraph* segment = host->getSegment_NextTo_SplitLine(reworkCurveName, splitLine);
     qCDebug(lcTrace) << segmentTrace + QStringLiteral(" 2");
     takePiece(segment);
     qCDebug(lcTrace) << segmentTrace + QStringLiteral(" 3");
@@ -276,15 +276,15 @@ void PeakAlignController::set_undoStamp(int peak_index, int stamp)
 
 void PeakAlignController::magnifyCurve()
 {
-    if (!closetSegment || !vorlix)
+    if (!closetSegment || !host)
         return;
     if (m_copiesPending)
         takePiece(closetSegment, true);
     qCDebug(lcTrace) << "reworkCurveName: " + reworkCurveName;
     QList<QCPGraph*> copies = getOriginalSegments();
-    const UndoService::PauseScope pause(vorlix->undo);
-    vorlix->setMagnify_for_GroupedCurve_xAxis(&copies, m_magnifyValue, 0);
-    vorlix->replot();
+    const UndoService::PauseScope pause(host->undo());
+    host->setMagnify_for_GroupedCurve_xAxis(&copies, m_magnifyValue, 0);
+    host->replot();
 }
 
 void PeakAlignController::reset_magnifySlider()
@@ -343,21 +343,21 @@ void PeakAlignController::calculate_AMValue()
 void PeakAlignController::alignButton_clicked()
 {
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" START");
-    if (!isFocused || !vorlix)
+    if (!isFocused || !host)
         return;
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 1");
     const QString base = reworkCurveName.section(QLatin1Char('`'), 0, 0);
-    vorlix->select_a_Curve_Contains(base);
+    host->select_a_Curve_Contains(base);
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 1.1");
-    vorlix->on_actionMerge_selected_2_triggered();
+    host->on_actionMerge_selected_2_triggered();
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 1.2");
     if (reworkWindow)
         reworkWindow->autoPeakAlign_afterSplitLine(id - 1);
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 1.3");
-    if (!vorlix)
+    if (!host)
         return;
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 2");
-    vorlix->doAutoProcess_ManipulateMerge(vorlix->findGraph(reworkCurveName));
+    host->doAutoProcess_ManipulateMerge(host->findGraph(reworkCurveName));
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 3");
     setHighlighted(false);
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" END");

@@ -26,7 +26,7 @@ class PeakAlignController : public ReworkController
 {
     Q_OBJECT
 public:
-    PeakAlignController(VorlixWorkbench* vorlix, int id, QString reworkCurveName,
+    PeakAlignController(ReworkHost* host, int id, QString reworkCurveName,
                         PeakAlignReworkWindow* reworkWindow);
     ~PeakAlignController() override;
 

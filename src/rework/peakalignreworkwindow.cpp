@@ -7,14 +7,13 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "platform/debugchannel.h"
 #include "rework/peakaligncontroller.h"
 #include "rework/peakalignlayout.h"
 #include "rework/peakautoaligner.h"
 #include "rework/peakmultiplies.h"
+#include "rework/reworkhost.h"
 #include "rework/splitlinecontroller.h"
 #include "rework/splitlinemagnifycontroller.h"
 
@@ -36,34 +35,34 @@ template <typename Panel> void setShown(const QList<QPointer<Panel>>& list, bool
 }
 } // namespace
 
-PeakAlignReworkWindow::PeakAlignReworkWindow(VorlixWorkbench* mainWindow, QString reworkName,
+PeakAlignReworkWindow::PeakAlignReworkWindow(ReworkHost* reworkHost, QString reworkName,
                                              QString referenceName)
-    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
-      referenceCurveName(std::move(referenceName)), m_aligner(PeakAutoAligner::ofWorkbench(vorlix))
+    : ReworkWindow(reworkHost), reworkCurveName(std::move(reworkName)),
+      referenceCurveName(std::move(referenceName)), m_aligner(PeakAutoAligner::ofWorkbench(host))
 {
-    if (!vorlix)
+    if (!host)
         return;
-    vorlix->show_CurveSeries_only(reworkCurveName);
+    host->show_CurveSeries_only(reworkCurveName);
     if (reworkCurveName == QLatin1String("Al-2"))
-        vorlix->show_CurveSeries(QStringLiteral("In-2"));
+        host->show_CurveSeries(QStringLiteral("In-2"));
     else if (reworkCurveName == QLatin1String("Ga-1"))
-        vorlix->show_CurveSeries(referenceCurveName);
+        host->show_CurveSeries(referenceCurveName);
     setWindowTitle(QStringLiteral("rework window - peak align: ") + reworkCurveName);
     // Without its curves the window stays empty; only its close box ends it.
-    reworkCurve = vorlix->findGraph(reworkCurveName);
+    reworkCurve = host->findGraph(reworkCurveName);
     if (!reworkCurve)
         return;
-    referenceCurve = vorlix->findGraph(referenceCurveName);
+    referenceCurve = host->findGraph(referenceCurveName);
     if (!referenceCurve)
         return;
-    cutPointsList = vorlix->featureAlignment().procedures().get_Curve_CutPointsList(reworkCurve);
-    connect(vorlix, &VorlixWorkbench::renew_SplitLines, this,
+    cutPointsList = host->alignmentProcedures()->get_Curve_CutPointsList(reworkCurve);
+    connect(host, &ReworkHost::renew_SplitLines, this,
             &PeakAlignReworkWindow::reset_all_splitLine_for_Curve);
-    connect(vorlix, &VorlixWorkbench::renew_MagnifyValue, this,
+    connect(host, &ReworkHost::renew_MagnifyValue, this,
             &PeakAlignReworkWindow::reset_MagnifyValue_for_peak_id);
-    connect(vorlix, &VorlixWorkbench::renew_MagnifyValue, this,
+    connect(host, &ReworkHost::renew_MagnifyValue, this,
             &PeakAlignReworkWindow::reCalculate_AllAMValue);
-    connect(vorlix, &VorlixWorkbench::record_AllCutPointIndex, this,
+    connect(host, &ReworkHost::record_AllCutPointIndex, this,
             &PeakAlignReworkWindow::record_AllCutPointIndex);
     createUI();
 }
@@ -89,7 +88,7 @@ void PeakAlignReworkWindow::createUI()
     setConnect_for_peak_and_line_controllers(peakControllers, lineControllers);
     interlace_peak_and_line_controllers_to_layout(peakControllers, lineControllers);
 
-    splitLineMagnifyController = new SplitLineMagnifyController(vorlix, reworkCurveName, false);
+    splitLineMagnifyController = new SplitLineMagnifyController(host, reworkCurveName, false);
     splitLineMagnifyController->set_SplitLinePos(0);
     splitLineMagnifyController->hide();
     controllers.append(splitLineMagnifyController.data());
@@ -117,7 +116,7 @@ QList<QPointer<PeakAlignController>> PeakAlignReworkWindow::createPeakController
 {
     QList<QPointer<PeakAlignController>> peaks;
     for (int i = 1; i <= counts; ++i) {
-        auto* peak = new PeakAlignController(vorlix, i, reworkCurveName, this);
+        auto* peak = new PeakAlignController(host, i, reworkCurveName, this);
         peak->set_default_originalSegment();
         peaks.append(peak);
         connect(peak, &ReworkController::getFocus, this,
@@ -132,8 +131,7 @@ QList<QPointer<SplitLineController>> PeakAlignReworkWindow::createLineController
 {
     QList<QPointer<SplitLineController>> lines;
     for (int i = 1; i <= counts; ++i) {
-        auto* line =
-            new SplitLineController(vorlix, i, reworkCurveName, QStringLiteral("vertical"));
+        auto* line = new SplitLineController(host, i, reworkCurveName, QStringLiteral("vertical"));
         lines.append(line);
         connect(line, &ReworkController::getFocus, this,
                 &PeakAlignReworkWindow::reset_all_splitLine_for_Curve);
@@ -161,20 +159,20 @@ void PeakAlignReworkWindow::setConnect_for_peak_and_line_controllers(
             connect(line, &SplitLineController::splitButtonClicked_ForwardingSplitLine, before,
                     &PeakAlignController::renew_originalSegment);
     }
-    if (!vorlix)
+    if (!host)
         return;
     for (const QPointer<SplitLineController>& line : lines) {
         if (!line)
             continue;
-        connect(vorlix, &VorlixWorkbench::peakSplit_undoStamp, line,
+        connect(host, &ReworkHost::peakSplit_undoStamp, line,
                 qOverload<double, int>(&SplitLineController::set_undoStamp));
-        connect(vorlix, &VorlixWorkbench::peakSplit_got_cutPointIndex, line,
+        connect(host, &ReworkHost::peakSplit_got_cutPointIndex, line,
                 qOverload<double, int>(&SplitLineController::record_CutPointIndex));
     }
     for (const QPointer<PeakAlignController>& peak : peaks) {
         if (!peak)
             continue;
-        connect(vorlix, &VorlixWorkbench::peakAlign_undoStamp, peak,
+        connect(host, &ReworkHost::peakAlign_undoStamp, peak,
                 qOverload<int, int>(&PeakAlignController::set_undoStamp));
         connect(peak, &PeakAlignController::magnifyChanged, this,
                 qOverload<int>(&PeakAlignReworkWindow::reset_SplitLines_under_SplittedState));
@@ -242,7 +240,7 @@ void PeakAlignReworkWindow::resetOriginalData_for_peakAlineController(QString co
 
 void PeakAlignReworkWindow::reset_all_splitLine_for_Curve_under_SplittedState(int peak_id)
 {
-    if (!vorlix)
+    if (!host)
         return;
     for (const QPointer<SplitLineController>& line : lineControllers) {
         if (!line)
@@ -255,8 +253,8 @@ void PeakAlignReworkWindow::reset_all_splitLine_for_Curve_under_SplittedState(in
             line->setSplitLinePos(reworkCurveName, c);
             continue;
         }
-        QCPGraph* left = vorlix->findGraph(reworkCurveName + QStringLiteral("`L"));
-        QCPGraph* right = vorlix->findGraph(reworkCurveName + QStringLiteral("`R"));
+        QCPGraph* left = host->findGraph(reworkCurveName + QStringLiteral("`L"));
+        QCPGraph* right = host->findGraph(reworkCurveName + QStringLiteral("`R"));
         if (!left || !right)
             return;
         const PeakAlignLayout::PiecePoint point =
@@ -334,7 +332,7 @@ void PeakAlignReworkWindow::keepOnScreen()
 
 void PeakAlignReworkWindow::autoPeakAlign_afterSplitLine(int index)
 {
-    if (!vorlix || !m_aligner)
+    if (!host || !m_aligner)
         return;
     QVector<double> positions;
     for (const QPointer<SplitLineController>& line : lineControllers)
@@ -347,26 +345,25 @@ void PeakAlignReworkWindow::autoPeakAlign_afterSplitLine(int index)
             start = lineControllers.at(step.peakIndex - 1)->getSplitLinePos().toDouble();
         QString result = QStringLiteral("nothing to rework");
         if (reworkCurveName.contains(QLatin1String("Al"))) {
-            result = m_aligner->auto_peakAlign(vorlix->findGraph(reworkCurveName), step.peakIndex,
-                                               start, vorlix->findGraph(referenceCurveName));
+            result = m_aligner->auto_peakAlign(host->findGraph(reworkCurveName), step.peakIndex,
+                                               start, host->findGraph(referenceCurveName));
         } else if (reworkCurveName.contains(QLatin1String("Ga"))) {
             qCDebug(lcTrace) << "doing Ga auto featureAlign...";
             qCDebug(lcTrace) << "reworkCurveName: " + reworkCurveName;
             qCDebug(lcTrace) << "referenceCurveName: " + referenceCurveName;
             qCDebug(lcTrace) << "peak_index: " + QString::number(step.peakIndex);
-            result = m_aligner->auto_featureAlign(vorlix->findGraph(reworkCurveName),
-                                                  vorlix->findGraph(referenceCurveName),
+            result = m_aligner->auto_featureAlign(host->findGraph(reworkCurveName),
+                                                  host->findGraph(referenceCurveName),
                                                   step.peakIndex, start);
         }
-        if (!vorlix)
+        if (!host)
             return;
         if (result != QLatin1String("done"))
-            vorlix->showMsg(
-                QStringLiteral("[warning] ") + result +
-                    QStringLiteral("PeakAlignReworkWindow::autoPeakAlign_afterSplitLine"),
-                QStringLiteral("Warning"));
+            host->showMsg(QStringLiteral("[warning] ") + result +
+                              QStringLiteral("PeakAlignReworkWindow::autoPeakAlign_afterSplitLine"),
+                          QStringLiteral("Warning"));
     }
-    if (vorlix && m_aligner)
+    if (host && m_aligner)
         m_aligner->do_Ga_fineTune();
 }
 
@@ -433,12 +430,12 @@ void PeakAlignReworkWindow::finished_and_continue()
     if (hasEnded())
         return;
     closeAllPanels();
-    if (vorlix) {
-        if (QCPGraph* curve = vorlix->select_a_Curve_Contains(reworkCurveName))
-            vorlix->select_Curve_And_Item(curve, true);
-        vorlix->on_actionMerge_selected_2_triggered();
-        vorlix->deSelectAll();
-        vorlix->show_AllCurve();
+    if (host) {
+        if (QCPGraph* curve = host->select_a_Curve_Contains(reworkCurveName))
+            host->select_Curve_And_Item(curve, true);
+        host->on_actionMerge_selected_2_triggered();
+        host->deSelectAll();
+        host->show_AllCurve();
     }
     emit do_the_following();
     endWindow();
@@ -451,11 +448,11 @@ void PeakAlignReworkWindow::closeEvent(QCloseEvent* event)
         return;
     // The curves first, then the panels: their lines and copies are not
     // curves, so the restore leaves them to the panels, which take them off.
-    if (vorlix)
-        vorlix->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
+    if (host)
+        host->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
     closeAllPanels();
-    if (vorlix)
-        vorlix->show_AllCurve();
+    if (host)
+        host->show_AllCurve();
     emit reworkWindow_closed();
     endWindow();
 }

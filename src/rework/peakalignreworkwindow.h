@@ -29,8 +29,7 @@ class PeakAlignReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    PeakAlignReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
-                          QString referenceCurveName);
+    PeakAlignReworkWindow(ReworkHost* host, QString reworkCurveName, QString referenceCurveName);
     ~PeakAlignReworkWindow() override;
 
     void createUI() override;

@@ -2,44 +2,43 @@
 
 #include <QPointer>
 
-#include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
+#include "rework/reworkhost.h"
 
 namespace {
 class WorkbenchPeakAutoAligner : public PeakAutoAligner
 {
 public:
-    explicit WorkbenchPeakAutoAligner(VorlixWorkbench* vorlix) : m_vorlix(vorlix) {}
+    explicit WorkbenchPeakAutoAligner(ReworkHost* host) : m_host(host) {}
 
     QString auto_peakAlign(QCPGraph* alCurve, int peakIndex, double splitLinePos,
                            QCPGraph* designateGraph) override
     {
-        if (!m_vorlix)
+        if (!m_host)
             return QStringLiteral("Al3_Curve is nullptr");
-        return m_vorlix->featureAlignment().procedures().auto_peakAlign(
-            alCurve, peakIndex, splitLinePos, designateGraph);
+        return m_host->alignmentProcedures()->auto_peakAlign(alCurve, peakIndex, splitLinePos,
+                                                             designateGraph);
     }
     QString auto_featureAlign(QCPGraph* gaCurve, QCPGraph* alCurve, int peakIndex,
                               double splitLinePos) override
     {
-        if (!m_vorlix)
+        if (!m_host)
             return QStringLiteral("Ga1_Curve is nullptr");
-        return m_vorlix->featureAlignment().procedures().auto_featureAlign(gaCurve, alCurve,
-                                                                           peakIndex, splitLinePos);
+        return m_host->alignmentProcedures()->auto_featureAlign(gaCurve, alCurve, peakIndex,
+                                                                splitLinePos);
     }
     void do_Ga_fineTune() override
     {
-        if (m_vorlix)
-            m_vorlix->featureAlignment().procedures().do_Ga_fineTune();
+        if (m_host)
+            m_host->alignmentProcedures()->do_Ga_fineTune();
     }
 
 private:
-    QPointer<VorlixWorkbench> m_vorlix;
+    QPointer<ReworkHost> m_host;
 };
 } // namespace
 
-std::unique_ptr<PeakAutoAligner> PeakAutoAligner::ofWorkbench(VorlixWorkbench* vorlix)
+std::unique_ptr<PeakAutoAligner> PeakAutoAligner::ofWorkbench(ReworkHost* host)
 {
-    return std::make_unique<WorkbenchPeakAutoAligner>(vorlix);
+    return std::make_unique<WorkbenchPeakAutoAligner>(host);
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 class QCPGraph;
-class VorlixWorkbench;
+class ReworkHost;
 
 // The automatic alignments the peak align rework window runs on Auto Align
 // All and on a peak panel's Done: the main window's peak alignment of an Al
@@ -24,5 +24,5 @@ public:
     virtual void do_Ga_fineTune() = 0;
 
     // The main window's own procedures.
-    static std::unique_ptr<PeakAutoAligner> ofWorkbench(VorlixWorkbench* vorlix);
+    static std::unique_ptr<PeakAutoAligner> ofWorkbench(ReworkHost* host);
 };

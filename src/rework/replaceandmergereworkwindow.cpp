@@ -3,14 +3,14 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
-#include "app/vorlixworkbench.h"
 #include "plot/graphdata.h"
 #include "rework/replacemerge.h"
+#include "rework/reworkhost.h"
 #include "rework/splitlinecontroller.h"
 
-ReplaceAndMergeReworkWindow::ReplaceAndMergeReworkWindow(VorlixWorkbench* mainWindow,
-                                                         QString reworkName, QString referenceName)
-    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+ReplaceAndMergeReworkWindow::ReplaceAndMergeReworkWindow(ReworkHost* reworkHost, QString reworkName,
+                                                         QString referenceName)
+    : ReworkWindow(reworkHost), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName))
 {
     setWindowTitle(QStringLiteral("Replace And Merge Rework Window - ") + reworkCurveName);
@@ -22,7 +22,7 @@ ReplaceAndMergeReworkWindow::ReplaceAndMergeReworkWindow(VorlixWorkbench* mainWi
 void ReplaceAndMergeReworkWindow::createUI()
 {
     splitLineController =
-        new SplitLineController(vorlix, 1, reworkCurveName, QStringLiteral("vertical"));
+        new SplitLineController(host, 1, reworkCurveName, QStringLiteral("vertical"));
     mergeButton = new QPushButton(QStringLiteral("Merge"), this);
     QHBoxLayout* endRow = makeEndButtons(finishedButton, continueButton, MadeFirst::Continue, this);
     auto* buttons = new QVBoxLayout;
@@ -39,19 +39,19 @@ void ReplaceAndMergeReworkWindow::createUI()
 
 void ReplaceAndMergeReworkWindow::mergeButton_clicked()
 {
-    if (!vorlix || hasEnded() || !splitLineController)
+    if (!host || hasEnded() || !splitLineController)
         return;
     // Text that is no number counts as 0.
     const double line = splitLineController->getSplitLinePos().toDouble();
-    reworkCurve = vorlix->findGraph(reworkCurveName);
-    referenceCurve = vorlix->findGraph(referenceCurveName);
+    reworkCurve = host->findGraph(reworkCurveName);
+    referenceCurve = host->findGraph(referenceCurveName);
     if (!reworkCurve) {
-        vorlix->showMsg(QStringLiteral("reworkCurve is nullptr, please be sure its in the legend."),
-                        QStringLiteral("Warning"));
+        host->showMsg(QStringLiteral("reworkCurve is nullptr, please be sure its in the legend."),
+                      QStringLiteral("Warning"));
         return;
     }
     if (!referenceCurve) {
-        vorlix->showMsg(
+        host->showMsg(
             QStringLiteral("referenceCurve is nullptr, please be sure its in the legend."),
             QStringLiteral("Warning"));
         return;
@@ -62,13 +62,12 @@ void ReplaceAndMergeReworkWindow::mergeButton_clicked()
         // The whole-curve form writes base + "-MERGED" itself. A result of an
         // earlier split Merge goes, so that the window ends with the result
         // of the last Merge pressed.
-        if (QCPGraph* earlier =
-                tempCurveName.isEmpty() ? nullptr : vorlix->findGraph(tempCurveName))
-            vorlix->removeGraphFromCustomPlot(earlier);
+        if (QCPGraph* earlier = tempCurveName.isEmpty() ? nullptr : host->findGraph(tempCurveName))
+            host->removeGraphFromCustomPlot(earlier);
         mergedCurveName.clear();
         tempCurveName.clear();
-        vorlix->doReplace_and_Merge(reworkCurve, referenceCurve);
-        vorlix->replot();
+        host->doReplace_and_Merge(reworkCurve, referenceCurve);
+        host->replot();
         return;
     }
     // The result is built from the two curves as they are, in a new curve
@@ -77,25 +76,25 @@ void ReplaceAndMergeReworkWindow::mergeButton_clicked()
     const NumericPoints spliced = ReplaceMerge::splice(rework, reference, line);
     mergedCurveName = ReplaceMerge::mergedCurveName(reworkCurveName);
     tempCurveName = ReplaceMerge::tempCurveName(reworkCurveName);
-    if (QCPGraph* earlier = vorlix->findGraph(tempCurveName))
-        vorlix->removeGraphFromCustomPlot(earlier);
-    QCPGraph* merged = vorlix->duplicate_a_Graph_and_DrawOnCustomplot(
+    if (QCPGraph* earlier = host->findGraph(tempCurveName))
+        host->removeGraphFromCustomPlot(earlier);
+    QCPGraph* merged = host->duplicate_a_Graph_and_DrawOnCustomplot(
         reworkCurveName, QColor(0, 0, 0, 255), QString());
     if (!merged)
         return;
     setGraphPoints(merged, spliced);
-    vorlix->createHideCurve_Operation(merged, tempCurveName, 5);
-    vorlix->replot();
+    host->createHideCurve_Operation(merged, tempCurveName, 5);
+    host->replot();
 }
 
 void ReplaceAndMergeReworkWindow::clean_temp_graph()
 {
-    if (!vorlix || mergedCurveName.isEmpty())
+    if (!host || mergedCurveName.isEmpty())
         return;
-    vorlix->removeGraphFromCustomPlot(vorlix->findGraph(mergedCurveName));
-    if (QCPGraph* temp = vorlix->findGraph(tempCurveName)) {
+    host->removeGraphFromCustomPlot(host->findGraph(mergedCurveName));
+    if (QCPGraph* temp = host->findGraph(tempCurveName)) {
         temp->setName(mergedCurveName);
-        emit vorlix->legendChangedSignal(vorlix->getLegendCurveNames());
+        emit host->legendChangedSignal(host->getLegendCurveNames());
     }
 }
 

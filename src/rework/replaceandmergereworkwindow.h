@@ -20,7 +20,7 @@ class ReplaceAndMergeReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    ReplaceAndMergeReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
+    ReplaceAndMergeReworkWindow(ReworkHost* host, QString reworkCurveName,
                                 QString referenceCurveName);
 
     void createUI() override;

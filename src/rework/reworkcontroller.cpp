@@ -4,18 +4,17 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "app/vorlixworkbench.h"
 #include "plot/chartwidget.h"
+#include "rework/reworkhost.h"
 
-ReworkController::ReworkController(VorlixWorkbench* mainWindow)
-    : QWidget(nullptr), vorlix(mainWindow)
+ReworkController::ReworkController(ReworkHost* reworkHost) : QWidget(nullptr), host(reworkHost)
 {
-    if (!vorlix)
+    if (!host)
         return;
-    connect(vorlix, &VorlixWorkbench::undoStack_full, this, &ReworkController::undoStamp_minus_one);
-    // The main window is half destroyed when it says so: a panel that
-    // outlives it must not reach it.
-    connect(vorlix, &QObject::destroyed, this, [this] { vorlix = nullptr; });
+    connect(host, &ReworkHost::undoStack_full, this, &ReworkController::undoStamp_minus_one);
+    // The host is half destroyed when it says so: a panel that outlives it
+    // must not reach it.
+    connect(host, &QObject::destroyed, this, [this] { host = nullptr; });
 }
 
 void ReworkController::setHighlighted(bool highlighted)
@@ -46,8 +45,8 @@ void ReworkController::set_controllerName(QString name)
 void ReworkController::mousePressEvent(QMouseEvent* event)
 {
     // A negative stamp restores nothing; the history refuses it.
-    if (vorlix)
-        vorlix->replotCurves(undoStamp);
+    if (host)
+        host->replotCurves(undoStamp);
     emit getFocus(controllerName);
     QWidget::mousePressEvent(event);
 }

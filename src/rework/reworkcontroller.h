@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QCPGraph;
-class VorlixWorkbench;
+class ReworkHost;
 
 // The base of every panel of a rework window (shift, magnify, constant,
 // a.u. align and the others). A click on a panel brings the chart back to
@@ -16,7 +16,7 @@ class ReworkController : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ReworkController(VorlixWorkbench* vorlix);
+    explicit ReworkController(ReworkHost* host);
 
     // Builds the panel's widgets; each panel calls its own from its constructor.
     virtual void createUI() {}
@@ -30,7 +30,8 @@ public:
     QString controllerName;
     // -100: not set; a negative stamp never restores anything.
     int undoStamp = -100;
-    QPointer<VorlixWorkbench> vorlix;
+    // What the panel reaches of the main window; null once the host has gone.
+    QPointer<ReworkHost> host;
     bool isFocused = false;
 
 public slots:

@@ -10,41 +10,41 @@
 #include <QPushButton>
 
 #include "analysis/toolwindowplacer.h"
-#include "app/vorlixworkbench.h"
 #include "platform/debugchannel.h"
+#include "plot/chartwidget.h"
+#include "rework/reworkhost.h"
 
 const QString ReworkWindow::oneAtATimeMessage =
     QStringLiteral("Please finish or close the current rework window first\n"
                    "before opening another one.");
 
-ReworkWindow::ReworkWindow(VorlixWorkbench* mainWindow) : QWidget(nullptr)
+ReworkWindow::ReworkWindow(ReworkHost* reworkHost) : QWidget(nullptr)
 {
     undoStamp = -100;
-    if (mainWindow) {
-        connect(mainWindow, &VorlixWorkbench::undoStack_full, this,
-                &ReworkWindow::undoStamp_minus_one);
-        // A main window that goes takes its rework window with it: nothing
-        // would be left to restore or to accept. It is half destroyed when
-        // it says so, so no panel may reach it any more.
-        connect(mainWindow, &QObject::destroyed, this, [this] {
-            vorlix = nullptr;
+    if (reworkHost) {
+        connect(reworkHost, &ReworkHost::undoStack_full, this, &ReworkWindow::undoStamp_minus_one);
+        // A host that goes (its main window is going) takes the rework
+        // window with it: nothing would be left to restore or to accept. It
+        // is half destroyed when it says so, so no panel may reach it any more.
+        connect(reworkHost, &QObject::destroyed, this, [this] {
+            host = nullptr;
             for (ReworkController* panel : findChildren<ReworkController*>())
-                panel->vorlix = nullptr;
+                panel->host = nullptr;
             vanishedSilently();
         });
-        move(mainWindow->x(), int(mainWindow->y() + mainWindow->height() / 1.25));
+        const QRect main = reworkHost->windowGeometry();
+        move(main.x(), int(main.y() + main.height() / 1.25));
     }
-    vorlix = mainWindow;
-    if (vorlix)
-        undoStamp =
-            vorlix->snapshot(QStringLiteral("Rework Window | before Opening Rework Window"));
+    host = reworkHost;
+    if (host)
+        undoStamp = host->snapshot(QStringLiteral("Rework Window | before Opening Rework Window"));
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     // A tool of the main window: it never keeps the program running alone.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(50, 50);
-    if (vorlix) {
-        QColor background = vorlix->getPanelBackgroundColor();
-        if (vorlix->isUIDarkTheme())
+    if (host) {
+        QColor background = host->getPanelBackgroundColor();
+        if (host->isUIDarkTheme())
             background = background.lighter(130);
         QPalette pal = palette();
         pal.setBrush(QPalette::All, QPalette::Window, QBrush(background));
@@ -55,13 +55,13 @@ ReworkWindow::ReworkWindow(VorlixWorkbench* mainWindow) : QWidget(nullptr)
 
 ReworkWindow::~ReworkWindow() = default;
 
-ReworkWindow* ReworkWindow::openWindowOf(const VorlixWorkbench* mainWindow)
+ReworkWindow* ReworkWindow::openWindowOf(const ReworkHost* host)
 {
-    if (!mainWindow)
+    if (!host)
         return nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<ReworkWindow*>(widget);
-        if (window && !window->m_ended && window->vorlix == mainWindow)
+        if (window && !window->m_ended && window->host == host)
             return window;
     }
     return nullptr;
@@ -96,8 +96,10 @@ void ReworkWindow::initializeExitNContinue() {}
 
 void ReworkWindow::move_to_Vorlix_center()
 {
-    if (vorlix)
-        move(vorlix->x() + vorlix->width() / 3, vorlix->y() + vorlix->height() / 2);
+    if (host) {
+        const QRect main = host->windowGeometry();
+        move(main.x() + main.width() / 3, main.y() + main.height() / 2);
+    }
 }
 
 void ReworkWindow::set_undoStamp(int stamp)
@@ -110,10 +112,10 @@ void ReworkWindow::finished_and_stop()
     if (m_ended)
         return;
     closeReworkControllers(controllers);
-    if (vorlix) {
-        vorlix->merge_all_spllitedCurves();
-        vorlix->show_AllCurve();
-        vorlix->setReworkWindow_inUse(QString());
+    if (host) {
+        host->merge_all_spllitedCurves();
+        host->show_AllCurve();
+        host->setReworkWindow_inUse(QString());
     }
     emit rework_finished(undoStamp);
     endWindow();
@@ -140,11 +142,11 @@ void ReworkWindow::closeEvent(QCloseEvent* event)
     qCDebug(lcTrace) << "1";
     closeReworkControllers(controllers);
     qCDebug(lcTrace) << "2";
-    if (vorlix)
-        vorlix->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
+    if (host)
+        host->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
     qCDebug(lcTrace) << "3";
-    if (vorlix)
-        vorlix->show_AllCurve();
+    if (host)
+        host->show_AllCurve();
     qCDebug(lcTrace) << "4";
     emit reworkWindow_closed();
     qCDebug(lcTrace) << "5";
@@ -170,7 +172,7 @@ void ReworkWindow::showEvent(QShowEvent* event)
     const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) * 5 / 4 + 130;
     if (width() < titleWidth)
         resize(titleWidth, height());
-    ToolWindowPlacer::placeNew(this, vorlix);
+    ToolWindowPlacer::placeNew(this, host ? host->mainWindow() : nullptr);
     QWidget::showEvent(event);
 }
 
@@ -209,9 +211,9 @@ void ReworkWindow::continueAndEnd()
     if (m_ended)
         return;
     closeReworkControllers(controllers);
-    if (vorlix) {
-        vorlix->deSelectAll();
-        vorlix->show_AllCurve();
+    if (host) {
+        host->deSelectAll();
+        host->show_AllCurve();
     }
     emit do_the_following();
     endWindow();
@@ -222,13 +224,13 @@ void ReworkWindow::continueMergingPiecesOf(const QString& curveName)
     if (m_ended)
         return;
     closeReworkControllers(controllers);
-    if (vorlix) {
-        if (QCPGraph* curve = vorlix->select_a_Curve_Contains(curveName)) {
-            vorlix->select_Curve_And_Item(curve, true);
-            vorlix->on_actionMerge_selected_2_triggered();
+    if (host) {
+        if (QCPGraph* curve = host->select_a_Curve_Contains(curveName)) {
+            host->select_Curve_And_Item(curve, true);
+            host->on_actionMerge_selected_2_triggered();
         }
-        vorlix->deSelectAll();
-        vorlix->show_AllCurve();
+        host->deSelectAll();
+        host->show_AllCurve();
     }
     emit do_the_following();
     endWindow();
@@ -238,13 +240,13 @@ bool ReworkWindow::showTwoCurvesOnly(const QString& reworkName, const QString& r
                                      QPointer<QCPGraph>& reworkCurve,
                                      QPointer<QCPGraph>& referenceCurve)
 {
-    if (!vorlix)
+    if (!host)
         return false;
-    reworkCurve = vorlix->findGraph(reworkName);
-    referenceCurve = vorlix->findGraph(referenceName);
+    reworkCurve = host->findGraph(reworkName);
+    referenceCurve = host->findGraph(referenceName);
     // Without both curves the window stays empty; only its close box ends it.
     if (!reworkCurve || !referenceCurve)
         return false;
-    vorlix->show_TwoCurves_only(reworkName, referenceName);
+    host->show_TwoCurves_only(reworkName, referenceName);
     return true;
 }

@@ -11,7 +11,7 @@ class QCPGraph;
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
-class VorlixWorkbench;
+class ReworkHost;
 
 // The base of every rework window: the small tool window in which the user
 // corrects by hand the curves that one automatic step produced. It takes an
@@ -28,16 +28,16 @@ class ReworkWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ReworkWindow(VorlixWorkbench* vorlix);
+    explicit ReworkWindow(ReworkHost* host);
     ~ReworkWindow() override;
 
     // Builds the window's widgets; each window calls its own from its
     // constructor, since a constructor cannot dispatch virtually.
     virtual void createUI() {}
 
-    // The rework window of this main window that has not ended yet; none
+    // The rework window on this host that has not ended yet; none
     // when no rework window is open.
-    static ReworkWindow* openWindowOf(const VorlixWorkbench* vorlix);
+    static ReworkWindow* openWindowOf(const ReworkHost* host);
     // The warning shown when a second rework window would open.
     static const QString oneAtATimeMessage;
 
@@ -46,7 +46,8 @@ public:
 
     // -100 until the constructor sets it: not set.
     int undoStamp = -100;
-    QPointer<VorlixWorkbench> vorlix;
+    // What the window reaches of the main window; null once the host has gone.
+    QPointer<ReworkHost> host;
     // The panels of this window; the end operations close each.
     QList<QPointer<ReworkController>> controllers;
 

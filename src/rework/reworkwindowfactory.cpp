@@ -16,18 +16,18 @@
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
 
-ReworkWindow* ReworkWindowFactory::create(const ReworkChoice& choice, VorlixWorkbench* vorlix,
+ReworkWindow* ReworkWindowFactory::create(const ReworkChoice& choice, ReworkHost* host,
                                           const QString& source, const QString& destination,
                                           int stepId)
 {
     using K = ReworkChoice::Kind;
     switch (choice.kind) {
     case K::MQWAlign:
-        return new MQWAlignReworkWindow(vorlix, source, destination, choice.argument);
+        return new MQWAlignReworkWindow(host, source, destination, choice.argument);
     case K::PeakAlign:
-        return new PeakAlignReworkWindow(vorlix, source, destination);
+        return new PeakAlignReworkWindow(host, source, destination);
     case K::AUAlign: {
-        auto* window = new AUAlignReworkWindow(vorlix, source, destination);
+        auto* window = new AUAlignReworkWindow(host, source, destination);
         if (choice.shiftWholeGroup && window->auAlignController &&
             window->auAlignController->curveShiftController)
             window->auAlignController->curveShiftController->setIsNeedShiftGroupCurve_in_yAxis(
@@ -35,34 +35,34 @@ ReworkWindow* ReworkWindowFactory::create(const ReworkChoice& choice, VorlixWork
         return window;
     }
     case K::APIAUAlign: {
-        auto* window = new APIAUAlignReworkWindow(vorlix, source, destination);
+        auto* window = new APIAUAlignReworkWindow(host, source, destination);
         window->setActionId(stepId);
         return window;
     }
     case K::AllToOneAUAlign:
-        return new All_to_One_AUAlignReworkWindow(vorlix, source, destination);
+        return new All_to_One_AUAlignReworkWindow(host, source, destination);
     case K::ReplaceAndMerge:
-        return new ReplaceAndMergeReworkWindow(vorlix, source, destination);
+        return new ReplaceAndMergeReworkWindow(host, source, destination);
     case K::AdjustBackground:
         if (!choice.argument.isEmpty())
-            return new AdjustBackGroundReworkWindow(vorlix, source, destination, choice.argument);
-        return new AdjustBackGroundReworkWindow(vorlix, source, destination);
+            return new AdjustBackGroundReworkWindow(host, source, destination, choice.argument);
+        return new AdjustBackGroundReworkWindow(host, source, destination);
     case K::AnchorsAlign:
-        return new AnchorsAlignReworkWindow(vorlix, source, destination, choice.anchorsFlag);
+        return new AnchorsAlignReworkWindow(host, source, destination, choice.anchorsFlag);
     case K::LocalFineTuning:
-        return new LocalFineTuningReworkWindow(vorlix, source, destination);
+        return new LocalFineTuningReworkWindow(host, source, destination);
     case K::TabAdjustBackground:
-        return new TabAdjustBackgroundReworkWindow(vorlix, source, destination, choice.argument);
+        return new TabAdjustBackgroundReworkWindow(host, source, destination, choice.argument);
     case K::AverageHorizonCrossPointAlign:
-        return new AverageHorizonCrossPointAlignReworkWindow(vorlix, source, destination);
+        return new AverageHorizonCrossPointAlignReworkWindow(host, source, destination);
     case K::ArrowsAlign: {
-        auto* window = new ArrowsAlignReworkWindow(vorlix, source, destination);
+        auto* window = new ArrowsAlignReworkWindow(host, source, destination);
         window->setActionId(stepId);
         window->rewindOnContinue = choice.serviceArrowStep;
         return window;
     }
     case K::InterfaceAlign:
-        return new InterfaceAlignReworkWindow(vorlix, source, destination);
+        return new InterfaceAlignReworkWindow(host, source, destination);
     case K::None:
         break;
     }

@@ -5,7 +5,7 @@
 #include "rework/reworkchoice.h"
 
 class ReworkWindow;
-class VorlixWorkbench;
+class ReworkHost;
 
 // The one place that makes the rework window of a step's process: the kind
 // and further arguments come from the choice, the curves and the step id
@@ -14,6 +14,6 @@ class ReworkWindowFactory
 {
 public:
     // None for a choice that opens no window.
-    static ReworkWindow* create(const ReworkChoice& choice, VorlixWorkbench* vorlix,
-                                const QString& source, const QString& destination, int stepId);
+    static ReworkWindow* create(const ReworkChoice& choice, ReworkHost* host, const QString& source,
+                                const QString& destination, int stepId);
 };

@@ -10,12 +10,11 @@
 #include <QSlider>
 #include <cmath>
 
-#include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
+#include "rework/reworkhost.h"
 #include "rework/shifttarget.h"
 #include "rework/valuecorrection.h"
 
@@ -24,37 +23,37 @@ namespace {
 constexpr double shiftY1LineLevel = 1e8;
 } // namespace
 
-ShiftController::ShiftController(VorlixWorkbench* mainWindow, QString name, QString axisName,
+ShiftController::ShiftController(ReworkHost* reworkHost, QString name, QString axisName,
                                  bool lockBoxShown)
-    : ReworkController(mainWindow), curveName(std::move(name)), axis(std::move(axisName)),
+    : ReworkController(reworkHost), curveName(std::move(name)), axis(std::move(axisName)),
       showLockBox(lockBoxShown)
 {
     setWindowTitle(QStringLiteral("Shift Controller - ") + curveName);
     lineColor = defaultLineColor;
-    if (!vorlix)
+    if (!host)
         return;
     if (curveName == QLatin1String("vertical")) {
         m_mode = Mode::Vertical;
-        double position = vorlix->get_center_of_xAxis();
-        if (vorlix->isXlogMode())
+        double position = host->get_center_of_xAxis();
+        if (host->isXlogMode())
             position = std::log10(position);
         if (position < 0)
             position = 0;
         verticalLine =
-            vorlix->createSplitLine(nullptr, position, QStringLiteral("vertical"), lineColor);
+            host->createSplitLine(nullptr, position, QStringLiteral("vertical"), lineColor);
         reworkCurve = verticalLine;
     } else if (curveName == QLatin1String("horizon")) {
         m_mode = Mode::Horizon;
-        double position = vorlix->get_center_of_yAxis();
-        if (vorlix->isYlogMode())
+        double position = host->get_center_of_yAxis();
+        if (host->isYlogMode())
             position = std::log10(position);
         horizonLine =
-            vorlix->createSplitLine(nullptr, position, QStringLiteral("horizon"), lineColor);
+            host->createSplitLine(nullptr, position, QStringLiteral("horizon"), lineColor);
         reworkCurve = horizonLine;
     } else {
-        reworkCurve = vorlix->findGraph(curveName);
+        reworkCurve = host->findGraph(curveName);
         if (reworkCurve)
-            originalCurve = vorlix->copyGraph(reworkCurve);
+            originalCurve = host->copyGraph(reworkCurve);
     }
     if (reworkCurve) {
         setFirstBoundary(0, 1e20);
@@ -63,7 +62,7 @@ ShiftController::ShiftController(VorlixWorkbench* mainWindow, QString name, QStr
     }
     const QString what = m_mode == Mode::Curve ? QStringLiteral("ShiftController: cannot find ")
                                                : QStringLiteral("ShiftController: cannot create ");
-    vorlix->showMsg(what + curveName, QStringLiteral("Warning"));
+    host->showMsg(what + curveName, QStringLiteral("Warning"));
 }
 
 ShiftController::~ShiftController()
@@ -96,12 +95,12 @@ void ShiftController::createUI()
     if (xAxis) {
         const double first =
             reworkCurve->data()->isEmpty() ? 0.0 : reworkCurve->data()->constBegin()->key;
-        m_input->setText(number(ShiftTarget::shownPosition(first, vorlix->isXlogMode())));
+        m_input->setText(number(ShiftTarget::shownPosition(first, host->isXlogMode())));
         m_slider = new QSlider(Qt::Horizontal);
         m_slider->setMinimumWidth(500);
         m_layout = new QHBoxLayout;
     } else {
-        m_input->setText(number(ShiftTarget::shownPosition(curveHighValue, vorlix->isYlogMode())));
+        m_input->setText(number(ShiftTarget::shownPosition(curveHighValue, host->isYlogMode())));
         m_slider = new QSlider(Qt::Vertical);
         m_slider->setMinimumHeight(250);
         m_layout = new QVBoxLayout;
@@ -137,29 +136,28 @@ QCPGraph* ShiftController::target()
     if (m_mode == Mode::Horizon)
         return horizonLine;
     // A click on another panel may have rebuilt the chart from a snapshot.
-    if (!reworkCurve && vorlix)
-        reworkCurve = vorlix->findGraph(curveName);
+    if (!reworkCurve && host)
+        reworkCurve = host->findGraph(curveName);
     return reworkCurve;
 }
 
 bool ShiftController::ownAxisIsLog()
 {
-    if (!vorlix)
+    if (!host)
         return false;
     if (axis.contains(QLatin1String("xAxis")))
-        return vorlix->isXlogMode();
+        return host->isXlogMode();
     if (axis.contains(QLatin1String("yAxis")))
-        return vorlix->isYlogMode();
+        return host->isYlogMode();
     return false;
 }
 
 double ShiftController::highestValue(QCPGraph* graph)
 {
-    if (!vorlix || !graph || graph->data()->isEmpty())
+    if (!host || !graph || graph->data()->isEmpty())
         return 0.0;
-    return vorlix->featureAlignment()
-        .procedures()
-        .getHighestPointBetween(graph, boundaryLeft, boundaryRight)
+    return host->alignmentProcedures()
+        ->getHighestPointBetween(graph, boundaryLeft, boundaryRight)
         .value;
 }
 
@@ -199,10 +197,10 @@ void ShiftController::setVerticalPos(double pos)
 
 void ShiftController::setVerticalPos_programmatically(double pos)
 {
-    if (!verticalLine || !vorlix)
+    if (!verticalLine || !host)
         return;
     if (QCPGraph* line =
-            vorlix->createSplitLine(verticalLine, pos, QStringLiteral("vertical"), lineColor))
+            host->createSplitLine(verticalLine, pos, QStringLiteral("vertical"), lineColor))
         verticalLine = line;
 }
 
@@ -223,15 +221,15 @@ void ShiftController::setSliderWidth(int w)
 
 void ShiftController::applyHorizonAxis()
 {
-    if (!curveName.contains(QLatin1String("horizon")) || !horizonLine || !vorlix ||
+    if (!curveName.contains(QLatin1String("horizon")) || !horizonLine || !host ||
         horizonLine->data()->isEmpty())
         return;
     const bool y1 = horizonLine->data()->constBegin()->value >= shiftY1LineLevel;
     if (y1)
-        vorlix->setGraph_to_yAxis1(horizonLine);
+        host->setGraph_to_yAxis1(horizonLine);
     else
-        vorlix->setGraph_to_yAxis2(horizonLine);
-    vorlix->setColor(horizonLine, y1 ? y1LineColor : y2LineColor);
+        host->setGraph_to_yAxis2(horizonLine);
+    host->setColor(horizonLine, y1 ? y1LineColor : y2LineColor);
     setSliderColor(y1 ? y1SliderColor : y2SliderColor);
 }
 
@@ -248,7 +246,7 @@ void ShiftController::setInputText_withoutEditingFinished(double val)
 {
     if (!m_input)
         return;
-    if (axis == QLatin1String("yAxis") && vorlix && vorlix->isYlogMode())
+    if (axis == QLatin1String("yAxis") && host && host->isYlogMode())
         val = std::log10(val);
     applyHorizonAxis();
     m_input->setText(number(val));
@@ -266,8 +264,8 @@ void ShiftController::setSliderColor(QColor color)
 
 void ShiftController::setVerticalColor(QColor color)
 {
-    if (vorlix && verticalLine)
-        vorlix->setColor(verticalLine, color);
+    if (host && verticalLine)
+        host->setColor(verticalLine, color);
     lineColor = color;
 }
 
@@ -299,10 +297,10 @@ void ShiftController::setIsNeedShiftGroupCurve_in_yAxis(bool isNeed)
 
 void ShiftController::updateInputText()
 {
-    if (!m_input || !vorlix)
+    if (!m_input || !host)
         return;
     const double high = highestValue(target());
-    m_input->setText(number(ShiftTarget::shownPosition(high, vorlix->isYlogMode())));
+    m_input->setText(number(ShiftTarget::shownPosition(high, host->isYlogMode())));
     m_input->setCursorPosition(0);
     setSlidertoZero();
 }
@@ -322,16 +320,16 @@ void ShiftController::updateVerticalToInputPos()
 void ShiftController::resetCurve(QString name)
 {
     curveName = std::move(name);
-    reworkCurve = vorlix ? vorlix->findGraph(curveName) : nullptr;
+    reworkCurve = host ? host->findGraph(curveName) : nullptr;
 }
 
 void ShiftController::setOriginalCurve(QCPGraph* curve)
 {
-    if (!vorlix)
+    if (!host)
         return;
     // One working copy: the one it replaces goes at once.
     removeReworkGraph(originalCurve);
-    originalCurve = vorlix->copyGraph(curve);
+    originalCurve = host->copyGraph(curve);
 }
 
 void ShiftController::setFirstBoundary(double left, double right)
@@ -390,8 +388,8 @@ void ShiftController::hideCheckBox_stateChanged(int state)
     for (QCPGraph* line : {verticalLine.data(), horizonLine.data()})
         if (line)
             line->setVisible(visible);
-    if (vorlix)
-        vorlix->replot();
+    if (host)
+        host->replot();
 }
 
 void ShiftController::inputEditingFinished()
@@ -413,20 +411,20 @@ void ShiftController::runEditingFinishedChain()
 void ShiftController::refuseCorrection()
 {
     qCDebug(lcTrace) << "ShiftController: no finite shift for" << curveName;
-    if (m_refusalShown || !vorlix)
+    if (m_refusalShown || !host)
         return;
     m_refusalShown = true;
-    vorlix->showMsg(ValueCorrection::notFiniteMessage, QStringLiteral("Warning"));
+    host->showMsg(ValueCorrection::notFiniteMessage, QStringLiteral("Warning"));
 }
 
 // --- The calculation ---
 
 void ShiftController::calculateResult()
 {
-    if (!m_input || !vorlix)
+    if (!m_input || !host)
         return;
     qCDebug(lcTrace) << "ShiftController::calculateResult() START";
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(host->undo());
     const bool inbetween = m_nameLabel->text() == QLatin1String("inbetween");
     const double inputNumber = ShiftTarget::inputValue(m_input->text(), inbetween);
     const bool logAxis = ownAxisIsLog();
@@ -454,9 +452,9 @@ void ShiftController::calculateResult()
             }
             m_refusalShown = false;
             if (isNeedShiftGroupCurve_in_yAxis)
-                vorlix->shiftGroupCurve_in_yAxis(curve, *delta);
+                host->shiftGroupCurve_in_yAxis(curve, *delta);
             else
-                vorlix->shiftCurve_in_yAxis(curve, *delta, &boundariesLeft, &boundariesRight);
+                host->shiftCurve_in_yAxis(curve, *delta, &boundariesLeft, &boundariesRight);
         } else if (axis.contains(QLatin1String("xAxis"))) {
             const double current = curve->data()->constBegin()->key;
             const std::optional<double> delta =
@@ -466,31 +464,31 @@ void ShiftController::calculateResult()
                 break;
             }
             m_refusalShown = false;
-            vorlix->shiftGroupCurve_in_xAxis(curve, *delta);
+            host->shiftGroupCurve_in_xAxis(curve, *delta);
         }
         break;
     }
     case Mode::Horizon:
         // A position the main window refuses (below 0) leaves the line.
         if (QCPGraph* line =
-                vorlix->createSplitLine(horizonLine, result, QStringLiteral("horizon"), lineColor))
+                host->createSplitLine(horizonLine, result, QStringLiteral("horizon"), lineColor))
             horizonLine = line;
         applyHorizonAxis();
         break;
     case Mode::Vertical:
         if (verticalLeftMostLimit <= result) {
-            if (QCPGraph* line = vorlix->createSplitLine(verticalLine, result,
-                                                         QStringLiteral("vertical"), lineColor))
+            if (QCPGraph* line = host->createSplitLine(verticalLine, result,
+                                                       QStringLiteral("vertical"), lineColor))
                 verticalLine = line;
         } else {
             reported = verticalLeftMostLimit;
         }
-        m_slider->setMinimumWidth(vorlix->width() / 2);
+        m_slider->setMinimumWidth(host->windowGeometry().width() / 2);
         break;
     }
 
-    if (QCPGraph* named = vorlix->findGraph(curveName))
-        vorlix->getCurveInfo(named);
+    if (QCPGraph* named = host->findGraph(curveName))
+        host->getCurveInfo(named);
     emit resultValueChanged(reported);
     qCDebug(lcTrace) << "ShiftController::calculateResult() END";
 }
@@ -530,8 +528,8 @@ void ShiftController::closeEvent(QCloseEvent* event)
     removeReworkGraph(horizonLine);
     verticalLine = nullptr;
     horizonLine = nullptr;
-    if (vorlix)
-        vorlix->replot();
+    if (host)
+        host->replot();
     deleteLater();
 }
 

@@ -24,7 +24,7 @@ class ShiftController : public ReworkController
 {
     Q_OBJECT
 public:
-    ShiftController(VorlixWorkbench* vorlix, QString curveName, QString axis, bool showLockBox);
+    ShiftController(ReworkHost* host, QString curveName, QString axis, bool showLockBox);
     ~ShiftController() override;
 
     void createUI() override;

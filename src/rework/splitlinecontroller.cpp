@@ -10,8 +10,9 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "app/vorlixworkbench.h"
 #include "platform/debugchannel.h"
+#include "plot/chartwidget.h"
+#include "rework/reworkhost.h"
 
 const QColor SplitLineController::splitLineColor = QColor(0, 204, 255, 255);
 
@@ -28,9 +29,9 @@ void fillBackground(QWidget* widget, const QColor& color)
 }
 } // namespace
 
-SplitLineController::SplitLineController(VorlixWorkbench* mainWindow, int lineId, QString curveName,
+SplitLineController::SplitLineController(ReworkHost* reworkHost, int lineId, QString curveName,
                                          QString type)
-    : ReworkController(mainWindow), id(lineId), reworkCurveName(std::move(curveName)),
+    : ReworkController(reworkHost), id(lineId), reworkCurveName(std::move(curveName)),
       lineType(std::move(type))
 {
     setMinimumWidth(1000);
@@ -106,8 +107,8 @@ void SplitLineController::apply(const SplitLinePosition::LineUpdate& update)
         // The main window draws no line below 0; the old one must not
         // stay behind at a place the label no longer shows.
         deleteSplitLine();
-        if (vorlix)
-            vorlix->replot();
+        if (host)
+            host->replot();
         break;
     }
 }
@@ -134,9 +135,9 @@ void SplitLineController::calculateSplitLinePos()
 
 void SplitLineController::create_Vorlix_SplitLine(double pos)
 {
-    if (!vorlix)
+    if (!host)
         return;
-    QCPGraph* line = vorlix->createSplitLine(splitLine, pos, lineType, splitLineColor);
+    QCPGraph* line = host->createSplitLine(splitLine, pos, lineType, splitLineColor);
     if (!line) {
         // Refused: the panel never keeps a line the label does not show.
         deleteSplitLine();
@@ -159,9 +160,9 @@ void SplitLineController::set_undoStamp(double splitLine_pos, int stamp)
 
 void SplitLineController::call_Vorlix_toSplit()
 {
-    if (!vorlix)
+    if (!host)
         return;
-    vorlix->select_and_splitCurve(reworkCurveName, m_position.position());
+    host->select_and_splitCurve(reworkCurveName, m_position.position());
     if (splitLine)
         emit splitButtonClicked_ForwardingSplitLine(splitLine);
 }
@@ -169,21 +170,21 @@ void SplitLineController::call_Vorlix_toSplit()
 void SplitLineController::setSplitLinePos(double pos)
 {
     apply(m_position.setSplitLinePos(pos));
-    if (vorlix)
-        vorlix->replot();
+    if (host)
+        host->replot();
 }
 
 void SplitLineController::setSplitLinePos(QString curveName, int cutPoint_index)
 {
-    if (!vorlix)
+    if (!host)
         return;
-    setSplitLinePos(vorlix->get_pointPos_by_index(curveName, cutPoint_index));
+    setSplitLinePos(host->get_pointPos_by_index(curveName, cutPoint_index));
 }
 
 void SplitLineController::record_CutPointIndex()
 {
-    if (vorlix)
-        cutPointIndex = vorlix->get_CutPointIndex(reworkCurveName, m_position.position());
+    if (host)
+        cutPointIndex = host->get_CutPointIndex(reworkCurveName, m_position.position());
 }
 
 void SplitLineController::record_CutPointIndex(double splitLine_pos, int index)
@@ -207,8 +208,8 @@ void SplitLineController::closeEvent(QCloseEvent* event)
     qCDebug(lcTrace) << "virtual void SplitLineController::closeEvent(QCloseEvent*)";
     m_position.close();
     deleteSplitLine();
-    if (vorlix)
-        vorlix->replot();
+    if (host)
+        host->replot();
     event->accept();
     deleteLater();
 }

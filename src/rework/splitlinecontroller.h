@@ -22,7 +22,7 @@ class SplitLineController : public ReworkController
 {
     Q_OBJECT
 public:
-    SplitLineController(VorlixWorkbench* vorlix, int id, QString reworkCurveName, QString lineType);
+    SplitLineController(ReworkHost* host, int id, QString reworkCurveName, QString lineType);
     ~SplitLineController() override;
 
     void createUI() override;

@@ -7,23 +7,23 @@
 #include <QLineEdit>
 #include <QSlider>
 
-#include "app/vorlixworkbench.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/magnifycontroller.h"
+#include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 
-SplitLineMagnifyController::SplitLineMagnifyController(VorlixWorkbench* mainWindow,
-                                                       QString curveName, bool originalScaleInput)
-    : ReworkController(mainWindow), showOriginalScaleInput(originalScaleInput),
+SplitLineMagnifyController::SplitLineMagnifyController(ReworkHost* reworkHost, QString curveName,
+                                                       bool originalScaleInput)
+    : ReworkController(reworkHost), showOriginalScaleInput(originalScaleInput),
       reworkCurveName(std::move(curveName))
 {
-    if (!vorlix)
+    if (!host)
         return;
-    reworkCurve = vorlix->findGraph(reworkCurveName);
+    reworkCurve = host->findGraph(reworkCurveName);
     if (!reworkCurve) {
         qCDebug(lcTrace) << "reworkCurve == nullptr";
-        vorlix->showMsg(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
+        host->showMsg(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
         return;
     }
     createUI();
@@ -32,8 +32,8 @@ SplitLineMagnifyController::SplitLineMagnifyController(VorlixWorkbench* mainWind
 void SplitLineMagnifyController::createUI()
 {
     shiftController =
-        new ShiftController(vorlix, QStringLiteral("vertical"), QStringLiteral("xAxis"), false);
-    magnifyController = new MagnifyController(vorlix, reworkCurveName, QStringLiteral("xAxis"),
+        new ShiftController(host, QStringLiteral("vertical"), QStringLiteral("xAxis"), false);
+    magnifyController = new MagnifyController(host, reworkCurveName, QStringLiteral("xAxis"),
                                               showOriginalScaleInput);
     originalScaleLabel = new QLabel(QStringLiteral("original scale: "));
     // The scale the window opens at, until a stretch changes it.
@@ -122,9 +122,9 @@ ShiftController* SplitLineMagnifyController::getShiftController()
 
 bool SplitLineMagnifyController::isLine_in_Curve()
 {
-    if (!vorlix || !shiftController)
+    if (!host || !shiftController)
         return false;
-    reworkCurve = vorlix->findGraph(reworkCurveName);
+    reworkCurve = host->findGraph(reworkCurveName);
     if (!reworkCurve || reworkCurve->data()->isEmpty())
         return false;
     return SplitLineMagnifyScale::isLineInCurve((reworkCurve->data()->constEnd() - 1)->key,

@@ -21,7 +21,7 @@ class SplitLineMagnifyController : public ReworkController
 {
     Q_OBJECT
 public:
-    SplitLineMagnifyController(VorlixWorkbench* vorlix, QString reworkCurveName,
+    SplitLineMagnifyController(ReworkHost* host, QString reworkCurveName,
                                bool showOriginalScaleInput);
 
     void createUI() override;

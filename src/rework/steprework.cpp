@@ -7,14 +7,13 @@
 #include <QSlider>
 
 #include "analysis/toolwindowplacement.h"
-#include "app/vorlixworkbench.h"
 #include "chart/xaxisunit.h"
 #include "features/alignmentprocedures.h"
-#include "features/featurealignment.h"
 #include "features/processtable.h"
 #include "platform/debugchannel.h"
 #include "rework/arrowsalignreworkwindow.h"
 #include "rework/reworkchoice.h"
+#include "rework/reworkhost.h"
 #include "rework/reworkwindow.h"
 #include "rework/reworkwindowfactory.h"
 #include "rework/stepreworkrow.h"
@@ -36,18 +35,18 @@ void applyHelperArrowSettings(ArrowsAlignReworkWindow* window, StepReworkRow* ro
 
 } // namespace
 
-ReworkWindow* StepRework::rework(VorlixWorkbench* vorlix, const Step& step, StepReworkRow* row)
+ReworkWindow* StepRework::rework(ReworkHost* host, const Step& step, StepReworkRow* row)
 {
-    if (!vorlix || !row)
+    if (!host || !row)
         return nullptr;
     // "undo_temp.txt" is what the open window's close box restores.
-    if (ReworkWindow::openWindowOf(vorlix)) {
-        vorlix->showMsg(ReworkWindow::oneAtATimeMessage, QStringLiteral("Warning"));
+    if (ReworkWindow::openWindowOf(host)) {
+        host->showMsg(ReworkWindow::oneAtATimeMessage, QStringLiteral("Warning"));
         return nullptr;
     }
-    vorlix->getXAxisUnit()->setUnit(QStringLiteral("nm"));
+    host->getXAxisUnit()->setUnit(QStringLiteral("nm"));
     row->uncheckFilterBox();
-    vorlix->saveCurves(vorlix->getDummyPath() + QStringLiteral("undo_temp.txt"));
+    host->saveCurves(host->getDummyPath() + QStringLiteral("undo_temp.txt"));
     row->loadStepSnapshot();
     if (row->isSpecialProcess(step.process)) {
         row->openSpecialReworkWindow(step.process);
@@ -55,31 +54,28 @@ ReworkWindow* StepRework::rework(VorlixWorkbench* vorlix, const Step& step, Step
     }
 
     ReworkChoice::Chart chart;
-    chart.curveExists = [vorlix](const QString& name) {
-        return vorlix->findGraph(name) != nullptr;
-    };
-    chart.alPeakCount = [vorlix](const QString& name) {
-        return vorlix->featureAlignment().procedures().get_Al_peakPoints_counts(
-            vorlix->findGraph(name));
+    chart.curveExists = [host](const QString& name) { return host->findGraph(name) != nullptr; };
+    chart.alPeakCount = [host](const QString& name) {
+        return host->alignmentProcedures()->get_Al_peakPoints_counts(host->findGraph(name));
     };
     const ReworkChoice choice =
         ReworkChoice::choose(step.process, step.source, step.destination, chart);
     if (!choice.missingCurve.isNull()) {
-        vorlix->showMsg(QStringLiteral("cannot find ") + choice.missingCurve,
-                        QStringLiteral("Warning"));
+        host->showMsg(QStringLiteral("cannot find ") + choice.missingCurve,
+                      QStringLiteral("Warning"));
         return nullptr;
     }
     if (!choice.opensWindow()) {
         if (choice.showAllCurvesFirst)
-            vorlix->show_AllCurve();
-        vorlix->showMsg(QStringLiteral("not avalilable: ") + choice.refusal,
-                        QStringLiteral("Warning"));
+            host->show_AllCurve();
+        host->showMsg(QStringLiteral("not avalilable: ") + choice.refusal,
+                      QStringLiteral("Warning"));
         row->setRowFocus(false);
         return nullptr;
     }
 
     ReworkWindow* window =
-        ReworkWindowFactory::create(choice, vorlix, step.source, step.destination, step.id);
+        ReworkWindowFactory::create(choice, host, step.source, step.destination, step.id);
     if (!window)
         return nullptr;
     if (auto* arrows = qobject_cast<ArrowsAlignReworkWindow*>(window))
@@ -88,8 +84,7 @@ ReworkWindow* StepRework::rework(VorlixWorkbench* vorlix, const Step& step, Step
     // The sizes the constructor gave, before showing lays the window out.
     const QSize size = window->size();
     window->show();
-    const QPoint place = ReworkChoice::windowPosition(
-        QRect(vorlix->x(), vorlix->y(), vorlix->width(), vorlix->height()), size, choice.k);
+    const QPoint place = ReworkChoice::windowPosition(host->windowGeometry(), size, choice.k);
     // A window taller than the size it had before showing would reach below
     // the screen there, its end buttons out of reach: it is kept on screen.
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

@@ -6,7 +6,7 @@
 
 class ReworkWindow;
 class StepReworkRow;
-class VorlixWorkbench;
+class ReworkHost;
 
 // The Rwk of an auto-process step row: the present curves are saved as
 // "undo_temp.txt", the step's snapshot comes back on the chart and the
@@ -22,7 +22,7 @@ public:
     // The window that opened; none when Rwk was refused or opened an
     // analysis window. While a rework window of the main window is open,
     // Rwk is refused with a warning and nothing is written.
-    static ReworkWindow* rework(VorlixWorkbench* vorlix, const Step& step, StepReworkRow* row);
+    static ReworkWindow* rework(ReworkHost* host, const Step& step, StepReworkRow* row);
 
     // What the row does at each end of the window.
     static void continued(StepReworkRow* row, const Step& step);

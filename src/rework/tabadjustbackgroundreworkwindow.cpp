@@ -15,15 +15,15 @@
 #include <QVector>
 #include <optional>
 
-#include "platform/prompter.h"
-#include "app/vorlixworkbench.h"
 #include "files/undoservice.h"
 #include "numerics/curvepoints.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/graphdata.h"
 #include "rework/adjustbackgroundreworkwindow.h"
 #include "rework/backgroundvaluerule.h"
 #include "rework/boundaryoverlap.h"
+#include "rework/reworkhost.h"
 #include "rework/segmenttags.h"
 
 namespace {
@@ -42,24 +42,24 @@ bool linePosition(const QCPGraph* line, double* pos)
 const QString TabAdjustBackgroundReworkWindow::overlapTitle =
     QStringLiteral("Oops! Boundaries are overlapped!!");
 
-TabAdjustBackgroundReworkWindow::TabAdjustBackgroundReworkWindow(VorlixWorkbench* mainWindow,
+TabAdjustBackgroundReworkWindow::TabAdjustBackgroundReworkWindow(ReworkHost* reworkHost,
                                                                  QString reworkName,
                                                                  QString referenceName,
                                                                  QString process)
-    : ReworkWindow(mainWindow), reworkCurveName(std::move(reworkName)),
+    : ReworkWindow(reworkHost), reworkCurveName(std::move(reworkName)),
       referenceCurveName(std::move(referenceName)), processName(noInput)
 {
     processName = std::move(process);
     setWindowTitle(QStringLiteral("Tab Adjust Background Rework Window - ") + reworkCurveName);
-    if (!vorlix)
+    if (!host)
         return;
-    reworkCurve = vorlix->findGraph(reworkCurveName);
-    referenceCurve = vorlix->findGraph(referenceCurveName);
+    reworkCurve = host->findGraph(reworkCurveName);
+    referenceCurve = host->findGraph(referenceCurveName);
     // Without both curves the window stays empty; only its close box ends it.
     if (!reworkCurve || !referenceCurve)
         return;
-    originalReworkCurve = vorlix->copyGraph(reworkCurve);
-    originalReferenceCurve = vorlix->copyGraph(referenceCurve);
+    originalReworkCurve = host->copyGraph(reworkCurve);
+    originalReferenceCurve = host->copyGraph(referenceCurve);
     createUI();
 }
 
@@ -90,9 +90,9 @@ int TabAdjustBackgroundReworkWindow::realTabCount() const
 AdjustBackGroundReworkWindow* TabAdjustBackgroundReworkWindow::makeTabWindow()
 {
     if (processName != noInput)
-        return new AdjustBackGroundReworkWindow(vorlix, reworkCurveName, referenceCurveName,
+        return new AdjustBackGroundReworkWindow(host, reworkCurveName, referenceCurveName,
                                                 processName);
-    return new AdjustBackGroundReworkWindow(vorlix, reworkCurveName, referenceCurveName);
+    return new AdjustBackGroundReworkWindow(host, reworkCurveName, referenceCurveName);
 }
 
 void TabAdjustBackgroundReworkWindow::addTabPage(AdjustBackGroundReworkWindow* page)
@@ -156,8 +156,8 @@ void TabAdjustBackgroundReworkWindow::createNewTab()
         page->set_Magnify_Controller_enable(!done);
     }
     // Opening the tab showed only the two curves.
-    if (QCPGraph* temp = vorlix->findGraph(BackgroundValueRule::tempCurveName(reworkCurveName)))
-        vorlix->showCurve(temp);
+    if (QCPGraph* temp = host->findGraph(BackgroundValueRule::tempCurveName(reworkCurveName)))
+        host->showCurve(temp);
     isCreatingNewTab = false;
 }
 
@@ -165,13 +165,13 @@ void TabAdjustBackgroundReworkWindow::createNewTab()
 
 void TabAdjustBackgroundReworkWindow::tabCurrentChanged(int index)
 {
-    if (!tabWidget || index < 0 || !vorlix)
+    if (!tabWidget || index < 0 || !host)
         return;
     if (index == 0 && !isCreatingNewTab) {
         AdjustBackGroundReworkWindow* left = tab(recordCurrentIndex);
         if (left && tab(0))
             tab(0)->setShiftControllerOriginalReworkCurve(left->getReworkCurve());
-        const int answer = vorlix->prompter()->message(
+        const int answer = host->prompter()->message(
             QMessageBox::Question, QStringLiteral("Question"),
             QStringLiteral("The factor and constant will be apply to the whole curve"),
             QStringLiteral("Do you want to enter the first tab?"),
@@ -300,22 +300,22 @@ void TabAdjustBackgroundReworkWindow::broadcastChangedReworkCurve(QCPGraph* chan
 
 void TabAdjustBackgroundReworkWindow::setOriginalCurve(QCPGraph* graph)
 {
-    if (!graph || !vorlix)
+    if (!graph || !host)
         return;
     // One copy, refreshed: this runs at every step of a shift panel.
     if (originalReworkCurve)
-        vorlix->coverGraph(graph, originalReworkCurve);
+        host->coverGraph(graph, originalReworkCurve);
     else
-        originalReworkCurve = vorlix->copyGraph(graph);
+        originalReworkCurve = host->copyGraph(graph);
 }
 
 // --- The tabs applied in order ---
 
 void TabAdjustBackgroundReworkWindow::tabApplyButtonClicked()
 {
-    if (!vorlix || !referenceCurve || !originalReferenceCurve)
+    if (!host || !referenceCurve || !originalReferenceCurve)
         return;
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(host->undo());
     // From the opening copy, each tab on the result of the ones before it.
     const NumericPoints opening = curvePoints(originalReferenceCurve);
     NumericPoints points = opening;
@@ -335,23 +335,23 @@ void TabAdjustBackgroundReworkWindow::tabApplyButtonClicked()
     if (!installTransformedPoints(referenceCurve, opening, points))
         refused = true;
     if (refused)
-        vorlix->showMsg(AdjustBackGroundReworkWindow::unusableFactorMessage,
-                        QStringLiteral("Warning"));
-    vorlix->replot();
+        host->showMsg(AdjustBackGroundReworkWindow::unusableFactorMessage,
+                      QStringLiteral("Warning"));
+    host->replot();
     if (tab(0))
         tab(0)->alarm_test();
 }
 
 void TabAdjustBackgroundReworkWindow::applyEachTabConstantToCorrespondingBoundaries()
 {
-    if (!tabWidget || tabWidget->count() < 2 || !vorlix)
+    if (!tabWidget || tabWidget->count() < 2 || !host)
         return;
     if (!reworkCurve)
-        reworkCurve = vorlix->findGraph(reworkCurveName);
+        reworkCurve = host->findGraph(reworkCurveName);
     AdjustBackGroundReworkWindow* first = tab(0);
     if (!reworkCurve || !first)
         return;
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(host->undo());
     // Each tab starts from the previous tab's result, the first from the
     // rework curve; the temp curve is written once.
     NumericPoints points = curvePoints(reworkCurve);
@@ -367,27 +367,26 @@ void TabAdjustBackgroundReworkWindow::applyEachTabConstantToCorrespondingBoundar
     if (!temp)
         return;
     setGraphPoints(temp, points);
-    vorlix->setCurveHidden_forGraph(reworkCurve);
-    vorlix->setCurveVisible_forGraph(temp);
-    vorlix->setGraphTooltip(temp, allTabsFCBoundaries);
+    host->setCurveHidden_forGraph(reworkCurve);
+    host->setCurveVisible_forGraph(temp);
+    host->setGraphTooltip(temp, allTabsFCBoundaries);
 }
 
 void TabAdjustBackgroundReworkWindow::applyEachTabMagnifyToCorrespondingBoundaries()
 {
-    if (!vorlix || !originalReworkCurve || !originalReferenceCurve || !reworkCurve ||
-        !referenceCurve)
+    if (!host || !originalReworkCurve || !originalReferenceCurve || !reworkCurve || !referenceCurve)
         return;
-    const UndoService::PauseScope pause(vorlix->undo);
+    const UndoService::PauseScope pause(host->undo());
     // Fresh copies of the opening curves, in the same two working copies
     // at every step.
     if (m_reworkStretch)
-        vorlix->coverGraph(originalReworkCurve, m_reworkStretch);
+        host->coverGraph(originalReworkCurve, m_reworkStretch);
     else
-        m_reworkStretch = vorlix->copyGraph(originalReworkCurve);
+        m_reworkStretch = host->copyGraph(originalReworkCurve);
     if (m_referenceStretch)
-        vorlix->coverGraph(originalReferenceCurve, m_referenceStretch);
+        host->coverGraph(originalReferenceCurve, m_referenceStretch);
     else
-        m_referenceStretch = vorlix->copyGraph(originalReferenceCurve);
+        m_referenceStretch = host->copyGraph(originalReferenceCurve);
 
     struct TabStretch
     {
@@ -416,9 +415,9 @@ void TabAdjustBackgroundReworkWindow::applyEachTabMagnifyToCorrespondingBoundari
             &s.reworkLefts, &s.reworkRights, m_reworkStretch, &s.referenceLefts, &s.referenceRights,
             m_referenceStretch);
     }
-    vorlix->coverGraph(m_reworkStretch, reworkCurve);
-    vorlix->coverGraph(m_referenceStretch, referenceCurve);
-    vorlix->replot();
+    host->coverGraph(m_reworkStretch, reworkCurve);
+    host->coverGraph(m_referenceStretch, referenceCurve);
+    host->replot();
 }
 
 void TabAdjustBackgroundReworkWindow::renew_eachTabsInterfaces()
@@ -433,8 +432,8 @@ void TabAdjustBackgroundReworkWindow::renew_eachTabsInterfaces()
         tab(i)->set_Magnify_Controller_enable(!done);
     }
     // The stretched reference is the base the apply button starts from.
-    if (vorlix)
-        vorlix->coverGraph(referenceCurve, originalReferenceCurve);
+    if (host)
+        host->coverGraph(referenceCurve, originalReferenceCurve);
     m_renewingInterfaces = false;
 }
 
@@ -442,12 +441,12 @@ void TabAdjustBackgroundReworkWindow::renew_eachTabsInterfaces()
 
 void TabAdjustBackgroundReworkWindow::highLightCurrentTabBoundaries()
 {
-    if (!tabWidget || tabWidget->count() < 2 || !vorlix)
+    if (!tabWidget || tabWidget->count() < 2 || !host)
         return;
     for (int i = 0; i < realTabCount(); ++i)
         setTabBoundariesColor(i, i == getCurrentTabIndex()
-                                     ? vorlix->getUnRemovableReferenceLineHighLightColor()
-                                     : vorlix->getUnRemovableReferenceLineColor());
+                                     ? host->getUnRemovableReferenceLineHighLightColor()
+                                     : host->getUnRemovableReferenceLineColor());
 }
 
 void TabAdjustBackgroundReworkWindow::showCurrentTabBoundariesHideOthers()
@@ -480,15 +479,15 @@ void TabAdjustBackgroundReworkWindow::vanishAllTabsBoundaries()
 
 void TabAdjustBackgroundReworkWindow::reBirthTabsBoundariesLinesAndParameters()
 {
-    if (!vorlix)
+    if (!host)
         return;
     const QString tempName = BackgroundValueRule::tempCurveName(reworkCurveName);
-    QCPGraph* temp = vorlix->findGraph(tempName);
+    QCPGraph* temp = host->findGraph(tempName);
     if (!temp)
         return;
     QString leftOut;
     const QVector<SegmentTags::TabRestore> restores =
-        SegmentTags::bounded(SegmentTags::rebuild(vorlix->getGraphTooltip(temp)), &leftOut);
+        SegmentTags::bounded(SegmentTags::rebuild(host->getGraphTooltip(temp)), &leftOut);
     for (int i = 0; i < restores.size(); ++i) {
         // A page that refused its curves (it shows only its close-me note)
         // has no boxes or lines to restore, and every further page would
@@ -514,17 +513,17 @@ void TabAdjustBackgroundReworkWindow::reBirthTabsBoundariesLinesAndParameters()
         const QList<QCPGraph*> lefts = page->getAllBoundariesLeft_List();
         const QList<QCPGraph*> rights = page->getAllBoundariesRight_List();
         for (int n = 0; n < intervals && n < lefts.size(); ++n) {
-            vorlix->shiftVerticalReferenceLineToPosition(
+            host->shiftVerticalReferenceLineToPosition(
                 lefts.at(n), SegmentTags::restoredLeftPosition(
-                                 vorlix->get_pointPos_by_index(tempName, tag.lefts.at(n))));
-            vorlix->shiftVerticalReferenceLineToPosition(
+                                 host->get_pointPos_by_index(tempName, tag.lefts.at(n))));
+            host->shiftVerticalReferenceLineToPosition(
                 rights.at(n), SegmentTags::restoredRightPosition(
-                                  vorlix->get_pointPos_by_index(tempName, tag.rights.at(n))));
+                                  host->get_pointPos_by_index(tempName, tag.rights.at(n))));
         }
     }
-    vorlix->replot();
+    host->replot();
     if (!leftOut.isEmpty())
-        vorlix->showMsg(leftOut, QStringLiteral("Warning"));
+        host->showMsg(leftOut, QStringLiteral("Warning"));
 }
 
 // --- Overlaps ---
@@ -563,8 +562,8 @@ void TabAdjustBackgroundReworkWindow::showOverlappedBoundaries()
     for (QCPGraph* line : overlappedLeftBoundaries + overlappedRightBoundaries)
         if (line)
             line->setVisible(true);
-    if (vorlix)
-        vorlix->replot();
+    if (host)
+        host->replot();
 }
 
 void TabAdjustBackgroundReworkWindow::setIsOverlappedDialogShownedToFalse()

@@ -26,7 +26,7 @@ class TabAdjustBackgroundReworkWindow : public ReworkWindow
 {
     Q_OBJECT
 public:
-    TabAdjustBackgroundReworkWindow(VorlixWorkbench* vorlix, QString reworkCurveName,
+    TabAdjustBackgroundReworkWindow(ReworkHost* host, QString reworkCurveName,
                                     QString referenceCurveName,
                                     QString processName = QStringLiteral("noInput"));
     ~TabAdjustBackgroundReworkWindow() override;

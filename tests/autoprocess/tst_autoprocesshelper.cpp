@@ -393,7 +393,7 @@ void TestAutoProcessHelper::specialStepsAndRework()
                                 QStringLiteral("Al-9"));
     step->reworkButton()->click();
     QCOMPARE(prompter()->lastMessage().text, QStringLiteral("cannot find Al-9"));
-    QVERIFY(!ReworkWindow::openWindowOf(wb()));
+    QVERIFY(!ReworkWindow::openWindowOf(wb()->reworkHost()));
     step->setManipulate_Process(QStringLiteral("collect C anchors"));
     step->setManipulate_DesCurve(QStringLiteral("Al-1"));
     const int messages = prompter()->messageCount();
@@ -401,7 +401,7 @@ void TestAutoProcessHelper::specialStepsAndRework()
     QCOMPARE(prompter()->messageCount(), messages + 1);
     QCOMPARE(prompter()->lastMessage().text,
              QStringLiteral("not avalilable: hey, function doesn't exist..."));
-    QVERIFY(!ReworkWindow::openWindowOf(wb()));
+    QVERIFY(!ReworkWindow::openWindowOf(wb()->reworkHost()));
     QCOMPARE(curveNames(wb()), (QStringList{"Al-1", "Al-2"}));
 }
 
@@ -429,7 +429,8 @@ void TestAutoProcessHelper::reworkThroughTheRow()
 
     // Finished: the reworked curves stay; the row is done and keeps the stamp.
     step->reworkButton()->click();
-    auto* window = qobject_cast<AUAlignReworkWindow*>(ReworkWindow::openWindowOf(wb()));
+    auto* window =
+        qobject_cast<AUAlignReworkWindow*>(ReworkWindow::openWindowOf(wb()->reworkHost()));
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Rework Window 01 - a.u. align"));
     QVERIFY(window->isVisible());
@@ -452,7 +453,7 @@ void TestAutoProcessHelper::reworkThroughTheRow()
     // The close box: the chart before Rwk comes back; the pointer stays.
     wb()->saveCurves(wb()->getDummyPath() + QStringLiteral("beforeRwk.txt"));
     step->reworkButton()->click();
-    window = qobject_cast<AUAlignReworkWindow*>(ReworkWindow::openWindowOf(wb()));
+    window = qobject_cast<AUAlignReworkWindow*>(ReworkWindow::openWindowOf(wb()->reworkHost()));
     QVERIFY(window);
     window->auAlignController->curveShiftController->slider()->setValue(-1);
     window->close();
@@ -464,13 +465,13 @@ void TestAutoProcessHelper::reworkThroughTheRow()
     // Continue plays the steps after this one.
     m_fake.played.clear();
     step->reworkButton()->click();
-    window = qobject_cast<AUAlignReworkWindow*>(ReworkWindow::openWindowOf(wb()));
+    window = qobject_cast<AUAlignReworkWindow*>(ReworkWindow::openWindowOf(wb()->reworkHost()));
     QVERIFY(window);
     window->continueButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(m_fake.played, QList<int>{2});
     QCOMPARE(step->stateShown(), QStringLiteral("done"));
-    QVERIFY(!ReworkWindow::openWindowOf(wb()));
+    QVERIFY(!ReworkWindow::openWindowOf(wb()->reworkHost()));
 }
 
 void TestAutoProcessHelper::filterViewShowsTheStepAndRestores()

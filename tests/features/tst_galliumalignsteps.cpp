@@ -219,7 +219,7 @@ void TestGalliumAlignSteps::auAlignPanelOnOtherCurvesOnlyLevels()
     profileAxes();
     QCPGraph* in2 = in4Profile(QStringLiteral("In-2"), 1e4);
     in4Profile(QStringLiteral("In-3"), 5e3);
-    AUAlignController panel(wb(), QStringLiteral("In-2"), QStringLiteral("In-3"));
+    AUAlignController panel(wb()->reworkHost(), QStringLiteral("In-2"), QStringLiteral("In-3"));
     QCOMPARE(panel.cutPointIndex, -1);
     panel.button_Align_clicked();
     QCOMPARE(panel.status(), QStringLiteral("done"));
@@ -231,7 +231,7 @@ void TestGalliumAlignSteps::auAlignPanelOnOtherCurvesOnlyLevels()
     QCOMPARE(wb()->undo.pauseLevel(), 0);
     // The In-4 panel finds its lines where the full panel puts them.
     in4Profile(QStringLiteral("In-4"), 1e4);
-    AUAlignController in4Panel(wb(), QStringLiteral("In-4"), QStringLiteral("In-3"));
+    AUAlignController in4Panel(wb()->reworkHost(), QStringLiteral("In-4"), QStringLiteral("In-3"));
     QCOMPARE(in4Panel.horizonLevel, 20.0);
     QCOMPARE(in4Panel.cutPointIndex, 150);
     QCOMPARE(in4Panel.verticalKey, 150.0);

@@ -254,7 +254,7 @@ void TestUndo::fullHistoryLowersEveryStamp()
     addCurve(w, QStringLiteral("A-1"));
     for (int i = 0; i < 100; ++i)
         w->z_stackPush(QString::number(i));
-    ReworkController panel(w);
+    ReworkController panel(w->reworkHost());
     panel.set_undoStamp(5);
     SAutoProcesser* helper = w->on_actionAuto_Process_Helper_2_triggered();
     QVERIFY(helper);

@@ -45,8 +45,8 @@ private:
 void TestAllToOneRework::onePanelPerOtherCurveOfTheBase()
 {
     chart();
-    QPointer<All_to_One_AUAlignReworkWindow> window =
-        new All_to_One_AUAlignReworkWindow(wb(), QStringLiteral("Al-1"), QStringLiteral("Al-3"));
+    QPointer<All_to_One_AUAlignReworkWindow> window = new All_to_One_AUAlignReworkWindow(
+        wb()->reworkHost(), QStringLiteral("Al-1"), QStringLiteral("Al-3"));
     QCOMPARE(window->windowTitle(), QStringLiteral("All to One Rework Window - Al-3"));
     for (const char* name : {"Al-1", "Al-2", "Al-3"})
         QVERIFY2(graph(QLatin1String(name))->visible(), name);
@@ -78,7 +78,7 @@ void TestAllToOneRework::onePanelPerOtherCurveOfTheBase()
 void TestAllToOneRework::destinationAloneGetsNoPanel()
 {
     chart();
-    All_to_One_AUAlignReworkWindow window(wb(), QString(), QStringLiteral("Ga-1"));
+    All_to_One_AUAlignReworkWindow window(wb()->reworkHost(), QString(), QStringLiteral("Ga-1"));
     QVERIFY(window.shiftControllers.isEmpty());
     QVERIFY(window.continueButton);
     QVERIFY(window.finishedButton);
@@ -92,7 +92,8 @@ void TestAllToOneRework::destinationAloneGetsNoPanel()
 void TestAllToOneRework::missingDestinationLeavesAnEmptyWindow()
 {
     chart();
-    All_to_One_AUAlignReworkWindow window(wb(), QStringLiteral("Al-1"), QStringLiteral("Al-9"));
+    All_to_One_AUAlignReworkWindow window(wb()->reworkHost(), QStringLiteral("Al-1"),
+                                          QStringLiteral("Al-9"));
     QVERIFY(!window.layout());
     QVERIFY(window.controllers.isEmpty());
     QVERIFY(graph(QStringLiteral("Ga-1"))->visible());

@@ -69,8 +69,8 @@ private:
     }
     AnchorsAlignReworkWindow* open()
     {
-        return new AnchorsAlignReworkWindow(wb(), QStringLiteral("Al-2"), QStringLiteral("Al-1"),
-                                            false);
+        return new AnchorsAlignReworkWindow(wb()->reworkHost(), QStringLiteral("Al-2"),
+                                            QStringLiteral("Al-1"), false);
     }
     // The split line at 100, then a magnification of 1.2 from it.
     static void magnify(AnchorsAlignReworkWindow* window)
@@ -116,7 +116,8 @@ void TestAnchorsAlignRework::groupMembersFillTheReferenceSelectors()
 void TestAnchorsAlignRework::ungroupedCurveShowsItselfOnly()
 {
     chart();
-    AnchorsAlignReworkWindow window(wb(), QStringLiteral("B-1"), QStringLiteral("Al-1"), false);
+    AnchorsAlignReworkWindow window(wb()->reworkHost(), QStringLiteral("B-1"),
+                                    QStringLiteral("Al-1"), false);
     for (QComboBox* box : window.selectors->referenceSelectors)
         QCOMPARE(box->currentText(), QStringLiteral("Al-1"));
     QCOMPARE(visibleCurves(), QStringList{"B-1"});
@@ -188,7 +189,8 @@ void TestAnchorsAlignRework::groupModeFromTheContextMenu()
     chart();
     wb()->legendClickedGraphName = QStringLiteral("Al-2");
     wb()->setCurrentGroupAnchorsAlign();
-    auto* window = qobject_cast<AnchorsAlignReworkWindow*>(ReworkWindow::openWindowOf(wb()));
+    auto* window =
+        qobject_cast<AnchorsAlignReworkWindow*>(ReworkWindow::openWindowOf(wb()->reworkHost()));
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QVERIFY(window->reworkSelectedCurve);
@@ -205,7 +207,7 @@ void TestAnchorsAlignRework::groupModeFromTheContextMenu()
     wb()->setCurrentGroupAnchorsAlign();
     QCOMPARE(prompter()->messageCount(), 1);
     QCOMPARE(prompter()->lastMessage().text, ReworkWindow::oneAtATimeMessage);
-    QCOMPARE(ReworkWindow::openWindowOf(wb()), window);
+    QCOMPARE(ReworkWindow::openWindowOf(wb()->reworkHost()), window);
     window->vanishedSilently();
     closeAndDelete(nullptr);
 }
@@ -213,7 +215,8 @@ void TestAnchorsAlignRework::groupModeFromTheContextMenu()
 void TestAnchorsAlignRework::missingCurveLeavesAnEmptyWindow()
 {
     chart();
-    AnchorsAlignReworkWindow window(wb(), QStringLiteral("Al-2"), QStringLiteral("Al-9"), false);
+    AnchorsAlignReworkWindow window(wb()->reworkHost(), QStringLiteral("Al-2"),
+                                    QStringLiteral("Al-9"), false);
     QVERIFY(!window.layout());
     QVERIFY(window.controllers.isEmpty());
     QCOMPARE(visibleCurves().size(), 6);

@@ -64,7 +64,7 @@ private:
     }
     APIAUAlignReworkWindow* open(int stepId = 3)
     {
-        auto* window = new APIAUAlignReworkWindow(wb(), "Al-2", "Al-1");
+        auto* window = new APIAUAlignReworkWindow(wb()->reworkHost(), "Al-2", "Al-1");
         window->setActionId(stepId);
         return window;
     }
@@ -224,7 +224,7 @@ void TestAPIAUAlignRework::continueRecordsAndPlaysOn()
 void TestAPIAUAlignRework::missingReworkCurveLeavesAnEmptyWindow()
 {
     chart();
-    auto* window = new APIAUAlignReworkWindow(wb(), "Al-9", "Al-1");
+    auto* window = new APIAUAlignReworkWindow(wb()->reworkHost(), "Al-9", "Al-1");
     QVERIFY(!window->auAlignController);
     QVERIFY(!window->finishedButton);
     window->vanishedSilently();

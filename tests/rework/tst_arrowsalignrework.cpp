@@ -126,7 +126,7 @@ private:
         chart.curveExists = [this](const QString& name) { return graph(name) != nullptr; };
         const ReworkChoice choice = ReworkChoice::choose(process, "Al-2", "Al-1", chart);
         return qobject_cast<ArrowsAlignReworkWindow*>(
-            ReworkWindowFactory::create(choice, wb(), "Al-2", "Al-1", stepId));
+            ReworkWindowFactory::create(choice, wb()->reworkHost(), "Al-2", "Al-1", stepId));
     }
     // The key A handler as the key calls it, with the mouse over the curve.
     void pressA(double key, double value, const QString& curve)

@@ -80,7 +80,7 @@ void TestAUAlignRework::otherCurvesGetAShiftPanelOnly()
     addCurve(wb(), QStringLiteral("Al-2"), {0, 10, 20}, {100, 700, 100});
     addCurve(wb(), QStringLiteral("Ga-2"), {0, 10, 20}, {1, 2, 3});
     const int graphs = plot()->graphCount();
-    AUAlignReworkWindow window(wb(), QStringLiteral("Al-2"), QStringLiteral("Al-1"));
+    AUAlignReworkWindow window(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("Al-1"));
     QCOMPARE(window.windowTitle(), QStringLiteral("A.U.align Rework Window - Al-2"));
     QVERIFY(!graph(QStringLiteral("Ga-2"))->visible());
     QVERIFY(graph(QStringLiteral("Al-1"))->visible());
@@ -109,7 +109,7 @@ void TestAUAlignRework::in4PanelPlacesItsLines()
     axes(true);
     in4Profile(QStringLiteral("In-4"), 50000, 10000, 10);
     in4Profile(QStringLiteral("In-3"), 50000, 10000, 10);
-    AUAlignReworkWindow window(wb(), QStringLiteral("In-4"), QStringLiteral("In-3"));
+    AUAlignReworkWindow window(wb()->reworkHost(), QStringLiteral("In-4"), QStringLiteral("In-3"));
     AUAlignController* panel = window.auAlignController;
     QCOMPARE(panel->horizonLevel, 10000.0);
     QCOMPARE(panel->cutPointIndex, 150);
@@ -147,7 +147,8 @@ void TestAUAlignRework::adjustBackground()
     axes(yLog);
     in4Profile(QStringLiteral("In-4"), 50000, level, dip);
     in4Profile(QStringLiteral("In-3"), 50000, level, dip);
-    auto* window = new AUAlignReworkWindow(wb(), QStringLiteral("In-4"), QStringLiteral("In-3"));
+    auto* window =
+        new AUAlignReworkWindow(wb()->reworkHost(), QStringLiteral("In-4"), QStringLiteral("In-3"));
     const int opened = wb()->get_undoStack_Size();
     QVERIFY(window->undoStamp >= 0);
     window->show();
@@ -196,7 +197,7 @@ void TestAUAlignRework::adjustBackgroundWithTheLevelOnTheLowestValueChangesNothi
     in4Profile(QStringLiteral("In-4"), 50000, 10000, 10);
     in4Profile(QStringLiteral("In-3"), 50000, 10000, 10);
     const QVector<double> before = valuesOf(graph(QStringLiteral("In-4")));
-    AUAlignReworkWindow window(wb(), QStringLiteral("In-4"), QStringLiteral("In-3"));
+    AUAlignReworkWindow window(wb()->reworkHost(), QStringLiteral("In-4"), QStringLiteral("In-3"));
     window.show();
     AUAlignController* panel = window.auAlignController;
     panel->horizonShiftController->setInputText(1); // h = 10, the lowest value
@@ -217,7 +218,7 @@ void TestAUAlignRework::alignLevelsOntoTheReferenceAndRefreshesTheInput()
     axes(true);
     in4Profile(QStringLiteral("In-4"), 1e5, 1000, 10);
     in4Profile(QStringLiteral("In-3"), 5e5, 1000, 10);
-    AUAlignReworkWindow window(wb(), QStringLiteral("In-4"), QStringLiteral("In-3"));
+    AUAlignReworkWindow window(wb()->reworkHost(), QStringLiteral("In-4"), QStringLiteral("In-3"));
     AUAlignController* panel = window.auAlignController;
     QCOMPARE(panel->curveShiftController->input()->text(), QStringLiteral("5"));
     panel->curveShiftController->slider()->setValue(30);
@@ -241,7 +242,8 @@ void TestAUAlignRework::continueMergesThePieces()
     in4Profile(QStringLiteral("In-4"), 50000, 5000, 0);
     in4Profile(QStringLiteral("In-3"), 50000, 5000, 0);
     const int graphs = plot()->graphCount();
-    auto* window = new AUAlignReworkWindow(wb(), QStringLiteral("In-4"), QStringLiteral("In-3"));
+    auto* window =
+        new AUAlignReworkWindow(wb()->reworkHost(), QStringLiteral("In-4"), QStringLiteral("In-3"));
     AUAlignController* panel = window->auAlignController;
     panel->horizonShiftController->setInputText(1000);
     panel->button_AdjustBackground_clicked();
@@ -262,7 +264,8 @@ void TestAUAlignRework::missingReworkCurve()
     axes(false);
     addCurve(wb(), QStringLiteral("In-3"), {0, 1}, {1, 2});
     {
-        AUAlignReworkWindow window(wb(), QStringLiteral("In-4"), QStringLiteral("In-3"));
+        AUAlignReworkWindow window(wb()->reworkHost(), QStringLiteral("In-4"),
+                                   QStringLiteral("In-3"));
         QVERIFY(!window.auAlignController);
         QVERIFY(!window.layout());
         QVERIFY(window.controllers.isEmpty());
@@ -271,7 +274,7 @@ void TestAUAlignRework::missingReworkCurve()
         window.vanishedSilently();
     }
     // The panel alone names what it misses.
-    AUAlignController panel(wb(), QStringLiteral("In-4"), QStringLiteral("In-3"));
+    AUAlignController panel(wb()->reworkHost(), QStringLiteral("In-4"), QStringLiteral("In-3"));
     QStringList texts;
     for (const ScriptedPrompter::Call& call : prompter()->callsOf(QStringLiteral("message")))
         texts << call.title + QStringLiteral(": ") + call.text;

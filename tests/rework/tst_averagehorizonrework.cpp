@@ -74,8 +74,8 @@ private:
     }
     AverageHorizonCrossPointAlignReworkWindow* open()
     {
-        return new AverageHorizonCrossPointAlignReworkWindow(wb(), QStringLiteral("Al-2"),
-                                                             QStringLiteral("Al-1"));
+        return new AverageHorizonCrossPointAlignReworkWindow(
+            wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("Al-1"));
     }
 };
 
@@ -247,7 +247,7 @@ void TestAverageHorizonRework::endsTakeTheLevelLinesAway()
 void TestAverageHorizonRework::missingCurveLeavesAnEmptyWindow()
 {
     chart();
-    AverageHorizonCrossPointAlignReworkWindow window(wb(), QStringLiteral("Al-2"),
+    AverageHorizonCrossPointAlignReworkWindow window(wb()->reworkHost(), QStringLiteral("Al-2"),
                                                      QStringLiteral("Gone-1"));
     QVERIFY(!window.alignButton);
     QVERIFY(!window.layout());

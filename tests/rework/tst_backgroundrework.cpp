@@ -131,7 +131,7 @@ private:
         axes(false);
         dense(QStringLiteral("Al-TEST"), 2);
         dense(QStringLiteral("Al-1"), 5);
-        return new TabAdjustBackgroundReworkWindow(wb(), QStringLiteral("Al-TEST"),
+        return new TabAdjustBackgroundReworkWindow(wb()->reworkHost(), QStringLiteral("Al-TEST"),
                                                    QStringLiteral("Al-1"), process);
     }
     // Tab n's main pair checked and moved to [left, right].
@@ -164,8 +164,8 @@ void TestBackgroundRework::cBackgroundAppliesFactorAndConstants()
     flat(QStringLiteral("C-1"), 5e16);
     flat(QStringLiteral("C-OLD"), 3e16);
     flat(QStringLiteral("Ga-1"), 1e17);
-    auto* window =
-        new AdjustBackGroundReworkWindow(wb(), QStringLiteral("C-TEST"), QStringLiteral("C-1"));
+    auto* window = new AdjustBackGroundReworkWindow(wb()->reworkHost(), QStringLiteral("C-TEST"),
+                                                    QStringLiteral("C-1"));
     QVERIFY(!window->isCloseMeNote());
     QCOMPARE(window->originalReworkAverage, 4e16);
     // Only the two curves and C-OLD stay shown.
@@ -207,7 +207,8 @@ void TestBackgroundRework::thresholdWarning()
     QVector<double> values = valuesOf(reference);
     values[149] = 1.5e16; // depth 1500
     setGraphData(reference, keysOf(reference), values);
-    AdjustBackGroundReworkWindow window(wb(), QStringLiteral("C-TEST"), QStringLiteral("C-1"));
+    AdjustBackGroundReworkWindow window(wb()->reworkHost(), QStringLiteral("C-TEST"),
+                                        QStringLiteral("C-1"));
     window.applyButton->click();
     QCOMPARE(messageTexts(prompter()), QStringList{"Warning: lowest value below 2e16"});
     // The adjustment stays applied (factor 1, c1 0: unchanged values).
@@ -263,8 +264,9 @@ void TestBackgroundRework::windowsThatCannotWork()
     flat(QStringLiteral("Ga-OLD"), 1e17);
     AdjustBackGroundReworkWindow* window =
         element.isEmpty()
-            ? new AdjustBackGroundReworkWindow(wb(), rework, QStringLiteral("Ref-1"))
-            : new AdjustBackGroundReworkWindow(wb(), rework, QStringLiteral("Ref-1"), element);
+            ? new AdjustBackGroundReworkWindow(wb()->reworkHost(), rework, QStringLiteral("Ref-1"))
+            : new AdjustBackGroundReworkWindow(wb()->reworkHost(), rework, QStringLiteral("Ref-1"),
+                                               element);
     QCOMPARE(messageTexts(prompter()), messages);
     QVERIFY(window->isCloseMeNote());
     QCOMPARE(window->closeMeLabel->text(),
@@ -313,8 +315,8 @@ void TestBackgroundRework::rowsOfTheProcesses()
     flat(QStringLiteral("Ga-OLD"), 1e17);
     AdjustBackGroundReworkWindow* w =
         elementOrProcess.isEmpty()
-            ? new AdjustBackGroundReworkWindow(wb(), rework, QStringLiteral("Ref-1"))
-            : new AdjustBackGroundReworkWindow(wb(), rework, QStringLiteral("Ref-1"),
+            ? new AdjustBackGroundReworkWindow(wb()->reworkHost(), rework, QStringLiteral("Ref-1"))
+            : new AdjustBackGroundReworkWindow(wb()->reworkHost(), rework, QStringLiteral("Ref-1"),
                                                elementOrProcess);
     QVERIFY(!w->isCloseMeNote());
     const auto shown = [](QWidget* row, QChar letter) { return row->isHidden() ? '-' : letter; };
@@ -338,8 +340,8 @@ void TestBackgroundRework::shiftAndConstantPanelsMakeTheTempCurve()
     axes(true);
     flat(QStringLiteral("C-TEST"), 4e16);
     flat(QStringLiteral("C-1"), 5e16);
-    auto* window =
-        new AdjustBackGroundReworkWindow(wb(), QStringLiteral("C-TEST"), QStringLiteral("C-1"));
+    auto* window = new AdjustBackGroundReworkWindow(wb()->reworkHost(), QStringLiteral("C-TEST"),
+                                                    QStringLiteral("C-1"));
     const int undoSize = wb()->get_undoStack_Size();
     window->shiftController->slider()->setValue(100);
     const double moved = valuesOf(graph(QStringLiteral("C-TEST"))).first();
@@ -382,7 +384,8 @@ void TestBackgroundRework::unusableFactorChangesNothingAndWarns()
     flat(QStringLiteral("C-1"), 5e16);
     {
         // Unchecked boundaries: the first values, the opening one 0.
-        AdjustBackGroundReworkWindow window(wb(), QStringLiteral("C-TEST"), QStringLiteral("C-1"));
+        AdjustBackGroundReworkWindow window(wb()->reworkHost(), QStringLiteral("C-TEST"),
+                                            QStringLiteral("C-1"));
         window.shiftController->slider()->setValue(50);
         window.shiftController->slider()->setValue(60);
         QCOMPARE(messageTexts(prompter()),
@@ -395,7 +398,8 @@ void TestBackgroundRework::unusableFactorChangesNothingAndWarns()
     axes(true);
     values[0] = 4e16;
     setGraphData(rework, keysOf(rework), values);
-    AdjustBackGroundReworkWindow window(wb(), QStringLiteral("C-TEST"), QStringLiteral("C-1"));
+    AdjustBackGroundReworkWindow window(wb()->reworkHost(), QStringLiteral("C-TEST"),
+                                        QStringLiteral("C-1"));
     const QString shiftInput = window.shiftController->input()->text();
     window.factorInput->setText(QStringLiteral("0"));
     emit window.factorInput->editingFinished();
@@ -420,7 +424,8 @@ void TestBackgroundRework::signBoxesAndTypedConstant()
     axes(true);
     flat(QStringLiteral("C-TEST"), 4e16);
     flat(QStringLiteral("C-1"), 5e16);
-    AdjustBackGroundReworkWindow window(wb(), QStringLiteral("C-TEST"), QStringLiteral("C-1"));
+    AdjustBackGroundReworkWindow window(wb()->reworkHost(), QStringLiteral("C-TEST"),
+                                        QStringLiteral("C-1"));
     window.constantInput->setText(QStringLiteral("5e+16"));
     window.constantNegativeBox->setChecked(true);
     QCOMPARE(window.constantInput->text(), QStringLiteral("-5e+16"));
@@ -566,7 +571,8 @@ void TestBackgroundRework::oMergedApplyMovesTheBandToTheTarget()
     axes(true);
     flat(QStringLiteral("O-MERGED"), 1e17);
     flat(QStringLiteral("O-1"), 5e16);
-    AdjustBackGroundReworkWindow window(wb(), QStringLiteral("O-MERGED"), QStringLiteral("O-1"));
+    AdjustBackGroundReworkWindow window(wb()->reworkHost(), QStringLiteral("O-MERGED"),
+                                        QStringLiteral("O-1"));
     QVERIFY(!window.shiftController->isEnabled());
     window.applyButton->click();
     QVERIFY(qFuzzyCompare(valuesOf(graph(QStringLiteral("O-MERGED"))).at(100), 6e16));
@@ -630,8 +636,9 @@ void TestBackgroundRework::endsRewindTheReworkCurve()
     const int graphs = plot()->graphCount();
     auto* window =
         element.isEmpty()
-            ? new AdjustBackGroundReworkWindow(wb(), rework, QStringLiteral("Ref-1"))
-            : new AdjustBackGroundReworkWindow(wb(), rework, QStringLiteral("Ref-1"), element);
+            ? new AdjustBackGroundReworkWindow(wb()->reworkHost(), rework, QStringLiteral("Ref-1"))
+            : new AdjustBackGroundReworkWindow(wb()->reworkHost(), rework, QStringLiteral("Ref-1"),
+                                               element);
     window->shiftController->slider()->setValue(100);
     const double moved = valuesOf(graph(rework)).first();
     QVERIFY(moved > 4e16);
@@ -883,8 +890,9 @@ void TestBackgroundRework::threeTagsRebuildThreeTabs()
         temp, createSegmentTagString(1.5, 10, QList<int>{10, 50}, QList<int>{20, 60}, 1, 0) +
                   createSegmentTagString(0.5, -2e16, QList<int>{100}, QList<int>{120}, 1.1, 1) +
                   createSegmentTagString(2, 5, QList<int>{200}, QList<int>{250}, 1, 2));
-    auto* window = new TabAdjustBackgroundReworkWindow(
-        wb(), QStringLiteral("Al-TEST"), QStringLiteral("Al-1"), elementConcentration);
+    auto* window =
+        new TabAdjustBackgroundReworkWindow(wb()->reworkHost(), QStringLiteral("Al-TEST"),
+                                            QStringLiteral("Al-1"), elementConcentration);
     QCOMPARE(window->realTabCount(), 3);
     QCOMPARE(window->tabWidget->tabText(2), QStringLiteral("Tab 3"));
     QCOMPARE(window->tabWidget->currentIndex(), 2);
@@ -958,7 +966,7 @@ void TestBackgroundRework::tabbedEndsAndEmptyWindow()
     {
         axes(false);
         dense(QStringLiteral("Al-TEST"), 2);
-        TabAdjustBackgroundReworkWindow empty(wb(), QStringLiteral("Al-TEST"),
+        TabAdjustBackgroundReworkWindow empty(wb()->reworkHost(), QStringLiteral("Al-TEST"),
                                               QStringLiteral("Al-1"), elementConcentration);
         QVERIFY(!empty.tabWidget);
         QVERIFY(!empty.layout());
@@ -966,8 +974,9 @@ void TestBackgroundRework::tabbedEndsAndEmptyWindow()
         empty.vanishedSilently();
     }
     dense(QStringLiteral("Al-1"), 5);
-    auto* window = new TabAdjustBackgroundReworkWindow(
-        wb(), QStringLiteral("Al-TEST"), QStringLiteral("Al-1"), elementConcentration);
+    auto* window =
+        new TabAdjustBackgroundReworkWindow(wb()->reworkHost(), QStringLiteral("Al-TEST"),
+                                            QStringLiteral("Al-1"), elementConcentration);
     newTab(window);
     AdjustBackGroundReworkWindow* second = window->tab(1);
     second->set_FC_Controllers_enable(true);
@@ -1007,7 +1016,8 @@ void TestBackgroundRework::segmentTagsWithARefusingTab()
     dense(QStringLiteral("Ref-1"), 5);
     // The tags of two tabs, as the window writes them.
     tempCurveWithTags(rework.section('-', 0, 0), QStringLiteral("segment_tags_refused_tab.txt"));
-    auto* window = new TabAdjustBackgroundReworkWindow(wb(), rework, QStringLiteral("Ref-1"));
+    auto* window =
+        new TabAdjustBackgroundReworkWindow(wb()->reworkHost(), rework, QStringLiteral("Ref-1"));
     QCOMPARE(window->realTabCount(), 1);
     QVERIFY(window->tab(0)->isCloseMeNote());
     // The refusal is said once, not once per tag.
@@ -1022,8 +1032,9 @@ void TestBackgroundRework::segmentTagsOfMoreTabsThanTheWindowOpens()
     dense(QStringLiteral("Al-TEST"), 2);
     dense(QStringLiteral("Al-1"), 5);
     tempCurveWithTags(QStringLiteral("Al"), QStringLiteral("segment_tags_200_tabs.txt"));
-    auto* window = new TabAdjustBackgroundReworkWindow(
-        wb(), QStringLiteral("Al-TEST"), QStringLiteral("Al-1"), elementConcentration);
+    auto* window =
+        new TabAdjustBackgroundReworkWindow(wb()->reworkHost(), QStringLiteral("Al-TEST"),
+                                            QStringLiteral("Al-1"), elementConcentration);
     QCOMPARE(window->realTabCount(), SegmentTags::maxTabs);
     QCOMPARE(window->tabWidget->tabText(9), QStringLiteral("Tab 10"));
     // Tag 10 (tab index 9): constant 9 % 7, its interval at points 181 to 191.

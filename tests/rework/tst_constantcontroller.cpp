@@ -31,7 +31,7 @@ private:
 
 void TestConstantController::resolutionTen()
 {
-    ConstantController panel(wb(), QStringLiteral("vertical"));
+    ConstantController panel(wb()->reworkHost(), QStringLiteral("vertical"));
     QCOMPARE(panel.input()->text(), QStringLiteral("0.0"));
     QCOMPARE(panel.get_constant(), 0.0);
     QCOMPARE(panel.slider()->orientation(), Qt::Vertical);
@@ -67,7 +67,7 @@ void TestConstantController::resolutionsOfTheSlider()
     QFETCH(double, resolution);
     QFETCH(int, slider);
     QFETCH(QString, shown);
-    ConstantController panel(wb(), QStringLiteral("horizon"));
+    ConstantController panel(wb()->reworkHost(), QStringLiteral("horizon"));
     QCOMPARE(panel.slider()->orientation(), Qt::Horizontal);
     QCOMPARE(panel.slider()->minimum(), -500);
     QCOMPARE(panel.slider()->maximum(), 500);
@@ -78,7 +78,7 @@ void TestConstantController::resolutionsOfTheSlider()
 
 void TestConstantController::signalsOfTheValueAndTheFocus()
 {
-    ConstantController panel(wb(), QStringLiteral("vertical"));
+    ConstantController panel(wb()->reworkHost(), QStringLiteral("vertical"));
     QSignalSpy number(&panel, qOverload<double>(&ConstantController::resultValueChanged));
     QSignalSpy text(&panel, qOverload<QString>(&ConstantController::resultValueChanged));
     QSignalSpy focus(&panel, &ConstantController::gotFocus);
@@ -98,7 +98,7 @@ void TestConstantController::signalsOfTheValueAndTheFocus()
 
 void TestConstantController::otherOrientationHasNoWidgets()
 {
-    ConstantController panel(wb(), QStringLiteral("diagonal"));
+    ConstantController panel(wb()->reworkHost(), QStringLiteral("diagonal"));
     QVERIFY(!panel.input());
     QVERIFY(!panel.layout());
     panel.set_input_text(3);

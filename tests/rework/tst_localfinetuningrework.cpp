@@ -68,7 +68,7 @@ private:
     }
     LocalFineTuningReworkWindow* open()
     {
-        return new LocalFineTuningReworkWindow(wb(), QStringLiteral("Al-2"),
+        return new LocalFineTuningReworkWindow(wb()->reworkHost(), QStringLiteral("Al-2"),
                                                QStringLiteral("Al-1"));
     }
 };
@@ -230,7 +230,8 @@ void TestLocalFineTuningRework::continueShowsEveryCurveAndTakesTheLinesAway()
 void TestLocalFineTuningRework::missingCurveLeavesAnEmptyWindow()
 {
     chart();
-    LocalFineTuningReworkWindow window(wb(), QStringLiteral("Al-2"), QStringLiteral("Gone-1"));
+    LocalFineTuningReworkWindow window(wb()->reworkHost(), QStringLiteral("Al-2"),
+                                       QStringLiteral("Gone-1"));
     QVERIFY(window.controllers.isEmpty());
     QVERIFY(!window.continueButton);
     QVERIFY(!window.layout());

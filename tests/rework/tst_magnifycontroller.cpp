@@ -60,7 +60,8 @@ private:
 void TestMagnifyController::threeLinesStretchTheGroup()
 {
     groupOfTwo();
-    MagnifyController panel(wb(), QStringLiteral("Al-2"), QStringLiteral("xAxis"), false);
+    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+                            false);
     QCOMPARE(panel.input()->text(), QStringLiteral("1"));
     QCOMPARE(panel.slider()->orientation(), Qt::Horizontal);
     panel.set_effectLine(100);
@@ -92,7 +93,8 @@ void TestMagnifyController::inputIsKeptBetweenATenthAndFive()
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     groupOfTwo();
-    MagnifyController panel(wb(), QStringLiteral("Al-2"), QStringLiteral("xAxis"), false);
+    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+                            false);
     enter(panel, typed);
     QCOMPARE(panel.input()->text(), kept);
     QCOMPARE(panel.resultLabel()->text(), kept);
@@ -113,7 +115,8 @@ void TestMagnifyController::yFactorOfZeroOrLess()
     QFETCH(QString, used);
     plot()->yAxis->setScaleType(yLog ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     addCurve(wb(), QStringLiteral("In-4"), {0, 1, 2}, {10, 100, 1000});
-    MagnifyController panel(wb(), QStringLiteral("In-4"), QStringLiteral("yAxis"), false);
+    MagnifyController panel(wb()->reworkHost(), QStringLiteral("In-4"), QStringLiteral("yAxis"),
+                            false);
     QCOMPARE(panel.slider()->orientation(), Qt::Vertical);
     panel.slider()->setValue(-1000);
     QCOMPARE(panel.resultLabel()->text(), used);
@@ -128,7 +131,8 @@ void TestMagnifyController::factorsAreAbsolute()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLogarithmic);
     addCurve(wb(), QStringLiteral("In-4"), {0, 1, 2}, {10, 100, 1000});
-    MagnifyController panel(wb(), QStringLiteral("In-4"), QStringLiteral("yAxis"), false);
+    MagnifyController panel(wb()->reworkHost(), QStringLiteral("In-4"), QStringLiteral("yAxis"),
+                            false);
     enter(panel, QStringLiteral("2"));
     const QVector<double> entered = valuesOf(graph(QStringLiteral("In-4")));
     for (int v : {300, -700, 1000, 5})
@@ -143,7 +147,8 @@ void TestMagnifyController::factorsAreAbsolute()
 void TestMagnifyController::depthStretchBelowTheSmallestKeepsTheLastValid()
 {
     groupOfTwo();
-    MagnifyController panel(wb(), QStringLiteral("Al-2"), QStringLiteral("xAxis"), false);
+    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+                            false);
     enter(panel, QStringLiteral("0.5"));
     const QVector<double> stretched = keysOf(graph(QStringLiteral("Al-2")));
     QCOMPARE(stretched, (QVector<double>{25, 75, 100, 125, 175}));
@@ -159,7 +164,8 @@ void TestMagnifyController::depthStretchBelowTheSmallestKeepsTheLastValid()
 void TestMagnifyController::draggingDrawsTheComplementaryColour()
 {
     groupOfTwo();
-    MagnifyController panel(wb(), QStringLiteral("Al-2"), QStringLiteral("xAxis"), false);
+    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+                            false);
     const QColor original(200, 10, 40);
     const QColor complement(55, 245, 215);
     emit panel.slider()->sliderPressed();
@@ -181,7 +187,8 @@ void TestMagnifyController::resetTakesNewCopiesAndDropsTheOld()
 {
     groupOfTwo();
     addCurve(wb(), QStringLiteral("B-1"), {10, 20}, {1, 2}, Qt::blue);
-    MagnifyController panel(wb(), QStringLiteral("Al-2"), QStringLiteral("xAxis"), false);
+    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+                            false);
     const int graphs = plot()->graphCount();
     QPointer<QCPGraph> oldCopy = panel.originalCopy();
     panel.set_scale(2);
@@ -203,7 +210,8 @@ void TestMagnifyController::resetTakesNewCopiesAndDropsTheOld()
 void TestMagnifyController::ticksAddNoCopies()
 {
     groupOfTwo();
-    MagnifyController panel(wb(), QStringLiteral("Al-2"), QStringLiteral("xAxis"), false);
+    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+                            false);
     const int graphs = plot()->graphCount();
     wb()->z_stackPush(QStringLiteral("before"));
     const int history = wb()->get_undoStack_Size();
@@ -219,7 +227,8 @@ void TestMagnifyController::multiplyScaleValueRecordsTheGroup()
     QList<QCPGraph*> group = groupOfTwo();
     group << addCurve(wb(), QStringLiteral("In-2"), {1, 2}, {1, 2});
     groupCurves(wb(), group);
-    MagnifyController panel(wb(), QStringLiteral("Al-2"), QStringLiteral("xAxis"), false);
+    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+                            false);
     panel.multiplyScaleValue(1.5, 420);
     panel.multiplyScaleValue(0, 420); // no depth stretch: the entry stays
     const QMap<QString, QMap<double, double>> history = panel.anchorsAlignHistory();
@@ -230,7 +239,8 @@ void TestMagnifyController::multiplyScaleValueRecordsTheGroup()
 
 void TestMagnifyController::missingCurve()
 {
-    MagnifyController panel(wb(), QStringLiteral("Gone-1"), QStringLiteral("yAxis"), false);
+    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Gone-1"), QStringLiteral("yAxis"),
+                            false);
     QCOMPARE(prompter()->messageCount(), 1);
     QCOMPARE(prompter()->lastMessage().text, QStringLiteral("cannot find Gone-1"));
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));

@@ -76,8 +76,8 @@ private:
 void TestMQWInterfaceRework::mqwAlignHasNoAutoPlay()
 {
     twoMeasurements();
-    auto* window =
-        new MQWAlignReworkWindow(wb(), QStringLiteral("In-2"), QStringLiteral("In-1"), QString());
+    auto* window = new MQWAlignReworkWindow(wb()->reworkHost(), QStringLiteral("In-2"),
+                                            QStringLiteral("In-1"), QString());
     QCOMPARE(window->windowTitle(), QStringLiteral("MQW Align Rework Window - In-2"));
     QVERIFY(window->autoPlayButton->isHidden());
     QCOMPARE(window->autoPlayButton->text(), QStringLiteral("Auto Play: "));
@@ -101,8 +101,8 @@ void TestMQWInterfaceRework::mqwContinueLeavesThePieces()
 {
     twoMeasurements();
     const int graphs = plot()->graphCount();
-    auto* window =
-        new MQWAlignReworkWindow(wb(), QStringLiteral("Al-2"), QStringLiteral("Al-1"), QString());
+    auto* window = new MQWAlignReworkWindow(wb()->reworkHost(), QStringLiteral("Al-2"),
+                                            QStringLiteral("Al-1"), QString());
     // Al-2 brings the In series into view.
     QVERIFY(graph(QStringLiteral("In-2"))->visible());
     QVERIFY(graph(QStringLiteral("In-1"))->visible());
@@ -133,8 +133,9 @@ void TestMQWInterfaceRework::mqwContinueLeavesThePieces()
 void TestMQWInterfaceRework::peakAlignByMagnifyAutoPlays()
 {
     twoMeasurements(1.05);
-    auto* window = new MQWAlignReworkWindow(wb(), QStringLiteral("Al-2"), QStringLiteral("Al-1"),
-                                            QStringLiteral("peak align by magnify"));
+    auto* window =
+        new MQWAlignReworkWindow(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("Al-1"),
+                                 QStringLiteral("peak align by magnify"));
     QVERIFY(!window->autoPlayButton->isHidden());
     QCOMPARE(window->autoPlayButton->text(), QStringLiteral("Auto Play: peak align by magnify"));
     AlignmentProcedures& procedures = wb()->featureAlignment().procedures();
@@ -156,8 +157,9 @@ void TestMQWInterfaceRework::mqwWithoutItsCurvesIsEmpty()
 {
     twoMeasurements();
     saveUndoTemp();
-    auto* window = new MQWAlignReworkWindow(wb(), QStringLiteral("In-2"), QStringLiteral("In-9"),
-                                            QStringLiteral("peak align by magnify"));
+    auto* window =
+        new MQWAlignReworkWindow(wb()->reworkHost(), QStringLiteral("In-2"), QStringLiteral("In-9"),
+                                 QStringLiteral("peak align by magnify"));
     QVERIFY(!window->layout());
     QVERIFY(window->controllers.isEmpty());
     QVERIFY(graph(QStringLiteral("C-2"))->visible());
@@ -185,8 +187,8 @@ void TestMQWInterfaceRework::interfaceAlignShowsTheTwoCurvesAndAligns()
     addCurve(wb(), QStringLiteral("C-3"), {0, 600}, {10, 10});
     const int graphs = plot()->graphCount();
 
-    auto* window =
-        new InterfaceAlignReworkWindow(wb(), QStringLiteral("Al-3"), QStringLiteral("Al-2"));
+    auto* window = new InterfaceAlignReworkWindow(wb()->reworkHost(), QStringLiteral("Al-3"),
+                                                  QStringLiteral("Al-2"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Interface Align Rework Window - Al-3"));
     QVERIFY(al->visible() && graph(QStringLiteral("Al-2"))->visible());
     QVERIFY(!in->visible() && !graph(QStringLiteral("C-3"))->visible());
@@ -239,8 +241,8 @@ void TestMQWInterfaceRework::interfaceAlignFinishedKeepsTheAlign()
     QCPGraph* al = addCurve(wb(), QStringLiteral("Al-3"), keys, QVector<double>(keys.size(), 1e4),
                             QColor(200, 0, 0));
     addCurve(wb(), QStringLiteral("Al-2"), {0, 600}, {10, 10});
-    auto* window =
-        new InterfaceAlignReworkWindow(wb(), QStringLiteral("Al-3"), QStringLiteral("Al-2"));
+    auto* window = new InterfaceAlignReworkWindow(wb()->reworkHost(), QStringLiteral("Al-3"),
+                                                  QStringLiteral("Al-2"));
     MagnifySplitLineController* panel = window->magnifySplitLineController;
     panel->magnifyController->input()->setText(QStringLiteral("0.8"));
     emit panel->magnifyController->input()->editingFinished();
@@ -265,8 +267,8 @@ void TestMQWInterfaceRework::interfaceAlignWithoutItsCurvesIsEmpty()
     axes();
     addCurve(wb(), QStringLiteral("Al-3"), {0, 10}, {1, 2});
     saveUndoTemp();
-    auto* window =
-        new InterfaceAlignReworkWindow(wb(), QStringLiteral("Al-3"), QStringLiteral("Al-2"));
+    auto* window = new InterfaceAlignReworkWindow(wb()->reworkHost(), QStringLiteral("Al-3"),
+                                                  QStringLiteral("Al-2"));
     QVERIFY(!window->magnifySplitLineController);
     QVERIFY(!window->layout());
     QCOMPARE(prompter()->messageCount(), 0);

@@ -164,8 +164,8 @@ private:
     // A window on Al-3 whose alignments are scripted with these magnify values.
     PeakAlignReworkWindow* scriptedWindow(const QVector<double>& magnify, ScriptedAligner** aligner)
     {
-        auto* window =
-            new PeakAlignReworkWindow(wb(), QStringLiteral("Al-3"), QStringLiteral("Al-2"));
+        auto* window = new PeakAlignReworkWindow(wb()->reworkHost(), QStringLiteral("Al-3"),
+                                                 QStringLiteral("Al-2"));
         auto scripted = std::make_unique<ScriptedAligner>(wb(), magnify);
         *aligner = scripted.get();
         window->setAutoAligner(std::move(scripted));
@@ -187,7 +187,8 @@ void TestPeakAlignRework::threeCutPointsLayOutTheWindow()
     const QList<QCPGraphData> cuts = wb()->featureAlignment().procedures().get_Curve_CutPointsList(
         graph(QStringLiteral("Al-3")));
     QCOMPARE(cuts.size(), 3);
-    auto* window = new PeakAlignReworkWindow(wb(), QStringLiteral("Al-3"), QStringLiteral("Al-2"));
+    auto* window = new PeakAlignReworkWindow(wb()->reworkHost(), QStringLiteral("Al-3"),
+                                             QStringLiteral("Al-2"));
     QCOMPARE(window->windowTitle(), QStringLiteral("rework window - peak align: Al-3"));
     // Only the Al curves stay visible.
     QVERIFY(!in3->visible());
@@ -430,7 +431,8 @@ void TestPeakAlignRework::ticksAddNoCopies()
 void TestPeakAlignRework::peakStampReachesItsPanelOnly()
 {
     alChart();
-    auto* window = new PeakAlignReworkWindow(wb(), QStringLiteral("Al-3"), QStringLiteral("Al-2"));
+    auto* window = new PeakAlignReworkWindow(wb()->reworkHost(), QStringLiteral("Al-3"),
+                                             QStringLiteral("Al-2"));
     emit wb()->peakAlign_undoStamp(2, 17);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(window->peakControllers.at(i)->undoStamp, i == 2 ? 17 : -100);
@@ -494,7 +496,8 @@ void TestPeakAlignRework::gaCurveIsAlignedByItsFeaturePoints()
     const QList<QCPGraphData> cuts =
         wb()->featureAlignment().procedures().get_Curve_CutPointsList(ga);
     QCOMPARE(cuts.size(), 2);
-    auto* window = new PeakAlignReworkWindow(wb(), QStringLiteral("Ga-1"), QStringLiteral("Al-3"));
+    auto* window = new PeakAlignReworkWindow(wb()->reworkHost(), QStringLiteral("Ga-1"),
+                                             QStringLiteral("Al-3"));
     // The reference's series stays in view beside the Ga curves.
     QVERIFY(graph(QStringLiteral("Ga-1"))->visible());
     QVERIFY(graph(QStringLiteral("Al-3"))->visible());
@@ -522,7 +525,8 @@ void TestPeakAlignRework::curveWithoutCutPoints()
     LayerStack stack;
     addMeasurement(wb(), QStringLiteral("3"), stack, Measurement(), {"In", "C"});
     addMeasurement(wb(), QStringLiteral("2"), stack, Measurement(), {"In"});
-    auto* window = new PeakAlignReworkWindow(wb(), QStringLiteral("In-3"), QStringLiteral("In-2"));
+    auto* window = new PeakAlignReworkWindow(wb()->reworkHost(), QStringLiteral("In-3"),
+                                             QStringLiteral("In-2"));
     QVERIFY(window->cutPointsList.isEmpty());
     QCOMPARE(panelNames(window), (QStringList{"Peak 1", ""}));
     QVERIFY(window->lineControllers.isEmpty());
@@ -543,7 +547,8 @@ void TestPeakAlignRework::missingReferenceLeavesTheWindowEmpty()
 {
     alChart();
     saveUndoTemp();
-    auto* window = new PeakAlignReworkWindow(wb(), QStringLiteral("Al-3"), QStringLiteral("Al-9"));
+    auto* window = new PeakAlignReworkWindow(wb()->reworkHost(), QStringLiteral("Al-3"),
+                                             QStringLiteral("Al-9"));
     QVERIFY(window->controllers.isEmpty());
     QVERIFY(!window->layout());
     QSignalSpy closed(window, &ReworkWindow::reworkWindow_closed);
@@ -600,7 +605,8 @@ void TestPeakAlignRework::closeBoxRestoresAndTakesTheLinesOff()
 void TestPeakAlignRework::realAlignmentThenCorrectionOfPeak3()
 {
     alChart();
-    auto* window = new PeakAlignReworkWindow(wb(), QStringLiteral("Al-3"), QStringLiteral("Al-2"));
+    auto* window = new PeakAlignReworkWindow(wb()->reworkHost(), QStringLiteral("Al-3"),
+                                             QStringLiteral("Al-2"));
     QSignalSpy magnify(wb(), SIGNAL(renew_MagnifyValue(int, double)));
     window->autoAlignAllButton->click();
     QCOMPARE(prompter()->messageCount(), 0);

@@ -64,7 +64,8 @@ private:
     }
     ReplaceAndMergeReworkWindow* open()
     {
-        return new ReplaceAndMergeReworkWindow(wb(), QStringLiteral("C-12"), QStringLiteral("C-7"));
+        return new ReplaceAndMergeReworkWindow(wb()->reworkHost(), QStringLiteral("C-12"),
+                                               QStringLiteral("C-7"));
     }
     static QString c12()
     {
@@ -196,7 +197,8 @@ void TestReplaceMergeRework::missingCurves()
 {
     chart();
     {
-        ReplaceAndMergeReworkWindow empty(wb(), QStringLiteral("C-12"), QStringLiteral("C-9"));
+        ReplaceAndMergeReworkWindow empty(wb()->reworkHost(), QStringLiteral("C-12"),
+                                          QStringLiteral("C-9"));
         QVERIFY(!empty.layout());
         QVERIFY(empty.controllers.isEmpty());
         empty.vanishedSilently();

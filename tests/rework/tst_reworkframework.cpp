@@ -22,7 +22,7 @@ namespace {
 class BaseEndsWindow : public ReworkWindow
 {
 public:
-    explicit BaseEndsWindow(VorlixWorkbench* vorlix) : ReworkWindow(vorlix)
+    explicit BaseEndsWindow(ReworkHost* host) : ReworkWindow(host)
     {
         QHBoxLayout* ends = makeEndButtons(finishedButton, continueButton);
         setLayoutOverEndButtons(new QVBoxLayout, ends, false);
@@ -70,7 +70,7 @@ private:
         QFile file(workingFile(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    BaseEndsWindow* openWindow() { return new BaseEndsWindow(wb()); }
+    BaseEndsWindow* openWindow() { return new BaseEndsWindow(wb()->reworkHost()); }
     void twoCurves()
     {
         addCurve(wb(), QStringLiteral("Si-1"), {1, 2, 3, 4}, {10, 20, 30, 40}, Qt::red);
@@ -84,9 +84,9 @@ void TestReworkFramework::stampsFollowAFullHistory()
     for (int i = 0; i < 100; ++i)
         wb()->z_stackPush(QString::number(i));
     QCOMPARE(wb()->get_undoStack_Size(), 100);
-    ReworkController panel(wb());
+    ReworkController panel(wb()->reworkHost());
     panel.set_undoStamp(5);
-    ReworkController unset(wb());
+    ReworkController unset(wb()->reworkHost());
     QPointer<ReworkWindow> earlier = openWindow(); // its own push drops snapshot 0
     QCOMPARE(earlier->undoStamp, 99);
     QCOMPARE(panel.undoStamp, 4);
@@ -236,7 +236,7 @@ void TestReworkFramework::vanishedSilentlyNeitherSignalsNorRestores()
     window->vanishedSilently();
     QCOMPARE(finished.count() + following.count() + closed.count(), 0);
     QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Si-1"))), QVector<double>{99});
-    QVERIFY(!ReworkWindow::openWindowOf(wb()));
+    QVERIFY(!ReworkWindow::openWindowOf(wb()->reworkHost()));
     closeAndDelete(nullptr);
     QVERIFY(!window);
 }
@@ -246,7 +246,7 @@ void TestReworkFramework::panelClickReplaysItsStamp()
     twoCurves();
     const int stamp = wb()->snapshot(QStringLiteral("panel"));
     setGraphData(wb()->findGraph(QStringLiteral("Si-1")), {1}, {99});
-    ReworkController panel(wb());
+    ReworkController panel(wb()->reworkHost());
     panel.set_controllerName(QStringLiteral("peak 1"));
     panel.set_undoStamp(stamp);
     QSignalSpy focus(&panel, &ReworkController::getFocus);
@@ -261,7 +261,7 @@ void TestReworkFramework::panelClickWithoutAStampOnlyAsksForFocus()
     twoCurves();
     wb()->z_stackPush(QStringLiteral("one"));
     setGraphData(wb()->findGraph(QStringLiteral("Si-1")), {1}, {99});
-    ReworkController panel(wb());
+    ReworkController panel(wb()->reworkHost());
     QCOMPARE(panel.undoStamp, -100);
     QSignalSpy focus(&panel, &ReworkController::getFocus);
     QTest::mouseClick(&panel, Qt::LeftButton);
@@ -274,8 +274,8 @@ void TestReworkFramework::focusHighlightsOnePanel()
 {
     twoCurves();
     QPointer<ReworkWindow> window = openWindow();
-    auto* a = new ReworkController(wb());
-    auto* b = new ReworkController(wb());
+    auto* a = new ReworkController(wb()->reworkHost());
+    auto* b = new ReworkController(wb()->reworkHost());
     a->set_controllerName(QStringLiteral("a"));
     b->set_controllerName(QStringLiteral("b"));
     a->setParent(window);
@@ -319,7 +319,7 @@ void TestReworkFramework::placesOfTheWindow()
 {
     wb()->move(100, 60);
     wb()->resize(1200, 800);
-    auto* window = new ReworkWindow(wb());
+    auto* window = new ReworkWindow(wb()->reworkHost());
     // At the main window's left edge, at 1 / 1.25 of its height.
     QCOMPARE(window->pos(), QPoint(wb()->x(), int(wb()->y() + wb()->height() / 1.25)));
     QCOMPARE(window->size(), QSize(50, 50));
@@ -332,9 +332,9 @@ void TestReworkFramework::placesOfTheWindow()
 void TestReworkFramework::oneReworkWindowAtATime()
 {
     twoCurves();
-    QVERIFY(!ReworkWindow::openWindowOf(wb()));
+    QVERIFY(!ReworkWindow::openWindowOf(wb()->reworkHost()));
     QPointer<ReworkWindow> window = openWindow();
-    QCOMPARE(ReworkWindow::openWindowOf(wb()), window.data());
+    QCOMPARE(ReworkWindow::openWindowOf(wb()->reworkHost()), window.data());
     wb()->saveCurves(workingFile(QStringLiteral("undo_temp.txt")));
     const QByteArray saved = fileBytes(QStringLiteral("undo_temp.txt"));
     setGraphData(wb()->findGraph(QStringLiteral("Si-1")), {1}, {99});
@@ -353,10 +353,10 @@ void TestReworkFramework::oneReworkWindowAtATime()
 
     // Once the window has ended another may open.
     window->close();
-    QVERIFY(!ReworkWindow::openWindowOf(wb()));
+    QVERIFY(!ReworkWindow::openWindowOf(wb()->reworkHost()));
     wb()->setCurrentGroupAnchorsAlign();
     QCOMPARE(prompter()->messageCount(), 1);
-    ReworkWindow* anchors = ReworkWindow::openWindowOf(wb());
+    ReworkWindow* anchors = ReworkWindow::openWindowOf(wb()->reworkHost());
     QVERIFY(qobject_cast<AnchorsAlignReworkWindow*>(anchors));
     anchors->vanishedSilently();
     closeAndDelete(nullptr);

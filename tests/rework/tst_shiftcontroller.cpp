@@ -64,7 +64,8 @@ void TestShiftController::linearYShiftPutsThePeakOnThePosition()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLinear);
     QCPGraph* curve = peakCurve(QStringLiteral("B-1"), 5000);
-    ShiftController panel(wb(), QStringLiteral("B-1"), QStringLiteral("yAxis"), false);
+    ShiftController panel(wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
+                          false);
     QCOMPARE(panel.input()->text(), QStringLiteral("5000"));
     QCOMPARE(panel.slider()->orientation(), Qt::Vertical);
     QSignalSpy moved(&panel, &ShiftController::resultValueChanged);
@@ -83,7 +84,8 @@ void TestShiftController::logYShiftWorksInDecades()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLogarithmic);
     QCPGraph* curve = peakCurve(QStringLiteral("B-1"), 1000);
-    ShiftController panel(wb(), QStringLiteral("B-1"), QStringLiteral("yAxis"), false);
+    ShiftController panel(wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
+                          false);
     QCOMPARE(panel.input()->text(), QStringLiteral("3"));
     // The narrow input shows a number from its first digit.
     QCOMPARE(panel.input()->cursorPosition(), 0);
@@ -114,7 +116,8 @@ void TestShiftController::infinityInput()
     QFETCH(QString, shown);
     plot()->xAxis->setScaleType(QCPAxis::stLinear);
     plot()->xAxis->setRange(0, 2e6);
-    ShiftController panel(wb(), QStringLiteral("vertical"), QStringLiteral("xAxis"), false);
+    ShiftController panel(wb()->reworkHost(), QStringLiteral("vertical"), QStringLiteral("xAxis"),
+                          false);
     if (!label.isEmpty())
         panel.setControllerName(label);
     enter(panel, QStringLiteral("inf"));
@@ -126,7 +129,8 @@ void TestShiftController::horizonLineTakesTheAxisOfItsSize()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLinear);
     plot()->yAxis->setRange(0, 2e9);
-    ShiftController panel(wb(), QStringLiteral("horizon"), QStringLiteral("yAxis"), false);
+    ShiftController panel(wb()->reworkHost(), QStringLiteral("horizon"), QStringLiteral("yAxis"),
+                          false);
     QPointer<QCPGraph> line = panel.getHorizonLine();
     QVERIFY(line);
     QCOMPARE(panel.getHorizonPos(), 1e9);
@@ -147,7 +151,8 @@ void TestShiftController::horizonLineRefusesPositionsBelowZero()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLinear);
     plot()->yAxis->setRange(0, 2000);
-    ShiftController panel(wb(), QStringLiteral("horizon"), QStringLiteral("yAxis"), false);
+    ShiftController panel(wb()->reworkHost(), QStringLiteral("horizon"), QStringLiteral("yAxis"),
+                          false);
     enter(panel, QStringLiteral("500"));
     enter(panel, QStringLiteral("-20"));
     QVERIFY(panel.getHorizonLine());
@@ -158,7 +163,8 @@ void TestShiftController::verticalLineStopsAtItsLimit()
 {
     plot()->xAxis->setScaleType(QCPAxis::stLinear);
     plot()->xAxis->setRange(0, 1000);
-    ShiftController panel(wb(), QStringLiteral("vertical"), QStringLiteral("xAxis"), false);
+    ShiftController panel(wb()->reworkHost(), QStringLiteral("vertical"), QStringLiteral("xAxis"),
+                          false);
     QCOMPARE(panel.getVerticalPos(), 500.0);
     QCOMPARE(panel.input()->text(), QStringLiteral("500"));
     panel.setVerticalLeftMostLimit(100);
@@ -174,7 +180,8 @@ void TestShiftController::verticalLineStopsAtItsLimit()
 void TestShiftController::lockAndHideBoxes()
 {
     plot()->xAxis->setRange(0, 1000);
-    ShiftController panel(wb(), QStringLiteral("vertical"), QStringLiteral("xAxis"), true);
+    ShiftController panel(wb()->reworkHost(), QStringLiteral("vertical"), QStringLiteral("xAxis"),
+                          true);
     QVERIFY(panel.lockBox()->isVisibleTo(&panel));
     panel.lockBox_stateChanged(Qt::Checked);
     QVERIFY(!panel.input()->isEnabled());
@@ -197,7 +204,8 @@ void TestShiftController::yShiftWithinIntervalsOrTheWholeGroup()
     QCPGraph* partner = addCurve(wb(), QStringLiteral("As-1"), {0, 400}, {10, 20});
     groupCurves(wb(), {curve, partner});
     {
-        ShiftController panel(wb(), QStringLiteral("B-1"), QStringLiteral("yAxis"), false);
+        ShiftController panel(wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
+                              false);
         panel.setFirstBoundary(0, 100);
         QList<double> lefts{200}, rights{300};
         panel.addOtherBoundaries(&lefts, &rights);
@@ -208,7 +216,8 @@ void TestShiftController::yShiftWithinIntervalsOrTheWholeGroup()
         QCOMPARE(valuesOf(curve), (QVector<double>{200, 300, 5100, 300, 300, 250, 200}));
         QCOMPARE(valuesOf(partner), (QVector<double>{10, 20}));
     }
-    ShiftController group(wb(), QStringLiteral("B-1"), QStringLiteral("yAxis"), false);
+    ShiftController group(wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
+                          false);
     group.setIsNeedShiftGroupCurve_in_yAxis(true);
     enter(group, QStringLiteral("5200"));
     QCOMPARE(valuesOf(graph(QStringLiteral("B-1"))).at(2), 5200.0);
@@ -222,7 +231,8 @@ void TestShiftController::xShiftMovesTheGroupsFirstPoint()
     QCPGraph* curve = addCurve(wb(), QStringLiteral("Al-2"), {10, 20, 30}, {1, 2, 3});
     QCPGraph* partner = addCurve(wb(), QStringLiteral("Ga-2"), {15, 25}, {4, 5});
     groupCurves(wb(), {curve, partner});
-    ShiftController panel(wb(), QStringLiteral("Al-2"), QStringLiteral("xAxis"), false);
+    ShiftController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+                          false);
     QCOMPARE(panel.input()->text(), QStringLiteral("10"));
     QCOMPARE(panel.slider()->orientation(), Qt::Horizontal);
     panel.slider()->setValue(-4);
@@ -238,7 +248,8 @@ void TestShiftController::slidingAddsNoUndoSnapshots()
     peakCurve(QStringLiteral("B-1"), 5000);
     wb()->z_stackPush(QStringLiteral("before"));
     const int history = wb()->get_undoStack_Size();
-    ShiftController panel(wb(), QStringLiteral("B-1"), QStringLiteral("yAxis"), false);
+    ShiftController panel(wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
+                          false);
     for (int v = 1; v <= 50; ++v)
         panel.slider()->setValue(v * 7);
     enter(panel, QStringLiteral("4000"));
@@ -250,7 +261,8 @@ void TestShiftController::shiftThatLeavesNoNumbersChangesNothing()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLogarithmic);
     QCPGraph* curve = addCurve(wb(), QStringLiteral("B-1"), {0, 1, 2}, {0, 0, 0});
-    ShiftController panel(wb(), QStringLiteral("B-1"), QStringLiteral("yAxis"), false);
+    ShiftController panel(wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
+                          false);
     enter(panel, QStringLiteral("3"));
     panel.slider()->setValue(10);
     QCOMPARE(valuesOf(curve), (QVector<double>{0, 0, 0}));
@@ -266,7 +278,8 @@ void TestShiftController::clickDoesNothing()
     plot()->yAxis->setScaleType(QCPAxis::stLinear);
     QCPGraph* curve = peakCurve(QStringLiteral("B-1"), 5000);
     const int stamp = wb()->snapshot(QStringLiteral("panel"));
-    ShiftController panel(wb(), QStringLiteral("B-1"), QStringLiteral("yAxis"), false);
+    ShiftController panel(wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
+                          false);
     panel.set_undoStamp(stamp);
     panel.slider()->setValue(100);
     QSignalSpy focus(&panel, &ReworkController::getFocus);
@@ -296,7 +309,7 @@ void TestShiftController::missingCurveOrLine()
     QFETCH(QString, message);
     plot()->yAxis->setScaleType(QCPAxis::stLogarithmic);
     plot()->yAxis->setRange(0.001, 0.1);
-    ShiftController panel(wb(), name, axis, false);
+    ShiftController panel(wb()->reworkHost(), name, axis, false);
     QCOMPARE(prompter()->messageCount(), 1);
     QCOMPARE(prompter()->lastMessage().text, message);
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
@@ -316,10 +329,10 @@ void TestShiftController::closeRemovesTheLinesAndTheCopyGoesWithThePanel()
     peakCurve(QStringLiteral("B-1"), 5000);
     plot()->xAxis->setRange(0, 1000);
     const int graphs = plot()->graphCount();
-    QPointer<ShiftController> line =
-        new ShiftController(wb(), QStringLiteral("vertical"), QStringLiteral("xAxis"), false);
-    QPointer<ShiftController> curvePanel =
-        new ShiftController(wb(), QStringLiteral("B-1"), QStringLiteral("yAxis"), false);
+    QPointer<ShiftController> line = new ShiftController(
+        wb()->reworkHost(), QStringLiteral("vertical"), QStringLiteral("xAxis"), false);
+    QPointer<ShiftController> curvePanel = new ShiftController(
+        wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"), false);
     QCOMPARE(plot()->graphCount(), graphs + 2);
     QPointer<QCPGraph> drawn = line->getVerticalLine();
     QVERIFY(drawn);

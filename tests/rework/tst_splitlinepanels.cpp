@@ -78,8 +78,8 @@ private:
 
 void TestSplitLinePanels::setSplitLinePosReturnsTheSliderToZero()
 {
-    auto* panel =
-        new SplitLineController(wb(), 2, QStringLiteral("Al-3"), QStringLiteral("vertical"));
+    auto* panel = new SplitLineController(wb()->reworkHost(), 2, QStringLiteral("Al-3"),
+                                          QStringLiteral("vertical"));
     QCOMPARE(panel->controllerName, QStringLiteral("Line 2"));
     QCOMPARE(panel->lineLabel->text(), QStringLiteral("Line 2"));
     QVERIFY(panel->splitButton->isHidden());
@@ -100,8 +100,8 @@ void TestSplitLinePanels::setSplitLinePosReturnsTheSliderToZero()
 
 void TestSplitLinePanels::sliderOffsetsTheInput()
 {
-    auto* panel =
-        new SplitLineController(wb(), 1, QStringLiteral("Al-3"), QStringLiteral("vertical"));
+    auto* panel = new SplitLineController(wb()->reworkHost(), 1, QStringLiteral("Al-3"),
+                                          QStringLiteral("vertical"));
     enter(panel->posInput, QStringLiteral("100"));
     QCOMPARE(lineKey(panel->getSplitLine()), 100.0);
     panel->posSlider->setValue(-50);
@@ -118,8 +118,8 @@ void TestSplitLinePanels::sliderOffsetsTheInput()
 
 void TestSplitLinePanels::positionsShowSixDigits()
 {
-    auto* panel =
-        new SplitLineController(wb(), 1, QStringLiteral("Al-3"), QStringLiteral("vertical"));
+    auto* panel = new SplitLineController(wb()->reworkHost(), 1, QStringLiteral("Al-3"),
+                                          QStringLiteral("vertical"));
     panel->setSplitLinePos(1234567.8);
     QCOMPARE(panel->posInput->text(), QStringLiteral("1.23457e+06"));
     QCOMPARE(panel->posLabel->text(), QStringLiteral("1.23457e+06"));
@@ -131,8 +131,8 @@ void TestSplitLinePanels::positionsShowSixDigits()
 void TestSplitLinePanels::stampAndCutPointOnlyAtTheExactPosition()
 {
     evenCurve(QStringLiteral("Al-3"), 100);
-    auto* panel =
-        new SplitLineController(wb(), 1, QStringLiteral("Al-3"), QStringLiteral("vertical"));
+    auto* panel = new SplitLineController(wb()->reworkHost(), 1, QStringLiteral("Al-3"),
+                                          QStringLiteral("vertical"));
     panel->setSplitLinePos(50);
     QCOMPARE(panel->get_cutPoint_index(), -1);
     panel->set_undoStamp(50.0001, 9);
@@ -158,8 +158,8 @@ void TestSplitLinePanels::stampAndCutPointOnlyAtTheExactPosition()
 void TestSplitLinePanels::lineAtACutPointOfACurve()
 {
     addCurve(wb(), QStringLiteral("Al-3"), {10, 20.5, 31, 40}, {1, 2, 3, 4});
-    auto* panel =
-        new SplitLineController(wb(), 1, QStringLiteral("Al-3"), QStringLiteral("vertical"));
+    auto* panel = new SplitLineController(wb()->reworkHost(), 1, QStringLiteral("Al-3"),
+                                          QStringLiteral("vertical"));
     panel->setSplitLinePos(QStringLiteral("Al-3"), 2);
     QCOMPARE(panel->getSplitLinePos(), QStringLiteral("31"));
     QCOMPARE(lineKey(panel->getSplitLine()), 31.0);
@@ -173,8 +173,8 @@ void TestSplitLinePanels::lineAtACutPointOfACurve()
 void TestSplitLinePanels::negativePositionLeavesNoLine()
 {
     const int graphs = plot()->graphCount();
-    auto* panel =
-        new SplitLineController(wb(), 1, QStringLiteral("Al-3"), QStringLiteral("vertical"));
+    auto* panel = new SplitLineController(wb()->reworkHost(), 1, QStringLiteral("Al-3"),
+                                          QStringLiteral("vertical"));
     panel->setSplitLinePos(40);
     QCOMPARE(plot()->graphCount(), graphs + 1);
     // A curve that is not on the chart gives -1: no line, and the old one is gone.
@@ -193,8 +193,8 @@ void TestSplitLinePanels::negativePositionLeavesNoLine()
 void TestSplitLinePanels::closingTakesTheLineOff()
 {
     const int graphs = plot()->graphCount();
-    QPointer<SplitLineController> panel =
-        new SplitLineController(wb(), 1, QStringLiteral("Al-3"), QStringLiteral("vertical"));
+    QPointer<SplitLineController> panel = new SplitLineController(
+        wb()->reworkHost(), 1, QStringLiteral("Al-3"), QStringLiteral("vertical"));
     panel->setSplitLinePos(75);
     QPointer<QCPGraph> line = panel->getSplitLine();
     QVERIFY(line);
@@ -215,8 +215,8 @@ void TestSplitLinePanels::closingTakesTheLineOff()
 void TestSplitLinePanels::splitForwardsTheLine()
 {
     evenCurve(QStringLiteral("Al-3"), 100);
-    auto* panel =
-        new SplitLineController(wb(), 1, QStringLiteral("Al-3"), QStringLiteral("vertical"));
+    auto* panel = new SplitLineController(wb()->reworkHost(), 1, QStringLiteral("Al-3"),
+                                          QStringLiteral("vertical"));
     panel->setSplitLinePos(40);
     qRegisterMetaType<QCPGraph*>();
     QSignalSpy forwarded(panel, &SplitLineController::splitButtonClicked_ForwardingSplitLine);
@@ -233,7 +233,7 @@ void TestSplitLinePanels::splitForwardsTheLine()
 void TestSplitLinePanels::splitLineMagnifyAccumulatesTheScale()
 {
     evenCurve(QStringLiteral("Al-3"), 1000);
-    auto* panel = new SplitLineMagnifyController(wb(), QStringLiteral("Al-3"), false);
+    auto* panel = new SplitLineMagnifyController(wb()->reworkHost(), QStringLiteral("Al-3"), false);
     QVERIFY(!panel->originalScaleInput);
     QCOMPARE(panel->originalScaleValueLabel->text(), QStringLiteral("1"));
     MagnifyController* magnify = panel->getMagnifyController();
@@ -265,7 +265,7 @@ void TestSplitLinePanels::splitLineMagnifyAccumulatesTheScale()
 void TestSplitLinePanels::originalScaleInputSetsTheTotal()
 {
     evenCurve(QStringLiteral("Al-3"), 1000);
-    auto* panel = new SplitLineMagnifyController(wb(), QStringLiteral("Al-3"), true);
+    auto* panel = new SplitLineMagnifyController(wb()->reworkHost(), QStringLiteral("Al-3"), true);
     MagnifyController* magnify = panel->getMagnifyController();
     QVERIFY(magnify->input()->isReadOnly());
     QCOMPARE(panel->originalScaleInput->text(), QStringLiteral("1"));
@@ -308,7 +308,7 @@ void TestSplitLinePanels::originalScaleInputRefusesNoStretch()
 {
     QFETCH(QString, typed);
     evenCurve(QStringLiteral("Al-3"), 1000);
-    auto* panel = new SplitLineMagnifyController(wb(), QStringLiteral("Al-3"), true);
+    auto* panel = new SplitLineMagnifyController(wb()->reworkHost(), QStringLiteral("Al-3"), true);
     panel->set_SplitLinePos(100);
     enter(panel->getMagnifyController()->input(), QStringLiteral("1.2"));
     const QVector<double> before = keysOf(graph(QStringLiteral("Al-3")));
@@ -322,7 +322,7 @@ void TestSplitLinePanels::originalScaleInputRefusesNoStretch()
 
 void TestSplitLinePanels::splitLineMagnifyWithoutTheCurve()
 {
-    auto* panel = new SplitLineMagnifyController(wb(), QStringLiteral("Al-3"), false);
+    auto* panel = new SplitLineMagnifyController(wb()->reworkHost(), QStringLiteral("Al-3"), false);
     QCOMPARE(prompter()->messageCount(), 1);
     QCOMPARE(prompter()->lastMessage().text, QStringLiteral("cannot find reworkCurve"));
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
@@ -337,7 +337,7 @@ void TestSplitLinePanels::closingTheSplitLineMagnifyPanelTakesItsLineOff()
 {
     evenCurve(QStringLiteral("Al-3"), 1000);
     const int graphs = plot()->graphCount();
-    auto* panel = new SplitLineMagnifyController(wb(), QStringLiteral("Al-3"), false);
+    auto* panel = new SplitLineMagnifyController(wb()->reworkHost(), QStringLiteral("Al-3"), false);
     QPointer<QCPGraph> line = panel->getShiftController()->getVerticalLine();
     QVERIFY(line);
     panel->close();
@@ -366,7 +366,7 @@ void TestSplitLinePanels::magnifySplitLineAlignBackToTheEndLine()
     groupCurves(wb(), {al, in});
     const int graphs = plot()->graphCount();
 
-    auto* panel = new MagnifySplitLineController(wb(), al);
+    auto* panel = new MagnifySplitLineController(wb()->reworkHost(), al);
     QPointer<QCPGraph> endLine = panel->getEndLine();
     QCOMPARE(lineKey(endLine), 500.0);
     QCOMPARE(panel->alignButton->text(), QStringLiteral("Align"));
@@ -399,7 +399,7 @@ void TestSplitLinePanels::magnifySplitLineAlignBackToTheEndLine()
 void TestSplitLinePanels::magnifySplitLineAlignRefusesAFoldingStretch()
 {
     QCPGraph* al = evenCurve(QStringLiteral("Al-3"), 500);
-    auto* panel = new MagnifySplitLineController(wb(), al);
+    auto* panel = new MagnifySplitLineController(wb()->reworkHost(), al);
     // The line right of the end line: the stretch would turn the group round.
     panel->shiftController->setVerticalPos(500);
     const QVector<double> before = keysOf(al);

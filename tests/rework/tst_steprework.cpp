@@ -148,7 +148,7 @@ private:
         step.source = source;
         step.process = process;
         step.destination = destination;
-        return StepRework::rework(wb(), step, &row);
+        return StepRework::rework(wb()->reworkHost(), step, &row);
     }
 };
 
@@ -252,7 +252,7 @@ void TestStepRework::factoryMakesTheWindowOfTheChoice()
         ReworkChoice::choose(process, source, QStringLiteral("Al-2"), chart);
     QCOMPARE(ReworkChoice::kindName(choice.kind), className);
     QPointer<ReworkWindow> window =
-        ReworkWindowFactory::create(choice, wb(), source, QStringLiteral("Al-2"), 7);
+        ReworkWindowFactory::create(choice, wb()->reworkHost(), source, QStringLiteral("Al-2"), 7);
     QVERIFY(window);
     QCOMPARE(QString::fromLatin1(window->metaObject()->className()), className);
     if (auto* arrows = qobject_cast<ArrowsAlignReworkWindow*>(window)) {
@@ -305,10 +305,10 @@ void TestStepRework::factorySettingsOfTheSteps()
     ReworkChoice::Chart chart;
     chart.curveExists = [this](const QString& name) { return wb()->findGraph(name); };
     const auto make = [&](const char* process) {
-        return ReworkWindowFactory::create(ReworkChoice::choose(QString::fromLatin1(process),
-                                                                QStringLiteral("Al-3"),
-                                                                QStringLiteral("Al-2"), chart),
-                                           wb(), QStringLiteral("Al-3"), QStringLiteral("Al-2"), 7);
+        return ReworkWindowFactory::create(
+            ReworkChoice::choose(QString::fromLatin1(process), QStringLiteral("Al-3"),
+                                 QStringLiteral("Al-2"), chart),
+            wb()->reworkHost(), QStringLiteral("Al-3"), QStringLiteral("Al-2"), 7);
     };
     const auto groupShift = [](ReworkWindow* window) {
         return qobject_cast<AUAlignReworkWindow*>(window)
@@ -329,7 +329,8 @@ void TestStepRework::factorySettingsOfTheSteps()
     }
     made << make("point-to-point align - unlocked");
     QVERIFY(!qobject_cast<ArrowsAlignReworkWindow*>(made.last())->rewindOnContinue);
-    QVERIFY(!ReworkWindowFactory::create(ReworkChoice(), wb(), QString(), QString(), 1));
+    QVERIFY(
+        !ReworkWindowFactory::create(ReworkChoice(), wb()->reworkHost(), QString(), QString(), 1));
     for (ReworkWindow* window : made)
         window->vanishedSilently();
     closeAndDelete(nullptr);
@@ -430,7 +431,7 @@ void TestStepRework::refusals()
     QCOMPARE(prompter()->messageCount(), 1);
     QCOMPARE(prompter()->lastMessage().text, message);
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
-    QVERIFY(!ReworkWindow::openWindowOf(wb()));
+    QVERIFY(!ReworkWindow::openWindowOf(wb()->reworkHost()));
     // The step's snapshot is on the chart; the state before Rwk in "undo_temp.txt".
     QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Al-3"))), (QVector<double>{10, 500, 20, 10}));
     QVERIFY(fileBytes(QStringLiteral("undo_temp.txt")).contains("Al-3"));
@@ -581,7 +582,7 @@ void TestStepRework::secondRworkWhileAWindowIsOpenIsRefused()
                             "before opening another one."));
     QVERIFY(second.calls.isEmpty());
     QCOMPARE(fileBytes(QStringLiteral("undo_temp.txt")), saved);
-    QCOMPARE(ReworkWindow::openWindowOf(wb()), window.data());
+    QCOMPARE(ReworkWindow::openWindowOf(wb()->reworkHost()), window.data());
     // The open window's close box still restores the chart before its Rwk.
     window->close();
     QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Al-2"))), (QVector<double>{10, 400, 20, 10}));

@@ -1,0 +1,3 @@
+#include "rework/reworkhost.h"
+
+ReworkHost::ReworkHost(QObject* parent) : QObject(parent) {}

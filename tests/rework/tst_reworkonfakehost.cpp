@@ -1,0 +1,181 @@
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "plot/chartwidget.h"
+#include "rework/reworkwindow.h"
+#include "rework/shiftcontroller.h"
+#include "support/fakereworkhost.h"
+
+namespace {
+
+const QString openingSnapshot =
+    QStringLiteral("snapshot Rework Window | before Opening Rework Window");
+
+// A rework window with one x shift panel on Al-1, built on a host that has
+// no main window behind it.
+struct WindowOnFake
+{
+    explicit WindowOnFake(FakeReworkHost* host)
+    {
+        window = new ReworkWindow(host);
+        panel = new ShiftController(host, QStringLiteral("Al-1"), QStringLiteral("xAxis"), false);
+        window->controllers.append(panel.data());
+        auto* layout = new QVBoxLayout;
+        layout->addWidget(panel);
+        window->setLayout(layout);
+    }
+    QPointer<ReworkWindow> window;
+    QPointer<ShiftController> panel;
+};
+
+void enter(ShiftController* panel, const QString& text)
+{
+    panel->input()->setText(text);
+    emit panel->input()->editingFinished();
+}
+
+// The calls the host recorded from `from` on.
+QStringList callsFrom(const FakeReworkHost& host, int from)
+{
+    return host.calls.mid(from);
+}
+
+} // namespace
+
+// A rework window and its panel work on any ReworkHost: what they ask of the
+// main window goes through the host alone.
+class TestReworkOnFakeHost : public QObject
+{
+    Q_OBJECT
+private slots:
+    void windowOpensOnTheHost();
+    void shiftPanelMovesTheHostsCurve_data();
+    void shiftPanelMovesTheHostsCurve();
+    void windowEndsThroughItsHost_data();
+    void windowEndsThroughItsHost();
+};
+
+void TestReworkOnFakeHost::windowOpensOnTheHost()
+{
+    FakeReworkHost host;
+    host.addCurve(QStringLiteral("Al-1"), {10, 15, 20}, {1, 2, 3});
+    WindowOnFake open(&host);
+    // The stamp names the snapshot taken on opening; the window stands below
+    // the main window's top, at 1/1.25 of its height.
+    QCOMPARE(host.calls.first(), openingSnapshot);
+    QCOMPARE(open.window->undoStamp, 1);
+    QCOMPARE(open.window->pos(), QPoint(100, 100 + 480));
+    QVERIFY(host.calls.contains(QStringLiteral("copyGraph Al-1")));
+    QCOMPARE(open.panel->input()->text(), QStringLiteral("10"));
+    QCOMPARE(ReworkWindow::openWindowOf(&host), open.window.data());
+    // The history drops its oldest snapshot: the stamps follow it.
+    emit host.undoStack_full();
+    QCOMPARE(open.window->undoStamp, 0);
+    delete open.window;
+}
+
+void TestReworkOnFakeHost::shiftPanelMovesTheHostsCurve_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVector<double>>("keys");
+    QTest::addColumn<QString>("recorded");
+
+    QTest::newRow("to the right") << QStringLiteral("15") << QVector<double>{15, 20, 25}
+                                  << QStringLiteral("shiftGroupCurve_in_xAxis Al-1 -5");
+    QTest::newRow("to the left") << QStringLiteral("2.5") << QVector<double>{2.5, 7.5, 12.5}
+                                 << QStringLiteral("shiftGroupCurve_in_xAxis Al-1 7.5");
+    // What is no number is read as 0.
+    QTest::newRow("no number") << QStringLiteral("ten") << QVector<double>{0, 5, 10}
+                               << QStringLiteral("shiftGroupCurve_in_xAxis Al-1 10");
+}
+
+void TestReworkOnFakeHost::shiftPanelMovesTheHostsCurve()
+{
+    QFETCH(QString, typed);
+    QFETCH(QVector<double>, keys);
+    QFETCH(QString, recorded);
+
+    FakeReworkHost host;
+    QCPGraph* curve = host.addCurve(QStringLiteral("Al-1"), {10, 15, 20}, {1, 2, 3});
+    WindowOnFake open(&host);
+    const int before = host.calls.size();
+    const int snapshotsBefore = host.lastSnapshot;
+    enter(open.panel, typed);
+
+    QCOMPARE(FakeReworkHost::keysOf(curve), keys);
+    QCOMPARE(callsFrom(host, before).count(recorded), 1);
+    // The whole move is one step of the panel: no snapshot of its own, and
+    // the history is open again afterwards.
+    QCOMPARE(host.lastSnapshot, snapshotsBefore);
+    QVERIFY(!host.undo().paused());
+    QVERIFY(host.messages.isEmpty());
+    delete open.window;
+}
+
+void TestReworkOnFakeHost::windowEndsThroughItsHost_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QStringList>("recorded");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("Finished") << QStringLiteral("Finished")
+                              << QStringList{QStringLiteral("merge_all_spllitedCurves"),
+                                             QStringLiteral("show_AllCurve"),
+                                             QStringLiteral("setReworkWindow_inUse ")}
+                              << true << false;
+    QTest::newRow("close box") << QStringLiteral("close box")
+                               << QStringList{QStringLiteral(
+                                                  "get_undoData_from_dummyFile undo_temp.txt"),
+                                              QStringLiteral("show_AllCurve")}
+                               << false << true;
+    // A host that goes takes the window with it, restoring nothing.
+    QTest::newRow("host goes") << QStringLiteral("host goes") << QStringList() << false << false;
+}
+
+void TestReworkOnFakeHost::windowEndsThroughItsHost()
+{
+    QFETCH(QString, end);
+    QFETCH(QStringList, recorded);
+    QFETCH(bool, finished);
+    QFETCH(bool, closed);
+
+    auto* host = new FakeReworkHost;
+    host->addCurve(QStringLiteral("Al-1"), {10, 15, 20}, {1, 2, 3});
+    WindowOnFake open(host);
+    QSignalSpy finishedSpy(open.window.data(), &ReworkWindow::rework_finished);
+    QSignalSpy closedSpy(open.window.data(), &ReworkWindow::reworkWindow_closed);
+    const int before = host->calls.size();
+
+    if (end == QLatin1String("Finished"))
+        open.window->finished_and_stop();
+    else if (end == QLatin1String("close box"))
+        open.window->close();
+    else
+        delete host;
+
+    if (end != QLatin1String("host goes")) {
+        // The panel's own close only redraws; the rest is the window's end.
+        QStringList ended = callsFrom(*host, before);
+        ended.removeAll(QStringLiteral("replot"));
+        QCOMPARE(ended, recorded);
+        QVERIFY(!ReworkWindow::openWindowOf(host));
+    }
+    QCOMPARE(finishedSpy.count(), finished ? 1 : 0);
+    if (finished)
+        QCOMPARE(finishedSpy.first().at(0).toInt(), 1);
+    QCOMPARE(closedSpy.count(), closed ? 1 : 0);
+    QVERIFY(open.window->hasEnded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!open.window);
+    QVERIFY(!open.panel);
+    if (end != QLatin1String("host goes"))
+        delete host;
+}
+
+QTEST_MAIN(TestReworkOnFakeHost)
+#include "tst_reworkonfakehost.moc"
