@@ -3,6 +3,7 @@
 #include "app/vorlixworkbench.h"
 
 #include "files/undorecordinghold.h"
+#include "platform/workbenchsignals.h"
 
 namespace {
 // Opaque black asks the copy for the source curve's own colour.
@@ -34,7 +35,7 @@ void VorlixWorkbench::duplicate_a_Graph_from_contextMenu()
     if (!copy)
         return;
     copy->setName(name);
-    emit legendChangedSignal(getLegendCurveNames());
+    emit workbenchSignals()->legendChangedSignal(getLegendCurveNames());
     replot();
 }
 

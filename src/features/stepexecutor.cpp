@@ -1,6 +1,7 @@
 #include "features/stepexecutor.h"
 
 #include <QDebug>
+#include <QMetaMethod>
 #include <QObject>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "features/dynamictimewarping.h"
 #include "features/featurealignment.h"
 #include "features/graphpoints.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "platform/debugchannel.h"
 
@@ -18,6 +20,15 @@ StepExecutor::StepExecutor(VorlixWorkbench& workbench, FeatureAlignment& feature
 {
 }
 
+namespace {
+// The helper's slot of that signature; invalid when it has none.
+QMetaMethod helperAnswerSlot(const QObject* host, const char* signature)
+{
+    const QMetaObject* meta = host->metaObject();
+    return meta->method(meta->indexOfSlot(signature));
+}
+} // namespace
+
 bool StepExecutor::attachHost(QObject* host)
 {
     if (!host)
@@ -25,12 +36,20 @@ bool StepExecutor::attachHost(QObject* host)
     const bool requests =
         QObject::connect(host, SIGNAL(manipulateExecute(int, int, QStringList)), &m_wb,
                          SLOT(doManipulateExecute(int, int, QStringList)), Qt::UniqueConnection);
+    // The helper is any object with the two answer slots, so they are found
+    // by their signatures; the notices themselves are the main window's.
+    WorkbenchSignals* notices = m_wb.workbenchSignals();
+    const QMetaMethod beforeSlot =
+        helperAnswerSlot(host, "setVorlix_BeforeDone_State(int,int,int)");
+    const QMetaMethod doneSlot = helperAnswerSlot(host, "setVorlix_Done_Message(int,int,QString)");
     const bool before =
-        QObject::connect(&m_wb, SIGNAL(vorlixBefore_Excute(int, int, int)), host,
-                         SLOT(setVorlix_BeforeDone_State(int, int, int)), Qt::UniqueConnection);
+        beforeSlot.isValid() &&
+        QObject::connect(notices, QMetaMethod::fromSignal(&WorkbenchSignals::vorlixBefore_Excute),
+                         host, beforeSlot, Qt::UniqueConnection);
     const bool done =
-        QObject::connect(&m_wb, SIGNAL(vorlixExecute_Done(int, int, QString)), host,
-                         SLOT(setVorlix_Done_Message(int, int, QString)), Qt::UniqueConnection);
+        doneSlot.isValid() &&
+        QObject::connect(notices, QMetaMethod::fromSignal(&WorkbenchSignals::vorlixExecute_Done),
+                         host, doneSlot, Qt::UniqueConnection);
     return requests && before && done;
 }
 
@@ -71,7 +90,8 @@ void StepExecutor::run(int manipulate_id, int autoProcess_id, const QStringList&
     // step is undone as a whole; once the step ends, however it ends, the
     // pause is where it was before (a pause an enclosing block holds stays).
     const UndoService::PauseScope pause(m_wb.undo);
-    emit m_wb.vorlixBefore_Excute(step.id, step.autoProcessId, m_wb.get_undoStack_Size() - 1);
+    emit m_wb.workbenchSignals()->vorlixBefore_Excute(step.id, step.autoProcessId,
+                                                      m_wb.get_undoStack_Size() - 1);
     // Only the fixed table's processes run; any other name runs nothing and
     // sends no reply.
     const std::optional<QString> answer =
@@ -82,7 +102,8 @@ void StepExecutor::run(int manipulate_id, int autoProcess_id, const QStringList&
 
 void StepExecutor::reply(const Step& step, const QString& text)
 {
-    emit m_wb.vorlixExecute_Done(step.id, step.autoProcessId, StepProcesses::outgoingReply(text));
+    emit m_wb.workbenchSignals()->vorlixExecute_Done(step.id, step.autoProcessId,
+                                                     StepProcesses::outgoingReply(text));
 }
 
 std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, const Step& step)

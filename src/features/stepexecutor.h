@@ -23,7 +23,8 @@ class VorlixWorkbench;
 //   slot   setVorlix_BeforeDone_State(int manipulate_id, int autoProcess_id, int undoStackPointer)
 //   slot   setVorlix_Done_Message(int manipulate_id, int autoProcess_id, QString doneMessage)
 // plays steps once attached. The auto-process helper window connects itself
-// through the main window's doManipulateExecute and its two signals.
+// through the main window's doManipulateExecute and the two notices of its
+// WorkbenchSignals.
 class StepExecutor
 {
 public:

@@ -3,6 +3,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "autoprocess/sautoprocesser.h"
+#include "platform/workbenchsignals.h"
 #include "rework/aualigncontroller.h"
 
 QList<QCPGraph*> WorkbenchAlignmentHost::plotGraphs() const
@@ -181,27 +182,27 @@ void WorkbenchAlignmentHost::snapshot_stop()
 
 void WorkbenchAlignmentHost::peakAlign_undoStamp(int peakId, int undoStamp)
 {
-    emit m_wb.peakAlign_undoStamp(peakId, undoStamp);
+    emit m_wb.workbenchSignals()->peakAlign_undoStamp(peakId, undoStamp);
 }
 void WorkbenchAlignmentHost::peakSplit_undoStamp(double splitLinePos, int undoStamp)
 {
-    emit m_wb.peakSplit_undoStamp(splitLinePos, undoStamp);
+    emit m_wb.workbenchSignals()->peakSplit_undoStamp(splitLinePos, undoStamp);
 }
 void WorkbenchAlignmentHost::peakSplit_got_cutPointIndex(double splitLinePos, int cutPointIndex)
 {
-    emit m_wb.peakSplit_got_cutPointIndex(splitLinePos, cutPointIndex);
+    emit m_wb.workbenchSignals()->peakSplit_got_cutPointIndex(splitLinePos, cutPointIndex);
 }
 void WorkbenchAlignmentHost::record_AllCutPointIndex()
 {
-    emit m_wb.record_AllCutPointIndex();
+    emit m_wb.workbenchSignals()->record_AllCutPointIndex();
 }
 void WorkbenchAlignmentHost::renew_SplitLines()
 {
-    emit m_wb.renew_SplitLines();
+    emit m_wb.workbenchSignals()->renew_SplitLines();
 }
 void WorkbenchAlignmentHost::renew_MagnifyValue(int peakId, double magnify)
 {
-    emit m_wb.renew_MagnifyValue(peakId, magnify);
+    emit m_wb.workbenchSignals()->renew_MagnifyValue(peakId, magnify);
 }
 
 std::optional<QString> WorkbenchAlignmentHost::previousStepSourceCurveId(int autoProcessId,

@@ -19,6 +19,7 @@
 #include "features/alignmentprocedures.h"
 #include "features/featurealignment.h"
 #include "platform/debugchannel.h"
+#include "platform/workbenchsignals.h"
 #include "plot/chartwidget.h"
 #include "rework/arrowrevision.h"
 #include "rework/reworkcontroller.h"
@@ -163,9 +164,10 @@ void ArrowsAlignReworkWindow::createUI()
     connect(saveArrowCheckbox, &QCheckBox::stateChanged, this, &W::saveArrowCheckboxStatechanged);
     connect(alignButton, &QPushButton::clicked, this, &W::align_button_clicked);
     connect(rewindButton, &QPushButton::clicked, this, &W::rewind_button_clicked);
-    connect(vorlix.data(), &VorlixWorkbench::arrowCreated_byKeyA, this, &W::align_button_clicked);
-    connect(vorlix.data(), &VorlixWorkbench::arrowRewind_byKeyR, this, &W::rewind_button_clicked);
-    connect(vorlix.data(), &VorlixWorkbench::arrowShiftRewind_byKeyShiftR, this,
+    WorkbenchSignals* notices = vorlix->workbenchSignals();
+    connect(notices, &WorkbenchSignals::arrowCreated_byKeyA, this, &W::align_button_clicked);
+    connect(notices, &WorkbenchSignals::arrowRewind_byKeyR, this, &W::rewind_button_clicked);
+    connect(notices, &WorkbenchSignals::arrowShiftRewind_byKeyShiftR, this,
             &W::align_button_clicked);
 
     matchScoreSlider->setRange(0, 300);

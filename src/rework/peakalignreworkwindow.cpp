@@ -11,6 +11,7 @@
 #include "features/alignmentprocedures.h"
 #include "features/featurealignment.h"
 #include "platform/debugchannel.h"
+#include "platform/workbenchsignals.h"
 #include "rework/peakaligncontroller.h"
 #include "rework/peakalignlayout.h"
 #include "rework/peakautoaligner.h"
@@ -57,13 +58,14 @@ PeakAlignReworkWindow::PeakAlignReworkWindow(VorlixWorkbench* mainWindow, QStrin
     if (!referenceCurve)
         return;
     cutPointsList = vorlix->featureAlignment().procedures().get_Curve_CutPointsList(reworkCurve);
-    connect(vorlix, &VorlixWorkbench::renew_SplitLines, this,
+    WorkbenchSignals* notices = vorlix->workbenchSignals();
+    connect(notices, &WorkbenchSignals::renew_SplitLines, this,
             &PeakAlignReworkWindow::reset_all_splitLine_for_Curve);
-    connect(vorlix, &VorlixWorkbench::renew_MagnifyValue, this,
+    connect(notices, &WorkbenchSignals::renew_MagnifyValue, this,
             &PeakAlignReworkWindow::reset_MagnifyValue_for_peak_id);
-    connect(vorlix, &VorlixWorkbench::renew_MagnifyValue, this,
+    connect(notices, &WorkbenchSignals::renew_MagnifyValue, this,
             &PeakAlignReworkWindow::reCalculate_AllAMValue);
-    connect(vorlix, &VorlixWorkbench::record_AllCutPointIndex, this,
+    connect(notices, &WorkbenchSignals::record_AllCutPointIndex, this,
             &PeakAlignReworkWindow::record_AllCutPointIndex);
     createUI();
 }
@@ -166,15 +168,15 @@ void PeakAlignReworkWindow::setConnect_for_peak_and_line_controllers(
     for (const QPointer<SplitLineController>& line : lines) {
         if (!line)
             continue;
-        connect(vorlix, &VorlixWorkbench::peakSplit_undoStamp, line,
+        connect(vorlix->workbenchSignals(), &WorkbenchSignals::peakSplit_undoStamp, line,
                 qOverload<double, int>(&SplitLineController::set_undoStamp));
-        connect(vorlix, &VorlixWorkbench::peakSplit_got_cutPointIndex, line,
+        connect(vorlix->workbenchSignals(), &WorkbenchSignals::peakSplit_got_cutPointIndex, line,
                 qOverload<double, int>(&SplitLineController::record_CutPointIndex));
     }
     for (const QPointer<PeakAlignController>& peak : peaks) {
         if (!peak)
             continue;
-        connect(vorlix, &VorlixWorkbench::peakAlign_undoStamp, peak,
+        connect(vorlix->workbenchSignals(), &WorkbenchSignals::peakAlign_undoStamp, peak,
                 qOverload<int, int>(&PeakAlignController::set_undoStamp));
         connect(peak, &PeakAlignController::magnifyChanged, this,
                 qOverload<int>(&PeakAlignReworkWindow::reset_SplitLines_under_SplittedState));

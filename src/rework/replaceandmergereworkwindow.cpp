@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "app/vorlixworkbench.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "rework/replacemerge.h"
 #include "rework/splitlinecontroller.h"
@@ -95,7 +96,7 @@ void ReplaceAndMergeReworkWindow::clean_temp_graph()
     vorlix->removeGraphFromCustomPlot(vorlix->findGraph(mergedCurveName));
     if (QCPGraph* temp = vorlix->findGraph(tempCurveName)) {
         temp->setName(mergedCurveName);
-        emit vorlix->legendChangedSignal(vorlix->getLegendCurveNames());
+        emit vorlix->workbenchSignals()->legendChangedSignal(vorlix->getLegendCurveNames());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/vorlixworkbench.h"
+#include "platform/workbenchsignals.h"
 #include "plot/chartwidget.h"
 
 ReworkController::ReworkController(VorlixWorkbench* mainWindow)
@@ -12,7 +13,8 @@ ReworkController::ReworkController(VorlixWorkbench* mainWindow)
 {
     if (!vorlix)
         return;
-    connect(vorlix, &VorlixWorkbench::undoStack_full, this, &ReworkController::undoStamp_minus_one);
+    connect(vorlix->workbenchSignals(), &WorkbenchSignals::undoStack_full, this,
+            &ReworkController::undoStamp_minus_one);
     // The main window is half destroyed when it says so: a panel that
     // outlives it must not reach it.
     connect(vorlix, &QObject::destroyed, this, [this] { vorlix = nullptr; });

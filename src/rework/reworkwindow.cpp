@@ -12,6 +12,7 @@
 #include "analysis/toolwindowplacer.h"
 #include "app/vorlixworkbench.h"
 #include "platform/debugchannel.h"
+#include "platform/workbenchsignals.h"
 
 const QString ReworkWindow::oneAtATimeMessage =
     QStringLiteral("Please finish or close the current rework window first\n"
@@ -21,7 +22,7 @@ ReworkWindow::ReworkWindow(VorlixWorkbench* mainWindow) : QWidget(nullptr)
 {
     undoStamp = -100;
     if (mainWindow) {
-        connect(mainWindow, &VorlixWorkbench::undoStack_full, this,
+        connect(mainWindow->workbenchSignals(), &WorkbenchSignals::undoStack_full, this,
                 &ReworkWindow::undoStamp_minus_one);
         // A main window that goes takes its rework window with it: nothing
         // would be left to restore or to accept. It is half destroyed when
