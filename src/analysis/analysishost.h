@@ -26,6 +26,7 @@ class QObject;
 class QWidget;
 class ReferenceLineSet;
 class TabDoseAnalysisWindow;
+class WorkbenchSignals;
 class XAxisUnit;
 
 // What the analysis and marker windows need of the main window: its chart
@@ -33,7 +34,7 @@ class XAxisUnit;
 // the depth unit, messages and dialogs, redraws, and the registry that
 // learns when a window closes. The windows are told of drags and releases
 // by the main window through their slots; the dialog notices come from
-// notifier(), which the windows connect to by name. The main window's form
+// notifier(), the main window's WorkbenchSignals. The main window's form
 // is WorkbenchAnalysisHost.
 class AnalysisHost
 {
@@ -45,7 +46,7 @@ public:
     virtual QWidget* mainWindow() = 0;
     // Sends openSaveWarningDialogStatus(QString): "Opening" before a dialog
     // of the main window, "Closing" after it.
-    virtual QObject* notifier() = 0;
+    virtual WorkbenchSignals* notifier() = 0;
     virtual UserCharacter edition() const = 0;
     // A closing window's registry entry is cleared by this main-window slot.
     virtual void windowClosed(const char* clearingSlot) = 0;

@@ -18,6 +18,7 @@
 #include "analysis/analysishost.h"
 #include "chart/xaxisunit.h"
 #include "labels/label.h"
+#include "platform/workbenchsignals.h"
 #include "statistics/tabdoseanalysiswindow.h"
 #include "platform/debugchannel.h"
 
@@ -38,8 +39,8 @@ AnalyzeWindow::AnalyzeWindow(AnalysisHost* host, const QString& title, const cha
     shown->installEventFilter(this);
     if (host) {
         graph = host->getLegendClickedGraph();
-        connect(host->notifier(), SIGNAL(openSaveWarningDialogStatus(QString)), this,
-                SLOT(changeWindowStaysOnTopFlag(QString)));
+        connect(host->notifier(), &WorkbenchSignals::openSaveWarningDialogStatus, this,
+                &AnalyzeWindow::changeWindowStaysOnTopFlag);
     }
 }
 
@@ -68,8 +69,8 @@ void AnalyzeWindow::changeWindowStaysOnTopFlag(QString status)
 void AnalyzeWindow::disconnectOpenSaveWarningDialogStatus()
 {
     if (m_host)
-        disconnect(m_host->notifier(), SIGNAL(openSaveWarningDialogStatus(QString)), this,
-                   SLOT(changeWindowStaysOnTopFlag(QString)));
+        disconnect(m_host->notifier(), &WorkbenchSignals::openSaveWarningDialogStatus, this,
+                   &AnalyzeWindow::changeWindowStaysOnTopFlag);
 }
 
 QCPGraph* AnalyzeWindow::getGraph() const

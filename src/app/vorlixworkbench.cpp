@@ -17,12 +17,14 @@
 #include "interaction/referencelineset.h"
 #include "platform/debugchannel.h"
 #include "platform/randomsource.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "service/alignmentservice.h"
 
 VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompter* prompter)
     : QMainWindow(parent), userCharacter(edition), versionText(::versionText),
       m_windows(std::make_unique<WindowRegistry>()),
+      m_signals(std::make_unique<WorkbenchSignals>()),
       m_prompter(prompter ? prompter : new DialogPrompter(this))
 {
     initMemberDefaults();
@@ -78,6 +80,9 @@ void VorlixWorkbench::setPrompter(Prompter* prompter)
 void VorlixWorkbench::initMemberDefaults()
 {
     initAppResources();
+    // The TOF-SIMS notices carry this window: queued receivers and spies
+    // find its pointer type by name.
+    qRegisterMetaType<VorlixWorkbench*>();
     ui = new Ui::VorlixWorkbench;
     m_interaction = std::make_unique<InteractionState>();
     m_curveAttributes = std::make_unique<CurveAttributeStore>();

@@ -1958,26 +1958,10 @@ private:
 
 public slots:
 
-    // ===== Signals of the main window =====
-signals:
-    void vorlixExecute_Done(int manipulate_id, int autoProcess_id, QString warningMessage);
-    void vorlixBefore_Excute(int manipulate_id, int autoProcess_id, int undoStackPointer);
-    void legendChangedSignal(QStringList candidateList);
-    void peakAlign_undoStamp(int interest_peakID, int undoStamp);
-    void peakSplit_undoStamp(double splitLine_pos, int undoStamp);
-    void peakSplit_got_cutPointIndex(double splitLine_pos, int cutPoint_index);
-    void renew_SplitLines();
-    void renew_MagnifyValue(int, double);
-    void record_AllCutPointIndex();
-    void undoStack_full();
-    void save_all_actions(QString path);
-    void specialReworkWindowCreated(AnalyzeWindow*);
-    void TOF_SIMS_FileOpened(QFileInfo, VorlixWorkbench*);
-    void TOF_SIMS_PeakAssignmentOpened(QJsonArray assignmentJsonArray, VorlixWorkbench* initialVorlix);
-    void arrowCreated_byKeyA();
-    void arrowRewind_byKeyR();
-    void arrowShiftRewind_byKeyShiftR();
-    void openSaveWarningDialogStatus(QString);
+    // ===== The notices other windows follow (platform/workbenchsignals.h) =====
+public:
+    class WorkbenchSignals* workbenchSignals() const { return m_signals.get(); }
+    std::unique_ptr<class WorkbenchSignals> m_signals;
 
 public slots:
 

@@ -12,6 +12,7 @@
 #include "calibration/tof_sims_analysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
+#include "platform/workbenchsignals.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
 #include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
 #include "quantification/quantitativeanalysiswindow.h"
@@ -27,7 +28,7 @@ void VorlixWorkbench::restoreTitled(Window* window, const QJsonObject& object)
     const QString base = object.value(QStringLiteral("fileName")).toString().split(QLatin1Char('.')).first();
     QWidget* frame = window->frame();
     frame->setWindowTitle(base + QStringLiteral(" - ") + frame->windowTitle());
-    emit specialReworkWindowCreated(window);
+    emit workbenchSignals()->specialReworkWindowCreated(window);
 }
 
 void VorlixWorkbench::createQuantitativeAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject)

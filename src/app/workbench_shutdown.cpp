@@ -19,6 +19,7 @@
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "service/alignmentservice.h"
 

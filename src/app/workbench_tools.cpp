@@ -32,6 +32,7 @@
 #include "labels/textlabelwindow.h"
 #include "platform/debugchannel.h"
 #include "platform/desktopopener.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
 #include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
@@ -65,8 +66,8 @@ Upload_DataWindow* VorlixWorkbench::on_actionUpload_Data_triggered()
     auto* window = new Upload_DataWindow(prompter(), Upload_DataWindow::configuredBaseFolder());
     connect(window, &Upload_DataWindow::closed, this,
             [this] { windows()->upload_DataWindow.clear(); });
-    connect(this, SIGNAL(openSaveWarningDialogStatus(QString)), window,
-            SLOT(changeWindowStaysOnTopFlag(QString)));
+    connect(workbenchSignals(), &WorkbenchSignals::openSaveWarningDialogStatus, window,
+            &Upload_DataWindow::changeWindowStaysOnTopFlag);
     windows()->upload_DataWindow = window;
     ToolWindowPlacer::placeNew(window, this);
     window->show();

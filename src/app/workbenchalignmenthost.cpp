@@ -1,9 +1,12 @@
 #include "app/workbenchalignmenthost.h"
 
+#include <QMetaMethod>
+
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowstore.h"
 #include "autoprocess/sautoprocesser.h"
+#include "platform/workbenchsignals.h"
 #include "rework/aualigncontroller.h"
 
 QList<QCPGraph*> WorkbenchAlignmentHost::plotGraphs() const
@@ -198,27 +201,27 @@ void WorkbenchAlignmentHost::snapshot_stop()
 
 void WorkbenchAlignmentHost::peakAlign_undoStamp(int peakId, int undoStamp)
 {
-    emit m_wb.peakAlign_undoStamp(peakId, undoStamp);
+    emit m_wb.workbenchSignals()->peakAlign_undoStamp(peakId, undoStamp);
 }
 void WorkbenchAlignmentHost::peakSplit_undoStamp(double splitLinePos, int undoStamp)
 {
-    emit m_wb.peakSplit_undoStamp(splitLinePos, undoStamp);
+    emit m_wb.workbenchSignals()->peakSplit_undoStamp(splitLinePos, undoStamp);
 }
 void WorkbenchAlignmentHost::peakSplit_got_cutPointIndex(double splitLinePos, int cutPointIndex)
 {
-    emit m_wb.peakSplit_got_cutPointIndex(splitLinePos, cutPointIndex);
+    emit m_wb.workbenchSignals()->peakSplit_got_cutPointIndex(splitLinePos, cutPointIndex);
 }
 void WorkbenchAlignmentHost::record_AllCutPointIndex()
 {
-    emit m_wb.record_AllCutPointIndex();
+    emit m_wb.workbenchSignals()->record_AllCutPointIndex();
 }
 void WorkbenchAlignmentHost::renew_SplitLines()
 {
-    emit m_wb.renew_SplitLines();
+    emit m_wb.workbenchSignals()->renew_SplitLines();
 }
 void WorkbenchAlignmentHost::renew_MagnifyValue(int peakId, double magnify)
 {
-    emit m_wb.renew_MagnifyValue(peakId, magnify);
+    emit m_wb.workbenchSignals()->renew_MagnifyValue(peakId, magnify);
 }
 
 std::optional<QString> WorkbenchAlignmentHost::previousStepSourceCurveId(int autoProcessId,
@@ -279,22 +282,42 @@ void WorkbenchAlignmentHost::showStatusBarMsg(const QString& msg, int timeout)
 
 void WorkbenchAlignmentHost::stepStarted(int manipulateId, int autoProcessId, int undoStackPointer)
 {
-    emit m_wb.vorlixBefore_Excute(manipulateId, autoProcessId, undoStackPointer);
+    emit m_wb.workbenchSignals()->vorlixBefore_Excute(manipulateId, autoProcessId,
+                                                      undoStackPointer);
 }
 void WorkbenchAlignmentHost::stepDone(int manipulateId, int autoProcessId, const QString& reply)
 {
-    emit m_wb.vorlixExecute_Done(manipulateId, autoProcessId, reply);
+    emit m_wb.workbenchSignals()->vorlixExecute_Done(manipulateId, autoProcessId, reply);
 }
+
+namespace {
+// The helper's slot of that signature; invalid when it has none.
+QMetaMethod helperAnswerSlot(const QObject* host, const char* signature)
+{
+    const QMetaObject* meta = host->metaObject();
+    return meta->method(meta->indexOfSlot(signature));
+}
+} // namespace
+
 bool WorkbenchAlignmentHost::attachHelper(QObject* helper)
 {
     const bool requests =
         QObject::connect(helper, SIGNAL(manipulateExecute(int, int, QStringList)), &m_wb,
                          SLOT(doManipulateExecute(int, int, QStringList)), Qt::UniqueConnection);
+    // The helper is any object with the two answer slots, so they are found
+    // by their signatures; the notices themselves are the main window's.
+    WorkbenchSignals* notices = m_wb.workbenchSignals();
+    const QMetaMethod beforeSlot =
+        helperAnswerSlot(helper, "setVorlix_BeforeDone_State(int,int,int)");
+    const QMetaMethod doneSlot =
+        helperAnswerSlot(helper, "setVorlix_Done_Message(int,int,QString)");
     const bool before =
-        QObject::connect(&m_wb, SIGNAL(vorlixBefore_Excute(int, int, int)), helper,
-                         SLOT(setVorlix_BeforeDone_State(int, int, int)), Qt::UniqueConnection);
+        beforeSlot.isValid() &&
+        QObject::connect(notices, QMetaMethod::fromSignal(&WorkbenchSignals::vorlixBefore_Excute),
+                         helper, beforeSlot, Qt::UniqueConnection);
     const bool done =
-        QObject::connect(&m_wb, SIGNAL(vorlixExecute_Done(int, int, QString)), helper,
-                         SLOT(setVorlix_Done_Message(int, int, QString)), Qt::UniqueConnection);
+        doneSlot.isValid() &&
+        QObject::connect(notices, QMetaMethod::fromSignal(&WorkbenchSignals::vorlixExecute_Done),
+                         helper, doneSlot, Qt::UniqueConnection);
     return requests && before && done;
 }

@@ -7,6 +7,7 @@
 #include "app/windowregistry.h"
 #include "app/workbenchderivedcurves.h"
 #include "files/undorecordinghold.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "statistics/doseanalysiswindow.h"
 #include "statistics/dosestatisticswindow.h"
@@ -17,9 +18,9 @@ QWidget* WorkbenchAnalysisHost::mainWindow()
     return m_vorlix;
 }
 
-QObject* WorkbenchAnalysisHost::notifier()
+WorkbenchSignals* WorkbenchAnalysisHost::notifier()
 {
-    return m_vorlix;
+    return m_vorlix->workbenchSignals();
 }
 
 UserCharacter WorkbenchAnalysisHost::edition() const
@@ -61,10 +62,10 @@ void WorkbenchAnalysisHost::openFiles()
 
 QString WorkbenchAnalysisHost::askSaveFileName(const QString& caption, const QString& filter)
 {
-    emit m_vorlix->openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    emit m_vorlix->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     const QString fileName =
         m_vorlix->prompter()->getSaveFileName(m_vorlix, caption, m_vorlix->saveFilePath, filter);
-    emit m_vorlix->openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    emit m_vorlix->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
     return fileName;
 }
 

@@ -11,7 +11,7 @@ public:
     explicit WorkbenchAnalysisHost(VorlixWorkbench* vorlix) : m_vorlix(vorlix) {}
 
     QWidget* mainWindow() override;
-    QObject* notifier() override;
+    WorkbenchSignals* notifier() override;
     UserCharacter edition() const override;
     void windowClosed(const char* clearingSlot) override;
     void setDoseWindows(DoseAnalysisWindow* dose, DoseStatisticsWindow* statistics,

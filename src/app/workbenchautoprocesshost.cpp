@@ -14,9 +14,9 @@ WorkbenchAutoProcessHost::WorkbenchAutoProcessHost(VorlixWorkbench* vorlix)
 {
 }
 
-QObject* WorkbenchAutoProcessHost::notifier()
+WorkbenchSignals* WorkbenchAutoProcessHost::notifier()
 {
-    return m_vorlix.data();
+    return m_vorlix ? m_vorlix->workbenchSignals() : nullptr;
 }
 
 QWidget* WorkbenchAutoProcessHost::mainWindow()

@@ -13,7 +13,7 @@ class WorkbenchAutoProcessHost : public AutoProcessHost
 public:
     explicit WorkbenchAutoProcessHost(VorlixWorkbench* vorlix);
 
-    QObject* notifier() override;
+    WorkbenchSignals* notifier() override;
     QWidget* mainWindow() override;
     int edition() const override;
     QString workingSpacePath() override;

@@ -1,6 +1,7 @@
 #include "app/workbenchderivedcurves.h"
 
 #include "app/vorlixworkbench.h"
+#include "platform/workbenchsignals.h"
 #include "plot/chartwidget.h"
 
 namespace {
@@ -86,7 +87,7 @@ QCPGraph* WorkbenchDerivedCurves::duplicate(QCPGraph* source, const QColor& colo
     renewAfterDuplicates();
     if (!newName.isEmpty()) {
         graph->setName(newName);
-        emit m_vorlix->legendChangedSignal(m_vorlix->getLegendCurveNames());
+        emit m_vorlix->workbenchSignals()->legendChangedSignal(m_vorlix->getLegendCurveNames());
     }
     m_vorlix->getCustomPlot()->replot(QCustomPlot::rpQueuedReplot);
     return graph;

@@ -4,14 +4,15 @@
 
 #include <QShortcut>
 
+#include "platform/workbenchsignals.h"
 #include "plot/chartwidget.h"
 
 WorkbenchEmbeddedPlot::WorkbenchEmbeddedPlot(VorlixWorkbench* vorlix)
     : EmbeddedWorkbench(vorlix), m_vorlix(vorlix)
 {
-    connect(vorlix, &VorlixWorkbench::TOF_SIMS_FileOpened, this,
+    connect(vorlix->workbenchSignals(), &WorkbenchSignals::TOF_SIMS_FileOpened, this,
             [this](QFileInfo fileInfo, VorlixWorkbench*) { emit fileOpened(fileInfo); });
-    connect(vorlix, &VorlixWorkbench::TOF_SIMS_PeakAssignmentOpened, this,
+    connect(vorlix->workbenchSignals(), &WorkbenchSignals::TOF_SIMS_PeakAssignmentOpened, this,
             [this](QJsonArray peaks, VorlixWorkbench*) { emit peakAssignmentsOpened(peaks); });
 }
 

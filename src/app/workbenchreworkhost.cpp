@@ -3,22 +3,11 @@
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowlist.h"
 #include "features/featurealignment.h"
+#include "platform/workbenchsignals.h"
 
 WorkbenchReworkHost::WorkbenchReworkHost(VorlixWorkbench* vorlix)
     : ReworkHost(vorlix), m_vorlix(vorlix)
 {
-    using W = VorlixWorkbench;
-    using H = ReworkHost;
-    connect(vorlix, &W::undoStack_full, this, &H::undoStack_full);
-    connect(vorlix, &W::peakAlign_undoStamp, this, &H::peakAlign_undoStamp);
-    connect(vorlix, &W::peakSplit_undoStamp, this, &H::peakSplit_undoStamp);
-    connect(vorlix, &W::peakSplit_got_cutPointIndex, this, &H::peakSplit_got_cutPointIndex);
-    connect(vorlix, &W::renew_SplitLines, this, &H::renew_SplitLines);
-    connect(vorlix, &W::renew_MagnifyValue, this, &H::renew_MagnifyValue);
-    connect(vorlix, &W::record_AllCutPointIndex, this, &H::record_AllCutPointIndex);
-    connect(vorlix, &W::arrowCreated_byKeyA, this, &H::arrowCreated_byKeyA);
-    connect(vorlix, &W::arrowRewind_byKeyR, this, &H::arrowRewind_byKeyR);
-    connect(vorlix, &W::arrowShiftRewind_byKeyShiftR, this, &H::arrowShiftRewind_byKeyShiftR);
 }
 
 ReworkHost* VorlixWorkbench::reworkHost() const
@@ -535,7 +524,7 @@ void WorkbenchReworkHost::setReworkWindow_inUse(QString name)
 
 void WorkbenchReworkHost::legendChangedSignal(QStringList candidateList)
 {
-    emit m_vorlix->legendChangedSignal(candidateList);
+    emit m_vorlix->workbenchSignals()->legendChangedSignal(candidateList);
 }
 
 ArrowList WorkbenchReworkHost::getSingleActionArrowList()
@@ -693,4 +682,9 @@ QVariantList WorkbenchReworkHost::loadAPIData_from88TotalYaxisList(QString curve
                                                                    QString arrowCreator)
 {
     return m_vorlix->loadAPIData_from88TotalYaxisList(curveName, arrowCreator);
+}
+
+WorkbenchSignals* WorkbenchReworkHost::notices()
+{
+    return m_vorlix->workbenchSignals();
 }

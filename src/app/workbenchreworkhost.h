@@ -6,8 +6,8 @@ class VorlixWorkbench;
 
 // The main window as the rework windows' host: a child of the main window,
 // made by VorlixWorkbench::reworkHost(). Every verb forwards to the main
-// window's member of the same name; the main window's notices are passed on
-// as the host's signals.
+// window's member of the same name, and its notices are the main window's
+// WorkbenchSignals.
 class WorkbenchReworkHost : public ReworkHost
 {
     Q_OBJECT
@@ -151,6 +151,7 @@ public:
     // The rework window in use and the legend
     void setReworkWindow_inUse(QString name) override;
     void legendChangedSignal(QStringList candidateList) override;
+    WorkbenchSignals* notices() override;
 
     // The arrows of the arrows window
     ArrowList getSingleActionArrowList() override;

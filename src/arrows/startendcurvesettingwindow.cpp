@@ -13,6 +13,7 @@
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
 #include "platform/debugchannel.h"
+#include "platform/workbenchsignals.h"
 
 namespace {
 
@@ -67,10 +68,12 @@ StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, 
         ->hide();
     (new QLabel(QStringLiteral("ArrowSource: ") + arrow->getArrowSource(), this))->hide();
 
-    connect(confirmed, SIGNAL(clicked()), this, SLOT(confirmedButton_clicked()));
-    connect(vorlix, SIGNAL(openSaveWarningDialogStatus(QString)), this,
-            SLOT(changeWindowStaysOnTopFlag(QString)));
-    connect(mqwAlignArrowCheckBox, SIGNAL(stateChanged(int)), this, SLOT(mqwCheckBoxStateChanged(int)));
+    connect(confirmed, &QPushButton::clicked, this,
+            &StartEndCurveSettingWindow::confirmedButton_clicked);
+    connect(vorlix->workbenchSignals(), &WorkbenchSignals::openSaveWarningDialogStatus, this,
+            &StartEndCurveSettingWindow::changeWindowStaysOnTopFlag);
+    connect(mqwAlignArrowCheckBox, &QCheckBox::stateChanged, this,
+            &StartEndCurveSettingWindow::mqwCheckBoxStateChanged);
     qCDebug(lcTrace).noquote() << arrow->getArrowInfo();
     qCDebug(lcTrace) << "StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, "
                 "ArrowData* arrow) { END";

@@ -16,6 +16,7 @@
 #include "interaction/interactionstate.h"
 #include "numerics/curvesampling.h"
 #include "numerics/smath.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -186,7 +187,7 @@ void VorlixWorkbench::createArrow_byShortCutKey_A()
         arrow->setArrowSource(QStringLiteral("Manually"));
         arrow->setStartCurveName(start.curveName);
         arrow->setEndCurveName(end.curveName);
-        emit arrowCreated_byKeyA();
+        emit workbenchSignals()->arrowCreated_byKeyA();
         if (arrowPreviewItem)
             arrowPreviewItem->setVisible(false);
         replot();
@@ -199,13 +200,13 @@ void VorlixWorkbench::createArrow_byShortCutKey_N() {}
 void VorlixWorkbench::rewindArrow_byShortCutKey_R()
 {
     if (reworkwindow_inUse_Name == QLatin1String(arrowsReworkWindowName))
-        emit arrowRewind_byKeyR();
+        emit workbenchSignals()->arrowRewind_byKeyR();
 }
 
 void VorlixWorkbench::shiftRewindArrow_byShortCutKey_ShiftR()
 {
     if (reworkwindow_inUse_Name == QLatin1String(arrowsReworkWindowName))
-        emit arrowShiftRewind_byKeyShiftR();
+        emit workbenchSignals()->arrowShiftRewind_byKeyShiftR();
 }
 
 // --- The hover marker in arrow mode ---

@@ -16,13 +16,14 @@ class QObject;
 class QWidget;
 class ReworkWindow;
 class StepReworkRow;
+class WorkbenchSignals;
 
 // What the auto-process helper and its step rows need of the main window:
 // its curves by name, the chart's snapshot files and undo snapshots, which
-// curves are shown, the depth unit, messages and dialogs, and the object
-// that sends the main window's signals (undoStack_full, legendChangedSignal,
+// curves are shown, the depth unit, messages and dialogs, and the main
+// window's WorkbenchSignals (undoStack_full, legendChangedSignal,
 // vorlixBefore_Excute, vorlixExecute_Done, openSaveWarningDialogStatus),
-// which the helper and the rows connect to by name. The main window's form is
+// which the helper and the rows follow. The main window's form is
 // WorkbenchAutoProcessHost; the step executor is reached only through those
 // signals and the helper's manipulateExecute.
 class AutoProcessHost
@@ -30,7 +31,8 @@ class AutoProcessHost
 public:
     virtual ~AutoProcessHost() = default;
 
-    virtual QObject* notifier() = 0;
+    // Null once the main window is gone.
+    virtual WorkbenchSignals* notifier() = 0;
     // The window the helper's own window belongs to (null: none).
     virtual QWidget* mainWindow() = 0;
     // The build's edition (UserCharacter).

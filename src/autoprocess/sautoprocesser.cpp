@@ -31,6 +31,7 @@
 #include "autoprocess/steplistids.h"
 #include "platform/debugchannel.h"
 #include "platform/textcodec.h"
+#include "platform/workbenchsignals.h"
 #include "platform/workingspace.h"
 
 const QString SAutoProcesser::windowTitleText = QStringLiteral("Auto-Process Helper");
@@ -85,16 +86,16 @@ SAutoProcesser::SAutoProcesser(std::unique_ptr<AutoProcessHost> host, QStringLis
     connect(m_loadButton, &QPushButton::clicked, this, [this] { Load_ButtonClicked(); });
     connect(this, &SAutoProcesser::addRequest, this, &SAutoProcesser::addManipulate);
     connect(m_applyAllButton, &QPushButton::clicked, this, &SAutoProcesser::ApplyAll_ButtonClicked);
-    if (QObject* vorlix = m_host->notifier()) {
+    if (WorkbenchSignals* vorlix = m_host->notifier()) {
         // The executor's answers; unique, since the executor may attach this helper too.
-        connect(vorlix, SIGNAL(vorlixExecute_Done(int, int, QString)), this,
-                SLOT(setVorlix_Done_Message(int, int, QString)), Qt::UniqueConnection);
-        connect(vorlix, SIGNAL(vorlixBefore_Excute(int, int, int)), this,
-                SLOT(setVorlix_BeforeDone_State(int, int, int)), Qt::UniqueConnection);
-        connect(vorlix, SIGNAL(legendChangedSignal(QStringList)), this,
-                SLOT(Vorlix_Renewed_LegendNameList(QStringList)));
-        connect(vorlix, SIGNAL(openSaveWarningDialogStatus(QString)), this,
-                SLOT(changeWindowStaysOnTopFlag(QString)));
+        connect(vorlix, &WorkbenchSignals::vorlixExecute_Done, this,
+                &SAutoProcesser::setVorlix_Done_Message, Qt::UniqueConnection);
+        connect(vorlix, &WorkbenchSignals::vorlixBefore_Excute, this,
+                &SAutoProcesser::setVorlix_BeforeDone_State, Qt::UniqueConnection);
+        connect(vorlix, &WorkbenchSignals::legendChangedSignal, this,
+                &SAutoProcesser::Vorlix_Renewed_LegendNameList);
+        connect(vorlix, &WorkbenchSignals::openSaveWarningDialogStatus, this,
+                &SAutoProcesser::changeWindowStaysOnTopFlag);
     }
     connect(m_alignMethodBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SAutoProcesser::AlignMethod_Change);

@@ -19,6 +19,7 @@
 #include "autoprocess/processvocabulary.h"
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulatereworkrow.h"
+#include "platform/workbenchsignals.h"
 #include "platform/workingspace.h"
 #include "platform/debugchannel.h"
 
@@ -41,8 +42,8 @@ SManipulate::SManipulate(SAutoProcesser* helper, int id, QStringList nameList,
       m_edition(host ? host->edition() : 0)
 {
     if (m_host && m_host->notifier())
-        connect(m_host->notifier(), SIGNAL(undoStack_full()), this,
-                SLOT(undoStackPointer_minus_one()));
+        connect(m_host->notifier(), &WorkbenchSignals::undoStack_full, this,
+                &SManipulate::undoStackPointer_minus_one);
 
     m_idLabel = new QLabel(this);
     m_srcBox = createCurvesComboBox(this);

@@ -13,6 +13,7 @@
 #include "analysis/offsetcurvemanager.h"
 #include "chart/yunitsettingdialog.h"
 #include "labels/labelmanager.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 
 // --- Construction ---
@@ -175,9 +176,9 @@ void VorlixWorkbench::showYUnitDialog(YUnitSettingDialog* dialog)
     if (!legendClickedGraph)
         return;
     // Tool windows that stay on top step back while the dialog opens.
-    emit openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     dialog->show();
-    emit openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
 }
 
 void VorlixWorkbench::setLegendClickedCurveYUnit()

@@ -27,8 +27,8 @@ struct AlignmentState;
 //   slot   setVorlix_BeforeDone_State(int manipulate_id, int autoProcess_id, int undoStackPointer)
 //   slot   setVorlix_Done_Message(int manipulate_id, int autoProcess_id, QString doneMessage)
 // plays steps once attached. The auto-process helper window connects itself
-// through the main window's doManipulateExecute and its two signals; the
-// reply sink is what sends them.
+// through the main window's doManipulateExecute and the two notices of its
+// WorkbenchSignals; the reply sink is what sends them.
 class StepExecutor
 {
 public:

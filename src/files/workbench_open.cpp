@@ -2,6 +2,7 @@
 // writer and the drop handler of the main window.
 
 #include "app/vorlixworkbench.h"
+#include "platform/workbenchsignals.h"
 #include "platform/workingspace.h"
 
 #include <QDebug>
@@ -168,9 +169,9 @@ bool VorlixWorkbench::openForReading(QFile& file, const QString& path)
 QStringList VorlixWorkbench::getOpenFileNames(QString title, QString defaultPath,
                                               QString fileFormat)
 {
-    emit openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     const QStringList paths = prompter()->getOpenFileNames(this, title, defaultPath, fileFormat);
-    emit openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
     return paths;
 }
 
@@ -300,7 +301,7 @@ void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool e
     if (simplified == QLatin1String("auto-process file")) {
         if (loadAutoProcessFile(path))
             lastOpenAutoProcessorPath = path;
-        emit legendChangedSignal(getLegendCurveNames());
+        emit workbenchSignals()->legendChangedSignal(getLegendCurveNames());
         return;
     }
     if (simplified.contains(QLatin1String("Vorlix color style"))) {
@@ -539,7 +540,7 @@ void VorlixWorkbench::finishCurveTableOpen(const QList<QCPGraph*>& curves,
 {
     if (userCharacter == cCustomer)
         addOpenedCurves_to_offsetCurveManager(curves, fileLabels);
-    emit legendChangedSignal(getLegendCurveNames());
+    emit workbenchSignals()->legendChangedSignal(getLegendCurveNames());
     legendClickedGraph = plotGraphs().value(0);
     setCurveBare(curves);
     renewCurveLengthMap(false);

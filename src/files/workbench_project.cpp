@@ -30,6 +30,7 @@
 #include "labels/textlabel.h"
 #include "platform/randomsource.h"
 #include "platform/textcodec.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "platform/debugchannel.h"
@@ -459,7 +460,7 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
             axisViewDue = !w->isPreservedUndoFile(path);
         if (axisViewDue && legendCurvesBefore == 0)
             w->applyProjectAxisView(reference, xFactor);
-        emit w->legendChangedSignal(w->getLegendCurveNames());
+        emit w->workbenchSignals()->legendChangedSignal(w->getLegendCurveNames());
         w->legendClickedGraph = w->plotGraphs().value(0);
         w->setCurveBare(created);
         w->renewCurveLengthMap(false);

@@ -22,6 +22,7 @@
 #include "labels/labelmanager.h"
 #include "platform/debugchannel.h"
 #include "platform/textcodec.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 
 namespace {
@@ -237,10 +238,10 @@ bool VorlixWorkbench::writeProjectDocument(const QString& fileName, const QList<
 QString VorlixWorkbench::getFileName_fromUser(QString fileFormat)
 {
     const QString filter = QStringLiteral("Data Files (") + fileFormat + QLatin1Char(')');
-    emit openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     QString fileName =
         prompter()->getSaveFileName(this, QStringLiteral("Save Data file"), saveFilePath, filter);
-    emit openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
     fileName = withFilterSuffix(fileName, filter);
     // The working space is the program's own; the next dialog does not start there.
     if (!fileName.contains(WorkingSpace::folderName))
@@ -250,10 +251,10 @@ QString VorlixWorkbench::getFileName_fromUser(QString fileFormat)
 
 QString VorlixWorkbench::getFileFolder_fromUser()
 {
-    emit openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     const QString folder =
         prompter()->getExistingDirectory(this, QStringLiteral("Save Data file"), saveFilePath);
-    emit openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
     if (!folder.contains(WorkingSpace::folderName))
         saveFilePath = folder;
     qCDebug(lcTrace).noquote() << "fileName: " + folder;

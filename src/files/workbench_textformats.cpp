@@ -9,6 +9,7 @@
 #include "chart/curveattributestore.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -141,7 +142,7 @@ void VorlixWorkbench::applyColorStyleLines(QStringList lines)
 
 void VorlixWorkbench::openSpectrumLines(QFileInfo fileInfo, QStringList lines, bool decrypted)
 {
-    emit TOF_SIMS_FileOpened(fileInfo, this);
+    emit workbenchSignals()->TOF_SIMS_FileOpened(fileInfo, this);
 
     QVector<QCPGraphData> points;
     bool headerSeen = false;
@@ -199,5 +200,5 @@ void VorlixWorkbench::openPeakListLines(QStringList lines)
         if (fields.first() == QLatin1String("1"))
             started = true;
     }
-    emit TOF_SIMS_PeakAssignmentOpened(assignments, this);
+    emit workbenchSignals()->TOF_SIMS_PeakAssignmentOpened(assignments, this);
 }

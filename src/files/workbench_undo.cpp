@@ -15,6 +15,7 @@
 #include "chart/xaxisunit.h"
 #include "files/curvetags.h"
 #include "files/snapshotkey.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "platform/debugchannel.h"
 
@@ -143,7 +144,7 @@ void VorlixWorkbench::z_stackPush(QString actionRecord)
         return;
     UndoSnapshot snapshot = takeSnapshot(actionRecord);
     if (undo.history.push(std::move(snapshot)))
-        emit undoStack_full();
+        emit workbenchSignals()->undoStack_full();
 }
 
 // Pauses nest: each start or setUndoPause(true) opens one, each stop or

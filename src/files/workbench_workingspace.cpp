@@ -15,6 +15,7 @@
 #include "platform/appsettings.h"
 #include "platform/debugchannel.h"
 #include "platform/freshmemory.h"
+#include "platform/workbenchsignals.h"
 #include "platform/workingspace.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
@@ -185,7 +186,7 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
     // The offset curves lost their chart curves with the clear.
     if (offsetCurveManager)
         offsetCurveManager->reattachToChart(this);
-    emit legendChangedSignal(getLegendCurveNames());
+    emit workbenchSignals()->legendChangedSignal(getLegendCurveNames());
     replot();
     qCDebug(lcTrace) << "get_undoData_from_dummyFile success!";
 }

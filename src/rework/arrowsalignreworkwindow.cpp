@@ -17,6 +17,7 @@
 #include "arrows/arrowdata.h"
 #include "features/alignmentprocedures.h"
 #include "platform/debugchannel.h"
+#include "platform/workbenchsignals.h"
 #include "plot/chartwidget.h"
 #include "rework/arrowrevision.h"
 #include "rework/reworkcontroller.h"
@@ -162,9 +163,11 @@ void ArrowsAlignReworkWindow::createUI()
     connect(saveArrowCheckbox, &QCheckBox::stateChanged, this, &W::saveArrowCheckboxStatechanged);
     connect(alignButton, &QPushButton::clicked, this, &W::align_button_clicked);
     connect(rewindButton, &QPushButton::clicked, this, &W::rewind_button_clicked);
-    connect(host.data(), &ReworkHost::arrowCreated_byKeyA, this, &W::align_button_clicked);
-    connect(host.data(), &ReworkHost::arrowRewind_byKeyR, this, &W::rewind_button_clicked);
-    connect(host.data(), &ReworkHost::arrowShiftRewind_byKeyShiftR, this, &W::align_button_clicked);
+    WorkbenchSignals* notices = host->notices();
+    connect(notices, &WorkbenchSignals::arrowCreated_byKeyA, this, &W::align_button_clicked);
+    connect(notices, &WorkbenchSignals::arrowRewind_byKeyR, this, &W::rewind_button_clicked);
+    connect(notices, &WorkbenchSignals::arrowShiftRewind_byKeyShiftR, this,
+            &W::align_button_clicked);
 
     matchScoreSlider->setRange(0, 300);
     matchScoreSlider->setOrientation(Qt::Horizontal);

@@ -9,6 +9,7 @@
 
 #include "features/alignmentprocedures.h"
 #include "platform/debugchannel.h"
+#include "platform/workbenchsignals.h"
 #include "rework/peakaligncontroller.h"
 #include "rework/peakalignlayout.h"
 #include "rework/peakautoaligner.h"
@@ -56,13 +57,14 @@ PeakAlignReworkWindow::PeakAlignReworkWindow(ReworkHost* reworkHost, QString rew
     if (!referenceCurve)
         return;
     cutPointsList = host->alignmentProcedures()->get_Curve_CutPointsList(reworkCurve);
-    connect(host, &ReworkHost::renew_SplitLines, this,
+    WorkbenchSignals* notices = host->notices();
+    connect(notices, &WorkbenchSignals::renew_SplitLines, this,
             &PeakAlignReworkWindow::reset_all_splitLine_for_Curve);
-    connect(host, &ReworkHost::renew_MagnifyValue, this,
+    connect(notices, &WorkbenchSignals::renew_MagnifyValue, this,
             &PeakAlignReworkWindow::reset_MagnifyValue_for_peak_id);
-    connect(host, &ReworkHost::renew_MagnifyValue, this,
+    connect(notices, &WorkbenchSignals::renew_MagnifyValue, this,
             &PeakAlignReworkWindow::reCalculate_AllAMValue);
-    connect(host, &ReworkHost::record_AllCutPointIndex, this,
+    connect(notices, &WorkbenchSignals::record_AllCutPointIndex, this,
             &PeakAlignReworkWindow::record_AllCutPointIndex);
     createUI();
 }
@@ -164,15 +166,15 @@ void PeakAlignReworkWindow::setConnect_for_peak_and_line_controllers(
     for (const QPointer<SplitLineController>& line : lines) {
         if (!line)
             continue;
-        connect(host, &ReworkHost::peakSplit_undoStamp, line,
+        connect(host->notices(), &WorkbenchSignals::peakSplit_undoStamp, line,
                 qOverload<double, int>(&SplitLineController::set_undoStamp));
-        connect(host, &ReworkHost::peakSplit_got_cutPointIndex, line,
+        connect(host->notices(), &WorkbenchSignals::peakSplit_got_cutPointIndex, line,
                 qOverload<double, int>(&SplitLineController::record_CutPointIndex));
     }
     for (const QPointer<PeakAlignController>& peak : peaks) {
         if (!peak)
             continue;
-        connect(host, &ReworkHost::peakAlign_undoStamp, peak,
+        connect(host->notices(), &WorkbenchSignals::peakAlign_undoStamp, peak,
                 qOverload<int, int>(&PeakAlignController::set_undoStamp));
         connect(peak, &PeakAlignController::magnifyChanged, this,
                 qOverload<int>(&PeakAlignReworkWindow::reset_SplitLines_under_SplittedState));

@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "platform/workbenchsignals.h"
 #include "plot/chartwidget.h"
 #include "rework/reworkhost.h"
 
@@ -11,7 +12,8 @@ ReworkController::ReworkController(ReworkHost* reworkHost) : QWidget(nullptr), h
 {
     if (!host)
         return;
-    connect(host, &ReworkHost::undoStack_full, this, &ReworkController::undoStamp_minus_one);
+    connect(host->notices(), &WorkbenchSignals::undoStack_full, this,
+            &ReworkController::undoStamp_minus_one);
     // The host is half destroyed when it says so: a panel that outlives it
     // must not reach it.
     connect(host, &QObject::destroyed, this, [this] { host = nullptr; });

@@ -30,10 +30,12 @@ class XAxisUnit;
 // are handed out whole; the verbs keep the main window's names, so that a
 // panel does through its host exactly what it did through the main window.
 //
-// The host also passes on the main window's notices that the windows follow,
-// as its own signals; a window that outlives the host (the main window has
-// gone) learns it from the host's destroyed(). The main window's form is
+// The host also hands out the main window's notices that the windows follow
+// (notices()); a window that outlives the host (the main window has gone)
+// learns it from the host's destroyed(). The main window's form is
 // WorkbenchReworkHost.
+class WorkbenchSignals;
+
 class ReworkHost : public QObject
 {
     Q_OBJECT
@@ -185,6 +187,9 @@ public:
     // --- The rework window in use and the legend ---
     virtual void setReworkWindow_inUse(QString name) = 0;
     virtual void legendChangedSignal(QStringList candidateList) = 0;
+    // The main window's notices (the history dropping its oldest snapshot,
+    // the peak-align stamps and renewals, the chart's arrow keys).
+    virtual WorkbenchSignals* notices() = 0;
 
     // --- The arrows of the arrows window ---
     virtual ArrowList getSingleActionArrowList() = 0;
@@ -232,19 +237,4 @@ public:
     virtual QVariantList loadAPIData_from88TotalYaxisList(QString curveName,
                                                           QString arrowCreator = QString()) = 0;
 
-signals:
-    // The oldest snapshot of the history was dropped: stamps count one down.
-    void undoStack_full();
-    // Peak align: a panel's new stamp, a split line's stamp and cut point,
-    // the split lines and magnify values to renew, the cut points to record.
-    void peakAlign_undoStamp(int interest_peakID, int undoStamp);
-    void peakSplit_undoStamp(double splitLine_pos, int undoStamp);
-    void peakSplit_got_cutPointIndex(double splitLine_pos, int cutPoint_index);
-    void renew_SplitLines();
-    void renew_MagnifyValue(int peakId, double magnify);
-    void record_AllCutPointIndex();
-    // The arrow keys of the chart: A aligns, R and Shift+R rewind.
-    void arrowCreated_byKeyA();
-    void arrowRewind_byKeyR();
-    void arrowShiftRewind_byKeyShiftR();
 };

@@ -13,6 +13,7 @@
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/reworkhost.h"
+#include "platform/workbenchsignals.h"
 
 const QString ReworkWindow::oneAtATimeMessage =
     QStringLiteral("Please finish or close the current rework window first\n"
@@ -22,7 +23,8 @@ ReworkWindow::ReworkWindow(ReworkHost* reworkHost) : QWidget(nullptr)
 {
     undoStamp = -100;
     if (reworkHost) {
-        connect(reworkHost, &ReworkHost::undoStack_full, this, &ReworkWindow::undoStamp_minus_one);
+        connect(reworkHost->notices(), &WorkbenchSignals::undoStack_full, this,
+                &ReworkWindow::undoStamp_minus_one);
         // A host that goes (its main window is going) takes the rework
         // window with it: nothing would be left to restore or to accept. It
         // is half destroyed when it says so, so no panel may reach it any more.

@@ -20,6 +20,7 @@
 #include "chart/xaxisunit.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "statistics/doseanalysiswindow.h"
 #include "statistics/dosestatisticswindow.h"
@@ -278,11 +279,11 @@ void TestAnalyzeWindow::stackingAroundFileDialogs()
     QPointer<RangeAnalysisWindow> window =
         new RangeAnalysisWindow(wb->analysisHost(), {addImplantProfile(wb)});
     window->showFrame();
-    emit wb->openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    emit wb->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnBottomHint);
     QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(window->isVisible());
-    emit wb->openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    emit wb->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnBottomHint));
     QVERIFY(window->isVisible());
@@ -301,11 +302,11 @@ void TestAnalyzeWindow::tabWindowHidesItself()
     TabDoseAnalysisWindow* tabs = wb->windows()->tabDoseAnalysisWindow;
     QVERIFY(tabs && tabs->isVisible());
     const Qt::WindowFlags doseFlags = wb->windows()->doseAnalysisWindow->windowFlags();
-    emit wb->openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    emit wb->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     QVERIFY(!tabs->isVisible());
     // The tabs are cut from the notice: only their window reacts.
     QCOMPARE(wb->windows()->doseAnalysisWindow->windowFlags(), doseFlags);
-    emit wb->openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    emit wb->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
     QVERIFY(tabs->isVisible());
     QCOMPARE(wb->windows()->doseAnalysisWindow->windowFlags(), doseFlags);
     m_wb->prompter->answerButton(QMessageBox::Yes);

@@ -17,6 +17,7 @@
 #include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
+#include "platform/workbenchsignals.h"
 #include "support/chartfixtures.h"
 #include "support/mouseevents.h"
 #include "support/scriptedprompter.h"
@@ -644,10 +645,10 @@ void TestOffsetWindows::windowsStepBelowFileDialogs()
         frame->close();
     QVERIFY(frame->windowFlags() & Qt::WindowStaysOnTopHint);
     // The main window's file dialogs come with "Opening" and "Closing".
-    emit wb()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    emit wb()->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     const Qt::WindowFlags during = frame->windowFlags();
     const bool shownDuring = frame->isVisible();
-    emit wb()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    emit wb()->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
     if (hidden) {
         // A hidden list is left alone.
         QVERIFY(during & Qt::WindowStaysOnTopHint);

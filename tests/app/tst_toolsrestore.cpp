@@ -5,6 +5,7 @@
 #include "calibration/fouryuananalysiswindow.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/tof_sims_analysiswindow.h"
+#include "platform/workbenchsignals.h"
 #include "quantification/quantitativeanalysiswindow.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
@@ -31,7 +32,7 @@ void TestToolsRestore::listFileReopensWindows()
     QVERIFY(QFile::copy(QStringLiteral(TESSALINE_TEST_DATA "/analysis_window_list.v2.json"), path));
     TestWorkbench wb;
     QList<AnalyzeWindow*> announced;
-    QObject::connect(wb.window, &VorlixWorkbench::specialReworkWindowCreated,
+    QObject::connect(wb.window->workbenchSignals(), &WorkbenchSignals::specialReworkWindowCreated,
                      [&announced](AnalyzeWindow* w) { announced.append(w); });
     PcorVcselAnalysisWindow* before = wb->on_actionPcor_Vcsel_Analysis_triggered();
 
@@ -122,7 +123,7 @@ void TestToolsRestore::eachRestoreOpensItsKind()
     TestEnvironment env;
     TestWorkbench wb;
     AnalyzeWindow* announced = nullptr;
-    QObject::connect(wb.window, &VorlixWorkbench::specialReworkWindowCreated,
+    QObject::connect(wb.window->workbenchSignals(), &WorkbenchSignals::specialReworkWindowCreated,
                      [&announced](AnalyzeWindow* w) { announced = w; });
     const QJsonObject object{{"type", title}, {"fileName", "kept.json"}, {"limit", 3}};
     QVERIFY(QMetaObject::invokeMethod(wb.window, restore.constData(), Q_ARG(QJsonObject, object)));

@@ -5,7 +5,10 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "interaction/referencelineset.h"
+#include "analysis/analysishost.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
+#include "support/chartfixtures.h"
 #include "support/testenvironment.h"
 
 class TestWindowTitle : public QObject
@@ -18,6 +21,7 @@ private slots:
     void startValues();
     void instancesOwnTheirPages();
     void signalsConnectBySignatureText();
+    void noticesComeFromTheirOwnWindow();
 };
 
 void TestWindowTitle::titleByEdition_data()
@@ -85,7 +89,9 @@ void TestWindowTitle::instancesOwnTheirPages()
 
 void TestWindowTitle::signalsConnectBySignatureText()
 {
-    // Receivers connect with SIGNAL(...) texts, so names, types and order are the interface.
+    // The notices other windows follow are found by their signatures too
+    // (spies, the step executor's helpers), so names, types and order are the
+    // interface; the main window itself declares none.
     const QStringList expected{
         "vorlixExecute_Done(int,int,QString)",
         "vorlixBefore_Excute(int,int,int)",
@@ -106,17 +112,48 @@ void TestWindowTitle::signalsConnectBySignatureText()
         "arrowShiftRewind_byKeyShiftR()",
         "openSaveWarningDialogStatus(QString)",
     };
-    const QMetaObject& meta = VorlixWorkbench::staticMetaObject;
-    QStringList declared;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
-        if (meta.method(i).methodType() == QMetaMethod::Signal)
-            declared << QString::fromLatin1(meta.method(i).methodSignature());
-    QCOMPARE(declared, expected);
+    const auto declaredSignals = [](const QMetaObject& meta) {
+        QStringList declared;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+            if (meta.method(i).methodType() == QMetaMethod::Signal)
+                declared << QString::fromLatin1(meta.method(i).methodSignature());
+        return declared;
+    };
+    QCOMPARE(declaredSignals(WorkbenchSignals::staticMetaObject), expected);
+    QCOMPARE(declaredSignals(VorlixWorkbench::staticMetaObject), QStringList());
 
     TestEnvironment env;
     TestWorkbench wb;
-    QSignalSpy spy(wb.window, SIGNAL(legendChangedSignal(QStringList)));
+    const QMetaObject* meta = wb->workbenchSignals()->metaObject();
+    QSignalSpy spy(wb->workbenchSignals(),
+                   meta->method(meta->indexOfSignal("legendChangedSignal(QStringList)")));
     QVERIFY(spy.isValid());
+}
+
+void TestWindowTitle::noticesComeFromTheirOwnWindow()
+{
+    TestEnvironment env;
+    TestWorkbench first;
+    VorlixWorkbench second(first.window);
+    addCurve(first.window, "Si-1", {1, 2}, {10, 20});
+    addCurve(&second, "Si-1", {1, 2}, {10, 20});
+    QList<QStringList> heardFirst;
+    int heardSecond = 0;
+    QObject::connect(first->workbenchSignals(), &WorkbenchSignals::legendChangedSignal,
+                     first.window, [&](QStringList names) { heardFirst << names; });
+    QObject::connect(second.workbenchSignals(), &WorkbenchSignals::legendChangedSignal, &second,
+                     [&](QStringList) { ++heardSecond; });
+
+    first->duplicate_a_Graph_and_DrawOnCustomplot(QStringLiteral("Si-1"), QColor(0, 0, 0, 255),
+                                                  QStringLiteral("Si copy"));
+    QCOMPARE(heardFirst.size(), 1);
+    QCOMPARE(heardFirst.first(), (QStringList{"", "Si-1", "Si copy"}));
+    QCOMPARE(heardSecond, 0);
+    // The analysis windows' host hands out the same notices.
+    QSignalSpy status(first->analysisHost()->notifier(),
+                      &WorkbenchSignals::openSaveWarningDialogStatus);
+    first->getFileName_fromUser(QStringLiteral("*.txt"));
+    QCOMPARE(status.size(), 2);
 }
 
 QTEST_MAIN(TestWindowTitle)

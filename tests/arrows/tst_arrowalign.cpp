@@ -10,6 +10,7 @@
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
+#include "platform/workbenchsignals.h"
 #include "support/alignsteps.h"
 #include "support/chartfixtures.h"
 #include "support/workbenchtest.h"
@@ -73,7 +74,7 @@ void TestArrowAlign::stepWithoutFileSendsNoSecondReply()
 {
     setUpCurves();
     wb()->lastOpenAutoProcessorPath = m_env->filePath("steps.txt");
-    QSignalSpy done(wb(), SIGNAL(vorlixExecute_Done(int, int, QString)));
+    QSignalSpy done(wb()->workbenchSignals(), &WorkbenchSignals::vorlixExecute_Done);
     const QStringList step{"B-1", "point-to-point align", "B-2"};
     wb()->doManipulateExecute(1, 0, step);
     wb()->doManipulateExecute(2, 0, step);

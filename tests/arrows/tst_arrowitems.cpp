@@ -17,6 +17,7 @@
 #include "arrows/arrowstore.h"
 #include "arrows/chartarrowitem.h"
 #include "interaction/interactionstate.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/mouseevents.h"
@@ -154,7 +155,7 @@ void TestArrowItems::keyAWithMouseAndKeys()
     wb()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(wb()));
     plot()->replot();
-    QSignalSpy created(wb(), SIGNAL(arrowCreated_byKeyA()));
+    QSignalSpy created(wb()->workbenchSignals(), &WorkbenchSignals::arrowCreated_byKeyA);
 
     // Before the start the hover follows the rework curve, however near the other one is.
     sendMouse(plot(), QEvent::MouseMove, pixelOf(30, 70), Qt::NoButton, Qt::NoButton);
@@ -205,7 +206,7 @@ void TestArrowItems::keyAOverOneCurveMakesNone()
 {
     setUpChart();
     enterArrowMode();
-    QSignalSpy created(wb(), SIGNAL(arrowCreated_byKeyA()));
+    QSignalSpy created(wb()->workbenchSignals(), &WorkbenchSignals::arrowCreated_byKeyA);
     pressA(30, 20, "Si-1");
     pressA(60, 20, "Si-1");
     QCOMPARE(created.count(), 0);
@@ -224,7 +225,7 @@ void TestArrowItems::keyAAtOnePointEndsThePairWithoutArrow()
 {
     setUpChart();
     enterArrowMode();
-    QSignalSpy created(wb(), SIGNAL(arrowCreated_byKeyA()));
+    QSignalSpy created(wb()->workbenchSignals(), &WorkbenchSignals::arrowCreated_byKeyA);
     pressA(30, 50, "Si-1");
     pressA(30, 50, "Si-2");
     QCOMPARE(created.count(), 0);
@@ -236,7 +237,7 @@ void TestArrowItems::keyAAtOnePointEndsThePairWithoutArrow()
 void TestArrowItems::keysOutsideTheReworkWindowDoNothing()
 {
     setUpChart();
-    QSignalSpy created(wb(), SIGNAL(arrowCreated_byKeyA()));
+    QSignalSpy created(wb()->workbenchSignals(), &WorkbenchSignals::arrowCreated_byKeyA);
     pressA(30, 20, "Si-1");
     pressA(60, 80, "Si-2");
     QCOMPARE(wb()->arrows()->keyAPressCount, 0);
@@ -257,8 +258,9 @@ void TestArrowItems::rAndShiftRSignalOnlyInTheReworkWindow()
     wb()->show();
     wb()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(wb()));
-    QSignalSpy rewind(wb(), SIGNAL(arrowRewind_byKeyR()));
-    QSignalSpy shiftRewind(wb(), SIGNAL(arrowShiftRewind_byKeyShiftR()));
+    QSignalSpy rewind(wb()->workbenchSignals(), &WorkbenchSignals::arrowRewind_byKeyR);
+    QSignalSpy shiftRewind(wb()->workbenchSignals(),
+                           &WorkbenchSignals::arrowShiftRewind_byKeyShiftR);
     QTest::keyClick(plot(), Qt::Key_R);
     QTest::keyClick(plot(), Qt::Key_R, Qt::ShiftModifier);
     QCOMPARE(rewind.count(), 0);

@@ -9,6 +9,7 @@
 #include "app/windowregistry.h"
 #include "arrows/upload_datawindow.h"
 #include "arrows/uploadfolders.h"
+#include "platform/workbenchsignals.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
 
@@ -271,11 +272,11 @@ void TestUploadDataWindow::menuOpensAndCloseForgetsTheWindow()
     QVERIFY(QFileInfo(base).isDir());
     QCOMPARE(wb->windows()->upload_DataWindow.data(), window);
     // The main window's file dialogs put it below them while they are open.
-    emit wb->openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    emit wb->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnBottomHint);
     QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(window->isVisible());
-    emit wb->openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    emit wb->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnBottomHint));
     QPointer<Upload_DataWindow> guard = window;

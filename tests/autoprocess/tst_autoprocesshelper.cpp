@@ -16,6 +16,7 @@
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
 #include "features/featurealignment.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "rework/aualigncontroller.h"
 #include "rework/aualignreworkwindow.h"
@@ -100,9 +101,9 @@ private:
                              m_fake.details.append(detail);
                              m_fake.snapshotThere.append(
                                  QFileInfo::exists(folder + QString::number(id) + ".txt"));
-                             emit wb()->vorlixBefore_Excute(id, helperId, 7);
+                             emit wb()->workbenchSignals()->vorlixBefore_Excute(id, helperId, 7);
                              if (!m_fake.answer.isNull())
-                                 emit wb()->vorlixExecute_Done(
+                                 emit wb()->workbenchSignals()->vorlixExecute_Done(
                                      id, helperId + m_fake.answerHelperOffset, m_fake.answer);
                          });
     }

@@ -4,6 +4,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "files/undorecordinghold.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -78,7 +79,7 @@ void TestClone::clone()
     for (const QString& answer : answers)
         prompter()->answerText(answer);
     wb()->contextMenuCurveName = QStringLiteral("Si-1");
-    QSignalSpy legendChanged(wb(), &VorlixWorkbench::legendChangedSignal);
+    QSignalSpy legendChanged(wb()->workbenchSignals(), &WorkbenchSignals::legendChangedSignal);
 
     wb()->duplicate_a_Graph_from_contextMenu();
 

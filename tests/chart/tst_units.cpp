@@ -10,6 +10,7 @@
 #include "interaction/referencelineset.h"
 #include "chart/xaxisunit.h"
 #include "chart/yunitsettingdialog.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "support/attributecount.h"
 #include "support/chartfixtures.h"
@@ -388,7 +389,7 @@ void TestUnits::dialogAnswerForTheLegendClickedCurve()
     QCPGraph* curve = addCurve(wb(), QStringLiteral("Si-1"), {1, 2}, {3, 4});
     wb()->ui->customPlot->yAxis->setLabel(QStringLiteral("Y1 Axis (atomic%)"));
     wb()->legendClickedGraph = curve;
-    QSignalSpy status(wb(), &VorlixWorkbench::openSaveWarningDialogStatus);
+    QSignalSpy status(wb()->workbenchSignals(), &WorkbenchSignals::openSaveWarningDialogStatus);
     wb()->setLegendClickedCurveYUnit();
     YUnitSettingDialog* dialog = wb()->legendClickedCurveYUnitDialog;
     QVERIFY(dialog->isVisible());
@@ -436,7 +437,7 @@ void TestUnits::dialogsNeedALegendClickedCurve()
 {
     addCurve(wb(), QStringLiteral("Si-1"), {1, 2}, {3, 4});
     wb()->legendClickedGraph = nullptr;
-    QSignalSpy status(wb(), &VorlixWorkbench::openSaveWarningDialogStatus);
+    QSignalSpy status(wb()->workbenchSignals(), &WorkbenchSignals::openSaveWarningDialogStatus);
     wb()->setLegendClickedCurveYUnit();
     wb()->setSelectedCurveYUnit();
     QCOMPARE(status.count(), 0);

@@ -9,6 +9,7 @@
 #include "app/vorlixworkbench.h"
 #include "autoprocess/sautoprocesser.h"
 #include "features/featurealignment.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "support/alignsteps.h"
 #include "support/chartfixtures.h"
@@ -517,7 +518,7 @@ void TestAlignmentSteps::groupedAlignWorksThroughTheSiliconAreas()
     FeatureAlignment& features = wb()->featureAlignment();
     features.Si_groupAlign_pointer = 2;
     features.groupAlign_splitLine = 77;
-    QSignalSpy replies(wb(), SIGNAL(vorlixExecute_Done(int, int, QString)));
+    QSignalSpy replies(wb()->workbenchSignals(), &WorkbenchSignals::vorlixExecute_Done);
     const auto step = [&](int id) {
         wb()->doManipulateExecute(
             id, helper->autoProcess_id,

@@ -5,6 +5,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "features/featurealignment.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -49,7 +50,7 @@ private:
     // The reply of one step, or "(none)".
     QString play(int id, const QString& src, const QString& process, const QString& des)
     {
-        QSignalSpy done(wb(), SIGNAL(vorlixExecute_Done(int, int, QString)));
+        QSignalSpy done(wb()->workbenchSignals(), &WorkbenchSignals::vorlixExecute_Done);
         wb()->doManipulateExecute(id, 1, {src, process, des});
         return done.isEmpty() ? QStringLiteral("(none)") : done.first().at(2).toString();
     }

@@ -6,6 +6,7 @@
 #include "app/vorlixworkbench.h"
 #include "features/featurealignment.h"
 #include "interaction/interactionstate.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "rework/aualigncontroller.h"
 #include "rework/aubackgroundscale.h"
@@ -483,10 +484,10 @@ void TestGalliumAlignSteps::autoFeatureAlignFirstHole()
     LayerStack stack;
     QCPGraph* ga = addMeasurement(wb(), QStringLiteral("1"), stack, {1.05, 10, 5}, {"Ga"}).first();
     addMeasurement(wb(), QStringLiteral("3"), stack, Measurement(), {"Al"});
-    QSignalSpy stamps(wb(), SIGNAL(peakAlign_undoStamp(int, int)));
-    QSignalSpy cutPoints(wb(), SIGNAL(record_AllCutPointIndex()));
-    QSignalSpy lines(wb(), SIGNAL(renew_SplitLines()));
-    QSignalSpy magnifies(wb(), SIGNAL(renew_MagnifyValue(int, double)));
+    QSignalSpy stamps(wb()->workbenchSignals(), &WorkbenchSignals::peakAlign_undoStamp);
+    QSignalSpy cutPoints(wb()->workbenchSignals(), &WorkbenchSignals::record_AllCutPointIndex);
+    QSignalSpy lines(wb()->workbenchSignals(), &WorkbenchSignals::renew_SplitLines);
+    QSignalSpy magnifies(wb()->workbenchSignals(), &WorkbenchSignals::renew_MagnifyValue);
     const double h = holes(QStringLiteral("Ga-1")).at(0);
     const double t = peakCentre(QStringLiteral("Al-3"), 1);
     const int history = wb()->get_undoStack_Size();
@@ -519,10 +520,10 @@ void TestGalliumAlignSteps::autoFeatureAlignLaterHoleSplitsAndMerges()
     const QVector<double> keysBefore = keysOf(ga);
     const double split = (before[0] + before[1]) / 2;
     const double t = peakCentre(QStringLiteral("Al-3"), 2);
-    QSignalSpy splitStamps(wb(), SIGNAL(peakSplit_undoStamp(double, int)));
-    QSignalSpy cutIndices(wb(), SIGNAL(peakSplit_got_cutPointIndex(double, int)));
-    QSignalSpy stamps(wb(), SIGNAL(peakAlign_undoStamp(int, int)));
-    QSignalSpy magnifies(wb(), SIGNAL(renew_MagnifyValue(int, double)));
+    QSignalSpy splitStamps(wb()->workbenchSignals(), &WorkbenchSignals::peakSplit_undoStamp);
+    QSignalSpy cutIndices(wb()->workbenchSignals(), &WorkbenchSignals::peakSplit_got_cutPointIndex);
+    QSignalSpy stamps(wb()->workbenchSignals(), &WorkbenchSignals::peakAlign_undoStamp);
+    QSignalSpy magnifies(wb()->workbenchSignals(), &WorkbenchSignals::renew_MagnifyValue);
     const int history = wb()->get_undoStack_Size();
     QCOMPARE(wb()->featureAlignment().procedures().auto_featureAlign(ga, graph(QStringLiteral("Al-3")), 1), QStringLiteral("done"));
     // Split between holes 0 and 1: hole 0 stays, hole 1 lands on peak 2.

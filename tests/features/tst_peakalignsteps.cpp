@@ -7,6 +7,7 @@
 #include "app/vorlixworkbench.h"
 #include "autoprocess/sautoprocesser.h"
 #include "features/featurealignment.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "support/alignsteps.h"
@@ -385,8 +386,8 @@ void TestPeakAlignSteps::al3PeakAlignAl2PeakByPeak()
     QCPGraph* al2 = curve(QStringLiteral("Al-2"), reference);
     groupCurves(wb(), {al3, in3});
     const auto before = chartState();
-    QSignalSpy magnify(wb(), SIGNAL(renew_MagnifyValue(int, double)));
-    QSignalSpy splits(wb(), SIGNAL(peakSplit_undoStamp(double, int)));
+    QSignalSpy magnify(wb()->workbenchSignals(), &WorkbenchSignals::renew_MagnifyValue);
+    QSignalSpy splits(wb()->workbenchSignals(), &WorkbenchSignals::peakSplit_undoStamp);
 
     QCOMPARE(playStep(wb(), QStringLiteral("Al-3"), QStringLiteral("Al-3 peak align Al-2"),
                       QStringLiteral("Al-2")),
@@ -416,8 +417,8 @@ void TestPeakAlignSteps::autoPeakAlignSnapshotsForTheReworkWindow()
     setAxes(false, true);
     QCPGraph* al3 = curve(QStringLiteral("Al-3"), alProfile({300, 800}));
     curve(QStringLiteral("Al-2"), alProfile({310, 830}));
-    QSignalSpy peakStamps(wb(), SIGNAL(peakAlign_undoStamp(int, int)));
-    QSignalSpy splitStamps(wb(), SIGNAL(peakSplit_undoStamp(double, int)));
+    QSignalSpy peakStamps(wb()->workbenchSignals(), &WorkbenchSignals::peakAlign_undoStamp);
+    QSignalSpy splitStamps(wb()->workbenchSignals(), &WorkbenchSignals::peakSplit_undoStamp);
 
     // The first peak: one snapshot, and the whole curve scaled from its first point.
     const int history = wb()->get_undoStack_Size();
@@ -483,8 +484,8 @@ void TestPeakAlignSteps::autoPeakAlignAtTheReworkWindowsSplitLine()
     setAxes(false, true);
     QCPGraph* al3 = curve(QStringLiteral("Al-3"), alProfile({310, 800}));
     curve(QStringLiteral("Al-2"), alProfile({310, 830}));
-    QSignalSpy splitStamps(wb(), SIGNAL(peakSplit_undoStamp(double, int)));
-    QSignalSpy cutPoints(wb(), SIGNAL(peakSplit_got_cutPointIndex(double, int)));
+    QSignalSpy splitStamps(wb()->workbenchSignals(), &WorkbenchSignals::peakSplit_undoStamp);
+    QSignalSpy cutPoints(wb()->workbenchSignals(), &WorkbenchSignals::peakSplit_got_cutPointIndex);
     const QVector<double> keys = keysOf(al3);
     // The split line the user placed at 401: 201 points lie left of it,
     // and the stretch runs about it from the first point right of it.

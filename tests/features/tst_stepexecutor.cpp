@@ -7,6 +7,7 @@
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
 #include "features/featurealignment.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/workbenchtest.h"
@@ -60,6 +61,17 @@ private:
     VorlixWorkbench* m_wb;
 };
 
+// A helper that sends steps but lacks the slot for the step's start.
+class HalfStepHost : public QObject
+{
+    Q_OBJECT
+signals:
+    void manipulateExecute(int manipulate_id, int autoProcess_id, QStringList manipulateDetail);
+
+public slots:
+    void setVorlix_Done_Message(int, int, QString) {}
+};
+
 class TestStepExecutor : public WorkbenchTest
 {
     Q_OBJECT
@@ -88,6 +100,8 @@ private slots:
     void anchorsAlignUsesUpTheCollection();
     void stepStartsWithoutTheSplitLine();
     void theHelperWindowPlaysSteps();
+    void attachingTwiceAnswersOnce();
+    void aHelperWithoutBothAnswerSlotsIsRefused();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -412,9 +426,28 @@ void TestStepExecutor::theHelperWindowPlaysSteps()
     QCOMPARE(row->stateShown(), QStringLiteral("done"));
     QCOMPARE(row->get_undoStackPointer(), wb()->get_undoStack_Size() - 1);
     // Answers for another helper's steps are left alone.
-    emit wb()->vorlixExecute_Done(1, helper->autoProcess_id + 1, QStringLiteral("other"));
+    emit wb()->workbenchSignals()->vorlixExecute_Done(1, helper->autoProcess_id + 1,
+                                                      QStringLiteral("other"));
     QCOMPARE(row->lastResult, QStringLiteral("done"));
     helper->close();
+}
+
+void TestStepExecutor::attachingTwiceAnswersOnce()
+{
+    prepare();
+    // The connections are unique: a second attach adds none.
+    wb()->featureAlignment().executor().attachHost(m_host.get());
+    m_host->play(6, QStringLiteral("Al-1"), QStringLiteral("concurrent"), QStringLiteral("Al-2"));
+    QCOMPARE(m_host->befores.size(), 1);
+    QCOMPARE(m_host->dones.size(), 1);
+    QCOMPARE(m_host->dones[0].message, QStringLiteral("done"));
+}
+
+void TestStepExecutor::aHelperWithoutBothAnswerSlotsIsRefused()
+{
+    HalfStepHost half;
+    QVERIFY(!wb()->featureAlignment().executor().attachHost(&half));
+    QVERIFY(!wb()->featureAlignment().executor().attachHost(nullptr));
 }
 
 QTEST_MAIN(TestStepExecutor)

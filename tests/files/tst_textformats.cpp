@@ -7,6 +7,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "chart/curveattributestore.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "support/scriptedprompter.h"
@@ -141,7 +142,7 @@ void TestTextFormats::spectrum()
     QFETCH(bool, label);
     TestEnvironment env;
     TestWorkbench wb;
-    QSignalSpy opened(wb.window, &VorlixWorkbench::TOF_SIMS_FileOpened);
+    QSignalSpy opened(wb.window->workbenchSignals(), &WorkbenchSignals::TOF_SIMS_FileOpened);
     const QFileInfo info(env.filePath(fileName));
     wb->openSpectrumLines(info, lines, decrypted);
 
@@ -195,7 +196,8 @@ void TestTextFormats::peakList()
     TestWorkbench wb;
     for (int i = 0; i < curves; ++i)
         addCurve(wb.window, QStringLiteral("S%1").arg(i));
-    QSignalSpy handed(wb.window, &VorlixWorkbench::TOF_SIMS_PeakAssignmentOpened);
+    QSignalSpy handed(wb.window->workbenchSignals(),
+                      &WorkbenchSignals::TOF_SIMS_PeakAssignmentOpened);
     wb->openPeakListLines(lines);
     QCOMPARE(handed.size(), 1);
     const QJsonArray array = handed.first().at(0).toJsonArray();
@@ -219,7 +221,7 @@ void TestTextFormats::throughOpenAction()
     wb->openFile(env.writeFile(QStringLiteral("style.txt"), "Vorlix color style\r\nType hsl\r\nSi-1 0,255,128\r\n"));
     QCOMPARE(styleMap(wb.window), "Si-1=" + QColor::fromHsl(0, 255, 128).name());
 
-    QSignalSpy opened(wb.window, &VorlixWorkbench::TOF_SIMS_FileOpened);
+    QSignalSpy opened(wb.window->workbenchSignals(), &WorkbenchSignals::TOF_SIMS_FileOpened);
     wb->openFile(env.writeFile(QStringLiteral("Run-spectrum.txt"),
                                "Run\tinfo\r\nChannel\tm/z\tIntensity\r\n1\t28\t500\r\n2\t29\t25\r\n"));
     QCOMPARE(opened.size(), 1);
@@ -228,7 +230,8 @@ void TestTextFormats::throughOpenAction()
     QCOMPARE(spectrum->name(), QStringLiteral("Run"));
     QCOMPARE(spectrum->data()->size(), 2);
 
-    QSignalSpy handed(wb.window, &VorlixWorkbench::TOF_SIMS_PeakAssignmentOpened);
+    QSignalSpy handed(wb.window->workbenchSignals(),
+                      &WorkbenchSignals::TOF_SIMS_PeakAssignmentOpened);
     wb->openFile(env.writeFile(QStringLiteral("Run peak list.txt"),
                                "Peak\tMass\r\n1\t28\ta\tb\tSi^+\r\n2\t29\ta\tb\tSiH\r\n"));
     QCOMPARE(handed.size(), 1);

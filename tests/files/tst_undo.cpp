@@ -11,6 +11,7 @@
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
 #include "chart/xaxisunit.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "rework/reworkcontroller.h"
@@ -261,7 +262,7 @@ void TestUndo::fullHistoryLowersEveryStamp()
     helper->addManipulate(1);
     SManipulate& step = *helper->get_Manipulate(1);
     step.remember_CurveState_BeforeManipulate(1, 0);
-    QSignalSpy full(w, &VorlixWorkbench::undoStack_full);
+    QSignalSpy full(w->workbenchSignals(), &WorkbenchSignals::undoStack_full);
 
     w->z_stackPush(QStringLiteral("100"));
     QCOMPARE(full.count(), 1);

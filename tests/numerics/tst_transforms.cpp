@@ -8,6 +8,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "chart/curveattributestore.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -335,7 +336,7 @@ void TestTransforms::duplicate()
     QCPGraph* source = addCurve(wb.window, "Si-1", {1, 2}, {10, 20}, QColor(0, 100, 200));
     source->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 8));
     wb->setGraphTooltip(source, QStringLiteral("from run 1"));
-    QSignalSpy legendChanged(wb.window, &VorlixWorkbench::legendChangedSignal);
+    QSignalSpy legendChanged(wb.window->workbenchSignals(), &WorkbenchSignals::legendChangedSignal);
 
     QCPGraph* dup = wb->duplicate_a_Graph_and_DrawOnCustomplot(QStringLiteral("Si-1"), color);
     QVERIFY(dup && dup != source);
@@ -354,7 +355,7 @@ void TestTransforms::duplicateTakesAGivenName()
 {
     TestWorkbench wb;
     addCurve(wb.window, "Si-1", {1, 2}, {10, 20}, QColor(0, 100, 200));
-    QSignalSpy legendChanged(wb.window, &VorlixWorkbench::legendChangedSignal);
+    QSignalSpy legendChanged(wb.window->workbenchSignals(), &WorkbenchSignals::legendChangedSignal);
     QCPGraph* dup = wb->duplicate_a_Graph_and_DrawOnCustomplot(
         QStringLiteral("Si-1"), QColor(0, 0, 0, 255), QStringLiteral("Si copy"));
     QCOMPARE(dup->name(), QStringLiteral("Si copy"));

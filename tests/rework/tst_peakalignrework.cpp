@@ -10,6 +10,7 @@
 #include "app/vorlixworkbench.h"
 #include "features/alignmentprocedures.h"
 #include "features/featurealignment.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "rework/peakaligncontroller.h"
 #include "rework/peakalignreworkwindow.h"
@@ -70,20 +71,20 @@ private:
         if (p == 0) {
             const int stamp = m_wb->snapshot(QStringLiteral("Peak 0"));
             (*stamps)[0] = stamp;
-            emit m_wb->peakAlign_undoStamp(0, stamp);
-            emit m_wb->record_AllCutPointIndex();
+            emit m_wb->workbenchSignals()->peakAlign_undoStamp(0, stamp);
+            emit m_wb->workbenchSignals()->record_AllCutPointIndex();
         } else {
             const int split = m_wb->snapshot(QStringLiteral("Line ") + QString::number(p));
             (*stamps)[-1 - p] = split;
-            emit m_wb->peakSplit_undoStamp(start, split);
-            emit m_wb->peakSplit_got_cutPointIndex(start,
-                                                   m_wb->get_CutPointIndex(curve->name(), start));
+            emit m_wb->workbenchSignals()->peakSplit_undoStamp(start, split);
+            emit m_wb->workbenchSignals()->peakSplit_got_cutPointIndex(
+                start, m_wb->get_CutPointIndex(curve->name(), start));
             const int stamp = m_wb->snapshot(QStringLiteral("Peak ") + QString::number(p + 1));
             (*stamps)[p] = stamp;
-            emit m_wb->peakAlign_undoStamp(p, stamp);
+            emit m_wb->workbenchSignals()->peakAlign_undoStamp(p, stamp);
         }
-        emit m_wb->renew_SplitLines();
-        emit m_wb->renew_MagnifyValue(p + 1, m_magnify.value(p, 1.0));
+        emit m_wb->workbenchSignals()->renew_SplitLines();
+        emit m_wb->workbenchSignals()->renew_MagnifyValue(p + 1, m_magnify.value(p, 1.0));
         return QStringLiteral("done");
     }
 
@@ -299,7 +300,7 @@ void TestPeakAlignRework::accumulatedMultipliesOfTheMagnifyValues()
     QCOMPARE(window->peakControllers.at(0)->get_MagnifyValue(), 0.3333333333);
     // Magnify values of 0 or less, or not finite, are refused.
     for (double refused : {0.0, -1.0, std::nan(""), HUGE_VAL}) {
-        emit wb()->renew_MagnifyValue(2, refused);
+        emit wb()->workbenchSignals()->renew_MagnifyValue(2, refused);
         QCOMPARE(window->peakControllers.at(1)->magnifyValueLabel->text(), QStringLiteral("0.9"));
         QCOMPARE(window->peakControllers.at(1)->get_MagnifyValue(), 0.9);
     }
@@ -433,7 +434,7 @@ void TestPeakAlignRework::peakStampReachesItsPanelOnly()
     alChart();
     auto* window = new PeakAlignReworkWindow(wb()->reworkHost(), QStringLiteral("Al-3"),
                                              QStringLiteral("Al-2"));
-    emit wb()->peakAlign_undoStamp(2, 17);
+    emit wb()->workbenchSignals()->peakAlign_undoStamp(2, 17);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(window->peakControllers.at(i)->undoStamp, i == 2 ? 17 : -100);
     window->vanishedSilently();
@@ -607,7 +608,7 @@ void TestPeakAlignRework::realAlignmentThenCorrectionOfPeak3()
     alChart();
     auto* window = new PeakAlignReworkWindow(wb()->reworkHost(), QStringLiteral("Al-3"),
                                              QStringLiteral("Al-2"));
-    QSignalSpy magnify(wb(), SIGNAL(renew_MagnifyValue(int, double)));
+    QSignalSpy magnify(wb()->workbenchSignals(), &WorkbenchSignals::renew_MagnifyValue);
     window->autoAlignAllButton->click();
     QCOMPARE(prompter()->messageCount(), 0);
     QCOMPARE(magnify.count(), 4);

@@ -8,6 +8,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "rework/anchorsalignreworkwindow.h"
 #include "rework/reworkcontroller.h"
@@ -97,7 +98,7 @@ void TestReworkFramework::stampsFollowAFullHistory()
     QCOMPARE(earlier->undoStamp, 98);
     QCOMPARE(panel.undoStamp, 3);
 
-    QSignalSpy full(wb(), &VorlixWorkbench::undoStack_full);
+    QSignalSpy full(wb()->workbenchSignals(), &WorkbenchSignals::undoStack_full);
     earlier->vanishedSilently();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QPointer<ReworkWindow> window = openWindow();

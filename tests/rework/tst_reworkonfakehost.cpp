@@ -73,7 +73,7 @@ void TestReworkOnFakeHost::windowOpensOnTheHost()
     QCOMPARE(open.panel->input()->text(), QStringLiteral("10"));
     QCOMPARE(ReworkWindow::openWindowOf(&host), open.window.data());
     // The history drops its oldest snapshot: the stamps follow it.
-    emit host.undoStack_full();
+    emit host.notices()->undoStack_full();
     QCOMPARE(open.window->undoStamp, 0);
     delete open.window;
 }

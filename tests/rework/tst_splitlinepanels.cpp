@@ -8,6 +8,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "rework/magnifycontroller.h"
 #include "rework/magnifysplitlinecontroller.h"
@@ -147,9 +148,9 @@ void TestSplitLinePanels::stampAndCutPointOnlyAtTheExactPosition()
     panel->record_CutPointIndex();
     QCOMPARE(panel->get_cutPoint_index(), 50);
     // The main window's signal reaches the line at its position.
-    connect(wb(), &VorlixWorkbench::peakSplit_undoStamp, panel,
+    connect(wb()->workbenchSignals(), &WorkbenchSignals::peakSplit_undoStamp, panel,
             qOverload<double, int>(&SplitLineController::set_undoStamp));
-    emit wb()->peakSplit_undoStamp(50.0, 3);
+    emit wb()->workbenchSignals()->peakSplit_undoStamp(50.0, 3);
     QCOMPARE(panel->undoStamp, 3);
     panel->close();
     closeAndDelete(nullptr);

@@ -1,3 +1,4 @@
+#include "platform/workbenchsignals.h"
 #include "support/alignsteps.h"
 
 #include <QSignalSpy>
@@ -12,7 +13,7 @@
 QString playStep(VorlixWorkbench* wb, const QString& src, const QString& process,
                  const QString& des, int id, int helperId)
 {
-    QSignalSpy replies(wb, SIGNAL(vorlixExecute_Done(int, int, QString)));
+    QSignalSpy replies(wb->workbenchSignals(), &WorkbenchSignals::vorlixExecute_Done);
     wb->doManipulateExecute(id, helperId, {src, process, des});
     return replies.isEmpty() ? QStringLiteral("<none>") : replies.last().at(2).toString();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "files/undoservice.h"
+#include "platform/workbenchsignals.h"
 #include "rework/reworkhost.h"
 
 class QCustomPlot;
@@ -144,6 +145,7 @@ public:
     int showYesNoDialog(QString statusMsg, QString question) override;
     void debugVariable(QString description, double variable) override;
     void legendChangedSignal(QStringList candidateList) override;
+    WorkbenchSignals* notices() override { return &m_notices; }
     ArrowList getSingleActionArrowList() override;
     void appendSingleActionArrowList(ArrowList arrowList) override;
     ArrowData* popSingleActionArrowList() override;
@@ -181,6 +183,7 @@ public:
     QVariantList loadAPIData_from88TotalYaxisList(QString curveName, QString arrowCreator) override;
 
 private:
+    WorkbenchSignals m_notices;
     std::unique_ptr<QCustomPlot> m_plot;
     UndoService m_undo;
 };
