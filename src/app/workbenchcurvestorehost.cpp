@@ -1,6 +1,7 @@
 #include "app/workbenchcurvestorehost.h"
 
 #include "app/vorlixworkbench.h"
+#include "platform/workbenchsignals.h"
 
 void WorkbenchCurveStoreHost::redraw()
 {
@@ -56,7 +57,7 @@ QCPGraph* WorkbenchCurveStoreHost::duplicateCurve(const QString& name)
 
 void WorkbenchCurveStoreHost::announceLegend()
 {
-    emit m_vorlix.legendChangedSignal(m_vorlix.getLegendCurveNames());
+    emit m_vorlix.workbenchSignals()->legendChangedSignal(m_vorlix.getLegendCurveNames());
 }
 
 QCPGraph* WorkbenchCurveStoreHost::legendClickedCurve()
