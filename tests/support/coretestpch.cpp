@@ -1,2 +1,0 @@
-// The owner of the core tests' shared precompiled header: it compiles
-// nothing of its own.
