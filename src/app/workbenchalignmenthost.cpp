@@ -301,11 +301,18 @@ QMetaMethod helperAnswerSlot(const QObject* host, const char* signature)
 
 bool WorkbenchAlignmentHost::attachHelper(QObject* helper)
 {
+    // The helper is any object with the request signal and the two answer
+    // slots, so they are found by their signatures; the notices themselves
+    // are the main window's.
+    const QMetaObject* helperMeta = helper->metaObject();
+    const QMetaMethod requestSignal = helperMeta->method(
+        helperMeta->indexOfSignal("manipulateExecute(int,int,QStringList)"));
+    const QMetaObject* windowMeta = m_wb.metaObject();
+    const QMetaMethod requestSlot = windowMeta->method(
+        windowMeta->indexOfSlot("doManipulateExecute(int,int,QStringList)"));
     const bool requests =
-        QObject::connect(helper, SIGNAL(manipulateExecute(int, int, QStringList)), &m_wb,
-                         SLOT(doManipulateExecute(int, int, QStringList)), Qt::UniqueConnection);
-    // The helper is any object with the two answer slots, so they are found
-    // by their signatures; the notices themselves are the main window's.
+        requestSignal.isValid() && requestSlot.isValid() &&
+        QObject::connect(helper, requestSignal, &m_wb, requestSlot, Qt::UniqueConnection);
     WorkbenchSignals* notices = m_wb.workbenchSignals();
     const QMetaMethod beforeSlot =
         helperAnswerSlot(helper, "setVorlix_BeforeDone_State(int,int,int)");
