@@ -1961,6 +1961,7 @@ public slots:
     // ===== The notices other windows follow (platform/workbenchsignals.h) =====
 public:
     class WorkbenchSignals* workbenchSignals() const { return m_signals.get(); }
+private:
     std::unique_ptr<class WorkbenchSignals> m_signals;
 
 public slots:
