@@ -291,11 +291,19 @@ void WorkbenchAlignmentHost::stepDone(int manipulateId, int autoProcessId, const
 }
 
 namespace {
-// The helper's slot of that signature; invalid when it has none.
-QMetaMethod helperAnswerSlot(const QObject* host, const char* signature)
+// The object's signal or slot of that signature; invalid when it has none.
+QMetaMethod methodBySignature(const QObject* object, const char* signature)
 {
-    const QMetaObject* meta = host->metaObject();
-    return meta->method(meta->indexOfSlot(signature));
+    const QMetaObject* meta = object->metaObject();
+    return meta->method(meta->indexOfMethod(signature));
+}
+
+// Connects the two methods once; false when either is missing.
+bool connectOnce(const QObject* sender, const QMetaMethod& signal, const QObject* receiver,
+                 const QMetaMethod& slot)
+{
+    return signal.isValid() && slot.isValid() &&
+           QObject::connect(sender, signal, receiver, slot, Qt::UniqueConnection);
 }
 } // namespace
 
@@ -304,27 +312,15 @@ bool WorkbenchAlignmentHost::attachHelper(QObject* helper)
     // The helper is any object with the request signal and the two answer
     // slots, so they are found by their signatures; the notices themselves
     // are the main window's.
-    const QMetaObject* helperMeta = helper->metaObject();
-    const QMetaMethod requestSignal = helperMeta->method(
-        helperMeta->indexOfSignal("manipulateExecute(int,int,QStringList)"));
-    const QMetaObject* windowMeta = m_wb.metaObject();
-    const QMetaMethod requestSlot = windowMeta->method(
-        windowMeta->indexOfSlot("doManipulateExecute(int,int,QStringList)"));
-    const bool requests =
-        requestSignal.isValid() && requestSlot.isValid() &&
-        QObject::connect(helper, requestSignal, &m_wb, requestSlot, Qt::UniqueConnection);
     WorkbenchSignals* notices = m_wb.workbenchSignals();
-    const QMetaMethod beforeSlot =
-        helperAnswerSlot(helper, "setVorlix_BeforeDone_State(int,int,int)");
-    const QMetaMethod doneSlot =
-        helperAnswerSlot(helper, "setVorlix_Done_Message(int,int,QString)");
+    const bool requests =
+        connectOnce(helper, methodBySignature(helper, "manipulateExecute(int,int,QStringList)"),
+                    &m_wb, methodBySignature(&m_wb, "doManipulateExecute(int,int,QStringList)"));
     const bool before =
-        beforeSlot.isValid() &&
-        QObject::connect(notices, QMetaMethod::fromSignal(&WorkbenchSignals::vorlixBefore_Excute),
-                         helper, beforeSlot, Qt::UniqueConnection);
+        connectOnce(notices, QMetaMethod::fromSignal(&WorkbenchSignals::vorlixBefore_Excute),
+                    helper, methodBySignature(helper, "setVorlix_BeforeDone_State(int,int,int)"));
     const bool done =
-        doneSlot.isValid() &&
-        QObject::connect(notices, QMetaMethod::fromSignal(&WorkbenchSignals::vorlixExecute_Done),
-                         helper, doneSlot, Qt::UniqueConnection);
+        connectOnce(notices, QMetaMethod::fromSignal(&WorkbenchSignals::vorlixExecute_Done), helper,
+                    methodBySignature(helper, "setVorlix_Done_Message(int,int,QString)"));
     return requests && before && done;
 }
