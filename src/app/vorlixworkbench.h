@@ -1028,8 +1028,9 @@ public slots:
     void on_actionMedium_0_5_toggled(bool checked);
     void on_actionLow_0_25_toggled(bool checked);
     void on_actionDo_Not_Load_Label_toggled(bool checked);
-    // Least forms (src/files/workbench_project.cpp) until the shell
-    // subsystem provides them.
+    // The settings object of a kept quantitative window joins the list the
+    // analysis-window list writer saves; the name of the rework or analysis
+    // window in use ("" for none).
     void recordQuantitativeAnalysisWindow_jsonObject(QJsonObject quantitativeAnalysisWindowJsonObject);
     void setReworkWindow_inUse(QString name);
 

@@ -83,12 +83,6 @@ QString StepProcesses::warpBrokenReply(int manipulateId, const QString& processN
            processName + QStringLiteral(" warping path does not reach the curves' starts");
 }
 
-QString StepProcesses::notBuiltYetReply(int manipulateId, const QString& processName)
-{
-    return QStringLiteral("fail__") + QString::number(manipulateId) + QLatin1Char(' ') +
-           processName + QStringLiteral(" is not built yet");
-}
-
 QString StepProcesses::outgoingReply(const QString& reply)
 {
     if (reply == QLatin1String("done") ||

@@ -81,8 +81,6 @@ public:
     static QString warpRefusedReply(int manipulateId, const QString& processName, int srcPoints,
                                     int desPoints, double cellLimit);
     static QString warpBrokenReply(int manipulateId, const QString& processName);
-    // The answer of a process whose procedure is not built yet.
-    static QString notBuiltYetReply(int manipulateId, const QString& processName);
 
     // A reply as it goes out: the nine characters that cannot stand in a
     // file name become "__", since the helper files replies by name; line

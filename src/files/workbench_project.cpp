@@ -639,7 +639,7 @@ void VorlixWorkbench::on_actionDo_Not_Load_Label_toggled(bool checked)
         checkOnlyLabelOption(ui->actionDo_Not_Load_Label);
 }
 
-// --- Least forms of neighbouring services ---
+// --- Kept window settings and the window in use ---
 
 void VorlixWorkbench::recordQuantitativeAnalysisWindow_jsonObject(QJsonObject quantitativeAnalysisWindowJsonObject)
 {

@@ -259,8 +259,6 @@ void TestProcessTable::executorMissingCurves()
              QStringLiteral("Warning__3 cannot find srcCurve_Al-9"));
     QCOMPARE(StepProcesses::destinationMissingReply(3, QStringLiteral("Al-9")),
              QStringLiteral("Warning__ 3 cannot find desCurve_Al-9"));
-    QCOMPARE(StepProcesses::notBuiltYetReply(4, QStringLiteral("grouped align")),
-             QStringLiteral("fail__4 grouped align is not built yet"));
 }
 
 void TestProcessTable::outgoingReplies_data()
