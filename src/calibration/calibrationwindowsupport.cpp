@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "analysis/analysishost.h"
 #include "platform/usercharacter.h"
 #include "plot/chartwidget.h"
+#include "quantification/scombobox.h"
 
 namespace CalibrationWindowSupport {
 
@@ -68,6 +72,26 @@ void askAndSaveSettings(AnalysisHost* host, bool openedForStep, const QJsonObjec
     // The user asked for the file: a failed write is said, not swallowed.
     if (writeSettings(host, fileName, settings) != QLatin1String("done"))
         host->showMsg(QStringLiteral("File cannot be saved:\n") + fileName, calibrationWarning);
+}
+
+QComboBox* createCurvesComboBox(QWidget* parent, AnalysisHost* host)
+{
+    QComboBox* box = createCurveNameComboBox(parent, host);
+    box->setMinimumWidth(85);
+    return box;
+}
+
+void widenFrameToFit(QWidget* content)
+{
+    auto* frame = content ? qobject_cast<QScrollArea*>(content->window()) : nullptr;
+    if (!frame || !frame->widget())
+        return;
+    if (QLayout* layout = frame->widget()->layout())
+        layout->activate();
+    const int needed = frame->widget()->minimumSizeHint().width() + 2 * frame->frameWidth() +
+                       frame->verticalScrollBar()->sizeHint().width();
+    if (frame->width() < needed)
+        frame->resize(needed, frame->height());
 }
 
 } // namespace CalibrationWindowSupport

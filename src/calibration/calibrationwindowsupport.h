@@ -7,6 +7,8 @@
 
 class AnalysisHost;
 class QCPGraph;
+class QComboBox;
+class QWidget;
 
 // What the VCSEL aluminium calibration windows do alike: their result
 // curves and their settings files.
@@ -32,5 +34,13 @@ void autoSaveSettings(AnalysisHost* host, const QString& fileName, const QJsonOb
 // edition only says that its settings are saved with the step; otherwise the
 // user names a ".json" file, and a write that fails is said.
 void askAndSaveSettings(AnalysisHost* host, bool openedForStep, const QJsonObject& settings);
+
+// The scroll area that frames `content` widens, when needed, to show the
+// widest row whole: it has no horizontal scroll bar.
+void widenFrameToFit(QWidget* content);
+
+// A row's curve chooser: the legend's curve names as the chart has them
+// now, wide enough for a name to be read.
+QComboBox* createCurvesComboBox(QWidget* parent, AnalysisHost* host);
 
 } // namespace CalibrationWindowSupport

@@ -74,6 +74,9 @@ VcselAlConcentrationCalibrationAnalysisWindow::addInputButtonClicked()
 {
     auto* row = new VcselAlConcentrationCalibrationInputWidget(this, host());
     inputListLayout->addWidget(row);
+    // Shown now, not on the next turn of the event loop, so the width counts it.
+    row->show();
+    CalibrationWindowSupport::widenFrameToFit(this);
     return row;
 }
 

@@ -15,7 +15,6 @@
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
-#include "quantification/scombobox.h"
 #include "quantification/slineedit.h"
 
 namespace {
@@ -103,7 +102,7 @@ VcselAlConcentrationCalibrationInputWidget::VcselAlConcentrationCalibrationInput
 
 QComboBox* VcselAlConcentrationCalibrationInputWidget::createCurvesComboBox(QWidget* widget)
 {
-    return createCurveNameComboBox(widget, m_host);
+    return CalibrationWindowSupport::createCurvesComboBox(widget, m_host);
 }
 
 bool VcselAlConcentrationCalibrationInputWidget::isBoundaryEdit(const SLineEdit* edit) const

@@ -67,6 +67,9 @@ VcselAlDepthCalibrationInputWidget* VcselAlDepthCalibrationAnalysisWindow::addIn
 {
     auto* block = new VcselAlDepthCalibrationInputWidget(this, host());
     inputListLayout->addWidget(block);
+    // Shown now, not on the next turn of the event loop, so the width counts it.
+    block->show();
+    CalibrationWindowSupport::widenFrameToFit(this);
     return block;
 }
 

@@ -14,7 +14,6 @@
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
-#include "quantification/scombobox.h"
 #include "quantification/slineedit.h"
 
 VcselAlDepthCalibrationEngineerInputWidget::VcselAlDepthCalibrationEngineerInputWidget(
@@ -66,7 +65,7 @@ VcselAlDepthCalibrationEngineerInputWidget::VcselAlDepthCalibrationEngineerInput
 
 QComboBox* VcselAlDepthCalibrationEngineerInputWidget::createCurvesComboBox(QWidget* widget)
 {
-    return createCurveNameComboBox(widget, m_host);
+    return CalibrationWindowSupport::createCurvesComboBox(widget, m_host);
 }
 
 bool VcselAlDepthCalibrationEngineerInputWidget::isBoundaryEdit(const SLineEdit* edit) const

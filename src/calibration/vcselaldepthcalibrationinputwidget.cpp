@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselaldepthcalibrationengineerinputwidget.h"
 #include "platform/usercharacter.h"
-#include "quantification/scombobox.h"
 #include "quantification/slineedit.h"
 
 VcselAlDepthCalibrationInputWidget::VcselAlDepthCalibrationInputWidget(QWidget* window,
@@ -47,7 +47,7 @@ VcselAlDepthCalibrationInputWidget::VcselAlDepthCalibrationInputWidget(QWidget* 
 
 QComboBox* VcselAlDepthCalibrationInputWidget::createCurvesComboBox(QWidget* widget)
 {
-    return createCurveNameComboBox(widget, m_host);
+    return CalibrationWindowSupport::createCurvesComboBox(widget, m_host);
 }
 
 QVBoxLayout* VcselAlDepthCalibrationInputWidget::createManagerLayout()
@@ -118,6 +118,9 @@ VcselAlDepthCalibrationInputWidget::addEnginnerInputButtonClicked()
 {
     auto* row = new VcselAlDepthCalibrationEngineerInputWidget(this, m_host);
     engineerInputListLayout->addWidget(row);
+    // Shown now, not on the next turn of the event loop, so the width counts it.
+    row->show();
+    CalibrationWindowSupport::widenFrameToFit(this);
     return row;
 }
 

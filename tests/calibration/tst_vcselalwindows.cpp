@@ -367,6 +367,9 @@ void TestVcselAlWindows::depthRebuildsTheGroup()
     block->aLineEdit->setText(QStringLiteral("2"));
     block->bLineEdit->setText(QStringLiteral("1"));
     fill(block->addEnginnerInputButtonClicked(), "Al-1", "Al%-1", "70", "10", "20");
+    // Without a horizontal scroll bar the frame widens to show the row whole.
+    QVERIFY(window->frame()->width() > 800);
+    QVERIFY(window->frame()->width() >= window->minimumSizeHint().width());
     window->calculateButton->click();
     QCOMPARE(prompter()->messageCount(), 0);
     // Rates 1, 3, 1, 3, 1 scaled by 70 / 35.
