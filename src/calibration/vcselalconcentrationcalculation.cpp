@@ -5,8 +5,8 @@
 #include "numerics/curvesampling.h"
 
 namespace {
-QString fewerPointsThanElement(const QString& role, const QString& name, int count, const QString& element,
-                    int elementCount)
+QString fewerPointsThanElement(const QString& role, const QString& name, int count,
+                               const QString& element, int elementCount)
 {
     return role + QLatin1Char(' ') + name + QStringLiteral(" has fewer points than ") + element +
            QStringLiteral(" (") + QString::number(count) + QStringLiteral(" < ") +
@@ -29,19 +29,18 @@ VcselAlConcentrationCalculation::ref1Range(const CurveView& ref1, double lb, dou
     return range;
 }
 
-VcselAlConcentrationCalculation::Result
-VcselAlConcentrationCalculation::calculate(const Inputs& in)
+VcselAlConcentrationCalculation::Result VcselAlConcentrationCalculation::calculate(const Inputs& in)
 {
     Result result;
     const int n = in.element.count();
     if (in.ref1.count() < n) {
-        result.refusal = fewerPointsThanElement(QStringLiteral("REF1"), in.ref1Name, in.ref1.count(),
-                                     in.elementName, n);
+        result.refusal = fewerPointsThanElement(QStringLiteral("REF1"), in.ref1Name,
+                                                in.ref1.count(), in.elementName, n);
         return result;
     }
     if (in.ref2.count() < n) {
-        result.refusal = fewerPointsThanElement(QStringLiteral("REF2"), in.ref2Name, in.ref2.count(),
-                                     in.elementName, n);
+        result.refusal = fewerPointsThanElement(QStringLiteral("REF2"), in.ref2Name,
+                                                in.ref2.count(), in.elementName, n);
         return result;
     }
     const Ref1Range range = ref1Range(in.ref1, in.lb, in.rb);

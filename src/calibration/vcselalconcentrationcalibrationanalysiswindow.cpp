@@ -12,13 +12,14 @@
 #include "platform/debugchannel.h"
 
 namespace {
-const QString concentrationWindowType = QStringLiteral("Vcsel Al Concentration Calibration Analysis Window");
+const QString concentrationWindowType =
+    QStringLiteral("Vcsel Al Concentration Calibration Analysis Window");
 }
 
 VcselAlConcentrationCalibrationAnalysisWindow::VcselAlConcentrationCalibrationAnalysisWindow(
     AnalysisHost* host)
-    : AnalyzeWindow(host, concentrationWindowType, "setVcselAlConcentrationCalibrationAnalysisWindow_toNULL",
-                    ScrollFrame)
+    : AnalyzeWindow(host, concentrationWindowType,
+                    "setVcselAlConcentrationCalibrationAnalysisWindow_toNULL", ScrollFrame)
 {
     createUI();
 }
@@ -136,8 +137,7 @@ QJsonObject VcselAlConcentrationCalibrationAnalysisWindow::toJsonObject() const
     return object;
 }
 
-void VcselAlConcentrationCalibrationAnalysisWindow::loadJsonObject(
-    QJsonObject analysisWindowObject)
+void VcselAlConcentrationCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
 {
     AnalyzeWindow::loadJsonObject(analysisWindowObject);
     const QJsonArray rows = analysisWindowObject.value(QStringLiteral("inputWidgetList")).toArray();

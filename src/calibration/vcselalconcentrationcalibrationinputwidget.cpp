@@ -112,9 +112,11 @@ bool VcselAlConcentrationCalibrationInputWidget::isBoundaryEdit(const SLineEdit*
 
 void VcselAlConcentrationCalibrationInputWidget::showRef1Boundaries()
 {
-    qCDebug(lcTrace) << "void VcselAlConcentrationCalibrationInputWidget::showRef1Boundaries() { START";
+    qCDebug(lcTrace)
+        << "void VcselAlConcentrationCalibrationInputWidget::showRef1Boundaries() { START";
     m_lines.show(m_host ? m_host->findGraph(ref1ComboBox->currentText()) : nullptr);
-    qCDebug(lcTrace) << "void VcselAlConcentrationCalibrationInputWidget::showRef1Boundaries() { END";
+    qCDebug(lcTrace)
+        << "void VcselAlConcentrationCalibrationInputWidget::showRef1Boundaries() { END";
 }
 
 void VcselAlConcentrationCalibrationInputWidget::hideRef1Boundaries()

@@ -20,8 +20,8 @@ class VcselAlConcentrationCalibrationInputWidget : public QWidget
 {
     Q_OBJECT
 public:
-    VcselAlConcentrationCalibrationInputWidget(VcselAlConcentrationCalibrationAnalysisWindow* window,
-                                               AnalysisHost* host);
+    VcselAlConcentrationCalibrationInputWidget(
+        VcselAlConcentrationCalibrationAnalysisWindow* window, AnalysisHost* host);
 
     // Where REF1's range is read: both REF1 lines, made at REF1's ends (or
     // 200 nm either side of the axis centre) when LB and RB are empty.

@@ -53,12 +53,13 @@ void VcselAlDepthCalibrationAnalysisWindow::createUI()
             &VcselAlDepthCalibrationAnalysisWindow::saveButtonClicked);
 }
 
-QList<VcselAlDepthCalibrationInputWidget*> VcselAlDepthCalibrationAnalysisWindow::inputWidgets() const
+QList<VcselAlDepthCalibrationInputWidget*>
+VcselAlDepthCalibrationAnalysisWindow::inputWidgets() const
 {
     QList<VcselAlDepthCalibrationInputWidget*> blocks;
     for (int i = 0; inputListLayout && i < inputListLayout->count(); ++i)
-        if (auto* block =
-                qobject_cast<VcselAlDepthCalibrationInputWidget*>(inputListLayout->itemAt(i)->widget()))
+        if (auto* block = qobject_cast<VcselAlDepthCalibrationInputWidget*>(
+                inputListLayout->itemAt(i)->widget()))
             blocks.append(block);
     return blocks;
 }

@@ -35,7 +35,8 @@ VcselAlDepthCalibrationInputWidget::VcselAlDepthCalibrationInputWidget(QWidget* 
     if (m_host && m_host->edition() == cEngineer) {
         formulaLabel->hide();
         elementBaseComboBox->setEnabled(false);
-        for (QWidget* widget : std::initializer_list<QWidget*>{aLabel, bLabel, aLineEdit, bLineEdit})
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{aLabel, bLabel, aLineEdit, bLineEdit})
             widget->hide();
     }
 

@@ -76,8 +76,8 @@ private slots:
         QTest::newRow("element and REF2")
             << QStringList{"Al-1", "As-1"} << QStringLiteral("Al-1, As-1,  doesn't exist");
         QTest::newRow("one") << QStringList{"Al-1"} << QStringLiteral("Al-1,  doesn't exist");
-        QTest::newRow("an empty choice") << QStringList{QString()}
-                                         << QStringLiteral(",  doesn't exist");
+        QTest::newRow("an empty choice")
+            << QStringList{QString()} << QStringLiteral(",  doesn't exist");
         QTest::newRow("none") << QStringList{} << QString();
     }
     void missingCurves()
@@ -125,11 +125,11 @@ private slots:
         QTest::addColumn<QVector<double>>("values");
         // Max 8, Min 2: R = REF1 / 6 (not REF1 minus the minimum), and
         // y = E / 10 x (3 R + 6 (1 - R)).
-        QTest::newRow("whole range") << ref1 << ref2 << 10.0 << 40.0 << 3.0 << 6.0
-                                     << QVector<double>{50, 80, 90, 80};
+        QTest::newRow("whole range")
+            << ref1 << ref2 << 10.0 << 40.0 << 3.0 << 6.0 << QVector<double>{50, 80, 90, 80};
         // Max 6, Min 4: R = REF1 / 2.
-        QTest::newRow("inner range") << ref1 << ref2 << 15.0 << 35.0 << 3.0 << 6.0
-                                     << QVector<double>{30, 0, -90, -240};
+        QTest::newRow("inner range")
+            << ref1 << ref2 << 15.0 << 35.0 << 3.0 << 6.0 << QVector<double>{30, 0, -90, -240};
         // Paired by index: REF1's own keys only decide its range.
         QTest::newRow("REF1 on other keys")
             << Curve{{0, 1, 2, 3, 4}, {2, 4, 6, 8, 1000}} << ref2 << 0.0 << 3.0 << 3.0 << 6.0
@@ -148,8 +148,8 @@ private slots:
         QFETCH(double, rsf1);
         QFETCH(double, rsf2);
         QFETCH(QVector<double>, values);
-        const Conc::Result result = Conc::calculate(
-            concentrationInputs(element, ref1Curve, ref2Curve, lb, rb, rsf1, rsf2));
+        const Conc::Result result =
+            Conc::calculate(concentrationInputs(element, ref1Curve, ref2Curve, lb, rb, rsf1, rsf2));
         QCOMPARE(result.refusal, QString());
         QCOMPARE(result.leftOut, 0);
         QCOMPARE(keysOf(result.points), element.keys);
@@ -211,8 +211,8 @@ private slots:
         QCOMPARE(Conc::leftOutMessage(in, result),
                  QStringLiteral("1 points of VcselAl%_Al-1 have no finite value and are left out "
                                 "(REF2 As-1 is 0 there, or a value is no number)"));
-        QCOMPARE(Conc::leftOutMessage(in, Conc::calculate(concentrationInputs(
-                                              element, ref1, ref2, 10, 40, 3, 6))),
+        QCOMPARE(Conc::leftOutMessage(
+                     in, Conc::calculate(concentrationInputs(element, ref1, ref2, 10, 40, 3, 6))),
                  QString());
     }
 
@@ -232,20 +232,19 @@ private slots:
         QTest::newRow("rate 1") << zeros << 0.0 << 1.0 << 30.0 << 10.0 << 20.0 << 2.0
                                 << QVector<double>{10, 20, 30, 40, 50};
         // LB at E's first point: its step runs from 0.
-        QTest::newRow("layer from the first point")
-            << zeros << 0.0 << 1.0 << 30.0 << 5.0 << 10.0 << 3.0
-            << QVector<double>{15, 30, 45, 60, 75};
+        QTest::newRow("layer from the first point") << zeros << 0.0 << 1.0 << 30.0 << 5.0 << 10.0
+                                                    << 3.0 << QVector<double>{15, 30, 45, 60, 75};
         // The whole profile as the layer: E ends exactly at D.
         QTest::newRow("whole profile") << zeros << 0.0 << 1.0 << 100.0 << -1.0 << 1e9 << 4.0
                                        << QVector<double>{20, 40, 60, 80, 100};
         // Rates 1, 3, 1, 3, 1; the layer's sum 5 x 3 + 5 x 1 + 5 x 3 = 35.
         QTest::newRow("rates from the percentage")
-            << Curve{{5, 10, 15, 20, 25}, {0, 1, 0, 1, 0}} << 2.0 << 1.0 << 70.0 << 10.0
-            << 20.0 << 2.0 << QVector<double>{10, 40, 50, 80, 90};
+            << Curve{{5, 10, 15, 20, 25}, {0, 1, 0, 1, 0}} << 2.0 << 1.0 << 70.0 << 10.0 << 20.0
+            << 2.0 << QVector<double>{10, 40, 50, 80, 90};
         // Paired by index: the percentage curve's keys play no part.
         QTest::newRow("percentage on other keys")
-            << Curve{{0, 1, 2, 3, 4, 5}, {0, 1, 0, 1, 0, 9}} << 2.0 << 1.0 << 70.0 << 10.0
-            << 20.0 << 2.0 << QVector<double>{10, 40, 50, 80, 90};
+            << Curve{{0, 1, 2, 3, 4, 5}, {0, 1, 0, 1, 0, 9}} << 2.0 << 1.0 << 70.0 << 10.0 << 20.0
+            << 2.0 << QVector<double>{10, 40, 50, 80, 90};
         // An empty Depth reads as 0 and puts every point at 0.
         QTest::newRow("no depth") << zeros << 0.0 << 1.0 << 0.0 << 10.0 << 20.0 << 0.0
                                   << QVector<double>{0, 0, 0, 0, 0};

@@ -277,10 +277,9 @@ void TestVcselAlWindows::concentrationSettingsObject()
     concentrationCurves();
     ConcWindow* window = openConcentration();
     fill(window->addInputButtonClicked(), "Al-1", "3", "x", "Ga-1", "20", "40", "As-1");
-    const QJsonObject row{{"element", "Al-1"},  {"RSF1", "3"},     {"RSF2", "x"},
-                          {"REF1", "Ga-1"},     {"Ref1LB", "20"},  {"Ref1RB", "40"},
-                          {"Ref1Avg", "6"},     {"Ref1Max", "8"},  {"Ref1Min", "4"},
-                          {"REF2", "As-1"}};
+    const QJsonObject row{{"element", "Al-1"}, {"RSF1", "3"},    {"RSF2", "x"},    {"REF1", "Ga-1"},
+                          {"Ref1LB", "20"},    {"Ref1RB", "40"}, {"Ref1Avg", "6"}, {"Ref1Max", "8"},
+                          {"Ref1Min", "4"},    {"REF2", "As-1"}};
     const QJsonObject expected{{"type", "Vcsel Al Concentration Calibration Analysis Window"},
                                {"inputWidgetList", QJsonArray{row}}};
     QCOMPARE(window->toJsonObject(), expected);
@@ -292,8 +291,8 @@ void TestVcselAlWindows::concentrationSettingsObject()
     QJsonObject other = row;
     other.insert("element", "Ga-1");
     other.insert("Ref1Max", "9");
-    window->loadJsonObject(QJsonObject{{"type", expected.value("type")},
-                                       {"inputWidgetList", QJsonArray{row, other}}});
+    window->loadJsonObject(
+        QJsonObject{{"type", expected.value("type")}, {"inputWidgetList", QJsonArray{row, other}}});
     const QList<ConcRow*> rows = window->inputWidgets();
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[1]->getParameters(), row);
@@ -421,12 +420,22 @@ void TestVcselAlWindows::depthWarnings_data()
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QString>("lb");
     QTest::addColumn<QString>("message");
-    QTest::newRow("element missing") << "Al-9" << "Al%-1" << "10" << "Al-9,  doesn't exist";
-    QTest::newRow("both missing") << "Al-9" << "P-9" << "10" << "Al-9, P-9,  doesn't exist";
+    QTest::newRow("element missing") << "Al-9"
+                                     << "Al%-1"
+                                     << "10"
+                                     << "Al-9,  doesn't exist";
+    QTest::newRow("both missing") << "Al-9"
+                                  << "P-9"
+                                  << "10"
+                                  << "Al-9, P-9,  doesn't exist";
     QTest::newRow("percentage too short")
-        << "Al-1" << "Ga-1" << "10"
+        << "Al-1"
+        << "Ga-1"
+        << "10"
         << "%Curve Ga-1 has fewer points than Al-1 (3 < 5): the points are paired one by one";
-    QTest::newRow("empty layer") << "Al-1" << "Al%-1" << "11"
+    QTest::newRow("empty layer") << "Al-1"
+                                 << "Al%-1"
+                                 << "11"
                                  << "Al-1 has no thickness to scale between LB and RB: the sum "
                                     "of sputter rate times depth step there is 0";
 }
@@ -515,8 +524,8 @@ void TestVcselAlWindows::depthSettingsObject()
     // Loading appends; missing keys give empty texts.
     window->loadJsonObject(QJsonObject{
         {"inputWidgetList",
-         QJsonArray{blockObject, QJsonObject{{"a", "5"}, {"engineerInputList",
-                                                          QJsonArray{QJsonObject{}}}}}}});
+         QJsonArray{blockObject,
+                    QJsonObject{{"a", "5"}, {"engineerInputList", QJsonArray{QJsonObject{}}}}}}});
     const QList<DepthBlock*> blocks = window->inputWidgets();
     QCOMPARE(blocks.size(), 3);
     QCOMPARE(blocks[1]->getParameters(), blockObject);
@@ -582,8 +591,8 @@ void TestVcselAlWindows::save_data()
     QTest::addColumn<QString>("message");
     for (bool depth : {false, true}) {
         const QByteArray window = depth ? "depth: " : "concentration: ";
-        QTest::newRow((window + "saved").constData()) << depth << cManager << false << "run.json" << true
-                                        << QString();
+        QTest::newRow((window + "saved").constData())
+            << depth << cManager << false << "run.json" << true << QString();
         QTest::newRow((window + "engineer step").constData())
             << depth << cEngineer << true << "run.json" << false << engineerSaveMessage;
         QTest::newRow((window + "engineer, no step").constData())
@@ -591,9 +600,9 @@ void TestVcselAlWindows::save_data()
         QTest::newRow((window + "not a .json name").constData())
             << depth << cManager << false << "run.txt" << false << QString();
         // A parent path that is a regular file: no one can write there.
-        QTest::newRow((window + "cannot be written").constData()) << depth << cManager << false
-                                                    << "blocker/run.json" << false
-                                                    << "File cannot be saved:\n%1";
+        QTest::newRow((window + "cannot be written").constData())
+            << depth << cManager << false << "blocker/run.json" << false
+            << "File cannot be saved:\n%1";
     }
 }
 
