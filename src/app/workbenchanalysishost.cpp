@@ -327,3 +327,13 @@ void WorkbenchAnalysisHost::deSelectAll()
 {
     m_vorlix->deSelectAll();
 }
+
+bool WorkbenchAnalysisHost::isUIDarkTheme()
+{
+    return m_vorlix->isUIDarkTheme();
+}
+
+QString WorkbenchAnalysisHost::getDummyPath()
+{
+    return m_vorlix->getDummyPath();
+}

@@ -1,8 +1,156 @@
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "analysis/analysishost.h"
+#include "calibration/calibrationwindowsupport.h"
+#include "calibration/vcselalconcentrationcalibrationinputwidget.h"
+#include "platform/debugchannel.h"
+
+namespace {
+const QString concentrationWindowType =
+    QStringLiteral("Vcsel Al Concentration Calibration Analysis Window");
+}
+
 VcselAlConcentrationCalibrationAnalysisWindow::VcselAlConcentrationCalibrationAnalysisWindow(
     AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Vcsel Al Concentration Calibration Analysis Window"),
+    : AnalyzeWindow(host, concentrationWindowType,
                     "setVcselAlConcentrationCalibrationAnalysisWindow_toNULL", ScrollFrame)
 {
+    createUI();
+}
+
+void VcselAlConcentrationCalibrationAnalysisWindow::createUI()
+{
+    AnalyzeWindow::createUI();
+    if (inputListLayout)
+        return;
+    auto* layout = new QVBoxLayout();
+    layout->addStretch();
+    auto* block = new QVBoxLayout();
+    inputListLayout = new QVBoxLayout();
+    block->addLayout(inputListLayout);
+    addInputButton = new QPushButton(QStringLiteral("+"), this);
+    block->addWidget(addInputButton);
+    layout->addLayout(block);
+    calculateButton = new QPushButton(QStringLiteral("Calculate"), this);
+    saveButton = new QPushButton(QStringLiteral("Save"), this);
+    layout->addWidget(calculateButton);
+    layout->addWidget(saveButton);
+    setLayout(layout);
+
+    scrollArea = qobject_cast<QScrollArea*>(frame());
+    if (scrollArea) {
+        scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scrollArea->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+        scrollArea->resize(800, 250);
+    }
+
+    connect(addInputButton, &QPushButton::clicked, this,
+            &VcselAlConcentrationCalibrationAnalysisWindow::addInputButtonClicked);
+    connect(calculateButton, &QPushButton::clicked, this,
+            &VcselAlConcentrationCalibrationAnalysisWindow::calculateButtonClicked);
+    connect(saveButton, &QPushButton::clicked, this,
+            &VcselAlConcentrationCalibrationAnalysisWindow::saveButtonClicked);
+}
+
+QList<VcselAlConcentrationCalibrationInputWidget*>
+VcselAlConcentrationCalibrationAnalysisWindow::inputWidgets() const
+{
+    QList<VcselAlConcentrationCalibrationInputWidget*> rows;
+    for (int i = 0; inputListLayout && i < inputListLayout->count(); ++i)
+        if (auto* row = qobject_cast<VcselAlConcentrationCalibrationInputWidget*>(
+                inputListLayout->itemAt(i)->widget()))
+            rows.append(row);
+    return rows;
+}
+
+VcselAlConcentrationCalibrationInputWidget*
+VcselAlConcentrationCalibrationAnalysisWindow::addInputButtonClicked()
+{
+    auto* row = new VcselAlConcentrationCalibrationInputWidget(this, host());
+    inputListLayout->addWidget(row);
+    // Shown now, not on the next turn of the event loop, so the width counts it.
+    row->show();
+    CalibrationWindowSupport::widenFrameToFit(this);
+    return row;
+}
+
+void VcselAlConcentrationCalibrationAnalysisWindow::showCorrespondingRef1BoundariesHideOthers(
+    SLineEdit* focusedBoundaryLineEdit)
+{
+    qCDebug(lcTrace) << "void VcselAlConcentrationCalibrationAnalysisWindow::"
+                        "showCorrespondingRef1BoundariesHideOthers(SLineEdit*) START";
+    qCDebug(lcTrace) << "inputListLayout->count(): " << inputListLayout->count();
+    for (VcselAlConcentrationCalibrationInputWidget* row : inputWidgets()) {
+        if (row->isBoundaryEdit(focusedBoundaryLineEdit))
+            row->showRef1Boundaries();
+        else
+            row->hideRef1Boundaries();
+    }
+    replot();
+    qCDebug(lcTrace) << "void VcselAlConcentrationCalibrationAnalysisWindow::"
+                        "showCorrespondingRef1BoundariesHideOthers(SLineEdit*) END";
+}
+
+void VcselAlConcentrationCalibrationAnalysisWindow::renewBoundariesInput_byMouseDragging()
+{
+    for (VcselAlConcentrationCalibrationInputWidget* row : inputWidgets())
+        row->renewBoundariesInput_byMouseDragging();
+}
+
+void VcselAlConcentrationCalibrationAnalysisWindow::calculateButtonClicked()
+{
+    // A row with a missing curve says so; the next row still runs.
+    for (VcselAlConcentrationCalibrationInputWidget* row : inputWidgets())
+        row->calculate();
+}
+
+void VcselAlConcentrationCalibrationAnalysisWindow::saveButtonClicked()
+{
+    CalibrationWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
+}
+
+void VcselAlConcentrationCalibrationAnalysisWindow::saveAnalysisWindowData_byFileName(
+    QString fileName)
+{
+    CalibrationWindowSupport::writeSettings(host(), fileName, toJsonObject());
+}
+
+QJsonObject VcselAlConcentrationCalibrationAnalysisWindow::getParameters() const
+{
+    QJsonArray rows;
+    for (VcselAlConcentrationCalibrationInputWidget* row : inputWidgets())
+        rows.append(row->getParameters());
+    return {{QStringLiteral("inputWidgetList"), rows}};
+}
+
+QJsonObject VcselAlConcentrationCalibrationAnalysisWindow::toJsonObject() const
+{
+    QJsonObject object = getParameters();
+    object.insert(QStringLiteral("type"), concentrationWindowType);
+    return object;
+}
+
+void VcselAlConcentrationCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
+{
+    AnalyzeWindow::loadJsonObject(analysisWindowObject);
+    const QJsonArray rows = analysisWindowObject.value(QStringLiteral("inputWidgetList")).toArray();
+    for (const QJsonValue& row : rows)
+        addInputButtonClicked()->loadJsonObject(row.toObject());
+}
+
+void VcselAlConcentrationCalibrationAnalysisWindow::windowClosing()
+{
+    AnalyzeWindow::windowClosing();
+    CalibrationWindowSupport::autoSaveSettings(
+        host(), QStringLiteral("AutoSaved_VcselAlConcentrationCalibrationAnalysisWindow.json"),
+        toJsonObject());
+    for (VcselAlConcentrationCalibrationInputWidget* row : inputWidgets())
+        row->close();
 }

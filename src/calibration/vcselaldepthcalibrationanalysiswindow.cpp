@@ -1,7 +1,131 @@
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
 
+#include <QJsonArray>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "analysis/analysishost.h"
+#include "calibration/calibrationwindowsupport.h"
+#include "calibration/vcselaldepthcalibrationinputwidget.h"
+
+namespace {
+const QString depthWindowType = QStringLiteral("Vcsel Al Depth Calibration Analysis Window");
+}
+
 VcselAlDepthCalibrationAnalysisWindow::VcselAlDepthCalibrationAnalysisWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Vcsel Al Depth Calibration Analysis Window"),
-                    "setVcselAlDepthCalibrationAnalysisWindow_toNULL", ScrollFrame)
+    : AnalyzeWindow(host, depthWindowType, "setVcselAlDepthCalibrationAnalysisWindow_toNULL",
+                    ScrollFrame)
 {
+    createUI();
+}
+
+void VcselAlDepthCalibrationAnalysisWindow::createUI()
+{
+    AnalyzeWindow::createUI();
+    if (inputListLayout)
+        return;
+    auto* layout = new QVBoxLayout();
+    layout->addStretch();
+    inputListLayout = new QVBoxLayout();
+    layout->addLayout(inputListLayout);
+    addInputButton = new QPushButton(QStringLiteral("+"), this);
+    calculateButton = new QPushButton(QStringLiteral("Calculate"), this);
+    saveButton = new QPushButton(QStringLiteral("Save"), this);
+    layout->addWidget(addInputButton);
+    layout->addWidget(calculateButton);
+    layout->addWidget(saveButton);
+    setLayout(layout);
+
+    scrollArea = qobject_cast<QScrollArea*>(frame());
+    if (scrollArea) {
+        scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scrollArea->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+        scrollArea->resize(800, 400);
+    }
+
+    connect(addInputButton, &QPushButton::clicked, this,
+            &VcselAlDepthCalibrationAnalysisWindow::addInputButtonClicked);
+    connect(calculateButton, &QPushButton::clicked, this,
+            &VcselAlDepthCalibrationAnalysisWindow::calculateButtonClicked);
+    connect(saveButton, &QPushButton::clicked, this,
+            &VcselAlDepthCalibrationAnalysisWindow::saveButtonClicked);
+}
+
+QList<VcselAlDepthCalibrationInputWidget*>
+VcselAlDepthCalibrationAnalysisWindow::inputWidgets() const
+{
+    QList<VcselAlDepthCalibrationInputWidget*> blocks;
+    for (int i = 0; inputListLayout && i < inputListLayout->count(); ++i)
+        if (auto* block = qobject_cast<VcselAlDepthCalibrationInputWidget*>(
+                inputListLayout->itemAt(i)->widget()))
+            blocks.append(block);
+    return blocks;
+}
+
+VcselAlDepthCalibrationInputWidget* VcselAlDepthCalibrationAnalysisWindow::addInputButtonClicked()
+{
+    auto* block = new VcselAlDepthCalibrationInputWidget(this, host());
+    inputListLayout->addWidget(block);
+    // Shown now, not on the next turn of the event loop, so the width counts it.
+    block->show();
+    CalibrationWindowSupport::widenFrameToFit(this);
+    return block;
+}
+
+void VcselAlDepthCalibrationAnalysisWindow::calculateButtonClicked()
+{
+    for (VcselAlDepthCalibrationInputWidget* block : inputWidgets())
+        block->calculate();
+}
+
+void VcselAlDepthCalibrationAnalysisWindow::renewBoundariesInput_byMouseDragging()
+{
+    for (VcselAlDepthCalibrationInputWidget* block : inputWidgets())
+        block->renewBoundariesInput_byMouseDragging();
+}
+
+void VcselAlDepthCalibrationAnalysisWindow::saveButtonClicked()
+{
+    CalibrationWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
+}
+
+void VcselAlDepthCalibrationAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
+{
+    CalibrationWindowSupport::writeSettings(host(), fileName, toJsonObject());
+}
+
+QJsonObject VcselAlDepthCalibrationAnalysisWindow::getParameters() const
+{
+    QJsonArray blocks;
+    for (VcselAlDepthCalibrationInputWidget* block : inputWidgets())
+        blocks.append(block->getParameters());
+    return {{QStringLiteral("inputWidgetList"), blocks}};
+}
+
+QJsonObject VcselAlDepthCalibrationAnalysisWindow::toJsonObject() const
+{
+    QJsonObject object = getParameters();
+    object.insert(QStringLiteral("type"), depthWindowType);
+    return object;
+}
+
+void VcselAlDepthCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
+{
+    AnalyzeWindow::loadJsonObject(analysisWindowObject);
+    const QJsonArray blocks =
+        analysisWindowObject.value(QStringLiteral("inputWidgetList")).toArray();
+    for (const QJsonValue& block : blocks)
+        addInputButtonClicked()->loadJsonObject(block.toObject());
+}
+
+void VcselAlDepthCalibrationAnalysisWindow::windowClosing()
+{
+    AnalyzeWindow::windowClosing();
+    CalibrationWindowSupport::autoSaveSettings(
+        host(), QStringLiteral("AutoSaved_VcselAlDepthCalibrationAnalysisWindow.json"),
+        toJsonObject());
+    for (VcselAlDepthCalibrationInputWidget* block : inputWidgets())
+        block->close();
 }

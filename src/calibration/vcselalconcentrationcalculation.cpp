@@ -1,0 +1,86 @@
+#include "calibration/vcselalconcentrationcalculation.h"
+
+#include <cmath>
+
+#include "numerics/curvesampling.h"
+
+namespace {
+QString fewerPointsThanElement(const QString& role, const QString& name, int count,
+                               const QString& element, int elementCount)
+{
+    return role + QLatin1Char(' ') + name + QStringLiteral(" has fewer points than ") + element +
+           QStringLiteral(" (") + QString::number(count) + QStringLiteral(" < ") +
+           QString::number(elementCount) + QStringLiteral("): the points are paired one by one");
+}
+} // namespace
+
+VcselAlConcentrationCalculation::Ref1Range
+VcselAlConcentrationCalculation::ref1Range(const CurveView& ref1, double lb, double rb)
+{
+    Ref1Range range;
+    const int highest = CurveSampling::highestIndexBetween(ref1, lb, rb);
+    const int lowest = CurveSampling::lowestIndexBetween(ref1, lb, rb);
+    if (highest < 0 || lowest < 0)
+        return range;
+    range.found = true;
+    range.maximum = ref1.value(highest);
+    range.minimum = ref1.value(lowest);
+    range.average = CurveSampling::averageBetween(ref1, lb, rb);
+    return range;
+}
+
+VcselAlConcentrationCalculation::Result VcselAlConcentrationCalculation::calculate(const Inputs& in)
+{
+    Result result;
+    const int n = in.element.count();
+    if (in.ref1.count() < n) {
+        result.refusal = fewerPointsThanElement(QStringLiteral("REF1"), in.ref1Name,
+                                                in.ref1.count(), in.elementName, n);
+        return result;
+    }
+    if (in.ref2.count() < n) {
+        result.refusal = fewerPointsThanElement(QStringLiteral("REF2"), in.ref2Name,
+                                                in.ref2.count(), in.elementName, n);
+        return result;
+    }
+    const Ref1Range range = ref1Range(in.ref1, in.lb, in.rb);
+    if (!range.found) {
+        result.refusal = QStringLiteral("REF1 ") + in.ref1Name +
+                         QStringLiteral(" has no point between LB and RB");
+        return result;
+    }
+    const double spread = range.maximum - range.minimum;
+    // A flat range divides every ratio by zero: nothing could be drawn.
+    if (spread == 0.0 || !std::isfinite(spread)) {
+        result.refusal = QStringLiteral("REF1 ") + in.ref1Name +
+                         QStringLiteral(" does not change between LB and RB: its highest and "
+                                        "lowest values there are equal");
+        return result;
+    }
+    result.points.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const double r = in.ref1.value(i) / spread;
+        const double y =
+            in.element.value(i) / in.ref2.value(i) * (r * in.rsf1 + (1.0 - r) * in.rsf2);
+        if (std::isfinite(y))
+            result.points.append({in.element.key(i), y});
+        else
+            ++result.leftOut;
+    }
+    return result;
+}
+
+QString VcselAlConcentrationCalculation::resultName(const QString& elementName)
+{
+    return QStringLiteral("VcselAl%_") + elementName;
+}
+
+QString VcselAlConcentrationCalculation::leftOutMessage(const Inputs& in, const Result& result)
+{
+    if (result.leftOut == 0)
+        return QString();
+    return QString::number(result.leftOut) + QStringLiteral(" points of ") +
+           resultName(in.elementName) +
+           QStringLiteral(" have no finite value and are left out (REF2 ") + in.ref2Name +
+           QStringLiteral(" is 0 there, or a value is no number)");
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "numerics/curveview.h"
+#include "numerics/numericpoint.h"
+
+// The arithmetic of one row of the VCSEL Al concentration calibration on
+// plain curve views. REF1 gives point by point the ratio R = REF1 / (Max -
+// Min), Max and Min its highest and lowest value over [LB, RB]; the element
+// is normalised by REF2 and multiplied by the mixed sensitivity factor
+// R x RSF1 + (1 - R) x RSF2. The three curves are paired by point index,
+// not by depth, so REF1 and REF2 must hold at least as many points as the
+// element.
+class VcselAlConcentrationCalculation
+{
+public:
+    // REF1 over LB <= key <= RB (both ends included, not reordered).
+    struct Ref1Range
+    {
+        bool found = false; // false when no point with a number lies there
+        double average = 0.0;
+        double maximum = 0.0;
+        double minimum = 0.0;
+    };
+    static Ref1Range ref1Range(const CurveView& ref1, double lb, double rb);
+
+    struct Inputs
+    {
+        QString elementName;
+        QString ref1Name;
+        QString ref2Name;
+        CurveView element;
+        CurveView ref1;
+        CurveView ref2;
+        double lb = 0.0;
+        double rb = 0.0;
+        double rsf1 = 0.0;
+        double rsf2 = 0.0;
+    };
+
+    struct Result
+    {
+        // Empty when the row was calculated; else why not (no points then).
+        QString refusal;
+        // One point per element point with a finite value, at the element's key.
+        NumericPoints points;
+        // Element points left out because their value is no finite number
+        // (REF2 is 0 there, or an input value is no number).
+        int leftOut = 0;
+    };
+    static Result calculate(const Inputs& in);
+
+    // The name of the row's result curve.
+    static QString resultName(const QString& elementName);
+    // The note that goes with a result that left points out; empty when none.
+    static QString leftOutMessage(const Inputs& in, const Result& result);
+};
