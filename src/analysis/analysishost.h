@@ -152,4 +152,11 @@ public:
     virtual void can_be_shifted_on_X_ShortCut_Pressed() = 0;
     virtual void can_be_shifted_on_Y_ShortCut_Pressed() = 0;
     virtual void deSelectAll() = 0;
+
+    // --- For the four-element depth calibration window ---
+    // The working-space folder, ending in a separator: the window's
+    // auto-saved settings go there when it closes.
+    virtual QString getDummyPath() = 0;
+    // Its result curves are lighter than their sources in the dark theme.
+    virtual bool isUIDarkTheme() = 0;
 };

@@ -327,3 +327,15 @@ void WorkbenchAnalysisHost::deSelectAll()
 {
     m_vorlix->deSelectAll();
 }
+
+// --- For the four-element depth calibration window ---
+
+QString WorkbenchAnalysisHost::getDummyPath()
+{
+    return m_vorlix->getDummyPath();
+}
+
+bool WorkbenchAnalysisHost::isUIDarkTheme()
+{
+    return m_vorlix->isUIDarkTheme();
+}

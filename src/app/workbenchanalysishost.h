@@ -83,6 +83,10 @@ public:
     void can_be_shifted_on_Y_ShortCut_Pressed() override;
     void deSelectAll() override;
 
+    // --- For the four-element depth calibration window ---
+    QString getDummyPath() override;
+    bool isUIDarkTheme() override;
+
 private:
     VorlixWorkbench* m_vorlix;
 };
