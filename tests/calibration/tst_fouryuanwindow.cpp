@@ -326,9 +326,13 @@ void TestFourYuanWindow::calculateBySputterRate()
     window->srRadioButton->setChecked(true);
     window->srInput->setText("2");
     span(window->srLInput, window->srRInput, "0", "100");
+    // Mean 2: factors 1, 2, 4, 2, 1 at rate 2 on the steps 10, 10, 10, 10, 10.
+    QCOMPARE(window->getCorrectionFactors(window->getParameters()),
+             (QList<double>{1, 2, 4, 2, 1}));
+    QCOMPARE(window->getUnitSRCorrectionFactors(window->getParameters()),
+             (QList<double>{0.5, 1, 2, 1, 0.5}));
     window->calculateButton->click();
     QCOMPARE(prompter()->messageCount(), 0);
-    // Mean 2: factors 1, 2, 4, 2, 1 at rate 2 on the steps 10, 10, 10, 10, 10.
     QCPGraph* ga = curve("Four_Ga-1");
     QCPGraph* as = curve("Four_As-1");
     QVERIFY(ga && as);
