@@ -1,7 +1,812 @@
 #include "calibration/fouryuananalysiswindow.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "analysis/analysishost.h"
+#include "chart/xaxisunit.h"
+#include "labels/avgrectanglelabel.h"
+#include "labels/labelmanager.h"
+#include "numerics/curvesampling.h"
+#include "platform/debugchannel.h"
+#include "platform/usercharacter.h"
+#include "plot/graphdata.h"
+#include "quantification/scombobox.h"
+#include "quantification/sinputlistwidget.h"
+
+const QColor FourYuanAnalysisWindow::baseColor(37, 155, 36);
+const QColor FourYuanAnalysisWindow::srColor(156, 39, 176);
+const QColor FourYuanAnalysisWindow::depthColor(86, 119, 252);
+const QColor FourYuanAnalysisWindow::disabledColor(128, 128, 128);
+
+namespace {
+using FY = FourYuanDepthCorrection;
+
+const QString warning = QStringLiteral("Warning");
+const QString fullLength = QStringLiteral("Full Length");
+const QString notAvailable = QStringLiteral("N/A");
+const QString arrowLeftPoint = QStringLiteral("arrowLeftPoint");
+const QString arrowRightPoint = QStringLiteral("arrowRightPoint");
+const QString autoSavedFileName =
+    QStringLiteral("AutoSaved_FourYuanDepthCalibrationAnalysisWindow.json");
+
+double numberIn(const QLineEdit* input)
+{
+    return input->text().toDouble();
+}
+
+QString positionText(double key)
+{
+    return QString::number(key, 'g', 6);
+}
+
+// Depth mode solves the rate from the factors at rate 1.
+QJsonObject withUnitRate(QJsonObject settings)
+{
+    settings.insert(QStringLiteral("sr"), QStringLiteral("1"));
+    return settings;
+}
+} // namespace
+
 FourYuanAnalysisWindow::FourYuanAnalysisWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Four Yuan Analysis Window"),
+    : AnalyzeWindow(host, QStringLiteral("Four Yuan Depth Calibration"),
                     "setFourYuanAnalysisWindow_toNULL", OwnFrame)
 {
+    m_labelManager = host ? host->getLabelManager() : nullptr;
+    const double yCentre = host ? host->get_center_of_yAxis() : 0.0;
+    qCDebug(lcTrace) << "yCenter: " << yCentre;
+    // Made before any connection: their first positions do not reach the
+    // inputs, which start empty.
+    baseTwoWayArrow = createTwoWayArrow(yCentre, baseColor);
+    srTwoWayArrow = createTwoWayArrow(yCentre / 10, srColor);
+    depthTwoWayArrow = createTwoWayArrow(yCentre / 100, depthColor);
+    if (host && host->getXAxisUnit()) {
+        srUnitText = QStringLiteral("(") + host->getXAxisUnit()->getUnit(QString()) +
+                     QStringLiteral("/s)");
+        depthUnitText = host->getXAxisUnit()->getUnit(QStringLiteral("()"));
+    }
+    AnalyzeWindow::createUI();
+    createUI();
+}
+
+FourYuanAnalysisWindow::~FourYuanAnalysisWindow()
+{
+    if (!m_labelManager)
+        return;
+    for (const QPointer<AvgRectangleLabel>& arrow : createdArrows)
+        if (arrow)
+            m_labelManager->deleteLabel(arrow.data());
+}
+
+AvgRectangleLabel* FourYuanAnalysisWindow::createTwoWayArrow(double height, const QColor& color)
+{
+    if (!m_labelManager || !host() || !host()->getCustomPlot())
+        return nullptr;
+    const QCPRange x = host()->getCustomPlot()->xAxis->range();
+    const double xCentre = x.center();
+    AvgRectangleLabel* arrow = m_labelManager->createAvgRectangleLabel(
+        QCPGraphData(xCentre, height), QCPGraphData(xCentre, height),
+        host()->getXAxisUnit()->getUnit(QString()), QStringLiteral("avgRectangleLabel"));
+    arrow->setTwoWayArrowBoundaries((xCentre + x.lower) * 0.5, (xCentre + x.upper) * 0.5);
+    arrow->hideRectangle();
+    arrow->hideAreaTypeText();
+    arrow->hideMtxListText();
+    arrow->setColor(color, Qt::blue, true);
+    arrow->setSoloLabelColor(color);
+    createdArrows.append(arrow);
+    return arrow;
+}
+
+void FourYuanAnalysisWindow::createUI()
+{
+    AnalyzeWindow::createUI();
+    if (baseComboBox)
+        return;
+    const auto boundaryInput = [this] {
+        auto* input = new QLineEdit(this);
+        input->setMaximumWidth(75);
+        input->setAlignment(Qt::AlignCenter);
+        return input;
+    };
+    const auto valueInput = [this] {
+        auto* input = new QLineEdit(this);
+        input->setMaximumWidth(100);
+        return input;
+    };
+    const auto label = [this](const QString& text) { return new QLabel(text, this); };
+
+    baseCheckBox = new QCheckBox(this);
+    baseCheckBox->setChecked(true);
+    baseCheckBox->setEnabled(false);
+    baseComboBox = createCurveNameComboBox(this, host());
+    baseComboBox->setMaximumWidth(100);
+    baseLInput = boundaryInput();
+    baseRInput = boundaryInput();
+    baseAverageLabel = label(notAvailable);
+    auto* baseRow = new QHBoxLayout();
+    baseRow->addWidget(baseCheckBox);
+    baseRow->addWidget(label(QStringLiteral("Base")));
+    baseRow->addStretch();
+    baseRow->addWidget(baseComboBox);
+    baseRow->addWidget(label(QStringLiteral("L")));
+    baseRow->addWidget(baseLInput);
+    baseRow->addWidget(label(QStringLiteral("R")));
+    baseRow->addWidget(baseRInput);
+    baseRow->addWidget(baseAverageLabel);
+
+    srRadioButton = new QRadioButton(this);
+    srInput = valueInput();
+    srLInput = boundaryInput();
+    srRInput = boundaryInput();
+    srAverageLabel = label(notAvailable);
+    auto* srRow = new QHBoxLayout();
+    srRow->addWidget(srRadioButton);
+    srRow->addWidget(label(QStringLiteral("SR") + srUnitText));
+    srRow->addStretch();
+    srRow->addWidget(srInput);
+    srRow->addWidget(label(QStringLiteral("L")));
+    srRow->addWidget(srLInput);
+    srRow->addWidget(label(QStringLiteral("R")));
+    srRow->addWidget(srRInput);
+    srRow->addWidget(srAverageLabel);
+
+    depthRadioButton = new QRadioButton(this);
+    depthInput = valueInput();
+    depthLInput = boundaryInput();
+    depthRInput = boundaryInput();
+    depthAverageLabel = label(notAvailable);
+    auto* depthRow = new QHBoxLayout();
+    depthRow->addWidget(depthRadioButton);
+    depthRow->addWidget(label(QStringLiteral("Depth") + depthUnitText));
+    depthRow->addStretch();
+    depthRow->addWidget(depthInput);
+    depthRow->addWidget(label(QStringLiteral("L")));
+    depthRow->addWidget(depthLInput);
+    depthRow->addWidget(label(QStringLiteral("R")));
+    depthRow->addWidget(depthRInput);
+    depthRow->addWidget(depthAverageLabel);
+    rowLayouts = {baseRow, srRow, depthRow};
+
+    inverseCheckBox = new QCheckBox(QStringLiteral("Inverse"), this);
+    inverseInputList = new SInputListWidget(this, host());
+    inverseInputList->element1Label->setText(QStringLiteral("Base"));
+    inverseInputList->setElement1Visible(false);
+    inverseInputList->setElement2Visible(false);
+    inverseInputList->setInput1Visible(false);
+    inverseInputList->setInput2Visible(false);
+    inverseInputList->hide();
+    auto* inverseColumn = new QVBoxLayout();
+    inverseColumn->setAlignment(Qt::AlignLeft);
+    inverseColumn->addWidget(inverseCheckBox, 0, Qt::AlignLeft);
+    inverseColumn->addWidget(inverseInputList, 0, Qt::AlignLeft);
+
+    auto* group = new QGroupBox(this);
+    auto* groupLayout = new QVBoxLayout(group);
+    for (QHBoxLayout* row : rowLayouts)
+        groupLayout->addLayout(row);
+    groupLayout->addLayout(inverseColumn);
+
+    calculateButton = new QPushButton(QStringLiteral("Calculate"), this);
+    saveButton = new QPushButton(QStringLiteral("Save"), this);
+    auto* layout = new QVBoxLayout();
+    layout->addWidget(group);
+    layout->addWidget(calculateButton);
+    layout->addWidget(saveButton);
+    setLayout(layout);
+
+    connect(baseLInput, &QLineEdit::editingFinished, this,
+            &FourYuanAnalysisWindow::changeBaseTwoWayArrowLeftBoundary);
+    connect(baseRInput, &QLineEdit::editingFinished, this,
+            &FourYuanAnalysisWindow::changeBaseTwoWayArrowRightBoundary);
+    connect(srLInput, &QLineEdit::editingFinished, this,
+            &FourYuanAnalysisWindow::changeSRTwoWayArrowLeftBoundary);
+    connect(srRInput, &QLineEdit::editingFinished, this,
+            &FourYuanAnalysisWindow::changeSRTwoWayArrowRightBoundary);
+    connect(depthLInput, &QLineEdit::editingFinished, this,
+            &FourYuanAnalysisWindow::changeDepthTwoWayArrowLeftBoundary);
+    connect(depthRInput, &QLineEdit::editingFinished, this,
+            &FourYuanAnalysisWindow::changeDepthTwoWayArrowRightBoundary);
+    if (baseTwoWayArrow)
+        connect(baseTwoWayArrow.data(), &AvgRectangleLabel::finetuningPointRenewed, this,
+                &FourYuanAnalysisWindow::renewBaseBoundaryInput);
+    if (srTwoWayArrow)
+        connect(srTwoWayArrow.data(), &AvgRectangleLabel::finetuningPointRenewed, this,
+                &FourYuanAnalysisWindow::renewSRBoundaryInput);
+    if (depthTwoWayArrow)
+        connect(depthTwoWayArrow.data(), &AvgRectangleLabel::finetuningPointRenewed, this,
+                &FourYuanAnalysisWindow::renewDepthBoundaryInput);
+    connect(calculateButton, &QPushButton::clicked, this,
+            &FourYuanAnalysisWindow::calculateButtonClicked);
+    connect(saveButton, &QPushButton::clicked, this, &FourYuanAnalysisWindow::saveButtonClicked);
+    connect(srRadioButton, &QRadioButton::toggled, this, &FourYuanAnalysisWindow::sr_RadioToggled);
+    connect(depthRadioButton, &QRadioButton::toggled, this,
+            &FourYuanAnalysisWindow::depth_RadioToggled);
+    connect(baseComboBox, &QComboBox::currentTextChanged, this,
+            &FourYuanAnalysisWindow::base_ComboBoxTextChanged);
+    connect(baseComboBox, &QComboBox::currentTextChanged, this,
+            &FourYuanAnalysisWindow::synchronizeInverseInputElement1Text);
+    connect(inverseCheckBox, &QCheckBox::clicked, this,
+            &FourYuanAnalysisWindow::inverseCheckBoxClicked);
+
+    disableRadioButtons();
+    depthRadioButton->setChecked(true);
+    depthLInput->setText(fullLength);
+    depthRInput->setText(fullLength);
+    inverseInputList->hide();
+    if (host())
+        if (QCPGraph* legendClicked = host()->getLegendClickedGraph())
+            baseComboBox->setCurrentText(legendClicked->name());
+}
+
+QCPGraph* FourYuanAnalysisWindow::baseCurve()
+{
+    return host() ? host()->findGraph(baseComboBox->currentText()) : nullptr;
+}
+
+// --- Arrows and inputs ---
+
+void FourYuanAnalysisWindow::renewBoundaryInput(const QString& pointName,
+                                                const QCPGraphData& point, QLineEdit* left,
+                                                QLineEdit* right, QLabel* average,
+                                                AvgRectangleLabel* arrow)
+{
+    if (pointName == arrowLeftPoint)
+        left->setText(positionText(point.key));
+    else if (pointName == arrowRightPoint)
+        right->setText(positionText(point.key));
+    if (!arrow)
+        return;
+    // No Base curve reads as 0.
+    QCPGraph* base = baseCurve();
+    const double mean = base ? CurveSampling::averageBetween(curveView(base),
+                                                             arrow->getArrowLeftKey(),
+                                                             arrow->getArrowRightKey())
+                             : 0.0;
+    average->setText(QString::number(mean, 'e', 4));
+}
+
+void FourYuanAnalysisWindow::renewBaseBoundaryInput(QString pointName, QCPGraphData point)
+{
+    renewBoundaryInput(pointName, point, baseLInput, baseRInput, baseAverageLabel,
+                       baseTwoWayArrow);
+}
+
+void FourYuanAnalysisWindow::renewSRBoundaryInput(QString pointName, QCPGraphData point)
+{
+    renewBoundaryInput(pointName, point, srLInput, srRInput, srAverageLabel, srTwoWayArrow);
+}
+
+void FourYuanAnalysisWindow::renewDepthBoundaryInput(QString pointName, QCPGraphData point)
+{
+    renewBoundaryInput(pointName, point, depthLInput, depthRInput, depthAverageLabel,
+                       depthTwoWayArrow);
+}
+
+void FourYuanAnalysisWindow::emitRenewBoundariesInputSignal_byMouseDragging()
+{
+    emit renewBoundaryInput_byMouseDragging();
+    const auto renew = [this](AvgRectangleLabel* arrow, auto slot) {
+        if (!arrow || !arrow->isLabelEnabled())
+            return;
+        (this->*slot)(arrowLeftPoint, QCPGraphData(arrow->getArrowLeftKey(), 1e15));
+        (this->*slot)(arrowRightPoint, QCPGraphData(arrow->getArrowRightKey(), 1e15));
+    };
+    renew(baseTwoWayArrow, &FourYuanAnalysisWindow::renewBaseBoundaryInput);
+    renew(srTwoWayArrow, &FourYuanAnalysisWindow::renewSRBoundaryInput);
+    renew(depthTwoWayArrow, &FourYuanAnalysisWindow::renewDepthBoundaryInput);
+}
+
+void FourYuanAnalysisWindow::moveArrowEnd(AvgRectangleLabel* arrow, QLineEdit* left,
+                                          QLineEdit* right, bool leftEnd)
+{
+    const double l = numberIn(left);
+    const double r = numberIn(right);
+    if (l == r || !arrow)
+        return;
+    if (leftEnd)
+        arrow->setTwoWayArrowBoundaries(l, arrow->getArrowRightKey());
+    else
+        arrow->setTwoWayArrowBoundaries(arrow->getArrowLeftKey(), r);
+}
+
+void FourYuanAnalysisWindow::changeBaseTwoWayArrowLeftBoundary()
+{
+    moveArrowEnd(baseTwoWayArrow, baseLInput, baseRInput, true);
+}
+
+void FourYuanAnalysisWindow::changeBaseTwoWayArrowRightBoundary()
+{
+    moveArrowEnd(baseTwoWayArrow, baseLInput, baseRInput, false);
+}
+
+void FourYuanAnalysisWindow::changeSRTwoWayArrowLeftBoundary()
+{
+    moveArrowEnd(srTwoWayArrow, srLInput, srRInput, true);
+}
+
+void FourYuanAnalysisWindow::changeSRTwoWayArrowRightBoundary()
+{
+    moveArrowEnd(srTwoWayArrow, srLInput, srRInput, false);
+}
+
+void FourYuanAnalysisWindow::changeDepthTwoWayArrowLeftBoundary()
+{
+    // Equal bounds (both "Full Length" among them) mean the whole profile.
+    if (numberIn(depthLInput) == numberIn(depthRInput))
+        depthBoundaryInvalidOperation();
+    else
+        moveArrowEnd(depthTwoWayArrow, depthLInput, depthRInput, true);
+}
+
+void FourYuanAnalysisWindow::changeDepthTwoWayArrowRightBoundary()
+{
+    if (numberIn(depthLInput) == numberIn(depthRInput))
+        depthBoundaryInvalidOperation();
+    else
+        moveArrowEnd(depthTwoWayArrow, depthLInput, depthRInput, false);
+}
+
+void FourYuanAnalysisWindow::depthBoundaryInvalidOperation()
+{
+    changeTwoWayArrowToGroupElementFullLength(depthTwoWayArrow, baseCurve());
+    depthLInput->setText(fullLength);
+    depthRInput->setText(fullLength);
+    depthAverageLabel->setText(notAvailable);
+    // The Base range is the averaging range of Depth mode only: a re-fit
+    // while SR mode is restored must not switch it on.
+    if (depthRadioButton->isChecked())
+        enableBaseBoundaries();
+}
+
+void FourYuanAnalysisWindow::changeTwoWayArrowToGroupElementFullLength(
+    AvgRectangleLabel* twoWayArrow, QCPGraph* graph)
+{
+    if (!graph || !twoWayArrow || !host())
+        return;
+    double left = 1e10;
+    double right = 0;
+    bool anyPoint = false;
+    for (QCPGraph* curve : host()->getGroupedGraphs_byGroupList({graph})) {
+        if (curve->data()->isEmpty())
+            continue;
+        anyPoint = true;
+        left = std::min(left, curve->data()->constBegin()->key);
+        right = std::max(right, (curve->data()->constEnd() - 1)->key);
+    }
+    // A group without points has no length to span.
+    if (anyPoint)
+        twoWayArrow->setTwoWayArrowBoundaries(left, right);
+}
+
+void FourYuanAnalysisWindow::changeTwoWayArrowToBaseElementFullLength(
+    AvgRectangleLabel* twoWayArrow, QCPGraph* graph)
+{
+    if (!graph || !twoWayArrow || graph->data()->isEmpty())
+        return;
+    twoWayArrow->setTwoWayArrowBoundaries(graph->data()->constBegin()->key,
+                                          (graph->data()->constEnd() - 1)->key);
+}
+
+// --- Rows enabled and greyed ---
+
+void FourYuanAnalysisWindow::setBoundariesEnabled(QLineEdit* left, QLineEdit* right,
+                                                  QLabel* average, AvgRectangleLabel* arrow,
+                                                  const QColor& color, bool enabled)
+{
+    left->setEnabled(enabled);
+    right->setEnabled(enabled);
+    average->setEnabled(enabled);
+    if (arrow)
+        arrow->setTwoWayArrowVisible(enabled);
+    const QColor border = enabled ? color : disabledColor;
+    const QColor background = enabled ? QColor(Qt::white) : disabledColor;
+    const QString style = QStringLiteral("border: 1px solid ") + border.name() +
+                          QStringLiteral("; background: ") + background.name() +
+                          QStringLiteral(";");
+    left->setStyleSheet(style);
+    right->setStyleSheet(style);
+}
+
+void FourYuanAnalysisWindow::enableBaseBoundaries()
+{
+    setBoundariesEnabled(baseLInput, baseRInput, baseAverageLabel, baseTwoWayArrow, baseColor,
+                         true);
+}
+
+void FourYuanAnalysisWindow::disableBaseBoundaries()
+{
+    setBoundariesEnabled(baseLInput, baseRInput, baseAverageLabel, baseTwoWayArrow, baseColor,
+                         false);
+}
+
+void FourYuanAnalysisWindow::enableSRBoundaries()
+{
+    setBoundariesEnabled(srLInput, srRInput, srAverageLabel, srTwoWayArrow, srColor, true);
+}
+
+void FourYuanAnalysisWindow::disableSRBoundaries()
+{
+    setBoundariesEnabled(srLInput, srRInput, srAverageLabel, srTwoWayArrow, srColor, false);
+}
+
+void FourYuanAnalysisWindow::enableDepthBoundaries()
+{
+    setBoundariesEnabled(depthLInput, depthRInput, depthAverageLabel, depthTwoWayArrow,
+                         depthColor, true);
+    enableBaseBoundaries();
+}
+
+void FourYuanAnalysisWindow::disableDepthBoundaries()
+{
+    setBoundariesEnabled(depthLInput, depthRInput, depthAverageLabel, depthTwoWayArrow,
+                         depthColor, false);
+}
+
+void FourYuanAnalysisWindow::enableRadioButtons()
+{
+    srRadioButton->setEnabled(true);
+    depthRadioButton->setEnabled(true);
+}
+
+void FourYuanAnalysisWindow::disableRadioButtons()
+{
+    srRadioButton->setEnabled(false);
+    depthRadioButton->setEnabled(false);
+}
+
+void FourYuanAnalysisWindow::enableSRRow()
+{
+    srInput->setEnabled(true);
+    enableSRBoundaries();
+}
+
+void FourYuanAnalysisWindow::disableSRRow()
+{
+    srInput->setEnabled(false);
+    disableSRBoundaries();
+}
+
+void FourYuanAnalysisWindow::enableDepthRow()
+{
+    depthInput->setEnabled(true);
+    enableDepthBoundaries();
+}
+
+void FourYuanAnalysisWindow::disableDepthRow()
+{
+    depthInput->setEnabled(false);
+    disableDepthBoundaries();
+}
+
+// --- Modes ---
+
+void FourYuanAnalysisWindow::sr_RadioToggled(bool checked)
+{
+    if (!baseCurve()) {
+        disableSRRow();
+        disableDepthRow();
+        return;
+    }
+    if (!checked)
+        return;
+    disableBaseBoundaries();
+    enableSRRow();
+    disableDepthRow();
+}
+
+void FourYuanAnalysisWindow::depth_RadioToggled(bool checked)
+{
+    if (!baseCurve()) {
+        disableSRRow();
+        disableDepthRow();
+        return;
+    }
+    if (!checked)
+        return;
+    disableSRRow();
+    enableDepthRow();
+    if (numberIn(depthLInput) == numberIn(depthRInput))
+        depthBoundaryInvalidOperation();
+}
+
+void FourYuanAnalysisWindow::base_ComboBoxTextChanged(QString graphName)
+{
+    if (graphName.isEmpty())
+        disableRadioButtons();
+    else
+        enableRadioButtons();
+    if (!baseCurve()) {
+        disableSRRow();
+        disableDepthRow();
+        return;
+    }
+    if (srRadioButton->isChecked())
+        enableSRRow();
+    if (depthRadioButton->isChecked()) {
+        // The whole-profile depth range follows the new Base's group.
+        if (depthLInput->text() == fullLength && depthRInput->text() == fullLength) {
+            emit depthLInput->editingFinished();
+            emit depthRInput->editingFinished();
+        }
+        enableDepthRow();
+    }
+}
+
+void FourYuanAnalysisWindow::inverseCheckBoxClicked(bool visible)
+{
+    if (inverseInputList)
+        inverseInputList->setVisible(visible);
+}
+
+void FourYuanAnalysisWindow::synchronizeInverseInputElement1Text(QString text)
+{
+    if (inverseInputList)
+        inverseInputList->element1ComboBox->setCurrentText(text);
+}
+
+// --- Calculate ---
+
+bool FourYuanAnalysisWindow::refuse(const QString& problem)
+{
+    if (problem.isEmpty())
+        return false;
+    if (host())
+        host()->showMsg(problem, warning);
+    return true;
+}
+
+FY::Factors FourYuanAnalysisWindow::factorsFor(const QJsonObject& settings)
+{
+    FY::Factors factors;
+    const QString baseName = settings.value(QStringLiteral("base")).toString();
+    QCPGraph* base = host() ? host()->findGraph(baseName) : nullptr;
+    if (!base)
+        return factors;
+    // The range that the mean is taken over follows the mode in force.
+    QString leftKey = QStringLiteral("srL"), rightKey = QStringLiteral("srR");
+    if (baseLInput->isEnabled()) {
+        leftKey = QStringLiteral("baseL");
+        rightKey = QStringLiteral("baseR");
+    } else if (depthRadioButton->isChecked()) {
+        leftKey = QStringLiteral("depthL");
+        rightKey = QStringLiteral("depthR");
+    }
+    return FY::correctionFactors(baseName, curveView(base), FY::numberOf(settings, leftKey),
+                                 FY::numberOf(settings, rightKey),
+                                 FY::numberOf(settings, QStringLiteral("sr")),
+                                 FY::inverseRangesInForce(settings));
+}
+
+QList<double> FourYuanAnalysisWindow::getCorrectionFactors(QJsonObject settings)
+{
+    const QVector<double> values = factorsFor(settings).values;
+    return QList<double>(values.cbegin(), values.cend());
+}
+
+QList<double> FourYuanAnalysisWindow::getUnitSRCorrectionFactors(QJsonObject settings)
+{
+    return getCorrectionFactors(withUnitRate(settings));
+}
+
+void FourYuanAnalysisWindow::calculateButtonClicked()
+{
+    qCDebug(lcTrace) << "void FourYuanAnalysisWindow::calculateButtonClicked() { START";
+    if (!host())
+        return;
+    if (baseComboBox->currentText().isEmpty()) {
+        host()->showMsg(
+            QStringLiteral("Please assign value in [Base] row before pressing [Calculate]"),
+            warning);
+        return;
+    }
+    QCPGraph* base = baseCurve();
+    calculateFourYuanCorrection(getParameters(), base ? host()->getGroupedGraphs_byGroupList({base})
+                                                      : QList<QCPGraph*>());
+}
+
+void FourYuanAnalysisWindow::calculateFourYuanCorrection(QJsonObject settings,
+                                                         QList<QCPGraph*> curves)
+{
+    qCDebug(lcTrace) << "void FourYuanAnalysisWindow::calculateFourYuanCorrection START";
+    const QString choice = settings.value(QStringLiteral("radioChoice")).toString();
+    if (choice == QLatin1String("sr"))
+        doCorrectionBySR(settings, curves);
+    else if (choice == QLatin1String("depth"))
+        doCorrectionByDepth(settings, curves);
+    qCDebug(lcTrace) << "void FourYuanAnalysisWindow::calculateFourYuanCorrection END";
+}
+
+void FourYuanAnalysisWindow::doCorrectionBySR(QJsonObject settings, QList<QCPGraph*> curves)
+{
+    qCDebug(lcTrace) << "void FourYuanAnalysisWindow::doCorrectionBySR START";
+    if (!host())
+        return;
+    const FY::Factors factors = factorsFor(settings);
+    if (refuse(factors.problem))
+        return;
+    // A curve sampled at more points than the Base has no factor for its
+    // last ones: nothing is rebuilt rather than a part of it.
+    const QString baseName = settings.value(QStringLiteral("base")).toString();
+    for (const QCPGraph* curve : curves)
+        if (curve->data()->size() > factors.values.size()) {
+            refuse(QStringLiteral("Cannot calculate: ") + curve->name() +
+                   QStringLiteral(" has more points (") +
+                   QString::number(curve->data()->size()) +
+                   QStringLiteral(") than the Base curve ") + baseName + QStringLiteral(" (") +
+                   QString::number(factors.values.size()) + QStringLiteral(")"));
+            return;
+        }
+    for (QCPGraph* curve : curves) {
+        curve->setAdaptiveSampling(true);
+        const CurveView view = curveView(curve);
+        const QVector<double> depths = FY::rebuiltDepths(view, factors.values);
+        QVector<double> values;
+        values.reserve(view.count());
+        for (int i = 0; i < view.count(); ++i)
+            values.append(view.value(i));
+        qCDebug(lcTrace) << "depth: " << (depths.isEmpty() ? 0.0 : depths.last());
+
+        const QString name = QStringLiteral("Four_") + curve->name();
+        QCPGraph* result = host()->findGraph(name);
+        if (!result) {
+            const QColor pen = curve->pen().color();
+            result = host()->duplicateCurve(curve->name(),
+                                            host()->isUIDarkTheme() ? pen.lighter(150)
+                                                                    : pen.darker(200),
+                                            name);
+            if (!result)
+                continue;
+            host()->setGroupId(result, host()->getGroupId(curve) + 100);
+            result->setValueAxis(curve->valueAxis());
+        }
+        host()->replaceCurveData(result, depths, values);
+    }
+    host()->replot();
+    qCDebug(lcTrace) << "void FourYuanAnalysisWindow::doCorrectionBySR END";
+}
+
+void FourYuanAnalysisWindow::doCorrectionByDepth(QJsonObject settings, QList<QCPGraph*> curves)
+{
+    if (!host())
+        return;
+    const FY::Factors unit = factorsFor(withUnitRate(settings));
+    const QString baseName = settings.value(QStringLiteral("base")).toString();
+    QCPGraph* base = host()->findGraph(baseName);
+    if (!base || refuse(unit.problem))
+        return;
+    const CurveView view = curveView(base);
+    // The factors exist, so the Base has points.
+    const double left = settings.value(QStringLiteral("depthL")).toString() == fullLength
+                            ? view.key(0)
+                            : FY::numberOf(settings, QStringLiteral("depthL"));
+    const double right = settings.value(QStringLiteral("depthR")).toString() == fullLength
+                             ? view.key(view.count() - 1)
+                             : FY::numberOf(settings, QStringLiteral("depthR"));
+    base->setAdaptiveSampling(true);
+    QString problem;
+    const QString rate = FY::solvedRateText(
+        baseName, FY::numberOf(settings, QStringLiteral("depth")),
+        FY::depthAtUnitRate(view, unit.values, left, right), left, right, &problem);
+    if (refuse(problem))
+        return;
+    srInput->setText(rate);
+    settings.insert(QStringLiteral("sr"), rate);
+    doCorrectionBySR(settings, curves);
+}
+
+// --- Settings and files ---
+
+QJsonObject FourYuanAnalysisWindow::getParameters() const
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("base"), baseComboBox->currentText());
+    object.insert(QStringLiteral("baseL"), baseLInput->text());
+    object.insert(QStringLiteral("baseR"), baseRInput->text());
+    object.insert(QStringLiteral("sr"), srInput->text());
+    object.insert(QStringLiteral("srL"), srLInput->text());
+    object.insert(QStringLiteral("srR"), srRInput->text());
+    object.insert(QStringLiteral("depth"), depthInput->text());
+    object.insert(QStringLiteral("depthL"), depthLInput->text());
+    object.insert(QStringLiteral("depthR"), depthRInput->text());
+    object.insert(QStringLiteral("radioChoice"), srRadioButton->isChecked()
+                                                     ? QStringLiteral("sr")
+                                                     : QStringLiteral("depth"));
+    object.insert(QStringLiteral("inverseChecked"), inverseCheckBox->isChecked());
+    object.insert(QStringLiteral("inverseInputList"),
+                  inverseInputList ? inverseInputList->toJsonObject() : QJsonObject());
+    return object;
+}
+
+QJsonObject FourYuanAnalysisWindow::getAnalysisWindowJsonObject() const
+{
+    QJsonObject object = getParameters();
+    object.insert(QStringLiteral("type"), QStringLiteral("Four Yuan Analysis Window"));
+    return object;
+}
+
+void FourYuanAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
+{
+    qCDebug(lcTrace) << "void FourYuanAnalysisWindow::loadJsonObject START";
+    AnalyzeWindow::loadJsonObject(analysisWindowObject);
+    const auto text = [&analysisWindowObject](const char* key) {
+        return analysisWindowObject.value(QLatin1String(key)).toString();
+    };
+    baseComboBox->setCurrentText(text("base"));
+    baseLInput->setText(text("baseL"));
+    baseRInput->setText(text("baseR"));
+    srInput->setText(text("sr"));
+    srLInput->setText(text("srL"));
+    srRInput->setText(text("srR"));
+    depthInput->setText(text("depth"));
+    depthLInput->setText(text("depthL"));
+    depthRInput->setText(text("depthR"));
+    const bool srChosen = text("radioChoice") == QLatin1String("sr");
+    srRadioButton->setChecked(srChosen);
+    depthRadioButton->setChecked(!srChosen);
+    if (baseTwoWayArrow)
+        baseTwoWayArrow->setTwoWayArrowBoundaries(text("baseL").toDouble(),
+                                                  text("baseR").toDouble());
+    if (srTwoWayArrow)
+        srTwoWayArrow->setTwoWayArrowBoundaries(text("srL").toDouble(), text("srR").toDouble());
+    if (text("depthL") == fullLength) {
+        emit depthLInput->editingFinished();
+        emit depthRInput->editingFinished();
+    } else if (depthTwoWayArrow) {
+        depthTwoWayArrow->setTwoWayArrowBoundaries(text("depthL").toDouble(),
+                                                   text("depthR").toDouble());
+    }
+    inverseCheckBox->setChecked(analysisWindowObject.value(QStringLiteral("inverseChecked")).toBool());
+    if (inverseInputList) {
+        inverseInputList->loadJsonObject(
+            analysisWindowObject.value(QStringLiteral("inverseInputList")).toObject());
+        inverseInputList->setVisible(inverseCheckBox->isChecked());
+    }
+    qCDebug(lcTrace) << "void FourYuanAnalysisWindow::loadJsonObject END";
+}
+
+void FourYuanAnalysisWindow::saveButtonClicked()
+{
+    if (!host())
+        return;
+    if (host()->edition() == cEngineer && openedForAutoProcess) {
+        host()->showMsg(QStringLiteral("For Engineer\nSetting will be save automatically when "
+                                       "doing [Export Normal, Negative, and FourYuan]\nyou may "
+                                       "just close this window."),
+                        warning);
+        return;
+    }
+    const QString fileName =
+        host()->askSaveFileName(tr("Save Analysis Window"), tr("Data Files (*.json)"));
+    if (!fileName.contains(QLatin1String(".json")))
+        return;
+    const QString result = host()->saveAnalysisWindowData_inJsonFormat(
+        fileName, QJsonArray{getAnalysisWindowJsonObject()});
+    // The user asked for the file: a failed write is said, not swallowed.
+    if (result != QLatin1String("done"))
+        host()->showMsg(QStringLiteral("File cannot be saved:\n") + fileName, warning);
+}
+
+void FourYuanAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
+{
+    if (host())
+        host()->saveAnalysisWindowData_inJsonFormat(fileName,
+                                                    QJsonArray{getAnalysisWindowJsonObject()});
+}
+
+void FourYuanAnalysisWindow::windowClosing()
+{
+    AnalyzeWindow::windowClosing();
+    if (host())
+        saveAnalysisWindowData_byFileName(host()->getDummyPath() + autoSavedFileName);
+    if (inverseInputList)
+        inverseInputList->close();
 }

@@ -74,11 +74,11 @@ void TestToolsRestore::titleBase_data()
 {
     QTest::addColumn<QVariant>("fileName");
     QTest::addColumn<QString>("title");
-    QTest::newRow("one dot") << QVariant("run.json") << "run - Four Yuan Analysis Window";
-    QTest::newRow("two dots") << QVariant("run.a.json") << "run - Four Yuan Analysis Window";
-    QTest::newRow("leading dot") << QVariant(".json") << " - Four Yuan Analysis Window";
-    QTest::newRow("missing") << QVariant() << " - Four Yuan Analysis Window";
-    QTest::newRow("not a text") << QVariant(12) << " - Four Yuan Analysis Window";
+    QTest::newRow("one dot") << QVariant("run.json") << "run - Four Yuan Depth Calibration";
+    QTest::newRow("two dots") << QVariant("run.a.json") << "run - Four Yuan Depth Calibration";
+    QTest::newRow("leading dot") << QVariant(".json") << " - Four Yuan Depth Calibration";
+    QTest::newRow("missing") << QVariant() << " - Four Yuan Depth Calibration";
+    QTest::newRow("not a text") << QVariant(12) << " - Four Yuan Depth Calibration";
 }
 
 void TestToolsRestore::titleBase()
@@ -101,7 +101,7 @@ void TestToolsRestore::eachRestoreOpensItsKind_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("scrollFramed");
     QTest::newRow("four yuan") << QByteArray("createFourYuanAnalysisWindow_byJsonObject")
-                               << "Four Yuan Analysis Window" << false;
+                               << "Four Yuan Depth Calibration" << false;
     QTest::newRow("vcsel al concentration")
         << QByteArray("createVcselAlConcentrationCalibrationAnalysisWindow_byJsonObject")
         << "Vcsel Al Concentration Calibration Analysis Window" << true;
