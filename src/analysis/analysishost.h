@@ -152,4 +152,11 @@ public:
     virtual void can_be_shifted_on_X_ShortCut_Pressed() = 0;
     virtual void can_be_shifted_on_Y_ShortCut_Pressed() = 0;
     virtual void deSelectAll() = 0;
+
+    // --- The VCSEL correction window ---
+    // The working-space folder, ending in a separator: the window writes its
+    // auto-saved settings there when it closes.
+    virtual QString getDummyPath() = 0;
+    // Its result curves are drawn lighter on the dark theme, darker on the light one.
+    virtual bool isUIDarkTheme() = 0;
 };

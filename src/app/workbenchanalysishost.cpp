@@ -327,3 +327,13 @@ void WorkbenchAnalysisHost::deSelectAll()
 {
     m_vorlix->deSelectAll();
 }
+
+QString WorkbenchAnalysisHost::getDummyPath()
+{
+    return m_vorlix->getDummyPath();
+}
+
+bool WorkbenchAnalysisHost::isUIDarkTheme()
+{
+    return m_vorlix->isUIDarkTheme();
+}

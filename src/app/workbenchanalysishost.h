@@ -83,6 +83,9 @@ public:
     void can_be_shifted_on_Y_ShortCut_Pressed() override;
     void deSelectAll() override;
 
+    QString getDummyPath() override;
+    bool isUIDarkTheme() override;
+
 private:
     VorlixWorkbench* m_vorlix;
 };
