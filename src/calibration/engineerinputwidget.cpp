@@ -14,18 +14,17 @@
 #include "chart/xaxisunit.h"
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
-#include "quantification/scombobox.h"
 #include "quantification/slineedit.h"
 
 namespace {
-const QString warning = QStringLiteral("Warning");
+const QString pcorRowWarning = QStringLiteral("Warning");
 
-QString gText(double value)
+QString pcorNumberText(double value)
 {
     return QString::number(value, 'g', 6);
 }
 
-double lineKey(const QCPGraph* line)
+double pcorLinePosition(const QCPGraph* line)
 {
     return line->data()->isEmpty() ? 0.0 : line->data()->constBegin()->key;
 }
@@ -65,10 +64,7 @@ PcorVcselAnalysisWindow* EngineerInputWidget::window() const
 
 QComboBox* EngineerInputWidget::createCurvesComboBox(QWidget* widget)
 {
-    auto* box = new QComboBox(widget);
-    setUpCurveNameComboBox(box, widget,
-                           m_host ? m_host->getLegendCurveNames() : QStringList{QString()});
-    return box;
+    return m_block->createCurvesComboBox(widget);
 }
 
 void EngineerInputWidget::createUI()
@@ -140,7 +136,7 @@ void EngineerInputWidget::renewMax1LineEditText_byBoundaries()
     double highest = 0.0;
     if (PcorVcselCalculation::highestWithin(curveView(ref1), max1LBLineEdit->text().toDouble(),
                                             max1RBLineEdit->text().toDouble(), &highest))
-        max1LineEdit->setText(gText(highest));
+        max1LineEdit->setText(pcorNumberText(highest));
 }
 
 void EngineerInputWidget::ref1ComboBoxCurrentTextChanged(QString elementName)
@@ -152,7 +148,7 @@ void EngineerInputWidget::ref1ComboBoxCurrentTextChanged(QString elementName)
         return;
     }
     max1LineEdit->setText(
-        gText(PcorVcselCalculation::largestValue(curveView(m_host->findGraph(elementName)))));
+        pcorNumberText(PcorVcselCalculation::largestValue(curveView(m_host->findGraph(elementName)))));
 }
 
 void EngineerInputWidget::percentageLineEditTextChanged(QString text)
@@ -212,12 +208,12 @@ void EngineerInputWidget::showBoundary(QPointer<QCPGraph>& line, SLineEdit* edit
         return;
     }
     if (liveLine(line)) {
-        edit->setText(gText(fallback));
+        edit->setText(pcorNumberText(fallback));
         emit edit->editingFinished();
         return;
     }
     line = lines->createUnRemovableVertical(fallback, QString(), false);
-    edit->setText(gText(fallback));
+    edit->setText(pcorNumberText(fallback));
 }
 
 void EngineerInputWidget::showMax1Bounudaries()
@@ -244,10 +240,10 @@ void EngineerInputWidget::renewMax1BoundariesInput_byMouseDragging()
 {
     QCPGraph* left = liveLine(max1LeftBoundaryLine);
     if (left && left->visible())
-        max1LBLineEdit->setText(gText(lineKey(left)));
+        max1LBLineEdit->setText(pcorNumberText(pcorLinePosition(left)));
     QCPGraph* right = liveLine(max1RightBoundaryLine);
     if (right && right->visible())
-        max1RBLineEdit->setText(gText(lineKey(right)));
+        max1RBLineEdit->setText(pcorNumberText(pcorLinePosition(right)));
 }
 
 void EngineerInputWidget::closeEvent(QCloseEvent* event)
@@ -282,12 +278,12 @@ void EngineerInputWidget::calculate(double a, double b, double RSF)
     if (!element || !ref1) {
         m_host->showMsg(
             PcorVcselCalculation::missingCurveMessage(elementText, !element, ref1Text, !ref1),
-            warning);
+            pcorRowWarning);
         return;
     }
     if (!PcorVcselCalculation::sameGroup(element->name(), ref1->name())) {
         m_host->showMsg(PcorVcselCalculation::groupMessage(element->name(), ref1->name()),
-                        warning);
+                        pcorRowWarning);
         return;
     }
     PcorVcselCalculation::Factors factors;

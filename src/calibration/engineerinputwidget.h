@@ -10,6 +10,7 @@ class PcorVcselAnalysisWindow;
 class QCheckBox;
 class QComboBox;
 class QCPGraph;
+class QLineEdit;
 class SLineEdit;
 
 // One engineer row of a VCSEL correction block: the element curve to

@@ -16,12 +16,12 @@
 #include "quantification/slineedit.h"
 
 namespace {
-const QString warning = QStringLiteral("Warning");
-const QString windowTypeName = QStringLiteral("Pcor Vcsel Analysis Window");
+const QString pcorWindowWarning = QStringLiteral("Warning");
+const QString pcorWindowType = QStringLiteral("Pcor Vcsel Analysis Window");
 
 // Sets the text unless the edit holds it already, so that copies between
 // rows stop where they started.
-void setTextOnce(QLineEdit* edit, const QString& text)
+void setPcorTextOnce(QLineEdit* edit, const QString& text)
 {
     if (edit->text() != text)
         edit->setText(text);
@@ -29,7 +29,7 @@ void setTextOnce(QLineEdit* edit, const QString& text)
 } // namespace
 
 PcorVcselAnalysisWindow::PcorVcselAnalysisWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, windowTypeName, "setPcorVcselAnalysisWindow_toNULL", ScrollFrame)
+    : AnalyzeWindow(host, pcorWindowType, "setPcorVcselAnalysisWindow_toNULL", ScrollFrame)
 {
     scrollArea = qobject_cast<QScrollArea*>(frame());
     AnalyzeWindow::createUI();
@@ -116,7 +116,7 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
             if (host())
                 host()->showMsg(PcorVcselCalculation::missingManagerMessage(
                                     i, host()->edition() == cEngineer),
-                                warning);
+                                pcorWindowWarning);
             return;
         }
     }
@@ -129,20 +129,20 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
 void PcorVcselAnalysisWindow::renewAll_Max1LBLineEditText(QString text)
 {
     for (EngineerInputWidget* row : engineerRows())
-        setTextOnce(row->max1LBLineEdit, text);
+        setPcorTextOnce(row->max1LBLineEdit, text);
 }
 
 void PcorVcselAnalysisWindow::renewAll_Max1RBLineEditText(QString text)
 {
     for (EngineerInputWidget* row : engineerRows())
-        setTextOnce(row->max1RBLineEdit, text);
+        setPcorTextOnce(row->max1RBLineEdit, text);
 }
 
 void PcorVcselAnalysisWindow::renewAll_PercentageLineEditText(QString text)
 {
     for (EngineerInputWidget* row : engineerRows())
         if (!row->percentageCheckBox->isChecked())
-            setTextOnce(row->percentageLineEdit, text);
+            setPcorTextOnce(row->percentageLineEdit, text);
 }
 
 void PcorVcselAnalysisWindow::showCorrespondingMax1BoundariesHideOthers(SLineEdit* lineEdit)
@@ -196,7 +196,7 @@ QJsonObject PcorVcselAnalysisWindow::getParameters() const
 QJsonObject PcorVcselAnalysisWindow::getAnalysisWindowJsonObject() const
 {
     QJsonObject object = getParameters();
-    object.insert(QStringLiteral("type"), windowTypeName);
+    object.insert(QStringLiteral("type"), pcorWindowType);
     return object;
 }
 
@@ -223,7 +223,7 @@ void PcorVcselAnalysisWindow::saveButtonClicked()
         host()->showMsg(QStringLiteral("For Engineer\nSetting will be save automatically when "
                                        "doing [Export Normal, Negative, and FourYuan]\nyou may "
                                        "just close this window."),
-                        warning);
+                        pcorWindowWarning);
         return;
     }
     const QString fileName =
@@ -232,7 +232,7 @@ void PcorVcselAnalysisWindow::saveButtonClicked()
         return;
     // The user asked for the file: a failed write is said, not swallowed.
     if (saveAnalysisWindowData_byFileName(fileName) != QLatin1String("done"))
-        host()->showMsg(QStringLiteral("File cannot be saved:\n") + fileName, warning);
+        host()->showMsg(QStringLiteral("File cannot be saved:\n") + fileName, pcorWindowWarning);
 }
 
 void PcorVcselAnalysisWindow::windowClosing()
