@@ -1,7 +1,245 @@
 #include "calibration/pcorvcselanalysiswindow.h"
 
-PcorVcselAnalysisWindow::PcorVcselAnalysisWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Pcor Vcsel Analysis Window"),
-                    "setPcorVcselAnalysisWindow_toNULL", ScrollFrame)
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "analysis/analysishost.h"
+#include "calibration/engineerinputwidget.h"
+#include "calibration/inputwidget.h"
+#include "calibration/pcorvcselcalculation.h"
+#include "platform/usercharacter.h"
+#include "quantification/slineedit.h"
+
+namespace {
+const QString pcorWindowWarning = QStringLiteral("Warning");
+const QString pcorWindowType = QStringLiteral("Pcor Vcsel Analysis Window");
+
+// Sets the text unless the edit holds it already, so that copies between
+// rows stop where they started.
+void setPcorTextOnce(QLineEdit* edit, const QString& text)
 {
+    if (edit->text() != text)
+        edit->setText(text);
+}
+} // namespace
+
+PcorVcselAnalysisWindow::PcorVcselAnalysisWindow(AnalysisHost* host)
+    : AnalyzeWindow(host, pcorWindowType, "setPcorVcselAnalysisWindow_toNULL", ScrollFrame)
+{
+    scrollArea = qobject_cast<QScrollArea*>(frame());
+    AnalyzeWindow::createUI();
+    createUI();
+}
+
+void PcorVcselAnalysisWindow::createUI()
+{
+    if (inputListLayout)
+        return;
+    auto* layout = new QVBoxLayout();
+    layout->addStretch();
+    inputListLayout = new QVBoxLayout();
+    layout->addLayout(inputListLayout);
+    auto* addButton = new QPushButton(QStringLiteral("+"), this);
+    auto* calculateButton = new QPushButton(QStringLiteral("Calculate"), this);
+    auto* saveButton = new QPushButton(QStringLiteral("Save"), this);
+    layout->addWidget(addButton);
+    layout->addWidget(calculateButton);
+    layout->addWidget(saveButton);
+    setLayout(layout);
+
+    connect(addButton, &QPushButton::clicked, this, &PcorVcselAnalysisWindow::addInputButtonClicked);
+    connect(calculateButton, &QPushButton::clicked, this,
+            &PcorVcselAnalysisWindow::calculateButtonClicked);
+    connect(saveButton, &QPushButton::clicked, this, &PcorVcselAnalysisWindow::saveButtonClicked);
+
+    if (scrollArea) {
+        scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scrollArea->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        scrollArea->resize(800, 400);
+    }
+}
+
+QList<InputWidget*> PcorVcselAnalysisWindow::blocks() const
+{
+    QList<InputWidget*> blocks;
+    for (int i = 0; inputListLayout && i < inputListLayout->count(); ++i)
+        if (auto* block = qobject_cast<InputWidget*>(inputListLayout->itemAt(i)->widget()))
+            blocks.append(block);
+    return blocks;
+}
+
+QList<EngineerInputWidget*> PcorVcselAnalysisWindow::engineerRows() const
+{
+    QList<EngineerInputWidget*> rows;
+    for (InputWidget* block : blocks())
+        rows += block->rows();
+    return rows;
+}
+
+InputWidget* PcorVcselAnalysisWindow::addInputButtonClicked()
+{
+    auto* block = new InputWidget(host(), this);
+    inputListLayout->addWidget(block);
+    connect(block, &InputWidget::focusedLineEditSetted, this,
+            &PcorVcselAnalysisWindow::setFocusedLineEdit);
+    return block;
+}
+
+void PcorVcselAnalysisWindow::takeSharedInputs(EngineerInputWidget* newRow) const
+{
+    const QList<EngineerInputWidget*> rows = engineerRows();
+    if (rows.isEmpty())
+        return;
+    newRow->max1LBLineEdit->setText(rows.first()->max1LBLineEdit->text());
+    newRow->max1RBLineEdit->setText(rows.first()->max1RBLineEdit->text());
+    for (const EngineerInputWidget* row : rows) {
+        if (!row->percentageCheckBox->isChecked()) {
+            newRow->percentageLineEdit->setText(row->percentageLineEdit->text());
+            return;
+        }
+    }
+}
+
+// --- Calculate ---
+
+void PcorVcselAnalysisWindow::calculateButtonClicked()
+{
+    const QList<InputWidget*> all = blocks();
+    for (int i = 0; i < all.size(); ++i) {
+        if (!all[i]->hasManagerParameters()) {
+            if (host())
+                host()->showMsg(PcorVcselCalculation::missingManagerMessage(
+                                    i, host()->edition() == cEngineer),
+                                pcorWindowWarning);
+            return;
+        }
+    }
+    for (InputWidget* block : all)
+        block->calculate();
+}
+
+// --- Inputs shared by the rows ---
+
+void PcorVcselAnalysisWindow::renewAll_Max1LBLineEditText(QString text)
+{
+    for (EngineerInputWidget* row : engineerRows())
+        setPcorTextOnce(row->max1LBLineEdit, text);
+}
+
+void PcorVcselAnalysisWindow::renewAll_Max1RBLineEditText(QString text)
+{
+    for (EngineerInputWidget* row : engineerRows())
+        setPcorTextOnce(row->max1RBLineEdit, text);
+}
+
+void PcorVcselAnalysisWindow::renewAll_PercentageLineEditText(QString text)
+{
+    for (EngineerInputWidget* row : engineerRows())
+        if (!row->percentageCheckBox->isChecked())
+            setPcorTextOnce(row->percentageLineEdit, text);
+}
+
+void PcorVcselAnalysisWindow::showCorrespondingMax1BoundariesHideOthers(SLineEdit* lineEdit)
+{
+    for (EngineerInputWidget* row : engineerRows()) {
+        if (row->owns(lineEdit))
+            row->showMax1Bounudaries();
+        else
+            row->hideMax1Boundaries();
+    }
+    replot();
+}
+
+void PcorVcselAnalysisWindow::renewBoundariesInput_byMouseDragging()
+{
+    for (EngineerInputWidget* row : engineerRows())
+        row->renewMax1BoundariesInput_byMouseDragging();
+}
+
+void PcorVcselAnalysisWindow::setFocusedLineEdit(QLineEdit* lineEdit)
+{
+    focusedLineEdit = lineEdit;
+}
+
+void PcorVcselAnalysisWindow::setFocusedLineEditText(QString text)
+{
+    if (!focusedLineEdit)
+        return;
+    focusedLineEdit->setText(text);
+    focusedLineEdit->setCursorPosition(0);
+}
+
+void PcorVcselAnalysisWindow::closeAllEngineerWidget()
+{
+    for (EngineerInputWidget* row : engineerRows())
+        row->close();
+}
+
+// --- Settings ---
+
+QJsonObject PcorVcselAnalysisWindow::getParameters() const
+{
+    QJsonArray blockObjects;
+    for (InputWidget* block : blocks())
+        blockObjects.append(block->getParameters());
+    QJsonObject object;
+    object.insert(QStringLiteral("inputWidgetList"), blockObjects);
+    return object;
+}
+
+QJsonObject PcorVcselAnalysisWindow::getAnalysisWindowJsonObject() const
+{
+    QJsonObject object = getParameters();
+    object.insert(QStringLiteral("type"), pcorWindowType);
+    return object;
+}
+
+void PcorVcselAnalysisWindow::loadJsonObject(QJsonObject settings)
+{
+    AnalyzeWindow::loadJsonObject(settings);
+    for (const QJsonValue& entry : settings.value(QStringLiteral("inputWidgetList")).toArray())
+        addInputButtonClicked()->loadJsonObject(entry.toObject());
+}
+
+QString PcorVcselAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
+{
+    if (!host())
+        return QStringLiteral("no main window");
+    return host()->saveAnalysisWindowData_inJsonFormat(fileName,
+                                                       QJsonArray{getAnalysisWindowJsonObject()});
+}
+
+void PcorVcselAnalysisWindow::saveButtonClicked()
+{
+    if (!host())
+        return;
+    if (host()->edition() == cEngineer && openedForAutoProcess) {
+        host()->showMsg(QStringLiteral("For Engineer\nSetting will be save automatically when "
+                                       "doing [Export Normal, Negative, and FourYuan]\nyou may "
+                                       "just close this window."),
+                        pcorWindowWarning);
+        return;
+    }
+    const QString fileName =
+        host()->askSaveFileName(tr("Save Analysis Window"), tr("Data Files (*.json)"));
+    if (!fileName.contains(QLatin1String(".json")))
+        return;
+    // The user asked for the file: a failed write is said, not swallowed.
+    if (saveAnalysisWindowData_byFileName(fileName) != QLatin1String("done"))
+        host()->showMsg(QStringLiteral("File cannot be saved:\n") + fileName, pcorWindowWarning);
+}
+
+void PcorVcselAnalysisWindow::windowClosing()
+{
+    AnalyzeWindow::windowClosing();
+    // Without a working space there is no folder of ours to write into.
+    if (host() && !host()->getDummyPath().isEmpty())
+        saveAnalysisWindowData_byFileName(host()->getDummyPath() + autoSavedFileName());
+    closeAllEngineerWidget();
 }

@@ -1,0 +1,345 @@
+#include "calibration/engineerinputwidget.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "analysis/analysishost.h"
+#include "calibration/inputwidget.h"
+#include "calibration/pcorvcselanalysiswindow.h"
+#include "calibration/pcorvcselcalculation.h"
+#include "chart/xaxisunit.h"
+#include "interaction/referencelineset.h"
+#include "plot/graphdata.h"
+#include "quantification/slineedit.h"
+
+namespace {
+const QString pcorRowWarning = QStringLiteral("Warning");
+
+QString pcorNumberText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+double pcorLinePosition(const QCPGraph* line)
+{
+    return line->data()->isEmpty() ? 0.0 : line->data()->constBegin()->key;
+}
+} // namespace
+
+EngineerInputWidget::EngineerInputWidget(AnalysisHost* host, InputWidget* parentInputWidget)
+    : QWidget(parentInputWidget), m_host(host), m_block(parentInputWidget)
+{
+    createUI();
+    PcorVcselAnalysisWindow* shared = window();
+    connect(ref1ComboBox, &QComboBox::currentTextChanged, this,
+            &EngineerInputWidget::ref1ComboBoxCurrentTextChanged);
+    connect(max1LineEdit, &SLineEdit::gotFocus, this, &EngineerInputWidget::emitLineEditGotFocused);
+    for (SLineEdit* edit :
+         {max1LineEdit, max1LBLineEdit, max1RBLineEdit, max2LineEdit, percentageLineEdit})
+        connect(edit, &SLineEdit::gotFocus, shared,
+                &PcorVcselAnalysisWindow::showCorrespondingMax1BoundariesHideOthers);
+    connect(max1LBLineEdit, &QLineEdit::editingFinished, this,
+            &EngineerInputWidget::renewMax1LeftBoundary_byEditingFinished);
+    connect(max1RBLineEdit, &QLineEdit::editingFinished, this,
+            &EngineerInputWidget::renewMax1RightBoundary_byEditingFinished);
+    for (SLineEdit* edit : {max1LBLineEdit, max1RBLineEdit})
+        connect(edit, &QLineEdit::textChanged, this,
+                &EngineerInputWidget::renewMax1LineEditText_byBoundaries);
+    connect(max1LBLineEdit, &QLineEdit::textChanged, shared,
+            &PcorVcselAnalysisWindow::renewAll_Max1LBLineEditText);
+    connect(max1RBLineEdit, &QLineEdit::textChanged, shared,
+            &PcorVcselAnalysisWindow::renewAll_Max1RBLineEditText);
+    connect(percentageLineEdit, &QLineEdit::textChanged, this,
+            &EngineerInputWidget::percentageLineEditTextChanged);
+}
+
+PcorVcselAnalysisWindow* EngineerInputWidget::window() const
+{
+    return m_block->parentWindow();
+}
+
+QComboBox* EngineerInputWidget::createCurvesComboBox(QWidget* widget)
+{
+    return m_block->createCurvesComboBox(widget);
+}
+
+void EngineerInputWidget::createUI()
+{
+    const auto edit = [this](int minimumWidth, int maximumWidth) {
+        auto* input = new SLineEdit(this);
+        if (minimumWidth > 0)
+            input->setMinimumWidth(minimumWidth);
+        if (maximumWidth > 0)
+            input->setMaximumWidth(maximumWidth);
+        input->setAlignment(Qt::AlignCenter);
+        return input;
+    };
+    auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
+    deleteButton->setMaximumWidth(20);
+    elementComboBox = createCurvesComboBox(this);
+    ref1ComboBox = createCurvesComboBox(this);
+    percentageCheckBox = new QCheckBox(this);
+    percentageLineEdit = edit(50, 0);
+    max1LineEdit = edit(85, 0);
+    max1LBLineEdit = edit(0, 50);
+    max1RBLineEdit = edit(0, 50);
+    ref2ComboBox = createCurvesComboBox(this);
+    max2LineEdit = edit(85, 0);
+    auto* ref2Label = new QLabel(QStringLiteral("REF2:"), this);
+    ref2Label->hide();
+    ref2ComboBox->hide();
+
+    auto* row = new QHBoxLayout(this);
+    row->setAlignment(Qt::AlignCenter);
+    row->addWidget(deleteButton);
+    row->addWidget(elementComboBox);
+    row->addWidget(new QLabel(QStringLiteral("REF1:"), this));
+    row->addWidget(ref1ComboBox);
+    row->addWidget(new QLabel(QStringLiteral("%:"), this));
+    row->addWidget(percentageCheckBox);
+    row->addWidget(percentageLineEdit);
+    row->addWidget(new QLabel(QStringLiteral("MAX1:"), this));
+    row->addWidget(max1LineEdit);
+    row->addWidget(new QLabel(QStringLiteral("LB:"), this));
+    row->addWidget(max1LBLineEdit);
+    row->addWidget(new QLabel(QStringLiteral("RB:"), this));
+    row->addWidget(max1RBLineEdit);
+    row->addWidget(ref2Label);
+    row->addWidget(ref2ComboBox);
+    row->addWidget(new QLabel(QStringLiteral("REF2: "), this));
+    row->addWidget(max2LineEdit);
+
+    connect(deleteButton, &QPushButton::clicked, this,
+            &EngineerInputWidget::deleteEngineerInputButtonClicked);
+}
+
+bool EngineerInputWidget::owns(const QObject* lineEdit) const
+{
+    return lineEdit && (lineEdit == max1LineEdit || lineEdit == max1LBLineEdit ||
+                        lineEdit == max1RBLineEdit || lineEdit == max2LineEdit ||
+                        lineEdit == percentageLineEdit);
+}
+
+// --- MAX1 ---
+
+void EngineerInputWidget::renewMax1LineEditText_byBoundaries()
+{
+    if (!m_host || max1LBLineEdit->text().isEmpty() || max1RBLineEdit->text().isEmpty())
+        return;
+    QCPGraph* ref1 = m_host->findGraph(ref1ComboBox->currentText());
+    if (!ref1)
+        return;
+    double highest = 0.0;
+    if (PcorVcselCalculation::highestWithin(curveView(ref1), max1LBLineEdit->text().toDouble(),
+                                            max1RBLineEdit->text().toDouble(), &highest))
+        max1LineEdit->setText(pcorNumberText(highest));
+}
+
+void EngineerInputWidget::ref1ComboBoxCurrentTextChanged(QString elementName)
+{
+    if (!m_host || !m_host->findGraph(elementName))
+        return;
+    if (!max1LBLineEdit->text().isEmpty() && !max1RBLineEdit->text().isEmpty()) {
+        renewMax1LineEditText_byBoundaries();
+        return;
+    }
+    max1LineEdit->setText(
+        pcorNumberText(PcorVcselCalculation::largestValue(curveView(m_host->findGraph(elementName)))));
+}
+
+void EngineerInputWidget::percentageLineEditTextChanged(QString text)
+{
+    if (!percentageCheckBox->isChecked())
+        window()->renewAll_PercentageLineEditText(text);
+}
+
+void EngineerInputWidget::emitLineEditGotFocused(SLineEdit* lineEdit)
+{
+    emit focusedLineEditSetted(lineEdit);
+}
+
+// --- The boundary lines ---
+
+QCPGraph* EngineerInputWidget::liveLine(const QPointer<QCPGraph>& line) const
+{
+    return m_host ? m_host->findGraph(line.data()) : nullptr;
+}
+
+void EngineerInputWidget::removeBoundaryLine(QPointer<QCPGraph>& line)
+{
+    if (QCPGraph* live = liveLine(line))
+        m_host->deleteUnRemovable_ReferenceLine(live);
+    line = nullptr;
+}
+
+void EngineerInputWidget::renewBoundaryLine(QPointer<QCPGraph>& line, SLineEdit* edit)
+{
+    if (!liveLine(line))
+        return;
+    removeBoundaryLine(line);
+    // A typed depth is a depth: -1 and -2 are no position codes here.
+    line = m_host->referenceLines()->createUnRemovableVertical(edit->text().toDouble(), QString(),
+                                                               false);
+    m_host->replot();
+}
+
+void EngineerInputWidget::renewMax1LeftBoundary_byEditingFinished()
+{
+    renewBoundaryLine(max1LeftBoundaryLine, max1LBLineEdit);
+}
+
+void EngineerInputWidget::renewMax1RightBoundary_byEditingFinished()
+{
+    renewBoundaryLine(max1RightBoundaryLine, max1RBLineEdit);
+}
+
+void EngineerInputWidget::showBoundary(QPointer<QCPGraph>& line, SLineEdit* edit, double fallback)
+{
+    ReferenceLineSet* lines = m_host->referenceLines();
+    if (!edit->text().isEmpty()) {
+        if (QCPGraph* live = liveLine(line))
+            live->setVisible(true);
+        else
+            line = lines->createUnRemovableVertical(edit->text().toDouble(), QString(), false);
+        return;
+    }
+    if (liveLine(line)) {
+        edit->setText(pcorNumberText(fallback));
+        emit edit->editingFinished();
+        return;
+    }
+    line = lines->createUnRemovableVertical(fallback, QString(), false);
+    edit->setText(pcorNumberText(fallback));
+}
+
+void EngineerInputWidget::showMax1Bounudaries()
+{
+    if (!m_host)
+        return;
+    XAxisUnit* unit = m_host->getXAxisUnit();
+    const double half =
+        200 * unit->getTransformFactor(QStringLiteral("nm"), unit->getUnit(QString()));
+    const double centre = m_host->get_center_of_xAxis();
+    showBoundary(max1LeftBoundaryLine, max1LBLineEdit, centre - half);
+    showBoundary(max1RightBoundaryLine, max1RBLineEdit, centre + half);
+    m_host->replot();
+}
+
+void EngineerInputWidget::hideMax1Boundaries()
+{
+    for (const QPointer<QCPGraph>& line : {max1LeftBoundaryLine, max1RightBoundaryLine})
+        if (QCPGraph* live = liveLine(line))
+            live->setVisible(false);
+}
+
+void EngineerInputWidget::renewMax1BoundariesInput_byMouseDragging()
+{
+    QCPGraph* left = liveLine(max1LeftBoundaryLine);
+    if (left && left->visible())
+        max1LBLineEdit->setText(pcorNumberText(pcorLinePosition(left)));
+    QCPGraph* right = liveLine(max1RightBoundaryLine);
+    if (right && right->visible())
+        max1RBLineEdit->setText(pcorNumberText(pcorLinePosition(right)));
+}
+
+void EngineerInputWidget::closeEvent(QCloseEvent* event)
+{
+    removeBoundaryLine(max1LeftBoundaryLine);
+    removeBoundaryLine(max1RightBoundaryLine);
+    if (m_host)
+        m_host->replot();
+    QWidget::closeEvent(event);
+}
+
+void EngineerInputWidget::deleteEngineerInputButtonClicked()
+{
+    close();
+    hide();
+    // Out of the block's rows at once: a calculation before the deletion runs
+    // no longer sees it.
+    m_block->engineerInputListLayout->removeWidget(this);
+    deleteLater();
+}
+
+// --- Calculate ---
+
+void EngineerInputWidget::calculate(double a, double b, double RSF)
+{
+    if (!m_host)
+        return;
+    const QString elementText = elementComboBox->currentText();
+    const QString ref1Text = ref1ComboBox->currentText();
+    QCPGraph* element = m_host->findGraph(elementText);
+    QCPGraph* ref1 = m_host->findGraph(ref1Text);
+    if (!element || !ref1) {
+        m_host->showMsg(
+            PcorVcselCalculation::missingCurveMessage(elementText, !element, ref1Text, !ref1),
+            pcorRowWarning);
+        return;
+    }
+    if (!PcorVcselCalculation::sameGroup(element->name(), ref1->name())) {
+        m_host->showMsg(PcorVcselCalculation::groupMessage(element->name(), ref1->name()),
+                        pcorRowWarning);
+        return;
+    }
+    PcorVcselCalculation::Factors factors;
+    factors.a = a;
+    factors.b = b;
+    factors.rsf = RSF;
+    factors.percentage = percentageLineEdit->text().toDouble();
+    factors.max1 = max1LineEdit->text().toDouble();
+    factors.max2 = max2LineEdit->text().toDouble();
+    const PcorVcselCalculation::Points points =
+        PcorVcselCalculation::correct(curveView(element), curveView(ref1), factors);
+
+    const QString name = PcorVcselCalculation::resultName(element->name());
+    QCPGraph* result = m_host->findGraph(name);
+    if (!result) {
+        const QColor pen = element->pen().color();
+        const QColor color = m_host->isUIDarkTheme() ? pen.lighter(150) : pen.darker(200);
+        result = m_host->duplicateCurve(element->name(), color, name);
+        if (!result)
+            return;
+        m_host->setGroupId(result, m_host->getGroupId(element) + 100);
+        result->setValueAxis(element->valueAxis());
+    }
+    m_host->replaceCurveData(result, points.keys, points.values);
+    m_host->replot();
+}
+
+// --- Settings ---
+
+QJsonObject EngineerInputWidget::getParameters() const
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("element"), elementComboBox->currentText());
+    object.insert(QStringLiteral("REF1"), ref1ComboBox->currentText());
+    object.insert(QStringLiteral("percentage"), percentageLineEdit->text());
+    object.insert(QStringLiteral("MAX1"), max1LineEdit->text());
+    object.insert(QStringLiteral("MAX1LeftBoundary"), max1LBLineEdit->text());
+    object.insert(QStringLiteral("MAX1RightBoundary"), max1RBLineEdit->text());
+    object.insert(QStringLiteral("REF2"), ref2ComboBox->currentText());
+    object.insert(QStringLiteral("MAX2"), max2LineEdit->text());
+    return object;
+}
+
+void EngineerInputWidget::loadJsonObject(const QJsonObject& settings)
+{
+    const auto text = [&settings](const char* key) {
+        return settings.value(QLatin1String(key)).toString();
+    };
+    // In this order: REF1 and the boundaries recompute MAX1 from the chart
+    // as they arrive.
+    elementComboBox->setCurrentText(text("element"));
+    ref1ComboBox->setCurrentText(text("REF1"));
+    percentageLineEdit->setText(text("percentage"));
+    max1LineEdit->setText(text("MAX1"));
+    max1LBLineEdit->setText(text("MAX1LeftBoundary"));
+    max1RBLineEdit->setText(text("MAX1RightBoundary"));
+    ref2ComboBox->setCurrentText(text("REF2"));
+    max2LineEdit->setText(text("MAX2"));
+}

@@ -1,0 +1,196 @@
+#include "calibration/inputwidget.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "analysis/analysishost.h"
+#include "calibration/engineerinputwidget.h"
+#include "calibration/pcorvcselanalysiswindow.h"
+#include "platform/debugchannel.h"
+#include "quantification/scombobox.h"
+
+InputWidget::InputWidget(AnalysisHost* host, PcorVcselAnalysisWindow* parentWindow)
+    : QWidget(parentWindow), m_host(host), m_window(parentWindow)
+{
+    createUI();
+}
+
+QComboBox* InputWidget::createCurvesComboBox(QWidget* widget)
+{
+    auto* box = new QComboBox(widget);
+    setUpCurveNameComboBox(box, widget,
+                           m_host ? m_host->getLegendCurveNames() : QStringList{QString()});
+    return box;
+}
+
+void InputWidget::createUI()
+{
+    const auto centred = [this](const QString& text) {
+        auto* label = new QLabel(text, this);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    };
+    const auto managerEdit = [this]() {
+        auto* edit = new QLineEdit(this);
+        edit->setMinimumWidth(85);
+        edit->setMaximumWidth(85);
+        edit->setAlignment(Qt::AlignCenter);
+        return edit;
+    };
+    auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
+    deleteButton->setMaximumWidth(20);
+
+    m_managerLabel = centred(QStringLiteral("Manager"));
+    m_formulaLabel = centred(QStringLiteral("y = ax + b"));
+    elementBaseComboBox = createCurvesComboBox(this);
+    m_aLabel = centred(QStringLiteral("a"));
+    m_bLabel = centred(QStringLiteral("b"));
+    aLineEdit = managerEdit();
+    bLineEdit = managerEdit();
+    auto* aRow = new QHBoxLayout();
+    aRow->addWidget(m_aLabel);
+    aRow->addWidget(aLineEdit);
+    auto* bRow = new QHBoxLayout();
+    bRow->addWidget(m_bLabel);
+    bRow->addWidget(bLineEdit);
+    auto* abColumn = new QVBoxLayout();
+    abColumn->addLayout(aRow);
+    abColumn->addLayout(bRow);
+    auto* managerInputs = new QHBoxLayout();
+    managerInputs->setAlignment(Qt::AlignLeft);
+    managerInputs->addWidget(new QLabel(QStringLiteral("Element"), this));
+    managerInputs->addWidget(elementBaseComboBox);
+    managerInputs->addLayout(abColumn);
+    auto* managerColumn = new QVBoxLayout();
+    managerColumn->addStretch();
+    managerColumn->addWidget(m_managerLabel);
+    managerColumn->addWidget(m_formulaLabel);
+    managerColumn->addLayout(managerInputs);
+    managerColumn->addStretch();
+
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
+
+    RSFLineEdit = new QLineEdit(this);
+    RSFLineEdit->setMinimumWidth(85);
+    RSFLineEdit->setAlignment(Qt::AlignCenter);
+    engineerInputListLayout = new QVBoxLayout();
+    auto* addRowButton = new QPushButton(QStringLiteral("+"), this);
+    auto* rowsColumn = new QVBoxLayout();
+    rowsColumn->addLayout(engineerInputListLayout);
+    rowsColumn->addWidget(addRowButton);
+    auto* rsfAndRows = new QHBoxLayout();
+    rsfAndRows->addWidget(new QLabel(QStringLiteral("RSF:"), this));
+    rsfAndRows->addWidget(RSFLineEdit);
+    rsfAndRows->addLayout(rowsColumn);
+    auto* engineerColumn = new QVBoxLayout();
+    engineerColumn->addWidget(centred(QStringLiteral("Engineer")));
+    engineerColumn->addLayout(rsfAndRows);
+
+    auto* block = new QHBoxLayout(this);
+    block->addWidget(deleteButton);
+    block->addLayout(managerColumn);
+    block->addWidget(separator);
+    block->addLayout(engineerColumn);
+
+    const UserCharacter edition = m_host ? m_host->edition() : cCustomer;
+    if (edition == cEngineer || edition == cCustomer) {
+        m_managerLabel->hide();
+        m_formulaLabel->hide();
+    }
+    if (edition == cEngineer) {
+        // a and b come only from a manager's settings.
+        elementBaseComboBox->setEnabled(false);
+        for (QWidget* widget : {static_cast<QWidget*>(m_aLabel), static_cast<QWidget*>(m_bLabel),
+                                static_cast<QWidget*>(aLineEdit), static_cast<QWidget*>(bLineEdit)})
+            widget->hide();
+    }
+
+    connect(deleteButton, &QPushButton::clicked, this, &InputWidget::deleteInputButtonClicked);
+    connect(addRowButton, &QPushButton::clicked, this,
+            &InputWidget::addEnginnerInputLayoutButtonClicked);
+}
+
+QList<EngineerInputWidget*> InputWidget::rows() const
+{
+    QList<EngineerInputWidget*> rows;
+    for (int i = 0; i < engineerInputListLayout->count(); ++i)
+        if (auto* row = qobject_cast<EngineerInputWidget*>(engineerInputListLayout->itemAt(i)->widget()))
+            rows.append(row);
+    return rows;
+}
+
+EngineerInputWidget* InputWidget::addEnginnerInputLayoutButtonClicked()
+{
+    auto* row = new EngineerInputWidget(m_host, this);
+    // Without them, the row's empty boundaries would reach every row the
+    // first time they change, as when a saved window is loaded.
+    m_window->takeSharedInputs(row);
+    engineerInputListLayout->addWidget(row);
+    connect(row, &EngineerInputWidget::focusedLineEditSetted, this,
+            &InputWidget::focusedLineEditSetted);
+    return row;
+}
+
+void InputWidget::deleteInputButtonClicked()
+{
+    // The rows' lines are unremovable by hand: they go with their rows.
+    for (EngineerInputWidget* row : rows())
+        row->close();
+    close();
+    m_window->inputListLayout->removeWidget(this);
+    deleteLater();
+}
+
+bool InputWidget::hasManagerParameters() const
+{
+    return !aLineEdit->text().isEmpty() && !bLineEdit->text().isEmpty();
+}
+
+void InputWidget::calculate()
+{
+    qCDebug(lcTrace) << "void InputWidget::calculate() start";
+    const double a = aLineEdit->text().toDouble();
+    const double b = bLineEdit->text().toDouble();
+    const double rsf = RSFLineEdit->text().toDouble();
+    qCDebug(lcTrace).noquote() << "engineerInputListLayout->count(): " +
+                                      QString::number(engineerInputListLayout->count());
+    for (EngineerInputWidget* row : rows())
+        row->calculate(a, b, rsf);
+    qCDebug(lcTrace) << "void InputWidget::calculate() end";
+}
+
+QJsonObject InputWidget::getParameters() const
+{
+    QJsonArray rowObjects;
+    for (EngineerInputWidget* row : rows())
+        rowObjects.append(row->getParameters());
+    QJsonObject object;
+    object.insert(QStringLiteral("a"), aLineEdit->text().toDouble());
+    object.insert(QStringLiteral("b"), bLineEdit->text().toDouble());
+    object.insert(QStringLiteral("RSF"), RSFLineEdit->text().toDouble());
+    object.insert(QStringLiteral("elementBase"), elementBaseComboBox->currentText());
+    object.insert(QStringLiteral("engineerInputList"), rowObjects);
+    return object;
+}
+
+void InputWidget::loadJsonObject(const QJsonObject& settings)
+{
+    const auto number = [&settings](const char* key) {
+        return QString::number(settings.value(QLatin1String(key)).toDouble(), 'g', 6);
+    };
+    aLineEdit->setText(number("a"));
+    bLineEdit->setText(number("b"));
+    RSFLineEdit->setText(number("RSF"));
+    elementBaseComboBox->setCurrentText(settings.value(QStringLiteral("elementBase")).toString());
+    for (const QJsonValue& entry : settings.value(QStringLiteral("engineerInputList")).toArray())
+        addEnginnerInputLayoutButtonClicked()->loadJsonObject(entry.toObject());
+}

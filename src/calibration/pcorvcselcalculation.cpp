@@ -1,0 +1,92 @@
+#include "calibration/pcorvcselcalculation.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "numerics/curvesampling.h"
+
+PcorVcselCalculation::Points PcorVcselCalculation::correct(const CurveView& element,
+                                                           const CurveView& ref1,
+                                                           const Factors& f)
+{
+    const double p = (f.percentage / 100) / f.max1;
+    // Past the reference's end there is no partner to read.
+    const int n = std::min(element.count(), ref1.count());
+    Points result;
+    result.keys.reserve(n);
+    result.values.reserve(n);
+    for (int k = 0; k < n; ++k) {
+        const double v = element.value(k);
+        const double r = ref1.value(k);
+        result.keys.append(element.key(k));
+        result.values.append((v / f.max2) * ((p * r * f.a + f.b) * f.rsf));
+    }
+    return result;
+}
+
+QString PcorVcselCalculation::dashId(const QString& curveName)
+{
+    return curveName.split(QLatin1Char('-')).last();
+}
+
+bool PcorVcselCalculation::sameGroup(const QString& elementName, const QString& ref1Name)
+{
+    return dashId(elementName) == dashId(ref1Name);
+}
+
+QString PcorVcselCalculation::groupMessage(const QString& elementName, const QString& ref1Name)
+{
+    return QStringLiteral("Element, REF1 should be in the same group\n") +
+           QStringLiteral("element_Id: ") + dashId(elementName) + QStringLiteral(" REF1_Id: ") +
+           dashId(ref1Name) + QStringLiteral("\n");
+}
+
+QString PcorVcselCalculation::missingCurveMessage(const QString& elementText, bool elementMissing,
+                                                  const QString& ref1Text, bool ref1Missing)
+{
+    QString text;
+    if (elementMissing)
+        text += elementText + QStringLiteral(", ");
+    if (ref1Missing)
+        text += ref1Text + QStringLiteral(", ");
+    return text + QStringLiteral(" doesn't exist");
+}
+
+QString PcorVcselCalculation::missingManagerMessage(int blockIndex, bool engineerEdition)
+{
+    const QString rest =
+        engineerEdition
+            ? QStringLiteral(" has no manager input parameters: a, b,\nPlease get the "
+                             "PcorSetting.json from your manager.")
+            : QStringLiteral(" has no input parameters: a, b,\nPlease set it correctly before "
+                             "pressing [Calculate].");
+    return QStringLiteral("row: ") + QString::number(blockIndex) + rest;
+}
+
+bool PcorVcselCalculation::highestWithin(const CurveView& ref1, double lb, double rb,
+                                         double* value)
+{
+    if (ref1.isEmpty())
+        return false;
+    const double left = std::min(lb, rb);
+    const double right = std::max(lb, rb);
+    int i = CurveSampling::highestIndexBetween(ref1, left, right);
+    if (i < 0)
+        i = CurveSampling::firstIndexAtOrRight(ref1, left);
+    if (i >= ref1.count())
+        i = 0;
+    *value = ref1.value(i);
+    return true;
+}
+
+double PcorVcselCalculation::largestValue(const CurveView& ref1)
+{
+    const int first = CurveSampling::firstIndexAtOrRight(ref1, 0.0);
+    const int end = CurveSampling::firstIndexRightOf(ref1, 1e20);
+    if (first >= end)
+        return 0.0;
+    double best = ref1.value(first);
+    for (int i = first + 1; i < end; ++i)
+        best = std::max(best, ref1.value(i));
+    return best;
+}

@@ -1,0 +1,262 @@
+// The VCSEL correction on plain curves: the corrected values and their
+// pairing by position, the group test and the messages, and MAX1 from a
+// reference curve.
+#include <QTest>
+
+#include <cmath>
+
+#include "calibration/pcorvcselcalculation.h"
+
+using Calc = PcorVcselCalculation;
+
+namespace {
+Calc::Factors factors(double a, double b, double rsf, double percentage, double max1, double max2)
+{
+    Calc::Factors f;
+    f.a = a;
+    f.b = b;
+    f.rsf = rsf;
+    f.percentage = percentage;
+    f.max1 = max1;
+    f.max2 = max2;
+    return f;
+}
+} // namespace
+
+class TestPcorVcselCalculation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void correct_data();
+    void correct();
+    void referenceIsPairedByPosition();
+    void shortReferenceEndsTheResult();
+    void zeroDivisorsGiveNonFiniteValues();
+    void groups_data();
+    void groups();
+    void messages_data();
+    void messages();
+    void highestWithin_data();
+    void highestWithin();
+    void largestValue_data();
+    void largestValue();
+};
+
+void TestPcorVcselCalculation::correct_data()
+{
+    QTest::addColumn<QVector<double>>("element");
+    QTest::addColumn<QVector<double>>("ref1");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("rsf");
+    QTest::addColumn<double>("percentage");
+    QTest::addColumn<double>("max1");
+    QTest::addColumn<double>("max2");
+    QTest::addColumn<QVector<double>>("expected");
+    // (20 / 10) * ((0.125 * 8 * 2 + 0.5) * 1) = 5
+    QTest::newRow("worked example") << QVector<double>{20} << QVector<double>{8} << 2.0 << 0.5
+                                    << 1.0 << 50.0 << 4.0 << 10.0 << QVector<double>{5};
+    QTest::newRow("RSF scales the whole")
+        << QVector<double>{20, 10} << QVector<double>{8, 4} << 2.0 << 0.5 << 3.0 << 50.0 << 4.0
+        << 10.0 << QVector<double>{15, 4.5};
+    QTest::newRow("b alone without percentage")
+        << QVector<double>{4, 8} << QVector<double>{100, 200} << 7.0 << 2.0 << 1.0 << 0.0
+        << 50.0 << 2.0 << QVector<double>{4, 8};
+    QTest::newRow("full percentage, no b")
+        << QVector<double>{10, 10, 10} << QVector<double>{0, 5, 10} << 1.0 << 0.0 << 1.0
+        << 100.0 << 10.0 << 10.0 << QVector<double>{0, 0.5, 1};
+}
+
+void TestPcorVcselCalculation::correct()
+{
+    QFETCH(QVector<double>, element);
+    QFETCH(QVector<double>, ref1);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, rsf);
+    QFETCH(double, percentage);
+    QFETCH(double, max1);
+    QFETCH(double, max2);
+    QFETCH(QVector<double>, expected);
+    QVector<double> keys;
+    for (int i = 0; i < element.size(); ++i)
+        keys.append(10.0 * i + 1);
+    const Calc::Points result =
+        Calc::correct(CurveView::ofVectors(keys, element), CurveView::ofVectors(keys, ref1),
+                      factors(a, b, rsf, percentage, max1, max2));
+    QCOMPARE(result.keys, keys);
+    QCOMPARE(result.values, expected);
+}
+
+void TestPcorVcselCalculation::referenceIsPairedByPosition()
+{
+    const QVector<double> keys{1, 2, 3, 4};
+    const QVector<double> element{10, 20, 30, 40};
+    const QVector<double> refValues{1, 4, 2, 8};
+    const QVector<double> shiftedKeys{101, 102, 103, 104};
+    const QVector<double> sparseKeys{0, 50, 500, 5000};
+    const Calc::Factors f = factors(2, 0.5, 1, 50, 4, 10);
+    const Calc::Points plain = Calc::correct(CurveView::ofVectors(keys, element),
+                                             CurveView::ofVectors(keys, refValues), f);
+    QCOMPARE(plain.values, (QVector<double>{0.75, 3, 3, 10}));
+    for (const QVector<double>* refKeys : {&shiftedKeys, &sparseKeys}) {
+        const Calc::Points other = Calc::correct(CurveView::ofVectors(keys, element),
+                                                 CurveView::ofVectors(*refKeys, refValues), f);
+        QCOMPARE(other.keys, keys);
+        QCOMPARE(other.values, plain.values);
+    }
+}
+
+void TestPcorVcselCalculation::shortReferenceEndsTheResult()
+{
+    const QVector<double> keys{1, 2, 3, 4};
+    const QVector<double> element{10, 20, 30, 40};
+    const QVector<double> refKeys{1, 2};
+    const QVector<double> refValues{8, 8};
+    const Calc::Points result = Calc::correct(CurveView::ofVectors(keys, element),
+                                              CurveView::ofVectors(refKeys, refValues),
+                                              factors(2, 0.5, 1, 50, 4, 10));
+    QCOMPARE(result.keys, (QVector<double>{1, 2}));
+    QCOMPARE(result.values, (QVector<double>{2.5, 5}));
+
+    const QVector<double> none;
+    const Calc::Points empty = Calc::correct(CurveView::ofVectors(none, none),
+                                             CurveView::ofVectors(refKeys, refValues),
+                                             factors(2, 0.5, 1, 50, 4, 10));
+    QVERIFY(empty.keys.isEmpty());
+    QVERIFY(empty.values.isEmpty());
+}
+
+void TestPcorVcselCalculation::zeroDivisorsGiveNonFiniteValues()
+{
+    const QVector<double> keys{1, 2};
+    const QVector<double> element{10, 0};
+    const QVector<double> refValues{8, 8};
+    const Calc::Points noMax2 = Calc::correct(CurveView::ofVectors(keys, element),
+                                              CurveView::ofVectors(keys, refValues),
+                                              factors(2, 0.5, 1, 50, 4, 0));
+    QCOMPARE(noMax2.keys, keys);
+    QVERIFY(std::isinf(noMax2.values[0]));
+    QVERIFY(std::isnan(noMax2.values[1]));
+    const Calc::Points noMax1 = Calc::correct(CurveView::ofVectors(keys, element),
+                                              CurveView::ofVectors(keys, refValues),
+                                              factors(2, 0.5, 1, 50, 0, 10));
+    QVERIFY(std::isinf(noMax1.values[0]));
+}
+
+void TestPcorVcselCalculation::groups_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("ref1");
+    QTest::addColumn<bool>("same");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one measurement") << "Ga-3" << "Al-3" << true
+                                     << "Element, REF1 should be in the same group\n"
+                                        "element_Id: 3 REF1_Id: 3\n";
+    QTest::newRow("two measurements") << "Ga-3" << "Al-4" << false
+                                      << "Element, REF1 should be in the same group\n"
+                                         "element_Id: 3 REF1_Id: 4\n";
+    QTest::newRow("last dash counts") << "Ga-a-3" << "Al-3" << true
+                                      << "Element, REF1 should be in the same group\n"
+                                         "element_Id: 3 REF1_Id: 3\n";
+    QTest::newRow("trailing dash is an empty id")
+        << "Ga-" << "Al-1" << false
+        << "Element, REF1 should be in the same group\nelement_Id:  REF1_Id: 1\n";
+    QTest::newRow("no dash: the whole name") << "Ga" << "Ga" << true
+                                             << "Element, REF1 should be in the same group\n"
+                                                "element_Id: Ga REF1_Id: Ga\n";
+}
+
+void TestPcorVcselCalculation::groups()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, ref1);
+    QFETCH(bool, same);
+    QFETCH(QString, message);
+    QCOMPARE(Calc::sameGroup(element, ref1), same);
+    QCOMPARE(Calc::groupMessage(element, ref1), message);
+}
+
+void TestPcorVcselCalculation::messages_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("element missing")
+        << Calc::missingCurveMessage("Ga-9", true, "Al-1", false) << "Ga-9,  doesn't exist";
+    QTest::newRow("REF1 missing")
+        << Calc::missingCurveMessage("Ga-1", false, "Al-9", true) << "Al-9,  doesn't exist";
+    QTest::newRow("both missing")
+        << Calc::missingCurveMessage("Ga-9", true, "Al-9", true) << "Ga-9, Al-9,  doesn't exist";
+    QTest::newRow("block without a or b")
+        << Calc::missingManagerMessage(1, false)
+        << "row: 1 has no input parameters: a, b,\nPlease set it correctly before pressing "
+           "[Calculate].";
+    QTest::newRow("block without a or b, engineer")
+        << Calc::missingManagerMessage(12, true)
+        << "row: 12 has no manager input parameters: a, b,\nPlease get the PcorSetting.json from "
+           "your manager.";
+}
+
+void TestPcorVcselCalculation::messages()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+void TestPcorVcselCalculation::highestWithin_data()
+{
+    QTest::addColumn<double>("lb");
+    QTest::addColumn<double>("rb");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<double>("expected");
+    // Points: 0:5 10:9 20:7 30:12 40:3
+    QTest::newRow("window holds the peak") << 5.0 << 35.0 << true << 12.0;
+    QTest::newRow("window left of the peak") << 0.0 << 20.0 << true << 9.0;
+    QTest::newRow("ends included") << 20.0 << 30.0 << true << 12.0;
+    QTest::newRow("boundaries given right to left") << 35.0 << 5.0 << true << 12.0;
+    QTest::newRow("window between points: the next point") << 11.0 << 19.0 << true << 7.0;
+    QTest::newRow("window past the end: the first point") << 50.0 << 60.0 << true << 5.0;
+}
+
+void TestPcorVcselCalculation::highestWithin()
+{
+    QFETCH(double, lb);
+    QFETCH(double, rb);
+    QFETCH(bool, found);
+    QFETCH(double, expected);
+    const QVector<double> keys{0, 10, 20, 30, 40};
+    const QVector<double> values{5, 9, 7, 12, 3};
+    double value = -1;
+    QCOMPARE(Calc::highestWithin(CurveView::ofVectors(keys, values), lb, rb, &value), found);
+    QCOMPARE(value, expected);
+
+    const QVector<double> none;
+    double untouched = -1;
+    QVERIFY(!Calc::highestWithin(CurveView::ofVectors(none, none), lb, rb, &untouched));
+    QCOMPARE(untouched, -1.0);
+}
+
+void TestPcorVcselCalculation::largestValue_data()
+{
+    QTest::addColumn<QVector<double>>("keys");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("whole curve") << QVector<double>{0, 1, 2} << QVector<double>{3, 8, 5} << 8.0;
+    QTest::newRow("negative depths left out")
+        << QVector<double>{-2, -1, 0, 1} << QVector<double>{99, 50, 4, 6} << 6.0;
+    QTest::newRow("no point at or right of 0") << QVector<double>{-2, -1} << QVector<double>{9, 9}
+                                               << 0.0;
+    QTest::newRow("no points") << QVector<double>{} << QVector<double>{} << 0.0;
+}
+
+void TestPcorVcselCalculation::largestValue()
+{
+    QFETCH(QVector<double>, keys);
+    QFETCH(QVector<double>, values);
+    QFETCH(double, expected);
+    QCOMPARE(Calc::largestValue(CurveView::ofVectors(keys, values)), expected);
+}
+
+QTEST_APPLESS_MAIN(TestPcorVcselCalculation)
+#include "tst_pcorvcselcalculation.moc"
