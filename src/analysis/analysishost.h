@@ -152,4 +152,9 @@ public:
     virtual void can_be_shifted_on_X_ShortCut_Pressed() = 0;
     virtual void can_be_shifted_on_Y_ShortCut_Pressed() = 0;
     virtual void deSelectAll() = 0;
+
+    // --- The working space ---
+    // The working-space folder, ending in "/": where the RSF quantification
+    // calibration window auto-saves its settings when it closes.
+    virtual QString workingSpaceFolder() = 0;
 };

@@ -327,3 +327,8 @@ void WorkbenchAnalysisHost::deSelectAll()
 {
     m_vorlix->deSelectAll();
 }
+
+QString WorkbenchAnalysisHost::workingSpaceFolder()
+{
+    return m_vorlix->getDummyPath();
+}

@@ -83,6 +83,9 @@ public:
     void can_be_shifted_on_Y_ShortCut_Pressed() override;
     void deSelectAll() override;
 
+    // The working space, for the windows that auto-save their settings.
+    QString workingSpaceFolder() override;
+
 private:
     VorlixWorkbench* m_vorlix;
 };
