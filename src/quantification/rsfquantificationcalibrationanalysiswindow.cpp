@@ -15,10 +15,6 @@ const QString RSFQuantificationCalibrationAnalysisWindow::windowTitleText =
 const QString RSFQuantificationCalibrationAnalysisWindow::autoSavedFileName =
     QStringLiteral("AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json");
 
-namespace {
-const QString warning = QStringLiteral("Warning");
-} // namespace
-
 RSFQuantificationCalibrationAnalysisWindow::RSFQuantificationCalibrationAnalysisWindow(
     AnalysisHost* host)
     : AnalyzeWindow(host, windowTitleText, "setRSFQuantificationCalibrationAnalysisWindow_toNULL",
@@ -55,7 +51,8 @@ void RSFQuantificationCalibrationAnalysisWindow::createUI()
             &RSFQuantificationCalibrationAnalysisWindow::saveButtonClicked);
 }
 
-QList<RSFQuantificationCalibrationInputWidget*> RSFQuantificationCalibrationAnalysisWindow::rows() const
+QList<RSFQuantificationCalibrationInputWidget*>
+RSFQuantificationCalibrationAnalysisWindow::rows() const
 {
     QList<RSFQuantificationCalibrationInputWidget*> live;
     for (const QPointer<RSFQuantificationCalibrationInputWidget>& row : m_rows)
@@ -64,7 +61,8 @@ QList<RSFQuantificationCalibrationInputWidget*> RSFQuantificationCalibrationAnal
     return live;
 }
 
-RSFQuantificationCalibrationInputWidget* RSFQuantificationCalibrationAnalysisWindow::addInputButtonClicked()
+RSFQuantificationCalibrationInputWidget*
+RSFQuantificationCalibrationAnalysisWindow::addInputButtonClicked()
 {
     auto* row = new RSFQuantificationCalibrationInputWidget(this, host());
     m_rowLayout->addWidget(row);
@@ -115,7 +113,8 @@ void RSFQuantificationCalibrationAnalysisWindow::loadJsonObject(QJsonObject anal
         addInputButtonClicked()->load(row.toObject());
 }
 
-QString RSFQuantificationCalibrationAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
+QString
+RSFQuantificationCalibrationAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
 {
     if (!host())
         return QStringLiteral("no main window");
@@ -130,7 +129,7 @@ void RSFQuantificationCalibrationAnalysisWindow::saveButtonClicked()
         host()->showMsg(QStringLiteral("For Engineer\nSetting will be save automatically when "
                                        "doing [Export Normal, Negative, and FourYuan]\nyou may "
                                        "just close this window."),
-                        warning);
+                        QStringLiteral("Warning"));
         return;
     }
     const QString fileName =
@@ -139,7 +138,8 @@ void RSFQuantificationCalibrationAnalysisWindow::saveButtonClicked()
         return;
     // The user asked for the file: a failed write is said, not swallowed.
     if (saveAnalysisWindowData_byFileName(fileName) != QLatin1String("done"))
-        host()->showMsg(QStringLiteral("File cannot be saved:\n") + fileName, warning);
+        host()->showMsg(QStringLiteral("File cannot be saved:\n") + fileName,
+                        QStringLiteral("Warning"));
 }
 
 // --- Closing ---

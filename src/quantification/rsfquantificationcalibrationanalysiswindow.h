@@ -25,7 +25,8 @@ class RSFQuantificationCalibrationAnalysisWindow : public AnalyzeWindow
     Q_OBJECT
 public:
     static const QString windowTitleText; // "RSF Quantification Calibration Analysis Window"
-    static const QString autoSavedFileName; // "AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json"
+    static const QString
+        autoSavedFileName; // "AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json"
 
     explicit RSFQuantificationCalibrationAnalysisWindow(AnalysisHost* host);
 

@@ -16,7 +16,8 @@
 #include "quantification/scombobox.h"
 #include "quantification/slineedit.h"
 
-namespace {
+// Named, so that a batch of the unity build meets no second definition.
+namespace rsfrow {
 constexpr int fieldWidth = 100;
 constexpr int boundaryWidth = 47;
 
@@ -41,7 +42,7 @@ double linePosition(const QCPGraph* line)
 {
     return line->data()->isEmpty() ? 0.0 : line->data()->constBegin()->key;
 }
-} // namespace
+} // namespace rsfrow
 
 RSFQuantificationCalibrationInputWidget::RSFQuantificationCalibrationInputWidget(
     RSFQuantificationCalibrationAnalysisWindow* window, AnalysisHost* host)
@@ -68,33 +69,33 @@ void RSFQuantificationCalibrationInputWidget::createUI()
     calculateButton = new QPushButton(QStringLiteral("Calculate"), this);
     linkedCheckBox = new QCheckBox(QStringLiteral("Linked"), this);
 
-    for (QWidget* field : {static_cast<QWidget*>(elementComboBox),
-                           static_cast<QWidget*>(refComboBox), static_cast<QWidget*>(elementCountLineEdit),
-                           static_cast<QWidget*>(refCountLineEdit),
-                           static_cast<QWidget*>(concentrationLineEdit),
-                           static_cast<QWidget*>(rsfLineEdit)})
-        fixWidth(field, fieldWidth);
+    for (QWidget* field :
+         {static_cast<QWidget*>(elementComboBox), static_cast<QWidget*>(refComboBox),
+          static_cast<QWidget*>(elementCountLineEdit), static_cast<QWidget*>(refCountLineEdit),
+          static_cast<QWidget*>(concentrationLineEdit), static_cast<QWidget*>(rsfLineEdit)})
+        rsfrow::fixWidth(field, rsfrow::fieldWidth);
     for (SLineEdit* boundary :
          {elementLeftLineEdit, elementRightLineEdit, refLeftLineEdit, refRightLineEdit}) {
-        fixWidth(boundary, boundaryWidth);
+        rsfrow::fixWidth(boundary, rsfrow::boundaryWidth);
         boundary->setAlignment(Qt::AlignCenter);
     }
     concentrationLineEdit->setAlignment(Qt::AlignCenter);
 
     auto* elementColumn = new QVBoxLayout;
-    elementColumn->addLayout(pair(QStringLiteral("Elemt"), elementComboBox));
-    elementColumn->addLayout(pair(QStringLiteral("Count"), elementCountLineEdit));
-    elementColumn->addLayout(pair(QStringLiteral("LB RB"), elementLeftLineEdit, elementRightLineEdit));
+    elementColumn->addLayout(rsfrow::pair(QStringLiteral("Elemt"), elementComboBox));
+    elementColumn->addLayout(rsfrow::pair(QStringLiteral("Count"), elementCountLineEdit));
+    elementColumn->addLayout(
+        rsfrow::pair(QStringLiteral("LB RB"), elementLeftLineEdit, elementRightLineEdit));
     auto* refColumn = new QVBoxLayout;
-    refColumn->addLayout(pair(QStringLiteral("REF"), refComboBox));
-    refColumn->addLayout(pair(QStringLiteral("Count"), refCountLineEdit));
-    refColumn->addLayout(pair(QStringLiteral("LB RB"), refLeftLineEdit, refRightLineEdit));
+    refColumn->addLayout(rsfrow::pair(QStringLiteral("REF"), refComboBox));
+    refColumn->addLayout(rsfrow::pair(QStringLiteral("Count"), refCountLineEdit));
+    refColumn->addLayout(rsfrow::pair(QStringLiteral("LB RB"), refLeftLineEdit, refRightLineEdit));
     auto* calculateColumn = new QVBoxLayout;
     calculateColumn->addWidget(calculateButton);
-    calculateColumn->addLayout(pair(QStringLiteral("Conc"), concentrationLineEdit));
+    calculateColumn->addLayout(rsfrow::pair(QStringLiteral("Conc"), concentrationLineEdit));
     calculateColumn->addWidget(linkedCheckBox);
     auto* rsfColumn = new QVBoxLayout;
-    rsfColumn->addLayout(pair(QStringLiteral("RSF"), rsfLineEdit));
+    rsfColumn->addLayout(rsfrow::pair(QStringLiteral("RSF"), rsfLineEdit));
 
     auto* row = new QHBoxLayout(this);
     row->addWidget(deleteButton);
@@ -111,12 +112,16 @@ void RSFQuantificationCalibrationInputWidget::createUI()
          {elementLeftLineEdit, elementRightLineEdit, refLeftLineEdit, refRightLineEdit})
         connect(boundary, &SLineEdit::gotFocus, m_window,
                 &RSFQuantificationCalibrationAnalysisWindow::showCorrespondingBoundariesHideOthers);
-    connect(elementLeftLineEdit, &QLineEdit::editingFinished, this, &Row::renewLB_1_byEditingFinished);
-    connect(elementRightLineEdit, &QLineEdit::editingFinished, this, &Row::renewRB_1_byEditingFinished);
+    connect(elementLeftLineEdit, &QLineEdit::editingFinished, this,
+            &Row::renewLB_1_byEditingFinished);
+    connect(elementRightLineEdit, &QLineEdit::editingFinished, this,
+            &Row::renewRB_1_byEditingFinished);
     connect(refLeftLineEdit, &QLineEdit::editingFinished, this, &Row::renewLB_2_byEditingFinished);
     connect(refRightLineEdit, &QLineEdit::editingFinished, this, &Row::renewRB_2_byEditingFinished);
-    connect(elementLeftLineEdit, &QLineEdit::textChanged, this, &Row::renewElementCount_1_byBoundaries);
-    connect(elementRightLineEdit, &QLineEdit::textChanged, this, &Row::renewElementCount_1_byBoundaries);
+    connect(elementLeftLineEdit, &QLineEdit::textChanged, this,
+            &Row::renewElementCount_1_byBoundaries);
+    connect(elementRightLineEdit, &QLineEdit::textChanged, this,
+            &Row::renewElementCount_1_byBoundaries);
     connect(refLeftLineEdit, &QLineEdit::textChanged, this, &Row::renewREFCount_1_byBoundaries);
     connect(refRightLineEdit, &QLineEdit::textChanged, this, &Row::renewREFCount_1_byBoundaries);
     connect(linkedCheckBox, &QCheckBox::clicked, this, &Row::LBRBLinked_CheckBoxChecked);
@@ -195,8 +200,10 @@ void RSFQuantificationCalibrationInputWidget::renewRB_2_byEditingFinished()
     redraw(m_refRightLine, refRightLineEdit, linkedCheckBox->isChecked());
 }
 
-void RSFQuantificationCalibrationInputWidget::showPair(SLineEdit* left, QPointer<QCPGraph>& leftLine,
-                                                       SLineEdit* right, QPointer<QCPGraph>& rightLine,
+void RSFQuantificationCalibrationInputWidget::showPair(SLineEdit* left,
+                                                       QPointer<QCPGraph>& leftLine,
+                                                       SLineEdit* right,
+                                                       QPointer<QCPGraph>& rightLine,
                                                        double defaultLeft, double defaultRight)
 {
     const auto show = [this](SLineEdit* input, QPointer<QCPGraph>& line, double fallback) {
@@ -259,7 +266,7 @@ void RSFQuantificationCalibrationInputWidget::renewBoundaries_byDragging()
     for (const auto& line : lines) {
         QCPGraph* drawn = onChart(*line.first);
         if (drawn && drawn->visible())
-            line.second->setText(RsfCalibration::text(linePosition(drawn)));
+            line.second->setText(RsfCalibration::text(rsfrow::linePosition(drawn)));
     }
 }
 
@@ -311,7 +318,8 @@ void RSFQuantificationCalibrationInputWidget::calculateButtonClicked()
     const double elementMean = meanOf(element, elementLeftLineEdit, elementRightLineEdit);
     const double refMean = meanOf(reference, refLeftLineEdit, refRightLineEdit);
     const double concentration = RsfCalibration::number(concentrationLineEdit->text());
-    rsfLineEdit->setText(RsfCalibration::text(RsfCalibration::rsf(concentration, refMean, elementMean)));
+    rsfLineEdit->setText(
+        RsfCalibration::text(RsfCalibration::rsf(concentration, refMean, elementMean)));
 }
 
 // --- Linked ranges ---
@@ -368,9 +376,7 @@ QJsonObject RSFQuantificationCalibrationInputWidget::parameters() const
 
 void RSFQuantificationCalibrationInputWidget::load(const QJsonObject& row)
 {
-    const auto text = [&row](const char* key) {
-        return row.value(QLatin1String(key)).toString();
-    };
+    const auto text = [&row](const char* key) { return row.value(QLatin1String(key)).toString(); };
     elementComboBox->setCurrentText(text("element"));
     refComboBox->setCurrentText(text("REF"));
     elementCountLineEdit->setText(text("ELMTCount"));

@@ -12,14 +12,14 @@
 #include "plot/graphdata.h"
 #include "rework/reworkhost.h"
 
-namespace {
+namespace mqwpanel {
 double keySpan(const QCPGraph* curve)
 {
     if (!curve || curve->data()->isEmpty())
         return 0.0;
     return lastKey(curve) - firstKey(curve);
 }
-} // namespace
+} // namespace mqwpanel
 
 MQWAlignController::MQWAlignController(ReworkHost* reworkHost, QString reworkName,
                                        QString referenceName)
@@ -34,7 +34,7 @@ MQWAlignController::MQWAlignController(ReworkHost* reworkHost, QString reworkNam
         host->showMsg(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
         return;
     }
-    m_initialLength = keySpan(m_reworkCurve);
+    m_initialLength = mqwpanel::keySpan(m_reworkCurve);
     createUI();
 }
 
@@ -79,8 +79,8 @@ void MQWAlignController::ratioInputEditingFinished()
     if (ok && std::isfinite(value)) {
         const QSignalBlocker quiet(m_ratioSlider);
         // The slider keeps the position within its range.
-        m_ratioSlider->setValue(static_cast<int>(std::lround(
-            std::max(double(sliderMinimum), std::min(double(sliderMaximum), value * sliderDivisor)))));
+        m_ratioSlider->setValue(static_cast<int>(std::lround(std::max(
+            double(sliderMinimum), std::min(double(sliderMaximum), value * sliderDivisor)))));
     }
     align(ratio);
 }
@@ -108,7 +108,7 @@ QString MQWAlignController::align(const QString& ratio)
 
 void MQWAlignController::renewMagnifyValue()
 {
-    const double length = keySpan(m_reworkCurve);
+    const double length = mqwpanel::keySpan(m_reworkCurve);
     if (!(m_initialLength > 0.0) || !m_reworkCurve)
         return;
     m_magnifyValueLabel->setText(QString::number(length / m_initialLength, 'g', 3));

@@ -16,8 +16,10 @@
 #include "support/workbenchtest.h"
 
 namespace {
-const QString fourYuanSettings = QStringLiteral("AutoSaved_FourYuanDepthCalibrationAnalysisWindow.json");
-const QString rsfSettings = QStringLiteral("AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json");
+const QString fourYuanSettings =
+    QStringLiteral("AutoSaved_FourYuanDepthCalibrationAnalysisWindow.json");
+const QString rsfSettings =
+    QStringLiteral("AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json");
 } // namespace
 
 class TestHelperPackages : public WorkbenchTest
@@ -57,10 +59,10 @@ private:
     SAutoProcesser* helperWithSnapshots()
     {
         SAutoProcesser* helper = wb()->on_actionAuto_Process_Helper_2_triggered();
-        const QString chain = m_env->writeFile(
-            "chain/steps.txt", "auto-process file\r\n1,In-4,a.u. align,Ga-1\r\n"
-                               "2,Path,Four Yuan Depth Calibration,Ga-1\r\n"
-                               "3,Path,Vcsel Al RSF,Ga-1\r\n");
+        const QString chain =
+            m_env->writeFile("chain/steps.txt", "auto-process file\r\n1,In-4,a.u. align,Ga-1\r\n"
+                                                "2,Path,Four Yuan Depth Calibration,Ga-1\r\n"
+                                                "3,Path,Vcsel Al RSF,Ga-1\r\n");
         helper->Load_ButtonClicked(chain);
         for (int id : {1, 2, 3})
             write(ws() + QString::number(id) + ".txt", "snapshot " + QByteArray::number(id));
@@ -94,10 +96,10 @@ void TestHelperPackages::exportHoldsTheStepsFiles()
     // The analysis steps point at their settings at their place in the package.
     QCOMPARE(read(package() + "Run7 - ActionList.txt").split('\n').mid(1, 3),
              (QList<QByteArray>{"1,In-4,a.u. align,Ga-1\r",
-                                "2,Path,Four Yuan Depth Calibration," +
-                                    package().toUtf8() + fourYuanSettings.toUtf8() + "\r",
-                                "3,Path,Vcsel Al RSF," + package().toUtf8() +
-                                    rsfSettings.toUtf8() + "\r"}));
+                                "2,Path,Four Yuan Depth Calibration," + package().toUtf8() +
+                                    fourYuanSettings.toUtf8() + "\r",
+                                "3,Path,Vcsel Al RSF," + package().toUtf8() + rsfSettings.toUtf8() +
+                                    "\r"}));
 }
 
 void TestHelperPackages::exportingAgainKeepsTheFirstSnapshots()
@@ -129,7 +131,8 @@ void TestHelperPackages::loadingThePackageBringsItsFilesBack()
 
     // The working space was emptied, then took the snapshot of every step,
     // old and new, and the package's settings files; the package keeps its files.
-    QCOMPARE(entries(ws()).filter(QRegularExpression("^(\\d+\\.txt|AutoSaved.*|stale\\.txt|notes\\.txt)$")),
+    QCOMPARE(entries(ws()).filter(
+                 QRegularExpression("^(\\d+\\.txt|AutoSaved.*|stale\\.txt|notes\\.txt)$")),
              (QStringList{"1.txt", "2.txt", "3.txt", "4.txt", fourYuanSettings, rsfSettings}));
     QCOMPARE(read(ws() + "4.txt"), QByteArray("snapshot 4"));
     QCOMPARE(read(ws() + "1.txt"), QByteArray("snapshot 1"));

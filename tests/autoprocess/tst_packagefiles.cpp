@@ -28,10 +28,11 @@ void TestPackageFiles::settingsFileOfAnAnalysisStep_data()
     const QString rsf = "AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json";
     QTest::newRow("four-element window") << QStringList{fourYuan} << "Four Yuan Depth Calibration"
                                          << "/p/" + fourYuan;
-    QTest::newRow("RSF window") << QStringList{fourYuan, rsf} << "Vcsel Al RSF" << "/p/" + rsf;
-    QTest::newRow("VCSEL correction") << QStringList{"AutoSaved_PcorVcselAnalysisWindow.json"}
-                                      << "Pcor Vcsel Analysis"
-                                      << "/p/AutoSaved_PcorVcselAnalysisWindow.json";
+    QTest::newRow("RSF window") << QStringList{fourYuan, rsf} << "Vcsel Al RSF"
+                                << "/p/" + rsf;
+    QTest::newRow("VCSEL correction")
+        << QStringList{"AutoSaved_PcorVcselAnalysisWindow.json"} << "Pcor Vcsel Analysis"
+        << "/p/AutoSaved_PcorVcselAnalysisWindow.json";
     QTest::newRow("aluminium concentration")
         << QStringList{"AutoSaved_VcselAlConcentrationCalibrationAnalysisWindow.json"}
         << "Vcsel Al Concentration"
@@ -39,9 +40,10 @@ void TestPackageFiles::settingsFileOfAnAnalysisStep_data()
     // Sorted by name ignoring case, the last match stays.
     QTest::newRow("two matches, the last stays")
         << QStringList{"AutoSaved_FourYuanAnalysisWindow.json", fourYuan}
-        << "Four Yuan Depth Calibration" << "/p/" + fourYuan;
-    QTest::newRow("no settings file of the window") << QStringList{rsf}
-                                                    << "Four Yuan Depth Calibration" << QString();
+        << "Four Yuan Depth Calibration"
+        << "/p/" + fourYuan;
+    QTest::newRow("no settings file of the window")
+        << QStringList{rsf} << "Four Yuan Depth Calibration" << QString();
     QTest::newRow("no analysis step") << QStringList{fourYuan, rsf} << "a.u. align" << QString();
 }
 

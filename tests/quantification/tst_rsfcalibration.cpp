@@ -76,12 +76,12 @@ void TestRsfCalibration::defaultRange_data()
     QTest::addColumn<double>("nmToUnit");
     QTest::addColumn<double>("left");
     QTest::addColumn<double>("right");
-    QTest::newRow("the reference's keys") << QVector<double>{0, 1500, 3000} << true << 1.0 << 0.0
-                                          << 3000.0;
+    QTest::newRow("the reference's keys")
+        << QVector<double>{0, 1500, 3000} << true << 1.0 << 0.0 << 3000.0;
     QTest::newRow("no reference, nm") << QVector<double>{} << false << 1.0 << 300.0 << 700.0;
     QTest::newRow("no reference, um") << QVector<double>{} << false << 0.001 << 499.8 << 500.2;
-    QTest::newRow("a reference without points") << QVector<double>{} << true << 10.0 << -1500.0
-                                                << 2500.0;
+    QTest::newRow("a reference without points")
+        << QVector<double>{} << true << 10.0 << -1500.0 << 2500.0;
 }
 
 void TestRsfCalibration::defaultRange()

@@ -77,10 +77,7 @@ private:
     {
         window->showCorrespondingBoundariesHideOthers(edit);
     }
-    static double linePos(const QCPGraph* line)
-    {
-        return line->data()->constBegin()->key;
-    }
+    static double linePos(const QCPGraph* line) { return line->data()->constBegin()->key; }
     int unRemovableLines() const { return wb()->referenceLines()->unRemovableLines().size(); }
 };
 
@@ -91,7 +88,8 @@ void TestRsfQuantificationWindow::opensFromTheMenu()
     QVERIFY(window);
     auto* frame = qobject_cast<QScrollArea*>(window->frame());
     QVERIFY(frame);
-    QCOMPARE(frame->windowTitle(), QStringLiteral("RSF Quantification Calibration Analysis Window"));
+    QCOMPARE(frame->windowTitle(),
+             QStringLiteral("RSF Quantification Calibration Analysis Window"));
     QVERIFY(frame->isVisible());
     QVERIFY(frame->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(frame->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -118,11 +116,27 @@ void TestRsfQuantificationWindow::calculate_data()
     QTest::addColumn<QString>("elementCount");
     QTest::addColumn<QString>("rsf");
     // Element mean (1 + 2 + 3) / 3 = 2 over 0 ... 2000, both ends included.
-    QTest::newRow("typical") << "0" << "2000" << "0" << "3000" << "1e17" << "2" << "2.5e+39";
-    QTest::newRow("range without points") << "100" << "900" << "0" << "3000" << "1e17" << "nan"
+    QTest::newRow("typical") << "0"
+                             << "2000"
+                             << "0"
+                             << "3000"
+                             << "1e17"
+                             << "2"
+                             << "2.5e+39";
+    QTest::newRow("range without points") << "100"
+                                          << "900"
+                                          << "0"
+                                          << "3000"
+                                          << "1e17"
+                                          << "nan"
                                           << "nan";
-    QTest::newRow("concentration that is no number") << "0" << "2000" << "0" << "3000" << "x"
-                                                     << "2" << "0";
+    QTest::newRow("concentration that is no number") << "0"
+                                                     << "2000"
+                                                     << "0"
+                                                     << "3000"
+                                                     << "x"
+                                                     << "2"
+                                                     << "0";
 }
 
 void TestRsfQuantificationWindow::calculate()
@@ -307,16 +321,16 @@ void TestRsfQuantificationWindow::saveAndRestore()
              QStringLiteral("RSF Quantification Calibration Analysis Window"));
     const QJsonArray rows = object.value("inputWidgetList").toArray();
     QCOMPARE(rows.size(), 2);
-    const QJsonObject expectedFirst{{"element", "E-1"},  {"REF", "R-1"},       {"ELMTCount", "2"},
-                                    {"REFCount", "5e+22"}, {"ELMT_LB", "0"},     {"ELMT_RB", "2000"},
-                                    {"REF_LB", "0"},     {"REF_RB", "3000"},    {"Conc", "1e17"},
+    const QJsonObject expectedFirst{{"element", "E-1"},    {"REF", "R-1"},     {"ELMTCount", "2"},
+                                    {"REFCount", "5e+22"}, {"ELMT_LB", "0"},   {"ELMT_RB", "2000"},
+                                    {"REF_LB", "0"},       {"REF_RB", "3000"}, {"Conc", "1e17"},
                                     {"RSF", "2.5e+39"}};
     QCOMPARE(rows.at(0).toObject(), expectedFirst);
     // Linked put the element range into the REF range; it is not stored.
-    const QJsonObject expectedSecond{{"element", "R-1"}, {"REF", "E-1"},    {"ELMTCount", "5e+22"},
-                                     {"REFCount", "2"},  {"ELMT_LB", "1000"}, {"ELMT_RB", "1000"},
-                                     {"REF_LB", "1000"}, {"REF_RB", "1000"},  {"Conc", "7"},
-                                     {"RSF", ""}};
+    const QJsonObject expectedSecond{
+        {"element", "R-1"},  {"REF", "E-1"},      {"ELMTCount", "5e+22"}, {"REFCount", "2"},
+        {"ELMT_LB", "1000"}, {"ELMT_RB", "1000"}, {"REF_LB", "1000"},     {"REF_RB", "1000"},
+        {"Conc", "7"},       {"RSF", ""}};
     QCOMPARE(rows.at(1).toObject(), expectedSecond);
 
     closeAndDelete(window->frame());
@@ -340,7 +354,8 @@ void TestRsfQuantificationWindow::saveRefusals_data()
     QTest::newRow("not a .json name") << "window.tsl" << QString();
     QTest::newRow("cancelled") << QString() << QString();
     // A parent path that is a regular file: no one can write there.
-    QTest::newRow("cannot be written") << "blocker/window.json" << "File cannot be saved:\n%1";
+    QTest::newRow("cannot be written") << "blocker/window.json"
+                                       << "File cannot be saved:\n%1";
 }
 
 void TestRsfQuantificationWindow::saveRefusals()
@@ -364,12 +379,16 @@ void TestRsfQuantificationWindow::saveRefusals()
 void TestRsfQuantificationWindow::closeWritesTheAutoSavedSettings()
 {
     const QString autoSaved =
-        wb()->getDummyPath() + QStringLiteral("AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json");
+        wb()->getDummyPath() +
+        QStringLiteral("AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json");
     Window* window = openWindow();
     closeAndDelete(window->frame());
     QVERIFY(QFile::exists(autoSaved));
-    const QJsonObject object =
-        readJsonObject_fromFile(autoSaved, true).value("analysisWindowList").toArray().first().toObject();
+    const QJsonObject object = readJsonObject_fromFile(autoSaved, true)
+                                   .value("analysisWindowList")
+                                   .toArray()
+                                   .first()
+                                   .toObject();
     QCOMPARE(object.value("type").toString(),
              QStringLiteral("RSF Quantification Calibration Analysis Window"));
     QVERIFY(object.value("inputWidgetList").isArray());
@@ -387,8 +406,12 @@ void TestRsfQuantificationWindow::closeWritesTheAutoSavedSettings()
     closeAndDelete(window->frame());
     QCOMPARE(unRemovableLines(), before);
     const QJsonArray rows = readJsonObject_fromFile(autoSaved, true)
-                                .value("analysisWindowList").toArray().first().toObject()
-                                .value("inputWidgetList").toArray();
+                                .value("analysisWindowList")
+                                .toArray()
+                                .first()
+                                .toObject()
+                                .value("inputWidgetList")
+                                .toArray();
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().toObject().value("REF_RB").toString(), QStringLiteral("3000"));
 }

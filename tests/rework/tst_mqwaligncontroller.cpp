@@ -54,12 +54,14 @@ void TestMQWAlignController::eachChangeAligns_data()
     QTest::addColumn<int>("sliderAfter");
     QTest::addColumn<QString>("magnify");
     // The fake ends In-2 at ratio × 300, so its length becomes 300 × ratio / 200.
-    QTest::newRow("slider") << 800 << QString() << "doMQWAlign In-2 In-1 0.8 paused" << "0.8"
-                            << 800 << "1.2";
-    QTest::newRow("typed") << -1 << "0.7" << "doMQWAlign In-2 In-1 0.7 paused" << "0.7" << 700
-                           << "1.05";
+    QTest::newRow("slider") << 800 << QString() << "doMQWAlign In-2 In-1 0.8 paused"
+                            << "0.8" << 800 << "1.2";
+    QTest::newRow("typed") << -1 << "0.7"
+                           << "doMQWAlign In-2 In-1 0.7 paused"
+                           << "0.7" << 700 << "1.05";
     // The slider keeps within its range; the ratio goes as typed.
-    QTest::newRow("typed beyond the slider") << -1 << "1.5" << "doMQWAlign In-2 In-1 1.5 paused"
+    QTest::newRow("typed beyond the slider") << -1 << "1.5"
+                                             << "doMQWAlign In-2 In-1 1.5 paused"
                                              << "1.5" << 1000 << "2.25";
 }
 
