@@ -24,9 +24,11 @@ class RSFQuantificationCalibrationAnalysisWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
-    static const QString windowTitleText; // "RSF Quantification Calibration Analysis Window"
-    static const QString
-        autoSavedFileName; // "AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json"
+    // "RSF Quantification Calibration Analysis Window"
+    static const QString windowTitleText;
+    // "AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json", written
+    // into the working space when the window closes.
+    static const QString autoSavedFileName;
 
     explicit RSFQuantificationCalibrationAnalysisWindow(AnalysisHost* host);
 
