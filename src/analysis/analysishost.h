@@ -153,7 +153,7 @@ public:
     virtual void can_be_shifted_on_Y_ShortCut_Pressed() = 0;
     virtual void deSelectAll() = 0;
 
-    // --- The VCSEL aluminium calibration windows ---
+    // --- The quantification and calibration windows ---
     // Their result curves take the source's colour lighter in the dark
     // theme and darker in the light one; their settings are auto-saved in
     // the working-space folder (with its trailing separator) when they close.

@@ -688,3 +688,8 @@ WorkbenchSignals* WorkbenchReworkHost::notices()
 {
     return m_vorlix->workbenchSignals();
 }
+
+QString WorkbenchReworkHost::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio)
+{
+    return m_vorlix->doMQWAlign(srcCurve, desCurve, mqwRatio);
+}

@@ -190,6 +190,9 @@ public:
                                             QString arrowMemo) override;
     QVariantList loadAPIData_from88TotalYaxisList(QString curveName, QString arrowCreator) override;
 
+    // The MQW ratio panel.
+    QString doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio) override;
+
 private:
     VorlixWorkbench* m_vorlix;
 };

@@ -29,6 +29,7 @@
 #include "autoprocess/processvocabulary.h"
 #include "autoprocess/smanipulate.h"
 #include "autoprocess/steplistids.h"
+#include "files/resultpackage.h"
 #include "platform/debugchannel.h"
 #include "platform/textcodec.h"
 #include "platform/workbenchsignals.h"
@@ -622,10 +623,27 @@ void SAutoProcesser::Load_ButtonClicked(QString fileName)
     // The snapshots of the steps held before belong to another chain.
     if (!WorkingSpace::clear(workingSpacePath))
         qWarning() << "working space not emptied:" << workingSpacePath;
-    // (least form) A result package's step list ("ActionList") also brings
-    // back its curves and its auto-saved window settings; that comes with the
-    // result packages.
+    // A result package's step list brings back the package's step snapshots
+    // and auto-saved window settings, so that its steps can be reworked and
+    // its analysis windows reopened as they were; the package keeps its files.
+    if (fileTitle.contains(QLatin1String("ActionList"))) {
+        load_actions_status_of_curves(m_recentLoadPath);
+        const QStringList notCopied = ResultPackage::copyFilesContaining(
+            m_recentLoadPath, workingSpacePath, QStringLiteral("AutoSaved"));
+        if (!notCopied.isEmpty())
+            qWarning() << "auto-saved settings not copied into the working space:" << notCopied;
+    }
     renew();
+}
+
+void SAutoProcesser::load_actions_status_of_curves(QString loadPath)
+{
+    QList<int> ids;
+    for (SManipulate* row : steps())
+        ids.append(row->getID());
+    const QList<int> notCopied = ResultPackage::copyStepSnapshots(loadPath, workingSpacePath, ids);
+    if (!notCopied.isEmpty())
+        qCDebug(lcTrace) << "step snapshots not brought back:" << notCopied;
 }
 
 // --- The align method ---

@@ -103,6 +103,10 @@ public slots:
     void Save_ButtonClicked();
     bool Save(QString filePath_and_Name);
     void Load_ButtonClicked(QString fileName = QString());
+    // The step snapshots of every step (loadPath + id + ".txt") copied into
+    // the working-space folder; a missing snapshot or one already there is
+    // passed over.
+    void load_actions_status_of_curves(QString loadPath);
 
     // The align method and the service panel.
     void AlignMethod_Change(int idx);

@@ -123,10 +123,33 @@ QList<int> copyStepSnapshots(const QString& workingSpace, const QString& folder,
     return failed;
 }
 
+QStringList copyFilesContaining(const QString& fromFolder, const QString& toFolder,
+                                const QString& keyWord)
+{
+    QStringList failed;
+    const QFileInfoList entries =
+        QDir(fromFolder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::System,
+                                       QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.fileName().contains(keyWord) || entry.isSymLink())
+            continue;
+        const QString target = toFolder + entry.fileName();
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink() ||
+            !QFile::copy(entry.filePath(), target))
+            failed.append(entry.fileName());
+    }
+    return failed;
+}
+
 QString autoSavedDestination(const QStringList& autoSavedFileNames, const QString& process,
                              const QString& folder)
 {
+    // The four-element window's settings file carries its long name
+    // (FourYuanDepthCalibrationAnalysisWindow); one named by its class
+    // matches too.
     static const QList<QPair<QString, QString>> windows = {
+        {QStringLiteral("FourYuanDepthCalibrationAnalysisWindow"),
+         QStringLiteral("Four Yuan Depth Calibration")},
         {QStringLiteral("FourYuanAnalysisWindow"), QStringLiteral("Four Yuan Depth Calibration")},
         {QStringLiteral("PcorVcselAnalysisWindow"), QStringLiteral("Pcor Vcsel Analysis")},
         {QStringLiteral("VcselAlConcentrationCalibrationAnalysisWindow"),

@@ -60,9 +60,16 @@ bool savesCertainInListedOrder(Variant variant);
 QList<int> copyStepSnapshots(const QString& workingSpace, const QString& folder,
                              const QList<int>& stepIds);
 
+// Copies every file of fromFolder whose name holds keyWord into toFolder
+// (both ending in "/"); links are passed over and a copy never replaces a
+// file. The names whose copy failed.
+QStringList copyFilesContaining(const QString& fromFolder, const QString& toFolder,
+                                const QString& keyWord);
+
 // The new destination of an analysis step whose process is the given text:
-// folder + the last of the auto-saved file names that holds the class name
-// of the window the process names; empty when none does.
+// folder + the last of the auto-saved file names that holds the key of the
+// window the process names (the name part of that window's auto-saved
+// file); empty when none does.
 QString autoSavedDestination(const QStringList& autoSavedFileNames, const QString& process,
                              const QString& folder);
 

@@ -1,8 +1,158 @@
 #include "quantification/rsfquantificationcalibrationanalysiswindow.h"
 
+#include <QDebug>
+#include <QJsonArray>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "analysis/analysishost.h"
+#include "platform/usercharacter.h"
+#include "quantification/rsfquantificationcalibrationinputwidget.h"
+
+const QString RSFQuantificationCalibrationAnalysisWindow::windowTitleText =
+    QStringLiteral("RSF Quantification Calibration Analysis Window");
+const QString RSFQuantificationCalibrationAnalysisWindow::autoSavedFileName =
+    QStringLiteral("AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json");
+
 RSFQuantificationCalibrationAnalysisWindow::RSFQuantificationCalibrationAnalysisWindow(
     AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("RSF Quantification Calibration Analysis Window"),
-                    "setRSFQuantificationCalibrationAnalysisWindow_toNULL", ScrollFrame)
+    : AnalyzeWindow(host, windowTitleText, "setRSFQuantificationCalibrationAnalysisWindow_toNULL",
+                    ScrollFrame)
 {
+    setAttribute(Qt::WA_DeleteOnClose);
+    AnalyzeWindow::createUI();
+    createUI();
+}
+
+void RSFQuantificationCalibrationAnalysisWindow::createUI()
+{
+    if (m_rowLayout)
+        return;
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    m_rowLayout = new QVBoxLayout;
+    layout->addLayout(m_rowLayout);
+    m_addButton = new QPushButton(QStringLiteral("+"), this);
+    layout->addWidget(m_addButton);
+    m_saveButton = new QPushButton(QStringLiteral("Save"), this);
+    layout->addWidget(m_saveButton);
+
+    if (auto* scrollArea = qobject_cast<QScrollArea*>(frame())) {
+        scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scrollArea->setWidgetResizable(true);
+        scrollArea->setWindowFlags(scrollArea->windowFlags() | Qt::WindowStaysOnTopHint);
+        scrollArea->resize(620, 250);
+    }
+    connect(m_addButton, &QPushButton::clicked, this,
+            &RSFQuantificationCalibrationAnalysisWindow::addInputButtonClicked);
+    connect(m_saveButton, &QPushButton::clicked, this,
+            &RSFQuantificationCalibrationAnalysisWindow::saveButtonClicked);
+}
+
+QList<RSFQuantificationCalibrationInputWidget*>
+RSFQuantificationCalibrationAnalysisWindow::rows() const
+{
+    QList<RSFQuantificationCalibrationInputWidget*> live;
+    for (const QPointer<RSFQuantificationCalibrationInputWidget>& row : m_rows)
+        if (row)
+            live.append(row);
+    return live;
+}
+
+RSFQuantificationCalibrationInputWidget*
+RSFQuantificationCalibrationAnalysisWindow::addInputButtonClicked()
+{
+    auto* row = new RSFQuantificationCalibrationInputWidget(this, host());
+    m_rowLayout->addWidget(row);
+    // Deleted rows have left the list as nulls.
+    m_rows.removeAll(nullptr);
+    m_rows.append(row);
+    return row;
+}
+
+void RSFQuantificationCalibrationAnalysisWindow::showCorrespondingBoundariesHideOthers(
+    SLineEdit* focused)
+{
+    for (RSFQuantificationCalibrationInputWidget* row : rows())
+        row->showBoundaries(focused);
+    replot();
+}
+
+void RSFQuantificationCalibrationAnalysisWindow::renewBoundariesInput_byMouseDragging()
+{
+    for (RSFQuantificationCalibrationInputWidget* row : rows())
+        row->renewBoundaries_byDragging();
+}
+
+// --- Settings ---
+
+QJsonObject RSFQuantificationCalibrationAnalysisWindow::getParameters() const
+{
+    QJsonArray list;
+    for (RSFQuantificationCalibrationInputWidget* row : rows())
+        list.append(row->parameters());
+    QJsonObject parameters;
+    parameters.insert(QStringLiteral("inputWidgetList"), list);
+    return parameters;
+}
+
+QJsonObject RSFQuantificationCalibrationAnalysisWindow::toJsonObject() const
+{
+    QJsonObject object = getParameters();
+    object.insert(QStringLiteral("type"), windowTitleText);
+    return object;
+}
+
+void RSFQuantificationCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
+{
+    AnalyzeWindow::loadJsonObject(analysisWindowObject);
+    const QJsonArray list = analysisWindowObject.value(QStringLiteral("inputWidgetList")).toArray();
+    for (const QJsonValue& row : list)
+        addInputButtonClicked()->load(row.toObject());
+}
+
+QString
+RSFQuantificationCalibrationAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
+{
+    if (!host())
+        return QStringLiteral("no main window");
+    return host()->saveAnalysisWindowData_inJsonFormat(fileName, QJsonArray{toJsonObject()});
+}
+
+void RSFQuantificationCalibrationAnalysisWindow::saveButtonClicked()
+{
+    if (!host())
+        return;
+    if (host()->edition() == cEngineer && openedForAutoProcess) {
+        host()->showMsg(QStringLiteral("For Engineer\nSetting will be save automatically when "
+                                       "doing [Export Normal, Negative, and FourYuan]\nyou may "
+                                       "just close this window."),
+                        QStringLiteral("Warning"));
+        return;
+    }
+    const QString fileName =
+        host()->askSaveFileName(tr("Save Analysis Window"), tr("Data Files (*.json)"));
+    if (!fileName.contains(QLatin1String(".json")))
+        return;
+    // The user asked for the file: a failed write is said, not swallowed.
+    if (saveAnalysisWindowData_byFileName(fileName) != QLatin1String("done"))
+        host()->showMsg(QStringLiteral("File cannot be saved:\n") + fileName,
+                        QStringLiteral("Warning"));
+}
+
+// --- Closing ---
+
+void RSFQuantificationCalibrationAnalysisWindow::windowClosing()
+{
+    AnalyzeWindow::windowClosing();
+    if (host()) {
+        const QString fileName = host()->getDummyPath() + autoSavedFileName;
+        const QString result = saveAnalysisWindowData_byFileName(fileName);
+        if (result != QLatin1String("done"))
+            qWarning() << "auto-saved settings not written:" << fileName << result;
+    }
+    for (RSFQuantificationCalibrationInputWidget* row : rows())
+        row->closeRow();
 }

@@ -237,4 +237,10 @@ public:
     virtual QVariantList loadAPIData_from88TotalYaxisList(QString curveName,
                                                           QString arrowCreator = QString()) = 0;
 
+    // --- The MQW ratio panel ---
+    // The MQW align of the main window: the rework curve's group stretched so
+    // that its MQW block meets the reference's at the threshold ratio (a
+    // text; one that is no ratio between 0 and 1 takes the tuned default);
+    // "done" or why not.
+    virtual QString doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio) = 0;
 };

@@ -734,3 +734,26 @@ QVariantList FakeReworkHost::loadAPIData_from88TotalYaxisList(QString, QString)
     calls.append(QStringLiteral("loadAPIData_from88TotalYaxisList"));
     return {};
 }
+
+QString FakeReworkHost::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio)
+{
+    calls.append(QStringLiteral("doMQWAlign %1 %2 %3 %4")
+                     .arg(srcCurve ? srcCurve->name() : QStringLiteral("-"),
+                          desCurve ? desCurve->name() : QStringLiteral("-"), mqwRatio,
+                          m_undo.paused() ? QStringLiteral("paused") : QStringLiteral("recording")));
+    bool ok = false;
+    const double ratio = mqwRatio.toDouble(&ok);
+    if (!srcCurve || !desCurve || !ok || srcCurve->data()->size() < 2 || desCurve->data()->isEmpty())
+        return QStringLiteral("fail__ no MQW block");
+    const double first = srcCurve->data()->constBegin()->key;
+    const double last = (srcCurve->data()->constEnd() - 1)->key;
+    const double target = ratio * (desCurve->data()->constEnd() - 1)->key;
+    const double factor = (target - first) / (last - first);
+    QVector<double> keys, values;
+    for (auto it = srcCurve->data()->constBegin(); it != srcCurve->data()->constEnd(); ++it) {
+        keys.append(first + (it->key - first) * factor);
+        values.append(it->value);
+    }
+    srcCurve->setData(keys, values, true);
+    return QStringLiteral("done");
+}

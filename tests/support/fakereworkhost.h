@@ -182,6 +182,12 @@ public:
                                             QString arrowMemo) override;
     QVariantList loadAPIData_from88TotalYaxisList(QString curveName, QString arrowCreator) override;
 
+    // The MQW ratio panel. Records "doMQWAlign <src> <des> <ratio>" and
+    // whether undo pushes were paused ("paused" or "recording"); for a ratio
+    // r that is a number it moves the source's keys so that its last key is
+    // r times the reference's, keeping its first key, and answers "done".
+    QString doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio) override;
+
 private:
     WorkbenchSignals m_notices;
     std::unique_ptr<QCustomPlot> m_plot;

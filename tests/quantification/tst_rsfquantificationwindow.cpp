@@ -1,0 +1,436 @@
+// The RSF quantification calibration window on a real main window: opening
+// from the menu, rows, the boundary lines of the focused row, counts,
+// Linked, Calculate, and its settings object through its Save, the open
+// action and the auto-saved file it writes when it closes.
+#include <QTest>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include "app/ui_vorlixworkbench.h"
+#include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
+#include "files/jsonfilereader.h"
+#include "interaction/referencelineset.h"
+#include "quantification/rsfquantificationcalibrationanalysiswindow.h"
+#include "quantification/rsfquantificationcalibrationinputwidget.h"
+#include "quantification/scombobox.h"
+#include "quantification/slineedit.h"
+#include "support/chartfixtures.h"
+#include "support/scriptedprompter.h"
+#include "support/workbenchtest.h"
+
+using Window = RSFQuantificationCalibrationAnalysisWindow;
+using Row = RSFQuantificationCalibrationInputWidget;
+
+class TestRsfQuantificationWindow : public WorkbenchTest
+{
+    Q_OBJECT
+public:
+    TestRsfQuantificationWindow() : WorkbenchTest(cManager) {}
+
+private slots:
+    void opensFromTheMenu();
+    void calculate_data();
+    void calculate();
+    void missingCurveIsSaidAndCountsAsZero();
+    void countsFollowTheBoundaries();
+    void focusShowsOnlyTheFocusedPair();
+    void linkedReferenceFollowsTheElement();
+    void dragWritesTheVisibleLines();
+    void deletedRowTakesItsLines();
+    void saveAndRestore();
+    void saveRefusals_data();
+    void saveRefusals();
+    void closeWritesTheAutoSavedSettings();
+    void engineerStepWindowSavesNothing();
+
+private:
+    VorlixWorkbench* wb() const { return m_wb->window; }
+    ScriptedPrompter* prompter() const { return m_wb->prompter; }
+    Window* openWindow() { return wb()->on_actionRSF_Quantification_triggered(); }
+    // E-1 at keys 0 ... 3000 (values 1, 2, 3, 4) and R-1 at 5e22 on the same keys.
+    void profile()
+    {
+        addCurve(wb(), QStringLiteral("E-1"), {0, 1000, 2000, 3000}, {1, 2, 3, 4});
+        addCurve(wb(), QStringLiteral("R-1"), {0, 1000, 2000, 3000}, {5e22, 5e22, 5e22, 5e22});
+    }
+    static void fill(Row* row, const QString& element, const QString& lb, const QString& rb,
+                     const QString& ref, const QString& refLb, const QString& refRb,
+                     const QString& conc)
+    {
+        row->elementComboBox->setCurrentText(element);
+        row->refComboBox->setCurrentText(ref);
+        row->elementLeftLineEdit->setText(lb);
+        row->elementRightLineEdit->setText(rb);
+        row->refLeftLineEdit->setText(refLb);
+        row->refRightLineEdit->setText(refRb);
+        row->concentrationLineEdit->setText(conc);
+    }
+    static void focus(Window* window, SLineEdit* edit)
+    {
+        window->showCorrespondingBoundariesHideOthers(edit);
+    }
+    static double linePos(const QCPGraph* line) { return line->data()->constBegin()->key; }
+    int unRemovableLines() const { return wb()->referenceLines()->unRemovableLines().size(); }
+};
+
+void TestRsfQuantificationWindow::opensFromTheMenu()
+{
+    wb()->ui->actionRSF_Quantification->trigger();
+    Window* window = wb()->windows()->rsfQuantificationCalibrationAnalysisWindow;
+    QVERIFY(window);
+    auto* frame = qobject_cast<QScrollArea*>(window->frame());
+    QVERIFY(frame);
+    QCOMPARE(frame->windowTitle(),
+             QStringLiteral("RSF Quantification Calibration Analysis Window"));
+    QVERIFY(frame->isVisible());
+    QVERIFY(frame->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(frame->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(frame->size(), QSize(620, 250));
+    QVERIFY(window->rows().isEmpty());
+    window->addButton()->click();
+    window->addButton()->click();
+    QCOMPARE(window->rows().size(), 2);
+    // A second opening is a second window; the registry keeps the last.
+    Window* second = openWindow();
+    QCOMPARE(wb()->windows()->rsfQuantificationCalibrationAnalysisWindow.data(), second);
+    closeAndDelete(second->frame());
+    closeAndDelete(window->frame());
+    QVERIFY(!wb()->windows()->rsfQuantificationCalibrationAnalysisWindow);
+}
+
+void TestRsfQuantificationWindow::calculate_data()
+{
+    QTest::addColumn<QString>("lb");
+    QTest::addColumn<QString>("rb");
+    QTest::addColumn<QString>("refLb");
+    QTest::addColumn<QString>("refRb");
+    QTest::addColumn<QString>("conc");
+    QTest::addColumn<QString>("elementCount");
+    QTest::addColumn<QString>("rsf");
+    // Element mean (1 + 2 + 3) / 3 = 2 over 0 ... 2000, both ends included.
+    QTest::newRow("typical") << "0"
+                             << "2000"
+                             << "0"
+                             << "3000"
+                             << "1e17"
+                             << "2"
+                             << "2.5e+39";
+    QTest::newRow("range without points") << "100"
+                                          << "900"
+                                          << "0"
+                                          << "3000"
+                                          << "1e17"
+                                          << "nan"
+                                          << "nan";
+    QTest::newRow("concentration that is no number") << "0"
+                                                     << "2000"
+                                                     << "0"
+                                                     << "3000"
+                                                     << "x"
+                                                     << "2"
+                                                     << "0";
+}
+
+void TestRsfQuantificationWindow::calculate()
+{
+    QFETCH(QString, lb);
+    QFETCH(QString, rb);
+    QFETCH(QString, refLb);
+    QFETCH(QString, refRb);
+    QFETCH(QString, conc);
+    QFETCH(QString, elementCount);
+    QFETCH(QString, rsf);
+    profile();
+    Window* window = openWindow();
+    Row* row = window->addInputButtonClicked();
+    fill(row, "E-1", lb, rb, "R-1", refLb, refRb, conc);
+    QCOMPARE(row->elementCountLineEdit->text(), elementCount);
+    QCOMPARE(row->refCountLineEdit->text(), QStringLiteral("5e+22"));
+    row->calculateButton->click();
+    QCOMPARE(row->rsfLineEdit->text(), rsf);
+    QCOMPARE(prompter()->messageCount(), 0);
+    // Only displayed values: no curve was added.
+    QCOMPARE(curveNames(wb()), (QStringList{"E-1", "R-1"}));
+}
+
+void TestRsfQuantificationWindow::missingCurveIsSaidAndCountsAsZero()
+{
+    profile();
+    Row* row = openWindow()->addInputButtonClicked();
+    fill(row, "E-1", "0", "2000", "Nope", "0", "3000", "1e17");
+    QCOMPARE(row->refCountLineEdit->text(), QString());
+    row->calculateButton->click();
+    QCOMPARE(prompter()->lastMessage().text, QStringLiteral("Cannot find graph: E-1 or Nope"));
+    QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+    // 1e17 × 0 / 2.
+    QCOMPARE(row->rsfLineEdit->text(), QStringLiteral("0"));
+}
+
+void TestRsfQuantificationWindow::countsFollowTheBoundaries()
+{
+    profile();
+    Row* row = openWindow()->addInputButtonClicked();
+    row->elementComboBox->setCurrentText("E-1");
+    row->elementLeftLineEdit->setText("1000");
+    // One boundary empty: no count yet.
+    QCOMPARE(row->elementCountLineEdit->text(), QString());
+    row->elementRightLineEdit->setText("3000");
+    QCOMPARE(row->elementCountLineEdit->text(), QStringLiteral("3"));
+    row->elementRightLineEdit->setText("1000");
+    QCOMPARE(row->elementCountLineEdit->text(), QStringLiteral("2"));
+    // Emptied again: the last count stays.
+    row->elementLeftLineEdit->clear();
+    QCOMPARE(row->elementCountLineEdit->text(), QStringLiteral("2"));
+}
+
+void TestRsfQuantificationWindow::focusShowsOnlyTheFocusedPair()
+{
+    profile();
+    Window* window = openWindow();
+    Row* first = window->addInputButtonClicked();
+    Row* second = window->addInputButtonClicked();
+    first->refComboBox->setCurrentText("R-1");
+    second->refComboBox->setCurrentText("R-1");
+    const int before = unRemovableLines();
+
+    focus(window, first->elementLeftLineEdit);
+    QCOMPARE(first->elementLeftLineEdit->text(), QStringLiteral("0"));
+    QCOMPARE(first->elementRightLineEdit->text(), QStringLiteral("3000"));
+    QVERIFY(first->elementLeftLine() && first->elementRightLine());
+    QCOMPARE(linePos(first->elementLeftLine()), 0.0);
+    QCOMPARE(linePos(first->elementRightLine()), 3000.0);
+    QVERIFY(first->elementLeftLine()->visible() && first->elementRightLine()->visible());
+    QVERIFY(!first->refLeftLine() && !second->elementLeftLine());
+    QCOMPARE(unRemovableLines(), before + 2);
+
+    focus(window, second->refRightLineEdit);
+    QVERIFY(!first->elementLeftLine()->visible() && !first->elementRightLine()->visible());
+    QVERIFY(second->refLeftLine() && second->refRightLine());
+    QVERIFY(second->refLeftLine()->visible() && second->refRightLine()->visible());
+    QCOMPARE(second->refRightLineEdit->text(), QStringLiteral("3000"));
+
+    // Back to the first row: its lines show again where they were, none is added.
+    focus(window, first->elementRightLineEdit);
+    QVERIFY(first->elementLeftLine()->visible() && first->elementRightLine()->visible());
+    QVERIFY(!second->refLeftLine()->visible());
+    QCOMPARE(unRemovableLines(), before + 4);
+
+    // A typed boundary redraws its line there.
+    first->elementLeftLineEdit->setText("1500");
+    emit first->elementLeftLineEdit->editingFinished();
+    QCOMPARE(linePos(first->elementLeftLine()), 1500.0);
+    QCOMPARE(unRemovableLines(), before + 4);
+}
+
+void TestRsfQuantificationWindow::linkedReferenceFollowsTheElement()
+{
+    profile();
+    Window* window = openWindow();
+    Row* row = window->addInputButtonClicked();
+    row->refComboBox->setCurrentText("R-1");
+    focus(window, row->refLeftLineEdit);
+    QVERIFY(row->refLeftLine());
+    row->elementLeftLineEdit->setText("100");
+    row->elementRightLineEdit->setText("2000");
+
+    row->linkedCheckBox->click();
+    QVERIFY(!row->refLeftLineEdit->isEnabled() && !row->refRightLineEdit->isEnabled());
+    QCOMPARE(row->refLeftLineEdit->text(), QStringLiteral("100"));
+    QCOMPARE(row->refRightLineEdit->text(), QStringLiteral("2000"));
+
+    row->elementLeftLineEdit->setText("150");
+    QCOMPARE(row->refLeftLineEdit->text(), QStringLiteral("150"));
+    QVERIFY(row->refLeftLine());
+    QCOMPARE(linePos(row->refLeftLine()), 150.0);
+    QVERIFY(!row->refLeftLine()->visible());
+
+    row->linkedCheckBox->click();
+    QVERIFY(row->refLeftLineEdit->isEnabled() && row->refRightLineEdit->isEnabled());
+    row->elementLeftLineEdit->setText("300");
+    QCOMPARE(row->refLeftLineEdit->text(), QStringLiteral("150"));
+}
+
+void TestRsfQuantificationWindow::dragWritesTheVisibleLines()
+{
+    profile();
+    Window* window = openWindow();
+    Row* row = window->addInputButtonClicked();
+    row->elementComboBox->setCurrentText("E-1");
+    row->refComboBox->setCurrentText("R-1");
+    focus(window, row->elementLeftLineEdit);
+    wb()->referenceLines()->moveVertical(row->elementRightLine(), 2000);
+    window->renewBoundariesInput_byMouseDragging();
+    QCOMPARE(row->elementRightLineEdit->text(), QStringLiteral("2000"));
+    QCOMPARE(row->elementCountLineEdit->text(), QStringLiteral("2"));
+
+    // A hidden line writes nothing.
+    focus(window, row->refLeftLineEdit);
+    wb()->referenceLines()->moveVertical(row->elementRightLine(), 1000);
+    window->renewBoundariesInput_byMouseDragging();
+    QCOMPARE(row->elementRightLineEdit->text(), QStringLiteral("2000"));
+}
+
+void TestRsfQuantificationWindow::deletedRowTakesItsLines()
+{
+    profile();
+    Window* window = openWindow();
+    Row* row = window->addInputButtonClicked();
+    const int before = unRemovableLines();
+    focus(window, row->elementLeftLineEdit);
+    QCOMPARE(unRemovableLines(), before + 2);
+    row->deleteButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window->rows().isEmpty());
+    QCOMPARE(unRemovableLines(), before);
+    QCOMPARE(window->toJsonObject().value("inputWidgetList").toArray().size(), 0);
+}
+
+void TestRsfQuantificationWindow::saveAndRestore()
+{
+    profile();
+    Window* window = openWindow();
+    fill(window->addInputButtonClicked(), "E-1", "0", "2000", "R-1", "0", "3000", "1e17");
+    Row* second = window->addInputButtonClicked();
+    fill(second, "R-1", "1000", "1000", "E-1", "3000", "3000", "7");
+    second->linkedCheckBox->click();
+    window->rows().first()->calculateButton->click();
+
+    const QString path = m_env->filePath(QStringLiteral("rsf run.json"));
+    prompter()->answerFile(path);
+    window->saveButton()->click();
+    QCOMPARE(prompter()->callsOf("save").size(), 1);
+    QCOMPARE(prompter()->callsOf("save").first().title, QStringLiteral("Save Analysis Window"));
+    QCOMPARE(prompter()->messageCount(), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("inputWidgetList"));
+    file.close();
+
+    const QJsonObject list = readJsonObject_fromFile(path, true);
+    QCOMPARE(list.value("type").toString(), QStringLiteral("analysisWindowList"));
+    const QJsonObject object = list.value("analysisWindowList").toArray().first().toObject();
+    QCOMPARE(object.value("type").toString(),
+             QStringLiteral("RSF Quantification Calibration Analysis Window"));
+    const QJsonArray rows = object.value("inputWidgetList").toArray();
+    QCOMPARE(rows.size(), 2);
+    const QJsonObject expectedFirst{{"element", "E-1"},    {"REF", "R-1"},     {"ELMTCount", "2"},
+                                    {"REFCount", "5e+22"}, {"ELMT_LB", "0"},   {"ELMT_RB", "2000"},
+                                    {"REF_LB", "0"},       {"REF_RB", "3000"}, {"Conc", "1e17"},
+                                    {"RSF", "2.5e+39"}};
+    QCOMPARE(rows.at(0).toObject(), expectedFirst);
+    // Linked put the element range into the REF range; it is not stored.
+    const QJsonObject expectedSecond{
+        {"element", "R-1"},  {"REF", "E-1"},      {"ELMTCount", "5e+22"}, {"REFCount", "2"},
+        {"ELMT_LB", "1000"}, {"ELMT_RB", "1000"}, {"REF_LB", "1000"},     {"REF_RB", "1000"},
+        {"Conc", "7"},       {"RSF", ""}};
+    QCOMPARE(rows.at(1).toObject(), expectedSecond);
+
+    closeAndDelete(window->frame());
+    wb()->openPaths({path});
+    Window* restored = wb()->windows()->rsfQuantificationCalibrationAnalysisWindow;
+    QVERIFY(restored);
+    QCOMPARE(restored->frame()->windowTitle(),
+             QStringLiteral("rsf run - RSF Quantification Calibration Analysis Window"));
+    QCOMPARE(restored->rows().size(), 2);
+    QCOMPARE(restored->toJsonObject(), object);
+    for (Row* row : restored->rows()) {
+        QVERIFY(!row->linkedCheckBox->isChecked());
+        QVERIFY(row->refLeftLineEdit->isEnabled());
+    }
+}
+
+void TestRsfQuantificationWindow::saveRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a .json name") << "window.tsl" << QString();
+    QTest::newRow("cancelled") << QString() << QString();
+    // A parent path that is a regular file: no one can write there.
+    QTest::newRow("cannot be written") << "blocker/window.json"
+                                       << "File cannot be saved:\n%1";
+}
+
+void TestRsfQuantificationWindow::saveRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    m_env->writeFile(QStringLiteral("blocker"), "not a folder");
+    Window* window = openWindow();
+    const QString path = name.isEmpty() ? QString() : m_env->filePath(name);
+    prompter()->answerFile(path);
+    window->saveButtonClicked();
+    QVERIFY(path.isEmpty() || !QFile::exists(path));
+    if (message.isEmpty()) {
+        QCOMPARE(prompter()->messageCount(), 0);
+    } else {
+        QCOMPARE(prompter()->lastMessage().text, message.arg(path));
+        QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+    }
+}
+
+void TestRsfQuantificationWindow::closeWritesTheAutoSavedSettings()
+{
+    const QString autoSaved =
+        wb()->getDummyPath() +
+        QStringLiteral("AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json");
+    Window* window = openWindow();
+    closeAndDelete(window->frame());
+    QVERIFY(QFile::exists(autoSaved));
+    const QJsonObject object = readJsonObject_fromFile(autoSaved, true)
+                                   .value("analysisWindowList")
+                                   .toArray()
+                                   .first()
+                                   .toObject();
+    QCOMPARE(object.value("type").toString(),
+             QStringLiteral("RSF Quantification Calibration Analysis Window"));
+    QVERIFY(object.value("inputWidgetList").isArray());
+    QCOMPARE(object.value("inputWidgetList").toArray().size(), 0);
+
+    // A window with a row that shows its lines: the file holds the row, the
+    // lines leave the chart.
+    profile();
+    const int before = unRemovableLines();
+    window = openWindow();
+    Row* row = window->addInputButtonClicked();
+    row->refComboBox->setCurrentText("R-1");
+    focus(window, row->refLeftLineEdit);
+    QCOMPARE(unRemovableLines(), before + 2);
+    closeAndDelete(window->frame());
+    QCOMPARE(unRemovableLines(), before);
+    const QJsonArray rows = readJsonObject_fromFile(autoSaved, true)
+                                .value("analysisWindowList")
+                                .toArray()
+                                .first()
+                                .toObject()
+                                .value("inputWidgetList")
+                                .toArray();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().toObject().value("REF_RB").toString(), QStringLiteral("3000"));
+}
+
+void TestRsfQuantificationWindow::engineerStepWindowSavesNothing()
+{
+    TestWorkbench engineer(cEngineer);
+    Window* window = engineer->on_actionRSF_Quantification_triggered();
+    window->openedForAutoProcess = true;
+    const QString path = m_env->filePath(QStringLiteral("step.json"));
+    engineer.prompter->answerFile(path);
+    window->saveButtonClicked();
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(engineer.prompter->callsOf("save").size(), 0);
+    QCOMPARE(engineer.prompter->lastMessage().text,
+             QStringLiteral("For Engineer\nSetting will be save automatically when doing [Export "
+                            "Normal, Negative, and FourYuan]\nyou may just close this window."));
+    QCOMPARE(engineer.prompter->lastMessage().title, QStringLiteral("Warning"));
+}
+
+QTEST_MAIN(TestRsfQuantificationWindow)
+#include "tst_rsfquantificationwindow.moc"
