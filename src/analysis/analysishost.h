@@ -11,6 +11,8 @@
 #include "platform/usercharacter.h"
 #include "numerics/numericpoint.h"
 
+class AdjustElementConcentration_xAxis_AnalysisWindow;
+class AdjustElementConcentration_yAxis_AnalysisWindow;
 class DoseAnalysisWindow;
 class DoseStatisticsWindow;
 class LabelManager;
@@ -152,4 +154,23 @@ public:
     virtual void can_be_shifted_on_X_ShortCut_Pressed() = 0;
     virtual void can_be_shifted_on_Y_ShortCut_Pressed() = 0;
     virtual void deSelectAll() = 0;
+
+    // --- The element-concentration adjustment windows ---
+    // They colour their result curves by the theme, write their settings
+    // into the working-space folder when they close, hand their rows to
+    // each other, and show a preview curve beside its reference.
+    virtual bool isUIDarkTheme() = 0;
+    // The working-space folder, ending in "/".
+    virtual QString getDummyPath() = 0;
+    // The name's part before its first "-".
+    virtual QString get_dash_Name(QString curveName) = 0;
+    // The registered windows of the two kinds; null when none is open.
+    virtual AdjustElementConcentration_xAxis_AnalysisWindow*
+    getAdjustElementConcentration_xAxis_AnalysisWindow() = 0;
+    virtual AdjustElementConcentration_yAxis_AnalysisWindow*
+    getAdjustElementConcentration_yAxis_AnalysisWindow() = 0;
+    // These curves selected and shown, every other curve hidden.
+    virtual void show_aBunchofCurves_only(QList<QCPGraph*> curves) = 0;
+    // The text the chart's tooltip shows over the curve.
+    virtual void setGraphTooltip(QCPGraph* graph, QString tooltip) = 0;
 };
