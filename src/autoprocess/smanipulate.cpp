@@ -641,14 +641,12 @@ void SManipulate::enableCloseEventCheckIcon(AnalyzeWindow* analyzeWindow)
 
 QJsonObject SManipulate::getPreviousElementConcentrationYaxisSetting()
 {
-    return autoSavedSetting(
-        QStringLiteral("AutoSaved_AdjustElementConcentration_yAxis_AnalysisWindow.json"));
+    return autoSavedSetting(AdjustElementConcentration_yAxis_AnalysisWindow::autoSavedFileName());
 }
 
 QJsonObject SManipulate::getPreviousElementConcentrationXaxisSetting()
 {
-    return autoSavedSetting(
-        QStringLiteral("AutoSaved_AdjustElementConcentration_xAxis_AnalysisWindow.json"));
+    return autoSavedSetting(AdjustElementConcentration_xAxis_AnalysisWindow::autoSavedFileName());
 }
 
 QJsonObject SManipulate::autoSavedSetting(const QString& fileName) const

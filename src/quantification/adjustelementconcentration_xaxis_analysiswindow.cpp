@@ -21,8 +21,6 @@
 
 namespace {
 const QString xWindowTitle = QStringLiteral("Adjust Element Concentration xAxis Analysis Window");
-const QString xAutoSavedName =
-    QStringLiteral("AutoSaved_AdjustElementConcentration_xAxis_AnalysisWindow.json");
 } // namespace
 
 AdjustElementConcentration_xAxis_AnalysisWindow::AdjustElementConcentration_xAxis_AnalysisWindow(
@@ -34,6 +32,11 @@ AdjustElementConcentration_xAxis_AnalysisWindow::AdjustElementConcentration_xAxi
     // The rows of the base stay hidden; this window lays out its own.
     AnalyzeWindow::createUI();
     createUI();
+}
+
+QString AdjustElementConcentration_xAxis_AnalysisWindow::autoSavedFileName()
+{
+    return QStringLiteral("AutoSaved_AdjustElementConcentration_xAxis_AnalysisWindow.json");
 }
 
 void AdjustElementConcentration_xAxis_AnalysisWindow::createUI()
@@ -179,7 +182,7 @@ void AdjustElementConcentration_xAxis_AnalysisWindow::windowClosing()
     AnalyzeWindow::windowClosing();
     if (host()) {
         const QString result =
-            saveAnalysisWindowData_byFileName(host()->getDummyPath() + xAutoSavedName);
+            saveAnalysisWindowData_byFileName(host()->getDummyPath() + autoSavedFileName());
         if (result != QLatin1String("done"))
             qWarning().noquote() << "The x-axis adjustment settings were not auto-saved: " + result;
     }

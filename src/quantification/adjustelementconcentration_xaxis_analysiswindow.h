@@ -22,6 +22,10 @@ class AdjustElementConcentration_xAxis_AnalysisWindow : public AnalyzeWindow
 public:
     explicit AdjustElementConcentration_xAxis_AnalysisWindow(AnalysisHost* host);
 
+    // The settings file the window writes into the working-space folder
+    // when it closes.
+    static QString autoSavedFileName();
+
     // The visible frame the window sits in.
     QScrollArea* scrollArea = nullptr;
     SInputListWidget* inputListWidget = nullptr;

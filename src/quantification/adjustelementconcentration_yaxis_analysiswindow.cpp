@@ -16,8 +16,6 @@
 
 namespace {
 const QString yWindowTitle = QStringLiteral("Adjust Element Concentration yAxis Analysis Window");
-const QString yAutoSavedName =
-    QStringLiteral("AutoSaved_AdjustElementConcentration_yAxis_AnalysisWindow.json");
 } // namespace
 
 using YBlock = AdjustElementConcentration_yAxis_InputWidget;
@@ -31,6 +29,11 @@ AdjustElementConcentration_yAxis_AnalysisWindow::AdjustElementConcentration_yAxi
     // The rows of the base stay hidden; this window lays out its own.
     AnalyzeWindow::createUI();
     createUI();
+}
+
+QString AdjustElementConcentration_yAxis_AnalysisWindow::autoSavedFileName()
+{
+    return QStringLiteral("AutoSaved_AdjustElementConcentration_yAxis_AnalysisWindow.json");
 }
 
 void AdjustElementConcentration_yAxis_AnalysisWindow::createUI()
@@ -188,7 +191,7 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::windowClosing()
     AnalyzeWindow::windowClosing();
     if (host()) {
         const QString result = saveAnalysisWindowData_byFileName(
-            host()->getDummyPath() + yAutoSavedName, QStringLiteral("default"));
+            host()->getDummyPath() + autoSavedFileName(), QStringLiteral("default"));
         if (result != QLatin1String("done"))
             qWarning().noquote() << "The y-axis adjustment settings were not auto-saved: " + result;
     }

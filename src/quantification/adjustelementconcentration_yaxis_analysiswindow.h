@@ -24,6 +24,10 @@ class AdjustElementConcentration_yAxis_AnalysisWindow : public AnalyzeWindow
 public:
     explicit AdjustElementConcentration_yAxis_AnalysisWindow(AnalysisHost* host);
 
+    // The settings file the window writes into the working-space folder
+    // when it closes.
+    static QString autoSavedFileName();
+
     // The visible frame the window sits in.
     QScrollArea* scrollArea = nullptr;
     // The blocks, in display order.

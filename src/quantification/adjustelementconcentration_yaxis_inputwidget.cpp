@@ -1,5 +1,6 @@
 #include "quantification/adjustelementconcentration_yaxis_inputwidget.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFrame>
