@@ -2,7 +2,8 @@
 // dominance share hovers around the threshold, the conversion of
 // "Calculate" for a group of curves (label edges onto point indices, the
 // conversion, the result curves installed), and one mouse fine-tuning call
-// of an average rectangle over a long Mtx curve.
+// of an average rectangle over a long Mtx curve; then the element
+// concentration adjustments along x and y of a group of curves.
 //
 //   bench_quant [mtx curves] [points] [group curves] [labels] [runs] [--quick]
 // Defaults: 5 Mtx curves, 100,000 points, a group of 20 curves, 20 labels,
@@ -16,6 +17,7 @@
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
 #include "quantification/automaticlabelplacement.h"
+#include "quantification/concentrationadjustment.h"
 #include "quantification/quantitativecalculation.h"
 
 #include "benchsupport.h"
@@ -158,5 +160,32 @@ int main(int argc, char* argv[])
         ++step;
     });
     std::printf("quant.finetune_call_%d_us: %.1f us\n", points, fineTuneNs / 1000.0);
+
+    // The element-concentration adjustments of a group: the key steps
+    // scaled over ten intervals along x, ten pieces of factor and constant
+    // along y.
+    QVector<ConcentrationAdjustment::Interval> intervals;
+    QVector<ConcentrationAdjustment::Piece> pieces;
+    const double depth = keys.last();
+    for (int i = 0; i < 10; ++i) {
+        intervals.append({depth * i / 10, depth * (i + 0.5) / 10, 1.0 + i * 0.01});
+        pieces.append({depth * i / 10, depth * (i + 0.5) / 10, 1.0 + i * 0.01, 1e15});
+    }
+    const double adjustXMs = medianMs(runs, [&] {
+        for (int c = 0; c < groupCount; ++c)
+            ConcentrationAdjustment::adjustKeys(keys, intervals);
+    });
+    std::printf("quant.adjust_x_%dx%d_ms: %.2f ms\n", groupCount, points, adjustXMs);
+    NumericPoints profile(points);
+    for (int i = 0; i < points; ++i)
+        profile[i] = {keys[i], mtxValues.first()[i]};
+    const double adjustYMs = medianMs(runs, [&] {
+        for (int c = 0; c < groupCount; ++c) {
+            NumericPoints corrected = profile;
+            ConcentrationAdjustment::applyPieces(corrected, pieces,
+                                                 ConcentrationAdjustment::ZeroBound::OpenEnd);
+        }
+    });
+    std::printf("quant.adjust_y_%dx%d_ms: %.2f ms\n", groupCount, points, adjustYMs);
     return 0;
 }

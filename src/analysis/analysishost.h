@@ -11,6 +11,8 @@
 #include "platform/usercharacter.h"
 #include "numerics/numericpoint.h"
 
+class AdjustElementConcentration_xAxis_AnalysisWindow;
+class AdjustElementConcentration_yAxis_AnalysisWindow;
 class DoseAnalysisWindow;
 class DoseStatisticsWindow;
 class LabelManager;
@@ -159,4 +161,17 @@ public:
     // the working-space folder (with its trailing separator) when they close.
     virtual bool isUIDarkTheme() = 0;
     virtual QString getDummyPath() = 0;
+    // The element-concentration adjustment windows hand their rows to each
+    // other and show a preview curve beside its reference.
+    // The name's part before its first "-".
+    virtual QString get_dash_Name(QString curveName) = 0;
+    // The registered windows of the two kinds; null when none is open.
+    virtual AdjustElementConcentration_xAxis_AnalysisWindow*
+    getAdjustElementConcentration_xAxis_AnalysisWindow() = 0;
+    virtual AdjustElementConcentration_yAxis_AnalysisWindow*
+    getAdjustElementConcentration_yAxis_AnalysisWindow() = 0;
+    // These curves selected and shown, every other curve hidden.
+    virtual void show_aBunchofCurves_only(QList<QCPGraph*> curves) = 0;
+    // The text the chart's tooltip shows over the curve.
+    virtual void setGraphTooltip(QCPGraph* graph, QString tooltip) = 0;
 };

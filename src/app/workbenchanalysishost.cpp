@@ -328,6 +328,8 @@ void WorkbenchAnalysisHost::deSelectAll()
     m_vorlix->deSelectAll();
 }
 
+// --- The element-concentration adjustment windows ---
+
 bool WorkbenchAnalysisHost::isUIDarkTheme()
 {
     return m_vorlix->isUIDarkTheme();
@@ -336,4 +338,31 @@ bool WorkbenchAnalysisHost::isUIDarkTheme()
 QString WorkbenchAnalysisHost::getDummyPath()
 {
     return m_vorlix->getDummyPath();
+}
+
+QString WorkbenchAnalysisHost::get_dash_Name(QString curveName)
+{
+    return m_vorlix->get_dash_Name(curveName);
+}
+
+AdjustElementConcentration_xAxis_AnalysisWindow*
+WorkbenchAnalysisHost::getAdjustElementConcentration_xAxis_AnalysisWindow()
+{
+    return m_vorlix->getAdjustElementConcentration_xAxis_AnalysisWindow();
+}
+
+AdjustElementConcentration_yAxis_AnalysisWindow*
+WorkbenchAnalysisHost::getAdjustElementConcentration_yAxis_AnalysisWindow()
+{
+    return m_vorlix->getAdjustElementConcentration_yAxis_AnalysisWindow();
+}
+
+void WorkbenchAnalysisHost::show_aBunchofCurves_only(QList<QCPGraph*> curves)
+{
+    m_vorlix->show_aBunchofCurves_only(curves);
+}
+
+void WorkbenchAnalysisHost::setGraphTooltip(QCPGraph* graph, QString tooltip)
+{
+    m_vorlix->setGraphTooltip(graph, tooltip);
 }

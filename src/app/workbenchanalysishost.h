@@ -83,8 +83,16 @@ public:
     void can_be_shifted_on_Y_ShortCut_Pressed() override;
     void deSelectAll() override;
 
+    // The quantification and calibration windows.
     bool isUIDarkTheme() override;
     QString getDummyPath() override;
+    QString get_dash_Name(QString curveName) override;
+    AdjustElementConcentration_xAxis_AnalysisWindow*
+    getAdjustElementConcentration_xAxis_AnalysisWindow() override;
+    AdjustElementConcentration_yAxis_AnalysisWindow*
+    getAdjustElementConcentration_yAxis_AnalysisWindow() override;
+    void show_aBunchofCurves_only(QList<QCPGraph*> curves) override;
+    void setGraphTooltip(QCPGraph* graph, QString tooltip) override;
 
 private:
     VorlixWorkbench* m_vorlix;

@@ -278,3 +278,25 @@ bool WorkbenchAutoProcessHost::isDarkTheme()
 {
     return m_vorlix && m_vorlix->isUIDarkTheme();
 }
+
+// --- The analysis steps ---
+
+void WorkbenchAutoProcessHost::openPresetFile(const QString& path)
+{
+    if (!m_vorlix)
+        return;
+    m_vorlix->set_readFileName(path);
+    m_vorlix->on_actionOpen_triggered();
+}
+
+AdjustElementConcentration_xAxis_AnalysisWindow*
+WorkbenchAutoProcessHost::on_actionElement_Conc_xAxis_triggered()
+{
+    return m_vorlix ? m_vorlix->on_actionElement_Conc_xAxis_triggered() : nullptr;
+}
+
+AdjustElementConcentration_yAxis_AnalysisWindow*
+WorkbenchAutoProcessHost::on_actionElement_Conc_yAxis_triggered()
+{
+    return m_vorlix ? m_vorlix->on_actionElement_Conc_yAxis_triggered() : nullptr;
+}

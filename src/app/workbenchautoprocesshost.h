@@ -60,6 +60,11 @@ public:
     QColor panelBackgroundColor() override;
     bool isDarkTheme() override;
 
+    // The analysis steps.
+    void openPresetFile(const QString& path) override;
+    AdjustElementConcentration_xAxis_AnalysisWindow* on_actionElement_Conc_xAxis_triggered() override;
+    AdjustElementConcentration_yAxis_AnalysisWindow* on_actionElement_Conc_yAxis_triggered() override;
+
 private:
     QPointer<VorlixWorkbench> m_vorlix;
     int m_edition = 0;

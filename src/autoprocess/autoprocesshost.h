@@ -10,6 +10,8 @@
 #include "arrows/arrowlist.h"
 #include "features/helperstep.h"
 
+class AdjustElementConcentration_xAxis_AnalysisWindow;
+class AdjustElementConcentration_yAxis_AnalysisWindow;
 class ArrowData;
 class Prompter;
 class QObject;
@@ -119,4 +121,13 @@ public:
 
     virtual QColor panelBackgroundColor() = 0;
     virtual bool isDarkTheme() = 0;
+
+    // --- The analysis steps, for a step row's Rwk ---
+    // The main window's open action on that file (set_readFileName, then
+    // on_actionOpen_triggered); an empty path lets the action ask for files.
+    virtual void openPresetFile(const QString& path) = 0;
+    // A new element-concentration adjustment window of each kind, shown;
+    // null without a main window.
+    virtual AdjustElementConcentration_xAxis_AnalysisWindow* on_actionElement_Conc_xAxis_triggered() = 0;
+    virtual AdjustElementConcentration_yAxis_AnalysisWindow* on_actionElement_Conc_yAxis_triggered() = 0;
 };

@@ -7,12 +7,19 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "analysis/analyzewindow.h"
+#include "files/jsonfilereader.h"
+#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_inputwidget.h"
+#include "quantification/sinputlistwidget.h"
 #include "platform/usercharacter.h"
 #include "autoprocess/autoprocesshost.h"
 #include "platform/autoprocessicons.h"
@@ -33,7 +40,11 @@ QIcon playIconFor(const QString& resource, const QWidget* widget)
     return autoProcessIcon(resource, QStyle::SP_MediaPlay, widget);
 }
 
-const QString reworkRefusal = QStringLiteral("hey, function doesn't exist...");
+// The window object of an analysis-window list file that holds one.
+QJsonObject firstWindowObject(const QJsonObject& settings)
+{
+    return settings.value(QStringLiteral("analysisWindowList")).toArray().at(0).toObject();
+}
 } // namespace
 
 SManipulate::SManipulate(SAutoProcesser* helper, int id, QStringList nameList,
@@ -569,19 +580,80 @@ void SManipulate::doSpecialReworkWindow(QString process)
                         QStringLiteral("Warning"));
         return;
     }
-    // (least form) The analysis windows of the analysis steps come with the
-    // analysis steps.
-    m_host->showMsg(QStringLiteral("not avalilable: ") + reworkRefusal, QStringLiteral("Warning"));
+    if (!ProcessVocabulary::isSpecialProcess(process))
+        return;
+    // Every analysis window that the main window makes from a file from now
+    // on marks this step done when it closes.
+    if (WorkbenchSignals* notices = m_host->notifier())
+        connect(notices, &WorkbenchSignals::specialReworkWindowCreated, this,
+                &SManipulate::enableCloseEventCheckIcon, Qt::UniqueConnection);
+    const QString destination = getManipulate_DesCurve();
+    const bool xAxis = process == QLatin1String("adjust Element concentration xAxis");
+    const bool yAxis = process == QLatin1String("adjust Element concentration yAxis");
+    if (!xAxis && !yAxis) {
+        // The other analysis steps always open their file (or ask for one).
+        m_host->openPresetFile(destination);
+        return;
+    }
+    if (!destination.isEmpty()) {
+        m_host->openPresetFile(destination);
+        return;
+    }
+    // Without a file, a new window takes the rows last used in the other one.
+    if (xAxis) {
+        AdjustElementConcentration_xAxis_AnalysisWindow* window =
+            m_host->on_actionElement_Conc_xAxis_triggered();
+        const QJsonObject settings = getPreviousElementConcentrationYaxisSetting();
+        if (settings.isEmpty()) {
+            qCDebug(lcTrace) << "return because ySetting is empty";
+            return;
+        }
+        const QJsonObject rows = firstWindowObject(settings)
+                                     .value(QStringLiteral("inputWidgetList")).toArray().at(0)
+                                     .toObject().value(QStringLiteral("inputListWidget")).toObject();
+        if (window)
+            window->getInputListWidget()->loadJsonObject(rows);
+        return;
+    }
+    AdjustElementConcentration_yAxis_AnalysisWindow* window =
+        m_host->on_actionElement_Conc_yAxis_triggered();
+    const QJsonObject settings = getPreviousElementConcentrationXaxisSetting();
+    if (settings.isEmpty()) {
+        qCDebug(lcTrace) << "return because xSetting is empty";
+        return;
+    }
+    const QJsonObject rows =
+        firstWindowObject(settings).value(QStringLiteral("inputListWidget")).toObject();
+    if (window)
+        window->addInputButtonClicked(false)->inputListWidget->loadJsonObject(rows);
 }
 
 void SManipulate::enableCloseEventCheckIcon(AnalyzeWindow* analyzeWindow)
 {
     qCDebug(lcTrace) << "void SManipulate::enableCloseEventCheckIcon(AnalyzeWindow *analyzeWindow) { START";
     if (analyzeWindow) {
-        connect(analyzeWindow, SIGNAL(closeSignal()), this, SLOT(smanipulate_done_correctly()));
+        connect(analyzeWindow, &AnalyzeWindow::closeSignal, this,
+                [this] { smanipulate_done_correctly(); });
         analyzeWindow->openedForAutoProcess = true;
     }
     qCDebug(lcTrace) << "void SManipulate::enableCloseEventCheckIcon(AnalyzeWindow *analyzeWindow) { END";
+}
+
+QJsonObject SManipulate::getPreviousElementConcentrationYaxisSetting()
+{
+    return autoSavedSetting(AdjustElementConcentration_yAxis_AnalysisWindow::autoSavedFileName());
+}
+
+QJsonObject SManipulate::getPreviousElementConcentrationXaxisSetting()
+{
+    return autoSavedSetting(AdjustElementConcentration_xAxis_AnalysisWindow::autoSavedFileName());
+}
+
+QJsonObject SManipulate::autoSavedSetting(const QString& fileName) const
+{
+    if (!m_host)
+        return QJsonObject();
+    return readJsonObject_fromFile(m_host->workingSpacePath() + fileName, true);
 }
 
 void SManipulate::do_the_following_smanipulate()

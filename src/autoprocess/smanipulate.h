@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QStringList>
@@ -99,6 +100,10 @@ public slots:
     void button_play_clicked();
     void doSpecialReworkWindow(QString process);
     void enableCloseEventCheckIcon(AnalyzeWindow* analyzeWindow);
+    // The settings that each adjustment window wrote into the working-space
+    // folder when it last closed; empty when missing or unreadable.
+    QJsonObject getPreviousElementConcentrationYaxisSetting();
+    QJsonObject getPreviousElementConcentrationXaxisSetting();
     bool isSpecialProcess(QString processName);
     void button_rework_clicked();
     bool Graph_is_NotNull(QString curveName);
@@ -125,6 +130,7 @@ private:
     void fillCurvesComboBox(QComboBox* box);
     void showState(const QPixmap& pixmap, const char* state);
     QString stepFilePath(int id) const;
+    QJsonObject autoSavedSetting(const QString& fileName) const;
 
     int m_id = 0;
     bool m_focused = false;

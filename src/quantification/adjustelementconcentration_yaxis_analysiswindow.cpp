@@ -1,8 +1,201 @@
 #include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
 
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "analysis/analysishost.h"
+#include "platform/usercharacter.h"
+#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_inputwidget.h"
+#include "quantification/sinputlistwidget.h"
+
+namespace {
+const QString yWindowTitle = QStringLiteral("Adjust Element Concentration yAxis Analysis Window");
+} // namespace
+
+using YBlock = AdjustElementConcentration_yAxis_InputWidget;
+
 AdjustElementConcentration_yAxis_AnalysisWindow::AdjustElementConcentration_yAxis_AnalysisWindow(
     AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Adjust Element Concentration yAxis Analysis Window"),
-                    "setAdjustElementConcentration_yAxis_AnalysisWindow_toNULL", ScrollFrame)
+    : AnalyzeWindow(host, yWindowTitle, "setAdjustElementConcentration_yAxis_AnalysisWindow_toNULL",
+                    ScrollFrame)
 {
+    scrollArea = qobject_cast<QScrollArea*>(frame());
+    // The rows of the base stay hidden; this window lays out its own.
+    AnalyzeWindow::createUI();
+    createUI();
+}
+
+QString AdjustElementConcentration_yAxis_AnalysisWindow::autoSavedFileName()
+{
+    return QStringLiteral("AutoSaved_AdjustElementConcentration_yAxis_AnalysisWindow.json");
+}
+
+void AdjustElementConcentration_yAxis_AnalysisWindow::createUI()
+{
+    if (inputListLayout)
+        return;
+    transferButton =
+        new QPushButton(QStringLiteral("Transfer setting to Adjust Element Concentration xAxis"), this);
+    addButton = new QPushButton(QStringLiteral("+"), this);
+    calculateButton = new QPushButton(QStringLiteral("Calculate"), this);
+    saveControllerButton = new QPushButton(QStringLiteral("Save Controller Only"), this);
+    saveFileButton = new QPushButton(QStringLiteral("Save File"), this);
+    inputListLayout = new QVBoxLayout();
+
+    auto* transferRow = new QHBoxLayout();
+    transferRow->addStretch();
+    transferRow->addWidget(transferButton);
+    auto* saveRow = new QHBoxLayout();
+    saveRow->addWidget(saveControllerButton);
+    saveRow->addWidget(saveFileButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addLayout(transferRow);
+    layout->addLayout(inputListLayout);
+    layout->addWidget(addButton);
+    layout->addWidget(calculateButton);
+    layout->addLayout(saveRow);
+
+    using Window = AdjustElementConcentration_yAxis_AnalysisWindow;
+    connect(addButton, &QPushButton::clicked, this, [this] { addInputButtonClicked(false); });
+    connect(calculateButton, &QPushButton::clicked, this, &Window::calculateButtonClicked);
+    connect(saveControllerButton, &QPushButton::clicked, this,
+            &Window::saveControllerButtonClicked);
+    connect(saveFileButton, &QPushButton::clicked, this, &Window::saveFileButtonClicked);
+    connect(transferButton, &QPushButton::clicked, this, &Window::transferButtonClicked);
+
+    if (scrollArea) {
+        scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scrollArea->setWindowFlags(scrollArea->windowFlags() | Qt::WindowStaysOnTopHint);
+        scrollArea->resize(450, 250);
+    }
+}
+
+QList<YBlock*> AdjustElementConcentration_yAxis_AnalysisWindow::inputWidgets() const
+{
+    QList<YBlock*> blocks;
+    for (int i = 0; i < inputListLayout->count(); ++i)
+        if (auto* block = qobject_cast<YBlock*>(inputListLayout->itemAt(i)->widget()))
+            blocks.append(block);
+    return blocks;
+}
+
+YBlock* AdjustElementConcentration_yAxis_AnalysisWindow::addInputButtonClicked(
+    bool copyLastInputWidgetSetting)
+{
+    const QList<YBlock*> blocks = inputWidgets();
+    YBlock* last = blocks.isEmpty() ? nullptr : blocks.last();
+    const QString lastNumber = last ? last->numberLabel->text() : QStringLiteral("0");
+    auto* block = new YBlock(this, host());
+    block->numberLabel->setText(QString::number(lastNumber.toInt() + 1));
+    if (last && copyLastInputWidgetSetting)
+        block->loadJsonObject(last->toJsonObject(QStringLiteral("default")));
+    inputListLayout->addWidget(block);
+    return block;
+}
+
+void AdjustElementConcentration_yAxis_AnalysisWindow::calculateButtonClicked()
+{
+    const QList<YBlock*> blocks = inputWidgets();
+    for (YBlock* block : blocks)
+        block->calculateButton1Clicked();
+    for (YBlock* block : blocks)
+        block->calculateButton2Clicked();
+}
+
+void AdjustElementConcentration_yAxis_AnalysisWindow::saveControllerButtonClicked()
+{
+    saveAs(QStringLiteral("controllerOnly"));
+}
+
+void AdjustElementConcentration_yAxis_AnalysisWindow::saveFileButtonClicked()
+{
+    if (host() && host()->edition() == cEngineer && openedForAutoProcess) {
+        host()->showMsg(QStringLiteral("For Engineer\nSetting will be save automatically when "
+                                       "doing [Export Normal, Negative, and FourYuan]\nyou may "
+                                       "just close this window."),
+                        QStringLiteral("Warning"));
+        return;
+    }
+    saveAs(QStringLiteral("default"));
+}
+
+void AdjustElementConcentration_yAxis_AnalysisWindow::saveAs(const QString& options)
+{
+    if (!host())
+        return;
+    const QString fileName =
+        host()->askSaveFileName(tr("Save Analysis Window"), tr("Data Files (*.json)"));
+    if (!fileName.contains(QLatin1String(".json")))
+        return;
+    // The user asked for the file: a failed write is said, not swallowed.
+    if (saveAnalysisWindowData_byFileName(fileName, options) != QLatin1String("done"))
+        host()->showMsg(QStringLiteral("File cannot be saved:\n") + fileName,
+                        QStringLiteral("Warning"));
+}
+
+void AdjustElementConcentration_yAxis_AnalysisWindow::transferButtonClicked()
+{
+    if (!host())
+        return;
+    AdjustElementConcentration_xAxis_AnalysisWindow* xWindow =
+        host()->getAdjustElementConcentration_xAxis_AnalysisWindow();
+    if (!xWindow) {
+        host()->showMsg(QStringLiteral("Please open Adjust Element Concentration xAxis First"),
+                        QStringLiteral("Warning"));
+        return;
+    }
+    const QList<YBlock*> blocks = inputWidgets();
+    if (blocks.isEmpty())
+        return;
+    xWindow->getInputListWidget()->loadJsonObject(blocks.first()->inputListWidget->toJsonObject());
+}
+
+QString AdjustElementConcentration_yAxis_AnalysisWindow::saveAnalysisWindowData_byFileName(
+    QString fileName, QString options)
+{
+    if (!host())
+        return QStringLiteral("no main window");
+    return host()->saveAnalysisWindowData_inJsonFormat(fileName, QJsonArray{toJsonObject(options)});
+}
+
+QJsonObject AdjustElementConcentration_yAxis_AnalysisWindow::toJsonObject(QString options) const
+{
+    QJsonArray blocks;
+    for (const YBlock* block : inputWidgets())
+        blocks.append(block->toJsonObject(options));
+    QJsonObject object;
+    object.insert(QStringLiteral("type"), yWindowTitle);
+    object.insert(QStringLiteral("inputWidgetList"), blocks);
+    return object;
+}
+
+void AdjustElementConcentration_yAxis_AnalysisWindow::loadJsonObject(
+    QJsonObject analysisWindowObject)
+{
+    AnalyzeWindow::loadJsonObject(analysisWindowObject);
+    for (const QJsonValue& block :
+         analysisWindowObject.value(QStringLiteral("inputWidgetList")).toArray())
+        addInputButtonClicked(false)->loadJsonObject(block.toObject());
+}
+
+void AdjustElementConcentration_yAxis_AnalysisWindow::windowClosing()
+{
+    AnalyzeWindow::windowClosing();
+    if (host()) {
+        const QString result = saveAnalysisWindowData_byFileName(
+            host()->getDummyPath() + autoSavedFileName(), QStringLiteral("default"));
+        if (result != QLatin1String("done"))
+            qWarning().noquote() << "The y-axis adjustment settings were not auto-saved: " + result;
+    }
+    const QList<YBlock*> blocks = inputWidgets();
+    for (int i = blocks.size() - 1; i >= 0; --i)
+        blocks[i]->close();
 }

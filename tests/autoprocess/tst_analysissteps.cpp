@@ -1,0 +1,275 @@
+// The helper's analysis steps: Rwk of an element-concentration step without
+// a file refills a new window with the rows the other adjustment window
+// saved when it closed; Rwk of a step with a file reopens the file's
+// windows, which mark the step done when they close; a file step without a
+// file lets the open action ask for one.
+#include <QTest>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "app/vorlixworkbench.h"
+#include "autoprocess/sautoprocesser.h"
+#include "autoprocess/smanipulate.h"
+#include "platform/workbenchsignals.h"
+#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_inputwidget.h"
+#include "quantification/sboundarylineedit.h"
+#include "quantification/scombobox.h"
+#include "quantification/sinputlistwidget.h"
+#include "quantification/sinputwidget.h"
+#include "quantification/slineedit.h"
+#include "support/chartfixtures.h"
+#include "support/debuglines.h"
+#include "support/scriptedprompter.h"
+#include "support/workbenchtest.h"
+
+namespace {
+const QString xStep = QStringLiteral("adjust Element concentration xAxis");
+const QString yStep = QStringLiteral("adjust Element concentration yAxis");
+
+void fillRows(SInputListWidget* list)
+{
+    list->element1ComboBox->setCurrentText("Al-3");
+    const QList<QStringList> rows{{"10", "20", "2", "Cap"}, {"20", "35", "0.5", "Well"}};
+    for (const QStringList& texts : rows) {
+        SInputWidget* row = list->addInputButtonClicked();
+        row->LBLineEdit->setText(texts[0]);
+        row->RBLineEdit->setText(texts[1]);
+        row->lineEdit1->setText(texts[2]);
+        row->tagLineEdit->setText(texts[3]);
+    }
+}
+
+QStringList rowTexts(const SInputListWidget* list)
+{
+    QStringList texts;
+    for (const SInputWidget* row : list->inputWidgets())
+        texts << QStringList{row->LBLineEdit->text(), row->RBLineEdit->text(),
+                             row->lineEdit1->text(), row->tagLineEdit->text()}
+                     .join('|');
+    return texts;
+}
+
+const QStringList savedRows{"10|20|2|Cap", "20|35|0.5|Well"};
+} // namespace
+
+class TestAnalysisSteps : public WorkbenchTest
+{
+    Q_OBJECT
+public:
+    TestAnalysisSteps() : WorkbenchTest(cDeveloper) {}
+
+private slots:
+    void xStepTakesTheRowsTheYWindowSaved();
+    void yStepTakesTheRowsTheXWindowSaved();
+    void stepWithoutSavedSettingsOpensAnEmptyWindow_data();
+    void stepWithoutSavedSettingsOpensAnEmptyWindow();
+    void stepWithAFileReopensItsWindow_data();
+    void stepWithAFileReopensItsWindow();
+    void fileStepWithoutAFileAsksForFiles();
+    void laterWindowsFromFilesAlsoMarkTheStep();
+
+private:
+    VorlixWorkbench* wb() const { return m_wb->window; }
+    ScriptedPrompter* prompter() const { return m_wb->prompter; }
+    // The helper empties the working space when it opens, so it opens
+    // before the windows whose saved settings a test uses.
+    SAutoProcesser* helper()
+    {
+        if (!m_helper) {
+            // Rwk keeps the chart's curves first: give it some.
+            addCurve(wb(), QStringLiteral("Al-3"), {10, 20, 30}, {1, 2, 3});
+            addCurve(wb(), QStringLiteral("Si-1"), {10, 20, 30}, {4, 5, 6});
+            m_helper = wb()->on_actionAuto_Process_Helper_2_triggered();
+        }
+        return m_helper;
+    }
+    SManipulate* step(const QString& process, const QString& destination = QString())
+    {
+        helper();
+        m_helper->addManipulate(m_helper->steps().size() + 1);
+        SManipulate* row = m_helper->steps().last();
+        row->setManipulate_Process(process);
+        row->setManipulate_DesCurve(destination);
+        return row;
+    }
+    // An analysis-window list file of one adjustment window with the rows.
+    QString savedWindowFile(bool xAxis, const QString& name);
+
+    QPointer<SAutoProcesser> m_helper;
+};
+
+QString TestAnalysisSteps::savedWindowFile(bool xAxis, const QString& name)
+{
+    const QString path = m_env->filePath(name);
+    QJsonObject object;
+    if (xAxis) {
+        auto* x = wb()->on_actionElement_Conc_xAxis_triggered();
+        fillRows(x->inputListWidget);
+        object = x->toJsonObject();
+        x->frame()->close();
+    } else {
+        auto* y = wb()->on_actionElement_Conc_yAxis_triggered();
+        fillRows(y->addInputButtonClicked()->inputListWidget);
+        object = y->toJsonObject();
+        y->frame()->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (wb()->saveAnalysisWindowData_inJsonFormat(path, QJsonArray{object}) != "done")
+        return QString();
+    return path;
+}
+
+void TestAnalysisSteps::xStepTakesTheRowsTheYWindowSaved()
+{
+    helper();
+    AdjustElementConcentration_yAxis_AnalysisWindow* y = wb()->on_actionElement_Conc_yAxis_triggered();
+    fillRows(y->addInputButtonClicked()->inputListWidget);
+    // A second block's rows are not the ones taken.
+    y->addInputButtonClicked()->inputListWidget->addInputButtonClicked();
+    closeAndDelete(y->frame());
+
+    SManipulate* row = step(xStep);
+    row->reworkButton()->click();
+    AdjustElementConcentration_xAxis_AnalysisWindow* x =
+        wb()->getAdjustElementConcentration_xAxis_AnalysisWindow();
+    QVERIFY(x);
+    QVERIFY(x->frame()->isVisible());
+    QCOMPARE(rowTexts(x->inputListWidget), savedRows);
+    QCOMPARE(x->inputListWidget->element1ComboBox->currentText(), QStringLiteral("Al-3"));
+    QCOMPARE(prompter()->messageCount(), 0);
+    // A window opened without a file is not the step's: closing it marks nothing.
+    QVERIFY(!x->openedForAutoProcess);
+    closeAndDelete(x->frame());
+    QCOMPARE(row->stateShown(), QString());
+}
+
+void TestAnalysisSteps::yStepTakesTheRowsTheXWindowSaved()
+{
+    helper();
+    AdjustElementConcentration_xAxis_AnalysisWindow* x = wb()->on_actionElement_Conc_xAxis_triggered();
+    fillRows(x->inputListWidget);
+    closeAndDelete(x->frame());
+
+    step(yStep)->reworkButton()->click();
+    AdjustElementConcentration_yAxis_AnalysisWindow* y =
+        wb()->getAdjustElementConcentration_yAxis_AnalysisWindow();
+    QVERIFY(y);
+    QCOMPARE(y->inputWidgets().size(), 1);
+    AdjustElementConcentration_yAxis_InputWidget* block = y->inputWidgets().first();
+    QCOMPARE(block->numberLabel->text(), QStringLiteral("1"));
+    QCOMPARE(rowTexts(block->inputListWidget), savedRows);
+    QCOMPARE(block->inputListWidget->element1ComboBox->currentText(), QStringLiteral("Al-3"));
+    QVERIFY(block->controllerListWidget->inputWidgets().isEmpty());
+}
+
+void TestAnalysisSteps::stepWithoutSavedSettingsOpensAnEmptyWindow_data()
+{
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<QString>("debugLine");
+    QTest::newRow("x") << xStep << "return because ySetting is empty";
+    QTest::newRow("y") << yStep << "return because xSetting is empty";
+}
+
+void TestAnalysisSteps::stepWithoutSavedSettingsOpensAnEmptyWindow()
+{
+    QFETCH(QString, process);
+    QFETCH(QString, debugLine);
+    helper();
+    // A file that does not decrypt counts as none.
+    QFile broken(wb()->getDummyPath() +
+                 (process == xStep
+                      ? "AutoSaved_AdjustElementConcentration_yAxis_AnalysisWindow.json"
+                      : "AutoSaved_AdjustElementConcentration_xAxis_AnalysisWindow.json"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"analysisWindowList\": [");
+    broken.close();
+    DebugLines debug;
+    step(process)->reworkButton()->click();
+    QVERIFY(debug.lines().contains(debugLine));
+    if (process == xStep) {
+        QVERIFY(wb()->getAdjustElementConcentration_xAxis_AnalysisWindow());
+        QVERIFY(wb()->getAdjustElementConcentration_xAxis_AnalysisWindow()
+                    ->inputListWidget->inputWidgets().isEmpty());
+    } else {
+        QVERIFY(wb()->getAdjustElementConcentration_yAxis_AnalysisWindow());
+        QVERIFY(wb()->getAdjustElementConcentration_yAxis_AnalysisWindow()->inputWidgets().isEmpty());
+    }
+    QCOMPARE(prompter()->messageCount(), 0);
+}
+
+void TestAnalysisSteps::stepWithAFileReopensItsWindow_data()
+{
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<bool>("xAxisFile");
+    QTest::newRow("x step") << xStep << true;
+    QTest::newRow("y step") << yStep << false;
+    // The file decides which windows open, not the step's process.
+    QTest::newRow("Vcsel Al Depth") << "Vcsel Al Depth" << true;
+}
+
+void TestAnalysisSteps::stepWithAFileReopensItsWindow()
+{
+    QFETCH(QString, process);
+    QFETCH(bool, xAxisFile);
+    const QString path = savedWindowFile(xAxisFile, QStringLiteral("layers.json"));
+    QVERIFY(!path.isEmpty());
+    QList<AnalyzeWindow*> announced;
+    connect(wb()->workbenchSignals(), &WorkbenchSignals::specialReworkWindowCreated, this,
+            [&announced](AnalyzeWindow* window) { announced << window; });
+    SManipulate* row = step(process, path);
+    row->reworkButton()->click();
+    QCOMPARE(announced.size(), 1);
+    AnalyzeWindow* window = announced.first();
+    QVERIFY(window->openedForAutoProcess);
+    QVERIFY(window->frame()->windowTitle().startsWith(QStringLiteral("layers - ")));
+    if (xAxisFile) {
+        auto* x = qobject_cast<AdjustElementConcentration_xAxis_AnalysisWindow*>(window);
+        QVERIFY(x);
+        QCOMPARE(rowTexts(x->inputListWidget), savedRows);
+    } else {
+        auto* y = qobject_cast<AdjustElementConcentration_yAxis_AnalysisWindow*>(window);
+        QVERIFY(y);
+        QCOMPARE(y->inputWidgets().size(), 1);
+        QCOMPARE(rowTexts(y->inputWidgets().first()->inputListWidget), savedRows);
+    }
+    QCOMPARE(row->stateShown(), QString());
+    closeAndDelete(window->frame());
+    QCOMPARE(row->stateShown(), QStringLiteral("done"));
+}
+
+void TestAnalysisSteps::fileStepWithoutAFileAsksForFiles()
+{
+    const int dialogs = prompter()->callsOf("openFiles").size();
+    step(QStringLiteral("Vcsel Al Concentration"))->reworkButton()->click();
+    QCOMPARE(prompter()->callsOf("openFiles").size(), dialogs + 1);
+    QCOMPARE(prompter()->messageCount(), 0);
+}
+
+void TestAnalysisSteps::laterWindowsFromFilesAlsoMarkTheStep()
+{
+    const QString path = savedWindowFile(true, QStringLiteral("depth.json"));
+    SManipulate* row = step(QStringLiteral("Vcsel Al Concentration"), path);
+    row->reworkButton()->click();
+    closeAndDelete(wb()->getAdjustElementConcentration_xAxis_AnalysisWindow()->frame());
+    QCOMPARE(row->stateShown(), QStringLiteral("done"));
+    row->hideWarning_or_PlayingIcon();
+    QCOMPARE(row->stateShown(), QString());
+    // A window that the open action makes from a file later, without the
+    // row, is tied to the row as well.
+    wb()->openPaths({path});
+    AdjustElementConcentration_xAxis_AnalysisWindow* later =
+        wb()->getAdjustElementConcentration_xAxis_AnalysisWindow();
+    QVERIFY(later);
+    QVERIFY(later->openedForAutoProcess);
+    closeAndDelete(later->frame());
+    QCOMPARE(row->stateShown(), QStringLiteral("done"));
+}
+
+QTEST_MAIN(TestAnalysisSteps)
+#include "tst_analysissteps.moc"

@@ -1,0 +1,346 @@
+// The element-concentration adjustment along x: its layout, the
+// "adjustXAxis_" curves of Calculate for the element's group, the silent end
+// without an element, the settings object through the encrypted files (the
+// user's and the one written on close), the hand-over of its rows to the
+// y-axis window and the refusals of Save.
+#include <QTest>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
+#include "files/jsonfilereader.h"
+#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_inputwidget.h"
+#include "quantification/sboundarylineedit.h"
+#include "quantification/scombobox.h"
+#include "quantification/sinputlistwidget.h"
+#include "quantification/sinputwidget.h"
+#include "quantification/slineedit.h"
+#include "support/chartfixtures.h"
+#include "support/debuglines.h"
+#include "support/scriptedprompter.h"
+#include "support/workbenchtest.h"
+
+class TestAdjustXAxisWindow : public WorkbenchTest
+{
+    Q_OBJECT
+public:
+    TestAdjustXAxisWindow() : WorkbenchTest(cManager) {}
+
+private slots:
+    void opensEmptyWithItsLayout();
+    void calculateAdjustsTheGroup();
+    void recalculationRefillsTheSameCurves();
+    void curveWithoutGroupGoesToGroup100();
+    void missingElementChangesNothing();
+    void settingsObjectAndRestore();
+    void closeWritesTheAutoSavedSettings();
+    void transferWithoutYWindowWarns();
+    void transferAddsABlockToTheYWindow();
+    void saveRefusals_data();
+    void saveRefusals();
+    void engineerStepWindowSavesNothing();
+
+private:
+    VorlixWorkbench* wb() const { return m_wb->window; }
+    ScriptedPrompter* prompter() const { return m_wb->prompter; }
+    AdjustElementConcentration_xAxis_AnalysisWindow* openWindow()
+    {
+        return wb()->on_actionElement_Conc_xAxis_triggered();
+    }
+    // E-1 (keys 0 ... 40 every 10) and S-1 (keys 0 ... 30 every 15) in
+    // group 5, F-1 in group 7; the window's element E-1 with the row
+    // [10, 30) factor 2.
+    AdjustElementConcentration_xAxis_AnalysisWindow* groupAndRow();
+};
+
+namespace {
+SInputWidget* addRow(SInputListWidget* list, const QString& lb, const QString& rb,
+                     const QString& factor, const QString& tag = QStringLiteral("Layer"))
+{
+    SInputWidget* row = list->addInputButtonClicked();
+    row->LBLineEdit->setText(lb);
+    row->RBLineEdit->setText(rb);
+    row->lineEdit1->setText(factor);
+    row->tagLineEdit->setText(tag);
+    return row;
+}
+
+QStringList rowTexts(const SInputListWidget* list)
+{
+    QStringList texts;
+    for (const SInputWidget* row : list->inputWidgets())
+        texts << row->LBLineEdit->text() + "|" + row->RBLineEdit->text() + "|" +
+                     row->lineEdit1->text() + "|" + row->tagLineEdit->text();
+    return texts;
+}
+
+const QString autoSavedName =
+    QStringLiteral("AutoSaved_AdjustElementConcentration_xAxis_AnalysisWindow.json");
+} // namespace
+
+AdjustElementConcentration_xAxis_AnalysisWindow* TestAdjustXAxisWindow::groupAndRow()
+{
+    QCPGraph* e = addCurve(wb(), "E-1", {0, 10, 20, 30, 40}, {1, 2, 3, 4, 5}, Qt::blue);
+    QCPGraph* s = addCurve(wb(), "S-1", {0, 15, 30}, {7, 8, 9}, Qt::red);
+    QCPGraph* f = addCurve(wb(), "F-1", {0, 10, 20}, {1, 1, 1}, Qt::green);
+    wb()->setGroupId(e, 5);
+    wb()->setGroupId(s, 5);
+    wb()->setGroupId(f, 7);
+    AdjustElementConcentration_xAxis_AnalysisWindow* window = openWindow();
+    window->inputListWidget->element1ComboBox->setCurrentText("E-1");
+    addRow(window->inputListWidget, "10", "30", "2");
+    return window;
+}
+
+void TestAdjustXAxisWindow::opensEmptyWithItsLayout()
+{
+    AdjustElementConcentration_xAxis_AnalysisWindow* window = openWindow();
+    QCOMPARE(wb()->getAdjustElementConcentration_xAxis_AnalysisWindow(), window);
+    QVERIFY(window->scrollArea);
+    QCOMPARE(window->frame(), static_cast<QWidget*>(window->scrollArea));
+    QCOMPARE(window->scrollArea->windowTitle(),
+             QStringLiteral("Adjust Element Concentration xAxis Analysis Window"));
+    QVERIFY(window->scrollArea->isVisible());
+    QVERIFY(window->scrollArea->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(window->scrollArea->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(window->transferButton->text(),
+             QStringLiteral("Transfer setting to Adjust Element Concentration yAxis"));
+    QCOMPARE(window->calculateButton->text(), QStringLiteral("Calculate"));
+    QCOMPARE(window->saveButton->text(), QStringLiteral("Save"));
+    SInputListWidget* list = window->getInputListWidget();
+    QVERIFY(list->inputWidgets().isEmpty());
+    QVERIFY(list->titleLabel->isHidden());
+    QCOMPARE(list->element1Label->text(), QStringLiteral("Element"));
+    QVERIFY(list->element2ComboBox->isHidden());
+    // A new row asks for its factor alone, and starts without one.
+    SInputWidget* row = list->addInputButtonClicked();
+    QCOMPARE(row->label1->text(), QStringLiteral("Factor"));
+    QCOMPARE(row->lineEdit1->text(), QString());
+    QVERIFY(row->lineEdit2->isHidden());
+    QVERIFY(!row->lineEdit1->isHidden());
+    // Opening another one makes it the registered one; the first stays.
+    AdjustElementConcentration_xAxis_AnalysisWindow* second = openWindow();
+    QCOMPARE(wb()->getAdjustElementConcentration_xAxis_AnalysisWindow(), second);
+    QVERIFY(window->scrollArea->isVisible());
+}
+
+void TestAdjustXAxisWindow::calculateAdjustsTheGroup()
+{
+    AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
+    QCPGraph* e = wb()->findGraph(QStringLiteral("E-1"));
+    e->setValueAxis(wb()->getCustomPlot()->yAxis2);
+    window->calculateButtonClicked();
+    QCPGraph* eResult = wb()->findGraph(QStringLiteral("adjustXAxis_E-1"));
+    QCPGraph* sResult = wb()->findGraph(QStringLiteral("adjustXAxis_S-1"));
+    QVERIFY(eResult);
+    QVERIFY(sResult);
+    QVERIFY(!wb()->findGraph(QStringLiteral("adjustXAxis_F-1")));
+    // The steps from 10 and 20 double; the values stay.
+    QCOMPARE(keysOf(eResult), (QVector<double>{0, 10, 30, 50, 60}));
+    QCOMPARE(valuesOf(eResult), (QVector<double>{1, 2, 3, 4, 5}));
+    // Each curve from its own keys: only the step from 15 lies in [10, 30).
+    QCOMPARE(keysOf(sResult), (QVector<double>{0, 15, 45}));
+    QCOMPARE(valuesOf(sResult), (QVector<double>{7, 8, 9}));
+    // The sources are untouched.
+    QCOMPARE(keysOf(e), (QVector<double>{0, 10, 20, 30, 40}));
+    QCOMPARE(wb()->getGroupId(eResult), 105);
+    QCOMPARE(wb()->getGroupId(sResult), 105);
+    QCOMPARE(eResult->valueAxis(), wb()->getCustomPlot()->yAxis2);
+    QCOMPARE(sResult->valueAxis(), wb()->findGraph(QStringLiteral("S-1"))->valueAxis());
+    const QColor blue(Qt::blue);
+    QCOMPARE(eResult->pen().color(),
+             wb()->isUIDarkTheme() ? blue.lighter(150) : blue.darker(200));
+}
+
+void TestAdjustXAxisWindow::recalculationRefillsTheSameCurves()
+{
+    AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
+    window->calculateButtonClicked();
+    const QStringList names = curveNames(wb());
+    QCPGraph* first = wb()->findGraph(QStringLiteral("adjustXAxis_E-1"));
+    window->inputListWidget->inputWidgets().first()->lineEdit1->setText("3");
+    window->calculateButtonClicked();
+    QCOMPARE(curveNames(wb()), names);
+    QCOMPARE(wb()->findGraph(QStringLiteral("adjustXAxis_E-1")), first);
+    QCOMPARE(keysOf(first), (QVector<double>{0, 10, 40, 70, 80}));
+}
+
+void TestAdjustXAxisWindow::curveWithoutGroupGoesToGroup100()
+{
+    addCurve(wb(), "E-1", {0, 10, 20}, {1, 2, 3}, Qt::blue);
+    addCurve(wb(), "G-1", {0, 10, 20}, {1, 2, 3}, Qt::blue);
+    AdjustElementConcentration_xAxis_AnalysisWindow* window = openWindow();
+    window->inputListWidget->element1ComboBox->setCurrentText("E-1");
+    addRow(window->inputListWidget, "0", "10", "0.5");
+    window->calculateButtonClicked();
+    QCPGraph* result = wb()->findGraph(QStringLiteral("adjustXAxis_E-1"));
+    QVERIFY(result);
+    QCOMPARE(keysOf(result), (QVector<double>{0, 5, 15}));
+    QCOMPARE(wb()->getGroupId(result), 100);
+    // A curve without a group is corrected alone.
+    QVERIFY(!wb()->findGraph(QStringLiteral("adjustXAxis_G-1")));
+}
+
+void TestAdjustXAxisWindow::missingElementChangesNothing()
+{
+    AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
+    window->inputListWidget->element1ComboBox->setCurrentText("Gone-1");
+    const QStringList names = curveNames(wb());
+    DebugLines debug;
+    window->calculateButtonClicked();
+    QCOMPARE(curveNames(wb()), names);
+    QVERIFY(debug.lines().contains(QStringLiteral("return because of (element == nullptr)")));
+    QCOMPARE(prompter()->messageCount(), 0);
+}
+
+void TestAdjustXAxisWindow::settingsObjectAndRestore()
+{
+    AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
+    addRow(window->inputListWidget, "30", "40", "x", "Cap");
+    const QJsonObject settings = window->toJsonObject();
+    QCOMPARE(settings.value("type").toString(),
+             QStringLiteral("Adjust Element Concentration xAxis Analysis Window"));
+    const QJsonObject list = settings.value("inputListWidget").toObject();
+    QCOMPARE(list.value("type").toString(), QStringLiteral("SInputListWidget"));
+    QCOMPARE(list.value("element1").toString(), QStringLiteral("E-1"));
+    QCOMPARE(list.value("inputWidgetList").toArray().size(), 2);
+
+    const QString path = m_env->filePath(QStringLiteral("depth fix.json"));
+    QCOMPARE(window->saveAnalysisWindowData_byFileName(path), QStringLiteral("done"));
+    wb()->openPaths({path});
+    AdjustElementConcentration_xAxis_AnalysisWindow* restored =
+        wb()->getAdjustElementConcentration_xAxis_AnalysisWindow();
+    QVERIFY(restored != window);
+    QCOMPARE(restored->scrollArea->windowTitle(),
+             QStringLiteral("depth fix - Adjust Element Concentration xAxis Analysis Window"));
+    QCOMPARE(rowTexts(restored->inputListWidget), rowTexts(window->inputListWidget));
+    QCOMPARE(restored->inputListWidget->element1ComboBox->currentText(), QStringLiteral("E-1"));
+    // Loading appends to the rows already there.
+    restored->loadJsonObject(settings);
+    QCOMPARE(restored->inputListWidget->inputWidgets().size(), 4);
+}
+
+void TestAdjustXAxisWindow::closeWritesTheAutoSavedSettings()
+{
+    AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
+    QPointer<SInputWidget> row = window->inputListWidget->inputWidgets().first();
+    // A row whose boundary shows its line on the chart.
+    emit row->LBLineEdit->gotFocus(row->LBLineEdit);
+    QVERIFY(row->LBLineEdit->boundaryLine);
+    QPointer<QCPGraph> line = row->LBLineEdit->boundaryLine.data();
+    window->calculateButtonClicked();
+    const QJsonObject settings = window->toJsonObject();
+    const QString path = wb()->getDummyPath() + autoSavedName;
+    QVERIFY(!QFile::exists(path));
+    closeAndDelete(window->frame());
+    QVERIFY(!wb()->getAdjustElementConcentration_xAxis_AnalysisWindow());
+    QVERIFY(!line || !wb()->findGraph(line.data()));
+    // Encrypted, in the analysis-window list form.
+    QVERIFY(readJsonObject_fromFile(path, false).isEmpty());
+    const QJsonObject saved = readJsonObject_fromFile(path, true);
+    QCOMPARE(saved.value("type").toString(), QStringLiteral("analysisWindowList"));
+    QCOMPARE(saved.value("analysisWindowList").toArray(), QJsonArray{settings});
+    // The result curves of a calculation stay.
+    QVERIFY(wb()->findGraph(QStringLiteral("adjustXAxis_E-1")));
+}
+
+void TestAdjustXAxisWindow::transferWithoutYWindowWarns()
+{
+    AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
+    window->transferButton->click();
+    QCOMPARE(prompter()->messageCount(), 1);
+    QCOMPARE(prompter()->lastMessage().text,
+             QStringLiteral("Please open Adjust Element Concentration yAxis First"));
+    QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+}
+
+void TestAdjustXAxisWindow::transferAddsABlockToTheYWindow()
+{
+    AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
+    addRow(window->inputListWidget, "30", "40", "1.5", "Cap");
+    AdjustElementConcentration_yAxis_AnalysisWindow* yWindow = wb()->on_actionElement_Conc_yAxis_triggered();
+    yWindow->addInputButtonClicked();
+    window->transferButtonClicked();
+    window->transferButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 0);
+    const QList<AdjustElementConcentration_yAxis_InputWidget*> blocks = yWindow->inputWidgets();
+    QCOMPARE(blocks.size(), 3);
+    QCOMPARE(blocks[1]->numberLabel->text(), QStringLiteral("2"));
+    QCOMPARE(blocks[2]->numberLabel->text(), QStringLiteral("3"));
+    for (AdjustElementConcentration_yAxis_InputWidget* block : {blocks[1], blocks[2]}) {
+        QCOMPARE(rowTexts(block->inputListWidget), rowTexts(window->inputListWidget));
+        QCOMPARE(block->inputListWidget->element1ComboBox->currentText(), QStringLiteral("E-1"));
+        QVERIFY(block->controllerListWidget->inputWidgets().isEmpty());
+    }
+    QVERIFY(blocks[0]->inputListWidget->inputWidgets().isEmpty());
+}
+
+void TestAdjustXAxisWindow::saveRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("saved") << "rows.json" << QString();
+    QTest::newRow("not a .json name") << "rows.tsl" << QString();
+    QTest::newRow("upper-case extension") << "rows.JSON" << QString();
+    QTest::newRow("cancelled") << QString() << QString();
+    // A parent path that is a regular file: no one can write there.
+    QTest::newRow("cannot be written") << "blocker/rows.json" << "File cannot be saved:\n%1";
+}
+
+void TestAdjustXAxisWindow::saveRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
+    m_env->writeFile(QStringLiteral("blocker"), "not a folder");
+    const QString path = name.isEmpty() ? QString() : m_env->filePath(name);
+    if (!path.isEmpty())
+        prompter()->answerFile(path);
+    window->saveButton->click();
+    QCOMPARE(prompter()->callsOf("save").size(), 1);
+    QCOMPARE(prompter()->callsOf("save").first().title, QStringLiteral("Save Analysis Window"));
+    const bool saved = QString(QTest::currentDataTag()) == QLatin1String("saved");
+    QCOMPARE(!path.isEmpty() && QFile::exists(path), saved);
+    if (saved)
+        QCOMPARE(readJsonObject_fromFile(path, true).value("analysisWindowList").toArray(),
+                 QJsonArray{window->toJsonObject()});
+    if (message.isEmpty()) {
+        QCOMPARE(prompter()->messageCount(), 0);
+    } else {
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(prompter()->lastMessage().text, message.arg(path));
+    }
+}
+
+void TestAdjustXAxisWindow::engineerStepWindowSavesNothing()
+{
+    TestWorkbench engineer(cEngineer);
+    AdjustElementConcentration_xAxis_AnalysisWindow* window =
+        engineer->on_actionElement_Conc_xAxis_triggered();
+    const QString path = m_env->filePath(QStringLiteral("step.json"));
+    // Opened from the menu, the engineer saves as anyone.
+    engineer.prompter->answerFile(path);
+    window->saveButtonClicked();
+    QVERIFY(QFile::remove(path));
+    window->openedForAutoProcess = true;
+    engineer.prompter->answerFile(path);
+    window->saveButtonClicked();
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(engineer.prompter->callsOf("save").size(), 1);
+    QCOMPARE(engineer.prompter->lastMessage().text,
+             QStringLiteral("For Engineer\nSetting will be save automatically when doing [Export "
+                            "Normal, Negative, and FourYuan]\nyou may just close this window."));
+    QCOMPARE(engineer.prompter->lastMessage().title, QStringLiteral("Warning"));
+}
+
+QTEST_MAIN(TestAdjustXAxisWindow)
+#include "tst_adjustxaxiswindow.moc"

@@ -1,0 +1,534 @@
+// The element-concentration adjustment along y: its blocks and their
+// numbers, the Controller preview ("-TEMP") beside its reference, the Sample
+// correction ("-adjustYAxis") and its threshold test, the two readings of a
+// zero boundary, the locking of the two lists, the settings object through
+// the encrypted files (with and without the Sample lists, and on close), the
+// hand-over of the Sample rows to the x-axis window and the Save refusals.
+#include <QTest>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include "app/vorlixworkbench.h"
+#include "files/jsonfilereader.h"
+#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_inputwidget.h"
+#include "quantification/sboundarylineedit.h"
+#include "quantification/scombobox.h"
+#include "quantification/sinputlistwidget.h"
+#include "quantification/sinputwidget.h"
+#include "quantification/slineedit.h"
+#include "support/chartfixtures.h"
+#include "support/scriptedprompter.h"
+#include "support/workbenchtest.h"
+
+using Block = AdjustElementConcentration_yAxis_InputWidget;
+using YWindow = AdjustElementConcentration_yAxis_AnalysisWindow;
+
+class TestAdjustYAxisWindow : public WorkbenchTest
+{
+    Q_OBJECT
+public:
+    TestAdjustYAxisWindow() : WorkbenchTest(cManager) {}
+
+private slots:
+    void opensEmptyWithItsLayout();
+    void managerLabelByEdition_data();
+    void managerLabelByEdition();
+    void previewShowsTheTestCurveBesideTheReference();
+    void previewWithoutReferenceIsNotShownAlone();
+    void missingCurvesChangeNothing();
+    void sampleCorrection();
+    void zeroBoundsReadDifferently();
+    void threshold_data();
+    void threshold();
+    void calculateRunsEveryBlock();
+    void lockingCopiesTaggedNumbers();
+    void deletedBlocksKeepTheNumbers();
+    void addCanCopyTheLastBlock();
+    void saveButtons_data();
+    void saveButtons();
+    void closeWritesTheAutoSavedSettings();
+    void transferToTheXWindow();
+    void engineerStepWindowSavesOnlyTheController();
+
+private:
+    VorlixWorkbench* wb() const { return m_wb->window; }
+    ScriptedPrompter* prompter() const { return m_wb->prompter; }
+    // C-3 (test, group 5), C-1 (reference), Al-3 (element, group 0) and
+    // Si-1, at keys 10 ... 40; a window with one block.
+    Block* chartAndBlock();
+    YWindow* window() const { return wb()->getAdjustElementConcentration_yAxis_AnalysisWindow(); }
+};
+
+namespace {
+SInputWidget* addRow(SInputListWidget* list, const QString& lb, const QString& rb,
+                     const QString& factor, const QString& constant,
+                     const QString& tag = QStringLiteral("Layer"))
+{
+    SInputWidget* row = list->addInputButtonClicked();
+    row->LBLineEdit->setText(lb);
+    row->RBLineEdit->setText(rb);
+    row->lineEdit1->setText(factor);
+    row->lineEdit2->setText(constant);
+    row->tagLineEdit->setText(tag);
+    return row;
+}
+
+QStringList rowTexts(const SInputListWidget* list)
+{
+    QStringList texts;
+    for (const SInputWidget* row : list->inputWidgets())
+        texts << QStringList{row->LBLineEdit->text(), row->RBLineEdit->text(),
+                             row->lineEdit1->text(), row->lineEdit2->text(),
+                             row->tagLineEdit->text()}
+                     .join('|');
+    return texts;
+}
+
+QStringList visibleCurves(VorlixWorkbench* wb)
+{
+    QStringList names;
+    for (const QString& name : curveNames(wb))
+        if (wb->findGraph(name)->visible())
+            names << name;
+    return names;
+}
+
+const QString engineerNote =
+    QStringLiteral("For Engineer\nSetting will be save automatically when doing [Export Normal, "
+                   "Negative, and FourYuan]\nyou may just close this window.");
+} // namespace
+
+Block* TestAdjustYAxisWindow::chartAndBlock()
+{
+    const QVector<double> keys{10, 20, 30, 40};
+    wb()->setGroupId(addCurve(wb(), "C-3", keys, {1e17, 2e17, 3e17, 4e17}, Qt::blue), 5);
+    addCurve(wb(), "C-1", keys, {2e17, 3e17, 5e17, 7e17}, Qt::red);
+    addCurve(wb(), "Al-3", keys, {3e16, 1e16, 5e16, 4e16}, Qt::green);
+    addCurve(wb(), "Si-1", keys, {1, 1, 1, 1}, Qt::black);
+    YWindow* y = wb()->on_actionElement_Conc_yAxis_triggered();
+    y->addButton->click();
+    return y->inputWidgets().first();
+}
+
+void TestAdjustYAxisWindow::opensEmptyWithItsLayout()
+{
+    YWindow* y = wb()->on_actionElement_Conc_yAxis_triggered();
+    QCOMPARE(window(), y);
+    QCOMPARE(y->frame(), static_cast<QWidget*>(y->scrollArea));
+    QCOMPARE(y->scrollArea->windowTitle(),
+             QStringLiteral("Adjust Element Concentration yAxis Analysis Window"));
+    QVERIFY(y->scrollArea->isVisible());
+    QVERIFY(y->scrollArea->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(y->transferButton->text(),
+             QStringLiteral("Transfer setting to Adjust Element Concentration xAxis"));
+    QCOMPARE(y->saveControllerButton->text(), QStringLiteral("Save Controller Only"));
+    QCOMPARE(y->saveFileButton->text(), QStringLiteral("Save File"));
+    QVERIFY(y->inputWidgets().isEmpty());
+
+    y->addButton->click();
+    QCOMPARE(y->inputWidgets().size(), 1);
+    Block* block = y->inputWidgets().first();
+    QCOMPARE(block->numberLabel->text(), QStringLiteral("1"));
+    QVERIFY(!block->bothLocked);
+    QVERIFY(block->lockedArrowLabel->isHidden());
+    QCOMPARE(block->lockedArrowLabel->text(), QStringLiteral("_↓_↓_↓_↓_↓_"));
+    QCOMPARE(block->controllerListWidget->titleLabel->text(), QStringLiteral("Controller"));
+    QCOMPARE(block->controllerListWidget->element1Label->text(), QStringLiteral("*-TEST"));
+    QCOMPARE(block->controllerListWidget->element2Label->text(), QStringLiteral("*-OLD"));
+    QVERIFY(!block->controllerListWidget->element2ComboBox->isHidden());
+    QCOMPARE(block->inputListWidget->titleLabel->text(), QStringLiteral("Sample"));
+    QCOMPARE(block->inputListWidget->element1Label->text(), QStringLiteral("Element"));
+    QVERIFY(block->inputListWidget->element2ComboBox->isHidden());
+    QCOMPARE(block->thresholdLBLineEdit->boundaryType, QStringLiteral("LB"));
+    QCOMPARE(block->thresholdRBLineEdit->boundaryType, QStringLiteral("RB"));
+    QVERIFY(block->thresholdLBLineEdit->pairedLineEdits.contains(block->thresholdRBLineEdit));
+    QVERIFY(block->thresholdRBLineEdit->pairedLineEdits.contains(block->thresholdLBLineEdit));
+    QCOMPARE(block->thresholdLineEdit->maximumWidth(), 50);
+    // New rows of both lists start with the factor 1.
+    for (SInputListWidget* list : {block->controllerListWidget, block->inputListWidget}) {
+        SInputWidget* row = list->addInputButtonClicked();
+        QCOMPARE(row->label1->text(), QStringLiteral("Factor"));
+        QCOMPARE(row->label2->text(), QStringLiteral("Constant"));
+        QCOMPARE(row->lineEdit1->text(), QStringLiteral("1"));
+        QVERIFY(!row->lineEdit2->isHidden());
+    }
+}
+
+void TestAdjustYAxisWindow::managerLabelByEdition_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("manager") << int(cManager) << true;
+    QTest::newRow("engineer") << int(cEngineer) << false;
+    QTest::newRow("customer") << int(cCustomer) << false;
+}
+
+void TestAdjustYAxisWindow::managerLabelByEdition()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, shown);
+    TestWorkbench other(static_cast<UserCharacter>(edition));
+    Block* block = other->on_actionElement_Conc_yAxis_triggered()->addInputButtonClicked();
+    QCOMPARE(!block->managerLabel->isHidden(), shown);
+    QCOMPARE(block->numberLabel->text(), QStringLiteral("1"));
+}
+
+void TestAdjustYAxisWindow::previewShowsTheTestCurveBesideTheReference()
+{
+    Block* block = chartAndBlock();
+    block->controllerListWidget->element1ComboBox->setCurrentText("C-3");
+    block->controllerListWidget->element2ComboBox->setCurrentText("C-1");
+    addRow(block->controllerListWidget, "0", "0", "2", "1e17");
+    // LB above RB: the piece [20, 30].
+    SInputWidget* second = addRow(block->controllerListWidget, "30", "20", "0.5", "0", "Cap");
+    block->calculateButton1Clicked();
+    QCPGraph* preview = wb()->findGraph(QStringLiteral("C-TEMP"));
+    QVERIFY(preview);
+    // Every value doubled less 1e17, then those at 20 and 30 halved.
+    QCOMPARE(valuesOf(preview), (QVector<double>{1e17, 1.5e17, 2.5e17, 7e17}));
+    QCOMPARE(keysOf(preview), (QVector<double>{10, 20, 30, 40}));
+    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("C-3"))),
+             (QVector<double>{1e17, 2e17, 3e17, 4e17}));
+    QCOMPARE(wb()->getGroupId(preview), 105);
+    const QColor blue(Qt::blue);
+    QCOMPARE(preview->pen().color(), wb()->isUIDarkTheme() ? blue.lighter(150) : blue.darker(200));
+    QCOMPARE(visibleCurves(wb()), (QStringList{"C-1", "C-TEMP"}));
+    QVERIFY(!block->controllerListWidget->createdElementLabel->isHidden());
+    QCOMPARE(block->controllerListWidget->createdElementLabel->text(),
+             QStringLiteral("Created: C-TEMP"));
+    QVERIFY(!wb()->getGraphTooltip(preview).isEmpty());
+    QCOMPARE(wb()->getGraphTooltip(preview), block->controllerListWidget->getSegmentTagString());
+
+    // Finishing an edit of a Controller row recomputes the preview in place.
+    second->lineEdit1->setText("1");
+    emit second->lineEdit1->editingFinished();
+    QCOMPARE(curveNames(wb()).count(QStringLiteral("C-TEMP")), 1);
+    QVERIFY(!curveNames(wb()).contains(QStringLiteral("C-TEMP~")));
+    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("C-TEMP"))),
+             (QVector<double>{1e17, 3e17, 5e17, 7e17}));
+}
+
+void TestAdjustYAxisWindow::previewWithoutReferenceIsNotShownAlone()
+{
+    Block* block = chartAndBlock();
+    block->controllerListWidget->element1ComboBox->setCurrentText("C-3");
+    addRow(block->controllerListWidget, "0", "0", "3", "0");
+    block->calculateButton1Clicked();
+    QCPGraph* preview = wb()->findGraph(QStringLiteral("C-TEMP"));
+    QVERIFY(preview);
+    QCOMPARE(valuesOf(preview), (QVector<double>{3e17, 6e17, 9e17, 12e17}));
+    QCOMPARE(visibleCurves(wb()), curveNames(wb()));
+    QVERIFY(block->controllerListWidget->createdElementLabel->isHidden());
+}
+
+void TestAdjustYAxisWindow::missingCurvesChangeNothing()
+{
+    Block* block = chartAndBlock();
+    block->controllerListWidget->element1ComboBox->setCurrentText("Gone-1");
+    block->inputListWidget->element1ComboBox->setCurrentText("Gone-2");
+    addRow(block->controllerListWidget, "0", "0", "3", "0");
+    addRow(block->inputListWidget, "0", "0", "3", "0");
+    block->thresholdLBLineEdit->setText("10");
+    block->thresholdRBLineEdit->setText("40");
+    block->thresholdLineEdit->setText("1e30");
+    const QStringList names = curveNames(wb());
+    window()->calculateButtonClicked();
+    QCOMPARE(curveNames(wb()), names);
+    QCOMPARE(prompter()->messageCount(), 0);
+}
+
+void TestAdjustYAxisWindow::sampleCorrection()
+{
+    Block* block = chartAndBlock();
+    block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
+    addRow(block->inputListWidget, "0", "25", "2", "1e16");
+    block->calculateButton2Clicked();
+    QCPGraph* result = wb()->findGraph(QStringLiteral("Al-3-adjustYAxis"));
+    QVERIFY(result);
+    // A left boundary of 0 opens the piece to the left: [-1e20, 25].
+    QCOMPARE(valuesOf(result), (QVector<double>{5e16, 1e16, 5e16, 4e16}));
+    QCOMPARE(wb()->getGroupId(result), 100);
+    QCOMPARE(block->inputListWidget->createdElementLabel->text(),
+             QStringLiteral("Created: Al-3-adjustYAxis"));
+    QCOMPARE(wb()->getGraphTooltip(result), block->inputListWidget->getSegmentTagString());
+    // Every curve stays shown.
+    QCOMPARE(visibleCurves(wb()), curveNames(wb()));
+    block->thresholdCalculateButton->click();
+    QCOMPARE(curveNames(wb()).count(QStringLiteral("Al-3-adjustYAxis")), 1);
+    QCOMPARE(curveNames(wb()).size(), 5);
+}
+
+void TestAdjustYAxisWindow::zeroBoundsReadDifferently()
+{
+    Block* block = chartAndBlock();
+    block->controllerListWidget->element1ComboBox->setCurrentText("Al-3");
+    block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
+    // An LB of 0 with an RB below the first key: the Controller's piece
+    // reaches from RB to the first key, the Sample's from -1e20 to RB.
+    for (SInputListWidget* list : {block->controllerListWidget, block->inputListWidget})
+        addRow(list, "0", "5", "2", "0");
+    window()->calculateButtonClicked();
+    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Al-TEMP"))),
+             (QVector<double>{6e16, 1e16, 5e16, 4e16}));
+    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Al-3-adjustYAxis"))),
+             (QVector<double>{3e16, 1e16, 5e16, 4e16}));
+}
+
+void TestAdjustYAxisWindow::threshold_data()
+{
+    QTest::addColumn<QString>("threshold");
+    QTest::addColumn<QString>("lb");
+    QTest::addColumn<QString>("rb");
+    QTest::addColumn<QString>("message");
+    // The corrected Al-3 holds 3e16, 1e16, 5e16, 4e16 at 10 ... 40.
+    QTest::newRow("lowest under the threshold")
+        << "2e16" << "10" << "30" << "Al-3-adjustYAxis lowestValue below 2e16";
+    QTest::newRow("boundaries taken as they stand") << "2e16" << "30" << "10" << QString();
+    QTest::newRow("lowest over the threshold") << "5e15" << "10" << "30" << QString();
+    QTest::newRow("lowest outside the range") << "2e16" << "25" << "40" << QString();
+    QTest::newRow("both boundaries empty") << "2e16" << "" << "" << QString();
+    QTest::newRow("one boundary empty") << "2e16" << "10" << "" << QString();
+    QTest::newRow("empty threshold is 0") << "" << "10" << "30" << QString();
+    QTest::newRow("range without a point") << "1e30" << "11" << "19" << QString();
+}
+
+void TestAdjustYAxisWindow::threshold()
+{
+    QFETCH(QString, threshold);
+    QFETCH(QString, lb);
+    QFETCH(QString, rb);
+    QFETCH(QString, message);
+    Block* block = chartAndBlock();
+    block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
+    addRow(block->inputListWidget, "0", "0", "1", "0");
+    block->thresholdLineEdit->setText(threshold);
+    block->thresholdLBLineEdit->setText(lb);
+    block->thresholdRBLineEdit->setText(rb);
+    block->thresholdCalculateButton->click();
+    QVERIFY(wb()->findGraph(QStringLiteral("Al-3-adjustYAxis")));
+    if (message.isEmpty()) {
+        QCOMPARE(prompter()->messageCount(), 0);
+    } else {
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(prompter()->lastMessage().text, message);
+        QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+    }
+}
+
+void TestAdjustYAxisWindow::calculateRunsEveryBlock()
+{
+    Block* first = chartAndBlock();
+    Block* second = window()->addInputButtonClicked();
+    first->controllerListWidget->element1ComboBox->setCurrentText("C-3");
+    first->inputListWidget->element1ComboBox->setCurrentText("Al-3");
+    second->controllerListWidget->element1ComboBox->setCurrentText("Si-1");
+    second->inputListWidget->element1ComboBox->setCurrentText("C-1");
+    window()->calculateButton->click();
+    for (const char* name : {"C-TEMP", "Al-3-adjustYAxis", "Si-TEMP", "C-1-adjustYAxis"})
+        QVERIFY2(wb()->findGraph(QString::fromLatin1(name)), name);
+}
+
+void TestAdjustYAxisWindow::lockingCopiesTaggedNumbers()
+{
+    Block* block = chartAndBlock();
+    SInputListWidget* controller = block->controllerListWidget;
+    SInputListWidget* sample = block->inputListWidget;
+    SInputWidget* cA = addRow(controller, "0", "10", "3", "7", "A");
+    addRow(controller, "10", "20", "5", "", "B");
+    SInputWidget* sA = addRow(sample, "0", "10", "1", "0", "A");
+    SInputWidget* sB = addRow(sample, "10", "20", "1", "0", "B");
+    SInputWidget* untagged = addRow(sample, "20", "30", "1", "0", "");
+    const QStringList before = rowTexts(sample);
+
+    // One list locked: nothing moves.
+    controller->lockedCheckBox->click();
+    QVERIFY(!block->bothLocked);
+    QVERIFY(block->lockedArrowLabel->isHidden());
+    QCOMPARE(rowTexts(sample), before);
+    cA->lineEdit1->setText("4");
+    QCOMPARE(sA->lineEdit1->text(), QStringLiteral("1"));
+
+    // Both locked: every tagged Controller row's numbers go to its tag.
+    sample->lockedCheckBox->click();
+    QVERIFY(block->bothLocked);
+    QVERIFY(!block->lockedArrowLabel->isHidden());
+    QCOMPARE(sA->lineEdit1->text(), QStringLiteral("4"));
+    QCOMPARE(sA->lineEdit2->text(), QStringLiteral("7"));
+    QCOMPARE(sB->lineEdit1->text(), QStringLiteral("5"));
+    QCOMPARE(sB->lineEdit2->text(), QString());
+    QCOMPARE(untagged->lineEdit1->text(), QStringLiteral("1"));
+    // Typing follows at once.
+    cA->lineEdit2->setText("8");
+    QCOMPARE(sA->lineEdit2->text(), QStringLiteral("8"));
+
+    sample->lockedCheckBox->click();
+    QVERIFY(!block->bothLocked);
+    QVERIFY(block->lockedArrowLabel->isHidden());
+    cA->lineEdit2->setText("9");
+    QCOMPARE(sA->lineEdit2->text(), QStringLiteral("8"));
+}
+
+void TestAdjustYAxisWindow::deletedBlocksKeepTheNumbers()
+{
+    YWindow* y = wb()->on_actionElement_Conc_yAxis_triggered();
+    for (int i = 0; i < 3; ++i)
+        y->addButton->click();
+    QPointer<Block> second = y->inputWidgets().at(1);
+    second->deleteInputButtonClicked();
+    y->addButton->click();
+    QStringList numbers;
+    for (const Block* block : y->inputWidgets())
+        numbers << block->numberLabel->text();
+    QCOMPARE(numbers, (QStringList{"1", "3", "4"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(second.isNull());
+}
+
+void TestAdjustYAxisWindow::addCanCopyTheLastBlock()
+{
+    Block* block = chartAndBlock();
+    block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
+    addRow(block->controllerListWidget, "1", "2", "3", "4");
+    addRow(block->inputListWidget, "5", "6", "7", "8");
+    block->thresholdLineEdit->setText("2e16");
+    Block* copy = window()->addInputButtonClicked(true);
+    QCOMPARE(copy->numberLabel->text(), QStringLiteral("2"));
+    QCOMPARE(copy->toJsonObject("default"), block->toJsonObject("default"));
+    Block* plain = window()->addInputButtonClicked(false);
+    QVERIFY(plain->inputListWidget->inputWidgets().isEmpty());
+}
+
+void TestAdjustYAxisWindow::saveButtons_data()
+{
+    QTest::addColumn<bool>("controllerOnly");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("file") << false << "pieces.json" << true;
+    QTest::newRow("controller only") << true << "pieces.json" << true;
+    QTest::newRow("file, not a .json name") << false << "pieces.txt" << false;
+    QTest::newRow("controller only, cancelled") << true << "" << false;
+}
+
+void TestAdjustYAxisWindow::saveButtons()
+{
+    QFETCH(bool, controllerOnly);
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    Block* block = chartAndBlock();
+    block->controllerListWidget->element1ComboBox->setCurrentText("C-3");
+    block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
+    addRow(block->controllerListWidget, "0", "10", "2", "1");
+    addRow(block->inputListWidget, "10", "20", "3", "4", "Cap");
+    block->thresholdLineEdit->setText("2e16");
+    block->thresholdLBLineEdit->setText("10");
+    block->thresholdRBLineEdit->setText("30");
+    const QString path = name.isEmpty() ? QString() : m_env->filePath(name);
+    if (!path.isEmpty())
+        prompter()->answerFile(path);
+    (controllerOnly ? window()->saveControllerButton : window()->saveFileButton)->click();
+    QCOMPARE(prompter()->callsOf("save").size(), 1);
+    QCOMPARE(prompter()->callsOf("save").first().title, QStringLiteral("Save Analysis Window"));
+    QCOMPARE(prompter()->messageCount(), 0);
+    QCOMPARE(!path.isEmpty() && QFile::exists(path), saved);
+    if (!saved)
+        return;
+    const QJsonObject blockObject = readJsonObject_fromFile(path, true)
+                                        .value("analysisWindowList").toArray().at(0).toObject()
+                                        .value("inputWidgetList").toArray().at(0).toObject();
+    QCOMPARE(blockObject.contains("inputListWidget"), !controllerOnly);
+    QCOMPARE(blockObject.value("threshold").toString(), QStringLiteral("2e16"));
+
+    wb()->openPaths({path});
+    YWindow* restored = window();
+    QCOMPARE(restored->scrollArea->windowTitle(),
+             QStringLiteral("pieces - Adjust Element Concentration yAxis Analysis Window"));
+    QCOMPARE(restored->inputWidgets().size(), 1);
+    Block* back = restored->inputWidgets().first();
+    QCOMPARE(rowTexts(back->controllerListWidget), rowTexts(block->controllerListWidget));
+    QCOMPARE(back->controllerListWidget->element1ComboBox->currentText(), QStringLiteral("C-3"));
+    QCOMPARE(back->thresholdLineEdit->text(), QStringLiteral("2e16"));
+    QCOMPARE(back->thresholdLBLineEdit->text(), QStringLiteral("10"));
+    QCOMPARE(back->thresholdRBLineEdit->text(), QStringLiteral("30"));
+    QCOMPARE(rowTexts(back->inputListWidget),
+             controllerOnly ? QStringList() : rowTexts(block->inputListWidget));
+}
+
+void TestAdjustYAxisWindow::closeWritesTheAutoSavedSettings()
+{
+    Block* block = chartAndBlock();
+    window()->addInputButtonClicked();
+    block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
+    addRow(block->inputListWidget, "10", "20", "3", "4");
+    block->thresholdLBLineEdit->setText("10");
+    emit block->thresholdLBLineEdit->gotFocus(block->thresholdLBLineEdit);
+    // The pair shows both threshold lines.
+    QPointer<QCPGraph> lb = block->thresholdLBLineEdit->boundaryLine.data();
+    QPointer<QCPGraph> rb = block->thresholdRBLineEdit->boundaryLine.data();
+    QVERIFY(lb && rb);
+    const QJsonObject settings = window()->toJsonObject("default");
+    QCOMPARE(settings.value("type").toString(),
+             QStringLiteral("Adjust Element Concentration yAxis Analysis Window"));
+    QCOMPARE(settings.value("inputWidgetList").toArray().size(), 2);
+    closeAndDelete(window()->frame());
+    QVERIFY(!window());
+    QVERIFY(!lb || !wb()->findGraph(lb.data()));
+    QVERIFY(!rb || !wb()->findGraph(rb.data()));
+    const QString path = wb()->getDummyPath() +
+                         QStringLiteral("AutoSaved_AdjustElementConcentration_yAxis_AnalysisWindow.json");
+    QVERIFY(readJsonObject_fromFile(path, false).isEmpty());
+    QCOMPARE(readJsonObject_fromFile(path, true).value("analysisWindowList").toArray(),
+             QJsonArray{settings});
+}
+
+void TestAdjustYAxisWindow::transferToTheXWindow()
+{
+    YWindow* y = wb()->on_actionElement_Conc_yAxis_triggered();
+    y->transferButton->click();
+    QCOMPARE(prompter()->messageCount(), 1);
+    QCOMPARE(prompter()->lastMessage().text,
+             QStringLiteral("Please open Adjust Element Concentration xAxis First"));
+    AdjustElementConcentration_xAxis_AnalysisWindow* x = wb()->on_actionElement_Conc_xAxis_triggered();
+    // No block: nothing to hand over.
+    y->transferButtonClicked();
+    QVERIFY(x->inputListWidget->inputWidgets().isEmpty());
+    Block* first = y->addInputButtonClicked();
+    Block* second = y->addInputButtonClicked();
+    first->inputListWidget->element1ComboBox->setCurrentText("Al-3");
+    addRow(first->inputListWidget, "10", "20", "3", "4");
+    addRow(second->inputListWidget, "30", "40", "5", "6");
+    y->transferButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 1);
+    QCOMPARE(x->inputListWidget->inputWidgets().size(), 1);
+    QCOMPARE(x->inputListWidget->inputWidgets().first()->LBLineEdit->text(), QStringLiteral("10"));
+    QCOMPARE(x->inputListWidget->inputWidgets().first()->lineEdit1->text(), QStringLiteral("3"));
+    QCOMPARE(x->inputListWidget->element1ComboBox->currentText(), QStringLiteral("Al-3"));
+}
+
+void TestAdjustYAxisWindow::engineerStepWindowSavesOnlyTheController()
+{
+    TestWorkbench engineer(cEngineer);
+    YWindow* y = engineer->on_actionElement_Conc_yAxis_triggered();
+    y->addInputButtonClicked();
+    y->openedForAutoProcess = true;
+    const QString path = m_env->filePath(QStringLiteral("step.json"));
+    engineer.prompter->answerFile(path);
+    y->saveFileButtonClicked();
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(engineer.prompter->callsOf("save").size(), 0);
+    QCOMPARE(engineer.prompter->lastMessage().text, engineerNote);
+    QCOMPARE(engineer.prompter->lastMessage().title, QStringLiteral("Warning"));
+    y->saveControllerButtonClicked();
+    QVERIFY(QFile::exists(path));
+}
+
+QTEST_MAIN(TestAdjustYAxisWindow)
+#include "tst_adjustyaxiswindow.moc"
