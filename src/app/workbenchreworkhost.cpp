@@ -688,3 +688,10 @@ WorkbenchSignals* WorkbenchReworkHost::notices()
 {
     return m_vorlix->workbenchSignals();
 }
+
+// --- Rewind of a whole group ---
+
+void WorkbenchReworkHost::coverGraphs(QList<QCPGraph*> sources, QList<QCPGraph*> targets)
+{
+    m_vorlix->coverGraphs(&sources, &targets);
+}

@@ -190,6 +190,9 @@ public:
                                             QString arrowMemo) override;
     QVariantList loadAPIData_from88TotalYaxisList(QString curveName, QString arrowCreator) override;
 
+    // Rewind of a whole group.
+    void coverGraphs(QList<QCPGraph*> sources, QList<QCPGraph*> targets) override;
+
 private:
     VorlixWorkbench* m_vorlix;
 };

@@ -121,7 +121,8 @@ public:
     QList<QCPGraph*>* workingCopies(QList<QCPGraph*>* graphs);
     // target takes the points and record of source.
     void cover(QCPGraph* source, QCPGraph* target);
-    // Pairwise; lists of unequal length change nothing, a null entry stops.
+    // Pairwise, with one redraw; lists of unequal length change nothing, a
+    // null entry stops.
     void cover(QList<QCPGraph*>* sources, QList<QCPGraph*>* targets);
 
     // --- Clone and dash-id exchange ---
@@ -144,6 +145,8 @@ public:
     void unprotectSelectedCurves();
 
 private:
+    // cover() without the redraw; false when nothing was covered.
+    bool coverPoints(QCPGraph* source, QCPGraph* target);
     bool isReferenceLine(const QString& name) const;
 
     QCustomPlot* m_plot;

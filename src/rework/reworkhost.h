@@ -237,4 +237,8 @@ public:
     virtual QVariantList loadAPIData_from88TotalYaxisList(QString curveName,
                                                           QString arrowCreator = QString()) = 0;
 
+    // Rewind of a whole group: each target takes the points and record of the
+    // source beside it, with one redraw for all (coverGraph redraws each).
+    virtual void coverGraphs(QList<QCPGraph*> sources, QList<QCPGraph*> targets) = 0;
+
 };

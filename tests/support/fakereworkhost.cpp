@@ -734,3 +734,10 @@ QVariantList FakeReworkHost::loadAPIData_from88TotalYaxisList(QString, QString)
     calls.append(QStringLiteral("loadAPIData_from88TotalYaxisList"));
     return {};
 }
+
+// --- Rewind of a whole group ---
+
+void FakeReworkHost::coverGraphs(QList<QCPGraph*>, QList<QCPGraph*>)
+{
+    calls.append(QStringLiteral("coverGraphs"));
+}

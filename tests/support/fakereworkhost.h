@@ -182,6 +182,9 @@ public:
                                             QString arrowMemo) override;
     QVariantList loadAPIData_from88TotalYaxisList(QString curveName, QString arrowCreator) override;
 
+    // Rewind of a whole group.
+    void coverGraphs(QList<QCPGraph*> sources, QList<QCPGraph*> targets) override;
+
 private:
     WorkbenchSignals m_notices;
     std::unique_ptr<QCustomPlot> m_plot;
