@@ -2,6 +2,7 @@
 
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowlist.h"
+#include "chart/curvestore.h"
 #include "features/featurealignment.h"
 #include "platform/workbenchsignals.h"
 
@@ -693,5 +694,5 @@ WorkbenchSignals* WorkbenchReworkHost::notices()
 
 void WorkbenchReworkHost::coverGraphs(QList<QCPGraph*> sources, QList<QCPGraph*> targets)
 {
-    m_vorlix->coverGraphs(&sources, &targets);
+    m_vorlix->curveStore()->coverGroup(sources, targets);
 }

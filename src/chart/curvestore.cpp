@@ -639,13 +639,20 @@ void CurveStore::cover(QList<QCPGraph*>* sources, QList<QCPGraph*>* targets)
 {
     if (!sources || !targets || sources->size() != targets->size())
         return;
-    bool covered = false;
     for (int i = 0; i < sources->size(); ++i) {
         if (!sources->at(i) || !targets->at(i))
-            break;
-        covered = coverPoints(sources->at(i), targets->at(i)) || covered;
+            return;
+        cover(sources->at(i), targets->at(i));
     }
-    // One redraw for the list.
+}
+
+void CurveStore::coverGroup(const QList<QCPGraph*>& sources, const QList<QCPGraph*>& targets)
+{
+    if (sources.size() != targets.size())
+        return;
+    bool covered = false;
+    for (int i = 0; i < sources.size(); ++i)
+        covered = coverPoints(sources.at(i), targets.at(i)) || covered;
     if (covered)
         m_host->redraw();
 }

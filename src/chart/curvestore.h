@@ -121,9 +121,11 @@ public:
     QList<QCPGraph*>* workingCopies(QList<QCPGraph*>* graphs);
     // target takes the points and record of source.
     void cover(QCPGraph* source, QCPGraph* target);
-    // Pairwise, with one redraw; lists of unequal length change nothing, a
-    // null entry stops.
+    // Pairwise; lists of unequal length change nothing, a null entry stops.
     void cover(QList<QCPGraph*>* sources, QList<QCPGraph*>* targets);
+    // Pairwise with one redraw for all (Rewind of a group); lists of unequal
+    // length change nothing, a pair with a null entry is passed over.
+    void coverGroup(const QList<QCPGraph*>& sources, const QList<QCPGraph*>& targets);
 
     // --- Clone and dash-id exchange ---
     // A copy of the context-menu curve under a typed name that contains the source's.
