@@ -2,6 +2,7 @@
 
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowlist.h"
+#include "chart/curvestore.h"
 #include "features/featurealignment.h"
 #include "platform/workbenchsignals.h"
 
@@ -692,4 +693,11 @@ WorkbenchSignals* WorkbenchReworkHost::notices()
 QString WorkbenchReworkHost::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio)
 {
     return m_vorlix->doMQWAlign(srcCurve, desCurve, mqwRatio);
+}
+
+// --- Rewind of a whole group ---
+
+void WorkbenchReworkHost::coverGraphs(QList<QCPGraph*> sources, QList<QCPGraph*> targets)
+{
+    m_vorlix->curveStore()->coverGroup(sources, targets);
 }

@@ -193,6 +193,9 @@ public:
     // The MQW ratio panel.
     QString doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio) override;
 
+    // Rewind of a whole group.
+    void coverGraphs(QList<QCPGraph*> sources, QList<QCPGraph*> targets) override;
+
 private:
     VorlixWorkbench* m_vorlix;
 };

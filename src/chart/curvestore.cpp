@@ -631,14 +631,8 @@ QList<QCPGraph*>* CurveStore::workingCopies(QList<QCPGraph*>* list)
 
 void CurveStore::cover(QCPGraph* source, QCPGraph* target)
 {
-    if (!source || !target || source == target)
-        return;
-    // Copied into the covered curve's own memory, which it keeps: sharing
-    // the points measured slower, as the next change of either curve then
-    // copies them into memory touched for the first time.
-    target->data()->set(*source->data());
-    m_attributes->copy(source, target);
-    m_host->redraw();
+    if (coverPoints(source, target))
+        m_host->redraw();
 }
 
 void CurveStore::cover(QList<QCPGraph*>* sources, QList<QCPGraph*>* targets)
@@ -650,6 +644,30 @@ void CurveStore::cover(QList<QCPGraph*>* sources, QList<QCPGraph*>* targets)
             return;
         cover(sources->at(i), targets->at(i));
     }
+}
+
+void CurveStore::coverGroup(const QList<QCPGraph*>& sources, const QList<QCPGraph*>& targets)
+{
+    if (sources.size() != targets.size())
+        return;
+    bool covered = false;
+    for (int i = 0; i < sources.size(); ++i)
+        covered = coverPoints(sources.at(i), targets.at(i)) || covered;
+    if (covered)
+        m_host->redraw();
+}
+
+bool CurveStore::coverPoints(QCPGraph* source, QCPGraph* target)
+{
+    if (!source || !target || source == target)
+        return false;
+    // The covered curve shares the points until either curve changes them:
+    // no point is copied. The memory it held goes back to the heap, which
+    // keeps it (AllocatorSettings), and the next change of either curve
+    // writes its points there.
+    *target->data() = *source->data();
+    m_attributes->copy(source, target);
+    return true;
 }
 
 // --- Clone and dash-id exchange ---

@@ -123,6 +123,9 @@ public:
     void cover(QCPGraph* source, QCPGraph* target);
     // Pairwise; lists of unequal length change nothing, a null entry stops.
     void cover(QList<QCPGraph*>* sources, QList<QCPGraph*>* targets);
+    // Pairwise with one redraw for all (Rewind of a group); lists of unequal
+    // length change nothing, a pair with a null entry is passed over.
+    void coverGroup(const QList<QCPGraph*>& sources, const QList<QCPGraph*>& targets);
 
     // --- Clone and dash-id exchange ---
     // A copy of the context-menu curve under a typed name that contains the source's.
@@ -144,6 +147,8 @@ public:
     void unprotectSelectedCurves();
 
 private:
+    // cover() without the redraw; false when nothing was covered.
+    bool coverPoints(QCPGraph* source, QCPGraph* target);
     bool isReferenceLine(const QString& name) const;
 
     QCustomPlot* m_plot;

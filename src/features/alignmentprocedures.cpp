@@ -248,12 +248,10 @@ QString AlignmentProcedures::do_bowlCover_Align(QCPGraph* srcCurve,
         return QStringLiteral("fail__ bowl cover anchor ") +
                QString::number(first + plan.refusedAnchor()) +
                QStringLiteral(" cannot be stretched (equal, falling or on the line)");
-    QVector<double> keys;
     for (const AnchorStretchPlan::Step& step : plan.steps()) {
         m_host.z_stackPush(QStringLiteral("test stack push"));
-        for (QCPGraph* member : groups.members(step.group))
-            stretchGraphKeys(
-                member, [&step](QVector<double>& k) { step.stretch.mapAscending(k); }, keys);
+        stretchGraphKeys(groups.members(step.group),
+                         [&step](QVector<double>& k) { step.stretch.mapAscending(k); });
     }
     m_state.groupAlign_splitLine = plan.finalLine();
     m_host.chartRedraw();
@@ -286,11 +284,9 @@ QString AlignmentProcedures::do_AnchorsAlign(QMap<double, QList<double>>* anchor
                depthText((anchorsMap->cbegin() + plan.refusedAnchor()).key()) +
                QStringLiteral(" cannot be stretched (equal, falling or on the line)");
     m_host.z_stackPush(QStringLiteral("test stack push"));
-    QVector<double> keys;
     for (int group = 0; group < groups.count(); ++group)
-        for (QCPGraph* member : groups.members(group))
-            stretchGraphKeys(
-                member, [&](QVector<double>& k) { plan.mapKeys(group, k); }, keys);
+        stretchGraphKeys(groups.members(group),
+                         [&plan, group](QVector<double>& k) { plan.mapKeys(group, k); });
     m_host.chartRedraw();
     return QStringLiteral("done");
 }

@@ -69,11 +69,11 @@ void AlignmentProcedures::factorListAlign(QCPGraph* graph, QList<double>* vertic
         curves = m_host.getGroupedGraphs_byGroupId_obj(m_host.getGroupId(graph));
     if (curves.isEmpty())
         curves = {graph};
-    QVector<double> keys;
+    QList<QCPGraph*> moving;
     for (QCPGraph* curve : curves)
         if (curve && !m_host.isProtectedCurve(curve))
-            stretchGraphKeys(
-                curve, [&stretch](QVector<double>& k) { stretch.mapAscending(k); }, keys);
+            moving.append(curve);
+    stretchGraphKeys(moving, [&stretch](QVector<double>& k) { stretch.mapAscending(k); });
     m_host.chartRedraw();
 }
 

@@ -118,10 +118,23 @@ void KnotStretch::mapAscending(QVector<double>& keys) const
     const int n = m_knots.size();
     if (n < 2)
         return;
-    int interval = -1;
-    for (double& key : keys) {
-        while (interval + 1 <= n - 2 && key >= m_knots[interval + 1])
-            ++interval;
-        key = mapInInterval(key, interval);
+    // A run of keys in one interval at a time, the interval's terms held
+    // while the run is mapped.
+    double* key = keys.data();
+    double* const end = key + keys.size();
+    while (key != end && !(*key >= m_knots[0]))
+        ++key;
+    for (int interval = 0; interval <= n - 2 && key != end; ++interval) {
+        const bool last = interval == n - 2;
+        const double next = last ? lastIntervalEnd : m_knots[interval + 1];
+        const double knot = m_knots[interval];
+        const double image = m_images[interval];
+        const double factor = m_factors[interval];
+        // The last interval takes the keys up to its open end; a key that is
+        // no number stays in the interval it is met in.
+        for (; key != end && (last ? !(*key > next) : !(*key >= next)); ++key)
+            *key = image + factor * (*key - knot);
     }
+    for (; key != end; ++key)
+        *key = m_endImage + (*key - lastIntervalEnd);
 }

@@ -422,10 +422,16 @@ void ArrowsAlignReworkWindow::rewind_button_clicked()
     if (!host || hasEnded() || alignCount == 0)
         return;
     // Pairwise; a member or copy that has gone is passed over.
+    QList<QCPGraph*> backups;
+    QList<QCPGraph*> members;
     if (srcGroupCurves.size() == srcGroupBackup.size())
         for (int i = 0; i < srcGroupCurves.size(); ++i)
-            if (srcGroupCurves.at(i) && srcGroupBackup.at(i))
-                host->coverGraph(srcGroupBackup.at(i), srcGroupCurves.at(i));
+            if (srcGroupCurves.at(i) && srcGroupBackup.at(i)) {
+                backups.append(srcGroupBackup.at(i));
+                members.append(srcGroupCurves.at(i));
+            }
+    if (!members.isEmpty())
+        host->coverGraphs(backups, members);
     // The arrows drawn on the aligned curves since the last Align start where
     // the alignment put their curve: their starts go back with it.
     ArrowList drawnSince;

@@ -243,4 +243,9 @@ public:
     // text; one that is no ratio between 0 and 1 takes the tuned default);
     // "done" or why not.
     virtual QString doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio) = 0;
+
+    // Rewind of a whole group: each target takes the points and record of the
+    // source beside it, with one redraw for all (coverGraph redraws each).
+    virtual void coverGraphs(QList<QCPGraph*> sources, QList<QCPGraph*> targets) = 0;
+
 };

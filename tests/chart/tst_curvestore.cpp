@@ -86,6 +86,8 @@ private slots:
     void coverGivesPointsAndRecord();
     void coverOfLists_data();
     void coverOfLists();
+    void coverOfAGroup_data();
+    void coverOfAGroup();
 
 private:
     QCPGraph* curve(const QString& name, double value = 1);
@@ -373,6 +375,48 @@ void TestCurveStore::coverOfLists()
     QCOMPARE(changed, covered);
     m_store->cover(nullptr, &to);
     QCOMPARE(m_host->redraws, covered);
+}
+
+void TestCurveStore::coverOfAGroup_data()
+{
+    QTest::addColumn<int>("sources");
+    QTest::addColumn<int>("targets");
+    QTest::addColumn<int>("nullAt");
+    QTest::addColumn<int>("covered");
+    QTest::addColumn<int>("redraws");
+
+    QTest::newRow("pairwise, one redraw") << 3 << 3 << -1 << 3 << 1;
+    QTest::newRow("unequal lengths change nothing") << 3 << 2 << -1 << 0 << 0;
+    QTest::newRow("a null target is passed over") << 3 << 3 << 1 << 2 << 1;
+}
+
+void TestCurveStore::coverOfAGroup()
+{
+    QFETCH(int, sources);
+    QFETCH(int, targets);
+    QFETCH(int, nullAt);
+    QFETCH(int, covered);
+    QFETCH(int, redraws);
+
+    QList<QCPGraph*> from;
+    QList<QCPGraph*> to;
+    for (int i = 0; i < sources; ++i)
+        from << curve(QStringLiteral("S%1-1").arg(i), 10);
+    for (int i = 0; i < targets; ++i)
+        to << (i == nullAt ? nullptr : curve(QStringLiteral("T%1-1").arg(i), 1));
+
+    m_store->coverGroup(from, to);
+
+    int changed = 0;
+    for (QCPGraph* target : to)
+        changed += target && target->data()->constBegin()->value == 10.0;
+    QCOMPARE(changed, covered);
+    QCOMPARE(m_host->redraws, redraws);
+    // The covered curves share the points: a change of a source leaves them.
+    if (covered > 0) {
+        from.first()->data()->begin()->value = 99;
+        QCOMPARE(to.first()->data()->constBegin()->value, 10.0);
+    }
 }
 
 QTEST_MAIN(TestCurveStore)

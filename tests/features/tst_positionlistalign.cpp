@@ -1,9 +1,12 @@
 #include <QTest>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "features/featurealignment.h"
+#include "features/graphkeystretch.h"
 #include "plot/tessalineplot.h"
 #include "support/alignsteps.h"
 #include "support/chartfixtures.h"
@@ -26,6 +29,9 @@ private slots:
     void crossPointsAlignPassesOnTheStretchFailure();
     void crossPointsAlignRefusals();
     void crossPointsAlignByIn2();
+    void stretchedKeys_data();
+    void stretchedKeys();
+    void stretchSideBySideLeavesSharedPoints();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -285,6 +291,73 @@ void TestPositionListAlign::crossPointsAlignByIn2()
     const QVector<double> original{0, 10, 20, 30, 40, 50, 60, 70};
     for (int i = 0; i < keys.size(); ++i)
         QCOMPARE(keys[i], original[i] * 1.2);
+}
+
+void TestPositionListAlign::stretchedKeys_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("ceiling");
+    QTest::addColumn<bool>("listedTwice");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<QString>("points");
+    const double none = std::numeric_limits<double>::infinity();
+    QTest::newRow("stretched") << 2.0 << none << false << 0 << QStringLiteral("0:1 20:2 40:3");
+    QTest::newRow("listed twice, moved once")
+        << 2.0 << none << true << 0 << QStringLiteral("0:1 20:2 40:3");
+    // Keys that are no numbers after: the curve stays as it was.
+    QTest::newRow("beyond every number")
+        << 1e308 << none << false << 1 << QStringLiteral("0:1 10:2 20:3");
+    // Two keys that meet keep the later point.
+    QTest::newRow("keys that meet") << 1.0 << 10.0 << false << 0 << QStringLiteral("0:1 10:3");
+}
+
+void TestPositionListAlign::stretchedKeys()
+{
+    QFETCH(double, factor);
+    QFETCH(double, ceiling);
+    QFETCH(bool, listedTwice);
+    QFETCH(int, refused);
+    QFETCH(QString, points);
+    QCPGraph* moved = curve(QStringLiteral("Al-1"), {0, 10, 20}, {1, 2, 3});
+    QList<QCPGraph*> curves{moved};
+    if (listedTwice)
+        curves.append(moved);
+    const int left = stretchGraphKeys(curves, [&](QVector<double>& keys) {
+        for (double& key : keys)
+            key = std::min(key * factor, ceiling);
+    });
+    QCOMPARE(left, refused);
+    QCOMPARE(pointsOf(moved), points);
+}
+
+void TestPositionListAlign::stretchSideBySideLeavesSharedPoints()
+{
+    // Enough points for the curves to be moved on several threads; one curve
+    // shares its points with a kept copy, as after Rewind.
+    const int n = 150000;
+    QVector<double> keys(n), values(n);
+    for (int i = 0; i < n; ++i) {
+        keys[i] = i * 0.5;
+        values[i] = 1e15 + i;
+    }
+    QCPGraph* first = curve(QStringLiteral("Al-1"), keys, values);
+    QCPGraph* second = curve(QStringLiteral("In-1"), keys, values);
+    QCPGraph* kept = curve(QStringLiteral("Al-1 kept"), keys, values);
+    *first->data() = *kept->data();
+    QCOMPARE(stretchGraphKeys({first, second},
+                              [](QVector<double>& k) {
+                                  for (double& key : k)
+                                      key = key * 3 + 1;
+                              }),
+             0);
+    QCOMPARE(keysOf(kept), keys);
+    QVector<double> stretched(n);
+    for (int i = 0; i < n; ++i)
+        stretched[i] = keys[i] * 3 + 1;
+    QCOMPARE(keysOf(first), stretched);
+    QCOMPARE(keysOf(second), stretched);
+    QCOMPARE(valuesOf(first), values);
+    QCOMPARE(valuesOf(second), values);
 }
 
 QTEST_MAIN(TestPositionListAlign)

@@ -757,3 +757,10 @@ QString FakeReworkHost::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QStri
     srcCurve->setData(keys, values, true);
     return QStringLiteral("done");
 }
+
+// --- Rewind of a whole group ---
+
+void FakeReworkHost::coverGraphs(QList<QCPGraph*>, QList<QCPGraph*>)
+{
+    calls.append(QStringLiteral("coverGraphs"));
+}

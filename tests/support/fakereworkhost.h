@@ -188,6 +188,9 @@ public:
     // r times the reference's, keeping its first key, and answers "done".
     QString doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio) override;
 
+    // Rewind of a whole group.
+    void coverGraphs(QList<QCPGraph*> sources, QList<QCPGraph*> targets) override;
+
 private:
     WorkbenchSignals m_notices;
     std::unique_ptr<QCustomPlot> m_plot;
