@@ -75,8 +75,8 @@ private:
 };
 
 namespace {
-const QVector<double> kKeys{0, 100, 200, 300};
-const QVector<double> kValues{1e16, 1e17, 1e18, 1e17};
+const QVector<double> kWindowKeys{0, 100, 200, 300};
+const QVector<double> kWindowValues{1e16, 1e17, 1e18, 1e17};
 
 QStringList rowTexts(const QList<ToggleController*>& rows)
 {
@@ -100,9 +100,9 @@ void TestOffsetWindows::init()
     m_env.reset(new TestEnvironment);
     m_wb.reset(new TestWorkbench);
     wb()->ui->customPlot->yAxis->setScaleType(QCPAxis::stLogarithmic);
-    openProfile(*m_env, wb(), QStringLiteral("a.txt"), {QStringLiteral("Si"), QStringLiteral("B")}, kKeys,
-                {kValues, kValues});
-    openProfile(*m_env, wb(), QStringLiteral("b.txt"), {QStringLiteral("Si")}, kKeys, {kValues});
+    openProfile(*m_env, wb(), QStringLiteral("a.txt"), {QStringLiteral("Si"), QStringLiteral("B")}, kWindowKeys,
+                {kWindowValues, kWindowValues});
+    openProfile(*m_env, wb(), QStringLiteral("b.txt"), {QStringLiteral("Si")}, kWindowKeys, {kWindowValues});
 }
 
 namespace {
@@ -264,7 +264,7 @@ void TestOffsetWindows::typedValuesAndReset()
     si1->resetButtonClicked();
     QCOMPARE(si1->startInput()->text(), QStringLiteral("0"));
     QCOMPARE(curveNames(wb()), (QStringList{"Si-1", "B-1", "Si-2"}));
-    QCOMPARE(keysOf(curve("B-1")->getCurve()), kKeys);
+    QCOMPARE(keysOf(curve("B-1")->getCurve()), kWindowKeys);
 }
 
 void TestOffsetWindows::logAndLinearRefusedInModeY()
@@ -492,7 +492,7 @@ void TestOffsetWindows::mirrorListRenamesRows()
              (QVector<double>{1e17, 1e18, 1e17, 1e16}));
     list->toggleControllers().at(0)->setSelected(false);
     QCOMPARE(rowTexts(list->toggleControllers()).value(0), QStringLiteral("Si-1|Si-all"));
-    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Si-1"))), kValues);
+    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Si-1"))), kWindowValues);
     // The header of a fully mirrored file is checked.
     list->demarcationControllers().at(1)->fileCheckBox()->setChecked(true);
     QCOMPARE(curveNames(wb()).value(2), QStringLiteral("(mirror)Si-2"));
@@ -532,7 +532,7 @@ void TestOffsetWindows::restoredChartKeepsItsOffsetCurves()
     // A rework window keeps the chart aside in the working space; a file
     // opened meanwhile goes again when the window closes and restores it.
     wb()->saveCurves(wb()->getDummyPath() + QStringLiteral("undo_temp.txt"));
-    openProfile(*m_env, wb(), QStringLiteral("c.txt"), {QStringLiteral("As")}, kKeys, {kValues});
+    openProfile(*m_env, wb(), QStringLiteral("c.txt"), {QStringLiteral("As")}, kWindowKeys, {kWindowValues});
     const QString asLine = curve("As-3")->getStartLineName();
     QCOMPARE(w->controllers().size(), 4);
     wb()->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
@@ -684,7 +684,7 @@ void TestOffsetWindows::dragOnTheYAxisSetsTheMultiplier()
     QVERIFY2(qAbs(si->getMultiplier() / factor - 1) < 1e-9, qPrintable(QString::number(si->getMultiplier())));
     QCOMPARE(row->multiplierInput()->text(), QString::number(si->getMultiplier(), 'g', 6));
     // Keys stay; every value carries the factor of the untouched copy.
-    QCOMPARE(keysOf(si->getCurve()), kKeys);
+    QCOMPARE(keysOf(si->getCurve()), kWindowKeys);
     QVERIFY(qAbs(valuesOf(si->getCurve()).value(0) / (1e16 * si->getMultiplier()) - 1) < 1e-9);
 }
 

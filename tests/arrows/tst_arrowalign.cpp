@@ -16,7 +16,7 @@
 #include "support/workbenchtest.h"
 
 namespace {
-const QVector<double> kKeys{0, 50, 100, 150, 200, 250, 300, 350, 400};
+const QVector<double> kAlignKeys{0, 50, 100, 150, 200, 250, 300, 350, 400};
 
 using Doubles = QVector<double>;
 } // namespace
@@ -42,8 +42,8 @@ private:
     VorlixWorkbench* wb() const { return m_wb->window; }
     void setUpCurves()
     {
-        m_src = addCurve(wb(), "B-1", kKeys, Doubles(kKeys.size(), 5));
-        m_des = addCurve(wb(), "B-2", kKeys, Doubles(kKeys.size(), 6));
+        m_src = addCurve(wb(), "B-1", kAlignKeys, Doubles(kAlignKeys.size(), 5));
+        m_des = addCurve(wb(), "B-2", kAlignKeys, Doubles(kAlignKeys.size(), 6));
     }
     void writeArrowFile(const QByteArray& text)
     {
@@ -63,7 +63,7 @@ void TestArrowAlign::missingFileAnswersOnceThenStaysSilent()
     QCOMPARE(wb()->doPointToPointAlign(1, m_src, m_des),
              QStringLiteral("Cannot do the [p2p align] without arrowLindData.json. : |"));
     QCOMPARE(wb()->doPointToPointAlign(2, m_src, m_des), QStringLiteral("skip"));
-    QCOMPARE(keysOf(m_src), kKeys);
+    QCOMPARE(keysOf(m_src), kAlignKeys);
     // A new helper warns again.
     wb()->on_actionAuto_Process_Helper_2_triggered();
     QCOMPARE(wb()->doPointToPointAlign(3, m_src, m_des),
@@ -89,7 +89,7 @@ void TestArrowAlign::emptyListIsReported()
     writeArrowFile(arrowLineFile({}));
     QCOMPARE(wb()->doPointToPointAlign(1, m_src, m_des),
              QStringLiteral("Something wrong with the content of arrowLindData.json. : |"));
-    QCOMPARE(keysOf(m_src), kKeys);
+    QCOMPARE(keysOf(m_src), kAlignKeys);
 }
 
 void TestArrowAlign::stepArrowsMoveTheGroup()
@@ -106,7 +106,7 @@ void TestArrowAlign::stepArrowsMoveTheGroup()
     QCOMPARE(keys.at(0), 0.0);
     QCOMPARE(keys.at(1), 65.0);
     QCOMPARE(keys.at(8), 325.0);
-    QCOMPARE(keysOf(m_des), kKeys);
+    QCOMPARE(keysOf(m_des), kAlignKeys);
 }
 
 void TestArrowAlign::otherStepsArrowsMoveNothing()
@@ -114,7 +114,7 @@ void TestArrowAlign::otherStepsArrowsMoveNothing()
     setUpCurves();
     writeArrowFile(arrowLineFile({arrowLineObject(7, 100, 130)}));
     QCOMPARE(wb()->doPointToPointAlign(4, m_src, m_des), QStringLiteral("done"));
-    QCOMPARE(keysOf(m_src), kKeys);
+    QCOMPARE(keysOf(m_src), kAlignKeys);
 }
 
 void TestArrowAlign::failedStretchIsNoSuccess()
@@ -124,7 +124,7 @@ void TestArrowAlign::failedStretchIsNoSuccess()
     QCOMPARE(wb()->doPointToPointAlign(4, m_src, m_des),
              QStringLiteral("fail__point-to-point align of curve id 1, "
                             "VorlixWorkbench::verticalList_align verticalList not increasing"));
-    QCOMPARE(keysOf(m_src), kKeys);
+    QCOMPARE(keysOf(m_src), kAlignKeys);
     QCOMPARE(wb()->doPointToPointAlign(4, nullptr, m_des),
              QStringLiteral("fail__point-to-point align of curve id N/A, "
                             "VorlixWorkbench::verticalList_align srcCurve nullptr"));
@@ -184,7 +184,7 @@ void TestArrowAlign::listAlignSkipsAndFails()
     QCOMPARE(wb()->arrowListAlign(equalStarts),
              QStringLiteral("fail__arrow align of curve id 1, "
                             "VorlixWorkbench::verticalList_align verticalList not increasing"));
-    QCOMPARE(keysOf(m_src), kKeys);
+    QCOMPARE(keysOf(m_src), kAlignKeys);
 }
 
 QTEST_MAIN(TestArrowAlign)

@@ -35,7 +35,7 @@ QList<int> actionIds(const ArrowList& list)
     return ids;
 }
 
-QList<double> startKeys(const ArrowList& list)
+QList<double> listStartKeys(const ArrowList& list)
 {
     QList<double> keys;
     for (const ArrowData* arrow : list.arrowList)
@@ -61,9 +61,9 @@ private:
 };
 
 // Deletes what a test leaves in its lists.
-struct Owned
+struct OwnedArrows
 {
-    ~Owned()
+    ~OwnedArrows()
     {
         for (ArrowList* list : lists)
             list->deleteAllArrowData(nullptr);
@@ -99,7 +99,7 @@ private slots:
 void TestArrowList::removalByActionId()
 {
     ArrowList list;
-    Owned owned{{&list}};
+    OwnedArrows owned{{&list}};
     for (int id : {5, 7, 9, 7})
         list.append(arrowAt(id, id, id));
     DeletionCount count;
@@ -114,7 +114,7 @@ void TestArrowList::removalByActionId()
 void TestArrowList::removalsByMemoCreatorIndexAndSelection()
 {
     ArrowList list;
-    Owned owned{{&list}};
+    OwnedArrows owned{{&list}};
     FakeArrowItem* selectedItem = nullptr;
     ArrowData* selected = drawnArrow(&selectedItem);
     bool itemRemoved = false;
@@ -138,12 +138,12 @@ void TestArrowList::removalsByMemoCreatorIndexAndSelection()
     QVERIFY(itemRemoved);
     list.removeArrowData_byArrowMemo(QStringLiteral("UserRevisedArrow_Loaded"), nullptr);
     list.removeArrowData_byArrowCreator(QStringLiteral("Qor"), nullptr);
-    QCOMPARE(startKeys(list), QList<double>({3, 4}));
+    QCOMPARE(listStartKeys(list), QList<double>({3, 4}));
     list.removeArrowData_byIndex(5, nullptr);
     list.removeArrowData_byIndex(-1, nullptr);
     QCOMPARE(list.count(), 2);
     list.removeArrowData_byIndex(1, nullptr);
-    QCOMPARE(startKeys(list), QList<double>({3}));
+    QCOMPARE(listStartKeys(list), QList<double>({3}));
     QCOMPARE(count.deleted(), 4);
 }
 
@@ -170,7 +170,7 @@ void TestArrowList::appendWithReplacementInPlace()
     QFETCH(QList<int>, ids);
     QFETCH(int, deleted);
     ArrowList list;
-    Owned owned{{&list}};
+    OwnedArrows owned{{&list}};
     const QList<int> held = {2, 4, 1, 4};
     for (int i = 0; i < held.size(); ++i)
         list.append(arrowAt(i + 1, i + 1, held[i]));
@@ -183,7 +183,7 @@ void TestArrowList::appendWithReplacementInPlace()
     QCOMPARE(actionIds(list), ids);
     QCOMPARE(count.deleted(), deleted);
     if (deleted)
-        QCOMPARE(startKeys(list), QList<double>({1, 10, 11, 3}));
+        QCOMPARE(listStartKeys(list), QList<double>({1, 10, 11, 3}));
 
     ArrowList none;
     list.appendArrowList(none, nullptr, false);
@@ -193,7 +193,7 @@ void TestArrowList::appendWithReplacementInPlace()
 void TestArrowList::releasingOperations()
 {
     ArrowList list;
-    Owned owned{{&list}};
+    OwnedArrows owned{{&list}};
     FakeArrowItem* item = nullptr;
     ArrowData* drawn = drawnArrow(&item);
     bool removed = false;
@@ -238,7 +238,7 @@ void TestArrowList::nextMqwSerialNum()
     QFETCH(QList<int>, serials);
     QFETCH(int, next);
     ArrowList list;
-    Owned owned{{&list}};
+    OwnedArrows owned{{&list}};
     for (int serial : serials) {
         ArrowData* arrow = arrowAt(1, 1);
         arrow->setMqwSerialNum(serial);
@@ -250,7 +250,7 @@ void TestArrowList::nextMqwSerialNum()
 void TestArrowList::keyAndFactorLists()
 {
     ArrowList list;
-    Owned owned{{&list}};
+    OwnedArrows owned{{&list}};
     QCOMPARE(list.getFactorList_startToEnd(true), QList<double>());
     list.append(arrowAt(100, 110));
     QCOMPARE(list.getFactorList_startToEnd(true), QList<double>({1.1}));
@@ -269,25 +269,25 @@ void TestArrowList::keyAndFactorLists()
 void TestArrowList::setKeysNeedsOneKeyPerArrow()
 {
     ArrowList list;
-    Owned owned{{&list}};
+    OwnedArrows owned{{&list}};
     list.append(arrowAt(1, 10));
     ArrowData* mqw = arrowAt(2, 20);
     mqw->setMqwSerialNum(1);
     list.append(mqw);
     list.setStartKeys({5});
     list.setEndKeys({50});
-    QCOMPARE(startKeys(list), QList<double>({1, 2}));
+    QCOMPARE(listStartKeys(list), QList<double>({1, 2}));
     QCOMPARE(list.at(0)->getEndKey(), 10.0);
     list.setStartKeys({5, 6});
     list.setEndKeys({50, 60});
-    QCOMPARE(startKeys(list), QList<double>({5, 6}));
+    QCOMPARE(listStartKeys(list), QList<double>({5, 6}));
     QCOMPARE(list.at(1)->getEndKey(), 60.0);
 }
 
 void TestArrowList::deletedAndAddedArrows()
 {
     ArrowList list;
-    Owned owned{{&list}};
+    OwnedArrows owned{{&list}};
     ArrowData* moved = arrowAt(10, 20);
     ArrowData* replaced = arrowAt(30, 40);
     list.append(moved);
@@ -337,7 +337,7 @@ void TestArrowList::recordedArrowsOutliveTheirDeletion()
 void TestArrowList::countAnalysisPerCurvePair()
 {
     ArrowList list;
-    Owned owned{{&list}};
+    OwnedArrows owned{{&list}};
     list.append(arrowAt(1, 2, 1, QStringLiteral("In-1"), QStringLiteral("In-2")));
     list.append(arrowAt(3, 4, 1, QStringLiteral("In-1"), QStringLiteral("In-2")));
     list.append(arrowAt(5, 6, 1, QStringLiteral("Al-1"), QStringLiteral("Al-2")));
@@ -370,7 +370,7 @@ void TestArrowList::differencesAndSubtraction()
 void TestArrowList::paintingByDashIdAndSameName()
 {
     ArrowList list;
-    Owned owned{{&list}};
+    OwnedArrows owned{{&list}};
     QVERIFY(list.paintArrow_ifStartDashIdDiffers(QStringLiteral("3")));
     QList<FakeArrowItem*> items;
     for (const char* name : {"In-3", "Si-3", "Al-4"}) {
@@ -404,7 +404,7 @@ void TestArrowList::paintingByDashIdAndSameName()
 void TestArrowList::selectionByScoreAndDedupe()
 {
     ArrowList list;
-    Owned owned{{&list}};
+    OwnedArrows owned{{&list}};
     QList<FakeArrowItem*> items;
     for (double score : {0.2, 0.5, 0.8}) {
         FakeArrowItem* item = nullptr;
@@ -431,7 +431,7 @@ void TestArrowList::selectionByScoreAndDedupe()
 void TestArrowList::arrowByItem()
 {
     ArrowList list;
-    Owned owned{{&list}};
+    OwnedArrows owned{{&list}};
     list.append(arrowAt(1, 2));
     FakeArrowItem* item = nullptr;
     ArrowData* drawn = drawnArrow(&item);
@@ -445,7 +445,7 @@ void TestArrowList::arrowByItem()
 void TestArrowList::cloneAndSort()
 {
     ArrowList list;
-    Owned owned{{&list}};
+    OwnedArrows owned{{&list}};
     list.append(arrowAt(30, 1, 3));
     list.append(arrowAt(10, 9, 1));
     list.append(arrowAt(20, 2, 2));
@@ -453,19 +453,19 @@ void TestArrowList::cloneAndSort()
     list.startTime = QDateTime::currentDateTime();
 
     ArrowList copy = list.clone();
-    Owned ownedCopy{{&copy}};
-    QCOMPARE(startKeys(copy), startKeys(list));
+    OwnedArrows ownedCopy{{&copy}};
+    QCOMPARE(listStartKeys(copy), listStartKeys(list));
     QVERIFY(copy.recordList.isEmpty());
     QVERIFY(copy.startTime.isNull());
     QVERIFY(copy.at(0) != list.at(0));
     QCOMPARE(actionIds(copy), QList<int>({3, 1, 2}));
 
     list.sortByStartKey();
-    QCOMPARE(startKeys(list), QList<double>({10, 20, 30}));
+    QCOMPARE(listStartKeys(list), QList<double>({10, 20, 30}));
     list.sortByEndKey();
-    QCOMPARE(startKeys(list), QList<double>({30, 20, 10}));
+    QCOMPARE(listStartKeys(list), QList<double>({30, 20, 10}));
     list.sortByCenterKey();
-    QCOMPARE(startKeys(list), QList<double>({10, 20, 30}));
+    QCOMPARE(listStartKeys(list), QList<double>({10, 20, 30}));
     QVERIFY(list.isArrowIdExisted(3));
     QVERIFY(!list.isArrowIdExisted(4));
     QVERIFY(!ArrowList().isArrowIdExisted(0));

@@ -23,7 +23,7 @@
 #include "support/workbenchtest.h"
 
 namespace {
-const QVector<double> kKeys{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+const QVector<double> kListKeys{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 
 ArrowData* newArrow(double startKey, double endKey, const QString& startCurve = "Al-1",
                     const QString& endCurve = "Al-2", const QString& creator = "RoRuz")
@@ -367,10 +367,10 @@ void TestArrowLists::creatorFilesBesideTheAutoProcessFile()
 
 void TestArrowLists::stepArrowsDrawnOnTheirCurves()
 {
-    addCurve(wb(), "Si-1", kKeys, QVector<double>(kKeys.size(), 20));
-    QCPGraph* si2 = addCurve(wb(), "Si-2", kKeys, QVector<double>(kKeys.size(), 80));
+    addCurve(wb(), "Si-1", kListKeys, QVector<double>(kListKeys.size(), 20));
+    QCPGraph* si2 = addCurve(wb(), "Si-2", kListKeys, QVector<double>(kListKeys.size(), 80));
     si2->setValueAxis(wb()->getCustomPlot()->yAxis2);
-    QCPGraph* other = addCurve(wb(), "B-1", kKeys, QVector<double>(kKeys.size(), 50));
+    QCPGraph* other = addCurve(wb(), "B-1", kListKeys, QVector<double>(kListKeys.size(), 50));
     useProjectFolder("p2");
     m_env->writeFile("p2/run - ArrowLineData.json",
                      "{\"type\": \"arrowList\", \"arrowList\": [" + arrowObjectText(2, 30, 40) +

@@ -14,10 +14,10 @@
 
 namespace {
 
-const QString startTrait = QStringLiteral("startTrait");
-const QString endTrait = QStringLiteral("endTrait");
-const QString al1 = QStringLiteral("Al-1");
-const QString al2 = QStringLiteral("Al-2");
+const QString kStartTrait = QStringLiteral("startTrait");
+const QString kEndTrait = QStringLiteral("endTrait");
+const QString kAl1 = QStringLiteral("Al-1");
+const QString kAl2 = QStringLiteral("Al-2");
 
 // The peaks of the standard profile at which the arrows start.
 const QList<double> peakKeys{120, 260, 400, 560, 700};
@@ -30,8 +30,8 @@ std::unique_ptr<ArrowData> arrowFromEarlierLook(double peak, double startWas, do
 {
     const ArrowCurveTable earlier = movedProfiles(startWas, endWas);
     std::unique_ptr<ArrowData> arrow(profileArrow(peak + startWas, peak + endWas));
-    const ArrowCurve start = earlier.findCurve(al1);
-    const ArrowCurve end = earlier.findCurve(al2);
+    const ArrowCurve start = earlier.findCurve(kAl1);
+    const ArrowCurve end = earlier.findCurve(kAl2);
     if (fiftyPoints)
         arrow->extractArrowProfileTraits_byTalvik88Method(start.view, end.view);
     else
@@ -87,7 +87,7 @@ private slots:
 
 void TestArrowOptimiser::relocationKeepsTheEndsPlaceInItsTraits()
 {
-    ArrowData arrow(1, nullptr, al1, al2, QString());
+    ArrowData arrow(1, nullptr, kAl1, kAl2, QString());
     arrow.setStartTraitPoints({{0, 1}, {10, 2}, {20, 3}});
     arrow.setEndTraitPoints({{0, 1}, {10, 2}, {20, 3}});
     arrow.setStartKey(10); // ratio 0.5
@@ -95,29 +95,29 @@ void TestArrowOptimiser::relocationKeepsTheEndsPlaceInItsTraits()
     FakeArrowItem axes;
     const TraitPattern pattern({{100, 10}, {110, 20}, {120, 40}, {130, 80}, {140, 160}}, false,
                                axes.axis(1), axes.axis(2));
-    QVERIFY(ArrowOptimiser::relocatePoint_byTraitPattern(arrow, pattern, startTrait));
+    QVERIFY(ArrowOptimiser::relocatePoint_byTraitPattern(arrow, pattern, kStartTrait));
     QCOMPARE(arrow.getStartKey(), 120.0);
     QCOMPARE(arrow.getStartValue(), 40.0);
     QCOMPARE(arrow.getStartKeyAxis(), axes.axis(1));
     QCOMPARE(arrow.getStartValueAxis(), axes.axis(2));
-    QVERIFY(ArrowOptimiser::relocatePoint_byTraitPattern(arrow, pattern, endTrait));
+    QVERIFY(ArrowOptimiser::relocatePoint_byTraitPattern(arrow, pattern, kEndTrait));
     QCOMPARE(arrow.getEndKey(), 130.0);
     QCOMPARE(arrow.getEndValue(), 80.0);
 }
 
 void TestArrowOptimiser::relocationOutsideTheTraitsLeavesTheEnd()
 {
-    ArrowData arrow(1, nullptr, al1, al2, QString());
+    ArrowData arrow(1, nullptr, kAl1, kAl2, QString());
     arrow.setStartTraitPoints({{0, 1}, {10, 2}, {20, 3}});
     arrow.setStartKey(25);
     arrow.setStartValue(7);
     const TraitPattern pattern({{100, 10}, {110, 20}, {120, 40}}, false, nullptr, nullptr);
-    QVERIFY(!ArrowOptimiser::relocatePoint_byTraitPattern(arrow, pattern, startTrait));
+    QVERIFY(!ArrowOptimiser::relocatePoint_byTraitPattern(arrow, pattern, kStartTrait));
     QCOMPARE(arrow.getStartKey(), 25.0);
     QCOMPARE(arrow.getStartValue(), 7.0);
     // The default pattern has no place at all.
     arrow.setStartKey(10);
-    QVERIFY(!ArrowOptimiser::relocatePoint_byTraitPattern(arrow, TraitPattern(), startTrait));
+    QVERIFY(!ArrowOptimiser::relocatePoint_byTraitPattern(arrow, TraitPattern(), kStartTrait));
     QCOMPARE(arrow.getStartKey(), 10.0);
 }
 
@@ -143,15 +143,15 @@ void TestArrowOptimiser::patternOptimisationMovesTheDrawnItem()
 {
     ArrowCurveTable curves = movedProfiles(5, 35);
     FakeArrowItem axes;
-    curves.curve(al2)->keyAxis = axes.axis(3);
-    curves.curve(al2)->valueAxis = axes.axis(4);
+    curves.curve(kAl2)->keyAxis = axes.axis(3);
+    curves.curve(kAl2)->valueAxis = axes.axis(4);
     const auto traits = arrowFromEarlierLook(400, 0, 20, true);
     auto* item = new FakeArrowItem;
     item->setCoords(ArrowItem::Start, 400, 1e18);
     item->setCoords(ArrowItem::End, 420, 1e18);
-    ArrowData arrow(1, item, al1, al2, QString());
-    arrow.setStartTraitPoints(traits->getTraitPoints(startTrait));
-    arrow.setEndTraitPoints(traits->getTraitPoints(endTrait));
+    ArrowData arrow(1, item, kAl1, kAl2, QString());
+    arrow.setStartTraitPoints(traits->getTraitPoints(kStartTrait));
+    arrow.setEndTraitPoints(traits->getTraitPoints(kEndTrait));
     arrow.setStartCurveInLogAxis(true);
     arrow.setEndCurveInLogAxis(true);
     QSignalSpy changed(&arrow, &ArrowData::arrowItemChanged);
@@ -170,7 +170,7 @@ void TestArrowOptimiser::aBadStartPatternMovesNeitherEnd()
     const ArrowCurveTable curves = movedProfiles(5, 35);
     const auto arrow = arrowFromEarlierLook(400, 0, 20, true);
     // Start traits that swing by 1e25: every start window scores far below 0.
-    NumericPoints wild = arrow->getTraitPoints(startTrait);
+    NumericPoints wild = arrow->getTraitPoints(kStartTrait);
     for (int i = 0; i < wild.size(); ++i)
         wild[i].value = (i % 2) ? 1e25 : 1e10;
     arrow->setStartTraitPoints(wild);
@@ -196,7 +196,7 @@ void TestArrowOptimiser::anEndOutsideItsTraitsIsNotOptimised()
 void TestArrowOptimiser::missingCurvesAreNotOptimised()
 {
     ArrowCurveTable curves = movedProfiles(5, 35);
-    curves.removeCurve(al2);
+    curves.removeCurve(kAl2);
     const auto arrow = arrowFromEarlierLook(400, 0, 20, true);
     QVERIFY(!ArrowOptimiser::optimizeArrowItem_byTalvik88Method(*arrow, curves));
     QCOMPARE(arrow->getStartKey(), 400.0);
@@ -207,7 +207,7 @@ void TestArrowOptimiser::missingCurvesAreNotOptimised()
 void TestArrowOptimiser::identicalCurvesPassTheTest()
 {
     ArrowCurveTable curves = movedProfiles(0, 0);
-    ArrowData arrow(1, nullptr, al1, al2, QString());
+    ArrowData arrow(1, nullptr, kAl1, kAl2, QString());
     arrow.setStartKey(300);
     arrow.setEndKey(300);
     const double before = ArrowOptimiser::getCorrelation(arrow, curves, QStringLiteral("Before Align"));
@@ -233,20 +233,20 @@ void TestArrowOptimiser::theShorterCopyIsResampled()
     QVector<double> endKeys = rangeKeys(120, 1.0), endValues(120);
     for (int i = 0; i < 120; ++i)
         endValues[i] = 50 + 40 * std::sin(i / 9.0) + i;
-    curves.setCurve(al1, plainCurve(startKeys, startValues));
-    curves.setCurve(al2, plainCurve(endKeys, endValues));
+    curves.setCurve(kAl1, plainCurve(startKeys, startValues));
+    curves.setCurve(kAl2, plainCurve(endKeys, endValues));
 
     QList<NumericPoint> resampled, points;
     for (int i = 0; i < 120; ++i) {
         resampled.append({double(i), i < 90 ? 2.0 * i + 1 : -endValues[i]});
         points.append({double(i), endValues[i]});
     }
-    ArrowData arrow(1, nullptr, al1, al2, QString());
+    ArrowData arrow(1, nullptr, kAl1, kAl2, QString());
     const double expected = SMath::getCorrelation(resampled, points);
     const double got = ArrowOptimiser::getCorrelation(arrow, curves, QStringLiteral("Before Align"));
     QVERIFY2(std::abs(got - expected) < 1e-9, qPrintable(QStringLiteral("%1 %2").arg(got).arg(expected)));
     // The same with the roles of the curves swapped.
-    ArrowData swapped(1, nullptr, al2, al1, QString());
+    ArrowData swapped(1, nullptr, kAl2, kAl1, QString());
     QVERIFY(std::abs(ArrowOptimiser::getCorrelation(swapped, curves, QStringLiteral("Before Align")) -
                      expected) < 1e-9);
 }
@@ -262,14 +262,14 @@ void TestArrowOptimiser::equalCountsResampleTheEndCopy()
         startValues[i] = 10 + (i % 7);
         endValues[i] = 3 * endKeys[i];
     }
-    curves.setCurve(al1, plainCurve(startKeys, startValues));
-    curves.setCurve(al2, plainCurve(endKeys, endValues));
+    curves.setCurve(kAl1, plainCurve(startKeys, startValues));
+    curves.setCurve(kAl2, plainCurve(endKeys, endValues));
     QList<NumericPoint> resampled, points;
     for (int i = 0; i < 199; ++i) {
         resampled.append({double(i), 3.0 * i});
         points.append({double(i), i < 100 ? startValues[i] : -3.0 * i});
     }
-    ArrowData arrow(1, nullptr, al1, al2, QString());
+    ArrowData arrow(1, nullptr, kAl1, kAl2, QString());
     QVERIFY(std::abs(ArrowOptimiser::getCorrelation(arrow, curves, QStringLiteral("Before Align")) -
                      SMath::getCorrelation(resampled, points)) < 1e-9);
 }
@@ -279,14 +279,14 @@ void TestArrowOptimiser::afterAlignStretchesTheStartCopy()
     // The end profile is the start profile stretched by 1.25 from depth 0;
     // an arrow from 400 to 500 aligns them.
     ArrowCurveTable curves;
-    curves.setCurve(al1, profileCurve(900, 1.0, 0, false));
+    curves.setCurve(kAl1, profileCurve(900, 1.0, 0, false));
     QVector<ProfilePeak> stretched = standardPeaks();
     for (ProfilePeak& peak : stretched) {
         peak.centre *= 1.25;
         peak.width *= 1.25;
     }
-    curves.setCurve(al2, profileCurve(1125, 1.0, 0, false, stretched));
-    ArrowData arrow(1, nullptr, al1, al2, QString());
+    curves.setCurve(kAl2, profileCurve(1125, 1.0, 0, false, stretched));
+    ArrowData arrow(1, nullptr, kAl1, kAl2, QString());
     arrow.setStartKey(400);
     arrow.setEndKey(500);
     const double before = ArrowOptimiser::getCorrelation(arrow, curves, QStringLiteral("Before Align"));
@@ -295,7 +295,7 @@ void TestArrowOptimiser::afterAlignStretchesTheStartCopy()
              qPrintable(QStringLiteral("%1 %2").arg(before).arg(after)));
     // Only "After Align" exactly aligns; the curves stay as they were.
     QCOMPARE(ArrowOptimiser::getCorrelation(arrow, curves, QStringLiteral("after align")), before);
-    QCOMPARE(curves.findCurve(al1).view.key(899), 899.0);
+    QCOMPARE(curves.findCurve(kAl1).view.key(899), 899.0);
     // A change this large fails the test.
     QVERIFY(!ArrowOptimiser::correlationTest_byTalvik88Method(arrow, curves));
 }
@@ -330,9 +330,9 @@ void TestArrowOptimiser::aBeforeCorrelationOfZeroFails()
     // exactly, before and after alike, which alone would pass the band.
     ArrowCurveTable curves;
     const QVector<double> keys = rangeKeys(4, 1.0);
-    curves.setCurve(al1, plainCurve(keys, {1, -1, 1, -1}));
-    curves.setCurve(al2, plainCurve(keys, {1, 1, -1, -1}));
-    ArrowData arrow(1, nullptr, al1, al2, QString());
+    curves.setCurve(kAl1, plainCurve(keys, {1, -1, 1, -1}));
+    curves.setCurve(kAl2, plainCurve(keys, {1, 1, -1, -1}));
+    ArrowData arrow(1, nullptr, kAl1, kAl2, QString());
     arrow.setStartKey(2);
     arrow.setEndKey(2);
     QCOMPARE(ArrowOptimiser::getCorrelation(arrow, curves, QStringLiteral("Before Align")), 0.0);
@@ -343,8 +343,8 @@ void TestArrowOptimiser::aBeforeCorrelationOfZeroFails()
 void TestArrowOptimiser::missingCurvesFailTheTest()
 {
     ArrowCurveTable curves;
-    curves.setCurve(al1, profileCurve(100, 1.0, 0));
-    ArrowData arrow(1, nullptr, al1, al2, QString());
+    curves.setCurve(kAl1, profileCurve(100, 1.0, 0));
+    ArrowData arrow(1, nullptr, kAl1, kAl2, QString());
     QCOMPARE(ArrowOptimiser::getCorrelation(arrow, curves, QStringLiteral("Before Align")), 0.0);
     QVERIFY(!ArrowOptimiser::correlationTest_byTalvik88Method(arrow, curves));
 }
@@ -376,8 +376,8 @@ void TestArrowOptimiser::compareSlope()
 void TestArrowOptimiser::windowsSpanTheirStep()
 {
     ArrowCurveTable curves;
-    curves.setCurve(al1, profileCurve(900, 1.0, 0));
-    const ArrowCurve curve = curves.findCurve(al1);
+    curves.setCurve(kAl1, profileCurve(900, 1.0, 0));
+    const ArrowCurve curve = curves.findCurve(kAl1);
     NumericPoints traits;
     for (int j = 0; j < 9; ++j)
         traits.append({392.0 + 2 * j, curve.view.value(392 + 2 * j)});
@@ -400,15 +400,15 @@ void TestArrowOptimiser::aShortCurveHasNoWindow()
 {
     // 20 points, step 3, 9 traits: the first centre 12 is not below 20 - 2 - 12.
     ArrowCurveTable curves;
-    curves.setCurve(al1, plainCurve(rangeKeys(20, 1.0), QVector<double>(20, 5.0)));
+    curves.setCurve(kAl1, plainCurve(rangeKeys(20, 1.0), QVector<double>(20, 5.0)));
     NumericPoints traits;
     for (int j = 0; j < 9; ++j)
         traits.append({3.0 * j, 5.0});
-    QVERIFY(ArrowOptimiser::slopeVarietyCandidates(curves.findCurve(al1), traits, 3.0).isEmpty());
+    QVERIFY(ArrowOptimiser::slopeVarietyCandidates(curves.findCurve(kAl1), traits, 3.0).isEmpty());
     // 27 points: centres from 12 up to 27 - 0 - 12 = 15, not included.
-    curves.setCurve(al1, plainCurve(rangeKeys(27, 1.0), QVector<double>(27, 5.0)));
+    curves.setCurve(kAl1, plainCurve(rangeKeys(27, 1.0), QVector<double>(27, 5.0)));
     const QList<SlopeVariety> three =
-        ArrowOptimiser::slopeVarietyCandidates(curves.findCurve(al1), traits, 3.0);
+        ArrowOptimiser::slopeVarietyCandidates(curves.findCurve(kAl1), traits, 3.0);
     QCOMPARE(three.size(), 3);
 }
 
@@ -417,25 +417,25 @@ void TestArrowOptimiser::exactWindowsHaveNoSlopeDifference()
     ArrowCurveTable curves = movedProfiles(0, 0);
     const auto arrow = arrowFromEarlierLook(260, 0, 0, false);
     const QList<SlopeVariety> candidates = ArrowOptimiser::slopeVarietyCandidates(
-        curves.findCurve(al1), arrow->getTraitPoints(startTrait), 1.0);
+        curves.findCurve(kAl1), arrow->getTraitPoints(kStartTrait), 1.0);
     QCOMPARE(candidates.first().getSlopeDifference(), 0.0);
-    QVERIFY(candidates.first().isSlopeSimilar(SlopeVariety(arrow->getTraitPoints(startTrait), true)));
+    QVERIFY(candidates.first().isSlopeSimilar(SlopeVariety(arrow->getTraitPoints(kStartTrait), true)));
     QCOMPARE(candidates.first().getRepresentDepth(), 260.0);
 }
 
 void TestArrowOptimiser::depthToleranceBound()
 {
     const auto arrow = arrowFromEarlierLook(400, 0, 0, false);
-    const NumericPoints traits = arrow->getTraitPoints(startTrait);
+    const NumericPoints traits = arrow->getTraitPoints(kStartTrait);
     // The feature 100 further on: its window stays, at depth difference 100.
     ArrowCurveTable curves = movedProfiles(100, 101);
     QList<SlopeVariety> candidates =
-        ArrowOptimiser::slopeVarietyCandidates(curves.findCurve(al1), traits, 1.0);
+        ArrowOptimiser::slopeVarietyCandidates(curves.findCurve(kAl1), traits, 1.0);
     QVERIFY(!candidates.isEmpty());
     QCOMPARE(candidates.first().getDepthDifference(), 100.0);
     QCOMPARE(candidates.first().getSlopeDifference(), 0.0);
     // 101 further on: the matching window is dropped, whatever its slopes.
-    candidates = ArrowOptimiser::slopeVarietyCandidates(curves.findCurve(al2), traits, 1.0);
+    candidates = ArrowOptimiser::slopeVarietyCandidates(curves.findCurve(kAl2), traits, 1.0);
     for (const SlopeVariety& candidate : candidates) {
         QVERIFY(candidate.getDepthDifference() <= 100.0);
         QVERIFY(candidate.getSlopeDifference() > 0.0);
@@ -447,7 +447,7 @@ void TestArrowOptimiser::slopeOptimisationMovesEndsOntoTheirFeatures()
     const ArrowCurveTable curves = movedProfiles(5, 35);
     for (double peak : peakKeys) {
         const auto arrow = arrowFromEarlierLook(peak, 0, 20, false);
-        QCOMPARE(arrow->getTraitPointsCount(startTrait), 9);
+        QCOMPARE(arrow->getTraitPointsCount(kStartTrait), 9);
         const double before = std::abs(arrow->getEndKey() - arrow->getStartKey() - 30);
         QVERIFY(ArrowOptimiser::optimizeArrowItem(*arrow, curves));
         QCOMPARE(arrow->getStartKey(), peak + 5);
@@ -457,7 +457,7 @@ void TestArrowOptimiser::slopeOptimisationMovesEndsOntoTheirFeatures()
         QCOMPARE(arrow->getOriginalStartKey(), peak);
         QCOMPARE(arrow->getOriginalEndKey(), peak + 20);
         // The value on the curve, geometric between window points.
-        QVERIFY(std::abs(arrow->getEndValue() / curves.findCurve(al2).view.value(int(peak) + 35) - 1) <
+        QVERIFY(std::abs(arrow->getEndValue() / curves.findCurve(kAl2).view.value(int(peak) + 35) - 1) <
                 1e-12);
     }
 }
@@ -479,7 +479,7 @@ void TestArrowOptimiser::moveOntoOnePointTakesItsValue()
 {
     // Ratio 0 puts the end on the window's first point: no line to
     // interpolate on, so that point's value.
-    ArrowData arrow(1, nullptr, al1, al2, QString());
+    ArrowData arrow(1, nullptr, kAl1, kAl2, QString());
     arrow.setEndTraitPoints({{0, 1}, {1, 2}, {2, 3}});
     arrow.setEndKey(0);
     ArrowCurve curve;
@@ -492,7 +492,7 @@ void TestArrowOptimiser::moveOntoOnePointTakesItsValue()
 
 void TestArrowOptimiser::moveInterpolatesGeometrically()
 {
-    ArrowData arrow(1, nullptr, al1, al2, QString());
+    ArrowData arrow(1, nullptr, kAl1, kAl2, QString());
     arrow.setStartTraitPoints({{0, 1}, {2, 2}, {4, 3}, {6, 4}, {8, 5}});
     arrow.setStartKey(2); // ratio 0.25
     FakeArrowItem axes;
@@ -514,18 +514,18 @@ void TestArrowOptimiser::slopeOptimisationWithMissingOrTooFewPoints()
     ArrowCurveTable curves = movedProfiles(5, 35);
     const auto arrow = arrowFromEarlierLook(400, 0, 20, false);
     // A missing curve: true, nothing changed.
-    curves.removeCurve(al2);
+    curves.removeCurve(kAl2);
     QVERIFY(ArrowOptimiser::optimizeArrowItem(*arrow, curves));
     QCOMPARE(arrow->getStartKey(), 400.0);
     QCOMPARE(arrow->getOptimizedScore(), std::numeric_limits<double>::infinity());
     // Two trait points cannot give a trait spacing: false, unchanged.
-    curves.setCurve(al2, profileCurve(900, 1.0, 35));
-    arrow->setEndTraitPoints(arrow->getTraitPoints(endTrait).mid(0, 2));
+    curves.setCurve(kAl2, profileCurve(900, 1.0, 35));
+    arrow->setEndTraitPoints(arrow->getTraitPoints(kEndTrait).mid(0, 2));
     QVERIFY(!ArrowOptimiser::optimizeArrowItem(*arrow, curves));
     QCOMPARE(arrow->getStartKey(), 400.0);
     // Nor can a curve of one point give a spacing.
-    arrow->setEndTraitPoints(arrow->getTraitPoints(startTrait));
-    curves.setCurve(al2, plainCurve({5}, {5}));
+    arrow->setEndTraitPoints(arrow->getTraitPoints(kStartTrait));
+    curves.setCurve(kAl2, plainCurve({5}, {5}));
     QVERIFY(!ArrowOptimiser::optimizeArrowItem(*arrow, curves));
     QCOMPARE(arrow->getEndKey(), 420.0);
 }

@@ -15,7 +15,7 @@ QJsonObject stamp(const QString& start, const QString& end)
     return QJsonObject{{"startTime", start}, {"endTime", end}};
 }
 
-QDateTime at(const QString& text)
+QDateTime clockAt(const QString& text)
 {
     return arrowTimeFromText(text);
 }
@@ -109,13 +109,13 @@ void TestArrowStatistics::timeSums()
 void TestArrowStatistics::statisticsOfOneSave()
 {
     ArrowList list;
-    list.startTime = at(QStringLiteral("2024.05.02 10:00:00"));
+    list.startTime = clockAt(QStringLiteral("2024.05.02 10:00:00"));
     list.append(arrowBy(QStringLiteral("User"), 1));
     list.append(arrowBy(QStringLiteral("User"), 5));
     list.setRecordList(list.arrowList);
     list.removeArrowData_byIndex(1, nullptr);
     list.append(arrowBy(QStringLiteral("User"), 9, QStringLiteral("Al-1"), QStringLiteral("Al-3")));
-    ClockSource::instance().script({at(QStringLiteral("2024.05.02 10:01:30"))});
+    ClockSource::instance().script({clockAt(QStringLiteral("2024.05.02 10:01:30"))});
 
     const QJsonObject statistics =
         list.getArrowListJsonObject().value("arrowStatistics").toObject();
@@ -244,8 +244,8 @@ void TestArrowStatistics::mergeOntoAFileWithoutStatistics()
 {
     ArrowList list;
     list.append(arrowBy(QStringLiteral("User"), 1));
-    list.startTime = at(QStringLiteral("2024.05.02 10:00:00"));
-    ClockSource::instance().script({at(QStringLiteral("2024.05.02 10:01:00"))});
+    list.startTime = clockAt(QStringLiteral("2024.05.02 10:00:00"));
+    ClockSource::instance().script({clockAt(QStringLiteral("2024.05.02 10:01:00"))});
     const QJsonObject fresh = list.getArrowListJsonObject();
     const QJsonObject stored{{"type", "arrowList"}, {"arrowList", QJsonArray()}};
     const QJsonObject statistics =
@@ -302,7 +302,7 @@ void TestArrowStatistics::yaxisStatisticsHoldVersionAndTime()
 {
     ArrowList list;
     list.append(arrowBy(QStringLiteral("Qor"), 1));
-    ClockSource::instance().script({at(QStringLiteral("2024.05.02 10:01:00"))});
+    ClockSource::instance().script({clockAt(QStringLiteral("2024.05.02 10:01:00"))});
     const QJsonObject document = list.getYaxisListJsonObject();
     QCOMPARE(document.value("type").toString(), QStringLiteral("arrowList"));
     QCOMPARE(document.value("YaxisList").toArray().size(), 1);

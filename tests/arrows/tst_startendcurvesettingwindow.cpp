@@ -32,7 +32,7 @@ StartEndCurveSettingWindow* openWindow()
     return found;
 }
 
-QCPItemCurve* itemOf(const ArrowData* arrow)
+QCPItemCurve* curveItemOf(const ArrowData* arrow)
 {
     auto* item = static_cast<ChartArrowItem*>(arrow->getArrowItem());
     return item ? item->curveItem() : nullptr;
@@ -157,11 +157,11 @@ void TestStartEndCurveSettingWindow::confirmColoursTheArrowAndRemembersTheNames(
     QCOMPARE(arrow->getEndCurveName(), QStringLiteral("Si-1"));
     QVERIFY(arrow->isUserRevisedArrow());
     QVERIFY(!arrow->isSelected());
-    QCOMPARE(itemOf(arrow)->pen().color(), QColor(0, 170, 0));
-    QCOMPARE(itemOf(arrow)->pen().width(), 2);
+    QCOMPARE(curveItemOf(arrow)->pen().color(), QColor(0, 170, 0));
+    QCOMPARE(curveItemOf(arrow)->pen().width(), 2);
     // The theme pass leaves a revised arrow green.
     wb()->replot();
-    QCOMPARE(itemOf(arrow)->pen().color(), QColor(0, 170, 0));
+    QCOMPARE(curveItemOf(arrow)->pen().color(), QColor(0, 170, 0));
     QCOMPARE(wb()->arrows()->lastStartCurveName, QStringLiteral("Si-2"));
 
     // A new arrow without names opens with the names confirmed last.
@@ -189,7 +189,7 @@ void TestStartEndCurveSettingWindow::userArrowsGoByCreator()
     service->setArrowCreator("Qor");
     wb()->showStartEndCurveSettingWindow(arrow);
     confirm(openWindow());
-    QPointer<QCPItemCurve> item = itemOf(arrow);
+    QPointer<QCPItemCurve> item = curveItemOf(arrow);
     wb()->deleteAllArrowItemsByCreator("User");
     QVERIFY(item.isNull());
     QCOMPARE(wb()->arrows()->singleActionArrowList.arrowList, QList<ArrowData*>{service});
@@ -207,7 +207,7 @@ void TestStartEndCurveSettingWindow::mqwMarking()
     QCOMPARE(window->mqwCheckBox()->text(), QStringLiteral("MQW Align Arrow 1"));
     QCOMPARE(window->endCurveBox()->currentText(), QStringLiteral("Si-1"));
     QCOMPARE(wb()->getMQWArrowCount(), 1);
-    QCOMPARE(itemOf(arrow)->head().style(), QCPLineEnding::esDisc);
+    QCOMPARE(curveItemOf(arrow)->head().style(), QCPLineEnding::esDisc);
     QCOMPARE(wb()->arrows()->lastStartCurveName, QStringLiteral("Si-1"));
 
     // An MQW arrow checks no names; an odd count shows the pairing note.

@@ -11,8 +11,8 @@
 
 namespace {
 
-const QString startTrait = QStringLiteral("startTrait");
-const QString endTrait = QStringLiteral("endTrait");
+const QString startTraitName = QStringLiteral("startTrait");
+const QString endTraitName = QStringLiteral("endTrait");
 
 NumericPoints randomPoints(int count, double low, double high, quint32 seed)
 {
@@ -101,7 +101,7 @@ void TestTraitPattern::equalPatternScoresOne()
     for (NumericPoint& p : copy)
         p.value = p.value * factor + offset;
     TraitPattern pattern(copy, patternLog, nullptr, nullptr);
-    pattern.compareToArrowData(&arrow, startTrait);
+    pattern.compareToArrowData(&arrow, startTraitName);
     QVERIFY2(std::abs(pattern.getScore() - 1.0) < 1e-12, qPrintable(QString::number(pattern.getScore(), 'g', 17)));
 }
 
@@ -127,7 +127,7 @@ void TestTraitPattern::scoreIsCorrelationLessHalfDifference()
         arrow.setEndTraitPoints(traits);
         arrow.setEndCurveInLogAxis(traitLog);
         TraitPattern pattern(candidate, patternLog, nullptr, nullptr);
-        pattern.compareToArrowData(&arrow, endTrait);
+        pattern.compareToArrowData(&arrow, endTraitName);
 
         const QList<NumericPoint> a(traits.begin(), traits.end());
         const QList<NumericPoint> b(candidate.begin(), candidate.end());
@@ -145,7 +145,7 @@ void TestTraitPattern::tooFewPatternPointsKeepTheScore()
     ArrowData arrow(1, nullptr, QString(), QString(), QString());
     arrow.setStartTraitPoints(traits);
     TraitPattern pattern(traits.mid(0, 49), false, nullptr, nullptr);
-    pattern.compareToArrowData(&arrow, startTrait);
+    pattern.compareToArrowData(&arrow, startTraitName);
     QCOMPARE(pattern.getScore(), -1000.0);
     // A selector that only differs in case picks the end, which has none.
     TraitPattern full(traits, false, nullptr, nullptr);
@@ -257,7 +257,7 @@ void TestTraitPattern::candidatesAreEveryWindowButTheLast()
     QCOMPARE(keysOfPattern(patterns.last()), (QList<double>{8, 9, 10}));
     for (const TraitPattern& pattern : patterns) {
         TraitPattern rescored(pattern.points, pattern.isValueInLogAxis, nullptr, nullptr);
-        rescored.compareToArrowData(&arrow, endTrait);
+        rescored.compareToArrowData(&arrow, endTraitName);
         QVERIFY(std::abs(pattern.getScore() - rescored.getScore()) < 1e-12);
         QVERIFY(!pattern.isValueInLogAxis);
     }
@@ -324,7 +324,7 @@ void TestTraitPattern::bestPatternFindsTheFeatureAgain()
     ArrowData arrow(1, nullptr, QStringLiteral("Al-2"), QStringLiteral("Al-2"), QString());
     arrow.setStartTraitPoints(ArrowData::getNearbyDataPoints(original.view, 400, 50));
     arrow.setStartCurveInLogAxis(true);
-    arrow.setEndTraitPoints(arrow.getTraitPoints(startTrait));
+    arrow.setEndTraitPoints(arrow.getTraitPoints(startTraitName));
 
     const TraitPattern best = TraitPatternSearch::extractBestPattern_compareToArrowData(
         arrow, curves, QStringLiteral("compareStartTrait"));

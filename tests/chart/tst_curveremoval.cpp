@@ -23,7 +23,7 @@
 
 namespace {
 
-QCPGraph* curve(VorlixWorkbench* wb, const QString& name, double scale = 1)
+QCPGraph* removalCurve(VorlixWorkbench* wb, const QString& name, double scale = 1)
 {
     return addCurve(wb, name, {10, 20, 30}, {1e18 * scale, 2e18 * scale, 3e18 * scale}, QColor(0, 0, 255));
 }
@@ -80,8 +80,8 @@ void TestCurveRemoval::deleteKey()
     QFETCH(int, mode);
     QFETCH(int, openTimes);
     TestWorkbench wb{UserCharacter(edition)};
-    QCPGraph* a = curve(wb.window, QStringLiteral("A-2"));
-    QCPGraph* b = curve(wb.window, QStringLiteral("B-2"));
+    QCPGraph* a = removalCurve(wb.window, QStringLiteral("A-2"));
+    QCPGraph* b = removalCurve(wb.window, QStringLiteral("B-2"));
     QCPGraph* line = wb->createReferenceLine(15.0);
     QCPGraph* fixedLine = wb->createUnRemovable_VerticalReferenceLine(25, QStringLiteral("boundary"));
     TextLabel* note = wb->getLabelManager()->createTextLabel(QStringLiteral("note"), QStringLiteral("editableTextLabel"));
@@ -130,8 +130,8 @@ void TestCurveRemoval::removeAllKeys()
 {
     QFETCH(bool, everything);
     TestWorkbench wb(cEngineer);
-    curve(wb.window, QStringLiteral("A-1"));
-    curve(wb.window, QStringLiteral("B-1"));
+    removalCurve(wb.window, QStringLiteral("A-1"));
+    removalCurve(wb.window, QStringLiteral("B-1"));
     QCPGraph* line = wb->createReferenceLine(15.0);
     const QString lineName = line->name();
     const QString fixedName = wb->createUnRemovable_VerticalReferenceLine(25)->name();
@@ -158,7 +158,7 @@ void TestCurveRemoval::removeAllKeys()
 void TestCurveRemoval::menuSelectedLeavesReferenceLines()
 {
     TestWorkbench wb(cEngineer);
-    QCPGraph* a = curve(wb.window, QStringLiteral("A-1"));
+    QCPGraph* a = removalCurve(wb.window, QStringLiteral("A-1"));
     QCPGraph* line = wb->createReferenceLine(15.0);
     selectWhole(a);
     selectWhole(line);
@@ -173,9 +173,9 @@ void TestCurveRemoval::liveLabelsFollowTheRemoval()
 {
     TestWorkbench wb(cCustomer);
     const QString longName = QStringLiteral("Boron11-123456");
-    QCPGraph* a = curve(wb.window, QStringLiteral("A"));
-    curve(wb.window, QStringLiteral("XA"), 2);
-    curve(wb.window, longName, 3);
+    QCPGraph* a = removalCurve(wb.window, QStringLiteral("A"));
+    removalCurve(wb.window, QStringLiteral("XA"), 2);
+    removalCurve(wb.window, longName, 3);
     LabelManager* labels = wb->getLabelManager();
     TextLabel* dose = labels->createTextLabel(QStringLiteral("Name    Depth            Rp        Cp          Dose\n"
                                                              "A       10.00 ~ 50.00    40.00     2.00e+18    1.00e+13\n"
@@ -242,9 +242,9 @@ void TestCurveRemoval::nothingDanglesAfterRemoval()
 {
     QFETCH(bool, all);
     TestWorkbench wb(cEngineer);
-    QCPGraph* a = curve(wb.window, QStringLiteral("A-1"));
-    QCPGraph* b = curve(wb.window, QStringLiteral("B-1"));
-    curve(wb.window, QStringLiteral("C-1"));
+    QCPGraph* a = removalCurve(wb.window, QStringLiteral("A-1"));
+    QCPGraph* b = removalCurve(wb.window, QStringLiteral("B-1"));
+    removalCurve(wb.window, QStringLiteral("C-1"));
     // B is the legend-clicked curve, the clicked curve and the red point's.
     wb->legendClickedGraph = b;
     wb->plottableClickedGraph = b;
@@ -276,8 +276,8 @@ void TestCurveRemoval::nothingDanglesAfterRemoval()
 void TestCurveRemoval::hiddenCurvesGoBeforeAnExport()
 {
     TestWorkbench wb(cEngineer);
-    curve(wb.window, QStringLiteral("A-1"));
-    QCPGraph* b = curve(wb.window, QStringLiteral("B-1"));
+    removalCurve(wb.window, QStringLiteral("A-1"));
+    QCPGraph* b = removalCurve(wb.window, QStringLiteral("B-1"));
     wb->setCurveHidden_forGraph(b);
     const int notesBefore = stackNotes(wb.window).size();
     wb->removeHiddenGraphs();
@@ -295,7 +295,7 @@ void TestCurveRemoval::hiddenCurvesGoBeforeAnExport()
 void TestCurveRemoval::removeAllKeepsTheAntiNegativeBand()
 {
     TestWorkbench wb(cEngineer, true);
-    curve(wb.window, QStringLiteral("A-1"));
+    removalCurve(wb.window, QStringLiteral("A-1"));
     QVERIFY(wb->ui->actionAnti_Negtive_mode->isChecked());
     wb->on_actionRemove_ALL_triggered();
     QVERIFY(curveNames(wb.window).isEmpty());
@@ -306,9 +306,9 @@ void TestCurveRemoval::removeAllKeepsTheAntiNegativeBand()
 void TestCurveRemoval::offsetCurvesGoWithTheirCurves()
 {
     TestWorkbench wb(cCustomer);
-    QCPGraph* a = curve(wb.window, QStringLiteral("A-1"));
-    QCPGraph* b = curve(wb.window, QStringLiteral("B-1"));
-    curve(wb.window, QStringLiteral("C-1"));
+    QCPGraph* a = removalCurve(wb.window, QStringLiteral("A-1"));
+    QCPGraph* b = removalCurve(wb.window, QStringLiteral("B-1"));
+    removalCurve(wb.window, QStringLiteral("C-1"));
     wb->addOpenedCurves_to_offsetCurveManager({a, b, wb->findGraph(QStringLiteral("C-1"))},
                                               {"run-1.txt", "run-1.txt", "run-1.txt"});
     OffsetCurveManager* offsets = wb->offsetCurveManager;

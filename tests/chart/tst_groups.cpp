@@ -12,7 +12,7 @@
 #include "support/testenvironment.h"
 
 namespace {
-QStringList names(const QList<QCPGraph*>& graphs)
+QStringList graphNames(const QList<QCPGraph*>& graphs)
 {
     QStringList result;
     for (QCPGraph* graph : graphs)
@@ -242,8 +242,8 @@ void TestGroups::mirroredMemberLookups()
     QCOMPARE(wb()->findGraphFromGroupMapKey(QStringLiteral("O-1")), o);
     // The plain name is looked up first.
     const std::unique_ptr<QList<QCPGraph*>> members(wb()->getGroupedGraphs_byGroupId(5));
-    QCOMPARE(names(*members), (QStringList{"(mirror)O-1", "Si-1"}));
-    QCOMPARE(names(wb()->getGroupedGraphs_byGroupId_obj(5)), (QStringList{"Si-1", "(mirror)O-1"}));
+    QCOMPARE(graphNames(*members), (QStringList{"(mirror)O-1", "Si-1"}));
+    QCOMPARE(graphNames(wb()->getGroupedGraphs_byGroupId_obj(5)), (QStringList{"Si-1", "(mirror)O-1"}));
 }
 
 void TestGroups::memberLists()
@@ -258,10 +258,10 @@ void TestGroups::memberLists()
     QCOMPARE(wb()->getGroupedGraphs(nullptr), nullptr);
     QVERIFY(wb()->getGroupedGraphs_obj(nullptr).isEmpty());
     const std::unique_ptr<QList<QCPGraph*>> alone(wb()->getGroupedGraphs(c));
-    QCOMPARE(names(*alone), QStringList{"C-2"});
-    QCOMPARE(names(wb()->getGroupedGraphs_obj(c)), QStringList{"C-2"});
-    QCOMPARE(names(wb()->getGroupedGraphs_obj(b)), (QStringList{"A-1", "B-1"}));
-    QCOMPARE(names(wb()->getGroupedGraphs_byGroupList({a, c, b})), (QStringList{"A-1", "B-1", "C-2"}));
+    QCOMPARE(graphNames(*alone), QStringList{"C-2"});
+    QCOMPARE(graphNames(wb()->getGroupedGraphs_obj(c)), QStringList{"C-2"});
+    QCOMPARE(graphNames(wb()->getGroupedGraphs_obj(b)), (QStringList{"A-1", "B-1"}));
+    QCOMPARE(graphNames(wb()->getGroupedGraphs_byGroupList({a, c, b})), (QStringList{"A-1", "B-1", "C-2"}));
     const std::unique_ptr<QList<QCPGraph*>> none(wb()->getGroupedGraphs_byGroupId(0));
     QVERIFY(none->isEmpty());
     QCOMPARE(m_wb->prompter->messageCount(), 0);

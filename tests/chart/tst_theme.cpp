@@ -11,7 +11,7 @@
 #include "support/testenvironment.h"
 
 namespace {
-QColor legendText(VorlixWorkbench* wb, QCPGraph* graph)
+QColor themeLegendText(VorlixWorkbench* wb, QCPGraph* graph)
 {
     return wb->ui->customPlot->legend->itemWithPlottable(graph)->textColor();
 }
@@ -185,17 +185,17 @@ void TestTheme::roundTripRestoresLight()
     const QString light = themeState(wb.window);
 
     wb->switch_UI_theme_checkableMenu(QStringLiteral("dark"));
-    QCOMPARE(legendText(wb.window, black), QColor(Qt::white));
-    QCOMPARE(legendText(wb.window, red), QColor(Qt::red));
-    QCOMPARE(legendText(wb.window, y2), QColor(0, 180, 0));
+    QCOMPARE(themeLegendText(wb.window, black), QColor(Qt::white));
+    QCOMPARE(themeLegendText(wb.window, red), QColor(Qt::red));
+    QCOMPARE(themeLegendText(wb.window, y2), QColor(0, 180, 0));
     QCOMPARE(wb->ui->customPlot->legend->itemWithPlottable(red)->selectedTextColor(),
              QColor(255, 189, 46));
     QVERIFY(themeState(wb.window) != light);
 
     wb->switch_UI_theme_checkableMenu(QStringLiteral("light"));
-    QCOMPARE(legendText(wb.window, black), QColor(Qt::black));
-    QCOMPARE(legendText(wb.window, red), QColor(Qt::red));
-    QCOMPARE(legendText(wb.window, y2), QColor(0, 120, 0));
+    QCOMPARE(themeLegendText(wb.window, black), QColor(Qt::black));
+    QCOMPARE(themeLegendText(wb.window, red), QColor(Qt::red));
+    QCOMPARE(themeLegendText(wb.window, y2), QColor(0, 120, 0));
     QCOMPARE(themeState(wb.window), light);
 }
 
@@ -357,9 +357,9 @@ void TestTheme::hiddenProtectedAndY2LegendTexts()
         wb->ui->actionDarkTheme->setChecked(dark);
         wb->replot();
         QCOMPARE(hidden->pen().color(), wb->hiddenCurveColor);
-        QCOMPARE(legendText(wb.window, hidden), wb->hiddenCurveColor);
-        QCOMPARE(legendText(wb.window, fixed), wb->protectedCurveColor);
-        QCOMPARE(legendText(wb.window, fixedY2), wb->y2LegendTextColor);
+        QCOMPARE(themeLegendText(wb.window, hidden), wb->hiddenCurveColor);
+        QCOMPARE(themeLegendText(wb.window, fixed), wb->protectedCurveColor);
+        QCOMPARE(themeLegendText(wb.window, fixedY2), wb->y2LegendTextColor);
         // Pens of shown curves are the curves' own.
         QCOMPARE(plain->pen().color(), QColor(Qt::red));
         QCOMPARE(fixed->pen().color(), QColor(Qt::red));

@@ -14,12 +14,12 @@ namespace {
 const QVector<double> keys = {0, 100, 200};
 const QVector<double> values = {1, 2, 3};
 
-QColor legendText(VorlixWorkbench* wb, QCPGraph* graph)
+QColor visibilityLegendText(VorlixWorkbench* wb, QCPGraph* graph)
 {
     return wb->ui->customPlot->legend->itemWithPlottable(graph)->textColor();
 }
 
-QString newestNote(VorlixWorkbench* wb)
+QString visibilityNewestNote(VorlixWorkbench* wb)
 {
     if (wb->undo.history.isEmpty())
         return QString();
@@ -35,7 +35,7 @@ QStringList visibleNames(VorlixWorkbench* wb)
     return names;
 }
 
-QStringList selectedNames(VorlixWorkbench* wb)
+QStringList selectedCurveNames(VorlixWorkbench* wb)
 {
     QStringList names;
     for (QCPGraph* graph : wb->ui->customPlot->selectedGraphs())
@@ -115,7 +115,7 @@ void TestVisibility::hideThenShowRebuildsThePen()
     QCOMPARE(si->pen().color(), wb->hiddenCurveColor);
     QCOMPARE(si->pen().width(), 3);
     QCOMPARE(si->pen().style(), Qt::DashLine);
-    QCOMPARE(legendText(wb, si), wb->hiddenCurveColor);
+    QCOMPARE(visibilityLegendText(wb, si), wb->hiddenCurveColor);
     QCOMPARE(si->data()->size(), 3);
 
     wb->setVisibleOperation(si);
@@ -126,11 +126,11 @@ void TestVisibility::hideThenShowRebuildsThePen()
     if (drawnProtected) {
         QCOMPARE(si->pen().color(), wb->protectedCurveColor);
         QCOMPARE(si->selectionDecorator()->pen().color(), QColor(Qt::black));
-        QCOMPARE(legendText(wb, si), wb->protectedCurveColor);
+        QCOMPARE(visibilityLegendText(wb, si), wb->protectedCurveColor);
     } else {
         QCOMPARE(si->pen().color(), QColor(Qt::red));
         QCOMPARE(si->selectionDecorator()->pen().color(), QColor(Qt::blue));
-        QCOMPARE(legendText(wb, si), QColor(0, 0, 0, 255));
+        QCOMPARE(visibilityLegendText(wb, si), QColor(0, 0, 0, 255));
     }
 }
 
@@ -199,7 +199,7 @@ void TestVisibility::elementVariants()
     else
         wb->setElementCurveHidden();
     QCOMPARE(visibleNames(wb), visibleAfter);
-    QCOMPARE(newestNote(wb),
+    QCOMPARE(visibilityNewestNote(wb),
              show ? QStringLiteral("selected curves | before [Show Element] with B-2")
                   : QStringLiteral("selected curves | before [Hide Element] with B-2"));
 }
@@ -257,7 +257,7 @@ void TestVisibility::showOnly()
         invoked = QMetaObject::invokeMethod(wb, slot.constData(), Q_ARG(QString, arguments.at(0)));
     QVERIFY(invoked);
     QCOMPARE(visibleNames(wb), visibleAfter);
-    QCOMPARE(selectedNames(wb), selectedAfter);
+    QCOMPARE(selectedCurveNames(wb), selectedAfter);
 }
 
 void TestVisibility::hideAndShowAll()
@@ -272,7 +272,7 @@ void TestVisibility::hideAndShowAll()
     wb->hide_AllCurve();
     QCOMPARE(visibleNames(wb), QStringList{"`Vertical"});
     QVERIFY(!wb->infoPointTracer->visible());
-    QCOMPARE(legendText(wb, o), wb->hiddenCurveColor);
+    QCOMPARE(visibilityLegendText(wb, o), wb->hiddenCurveColor);
 
     wb->show_AllCurve();
     QCOMPARE(visibleNames(wb), (QStringList{"Si-1", "O-1", "`Vertical"}));
@@ -336,7 +336,7 @@ void TestVisibility::mirrorSelectedAboutTheLargestKey()
     QCOMPARE(longer->name(), QStringLiteral("(mirror)O-1"));
     QCOMPARE(pointsOf(longer), QStringLiteral("0:4 1000:3"));
     QCOMPARE(pointsOf(other), QStringLiteral("0:5 5000:6"));
-    QCOMPARE(newestNote(wb), QStringLiteral("selected curves | before [Mirror Selected Curves]"));
+    QCOMPARE(visibilityNewestNote(wb), QStringLiteral("selected curves | before [Mirror Selected Curves]"));
 
     // About the same line a second time: back to the data and the name.
     wb->setSelectedCurveMirror();

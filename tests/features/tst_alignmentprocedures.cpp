@@ -14,6 +14,7 @@
 #include "files/undoservice.h"
 #include "numerics/curvetransform.h"
 #include "plot/graphdata.h"
+#include "support/chartfixtures.h"
 
 namespace {
 // A chart of a few named curves without a main window: moves work on the
@@ -232,21 +233,6 @@ private:
     const UndoService& m_undo;
 };
 
-QVector<double> keysOf(const QCPGraph* graph)
-{
-    QVector<double> keys;
-    for (const QCPGraphData& p : *graph->data())
-        keys.append(p.key);
-    return keys;
-}
-
-QVector<double> valuesOf(const QCPGraph* graph)
-{
-    QVector<double> values;
-    for (const QCPGraphData& p : *graph->data())
-        values.append(p.value);
-    return values;
-}
 } // namespace
 
 // The alignment procedures against a host that is only a small table of

@@ -24,9 +24,6 @@ private:
     AlignmentTuning m_tuning;
 };
 
-Q_DECLARE_METATYPE(QVector<QPoint>)
-Q_DECLARE_METATYPE(QList<double>)
-
 void TestAnchorFinders::runsAboveThreshold_data()
 {
     QTest::addColumn<QString>("name");

@@ -43,7 +43,7 @@ QByteArray projectWithLines(int lines)
            "], \"interfaceAttribute\": {}, \"labelList\": [], \"type\": \"curveList\"}";
 }
 
-QString fixture(const char* name)
+QString projectFixture(const char* name)
 {
     return QStringLiteral(TESSALINE_TEST_DATA "/") + QLatin1String(name);
 }
@@ -221,7 +221,7 @@ void TestProjectFiles::oldTwoPointLineStaysALine()
 {
     TestEnvironment env;
     TestWorkbench wb(cEngineer);
-    QVERIFY(wb->openJsonFile(fixture("two_point_curve_old_file.json"), false));
+    QVERIFY(wb->openJsonFile(projectFixture("two_point_curve_old_file.json"), false));
     QCOMPARE(wb->getLegendCurveCount(), 0);
     QCOMPARE(wb->plotGraphs().size(), 1);
     QVERIFY(wb->isReferenceLine(wb->plotGraphs().at(0)->name()));
@@ -280,7 +280,7 @@ void TestProjectFiles::referenceLinesOnly()
     TestWorkbench wb(cEngineer);
     const QString title = wb->windowTitle();
     const QCPRange xRange = wb->ui->customPlot->xAxis->range();
-    QVERIFY(wb->openJsonFile(fixture("reference_lines_only.json"), false));
+    QVERIFY(wb->openJsonFile(projectFixture("reference_lines_only.json"), false));
     QCOMPARE(wb->getLegendCurveCount(), 0);
     QCOMPARE(wb->plotGraphs().size(), 2);
     QCOMPARE(wb->windowTitle(), title);

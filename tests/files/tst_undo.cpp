@@ -21,7 +21,7 @@
 
 namespace {
 
-QCPGraph* addCurve(VorlixWorkbench* w, const QString& name, double offset = 0)
+QCPGraph* addUndoCurve(VorlixWorkbench* w, const QString& name, double offset = 0)
 {
     return addCurve(w, name, {1, 2, 3}, {10 + offset, 20 + offset, 30 + offset}, Qt::blue);
 }
@@ -105,7 +105,7 @@ void TestUndo::restoreGivesBackEveryCurveState()
     w->z_stackPush(QStringLiteral("before [Set Color]"));
     QCOMPARE(w->get_undoStack_Size(), 1);
     w->clearCurves();
-    addCurve(w, QStringLiteral("later"));
+    addUndoCurve(w, QStringLiteral("later"));
     w->z_stackUndo();
 
     QCOMPARE(graphNames(w), (QStringList{"`Vertical", "Si-1", "B-1", "O-1", "C-1", "N-1"}));
@@ -151,7 +151,7 @@ void TestUndo::redPointInPointMode()
     TestWorkbench wb(cEngineer);
     VorlixWorkbench* w = wb.window;
     QVERIFY(w->mPointTracer);
-    addCurve(w, QStringLiteral("A-1"));
+    addUndoCurve(w, QStringLiteral("A-1"));
     QCPGraph* pointed = addCurve(w, QStringLiteral("B-1"), {10, 35.5, 40}, {1, 2, 3}, Qt::red);
     select(pointed);
     w->mPointTracer->setGraph(pointed);
@@ -202,7 +202,7 @@ void TestUndo::emptySnapshotRemovesAllCurves()
     TestWorkbench wb(cEngineer);
     VorlixWorkbench* w = wb.window;
     w->z_stackPush(QStringLiteral("before [Open]"));
-    addCurve(w, QStringLiteral("A-1"));
+    addUndoCurve(w, QStringLiteral("A-1"));
     w->ui->customPlot->xAxis->setRange(3, 4);
     w->z_stackUndo();
     QVERIFY(w->plotGraphs().isEmpty());
@@ -216,7 +216,7 @@ void TestUndo::undoAndRedoWalkTheHistory()
     TestEnvironment env;
     TestWorkbench wb(cEngineer);
     VorlixWorkbench* w = wb.window;
-    QCPGraph* curve = addCurve(w, QStringLiteral("A-1"), 0);
+    QCPGraph* curve = addUndoCurve(w, QStringLiteral("A-1"), 0);
     w->z_stackPush(QStringLiteral("A"));
     setGraphData(curve, {1}, {111});
     w->z_stackPush(QStringLiteral("B"));
@@ -252,7 +252,7 @@ void TestUndo::fullHistoryLowersEveryStamp()
     TestEnvironment env;
     TestWorkbench wb(cEngineer);
     VorlixWorkbench* w = wb.window;
-    addCurve(w, QStringLiteral("A-1"));
+    addUndoCurve(w, QStringLiteral("A-1"));
     for (int i = 0; i < 100; ++i)
         w->z_stackPush(QString::number(i));
     ReworkController panel(w->reworkHost());
@@ -292,7 +292,7 @@ void TestUndo::selectionOfReferenceLines()
     TestEnvironment env;
     TestWorkbench wb(cEngineer);
     VorlixWorkbench* w = wb.window;
-    QCPGraph* curve = addCurve(w, QStringLiteral("A-1"));
+    QCPGraph* curve = addUndoCurve(w, QStringLiteral("A-1"));
     for (const char* name : {"`Horizon", "`Vertical"}) {
         QCPGraph* line = w->addGraph();
         line->setName(QLatin1String(name));
@@ -310,7 +310,7 @@ void TestUndo::customerEditionKeepsNoHistory()
     TestEnvironment env;
     TestWorkbench wb(cCustomer);
     VorlixWorkbench* w = wb.window;
-    addCurve(w, QStringLiteral("A-1"));
+    addUndoCurve(w, QStringLiteral("A-1"));
     w->z_stackPush(QStringLiteral("before [Set Color]"));
     QCOMPARE(w->snapshot(QStringLiteral("Rework Window | before Opening Rework Window")), -1);
     QCOMPARE(w->snapshot_start(QStringLiteral("x")), -1);
@@ -329,7 +329,7 @@ void TestUndo::pausesAndDisabling()
     TestEnvironment env;
     TestWorkbench wb(cDeveloper);
     VorlixWorkbench* w = wb.window;
-    addCurve(w, QStringLiteral("A-1"));
+    addUndoCurve(w, QStringLiteral("A-1"));
 
     w->setUndoDisabled(true);
     w->setUndoPause(false);
@@ -368,7 +368,7 @@ void TestUndo::restoreOutsideTheHistoryChangesNothing()
     TestEnvironment env;
     TestWorkbench wb(cEngineer);
     VorlixWorkbench* w = wb.window;
-    QCPGraph* curve = addCurve(w, QStringLiteral("A-1"));
+    QCPGraph* curve = addUndoCurve(w, QStringLiteral("A-1"));
     w->z_stackPush(QStringLiteral("A"));
     w->z_stackPush(QStringLiteral("B"));
     w->replotCurves(index);
@@ -384,7 +384,7 @@ void TestUndo::historyMenuRestoresTheTriggeredEntry()
     TestEnvironment env;
     TestWorkbench wb(cEngineer);
     VorlixWorkbench* w = wb.window;
-    QCPGraph* curve = addCurve(w, QStringLiteral("A-1"));
+    QCPGraph* curve = addUndoCurve(w, QStringLiteral("A-1"));
     w->z_stackPush(QStringLiteral("selected curves | before [Select All]"));
     setGraphData(curve, {1}, {111});
     w->z_stackPush(QStringLiteral("before [Set Color]"));
@@ -410,8 +410,8 @@ void TestUndo::unchangedCurvesShareTheirPoints()
     TestEnvironment env;
     TestWorkbench wb(cEngineer);
     VorlixWorkbench* w = wb.window;
-    QCPGraph* a = addCurve(w, QStringLiteral("A-1"));
-    addCurve(w, QStringLiteral("B-1"), 5);
+    QCPGraph* a = addUndoCurve(w, QStringLiteral("A-1"));
+    addUndoCurve(w, QStringLiteral("B-1"), 5);
     for (int i = 0; i < 10; ++i)
         w->z_stackPush(QString::number(i));
     setGraphData(a, {1}, {-1});

@@ -25,7 +25,7 @@
 #include "support/peers.h"
 
 namespace {
-QString fixture(const char* name)
+QString workbookFixture(const char* name)
 {
     return QStringLiteral(TESSALINE_TEST_DATA "/") + QLatin1String(name);
 }
@@ -672,11 +672,11 @@ void TestWorkbook::refusedWorkbooks_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("not a zip") << fixture("workbook_not_a_zip.xlsx") << "The file is not an xlsx workbook.";
-    QTest::newRow("zip without the parts") << fixture("workbook_zip_without_parts.xlsx")
+    QTest::newRow("not a zip") << workbookFixture("workbook_not_a_zip.xlsx") << "The file is not an xlsx workbook.";
+    QTest::newRow("zip without the parts") << workbookFixture("workbook_zip_without_parts.xlsx")
                                            << "The workbook is incomplete: _rels/.rels is missing.";
     QTest::newRow("cell beyond the sheet")
-        << fixture("workbook_cell_beyond_sheet.xlsx")
+        << workbookFixture("workbook_cell_beyond_sheet.xlsx")
         << "The workbook cannot be read: xl/worksheets/sheet1.xml: a cell lies outside the sheet.";
 }
 

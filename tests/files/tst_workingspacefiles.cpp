@@ -28,7 +28,7 @@ void addEditionRows()
     QTest::newRow("engineer") << int(cEngineer);
 }
 
-QVector<double> values(QCPGraph* graph)
+QVector<double> graphValues(QCPGraph* graph)
 {
     QVector<double> out;
     for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
@@ -84,7 +84,7 @@ QStringList chartState(VorlixWorkbench* w)
     return state;
 }
 
-QByteArray readAll(const QString& path)
+QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -149,7 +149,7 @@ void TestWorkingSpaceFiles::saveAndRestoreRoundTrip()
     QCOMPARE(w->openTimes, 2);
     QCOMPARE(labelTexts(w), QStringList{"Si peak"});
     QCPGraph* si = w->findGraph(QStringLiteral("Si-2"));
-    QCOMPARE(values(si), (QVector<double>{1, 1e17, 2.5, 2e18, 4, 3e19}));
+    QCOMPARE(graphValues(si), (QVector<double>{1, 1e17, 2.5, 2e18, 4, 3e19}));
     QCOMPARE(si->pen().color(), QColor(0, 128, 255));
     QCOMPARE(w->curveAttributes()->highlightColor(si), QColor(255, 0, 0));
     QCOMPARE(si->valueAxis(), w->ui->customPlot->yAxis2);
@@ -157,7 +157,7 @@ void TestWorkingSpaceFiles::saveAndRestoreRoundTrip()
     QCOMPARE(w->curveAttributes()->yUnit(si), QStringLiteral("atoms/cm3"));
     QCPGraph* b = w->findGraph(QStringLiteral("B-2"));
     QVERIFY(!b->visible());
-    QCOMPARE(values(b), (QVector<double>{0.5, 7, 1, 8}));
+    QCOMPARE(graphValues(b), (QVector<double>{0.5, 7, 1, 8}));
     QCOMPARE(wb.prompter->messageCount(), 0);
 }
 
@@ -233,11 +233,11 @@ void TestWorkingSpaceFiles::filesOutsideTheFolderAreNotTouched()
     const QString mine = env.writeFile(QStringLiteral("thesis.txt"), "keep me");
     w->saveCurves(mine);
     w->saveCurves(w->getDummyPath() + QStringLiteral("../thesis.txt"));
-    QCOMPARE(readAll(mine), QByteArray("keep me"));
+    QCOMPARE(fileBytes(mine), QByteArray("keep me"));
 
     w->setDummyPath(env.path() + QLatin1Char('/'));
     w->clearDummyPath();
-    QCOMPARE(readAll(mine), QByteArray("keep me"));
+    QCOMPARE(fileBytes(mine), QByteArray("keep me"));
 }
 
 void TestWorkingSpaceFiles::clearingEmptiesTheFolder()
@@ -298,7 +298,7 @@ void TestWorkingSpaceFiles::closeBoxOfAReworkRestoresTheChart()
     QSignalSpy closed(rework, &ReworkWindow::reworkWindow_closed);
     rework->close();
     QCOMPARE(closed.count(), 1);
-    QCOMPARE(values(w->findGraph(QStringLiteral("Si-2"))),
+    QCOMPARE(graphValues(w->findGraph(QStringLiteral("Si-2"))),
              (QVector<double>{1, 1e17, 2.5, 2e18, 4, 3e19}));
 }
 
@@ -388,12 +388,12 @@ void TestWorkingSpaceFiles::historySnapshotSavedToAFile()
 
     const QString path = w->getDummyPath() + QStringLiteral("old.txt");
     w->saveCurves(0, path);
-    const QVector<CurveTextFile::Column> columns = CurveTextFile::read(readAll(path));
+    const QVector<CurveTextFile::Column> columns = CurveTextFile::read(fileBytes(path));
     QCOMPARE(columns.size(), 1);
     QCOMPARE(columns.at(0).header.name, QStringLiteral("A-1"));
     QCOMPARE(columns.at(0).points.size(), 2);
     QCOMPARE(columns.at(0).points.at(1).value, 20.0);
-    QCOMPARE(values(w->findGraph(QStringLiteral("A-1"))), (QVector<double>{1, 77}));
+    QCOMPARE(graphValues(w->findGraph(QStringLiteral("A-1"))), (QVector<double>{1, 77}));
     // The history is as it was (the closing deselection may add its own push).
     QVERIFY(w->get_undoStack_Size() >= 2);
     QCOMPARE(w->getStacCurrentkPointr(), w->get_undoStack_Size());

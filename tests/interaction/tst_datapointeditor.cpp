@@ -17,8 +17,8 @@
 #include "support/testenvironment.h"
 
 namespace {
-const QVector<double> bKeys{10, 20, 30, 40, 50};
-const QVector<double> bValues{1e18, 2e18, 3e18, 4e18, 5e18};
+const QVector<double> bEditorKeys{10, 20, 30, 40, 50};
+const QVector<double> bEditorValues{1e18, 2e18, 3e18, 4e18, 5e18};
 constexpr int mPoint = InteractionState::mPoint;
 
 // What the VCSEL correction window was handed, kept past the window's end.
@@ -26,7 +26,7 @@ QStringList g_handed;
 
 // The VCSEL correction window as the editor sees it: it takes the values
 // into its focused input.
-class RecordingVcselCorrection : public PcorVcselAnalysisWindow
+class RecordingEditorCorrection : public PcorVcselAnalysisWindow
 {
     Q_OBJECT
 public:
@@ -82,7 +82,7 @@ void TestDataPointEditor::makeChart(UserCharacter edition)
     wb()->resize(1200, 800);
     wb()->show();
     QVERIFY(QTest::qWaitForWindowExposed(wb()));
-    m_b = addCurve(wb(), QStringLiteral("B-1"), bKeys, bValues, QColor(0, 0, 255));
+    m_b = addCurve(wb(), QStringLiteral("B-1"), bEditorKeys, bEditorValues, QColor(0, 0, 255));
     wb()->setXRange(0, 1000);
     wb()->setY1Range(1e15, 1e21);
     plot()->replot();
@@ -213,7 +213,7 @@ void TestDataPointEditor::upAndDownOnALogAxis()
     QCOMPARE(description(), QStringLiteral("(30.00, ") + QString::number(up, 'e', 4) + ")");
     wb()->shift_LegendClickedPoint_Down();
     QCOMPARE(valuesOf(m_b)[2], 3e18);
-    QCOMPARE(keysOf(m_b), bKeys);
+    QCOMPARE(keysOf(m_b), bEditorKeys);
     QCOMPARE(stackNotes(wb()).mid(notesBefore),
              (QStringList{QStringLiteral("B-1 | before [Modify Red Point]: Key_Up"),
                           QStringLiteral("B-1 | before [Modify Red Point]: Key_Down")}));
@@ -243,20 +243,20 @@ void TestDataPointEditor::refusedNudges()
     wb()->setY2Range(0, 100);
     editPointAt(40);
     wb()->shift_LegendClickedPoint_Up();
-    QCOMPARE(valuesOf(m_b), bValues);
+    QCOMPARE(valuesOf(m_b), bEditorValues);
     QCOMPARE(description(), QStringLiteral("(40.00, 4.0000e+18)"));
     // A protected curve keeps its point; the note is still taken.
     wb()->setY2Range(1, 100);
     wb()->setCurveProtected(m_b);
     const int notesBefore = stackNotes(wb()).size();
     wb()->shift_LegendClickedPoint_Up();
-    QCOMPARE(valuesOf(m_b), bValues);
+    QCOMPARE(valuesOf(m_b), bEditorValues);
     QCOMPARE(stackNotes(wb()).size(), notesBefore + 1);
     // Locked: nothing at all.
     wb()->setCurveUnProtected(m_b);
     wb()->setAdvancedLockerChecked(true);
     wb()->shift_LegendClickedPoint_Down();
-    QCOMPARE(valuesOf(m_b), bValues);
+    QCOMPARE(valuesOf(m_b), bEditorValues);
     QCOMPARE(stackNotes(wb()).size(), notesBefore + 1);
 }
 
@@ -278,8 +278,8 @@ void TestDataPointEditor::leftAndRightStepAlongTheCurve()
     wb()->shift_LegendClickedPoint_Right();
     QCOMPARE(redKey(), 50.0);
     QCOMPARE(description(), QStringLiteral("(50.00, 5.0000e+18)"));
-    QCOMPARE(keysOf(m_b), bKeys);
-    QCOMPARE(valuesOf(m_b), bValues);
+    QCOMPARE(keysOf(m_b), bEditorKeys);
+    QCOMPARE(valuesOf(m_b), bEditorValues);
 }
 
 void TestDataPointEditor::dragMovesTheRedPoint()
@@ -293,7 +293,7 @@ void TestDataPointEditor::dragMovesTheRedPoint()
     drag(plot(), from, to, 4);
     // The point mode locks x: the value follows the mouse by its ratio.
     const double ratio = plot()->yAxis->pixelToCoord(to.y()) / plot()->yAxis->pixelToCoord(from.y());
-    QCOMPARE(keysOf(m_b), bKeys);
+    QCOMPARE(keysOf(m_b), bEditorKeys);
     QVERIFY(std::abs(valuesOf(m_b)[2] / (3e18 * ratio) - 1) < 1e-9);
     QCOMPARE(redKey(), 30.0);
     QCOMPARE(description(), QStringLiteral("(30.00, ") + QString::number(valuesOf(m_b)[2], 'e', 4) + ")");
@@ -310,16 +310,16 @@ void TestDataPointEditor::arrowKeysMoveTheRedPoint()
     // In point mode the arrow keys work on the red point, not on the curves.
     QTest::keyClick(plot(), Qt::Key_Up);
     QCOMPARE(valuesOf(m_b)[2], 3e18 * std::pow(10.0, 0.03));
-    QCOMPARE(keysOf(m_b), bKeys);
+    QCOMPARE(keysOf(m_b), bEditorKeys);
     QTest::keyClick(plot(), Qt::Key_Down);
-    QCOMPARE(valuesOf(m_b), bValues);
+    QCOMPARE(valuesOf(m_b), bEditorValues);
     QTest::keyClick(plot(), Qt::Key_Right);
     QCOMPARE(redKey(), 40.0);
     QTest::keyClick(plot(), Qt::Key_Left);
     QTest::keyClick(plot(), Qt::Key_Left);
     QCOMPARE(redKey(), 20.0);
-    QCOMPARE(keysOf(m_b), bKeys);
-    QCOMPARE(valuesOf(m_b), bValues);
+    QCOMPARE(keysOf(m_b), bEditorKeys);
+    QCOMPARE(valuesOf(m_b), bEditorValues);
     QCOMPARE(wb()->interaction()->currentMode, mPoint);
     wb()->setCloseWindowWarningEnabled(false);
 }
@@ -356,7 +356,7 @@ void TestDataPointEditor::valuesGoToTheVcselCorrectionWindow()
     QFETCH(QStringList, handed);
     makeChart(cCustomer);
     g_handed.clear();
-    wb()->windows()->pcorVcselAnalysisWindow = new RecordingVcselCorrection(wb()->analysisHost());
+    wb()->windows()->pcorVcselAnalysisWindow = new RecordingEditorCorrection(wb()->analysisHost());
     if (!windowOpen)
         delete wb()->windows()->pcorVcselAnalysisWindow.data();
     editPointAt(25);

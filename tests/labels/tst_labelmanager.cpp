@@ -17,10 +17,10 @@
 
 namespace {
 
-class RecordingHost : public LabelHost
+class RecordingManagerHost : public LabelHost
 {
 public:
-    explicit RecordingHost(QStringList* calls) : m_calls(calls) {}
+    explicit RecordingManagerHost(QStringList* calls) : m_calls(calls) {}
     void setCurrentMode_to_mCurveShift() override { *m_calls << QStringLiteral("mode"); }
     void autoSetLockState() override { *m_calls << QStringLiteral("lock"); }
     QList<QCPGraph*> getGraphsByCurveNames(const QList<QString>&) override { return {}; }
@@ -98,7 +98,7 @@ void TestLabelManager::init()
     plot->yAxis2->setRange(0, 10);
     plot->replot();
     hostCalls.clear();
-    manager = std::make_unique<LabelManager>(plot.get(), new RecordingHost(&hostCalls));
+    manager = std::make_unique<LabelManager>(plot.get(), new RecordingManagerHost(&hostCalls));
 }
 
 void TestLabelManager::cleanup()

@@ -8,7 +8,7 @@
 Q_DECLARE_METATYPE(NumericPoint)
 
 namespace {
-NumericPoints curve(const QVector<double>& keys, const QVector<double>& values)
+NumericPoints numericCurve(const QVector<double>& keys, const QVector<double>& values)
 {
     NumericPoints points;
     for (int i = 0; i < keys.size(); ++i)
@@ -98,7 +98,7 @@ void TestDerivedCurves::derivative()
     QFETCH(QVector<double>, values);
     QFETCH(int, passes);
     QFETCH(QVector<double>, derivative);
-    compareValues(DerivedCurves::derivative(curve(keys, values), passes), derivative);
+    compareValues(DerivedCurves::derivative(numericCurve(keys, values), passes), derivative);
 }
 
 void TestDerivedCurves::normalizeAndEnhance()
@@ -107,7 +107,7 @@ void TestDerivedCurves::normalizeAndEnhance()
     // In log mode: 10^(log y - log mean) / log sd.
     compareValues(DerivedCurves::normalize({10, 1000}, 100, 100, true), {0.05, 5});
     // Two derivative passes over 0, 1, 4, 9 give 0, 2, -1, 0.
-    compareValues(DerivedCurves::enhance(curve({0, 1, 2, 3}, {0, 1, 4, 9}), 0.5), {0, 0, 4.5, 9});
+    compareValues(DerivedCurves::enhance(numericCurve({0, 1, 2, 3}, {0, 1, 4, 9}), 0.5), {0, 0, 4.5, 9});
 }
 
 void TestDerivedCurves::baseLineWindows()
@@ -124,7 +124,7 @@ void TestDerivedCurves::baseLineWindows()
     values[15] = 3;     // key 150
     values[22] = 4;     // key 220
     values.last() = 60; // last point
-    const NumericPoints base = DerivedCurves::baseLine(curve(keys, values), 100);
+    const NumericPoints base = DerivedCurves::baseLine(numericCurve(keys, values), 100);
     compareValues(keysOf(base), {0, 40, 150, 220, 250});
     compareValues(valuesOf(base), {10, 5, 3, 4, 60});
 }
@@ -134,7 +134,7 @@ void TestDerivedCurves::baseLineWindowsAboveTheFirstValue()
     // A profile that starts lower than every window's minimum: each window
     // still gives its own lowest point, never the first point again.
     const NumericPoints base =
-        DerivedCurves::baseLine(curve({0, 1, 2, 3, 4, 5, 6}, {0.5, 9, 7, 8, 9, 6, 8}), 2);
+        DerivedCurves::baseLine(numericCurve({0, 1, 2, 3, 4, 5, 6}, {0.5, 9, 7, 8, 9, 6, 8}), 2);
     compareValues(keysOf(base), {0, 2, 5, 6});
     compareValues(valuesOf(base), {0.5, 7, 6, 8});
 }
@@ -150,7 +150,7 @@ void TestDerivedCurves::baseLineRefusesEmptyWindows_data()
 void TestDerivedCurves::baseLineRefusesEmptyWindows()
 {
     QFETCH(double, window);
-    QVERIFY(DerivedCurves::baseLine(curve({0, 1, 2}, {3, 1, 2}), window).isEmpty());
+    QVERIFY(DerivedCurves::baseLine(numericCurve({0, 1, 2}, {3, 1, 2}), window).isEmpty());
     QVERIFY(DerivedCurves::baseLine({}, 10).isEmpty());
 }
 
@@ -162,10 +162,10 @@ void TestDerivedCurves::baseLineWithATinyWindowEnds()
         keys.append(i * 1000.0);
         values.append(1000 - i);
     }
-    const NumericPoints base = DerivedCurves::baseLine(curve(keys, values), 1e-6);
+    const NumericPoints base = DerivedCurves::baseLine(numericCurve(keys, values), 1e-6);
     compareValues(keysOf(base), keys);
     // A window wider than the curve: [0, last] alone.
-    const NumericPoints wide = DerivedCurves::baseLine(curve({1, 2, 3}, {5, 1, 5}), 100);
+    const NumericPoints wide = DerivedCurves::baseLine(numericCurve({1, 2, 3}, {5, 1, 5}), 100);
     compareValues(keysOf(wide), {1, 2, 3});
 }
 
@@ -175,15 +175,15 @@ void TestDerivedCurves::baseLineAdjustment_data()
     QTest::addColumn<NumericPoints>("baseLine");
     QTest::addColumn<bool>("logMode");
     QTest::addColumn<QVector<double>>("adjusted");
-    QTest::newRow("linear") << curve({0, 1, 2, 3, 4}, {5, 6, 9, 8, 9}) << curve({0, 4}, {1, 5})
+    QTest::newRow("linear") << numericCurve({0, 1, 2, 3, 4}, {5, 6, 9, 8, 9}) << numericCurve({0, 4}, {1, 5})
                             << false << QVector<double>{4, 4, 6, 4, 4};
     QTest::newRow("log mode divides")
-        << curve({0, 1, 2}, {100, 1000, 1000}) << curve({0, 2}, {10, 1000}) << true
+        << numericCurve({0, 1, 2}, {100, 1000, 1000}) << numericCurve({0, 2}, {10, 1000}) << true
         << QVector<double>{10, 10, 1};
     // A baseline with several points between two curve points: each value
     // takes the baseline segment that holds its key.
     QTest::newRow("dense baseline")
-        << curve({0, 4}, {0, 20}) << curve({0, 1, 2, 3, 4}, {0, 10, 0, 10, 20}) << false
+        << numericCurve({0, 4}, {0, 20}) << numericCurve({0, 1, 2, 3, 4}, {0, 10, 0, 10, 20}) << false
         << QVector<double>{0, 0};
 }
 
@@ -198,23 +198,23 @@ void TestDerivedCurves::baseLineAdjustment()
     QVERIFY(result.has_value());
     compareValues(*result, adjusted);
 
-    QVERIFY(!DerivedCurves::baseLineAdjustment(points, curve({-1, 4}, {1, 1}), logMode));
-    QVERIFY(!DerivedCurves::baseLineAdjustment(points, curve({0, 5}, {1, 1}), logMode));
-    QVERIFY(!DerivedCurves::baseLineAdjustment(points, curve({0}, {1}), logMode));
+    QVERIFY(!DerivedCurves::baseLineAdjustment(points, numericCurve({-1, 4}, {1, 1}), logMode));
+    QVERIFY(!DerivedCurves::baseLineAdjustment(points, numericCurve({0, 5}, {1, 1}), logMode));
+    QVERIFY(!DerivedCurves::baseLineAdjustment(points, numericCurve({0}, {1}), logMode));
     QVERIFY(!DerivedCurves::baseLineAdjustment({}, baseLine, logMode));
 }
 
 void TestDerivedCurves::splineResample()
 {
     const std::optional<NumericPoints> even =
-        DerivedCurves::splineResample(curve({0, 1, 2}, {0, 1, 0}), 5, false);
+        DerivedCurves::splineResample(numericCurve({0, 1, 2}, {0, 1, 0}), 5, false);
     QVERIFY(even.has_value());
     compareValues(keysOf(*even), {0, 0.5, 1, 1.5, 2});
     compareValues(valuesOf(*even), {0, 0.6875, 1, 0.6875, 0});
 
     // In log mode a straight line of log10 values is kept.
     const std::optional<NumericPoints> logResampled =
-        DerivedCurves::splineResample(curve({0, 2, 4}, {1, 100, 10000}), 5, true);
+        DerivedCurves::splineResample(numericCurve({0, 2, 4}, {1, 100, 10000}), 5, true);
     QVERIFY(logResampled.has_value());
     compareValues(valuesOf(*logResampled), {1, 10, 100, 1000, 10000});
 }
@@ -223,9 +223,9 @@ void TestDerivedCurves::splineResampleRefusals_data()
 {
     QTest::addColumn<NumericPoints>("points");
     QTest::addColumn<int>("count");
-    QTest::newRow("count 1") << curve({0, 1, 2}, {0, 1, 0}) << 1;
-    QTest::newRow("count 0") << curve({0, 1, 2}, {0, 1, 0}) << 0;
-    QTest::newRow("two points") << curve({0, 1}, {0, 1}) << 10;
+    QTest::newRow("count 1") << numericCurve({0, 1, 2}, {0, 1, 0}) << 1;
+    QTest::newRow("count 0") << numericCurve({0, 1, 2}, {0, 1, 0}) << 0;
+    QTest::newRow("two points") << numericCurve({0, 1}, {0, 1}) << 10;
     QTest::newRow("no points") << NumericPoints{} << 10;
 }
 
@@ -285,7 +285,7 @@ void TestDerivedCurves::nearestIndex()
 void TestDerivedCurves::lowestIndexBetween()
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const NumericPoints points = curve({0, 1, 2, 3, 4, 5}, {1, 4, nan, 2, 2, 0});
+    const NumericPoints points = numericCurve({0, 1, 2, 3, 4, 5}, {1, 4, nan, 2, 2, 0});
     QCOMPARE(CurveSampling::lowestIndexBetween(points.constData(), points.size(), 1, 4), 3);
     QCOMPARE(CurveSampling::lowestIndexBetween(points.constData(), points.size(), 2, 2), -1);
     QCOMPARE(CurveSampling::lowestIndexBetween(points.constData(), points.size(), 6, 9), -1);

@@ -122,10 +122,10 @@ private:
 namespace {
 
 // The stand-in on free ports, ending by itself after four minutes.
-class Standin : public StandinProcess
+class DeveloperStandin : public StandinProcess
 {
 public:
-    explicit Standin(const QStringList& knobs = {})
+    explicit DeveloperStandin(const QStringList& knobs = {})
         : StandinProcess(QStringLiteral(ALIGN_STANDIN), knobs, 240)
     {
     }
@@ -495,7 +495,7 @@ void TestDeveloperTools::rewindTreeAndPictures()
 
 void TestDeveloperTools::serviceBatchAgainstTheStandin()
 {
-    Standin standin;
+    DeveloperStandin standin;
     QVERIFY(standin.isReady());
     const QString caseCurves = writeCaseCurves("cases/Run7/1.txt");
     m_env->writeFile("cases/Run7/Run7 - ActionList.txt",
@@ -589,7 +589,7 @@ void TestDeveloperTools::serviceBatchWithTheHelpersPanel()
     QFETCH(QStringList, knobs);
     QFETCH(QString, prefix);
     QFETCH(QStringList, shown);
-    Standin standin(knobs);
+    DeveloperStandin standin(knobs);
     QVERIFY(standin.isReady());
     writeCaseCurves("cases/Run7/1.txt");
     m_env->writeFile("cases/Run7/Run7 - ActionList.txt",

@@ -76,7 +76,7 @@ QStringList statisticsRow(DoseStatisticsWindow* window, int row)
     return window->rowTexts(window->statisticsLayout, row);
 }
 
-void closeDoseSet(VorlixWorkbench* wb, ScriptedPrompter* prompter)
+void closeStatisticsDoseSet(VorlixWorkbench* wb, ScriptedPrompter* prompter)
 {
     prompter->answerButton(QMessageBox::Yes);
     closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
@@ -110,7 +110,7 @@ void TestDoseStatisticsWindow::rowsShowWhenTheTabIsShown()
     QCOMPARE(window->doseResultsLayout->count(), 4);
     wb->windows()->tabDoseAnalysisWindow->tabWidget()->setCurrentIndex(1);
     QCOMPARE(window->doseResultsLayout->count(), 5);
-    closeDoseSet(wb, m_wb->prompter);
+    closeStatisticsDoseSet(wb, m_wb->prompter);
 }
 
 void TestDoseStatisticsWindow::statisticsOfTheCheckedRows()
@@ -137,7 +137,7 @@ void TestDoseStatisticsWindow::statisticsOfTheCheckedRows()
     wb->windows()->tabDoseAnalysisWindow->tabWidget()->setCurrentIndex(1);
     window->rowCheckBox(window->doseResultsLayout, 0)->setChecked(true);
     QCOMPARE(statisticsRow(window, 0), (QStringList{"Avg", "", "40.00", "5.70e+18", "2.40e+13"}));
-    closeDoseSet(wb, m_wb->prompter);
+    closeStatisticsDoseSet(wb, m_wb->prompter);
 }
 
 void TestDoseStatisticsWindow::tableAndCsvOfTwoResults()
@@ -169,7 +169,7 @@ void TestDoseStatisticsWindow::tableAndCsvOfTwoResults()
                             "B-1     10.00 ~ 50.00     40.00  3.80e+18     1.20e+13\n"
                             "---------------------------------------------------------\n"
                             "Avg                       40.00  3.80e+18     1.20e+13\n"));
-    closeDoseSet(wb, m_wb->prompter);
+    closeStatisticsDoseSet(wb, m_wb->prompter);
 }
 
 void TestDoseStatisticsWindow::noResultNoTable()
@@ -185,7 +185,7 @@ void TestDoseStatisticsWindow::noResultNoTable()
     QCOMPARE(QApplication::clipboard()->text(), QString());
     window->addLabelButton->click();
     QCOMPARE(wb->getLabelManager()->getLabelCount(), 0);
-    closeDoseSet(wb, m_wb->prompter);
+    closeStatisticsDoseSet(wb, m_wb->prompter);
 }
 
 void TestDoseStatisticsWindow::statisticsLabelAndItsReplace()
@@ -206,7 +206,7 @@ void TestDoseStatisticsWindow::statisticsLabelAndItsReplace()
     QCOMPARE(window->getDoseResultsList_byJsonObject(label->getLabelData()), window->getDoseResultsList());
     QCOMPARE(window->getDoseResultsList().size(), 2);
     QVERIFY(window->isVisible());
-    closeDoseSet(wb, m_wb->prompter);
+    closeStatisticsDoseSet(wb, m_wb->prompter);
 
     // Reopened from the label, the tab brings the label's results back and
     // replaces the label's text, keeping its id and place.
@@ -228,7 +228,7 @@ void TestDoseStatisticsWindow::statisticsLabelAndItsReplace()
     QVERIFY(!label->getLabelInfo().contains(QStringLiteral("B-2")));
     QCOMPARE(label->getXPos(), 100.0);
     QCOMPARE(label->getId(), QStringLiteral("realTimeStatisticsLabel"));
-    closeDoseSet(wb, m_wb->prompter);
+    closeStatisticsDoseSet(wb, m_wb->prompter);
 }
 
 QTEST_MAIN(TestDoseStatisticsWindow)
