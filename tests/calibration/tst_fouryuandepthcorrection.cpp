@@ -10,8 +10,6 @@
 
 using FY = FourYuanDepthCorrection;
 
-Q_DECLARE_METATYPE(QVector<double>)
-
 namespace {
 QJsonObject inverseList(const QList<QPair<QString, QString>>& rows)
 {

@@ -24,6 +24,7 @@
 #include "interaction/referencelineset.h"
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
+#include "support/inputrows.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -52,12 +53,6 @@ EngineerInputWidget* addRow(InputWidget* block, const QString& element, const QS
     row->max1LineEdit->setText(max1);
     row->max2LineEdit->setText(max2);
     return row;
-}
-
-// The focus reaching an input, as SLineEdit reports it.
-void focus(SLineEdit* edit)
-{
-    emit edit->gotFocus(edit);
 }
 
 double linePosition(const QCPGraph* line)
@@ -319,7 +314,7 @@ void TestPcorVcselWindow::focusPlacesTheLines()
     PcorVcselAnalysisWindow* window = openWindow();
     EngineerInputWidget* first = addRow(addBlock(window, "1", "0"), "Ga-3", "Al-3");
     EngineerInputWidget* second = addRow(first->parentInputWidget(), "Ga-3", "Al-3");
-    focus(first->max1LBLineEdit);
+    focusInput(first->max1LBLineEdit);
     QCOMPARE(first->max1LBLineEdit->text(), left);
     QCOMPARE(first->max1RBLineEdit->text(), right);
     QVERIFY(first->max1LeftBoundaryLine && first->max1RightBoundaryLine);
@@ -332,13 +327,13 @@ void TestPcorVcselWindow::focusPlacesTheLines()
     QVERIFY(!second->max1LeftBoundaryLine);
 
     // The other row's turn: its lines come at the shared texts, the first row's hide.
-    focus(second->max2LineEdit);
+    focusInput(second->max2LineEdit);
     QVERIFY(second->max1LeftBoundaryLine && second->max1RightBoundaryLine);
     QCOMPARE(linePosition(second->max1RightBoundaryLine), right.toDouble());
     QVERIFY(second->max1LeftBoundaryLine->visible());
     QVERIFY(!first->max1LeftBoundaryLine->visible());
     QVERIFY(!first->max1RightBoundaryLine->visible());
-    focus(first->percentageLineEdit);
+    focusInput(first->percentageLineEdit);
     QVERIFY(first->max1LeftBoundaryLine->visible());
     QVERIFY(!second->max1RightBoundaryLine->visible());
 }
@@ -350,8 +345,8 @@ void TestPcorVcselWindow::typedBoundaryMovesOnlyOwnLine()
     PcorVcselAnalysisWindow* window = openWindow();
     EngineerInputWidget* first = addRow(addBlock(window, "1", "0"), "Ga-3", "Al-3");
     EngineerInputWidget* second = addRow(first->parentInputWidget(), "Ga-3", "Al-3");
-    focus(second->max1LBLineEdit);
-    focus(first->max1LBLineEdit);
+    focusInput(second->max1LBLineEdit);
+    focusInput(first->max1LBLineEdit);
     first->max1LBLineEdit->setText(QStringLiteral("120"));
     emit first->max1LBLineEdit->editingFinished();
     QCOMPARE(linePosition(first->max1LeftBoundaryLine), 120.0);
@@ -420,8 +415,8 @@ void TestPcorVcselWindow::pickedPointGoesIntoLastFocusedMax1()
     wb()->renew_mPointInfo(20, 99);
     QCOMPARE(texts(window->engineerRows(), &EngineerInputWidget::max1LineEdit),
              QStringList({"4", "4"}));
-    focus(second->max1LineEdit);
-    focus(first->max1LBLineEdit);
+    focusInput(second->max1LineEdit);
+    focusInput(first->max1LBLineEdit);
     wb()->renew_mPointInfo(20, 123456);
     QCOMPARE(second->max1LineEdit->text(), QStringLiteral("1.2346e+05"));
     QCOMPARE(second->max1LineEdit->cursorPosition(), 0);
@@ -443,7 +438,7 @@ void TestPcorVcselWindow::draggedLineUpdatesEveryRow()
     PcorVcselAnalysisWindow* window = openWindow();
     EngineerInputWidget* first = addRow(addBlock(window, "1", "0"), "Ga-3", "Al-4");
     EngineerInputWidget* second = addRow(addBlock(window, "1", "0"), "Ga-3", "Al-3");
-    focus(first->max1LBLineEdit);
+    focusInput(first->max1LBLineEdit);
     QCOMPARE(first->max1LBLineEdit->text(), QStringLiteral("-170"));
     QCOMPARE(first->max1RBLineEdit->text(), QStringLiteral("230"));
     wb()->referenceLines()->moveVertical(first->max1LeftBoundaryLine, 25);
@@ -456,7 +451,7 @@ void TestPcorVcselWindow::draggedLineUpdatesEveryRow()
     QCOMPARE(texts(window->engineerRows(), &EngineerInputWidget::max1LineEdit),
              QStringList({"3", "16"}));
     // Hidden lines are not read.
-    focus(second->max1LBLineEdit);
+    focusInput(second->max1LBLineEdit);
     wb()->referenceLines()->moveVertical(first->max1LeftBoundaryLine, 5);
     window->renewBoundariesInput_byMouseDragging();
     QCOMPARE(first->max1LBLineEdit->text(), QStringLiteral("25"));
@@ -470,7 +465,7 @@ void TestPcorVcselWindow::deletingRowsAndBlocksTakesTheirLines()
     EngineerInputWidget* second = addRow(addBlock(window, "1", "0"), "Ga-3", "Al-3");
     EngineerInputWidget* third = addRow(second->parentInputWidget(), "Ga-3", "Al-3");
     for (EngineerInputWidget* row : {first, second, third})
-        focus(row->max1LineEdit);
+        focusInput(row->max1LineEdit);
     const QList<QPointer<QCPGraph>> firstLines{first->max1LeftBoundaryLine,
                                                first->max1RightBoundaryLine};
     const QList<QPointer<QCPGraph>> blockLines{
@@ -596,7 +591,7 @@ void TestPcorVcselWindow::closeAutoSavesTheSettings()
     addCurves();
     PcorVcselAnalysisWindow* window = openWindow();
     EngineerInputWidget* row = addRow(addBlock(window, "2", "0.5"), "Ga-3", "Al-3");
-    focus(row->max1LBLineEdit);
+    focusInput(row->max1LBLineEdit);
     const QList<QPointer<QCPGraph>> lines{row->max1LeftBoundaryLine, row->max1RightBoundaryLine};
     const QString autoSaved =
         QDir(wb()->getDummyPath()).filePath(QStringLiteral("AutoSaved_PcorVcselAnalysisWindow.json"));

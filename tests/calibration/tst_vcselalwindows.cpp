@@ -25,6 +25,7 @@
 #include "plot/chartwidget.h"
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
+#include "support/inputrows.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -66,11 +67,6 @@ void fill(DepthRow* row, const QString& element, const QString& percent, const Q
     row->depthLineEdit->setText(depth);
     row->leftBoundaryLineEdit->setText(lb);
     row->rightBoundaryLineEdit->setText(rb);
-}
-
-void focus(SLineEdit* edit)
-{
-    emit edit->gotFocus(edit);
 }
 
 int lineCount(VorlixWorkbench* wb)
@@ -214,7 +210,7 @@ void TestVcselAlWindows::concentrationLinesFollowTheFocusedRow()
     first->ref1ComboBox->setCurrentText(QStringLiteral("Ga-1"));
     QVERIFY(!first->ref1Lines().leftLine());
 
-    focus(first->leftBoundaryLineEdit);
+    focusInput(first->leftBoundaryLineEdit);
     QCOMPARE(first->leftBoundaryLineEdit->text(), QStringLiteral("10"));
     QCOMPARE(first->rightBoundaryLineEdit->text(), QStringLiteral("40"));
     QCOMPARE(lineKey(first->ref1Lines().leftLine()), 10.0);
@@ -226,7 +222,7 @@ void TestVcselAlWindows::concentrationLinesFollowTheFocusedRow()
     QVERIFY(first->ref1AvgLabel->isHidden());
 
     // Without a REF1 curve: 200 nm either side of the axis centre.
-    focus(second->rightBoundaryLineEdit);
+    focusInput(second->rightBoundaryLineEdit);
     QVERIFY(!first->ref1Lines().leftLine()->visible());
     QVERIFY(!first->ref1Lines().rightLine()->visible());
     QCOMPARE(second->leftBoundaryLineEdit->text(), QStringLiteral("300"));
@@ -237,7 +233,7 @@ void TestVcselAlWindows::concentrationLinesFollowTheFocusedRow()
     QCOMPARE(lineCount(wb()), 4);
 
     // Back to the first row: its lines come back where they were.
-    focus(first->rightBoundaryLineEdit);
+    focusInput(first->rightBoundaryLineEdit);
     QVERIFY(first->ref1Lines().leftLine()->visible());
     QVERIFY(!second->ref1Lines().leftLine()->visible());
     QCOMPARE(lineCount(wb()), 4);
@@ -249,7 +245,7 @@ void TestVcselAlWindows::concentrationBoundsTypedAndDragged()
     ConcWindow* window = openConcentration();
     ConcRow* row = window->addInputButtonClicked();
     row->ref1ComboBox->setCurrentText(QStringLiteral("Ga-1"));
-    focus(row->leftBoundaryLineEdit);
+    focusInput(row->leftBoundaryLineEdit);
 
     // A typed and finished bound moves its line.
     row->leftBoundaryLineEdit->setText(QStringLiteral("15"));
@@ -307,7 +303,7 @@ void TestVcselAlWindows::concentrationDeleteRowTakesItsLines()
     ConcRow* first = window->addInputButtonClicked();
     ConcRow* second = window->addInputButtonClicked();
     fill(second, "Al-1", "3", "6", "Ga-1", "10", "40", "As-1");
-    focus(first->leftBoundaryLineEdit);
+    focusInput(first->leftBoundaryLineEdit);
     QCOMPARE(lineCount(wb()), 2);
     first->deleteButton->click();
     QCOMPARE(lineCount(wb()), 0);
@@ -329,7 +325,7 @@ void TestVcselAlWindows::concentrationCloseAutoSavesAndReopens()
     QVERIFY(window->frame()->windowFlags() & Qt::WindowStaysOnTopHint);
     ConcRow* row = window->addInputButtonClicked();
     fill(row, "Al-1", "3", "6", "Ga-1", QString(), QString(), "As-1");
-    focus(row->rightBoundaryLineEdit);
+    focusInput(row->rightBoundaryLineEdit);
     const QJsonObject settings = window->toJsonObject();
     window->calculateButtonClicked();
     QVERIFY(wb()->windows()->vcselAlConcentrationCalibrationAnalysisWindow);
@@ -471,13 +467,13 @@ void TestVcselAlWindows::depthLinesFollowTheFocusedRowOfTheBlock()
     DepthRow* second = block->addEnginnerInputButtonClicked();
     DepthRow* elsewhere = window->addInputButtonClicked()->addEnginnerInputButtonClicked();
     first->elementComboBox->setCurrentText(QStringLiteral("Al-1"));
-    focus(elsewhere->leftBoundaryLineEdit);
-    focus(first->leftBoundaryLineEdit);
+    focusInput(elsewhere->leftBoundaryLineEdit);
+    focusInput(first->leftBoundaryLineEdit);
     QCOMPARE(first->leftBoundaryLineEdit->text(), QStringLiteral("5"));
     QCOMPARE(first->rightBoundaryLineEdit->text(), QStringLiteral("25"));
     QCOMPARE(lineKey(first->boundaryLines().rightLine()), 25.0);
 
-    focus(second->leftBoundaryLineEdit);
+    focusInput(second->leftBoundaryLineEdit);
     QVERIFY(!first->boundaryLines().leftLine()->visible());
     QCOMPARE(second->leftBoundaryLineEdit->text(), QStringLiteral("300"));
     // Rows of another block are not touched.
@@ -485,7 +481,7 @@ void TestVcselAlWindows::depthLinesFollowTheFocusedRowOfTheBlock()
 
     // An emptied bound with its line still there: the default, and the line follows.
     second->leftBoundaryLineEdit->clear();
-    focus(second->leftBoundaryLineEdit);
+    focusInput(second->leftBoundaryLineEdit);
     QCOMPARE(second->leftBoundaryLineEdit->text(), QStringLiteral("300"));
     first->rightBoundaryLineEdit->setText(QStringLiteral("22"));
     emit first->rightBoundaryLineEdit->editingFinished();
@@ -562,7 +558,7 @@ void TestVcselAlWindows::depthCloseAutoSavesAndClearsTheLines()
     block->bLineEdit->setText(QStringLiteral("1"));
     DepthRow* row = block->addEnginnerInputButtonClicked();
     fill(row, "Al-1", "Al%-1", "30", QString(), QString());
-    focus(row->leftBoundaryLineEdit);
+    focusInput(row->leftBoundaryLineEdit);
     window->addInputButtonClicked()->addEnginnerInputButtonClicked()->showBoundaries();
     QCOMPARE(lineCount(wb()), 4);
     const QJsonObject settings = window->toJsonObject();

@@ -25,6 +25,7 @@
 #include "quantification/sinputwidget.h"
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
+#include "support/inputrows.h"
 #include "support/debuglines.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
@@ -63,25 +64,7 @@ private:
 };
 
 namespace {
-SInputWidget* addRow(SInputListWidget* list, const QString& lb, const QString& rb,
-                     const QString& factor, const QString& tag = QStringLiteral("Layer"))
-{
-    SInputWidget* row = list->addInputButtonClicked();
-    row->LBLineEdit->setText(lb);
-    row->RBLineEdit->setText(rb);
-    row->lineEdit1->setText(factor);
-    row->tagLineEdit->setText(tag);
-    return row;
-}
 
-QStringList rowTexts(const SInputListWidget* list)
-{
-    QStringList texts;
-    for (const SInputWidget* row : list->inputWidgets())
-        texts << row->LBLineEdit->text() + "|" + row->RBLineEdit->text() + "|" +
-                     row->lineEdit1->text() + "|" + row->tagLineEdit->text();
-    return texts;
-}
 
 const QString autoSavedName =
     QStringLiteral("AutoSaved_AdjustElementConcentration_xAxis_AnalysisWindow.json");
@@ -97,7 +80,7 @@ AdjustElementConcentration_xAxis_AnalysisWindow* TestAdjustXAxisWindow::groupAnd
     wb()->setGroupId(f, 7);
     AdjustElementConcentration_xAxis_AnalysisWindow* window = openWindow();
     window->inputListWidget->element1ComboBox->setCurrentText("E-1");
-    addRow(window->inputListWidget, "10", "30", "2");
+    addInputRow(window->inputListWidget, "10", "30", "2");
     return window;
 }
 
@@ -180,7 +163,7 @@ void TestAdjustXAxisWindow::curveWithoutGroupGoesToGroup100()
     addCurve(wb(), "G-1", {0, 10, 20}, {1, 2, 3}, Qt::blue);
     AdjustElementConcentration_xAxis_AnalysisWindow* window = openWindow();
     window->inputListWidget->element1ComboBox->setCurrentText("E-1");
-    addRow(window->inputListWidget, "0", "10", "0.5");
+    addInputRow(window->inputListWidget, "0", "10", "0.5");
     window->calculateButtonClicked();
     QCPGraph* result = wb()->findGraph(QStringLiteral("adjustXAxis_E-1"));
     QVERIFY(result);
@@ -205,7 +188,7 @@ void TestAdjustXAxisWindow::missingElementChangesNothing()
 void TestAdjustXAxisWindow::settingsObjectAndRestore()
 {
     AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
-    addRow(window->inputListWidget, "30", "40", "x", "Cap");
+    addInputRow(window->inputListWidget, "30", "40", "x", QString(), "Cap");
     const QJsonObject settings = window->toJsonObject();
     QCOMPARE(settings.value("type").toString(),
              QStringLiteral("Adjust Element Concentration xAxis Analysis Window"));
@@ -222,7 +205,7 @@ void TestAdjustXAxisWindow::settingsObjectAndRestore()
     QVERIFY(restored != window);
     QCOMPARE(restored->scrollArea->windowTitle(),
              QStringLiteral("depth fix - Adjust Element Concentration xAxis Analysis Window"));
-    QCOMPARE(rowTexts(restored->inputListWidget), rowTexts(window->inputListWidget));
+    QCOMPARE(inputRowTexts(restored->inputListWidget), inputRowTexts(window->inputListWidget));
     QCOMPARE(restored->inputListWidget->element1ComboBox->currentText(), QStringLiteral("E-1"));
     // Loading appends to the rows already there.
     restored->loadJsonObject(settings);
@@ -266,7 +249,7 @@ void TestAdjustXAxisWindow::transferWithoutYWindowWarns()
 void TestAdjustXAxisWindow::transferAddsABlockToTheYWindow()
 {
     AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
-    addRow(window->inputListWidget, "30", "40", "1.5", "Cap");
+    addInputRow(window->inputListWidget, "30", "40", "1.5", QString(), "Cap");
     AdjustElementConcentration_yAxis_AnalysisWindow* yWindow = wb()->on_actionElement_Conc_yAxis_triggered();
     yWindow->addInputButtonClicked();
     window->transferButtonClicked();
@@ -277,7 +260,7 @@ void TestAdjustXAxisWindow::transferAddsABlockToTheYWindow()
     QCOMPARE(blocks[1]->numberLabel->text(), QStringLiteral("2"));
     QCOMPARE(blocks[2]->numberLabel->text(), QStringLiteral("3"));
     for (AdjustElementConcentration_yAxis_InputWidget* block : {blocks[1], blocks[2]}) {
-        QCOMPARE(rowTexts(block->inputListWidget), rowTexts(window->inputListWidget));
+        QCOMPARE(inputRowTexts(block->inputListWidget), inputRowTexts(window->inputListWidget));
         QCOMPARE(block->inputListWidget->element1ComboBox->currentText(), QStringLiteral("E-1"));
         QVERIFY(block->controllerListWidget->inputWidgets().isEmpty());
     }

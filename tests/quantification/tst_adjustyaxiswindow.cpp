@@ -26,6 +26,7 @@
 #include "quantification/sinputwidget.h"
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
+#include "support/inputrows.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -69,29 +70,7 @@ private:
 };
 
 namespace {
-SInputWidget* addRow(SInputListWidget* list, const QString& lb, const QString& rb,
-                     const QString& factor, const QString& constant,
-                     const QString& tag = QStringLiteral("Layer"))
-{
-    SInputWidget* row = list->addInputButtonClicked();
-    row->LBLineEdit->setText(lb);
-    row->RBLineEdit->setText(rb);
-    row->lineEdit1->setText(factor);
-    row->lineEdit2->setText(constant);
-    row->tagLineEdit->setText(tag);
-    return row;
-}
 
-QStringList rowTexts(const SInputListWidget* list)
-{
-    QStringList texts;
-    for (const SInputWidget* row : list->inputWidgets())
-        texts << QStringList{row->LBLineEdit->text(), row->RBLineEdit->text(),
-                             row->lineEdit1->text(), row->lineEdit2->text(),
-                             row->tagLineEdit->text()}
-                     .join('|');
-    return texts;
-}
 
 QStringList visibleCurves(VorlixWorkbench* wb)
 {
@@ -187,9 +166,9 @@ void TestAdjustYAxisWindow::previewShowsTheTestCurveBesideTheReference()
     Block* block = chartAndBlock();
     block->controllerListWidget->element1ComboBox->setCurrentText("C-3");
     block->controllerListWidget->element2ComboBox->setCurrentText("C-1");
-    addRow(block->controllerListWidget, "0", "0", "2", "1e17");
+    addInputRow(block->controllerListWidget, "0", "0", "2", "1e17");
     // LB above RB: the piece [20, 30].
-    SInputWidget* second = addRow(block->controllerListWidget, "30", "20", "0.5", "0", "Cap");
+    SInputWidget* second = addInputRow(block->controllerListWidget, "30", "20", "0.5", "0", "Cap");
     block->calculateButton1Clicked();
     QCPGraph* preview = wb()->findGraph(QStringLiteral("C-TEMP"));
     QVERIFY(preview);
@@ -221,7 +200,7 @@ void TestAdjustYAxisWindow::previewWithoutReferenceIsNotShownAlone()
 {
     Block* block = chartAndBlock();
     block->controllerListWidget->element1ComboBox->setCurrentText("C-3");
-    addRow(block->controllerListWidget, "0", "0", "3", "0");
+    addInputRow(block->controllerListWidget, "0", "0", "3", "0");
     block->calculateButton1Clicked();
     QCPGraph* preview = wb()->findGraph(QStringLiteral("C-TEMP"));
     QVERIFY(preview);
@@ -235,8 +214,8 @@ void TestAdjustYAxisWindow::missingCurvesChangeNothing()
     Block* block = chartAndBlock();
     block->controllerListWidget->element1ComboBox->setCurrentText("Gone-1");
     block->inputListWidget->element1ComboBox->setCurrentText("Gone-2");
-    addRow(block->controllerListWidget, "0", "0", "3", "0");
-    addRow(block->inputListWidget, "0", "0", "3", "0");
+    addInputRow(block->controllerListWidget, "0", "0", "3", "0");
+    addInputRow(block->inputListWidget, "0", "0", "3", "0");
     block->thresholdLBLineEdit->setText("10");
     block->thresholdRBLineEdit->setText("40");
     block->thresholdLineEdit->setText("1e30");
@@ -250,7 +229,7 @@ void TestAdjustYAxisWindow::sampleCorrection()
 {
     Block* block = chartAndBlock();
     block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
-    addRow(block->inputListWidget, "0", "25", "2", "1e16");
+    addInputRow(block->inputListWidget, "0", "25", "2", "1e16");
     block->calculateButton2Clicked();
     QCPGraph* result = wb()->findGraph(QStringLiteral("Al-3-adjustYAxis"));
     QVERIFY(result);
@@ -275,7 +254,7 @@ void TestAdjustYAxisWindow::zeroBoundsReadDifferently()
     // An LB of 0 with an RB below the first key: the Controller's piece
     // reaches from RB to the first key, the Sample's from -1e20 to RB.
     for (SInputListWidget* list : {block->controllerListWidget, block->inputListWidget})
-        addRow(list, "0", "5", "2", "0");
+        addInputRow(list, "0", "5", "2", "0");
     window()->calculateButtonClicked();
     QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Al-TEMP"))),
              (QVector<double>{6e16, 1e16, 5e16, 4e16}));
@@ -309,7 +288,7 @@ void TestAdjustYAxisWindow::threshold()
     QFETCH(QString, message);
     Block* block = chartAndBlock();
     block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
-    addRow(block->inputListWidget, "0", "0", "1", "0");
+    addInputRow(block->inputListWidget, "0", "0", "1", "0");
     block->thresholdLineEdit->setText(threshold);
     block->thresholdLBLineEdit->setText(lb);
     block->thresholdRBLineEdit->setText(rb);
@@ -342,18 +321,18 @@ void TestAdjustYAxisWindow::lockingCopiesTaggedNumbers()
     Block* block = chartAndBlock();
     SInputListWidget* controller = block->controllerListWidget;
     SInputListWidget* sample = block->inputListWidget;
-    SInputWidget* cA = addRow(controller, "0", "10", "3", "7", "A");
-    addRow(controller, "10", "20", "5", "", "B");
-    SInputWidget* sA = addRow(sample, "0", "10", "1", "0", "A");
-    SInputWidget* sB = addRow(sample, "10", "20", "1", "0", "B");
-    SInputWidget* untagged = addRow(sample, "20", "30", "1", "0", "");
-    const QStringList before = rowTexts(sample);
+    SInputWidget* cA = addInputRow(controller, "0", "10", "3", "7", "A");
+    addInputRow(controller, "10", "20", "5", "", "B");
+    SInputWidget* sA = addInputRow(sample, "0", "10", "1", "0", "A");
+    SInputWidget* sB = addInputRow(sample, "10", "20", "1", "0", "B");
+    SInputWidget* untagged = addInputRow(sample, "20", "30", "1", "0", "");
+    const QStringList before = inputRowTexts(sample);
 
     // One list locked: nothing moves.
     controller->lockedCheckBox->click();
     QVERIFY(!block->bothLocked);
     QVERIFY(block->lockedArrowLabel->isHidden());
-    QCOMPARE(rowTexts(sample), before);
+    QCOMPARE(inputRowTexts(sample), before);
     cA->lineEdit1->setText("4");
     QCOMPARE(sA->lineEdit1->text(), QStringLiteral("1"));
 
@@ -397,8 +376,8 @@ void TestAdjustYAxisWindow::addCanCopyTheLastBlock()
 {
     Block* block = chartAndBlock();
     block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
-    addRow(block->controllerListWidget, "1", "2", "3", "4");
-    addRow(block->inputListWidget, "5", "6", "7", "8");
+    addInputRow(block->controllerListWidget, "1", "2", "3", "4");
+    addInputRow(block->inputListWidget, "5", "6", "7", "8");
     block->thresholdLineEdit->setText("2e16");
     Block* copy = window()->addInputButtonClicked(true);
     QCOMPARE(copy->numberLabel->text(), QStringLiteral("2"));
@@ -426,8 +405,8 @@ void TestAdjustYAxisWindow::saveButtons()
     Block* block = chartAndBlock();
     block->controllerListWidget->element1ComboBox->setCurrentText("C-3");
     block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
-    addRow(block->controllerListWidget, "0", "10", "2", "1");
-    addRow(block->inputListWidget, "10", "20", "3", "4", "Cap");
+    addInputRow(block->controllerListWidget, "0", "10", "2", "1");
+    addInputRow(block->inputListWidget, "10", "20", "3", "4", "Cap");
     block->thresholdLineEdit->setText("2e16");
     block->thresholdLBLineEdit->setText("10");
     block->thresholdRBLineEdit->setText("30");
@@ -453,13 +432,13 @@ void TestAdjustYAxisWindow::saveButtons()
              QStringLiteral("pieces - Adjust Element Concentration yAxis Analysis Window"));
     QCOMPARE(restored->inputWidgets().size(), 1);
     Block* back = restored->inputWidgets().first();
-    QCOMPARE(rowTexts(back->controllerListWidget), rowTexts(block->controllerListWidget));
+    QCOMPARE(inputRowTexts(back->controllerListWidget), inputRowTexts(block->controllerListWidget));
     QCOMPARE(back->controllerListWidget->element1ComboBox->currentText(), QStringLiteral("C-3"));
     QCOMPARE(back->thresholdLineEdit->text(), QStringLiteral("2e16"));
     QCOMPARE(back->thresholdLBLineEdit->text(), QStringLiteral("10"));
     QCOMPARE(back->thresholdRBLineEdit->text(), QStringLiteral("30"));
-    QCOMPARE(rowTexts(back->inputListWidget),
-             controllerOnly ? QStringList() : rowTexts(block->inputListWidget));
+    QCOMPARE(inputRowTexts(back->inputListWidget),
+             controllerOnly ? QStringList() : inputRowTexts(block->inputListWidget));
 }
 
 void TestAdjustYAxisWindow::closeWritesTheAutoSavedSettings()
@@ -467,7 +446,7 @@ void TestAdjustYAxisWindow::closeWritesTheAutoSavedSettings()
     Block* block = chartAndBlock();
     window()->addInputButtonClicked();
     block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
-    addRow(block->inputListWidget, "10", "20", "3", "4");
+    addInputRow(block->inputListWidget, "10", "20", "3", "4");
     block->thresholdLBLineEdit->setText("10");
     emit block->thresholdLBLineEdit->gotFocus(block->thresholdLBLineEdit);
     // The pair shows both threshold lines.
@@ -503,8 +482,8 @@ void TestAdjustYAxisWindow::transferToTheXWindow()
     Block* first = y->addInputButtonClicked();
     Block* second = y->addInputButtonClicked();
     first->inputListWidget->element1ComboBox->setCurrentText("Al-3");
-    addRow(first->inputListWidget, "10", "20", "3", "4");
-    addRow(second->inputListWidget, "30", "40", "5", "6");
+    addInputRow(first->inputListWidget, "10", "20", "3", "4");
+    addInputRow(second->inputListWidget, "30", "40", "5", "6");
     y->transferButtonClicked();
     QCOMPARE(prompter()->messageCount(), 1);
     QCOMPARE(x->inputListWidget->inputWidgets().size(), 1);
