@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselalconcentrationcalibrationinputwidget.h"
 #include "platform/debugchannel.h"
@@ -113,13 +114,13 @@ void VcselAlConcentrationCalibrationAnalysisWindow::calculateButtonClicked()
 
 void VcselAlConcentrationCalibrationAnalysisWindow::saveButtonClicked()
 {
-    CalibrationWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
+    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
 }
 
 void VcselAlConcentrationCalibrationAnalysisWindow::saveAnalysisWindowData_byFileName(
     QString fileName)
 {
-    CalibrationWindowSupport::writeSettings(host(), fileName, toJsonObject());
+    SettingsWindowSupport::writeSettings(host(), fileName, toJsonObject());
 }
 
 QJsonObject VcselAlConcentrationCalibrationAnalysisWindow::getParameters() const
@@ -148,7 +149,7 @@ void VcselAlConcentrationCalibrationAnalysisWindow::loadJsonObject(QJsonObject a
 void VcselAlConcentrationCalibrationAnalysisWindow::windowClosing()
 {
     AnalyzeWindow::windowClosing();
-    CalibrationWindowSupport::autoSaveSettings(
+    SettingsWindowSupport::autoSaveSettings(
         host(), QStringLiteral("AutoSaved_VcselAlConcentrationCalibrationAnalysisWindow.json"),
         toJsonObject());
     for (VcselAlConcentrationCalibrationInputWidget* row : inputWidgets())

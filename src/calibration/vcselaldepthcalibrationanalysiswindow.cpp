@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselaldepthcalibrationinputwidget.h"
 
@@ -88,12 +89,12 @@ void VcselAlDepthCalibrationAnalysisWindow::renewBoundariesInput_byMouseDragging
 
 void VcselAlDepthCalibrationAnalysisWindow::saveButtonClicked()
 {
-    CalibrationWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
+    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
 }
 
 void VcselAlDepthCalibrationAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
 {
-    CalibrationWindowSupport::writeSettings(host(), fileName, toJsonObject());
+    SettingsWindowSupport::writeSettings(host(), fileName, toJsonObject());
 }
 
 QJsonObject VcselAlDepthCalibrationAnalysisWindow::getParameters() const
@@ -123,7 +124,7 @@ void VcselAlDepthCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisW
 void VcselAlDepthCalibrationAnalysisWindow::windowClosing()
 {
     AnalyzeWindow::windowClosing();
-    CalibrationWindowSupport::autoSaveSettings(
+    SettingsWindowSupport::autoSaveSettings(
         host(), QStringLiteral("AutoSaved_VcselAlDepthCalibrationAnalysisWindow.json"),
         toJsonObject());
     for (VcselAlDepthCalibrationInputWidget* block : inputWidgets())
