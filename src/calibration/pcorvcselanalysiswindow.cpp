@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/layouthelpers.h"
 #include "analysis/settingswindowsupport.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/inputwidget.h"
@@ -68,11 +69,7 @@ void PcorVcselAnalysisWindow::createUI()
 
 QList<InputWidget*> PcorVcselAnalysisWindow::blocks() const
 {
-    QList<InputWidget*> blocks;
-    for (int i = 0; inputListLayout && i < inputListLayout->count(); ++i)
-        if (auto* block = qobject_cast<InputWidget*>(inputListLayout->itemAt(i)->widget()))
-            blocks.append(block);
-    return blocks;
+    return widgetsOfLayout<InputWidget>(inputListLayout);
 }
 
 QList<EngineerInputWidget*> PcorVcselAnalysisWindow::engineerRows() const

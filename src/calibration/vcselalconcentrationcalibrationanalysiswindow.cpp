@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/layouthelpers.h"
 #include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselalconcentrationcalibrationinputwidget.h"
@@ -63,12 +64,7 @@ void VcselAlConcentrationCalibrationAnalysisWindow::createUI()
 QList<VcselAlConcentrationCalibrationInputWidget*>
 VcselAlConcentrationCalibrationAnalysisWindow::inputWidgets() const
 {
-    QList<VcselAlConcentrationCalibrationInputWidget*> rows;
-    for (int i = 0; inputListLayout && i < inputListLayout->count(); ++i)
-        if (auto* row = qobject_cast<VcselAlConcentrationCalibrationInputWidget*>(
-                inputListLayout->itemAt(i)->widget()))
-            rows.append(row);
-    return rows;
+    return widgetsOfLayout<VcselAlConcentrationCalibrationInputWidget>(inputListLayout);
 }
 
 VcselAlConcentrationCalibrationInputWidget*

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/layouthelpers.h"
 #include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselaldepthcalibrationinputwidget.h"
@@ -57,12 +58,7 @@ void VcselAlDepthCalibrationAnalysisWindow::createUI()
 QList<VcselAlDepthCalibrationInputWidget*>
 VcselAlDepthCalibrationAnalysisWindow::inputWidgets() const
 {
-    QList<VcselAlDepthCalibrationInputWidget*> blocks;
-    for (int i = 0; inputListLayout && i < inputListLayout->count(); ++i)
-        if (auto* block = qobject_cast<VcselAlDepthCalibrationInputWidget*>(
-                inputListLayout->itemAt(i)->widget()))
-            blocks.append(block);
-    return blocks;
+    return widgetsOfLayout<VcselAlDepthCalibrationInputWidget>(inputListLayout);
 }
 
 VcselAlDepthCalibrationInputWidget* VcselAlDepthCalibrationAnalysisWindow::addInputButtonClicked()

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/layouthelpers.h"
 #include "analysis/settingswindowsupport.h"
 #include "platform/usercharacter.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
@@ -81,11 +82,7 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::createUI()
 
 QList<YBlock*> AdjustElementConcentration_yAxis_AnalysisWindow::inputWidgets() const
 {
-    QList<YBlock*> blocks;
-    for (int i = 0; i < inputListLayout->count(); ++i)
-        if (auto* block = qobject_cast<YBlock*>(inputListLayout->itemAt(i)->widget()))
-            blocks.append(block);
-    return blocks;
+    return widgetsOfLayout<YBlock>(inputListLayout);
 }
 
 YBlock* AdjustElementConcentration_yAxis_AnalysisWindow::addInputButtonClicked(
