@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingswindowsupport.h"
 #include "calibration/inputwidget.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/pcorvcselcalculation.h"
@@ -297,18 +298,7 @@ void EngineerInputWidget::calculate(double a, double b, double RSF)
         PcorVcselCalculation::correct(curveView(element), curveView(ref1), factors);
 
     const QString name = PcorVcselCalculation::resultName(element->name());
-    QCPGraph* result = m_host->findGraph(name);
-    if (!result) {
-        const QColor pen = element->pen().color();
-        const QColor color = m_host->isUIDarkTheme() ? pen.lighter(150) : pen.darker(200);
-        result = m_host->duplicateCurve(element->name(), color, name);
-        if (!result)
-            return;
-        m_host->setGroupId(result, m_host->getGroupId(element) + 100);
-        result->setValueAxis(element->valueAxis());
-    }
-    m_host->replaceCurveData(result, points.keys, points.values);
-    m_host->replot();
+    SettingsWindowSupport::refillResultCurve(m_host, element, name, points.keys, points.values);
 }
 
 // --- Settings ---

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingswindowsupport.h"
 #include "chart/xaxisunit.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
@@ -656,19 +657,8 @@ void FourYuanAnalysisWindow::doCorrectionBySR(QJsonObject settings, QList<QCPGra
         qCDebug(lcTrace) << "depth: " << (depths.isEmpty() ? 0.0 : depths.last());
 
         const QString name = QStringLiteral("Four_") + curve->name();
-        QCPGraph* result = host()->findGraph(name);
-        if (!result) {
-            const QColor pen = curve->pen().color();
-            result = host()->duplicateCurve(curve->name(),
-                                            host()->isUIDarkTheme() ? pen.lighter(150)
-                                                                    : pen.darker(200),
-                                            name);
-            if (!result)
-                continue;
-            host()->setGroupId(result, host()->getGroupId(curve) + 100);
-            result->setValueAxis(curve->valueAxis());
-        }
-        host()->replaceCurveData(result, depths, values);
+        if (QCPGraph* result = SettingsWindowSupport::resultCurve(host(), curve, name))
+            host()->replaceCurveData(result, depths, values);
     }
     host()->replot();
     qCDebug(lcTrace) << "void FourYuanAnalysisWindow::doCorrectionBySR END";
@@ -775,38 +765,20 @@ void FourYuanAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
 
 void FourYuanAnalysisWindow::saveButtonClicked()
 {
-    if (!host())
-        return;
-    if (host()->edition() == cEngineer && openedForAutoProcess) {
-        host()->showMsg(QStringLiteral("For Engineer\nSetting will be save automatically when "
-                                       "doing [Export Normal, Negative, and FourYuan]\nyou may "
-                                       "just close this window."),
-                        warning);
-        return;
-    }
-    const QString fileName =
-        host()->askSaveFileName(tr("Save Analysis Window"), tr("Data Files (*.json)"));
-    if (!fileName.contains(QLatin1String(".json")))
-        return;
-    const QString result = host()->saveAnalysisWindowData_inJsonFormat(
-        fileName, QJsonArray{getAnalysisWindowJsonObject()});
-    // The user asked for the file: a failed write is said, not swallowed.
-    if (result != QLatin1String("done"))
-        host()->showMsg(QStringLiteral("File cannot be saved:\n") + fileName, warning);
+    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess,
+                                              getAnalysisWindowJsonObject());
 }
 
 void FourYuanAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
 {
-    if (host())
-        host()->saveAnalysisWindowData_inJsonFormat(fileName,
-                                                    QJsonArray{getAnalysisWindowJsonObject()});
+    SettingsWindowSupport::writeSettings(host(), fileName, getAnalysisWindowJsonObject());
 }
 
 void FourYuanAnalysisWindow::windowClosing()
 {
     AnalyzeWindow::windowClosing();
-    if (host())
-        saveAnalysisWindowData_byFileName(host()->getDummyPath() + autoSavedFileName);
+    SettingsWindowSupport::autoSaveSettings(host(), autoSavedFileName,
+                                            getAnalysisWindowJsonObject());
     if (inverseInputList)
         inverseInputList->close();
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/layouthelpers.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "platform/debugchannel.h"
@@ -121,11 +122,7 @@ void InputWidget::createUI()
 
 QList<EngineerInputWidget*> InputWidget::rows() const
 {
-    QList<EngineerInputWidget*> rows;
-    for (int i = 0; i < engineerInputListLayout->count(); ++i)
-        if (auto* row = qobject_cast<EngineerInputWidget*>(engineerInputListLayout->itemAt(i)->widget()))
-            rows.append(row);
-    return rows;
+    return widgetsOfLayout<EngineerInputWidget>(engineerInputListLayout);
 }
 
 EngineerInputWidget* InputWidget::addEnginnerInputLayoutButtonClicked()

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/layouthelpers.h"
+#include "analysis/settingswindowsupport.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/inputwidget.h"
 #include "calibration/pcorvcselcalculation.h"
@@ -67,11 +69,7 @@ void PcorVcselAnalysisWindow::createUI()
 
 QList<InputWidget*> PcorVcselAnalysisWindow::blocks() const
 {
-    QList<InputWidget*> blocks;
-    for (int i = 0; inputListLayout && i < inputListLayout->count(); ++i)
-        if (auto* block = qobject_cast<InputWidget*>(inputListLayout->itemAt(i)->widget()))
-            blocks.append(block);
-    return blocks;
+    return widgetsOfLayout<InputWidget>(inputListLayout);
 }
 
 QList<EngineerInputWidget*> PcorVcselAnalysisWindow::engineerRows() const
@@ -209,37 +207,19 @@ void PcorVcselAnalysisWindow::loadJsonObject(QJsonObject settings)
 
 QString PcorVcselAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
 {
-    if (!host())
-        return QStringLiteral("no main window");
-    return host()->saveAnalysisWindowData_inJsonFormat(fileName,
-                                                       QJsonArray{getAnalysisWindowJsonObject()});
+    return SettingsWindowSupport::writeSettings(host(), fileName, getAnalysisWindowJsonObject());
 }
 
 void PcorVcselAnalysisWindow::saveButtonClicked()
 {
-    if (!host())
-        return;
-    if (host()->edition() == cEngineer && openedForAutoProcess) {
-        host()->showMsg(QStringLiteral("For Engineer\nSetting will be save automatically when "
-                                       "doing [Export Normal, Negative, and FourYuan]\nyou may "
-                                       "just close this window."),
-                        pcorWindowWarning);
-        return;
-    }
-    const QString fileName =
-        host()->askSaveFileName(tr("Save Analysis Window"), tr("Data Files (*.json)"));
-    if (!fileName.contains(QLatin1String(".json")))
-        return;
-    // The user asked for the file: a failed write is said, not swallowed.
-    if (saveAnalysisWindowData_byFileName(fileName) != QLatin1String("done"))
-        host()->showMsg(QStringLiteral("File cannot be saved:\n") + fileName, pcorWindowWarning);
+    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess,
+                                              getAnalysisWindowJsonObject());
 }
 
 void PcorVcselAnalysisWindow::windowClosing()
 {
     AnalyzeWindow::windowClosing();
-    // Without a working space there is no folder of ours to write into.
-    if (host() && !host()->getDummyPath().isEmpty())
-        saveAnalysisWindowData_byFileName(host()->getDummyPath() + autoSavedFileName());
+    SettingsWindowSupport::autoSaveSettings(host(), autoSavedFileName(),
+                                            getAnalysisWindowJsonObject());
     closeAllEngineerWidget();
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "calibration/missingcurvesmessage.h"
 #include "numerics/curvesampling.h"
 
 PcorVcselCalculation::Points PcorVcselCalculation::correct(const CurveView& element,
@@ -44,12 +45,12 @@ QString PcorVcselCalculation::groupMessage(const QString& elementName, const QSt
 QString PcorVcselCalculation::missingCurveMessage(const QString& elementText, bool elementMissing,
                                                   const QString& ref1Text, bool ref1Missing)
 {
-    QString text;
+    QStringList missing;
     if (elementMissing)
-        text += elementText + QStringLiteral(", ");
+        missing << elementText;
     if (ref1Missing)
-        text += ref1Text + QStringLiteral(", ");
-    return text + QStringLiteral(" doesn't exist");
+        missing << ref1Text;
+    return missingCurvesMessage(missing);
 }
 
 QString PcorVcselCalculation::missingManagerMessage(int blockIndex, bool engineerEdition)

@@ -46,7 +46,7 @@ public:
     // Element and REF1 must be curves of one measurement: the same dash id.
     static bool sameGroup(const QString& elementName, const QString& ref1Name);
     static QString groupMessage(const QString& elementName, const QString& ref1Name);
-    // The names, each followed by ", ", of the curves that are missing.
+    // missingCurvesMessage() of those of Element and REF1 that are missing.
     static QString missingCurveMessage(const QString& elementText, bool elementMissing,
                                        const QString& ref1Text, bool ref1Missing);
     // A block at this 0-based index without its a or b.

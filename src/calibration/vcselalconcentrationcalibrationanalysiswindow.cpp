@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/layouthelpers.h"
+#include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselalconcentrationcalibrationinputwidget.h"
 #include "platform/debugchannel.h"
@@ -62,12 +64,7 @@ void VcselAlConcentrationCalibrationAnalysisWindow::createUI()
 QList<VcselAlConcentrationCalibrationInputWidget*>
 VcselAlConcentrationCalibrationAnalysisWindow::inputWidgets() const
 {
-    QList<VcselAlConcentrationCalibrationInputWidget*> rows;
-    for (int i = 0; inputListLayout && i < inputListLayout->count(); ++i)
-        if (auto* row = qobject_cast<VcselAlConcentrationCalibrationInputWidget*>(
-                inputListLayout->itemAt(i)->widget()))
-            rows.append(row);
-    return rows;
+    return widgetsOfLayout<VcselAlConcentrationCalibrationInputWidget>(inputListLayout);
 }
 
 VcselAlConcentrationCalibrationInputWidget*
@@ -113,13 +110,13 @@ void VcselAlConcentrationCalibrationAnalysisWindow::calculateButtonClicked()
 
 void VcselAlConcentrationCalibrationAnalysisWindow::saveButtonClicked()
 {
-    CalibrationWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
+    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
 }
 
 void VcselAlConcentrationCalibrationAnalysisWindow::saveAnalysisWindowData_byFileName(
     QString fileName)
 {
-    CalibrationWindowSupport::writeSettings(host(), fileName, toJsonObject());
+    SettingsWindowSupport::writeSettings(host(), fileName, toJsonObject());
 }
 
 QJsonObject VcselAlConcentrationCalibrationAnalysisWindow::getParameters() const
@@ -148,7 +145,7 @@ void VcselAlConcentrationCalibrationAnalysisWindow::loadJsonObject(QJsonObject a
 void VcselAlConcentrationCalibrationAnalysisWindow::windowClosing()
 {
     AnalyzeWindow::windowClosing();
-    CalibrationWindowSupport::autoSaveSettings(
+    SettingsWindowSupport::autoSaveSettings(
         host(), QStringLiteral("AutoSaved_VcselAlConcentrationCalibrationAnalysisWindow.json"),
         toJsonObject());
     for (VcselAlConcentrationCalibrationInputWidget* row : inputWidgets())

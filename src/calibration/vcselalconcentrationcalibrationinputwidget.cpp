@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/missingcurvesmessage.h"
 #include "calibration/vcselalconcentrationcalculation.h"
@@ -194,8 +195,8 @@ void VcselAlConcentrationCalibrationInputWidget::calculate()
         return;
     }
     const QString note = Calc::leftOutMessage(in, result);
-    CalibrationWindowSupport::refillResultCurve(m_host, element, Calc::resultName(in.elementName),
-                                                result.points);
+    SettingsWindowSupport::refillResultCurve(m_host, element, Calc::resultName(in.elementName),
+                                             result.points);
     if (!note.isEmpty())
         m_host->showMsg(note, QStringLiteral("Warning"));
 }

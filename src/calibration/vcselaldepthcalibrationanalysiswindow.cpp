@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/layouthelpers.h"
+#include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselaldepthcalibrationinputwidget.h"
 
@@ -56,12 +58,7 @@ void VcselAlDepthCalibrationAnalysisWindow::createUI()
 QList<VcselAlDepthCalibrationInputWidget*>
 VcselAlDepthCalibrationAnalysisWindow::inputWidgets() const
 {
-    QList<VcselAlDepthCalibrationInputWidget*> blocks;
-    for (int i = 0; inputListLayout && i < inputListLayout->count(); ++i)
-        if (auto* block = qobject_cast<VcselAlDepthCalibrationInputWidget*>(
-                inputListLayout->itemAt(i)->widget()))
-            blocks.append(block);
-    return blocks;
+    return widgetsOfLayout<VcselAlDepthCalibrationInputWidget>(inputListLayout);
 }
 
 VcselAlDepthCalibrationInputWidget* VcselAlDepthCalibrationAnalysisWindow::addInputButtonClicked()
@@ -88,12 +85,12 @@ void VcselAlDepthCalibrationAnalysisWindow::renewBoundariesInput_byMouseDragging
 
 void VcselAlDepthCalibrationAnalysisWindow::saveButtonClicked()
 {
-    CalibrationWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
+    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
 }
 
 void VcselAlDepthCalibrationAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
 {
-    CalibrationWindowSupport::writeSettings(host(), fileName, toJsonObject());
+    SettingsWindowSupport::writeSettings(host(), fileName, toJsonObject());
 }
 
 QJsonObject VcselAlDepthCalibrationAnalysisWindow::getParameters() const
@@ -123,7 +120,7 @@ void VcselAlDepthCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisW
 void VcselAlDepthCalibrationAnalysisWindow::windowClosing()
 {
     AnalyzeWindow::windowClosing();
-    CalibrationWindowSupport::autoSaveSettings(
+    SettingsWindowSupport::autoSaveSettings(
         host(), QStringLiteral("AutoSaved_VcselAlDepthCalibrationAnalysisWindow.json"),
         toJsonObject());
     for (VcselAlDepthCalibrationInputWidget* block : inputWidgets())

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/missingcurvesmessage.h"
 #include "calibration/vcselaldepthcalculation.h"
@@ -137,10 +138,10 @@ void VcselAlDepthCalibrationEngineerInputWidget::calculate(double a, double b)
         m_host->showMsg(result.refusal, QStringLiteral("Warning"));
         return;
     }
-    CalibrationWindowSupport::refillResultCurve(m_host, element, Calc::resultName(element->name()),
-                                                result.element);
+    SettingsWindowSupport::refillResultCurve(m_host, element, Calc::resultName(element->name()),
+                                             result.element);
     for (int c = 0; c < others.size(); ++c)
-        CalibrationWindowSupport::refillResultCurve(
+        SettingsWindowSupport::refillResultCurve(
             m_host, others[c], Calc::resultName(others[c]->name()), result.others[c]);
 }
 

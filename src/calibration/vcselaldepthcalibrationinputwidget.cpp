@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/layouthelpers.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselaldepthcalibrationengineerinputwidget.h"
 #include "platform/usercharacter.h"
@@ -106,12 +107,7 @@ QVBoxLayout* VcselAlDepthCalibrationInputWidget::createEngineerLayout()
 QList<VcselAlDepthCalibrationEngineerInputWidget*>
 VcselAlDepthCalibrationInputWidget::engineerInputWidgets() const
 {
-    QList<VcselAlDepthCalibrationEngineerInputWidget*> rows;
-    for (int i = 0; engineerInputListLayout && i < engineerInputListLayout->count(); ++i)
-        if (auto* row = qobject_cast<VcselAlDepthCalibrationEngineerInputWidget*>(
-                engineerInputListLayout->itemAt(i)->widget()))
-            rows.append(row);
-    return rows;
+    return widgetsOfLayout<VcselAlDepthCalibrationEngineerInputWidget>(engineerInputListLayout);
 }
 
 VcselAlDepthCalibrationEngineerInputWidget*

@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingswindowsupport.h"
 #include "numerics/curvepoints.h"
 #include "platform/debugchannel.h"
 #include "platform/usercharacter.h"
 #include "plot/chartwidget.h"
 #include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
 #include "quantification/adjustelementconcentration_yaxis_inputwidget.h"
-#include "quantification/adjustmentresultcurve.h"
 #include "quantification/concentrationadjustment.h"
 #include "quantification/sinputlistwidget.h"
 
@@ -103,10 +103,7 @@ void AdjustElementConcentration_xAxis_AnalysisWindow::calculateButtonClicked()
     }
     for (int i = 0; i < curves.size(); ++i) {
         const QString name = ConcentrationAdjustment::xResultName(curves[i]->name());
-        QCPGraph* result = host()->findGraph(name);
-        if (!result)
-            result = AdjustmentResultCurve::create(host(), curves[i], name);
-        if (result)
+        if (QCPGraph* result = SettingsWindowSupport::resultCurve(host(), curves[i], name))
             host()->replaceCurveData(result, keys[i], values[i]);
     }
     replot();
@@ -114,31 +111,13 @@ void AdjustElementConcentration_xAxis_AnalysisWindow::calculateButtonClicked()
 
 void AdjustElementConcentration_xAxis_AnalysisWindow::saveButtonClicked()
 {
-    if (!host())
-        return;
-    if (host()->edition() == cEngineer && openedForAutoProcess) {
-        host()->showMsg(QStringLiteral("For Engineer\nSetting will be save automatically when "
-                                       "doing [Export Normal, Negative, and FourYuan]\nyou may "
-                                       "just close this window."),
-                        QStringLiteral("Warning"));
-        return;
-    }
-    const QString fileName =
-        host()->askSaveFileName(tr("Save Analysis Window"), tr("Data Files (*.json)"));
-    if (!fileName.contains(QLatin1String(".json")))
-        return;
-    // The user asked for the file: a failed write is said, not swallowed.
-    if (saveAnalysisWindowData_byFileName(fileName) != QLatin1String("done"))
-        host()->showMsg(QStringLiteral("File cannot be saved:\n") + fileName,
-                        QStringLiteral("Warning"));
+    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
 }
 
 QString AdjustElementConcentration_xAxis_AnalysisWindow::saveAnalysisWindowData_byFileName(
     QString fileName)
 {
-    if (!host())
-        return QStringLiteral("no main window");
-    return host()->saveAnalysisWindowData_inJsonFormat(fileName, QJsonArray{toJsonObject()});
+    return SettingsWindowSupport::writeSettings(host(), fileName, toJsonObject());
 }
 
 QJsonObject AdjustElementConcentration_xAxis_AnalysisWindow::toJsonObject() const
@@ -180,11 +159,6 @@ void AdjustElementConcentration_xAxis_AnalysisWindow::transferButtonClicked()
 void AdjustElementConcentration_xAxis_AnalysisWindow::windowClosing()
 {
     AnalyzeWindow::windowClosing();
-    if (host()) {
-        const QString result =
-            saveAnalysisWindowData_byFileName(host()->getDummyPath() + autoSavedFileName());
-        if (result != QLatin1String("done"))
-            qWarning().noquote() << "The x-axis adjustment settings were not auto-saved: " + result;
-    }
+    SettingsWindowSupport::autoSaveSettings(host(), autoSavedFileName(), toJsonObject());
     inputListWidget->close();
 }

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/layouthelpers.h"
+#include "analysis/settingswindowsupport.h"
 #include "platform/usercharacter.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
 #include "quantification/adjustelementconcentration_yaxis_inputwidget.h"
@@ -80,11 +82,7 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::createUI()
 
 QList<YBlock*> AdjustElementConcentration_yAxis_AnalysisWindow::inputWidgets() const
 {
-    QList<YBlock*> blocks;
-    for (int i = 0; i < inputListLayout->count(); ++i)
-        if (auto* block = qobject_cast<YBlock*>(inputListLayout->itemAt(i)->widget()))
-            blocks.append(block);
-    return blocks;
+    return widgetsOfLayout<YBlock>(inputListLayout);
 }
 
 YBlock* AdjustElementConcentration_yAxis_AnalysisWindow::addInputButtonClicked(
@@ -112,33 +110,15 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::calculateButtonClicked()
 
 void AdjustElementConcentration_yAxis_AnalysisWindow::saveControllerButtonClicked()
 {
-    saveAs(QStringLiteral("controllerOnly"));
+    // The controller's rows alone are never the step's settings: always asked.
+    SettingsWindowSupport::askAndSaveSettings(host(), false,
+                                              toJsonObject(QStringLiteral("controllerOnly")));
 }
 
 void AdjustElementConcentration_yAxis_AnalysisWindow::saveFileButtonClicked()
 {
-    if (host() && host()->edition() == cEngineer && openedForAutoProcess) {
-        host()->showMsg(QStringLiteral("For Engineer\nSetting will be save automatically when "
-                                       "doing [Export Normal, Negative, and FourYuan]\nyou may "
-                                       "just close this window."),
-                        QStringLiteral("Warning"));
-        return;
-    }
-    saveAs(QStringLiteral("default"));
-}
-
-void AdjustElementConcentration_yAxis_AnalysisWindow::saveAs(const QString& options)
-{
-    if (!host())
-        return;
-    const QString fileName =
-        host()->askSaveFileName(tr("Save Analysis Window"), tr("Data Files (*.json)"));
-    if (!fileName.contains(QLatin1String(".json")))
-        return;
-    // The user asked for the file: a failed write is said, not swallowed.
-    if (saveAnalysisWindowData_byFileName(fileName, options) != QLatin1String("done"))
-        host()->showMsg(QStringLiteral("File cannot be saved:\n") + fileName,
-                        QStringLiteral("Warning"));
+    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess,
+                                              toJsonObject(QStringLiteral("default")));
 }
 
 void AdjustElementConcentration_yAxis_AnalysisWindow::transferButtonClicked()
@@ -161,9 +141,7 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::transferButtonClicked()
 QString AdjustElementConcentration_yAxis_AnalysisWindow::saveAnalysisWindowData_byFileName(
     QString fileName, QString options)
 {
-    if (!host())
-        return QStringLiteral("no main window");
-    return host()->saveAnalysisWindowData_inJsonFormat(fileName, QJsonArray{toJsonObject(options)});
+    return SettingsWindowSupport::writeSettings(host(), fileName, toJsonObject(options));
 }
 
 QJsonObject AdjustElementConcentration_yAxis_AnalysisWindow::toJsonObject(QString options) const
@@ -189,12 +167,8 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::loadJsonObject(
 void AdjustElementConcentration_yAxis_AnalysisWindow::windowClosing()
 {
     AnalyzeWindow::windowClosing();
-    if (host()) {
-        const QString result = saveAnalysisWindowData_byFileName(
-            host()->getDummyPath() + autoSavedFileName(), QStringLiteral("default"));
-        if (result != QLatin1String("done"))
-            qWarning().noquote() << "The y-axis adjustment settings were not auto-saved: " + result;
-    }
+    SettingsWindowSupport::autoSaveSettings(host(), autoSavedFileName(),
+                                            toJsonObject(QStringLiteral("default")));
     const QList<YBlock*> blocks = inputWidgets();
     for (int i = blocks.size() - 1; i >= 0; --i)
         blocks[i]->close();

@@ -13,12 +13,12 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/analyzewindow.h"
+#include "analysis/settingswindowsupport.h"
 #include "numerics/curvepoints.h"
 #include "platform/debugchannel.h"
 #include "platform/usercharacter.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
-#include "quantification/adjustmentresultcurve.h"
 #include "quantification/concentrationadjustment.h"
 #include "quantification/sboundarylineedit.h"
 #include "quantification/scombobox.h"
@@ -36,7 +36,7 @@ QCPGraph* correctedCopy(AnalysisHost* host, QCPGraph* source, const QString& nam
 {
     QCPGraph* previous = host->findGraph(name);
     NumericPoints points = curvePoints(source);
-    QCPGraph* result = AdjustmentResultCurve::create(host, source, name);
+    QCPGraph* result = SettingsWindowSupport::createResultCurve(host, source, name);
     if (!result)
         return nullptr;
     if (previous)

@@ -95,11 +95,6 @@ bool ConcentrationAdjustment::isBelowThreshold(const CurveView& view, double thr
     return threshold > value;
 }
 
-QColor ConcentrationAdjustment::resultColor(const QColor& sourceColor, bool darkTheme)
-{
-    return darkTheme ? sourceColor.lighter(150) : sourceColor.darker(200);
-}
-
 QString ConcentrationAdjustment::xResultName(const QString& curveName)
 {
     return QStringLiteral("adjustXAxis_") + curveName;

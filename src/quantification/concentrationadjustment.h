@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QJsonArray>
 #include <QString>
 #include <QVector>
@@ -60,9 +59,6 @@ public:
     static bool isBelowThreshold(const CurveView& view, double threshold, double left,
                                  double right, double* lowest = nullptr);
 
-    // The colour of a new result curve made from a curve of sourceColor:
-    // lighter on the dark theme, darker on the light one.
-    static QColor resultColor(const QColor& sourceColor, bool darkTheme);
     // The name of the x result curve, of the y preview and of the y result.
     static QString xResultName(const QString& curveName);
     static QString previewName(const QString& dashName);

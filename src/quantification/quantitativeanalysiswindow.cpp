@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingswindowsupport.h"
 #include "platform/usercharacter.h"
 #include "chart/xaxisunit.h"
 #include "labels/avgrectanglelabel.h"
@@ -598,24 +599,8 @@ void QuantitativeAnalysisWindow::loadButtonClicked()
 
 void QuantitativeAnalysisWindow::saveButtonClicked()
 {
-    if (!host())
-        return;
-    if (host()->edition() == cEngineer && openedForAutoProcess) {
-        host()->showMsg(QStringLiteral("For Engineer\nSetting will be save automatically when "
-                                       "doing [Export Normal, Negative, and FourYuan]\nyou may "
-                                       "just close this window."),
-                        warning);
-        return;
-    }
-    const QString fileName =
-        host()->askSaveFileName(tr("Save Analysis Window"), tr("Data Files (*.json)"));
-    if (!fileName.contains(QLatin1String(".json")))
-        return;
-    const QString result = host()->saveAnalysisWindowData_inJsonFormat(
-        fileName, QJsonArray{getAnalysisWindowJsonObject()});
-    // The user asked for the file: a failed write is said, not swallowed.
-    if (result != QLatin1String("done"))
-        host()->showMsg(QStringLiteral("File cannot be saved:\n") + fileName, warning);
+    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess,
+                                              getAnalysisWindowJsonObject());
 }
 
 void QuantitativeAnalysisWindow::keepButtonClicked()

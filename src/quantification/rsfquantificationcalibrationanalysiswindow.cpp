@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingswindowsupport.h"
 #include "platform/usercharacter.h"
 #include "quantification/rsfquantificationcalibrationinputwidget.h"
 
@@ -116,30 +117,12 @@ void RSFQuantificationCalibrationAnalysisWindow::loadJsonObject(QJsonObject anal
 QString
 RSFQuantificationCalibrationAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
 {
-    if (!host())
-        return QStringLiteral("no main window");
-    return host()->saveAnalysisWindowData_inJsonFormat(fileName, QJsonArray{toJsonObject()});
+    return SettingsWindowSupport::writeSettings(host(), fileName, toJsonObject());
 }
 
 void RSFQuantificationCalibrationAnalysisWindow::saveButtonClicked()
 {
-    if (!host())
-        return;
-    if (host()->edition() == cEngineer && openedForAutoProcess) {
-        host()->showMsg(QStringLiteral("For Engineer\nSetting will be save automatically when "
-                                       "doing [Export Normal, Negative, and FourYuan]\nyou may "
-                                       "just close this window."),
-                        QStringLiteral("Warning"));
-        return;
-    }
-    const QString fileName =
-        host()->askSaveFileName(tr("Save Analysis Window"), tr("Data Files (*.json)"));
-    if (!fileName.contains(QLatin1String(".json")))
-        return;
-    // The user asked for the file: a failed write is said, not swallowed.
-    if (saveAnalysisWindowData_byFileName(fileName) != QLatin1String("done"))
-        host()->showMsg(QStringLiteral("File cannot be saved:\n") + fileName,
-                        QStringLiteral("Warning"));
+    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
 }
 
 // --- Closing ---
@@ -147,12 +130,7 @@ void RSFQuantificationCalibrationAnalysisWindow::saveButtonClicked()
 void RSFQuantificationCalibrationAnalysisWindow::windowClosing()
 {
     AnalyzeWindow::windowClosing();
-    if (host()) {
-        const QString fileName = host()->getDummyPath() + autoSavedFileName;
-        const QString result = saveAnalysisWindowData_byFileName(fileName);
-        if (result != QLatin1String("done"))
-            qWarning() << "auto-saved settings not written:" << fileName << result;
-    }
+    SettingsWindowSupport::autoSaveSettings(host(), autoSavedFileName, toJsonObject());
     for (RSFQuantificationCalibrationInputWidget* row : rows())
         row->closeRow();
 }

@@ -11,6 +11,7 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/analyzewindow.h"
+#include "analysis/layouthelpers.h"
 #include "numerics/curvesampling.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
@@ -82,11 +83,7 @@ SInputListWidget::SInputListWidget(AnalyzeWindow* parent, AnalysisHost* mainHost
 
 QList<SInputWidget*> SInputListWidget::inputWidgets() const
 {
-    QList<SInputWidget*> rows;
-    for (int i = 0; i < inputWidgetLayout->count(); ++i)
-        if (auto* row = qobject_cast<SInputWidget*>(inputWidgetLayout->itemAt(i)->widget()))
-            rows.append(row);
-    return rows;
+    return widgetsOfLayout<SInputWidget>(inputWidgetLayout);
 }
 
 void SInputListWidget::setElement1Visible(bool visible)

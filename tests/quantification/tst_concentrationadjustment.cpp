@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "analysis/resultcurvecolor.h"
 #include "numerics/curveview.h"
 #include "quantification/concentrationadjustment.h"
 
@@ -184,9 +185,9 @@ void TestConcentrationAdjustment::threshold()
 void TestConcentrationAdjustment::resultColorFollowsTheTheme()
 {
     const QColor source(100, 60, 200);
-    QCOMPARE(CA::resultColor(source, true), source.lighter(150));
-    QCOMPARE(CA::resultColor(source, false), source.darker(200));
-    QVERIFY(CA::resultColor(source, true) != CA::resultColor(source, false));
+    QCOMPARE(resultCurveColor(source, true), source.lighter(150));
+    QCOMPARE(resultCurveColor(source, false), source.darker(200));
+    QVERIFY(resultCurveColor(source, true) != resultCurveColor(source, false));
 }
 
 QTEST_APPLESS_MAIN(TestConcentrationAdjustment)

@@ -16,8 +16,12 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "app/windowregistry.h"
+#include "app/workbenchanalysishost.h"
+#include "calibration/fouryuananalysiswindow.h"
 #include "files/jsonfilereader.h"
 #include "interaction/referencelineset.h"
+#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
 #include "quantification/rsfquantificationcalibrationanalysiswindow.h"
 #include "quantification/rsfquantificationcalibrationinputwidget.h"
 #include "quantification/scombobox.h"
@@ -28,6 +32,21 @@
 
 using Window = RSFQuantificationCalibrationAnalysisWindow;
 using Row = RSFQuantificationCalibrationInputWidget;
+
+// The main window's host without a working space; it counts the list files
+// it is asked to write.
+class NoWorkingSpaceHost : public WorkbenchAnalysisHost
+{
+public:
+    using WorkbenchAnalysisHost::WorkbenchAnalysisHost;
+    QString getDummyPath() override { return QString(); }
+    QString saveAnalysisWindowData_inJsonFormat(QString fileName, QJsonArray windows) override
+    {
+        writes.append(fileName);
+        return WorkbenchAnalysisHost::saveAnalysisWindowData_inJsonFormat(fileName, windows);
+    }
+    QStringList writes;
+};
 
 class TestRsfQuantificationWindow : public WorkbenchTest
 {
@@ -49,6 +68,8 @@ private slots:
     void saveRefusals_data();
     void saveRefusals();
     void closeWritesTheAutoSavedSettings();
+    void closeWithoutWorkingSpaceWritesNothing_data();
+    void closeWithoutWorkingSpaceWritesNothing();
     void engineerStepWindowSavesNothing();
 
 private:
@@ -414,6 +435,35 @@ void TestRsfQuantificationWindow::closeWritesTheAutoSavedSettings()
                                 .toArray();
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().toObject().value("REF_RB").toString(), QStringLiteral("3000"));
+}
+
+void TestRsfQuantificationWindow::closeWithoutWorkingSpaceWritesNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("RSF calibration") << 0;
+    QTest::newRow("x-axis adjustment") << 1;
+    QTest::newRow("y-axis adjustment") << 2;
+    QTest::newRow("four-element depth calibration") << 3;
+}
+
+void TestRsfQuantificationWindow::closeWithoutWorkingSpaceWritesNothing()
+{
+    QFETCH(int, kind);
+    // Without a working space the auto-saved name alone would land in the
+    // current folder: the window writes nothing.
+    NoWorkingSpaceHost host(wb());
+    AnalyzeWindow* window = nullptr;
+    if (kind == 0)
+        window = new Window(&host);
+    else if (kind == 1)
+        window = new AdjustElementConcentration_xAxis_AnalysisWindow(&host);
+    else if (kind == 2)
+        window = new AdjustElementConcentration_yAxis_AnalysisWindow(&host);
+    else
+        window = new FourYuanAnalysisWindow(&host);
+    window->frame()->show();
+    closeAndDelete(window->frame());
+    QCOMPARE(host.writes, QStringList());
 }
 
 void TestRsfQuantificationWindow::engineerStepWindowSavesNothing()

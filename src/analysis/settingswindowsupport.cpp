@@ -1,0 +1,97 @@
+#include "analysis/settingswindowsupport.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QJsonArray>
+
+#include "analysis/analysishost.h"
+#include "analysis/resultcurvecolor.h"
+#include "platform/usercharacter.h"
+#include "plot/chartwidget.h"
+
+namespace SettingsWindowSupport {
+
+namespace {
+const QString settingsWarning = QStringLiteral("Warning");
+}
+
+QCPGraph* createResultCurve(AnalysisHost* host, QCPGraph* source, const QString& name)
+{
+    if (!host || !source || !host->findGraph(source))
+        return nullptr;
+    const QColor color = resultCurveColor(source->pen().color(), host->isUIDarkTheme());
+    QCPGraph* result = host->duplicateCurve(source->name(), color, name);
+    if (!result)
+        return nullptr;
+    host->setGroupId(result, host->getGroupId(source) + 100);
+    if (QCPAxis* axis = source->valueAxis())
+        result->setValueAxis(axis);
+    return result;
+}
+
+QCPGraph* resultCurve(AnalysisHost* host, QCPGraph* source, const QString& name)
+{
+    if (!host || !source)
+        return nullptr;
+    if (QCPGraph* existing = host->findGraph(name))
+        return existing;
+    return createResultCurve(host, source, name);
+}
+
+QCPGraph* refillResultCurve(AnalysisHost* host, QCPGraph* source, const QString& name,
+                            const QVector<double>& keys, const QVector<double>& values)
+{
+    QCPGraph* result = resultCurve(host, source, name);
+    if (!result)
+        return nullptr;
+    host->replaceCurveData(result, keys, values);
+    host->replot();
+    return result;
+}
+
+QCPGraph* refillResultCurve(AnalysisHost* host, QCPGraph* source, const QString& name,
+                            const NumericPoints& points)
+{
+    return refillResultCurve(host, source, name, keysOf(points), valuesOf(points));
+}
+
+QString writeSettings(AnalysisHost* host, const QString& fileName, const QJsonObject& settings)
+{
+    if (!host)
+        return QStringLiteral("no main window");
+    return host->saveAnalysisWindowData_inJsonFormat(fileName, QJsonArray{settings});
+}
+
+void autoSaveSettings(AnalysisHost* host, const QString& fileName, const QJsonObject& settings)
+{
+    // Without a working space the name alone would land in the current folder.
+    if (!host || host->getDummyPath().isEmpty())
+        return;
+    const QString path = host->getDummyPath() + fileName;
+    const QString result = writeSettings(host, path, settings);
+    if (result != QLatin1String("done"))
+        qWarning().noquote() << "auto-saved settings not written:" << path << result;
+}
+
+void askAndSaveSettings(AnalysisHost* host, bool openedForStep, const QJsonObject& settings)
+{
+    if (!host)
+        return;
+    if (openedForStep && host->edition() == cEngineer) {
+        host->showMsg(QStringLiteral("For Engineer\nSetting will be save automatically when "
+                                     "doing [Export Normal, Negative, and FourYuan]\nyou may "
+                                     "just close this window."),
+                      settingsWarning);
+        return;
+    }
+    const QString fileName =
+        host->askSaveFileName(QCoreApplication::translate("AnalyzeWindow", "Save Analysis Window"),
+                              QCoreApplication::translate("AnalyzeWindow", "Data Files (*.json)"));
+    if (!fileName.contains(QLatin1String(".json")))
+        return;
+    // The user asked for the file: a failed write is said, not swallowed.
+    if (writeSettings(host, fileName, settings) != QLatin1String("done"))
+        host->showMsg(QStringLiteral("File cannot be saved:\n") + fileName, settingsWarning);
+}
+
+} // namespace SettingsWindowSupport

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QVector>
+
+#include "numerics/numericpoint.h"
+
+class AnalysisHost;
+class QCPGraph;
+
+// What the quantification and calibration windows do alike: their result
+// curves and their settings files.
+namespace SettingsWindowSupport {
+
+// A new copy of `source` named `name`, in resultCurveColor() of the source's
+// pen for the theme, in the source's group + 100 (group 0 too) and on the
+// source's value axis. Null when the source is not on the chart or no copy
+// could be made.
+QCPGraph* createResultCurve(AnalysisHost* host, QCPGraph* source, const QString& name);
+
+// The curve `name` when the chart has it (its colour, group and value axis
+// kept), otherwise a new one from createResultCurve().
+QCPGraph* resultCurve(AnalysisHost* host, QCPGraph* source, const QString& name);
+
+// resultCurve() gets `keys` and `values` and the chart is redrawn. Null when
+// no curve could be made.
+QCPGraph* refillResultCurve(AnalysisHost* host, QCPGraph* source, const QString& name,
+                            const QVector<double>& keys, const QVector<double>& values);
+QCPGraph* refillResultCurve(AnalysisHost* host, QCPGraph* source, const QString& name,
+                            const NumericPoints& points);
+
+// Writes the window's settings object as a one-window list file
+// (encrypted); "done", or the reason it could not be written.
+QString writeSettings(AnalysisHost* host, const QString& fileName, const QJsonObject& settings);
+
+// Auto-saved settings go to the working-space folder; nothing is written
+// while the main window has no working space. A write that fails is logged.
+void autoSaveSettings(AnalysisHost* host, const QString& fileName, const QJsonObject& settings);
+
+// The Save button: a window opened for an auto-process step in the engineer
+// edition only says that its settings are saved with the step; otherwise the
+// user names a ".json" file, and a write that fails is said.
+void askAndSaveSettings(AnalysisHost* host, bool openedForStep, const QJsonObject& settings);
+
+} // namespace SettingsWindowSupport
