@@ -128,16 +128,18 @@ int main(int argc, char** argv)
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     CurveTextFile::read(bytes); // warm-up
+    // Parse and open take turns, so that both meet the same load of the
+    // machine.
     QVector<double> parse, shown;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer timer;
         timer.start();
-        const QVector<CurveTextFile::Column> columns = CurveTextFile::read(bytes);
-        parse.append(timer.nsecsElapsed() / 1e9);
-        if (columns.size() != curves)
-            return 1;
-    }
-    for (int r = 0; r < runs; ++r) {
+        {
+            const QVector<CurveTextFile::Column> columns = CurveTextFile::read(bytes);
+            parse.append(timer.nsecsElapsed() / 1e9);
+            if (columns.size() != curves)
+                return 1;
+        }
         shown.append(openToShown(wb, path));
         clearChart(wb);
     }

@@ -14,6 +14,7 @@
 #include "plot/tessalineplot.h"
 #include "rework/replacemerge.h"
 #include "platform/debugchannel.h"
+#include "platform/parallelwork.h"
 
 namespace {
 // The points with lower <= key <= upper, as a pair of iterators.
@@ -51,6 +52,10 @@ template <class Value> void record(std::optional<double>& recorded, bool reset, 
         return;
     recorded = value();
 }
+
+// Below this many points in all the curves' heights are read on the
+// calling thread alone.
+constexpr qint64 heightScanPoints = 200000;
 
 } // namespace
 
@@ -166,8 +171,25 @@ void VorlixWorkbench::renewCurveLengthMap(bool reset)
 
 void VorlixWorkbench::renewCurveHeightMap(bool reset)
 {
-    for (QCPGraph* graph : plotGraphs())
-        setCurveHeightMap(graph, reset);
+    // The curves still to record (as setCurveHeightMap picks them) read
+    // their points side by side; the heights are recorded here after.
+    QVector<QCPGraph*> pending;
+    qint64 points = 0;
+    for (QCPGraph* graph : plotGraphs()) {
+        if (!graph || isReferenceLine(graph->name()))
+            continue;
+        const std::optional<double>& recorded = curveAttributes()->edit(graph).height;
+        if (recorded && *recorded != 0 && !reset)
+            continue;
+        pending.append(graph);
+        points += graph->data()->size();
+    }
+    QVector<double> heights(pending.size());
+    ParallelWork::forEach(
+        pending.size(), [&](int i) { heights[i] = getCurveHeight(pending[i]); }, points,
+        heightScanPoints);
+    for (int i = 0; i < pending.size(); ++i)
+        curveAttributes()->edit(pending[i]).height = heights[i];
 }
 
 void VorlixWorkbench::renewCurveDotDistanceMap(bool reset)

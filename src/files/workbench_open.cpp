@@ -23,6 +23,7 @@
 #include "files/datafilecipher.h"
 #include "files/jsonfilereader.h"
 #include "files/openedfile.h"
+#include "platform/parallelwork.h"
 #include "platform/randomsource.h"
 #include "platform/textcodec.h"
 #include "plot/curvelegenditem.h"
@@ -31,6 +32,9 @@
 
 namespace {
 constexpr int maxDroppedFiles = 32;
+// Opened tables of fewer points hand them to their graphs on this thread
+// alone: sharing the work out would cost more than it saves.
+constexpr qint64 parallelCurvePoints = 200000;
 
 bool suffixHas(const QString& suffix, const char* lower, const char* upper)
 {
@@ -292,8 +296,11 @@ void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool e
         return;
     }
     // Old Mac files end their lines with a lone CR.
+    // The plain bytes still share the text's unless the text had one to
+    // change: then they need their own pass.
     TextCodec::endLinesAtLoneCarriageReturns(text);
-    TextCodec::endLinesAtLoneCarriageReturns(bytes);
+    if (!bytes.isSharedWith(text))
+        TextCodec::endLinesAtLoneCarriageReturns(bytes);
     qsizetype rowsStart = 0;
     const QString header = CurveTextFile::firstLine(text, &rowsStart);
     const QString simplified = header.simplified();
@@ -418,13 +425,21 @@ QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QStr
         curves.append(graph);
     }
 
-    for (int k = 0; k < curves.size(); ++k) {
-        if (xFactor != 1) {
-            for (QCPGraphData& point : columns[k])
-                point.key *= xFactor;
-        }
-        setGraphPoints(curves[k], std::move(columns[k]));
-    }
+    // Each curve's points are scaled, checked for their order and handed to
+    // its graph side by side: every curve touches only its own.
+    qint64 points = 0;
+    for (const QVector<QCPGraphData>& column : columns)
+        points += column.size();
+    ParallelWork::forEach(
+        curves.size(),
+        [&](int k) {
+            if (xFactor != 1) {
+                for (QCPGraphData& point : columns[k])
+                    point.key *= xFactor;
+            }
+            setGraphPoints(curves[k], std::move(columns[k]));
+        },
+        points, parallelCurvePoints);
     return curves;
 }
 
