@@ -127,6 +127,16 @@ void AnalyzeWindow::windowClosing()
     emit closeSignal();
 }
 
+void AnalyzeWindow::setUpScrollFrame(int width, int height)
+{
+    if (!m_scrollArea)
+        return;
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    m_scrollArea->resize(width, height);
+}
+
 void AnalyzeWindow::removeBoundaryLine(QPointer<QCPGraph>& line)
 {
     if (m_host && m_host->findGraph(line.data()))

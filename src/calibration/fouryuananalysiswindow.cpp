@@ -71,8 +71,8 @@ FourYuanAnalysisWindow::FourYuanAnalysisWindow(AnalysisHost* host)
     srTwoWayArrow = createTwoWayArrow(yCentre / 10, srColor);
     depthTwoWayArrow = createTwoWayArrow(yCentre / 100, depthColor);
     if (host && host->getXAxisUnit()) {
-        srUnitText = QStringLiteral("(") + host->getXAxisUnit()->getUnit(QString()) +
-                     QStringLiteral("/s)");
+        srUnitText =
+            QStringLiteral("(") + host->getXAxisUnit()->getUnit(QString()) + QStringLiteral("/s)");
         depthUnitText = host->getXAxisUnit()->getUnit(QStringLiteral("()"));
     }
     AnalyzeWindow::createUI();
@@ -124,6 +124,22 @@ void FourYuanAnalysisWindow::createUI()
         return input;
     };
     const auto label = [this](const QString& text) { return new QLabel(text, this); };
+    // A row of the mode's switch, its caption, its value, the L and R of its
+    // range and the range's average.
+    const auto boundedRow = [&label](QWidget* toggle, const QString& caption, QWidget* value,
+                                     QLineEdit* left, QLineEdit* right, QLabel* average) {
+        auto* row = new QHBoxLayout();
+        row->addWidget(toggle);
+        row->addWidget(label(caption));
+        row->addStretch();
+        row->addWidget(value);
+        row->addWidget(label(QStringLiteral("L")));
+        row->addWidget(left);
+        row->addWidget(label(QStringLiteral("R")));
+        row->addWidget(right);
+        row->addWidget(average);
+        return row;
+    };
 
     baseCheckBox = new QCheckBox(this);
     baseCheckBox->setChecked(true);
@@ -133,48 +149,24 @@ void FourYuanAnalysisWindow::createUI()
     baseLInput = boundaryInput();
     baseRInput = boundaryInput();
     baseAverageLabel = label(notAvailable);
-    auto* baseRow = new QHBoxLayout();
-    baseRow->addWidget(baseCheckBox);
-    baseRow->addWidget(label(QStringLiteral("Base")));
-    baseRow->addStretch();
-    baseRow->addWidget(baseComboBox);
-    baseRow->addWidget(label(QStringLiteral("L")));
-    baseRow->addWidget(baseLInput);
-    baseRow->addWidget(label(QStringLiteral("R")));
-    baseRow->addWidget(baseRInput);
-    baseRow->addWidget(baseAverageLabel);
+    auto* baseRow = boundedRow(baseCheckBox, QStringLiteral("Base"), baseComboBox, baseLInput,
+                               baseRInput, baseAverageLabel);
 
     srRadioButton = new QRadioButton(this);
     srInput = valueInput();
     srLInput = boundaryInput();
     srRInput = boundaryInput();
     srAverageLabel = label(notAvailable);
-    auto* srRow = new QHBoxLayout();
-    srRow->addWidget(srRadioButton);
-    srRow->addWidget(label(QStringLiteral("SR") + srUnitText));
-    srRow->addStretch();
-    srRow->addWidget(srInput);
-    srRow->addWidget(label(QStringLiteral("L")));
-    srRow->addWidget(srLInput);
-    srRow->addWidget(label(QStringLiteral("R")));
-    srRow->addWidget(srRInput);
-    srRow->addWidget(srAverageLabel);
+    auto* srRow = boundedRow(srRadioButton, QStringLiteral("SR") + srUnitText, srInput, srLInput,
+                             srRInput, srAverageLabel);
 
     depthRadioButton = new QRadioButton(this);
     depthInput = valueInput();
     depthLInput = boundaryInput();
     depthRInput = boundaryInput();
     depthAverageLabel = label(notAvailable);
-    auto* depthRow = new QHBoxLayout();
-    depthRow->addWidget(depthRadioButton);
-    depthRow->addWidget(label(QStringLiteral("Depth") + depthUnitText));
-    depthRow->addStretch();
-    depthRow->addWidget(depthInput);
-    depthRow->addWidget(label(QStringLiteral("L")));
-    depthRow->addWidget(depthLInput);
-    depthRow->addWidget(label(QStringLiteral("R")));
-    depthRow->addWidget(depthRInput);
-    depthRow->addWidget(depthAverageLabel);
+    auto* depthRow = boundedRow(depthRadioButton, QStringLiteral("Depth") + depthUnitText,
+                                depthInput, depthLInput, depthRInput, depthAverageLabel);
     rowLayouts = {baseRow, srRow, depthRow};
 
     inverseCheckBox = new QCheckBox(QStringLiteral("Inverse"), this);
@@ -255,9 +247,8 @@ QCPGraph* FourYuanAnalysisWindow::baseCurve()
 
 // --- Arrows and inputs ---
 
-void FourYuanAnalysisWindow::renewBoundaryInput(const QString& pointName,
-                                                const QCPGraphData& point, QLineEdit* left,
-                                                QLineEdit* right, QLabel* average,
+void FourYuanAnalysisWindow::renewBoundaryInput(const QString& pointName, const QCPGraphData& point,
+                                                QLineEdit* left, QLineEdit* right, QLabel* average,
                                                 AvgRectangleLabel* arrow)
 {
     if (pointName == arrowLeftPoint)
@@ -268,17 +259,16 @@ void FourYuanAnalysisWindow::renewBoundaryInput(const QString& pointName,
         return;
     // No Base curve reads as 0.
     QCPGraph* base = baseCurve();
-    const double mean = base ? CurveSampling::averageBetween(curveView(base),
-                                                             arrow->getArrowLeftKey(),
-                                                             arrow->getArrowRightKey())
-                             : 0.0;
+    const double mean =
+        base ? CurveSampling::averageBetween(curveView(base), arrow->getArrowLeftKey(),
+                                             arrow->getArrowRightKey())
+             : 0.0;
     average->setText(QString::number(mean, 'e', 4));
 }
 
 void FourYuanAnalysisWindow::renewBaseBoundaryInput(QString pointName, QCPGraphData point)
 {
-    renewBoundaryInput(pointName, point, baseLInput, baseRInput, baseAverageLabel,
-                       baseTwoWayArrow);
+    renewBoundaryInput(pointName, point, baseLInput, baseRInput, baseAverageLabel, baseTwoWayArrow);
 }
 
 void FourYuanAnalysisWindow::renewSRBoundaryInput(QString pointName, QCPGraphData point)
@@ -441,15 +431,15 @@ void FourYuanAnalysisWindow::disableSRBoundaries()
 
 void FourYuanAnalysisWindow::enableDepthBoundaries()
 {
-    setBoundariesEnabled(depthLInput, depthRInput, depthAverageLabel, depthTwoWayArrow,
-                         depthColor, true);
+    setBoundariesEnabled(depthLInput, depthRInput, depthAverageLabel, depthTwoWayArrow, depthColor,
+                         true);
     enableBaseBoundaries();
 }
 
 void FourYuanAnalysisWindow::disableDepthBoundaries()
 {
-    setBoundariesEnabled(depthLInput, depthRInput, depthAverageLabel, depthTwoWayArrow,
-                         depthColor, false);
+    setBoundariesEnabled(depthLInput, depthRInput, depthAverageLabel, depthTwoWayArrow, depthColor,
+                         false);
 }
 
 void FourYuanAnalysisWindow::enableRadioButtons()
@@ -640,8 +630,7 @@ void FourYuanAnalysisWindow::doCorrectionBySR(QJsonObject settings, QList<QCPGra
     for (const QCPGraph* curve : curves)
         if (curve->data()->size() > factors.values.size()) {
             refuse(QStringLiteral("Cannot calculate: ") + curve->name() +
-                   QStringLiteral(" has more points (") +
-                   QString::number(curve->data()->size()) +
+                   QStringLiteral(" has more points (") + QString::number(curve->data()->size()) +
                    QStringLiteral(") than the Base curve ") + baseName + QStringLiteral(" (") +
                    QString::number(factors.values.size()) + QStringLiteral(")"));
             return;
@@ -707,9 +696,8 @@ QJsonObject FourYuanAnalysisWindow::getParameters() const
     object.insert(QStringLiteral("depth"), depthInput->text());
     object.insert(QStringLiteral("depthL"), depthLInput->text());
     object.insert(QStringLiteral("depthR"), depthRInput->text());
-    object.insert(QStringLiteral("radioChoice"), srRadioButton->isChecked()
-                                                     ? QStringLiteral("sr")
-                                                     : QStringLiteral("depth"));
+    object.insert(QStringLiteral("radioChoice"),
+                  srRadioButton->isChecked() ? QStringLiteral("sr") : QStringLiteral("depth"));
     object.insert(QStringLiteral("inverseChecked"), inverseCheckBox->isChecked());
     object.insert(QStringLiteral("inverseInputList"),
                   inverseInputList ? inverseInputList->toJsonObject() : QJsonObject());
@@ -754,7 +742,8 @@ void FourYuanAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
         depthTwoWayArrow->setTwoWayArrowBoundaries(text("depthL").toDouble(),
                                                    text("depthR").toDouble());
     }
-    inverseCheckBox->setChecked(analysisWindowObject.value(QStringLiteral("inverseChecked")).toBool());
+    inverseCheckBox->setChecked(
+        analysisWindowObject.value(QStringLiteral("inverseChecked")).toBool());
     if (inverseInputList) {
         inverseInputList->loadJsonObject(
             analysisWindowObject.value(QStringLiteral("inverseInputList")).toObject());

@@ -59,12 +59,7 @@ void PcorVcselAnalysisWindow::createUI()
             &PcorVcselAnalysisWindow::calculateButtonClicked);
     connect(saveButton, &QPushButton::clicked, this, &PcorVcselAnalysisWindow::saveButtonClicked);
 
-    if (scrollArea) {
-        scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scrollArea->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        scrollArea->resize(800, 400);
-    }
+    setUpScrollFrame(800, 400);
 }
 
 QList<InputWidget*> PcorVcselAnalysisWindow::blocks() const

@@ -46,12 +46,7 @@ void VcselAlConcentrationCalibrationAnalysisWindow::createUI()
     setLayout(layout);
 
     scrollArea = qobject_cast<QScrollArea*>(frame());
-    if (scrollArea) {
-        scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scrollArea->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
-        scrollArea->resize(800, 250);
-    }
+    setUpScrollFrame(800, 250);
 
     connect(addInputButton, &QPushButton::clicked, this,
             &VcselAlConcentrationCalibrationAnalysisWindow::addInputButtonClicked);

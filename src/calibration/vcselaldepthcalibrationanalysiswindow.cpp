@@ -40,12 +40,7 @@ void VcselAlDepthCalibrationAnalysisWindow::createUI()
     setLayout(layout);
 
     scrollArea = qobject_cast<QScrollArea*>(frame());
-    if (scrollArea) {
-        scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scrollArea->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
-        scrollArea->resize(800, 400);
-    }
+    setUpScrollFrame(800, 400);
 
     connect(addInputButton, &QPushButton::clicked, this,
             &VcselAlDepthCalibrationAnalysisWindow::addInputButtonClicked);

@@ -72,12 +72,7 @@ void AdjustElementConcentration_xAxis_AnalysisWindow::createUI()
     connect(transferButton, &QPushButton::clicked, this,
             &AdjustElementConcentration_xAxis_AnalysisWindow::transferButtonClicked);
 
-    if (scrollArea) {
-        scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scrollArea->setWindowFlags(scrollArea->windowFlags() | Qt::WindowStaysOnTopHint);
-        scrollArea->resize(650, 250);
-    }
+    setUpScrollFrame(650, 250);
 }
 
 void AdjustElementConcentration_xAxis_AnalysisWindow::calculateButtonClicked()

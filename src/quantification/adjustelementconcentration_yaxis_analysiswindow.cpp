@@ -72,12 +72,7 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::createUI()
     connect(saveFileButton, &QPushButton::clicked, this, &Window::saveFileButtonClicked);
     connect(transferButton, &QPushButton::clicked, this, &Window::transferButtonClicked);
 
-    if (scrollArea) {
-        scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scrollArea->setWindowFlags(scrollArea->windowFlags() | Qt::WindowStaysOnTopHint);
-        scrollArea->resize(450, 250);
-    }
+    setUpScrollFrame(450, 250);
 }
 
 QList<YBlock*> AdjustElementConcentration_yAxis_AnalysisWindow::inputWidgets() const

@@ -39,13 +39,7 @@ void RSFQuantificationCalibrationAnalysisWindow::createUI()
     m_saveButton = new QPushButton(QStringLiteral("Save"), this);
     layout->addWidget(m_saveButton);
 
-    if (auto* scrollArea = qobject_cast<QScrollArea*>(frame())) {
-        scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scrollArea->setWidgetResizable(true);
-        scrollArea->setWindowFlags(scrollArea->windowFlags() | Qt::WindowStaysOnTopHint);
-        scrollArea->resize(620, 250);
-    }
+    setUpScrollFrame(620, 250);
     connect(m_addButton, &QPushButton::clicked, this,
             &RSFQuantificationCalibrationAnalysisWindow::addInputButtonClicked);
     connect(m_saveButton, &QPushButton::clicked, this,

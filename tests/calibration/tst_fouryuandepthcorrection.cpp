@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "calibration/fouryuandepthcorrection.h"
+#include "support/closevalues.h"
 
 using FY = FourYuanDepthCorrection;
 
@@ -33,17 +34,6 @@ QVector<double> flat(const QVector<FY::InverseRange>& list)
     for (const FY::InverseRange& range : list)
         bounds << range.left << range.right;
     return bounds;
-}
-
-void compareClose(const QVector<double>& actual, const QVector<double>& expected)
-{
-    QCOMPARE(actual.size(), expected.size());
-    for (int i = 0; i < actual.size(); ++i)
-        QVERIFY2(qFuzzyCompare(1 + actual[i], 1 + expected[i]),
-                 qPrintable(QStringLiteral("point %1: %2 instead of %3")
-                                .arg(i)
-                                .arg(actual[i], 0, 'g', 17)
-                                .arg(expected[i], 0, 'g', 17)));
 }
 } // namespace
 

@@ -24,6 +24,7 @@
 #include "quantification/sboundarylineedit.h"
 #include "quantification/scombobox.h"
 #include "support/chartfixtures.h"
+#include "support/closevalues.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -66,17 +67,6 @@ void span(QLineEdit* left, QLineEdit* right, const QString& l, const QString& r)
 {
     finish(right, r);
     finish(left, l);
-}
-
-void compareClose(const QVector<double>& actual, const QVector<double>& expected)
-{
-    QCOMPARE(actual.size(), expected.size());
-    for (int i = 0; i < actual.size(); ++i)
-        QVERIFY2(qFuzzyCompare(1 + actual[i], 1 + expected[i]),
-                 qPrintable(QStringLiteral("point %1: %2 instead of %3")
-                                .arg(i)
-                                .arg(actual[i], 0, 'g', 17)
-                                .arg(expected[i], 0, 'g', 17)));
 }
 } // namespace
 
