@@ -12,6 +12,7 @@
 #include "calibration/tof_sims_analysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
+#include "files/resultpackage.h"
 #include "platform/workbenchsignals.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
 #include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
@@ -89,21 +90,10 @@ QString VorlixWorkbench::moveFile(QString fromPath, QString filePath, QString ke
 {
     if (filePath.isEmpty())
         return QString();
-    QString moved;
-    const QFileInfoList entries = QDir(fromPath).entryInfoList(QDir::Files | QDir::NoDotAndDotDot,
-                                                               QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& entry : entries) {
-        if (!entry.fileName().contains(keyWord) || entry.isSymLink())
-            continue;
-        const QString destination = filePath + entry.fileName();
-        // The copy never overwrites; a file that could not be copied stays.
-        if (!QFile::copy(entry.filePath(), destination)) {
-            qWarning().noquote() << "moveFile kept " + entry.filePath() + " (cannot copy to " +
-                                        destination + ")";
-            continue;
-        }
-        QFile::remove(entry.filePath());
-        moved = destination;
-    }
-    return moved;
+    const ResultPackage::FileTransfer transfer =
+        ResultPackage::moveFilesContaining(fromPath, filePath, keyWord);
+    for (const QString& name : transfer.failed)
+        qWarning().noquote() << "moveFile kept " + QDir(fromPath).filePath(name) +
+                                    " (cannot copy to " + filePath + name + ")";
+    return transfer.done.isEmpty() ? QString() : filePath + transfer.done.last();
 }

@@ -123,10 +123,15 @@ QList<int> copyStepSnapshots(const QString& workingSpace, const QString& folder,
     return failed;
 }
 
-QStringList copyFilesContaining(const QString& fromFolder, const QString& toFolder,
-                                const QString& keyWord)
+namespace {
+
+// Copies every file of fromFolder whose name holds keyWord into toFolder;
+// links are passed over, a copy never replaces a file nor writes through a
+// link, and a moved file leaves fromFolder only once its copy is made.
+FileTransfer transferFilesContaining(const QString& fromFolder, const QString& toFolder,
+                                     const QString& keyWord, bool move)
 {
-    QStringList failed;
+    FileTransfer transfer;
     const QFileInfoList entries =
         QDir(fromFolder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::System,
                                        QDir::Name | QDir::IgnoreCase);
@@ -135,10 +140,29 @@ QStringList copyFilesContaining(const QString& fromFolder, const QString& toFold
             continue;
         const QString target = toFolder + entry.fileName();
         if (QFileInfo::exists(target) || QFileInfo(target).isSymLink() ||
-            !QFile::copy(entry.filePath(), target))
-            failed.append(entry.fileName());
+            !QFile::copy(entry.filePath(), target)) {
+            transfer.failed.append(entry.fileName());
+            continue;
+        }
+        if (move)
+            QFile::remove(entry.filePath());
+        transfer.done.append(entry.fileName());
     }
-    return failed;
+    return transfer;
+}
+
+} // namespace
+
+QStringList copyFilesContaining(const QString& fromFolder, const QString& toFolder,
+                                const QString& keyWord)
+{
+    return transferFilesContaining(fromFolder, toFolder, keyWord, false).failed;
+}
+
+FileTransfer moveFilesContaining(const QString& fromFolder, const QString& toFolder,
+                                 const QString& keyWord)
+{
+    return transferFilesContaining(fromFolder, toFolder, keyWord, true);
 }
 
 QString autoSavedDestination(const QStringList& autoSavedFileNames, const QString& process,

@@ -66,6 +66,16 @@ QList<int> copyStepSnapshots(const QString& workingSpace, const QString& folder,
 QStringList copyFilesContaining(const QString& fromFolder, const QString& toFolder,
                                 const QString& keyWord);
 
+// The same files moved: each leaves fromFolder once its copy is made, and
+// one whose copy failed stays. The names moved and the names kept.
+struct FileTransfer
+{
+    QStringList done;
+    QStringList failed;
+};
+FileTransfer moveFilesContaining(const QString& fromFolder, const QString& toFolder,
+                                 const QString& keyWord);
+
 // The new destination of an analysis step whose process is the given text:
 // folder + the last of the auto-saved file names that holds the key of the
 // window the process names (the name part of that window's auto-saved
