@@ -43,14 +43,19 @@ double extremeValue(const QCPGraph* graph, double lower, double upper, Compare b
     return result;
 }
 
-// Records the current value unless one other than 0 is already recorded;
-// the value is worked out only when it is recorded (a renewal over every
-// curve then reads only the new ones).
+// Whether a value is to be worked out: on a reset, or while none other
+// than 0 is recorded (a renewal over every curve then reads only the new
+// ones).
+bool due(const std::optional<double>& recorded, bool reset)
+{
+    return reset || !recorded || *recorded == 0;
+}
+
+// Records the current value when it is due; it is worked out only then.
 template <class Value> void record(std::optional<double>& recorded, bool reset, Value value)
 {
-    if (recorded && *recorded != 0 && !reset)
-        return;
-    recorded = value();
+    if (due(recorded, reset))
+        recorded = value();
 }
 
 // Below this many points in all the curves' heights are read on the
@@ -178,8 +183,7 @@ void VorlixWorkbench::renewCurveHeightMap(bool reset)
     for (QCPGraph* graph : plotGraphs()) {
         if (!graph || isReferenceLine(graph->name()))
             continue;
-        const std::optional<double>& recorded = curveAttributes()->edit(graph).height;
-        if (recorded && *recorded != 0 && !reset)
+        if (!due(curveAttributes()->edit(graph).height, reset))
             continue;
         pending.append(graph);
         points += graph->data()->size();
