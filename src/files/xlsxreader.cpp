@@ -4,12 +4,17 @@
 #include <QFile>
 #include <QLocale>
 #include <QSet>
+#include <QThread>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <type_traits>
@@ -50,6 +55,33 @@ void XlsxCellTable::reserve(int cells)
     // The table of a large sheet is filled at once: map its pages in one go.
     const Entry* first = m_entries.data();
     FreshMemory::prepareForWriting(first + m_entries.size(), first + cells);
+}
+
+void XlsxCellTable::append(XlsxCellTable&& later)
+{
+    if (later.m_entries.empty())
+        return;
+    if (m_entries.empty()) {
+        const std::size_t room = m_entries.capacity();
+        *this = std::move(later);
+        if (room > m_entries.capacity())
+            m_entries.reserve(room);
+        return;
+    }
+    const double textOffset = double(m_texts.size());
+    if (!later.m_sorted || placeOf(m_entries.back()) >= placeOf(later.m_entries.front()))
+        m_sorted = false;
+    const std::size_t first = m_entries.size();
+    m_entries.insert(m_entries.end(), later.m_entries.cbegin(), later.m_entries.cend());
+    if (!later.m_texts.isEmpty()) {
+        for (std::size_t i = first; i < m_entries.size(); ++i)
+            if (isText(m_entries[i]))
+                m_entries[i].value += textOffset;
+        m_texts += later.m_texts;
+    }
+    m_maxRow = std::max(m_maxRow, later.m_maxRow);
+    m_maxColumn = std::max(m_maxColumn, later.m_maxColumn);
+    later = XlsxCellTable();
 }
 
 void XlsxCellTable::finish()
@@ -405,19 +437,20 @@ QString xlsxSharedString(const std::string& text, const std::vector<quint32>& en
 class XlsxSheetHandler final : public XlsxPartHandler
 {
 public:
-    XlsxSheetHandler(XlsxCellTable* table, const QString& sheetName, const QString& part, int cellLimit,
-                     bool stopAfterFirstCell, const std::string& sharedText,
-                     const std::vector<quint32>& sharedEnds)
-        : m_table(table),
-          m_sheetName(sheetName),
-          m_part(part),
-          m_cellLimit(cellLimit),
-          m_stopAfterFirstCell(stopAfterFirstCell),
-          m_sharedText(sharedText),
-          m_sharedEnds(sharedEnds),
-          m_rich(&m_inlineText)
+    XlsxSheetHandler(XlsxCellTable* table, const QString& sheetName, const QString& part,
+                     int cellLimit, bool stopAfterFirstCell, const std::string& sharedText,
+                     const std::vector<quint32>& sharedEnds, bool piece = false)
+        : m_piece(piece), m_table(table), m_sheetName(sheetName), m_part(part),
+          m_cellLimit(cellLimit), m_stopAfterFirstCell(stopAfterFirstCell),
+          m_sharedText(sharedText), m_sharedEnds(sharedEnds), m_rich(&m_inlineText)
     {
     }
+
+    // Read on its own, a piece of the rows cannot know the row before it: a
+    // row without its number there is refused (the sheet is then read whole).
+    const bool m_piece;
+    // Rows and cells begun so far.
+    qint64 m_rowsAndCells = 0;
 
     void start(const char* name, const char** attributes) override
     {
@@ -427,8 +460,10 @@ public:
             else if (m_child == Child::InlineText)
                 m_rich.start(name);
         } else if (xlsxNameIs(name, "c")) {
+            ++m_rowsAndCells;
             startCell(attributes);
         } else if (xlsxNameIs(name, "row")) {
+            ++m_rowsAndCells;
             startRow(attributes);
         } else if (xlsxNameIs(name, "dimension")) {
             reserveFor(xlsxAttribute(attributes, "ref"));
@@ -501,6 +536,8 @@ private:
             if (!xlsxParseNumber(std::string(r), &number) || number < 1 || number > XlsxReader::maxRows)
                 return refuseReference();
         } else {
+            if (m_piece && m_currentRow == 0)
+                return refuseReference();
             // A row without its number follows the one before.
             number = m_currentRow + 1;
             if (number > XlsxReader::maxRows)
@@ -721,6 +758,272 @@ QString xlsxParseProblem(XML_Parser parser)
     return text + QStringLiteral(" (line ") + QString::number(XML_GetCurrentLineNumber(parser))
            + QStringLiteral(").");
 }
+
+using XlsxParser = std::unique_ptr<std::remove_pointer_t<XML_Parser>, void (*)(XML_Parser)>;
+
+// A parser that hands its events to the handler; encoding null takes the
+// one the part declares.
+XlsxParser xlsxParserFor(XlsxPartHandler* handler, const char* encoding)
+{
+    XlsxParser parser(XML_ParserCreate(encoding), XML_ParserFree);
+    if (!parser)
+        return parser;
+    XML_SetUserData(parser.get(), handler);
+    XML_SetElementHandler(parser.get(), xlsxOnStart, xlsxOnEnd);
+    XML_SetCharacterDataHandler(parser.get(), xlsxOnText);
+    handler->m_parser = parser.get();
+    return parser;
+}
+
+// --- Reading the rows of a large sheet in pieces ---
+//
+// The rows of a sheet are cut after row end tags into pieces that are parsed
+// side by side, each wrapped in an element of its own; the part's start up to
+// the sheetData start tag and its end from the sheetData end tag are parsed
+// as one document. The cut keeps the meaning only where the markup around
+// the rows is plain: no comment, CDATA, declaration or processing
+// instruction outside the rows (a DTD could define entities the pieces do
+// not know), UTF-8 text, and nothing cut open inside a piece: a comment,
+// CDATA or tag cut at a row end tag leaves its piece unbalanced, and the
+// piece's parse fails. Whatever does not fit is read whole on one thread.
+
+bool xlsxPlainMarkup(std::string_view text)
+{
+    return text.find("<!") == std::string_view::npos && text.find("<?") == std::string_view::npos;
+}
+
+bool xlsxIsNameText(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    for (const char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '_' || c == '-' || c == '.' || (static_cast<unsigned char>(c) & 0x80)))
+            return false;
+    return true;
+}
+
+bool xlsxIsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool xlsxIsUtf8Name(std::string_view encoding)
+{
+    if (encoding.size() != 5 && encoding.size() != 4)
+        return false;
+    const std::string_view wanted = encoding.size() == 5 ? "utf-8" : "utf8";
+    for (std::size_t i = 0; i < encoding.size(); ++i)
+        if (char(std::tolower(static_cast<unsigned char>(encoding[i]))) != wanted[i])
+            return false;
+    return true;
+}
+
+enum class XlsxRowsStart { NeedMore, Found, NotCut };
+
+// Where the rows begin: just past the sheetData start tag, with the prefix
+// of its name ("" or "x:").
+XlsxRowsStart xlsxFindRowsStart(std::string_view head, std::size_t* rowsBegin, std::string* prefix)
+{
+    std::size_t from = 0;
+    if (head.substr(0, 3) == "\xEF\xBB\xBF")
+        from = 3;
+    if (head.size() < from + 5)
+        return XlsxRowsStart::NeedMore;
+    if (head.compare(from, 5, "<?xml") == 0) {
+        const std::size_t close = head.find("?>", from);
+        if (close == std::string_view::npos)
+            return XlsxRowsStart::NeedMore;
+        const std::string_view declaration = head.substr(from, close - from);
+        const std::size_t name = declaration.find("encoding");
+        if (name != std::string_view::npos) {
+            const std::size_t open = declaration.find_first_of("\"'", name);
+            const std::size_t shut = open == std::string_view::npos
+                                         ? open
+                                         : declaration.find(declaration[open], open + 1);
+            if (shut == std::string_view::npos ||
+                !xlsxIsUtf8Name(declaration.substr(open + 1, shut - open - 1)))
+                return XlsxRowsStart::NotCut;
+        }
+        from = close + 2;
+    }
+    for (std::size_t at = head.find("sheetData", from); at != std::string_view::npos;
+         at = head.find("sheetData", at + 1)) {
+        const std::size_t open = head.rfind('<', at);
+        if (open == std::string_view::npos || open < from)
+            continue;
+        const std::string_view before = head.substr(open + 1, at - open - 1);
+        if (!before.empty() &&
+            (before.back() != ':' || !xlsxIsNameText(before.substr(0, before.size() - 1))))
+            continue;
+        const std::size_t after = at + 9;
+        if (after >= head.size())
+            return XlsxRowsStart::NeedMore;
+        if (head[after] != '>' && head[after] != '/' && !xlsxIsBlank(head[after]))
+            continue;
+        if (!xlsxPlainMarkup(head.substr(from, open - from)))
+            return XlsxRowsStart::NotCut;
+        char quote = 0;
+        std::size_t i = after;
+        for (; i < head.size(); ++i) {
+            const char c = head[i];
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                break;
+            } else if (c == '<') {
+                return XlsxRowsStart::NotCut;
+            }
+        }
+        if (i == head.size())
+            return XlsxRowsStart::NeedMore;
+        if (head[i - 1] == '/')
+            return XlsxRowsStart::NotCut; // no rows at all
+        *rowsBegin = i + 1;
+        *prefix = std::string(before);
+        return XlsxRowsStart::Found;
+    }
+    return XlsxRowsStart::NeedMore;
+}
+
+// Feeds bytes to a parser in slices its length type can hold.
+bool xlsxFeed(XML_Parser parser, std::string_view bytes, bool last)
+{
+    constexpr std::size_t slice = std::size_t(1) << 30;
+    do {
+        const std::size_t size = std::min(bytes.size(), slice);
+        const bool final = last && size == bytes.size();
+        if (XML_Parse(parser, bytes.data(), int(size), final) != XML_STATUS_OK)
+            return false;
+        bytes.remove_prefix(size);
+    } while (!bytes.empty());
+    return true;
+}
+
+// The row pieces of one sheet, parsed by worker threads in the order given;
+// the results are taken back in the same order.
+class XlsxRowPieces
+{
+public:
+    using Parse = std::function<bool(const std::string& bytes, XlsxCellTable* cells)>;
+
+    XlsxRowPieces(int workers, Parse parse) : m_parse(std::move(parse))
+    {
+        for (int i = 0; i < workers; ++i)
+            m_threads.emplace_back([this] { work(); });
+        m_limit = std::size_t(2 * workers);
+    }
+    ~XlsxRowPieces()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_closing = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+    XlsxRowPieces(const XlsxRowPieces&) = delete;
+    XlsxRowPieces& operator=(const XlsxRowPieces&) = delete;
+
+    // Queues a piece; while too many wait, hands the oldest finished ones
+    // to take first. False once a piece has failed.
+    bool add(std::string bytes, const std::function<bool(XlsxCellTable&&)>& take)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        auto piece = std::make_unique<Piece>();
+        piece->bytes = std::move(bytes);
+        m_pieces.push_back(std::move(piece));
+        ++m_count;
+        m_changed.notify_all();
+        while (!m_failed && m_pieces.size() >= m_limit) {
+            if (!takeFront(lock, take))
+                return false;
+        }
+        return !m_failed;
+    }
+    // Waits for every piece and hands each to take in order. False when one failed.
+    bool finish(const std::function<bool(XlsxCellTable&&)>& take)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_failed && !m_pieces.empty())
+            if (!takeFront(lock, take))
+                return false;
+        return !m_failed;
+    }
+    int count() const { return m_count; }
+
+private:
+    struct Piece
+    {
+        std::string bytes;
+        XlsxCellTable cells;
+        bool started = false;
+        bool done = false;
+        bool ok = false;
+    };
+
+    bool takeFront(std::unique_lock<std::mutex>& lock,
+                   const std::function<bool(XlsxCellTable&&)>& take)
+    {
+        m_changed.wait(lock, [this] { return m_pieces.front()->done || m_failed; });
+        if (m_failed)
+            return false;
+        std::unique_ptr<Piece> piece = std::move(m_pieces.front());
+        m_pieces.pop_front();
+        m_changed.notify_all();
+        lock.unlock();
+        const bool taken = take(std::move(piece->cells));
+        piece.reset();
+        lock.lock();
+        if (!taken)
+            m_failed = true;
+        return taken;
+    }
+
+    void work()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            Piece* piece = nullptr;
+            m_changed.wait(lock, [&] {
+                if (m_closing || m_failed)
+                    return true;
+                for (const std::unique_ptr<Piece>& waiting : m_pieces)
+                    if (!waiting->started) {
+                        piece = waiting.get();
+                        return true;
+                    }
+                return false;
+            });
+            if (!piece)
+                return;
+            piece->started = true;
+            lock.unlock();
+            const bool ok = m_parse(piece->bytes, &piece->cells);
+            piece->bytes = std::string();
+            lock.lock();
+            piece->ok = ok;
+            piece->done = true;
+            if (!ok)
+                m_failed = true;
+            m_changed.notify_all();
+        }
+    }
+
+    Parse m_parse;
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::unique_ptr<Piece>> m_pieces; // queued, parsed or being parsed, oldest first
+    std::size_t m_limit = 2;
+    int m_count = 0;
+    bool m_failed = false;
+    bool m_closing = false;
+};
 } // namespace
 
 XlsxReader::XlsxReader() = default;
@@ -789,14 +1092,18 @@ bool XlsxReader::open(const QString& path)
     return true;
 }
 
-bool XlsxReader::parsePart(const QString& part, bool required, XlsxPartHandler& handler, bool* absent)
+struct XlsxReader::PartFile
+{
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file{nullptr, zip_fclose};
+    qint64 statedSize = -1; // as the package states it; -1 when it does not
+};
+
+bool XlsxReader::openPart(const QString& part, bool required, PartFile* file, bool* absent)
 {
     if (absent)
         *absent = false;
     if (!m_zip)
         return fail(QStringLiteral("The workbook is not open."));
-    const QString tooLarge = QStringLiteral("A part of the workbook is too large to read: ") + part;
-    const QString unreadable = QStringLiteral("The workbook cannot be read: ") + part;
     const zip_int64_t index = zip_name_locate(m_zip->archive, part.toUtf8().constData(), 0);
     if (index < 0) {
         if (absent)
@@ -809,28 +1116,36 @@ bool XlsxReader::parsePart(const QString& part, bool required, XlsxPartHandler& 
     zip_stat_init(&stat);
     if (zip_stat_index(m_zip->archive, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
         if (stat.size > zip_uint64_t(m_partLimit))
-            return fail(tooLarge);
-        handler.m_statedSize = qint64(stat.size);
+            return fail(QStringLiteral("A part of the workbook is too large to read: ") + part);
+        file->statedSize = qint64(stat.size);
     }
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
-        zip_fopen_index(m_zip->archive, zip_uint64_t(index), 0), zip_fclose);
-    if (!file)
-        return fail(unreadable);
-    const std::unique_ptr<std::remove_pointer_t<XML_Parser>, void (*)(XML_Parser)> parser(
-        XML_ParserCreate(nullptr), XML_ParserFree);
+    file->file.reset(zip_fopen_index(m_zip->archive, zip_uint64_t(index), 0));
+    if (!file->file)
+        return fail(QStringLiteral("The workbook cannot be read: ") + part);
+    return true;
+}
+
+bool XlsxReader::parsePart(const QString& part, bool required, XlsxPartHandler& handler,
+                           bool* absent)
+{
+    PartFile partFile;
+    if (!openPart(part, required, &partFile, absent))
+        return false;
+    zip_file_t* const file = partFile.file.get();
+    handler.m_statedSize = partFile.statedSize;
+    const QString tooLarge = QStringLiteral("A part of the workbook is too large to read: ") + part;
+    const QString unreadable = QStringLiteral("The workbook cannot be read: ") + part;
+    const XlsxParser parser = xlsxParserFor(&handler, nullptr);
     if (!parser)
         return fail(unreadable);
-    XML_SetUserData(parser.get(), &handler);
-    XML_SetElementHandler(parser.get(), xlsxOnStart, xlsxOnEnd);
-    XML_SetCharacterDataHandler(parser.get(), xlsxOnText);
-    handler.m_parser = parser.get();
 
-    XlsxPartPieces pieces(file.get(), m_partLimit);
+    XlsxPartPieces pieces(file, m_partLimit);
     for (;;) {
         std::string_view piece;
         const XlsxPartPieces::Result result = pieces.next(&piece);
         if (result == XlsxPartPieces::Result::ReadError)
-            return fail(unreadable + QStringLiteral(": ") + QString::fromUtf8(zip_file_strerror(file.get())));
+            return fail(unreadable + QStringLiteral(": ") +
+                        QString::fromUtf8(zip_file_strerror(file)));
         if (result == XlsxPartPieces::Result::TooLarge)
             return fail(tooLarge);
         const bool last = result == XlsxPartPieces::Result::End;
@@ -844,6 +1159,127 @@ bool XlsxReader::parsePart(const QString& part, bool required, XlsxPartHandler& 
     }
     if (!handler.refusal().isEmpty())
         return fail(handler.refusal());
+    return true;
+}
+
+bool XlsxReader::readSheetInChunks(const Sheet& sheet, XlsxCellTable* table, bool* failed)
+{
+    *failed = false;
+    PartFile partFile;
+    if (!openPart(sheet.part, true, &partFile, nullptr)) {
+        *failed = true;
+        return false;
+    }
+    if (partFile.statedSize < 2 * m_rowChunkBytes)
+        return false; // small: not worth the threads
+    const std::size_t chunkBytes = std::size_t(m_rowChunkBytes);
+    // A sheet whose rows have not begun by then is no plain sheet.
+    constexpr std::size_t headLimit = std::size_t(16) << 20;
+
+    XlsxSheetHandler whole(table, sheet.name, sheet.part, m_cellLimit, false, m_sharedText,
+                           m_sharedEnds);
+    whole.m_statedSize = partFile.statedSize;
+    const XlsxParser parser = xlsxParserFor(&whole, nullptr);
+    if (!parser)
+        return false;
+
+    const auto parsePiece = [&](const std::string& bytes, XlsxCellTable* cells) {
+        XlsxSheetHandler handler(cells, sheet.name, sheet.part, m_cellLimit, false, m_sharedText,
+                                 m_sharedEnds, true);
+        const XlsxParser pieceParser = xlsxParserFor(&handler, "UTF-8");
+        return pieceParser && xlsxFeed(pieceParser.get(), "<tessalineRows>", false) &&
+               xlsxFeed(pieceParser.get(), bytes, false) &&
+               xlsxFeed(pieceParser.get(), "</tessalineRows>", true) && !handler.stopped();
+    };
+    const auto take = [&](XlsxCellTable&& cells) {
+        if (qint64(table->cellCount()) + cells.cellCount() > m_cellLimit)
+            return false; // read on one thread, which stops at the limit
+        table->append(std::move(cells));
+        return true;
+    };
+    std::optional<XlsxRowPieces> rows;
+
+    std::string pending; // the start of the part, then the rows not yet handed out
+    std::string rowEnd, rowsEnd;
+    std::size_t searched = 0; // of pending, up to where no row end tag is
+    XlsxPartPieces pieces(partFile.file.get(), m_partLimit);
+    for (;;) {
+        std::string_view piece;
+        const XlsxPartPieces::Result result = pieces.next(&piece);
+        if (result == XlsxPartPieces::Result::ReadError ||
+            result == XlsxPartPieces::Result::TooLarge) {
+            *failed = true;
+            return result == XlsxPartPieces::Result::TooLarge
+                       ? fail(QStringLiteral("A part of the workbook is too large to read: ") +
+                              sheet.part)
+                       : fail(QStringLiteral("The workbook cannot be read: ") + sheet.part +
+                              QStringLiteral(": ") +
+                              QString::fromUtf8(zip_file_strerror(partFile.file.get())));
+        }
+        const bool last = result == XlsxPartPieces::Result::End;
+        pending.append(piece.data(), piece.size());
+        if (!rows) {
+            std::size_t begin = 0;
+            std::string prefix;
+            XlsxRowsStart start = xlsxFindRowsStart(pending, &begin, &prefix);
+            if (start == XlsxRowsStart::NeedMore && (last || pending.size() > headLimit))
+                start = XlsxRowsStart::NotCut;
+            if (start == XlsxRowsStart::NotCut)
+                return false;
+            if (start == XlsxRowsStart::NeedMore)
+                continue;
+            if (!xlsxFeed(parser.get(), std::string_view(pending).substr(0, begin), false) ||
+                whole.stopped())
+                return false;
+            pending.erase(0, begin);
+            rowEnd = "</" + prefix + "row>";
+            rowsEnd = "</" + prefix + "sheetData";
+            rows.emplace(std::max(1, QThread::idealThreadCount() - 1), parsePiece);
+        }
+        // Hand out pieces of at least chunkBytes, each ending with a row end tag.
+        std::size_t begin = 0;
+        while (pending.size() - begin >= chunkBytes) {
+            const std::size_t from =
+                std::max(searched, begin + chunkBytes - std::min(chunkBytes, rowEnd.size()));
+            const std::size_t at = pending.find(rowEnd, from);
+            if (at == std::string::npos) {
+                searched = std::max(from, pending.size() - std::min(pending.size(), rowEnd.size()));
+                break;
+            }
+            const std::size_t cut = at + rowEnd.size();
+            if (!rows->add(pending.substr(begin, cut - begin), take))
+                return false;
+            begin = cut;
+            searched = begin;
+        }
+        if (begin > 0) {
+            pending.erase(0, begin);
+            searched -= begin;
+        }
+        if (last)
+            break;
+    }
+
+    // The end of the part: from the sheetData end tag on, plain markup and
+    // no row or cell of its own.
+    const std::size_t end = pending.rfind(rowsEnd);
+    if (end == std::string::npos || end + rowsEnd.size() >= pending.size())
+        return false;
+    const char after = pending[end + rowsEnd.size()];
+    if (after != '>' && !xlsxIsBlank(after))
+        return false;
+    const std::string_view tail = std::string_view(pending).substr(end);
+    if (!xlsxPlainMarkup(tail))
+        return false;
+    if (end > 0 && !rows->add(pending.substr(0, end), take))
+        return false;
+    if (!rows->finish(take))
+        return false;
+    const qint64 rowsAndCells = whole.m_rowsAndCells;
+    if (!xlsxFeed(parser.get(), tail, true) || whole.stopped() ||
+        whole.m_rowsAndCells != rowsAndCells)
+        return false;
+    m_lastSheetChunks = rows->count();
     return true;
 }
 
@@ -918,6 +1354,18 @@ bool XlsxReader::readSheet(const QString& name, XlsxCellTable* table, bool stopA
                               [&](const Sheet& sheet) { return sheet.name == name; });
     if (found == m_sheets.cend())
         return fail(QStringLiteral("The workbook has no sheet ") + name);
+    m_lastSheetChunks = 0;
+    if (!stopAfterFirstCell && m_rowChunkBytes > 0) {
+        bool failed = false;
+        if (readSheetInChunks(*found, table, &failed)) {
+            table->finish();
+            return true;
+        }
+        *table = XlsxCellTable();
+        m_lastSheetChunks = 0;
+        if (failed)
+            return false;
+    }
     XlsxSheetHandler handler(table, name, found->part, m_cellLimit, stopAfterFirstCell, m_sharedText,
                              m_sharedEnds);
     if (!parsePart(found->part, true, handler)) {

@@ -27,6 +27,9 @@ public:
     void setNumber(int row, int column, double value);
     // Room for this many cells, so that a large sheet is not copied as it grows.
     void reserve(int cells);
+    // Adds the cells of another table after this one's, as if they had been
+    // set here in that order.
+    void append(XlsxCellTable&& later);
     void finish();
     bool isEmpty() const { return m_entries.empty(); }
     int cellCount() const { return int(m_entries.size()); }
@@ -72,7 +75,8 @@ private:
 // bounded in its uncompressed size, cell references are checked against the
 // sheet limits of the format, the cells and shared strings are bounded in
 // number, and cells are kept sparse. Parts are inflated and parsed as a stream
-// (expat), numbers read straight from the bytes. Cell texts follow the
+// (expat), numbers read straight from the bytes; the rows of a large sheet
+// are parsed in pieces on worker threads while the part inflates. Cell texts follow the
 // form the import compares against: shared and inline strings as they stand,
 // numbers in their shortest form, booleans as "true"/"false", formulas by their
 // cached value.
@@ -98,6 +102,14 @@ public:
     void setPartLimit(qint64 bytes) { m_partLimit = bytes; }
     void setCellLimit(int cells) { m_cellLimit = cells; }
     void setSharedStringLimit(int strings) { m_sharedStringLimit = strings; }
+    // A sheet part of at least twice this size is parsed in pieces of about
+    // this size, cut between rows, on worker threads; 0 parses every sheet on
+    // the calling thread alone.
+    void setRowChunkBytes(qint64 bytes) { m_rowChunkBytes = bytes; }
+    static constexpr qint64 defaultRowChunkBytes = qint64(4) * 1024 * 1024;
+    // How many pieces the last readSheet parsed on worker threads (0 when
+    // the sheet was read on the calling thread alone).
+    int lastSheetChunks() const { return m_lastSheetChunks; }
 
     // Opens the package and reads its workbook, relations and shared strings.
     bool open(const QString& path);
@@ -129,6 +141,16 @@ private:
     // handler.
     bool parsePart(const QString& part, bool required, XlsxPartHandler& handler,
                    bool* absent = nullptr);
+    // Opens a part for inflating; null (with an error unless optional and
+    // absent) when it is missing, too large or unreadable.
+    struct PartFile;
+    bool openPart(const QString& part, bool required, PartFile* file, bool* absent);
+    // Reads a large sheet in row pieces on worker threads. False when the
+    // sheet must be read on one thread instead: its form does not allow the
+    // cut, or something in it fails, which the one-thread read then reports
+    // as it stands. *failed is set when the failure is final (the part is
+    // too large or unreadable).
+    bool readSheetInChunks(const Sheet& sheet, XlsxCellTable* table, bool* failed);
     bool readRelations(const QString& relsPart, QHash<QString, QString>* targets,
                        QHash<QString, QString>* types);
     bool readSharedStrings(const QString& part);
@@ -139,6 +161,8 @@ private:
     qint64 m_partLimit = defaultPartLimit;
     int m_cellLimit = defaultCellLimit;
     int m_sharedStringLimit = defaultSharedStringLimit;
+    qint64 m_rowChunkBytes = defaultRowChunkBytes;
+    int m_lastSheetChunks = 0;
     QString m_error;
     QVector<Sheet> m_sheets;
     // The shared strings as UTF-8 end to end, each ending where the next

@@ -86,6 +86,19 @@ QByteArray sheetXml(const QByteArray& rows)
            "<sheetData>" + rows + "</sheetData></worksheet>";
 }
 
+// The cells of a table as text, row by row, with the count of cells.
+QString cellsText(const XlsxCellTable& table)
+{
+    QString text = QString::number(table.cellCount()) + QLatin1Char(':');
+    for (const int row : table.rows())
+        for (int column = 1; column <= table.maxColumn(); ++column) {
+            const QString cell = table.cell(row, column);
+            if (!cell.isEmpty())
+                text += QStringLiteral(" %1,%2=%3").arg(row).arg(column).arg(cell);
+        }
+    return text;
+}
+
 // Runs a script with the workbook path as its argument; its standard output.
 QByteArray runPython(const QString& python, const QString& script, const QString& path)
 {
@@ -130,6 +143,8 @@ private slots:
     void manyTinySharedStrings();
     void refusedFiles_data();
     void refusedFiles();
+    void rowPiecesReadAsOneThread_data();
+    void rowPiecesReadAsOneThread();
     void failedSaveKeepsOldFile();
 
 private:
@@ -501,6 +516,116 @@ void TestXlsxFile::refusedFiles()
         QVERIFY(table.isEmpty());
     }
     QCOMPARE(reader.errorString(), message);
+}
+
+// A large sheet is parsed in pieces cut between rows on worker threads. Read
+// in pieces of a few bytes, every sheet gives the cells, or the refusal, of
+// the read on one thread; the forms a cut cannot keep are read whole.
+void TestXlsxFile::rowPiecesReadAsOneThread_data()
+{
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<int>("cellLimit");
+    QTest::addColumn<bool>("inPieces");
+    const QByteArray rows =
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" "
+        "t=\"inlineStr\"><is><t>Si-1</t></is></c></row>"
+        "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>1</v></c><c r=\"B2\" t=\"b\"><v>1</v></c></row>"
+        "<row r=\"3\"><c r=\"A3\"><v>0.25</v></c><c r=\"B3\"><v>1E3</v></c></row>"
+        "<row r=\"4\"><c r=\"A4\"><v>0.5</v></c><c r=\"B4\"><v>2000</v></c></row>";
+    const QByteArray cell9 = "<row r=\"9\"><c r=\"A9\"><v>9</v></c></row>";
+
+    QTest::newRow("plain rows") << sheetXml(rows) << 0 << true;
+    QTest::newRow("prefixed names")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><x:worksheet "
+                      "xmlns:x=\"http://schemas.openxmlformats.org/"
+                      "spreadsheetml/2006/main\"><x:dimension ref=\"A1:B2\"/><x:sheetData>"
+                      "<x:row r=\"1\"><x:c r=\"A1\"><x:v>1</x:v></x:c></x:row>"
+                      "<x:row r=\"2\"><x:c "
+                      "r=\"B2\"><x:v>2</x:v></x:c></x:row></x:sheetData></x:worksheet>")
+        << 0 << true;
+    QTest::newRow("a cell given again in a later piece")
+        << sheetXml("<row r=\"3\"><c r=\"B3\"><v>1</v></c></row><row r=\"1\"><c "
+                    "r=\"A1\"><v>2</v></c></row>"
+                    "<row r=\"3\"><c r=\"B3\"><v>5</v></c></row>")
+        << 0 << true;
+    QTest::newRow("references in texts")
+        << sheetXml(
+               "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a&amp;b &#233;</t></is></c></row>"
+               "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>&lt;row&gt;</t></is></c></row>")
+        << 0 << true;
+    QTest::newRow("a comment holding rows")
+        << sheetXml(rows + "<!-- </row> " + cell9 + " -->" + cell9) << 0 << false;
+    QTest::newRow("CDATA holding a row end tag")
+        << sheetXml(rows + "<row r=\"5\"><c r=\"A5\" "
+                           "t=\"inlineStr\"><is><t><![CDATA[a</row>b]]></t></is></c></row>")
+        << 0 << false;
+    QTest::newRow("rows commented out before the sheet data")
+        << QByteArray("<?xml version=\"1.0\"?><worksheet><!-- <sheetData>" + cell9 +
+                      "</sheetData> --><sheetData>" + rows + "</sheetData></worksheet>")
+        << 0 << false;
+    QTest::newRow("rows without their number")
+        << sheetXml("<row><c><v>1</v></c><c><v>2</v></c></row><row><c><v>3</v></c></"
+                    "row><row><c><v>4</v></c></row>")
+        << 0 << false;
+    QTest::newRow("an entity of the document type")
+        << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY n "
+                      "\"7\">]><worksheet><sheetData>" +
+                      rows +
+                      "<row r=\"5\"><c r=\"A5\"><v>&n;</v></c></row></sheetData></worksheet>")
+        << 0 << false;
+    QTest::newRow("Latin-1 text")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><worksheet><sheetData>" +
+                      rows +
+                      "<row r=\"5\"><c r=\"A5\" "
+                      "t=\"inlineStr\"><is><t>caf\xe9</t></is></c></row></sheetData></worksheet>")
+        << 0 << false;
+    QTest::newRow("a row after the sheet data")
+        << QByteArray("<?xml version=\"1.0\"?><worksheet><sheetData>" + rows + "</sheetData>" +
+                      cell9 + "</worksheet>")
+        << 0 << false;
+    QTest::newRow("no rows")
+        << QByteArray("<?xml version=\"1.0\"?><worksheet><sheetData/><cols/></worksheet>") << 0
+        << false;
+    QTest::newRow("broken in a later row")
+        << sheetXml(rows + "<row r=\"5\"><c r=\"A5\"><v>1</v></row></c>" + cell9) << 0 << false;
+    QTest::newRow("a cell beyond the sheet in a later row")
+        << sheetXml(rows + "<row r=\"5\"><c r=\"A2000000\"><v>1</v></c></row>") << 0 << false;
+    QTest::newRow("cut short") << sheetXml(rows).left(sheetXml(rows).size() - 20) << 0 << false;
+    QTest::newRow("more cells than the limit") << sheetXml(rows) << 5 << false;
+}
+
+void TestXlsxFile::rowPiecesReadAsOneThread()
+{
+    QFETCH(QByteArray, sheet);
+    QFETCH(int, cellLimit);
+    QFETCH(bool, inPieces);
+    const QString path = m_dir.filePath(QStringLiteral("pieces.xlsx"));
+    QVERIFY(writeZip(
+        path, packageWithSharedStrings(sheet, "<si><t>ELEMENT</t></si><si><t>[nm]</t></si>")));
+
+    const auto read = [&](qint64 chunkBytes, bool* ok, QString* error, int* pieces) {
+        XlsxReader reader;
+        reader.setRowChunkBytes(chunkBytes);
+        if (cellLimit > 0)
+            reader.setCellLimit(cellLimit);
+        XlsxCellTable table;
+        *ok = reader.open(path) && reader.readSheet(QStringLiteral("S"), &table);
+        *error = reader.errorString();
+        *pieces = reader.lastSheetChunks();
+        return cellsText(table);
+    };
+    bool wholeOk = false, piecesOk = false;
+    QString wholeError, piecesError;
+    int wholePieces = -1, pieces = -1;
+    const QString whole = read(0, &wholeOk, &wholeError, &wholePieces);
+    const QString inChunks = read(16, &piecesOk, &piecesError, &pieces);
+    QCOMPARE(wholePieces, 0);
+    QCOMPARE(piecesOk, wholeOk);
+    QCOMPARE(piecesError, wholeError);
+    QCOMPARE(inChunks, whole);
+    QCOMPARE(pieces > 1, inPieces);
+    if (inPieces)
+        QVERIFY2(wholeOk && whole != QLatin1String("0:"), qPrintable(whole));
 }
 
 void TestXlsxFile::failedSaveKeepsOldFile()
