@@ -3,6 +3,11 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "numerics/numericpoint.h"
 
@@ -71,9 +76,29 @@ void writePart(const NumericPoints& original, int from, int to, double keyShift,
                bool logAxis, Out* out)
 {
     const NumericPoint* in = original.constData();
+    // Each point as one pair: (key, value) * (1, factor) + (shift, addend).
+    // Adding -0 leaves every number as it is, -0 included, so a key that
+    // does not move and a value on a log axis keep their exact bits.
+    const double factor = logAxis ? multiplier : 1.0;
+    const double shift = keyShift == 0 ? -0.0 : keyShift;
+    const double addend = logAxis ? -0.0 : multiplier;
+#if defined(__SSE2__)
+    if constexpr (sizeof(Out) == 2 * sizeof(double) && std::is_standard_layout_v<Out> &&
+                  offsetof(Out, key) == 0 && offsetof(Out, value) == sizeof(double)) {
+        static_assert(sizeof(NumericPoint) == 2 * sizeof(double), "a point is a key and a value");
+        const __m128d scale = _mm_set_pd(factor, 1.0);
+        const __m128d add = _mm_set_pd(addend, shift);
+        double* target = reinterpret_cast<double*>(out);
+        const double* source = reinterpret_cast<const double*>(in + from);
+        for (int i = 0, n = to - from; i < n; ++i)
+            _mm_storeu_pd(target + 2 * i,
+                          _mm_add_pd(_mm_mul_pd(_mm_loadu_pd(source + 2 * i), scale), add));
+        return;
+    }
+#endif
     for (int i = from; i < to; ++i, ++out) {
-        out->key = keyShift == 0 ? in[i].key : in[i].key + keyShift;
-        out->value = applyMultiplier(in[i].value, multiplier, logAxis);
+        out->key = in[i].key * 1.0 + shift;
+        out->value = in[i].value * factor + addend;
     }
 }
 

@@ -276,6 +276,10 @@ void OffsetCurve::renewCurveData_bySetting(bool syncNeeded)
     const auto setPart = [&](QCPGraph* graph, int from, int to, double keyShift, bool rightPart) {
         QCPGraphDataContainer* data = graph->data().data();
         if (to > from && data->size() == to - from) {
+            if (offsetCurveManager && offsetCurveManager->isRenewingAll()) {
+                pointsDue = true;
+                return;
+            }
             OffsetArithmetic::writePart(originalCurve, from, to, keyShift, multiplier, logAxis,
                                         &*data->begin());
             return;
@@ -323,6 +327,31 @@ void OffsetCurve::renewCurveData_bySetting(bool syncNeeded)
         offsetCurveManager->noteRenewed(this);
     else
         finishRenewal();
+}
+
+QVector<OffsetCurve::PartWrite> OffsetCurve::takeDueWrites()
+{
+    QVector<PartWrite> writes;
+    if (!pointsDue || !curve)
+        return writes;
+    pointsDue = false;
+    const bool logAxis = isValueAxisLog();
+    const int split = OffsetArithmetic::leftCount(originalCurve, startLinePos);
+    const int n = originalCurve.size();
+    const auto add = [&](QCPGraph* graph, int from, int to, double keyShift) {
+        QCPGraphDataContainer* data = graph->data().data();
+        // A part built anew in the pass already holds its points.
+        if (to > from && data->size() == to - from)
+            writes.append(
+                {&originalCurve, from, to, keyShift, multiplier, logAxis, &*data->begin()});
+    };
+    if (split > 0 && split < n && curve_R) {
+        add(curve, 0, split, 0);
+        add(curve_R, split, n, offset);
+    } else {
+        add(curve, 0, n, split == 0 ? offset : 0);
+    }
+    return writes;
 }
 
 void OffsetCurve::finishRenewal()

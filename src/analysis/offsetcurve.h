@@ -61,6 +61,22 @@ public:
     int getRenewCount() const { return renewCurveData_bySettingCount; }
     // Keeps the legend's bottom in view and redraws the chart.
     void finishRenewal();
+    // One part of the curve to be rewritten in place from the untouched
+    // points: the write a synchronised pass leaves to its end, where the
+    // parts of every curve are written side by side.
+    struct PartWrite
+    {
+        const NumericPoints* original;
+        int from;
+        int to;
+        double keyShift;
+        double multiplier;
+        bool logAxis;
+        QCPGraphData* out;
+    };
+    // The writes left due by the pass, on the parts as they now stand;
+    // empty when none is due.
+    QVector<PartWrite> takeDueWrites();
 
 signals:
     void startLinePosChanged(double startLinePos);
@@ -138,6 +154,8 @@ private:
     bool multiplierOnLogAxis = true;
     bool selected = false;
     int renewCurveData_bySettingCount = 0;
+    // A part of the same size was left to be rewritten at the end of the pass.
+    bool pointsDue = false;
     OffsetCurveManager* offsetCurveManager = nullptr;
     VorlixWorkbench* mainWindow = nullptr;
 };

@@ -3,10 +3,12 @@
 #include <QDebug>
 #include <algorithm>
 
+#include "analysis/offsetarithmetic.h"
 #include "analysis/offsetcurve.h"
 #include "app/vorlixworkbench.h"
 #include "interaction/referencelineset.h"
 #include "platform/debugchannel.h"
+#include "platform/parallelwork.h"
 #include "plot/chartwidget.h"
 
 namespace {
@@ -187,11 +189,33 @@ void OffsetCurveManager::renewAllOffsetCurves_bySetting()
         c->setStartLinePos_Offset_Multiplier(m_startLinePos, m_offset,
                                              takesMultiplier ? m_multiplier : c->getMultiplier());
     }
+    if (m_renewDepth == 1)
+        writeDuePoints();
     if (--m_renewDepth == 0 && m_renewedInPass) {
         OffsetCurve* last = m_renewedInPass;
         m_renewedInPass = nullptr;
         last->finishRenewal();
     }
+}
+
+void OffsetCurveManager::writeDuePoints()
+{
+    QVector<OffsetCurve::PartWrite> writes;
+    qint64 points = 0;
+    for (OffsetCurve* c : qAsConst(m_offsetCurves))
+        for (const OffsetCurve::PartWrite& write : c->takeDueWrites()) {
+            writes.append(write);
+            points += write.to - write.from;
+        }
+    // Each part is its own memory: they are written side by side.
+    ParallelWork::forEach(
+        writes.size(),
+        [&](int i) {
+            const OffsetCurve::PartWrite& w = writes.at(i);
+            OffsetArithmetic::writePart(*w.original, w.from, w.to, w.keyShift, w.multiplier,
+                                        w.logAxis, w.out);
+        },
+        points, qint64(1) << 18);
 }
 
 void OffsetCurveManager::noteRenewed(OffsetCurve* offsetCurve)

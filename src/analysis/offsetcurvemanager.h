@@ -67,6 +67,8 @@ public:
     // While the enabled curves follow a setting, they leave their redraw to
     // the end of it.
     bool isRenewingAll() const { return m_renewDepth > 0; }
+    // Writes the parts the pass left due, side by side.
+    void writeDuePoints();
     void noteRenewed(OffsetCurve* offsetCurve);
 
 signals:

@@ -3,6 +3,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
+
+#include "analysis/offsetarithmetic.h"
 #include "analysis/offsetcurve.h"
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetfixtures.h"
@@ -27,6 +31,7 @@ private slots:
     void equalValuesDoNothing();
     void unselectedCurveIgnoresSetters();
     void enabledCurvesKeptInStep();
+    void largeEnabledCurvesWrittenSideBySide();
     void multiplierStaysOnItsKindOfAxis();
     void startLineAndOffsetOnlyInModeX();
     void mirrorAboutTheFilesLargestX();
@@ -228,6 +233,51 @@ void TestOffsetCurves::enabledCurvesKeptInStep()
     // A curve that is not enabled keeps its own setting.
     QCOMPARE(as->getOffset(), 0.0);
     QCOMPARE(keysOf(as->getCurve()), kKeys);
+}
+
+// Curves large enough to be rewritten on several threads: after each change
+// in step, both parts of every enabled curve hold the points built from its
+// untouched copy, the parts of the curve on the linear axis included.
+void TestOffsetCurves::largeEnabledCurvesWrittenSideBySide()
+{
+    const int n = 200000;
+    QVector<double> keys(n), values(n), others(n);
+    for (int i = 0; i < n; ++i) {
+        keys[i] = i * 0.5;
+        values[i] = 1e16 + i;
+        others[i] = -0.0 - i % 7;
+    }
+    openProfile(*m_env, wb(), QStringLiteral("a.txt"), {QStringLiteral("Si"), QStringLiteral("B")},
+                keys, {values, others});
+    TessalinePlot* plot = wb()->ui->customPlot;
+    plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    OffsetCurve* si = manager()->getOffsetCurve(QStringLiteral("Si-1"));
+    OffsetCurve* b = manager()->getOffsetCurve(QStringLiteral("B-1"));
+    b->getCurve()->setValueAxis(plot->yAxis2);
+    si->setSelected(true);
+    b->setSelected(true);
+    si->setStartLinePos(keys.at(n / 3));
+    for (const double offset : {2.5, -7.0, 0.0}) {
+        si->setMultiplier(offset == 0 ? 1 : 3);
+        si->setOffset(offset);
+        for (OffsetCurve* c : {si, b}) {
+            QVector<QCPGraphData> left, right;
+            OffsetArithmetic::fillParts(c->originalPoints(), c->getStartLinePos(), c->getOffset(),
+                                        c->getMultiplier(), c->isValueAxisLog(), &left, &right);
+            QVERIFY(c->getCurve_R());
+            QCOMPARE(c->getCurve()->data()->size(), left.size());
+            QCOMPARE(c->getCurve_R()->data()->size(), right.size());
+            QVERIFY(std::equal(left.cbegin(), left.cend(), c->getCurve()->data()->constBegin(),
+                               [](const QCPGraphData& a, const QCPGraphData& b) {
+                                   return std::memcmp(&a, &b, sizeof a) == 0;
+                               }));
+            QVERIFY(std::equal(right.cbegin(), right.cend(), c->getCurve_R()->data()->constBegin(),
+                               [](const QCPGraphData& a, const QCPGraphData& b) {
+                                   return std::memcmp(&a, &b, sizeof a) == 0;
+                               }));
+        }
+        QCOMPARE(b->getOffset(), offset);
+    }
 }
 
 void TestOffsetCurves::multiplierStaysOnItsKindOfAxis()
