@@ -34,7 +34,7 @@ QString lastDashPart(const QString& name)
 const QString kMirroredCurvePrefix = QStringLiteral("(mirror)");
 } // namespace
 
-CurveStore::CurveStore(QCustomPlot* plot, CurveAttributeStore* attributes,
+CurveStore::CurveStore(TessalinePlot* plot, CurveAttributeStore* attributes,
                        const ReferenceLineSet* lines, UndoService* undo,
                        std::unique_ptr<CurveStoreHost> host)
     : m_plot(plot), m_attributes(attributes), m_lines(lines), m_undo(undo), m_host(std::move(host))

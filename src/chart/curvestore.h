@@ -10,7 +10,7 @@
 class CurveAttributeStore;
 class CurveStoreHost;
 class QCPGraph;
-class QCustomPlot;
+class TessalinePlot;
 class QWidget;
 class ReferenceLineSet;
 class UndoService;
@@ -23,7 +23,7 @@ class UndoService;
 class CurveStore
 {
 public:
-    CurveStore(QCustomPlot* plot, CurveAttributeStore* attributes, const ReferenceLineSet* lines,
+    CurveStore(TessalinePlot* plot, CurveAttributeStore* attributes, const ReferenceLineSet* lines,
                UndoService* undo, std::unique_ptr<CurveStoreHost> host);
     ~CurveStore();
     CurveStore(const CurveStore&) = delete;
@@ -151,7 +151,7 @@ private:
     bool coverPoints(QCPGraph* source, QCPGraph* target);
     bool isReferenceLine(const QString& name) const;
 
-    QCustomPlot* m_plot;
+    TessalinePlot* m_plot;
     CurveAttributeStore* m_attributes;
     const ReferenceLineSet* m_lines;
     UndoService* m_undo;

@@ -9,7 +9,10 @@
 #include "files/undoservice.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
+#include "plot/curvelegenditem.h"
 #include "plot/graphdata.h"
+#include "plot/tessalinegraph.h"
+#include "plot/tessalineplot.h"
 
 namespace {
 
@@ -71,6 +74,7 @@ private slots:
     void init();
     void cleanup();
 
+    void curvesAreTheChartsOwn();
     void lookupByName_data();
     void lookupByName();
     void namePatterns_data();
@@ -92,7 +96,7 @@ private slots:
 private:
     QCPGraph* curve(const QString& name, double value = 1);
 
-    std::unique_ptr<QCustomPlot> m_plot;
+    std::unique_ptr<TessalinePlot> m_plot;
     std::unique_ptr<InteractionState> m_state;
     std::unique_ptr<ReferenceLineSet> m_lines;
     std::unique_ptr<CurveAttributeStore> m_attributes;
@@ -103,7 +107,7 @@ private:
 
 void TestCurveStore::init()
 {
-    m_plot = std::make_unique<QCustomPlot>();
+    m_plot = std::make_unique<TessalinePlot>();
     m_state = std::make_unique<InteractionState>();
     m_lines = std::make_unique<ReferenceLineSet>(
         m_plot.get(), m_state.get(), [this](QCPGraph* line) { m_plot->removeGraph(line); });
@@ -134,6 +138,19 @@ QCPGraph* TestCurveStore::curve(const QString& name, double value)
 
 // On the chart, in plot order: Si-1, a vertical reference line, B-1, a
 // working copy named Si-2, then the curve Si-2.
+// A curve the store adds is the chart's own kind, with the chart's own legend
+// entry: it takes part in the reductions and drawings made ahead for all
+// curves, and it leaves the legend the chart's way.
+void TestCurveStore::curvesAreTheChartsOwn()
+{
+    QCPGraph* graph = m_store->addGraph();
+    QVERIFY(qobject_cast<TessalineGraph*>(graph));
+    QVERIFY(dynamic_cast<CurveLegendItem*>(m_plot->legend->itemWithPlottable(graph)));
+    m_store->deleteGraph(graph);
+    QCOMPARE(m_plot->graphCount(), 0);
+    QVERIFY(!m_plot->legend->hasItemWithPlottable(graph));
+}
+
 void TestCurveStore::lookupByName_data()
 {
     QTest::addColumn<QString>("name");
