@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/allocatorsettings.h"
+
 inline double median(QVector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -89,9 +91,17 @@ protected:
     QTemporaryDir m_dir;
 };
 
-// The application of a widget benchmark: in a scratch environment made
-// before the application, with the debug output of the measured work silenced.
-class BenchApplication : private ScratchEnvironment, public QApplication
+// The allocator as the program sets it up before anything else: freed
+// memory is kept for the next buffers.
+struct ProgramAllocator
+{
+    ProgramAllocator() { AllocatorSettings::keepFreedMemory(); }
+};
+
+// The application of a widget benchmark: with the program's allocator, in a
+// scratch environment made before the application, with the debug output of
+// the measured work silenced.
+class BenchApplication : private ProgramAllocator, private ScratchEnvironment, public QApplication
 {
 public:
     BenchApplication(int& argc, char** argv) : QApplication(argc, argv)

@@ -131,10 +131,10 @@ void writeRows(Buffer& out, const QVector<CurveTextFile::ColumnView>& columns,
 // Below this many points the table is written on the calling thread alone:
 // handing rows out would cost more than it saves.
 constexpr qint64 parallelPoints = 100000;
-// About the size of one run of rows written side by side. Smaller runs, to
-// keep every thread busy on a table of a few MiB (a step snapshot), measured
-// slower: each run's buffer is new memory.
-constexpr qsizetype pieceBytes = qsizetype(4) << 20;
+// About the size of one run of rows written side by side: small enough that
+// a step snapshot of a few MiB keeps every thread busy. The program keeps
+// freed memory for the next buffers, so a run's buffer is seldom new memory.
+constexpr qsizetype pieceBytes = qsizetype(1) << 20;
 } // namespace
 
 bool CurveTextFile::write(const QVector<ColumnView>& columns, NumberForm form, const Sink& put)
