@@ -4,10 +4,12 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "platform/parallelwork.h"
 #include "platform/textcodec.h"
@@ -42,8 +44,10 @@ public:
     {
         ensure(maxCellSize);
         char* begin = m_bytes.data() + m_size;
-        const auto result = std::to_chars(begin, begin + maxCellSize, value, format, 15);
-        m_size += result.ptr - begin;
+        const char* end = format == std::chars_format::general
+                              ? curvetextdetail::writeFifteenDigits(begin, value)
+                              : std::to_chars(begin, begin + maxCellSize, value, format, 15).ptr;
+        m_size += end - begin;
     }
     qsizetype size() const { return m_size; }
     // Appends a copy of the length bytes written at offset.
@@ -75,6 +79,206 @@ QString CurveTextFile::headerName(const QString& name)
             c = QLatin1Char('_');
     }
     return out;
+}
+
+// --- Numbers in 15 significant digits ---
+//
+// The number is scaled by a power of ten into [1e14, 1e15) in double-double
+// arithmetic (about 106 bits, far more than the rounding needs) and rounded
+// to a whole number, which is its 15 digits. A number whose scaled value lies
+// near the middle between two whole numbers, and numbers of extreme size,
+// are written by to_chars, which works on the exact value.
+namespace {
+struct DoubleDouble
+{
+    double hi;
+    double lo;
+};
+
+// a = hi + lo exactly, with hi holding the upper 26 bits (Dekker).
+inline void splitDouble(double a, double* hi, double* lo)
+{
+    const double t = 134217729.0 * a; // 2^27 + 1
+    *hi = t - (t - a);
+    *lo = a - *hi;
+}
+
+// a * b = p + e exactly.
+inline DoubleDouble exactProduct(double a, double b)
+{
+    const double p = a * b;
+    double ah, al, bh, bl;
+    splitDouble(a, &ah, &al);
+    splitDouble(b, &bh, &bl);
+    const double e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
+    return {p, e};
+}
+
+inline DoubleDouble quickSum(double a, double b)
+{
+    const double s = a + b;
+    return {s, b - (s - a)};
+}
+
+inline DoubleDouble multiply(const DoubleDouble& x, const DoubleDouble& y)
+{
+    DoubleDouble p = exactProduct(x.hi, y.hi);
+    p.lo += x.hi * y.lo + x.lo * y.hi;
+    return quickSum(p.hi, p.lo);
+}
+
+inline DoubleDouble divide(const DoubleDouble& x, const DoubleDouble& y)
+{
+    const double q1 = x.hi / y.hi;
+    DoubleDouble r = multiply(y, {q1, 0});
+    const double rest = ((x.hi - r.hi) - r.lo + x.lo) / y.hi;
+    DoubleDouble q = quickSum(q1, rest);
+    r = multiply(y, q);
+    const double fix = ((x.hi - r.hi) - r.lo + x.lo) / y.hi;
+    return quickSum(q.hi, q.lo + fix);
+}
+
+constexpr int fastPowerLimit = 250;
+
+// 10^k for |k| <= fastPowerLimit, to about 1e-30 of their size.
+const DoubleDouble* powersOfTenDD()
+{
+    static const std::vector<DoubleDouble> table = [] {
+        std::vector<DoubleDouble> powers(2 * fastPowerLimit + 1);
+        DoubleDouble up{1, 0};
+        const DoubleDouble ten{10, 0};
+        for (int k = 0; k <= fastPowerLimit; ++k) {
+            // Exact as doubles up to 10^22; each later step rounds once.
+            powers[fastPowerLimit + k] = k <= 22 ? DoubleDouble{std::pow(10.0, k), 0} : up;
+            if (k <= 22)
+                up = powers[fastPowerLimit + k];
+            up = multiply(up, ten);
+            powers[fastPowerLimit - k] = divide({1, 0}, powers[fastPowerLimit + k]);
+        }
+        return powers;
+    }();
+    return table.data();
+}
+
+// Two digits at a time.
+inline char* writeEightDigits(char* out, std::uint32_t n)
+{
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (int i = 6; i >= 0; i -= 2) {
+        std::memcpy(out + i, pairs + 2 * (n % 100), 2);
+        n /= 100;
+    }
+    return out + 8;
+}
+
+char* writeDigitsInGeneralForm(char* out, bool negative, std::uint64_t digits15, int exponent)
+{
+    char d[16];
+    // 7 digits, then 8.
+    const auto high = std::uint32_t(digits15 / 100000000u);
+    const auto low = std::uint32_t(digits15 % 100000000u);
+    writeEightDigits(d, high); // d[0] is the leading 0 of the 7 digits
+    writeEightDigits(d + 8, low);
+    const char* digits = d + 1;
+    int count = 15;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    if (negative)
+        *out++ = '-';
+    if (exponent < -4 || exponent >= 15) {
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = '.';
+            std::memcpy(out, digits + 1, size_t(count - 1));
+            out += count - 1;
+        }
+        *out++ = 'e';
+        *out++ = exponent < 0 ? '-' : '+';
+        int e = std::abs(exponent);
+        if (e >= 100) {
+            *out++ = char('0' + e / 100);
+            e %= 100;
+        }
+        *out++ = char('0' + e / 10);
+        *out++ = char('0' + e % 10);
+    } else if (exponent >= 0) {
+        std::memcpy(out, digits, size_t(exponent + 1));
+        out += exponent + 1;
+        if (count > exponent + 1) {
+            *out++ = '.';
+            std::memcpy(out, digits + exponent + 1, size_t(count - exponent - 1));
+            out += count - exponent - 1;
+        }
+    } else {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = -1; i > exponent; --i)
+            *out++ = '0';
+        std::memcpy(out, digits, size_t(count));
+        out += count;
+    }
+    return out;
+}
+} // namespace
+
+char* curvetextdetail::writeFifteenDigits(char* out, double value)
+{
+    const auto exact = [&] {
+        return std::to_chars(out, out + 32, value, std::chars_format::general, 15).ptr;
+    };
+    const double a = std::fabs(value);
+    if (!(a >= 1e-200 && a <= 1e200))
+        return exact(); // zero, tiny, huge or not finite
+    static const DoubleDouble* const powers = powersOfTenDD();
+    // floor(log10(a)) from the binary exponent, or one below it.
+    std::uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int binaryExponent = int(bits >> 52) - 1023;
+    int exponent = (binaryExponent * 78913) >> 18;
+    if (exponent + 1 <= fastPowerLimit && a >= powers[fastPowerLimit + exponent + 1].hi)
+        ++exponent;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = 14 - exponent;
+        if (k < -fastPowerLimit || k > fastPowerLimit)
+            return exact();
+        const DoubleDouble& p = powers[fastPowerLimit + k];
+        DoubleDouble y = exactProduct(a, p.hi);
+        y = quickSum(y.hi, y.lo + a * p.lo);
+        if (y.hi < 1e14) {
+            --exponent;
+            continue;
+        }
+        if (y.hi >= 1e15) {
+            ++exponent;
+            continue;
+        }
+        // Rounded to a whole number, ties to even: below 2^52 adding and
+        // taking away 1.5 * 2^52 leaves no fraction.
+        constexpr double roundingShift = 6755399441055744.0;
+        double whole = (y.hi + roundingShift) - roundingShift;
+        double fraction = (y.hi - whole) + y.lo;
+        if (fraction > 0.5) {
+            whole += 1;
+            fraction -= 1;
+        } else if (fraction < -0.5) {
+            whole -= 1;
+            fraction += 1;
+        }
+        // Too near a tie to tell from here.
+        if (std::fabs(std::fabs(fraction) - 0.5) < 1e-6)
+            return exact();
+        if (whole < 1e14)
+            return exact(); // cannot be: y.hi is at least 1e14
+        if (whole >= 1e15) {
+            whole = 1e14; // rounded up to the next power of ten
+            ++exponent;
+        }
+        return writeDigitsInGeneralForm(out, value < 0, std::uint64_t(whole), exponent);
+    }
+    return exact();
 }
 
 namespace {

@@ -100,6 +100,12 @@ public:
 };
 
 namespace curvetextdetail {
+// Writes the number as std::to_chars in its general form with 15 significant
+// digits (printf's "%.15g") writes it, and returns the end; out needs room
+// for 32 bytes.
+// Most numbers take a fast exact path; the rest go to to_chars itself.
+char* writeFifteenDigits(char* out, double value);
+
 inline bool isBlank(char c)
 {
     return c == ' ' || c == '\r' || c == '\v' || c == '\f';

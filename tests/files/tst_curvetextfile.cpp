@@ -1,5 +1,9 @@
 #include <QTest>
 #include <QThreadPool>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
 
 #include <cfloat>
 #include <charconv>
@@ -88,6 +92,8 @@ private slots:
     void writeNumberForms_data();
     void writeNumberForms();
     void writeNameWithBlankAndTab();
+    void fifteenDigitsAsToChars_data();
+    void fifteenDigitsAsToChars();
     void largeTableAsOnePassWritesIt_data();
     void largeTableAsOnePassWritesIt();
     void roundTrip();
@@ -102,6 +108,100 @@ private slots:
     void readFixtures_data();
     void readFixtures();
 };
+
+// The writer's own 15-digit form gives the bytes of to_chars for every kind
+// of number: any bit pattern, decimal grids, values whose 16th digit is a 5
+// (ties once cut to 15 digits), the edges of the fixed and exponent forms,
+// and the extremes of the range.
+void TestCurveTextFile::fifteenDigitsAsToChars_data()
+{
+    QTest::addColumn<QVector<double>>("numbers");
+    std::mt19937_64 random(20261217);
+    QVector<double> bits;
+    while (bits.size() < 300000) {
+        const std::uint64_t word = random();
+        double d;
+        std::memcpy(&d, &word, sizeof d);
+        bits.append(d);
+    }
+    QTest::newRow("any bit pattern") << bits;
+
+    QVector<double> grid, ties, profile;
+    for (int e = -30; e <= 30; ++e)
+        for (int m = 1; m < 2000; m += 7) {
+            grid.append(m * std::pow(10.0, e));
+            grid.append(-m / 3.0 * std::pow(10.0, e));
+        }
+    QTest::newRow("decimal grids") << grid;
+    for (int e = -20; e <= 20; ++e) {
+        for (const char* digits : {"1.000000000000005", "1.234567890123455", "9.999999999999995",
+                                   "5.000000000000005", "1.000000000000015", "2.675000000000005"}) {
+            const double base = std::strtod(digits, nullptr) * std::pow(10.0, e);
+            ties << base << std::nextafter(base, 0.0) << std::nextafter(base, 1e300) << -base;
+        }
+    }
+    QTest::newRow("ties at the 16th digit") << ties;
+    QTest::newRow("edges of the forms") << QVector<double>{1e-5,
+                                                           1e-4,
+                                                           0.0001,
+                                                           0.00009999999999999999,
+                                                           0.000099999999999999995,
+                                                           1e15,
+                                                           1e15 - 1,
+                                                           999999999999999.4,
+                                                           999999999999999.5,
+                                                           999999999999999.6,
+                                                           1e14,
+                                                           99999999999999.99,
+                                                           123456789012345.0,
+                                                           1234567890123456.0,
+                                                           0.1,
+                                                           0.2,
+                                                           0.30000000000000004,
+                                                           1.0 / 3,
+                                                           2.0 / 3,
+                                                           100,
+                                                           1e16,
+                                                           1e21,
+                                                           1e22,
+                                                           1e23};
+    QTest::newRow("extremes") << QVector<double>{0.0,
+                                                 -0.0,
+                                                 std::numeric_limits<double>::denorm_min(),
+                                                 std::numeric_limits<double>::min(),
+                                                 std::numeric_limits<double>::max(),
+                                                 -std::numeric_limits<double>::max(),
+                                                 1e-200,
+                                                 1e200,
+                                                 9.99e-201,
+                                                 1.01e200,
+                                                 1e-250,
+                                                 1e250,
+                                                 std::numeric_limits<double>::infinity(),
+                                                 -std::numeric_limits<double>::infinity(),
+                                                 std::numeric_limits<double>::quiet_NaN()};
+    for (int i = 0; i < 100000; ++i) {
+        profile.append(i * 0.9 + 0.0123);
+        profile.append(1e15 * (2 + std::sin(i * 0.0037)) * (1 + 0.01 * (i % 7)));
+    }
+    QTest::newRow("depth profile points") << profile;
+}
+
+void TestCurveTextFile::fifteenDigitsAsToChars()
+{
+    QFETCH(QVector<double>, numbers);
+    char mine[32], theirs[32];
+    for (const double d : numbers) {
+        const char* end = curvetextdetail::writeFifteenDigits(mine, d);
+        const char* expectedEnd =
+            std::to_chars(theirs, theirs + sizeof theirs, d, std::chars_format::general, 15).ptr;
+        const QByteArray got(mine, int(end - mine)), expected(theirs, int(expectedEnd - theirs));
+        if (got != expected)
+            QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                 .arg(QString::number(d, 'g', 17), QString::fromLatin1(got),
+                                      QString::fromLatin1(expected))));
+    }
+}
 
 void TestCurveTextFile::writeTwoCurvesOfDifferentLength()
 {
