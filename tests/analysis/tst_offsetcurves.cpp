@@ -257,6 +257,12 @@ void TestOffsetCurves::largeEnabledCurvesWrittenSideBySide()
     si->setSelected(true);
     b->setSelected(true);
     si->setStartLinePos(keys.at(n / 3));
+    const auto holdsBitForBit = [](const QCPGraph* graph, const QVector<QCPGraphData>& points) {
+        return std::equal(points.cbegin(), points.cend(), graph->data()->constBegin(),
+                          [](const QCPGraphData& a, const QCPGraphData& b) {
+                              return std::memcmp(&a, &b, sizeof a) == 0;
+                          });
+    };
     for (const double offset : {2.5, -7.0, 0.0}) {
         si->setMultiplier(offset == 0 ? 1 : 3);
         si->setOffset(offset);
@@ -267,14 +273,8 @@ void TestOffsetCurves::largeEnabledCurvesWrittenSideBySide()
             QVERIFY(c->getCurve_R());
             QCOMPARE(c->getCurve()->data()->size(), left.size());
             QCOMPARE(c->getCurve_R()->data()->size(), right.size());
-            QVERIFY(std::equal(left.cbegin(), left.cend(), c->getCurve()->data()->constBegin(),
-                               [](const QCPGraphData& a, const QCPGraphData& b) {
-                                   return std::memcmp(&a, &b, sizeof a) == 0;
-                               }));
-            QVERIFY(std::equal(right.cbegin(), right.cend(), c->getCurve_R()->data()->constBegin(),
-                               [](const QCPGraphData& a, const QCPGraphData& b) {
-                                   return std::memcmp(&a, &b, sizeof a) == 0;
-                               }));
+            QVERIFY(holdsBitForBit(c->getCurve(), left));
+            QVERIFY(holdsBitForBit(c->getCurve_R(), right));
         }
         QCOMPARE(b->getOffset(), offset);
     }
