@@ -321,7 +321,15 @@ bool TessalineGraph::drawRun(QCPPainter* painter)
         bandPainter.setRenderHints(hints, true);
         bandPainter.setModes(modes);
         bandPainter.setAntialiasing(false);
+        const QRect bandClip = QRect(area.left(), y0, area.width(), y1 - y0) & canvas.rect();
         bandPainter.setClipRect(QRect(area.left(), y0, area.width(), y1 - y0));
+        // What the painter's fillRect does for an opaque colour, without its
+        // cost for each of thousands of small rectangles.
+        const auto fillPixels = [&](const QRect& r, QRgb pixel) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride) + r.left(),
+                            r.width(), pixel);
+        };
         bandPainter.setBrush(Qt::NoBrush);
         QVector<QLine> inBand;
         for (const Curve& curve : run) {
@@ -344,6 +352,8 @@ bool TessalineGraph::drawRun(QCPPainter* painter)
                                     width == 2.0 * half && !curve.pen.isCosmetic();
             const int ends = curve.pen.capStyle() == Qt::SquareCap ? half : 0;
             const QColor colour = curve.pen.color();
+            // The pen is opaque: a filled rectangle's pixels are its colour.
+            const QRgb pixel = colour.rgba();
             // One stroke per segment, as the library draws them: a stroke of
             // several segments fills their overlaps once, not once each.
             for (const QLine& segment : inBand) {
@@ -351,9 +361,10 @@ bool TessalineGraph::drawRun(QCPPainter* painter)
                     const int top = std::min(segment.y1(), segment.y2());
                     const int bottom = std::max(segment.y1(), segment.y2());
                     if (bottom - top + 2 * ends > 0)
-                        bandPainter.fillRect(QRect(segment.x1() - half, top - ends, 2 * half,
-                                                   bottom - top + 2 * ends),
-                                             colour);
+                        fillPixels(QRect(segment.x1() - half, top - ends, 2 * half,
+                                         bottom - top + 2 * ends) &
+                                       bandClip,
+                                   pixel);
                     continue;
                 }
                 bandPainter.QPainter::drawLine(segment);
