@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -277,6 +278,8 @@ void roundTripFigure(const BenchSizes& sizes)
     const QString size = QStringLiteral("%1x%2").arg(sizes.curves).arg(sizes.points);
     std::printf("service.standin_roundtrip_%s_s: %.2f s (poll every %d ms, %d arrows)\n",
                 qPrintable(size), median(seconds), service->client(2)->queryInterval, arrows);
+    std::printf("service.standin_roundtrip_slowest_%s_s: %.2f s (of %d runs)\n", qPrintable(size),
+                *std::max_element(seconds.cbegin(), seconds.cend()), int(seconds.size()));
     std::printf("service.standin_roundtrip_request_built_%s_s: %.2f s\n", qPrintable(size),
                 median(handedOver));
     std::printf("service.standin_roundtrip_request_sent_%s_s: %.2f s (%.1f MB, until the "
