@@ -963,7 +963,6 @@ private:
         XlsxCellTable cells;
         bool started = false;
         bool done = false;
-        bool ok = false;
     };
 
     bool takeFront(std::unique_lock<std::mutex>& lock,
@@ -1006,7 +1005,6 @@ private:
             const bool ok = m_parse(piece->bytes, &piece->cells);
             piece->bytes = std::string();
             lock.lock();
-            piece->ok = ok;
             piece->done = true;
             if (!ok)
                 m_failed = true;
