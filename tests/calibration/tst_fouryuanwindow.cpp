@@ -19,12 +19,13 @@
 #include "calibration/fouryuananalysiswindow.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
-#include "quantification/sinputlistwidget.h"
-#include "quantification/sinputwidget.h"
 #include "quantification/sboundarylineedit.h"
 #include "quantification/scombobox.h"
+#include "quantification/sinputlistwidget.h"
+#include "quantification/sinputwidget.h"
 #include "support/chartfixtures.h"
 #include "support/closevalues.h"
+#include "support/saverefusals.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -583,11 +584,7 @@ void TestFourYuanWindow::restoreChoosesTheMode()
 
 void TestFourYuanWindow::saveRefusals_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("cancelled") << QString() << QString();
-    QTest::newRow("no .json") << "run.txt" << QString();
-    QTest::newRow("write fails") << "blocker/run.json" << "File cannot be saved:\n%1";
+    addSaveRefusalRows();
 }
 
 void TestFourYuanWindow::saveRefusals()
@@ -599,13 +596,7 @@ void TestFourYuanWindow::saveRefusals()
     const QString path = name.isEmpty() ? QString() : m_env->filePath(name);
     prompter()->answerFile(path);
     window->saveButton->click();
-    QVERIFY(path.isEmpty() || !QFile::exists(path));
-    if (message.isEmpty()) {
-        QCOMPARE(prompter()->messageCount(), 0);
-    } else {
-        QCOMPARE(prompter()->messageCount(), 1);
-        QCOMPARE(prompter()->lastMessage().text, message.arg(path));
-    }
+    verifySaveRefused(*prompter(), path, message);
 }
 
 void TestFourYuanWindow::closeWritesTheAutoSavedSettings()
@@ -641,12 +632,7 @@ void TestFourYuanWindow::engineerStepWindowSavesNothing()
     const QString path = m_env->filePath(QStringLiteral("step.json"));
     engineer.prompter->answerFile(path);
     window->saveButton->click();
-    QVERIFY(!QFile::exists(path));
-    QCOMPARE(engineer.prompter->callsOf("save").size(), 0);
-    QCOMPARE(engineer.prompter->lastMessage().title, QStringLiteral("Warning"));
-    QCOMPARE(engineer.prompter->lastMessage().text,
-             QStringLiteral("For Engineer\nSetting will be save automatically when doing [Export "
-                            "Normal, Negative, and FourYuan]\nyou may just close this window."));
+    verifyStepWindowSavedNothing(*engineer.prompter, path);
 }
 
 void TestFourYuanWindow::arrowsRemovedByTheLabelManager()

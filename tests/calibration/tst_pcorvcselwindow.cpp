@@ -25,6 +25,7 @@
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
 #include "support/inputrows.h"
+#include "support/saverefusals.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -556,12 +557,7 @@ void TestPcorVcselWindow::saveAndRestore()
 
 void TestPcorVcselWindow::saveRefusals_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("not a .json name") << "window.tsl" << QString();
-    QTest::newRow("cancelled") << QString() << QString();
-    // A parent path that is a regular file: no one can write there.
-    QTest::newRow("cannot be written") << "blocker/window.json" << "File cannot be saved:\n%1";
+    addSaveRefusalRows();
 }
 
 void TestPcorVcselWindow::saveRefusals()
@@ -576,14 +572,7 @@ void TestPcorVcselWindow::saveRefusals()
         prompter()->answerFile(path);
     window->saveButtonClicked();
     QCOMPARE(prompter()->callsOf("save").size(), 1);
-    QVERIFY(path.isEmpty() || !QFile::exists(path));
-    if (message.isEmpty()) {
-        QCOMPARE(prompter()->messageCount(), 0);
-    } else {
-        QCOMPARE(prompter()->messageCount(), 1);
-        QCOMPARE(prompter()->lastMessage().title, warningTitle);
-        QCOMPARE(prompter()->lastMessage().text, message.arg(path));
-    }
+    verifySaveRefused(*prompter(), path, message);
 }
 
 void TestPcorVcselWindow::closeAutoSavesTheSettings()
@@ -632,12 +621,7 @@ void TestPcorVcselWindow::engineerEdition()
     const QString path = m_env->filePath(QStringLiteral("step.json"));
     engineer.prompter->answerFile(path);
     window->saveButtonClicked();
-    QVERIFY(!QFile::exists(path));
-    QCOMPARE(engineer.prompter->callsOf("save").size(), 0);
-    QCOMPARE(engineer.prompter->lastMessage().text,
-             QStringLiteral("For Engineer\nSetting will be save automatically when doing [Export "
-                            "Normal, Negative, and FourYuan]\nyou may just close this window."));
-    QCOMPARE(engineer.prompter->lastMessage().title, warningTitle);
+    verifyStepWindowSavedNothing(*engineer.prompter, path);
 }
 
 QTEST_MAIN(TestPcorVcselWindow)

@@ -26,6 +26,7 @@
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
 #include "support/inputrows.h"
+#include "support/saverefusals.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -38,9 +39,6 @@ using DepthBlock = VcselAlDepthCalibrationInputWidget;
 using DepthRow = VcselAlDepthCalibrationEngineerInputWidget;
 
 namespace {
-const QString engineerSaveMessage = QStringLiteral(
-    "For Engineer\nSetting will be save automatically when doing [Export Normal, Negative, and "
-    "FourYuan]\nyou may just close this window.");
 
 double lineKey(const QCPGraph* line)
 {
@@ -590,7 +588,7 @@ void TestVcselAlWindows::save_data()
         QTest::newRow((window + "saved").constData())
             << depth << cManager << false << "run.json" << true << QString();
         QTest::newRow((window + "engineer step").constData())
-            << depth << cEngineer << true << "run.json" << false << engineerSaveMessage;
+            << depth << cEngineer << true << "run.json" << false << stepWindowSaveNote;
         QTest::newRow((window + "engineer, no step").constData())
             << depth << cEngineer << false << "run.json" << true << QString();
         QTest::newRow((window + "not a .json name").constData())
@@ -622,7 +620,7 @@ void TestVcselAlWindows::save()
     other.prompter->answerFile(path);
     QMetaObject::invokeMethod(window, "saveButtonClicked");
     QCOMPARE(QFile::exists(path), written);
-    QCOMPARE(other.prompter->callsOf("save").size(), message == engineerSaveMessage ? 0 : 1);
+    QCOMPARE(other.prompter->callsOf("save").size(), message == stepWindowSaveNote ? 0 : 1);
     if (message.isEmpty()) {
         QCOMPARE(other.prompter->messageCount(), 0);
     } else {

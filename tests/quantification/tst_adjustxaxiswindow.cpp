@@ -25,8 +25,9 @@
 #include "quantification/sinputwidget.h"
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
-#include "support/inputrows.h"
 #include "support/debuglines.h"
+#include "support/inputrows.h"
+#include "support/saverefusals.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -317,12 +318,7 @@ void TestAdjustXAxisWindow::engineerStepWindowSavesNothing()
     window->openedForAutoProcess = true;
     engineer.prompter->answerFile(path);
     window->saveButtonClicked();
-    QVERIFY(!QFile::exists(path));
-    QCOMPARE(engineer.prompter->callsOf("save").size(), 1);
-    QCOMPARE(engineer.prompter->lastMessage().text,
-             QStringLiteral("For Engineer\nSetting will be save automatically when doing [Export "
-                            "Normal, Negative, and FourYuan]\nyou may just close this window."));
-    QCOMPARE(engineer.prompter->lastMessage().title, QStringLiteral("Warning"));
+    verifyStepWindowSavedNothing(*engineer.prompter, path, 1);
 }
 
 QTEST_MAIN(TestAdjustXAxisWindow)

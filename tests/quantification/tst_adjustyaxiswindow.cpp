@@ -27,6 +27,7 @@
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
 #include "support/inputrows.h"
+#include "support/saverefusals.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -80,10 +81,6 @@ QStringList visibleCurves(VorlixWorkbench* wb)
             names << name;
     return names;
 }
-
-const QString engineerNote =
-    QStringLiteral("For Engineer\nSetting will be save automatically when doing [Export Normal, "
-                   "Negative, and FourYuan]\nyou may just close this window.");
 } // namespace
 
 Block* TestAdjustYAxisWindow::chartAndBlock()
@@ -501,10 +498,7 @@ void TestAdjustYAxisWindow::engineerStepWindowSavesOnlyTheController()
     const QString path = m_env->filePath(QStringLiteral("step.json"));
     engineer.prompter->answerFile(path);
     y->saveFileButtonClicked();
-    QVERIFY(!QFile::exists(path));
-    QCOMPARE(engineer.prompter->callsOf("save").size(), 0);
-    QCOMPARE(engineer.prompter->lastMessage().text, engineerNote);
-    QCOMPARE(engineer.prompter->lastMessage().title, QStringLiteral("Warning"));
+    verifyStepWindowSavedNothing(*engineer.prompter, path);
     y->saveControllerButtonClicked();
     QVERIFY(QFile::exists(path));
 }

@@ -18,6 +18,7 @@
 #include "labels/labelmanager.h"
 #include "quantification/quantitativeanalysiswindow.h"
 #include "support/chartfixtures.h"
+#include "support/saverefusals.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -429,13 +430,7 @@ void TestQuantitativeWindow::saveAndRestore()
 
 void TestQuantitativeWindow::saveRefusals_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("not a .json name") << "window.tsl" << QString();
-    QTest::newRow("cancelled") << QString() << QString();
-    // A parent path that is a regular file: no one can write there.
-    QTest::newRow("cannot be written") << "blocker/window.json"
-                                       << "File cannot be saved:\n%1";
+    addSaveRefusalRows();
 }
 
 void TestQuantitativeWindow::saveRefusals()
@@ -448,14 +443,7 @@ void TestQuantitativeWindow::saveRefusals()
     if (!path.isEmpty())
         prompter()->answerFile(path);
     window->saveButtonClicked();
-    QVERIFY(path.isEmpty() || !QFile::exists(path));
-    if (message.isEmpty()) {
-        QCOMPARE(prompter()->messageCount(), 0);
-    } else {
-        QCOMPARE(prompter()->messageCount(), 1);
-        QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
-        QCOMPARE(prompter()->lastMessage().text, message.arg(path));
-    }
+    verifySaveRefused(*prompter(), path, message);
 }
 
 void TestQuantitativeWindow::restoreWithoutElementCloses()
@@ -488,12 +476,7 @@ void TestQuantitativeWindow::engineerStepWindowSavesNothing()
     const QString path = m_env->filePath(QStringLiteral("step.json"));
     engineer.prompter->answerFile(path);
     window->saveButtonClicked();
-    QVERIFY(!QFile::exists(path));
-    QCOMPARE(engineer.prompter->callsOf("save").size(), 0);
-    QCOMPARE(engineer.prompter->lastMessage().text,
-             QStringLiteral("For Engineer\nSetting will be save automatically when doing [Export "
-                            "Normal, Negative, and FourYuan]\nyou may just close this window."));
-    QCOMPARE(engineer.prompter->lastMessage().title, QStringLiteral("Warning"));
+    verifyStepWindowSavedNothing(*engineer.prompter, path);
 }
 
 QTEST_MAIN(TestQuantitativeWindow)

@@ -27,6 +27,7 @@
 #include "quantification/scombobox.h"
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
+#include "support/saverefusals.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -370,13 +371,7 @@ void TestRsfQuantificationWindow::saveAndRestore()
 
 void TestRsfQuantificationWindow::saveRefusals_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("not a .json name") << "window.tsl" << QString();
-    QTest::newRow("cancelled") << QString() << QString();
-    // A parent path that is a regular file: no one can write there.
-    QTest::newRow("cannot be written") << "blocker/window.json"
-                                       << "File cannot be saved:\n%1";
+    addSaveRefusalRows();
 }
 
 void TestRsfQuantificationWindow::saveRefusals()
@@ -388,13 +383,7 @@ void TestRsfQuantificationWindow::saveRefusals()
     const QString path = name.isEmpty() ? QString() : m_env->filePath(name);
     prompter()->answerFile(path);
     window->saveButtonClicked();
-    QVERIFY(path.isEmpty() || !QFile::exists(path));
-    if (message.isEmpty()) {
-        QCOMPARE(prompter()->messageCount(), 0);
-    } else {
-        QCOMPARE(prompter()->lastMessage().text, message.arg(path));
-        QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
-    }
+    verifySaveRefused(*prompter(), path, message);
 }
 
 void TestRsfQuantificationWindow::closeWritesTheAutoSavedSettings()
@@ -474,12 +463,7 @@ void TestRsfQuantificationWindow::engineerStepWindowSavesNothing()
     const QString path = m_env->filePath(QStringLiteral("step.json"));
     engineer.prompter->answerFile(path);
     window->saveButtonClicked();
-    QVERIFY(!QFile::exists(path));
-    QCOMPARE(engineer.prompter->callsOf("save").size(), 0);
-    QCOMPARE(engineer.prompter->lastMessage().text,
-             QStringLiteral("For Engineer\nSetting will be save automatically when doing [Export "
-                            "Normal, Negative, and FourYuan]\nyou may just close this window."));
-    QCOMPARE(engineer.prompter->lastMessage().title, QStringLiteral("Warning"));
+    verifyStepWindowSavedNothing(*engineer.prompter, path);
 }
 
 QTEST_MAIN(TestRsfQuantificationWindow)
