@@ -178,12 +178,8 @@ void PcorVcselAnalysisWindow::closeAllEngineerWidget()
 
 QJsonObject PcorVcselAnalysisWindow::getParameters() const
 {
-    QJsonArray blockObjects;
-    for (InputWidget* block : blocks())
-        blockObjects.append(block->getParameters());
-    QJsonObject object;
-    object.insert(QStringLiteral("inputWidgetList"), blockObjects);
-    return object;
+    return SettingsWindowSupport::rowListSettings(
+        blocks(), [](InputWidget* block) { return block->getParameters(); });
 }
 
 QJsonObject PcorVcselAnalysisWindow::getAnalysisWindowJsonObject() const
@@ -196,7 +192,7 @@ QJsonObject PcorVcselAnalysisWindow::getAnalysisWindowJsonObject() const
 void PcorVcselAnalysisWindow::loadJsonObject(QJsonObject settings)
 {
     AnalyzeWindow::loadJsonObject(settings);
-    for (const QJsonValue& entry : settings.value(QStringLiteral("inputWidgetList")).toArray())
+    for (const QJsonValue& entry : SettingsWindowSupport::savedRows(settings))
         addInputButtonClicked()->loadJsonObject(entry.toObject());
 }
 

@@ -116,10 +116,9 @@ void VcselAlConcentrationCalibrationAnalysisWindow::saveAnalysisWindowData_byFil
 
 QJsonObject VcselAlConcentrationCalibrationAnalysisWindow::getParameters() const
 {
-    QJsonArray rows;
-    for (VcselAlConcentrationCalibrationInputWidget* row : inputWidgets())
-        rows.append(row->getParameters());
-    return {{QStringLiteral("inputWidgetList"), rows}};
+    return SettingsWindowSupport::rowListSettings(
+        inputWidgets(),
+        [](VcselAlConcentrationCalibrationInputWidget* row) { return row->getParameters(); });
 }
 
 QJsonObject VcselAlConcentrationCalibrationAnalysisWindow::toJsonObject() const
@@ -132,8 +131,7 @@ QJsonObject VcselAlConcentrationCalibrationAnalysisWindow::toJsonObject() const
 void VcselAlConcentrationCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
 {
     AnalyzeWindow::loadJsonObject(analysisWindowObject);
-    const QJsonArray rows = analysisWindowObject.value(QStringLiteral("inputWidgetList")).toArray();
-    for (const QJsonValue& row : rows)
+    for (const QJsonValue& row : SettingsWindowSupport::savedRows(analysisWindowObject))
         addInputButtonClicked()->loadJsonObject(row.toObject());
 }
 

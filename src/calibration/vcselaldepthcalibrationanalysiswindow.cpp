@@ -90,10 +90,9 @@ void VcselAlDepthCalibrationAnalysisWindow::saveAnalysisWindowData_byFileName(QS
 
 QJsonObject VcselAlDepthCalibrationAnalysisWindow::getParameters() const
 {
-    QJsonArray blocks;
-    for (VcselAlDepthCalibrationInputWidget* block : inputWidgets())
-        blocks.append(block->getParameters());
-    return {{QStringLiteral("inputWidgetList"), blocks}};
+    return SettingsWindowSupport::rowListSettings(
+        inputWidgets(),
+        [](VcselAlDepthCalibrationInputWidget* block) { return block->getParameters(); });
 }
 
 QJsonObject VcselAlDepthCalibrationAnalysisWindow::toJsonObject() const
@@ -106,9 +105,7 @@ QJsonObject VcselAlDepthCalibrationAnalysisWindow::toJsonObject() const
 void VcselAlDepthCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
 {
     AnalyzeWindow::loadJsonObject(analysisWindowObject);
-    const QJsonArray blocks =
-        analysisWindowObject.value(QStringLiteral("inputWidgetList")).toArray();
-    for (const QJsonValue& block : blocks)
+    for (const QJsonValue& block : SettingsWindowSupport::savedRows(analysisWindowObject))
         addInputButtonClicked()->loadJsonObject(block.toObject());
 }
 

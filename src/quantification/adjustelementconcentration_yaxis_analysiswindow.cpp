@@ -154,8 +154,7 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::loadJsonObject(
     QJsonObject analysisWindowObject)
 {
     AnalyzeWindow::loadJsonObject(analysisWindowObject);
-    for (const QJsonValue& block :
-         analysisWindowObject.value(QStringLiteral("inputWidgetList")).toArray())
+    for (const QJsonValue& block : SettingsWindowSupport::savedRows(analysisWindowObject))
         addInputButtonClicked(false)->loadJsonObject(block.toObject());
 }
 

@@ -85,12 +85,8 @@ void RSFQuantificationCalibrationAnalysisWindow::renewBoundariesInput_byMouseDra
 
 QJsonObject RSFQuantificationCalibrationAnalysisWindow::getParameters() const
 {
-    QJsonArray list;
-    for (RSFQuantificationCalibrationInputWidget* row : rows())
-        list.append(row->parameters());
-    QJsonObject parameters;
-    parameters.insert(QStringLiteral("inputWidgetList"), list);
-    return parameters;
+    return SettingsWindowSupport::rowListSettings(
+        rows(), [](RSFQuantificationCalibrationInputWidget* row) { return row->parameters(); });
 }
 
 QJsonObject RSFQuantificationCalibrationAnalysisWindow::toJsonObject() const
@@ -103,8 +99,7 @@ QJsonObject RSFQuantificationCalibrationAnalysisWindow::toJsonObject() const
 void RSFQuantificationCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
 {
     AnalyzeWindow::loadJsonObject(analysisWindowObject);
-    const QJsonArray list = analysisWindowObject.value(QStringLiteral("inputWidgetList")).toArray();
-    for (const QJsonValue& row : list)
+    for (const QJsonValue& row : SettingsWindowSupport::savedRows(analysisWindowObject))
         addInputButtonClicked()->load(row.toObject());
 }
 
