@@ -482,19 +482,15 @@ void FourYuanAnalysisWindow::disableDepthRow()
 
 void FourYuanAnalysisWindow::sr_RadioToggled(bool checked)
 {
-    if (!baseCurve()) {
-        disableSRRow();
-        disableDepthRow();
-        return;
-    }
-    if (!checked)
-        return;
-    disableBaseBoundaries();
-    enableSRRow();
-    disableDepthRow();
+    modeToggled(checked, true);
 }
 
 void FourYuanAnalysisWindow::depth_RadioToggled(bool checked)
+{
+    modeToggled(checked, false);
+}
+
+void FourYuanAnalysisWindow::modeToggled(bool checked, bool srMode)
 {
     if (!baseCurve()) {
         disableSRRow();
@@ -503,6 +499,12 @@ void FourYuanAnalysisWindow::depth_RadioToggled(bool checked)
     }
     if (!checked)
         return;
+    if (srMode) {
+        disableBaseBoundaries();
+        enableSRRow();
+        disableDepthRow();
+        return;
+    }
     disableSRRow();
     enableDepthRow();
     if (numberIn(depthLInput) == numberIn(depthRInput))

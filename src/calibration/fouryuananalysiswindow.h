@@ -128,6 +128,9 @@ protected:
     void windowClosing() override;
 
 private:
+    // A mode's radio button: without a Base neither row can be used; the
+    // checked mode's row is enabled and the other's disabled.
+    void modeToggled(bool checked, bool srMode);
     // A bare two-way arrow at height in the row colour, over the middle half
     // of the depth axis; null without a label manager.
     AvgRectangleLabel* createTwoWayArrow(double height, const QColor& color);
