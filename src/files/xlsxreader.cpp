@@ -1096,6 +1096,22 @@ struct XlsxReader::PartFile
     qint64 statedSize = -1; // as the package states it; -1 when it does not
 };
 
+qint64 XlsxReader::statedPartSize(const QString& part) const
+{
+    if (!m_zip)
+        return -1;
+    const zip_int64_t index = zip_name_locate(m_zip->archive, part.toUtf8().constData(), 0);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (index < 0 || zip_stat_index(m_zip->archive, zip_uint64_t(index), 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE))
+        return -1;
+    // Beyond what a signed size holds is beyond every part limit.
+    return stat.size > zip_uint64_t(std::numeric_limits<qint64>::max())
+               ? std::numeric_limits<qint64>::max()
+               : qint64(stat.size);
+}
+
 bool XlsxReader::openPart(const QString& part, bool required, PartFile* file, bool* absent)
 {
     if (absent)
@@ -1110,13 +1126,9 @@ bool XlsxReader::openPart(const QString& part, bool required, PartFile* file, bo
             return fail(QStringLiteral("The workbook is incomplete: ") + part + QStringLiteral(" is missing."));
         return false;
     }
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(m_zip->archive, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
-        if (stat.size > zip_uint64_t(m_partLimit))
-            return fail(QStringLiteral("A part of the workbook is too large to read: ") + part);
-        file->statedSize = qint64(stat.size);
-    }
+    file->statedSize = statedPartSize(part);
+    if (file->statedSize > m_partLimit)
+        return fail(QStringLiteral("A part of the workbook is too large to read: ") + part);
     file->file.reset(zip_fopen_index(m_zip->archive, zip_uint64_t(index), 0));
     if (!file->file)
         return fail(QStringLiteral("The workbook cannot be read: ") + part);
@@ -1168,8 +1180,6 @@ bool XlsxReader::readSheetInChunks(const Sheet& sheet, XlsxCellTable* table, boo
         *failed = true;
         return false;
     }
-    if (partFile.statedSize < 2 * m_rowChunkBytes)
-        return false; // small: not worth the threads
     const std::size_t chunkBytes = std::size_t(m_rowChunkBytes);
     // A sheet whose rows have not begun by then is no plain sheet.
     constexpr std::size_t headLimit = std::size_t(16) << 20;
@@ -1353,7 +1363,9 @@ bool XlsxReader::readSheet(const QString& name, XlsxCellTable* table, bool stopA
     if (found == m_sheets.cend())
         return fail(QStringLiteral("The workbook has no sheet ") + name);
     m_lastSheetChunks = 0;
-    if (!stopAfterFirstCell && m_rowChunkBytes > 0) {
+    // A small sheet is not worth the threads.
+    if (!stopAfterFirstCell && m_rowChunkBytes > 0 &&
+        statedPartSize(found->part) >= 2 * m_rowChunkBytes) {
         bool failed = false;
         if (readSheetInChunks(*found, table, &failed)) {
             table->finish();

@@ -145,6 +145,9 @@ private:
     // absent) when it is missing, too large or unreadable.
     struct PartFile;
     bool openPart(const QString& part, bool required, PartFile* file, bool* absent);
+    // The unpacked size the package states for the part; -1 when it states
+    // none or has no such part.
+    qint64 statedPartSize(const QString& part) const;
     // Reads a large sheet in row pieces on worker threads. False when the
     // sheet must be read on one thread instead: its form does not allow the
     // cut, or something in it fails, which the one-thread read then reports
