@@ -232,7 +232,7 @@ char* curvetextdetail::writeFifteenDigits(char* out, double value)
     const double a = std::fabs(value);
     if (!(a >= 1e-200 && a <= 1e200))
         return exact(); // zero, tiny, huge or not finite
-    static const DoubleDouble* const powers = powersOfTenDD();
+    const DoubleDouble* const powers = powersOfTenDD();
     // floor(log10(a)) from the binary exponent, or one below it.
     std::uint64_t bits;
     std::memcpy(&bits, &a, sizeof bits);
