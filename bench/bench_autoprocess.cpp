@@ -89,8 +89,25 @@ int main(int argc, char** argv)
         SManipulate* row = addStep(helper, QStringLiteral("E0-1"), QStringLiteral("concurrent"),
                                    QStringLiteral("E1-2"));
         const QString userFile = window.getDummyPath() + QStringLiteral("user_save.txt");
-        const double play = medianMs(runs, [&] { row->button_play_clicked(); });
-        const double save = medianMs(runs, [&] { window.saveCurves(userFile); });
+        // Play and save take turns, so that both meet the same state of the
+        // disk and its cache.
+        QVector<double> plays, saves;
+        const auto timed = [](const std::function<void()>& work) {
+            QElapsedTimer timer;
+            timer.start();
+            work();
+            return timer.nsecsElapsed() / 1e6;
+        };
+        for (int r = 0; r <= runs; ++r) {
+            const double p = timed([&] { row->button_play_clicked(); });
+            const double s = timed([&] { window.saveCurves(userFile); });
+            // The first turn warms up.
+            if (r > 0) {
+                plays.append(p);
+                saves.append(s);
+            }
+        }
+        const double play = median(plays), save = median(saves);
         std::printf("autoprocess.play_snapshot_%dx%d_ms: %.1f ms\n", curves, points, play);
         std::printf("autoprocess.curvetext_save_%dx%d_ms: %.1f ms\n", curves, points, save);
         std::printf("autoprocess.play_snapshot_over_save: %.2f x\n", play / save);

@@ -12,8 +12,9 @@
 #include "app/lineedithelpers.h"
 #include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
-#include "interaction/referencelineset.h"
 #include "interaction/interactionstate.h"
+#include "interaction/referencelineset.h"
+#include "numerics/curvestatistics.h"
 #include "plot/tessalineplot.h"
 
 namespace {
@@ -61,21 +62,10 @@ void VorlixWorkbench::getCurveInfo(QCPGraph* graph)
 
     const double xMin = data->constBegin()->key;
     const double xMax = (data->constEnd() - 1)->key;
-    double yMax = data->constBegin()->value;
-    double yMin = yMax;
-    double maxStep = 0;
-    double minStep = xMax - xMin;
-    for (auto it = data->constBegin(); it != data->constEnd(); ++it) {
-        yMax = std::max(yMax, it->value);
-        yMin = std::min(yMin, it->value);
-        auto next = it + 1;
-        if (next == data->constEnd())
-            break;
-        const double d = next->key - it->key;
-        maxStep = std::max(maxStep, d);
-        minStep = std::min(minStep, d);
-    }
     const int n = data->size();
+    const auto extents = CurveStatistics<QCPGraphData>(&*data->constBegin(), n).extents();
+    const double yMax = extents.maxValue, yMin = extents.minValue;
+    const double maxStep = extents.maxStep, minStep = extents.minStep;
 
     ui->lineEdit_curve_name->setText(nameText);
     ui->lineEdit_curve_count->setText(

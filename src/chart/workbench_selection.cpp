@@ -267,6 +267,9 @@ void VorlixWorkbench::groupSetSelected(QCPAbstractLegendItem* clickedItem, bool 
     if (id == 0)
         return;
     const QMap<QString, int>& groups = curveAttributes()->groupTable();
+    // The panel ends on the last member; each member's figures would only
+    // be written over by the next one's, on a walk over every point.
+    QCPGraph* shown = nullptr;
     for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
         if (it.value() != id)
             continue;
@@ -275,8 +278,11 @@ void VorlixWorkbench::groupSetSelected(QCPAbstractLegendItem* clickedItem, bool 
             continue;
         setLegendItemSelected(member, selected);
         setGraphSelectedFlag(member, selected);
-        getCurveInfo(member);
+        if (!member->name().isEmpty())
+            shown = member;
     }
+    if (shown)
+        getCurveInfo(shown);
 }
 
 // --- Select all, deselect all ---

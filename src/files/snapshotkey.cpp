@@ -233,6 +233,12 @@ SnapshotKey SnapshotKey::fromText(const QString& key, int indexWidth)
     return k;
 }
 
+QString SnapshotKey::nameOf(const QString& key, int indexWidth)
+{
+    const int sep = separatorPos(key, indexWidth);
+    return sep < 0 ? key.mid(indexWidth) : key.mid(indexWidth, sep - indexWidth);
+}
+
 QString SnapshotKey::actionTextOf(const QString& key, int indexWidth)
 {
     // Searched behind the name, so that a name holding "_Log" is not taken for it.

@@ -54,6 +54,10 @@ struct SnapshotKey
     QString toText(int indexWidth = 3) const;
     static SnapshotKey fromText(const QString& key, int indexWidth = 3);
 
+    // The curve name of a key alone, as fromText reads it, without reading
+    // the tags.
+    static QString nameOf(const QString& key, int indexWidth = 3);
+
     // The action text of a key, as the history menu shows it; empty when the
     // key carries none.
     static QString actionTextOf(const QString& key, int indexWidth = 3);

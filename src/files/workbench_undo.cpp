@@ -53,7 +53,7 @@ pointsByName(const UndoSnapshot* snapshot)
     if (!snapshot)
         return points;
     for (auto it = snapshot->curves.cbegin(); it != snapshot->curves.cend(); ++it)
-        points.insert(SnapshotKey::fromText(it.key(), snapshot->indexWidth).name, it.value());
+        points.insert(SnapshotKey::nameOf(it.key(), snapshot->indexWidth), it.value());
     return points;
 }
 } // namespace

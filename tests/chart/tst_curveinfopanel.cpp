@@ -39,6 +39,7 @@ private slots:
     void averageOfACurveWhoseNameHoldsBlanks();
     void averageFieldClearedWhenNoCurveMatches();
     void referenceLineHasNoAverage();
+    void groupSelectionEndsOnItsLastMember();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -298,6 +299,30 @@ void TestCurveInfoPanel::referenceLineHasNoAverage()
     ui()->lineEdit_curveAvgValue->setText(QStringLiteral("old"));
     wb()->getCurveInfo(line);
     QCOMPARE(ui()->lineEdit_curveAvgValue->text(), QString());
+}
+
+// Selecting one curve of a group selects all of it; the panel ends on the
+// group's last member, with that member's own figures.
+void TestCurveInfoPanel::groupSelectionEndsOnItsLastMember()
+{
+    QCPGraph* first = addCurve(wb(), QStringLiteral("Al-1"), {0, 1, 2}, {5, 7, 6});
+    QCPGraph* last = addCurve(wb(), QStringLiteral("Al-2"), {0, 2, 6, 7}, {3, 9, 1, 2});
+    addCurve(wb(), QStringLiteral("Ga-1"), {0, 1}, {40, 50});
+    wb()->select_Curve_And_Item(first, true);
+    wb()->select_Curve_And_Item(last, true);
+    wb()->setGroup();
+    wb()->deSelectAll();
+    wb()->getCurveInfo();
+
+    wb()->select_Curve_And_Item(first, true);
+    QVERIFY(first->selected());
+    QVERIFY(last->selected());
+    QVERIFY(!wb()->findGraph(QStringLiteral("Ga-1"))->selected());
+    QVERIFY(ui()->lineEdit_curve_name->text().startsWith(QLatin1String("Al-2")));
+    QCOMPARE(ui()->lineEdit_curve_count->text(), QStringLiteral("4 / 2.3"));
+    QCOMPARE(ui()->lineEdit_curve_max_y->text(), QStringLiteral("9"));
+    QCOMPARE(ui()->lineEdit_curve_min_y->text(), QStringLiteral("1"));
+    QCOMPARE(ui()->lineEdit_curve_MinMax->text(), QStringLiteral("4 / 1"));
 }
 
 QTEST_MAIN(TestCurveInfoPanel)

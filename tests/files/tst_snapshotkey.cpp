@@ -172,6 +172,7 @@ void TestSnapshotKey::nameHoldingSeparator()
     k.isProtected = true;
     const SnapshotKey read = SnapshotKey::fromText(k.toText());
     QCOMPARE(read.name, name);
+    QCOMPARE(SnapshotKey::nameOf(k.toText()), name);
     QCOMPARE(*read.legendClickedName, name);
     QVERIFY(read.isProtected);
     QVERIFY(!read.hidden);

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "numerics/curvestatistics.h"
@@ -54,6 +55,8 @@ private slots:
     void dose_data();
     void dose();
     void decayLength();
+    void panelExtentsAsAKeyOrderWalk_data();
+    void panelExtentsAsAKeyOrderWalk();
 };
 
 void TestCurveStatistics::rangeStatistics()
@@ -313,6 +316,70 @@ void TestCurveStatistics::decayLength()
              QStringLiteral("Decay Length: 5.000e+00 nm/decade"));
     QCOMPARE(s.getDecayLength(20, 30), 0.0);
     QVERIFY(std::isnan(s.getDecayLength(4, 6)));
+}
+
+void TestCurveStatistics::panelExtentsAsAKeyOrderWalk_data()
+{
+    QTest::addColumn<QVector<double>>("keys");
+    QTest::addColumn<QVector<double>>("values");
+    const double nan = qQNaN(), inf = qInf();
+    QTest::newRow("one point") << QVector<double>{3} << QVector<double>{7};
+    QTest::newRow("five points") << QVector<double>{0, 1, 3, 4, 8}
+                                 << QVector<double>{5, -2, 9, 1, 4};
+    QTest::newRow("extremes in the last points")
+        << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 20}
+        << QVector<double>{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, -9, 9};
+    QTest::newRow("a gap first") << QVector<double>{0, 1, 2, 3, 4, 5}
+                                 << QVector<double>{nan, 1, 2, 3, 4, 5};
+    QTest::newRow("gaps inside") << QVector<double>{0, 1, 2, 3, 4, 5, 6}
+                                 << QVector<double>{4, nan, 8, nan, -1, nan, 2};
+    QTest::newRow("a key that is no number")
+        << QVector<double>{0, 1, nan, 3, 4, 5, 6} << QVector<double>{1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("infinite values")
+        << QVector<double>{0, 1, 2, 3, 4, 5} << QVector<double>{1, -inf, 2, inf, 3, 4};
+    // Which zero stands depends on which came first.
+    QTest::newRow("largest value a zero of either sign")
+        << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8}
+        << QVector<double>{-1, 0.0, -1, -1, -0.0, -1, -1, -1, -1};
+    QTest::newRow("smallest value a zero of either sign")
+        << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8}
+        << QVector<double>{1, -0.0, 1, 1, 0.0, 1, 1, 1, 1};
+    QTest::newRow("steps of zero of either sign") << QVector<double>{0.0, 1, 1, 2, 3, 3, 4, 5, 6}
+                                                  << QVector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QVector<double> keys, values;
+    for (int i = 0; i < 1001; ++i) {
+        keys << i * 0.1 + (i % 3) * 0.01;
+        values << 1e16 * (2.0 + std::sin(i * 0.37));
+    }
+    QTest::newRow("a profile") << keys << values;
+}
+
+void TestCurveStatistics::panelExtentsAsAKeyOrderWalk()
+{
+    QFETCH(QVector<double>, keys);
+    QFETCH(QVector<double>, values);
+    const NumericPoints points = curve(keys, values);
+    // The figures as a walk in key order gives them, one point after another.
+    double minValue = values.first(), maxValue = minValue;
+    double minStep = keys.last() - keys.first(), maxStep = 0;
+    for (int i = 0; i < keys.size(); ++i) {
+        maxValue = std::max(maxValue, values[i]);
+        minValue = std::min(minValue, values[i]);
+        if (i + 1 < keys.size()) {
+            maxStep = std::max(maxStep, keys[i + 1] - keys[i]);
+            minStep = std::min(minStep, keys[i + 1] - keys[i]);
+        }
+    }
+    const Stats::Extents e = statsOf(points).extents();
+    const auto bits = [](double x) {
+        quint64 b;
+        std::memcpy(&b, &x, sizeof b);
+        return std::isnan(x) ? quint64(1) : b;
+    };
+    QCOMPARE(bits(e.minValue), bits(minValue));
+    QCOMPARE(bits(e.maxValue), bits(maxValue));
+    QCOMPARE(bits(e.minStep), bits(minStep));
+    QCOMPARE(bits(e.maxStep), bits(maxStep));
 }
 
 QTEST_APPLESS_MAIN(TestCurveStatistics)
