@@ -2,6 +2,11 @@
 
 #include <QVector>
 #include <cmath>
+#include <cstddef>
+#include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "interaction/referencelinerules.h"
 #include "platform/parallelwork.h"
@@ -119,6 +124,84 @@ struct Checks
     bool y2Finite = true;
 };
 
+// What the plan needs to know of one curve's moved points.
+struct CurveCheck
+{
+    bool keysOk = true, valuesOk = true, ordered = true;
+    // The smallest moved key; NaN when the first moved key is none.
+    double first = std::nan("");
+};
+
+// The checks of any step, one moved point after another.
+template <class P> CurveCheck checkMoved(Kind kind, const Factors& f, const Curve<P>& curve)
+{
+    CurveCheck check;
+    double previous = 0;
+    visitMoved(kind, f, curve, [&](int i, double key, double value, const P& p) {
+        check.keysOk &= std::isfinite(key) || !std::isfinite(p.key);
+        check.valuesOk &= std::isfinite(value) || !std::isfinite(p.value);
+        if (i == 0) {
+            check.first = key;
+        } else {
+            check.ordered &= previous < key;
+            if (key < check.first)
+                check.first = key;
+        }
+        previous = key;
+    });
+    return check;
+}
+
+// The checks of a shift, the step of every drag in shift mode: one pass over
+// the points whose key and value are moved and checked as one pair, without
+// branches. Each moved key is compared with the one before it, and the
+// smallest is kept as `key < first ? key : first`, as the plain walk does.
+template <class P> CurveCheck checkShift(const Factors& f, const Curve<P>& curve)
+{
+    CurveCheck check;
+    if (curve.count <= 0)
+        return check;
+    const double r = curve.onY1 ? f.ry1 : f.ry2;
+    const double d = curve.onY1 ? f.dy1 : f.dy2;
+    const P* points = curve.points;
+    const int n = curve.count;
+#if defined(__SSE2__)
+    if constexpr (sizeof(P) == 2 * sizeof(double) && std::is_standard_layout_v<P> &&
+                  offsetof(P, key) == 0 && offsetof(P, value) == sizeof(double)) {
+        const double* in = reinterpret_cast<const double*>(points);
+        const __m128d scale = _mm_set_pd(r, f.rx), add = _mm_set_pd(d, f.dx);
+        const auto moved = [&](int i) {
+            return _mm_add_pd(_mm_mul_pd(_mm_loadu_pd(in + 2 * i), scale), add);
+        };
+        // x - x is 0 exactly for a finite x, and no number for the others.
+        const auto finiteMask = [](__m128d x) {
+            return _mm_cmpeq_pd(_mm_sub_pd(x, x), _mm_setzero_pd());
+        };
+        const auto madeInfinite = [&](int i, __m128d now) {
+            return _mm_andnot_pd(finiteMask(now), finiteMask(_mm_loadu_pd(in + 2 * i)));
+        };
+        // Lane 0 the key, lane 1 the value.
+        __m128d previous = moved(0), first = previous;
+        __m128d bad = madeInfinite(0, previous), unordered = _mm_setzero_pd();
+        for (int i = 1; i < n; ++i) {
+            const __m128d now = moved(i);
+            bad = _mm_or_pd(bad, madeInfinite(i, now));
+            // minsd keeps its second operand unless the first is less.
+            first = _mm_min_sd(now, first);
+            unordered = _mm_or_pd(unordered, _mm_cmpnlt_sd(previous, now));
+            previous = now;
+        }
+        const int badBits = _mm_movemask_pd(bad);
+        check.keysOk = !(badBits & 1);
+        check.valuesOk = !(badBits & 2);
+        check.ordered = !(_mm_movemask_pd(unordered) & 1);
+        check.first = _mm_cvtsd_f64(first);
+        return check;
+    }
+#endif
+    return checkMoved(Shift, f, curve);
+}
+
 inline Factors withoutX(Factors f)
 {
     f.dx = 0;
@@ -167,25 +250,13 @@ Plan plan(Kind kind, Factors f, const QVector<Curve<P>>& curves, bool antiNegati
         ParallelWork::forEach(
             curves.size(),
             [&](int c) {
-                bool keysOk = true, valuesOk = true, ordered = true;
-                double first = std::nan(""), previous = 0;
-                detail::visitMoved(kind, f, curves[c],
-                                   [&](int i, double key, double value, const P& p) {
-                                       keysOk &= std::isfinite(key) || !std::isfinite(p.key);
-                                       valuesOk &= std::isfinite(value) || !std::isfinite(p.value);
-                                       if (i == 0) {
-                                           first = key;
-                                       } else {
-                                           ordered &= previous < key;
-                                           if (key < first)
-                                               first = key;
-                                       }
-                                       previous = key;
-                                   });
-                keysFinite[c] = keysOk;
-                valuesFinite[c] = valuesOk;
-                result.ordered[c] = ordered;
-                firstKeys[c] = first;
+                const detail::CurveCheck check = kind == Shift
+                                                     ? detail::checkShift(f, curves[c])
+                                                     : detail::checkMoved(kind, f, curves[c]);
+                keysFinite[c] = check.keysOk;
+                valuesFinite[c] = check.valuesOk;
+                result.ordered[c] = check.ordered;
+                firstKeys[c] = check.first;
             },
             points, parallelPoints);
         detail::Checks checks;

@@ -77,6 +77,8 @@ private slots:
     void reversedKeysAreReported();
     void antiNegativeRefusesTheWholeStep_data();
     void antiNegativeRefusesTheWholeStep();
+    void shiftChecksAsThePointByPointWalk_data();
+    void shiftChecksAsThePointByPointWalk();
 };
 
 void TestDragStep::factorsFromPositions_data()
@@ -288,6 +290,66 @@ void TestDragStep::antiNegativeRefusesTheWholeStep()
     QCOMPARE(outcome.points.size(), refused ? 0 : 2);
     // Without the band the same step always goes through.
     QVERIFY(!DragStep::run(DragStep::Shift, f, Curves{curveOf(near0), curveOf(far)}, false).refused);
+}
+
+void TestDragStep::shiftChecksAsThePointByPointWalk_data()
+{
+    QTest::addColumn<QVector<double>>("keys");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<double>("rx");
+    QTest::addColumn<double>("dx");
+    QTest::addColumn<double>("ry");
+    QTest::addColumn<bool>("onY1");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("no points") << QVector<double>{} << QVector<double>{} << 1.0 << 2.0 << 1.0
+                               << true;
+    QTest::newRow("one point") << QVector<double>{3} << QVector<double>{4} << 1.0 << -5.0 << 2.0
+                               << true;
+    QTest::newRow("rising keys") << QVector<double>{1, 2, 3, 5} << QVector<double>{1, 5, 2, 8}
+                                 << 1.0 << 0.5 << 1.5 << true;
+    QTest::newRow("keys that overflow") << QVector<double>{1, 1e308, 1.5e308}
+                                        << QVector<double>{1, 2, 3} << 2.0 << 0.0 << 1.0 << true;
+    QTest::newRow("values that overflow on Y2")
+        << QVector<double>{1, 2, 3} << QVector<double>{1, 1e308, 3} << 1.0 << 0.0 << 1e10 << false;
+    QTest::newRow("no numbers before")
+        << QVector<double>{1, nan, 3, inf} << QVector<double>{nan, 2, -inf, 4} << 2.0 << 1.0 << 3.0
+        << true;
+    QTest::newRow("the first key no number")
+        << QVector<double>{nan, 1, 2} << QVector<double>{1, 2, 3} << 1.0 << -4.0 << 1.0 << true;
+    QTest::newRow("equal keys") << QVector<double>{1, 2, 2, 3} << QVector<double>{1, 1, 1, 1} << 1.0
+                                << 1.0 << 1.0 << true;
+    QTest::newRow("reversed by the ratio")
+        << QVector<double>{1, 2, 3} << QVector<double>{1, 1, 1} << -1.0 << 0.0 << 1.0 << true;
+    QTest::newRow("smallest key inside")
+        << QVector<double>{5, 4, -2, 7, 1} << QVector<double>{1, 1, 1, 1, 1} << 1.0 << 0.0 << 1.0
+        << true;
+}
+
+// The shift's one-pass checks give what the walk over every moved point gives.
+void TestDragStep::shiftChecksAsThePointByPointWalk()
+{
+    QFETCH(QVector<double>, keys);
+    QFETCH(QVector<double>, values);
+    QFETCH(double, rx);
+    QFETCH(double, dx);
+    QFETCH(double, ry);
+    QFETCH(bool, onY1);
+    const NumericPoints p = points(keys, values);
+    Factors f;
+    f.rx = rx;
+    f.dx = dx;
+    (onY1 ? f.ry1 : f.ry2) = ry;
+    const DragStep::Curve<NumericPoint> curve = curveOf(p, onY1);
+    const DragStep::detail::CurveCheck fast = DragStep::detail::checkShift(f, curve);
+    const DragStep::detail::CurveCheck walk =
+        DragStep::detail::checkMoved(DragStep::Shift, f, curve);
+    QCOMPARE(fast.keysOk, walk.keysOk);
+    QCOMPARE(fast.valuesOk, walk.valuesOk);
+    QCOMPARE(fast.ordered, walk.ordered);
+    QCOMPARE(std::isnan(fast.first), std::isnan(walk.first));
+    if (!std::isnan(walk.first))
+        QCOMPARE(fast.first, walk.first);
 }
 
 QTEST_APPLESS_MAIN(TestDragStep)
