@@ -1,20 +1,34 @@
 #include "plot/graphdata.h"
 
 #include <QPointer>
+#include <QSet>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
-// A working copy carries the mark itself, and its chart counts its copies,
-// so nothing is shared between the charts of several main windows.
-const char* const workingCopyMark = "tessalineWorkingCopy";
-const char* const workingCopyCount = "tessalineWorkingCopies";
+// A chart keeps the set of its working copies, so nothing is shared between
+// the charts of several main windows, and a walk over the chart's graphs
+// reads the set once rather than asking every graph.
+const char* const workingCopiesOfPlot = "tessalineWorkingCopies";
+using WorkingCopies = QSet<quintptr>;
 
-void countWorkingCopy(QObject* plot, int delta)
+WorkingCopies workingCopiesOf(const QObject* plot)
 {
-    if (plot)
-        plot->setProperty(workingCopyCount, plot->property(workingCopyCount).toInt() + delta);
+    return plot ? plot->property(workingCopiesOfPlot).value<WorkingCopies>() : WorkingCopies();
+}
+
+void setWorkingCopy(QObject* plot, const QObject* graph, bool copy)
+{
+    if (!plot)
+        return;
+    WorkingCopies copies = workingCopiesOf(plot);
+    if (copy)
+        copies.insert(quintptr(graph));
+    else
+        copies.remove(quintptr(graph));
+    plot->setProperty(workingCopiesOfPlot, QVariant::fromValue(copies));
 }
 } // namespace
 
@@ -118,16 +132,21 @@ void markWorkingCopy(QCPGraph* graph)
 {
     if (!graph || isWorkingCopy(graph))
         return;
-    graph->setProperty(workingCopyMark, true);
     QPointer<QCustomPlot> plot = graph->parentPlot();
-    countWorkingCopy(plot, 1);
-    QObject::connect(graph, &QObject::destroyed, [plot]() { countWorkingCopy(plot, -1); });
+    setWorkingCopy(plot, graph, true);
+    QObject::connect(graph, &QObject::destroyed,
+                     [plot, graph]() { setWorkingCopy(plot, graph, false); });
     graph->removeFromLegend();
 }
 
 bool isWorkingCopy(const QCPAbstractPlottable* plottable)
 {
-    return plottable && plottable->property(workingCopyMark).toBool();
+    return plottable && workingCopiesOf(plottable->parentPlot()).contains(quintptr(plottable));
+}
+
+int workingCopyCount(const QCustomPlot* plot)
+{
+    return workingCopiesOf(plot).size();
 }
 
 QCPGraph* newWorkingCopy(const QCPGraph* source, const QString& name)
@@ -149,10 +168,10 @@ QList<QCPGraph*> curveGraphs(const QCustomPlot* plot)
         return graphs;
     const int count = plot->graphCount();
     graphs.reserve(count);
-    const bool anyCopy = plot->property(workingCopyCount).toInt() > 0;
+    const WorkingCopies copies = workingCopiesOf(plot);
     for (int i = 0; i < count; ++i) {
         QCPGraph* graph = plot->graph(i);
-        if (!anyCopy || !isWorkingCopy(graph))
+        if (copies.isEmpty() || !copies.contains(quintptr(graph)))
             graphs.append(graph);
     }
     return graphs;

@@ -49,6 +49,8 @@ private:
 // scenes: they stay off the legend and out of every curve list.
 void markWorkingCopy(QCPGraph* graph);
 bool isWorkingCopy(const QCPAbstractPlottable* plottable);
+// How many working copies the chart holds.
+int workingCopyCount(const QCustomPlot* plot);
 // A new, empty working copy on the source's axes: hidden, not selectable,
 // named name. The chart owns it.
 QCPGraph* newWorkingCopy(const QCPGraph* source, const QString& name);

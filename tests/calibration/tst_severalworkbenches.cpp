@@ -86,11 +86,12 @@ private slots:
             addCurve(b, QStringLiteral("B-1"), {1, 2}, {3, 4});
             QCPGraph* copy = newWorkingCopy(curve, QStringLiteral("copy"));
             QVERIFY(isWorkingCopy(copy));
+            QCOMPARE(workingCopyCount(a->getCustomPlot()), 1);
             QCOMPARE(curveGraphs(a->getCustomPlot()).size(), 1);
             QCOMPARE(curveGraphs(b->getCustomPlot()).size(), 1);
-            QCOMPARE(b->getCustomPlot()->property("tessalineWorkingCopies").toInt(), 0);
+            QCOMPARE(workingCopyCount(b->getCustomPlot()), 0);
             a->getCustomPlot()->removeGraph(copy);
-            QCOMPARE(a->getCustomPlot()->property("tessalineWorkingCopies").toInt(), 0);
+            QCOMPARE(workingCopyCount(a->getCustomPlot()), 0);
         } else if (subject == QLatin1String("rework window")) {
             a->setReworkWindow_inUse(QStringLiteral("TOF_SIMS_AnalysisWindow_inTessaline"));
             QCOMPARE(b->reworkwindow_inUse_Name, QString());
