@@ -7,6 +7,7 @@
 // "88 point-to-point align" step on the arrows of that round trip; first,
 // the stand-in aligner's arrows for a known shift of a profile over 6 decades.
 //   bench_service [curves] [points] [runs] [--quick]
+// Defaults: 50 curves x 100,000 points, 5 runs.
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -348,7 +349,7 @@ void logDecadesFigure()
 int main(int argc, char** argv)
 {
     BenchApplication app(argc, argv);
-    const BenchSizes sizes = parseSizes(benchArguments(argc, argv), {50, 100000, 3});
+    const BenchSizes sizes = parseSizes(benchArguments(argc, argv), {50, 100000, 5});
     logDecadesFigure();
     requestFigures(sizes);
     replyFigure(std::max(sizes.runs, 5));
