@@ -3,7 +3,8 @@
 // chart, and Apply All of a 20-step chain on two generated measurements.
 //   bench_autoprocess [curves] [points] [chain curves] [chain points] [runs] [--quick]
 // Defaults: 50 curves x 100,000 points; 2 measurements x 10 curves x 10,000
-// points; 5 runs. --quick runs 5 x 10,000 and 2 x 10 x 2,000, 3 runs.
+// points; 5 runs (Play and save take 2 x runs + 1 turns). --quick runs 5 x
+// 10,000 and 2 x 10 x 2,000, 3 runs.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -90,27 +91,29 @@ int main(int argc, char** argv)
                                    QStringLiteral("E1-2"));
         const QString userFile = window.getDummyPath() + QStringLiteral("user_save.txt");
         // Play and save take turns, so that both meet the same state of the
-        // disk and its cache.
-        QVector<double> plays, saves;
+        // disk and its cache; the ratio is the median of each turn's own.
+        QVector<double> plays, saves, ratios;
         const auto timed = [](const std::function<void()>& work) {
             QElapsedTimer timer;
             timer.start();
             work();
             return timer.nsecsElapsed() / 1e6;
         };
-        for (int r = 0; r <= runs; ++r) {
+        for (int r = 0; r <= 2 * runs + 1; ++r) {
             const double p = timed([&] { row->button_play_clicked(); });
             const double s = timed([&] { window.saveCurves(userFile); });
             // The first turn warms up.
             if (r > 0) {
                 plays.append(p);
                 saves.append(s);
+                ratios.append(p / s);
             }
         }
         const double play = median(plays), save = median(saves);
         std::printf("autoprocess.play_snapshot_%dx%d_ms: %.1f ms\n", curves, points, play);
         std::printf("autoprocess.curvetext_save_%dx%d_ms: %.1f ms\n", curves, points, save);
-        std::printf("autoprocess.play_snapshot_over_save: %.2f x\n", play / save);
+        std::printf("autoprocess.play_snapshot_over_save: %.2f x (%d turns)\n", median(ratios),
+                    int(ratios.size()));
         std::fflush(stdout);
         closeHelper(helper);
     }
