@@ -201,6 +201,13 @@ bool VorlixWorkbench::selectionHoldsOnlyReferenceLines()
 void VorlixWorkbench::deselectCurves()
 {
     deSelectAllSelectedGraphs();
+    // The rebuilt curves are not selectable by the chart's own clicks, and
+    // the chart keeps no selection on such a graph: a curve restored as
+    // selected is no longer selected here, and its legend entry must not
+    // stay selected without it.
+    for (QCPGraph* graph : plotGraphs())
+        if (!graph->selected() && !isReferenceLine(graph->name()))
+            setLegendItemSelected(graph, false);
 }
 
 void VorlixWorkbench::hideCurve(QCPGraph* graph)

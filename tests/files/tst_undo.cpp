@@ -173,8 +173,11 @@ void TestUndo::redPointInPointMode()
     QVERIFY(w->mPointTracer->visible());
     QCOMPARE(w->interaction()->currentMode, 3);
     QVERIFY(!w->ui->customPlot->interactions().testFlag(QCP::iRangeDrag));
-    // The restore ends with nothing selected.
+    // The restore ends with nothing selected, in the legend too.
     QVERIFY(!restored->selected());
+    QCPPlottableLegendItem* item = w->ui->customPlot->legend->itemWithPlottable(restored);
+    QVERIFY(item);
+    QVERIFY(!item->selected());
 }
 
 void TestUndo::snapshotInMicrometresRestoredInNanometres()
