@@ -212,9 +212,10 @@ int CurveStore::legendCount() const
     // Called for every curve list, with thousands of lines on the chart:
     // no list is built, and only curves are looked up as working copies.
     int count = 0;
+    const WorkingCopySet copies(m_plot);
     for (int i = 0, n = m_plot->graphCount(); i < n; ++i) {
         const QCPGraph* graph = m_plot->graph(i);
-        if (!m_lines->isReferenceLineGraph(graph) && !isWorkingCopy(graph))
+        if (!m_lines->isReferenceLineGraph(graph) && !copies.contains(graph))
             ++count;
     }
     return count;

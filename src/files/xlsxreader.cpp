@@ -190,6 +190,17 @@ private:
 };
 
 namespace {
+
+QString xlsxTooLarge(const QString& part)
+{
+    return QStringLiteral("A part of the workbook is too large to read: ") + part;
+}
+
+QString xlsxUnreadable(const QString& part)
+{
+    return QStringLiteral("The workbook cannot be read: ") + part;
+}
+
 const char* xlsxLocalName(const char* name)
 {
     const char* colon = std::strrchr(name, ':');
@@ -502,8 +513,7 @@ private:
 
     void refuseReference()
     {
-        stop(QStringLiteral("The workbook cannot be read: ") + m_part
-             + QStringLiteral(": a cell lies outside the sheet."));
+        stop(xlsxUnreadable(m_part) + QStringLiteral(": a cell lies outside the sheet."));
     }
 
     // Room for the cells the sheet says it spans, within the cell limit and
@@ -747,6 +757,14 @@ private:
 };
 
 // The parser's complaint in words: a part cut short reads as such.
+// What the user is told when inflating the part stops short.
+QString xlsxPieceProblem(XlsxPartPieces::Result result, const QString& part, zip_file_t* file)
+{
+    if (result == XlsxPartPieces::Result::TooLarge)
+        return xlsxTooLarge(part);
+    return xlsxUnreadable(part) + QStringLiteral(": ") + QString::fromUtf8(zip_file_strerror(file));
+}
+
 QString xlsxParseProblem(XML_Parser parser)
 {
     const XML_Error code = XML_GetErrorCode(parser);
@@ -1128,10 +1146,10 @@ bool XlsxReader::openPart(const QString& part, bool required, PartFile* file, bo
     }
     file->statedSize = statedPartSize(part);
     if (file->statedSize > m_partLimit)
-        return fail(QStringLiteral("A part of the workbook is too large to read: ") + part);
+        return fail(xlsxTooLarge(part));
     file->file.reset(zip_fopen_index(m_zip->archive, zip_uint64_t(index), 0));
     if (!file->file)
-        return fail(QStringLiteral("The workbook cannot be read: ") + part);
+        return fail(xlsxUnreadable(part));
     return true;
 }
 
@@ -1143,27 +1161,24 @@ bool XlsxReader::parsePart(const QString& part, bool required, XlsxPartHandler& 
         return false;
     zip_file_t* const file = partFile.file.get();
     handler.m_statedSize = partFile.statedSize;
-    const QString tooLarge = QStringLiteral("A part of the workbook is too large to read: ") + part;
-    const QString unreadable = QStringLiteral("The workbook cannot be read: ") + part;
     const XlsxParser parser = xlsxParserFor(&handler, nullptr);
     if (!parser)
-        return fail(unreadable);
+        return fail(xlsxUnreadable(part));
 
     XlsxPartPieces pieces(file, m_partLimit);
     for (;;) {
         std::string_view piece;
         const XlsxPartPieces::Result result = pieces.next(&piece);
-        if (result == XlsxPartPieces::Result::ReadError)
-            return fail(unreadable + QStringLiteral(": ") +
-                        QString::fromUtf8(zip_file_strerror(file)));
-        if (result == XlsxPartPieces::Result::TooLarge)
-            return fail(tooLarge);
+        if (result == XlsxPartPieces::Result::ReadError ||
+            result == XlsxPartPieces::Result::TooLarge)
+            return fail(xlsxPieceProblem(result, part, file));
         const bool last = result == XlsxPartPieces::Result::End;
         const XML_Status status = XML_Parse(parser.get(), piece.data(), int(piece.size()), last);
         if (handler.stopped())
             break;
         if (status != XML_STATUS_OK)
-            return fail(unreadable + QStringLiteral(": ") + xlsxParseProblem(parser.get()));
+            return fail(xlsxUnreadable(part) + QStringLiteral(": ") +
+                        xlsxParseProblem(parser.get()));
         if (last)
             break;
     }
@@ -1217,12 +1232,7 @@ bool XlsxReader::readSheetInChunks(const Sheet& sheet, XlsxCellTable* table, boo
         if (result == XlsxPartPieces::Result::ReadError ||
             result == XlsxPartPieces::Result::TooLarge) {
             *failed = true;
-            return result == XlsxPartPieces::Result::TooLarge
-                       ? fail(QStringLiteral("A part of the workbook is too large to read: ") +
-                              sheet.part)
-                       : fail(QStringLiteral("The workbook cannot be read: ") + sheet.part +
-                              QStringLiteral(": ") +
-                              QString::fromUtf8(zip_file_strerror(partFile.file.get())));
+            return fail(xlsxPieceProblem(result, sheet.part, partFile.file.get()));
         }
         const bool last = result == XlsxPartPieces::Result::End;
         pending.append(piece.data(), piece.size());
@@ -1301,7 +1311,7 @@ bool XlsxReader::readRelations(const QString& relsPart, QHash<QString, QString>*
 bool XlsxReader::readSharedStrings(const QString& part)
 {
     XlsxSharedStringsHandler handler(&m_sharedText, &m_sharedEnds, m_sharedStringLimit,
-                                     QStringLiteral("A part of the workbook is too large to read: ") + part);
+                                     xlsxTooLarge(part));
     bool absent = false;
     if (parsePart(part, false, handler, &absent))
         return true;

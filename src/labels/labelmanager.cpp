@@ -774,9 +774,10 @@ ArrowLabel* LabelManager::createArrowLabel_byJsonObject(QJsonObject labelJsonObj
 QCPGraph* LabelManager::findGraph_byCurveBase(QString curveName) const
 {
     const QString base = curveBaseOf(curveName);
+    const WorkingCopySet copies(customPlot);
     for (int i = customPlot->graphCount() - 1; i >= 0; --i) {
         QCPGraph* graph = customPlot->graph(i);
-        if (!isWorkingCopy(graph) && curveBaseOf(graph->name()) == base)
+        if (!copies.contains(graph) && curveBaseOf(graph->name()) == base)
             return graph;
     }
     return nullptr;

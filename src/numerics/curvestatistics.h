@@ -28,12 +28,9 @@ public:
     double getMax(double a, double b) const { return extreme(a, b, -1e20, false); }
     // The figures of the curve panel over every point: the smallest and
     // largest value, and the smallest and largest step between neighbouring
-    // keys. The largest step starts from 0 and the smallest from the key span.
-    // Each comparison keeps the figure found so far unless the new one is
-    // strictly beyond it, as a walk in key order would, so a value that is no
-    // number is passed over unless the walk starts on one. The walk runs on
-    // four figures side by side; only a zero, whose sign depends on which
-    // one came first, is found again by the plain walk.
+    // keys. The largest step starts from 0 and the smallest from the key
+    // span; each figure is kept unless a later one is strictly beyond it, so
+    // a value that is no number is passed over unless the walk starts on one.
     struct Extents
     {
         double minValue = 0, maxValue = 0, minStep = 0, maxStep = 0;
@@ -42,41 +39,18 @@ public:
     {
         if (m_count <= 0)
             return {};
-        const auto more = [](double a, double b) { return a < b ? b : a; };
         const double first = m_points[0].value;
-        const double span = m_points[m_count - 1].key - m_points[0].key;
-        double lo[4] = {first, first, first, first}, hi[4] = {first, first, first, first};
-        double stepLo[4] = {span, span, span, span}, stepHi[4] = {0, 0, 0, 0};
-        int i = 0;
-        for (; i + 4 < m_count; i += 4) {
-            for (int l = 0; l < 4; ++l) {
-                const double v = m_points[i + l].value;
-                const double d = m_points[i + l + 1].key - m_points[i + l].key;
-                lo[l] = v < lo[l] ? v : lo[l];
-                hi[l] = more(hi[l], v);
-                stepLo[l] = d < stepLo[l] ? d : stepLo[l];
-                stepHi[l] = more(stepHi[l], d);
-            }
-        }
-        Extents e{lo[0], hi[0], stepLo[0], stepHi[0]};
-        for (int l = 1; l < 4; ++l) {
-            e.minValue = lo[l] < e.minValue ? lo[l] : e.minValue;
-            e.maxValue = more(e.maxValue, hi[l]);
-            e.minStep = stepLo[l] < e.minStep ? stepLo[l] : e.minStep;
-            e.maxStep = more(e.maxStep, stepHi[l]);
-        }
-        for (; i < m_count; ++i) {
+        Extents e{first, first, m_points[m_count - 1].key - m_points[0].key, 0};
+        for (int i = 0; i < m_count; ++i) {
             const double v = m_points[i].value;
-            e.minValue = v < e.minValue ? v : e.minValue;
-            e.maxValue = more(e.maxValue, v);
-            if (i + 1 < m_count) {
-                const double d = m_points[i + 1].key - m_points[i].key;
-                e.minStep = d < e.minStep ? d : e.minStep;
-                e.maxStep = more(e.maxStep, d);
-            }
+            e.maxValue = std::max(e.maxValue, v);
+            e.minValue = std::min(e.minValue, v);
+            if (i + 1 == m_count)
+                break;
+            const double d = m_points[i + 1].key - m_points[i].key;
+            e.maxStep = std::max(e.maxStep, d);
+            e.minStep = std::min(e.minStep, d);
         }
-        if (e.minValue == 0 || e.maxValue == 0 || e.minStep == 0 || e.maxStep == 0)
-            return plainExtents();
         return e;
     }
     // NaN for a range without points.
@@ -311,23 +285,6 @@ public:
 
 private:
     template <class> friend class CurveStatistics;
-
-    Extents plainExtents() const
-    {
-        const double first = m_points[0].value;
-        Extents e{first, first, m_points[m_count - 1].key - m_points[0].key, 0};
-        for (int i = 0; i < m_count; ++i) {
-            const double v = m_points[i].value;
-            e.maxValue = std::max(e.maxValue, v);
-            e.minValue = std::min(e.minValue, v);
-            if (i + 1 == m_count)
-                break;
-            const double d = m_points[i + 1].key - m_points[i].key;
-            e.maxStep = std::max(e.maxStep, d);
-            e.minStep = std::min(e.minStep, d);
-        }
-        return e;
-    }
 
     // The smallest (or largest) value in [a, b], values that are no numbers
     // passed over; `none` for a range without points.

@@ -9,21 +9,14 @@
 
 namespace {
 // A chart keeps the set of its working copies, so nothing is shared between
-// the charts of several main windows, and a walk over the chart's graphs
-// reads the set once rather than asking every graph.
+// the charts of several main windows.
 const char* const workingCopiesOfPlot = "tessalineWorkingCopies";
-using WorkingCopies = QSet<quintptr>;
-
-WorkingCopies workingCopiesOf(const QObject* plot)
-{
-    return plot ? plot->property(workingCopiesOfPlot).value<WorkingCopies>() : WorkingCopies();
-}
 
 void setWorkingCopy(QObject* plot, const QObject* graph, bool copy)
 {
     if (!plot)
         return;
-    WorkingCopies copies = workingCopiesOf(plot);
+    QSet<quintptr> copies = plot->property(workingCopiesOfPlot).value<QSet<quintptr>>();
     if (copy)
         copies.insert(quintptr(graph));
     else
@@ -31,6 +24,12 @@ void setWorkingCopy(QObject* plot, const QObject* graph, bool copy)
     plot->setProperty(workingCopiesOfPlot, QVariant::fromValue(copies));
 }
 } // namespace
+
+WorkingCopySet::WorkingCopySet(const QCustomPlot* plot)
+{
+    if (plot)
+        m_copies = plot->property(workingCopiesOfPlot).value<QSet<quintptr>>();
+}
 
 QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points)
 {
@@ -141,12 +140,12 @@ void markWorkingCopy(QCPGraph* graph)
 
 bool isWorkingCopy(const QCPAbstractPlottable* plottable)
 {
-    return plottable && workingCopiesOf(plottable->parentPlot()).contains(quintptr(plottable));
+    return plottable && WorkingCopySet(plottable->parentPlot()).contains(plottable);
 }
 
 int workingCopyCount(const QCustomPlot* plot)
 {
-    return workingCopiesOf(plot).size();
+    return WorkingCopySet(plot).size();
 }
 
 QCPGraph* newWorkingCopy(const QCPGraph* source, const QString& name)
@@ -168,10 +167,10 @@ QList<QCPGraph*> curveGraphs(const QCustomPlot* plot)
         return graphs;
     const int count = plot->graphCount();
     graphs.reserve(count);
-    const WorkingCopies copies = workingCopiesOf(plot);
+    const WorkingCopySet copies(plot);
     for (int i = 0; i < count; ++i) {
         QCPGraph* graph = plot->graph(i);
-        if (copies.isEmpty() || !copies.contains(quintptr(graph)))
+        if (!copies.contains(graph))
             graphs.append(graph);
     }
     return graphs;

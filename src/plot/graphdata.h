@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QVector>
 
 #include "numerics/curveview.h"
@@ -49,6 +50,21 @@ private:
 // scenes: they stay off the legend and out of every curve list.
 void markWorkingCopy(QCPGraph* graph);
 bool isWorkingCopy(const QCPAbstractPlottable* plottable);
+// The working copies of one chart as they stand, for a walk over its graphs
+// that would otherwise ask the chart once for every graph.
+class WorkingCopySet
+{
+public:
+    explicit WorkingCopySet(const QCustomPlot* plot);
+    bool contains(const QCPAbstractPlottable* plottable) const
+    {
+        return !m_copies.isEmpty() && m_copies.contains(quintptr(plottable));
+    }
+    int size() const { return m_copies.size(); }
+
+private:
+    QSet<quintptr> m_copies;
+};
 // How many working copies the chart holds.
 int workingCopyCount(const QCustomPlot* plot);
 // A new, empty working copy on the source's axes: hidden, not selectable,

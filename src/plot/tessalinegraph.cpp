@@ -321,8 +321,9 @@ bool TessalineGraph::drawRun(QCPPainter* painter)
         bandPainter.setRenderHints(hints, true);
         bandPainter.setModes(modes);
         bandPainter.setAntialiasing(false);
-        const QRect bandClip = QRect(area.left(), y0, area.width(), y1 - y0) & canvas.rect();
-        bandPainter.setClipRect(QRect(area.left(), y0, area.width(), y1 - y0));
+        const QRect bandRect(area.left(), y0, area.width(), y1 - y0);
+        const QRect bandClip = bandRect & canvas.rect();
+        bandPainter.setClipRect(bandRect);
         // What the painter's fillRect does for an opaque colour, without its
         // cost for each of thousands of small rectangles.
         const auto fillPixels = [&](const QRect& r, QRgb pixel) {

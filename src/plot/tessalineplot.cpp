@@ -358,9 +358,10 @@ int TessalinePlot::graphIndexAt(const QPoint& pos, bool onlySelectable) const
 {
     const double tolerance = selectionTolerance();
     int result = -1;
+    const WorkingCopySet copies(this);
     for (int i = 0; i < graphCount(); ++i) {
         QCPGraph* g = graph(i);
-        if (isWorkingCopy(g))
+        if (copies.contains(g))
             continue;
         if (onlySelectable && !g->selectable())
             continue;

@@ -322,64 +322,56 @@ void TestCurveStatistics::panelExtentsAsAKeyOrderWalk_data()
 {
     QTest::addColumn<QVector<double>>("keys");
     QTest::addColumn<QVector<double>>("values");
+    // Smallest and largest value, smallest and largest step.
+    QTest::addColumn<QVector<double>>("figures");
     const double nan = qQNaN(), inf = qInf();
-    QTest::newRow("one point") << QVector<double>{3} << QVector<double>{7};
+    QTest::newRow("one point") << QVector<double>{3} << QVector<double>{7}
+                               << QVector<double>{7, 7, 0, 0};
     QTest::newRow("five points") << QVector<double>{0, 1, 3, 4, 8}
-                                 << QVector<double>{5, -2, 9, 1, 4};
+                                 << QVector<double>{5, -2, 9, 1, 4} << QVector<double>{-2, 9, 1, 4};
     QTest::newRow("extremes in the last points")
         << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 20}
-        << QVector<double>{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, -9, 9};
+        << QVector<double>{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, -9, 9} << QVector<double>{-9, 9, 1, 8};
+    // A walk that starts on no number stays on it.
     QTest::newRow("a gap first") << QVector<double>{0, 1, 2, 3, 4, 5}
-                                 << QVector<double>{nan, 1, 2, 3, 4, 5};
+                                 << QVector<double>{nan, 1, 2, 3, 4, 5}
+                                 << QVector<double>{nan, nan, 1, 1};
     QTest::newRow("gaps inside") << QVector<double>{0, 1, 2, 3, 4, 5, 6}
-                                 << QVector<double>{4, nan, 8, nan, -1, nan, 2};
+                                 << QVector<double>{4, nan, 8, nan, -1, nan, 2}
+                                 << QVector<double>{-1, 8, 1, 1};
     QTest::newRow("a key that is no number")
-        << QVector<double>{0, 1, nan, 3, 4, 5, 6} << QVector<double>{1, 2, 3, 4, 5, 6, 7};
+        << QVector<double>{0, 1, nan, 3, 4, 5, 6} << QVector<double>{1, 2, 3, 4, 5, 6, 7}
+        << QVector<double>{1, 7, 1, 1};
     QTest::newRow("infinite values")
-        << QVector<double>{0, 1, 2, 3, 4, 5} << QVector<double>{1, -inf, 2, inf, 3, 4};
-    // Which zero stands depends on which came first.
+        << QVector<double>{0, 1, 2, 3, 4, 5} << QVector<double>{1, -inf, 2, inf, 3, 4}
+        << QVector<double>{-inf, inf, 1, 1};
+    // Of equal figures the first stands, which tells the zeros apart.
     QTest::newRow("largest value a zero of either sign")
         << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8}
-        << QVector<double>{-1, 0.0, -1, -1, -0.0, -1, -1, -1, -1};
+        << QVector<double>{-1, 0.0, -1, -1, -0.0, -1, -1, -1, -1} << QVector<double>{-1, 0.0, 1, 1};
     QTest::newRow("smallest value a zero of either sign")
         << QVector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8}
-        << QVector<double>{1, -0.0, 1, 1, 0.0, 1, 1, 1, 1};
-    QTest::newRow("steps of zero of either sign") << QVector<double>{0.0, 1, 1, 2, 3, 3, 4, 5, 6}
-                                                  << QVector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9};
-    QVector<double> keys, values;
-    for (int i = 0; i < 1001; ++i) {
-        keys << i * 0.1 + (i % 3) * 0.01;
-        values << 1e16 * (2.0 + std::sin(i * 0.37));
-    }
-    QTest::newRow("a profile") << keys << values;
+        << QVector<double>{1, -0.0, 1, 1, 0.0, 1, 1, 1, 1} << QVector<double>{-0.0, 1, 1, 1};
+    QTest::newRow("steps of zero")
+        << QVector<double>{0.0, 1, 1, 2, 3, 3, 4, 5, 6}
+        << QVector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9} << QVector<double>{1, 9, 0, 1};
 }
 
 void TestCurveStatistics::panelExtentsAsAKeyOrderWalk()
 {
     QFETCH(QVector<double>, keys);
     QFETCH(QVector<double>, values);
-    const NumericPoints points = curve(keys, values);
-    // The figures as a walk in key order gives them, one point after another.
-    double minValue = values.first(), maxValue = minValue;
-    double minStep = keys.last() - keys.first(), maxStep = 0;
-    for (int i = 0; i < keys.size(); ++i) {
-        maxValue = std::max(maxValue, values[i]);
-        minValue = std::min(minValue, values[i]);
-        if (i + 1 < keys.size()) {
-            maxStep = std::max(maxStep, keys[i + 1] - keys[i]);
-            minStep = std::min(minStep, keys[i + 1] - keys[i]);
-        }
-    }
-    const Stats::Extents e = statsOf(points).extents();
+    QFETCH(QVector<double>, figures);
+    const Stats::Extents e = statsOf(curve(keys, values)).extents();
+    // Bit for bit, so that a zero's sign counts; any NaN is a NaN.
     const auto bits = [](double x) {
         quint64 b;
         std::memcpy(&b, &x, sizeof b);
         return std::isnan(x) ? quint64(1) : b;
     };
-    QCOMPARE(bits(e.minValue), bits(minValue));
-    QCOMPARE(bits(e.maxValue), bits(maxValue));
-    QCOMPARE(bits(e.minStep), bits(minStep));
-    QCOMPARE(bits(e.maxStep), bits(maxStep));
+    const double found[4] = {e.minValue, e.maxValue, e.minStep, e.maxStep};
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(bits(found[i]), bits(figures[i]));
 }
 
 QTEST_APPLESS_MAIN(TestCurveStatistics)
