@@ -92,8 +92,8 @@ QString VorlixWorkbench::moveFile(QString fromPath, QString filePath, QString ke
         return QString();
     const ResultPackage::FileTransfer transfer =
         ResultPackage::moveFilesContaining(fromPath, filePath, keyWord);
-    for (const QString& name : transfer.failed)
-        qWarning().noquote() << "moveFile kept " + QDir(fromPath).filePath(name) +
-                                    " (cannot copy to " + filePath + name + ")";
+    for (const ResultPackage::LeftOut& file : transfer.leftOut)
+        qWarning().noquote() << "moveFile kept " + QDir(fromPath).filePath(file.name) + " (" +
+                                    file.reason + ", not copied to " + filePath + ")";
     return transfer.done.isEmpty() ? QString() : filePath + transfer.done.last();
 }

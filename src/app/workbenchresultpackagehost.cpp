@@ -1,6 +1,5 @@
 #include "app/workbenchresultpackagehost.h"
 
-#include <QDir>
 #include <QJsonArray>
 
 #include "app/vorlixworkbench.h"
@@ -121,18 +120,16 @@ int WorkbenchResultPackageHost::helperCount()
 }
 
 bool WorkbenchResultPackageHost::saveLastHelperActionList(const QString& folder,
-                                                          const QString& fileName)
+                                                          const QString& fileName,
+                                                          const QStringList& settingsFiles)
 {
     const QList<SAutoProcesser*> open = helpers();
     if (open.isEmpty())
         return false;
     SAutoProcesser* helper = open.last();
-    const QStringList autoSaved =
-        QDir(m_wb.dummyPath)
-            .entryList({QStringLiteral("*AutoSaved*")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (SManipulate* step : helper->steps()) {
-        const QString destination =
-            ResultPackage::autoSavedDestination(autoSaved, step->getManipulate_Process(), folder);
+        const QString destination = ResultPackage::autoSavedDestination(
+            settingsFiles, step->getManipulate_Process(), folder);
         if (!destination.isEmpty())
             step->setManipulate_DesCurve(destination);
     }

@@ -29,7 +29,8 @@ public:
     QString saveYaxisItems(const QString& fileName) override;
     QString saveKeptAnalysisWindows(const QString& fileName) override;
     int helperCount() override;
-    bool saveLastHelperActionList(const QString& folder, const QString& fileName) override;
+    bool saveLastHelperActionList(const QString& folder, const QString& fileName,
+                                  const QStringList& settingsFiles) override;
     QList<int> helperStepIds() override;
     void finishChart() override;
 

@@ -43,6 +43,12 @@ bool ProcessVocabulary::isFilterStep(const QString& processName)
     return ProcessTable::isFilterStep(processName);
 }
 
+bool ProcessVocabulary::isAnalysisStep(const QString& processName)
+{
+    const ProcessTable::Row* row = ProcessTable::find(processName);
+    return row && row->kind == ProcessTable::Kind::Analysis;
+}
+
 bool ProcessVocabulary::isPointToPointServiceStep(const QString& processName)
 {
     return ProcessTable::isPointToPointServiceStep(processName);

@@ -27,6 +27,9 @@ public:
 
     static bool isSpecialProcess(const QString& processName);
     static bool isFilterStep(const QString& processName);
+    // The seven steps that reopen an analysis window; their destination is
+    // the path of a saved analysis window file.
+    static bool isAnalysisStep(const QString& processName);
     // "88 point-to-point align" and "API point-to-point align": the steps
     // whose arrows come from the alignment service.
     static bool isPointToPointServiceStep(const QString& processName);

@@ -601,6 +601,7 @@ void SAutoProcesser::Load_ButtonClicked(QString fileName)
     if (!content.recognized)
         return;
 
+    const int stepsBefore = steps().size();
     for (const AutoProcessFile::Step& step : content.steps) {
         addManipulate(stepListLayout->count());
         SManipulate* row = steps().last();
@@ -626,24 +627,37 @@ void SAutoProcesser::Load_ButtonClicked(QString fileName)
     // A result package's step list brings back the package's step snapshots
     // and auto-saved window settings, so that its steps can be reworked and
     // its analysis windows reopened as they were; the package keeps its files.
+    // A package is outside input: only its plain files with safe names come
+    // in, and the user hears of every other one.
     if (fileTitle.contains(QLatin1String("ActionList"))) {
-        load_actions_status_of_curves(m_recentLoadPath);
-        const QStringList notCopied = ResultPackage::copyFilesContaining(
-            m_recentLoadPath, workingSpacePath, QStringLiteral("AutoSaved"));
-        if (!notCopied.isEmpty())
-            qWarning() << "auto-saved settings not copied into the working space:" << notCopied;
+        ResultPackage::FileTransfer carried = load_actions_status_of_curves(m_recentLoadPath);
+        carried.leftOut += ResultPackage::copyFilesContaining(
+                               m_recentLoadPath, workingSpacePath, QStringLiteral("AutoSaved"),
+                               ResultPackage::Existing::Kept, ResultPackage::Written::Scratch)
+                               .leftOut;
+        // A package moved since it was written still holds its steps' settings.
+        for (SManipulate* row : steps().mid(stepsBefore))
+            if (ProcessVocabulary::isAnalysisStep(row->getManipulate_Process()))
+                row->setManipulate_DesCurve(ResultPackage::destinationInPackage(
+                    row->getManipulate_DesCurve(), m_recentLoadPath));
+        if (!carried.leftOut.isEmpty())
+            m_host->showMsg(QStringLiteral("These files of the package were left out of the "
+                                           "working space (only plain files with safe names are "
+                                           "taken):\n") +
+                                carried.leftOutLines(),
+                            QStringLiteral("Warning"));
     }
     renew();
 }
 
-void SAutoProcesser::load_actions_status_of_curves(QString loadPath)
+ResultPackage::FileTransfer SAutoProcesser::load_actions_status_of_curves(QString loadPath)
 {
     QList<int> ids;
     for (SManipulate* row : steps())
         ids.append(row->getID());
-    const QList<int> notCopied = ResultPackage::copyStepSnapshots(loadPath, workingSpacePath, ids);
-    if (!notCopied.isEmpty())
-        qCDebug(lcTrace) << "step snapshots not brought back:" << notCopied;
+    return ResultPackage::copyStepSnapshots(loadPath, workingSpacePath, ids,
+                                            ResultPackage::Existing::Kept,
+                                            ResultPackage::Written::Scratch);
 }
 
 // --- The align method ---

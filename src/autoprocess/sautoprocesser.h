@@ -9,6 +9,7 @@
 
 #include "autoprocess/arrowsteps.h"
 #include "autoprocess/autoprocessfile.h"
+#include "files/resultpackage.h"
 
 class AlignmentServicePanel;
 class AutoProcessHost;
@@ -104,9 +105,9 @@ public slots:
     bool Save(QString filePath_and_Name);
     void Load_ButtonClicked(QString fileName = QString());
     // The step snapshots of every step (loadPath + id + ".txt") copied into
-    // the working-space folder; a missing snapshot or one already there is
-    // passed over.
-    void load_actions_status_of_curves(QString loadPath);
+    // the working-space folder; a missing snapshot is passed over, and one
+    // already there, a link or what is no plain file is left out.
+    ResultPackage::FileTransfer load_actions_status_of_curves(QString loadPath);
 
     // The align method and the service panel.
     void AlignMethod_Change(int idx);

@@ -3,6 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "platform/textcodec.h"
+#include "platform/workingspace.h"
 
 namespace ResultPackage {
 
@@ -108,61 +119,193 @@ bool savesCertainInListedOrder(Variant variant)
     return variant == Negtive;
 }
 
-QList<int> copyStepSnapshots(const QString& workingSpace, const QString& folder,
-                             const QList<int>& stepIds)
+QStringList FileTransfer::leftOutNames() const
 {
-    QDir().mkdir(folder);
-    QList<int> failed;
-    for (int id : stepIds) {
-        const QString name = QString::number(id) + QStringLiteral(".txt");
-        const QString target = folder + name;
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink() ||
-            !QFile::copy(workingSpace + name, target))
-            failed.append(id);
+    QStringList names;
+    for (const LeftOut& file : leftOut)
+        names.append(file.name);
+    return names;
+}
+
+QString FileTransfer::leftOutLines() const
+{
+    QStringList lines;
+    for (const LeftOut& file : leftOut) {
+        QString shown = file.name;
+        for (QChar& c : shown)
+            if (c.category() == QChar::Other_Control)
+                c = QChar::ReplacementCharacter;
+        lines.append(shown + QStringLiteral(": ") + file.reason);
     }
-    return failed;
+    return lines.join(QLatin1Char('\n'));
 }
 
 namespace {
 
-// Copies every file of fromFolder whose name holds keyWord into toFolder;
-// links are passed over, a copy never replaces a file nor writes through a
-// link, and a moved file leaves fromFolder only once its copy is made.
+const QString missingReason = QStringLiteral("missing");
+constexpr qint64 copyPiece = qint64(1) << 20;
+
+// Opens a plain file for reading without following a link and without
+// waiting for a writer on a FIFO; the reason when it is no plain file.
+QString openPlainFile(const QString& path, QFile* file)
+{
+#ifdef Q_OS_UNIX
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return missingReason;
+        return errno == ELOOP ? QStringLiteral("a link") : QStringLiteral("cannot be read");
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return QStringLiteral("not a plain file");
+    }
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return QStringLiteral("cannot be read");
+    }
+    return QString();
+#else
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QStringLiteral("a link");
+    if (!info.exists())
+        return missingReason;
+    if (!info.isFile())
+        return QStringLiteral("not a plain file");
+    file->setFileName(path);
+    return file->open(QIODevice::ReadOnly) ? QString() : QStringLiteral("cannot be read");
+#endif
+}
+
+bool isThere(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+QString copyPlainFile(const QString& source, const QString& target, Existing existing,
+                      Written written)
+{
+    QFile in;
+    const QString refusal = openPlainFile(source, &in);
+    if (!refusal.isEmpty())
+        return refusal;
+    const QFileInfo there(target);
+    if (there.exists() || there.isSymLink()) {
+        if (existing == Existing::Kept)
+            return QStringLiteral("already there");
+        // The new file takes the place of a link, never of what it points at.
+        if (there.isDir() && !there.isSymLink())
+            return QStringLiteral("cannot be written");
+        if (there.isSymLink() && !QFile::remove(target))
+            return QStringLiteral("cannot be written");
+    }
+    bool readFailed = false;
+    const auto pieces = [&in, &readFailed](const TextCodec::Put& put) {
+        QByteArray piece;
+        do {
+            piece = in.read(copyPiece);
+            if (piece.isEmpty() && in.error() != QFileDevice::NoError) {
+                readFailed = true;
+                return false;
+            }
+            if (!piece.isEmpty() && !put(piece))
+                return false;
+        } while (!piece.isEmpty());
+        return true;
+    };
+    QString failure;
+    if (TextCodec::writeFileInPieces(target, pieces, &failure,
+                                     written == Written::Scratch ? TextCodec::Durability::Scratch
+                                                                 : TextCodec::Durability::Kept))
+        return QString();
+    return readFailed ? QStringLiteral("cannot be read") : QStringLiteral("cannot be written");
+}
+
+FileTransfer copyStepSnapshots(const QString& from, const QString& to, const QList<int>& stepIds,
+                               Existing existing, Written written)
+{
+    QDir().mkdir(to);
+    FileTransfer transfer;
+    for (int id : stepIds) {
+        const QString name = WorkingSpace::stepFileName(id);
+        const QString reason = copyPlainFile(from + name, to + name, existing, written);
+        if (reason.isEmpty())
+            transfer.done.append(name);
+        else if (reason != missingReason)
+            transfer.leftOut.append({name, reason});
+    }
+    return transfer;
+}
+
+namespace {
+
+// Every entry of fromFolder whose name holds keyWord, links and all that
+// is not a plain file included, so that they can be named.
 FileTransfer transferFilesContaining(const QString& fromFolder, const QString& toFolder,
-                                     const QString& keyWord, bool move)
+                                     const QString& keyWord, bool move, Existing existing,
+                                     Written written)
 {
     FileTransfer transfer;
-    const QFileInfoList entries =
-        QDir(fromFolder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::System,
-                                       QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& entry : entries) {
-        if (!entry.fileName().contains(keyWord) || entry.isSymLink())
+    const QStringList names =
+        QDir(fromFolder)
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                       QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names) {
+        if (!name.contains(keyWord))
             continue;
-        const QString target = toFolder + entry.fileName();
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink() ||
-            !QFile::copy(entry.filePath(), target)) {
-            transfer.failed.append(entry.fileName());
+        if (!WorkingSpace::isSafeFileName(name)) {
+            transfer.leftOut.append({name, QStringLiteral("not a safe file name")});
+            continue;
+        }
+        const QString source = QDir(fromFolder).filePath(name);
+        const QString reason =
+            copyPlainFile(source, QDir(toFolder).filePath(name), existing, written);
+        if (reason == missingReason)
+            continue;
+        if (!reason.isEmpty()) {
+            transfer.leftOut.append({name, reason});
             continue;
         }
         if (move)
-            QFile::remove(entry.filePath());
-        transfer.done.append(entry.fileName());
+            QFile::remove(source);
+        transfer.done.append(name);
     }
     return transfer;
 }
 
 } // namespace
 
-QStringList copyFilesContaining(const QString& fromFolder, const QString& toFolder,
-                                const QString& keyWord)
+FileTransfer copyFilesContaining(const QString& fromFolder, const QString& toFolder,
+                                 const QString& keyWord, Existing existing, Written written)
 {
-    return transferFilesContaining(fromFolder, toFolder, keyWord, false).failed;
+    return transferFilesContaining(fromFolder, toFolder, keyWord, false, existing, written);
 }
 
 FileTransfer moveFilesContaining(const QString& fromFolder, const QString& toFolder,
-                                 const QString& keyWord)
+                                 const QString& keyWord, Existing existing, Written written)
 {
-    return transferFilesContaining(fromFolder, toFolder, keyWord, true);
+    return transferFilesContaining(fromFolder, toFolder, keyWord, true, existing, written);
+}
+
+QString destinationInPackage(const QString& recorded, const QString& packageFolder)
+{
+    if (recorded.isEmpty() || isThere(recorded))
+        return recorded;
+    const int cut =
+        std::max(recorded.lastIndexOf(QLatin1Char('/')), recorded.lastIndexOf(QLatin1Char('\\')));
+    const QString name = recorded.mid(cut + 1);
+    if (!WorkingSpace::isSafeFileName(name))
+        return recorded;
+    const QFileInfo copy(packageFolder + name);
+    if (!copy.isFile() || copy.isSymLink())
+        return recorded;
+    return packageFolder + name;
 }
 
 QString autoSavedDestination(const QStringList& autoSavedFileNames, const QString& process,

@@ -55,26 +55,71 @@ bool writesAnalysisWindows(Variant variant);
 // selection in chart order.
 bool savesCertainInListedOrder(Variant variant);
 
-// Copies workingSpace + id + ".txt" to folder + id + ".txt" for every step
-// id; a copy never replaces a file. The ids whose copy failed.
-QList<int> copyStepSnapshots(const QString& workingSpace, const QString& folder,
-                             const QList<int>& stepIds);
+// A file that a transfer left where it was, and why ("a link", "not a
+// plain file", "not a safe file name", "already there", "cannot be read",
+// "cannot be written").
+struct LeftOut
+{
+    QString name;
+    QString reason;
+    bool operator==(const LeftOut& other) const
+    {
+        return name == other.name && reason == other.reason;
+    }
+};
 
-// Copies every file of fromFolder whose name holds keyWord into toFolder
-// (both ending in "/"); links are passed over and a copy never replaces a
-// file. The names whose copy failed.
-QStringList copyFilesContaining(const QString& fromFolder, const QString& toFolder,
-                                const QString& keyWord);
-
-// The same files moved: each leaves fromFolder once its copy is made, and
-// one whose copy failed stays. The names moved and the names kept.
+// What a transfer of several files did: the names carried across, in order,
+// and the ones left where they were. A file that is not there (a step never
+// played has no snapshot) is neither.
 struct FileTransfer
 {
     QStringList done;
-    QStringList failed;
+    QList<LeftOut> leftOut;
+    QStringList leftOutNames() const;
+    // One line per file left out: "name: reason", a control character of a
+    // name shown as U+FFFD.
+    QString leftOutLines() const;
 };
+
+// Whether a file that is there already at the target keeps its place (the
+// transfer leaves the source's file out) or is replaced.
+enum class Existing { Kept, Replaced };
+// How the new files are written: a package keeps them; the working space's
+// are scratch copies.
+enum class Written { Kept, Scratch };
+
+// Copies one file, only a plain file with a safe name: a link is never
+// followed, and a FIFO or device is never opened, so the copy neither hangs
+// nor reads what a link points at. The new file is written beside the target
+// and then takes its place; a link at the target is replaced, never written
+// through. Empty when done, else the reason (as in LeftOut); "missing" when
+// the source is not there.
+QString copyPlainFile(const QString& source, const QString& target, Existing existing,
+                      Written written);
+
+// Copies from + id + ".txt" to to + id + ".txt" for every step id (folders
+// ending in "/"), creating to when it is missing.
+FileTransfer copyStepSnapshots(const QString& from, const QString& to, const QList<int>& stepIds,
+                               Existing existing = Existing::Kept, Written written = Written::Kept);
+
+// Copies every entry of fromFolder whose name holds keyWord (case-sensitive)
+// into toFolder (both ending in "/"), by copyPlainFile's rules.
+FileTransfer copyFilesContaining(const QString& fromFolder, const QString& toFolder,
+                                 const QString& keyWord, Existing existing = Existing::Kept,
+                                 Written written = Written::Kept);
+
+// The same files moved: each leaves fromFolder once its copy is made, and
+// one whose copy failed stays.
 FileTransfer moveFilesContaining(const QString& fromFolder, const QString& toFolder,
-                                 const QString& keyWord);
+                                 const QString& keyWord, Existing existing = Existing::Kept,
+                                 Written written = Written::Kept);
+
+// The destination an analysis step of a package's step list takes when the
+// package is loaded from packageFolder (ending in "/"): the recorded one
+// while it is there; else, when the package holds a plain file of the
+// recorded file's name (after the last "/" or "\\", a safe name), that copy
+// (the package was moved since it was written); else the recorded one.
+QString destinationInPackage(const QString& recorded, const QString& packageFolder);
 
 // The new destination of an analysis step whose process is the given text:
 // folder + the last of the auto-saved file names that holds the key of the

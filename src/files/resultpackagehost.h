@@ -49,8 +49,10 @@ public:
     // The open auto-process helpers, in opening order.
     virtual int helperCount() = 0;
     // Points the last helper's analysis steps at the package copies of their
-    // auto-saved settings, then writes its action list: whether it was written.
-    virtual bool saveLastHelperActionList(const QString& folder, const QString& fileName) = 0;
+    // auto-saved settings (the names of the settings files now in the
+    // folder), then writes its action list: whether it was written.
+    virtual bool saveLastHelperActionList(const QString& folder, const QString& fileName,
+                                          const QStringList& settingsFiles) = 0;
     // The step ids of every open helper, in order.
     virtual QList<int> helperStepIds() = 0;
     // Hides the first mouse tracer, deselects everything and redraws.

@@ -11,6 +11,7 @@ using namespace ResultPackage;
 
 namespace {
 const QString serviceArrowKeyWord = QStringLiteral("UserRevisedApiArrowData");
+const QString autoSavedKeyWord = QStringLiteral("AutoSaved");
 } // namespace
 
 ResultPackageWriter::ResultPackageWriter(ResultPackageHost& host) : m_host(host) {}
@@ -103,19 +104,24 @@ Layout ResultPackageWriter::exportPackage(Variant variant)
     if (writesAnalysisWindows(variant))
         reportUnlessDone(m_host.saveKeptAnalysisWindows(layout.file(analysisWindowSuffix)));
 
+    // The settings go first, so that the step list names only settings files
+    // that are in the package. A second export into the same package
+    // replaces what the first one wrote.
+    FileTransfer carried =
+        moveFilesContaining(workingSpace, layout.folder, autoSavedKeyWord, Existing::Replaced);
     if (m_host.helperCount() > 0) {
         const QString actionList = layout.file(actionListSuffix);
-        if (!m_host.saveLastHelperActionList(layout.folder, actionList))
+        if (!m_host.saveLastHelperActionList(layout.folder, actionList, carried.done))
             m_host.showWarning(QStringLiteral("File cannot be saved:\n") + actionList);
     }
     m_host.finishChart();
 
-    // A snapshot already in the package stays: a copy never replaces one.
-    const QList<int> notCopied =
-        copyStepSnapshots(workingSpace, layout.folder, m_host.helperStepIds());
-    if (!notCopied.isEmpty())
-        qCDebug(lcTrace) << "step snapshots not copied:" << notCopied;
-    m_host.moveFiles(workingSpace, layout.folder, QStringLiteral("AutoSaved"));
+    const FileTransfer snapshots =
+        copyStepSnapshots(workingSpace, layout.folder, m_host.helperStepIds(), Existing::Replaced);
+    carried.leftOut += snapshots.leftOut;
+    if (!carried.leftOut.isEmpty())
+        m_host.showWarning(QStringLiteral("These files were not written into the package:\n") +
+                           carried.leftOutLines());
     reportUnlessDone(m_host.savePlaceholder(layout.folder + placeholderName));
     return layout;
 }

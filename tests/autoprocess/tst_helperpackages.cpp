@@ -1,16 +1,21 @@
 // Result packages on the helper's side: "File" > "Export" puts the step
 // snapshots, the step list and the auto-saved window settings into the
-// package, and loading the package's step list brings them back into the
-// working space.
+// package (an export into the same package replaces them), and loading the
+// package's step list brings its plain files back into the working space,
+// wherever the package was moved to.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QRegularExpression>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "app/vorlixworkbench.h"
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
+#include "platform/workbenchsignals.h"
+#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
@@ -30,9 +35,12 @@ public:
 
 private slots:
     void exportHoldsTheStepsFiles();
-    void exportingAgainKeepsTheFirstSnapshots();
+    void exportingAgainReplacesTheFirstFiles();
+    void stepsPointOnlyAtSettingsFilesOfThePackage();
     void loadingThePackageBringsItsFilesBack();
     void loadingAnotherStepListBringsNothingBack();
+    void loadingAPackageTakesOnlyItsPlainFiles();
+    void movedPackageStepsTakeThePackagesCopies();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -49,6 +57,14 @@ private:
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+    // The step lines of the package's step list, without their line ends.
+    QList<QByteArray> stepListLines() const
+    {
+        QList<QByteArray> lines = read(package() + "Run7 - ActionList.txt").split('\n').mid(1);
+        for (QByteArray& line : lines)
+            line = line.trimmed();
+        return lines;
     }
     static QStringList entries(const QString& folder)
     {
@@ -102,13 +118,37 @@ void TestHelperPackages::exportHoldsTheStepsFiles()
                                     "\r"}));
 }
 
-void TestHelperPackages::exportingAgainKeepsTheFirstSnapshots()
+void TestHelperPackages::exportingAgainReplacesTheFirstFiles()
 {
     helperWithSnapshots();
     exportNormal();
     write(ws() + "1.txt", "snapshot 1, later");
+    write(ws() + fourYuanSettings, "four, later");
     exportNormal();
-    QCOMPARE(read(package() + "1.txt"), QByteArray("snapshot 1"));
+    QCOMPARE(read(package() + "1.txt"), QByteArray("snapshot 1, later"));
+    QCOMPARE(read(package() + "2.txt"), QByteArray("snapshot 2"));
+    QCOMPARE(read(package() + fourYuanSettings), QByteArray("four, later"));
+    QCOMPARE(read(package() + rsfSettings), QByteArray("rsf"));
+    QVERIFY(!QFileInfo::exists(ws() + fourYuanSettings));
+    QCOMPARE(stepListLines().value(1), "2,Path,Four Yuan Depth Calibration," + package().toUtf8() +
+                                           fourYuanSettings.toUtf8());
+    for (const ScriptedPrompter::Call& call : prompter()->callsOf("message"))
+        QVERIFY2(!call.text.contains("package"), qPrintable(call.text));
+}
+
+void TestHelperPackages::stepsPointOnlyAtSettingsFilesOfThePackage()
+{
+    helperWithSnapshots();
+    QVERIFY(QFile::remove(ws() + fourYuanSettings));
+    // Not a settings file: the names are told apart by letter case.
+    write(ws() + "autosaved_FourYuanDepthCalibrationAnalysisWindow.json", "lower case");
+    exportNormal();
+    QCOMPARE(
+        stepListLines().mid(0, 3),
+        (QList<QByteArray>{"1,In-4,a.u. align,Ga-1", "2,Path,Four Yuan Depth Calibration,Ga-1",
+                           "3,Path,Vcsel Al RSF," + package().toUtf8() + rsfSettings.toUtf8()}));
+    QVERIFY(
+        !QFileInfo::exists(package() + "autosaved_FourYuanDepthCalibrationAnalysisWindow.json"));
 }
 
 void TestHelperPackages::loadingThePackageBringsItsFilesBack()
@@ -155,6 +195,84 @@ void TestHelperPackages::loadingAnotherStepListBringsNothingBack()
     QVERIFY(!QFileInfo::exists(ws() + "stale.txt"));
     QVERIFY(!QFileInfo::exists(ws() + "1.txt"));
     QVERIFY(!QFileInfo::exists(ws() + rsfSettings));
+}
+
+// A package that holds a link, FIFOs and names the working space does not
+// take: loading its step list brings in its plain files only, never hangs,
+// and names in one message what it left out.
+void TestHelperPackages::loadingAPackageTakesOnlyItsPlainFiles()
+{
+    SAutoProcesser* helper = helperWithSnapshots();
+    exportNormal();
+    helper->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    write(m_env->filePath("secret.txt"), "any readable file");
+    QVERIFY(QFile::remove(package() + "1.txt"));
+    QVERIFY(QFile::link(m_env->filePath("secret.txt"), package() + "1.txt"));
+    QVERIFY(QFile::remove(package() + "2.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(package() + "2.txt").constData(), 0600), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(package() + "AutoSaved_wait.json").constData(), 0600), 0);
+    QVERIFY(QFile::link(m_env->filePath("secret.txt"), package() + "AutoSaved_secret.json"));
+    write(package() + "AutoSaved_..x.json", "dots");
+    write(package() + QString("AutoSaved_\x1b[2J.json"), "escape");
+
+    SAutoProcesser* fresh = wb()->on_actionAuto_Process_Helper_2_triggered();
+    QVERIFY(fresh);
+    const int messages = prompter()->messageCount();
+    fresh->Load_ButtonClicked(package() + "Run7 - ActionList.txt");
+    QCOMPARE(fresh->steps().size(), 3);
+    QCOMPARE(prompter()->messageCount(), messages + 1);
+    QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+    QCOMPARE(prompter()->lastMessage().text,
+             QStringLiteral("These files of the package were left out of the working space (only "
+                            "plain files with safe names are taken):\n"
+                            "1.txt: a link\n"
+                            "2.txt: not a plain file\n"
+                            "AutoSaved_\uFFFD[2J.json: not a safe file name\n"
+                            "AutoSaved_..x.json: not a safe file name\n"
+                            "AutoSaved_secret.json: a link\n"
+                            "AutoSaved_wait.json: not a plain file"));
+    QCOMPARE(entries(ws()).filter(QRegularExpression("^(\\d+\\.txt|AutoSaved.*)$")),
+             (QStringList{"3.txt", fourYuanSettings, rsfSettings}));
+}
+
+// The step list keeps where its settings files were; loaded from the
+// folder the package was moved to, the analysis steps take the package's
+// own copies, and Rwk reopens the saved window.
+void TestHelperPackages::movedPackageStepsTakeThePackagesCopies()
+{
+    SAutoProcesser* helper = helperWithSnapshots();
+    auto* x = wb()->on_actionElement_Conc_xAxis_triggered();
+    QVERIFY(wb()->saveAnalysisWindowData_inJsonFormat(ws() + fourYuanSettings,
+                                                      QJsonArray{x->toJsonObject()}) == "done");
+    closeAndDelete(x->frame());
+    exportNormal();
+    helper->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QDir().mkpath(m_env->filePath("elsewhere")));
+    const QString moved = m_env->filePath("elsewhere/Run7/");
+    QVERIFY(QDir().rename(package(), moved));
+
+    SAutoProcesser* fresh = wb()->on_actionAuto_Process_Helper_2_triggered();
+    QVERIFY(fresh);
+    const int messages = prompter()->messageCount();
+    fresh->Load_ButtonClicked(moved + "Run7 - ActionList.txt");
+    QCOMPARE(prompter()->messageCount(), messages);
+    const QList<SManipulate*> rows = fresh->steps();
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0]->getManipulate_DesCurve(), QStringLiteral("Ga-1"));
+    QCOMPARE(rows[1]->getManipulate_DesCurve(), moved + fourYuanSettings);
+    QCOMPARE(rows[2]->getManipulate_DesCurve(), moved + rsfSettings);
+
+    QList<AnalyzeWindow*> announced;
+    connect(wb()->workbenchSignals(), &WorkbenchSignals::specialReworkWindowCreated, this,
+            [&announced](AnalyzeWindow* window) { announced << window; });
+    rows[1]->reworkButton()->click();
+    QCOMPARE(prompter()->messageCount(), messages);
+    QCOMPARE(announced.size(), 1);
+    QVERIFY(qobject_cast<AdjustElementConcentration_xAxis_AnalysisWindow*>(announced.first()));
+    closeAndDelete(announced.first()->frame());
+    QCOMPARE(rows[1]->stateShown(), QStringLiteral("done"));
 }
 
 QTEST_MAIN(TestHelperPackages)

@@ -1,10 +1,14 @@
 // The file rules of result packages without a chart: which settings file an
-// analysis step points at, and the copy of the settings files, which passes
-// over links and never replaces a file.
+// analysis step points at, the copies into and out of a package, which take
+// plain files only and name what they leave out, and where an analysis step
+// of a moved package finds its settings.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include "files/resultpackage.h"
 
@@ -17,6 +21,10 @@ private slots:
     void settingsFileOfAnAnalysisStep_data();
     void settingsFileOfAnAnalysisStep();
     void copyOfTheSettingsFiles();
+    void packageEntriesThatAreNotPlainFiles();
+    void replacingCopies();
+    void destinationOfAMovedPackage_data();
+    void destinationOfAMovedPackage();
 };
 
 void TestPackageFiles::settingsFileOfAnAnalysisStep_data()
@@ -55,6 +63,21 @@ void TestPackageFiles::settingsFileOfAnAnalysisStep()
     QCOMPARE(autoSavedDestination(files, process, "/p/"), destination);
 }
 
+namespace {
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
 void TestPackageFiles::copyOfTheSettingsFiles()
 {
     QTemporaryDir dir;
@@ -62,11 +85,6 @@ void TestPackageFiles::copyOfTheSettingsFiles()
     const QString from = dir.filePath("pkg") + "/";
     const QString to = dir.filePath("ws") + "/";
     QVERIFY(QDir().mkpath(from) && QDir().mkpath(to));
-    const auto write = [](const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    };
     write(from + "AutoSaved_A.json", "a");
     write(from + "AutoSaved_B.json", "b");
     write(from + "1.txt", "step");
@@ -74,14 +92,135 @@ void TestPackageFiles::copyOfTheSettingsFiles()
     write(dir.filePath("outside.json"), "outside");
     QVERIFY(QFile::link(dir.filePath("outside.json"), from + "AutoSaved_link.json"));
 
-    QCOMPARE(copyFilesContaining(from, to, "AutoSaved"), QStringList{"AutoSaved_B.json"});
+    const FileTransfer transfer = copyFilesContaining(from, to, "AutoSaved");
+    QCOMPARE(transfer.done, QStringList{"AutoSaved_A.json"});
+    QCOMPARE(transfer.leftOutNames(), (QStringList{"AutoSaved_B.json", "AutoSaved_link.json"}));
+    QCOMPARE(transfer.leftOutLines(),
+             QString("AutoSaved_B.json: already there\nAutoSaved_link.json: a link"));
     QCOMPARE(QDir(to).entryList(QDir::Files | QDir::System, QDir::Name),
              (QStringList{"AutoSaved_A.json", "AutoSaved_B.json"}));
-    QFile kept(to + "AutoSaved_B.json");
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), QByteArray("kept"));
+    QCOMPARE(read(to + "AutoSaved_B.json"), QByteArray("kept"));
     // The source keeps its files.
     QVERIFY(QFile::exists(from + "AutoSaved_A.json"));
+}
+
+// A package folder made to bring in what is not its own: a step snapshot
+// that links to any readable file, FIFOs named like a snapshot and like a
+// settings file (whose copy would wait for a writer for ever), and names
+// that the working space does not take.
+void TestPackageFiles::packageEntriesThatAreNotPlainFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString package = dir.filePath("pkg") + "/";
+    const QString ws = dir.filePath("ws") + "/";
+    QVERIFY(QDir().mkpath(package) && QDir().mkpath(ws));
+    write(dir.filePath("secret.txt"), "not the package's");
+    QVERIFY(QFile::link(dir.filePath("secret.txt"), package + "1.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(package + "2.txt").constData(), 0600), 0);
+    write(package + "3.txt", "snapshot 3");
+    QCOMPARE(::mkfifo(QFile::encodeName(package + "AutoSaved_fifo.json").constData(), 0600), 0);
+    QVERIFY(QFile::link(dir.filePath("secret.txt"), package + "AutoSaved_link.json"));
+    write(package + "AutoSaved_..x.json", "dots");
+    write(package + QString("AutoSaved_a\x01"
+                            "b.json"),
+          "control");
+    QVERIFY(QDir().mkpath(package + "AutoSaved_folder"));
+    write(package + "AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json", "rsf");
+
+    const FileTransfer snapshots =
+        copyStepSnapshots(package, ws, {1, 2, 3, 4}, Existing::Kept, Written::Scratch);
+    QCOMPARE(snapshots.done, QStringList{"3.txt"});
+    QCOMPARE(snapshots.leftOutLines(), QString("1.txt: a link\n2.txt: not a plain file"));
+    const FileTransfer settings =
+        copyFilesContaining(package, ws, "AutoSaved", Existing::Kept, Written::Scratch);
+    QCOMPARE(settings.done,
+             QStringList{"AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json"});
+    QCOMPARE(settings.leftOutLines(), QString("AutoSaved_..x.json: not a safe file name\n"
+                                              "AutoSaved_a\uFFFDb.json: not a safe file name\n"
+                                              "AutoSaved_fifo.json: not a plain file\n"
+                                              "AutoSaved_folder: not a plain file\n"
+                                              "AutoSaved_link.json: a link"));
+    QCOMPARE(QDir(ws).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+             (QStringList{"3.txt", "AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json"}));
+    QCOMPARE(read(ws + "3.txt"), QByteArray("snapshot 3"));
+}
+
+void TestPackageFiles::replacingCopies()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString ws = dir.filePath("ws") + "/";
+    const QString package = dir.filePath("pkg") + "/";
+    QVERIFY(QDir().mkpath(ws) && QDir().mkpath(package));
+    write(ws + "AutoSaved_A.json", "new a");
+    write(ws + "AutoSaved_B.json", "new b");
+    write(ws + "1.txt", "new snapshot");
+    write(package + "AutoSaved_A.json", "old a");
+    write(package + "1.txt", "old snapshot");
+    // A link where a file of the package goes is replaced, not written through.
+    write(dir.filePath("elsewhere.json"), "elsewhere");
+    QVERIFY(QFile::link(dir.filePath("elsewhere.json"), package + "AutoSaved_B.json"));
+
+    const FileTransfer moved =
+        moveFilesContaining(ws, package, "AutoSaved", Existing::Replaced, Written::Kept);
+    QCOMPARE(moved.done, (QStringList{"AutoSaved_A.json", "AutoSaved_B.json"}));
+    QVERIFY(moved.leftOut.isEmpty());
+    QCOMPARE(read(package + "AutoSaved_A.json"), QByteArray("new a"));
+    QCOMPARE(read(package + "AutoSaved_B.json"), QByteArray("new b"));
+    QVERIFY(!QFileInfo(package + "AutoSaved_B.json").isSymLink());
+    QCOMPARE(read(dir.filePath("elsewhere.json")), QByteArray("elsewhere"));
+    QVERIFY(!QFileInfo::exists(ws + "AutoSaved_A.json"));
+    QCOMPARE(copyStepSnapshots(ws, package, {1, 2}, Existing::Replaced).done, QStringList{"1.txt"});
+    QCOMPARE(read(package + "1.txt"), QByteArray("new snapshot"));
+    QCOMPARE(QDir(package).entryList(QDir::Files, QDir::Name),
+             (QStringList{"1.txt", "AutoSaved_A.json", "AutoSaved_B.json"}));
+
+    // A copy that cannot be written leaves its source where it is.
+    write(ws + "AutoSaved_C.json", "c");
+    QVERIFY(QDir().mkpath(package + "AutoSaved_C.json"));
+    const FileTransfer refused =
+        moveFilesContaining(ws, package, "AutoSaved", Existing::Replaced, Written::Kept);
+    QCOMPARE(refused.leftOutLines(), QString("AutoSaved_C.json: cannot be written"));
+    QCOMPARE(read(ws + "AutoSaved_C.json"), QByteArray("c"));
+}
+
+void TestPackageFiles::destinationOfAMovedPackage_data()
+{
+    QTest::addColumn<QString>("recorded");
+    QTest::addColumn<QString>("destination");
+    const QString settings = "AutoSaved_FourYuanDepthCalibrationAnalysisWindow.json";
+    QTest::newRow("still there") << "@/old/" + settings << "@/old/" + settings;
+    QTest::newRow("moved") << "@/gone/" + settings << "@/pkg/" + settings;
+    QTest::newRow("moved from a Windows path")
+        << "C:\\cases\\Run7\\" + settings << "@/pkg/" + settings;
+    QTest::newRow("not in the package") << "@/gone/AutoSaved_Other.json"
+                                        << "@/gone/AutoSaved_Other.json";
+    QTest::newRow("a link in the package") << "@/gone/AutoSaved_link.json"
+                                           << "@/gone/AutoSaved_link.json";
+    QTest::newRow("a folder in the package") << "@/gone/sub"
+                                             << "@/gone/sub";
+    QTest::newRow("up one folder") << "@/gone/.."
+                                   << "@/gone/..";
+    // Only the name counts: the package's own file, never a file beside it.
+    QTest::newRow("relative") << "../" + settings << "@/pkg/" + settings;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestPackageFiles::destinationOfAMovedPackage()
+{
+    QFETCH(QString, recorded);
+    QFETCH(QString, destination);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString settings = "AutoSaved_FourYuanDepthCalibrationAnalysisWindow.json";
+    QVERIFY(QDir().mkpath(dir.filePath("old")) && QDir().mkpath(dir.filePath("pkg/sub")));
+    write(dir.filePath("old/") + settings, "old");
+    write(dir.filePath("pkg/") + settings, "package");
+    QVERIFY(QFile::link(dir.filePath("old/") + settings, dir.filePath("pkg/AutoSaved_link.json")));
+    recorded.replace("@", dir.path());
+    destination.replace("@", dir.path());
+    QCOMPARE(destinationInPackage(recorded, dir.filePath("pkg") + "/"), destination);
 }
 
 QTEST_GUILESS_MAIN(TestPackageFiles)

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -142,7 +143,11 @@ void TestResultPackage::stepSnapshotsNeverReplaceAFile()
     write("ws/2.txt", "step two");
     write("pkg/2.txt", "kept");
     const QString folder = m_dir.filePath("pkg") + "/";
-    QCOMPARE(copyStepSnapshots(workingSpace, folder, {1, 2, 3}), QList<int>({2, 3}));
+    const FileTransfer transfer = copyStepSnapshots(workingSpace, folder, {1, 2, 3});
+    // Step 3 has no snapshot: nothing to copy, nothing to name.
+    QCOMPARE(transfer.done, QStringList({"1.txt"}));
+    QCOMPARE(transfer.leftOutLines(), QString("2.txt: already there"));
+    QVERIFY(!QFileInfo::exists(folder + "3.txt"));
     QFile one(folder + "1.txt"), two(folder + "2.txt");
     QVERIFY(one.open(QIODevice::ReadOnly) && two.open(QIODevice::ReadOnly));
     QCOMPARE(one.readAll(), QByteArray("step one"));
