@@ -6,6 +6,7 @@
 #include "arrows/arrowstore.h"
 #include "chart/xaxisunit.h"
 #include "features/featurealignment.h"
+#include "files/analysiswindowlist.h"
 #include "rework/steprework.h"
 #include "service/alignmentservice.h"
 
@@ -281,12 +282,10 @@ bool WorkbenchAutoProcessHost::isDarkTheme()
 
 // --- The analysis steps ---
 
-void WorkbenchAutoProcessHost::openPresetFile(const QString& path)
+void WorkbenchAutoProcessHost::openAnalysisWindows(const QJsonObject& document, const QString& path)
 {
-    if (!m_vorlix)
-        return;
-    m_vorlix->set_readFileName(path);
-    m_vorlix->on_actionOpen_triggered();
+    if (m_vorlix)
+        AnalysisWindowList::open(m_vorlix, document, QFileInfo(path));
 }
 
 AdjustElementConcentration_xAxis_AnalysisWindow*

@@ -61,7 +61,7 @@ public:
     bool isDarkTheme() override;
 
     // The analysis steps.
-    void openPresetFile(const QString& path) override;
+    void openAnalysisWindows(const QJsonObject& document, const QString& path) override;
     AdjustElementConcentration_xAxis_AnalysisWindow* on_actionElement_Conc_xAxis_triggered() override;
     AdjustElementConcentration_yAxis_AnalysisWindow* on_actionElement_Conc_yAxis_triggered() override;
 

@@ -123,9 +123,10 @@ public:
     virtual bool isDarkTheme() = 0;
 
     // --- The analysis steps, for a step row's Rwk ---
-    // The main window's open action on that file (set_readFileName, then
-    // on_actionOpen_triggered); an empty path lets the action ask for files.
-    virtual void openPresetFile(const QString& path) = 0;
+    // The windows of an analysis window list document read from the file at
+    // path, made by the main window, each announced by its
+    // specialReworkWindowCreated.
+    virtual void openAnalysisWindows(const QJsonObject& document, const QString& path) = 0;
     // A new element-concentration adjustment window of each kind, shown;
     // null without a main window.
     virtual AdjustElementConcentration_xAxis_AnalysisWindow* on_actionElement_Conc_xAxis_triggered() = 0;

@@ -15,20 +15,22 @@
 #include <QVBoxLayout>
 
 #include "analysis/analyzewindow.h"
+#include "analysis/toolwindowplacer.h"
+#include "autoprocess/autoprocesshost.h"
+#include "autoprocess/processvocabulary.h"
+#include "autoprocess/sautoprocesser.h"
+#include "autoprocess/smanipulatereworkrow.h"
+#include "files/analysiswindowlist.h"
 #include "files/jsonfilereader.h"
+#include "platform/autoprocessicons.h"
+#include "platform/debugchannel.h"
+#include "platform/usercharacter.h"
+#include "platform/workbenchsignals.h"
+#include "platform/workingspace.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
 #include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
 #include "quantification/adjustelementconcentration_yaxis_inputwidget.h"
 #include "quantification/sinputlistwidget.h"
-#include "platform/usercharacter.h"
-#include "autoprocess/autoprocesshost.h"
-#include "platform/autoprocessicons.h"
-#include "autoprocess/processvocabulary.h"
-#include "autoprocess/sautoprocesser.h"
-#include "autoprocess/smanipulatereworkrow.h"
-#include "platform/workbenchsignals.h"
-#include "platform/workingspace.h"
-#include "platform/debugchannel.h"
 
 namespace {
 QIcon playIconFor(const QString& resource, const QWidget* widget)
@@ -46,6 +48,12 @@ QJsonObject firstWindowObject(const QJsonObject& settings)
     return settings.value(QStringLiteral("analysisWindowList")).toArray().at(0).toObject();
 }
 } // namespace
+
+const QString SManipulate::analysisStepNotPlayedText =
+    QStringLiteral("An analysis step is not played with the others: press Rwk to open its "
+                   "analysis window.");
+const QString SManipulate::incompleteStepText =
+    QStringLiteral("The step needs a source curve, a process and a destination.");
 
 SManipulate::SManipulate(SAutoProcesser* helper, int id, QStringList nameList,
                          AutoProcessHost* host)
@@ -141,10 +149,11 @@ QString SManipulate::stateShown() const
     return m_stateIcon->property("state").toString();
 }
 
-void SManipulate::showState(const QPixmap& pixmap, const char* state)
+void SManipulate::showState(const QPixmap& pixmap, const char* state, const QString& why)
 {
     m_stateIcon->setPixmap(pixmap);
     m_stateIcon->setProperty("state", QString::fromLatin1(state));
+    m_stateIcon->setToolTip(why);
     m_stateIcon->show();
 }
 
@@ -358,7 +367,7 @@ void SManipulate::selfCheck()
     m_incomplete = true;
     if (getManipulate_SrcCurve().isEmpty() || getManipulate_DesCurve().isEmpty() ||
         getManipulate_Process().isEmpty()) {
-        showState(m_warningPixmap, "warning");
+        showState(m_warningPixmap, "warning", incompleteStepText);
         return;
     }
     m_incomplete = false;
@@ -509,7 +518,17 @@ QString SManipulate::playAction()
     const QString src = getManipulate_SrcCurve();
     const QString process = getManipulate_Process();
     const QString des = getManipulate_DesCurve();
-    if (src.isEmpty() || process.isEmpty() || des.isEmpty())
+    // Filter and analysis steps never reach the step executor. An analysis
+    // step keeps the chart before it, which its Rwk puts back before its
+    // window opens, and the row says where the step runs.
+    if (ProcessVocabulary::isAnalysisStep(process)) {
+        saveCurrentCurvesStatus_toDummyFile();
+        showState(m_warningPixmap, "warning", analysisStepNotPlayedText);
+        setFocus(false);
+        m_playButton->setEnabled(false);
+        return QStringLiteral("not done");
+    }
+    if (src.isEmpty() || process.isEmpty() || des.isEmpty() || isSpecialProcess(process))
         return QStringLiteral("not done");
     saveCurrentCurvesStatus_toDummyFile();
     emit execute(m_id, QStringList{src, process, des});
@@ -527,10 +546,15 @@ void SManipulate::doSpecialPlayAction(QString process)
                         QStringLiteral("Warning"));
         return;
     }
-    const QStringList files = m_host->getOpenFileNames(
-        QStringLiteral("Select an Analysis Window File"), QStringLiteral("Data Files (*.json)"));
+    const QStringList files = chooseAnalysisWindowFiles();
     if (!files.isEmpty())
         setManipulate_DesCurve(files.first());
+}
+
+QStringList SManipulate::chooseAnalysisWindowFiles()
+{
+    return m_host->getOpenFileNames(QStringLiteral("Select an Analysis Window File"),
+                                    QStringLiteral("Data Files (*.json)"));
 }
 
 void SManipulate::showResult_forUser(int manipulate_id, QString warningMessage)
@@ -542,8 +566,8 @@ void SManipulate::showResult_forUser(int manipulate_id, QString warningMessage)
         smanipulate_done_correctly(-1);
         return;
     }
-    showState(m_warningPixmap, "warning");
-    // A missing curve is marked by the icon alone.
+    showState(m_warningPixmap, "warning", warningMessage);
+    // A missing curve is marked by the icon (and its tooltip) alone.
     if (warningMessage.contains(QLatin1String("cannot find srcCurve_")) ||
         warningMessage.contains(QLatin1String("cannot find desCurve_")))
         return;
@@ -582,23 +606,57 @@ void SManipulate::doSpecialReworkWindow(QString process)
     }
     if (!ProcessVocabulary::isSpecialProcess(process))
         return;
-    // Every analysis window that the main window makes from a file from now
-    // on marks this step done when it closes.
+    // The analysis windows made from the step's files mark the step done when
+    // they close; the ones the main window makes later are not the step's.
+    QList<QPointer<AnalyzeWindow>> opened;
+    QMetaObject::Connection adoption;
     if (WorkbenchSignals* notices = m_host->notifier())
-        connect(notices, &WorkbenchSignals::specialReworkWindowCreated, this,
-                &SManipulate::enableCloseEventCheckIcon, Qt::UniqueConnection);
+        adoption = connect(notices, &WorkbenchSignals::specialReworkWindowCreated, this,
+                           [this, &opened](AnalyzeWindow* window) {
+                               enableCloseEventCheckIcon(window);
+                               opened.append(window);
+                           });
     const QString destination = getManipulate_DesCurve();
     const bool xAxis = process == QLatin1String("adjust Element concentration xAxis");
     const bool yAxis = process == QLatin1String("adjust Element concentration yAxis");
-    if (!xAxis && !yAxis) {
-        // The other analysis steps always open their file (or ask for one).
-        m_host->openPresetFile(destination);
-        return;
-    }
     if (!destination.isEmpty()) {
-        m_host->openPresetFile(destination);
+        openAnalysisWindowFile(destination);
+    } else if (!xAxis && !yAxis) {
+        // The other analysis steps need a file: one is asked for.
+        for (const QString& path : chooseAnalysisWindowFiles())
+            openAnalysisWindowFile(path);
+    } else {
+        opened.append(refilledAdjustmentWindow(xAxis));
+    }
+    disconnect(adoption);
+
+    // The helper stays on top of the main window; the step's window comes
+    // above it, and the last one takes the focus.
+    for (const QPointer<AnalyzeWindow>& window : opened) {
+        if (!window)
+            continue;
+        QWidget* frame = window->frame();
+        if (!(frame->windowFlags() & Qt::WindowStaysOnTopHint))
+            ToolWindowPlacer::restack(frame, QStringLiteral("Closing"));
+        frame->raise();
+        if (window == opened.last())
+            frame->activateWindow();
+    }
+}
+
+void SManipulate::openAnalysisWindowFile(const QString& path)
+{
+    QJsonObject document;
+    const QString refusal = AnalysisWindowList::readForReopening(path, &document);
+    if (!refusal.isEmpty()) {
+        m_host->showMsg(refusal, QStringLiteral("Warning"));
         return;
     }
+    m_host->openAnalysisWindows(document, path);
+}
+
+AnalyzeWindow* SManipulate::refilledAdjustmentWindow(bool xAxis)
+{
     // Without a file, a new window takes the rows last used in the other one.
     if (xAxis) {
         AdjustElementConcentration_xAxis_AnalysisWindow* window =
@@ -606,26 +664,27 @@ void SManipulate::doSpecialReworkWindow(QString process)
         const QJsonObject settings = getPreviousElementConcentrationYaxisSetting();
         if (settings.isEmpty()) {
             qCDebug(lcTrace) << "return because ySetting is empty";
-            return;
+            return window;
         }
         const QJsonObject rows = firstWindowObject(settings)
                                      .value(QStringLiteral("inputWidgetList")).toArray().at(0)
                                      .toObject().value(QStringLiteral("inputListWidget")).toObject();
         if (window)
             window->getInputListWidget()->loadJsonObject(rows);
-        return;
+        return window;
     }
     AdjustElementConcentration_yAxis_AnalysisWindow* window =
         m_host->on_actionElement_Conc_yAxis_triggered();
     const QJsonObject settings = getPreviousElementConcentrationXaxisSetting();
     if (settings.isEmpty()) {
         qCDebug(lcTrace) << "return because xSetting is empty";
-        return;
+        return window;
     }
     const QJsonObject rows =
         firstWindowObject(settings).value(QStringLiteral("inputListWidget")).toObject();
     if (window)
         window->addInputButtonClicked(false)->inputListWidget->loadJsonObject(rows);
+    return window;
 }
 
 void SManipulate::enableCloseEventCheckIcon(AnalyzeWindow* analyzeWindow)

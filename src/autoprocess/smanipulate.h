@@ -28,6 +28,11 @@ class SManipulate : public QWidget
 public:
     SManipulate(SAutoProcesser* helper, int id, QStringList nameList, AutoProcessHost* host);
 
+    // The state icon's tooltips of an analysis step that Apply All passed
+    // and of a step without its curves or process.
+    static const QString analysisStepNotPlayedText;
+    static const QString incompleteStepText;
+
     // The main window's undo snapshot taken just before the step last ran
     // (or a rework window's stamp); one lower whenever the history drops
     // its oldest snapshot.
@@ -128,7 +133,14 @@ protected:
 
 private:
     void fillCurvesComboBox(QComboBox* box);
-    void showState(const QPixmap& pixmap, const char* state);
+    void showState(const QPixmap& pixmap, const char* state, const QString& why = QString());
+    QStringList chooseAnalysisWindowFiles();
+    // Reopens the windows of a saved analysis window file; anything else
+    // is named in a warning and opens nothing.
+    void openAnalysisWindowFile(const QString& path);
+    // A new element-concentration window of the kind, refilled with the rows
+    // the other kind saved when it last closed.
+    AnalyzeWindow* refilledAdjustmentWindow(bool xAxis);
     QString stepFilePath(int id) const;
     QJsonObject autoSavedSetting(const QString& fileName) const;
 

@@ -1,6 +1,9 @@
 #include "files/analysiswindowlist.h"
 
 #include <QJsonDocument>
+#include <QMetaObject>
+
+#include "files/jsonfilereader.h"
 
 QByteArray AnalysisWindowList::document(const QJsonArray& settingsObjects)
 {
@@ -50,4 +53,30 @@ QVector<AnalysisWindowList::Creation> AnalysisWindowList::creations(const QJsonO
             result.append({creator, settings});
     }
     return result;
+}
+
+void AnalysisWindowList::open(QObject* mainWindow, const QJsonObject& document,
+                              const QFileInfo& openedFile)
+{
+    for (const Creation& creation : creations(document, openedFile))
+        QMetaObject::invokeMethod(mainWindow, creation.creator, Qt::DirectConnection,
+                                  Q_ARG(QJsonObject, creation.settings));
+}
+
+QString AnalysisWindowList::readForReopening(const QString& path, QJsonObject* document)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("The analysis window file of this step cannot be found:\n") + path;
+    const QString notOne =
+        QStringLiteral("This is not a saved analysis window file, so the step opens nothing:\n") +
+        path;
+    // A FIFO or a device is never opened: reading one could wait for ever.
+    if (!info.isFile())
+        return notOne;
+    const QJsonObject top = readJsonObject_fromFile(path, true);
+    if (top.value(QStringLiteral("type")).toString() != QLatin1String("analysisWindowList"))
+        return notOne;
+    *document = top;
+    return QString();
 }

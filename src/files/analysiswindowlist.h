@@ -28,4 +28,13 @@ public:
     // The windows to create from a list document, in list order; objects of
     // an unknown type are skipped.
     static QVector<Creation> creations(const QJsonObject& document, const QFileInfo& openedFile);
+    // Recreates the windows of a list document through the creators of the
+    // main window.
+    static void open(QObject* mainWindow, const QJsonObject& document, const QFileInfo& openedFile);
+
+    // The list document of a file that is to reopen its windows: only an
+    // existing plain file whose decrypted document has "type"
+    // "analysisWindowList" gives one. Empty when *document holds it, else
+    // the warning that names the file.
+    static QString readForReopening(const QString& path, QJsonObject* document);
 };

@@ -261,10 +261,7 @@ bool dispatchDocument(VorlixWorkbench* w, const QString& path, const ProjectDocu
         return true;
     }
     if (type == QLatin1String("analysisWindowList")) {
-        for (const AnalysisWindowList::Creation& creation :
-             AnalysisWindowList::creations(parsed.top, QFileInfo(path)))
-            QMetaObject::invokeMethod(w, creation.creator, Qt::DirectConnection,
-                                      Q_ARG(QJsonObject, creation.settings));
+        AnalysisWindowList::open(w, parsed.top, QFileInfo(path));
         return true;
     }
     return false;

@@ -1,15 +1,22 @@
 // The helper's analysis steps: Rwk of an element-concentration step without
 // a file refills a new window with the rows the other adjustment window
 // saved when it closed; Rwk of a step with a file reopens the file's
-// windows, which mark the step done when they close; a file step without a
-// file lets the open action ask for one.
+// windows, above the helper, and they mark the step done when they close;
+// a destination that is no saved analysis window file opens nothing; a file
+// step without a file asks for one; Apply All leaves analysis steps to
+// their Rwk and says so on the row.
 #include <QTest>
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+
+#include <sys/stat.h>
 
 #include "app/vorlixworkbench.h"
 #include "autoprocess/sautoprocesser.h"
@@ -72,7 +79,12 @@ private slots:
     void stepWithAFileReopensItsWindow_data();
     void stepWithAFileReopensItsWindow();
     void fileStepWithoutAFileAsksForFiles();
-    void laterWindowsFromFilesAlsoMarkTheStep();
+    void laterWindowsFromFilesAreNotTheSteps();
+    void destinationThatIsNoAnalysisWindowFile_data();
+    void destinationThatIsNoAnalysisWindowFile();
+    void stepWindowOpensAboveTheHelper();
+    void applyAllLeavesAnAnalysisStepToItsRwk_data();
+    void applyAllLeavesAnAnalysisStepToItsRwk();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -251,7 +263,7 @@ void TestAnalysisSteps::fileStepWithoutAFileAsksForFiles()
     QCOMPARE(prompter()->messageCount(), 0);
 }
 
-void TestAnalysisSteps::laterWindowsFromFilesAlsoMarkTheStep()
+void TestAnalysisSteps::laterWindowsFromFilesAreNotTheSteps()
 {
     const QString path = savedWindowFile(true, QStringLiteral("depth.json"));
     SManipulate* row = step(QStringLiteral("Vcsel Al Concentration"), path);
@@ -261,14 +273,118 @@ void TestAnalysisSteps::laterWindowsFromFilesAlsoMarkTheStep()
     row->hideWarning_or_PlayingIcon();
     QCOMPARE(row->stateShown(), QString());
     // A window that the open action makes from a file later, without the
-    // row, is tied to the row as well.
+    // row, is not the step's.
     wb()->openPaths({path});
     AdjustElementConcentration_xAxis_AnalysisWindow* later =
         wb()->getAdjustElementConcentration_xAxis_AnalysisWindow();
     QVERIFY(later);
-    QVERIFY(later->openedForAutoProcess);
+    QVERIFY(!later->openedForAutoProcess);
     closeAndDelete(later->frame());
+    QCOMPARE(row->stateShown(), QString());
+    // The step's next Rwk ties its own window again.
+    row->reworkButton()->click();
+    AdjustElementConcentration_xAxis_AnalysisWindow* again =
+        wb()->getAdjustElementConcentration_xAxis_AnalysisWindow();
+    QVERIFY(again && again->openedForAutoProcess);
+    closeAndDelete(again->frame());
     QCOMPARE(row->stateShown(), QStringLiteral("done"));
+}
+
+void TestAnalysisSteps::destinationThatIsNoAnalysisWindowFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("warning");
+    const QString notOne =
+        QStringLiteral("This is not a saved analysis window file, so the step opens nothing:\n");
+    QTest::newRow("curve text") << "curves.txt" << QByteArray("Depth\tAl-9\n1\t2\n2\t3\n")
+                                << notOne;
+    // An auto-process file opened here would set the folder that the
+    // service-arrow conversion writes into.
+    QTest::newRow("auto-process file")
+        << "steps.txt" << QByteArray("auto-process file\r\n1,Al-3,peak align,Si-1\r\n") << notOne;
+    QTest::newRow("unencrypted list")
+        << "plain.json"
+        << QByteArray("{\"type\": \"analysisWindowList\", \"analysisWindowList\": [{\"type\": "
+                      "\"Adjust Element Concentration xAxis Analysis Window\"}]}")
+        << notOne;
+    QTest::newRow("folder") << "folder" << QByteArray() << notOne;
+    QTest::newRow("FIFO") << "fifo.json" << QByteArray() << notOne;
+    QTest::newRow("missing") << "missing.json" << QByteArray()
+                             << QStringLiteral("The analysis window file of this step cannot be "
+                                               "found:\n");
+}
+
+void TestAnalysisSteps::destinationThatIsNoAnalysisWindowFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, warning);
+    const QString path = m_env->filePath(name);
+    if (name == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (name.startsWith(QLatin1String("fifo")))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (!content.isEmpty())
+        m_env->writeFile(name, content);
+    SManipulate* row = step(QStringLiteral("Vcsel Al Depth"), path);
+    const QStringList curvesBefore = curveNames(wb());
+    const QString autoProcessPathBefore = wb()->getLastOpenedAutoProcessorPath();
+    QList<AnalyzeWindow*> announced;
+    connect(wb()->workbenchSignals(), &WorkbenchSignals::specialReworkWindowCreated, this,
+            [&announced](AnalyzeWindow* window) { announced << window; });
+    const int messages = prompter()->messageCount();
+    row->reworkButton()->click();
+    QCOMPARE(prompter()->messageCount(), messages + 1);
+    QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+    QCOMPARE(prompter()->lastMessage().text, warning + path);
+    QVERIFY(announced.isEmpty());
+    QVERIFY(!wb()->getAdjustElementConcentration_xAxis_AnalysisWindow());
+    QCOMPARE(curveNames(wb()), curvesBefore);
+    QCOMPARE(wb()->getLastOpenedAutoProcessorPath(), autoProcessPathBefore);
+    QCOMPARE(row->stateShown(), QString());
+}
+
+void TestAnalysisSteps::stepWindowOpensAboveTheHelper()
+{
+    const QString path = savedWindowFile(true, QStringLiteral("layers.json"));
+    SManipulate* row = step(QStringLiteral("Vcsel Al Depth"), path);
+    QVERIFY(m_helper->helperWindow()->windowFlags() & Qt::WindowStaysOnTopHint);
+    m_helper->helperWindow()->activateWindow();
+    row->reworkButton()->click();
+    AdjustElementConcentration_xAxis_AnalysisWindow* window =
+        wb()->getAdjustElementConcentration_xAxis_AnalysisWindow();
+    QVERIFY(window);
+    QWidget* frame = window->frame();
+    QVERIFY(frame->isVisible());
+    QVERIFY(frame->windowFlags() & Qt::WindowStaysOnTopHint);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), frame, 10000);
+}
+
+void TestAnalysisSteps::applyAllLeavesAnAnalysisStepToItsRwk_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("with a file") << true;
+    QTest::newRow("without a file") << false;
+}
+
+void TestAnalysisSteps::applyAllLeavesAnAnalysisStepToItsRwk()
+{
+    QFETCH(bool, withFile);
+    const QString path =
+        withFile ? savedWindowFile(true, QStringLiteral("layers.json")) : QString();
+    SManipulate* row = step(QStringLiteral("Pcor Vcsel Analysis"), path);
+    const QString snapshot = wb()->getDummyPath() + QStringLiteral("1.txt");
+    QVERIFY(!QFileInfo::exists(snapshot));
+    m_helper->ApplyAll_ButtonClicked();
+    QCOMPARE(row->stateShown(), QStringLiteral("warning"));
+    QCOMPARE(row->stateIcon()->toolTip(),
+             QStringLiteral("An analysis step is not played with the others: press Rwk to open "
+                            "its analysis window."));
+    QCOMPARE(prompter()->messageCount(), 0);
+    // The chart before the step is kept for its Rwk.
+    QVERIFY(QFileInfo::exists(snapshot));
+    QVERIFY(!wb()->getAdjustElementConcentration_xAxis_AnalysisWindow());
 }
 
 QTEST_MAIN(TestAnalysisSteps)
