@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -18,6 +19,7 @@ class TestPackageFiles : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
     void settingsFileOfAnAnalysisStep_data();
     void settingsFileOfAnAnalysisStep();
     void copyOfTheSettingsFiles();
@@ -25,7 +27,23 @@ private slots:
     void replacingCopies();
     void destinationOfAMovedPackage_data();
     void destinationOfAMovedPackage();
+
+private:
+    // A fresh folder per test with a package folder and a working space in it.
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_package;
+    QString m_ws;
+    QString outside(const QString& name) const { return m_dir->filePath(name); }
 };
+
+void TestPackageFiles::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_package = m_dir->filePath("pkg") + "/";
+    m_ws = m_dir->filePath("ws") + "/";
+    QVERIFY(QDir().mkpath(m_package) && QDir().mkpath(m_ws));
+}
 
 void TestPackageFiles::settingsFileOfAnAnalysisStep_data()
 {
@@ -80,17 +98,14 @@ QByteArray read(const QString& path)
 
 void TestPackageFiles::copyOfTheSettingsFiles()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString from = dir.filePath("pkg") + "/";
-    const QString to = dir.filePath("ws") + "/";
-    QVERIFY(QDir().mkpath(from) && QDir().mkpath(to));
+    const QString& from = m_package;
+    const QString& to = m_ws;
     write(from + "AutoSaved_A.json", "a");
     write(from + "AutoSaved_B.json", "b");
     write(from + "1.txt", "step");
     write(to + "AutoSaved_B.json", "kept");
-    write(dir.filePath("outside.json"), "outside");
-    QVERIFY(QFile::link(dir.filePath("outside.json"), from + "AutoSaved_link.json"));
+    write(outside("outside.json"), "outside");
+    QVERIFY(QFile::link(outside("outside.json"), from + "AutoSaved_link.json"));
 
     const FileTransfer transfer = copyFilesContaining(from, to, "AutoSaved");
     QCOMPARE(transfer.done, QStringList{"AutoSaved_A.json"});
@@ -110,17 +125,14 @@ void TestPackageFiles::copyOfTheSettingsFiles()
 // that the working space does not take.
 void TestPackageFiles::packageEntriesThatAreNotPlainFiles()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString package = dir.filePath("pkg") + "/";
-    const QString ws = dir.filePath("ws") + "/";
-    QVERIFY(QDir().mkpath(package) && QDir().mkpath(ws));
-    write(dir.filePath("secret.txt"), "not the package's");
-    QVERIFY(QFile::link(dir.filePath("secret.txt"), package + "1.txt"));
+    const QString& package = m_package;
+    const QString& ws = m_ws;
+    write(outside("secret.txt"), "not the package's");
+    QVERIFY(QFile::link(outside("secret.txt"), package + "1.txt"));
     QCOMPARE(::mkfifo(QFile::encodeName(package + "2.txt").constData(), 0600), 0);
     write(package + "3.txt", "snapshot 3");
     QCOMPARE(::mkfifo(QFile::encodeName(package + "AutoSaved_fifo.json").constData(), 0600), 0);
-    QVERIFY(QFile::link(dir.filePath("secret.txt"), package + "AutoSaved_link.json"));
+    QVERIFY(QFile::link(outside("secret.txt"), package + "AutoSaved_link.json"));
     write(package + "AutoSaved_..x.json", "dots");
     write(package + QString("AutoSaved_a\x01"
                             "b.json"),
@@ -148,19 +160,16 @@ void TestPackageFiles::packageEntriesThatAreNotPlainFiles()
 
 void TestPackageFiles::replacingCopies()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString ws = dir.filePath("ws") + "/";
-    const QString package = dir.filePath("pkg") + "/";
-    QVERIFY(QDir().mkpath(ws) && QDir().mkpath(package));
+    const QString& ws = m_ws;
+    const QString& package = m_package;
     write(ws + "AutoSaved_A.json", "new a");
     write(ws + "AutoSaved_B.json", "new b");
     write(ws + "1.txt", "new snapshot");
     write(package + "AutoSaved_A.json", "old a");
     write(package + "1.txt", "old snapshot");
     // A link where a file of the package goes is replaced, not written through.
-    write(dir.filePath("elsewhere.json"), "elsewhere");
-    QVERIFY(QFile::link(dir.filePath("elsewhere.json"), package + "AutoSaved_B.json"));
+    write(outside("elsewhere.json"), "elsewhere");
+    QVERIFY(QFile::link(outside("elsewhere.json"), package + "AutoSaved_B.json"));
 
     const FileTransfer moved =
         moveFilesContaining(ws, package, "AutoSaved", Existing::Replaced, Written::Kept);
@@ -169,7 +178,7 @@ void TestPackageFiles::replacingCopies()
     QCOMPARE(read(package + "AutoSaved_A.json"), QByteArray("new a"));
     QCOMPARE(read(package + "AutoSaved_B.json"), QByteArray("new b"));
     QVERIFY(!QFileInfo(package + "AutoSaved_B.json").isSymLink());
-    QCOMPARE(read(dir.filePath("elsewhere.json")), QByteArray("elsewhere"));
+    QCOMPARE(read(outside("elsewhere.json")), QByteArray("elsewhere"));
     QVERIFY(!QFileInfo::exists(ws + "AutoSaved_A.json"));
     QCOMPARE(copyStepSnapshots(ws, package, {1, 2}, Existing::Replaced).done, QStringList{"1.txt"});
     QCOMPARE(read(package + "1.txt"), QByteArray("new snapshot"));
@@ -211,16 +220,14 @@ void TestPackageFiles::destinationOfAMovedPackage()
 {
     QFETCH(QString, recorded);
     QFETCH(QString, destination);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     const QString settings = "AutoSaved_FourYuanDepthCalibrationAnalysisWindow.json";
-    QVERIFY(QDir().mkpath(dir.filePath("old")) && QDir().mkpath(dir.filePath("pkg/sub")));
-    write(dir.filePath("old/") + settings, "old");
-    write(dir.filePath("pkg/") + settings, "package");
-    QVERIFY(QFile::link(dir.filePath("old/") + settings, dir.filePath("pkg/AutoSaved_link.json")));
-    recorded.replace("@", dir.path());
-    destination.replace("@", dir.path());
-    QCOMPARE(destinationInPackage(recorded, dir.filePath("pkg") + "/"), destination);
+    QVERIFY(QDir().mkpath(outside("old")) && QDir().mkpath(m_package + "sub"));
+    write(outside("old/") + settings, "old");
+    write(m_package + settings, "package");
+    QVERIFY(QFile::link(outside("old/") + settings, m_package + "AutoSaved_link.json"));
+    recorded.replace("@", m_dir->path());
+    destination.replace("@", m_dir->path());
+    QCOMPARE(destinationInPackage(recorded, m_package), destination);
 }
 
 QTEST_GUILESS_MAIN(TestPackageFiles)
