@@ -46,7 +46,11 @@ ReworkWindow* StepRework::rework(ReworkHost* host, const Step& step, StepReworkR
     }
     host->getXAxisUnit()->setUnit(QStringLiteral("nm"));
     row->uncheckFilterBox();
-    host->saveCurves(host->getDummyPath() + QStringLiteral("undo_temp.txt"));
+    // An analysis step opens no rework window, whose close box alone brings
+    // "undo_temp.txt" back: it keeps no such file (nor warns of an empty
+    // chart while doing so).
+    if (!row->isSpecialProcess(step.process))
+        host->saveCurves(host->getDummyPath() + QStringLiteral("undo_temp.txt"));
     row->loadStepSnapshot();
     if (row->isSpecialProcess(step.process)) {
         row->openSpecialReworkWindow(step.process);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QFileInfo>
 #include <QTest>
 
 #include "analysis/toolwindowplacement.h"
@@ -454,6 +455,8 @@ void TestStepRework::specialProcessOpensItsAnalysisWindow()
     QCOMPARE(row.calls, (QStringList{"uncheck filter", "load snapshot",
                                      "special Four Yuan Depth Calibration"}));
     QCOMPARE(prompter()->messageCount(), 0);
+    // No rework window opened, so nothing would restore the chart kept aside.
+    QVERIFY(!QFileInfo::exists(wb()->getDummyPath() + QStringLiteral("undo_temp.txt")));
 }
 
 void TestStepRework::finishedSetsTheUndoPointer()
