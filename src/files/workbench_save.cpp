@@ -12,7 +12,6 @@
 
 #include "analysis/offsetcurvemanager.h"
 #include "platform/prompter.h"
-#include "platform/texthelpers.h"
 #include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
 #include "files/curvetags.h"
@@ -239,10 +238,9 @@ QString VorlixWorkbench::getFileName_fromUser(QString fileFormat)
 {
     const QString filter = QStringLiteral("Data Files (") + fileFormat + QLatin1Char(')');
     emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
-    QString fileName =
-        prompter()->getSaveFileName(this, QStringLiteral("Save Data file"), saveFilePath, filter);
+    const QString fileName =
+        prompter()->askSaveFileName(this, QStringLiteral("Save Data file"), saveFilePath, filter);
     emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
-    fileName = withFilterSuffix(fileName, filter);
     // The working space is the program's own; the next dialog does not start there.
     if (!fileName.contains(WorkingSpace::folderName))
         saveFilePath = fileName;

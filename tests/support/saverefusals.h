@@ -14,7 +14,9 @@ inline void addSaveRefusalRows()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not a .json name") << "window.tsl" << QString();
+    QTest::newRow("not a .json name")
+        << "window.tsl"
+        << "File cannot be saved:\n%1\nThe file name must end in .json";
     QTest::newRow("cancelled") << QString() << QString();
     QTest::newRow("cannot be written") << "blocker/window.json" << "File cannot be saved:\n%1";
 }
