@@ -209,6 +209,7 @@ bool VorlixWorkbench::writeProjectDocument(const QString& fileName, const QList<
     ProjectDocument::InterfaceAttribute attribute;
     attribute.isXAxisLogMode = plot->xAxis->scaleType() == QCPAxis::stLogarithmic;
     attribute.isYAxis2LogMode = plot->yAxis2->scaleType() == QCPAxis::stLogarithmic;
+    attribute.isYAxis3LogMode = yAxis3 && yAxis3->scaleType() == QCPAxis::stLogarithmic;
     attribute.isYAxisLogMode = plot->yAxis->scaleType() == QCPAxis::stLogarithmic;
 
     // Written and encrypted piece by piece: a large project never sits in
