@@ -106,7 +106,7 @@ QString withFilterSuffix(const QString& fileName, const QString& filter)
 bool hasFilterSuffix(const QString& fileName, const QString& filter)
 {
     const QString suffix = filterSuffix(filter);
-    return suffix.isEmpty() || fileName.endsWith(suffix, Qt::CaseInsensitive);
+    return suffix.isEmpty() || fileName.endsWith(suffix);
 }
 
 QString nameOfFilterKind(const QString& lastFile, const QString& filter)

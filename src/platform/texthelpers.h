@@ -32,8 +32,8 @@ QString withFilterSuffix(const QString& fileName, const QString& filter);
 // The first suffix of a dialog's filter with its dot ("Data Files (*.json)"
 // gives ".json"); empty for a filter without one ("All Files (*)").
 QString filterSuffix(const QString& filter);
-// Whether the name ends in the filter's first suffix (in any case); true for
-// a filter without one.
+// Whether the name ends in the filter's first suffix; true for a filter
+// without one.
 bool hasFilterSuffix(const QString& fileName, const QString& filter);
 // The name a save dialog starts from after the last file saved or opened:
 // that file's name with the filter's suffix in place of its own

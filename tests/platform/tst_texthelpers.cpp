@@ -242,7 +242,7 @@ void TestTextHelpers::filterSuffixRequired_data()
                                 << ".json" << true;
     QTest::newRow("capitals") << "/tmp/WINDOW.JSON"
                               << "Data Files (*.json)"
-                              << ".json" << true;
+                              << ".json" << false;
     QTest::newRow("other suffix") << "/tmp/window.tsl"
                                   << "Data Files (*.json)"
                                   << ".json" << false;
