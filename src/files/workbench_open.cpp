@@ -376,7 +376,7 @@ void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool e
         key_F5Pressed();
     const QString unitNotice = CurveTags::unknownXUnitNotice(xUnits, currentXAxisUnit(), path);
     if (!unitNotice.isEmpty())
-        showMsg(unitNotice, QStringLiteral("Information"));
+        prompter()->message(QMessageBox::Information, QStringLiteral("Information"), unitNotice);
 }
 
 QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QString& header,

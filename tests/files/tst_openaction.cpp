@@ -412,6 +412,7 @@ void TestOpenAction::unknownXUnitIsNamedOnOpen()
     }
     QCOMPARE(wb.prompter->messageCount(), 1);
     QCOMPARE(wb.prompter->lastMessage().title, QStringLiteral("Information"));
+    QCOMPARE(wb.prompter->lastMessage().icon, QMessageBox::Information);
     QCOMPARE(wb.prompter->lastMessage().text, notice);
     QCOMPARE(wb->currentXAxisUnit(), chartUnit);
     QCOMPARE(keysOf(wb->getAllCurves().value(0)), QStringLiteral("0:1250 60:1248 120:1251"));
