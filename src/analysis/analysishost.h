@@ -63,8 +63,10 @@ public:
     virtual QString saveAnalysisWindowData_inJsonFormat(QString fileName, QJsonArray windows) = 0;
     // The open action: a saved window comes back through it.
     virtual void openFiles() = 0;
-    // The main window's save dialog, started in the folder its file dialogs
-    // remember (the windows step below it meanwhile); empty when cancelled.
+    // The main window's save dialog, started from a name of the filter's kind
+    // beside the file its dialogs remember (the windows step below it
+    // meanwhile). The answer carries the filter's suffix; empty when
+    // cancelled, or refused with a warning for a name with another suffix.
     virtual QString askSaveFileName(const QString& caption, const QString& filter) = 0;
 
     // --- Messages and dialogs ---

@@ -87,7 +87,8 @@ void askAndSaveSettings(AnalysisHost* host, bool openedForStep, const QJsonObjec
     const QString fileName =
         host->askSaveFileName(QCoreApplication::translate("AnalyzeWindow", "Save Analysis Window"),
                               QCoreApplication::translate("AnalyzeWindow", "Data Files (*.json)"));
-    if (!fileName.contains(QLatin1String(".json")))
+    // Cancelled, or refused with its own warning.
+    if (fileName.isEmpty())
         return;
     // The user asked for the file: a failed write is said, not swallowed.
     if (writeSettings(host, fileName, settings) != QLatin1String("done"))

@@ -389,6 +389,7 @@ public slots:
     void on_actionX_axis_log_mode_toggled(bool arg1);
     void on_actionY_axis_log_mode_toggled(bool arg1);
     void on_actionY2_axis_log_mode_toggled(bool arg1);
+    void on_actionY3_axis_log_mode_toggled(bool arg1);
 
     // Range queries
     double getXRangeUpper();
@@ -467,6 +468,10 @@ public slots:
     void on_actionX_Axis_SubTicks_toggled(bool checked);
     void on_actionY_Axis_SubTicks_toggled(bool checked);
     void on_actionY2_Axis_SubTicks_toggled(bool checked);
+    void on_actionY3_Axis_Label_toggled(bool checked);
+    void on_actionY3_Tick_Label_toggled(bool checked);
+    void on_actionY3_Axis_Ticks_toggled(bool checked);
+    void on_actionY3_Axis_SubTicks_toggled(bool checked);
     void on_actionAll_Axis_Label_toggled(bool checked);
     void on_actionAll_Tick_Label_toggled(bool checked);
     void on_actionAll_Axis_Ticks_toggled(bool checked);
@@ -547,15 +552,14 @@ public:
     QCPItemTracer* mPointTracer = nullptr;
     QCPItemTracer* infoPointTracer = nullptr;
     QPen highLightPen;
-    QString savedXAxisLabel;
-    QString savedY1AxisLabel;
-    QString savedY2AxisLabel;
-    int savedXAxisPadding = 0;
-    int savedY1AxisPadding = 0;
-    int savedY2AxisPadding = 0;
-    int savedXAxisLabelPadding = 0;
-    int savedY1AxisLabelPadding = 0;
-    int savedY2AxisLabelPadding = 0;
+    // What each axis gave up while its label is switched off.
+    struct HiddenAxisLabel
+    {
+        QString label;
+        int padding = 0;
+        int labelPadding = 0;
+    };
+    QHash<const QCPAxis*, HiddenAxisLabel> hiddenAxisLabels;
     QPointF legendDefaultTopLeft;
     QPointF legendDefaultBottomLeft;
     QColor legendBackgroundColor = QColor(10, 10, 10);
@@ -567,8 +571,7 @@ private:
     // One range edit of the panel with its axis and its partner edit.
     void applyRangeEdit(class QLineEdit* edit);
     void toggleAxisLock(class QPushButton* lockButton);
-    void setAxisLabelShown(QCPAxis* axis, bool shown, QString* savedLabel, int* savedPadding,
-                           int* savedLabelPadding);
+    void setAxisLabelShown(QCPAxis* axis, bool shown);
     void setLogScale(QCPAxis* axis, bool logScale, bool switchTickStep, const QString& label);
     void setAxisFonts(int labelSize, int tickLabelSize, const QString& setting);
     // The exact bound behind each range text the program wrote.

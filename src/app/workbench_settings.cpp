@@ -23,18 +23,25 @@ QString checkDigit(const QAction* action)
     return action->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString checkDigits(const QAction* x, const QAction* y, const QAction* y2)
+// One digit per axis: X, Y1, Y2, then the third axis, which readers that
+// know three axes pass over.
+QString checkDigits(const QAction* x, const QAction* y, const QAction* y2, const QAction* y3)
 {
-    return QLatin1Char('[') + checkDigit(x) + checkDigit(y) + checkDigit(y2) + QLatin1Char(']');
+    return QLatin1Char('[') + checkDigit(x) + checkDigit(y) + checkDigit(y2) + checkDigit(y3) +
+           QLatin1Char(']');
 }
 
-// Positions missing from a short value count as "0".
-void applyCheckDigits(QString value, QAction* x, QAction* y, QAction* y2)
+// Positions of the first three axes missing from a short value count as
+// "0"; a value of three digits, as files written before the third axis had
+// its digit hold, leaves the third axis as it is.
+void applyCheckDigits(QString value, QAction* x, QAction* y, QAction* y2, QAction* y3)
 {
     value.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     QAction* const actions[] = {x, y, y2};
     for (int i = 0; i < 3; ++i)
         actions[i]->setChecked(i < value.size() && value.at(i) == QLatin1Char('1'));
+    if (value.size() > 3)
+        y3->setChecked(value.at(3) == QLatin1Char('1'));
 }
 
 struct RangeEdit
@@ -70,23 +77,26 @@ const RangeEdit* rangeEdit(const QString& key)
 
 QString VorlixWorkbench::formatAxisLabelCheckStates()
 {
-    return checkDigits(ui->actionX_Axis_Label, ui->actionY_Axis_Label, ui->actionY2_Axis_Label);
+    return checkDigits(ui->actionX_Axis_Label, ui->actionY_Axis_Label, ui->actionY2_Axis_Label,
+                       ui->actionY3_Axis_Label);
 }
 
 QString VorlixWorkbench::formatTickLabelCheckStates()
 {
-    return checkDigits(ui->actionX_Tick_Label, ui->actionY_Tick_Label, ui->actionY2_Tick_Label);
+    return checkDigits(ui->actionX_Tick_Label, ui->actionY_Tick_Label, ui->actionY2_Tick_Label,
+                       ui->actionY3_Tick_Label);
 }
 
 QString VorlixWorkbench::formatTicksCheckStates()
 {
-    return checkDigits(ui->actionX_Axis_Ticks, ui->actionY_Axis_Ticks, ui->actionY2_Axis_Ticks);
+    return checkDigits(ui->actionX_Axis_Ticks, ui->actionY_Axis_Ticks, ui->actionY2_Axis_Ticks,
+                       ui->actionY3_Axis_Ticks);
 }
 
 QString VorlixWorkbench::formatSubTicksCheckStates()
 {
     return checkDigits(ui->actionX_Axis_SubTicks, ui->actionY_Axis_SubTicks,
-                       ui->actionY2_Axis_SubTicks);
+                       ui->actionY2_Axis_SubTicks, ui->actionY3_Axis_SubTicks);
 }
 
 QList<QPair<QString, QAction*>> VorlixWorkbench::labelLoadingOptions()
@@ -192,16 +202,16 @@ void VorlixWorkbench::applySettingsLine(const QString& key, const QString& value
         on_checkBox_SubGridLine_clicked(one);
     } else if (key == QLatin1String("AxisLabelSetting")) {
         applyCheckDigits(value, ui->actionX_Axis_Label, ui->actionY_Axis_Label,
-                         ui->actionY2_Axis_Label);
+                         ui->actionY2_Axis_Label, ui->actionY3_Axis_Label);
     } else if (key == QLatin1String("TickLabelSetting")) {
         applyCheckDigits(value, ui->actionX_Tick_Label, ui->actionY_Tick_Label,
-                         ui->actionY2_Tick_Label);
+                         ui->actionY2_Tick_Label, ui->actionY3_Tick_Label);
     } else if (key == QLatin1String("TicksSetting")) {
         applyCheckDigits(value, ui->actionX_Axis_Ticks, ui->actionY_Axis_Ticks,
-                         ui->actionY2_Axis_Ticks);
+                         ui->actionY2_Axis_Ticks, ui->actionY3_Axis_Ticks);
     } else if (key == QLatin1String("SubTicksSetting")) {
         applyCheckDigits(value, ui->actionX_Axis_SubTicks, ui->actionY_Axis_SubTicks,
-                         ui->actionY2_Axis_SubTicks);
+                         ui->actionY2_Axis_SubTicks, ui->actionY3_Axis_SubTicks);
     } else if (key == QLatin1String("AxisFontSizeSetting")) {
         // Triggering the entry runs its handler, which records the size.
         if (value == QLatin1String("small"))
@@ -220,7 +230,8 @@ void VorlixWorkbench::applySettingsLine(const QString& key, const QString& value
         resize(width(), value.toInt());
     } else if (key == QLatin1String("actionX_axis_log_mode") ||
                key == QLatin1String("actionY_axis_log_mode") ||
-               key == QLatin1String("actionY2_axis_log_mode")) {
+               key == QLatin1String("actionY2_axis_log_mode") ||
+               key == QLatin1String("actionY3_axis_log_mode")) {
         // The key is the action's object name; its handler switches the axis scale.
         findChild<QAction*>(key)->setChecked(value.toInt() != 0);
     } else if (const RangeEdit* range = rangeEdit(key)) {

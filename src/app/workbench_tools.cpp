@@ -5,6 +5,7 @@
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QScrollArea>
 #include <memory>
 
@@ -30,7 +31,6 @@
 #include "features/featurealignment.h"
 #include "interaction/referencelineset.h"
 #include "labels/textlabelwindow.h"
-#include "platform/debugchannel.h"
 #include "platform/desktopopener.h"
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
@@ -435,9 +435,15 @@ void VorlixWorkbench::quantitativeAnalysisWindowDestroiedOperation(QuantitativeA
 
 void VorlixWorkbench::openManual(const QString& fileName)
 {
-    // Nothing is reported: the manuals ship beside the program, or not at all.
-    if (!DesktopOpener::openPdf(fileName))
-        qCDebug(lcTrace).noquote() << "manual not opened: " + fileName;
+    // The manuals are looked for in the current folder; none ships with the
+    // program, so the user is told where to put one.
+    const QString place = QDir::current().absoluteFilePath(fileName);
+    if (DesktopOpener::pdfPath(QDir::currentPath(), fileName).isEmpty())
+        showMsg(QStringLiteral("The user manual was not found.\nIt was looked for as\n") + place,
+                QStringLiteral("Warning"));
+    else if (!DesktopOpener::openPdf(fileName))
+        showMsg(QStringLiteral("The user manual could not be opened:\n") + place,
+                QStringLiteral("Warning"));
 }
 
 void VorlixWorkbench::on_actionEnglishManual_triggered()

@@ -63,8 +63,8 @@ void WorkbenchAnalysisHost::openFiles()
 QString WorkbenchAnalysisHost::askSaveFileName(const QString& caption, const QString& filter)
 {
     emit m_vorlix->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
-    const QString fileName =
-        m_vorlix->prompter()->getSaveFileName(m_vorlix, caption, m_vorlix->saveFilePath, filter);
+    const QString fileName = m_vorlix->prompter()->askSaveFileName(
+        m_vorlix, caption, m_vorlix->saveFilePath, filter, Prompter::OtherSuffix::Refused);
     emit m_vorlix->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
     return fileName;
 }

@@ -548,9 +548,8 @@ void SAutoProcesser::Save_ButtonClicked()
     if (!prompter)
         return;
     const QString path =
-        withFilterSuffix(prompter->getSaveFileName(this, QStringLiteral("Save Auto Process"),
-                                                   QString(), autoProcessFilter),
-                         autoProcessFilter);
+        prompter->askSaveFileName(this, QStringLiteral("Save Auto Process"),
+                                  m_host->lastOpenedAutoProcessPath(), autoProcessFilter);
     if (path.isEmpty())
         return;
     QString error;

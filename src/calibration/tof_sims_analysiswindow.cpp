@@ -615,9 +615,9 @@ void TOF_SIMS_AnalysisWindow::saveButtonClicked()
 {
     if (!host() || !m_plots)
         return;
-    const QString fileName = host()->prompter()->getSaveFileName(
+    const QString fileName = host()->prompter()->askSaveFileName(
         this, QStringLiteral("Save Analysis Window"), m_plots->dialogFolder(),
-        QStringLiteral("Data Files (*.tsl)"));
+        QStringLiteral("Data Files (*.tsl)"), Prompter::OtherSuffix::Refused);
     if (!fileName.contains(QLatin1String(".tsl")))
         return;
     saveAnalysisWindowData_byFileName(fileName);
@@ -852,7 +852,7 @@ void TOF_SIMS_AnalysisWindow::screenshotButtonClicked()
 {
     if (!host() || !m_plots)
         return;
-    const QString fileName = host()->prompter()->getSaveFileName(
+    const QString fileName = host()->prompter()->askSaveFileName(
         this, QStringLiteral("Save TOF-SIMS Spectrum Screenshot"), m_plots->dialogFolder(),
         QStringLiteral("Data Files (*.png)"));
     if (fileName.isEmpty())

@@ -142,6 +142,17 @@ void VorlixWorkbench::on_actionY2_axis_log_mode_toggled(bool arg1)
     ui->customPlot->replot();
 }
 
+void VorlixWorkbench::on_actionY3_axis_log_mode_toggled(bool arg1)
+{
+    // The constructor checks the entry before the third axis exists; the
+    // axis starts in the log mode that the check mark then shows.
+    if (!yAxis3)
+        return;
+    setLogScale(yAxis3, arg1, true,
+                arg1 ? QStringLiteral("Y3 Axis in LOG mode") : QStringLiteral("Y3 Axis"));
+    ui->customPlot->replot();
+}
+
 void VorlixWorkbench::initializeYAxis3()
 {
     if (yAxis3)

@@ -32,17 +32,17 @@ void VorlixWorkbench::on_actionAxisSize_Big_triggered()
     setAxisFonts(axisLabelFontSize_Big, tickLabelFontSize_Big, QStringLiteral("big"));
 }
 
-void VorlixWorkbench::setAxisLabelShown(QCPAxis* axis, bool shown, QString* savedLabel,
-                                        int* savedPadding, int* savedLabelPadding)
+void VorlixWorkbench::setAxisLabelShown(QCPAxis* axis, bool shown)
 {
+    if (!axis)
+        return;
+    HiddenAxisLabel& hidden = hiddenAxisLabels[axis];
     if (shown) {
-        axis->setLabel(*savedLabel);
-        axis->setPadding(*savedPadding);
-        axis->setLabelPadding(*savedLabelPadding);
+        axis->setLabel(hidden.label);
+        axis->setPadding(hidden.padding);
+        axis->setLabelPadding(hidden.labelPadding);
     } else {
-        *savedLabel = axis->label();
-        *savedPadding = axis->padding();
-        *savedLabelPadding = axis->labelPadding();
+        hidden = {axis->label(), axis->padding(), axis->labelPadding()};
         // No room is kept for a hidden label.
         axis->setLabel(QString());
         axis->setPadding(0);
@@ -53,62 +53,44 @@ void VorlixWorkbench::setAxisLabelShown(QCPAxis* axis, bool shown, QString* save
 
 void VorlixWorkbench::on_actionX_Axis_Label_toggled(bool checked)
 {
-    setAxisLabelShown(ui->customPlot->xAxis, checked, &savedXAxisLabel, &savedXAxisPadding,
-                      &savedXAxisLabelPadding);
+    setAxisLabelShown(ui->customPlot->xAxis, checked);
 }
 
 void VorlixWorkbench::on_actionY_Axis_Label_toggled(bool checked)
 {
-    setAxisLabelShown(ui->customPlot->yAxis, checked, &savedY1AxisLabel, &savedY1AxisPadding,
-                      &savedY1AxisLabelPadding);
+    setAxisLabelShown(ui->customPlot->yAxis, checked);
 }
 
 void VorlixWorkbench::on_actionY2_Axis_Label_toggled(bool checked)
 {
-    setAxisLabelShown(ui->customPlot->yAxis2, checked, &savedY2AxisLabel, &savedY2AxisPadding,
-                      &savedY2AxisLabelPadding);
+    setAxisLabelShown(ui->customPlot->yAxis2, checked);
 }
 
-void VorlixWorkbench::on_actionX_Tick_Label_toggled(bool checked)
+void VorlixWorkbench::on_actionY3_Axis_Label_toggled(bool checked)
 {
-    ui->customPlot->xAxis->setTickLabels(checked);
-    replot();
-}
-
-void VorlixWorkbench::on_actionY_Tick_Label_toggled(bool checked)
-{
-    ui->customPlot->yAxis->setTickLabels(checked);
-    replot();
-}
-
-void VorlixWorkbench::on_actionY2_Tick_Label_toggled(bool checked)
-{
-    ui->customPlot->yAxis2->setTickLabels(checked);
-    replot();
-}
-
-void VorlixWorkbench::on_actionX_Axis_Ticks_toggled(bool checked)
-{
-    ui->customPlot->xAxis->setTicks(checked);
-    replot();
-}
-
-void VorlixWorkbench::on_actionY_Axis_Ticks_toggled(bool checked)
-{
-    ui->customPlot->yAxis->setTicks(checked);
-    replot();
-}
-
-void VorlixWorkbench::on_actionY2_Axis_Ticks_toggled(bool checked)
-{
-    ui->customPlot->yAxis2->setTicks(checked);
-    replot();
+    setAxisLabelShown(yAxis3, checked);
 }
 
 namespace {
+// The third axis exists once the chart is set up; before that its
+// switches only keep their check marks.
+void setTickLabelsShown(QCPAxis* axis, bool shown)
+{
+    if (axis)
+        axis->setTickLabels(shown);
+}
+
+void setTicksShown(QCPAxis* axis, bool shown)
+{
+    if (axis)
+        axis->setTicks(shown);
+}
+
 // Sub-ticks on: automatic, or the eight between two powers of a log axis.
 void setSubTicksShown(QCPAxis* axis, bool shown, bool logMode)
 {
+    if (!axis)
+        return;
     QSharedPointer<TessalineAxisTicker> ticker = TessalineAxisTicker::of(axis);
     if (shown && !logMode) {
         ticker->autoSubTicks = true;
@@ -117,7 +99,61 @@ void setSubTicksShown(QCPAxis* axis, bool shown, bool logMode)
         ticker->subTickCount = shown ? 8 : 0;
     }
 }
+
+void setAllChecked(std::initializer_list<QAction*> actions, bool checked)
+{
+    for (QAction* action : actions)
+        action->setChecked(checked);
+}
 } // namespace
+
+void VorlixWorkbench::on_actionX_Tick_Label_toggled(bool checked)
+{
+    setTickLabelsShown(ui->customPlot->xAxis, checked);
+    replot();
+}
+
+void VorlixWorkbench::on_actionY_Tick_Label_toggled(bool checked)
+{
+    setTickLabelsShown(ui->customPlot->yAxis, checked);
+    replot();
+}
+
+void VorlixWorkbench::on_actionY2_Tick_Label_toggled(bool checked)
+{
+    setTickLabelsShown(ui->customPlot->yAxis2, checked);
+    replot();
+}
+
+void VorlixWorkbench::on_actionY3_Tick_Label_toggled(bool checked)
+{
+    setTickLabelsShown(yAxis3, checked);
+    replot();
+}
+
+void VorlixWorkbench::on_actionX_Axis_Ticks_toggled(bool checked)
+{
+    setTicksShown(ui->customPlot->xAxis, checked);
+    replot();
+}
+
+void VorlixWorkbench::on_actionY_Axis_Ticks_toggled(bool checked)
+{
+    setTicksShown(ui->customPlot->yAxis, checked);
+    replot();
+}
+
+void VorlixWorkbench::on_actionY2_Axis_Ticks_toggled(bool checked)
+{
+    setTicksShown(ui->customPlot->yAxis2, checked);
+    replot();
+}
+
+void VorlixWorkbench::on_actionY3_Axis_Ticks_toggled(bool checked)
+{
+    setTicksShown(yAxis3, checked);
+    replot();
+}
 
 void VorlixWorkbench::on_actionX_Axis_SubTicks_toggled(bool checked)
 {
@@ -137,31 +173,40 @@ void VorlixWorkbench::on_actionY2_Axis_SubTicks_toggled(bool checked)
     replot();
 }
 
+void VorlixWorkbench::on_actionY3_Axis_SubTicks_toggled(bool checked)
+{
+    setSubTicksShown(yAxis3, checked, ui->actionY3_axis_log_mode->isChecked());
+    replot();
+}
+
 void VorlixWorkbench::on_actionAll_Axis_Label_toggled(bool checked)
 {
-    for (QAction* action : {ui->actionX_Axis_Label, ui->actionY_Axis_Label, ui->actionY2_Axis_Label})
-        action->setChecked(checked);
+    setAllChecked({ui->actionX_Axis_Label, ui->actionY_Axis_Label, ui->actionY2_Axis_Label,
+                   ui->actionY3_Axis_Label},
+                  checked);
 }
 
 void VorlixWorkbench::on_actionAll_Tick_Label_toggled(bool checked)
 {
-    for (QAction* action : {ui->actionX_Tick_Label, ui->actionY_Tick_Label, ui->actionY2_Tick_Label})
-        action->setChecked(checked);
+    setAllChecked({ui->actionX_Tick_Label, ui->actionY_Tick_Label, ui->actionY2_Tick_Label,
+                   ui->actionY3_Tick_Label},
+                  checked);
     replot();
 }
 
 void VorlixWorkbench::on_actionAll_Axis_Ticks_toggled(bool checked)
 {
-    for (QAction* action : {ui->actionX_Axis_Ticks, ui->actionY_Axis_Ticks, ui->actionY2_Axis_Ticks})
-        action->setChecked(checked);
+    setAllChecked({ui->actionX_Axis_Ticks, ui->actionY_Axis_Ticks, ui->actionY2_Axis_Ticks,
+                   ui->actionY3_Axis_Ticks},
+                  checked);
     replot();
 }
 
 void VorlixWorkbench::on_actionAll_SubTicks_toggled(bool checked)
 {
-    for (QAction* action :
-         {ui->actionX_Axis_SubTicks, ui->actionY_Axis_SubTicks, ui->actionY2_Axis_SubTicks})
-        action->setChecked(checked);
+    setAllChecked({ui->actionX_Axis_SubTicks, ui->actionY_Axis_SubTicks, ui->actionY2_Axis_SubTicks,
+                   ui->actionY3_Axis_SubTicks},
+                  checked);
     replot();
 }
 

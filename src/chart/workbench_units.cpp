@@ -223,8 +223,7 @@ void VorlixWorkbench::applyYUnitAction(int axisNumber, bool logMode, bool setRan
     QAction* logAction = axisNumber == 1   ? ui->actionY_axis_log_mode
                          : axisNumber == 2 ? ui->actionY2_axis_log_mode
                                            : ui->actionY3_axis_log_mode;
-    // Y1 and Y2 switch their scale through the actions' handlers; the Y3
-    // action has none, so only its check mark changes.
+    // The actions' handlers switch the axis scale.
     logAction->setChecked(logMode);
     if (setRange) {
         if (axisNumber == 1)

@@ -226,11 +226,41 @@ bool CurveTags::isPreservedUndoFile(const QString& fileName)
     return ok && number >= 1 && number <= 100;
 }
 
+namespace {
+// The chart's table of depth units; only its exact names count here (no
+// "A" for the angstrom).
+const XAxisUnit& depthUnits()
+{
+    static const XAxisUnit units;
+    return units;
+}
+} // namespace
+
+QString CurveTags::unknownXUnitNotice(const QStringList& xUnits, const QString& chartUnit,
+                                      const QString& path)
+{
+    const XAxisUnit& units = depthUnits();
+    QStringList unknown;
+    for (const QString& unit : xUnits)
+        if (!unit.isEmpty() && !units.isUnitExisted(unit) && !unknown.contains(unit))
+            unknown.append(unit);
+    if (unknown.isEmpty())
+        return QString();
+    const QStringList known = units.unitNames();
+    return (unknown.size() == 1 ? QStringLiteral("The x unit \"")
+                                : QStringLiteral("The x units \"")) +
+           unknown.join(QStringLiteral("\", \"")) + QLatin1Char('"') +
+           (unknown.size() == 1 ? QStringLiteral(" is not one of ")
+                                : QStringLiteral(" are not one of ")) +
+           known.mid(0, known.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+           known.last() + QStringLiteral(":\nthe x values of\n") + path +
+           QStringLiteral("\nwere read as ") + chartUnit + QLatin1Char('.');
+}
+
 double CurveTags::xUnitTransformFactor(const QString& from, const QString& to)
 {
-    // The chart's table of depth units; only its exact names count here (no
-    // "A" for the angstrom), so an unknown name gives 1.
-    static const XAxisUnit units;
+    // An unknown name gives 1.
+    const XAxisUnit& units = depthUnits();
     if (!units.isUnitExisted(from) || !units.isUnitExisted(to))
         return 1;
     return units.getTransformFactor(from, to);

@@ -76,4 +76,10 @@ struct CurveTags
     // Factor of the depth unit "to" divided by that of "from", from the
     // factors of XAxisUnit; 1 when either is not one of its four unit names.
     static double xUnitTransformFactor(const QString& from, const QString& to);
+    // The notice for x unit tags that name none of the four depth units
+    // (an "s" of a sputter time, say): such x values are read unchanged, in
+    // the chart's unit, and saved again under that unit's name. Empty when
+    // every tag names a depth unit or is empty.
+    static QString unknownXUnitNotice(const QStringList& xUnits, const QString& chartUnit,
+                                      const QString& path);
 };

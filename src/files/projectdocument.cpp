@@ -387,6 +387,9 @@ bool ProjectDocument::write(const QVector<Curve>& curves, const InterfaceAttribu
     appendKey(out, 2, "isYAxis2LogMode");
     appendBool(out, attribute.isYAxis2LogMode);
     out.append(",\n");
+    appendKey(out, 2, "isYAxis3LogMode");
+    appendBool(out, attribute.isYAxis3LogMode);
+    out.append(",\n");
     appendKey(out, 2, "isYAxisLogMode");
     appendBool(out, attribute.isYAxisLogMode);
     out.append('\n');

@@ -47,6 +47,7 @@ public:
     {
         bool isXAxisLogMode = false;
         bool isYAxis2LogMode = false;
+        bool isYAxis3LogMode = false;
         bool isYAxisLogMode = false;
     };
 

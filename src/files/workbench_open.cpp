@@ -345,9 +345,12 @@ void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool e
     // automatic range once. Ranges a file brings, and the view of a chart
     // that shows curves already, stay.
     bool bringsRanges = false;
+    QStringList xUnits;
     for (const CurveTextFile::HeaderField& field : CurveTextFile::headerFields(header)) {
         const CurveTags tags = CurveTags::fromHeaderField(field.tagField);
         bringsRanges = bringsRanges || tags.xRange || tags.y1 || tags.y2;
+        if (tags.xUnit)
+            xUnits.append(*tags.xUnit);
     }
     const bool autoRange =
         !bringsRanges && getLegendCurveCount() == 0 && !isPreservedUndoFile(path);
@@ -371,6 +374,9 @@ void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool e
     finishCurveTableOpen(curves, fileLabels, markerShown);
     if (autoRange)
         key_F5Pressed();
+    const QString unitNotice = CurveTags::unknownXUnitNotice(xUnits, currentXAxisUnit(), path);
+    if (!unitNotice.isEmpty())
+        prompter()->message(QMessageBox::Information, QStringLiteral("Information"), unitNotice);
 }
 
 QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QString& header,

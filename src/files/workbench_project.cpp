@@ -475,6 +475,10 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
     ui->actionY_axis_log_mode->setChecked(attribute.value(QStringLiteral("isYAxisLogMode")).toBool(false));
     ui->actionY2_axis_log_mode->setChecked(attribute.value(QStringLiteral("isYAxis2LogMode")).toBool(false));
     ui->actionX_axis_log_mode->setChecked(attribute.value(QStringLiteral("isXAxisLogMode")).toBool(false));
+    // Projects written before the third axis had its mode in them leave it as it is.
+    const QJsonValue y3Log = attribute.value(QStringLiteral("isYAxis3LogMode"));
+    if (y3Log.isBool())
+        ui->actionY3_axis_log_mode->setChecked(y3Log.toBool());
 
     // Labels come in the file's unit and go to the unit in force now, which
     // the axis view may have just changed.

@@ -12,7 +12,6 @@
 
 #include "analysis/offsetcurvemanager.h"
 #include "platform/prompter.h"
-#include "platform/texthelpers.h"
 #include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
 #include "files/curvetags.h"
@@ -210,6 +209,7 @@ bool VorlixWorkbench::writeProjectDocument(const QString& fileName, const QList<
     ProjectDocument::InterfaceAttribute attribute;
     attribute.isXAxisLogMode = plot->xAxis->scaleType() == QCPAxis::stLogarithmic;
     attribute.isYAxis2LogMode = plot->yAxis2->scaleType() == QCPAxis::stLogarithmic;
+    attribute.isYAxis3LogMode = yAxis3 && yAxis3->scaleType() == QCPAxis::stLogarithmic;
     attribute.isYAxisLogMode = plot->yAxis->scaleType() == QCPAxis::stLogarithmic;
 
     // Written and encrypted piece by piece: a large project never sits in
@@ -239,10 +239,9 @@ QString VorlixWorkbench::getFileName_fromUser(QString fileFormat)
 {
     const QString filter = QStringLiteral("Data Files (") + fileFormat + QLatin1Char(')');
     emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
-    QString fileName =
-        prompter()->getSaveFileName(this, QStringLiteral("Save Data file"), saveFilePath, filter);
+    const QString fileName =
+        prompter()->askSaveFileName(this, QStringLiteral("Save Data file"), saveFilePath, filter);
     emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
-    fileName = withFilterSuffix(fileName, filter);
     // The working space is the program's own; the next dialog does not start there.
     if (!fileName.contains(WorkingSpace::folderName))
         saveFilePath = fileName;

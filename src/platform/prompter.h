@@ -49,4 +49,15 @@ public:
                                     const QString& filter) = 0;
     virtual QString getExistingDirectory(QWidget* parent, const QString& caption,
                                          const QString& dir) = 0;
+
+    // What a save dialog does with a name typed with a suffix other than its
+    // filter's: the file takes the name as it is, or the save is refused.
+    enum class OtherSuffix { Kept, Refused };
+    // The save dialog of every file the user saves. It starts from a name of
+    // the filter's kind made from lastPath (the last file saved or opened;
+    // a folder is taken as it is), and a name typed without a suffix gets the
+    // filter's first one. A refused name is said in a warning and comes back
+    // empty, as a cancelled dialog does.
+    QString askSaveFileName(QWidget* parent, const QString& caption, const QString& lastPath,
+                            const QString& filter, OtherSuffix otherSuffix = OtherSuffix::Kept);
 };

@@ -88,14 +88,39 @@ QString folderPartOfPath(const QString& fileName)
     return fileName.left(fileName.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+QString filterSuffix(const QString& filter)
+{
+    static const QRegularExpression suffix(QStringLiteral("\\*(\\.[^\\s;()*]+)"));
+    const QRegularExpressionMatch match = suffix.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 QString withFilterSuffix(const QString& fileName, const QString& filter)
 {
     const QString leaf = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
     if (leaf.isEmpty() || leaf.contains(QLatin1Char('.')))
         return fileName;
-    static const QRegularExpression suffix(QStringLiteral("\\*(\\.[^\\s;()*]+)"));
-    const QRegularExpressionMatch match = suffix.match(filter);
-    return match.hasMatch() ? fileName + match.captured(1) : fileName;
+    return fileName + filterSuffix(filter);
+}
+
+bool hasFilterSuffix(const QString& fileName, const QString& filter)
+{
+    const QString suffix = filterSuffix(filter);
+    return suffix.isEmpty() || fileName.endsWith(suffix);
+}
+
+QString nameOfFilterKind(const QString& lastFile, const QString& filter)
+{
+    const int slash = lastFile.lastIndexOf(QLatin1Char('/'));
+    const QString folder = lastFile.left(slash + 1);
+    QString base = lastFile.mid(slash + 1);
+    const QString suffix = filterSuffix(filter);
+    if (base.isEmpty() || suffix.isEmpty())
+        return folder;
+    const int dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        base.truncate(dot);
+    return folder + base + suffix;
 }
 
 QString keyValueLine(const QString& line)

@@ -29,6 +29,17 @@ QString folderPartOfPath(const QString& fileName);
 // "chain.txt"), so that the file shows in the dialogs that look for its
 // kind; a name with a suffix, an empty name and a filter without one stay.
 QString withFilterSuffix(const QString& fileName, const QString& filter);
+// The first suffix of a dialog's filter with its dot ("Data Files (*.json)"
+// gives ".json"); empty for a filter without one ("All Files (*)").
+QString filterSuffix(const QString& filter);
+// Whether the name ends in the filter's first suffix; true for a filter
+// without one.
+bool hasFilterSuffix(const QString& fileName, const QString& filter);
+// The name a save dialog starts from after the last file saved or opened:
+// that file's name with the filter's suffix in place of its own
+// ("/data/quan_b2.txt" with "Data Files (*.json)" gives "/data/quan_b2.json"),
+// or only its folder when the filter names no suffix.
+QString nameOfFilterKind(const QString& lastFile, const QString& filter);
 // A key-and-value line as "key value": the parts before the first and after
 // the last ":" without any white space ("Vertical_Y: 1e15, 1e22" gives
 // "Vertical_Y 1e15,1e22").

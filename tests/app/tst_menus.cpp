@@ -262,12 +262,10 @@ void TestMenus::checkStates_data()
          {"actionX_Unit_Angstrom", "actionX_Unit_Nanometer", "actionX_Unit_Micron"})
         QTest::newRow(unit) << unit << false << false;
     for (const char* group : {"Axis_Label", "Tick_Label", "Axis_Ticks", "Axis_SubTicks"}) {
-        for (const char* axis : {"X", "Y", "Y2"}) {
+        for (const char* axis : {"X", "Y", "Y2", "Y3"}) {
             const QByteArray name = QByteArray("action") + axis + '_' + group;
             QTest::newRow(name.constData()) << QString::fromLatin1(name) << true << true;
         }
-        const QByteArray y3 = QByteArray("actionY3_") + group;
-        QTest::newRow(y3.constData()) << QString::fromLatin1(y3) << false << false;
     }
     for (const char* all : {"actionAll_Axis_Label", "actionAll_Tick_Label", "actionAll_Axis_Ticks",
                             "actionAll_SubTicks"})

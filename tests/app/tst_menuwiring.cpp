@@ -73,12 +73,11 @@ void TestMenuWiring::everyEntryReachesASlot()
     QFETCH(int, edition);
     TestWorkbench wb{UserCharacter(edition)};
     // Entries left without a slot: state alone (their check mark is read
-    // where it matters), and the third axis's entries, shown with the axis.
+    // where it matters).
     const QStringList stateOnly{
-        QStringLiteral("actionSkip_Loading_RangeLabel"), QStringLiteral("actionDon_t_Load_ExcelLabel"),
-        QStringLiteral("actionTOF_SIMS"),                QStringLiteral("actionY3_axis_log_mode"),
-        QStringLiteral("actionY3_Axis_Label"),           QStringLiteral("actionY3_Tick_Label"),
-        QStringLiteral("actionY3_Axis_Ticks"),           QStringLiteral("actionY3_Axis_SubTicks"),
+        QStringLiteral("actionSkip_Loading_RangeLabel"),
+        QStringLiteral("actionDon_t_Load_ExcelLabel"),
+        QStringLiteral("actionTOF_SIMS"),
     };
     QList<QAction*> leaves;
     for (QAction* top : wb->menuBar()->actions())

@@ -65,10 +65,10 @@ void TestSettingsFile::writesEveryLineWithCrLf()
                                 "isSubGridLineVisible:" +
                                 box(wb()->ui->checkBox_SubGridLine) +
                                 "\r\n"
-                                "AxisLabelSetting:[111]\r\n"
-                                "TickLabelSetting:[111]\r\n"
-                                "TicksSetting:[111]\r\n"
-                                "SubTicksSetting:[111]\r\n"
+                                "AxisLabelSetting:[1111]\r\n"
+                                "TickLabelSetting:[1111]\r\n"
+                                "TicksSetting:[1111]\r\n"
+                                "SubTicksSetting:[1111]\r\n"
                                 "AxisFontSizeSetting:small\r\n"
                                 "LoadLabelOption_AlwaysAsk:0\r\n"
                                 "LoadLabelOption_Upper0_75:0\r\n"
@@ -260,7 +260,7 @@ void TestSettingsFile::roundTrip()
     wb()->aboutPage->close();
     const QByteArray written = savedBytes();
     QVERIFY(written.contains("aboutPageHasShown:1\r\n"));
-    QVERIFY(written.contains("AxisLabelSetting:[101]\r\n"));
+    QVERIFY(written.contains("AxisLabelSetting:[1011]\r\n"));
 
     // A later start reads back exactly what was written.
     m_wb.reset(new TestWorkbench);

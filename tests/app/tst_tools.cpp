@@ -57,6 +57,7 @@ private slots:
     void fonts();
     void manuals_data();
     void manuals();
+    void manualTheDesktopRefuses();
     void manualPathRefused_data();
     void manualPathRefused();
     void toolWindowsGoWithTheMainWindow();
@@ -438,8 +439,11 @@ void TestTools::manuals_data()
                              << "UserManual_Chinese_Simplified.pdf" << true;
     QTest::newRow("Chinese (Traditional)") << QByteArray("on_actionChineseManual_Traditional_triggered")
                                            << "UserManual_Chinese_Traditional.pdf" << true;
-    // A missing manual is not handed to the desktop at all.
+    // A missing manual is not handed to the desktop at all; the user is told
+    // where it was looked for.
     QTest::newRow("missing") << QByteArray("on_actionEnglishManual_triggered") << "UserManual.pdf" << false;
+    QTest::newRow("missing Chinese") << QByteArray("on_actionChineseManual_Simplified_triggered")
+                                     << "UserManual_Chinese_Simplified.pdf" << false;
 }
 
 void TestTools::manuals()
@@ -462,14 +466,33 @@ void TestTools::manuals()
     else
         QVERIFY(QMetaObject::invokeMethod(wb.window, action.constData()));
     DesktopOpener::setOpener(nullptr);
-    QCOMPARE(wb.prompter->messageCount(), 0);
     if (!present) {
         QVERIFY(opened.isEmpty());
+        QCOMPARE(wb.prompter->messageCount(), 1);
+        QCOMPARE(wb.prompter->lastMessage().title, QStringLiteral("Warning"));
+        QCOMPARE(wb.prompter->lastMessage().text,
+                 QStringLiteral("The user manual was not found.\nIt was looked for as\n") +
+                     QFileInfo(env.filePath(file)).absoluteFilePath());
         return;
     }
+    QCOMPARE(wb.prompter->messageCount(), 0);
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened.first().isLocalFile());
     QCOMPARE(opened.first().toLocalFile(), QFileInfo(env.filePath(file)).absoluteFilePath());
+}
+
+void TestTools::manualTheDesktopRefuses()
+{
+    TestEnvironment env;
+    env.writeFile(QStringLiteral("UserManual.pdf"), "%PDF-1.4\n");
+    TestWorkbench wb;
+    DesktopOpener::setOpener([](const QUrl&) { return false; });
+    wb->on_actionEnglishManual_triggered();
+    DesktopOpener::setOpener(nullptr);
+    QCOMPARE(wb.prompter->messageCount(), 1);
+    QCOMPARE(wb.prompter->lastMessage().text,
+             QStringLiteral("The user manual could not be opened:\n") +
+                 QFileInfo(env.filePath(QStringLiteral("UserManual.pdf"))).absoluteFilePath());
 }
 
 void TestTools::manualPathRefused_data()

@@ -592,7 +592,7 @@ void TestVcselAlWindows::save_data()
         QTest::newRow((window + "engineer, no step").constData())
             << depth << cEngineer << false << "run.json" << true << QString();
         QTest::newRow((window + "not a .json name").constData())
-            << depth << cManager << false << "run.txt" << false << QString();
+            << depth << cManager << false << "run.txt" << false << notJsonNameRefusal;
         // A parent path that is a regular file: no one can write there.
         QTest::newRow((window + "cannot be written").constData())
             << depth << cManager << false << "blocker/run.json" << false

@@ -49,7 +49,7 @@ private slots:
     void yUnitActions_data();
     void yUnitActions();
     void noneActions();
-    void thirdAxisKeepsItsScale();
+    void thirdAxisFollowsItsLogMode();
     void dialogAnswerForTheLegendClickedCurve();
     void dialogAnswerForTheSelectedCurves();
     void dialogsNeedALegendClickedCurve();
@@ -340,8 +340,7 @@ void TestUnits::yUnitActions()
     menuEntry->trigger();
 
     QCOMPARE(logAction->isChecked(), logMode);
-    if (axisNumber != 3)
-        QCOMPARE(axis->scaleType() == QCPAxis::stLogarithmic, logMode);
+    QCOMPARE(axis->scaleType() == QCPAxis::stLogarithmic, logMode);
     const bool keepsRange = lower == 0 && upper == 0;
     QCOMPARE(axis->range().lower, keepsRange ? 2.0 : lower);
     QCOMPARE(axis->range().upper, keepsRange ? 300.0 : upper);
@@ -375,11 +374,11 @@ void TestUnits::noneActions()
     QVERIFY(!wb()->yUnitErrorMessage->isVisible());
 }
 
-void TestUnits::thirdAxisKeepsItsScale()
+void TestUnits::thirdAxisFollowsItsLogMode()
 {
     wb()->on_actionY3_Unit_Concentration_atom_triggered();
     QVERIFY(!wb()->ui->actionY3_axis_log_mode->isChecked());
-    QCOMPARE(wb()->yAxis3->scaleType(), QCPAxis::stLogarithmic);
+    QCOMPARE(wb()->yAxis3->scaleType(), QCPAxis::stLinear);
     QCOMPARE(wb()->yAxis3->range().upper, 100.0);
     QCOMPARE(wb()->yAxis3->label(), QStringLiteral("Y3 Axis (atomic%)"));
 }

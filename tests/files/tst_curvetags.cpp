@@ -43,6 +43,8 @@ private slots:
     void preservedUndoFile();
     void unitFactor_data();
     void unitFactor();
+    void unknownXUnitNotice_data();
+    void unknownXUnitNotice();
 };
 
 void TestCurveTags::write_data()
@@ -300,6 +302,31 @@ void TestCurveTags::unitFactor()
     QFETCH(QString, to);
     QFETCH(double, factor);
     QCOMPARE(CurveTags::xUnitTransformFactor(from, to), factor);
+}
+
+void TestCurveTags::unknownXUnitNotice_data()
+{
+    QTest::addColumn<QStringList>("units");
+    QTest::addColumn<QString>("notice");
+    const QString tail = QStringLiteral(":\nthe x values of\n/d/run.txt\nwere read as nm.");
+    QTest::newRow("sputter seconds")
+        << QStringList{"s", "s"} << "The x unit \"s\" is not one of \u00C5, nm, um and cm" + tail;
+    QTest::newRow("two of them, each once")
+        << QStringList{"s", "nm", "min", "s"}
+        << "The x units \"s\", \"min\" are not one of \u00C5, nm, um and cm" + tail;
+    // The depth units count by their exact names only.
+    QTest::newRow("A for the angstrom")
+        << QStringList{"A"} << "The x unit \"A\" is not one of \u00C5, nm, um and cm" + tail;
+    QTest::newRow("depth units") << QStringList{"\u00C5", "nm", "um", "cm"} << QString();
+    QTest::newRow("empty tag") << QStringList{""} << QString();
+    QTest::newRow("no tag") << QStringList() << QString();
+}
+
+void TestCurveTags::unknownXUnitNotice()
+{
+    QFETCH(QStringList, units);
+    QTEST(CurveTags::unknownXUnitNotice(units, QStringLiteral("nm"), QStringLiteral("/d/run.txt")),
+          "notice");
 }
 
 QTEST_APPLESS_MAIN(TestCurveTags)

@@ -56,6 +56,8 @@ private slots:
     void unitsAndRanges_data();
     void unitsAndRanges();
     void unitsConvertedIntoAFilledChart();
+    void unknownXUnitIsNamedOnOpen_data();
+    void unknownXUnitIsNamedOnOpen();
     void automaticRangeOnceIntoAnEmptyChart_data();
     void automaticRangeOnceIntoAnEmptyChart();
     void locksAndLoadUnit();
@@ -372,6 +374,53 @@ void TestOpenAction::unitsAndRanges()
     if (!y1Label.isEmpty())
         QCOMPARE(plot->yAxis->range().upper, 1e22);
     QCOMPARE(keysOf(wb->getAllCurves().value(0)), keys);
+}
+
+void TestOpenAction::unknownXUnitIsNamedOnOpen_data()
+{
+    QTest::addColumn<QString>("chartUnit");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("notice");
+    const QString seconds = QStringLiteral(TESSALINE_TEST_DATA "/sputter_time_seconds.txt");
+    QTest::newRow("sputter time in an nm chart")
+        << "nm" << seconds
+        << "The x unit \"s\" is not one of \u00C5, nm, um and cm:\nthe x values of\n" + seconds +
+               "\nwere read as nm.";
+    QTest::newRow("sputter time in an um chart")
+        << "um" << seconds
+        << "The x unit \"s\" is not one of \u00C5, nm, um and cm:\nthe x values of\n" + seconds +
+               "\nwere read as um.";
+    QTest::newRow("a depth unit") << "nm" << fixture("readme_example_two_curves.txt") << "";
+}
+
+// A unit outside the four depth units cannot be converted: the values come
+// in unchanged, and the user is told which unit they were taken in, the
+// one a later save writes.
+void TestOpenAction::unknownXUnitIsNamedOnOpen()
+{
+    QFETCH(QString, chartUnit);
+    QFETCH(QString, file);
+    QFETCH(QString, notice);
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    wb->setXAxisUnit(chartUnit);
+    wb->openFile(file);
+    QVERIFY(wb->getLegendCurveCount() > 0);
+    if (notice.isEmpty()) {
+        QCOMPARE(wb.prompter->messageCount(), 0);
+        return;
+    }
+    QCOMPARE(wb.prompter->messageCount(), 1);
+    QCOMPARE(wb.prompter->lastMessage().title, QStringLiteral("Information"));
+    QCOMPARE(wb.prompter->lastMessage().icon, QMessageBox::Information);
+    QCOMPARE(wb.prompter->lastMessage().text, notice);
+    QCOMPARE(wb->currentXAxisUnit(), chartUnit);
+    QCOMPARE(keysOf(wb->getAllCurves().value(0)), QStringLiteral("0:1250 60:1248 120:1251"));
+    const QString saved = env.filePath(QStringLiteral("again.txt"));
+    QCOMPARE(wb->dataSave_toTxt(saved, wb->getAllCurves()), saved);
+    QFile again(saved);
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QVERIFY(again.readLine().contains(("_XU" + chartUnit + "_XU").toUtf8()));
 }
 
 void TestOpenAction::unitsConvertedIntoAFilledChart()

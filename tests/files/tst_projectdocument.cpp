@@ -84,8 +84,10 @@ QByteArray qtDocument(const QVector<ProjectDocument::Curve>& curves, const QJson
     QJsonObject top;
     top.insert("type", "curveList");
     top.insert("labelList", labels);
-    top.insert("interfaceAttribute",
-               QJsonObject{{"isXAxisLogMode", false}, {"isYAxis2LogMode", true}, {"isYAxisLogMode", false}});
+    top.insert("interfaceAttribute", QJsonObject{{"isXAxisLogMode", false},
+                                                 {"isYAxis2LogMode", true},
+                                                 {"isYAxis3LogMode", true},
+                                                 {"isYAxisLogMode", false}});
     top.insert("curveList", list);
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
@@ -94,6 +96,7 @@ ProjectDocument::InterfaceAttribute attribute()
 {
     ProjectDocument::InterfaceAttribute a;
     a.isYAxis2LogMode = true;
+    a.isYAxis3LogMode = true;
     return a;
 }
 
@@ -191,8 +194,9 @@ void TestProjectDocument::curveObjectMembers()
     const QJsonObject top = QJsonDocument::fromJson(text).object();
     QCOMPARE(top.keys(), (QStringList{"curveList", "interfaceAttribute", "labelList", "type"}));
     QCOMPARE(top.value("type").toString(), QStringLiteral("curveList"));
-    QCOMPARE(top.value("interfaceAttribute").toObject().keys(),
-             (QStringList{"isXAxisLogMode", "isYAxis2LogMode", "isYAxisLogMode"}));
+    QCOMPARE(
+        top.value("interfaceAttribute").toObject().keys(),
+        (QStringList{"isXAxisLogMode", "isYAxis2LogMode", "isYAxis3LogMode", "isYAxisLogMode"}));
     const QJsonObject curve = top.value("curveList").toArray().at(0).toObject();
     QCOMPARE(curve.keys(),
              (QStringList{"color", "curveData", "fixed", "group", "name", "scatterShape", "selectedColor", "tooltip",

@@ -17,6 +17,10 @@ private slots:
     void folderPart();
     void filterSuffix_data();
     void filterSuffix();
+    void startNameOfFilterKind_data();
+    void startNameOfFilterKind();
+    void filterSuffixRequired_data();
+    void filterSuffixRequired();
     void keyValue_data();
     void keyValue();
     void letterS_data();
@@ -184,6 +188,81 @@ void TestTextHelpers::filterSuffix()
     QFETCH(QString, name);
     QFETCH(QString, filter);
     QTEST(withFilterSuffix(name, filter), "result");
+}
+
+void TestTextHelpers::startNameOfFilterKind_data()
+{
+    QTest::addColumn<QString>("lastFile");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("curve file under a settings filter") << "/data/quan_b2.txt"
+                                                        << "Data Files (*.json)"
+                                                        << "/data/quan_b2.json";
+    QTest::newRow("same kind") << "/data/run.tsl"
+                               << "Data Files (*.tsl)"
+                               << "/data/run.tsl";
+    QTest::newRow("last dot only") << "/data/run.2024.txt"
+                                   << "Data Files (*.png)"
+                                   << "/data/run.2024.png";
+    QTest::newRow("name without suffix") << "/data/run"
+                                         << "Data Files (*.xlsx)"
+                                         << "/data/run.xlsx";
+    QTest::newRow("dot in a folder only") << "/home/my.data/run"
+                                          << "Data Files (*.tsl)"
+                                          << "/home/my.data/run.tsl";
+    QTest::newRow("hidden file keeps its name") << "/data/.run"
+                                                << "Data Files (*.txt)"
+                                                << "/data/.run.txt";
+    QTest::newRow("filter without suffix") << "/data/run.txt"
+                                           << "All Files (*)"
+                                           << "/data/";
+    QTest::newRow("folder with its slash") << "/data/"
+                                           << "Data Files (*.txt)"
+                                           << "/data/";
+    QTest::newRow("nothing remembered") << ""
+                                        << "Data Files (*.txt)"
+                                        << "";
+}
+
+void TestTextHelpers::startNameOfFilterKind()
+{
+    QFETCH(QString, lastFile);
+    QFETCH(QString, filter);
+    QTEST(nameOfFilterKind(lastFile, filter), "start");
+}
+
+void TestTextHelpers::filterSuffixRequired_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("has");
+    QTest::newRow("own suffix") << "/tmp/window.json"
+                                << "Data Files (*.json)"
+                                << ".json" << true;
+    QTest::newRow("capitals") << "/tmp/WINDOW.JSON"
+                              << "Data Files (*.json)"
+                              << ".json" << false;
+    QTest::newRow("other suffix") << "/tmp/window.tsl"
+                                  << "Data Files (*.json)"
+                                  << ".json" << false;
+    QTest::newRow("suffix inside the name") << "/tmp/a.json.bak"
+                                            << "Data Files (*.json)"
+                                            << ".json" << false;
+    QTest::newRow("first of several") << "/tmp/book.xls"
+                                      << "Data Files (*.xlsx *.xls)"
+                                      << ".xlsx" << false;
+    QTest::newRow("filter without suffix") << "/tmp/any.dat"
+                                           << "All Files (*)"
+                                           << "" << true;
+}
+
+void TestTextHelpers::filterSuffixRequired()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QTEST(::filterSuffix(filter), "suffix");
+    QTEST(hasFilterSuffix(name, filter), "has");
 }
 
 void TestTextHelpers::keyValue_data()

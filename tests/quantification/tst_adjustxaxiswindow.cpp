@@ -273,8 +273,8 @@ void TestAdjustXAxisWindow::saveRefusals_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     QTest::newRow("saved") << "rows.json" << QString();
-    QTest::newRow("not a .json name") << "rows.tsl" << QString();
-    QTest::newRow("upper-case extension") << "rows.JSON" << QString();
+    QTest::newRow("not a .json name") << "rows.tsl" << notJsonNameRefusal;
+    QTest::newRow("upper-case extension") << "rows.JSON" << notJsonNameRefusal;
     QTest::newRow("cancelled") << QString() << QString();
     // A parent path that is a regular file: no one can write there.
     QTest::newRow("cannot be written") << "blocker/rows.json" << "File cannot be saved:\n%1";

@@ -388,10 +388,12 @@ void TestAdjustYAxisWindow::saveButtons_data()
     QTest::addColumn<bool>("controllerOnly");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("file") << false << "pieces.json" << true;
-    QTest::newRow("controller only") << true << "pieces.json" << true;
-    QTest::newRow("file, not a .json name") << false << "pieces.txt" << false;
-    QTest::newRow("controller only, cancelled") << true << "" << false;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("file") << false << "pieces.json" << true << QString();
+    QTest::newRow("controller only") << true << "pieces.json" << true << QString();
+    QTest::newRow("file, not a .json name")
+        << false << "pieces.txt" << false << notJsonNameRefusal;
+    QTest::newRow("controller only, cancelled") << true << "" << false << QString();
 }
 
 void TestAdjustYAxisWindow::saveButtons()
@@ -399,6 +401,7 @@ void TestAdjustYAxisWindow::saveButtons()
     QFETCH(bool, controllerOnly);
     QFETCH(QString, name);
     QFETCH(bool, saved);
+    QFETCH(QString, message);
     Block* block = chartAndBlock();
     block->controllerListWidget->element1ComboBox->setCurrentText("C-3");
     block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
@@ -413,7 +416,9 @@ void TestAdjustYAxisWindow::saveButtons()
     (controllerOnly ? window()->saveControllerButton : window()->saveFileButton)->click();
     QCOMPARE(prompter()->callsOf("save").size(), 1);
     QCOMPARE(prompter()->callsOf("save").first().title, QStringLiteral("Save Analysis Window"));
-    QCOMPARE(prompter()->messageCount(), 0);
+    QCOMPARE(prompter()->messageCount(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(prompter()->lastMessage().text, message.arg(path));
     QCOMPARE(!path.isEmpty() && QFile::exists(path), saved);
     if (!saved)
         return;

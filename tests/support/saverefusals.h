@@ -6,6 +6,11 @@
 
 #include "support/scriptedprompter.h"
 
+// The warning for a settings file name that does not end in ".json", with %1
+// for the path.
+inline const QString notJsonNameRefusal =
+    QStringLiteral("File cannot be saved:\n%1\nThe file name must end in .json");
+
 // The Save of an analysis window's settings, refused: the name the save
 // dialog answers (empty: cancelled) and the warning that follows, with %1 for
 // the path (empty: none). "blocker" is a regular file the test writes, so a
@@ -14,7 +19,7 @@ inline void addSaveRefusalRows()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not a .json name") << "window.tsl" << QString();
+    QTest::newRow("not a .json name") << "window.tsl" << notJsonNameRefusal;
     QTest::newRow("cancelled") << QString() << QString();
     QTest::newRow("cannot be written") << "blocker/window.json" << "File cannot be saved:\n%1";
 }
