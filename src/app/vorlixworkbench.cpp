@@ -9,6 +9,7 @@
 #include "app/windowregistry.h"
 #include "app/workbenchanalysishost.h"
 #include "app/workbenchcurvestorehost.h"
+#include "app/workbenchreferencelinesethost.h"
 #include "app/workbenchreworkhost.h"
 #include "arrows/arrowstore.h"
 #include "chart/curveattributestore.h"
@@ -93,10 +94,9 @@ void VorlixWorkbench::initMemberDefaults()
 void VorlixWorkbench::setupForm()
 {
     ui->setupUi(this);
-    // The reference lines and the curve store live on the form's chart; a
-    // removed line's record goes with it.
+    // The reference lines and the curve store live on the form's chart.
     m_referenceLines = std::make_unique<ReferenceLineSet>(
-        ui->customPlot, m_interaction.get(), [this](QCPGraph* line) { deleteGraph(line); });
+        ui->customPlot, *m_interaction, std::make_unique<WorkbenchReferenceLineSetHost>(*this));
     m_curveStore = std::make_unique<CurveStore>(ui->customPlot, m_curveAttributes.get(),
                                                 m_referenceLines.get(), &undo,
                                                 std::make_unique<WorkbenchCurveStoreHost>(*this));

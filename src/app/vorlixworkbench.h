@@ -222,17 +222,13 @@ public slots:
     void setLegendClickedCurve_toNULL();
     QCPGraph* GraphwithLegendItem(QCPAbstractLegendItem* item);
 
-    // Reference lines (workbench_referencelines.cpp)
+    // Reference lines: forwarders to ReferenceLineSet (src/app/workbench_referencelines.cpp)
     QCPGraph* createReferenceLine(QString type, QColor color = QColor(0, 204, 255), double start_x = 0,
                                   double start_y = 0, double end_x = 0, double end_y = 0);
     QCPGraph* createReferenceLine(double pos, QString type = QStringLiteral("vertical"),
                                   QColor color = QColor(0, 204, 255));
     QCPGraph* createReferenceLine(QString description, double pos, QString type = QStringLiteral("vertical"),
                                   QColor color = QColor(0, 204, 255));
-    void createVertical(QCPGraph* line, double pos = -1);
-    void createHorizon(QCPGraph* line, double pos = -1);
-    void createHorizonY2(QCPGraph* line, double pos = -1);
-    void createFreeLine(QCPGraph* line, double start_x, double start_y, double end_x, double end_y);
     void on_actionVertical_Line_triggered();
     void on_actionHorizon_Line_triggered();
     void on_actionHorizon_Line_Y2_triggered();
@@ -258,28 +254,22 @@ public slots:
     int selectedReferenceCount();
     QList<double> getSelectedReferenceLines_sortedPos();
     QCPGraph* isReferenceLineSelected();
-    bool isAllSelectedReference();
     QColor getUnRemovableReferenceLineColor();
     QColor getUnRemovableReferenceLineHighLightColor();
     QColor getBoundaryLeftColor();
     QColor getBoundaryRightColor();
-    // Selection, colour and pen
-    void makeReferenceLine_unSelectable();
-    void makeReferenceLine_Selectable();
-    void deSelectAllReferenceLines();
+    // Colour and pen
     void setReferenceLineColor(QCPGraph* referenceLine, QColor color);
     void set_referenceLineColor(QColor color);
     void set_referenceLine_penWidth(int width);
     // Moving
     void shiftVerticalReferenceLineToPosition(QCPGraph* referenceLine, double pos);
-    void shiftVerticalReferenceLineToPosition_slightlyTilt(QCPGraph* referenceLine, double pos);
     void moveSelectedReferenceLine_byDialog();
     void stretchReferenceLine();
     // Removal
     void on_actionRemoveSelectedReferenceLine_triggered();
     void on_actionRemoveAllReferenceLine_triggered();
     void deleteVerticalReferenceLine(QCPGraph* referenceLine);
-    void deleteHorizonReferenceLine(QCPGraph* referenceLine);
     void deleteUnRemovable_ReferenceLine(QCPGraph* referenceLine = nullptr);
     void afterOperation_of_deletingReferenceLine();
 
