@@ -9,12 +9,14 @@
 #include "app/windowregistry.h"
 #include "app/workbenchanalysishost.h"
 #include "app/workbenchcurvestorehost.h"
+#include "app/workbenchpointerinteractionhost.h"
 #include "app/workbenchreferencelinesethost.h"
 #include "app/workbenchreworkhost.h"
 #include "arrows/arrowstore.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
 #include "interaction/interactionstate.h"
+#include "interaction/pointerinteraction.h"
 #include "interaction/referencelineset.h"
 #include "platform/debugchannel.h"
 #include "platform/randomsource.h"
@@ -101,6 +103,10 @@ void VorlixWorkbench::setupForm()
                                                 m_referenceLines.get(), &undo,
                                                 std::make_unique<WorkbenchCurveStoreHost>(*this));
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot);
+    m_pointer = std::make_unique<PointerInteraction>(
+        ui->customPlot, WorkbenchPointerInteractionHost::controlsOf(*this), userCharacter,
+        *m_interaction, *m_curveStore, *m_curveAttributes, *m_referenceLines, undo,
+        std::make_unique<WorkbenchPointerInteractionHost>(*this));
 }
 
 void VorlixWorkbench::acceptDrops()

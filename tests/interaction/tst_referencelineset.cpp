@@ -122,8 +122,8 @@ void TestReferenceLineSet::removalsSettleTheChart_data()
     // A selected curve keeps the curve mode and the legend-clicked curve.
     QTest::newRow("selected beside a selected curve") << "selected" << true << 1 << freed;
     // A line that is not unremovable is no removal of that kind: nothing happens.
-    QTest::newRow("unremovable, of a plain line") << "plain as unremovable" << false << 2
-                                                  << QStringList();
+    QTest::newRow("unremovable, of a plain line")
+        << "plain as unremovable" << false << 2 << QStringList();
 }
 
 void TestReferenceLineSet::removalsSettleTheChart()
