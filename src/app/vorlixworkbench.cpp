@@ -9,11 +9,14 @@
 #include "app/windowregistry.h"
 #include "app/workbenchanalysishost.h"
 #include "app/workbenchcurvestorehost.h"
+#include "app/workbenchpointerinteractionhost.h"
+#include "app/workbenchreferencelinesethost.h"
 #include "app/workbenchreworkhost.h"
 #include "arrows/arrowstore.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
 #include "interaction/interactionstate.h"
+#include "interaction/pointerinteraction.h"
 #include "interaction/referencelineset.h"
 #include "platform/debugchannel.h"
 #include "platform/randomsource.h"
@@ -93,14 +96,17 @@ void VorlixWorkbench::initMemberDefaults()
 void VorlixWorkbench::setupForm()
 {
     ui->setupUi(this);
-    // The reference lines and the curve store live on the form's chart; a
-    // removed line's record goes with it.
+    // The reference lines and the curve store live on the form's chart.
     m_referenceLines = std::make_unique<ReferenceLineSet>(
-        ui->customPlot, m_interaction.get(), [this](QCPGraph* line) { deleteGraph(line); });
+        ui->customPlot, *m_interaction, std::make_unique<WorkbenchReferenceLineSetHost>(*this));
     m_curveStore = std::make_unique<CurveStore>(ui->customPlot, m_curveAttributes.get(),
                                                 m_referenceLines.get(), &undo,
                                                 std::make_unique<WorkbenchCurveStoreHost>(*this));
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot);
+    m_pointer = std::make_unique<PointerInteraction>(
+        ui->customPlot, WorkbenchPointerInteractionHost::controlsOf(*this), userCharacter,
+        *m_interaction, *m_curveStore, *m_curveAttributes, *m_referenceLines, undo,
+        std::make_unique<WorkbenchPointerInteractionHost>(*this));
 }
 
 void VorlixWorkbench::acceptDrops()

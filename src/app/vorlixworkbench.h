@@ -34,6 +34,7 @@ class UniqueCurveNames;
 class QAction;
 class QMessageBox;
 class InteractionState;
+class PointerInteraction;
 class ReferenceLineSet;
 class TessalinePlot;
 class XAxisUnit;
@@ -179,15 +180,18 @@ private:
 
 public slots:
     // ===== Chart interaction: interaction state and reference lines (src/interaction) =====
-    // The mode, the axis lock and the move actions live in InteractionState,
-    // the lines in ReferenceLineSet; the slots keep the names that windows,
-    // files, keys and the step executor call.
+    // The mode, the axis lock and the move actions live in InteractionState
+    // and PointerInteraction, the lines in ReferenceLineSet; the slots keep
+    // the names that windows, files, keys and the step executor call, as
+    // forwarders (src/app/workbench_interaction.cpp, workbench_referencelines.cpp).
 public:
     InteractionState* interaction() const;
     ReferenceLineSet* referenceLines() const;
+    // The chart's pointer and keys with their parts.
+    PointerInteraction& pointerInteraction();
 
 public slots:
-    // Modes and view interaction (workbench_modes.cpp)
+    // Modes and view interaction
     void setCurrentMode_to_mCurveShift();
     void setCurrentMode_to_mWindow();
     void setDisable_CurrentMode_to_mWindow();
@@ -196,7 +200,6 @@ public slots:
     void mPointSetting();
     void setRangeDragEnabled(bool enabled);
     void setRangeZoomEnabled(bool enabled);
-    void setFocusOnCustomplot();
     // Axis locks and the four move actions
     void autoSetLockState();
     void setLockState_to_XYFree();
@@ -218,21 +221,16 @@ public slots:
     QCPGraph* getLegendClickedGraph();
     QString getLegendClickedGraphName();
     void resetLegendClickedGraph();
-    void setLegendClickedCurve_toFirstCurve();
     void setLegendClickedCurve_toNULL();
     QCPGraph* GraphwithLegendItem(QCPAbstractLegendItem* item);
 
-    // Reference lines (workbench_referencelines.cpp)
+    // Reference lines: forwarders to ReferenceLineSet (src/app/workbench_referencelines.cpp)
     QCPGraph* createReferenceLine(QString type, QColor color = QColor(0, 204, 255), double start_x = 0,
                                   double start_y = 0, double end_x = 0, double end_y = 0);
     QCPGraph* createReferenceLine(double pos, QString type = QStringLiteral("vertical"),
                                   QColor color = QColor(0, 204, 255));
     QCPGraph* createReferenceLine(QString description, double pos, QString type = QStringLiteral("vertical"),
                                   QColor color = QColor(0, 204, 255));
-    void createVertical(QCPGraph* line, double pos = -1);
-    void createHorizon(QCPGraph* line, double pos = -1);
-    void createHorizonY2(QCPGraph* line, double pos = -1);
-    void createFreeLine(QCPGraph* line, double start_x, double start_y, double end_x, double end_y);
     void on_actionVertical_Line_triggered();
     void on_actionHorizon_Line_triggered();
     void on_actionHorizon_Line_Y2_triggered();
@@ -258,39 +256,31 @@ public slots:
     int selectedReferenceCount();
     QList<double> getSelectedReferenceLines_sortedPos();
     QCPGraph* isReferenceLineSelected();
-    bool isAllSelectedReference();
     QColor getUnRemovableReferenceLineColor();
     QColor getUnRemovableReferenceLineHighLightColor();
     QColor getBoundaryLeftColor();
     QColor getBoundaryRightColor();
-    // Selection, colour and pen
-    void makeReferenceLine_unSelectable();
-    void makeReferenceLine_Selectable();
-    void deSelectAllReferenceLines();
+    // Colour and pen
     void setReferenceLineColor(QCPGraph* referenceLine, QColor color);
     void set_referenceLineColor(QColor color);
     void set_referenceLine_penWidth(int width);
     // Moving
     void shiftVerticalReferenceLineToPosition(QCPGraph* referenceLine, double pos);
-    void shiftVerticalReferenceLineToPosition_slightlyTilt(QCPGraph* referenceLine, double pos);
     void moveSelectedReferenceLine_byDialog();
     void stretchReferenceLine();
     // Removal
     void on_actionRemoveSelectedReferenceLine_triggered();
     void on_actionRemoveAllReferenceLine_triggered();
     void deleteVerticalReferenceLine(QCPGraph* referenceLine);
-    void deleteHorizonReferenceLine(QCPGraph* referenceLine);
     void deleteUnRemovable_ReferenceLine(QCPGraph* referenceLine = nullptr);
     void afterOperation_of_deletingReferenceLine();
 
-    // Split line, cross line and the anti-negative band (workbench_splitline.cpp)
+    // Split line, cross line and the anti-negative band
     void on_checkBox_LinePos_clicked(bool checked);
     // Unchecks the split-line box as the user would (nothing when unchecked).
     void uncheckSplitLine();
-    void drawCross_Line();
     void on_lineEdit_Xaxis_Pos_editingFinished();
     void stretchCross_Line();
-    void deleteCross_Line();
     void duplicateSplitLine();
     QCPGraph* createSplitLine(QCPGraph* splitLine, double pos, QString lineType,
                               QColor color = QColor(0, 204, 255));
@@ -299,14 +289,13 @@ public slots:
     bool isAnyCurveNegtive(QList<QSharedPointer<QCPGraphDataContainer>>* dataMaps, QList<QString>* names);
 
 private:
-    void setMoveAction(int action, bool checked);
     void writeSplitField(double x);
-    double splitFieldPosition();
     std::unique_ptr<InteractionState> m_interaction;
     std::unique_ptr<ReferenceLineSet> m_referenceLines;
+    std::unique_ptr<PointerInteraction> m_pointer;
 
 public slots:
-    // ===== Chart marker items (src/interaction/workbench_markeritems.cpp) =====
+    // ===== Chart marker items (MarkerItems, src/interaction/markeritems.h) =====
     // Plain chart items that windows put on curves without making labels;
     // the caller keeps them and removes them with deleteAbstractItem.
     // White stands for the curve's own pen colour; a non-empty
@@ -584,9 +573,7 @@ public slots:
 
     // ===== Chart interaction: mouse handlers and the data-point editor (src/interaction) =====
     // The chart's signals reach the handlers in the order the constructor
-    // connects them (workbench_handlers.cpp, workbench_chartclicks.cpp). The
-    // drag state is InteractionState's, its arithmetic DragStep's, and
-    // DragCompanions tells the windows, labels and offset curves.
+    // connects them; PointerInteraction handles them.
     void itemClick(QCPAbstractItem* item, QMouseEvent* event);
     void itemDoubleClick(QCPAbstractItem* item, QMouseEvent* event);
     void mousePress(QMouseEvent* event);
@@ -606,19 +593,13 @@ public slots:
     void legendClickedRecord_forAdjustBG(QCPLegend* legend, QCPAbstractLegendItem* item,
                                          QMouseEvent* event);
     void contextMenuRequest(QPoint pos);
-    // The last mouse position on the x, Y1 and Y2 axes.
+    // The last mouse position on the x and Y1 axes.
     double getMouse_X_pos();
     double getMouse_Y1_pos();
-    double getMouse_Y2_pos();
-    // A click on a chart item: a selectable item (with the whole label it
-    // belongs to) changes its selection.
-    void normalItemClick(QCPAbstractItem* item);
-    bool isMouseHoveringLegend(QMouseEvent* event);
 
-    // The data-point editor (workbench_datapoint.cpp): the red point marks the
-    // one point of one curve that drags and keys move.
+    // The data-point editor (DataPointEditor): the red point marks the one
+    // point of one curve that drags and keys move.
     void mPointEntry(QCPGraph* graph, double pos);
-    bool mPointModeChecking(QCPGraph* graph);
     void on_pushButton_Get_point_clicked();
     void renew_mPointInfo(double x, double y);
     void shiftPoint(double x, double y);
@@ -627,7 +608,6 @@ public slots:
     void shift_LegendClickedPoint_Up();
     void shift_LegendClickedPoint_Down();
     void mPointTracerOff();
-    void selected_mPointOff();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -1166,7 +1146,7 @@ private:
 
 public slots:
 
-    // ===== Keyboard: shortcuts, key handler and nudges (src/interaction/workbench_keys.cpp, KeyMap) =====
+    // ===== Keyboard: shortcuts, key handler and nudges (KeyMap, src/interaction/keymap.h) =====
 public:
     // The window's shortcut objects in their order of creation.
     QList<class QShortcut*> keyShortcuts;
@@ -1181,11 +1161,6 @@ public slots:
     void shift_LegendClickedGraph_Left();
     void shift_LegendClickedGraph_BigRight();
     void shift_LegendClickedGraph_BigLeft();
-    void press_key_2();
-    void press_key_3();
-    void press_key_4();
-    void press_key_6();
-    void addRandomGraph();
 
     // ===== Result packages (ResultPackageWriter, src/app/workbench_resultpackages.cpp) =====
     // The exports of "File" > "Export", the merge offer and the package's

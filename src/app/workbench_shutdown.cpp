@@ -17,6 +17,7 @@
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
 #include "interaction/interactionstate.h"
+#include "interaction/pointerinteraction.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"
 #include "platform/workbenchsignals.h"

@@ -6,9 +6,11 @@
 #include <optional>
 #include <utility>
 
-#include "app/ui_vorlixworkbench.h"
-#include "app/vorlixworkbench.h"
+#include "chart/curvestore.h"
 #include "interaction/interactionstate.h"
+#include "interaction/pointerinteraction.h"
+#include "interaction/pointerinteractionhost.h"
+#include "interaction/referencelineset.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
 #include "platform/debugchannel.h"
@@ -123,12 +125,12 @@ QString menuText(QString text)
 void ChartContextMenu::request(QPoint pos)
 {
     qCDebug(lcTrace) << "void VorlixWorkbench::contextMenuRequest(QPoint pos){ START";
-    TessalinePlot* plot = w->ui->customPlot;
-    plot->setFocus();
+    TessalinePlot& plot = m_pointer.plot();
+    plot.setFocus();
     // The chart holds the request until the right button's release; a
     // button that moved from its press magnified and opens no menu.
     const std::optional<QPoint> pressed =
-        std::exchange(w->interaction()->rightPressPixel, std::nullopt);
+        std::exchange(m_pointer.state().rightPressPixel, std::nullopt);
     if (pressed && (pos - *pressed).manhattanLength() > dragThreshold)
         return;
     QMenu* menu = nullptr;
@@ -136,43 +138,43 @@ void ChartContextMenu::request(QPoint pos)
         menu = build();
     } catch (const std::exception& error) {
         qCDebug(lcTrace) << "in contextmenu: " << error.what();
-        w->showCriticalMsg(QString::fromLocal8Bit(error.what()));
+        m_pointer.host().reportFailure(QString::fromLocal8Bit(error.what()));
         return;
     }
     if (menu)
-        menu->popup(plot->mapToGlobal(pos));
+        menu->popup(plot.mapToGlobal(pos));
 }
 
 QMenu* ChartContextMenu::build()
 {
-    auto* menu = new QMenu(w);
+    auto* menu = new QMenu(m_pointer.controls().window);
     menu->setObjectName(QStringLiteral("chartContextMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
 
+    const ReferenceLineSet& lines = m_pointer.lines();
     bool curveSelected = false;
-    for (QCPGraph* graph : w->plotGraphs())
-        curveSelected |= graph->selected() && !w->isReferenceLine(graph->name());
+    for (QCPGraph* graph : m_pointer.curves().graphs())
+        curveSelected |= graph->selected() && !lines.isReferenceLine(graph->name());
 
     // A selected average rectangle offers which Mtx curves apply to its range
     // (the Developer edition has no label manager).
-    LabelManager* labels = w->getLabelManager();
+    LabelManager* labels = m_pointer.host().labels();
     AvgRectangleLabel* avgRectangle = labels ? labels->getSelectedAvgRectangleLabel() : nullptr;
-    if (avgRectangle && !w->isReferenceLineSelected()) {
+    if (avgRectangle && !lines.firstSelectedLine()) {
         menu->addAction(QStringLiteral("Mtx List"))->setEnabled(false);
         menu->addSeparator();
         menu->addActions(avgRectangle->createMtxsApplyStateMenu()->actions());
-    } else if (w->isReferenceLineSelected()) {
+    } else if (lines.firstSelectedLine()) {
         addEntry(menu, QStringLiteral("Move To"), "moveSelectedReferenceLine_byDialog()");
     } else if (!curveSelected) {
         addEntry(menu, QStringLiteral("Select ALL"), "dataCurves_setSelect_all()");
     } else {
-        QCPGraph* current = w->findGraph(w->legendClickedGraph);
-        if (!current || w->isReferenceLine(current->name())) {
+        QCPGraph* current = m_pointer.legendCurveOnChart();
+        if (!current || lines.isReferenceLine(current->name())) {
             delete menu;
             return nullptr;
         }
-        w->legendClickedGraphName = current->name();
-        w->contextMenuCurveName = current->name();
+        m_pointer.host().noteMenuCurve(current->name());
         addCurveTree(menu, current->name());
     }
     return menu;
@@ -180,8 +182,9 @@ QMenu* ChartContextMenu::build()
 
 void ChartContextMenu::addCurveTree(QMenu* menu, const QString& curveName)
 {
-    const bool y3Shown = w->yAxis3 && w->yAxis3->visible();
-    const bool customer = w->userCharacter == cCustomer;
+    QCPAxis* y3 = m_pointer.host().thirdAxis();
+    const bool y3Shown = y3 && y3->visible();
+    const bool customer = m_pointer.customer();
     QMenu* parents[3] = {menu, nullptr, nullptr};
     QString topTitle;
     for (const ContextMenuRow& row : kCurveMenu) {
@@ -211,10 +214,11 @@ void ChartContextMenu::addCurveTree(QMenu* menu, const QString& curveName)
 void ChartContextMenu::addEntry(QMenu* menu, const QString& text, const char* slot)
 {
     QAction* action = menu->addAction(menuText(text));
-    const int index = w->metaObject()->indexOfSlot(slot);
+    QWidget* window = m_pointer.controls().window;
+    const int index = window->metaObject()->indexOfSlot(slot);
     if (index < 0) {
         qWarning() << "Context menu entry" << text << "has no slot" << slot;
         return;
     }
-    QObject::connect(action, SIGNAL(triggered()), w, QByteArray("1").append(slot).constData());
+    QObject::connect(action, SIGNAL(triggered()), window, QByteArray("1").append(slot).constData());
 }

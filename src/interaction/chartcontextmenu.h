@@ -2,8 +2,9 @@
 
 #include <QPoint>
 
+class PointerInteraction;
 class QMenu;
-class VorlixWorkbench;
+class QString;
 
 // The chart's right-click menu. Its content follows what is selected: an
 // average rectangle its "Mtx List" of checkable Mtx curves, a
@@ -13,7 +14,7 @@ class VorlixWorkbench;
 class ChartContextMenu
 {
 public:
-    explicit ChartContextMenu(VorlixWorkbench* window) : w(window) {}
+    explicit ChartContextMenu(PointerInteraction& pointer) : m_pointer(pointer) {}
 
     // The chart's request at pos (chart pixels), which the chart sends at
     // the right button's release: after a right drag, which magnifies, none.
@@ -31,5 +32,5 @@ private:
     void addEntry(QMenu* menu, const QString& text, const char* slot);
     void addCurveTree(QMenu* menu, const QString& curveName);
 
-    VorlixWorkbench* w;
+    PointerInteraction& m_pointer;
 };

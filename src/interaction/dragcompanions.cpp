@@ -4,22 +4,10 @@
 #include <QMouseEvent>
 #include <QVector>
 
-#include "analysis/offsetcurvemanager.h"
-#include "analysis/thicknesslabelwindow.h"
-#include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
-#include "calibration/fouryuananalysiswindow.h"
-#include "calibration/pcorvcselanalysiswindow.h"
-#include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
-#include "calibration/vcselaldepthcalibrationanalysiswindow.h"
+#include "interaction/interactionmodes.h"
+#include "interaction/pointerinteraction.h"
+#include "interaction/pointerinteractionhost.h"
 #include "labels/labelmanager.h"
-#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
-#include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
-#include "quantification/rsfquantificationcalibrationanalysiswindow.h"
-#include "statistics/doseanalysiswindow.h"
-#include "statistics/junctiondepthwindow.h"
-#include "statistics/rangeanalysiswindow.h"
-#include "statistics/slopelabelwindow.h"
 
 namespace {
 // The window's boundary inputs copy the dragged lines' places.
@@ -56,37 +44,34 @@ namespace {
 enum Moment { DragStepMoment, ReleaseMoment };
 
 // The analysis windows told of a drag step or of a release, in their order.
-QVector<WindowCall> analysisWindowCalls(const VorlixWorkbench* w, Moment moment)
+QVector<WindowCall> analysisWindowCalls(const AnalysisWindows& open, bool customer, Moment moment)
 {
     const bool release = moment == ReleaseMoment;
     QVector<WindowCall> calls = {
-        {w->windows()->pcorVcselAnalysisWindow, renewBoundaries},
-        {w->windows()->vcselAlConcentrationCalibrationAnalysisWindow, renewBoundaries},
-        {w->windows()->vcselAlDepthCalibrationAnalysisWindow, renewBoundaries},
-        {w->windows()->rsfQuantificationCalibrationAnalysisWindow, renewBoundaries},
-        {w->windows()->adjustElementConcentration_xAxis_AnalysisWindow, emitRenewBoundaries},
-        {w->windows()->adjustElementConcentration_yAxis_AnalysisWindow, emitRenewBoundaries},
+        {open.pcorVcsel, renewBoundaries},
+        {open.vcselAlConcentration, renewBoundaries},
+        {open.vcselAlDepth, renewBoundaries},
+        {open.rsfQuantification, renewBoundaries},
+        {open.adjustConcentrationX, emitRenewBoundaries},
+        {open.adjustConcentrationY, emitRenewBoundaries},
     };
     // A step tells the four-element window before the range window, a
     // release after it.
     if (release)
-        calls += {{w->windows()->rangeAnalysisWindow, renewBoundaries},
-                  {w->windows()->fourYuanAnalysisWindow, emitRenewBoundaries}};
+        calls += {{open.range, renewBoundaries}, {open.fourYuan, emitRenewBoundaries}};
     else
-        calls += {{w->windows()->fourYuanAnalysisWindow, emitRenewBoundaries},
-                  {w->windows()->rangeAnalysisWindow, renewBoundaries}};
+        calls += {{open.fourYuan, emitRenewBoundaries}, {open.range, renewBoundaries}};
     // A step tells the windows before its lines move, so the dose window
     // catches up with the last step at the release, in every edition.
-    calls += {{w->windows()->doseAnalysisWindow, renewBoundaries},
-              {w->windows()->doseAnalysisWindow, renewDoseResult},
-              {w->windows()->thicknessLabelWindow, renewBoundaries}};
-    if (w->userCharacter == cCustomer)
-        calls += {{w->windows()->slopeLabelWindow, renewBoundaries},
-                  {w->windows()->slopeLabelWindow, renewResultLabel}};
-    calls += {w->windows()->junctionDepthWindow, renewConcentration};
+    calls += {{open.dose, renewBoundaries},
+              {open.dose, renewDoseResult},
+              {open.thickness, renewBoundaries}};
+    if (customer)
+        calls += {{open.slope, renewBoundaries}, {open.slope, renewResultLabel}};
+    calls += {open.junctionDepth, renewConcentration};
     if (release)
-        calls += {{w->windows()->junctionDepthWindow, "concentrationInput_editingFinished()"},
-                  {w->windows()->junctionDepthWindow, "selectJunctionPoint_byMouse(QMouseEvent*)"}};
+        calls += {{open.junctionDepth, "concentrationInput_editingFinished()"},
+                  {open.junctionDepth, "selectJunctionPoint_byMouse(QMouseEvent*)"}};
     return calls;
 }
 } // namespace
@@ -94,27 +79,30 @@ QVector<WindowCall> analysisWindowCalls(const VorlixWorkbench* w, Moment moment)
 void DragCompanions::tellShiftStep(const QPoint& pixel, const DragStep::Factors& totals,
                                    const QString& legendClickedName)
 {
-    VorlixWorkbench* w = m_workbench;
-    for (const WindowCall& c : analysisWindowCalls(w, DragStepMoment))
+    PointerInteractionHost& host = m_pointer.host();
+    for (const WindowCall& c :
+         analysisWindowCalls(host.openWindows(), m_pointer.customer(), DragStepMoment))
         call(c.window, c.signature);
 
-    if (w->labelManager)
-        w->labelManager->followDragStep(pixel, totals.dx, totals.dy1, totals.dy2, totals.rx,
-                                        totals.ry1, totals.ry2);
-    if (w->userCharacter == cCustomer && w->offsetCurveManager && !legendClickedName.isNull())
-        w->offsetCurveManager->renewSingleOffsetCurve_byMouseDragging(legendClickedName);
+    if (LabelManager* labels = host.labels())
+        labels->followDragStep(pixel, totals.dx, totals.dy1, totals.dy2, totals.rx, totals.ry1,
+                               totals.ry2);
+    if (m_pointer.customer() && !legendClickedName.isNull())
+        host.offsetCurveFollowsDrag(legendClickedName);
 }
 
 void DragCompanions::tellRelease(QMouseEvent* event, bool anyCurveSelected)
 {
-    VorlixWorkbench* w = m_workbench;
-    for (const WindowCall& c : analysisWindowCalls(w, ReleaseMoment))
+    PointerInteractionHost& host = m_pointer.host();
+    for (const WindowCall& c :
+         analysisWindowCalls(host.openWindows(), m_pointer.customer(), ReleaseMoment))
         call(c.window, c.signature, event);
 
     // A left release on empty space with no curve selected ends the labels'
     // selection and the curve mode.
-    if (w->labelManager && w->labelManager->followRelease(event, anyCurveSelected))
-        w->setCurrentMode_to_mWindow();
-    if (w->userCharacter == cCustomer && w->offsetCurveManager)
-        w->offsetCurveManager->renewAllOffsetCurves_byMouseDragging();
+    LabelManager* labels = host.labels();
+    if (labels && labels->followRelease(event, anyCurveSelected))
+        m_pointer.modes().enterWindowMode();
+    if (m_pointer.customer())
+        host.offsetCurvesFollowRelease();
 }

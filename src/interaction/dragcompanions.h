@@ -5,19 +5,19 @@
 
 #include "interaction/dragstep.h"
 
+class PointerInteraction;
 class QMouseEvent;
 class QObject;
-class VorlixWorkbench;
 
 // Everything on the chart that follows a drag besides the curves, told in
-// a fixed order: the open analysis windows of the main window's registry
-// (a closed window's entry is null and skipped), then the labels, then the
-// offset curves. Windows are called by the slot names they all share, so
+// a fixed order: the open analysis windows of the main window (a closed
+// window's entry is null and skipped), then the labels, then the offset
+// curves. Windows are called by the slot names they all share, so
 // a window that does not take part in drags yet is simply passed over.
 class DragCompanions
 {
 public:
-    explicit DragCompanions(VorlixWorkbench* workbench) : m_workbench(workbench) {}
+    explicit DragCompanions(PointerInteraction& pointer) : m_pointer(pointer) {}
 
     // One step of a shift drag. totals: the step's differences and ratios
     // measured from the press place, which the labels follow.
@@ -31,5 +31,5 @@ private:
     // Calls the window's slot of that signature when it has one.
     static void call(QObject* window, const char* signature, QMouseEvent* event = nullptr);
 
-    VorlixWorkbench* m_workbench;
+    PointerInteraction& m_pointer;
 };

@@ -1,19 +1,25 @@
 #include "interaction/keymap.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <QShortcut>
+#include <QSlider>
 #include <cmath>
+#include <functional>
 
-#include "app/ui_vorlixworkbench.h"
-#include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "chart/curvestore.h"
+#include "interaction/datapointeditor.h"
 #include "interaction/interactionstate.h"
+#include "interaction/pointerinteraction.h"
+#include "interaction/pointerinteractionhost.h"
+#include "interaction/referencelineset.h"
 #include "platform/debugchannel.h"
 #include "platform/randomsource.h"
 #include "plot/tessalineplot.h"
-#include "statistics/junctiondepthwindow.h"
 
 namespace {
 
@@ -71,13 +77,13 @@ const ShortcutRow kShortcutRows[] = {
 };
 
 // Targets that are plain functions of the window rather than slots.
-void (VorlixWorkbench::*plainTarget(const char* name))()
+std::function<void()> plainTarget(PointerInteractionHost& host, const char* name)
 {
     if (qstrcmp(name, "on_Key_Delete_pressed()") == 0)
-        return &VorlixWorkbench::on_Key_Delete_pressed;
+        return [&host] { host.removeSelection(); };
     if (qstrcmp(name, "on_actionRemove_ALL_CurveLabelReference_triggered()") == 0)
-        return &VorlixWorkbench::on_actionRemove_ALL_CurveLabelReference_triggered;
-    return nullptr;
+        return [&host] { host.removeEverything(); };
+    return {};
 }
 
 bool isLogValueAxis(const QCPAxis* axis)
@@ -87,23 +93,25 @@ bool isLogValueAxis(const QCPAxis* axis)
 
 } // namespace
 
+
 QList<QShortcut*> KeyMap::createShortcuts()
 {
+    QWidget* window = m_pointer.controls().window;
     QList<QShortcut*> shortcuts;
     const QMetaMethod activated = QMetaMethod::fromSignal(&QShortcut::activated);
-    const QMetaObject* meta = w->metaObject();
+    const QMetaObject* meta = window->metaObject();
     for (const ShortcutRow& row : kShortcutRows) {
-        auto* shortcut = new QShortcut(w);
+        auto* shortcut = new QShortcut(window);
         shortcut->setKey(QKeySequence(QString::fromLatin1(row.key), QKeySequence::PortableText));
         shortcuts.append(shortcut);
-        if (w->userCharacter == cCustomer && qstrcmp(row.key, "F9") == 0)
+        if (m_pointer.customer() && qstrcmp(row.key, "F9") == 0)
             continue;
         for (const char* slotName : row.slotNames) {
             const int index = meta->indexOfSlot(slotName);
             if (index >= 0) {
-                QObject::connect(shortcut, activated, w, meta->method(index));
-            } else if (void (VorlixWorkbench::*function)() = plainTarget(slotName)) {
-                QObject::connect(shortcut, &QShortcut::activated, w, function);
+                QObject::connect(shortcut, activated, window, meta->method(index));
+            } else if (std::function<void()> function = plainTarget(m_pointer.host(), slotName)) {
+                QObject::connect(shortcut, &QShortcut::activated, window, function);
             } else {
                 qWarning() << "Shortcut" << row.key << "has no slot" << slotName;
             }
@@ -115,7 +123,7 @@ QList<QShortcut*> KeyMap::createShortcuts()
 bool KeyMap::locked() const
 {
     // The plain box state: a selected reference line makes no exception here.
-    return w->ui->checkBox_AdvancedLocker->isChecked();
+    return m_pointer.controls().locked->isChecked();
 }
 
 // --- Nudges ---
@@ -124,46 +132,49 @@ void KeyMap::nudge(NudgeRules::Nudge nudge)
 {
     using namespace NudgeRules;
     qCDebug(lcTrace) << "KeyMap::nudge" << int(nudge) << "{ START";
-    InteractionState* s = w->interaction();
-    const bool pointMode = s->currentMode == InteractionState::mPoint;
+    InteractionState& s = m_pointer.state();
+    PointerInteractionHost& host = m_pointer.host();
+    const bool pointMode = s.currentMode == InteractionState::mPoint;
     if (nudge == Left)
-        qCDebug(lcTrace) << "currentMode: " << s->currentMode;
+        qCDebug(lcTrace) << "currentMode: " << s.currentMode;
 
     if (pointMode && (nudge == Up || nudge == Down)) {
-        nudge == Up ? w->shift_LegendClickedPoint_Up() : w->shift_LegendClickedPoint_Down();
+        nudge == Up ? m_pointer.dataPoint().stepUp() : m_pointer.dataPoint().stepDown();
         return;
     }
     if (isVertical(nudge) && locked())
         return;
     if (nudge == Right || nudge == Left) {
         if (pointMode) {
-            nudge == Right ? w->shift_LegendClickedPoint_Right() : w->shift_LegendClickedPoint_Left();
+            nudge == Right ? m_pointer.dataPoint().stepRight() : m_pointer.dataPoint().stepLeft();
             return;
         }
-        if (w->userCharacter == cCustomer && w->windows()->junctionDepthWindow) {
+        QObject* junctionWindow = host.openWindows().junctionDepth;
+        if (m_pointer.customer() && junctionWindow) {
             // The junction depth window steps through its junction points.
-            QMetaObject::invokeMethod(w->windows()->junctionDepthWindow.data(),
-                                      "selectNeighbourJunctionPoint",
+            QMetaObject::invokeMethod(junctionWindow, "selectNeighbourJunctionPoint",
                                       Q_ARG(int, nudge == Right ? 1 : 0));
             return;
         }
     }
 
-    QCPGraph* clicked = w->findGraph(w->legendClickedGraph);
+    QCPGraph* clicked = m_pointer.legendCurveOnChart();
     if (!clicked)
         return;
-    QAction* moveAction = isVertical(nudge) ? w->ui->actionCan_be_shifted_on_Y : w->ui->actionCan_be_shifted_on_X;
-    if (!(moveAction && moveAction->isChecked()) && !w->isReferenceLine(clicked->name()))
+    const PointerControls& c = m_pointer.controls();
+    QAction* moveAction = isVertical(nudge) ? c.moveActions[InteractionState::ShiftOnY]
+                                            : c.moveActions[InteractionState::ShiftOnX];
+    if (!(moveAction && moveAction->isChecked()) && !m_pointer.lines().isReferenceLine(clicked->name()))
         return;
     if (isVertical(nudge)) {
         shiftSelectedValues(nudge);
-        w->getCurveInfo(clicked);
+        host.showCurveInfo(clicked);
     } else {
-        w->shiftSelectedCurve_in_xAxis(keyDelta(nudge));
-        w->getCurveInfo(clicked);
-        w->replot();
-        w->repaint();
-        w->ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
+        host.shiftSelectedKeys(keyDelta(nudge));
+        host.showCurveInfo(clicked);
+        host.redraw();
+        c.window->repaint();
+        m_pointer.plot().replot(QCustomPlot::rpQueuedReplot);
     }
     qCDebug(lcTrace) << "KeyMap::nudge" << int(nudge) << "{ END";
 }
@@ -172,14 +183,14 @@ void KeyMap::shiftSelectedValues(NudgeRules::Nudge nudge)
 {
     // Each curve by its own value axis: a factor on a logarithmic one, a
     // share of the visible range on a linear one.
-    for (QCPGraph* graph : w->plotGraphs()) {
+    for (QCPGraph* graph : m_pointer.curves().graphs()) {
         if (!graph->selected())
             continue;
         QCPAxis* axis = graph->valueAxis();
         const double delta = isLogValueAxis(axis)
                                  ? NudgeRules::logFactor(nudge)
                                  : NudgeRules::linearDelta(nudge, axis->range().lower, axis->range().upper);
-        w->shiftCurve_in_yAxis(graph, delta, -1e20, 1e20);
+        m_pointer.host().shiftCurveValues(graph, delta);
     }
 }
 
@@ -187,97 +198,82 @@ void KeyMap::shiftSelectedValues(NudgeRules::Nudge nudge)
 
 void KeyMap::keyPress(QKeyEvent* event)
 {
-    Ui::VorlixWorkbench* ui = w->ui;
+    const PointerControls& c = m_pointer.controls();
+    PointerInteractionHost& host = m_pointer.host();
     switch (event->key()) {
     case Qt::Key_Plus:
         qCDebug(lcTrace) << "pressing '+'";
-        w->addReferenceLine_toTheRight();
+        m_pointer.lines().addSpaced(true);
         break;
     case Qt::Key_Minus:
         qCDebug(lcTrace) << "pressing '-' ";
-        w->addReferenceLine_toTheLeft();
+        m_pointer.lines().addSpaced(false);
         break;
     case Qt::Key_0:
-        w->press_key_0();
-        break;
     case Qt::Key_1:
-        w->press_key_1();
+    case Qt::Key_5:
+    case Qt::Key_9:
+        host.developerKey(event->key());
         break;
     case Qt::Key_3:
-        w->press_key_3();
-        break;
-    case Qt::Key_5:
-        w->test();
+        qCDebug(lcTrace) << "void VorlixWorkbench::press_key_3()";
+        if (!isReleaseBuild)
+            host.redraw();
         break;
     case Qt::Key_7:
-#if TESSALINE_RELEASE_BUILD
-        return;
-#else
-        w->buildRewindArrowDataAndCoppespondingFolderStructure();
-        break;
-#endif
     case Qt::Key_8:
 #if TESSALINE_RELEASE_BUILD
         return;
 #else
-        w->moveRewindedArrowDataToPresetDirectory();
+        host.developerKey(event->key());
         break;
 #endif
-    case Qt::Key_9:
-        w->press_key_9();
-        break;
     case Qt::Key_C:
         if (!locked())
-            w->on_actionSplit_selected_triggered();
+            host.splitSelectedCurves();
         break;
     case Qt::Key_D:
         // The action's toggled handler flips the panel when its state changes.
-        ui->actionControlPanel->setChecked(ui->layoutWidget->isVisible());
+        c.controlPanel->setChecked(c.controlPanelWidget->isVisible());
         break;
     case Qt::Key_F:
-        ui->actionFullScreen->setChecked(!w->isFullScreen());
+        c.fullScreen->setChecked(!c.window->isFullScreen());
         break;
     case Qt::Key_M:
-        qCDebug(lcTrace) << "currentMode: " << w->interaction()->currentMode;
+        qCDebug(lcTrace) << "currentMode: " << m_pointer.state().currentMode;
         if (event->modifiers() == Qt::AltModifier) {
             int selected = 0;
-            for (QCPGraph* graph : w->plotGraphs())
-                selected += graph->selected() && !w->isReferenceLine(graph->name());
-            ui->pushButton_curve_merge->setEnabled(selected == 2);
+            for (QCPGraph* graph : m_pointer.curves().graphs())
+                selected += graph->selected() && !m_pointer.lines().isReferenceLine(graph->name());
+            c.curveMerge->setEnabled(selected == 2);
         } else if (!locked()) {
-            w->on_actionMerge_selected_2_triggered();
+            host.mergeSelectedCurves();
         }
         break;
     case Qt::Key_N:
         qCDebug(lcTrace) << "BBB";
         break;
     case Qt::Key_Escape:
-        w->deSelectAll();
+        host.deselectAll();
         break;
     case Qt::Key_F1:
-        ui->horizontalSlider_Param_1->setFocus(Qt::TabFocusReason);
-        break;
     case Qt::Key_F2:
-        ui->horizontalSlider_Param_4->setFocus(Qt::TabFocusReason);
-        break;
     case Qt::Key_F3:
-        ui->horizontalSlider_Param_2->setFocus(Qt::TabFocusReason);
-        break;
     case Qt::Key_F4:
-        ui->horizontalSlider_Param_3->setFocus(Qt::TabFocusReason);
+        c.parameterSliders[event->key() - Qt::Key_F1]->setFocus(Qt::TabFocusReason);
         break;
     case Qt::Key_F5:
-        w->key_F5Pressed();
+        host.fitRangesKeepingBand();
         break;
     default:
         break;
     }
-    const int mode = w->interaction()->currentMode;
+    const int mode = m_pointer.state().currentMode;
     if (mode == InteractionState::mCurveShift || mode == InteractionState::mCurveMagnify) {
         if (event->key() == Qt::Key_PageUp)
-            w->keyBoardSelect_Curve(-1);
+            host.stepCurveSelection(-1);
         else if (event->key() == Qt::Key_PageDown)
-            w->keyBoardSelect_Curve(1);
+            host.stepCurveSelection(1);
     }
 }
 
@@ -303,9 +299,9 @@ void KeyMap::addRandomGraph()
                         yScale +
                     yOffset;
     }
-    TessalinePlot* plot = w->ui->customPlot;
-    QCPGraph* graph = plot->addGraph();
-    graph->setName(QStringLiteral("New graph %1").arg(plot->graphCount() - 1));
+    TessalinePlot& plot = m_pointer.plot();
+    QCPGraph* graph = plot.addGraph();
+    graph->setName(QStringLiteral("New graph %1").arg(plot.graphCount() - 1));
     graph->setData(keys, values);
     graph->setLineStyle(QCPGraph::LineStyle(random.draw() % 5 + 1));
     if (random.draw() % 100 > 50)
@@ -313,5 +309,5 @@ void KeyMap::addRandomGraph()
     QPen pen(QColor(random.draw() % 245 + 10, random.draw() % 245 + 10, random.draw() % 245 + 10));
     pen.setWidthF(r() * 2 + 1);
     graph->setPen(pen);
-    plot->replot();
+    plot.replot();
 }

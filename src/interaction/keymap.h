@@ -4,9 +4,9 @@
 
 #include "interaction/nudgerules.h"
 
+class PointerInteraction;
 class QKeyEvent;
 class QShortcut;
-class VorlixWorkbench;
 
 // The main window's keyboard: the window-wide shortcuts in their fixed
 // order, the key handler for the keys no shortcut takes, and the arrow-key
@@ -15,10 +15,11 @@ class VorlixWorkbench;
 class KeyMap
 {
 public:
-    explicit KeyMap(VorlixWorkbench* window) : w(window) {}
+    explicit KeyMap(PointerInteraction& pointer) : m_pointer(pointer) {}
 
     // Creates the shortcuts, parented to the window, and connects each to
-    // its slots in their order; returns them in the order of creation.
+    // the window's slots of its row in their order; returns them in the
+    // order of creation.
     QList<QShortcut*> createShortcuts();
 
     // The key handler of the keys no shortcut takes.
@@ -34,5 +35,5 @@ private:
     bool locked() const;
     void shiftSelectedValues(NudgeRules::Nudge nudge);
 
-    VorlixWorkbench* w;
+    PointerInteraction& m_pointer;
 };

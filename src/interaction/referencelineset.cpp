@@ -1,12 +1,18 @@
 #include "interaction/referencelineset.h"
 
 #include <QDebug>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
+#include "chart/axisrangemath.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelinerules.h"
+#include "interaction/referencelinesethost.h"
+#include "numerics/smath.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "platform/debugchannel.h"
@@ -59,14 +65,80 @@ double firstValueOf(const QCPGraph* line)
 {
     return line->data()->isEmpty() ? 0 : line->data()->constBegin()->value;
 }
+
+double firstKeyOrZero(const QCPGraph* line)
+{
+    return line ? firstKeyOf(line) : 0;
+}
+
+double firstValueOrZero(const QCPGraph* line)
+{
+    return line ? firstValueOf(line) : 0;
+}
+
+const QColor positionalLineColor(0, 204, 255);
+const QColor referenceIntervalColor(255, 102, 0);
+const QColor warpingLineColor(255, 20, 147);
+
+// The position of a remembered boundary when it lies strictly inside the
+// range, else the point between the range's linear centre and its end.
+double boundaryOrQuarter(double remembered, const QCPRange& range, bool left)
+{
+    if (range.lower < remembered && remembered < range.upper)
+        return remembered;
+    const double centre = (range.lower + range.upper) / 2;
+    return left ? (centre + range.lower) / 2 : (centre + range.upper) / 2;
+}
+
+// The host of a set that no window shows.
+class DetachedHost : public ReferenceLineSetHost
+{
+public:
+    DetachedHost(QCustomPlot* plot, std::function<void(QCPGraph*)> remove)
+        : m_plot(plot), m_remove(std::move(remove))
+    {
+    }
+    void redraw() override { m_plot->replot(QCustomPlot::rpQueuedReplot); }
+    void takeOffChart(QCPGraph* line) override
+    {
+        if (m_remove)
+            m_remove(line);
+        else
+            m_plot->removeGraph(line);
+    }
+    void warn(const QString& text) override { qCDebug(lcTrace).noquote() << text; }
+    QString askText(const QString&, const QString&, const QString&, bool* ok) override
+    {
+        *ok = false;
+        return {};
+    }
+    QCPGraph* legendCurve() override { return nullptr; }
+    void resetLegendCurve() override {}
+    void freeAxes() override {}
+    void deselectAll() override {}
+    void renewCurveAverage() override {}
+    void recolour(QCPGraph*, const QColor&) override {}
+    void shiftCurveKeys(QCPGraph*, double) override {}
+    void shiftCurveValues(QCPGraph*, double) override {}
+    QCPRange y1CurveSpan() override { return m_plot->yAxis->range(); }
+
+private:
+    QCustomPlot* m_plot;
+    std::function<void(QCPGraph*)> m_remove;
+};
 } // namespace
 
-ReferenceLineSet::ReferenceLineSet(QCustomPlot* plot, const InteractionState* state,
-                                   std::function<void(QCPGraph*)> remove, QObject* parent)
-    : QObject(parent), m_plot(plot), m_state(state), m_remove(std::move(remove))
+ReferenceLineSet::ReferenceLineSet(QCustomPlot* plot, InteractionState& state,
+                                   std::unique_ptr<ReferenceLineSetHost> host, QObject* parent)
+    : QObject(parent), m_plot(plot), m_state(&state), m_host(std::move(host))
 {
-    if (!m_remove)
-        m_remove = [this](QCPGraph* line) { m_plot->removeGraph(line); };
+}
+
+ReferenceLineSet::ReferenceLineSet(QCustomPlot* plot, InteractionState* state,
+                                   std::function<void(QCPGraph*)> remove, QObject* parent)
+    : ReferenceLineSet(plot, *state, std::make_unique<DetachedHost>(plot, std::move(remove)),
+                       parent)
+{
 }
 
 ReferenceLineSet::~ReferenceLineSet() = default;
@@ -309,7 +381,7 @@ void ReferenceLineSet::removeLines(const QList<QCPGraph*>& lines)
 {
     for (QCPGraph* line : lines) {
         forget(line);
-        m_remove(line);
+        m_host->takeOffChart(line);
     }
 }
 
@@ -391,7 +463,7 @@ int ReferenceLineSet::deleteUnRemovable(const QList<QCPGraph*>& lines)
         }
     }
     for (QCPGraph* line : qAsConst(removed))
-        m_remove(line);
+        m_host->takeOffChart(line);
     return removed.size();
 }
 
@@ -470,7 +542,7 @@ void ReferenceLineSet::removeSplitLine()
 {
     if (QCPGraph* line = m_splitLine) {
         m_splitLine = nullptr;
-        m_remove(line);
+        m_host->takeOffChart(line);
     }
 }
 
@@ -527,7 +599,7 @@ void ReferenceLineSet::removeAntiNegtiveBand()
         QCPGraph* graph = *line;
         *line = nullptr;
         if (graph)
-            m_remove(graph);
+            m_host->takeOffChart(graph);
     }
 }
 
@@ -539,4 +611,375 @@ void ReferenceLineSet::stretchAntiNegtiveBand()
     const QCPRange y = m_plot->yAxis->range();
     setTwoPoints(m_antiNegtiveUp, x.lower, y.upper, 0, y.upper);
     setTwoPoints(m_antiNegtiveDown, x.lower, y.lower, 0, y.lower);
+}
+
+// --- The window's commands ---
+
+QCPGraph* ReferenceLineSet::draw(const QString& type, const QColor& color, double startX,
+                                 double startY, double endX, double endY)
+{
+    QCPGraph* line = create(type, color, startX, startY, endX, endY);
+    if (line)
+        m_host->redraw();
+    return line;
+}
+
+QCPGraph* ReferenceLineSet::drawAt(double pos, const QString& type, const QColor& color)
+{
+    QCPGraph* line = createAt(pos, type, color);
+    if (line)
+        m_host->redraw();
+    return line;
+}
+
+QCPGraph* ReferenceLineSet::drawDescribed(const QString& description, double pos,
+                                          const QString& type, const QColor& color)
+{
+    const bool vertical = type == QLatin1String("vertical");
+    if (!vertical && type != QLatin1String("horizon"))
+        return nullptr;
+    qCDebug(lcTrace).noquote() << description + QStringLiteral(": ") + QString::number(pos);
+    QCPGraph* line = createAt(pos, type, color);
+    if (!vertical)
+        line->setValueAxis(pos < 1e8 ? m_plot->yAxis2 : m_plot->yAxis);
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
+    return line;
+}
+
+QCPGraph* ReferenceLineSet::drawNew(const QString& type, double positionCode)
+{
+    return draw(type, referenceLineColor, positionCode);
+}
+
+void ReferenceLineSet::addSpaced(bool toRight)
+{
+    double pos = 0;
+    if (!ReferenceLineRules::spacedPosition(QVector<double>::fromList(selectedVerticalPositions()),
+                                            toRight, &pos)) {
+        m_host->warn(QStringLiteral("selected vertical reference lines must >= 2"));
+        return;
+    }
+    QCPGraph* line = draw(QStringLiteral("vertical"), referenceLineColor, pos);
+    // The new line joins the selection: the next press goes on from it.
+    line->setSelection(QCPDataSelection(line->data()->dataRange()));
+    m_host->redraw();
+}
+
+void ReferenceLineSet::drawWarpingPath(const QList<QPoint>& path, QCPGraph* curve1,
+                                       QCPGraph* curve2)
+{
+    if (!curve1 || !curve2)
+        return;
+    const auto data1 = curve1->data();
+    const auto data2 = curve2->data();
+    for (const QPoint& pair : path) {
+        const int i = pair.x();
+        const int j = pair.y();
+        if (i < 0 || j < 0 || i >= data1->size() || j >= data2->size())
+            continue;
+        const QCPGraphData& a = *(data1->constBegin() + i);
+        const QCPGraphData& b = *(data2->constBegin() + j);
+        create(QStringLiteral("freeline"), warpingLineColor, a.key, a.value, b.key, b.value);
+    }
+    m_host->redraw();
+}
+
+QCPGraph* ReferenceLineSet::drawUnRemovableVertical(double pos, const QString& id)
+{
+    QCPGraph* line = createUnRemovableVertical(pos, id);
+    m_host->redraw();
+    return line;
+}
+
+QCPGraph* ReferenceLineSet::drawUnRemovableHorizon(double pos, const QColor& color,
+                                                   const QString& id, bool onY2)
+{
+    QCPGraph* line = createUnRemovableHorizon(pos, color, id, onY2);
+    m_host->redraw();
+    return line;
+}
+
+QCPGraph* ReferenceLineSet::drawSaved(const QJsonObject& saved)
+{
+    // Only points that are arrays of two numbers count; anything else in the
+    // first two places makes the object unreadable.
+    QVector<double> xs, ys;
+    const QJsonArray curveData = saved.value(QStringLiteral("curveData")).toArray();
+    for (int i = 0; i < std::min(2, int(curveData.size())); ++i) {
+        const QJsonArray point = curveData.at(i).toArray();
+        if (point.size() < 2 || !point.at(0).isDouble() || !point.at(1).isDouble())
+            break;
+        xs << point.at(0).toDouble();
+        ys << point.at(1).toDouble();
+    }
+    const QString savedName = saved.value(QStringLiteral("name")).toString();
+    const ReferenceLineRules::SavedLine read = ReferenceLineRules::readSavedLine(
+        xs, ys, saved.value(QStringLiteral("valueAxis")).toString());
+    if (read.kind == ReferenceLineRules::SavedLine::Invalid) {
+        qCDebug(lcTrace).noquote() << "reference line skipped (needs two finite points): " + savedName;
+        return nullptr;
+    }
+    QColor color(saved.value(QStringLiteral("color")).toString());
+    if (!color.isValid())
+        color = referenceLineColor;
+    QCPGraph* line = nullptr;
+    if (read.kind == ReferenceLineRules::SavedLine::Free)
+        line = draw(read.type(), color, read.x0, read.y0, read.x1, read.y1);
+    else
+        line = drawAt(read.position(), read.type(), color);
+    qCDebug(lcTrace).noquote() << "reference line created at pos " + QString::number(read.position())
+                                      + " type: " + read.type() + " referenceLineName: " + savedName;
+    return line;
+}
+
+void ReferenceLineSet::showAverageBoundaries(bool shown)
+{
+    if (shown) {
+        if (avgBoundaryLineLeft || avgBoundaryLineRight)
+            return;
+        const QCPRange x = m_plot->xAxis->range();
+        avgBoundaryLineLeft = draw(QStringLiteral("vertical"), positionalLineColor,
+                                   boundaryOrQuarter(avgBoundaryLineLeftPos, x, true));
+        avgBoundaryLineRight = draw(QStringLiteral("vertical"), positionalLineColor,
+                                    boundaryOrQuarter(avgBoundaryLineRightPos, x, false));
+        makeUnRemovable(avgBoundaryLineLeft);
+        makeUnRemovable(avgBoundaryLineRight);
+    } else {
+        for (QPointer<QCPGraph>* line : {&avgBoundaryLineLeft, &avgBoundaryLineRight}) {
+            if (*line) {
+                (line == &avgBoundaryLineLeft ? avgBoundaryLineLeftPos : avgBoundaryLineRightPos) =
+                    firstKeyOrZero(*line);
+                dropUnRemovable(*line);
+            }
+            *line = nullptr;
+        }
+        m_host->deselectAll();
+    }
+    m_host->renewCurveAverage();
+}
+
+void ReferenceLineSet::showBackgroundInterval(bool shown)
+{
+    const bool y1Log = isLog(m_plot->yAxis);
+    const bool y2Log = isLog(m_plot->yAxis2);
+    if (shown) {
+        if (intervalLineLeft)
+            return;
+        const QCPRange x = m_plot->xAxis->range();
+        intervalLineLeft = draw(QStringLiteral("vertical"), referenceIntervalColor,
+                                boundaryOrQuarter(intervalLineLeftPos, x, true));
+        intervalLineRight = draw(QStringLiteral("vertical"), referenceIntervalColor,
+                                 boundaryOrQuarter(intervalLineRightPos, x, false));
+        const QCPRange y1 = m_plot->yAxis->range();
+        double level = intervalLineLevelPos;
+        if (!(y1.lower < level && level < y1.upper))
+            level = std::pow(10.0, (std::log10(AxisRangeMath::atFraction(y1.lower, y1.upper, 0.5, y1Log))
+                                    + std::log10(y1.upper))
+                                       / 2);
+        QCPGraph* curve = m_host->legendCurve();
+        if (curve && curve->valueAxis() == m_plot->yAxis) {
+            intervalLineLevel = draw(QStringLiteral("horizon"), referenceIntervalColor, level);
+        } else if (curve && curve->valueAxis() == m_plot->yAxis2) {
+            const QCPRange y2 = m_plot->yAxis2->range();
+            double level2 =
+                SMath::get_LogInterpolation_yPos(level, y1.lower, y1.upper, y2.lower, y2.upper);
+            if (!(y2.lower < level2 && level2 < y2.upper))
+                level2 = std::pow(10.0,
+                                  (std::log10(AxisRangeMath::atFraction(y2.lower, y2.upper, 0.5, y2Log))
+                                   + std::log10(y2.upper))
+                                      / 2);
+            intervalLineLevel = draw(QStringLiteral("horizonY2"), referenceIntervalColor, level2);
+        } else {
+            qCDebug(lcTrace) << "reference interval: no level line (no legend-clicked curve on Y1 or Y2)";
+        }
+        for (QCPGraph* line :
+             {intervalLineLeft.data(), intervalLineRight.data(), intervalLineLevel.data()})
+            makeUnRemovable(line);
+    } else {
+        if (!intervalLineLeft || !intervalLineRight)
+            return;
+        intervalLineLeftPos = firstKeyOrZero(intervalLineLeft);
+        intervalLineRightPos = firstKeyOrZero(intervalLineRight);
+        if (QCPGraph* level = intervalLineLevel) {
+            double value = firstValueOrZero(level);
+            if (level->name().startsWith(QLatin1String("`HorizonY2"))) {
+                const QCPRange y1 = m_plot->yAxis->range();
+                const QCPRange y2 = m_plot->yAxis2->range();
+                value = SMath::get_LogInterpolation_xPos(value, y1.lower, y1.upper, y2.lower, y2.upper);
+            }
+            intervalLineLevelPos = value;
+        }
+        for (QPointer<QCPGraph>* line : {&intervalLineLeft, &intervalLineRight, &intervalLineLevel}) {
+            if (*line)
+                dropUnRemovable(*line);
+            *line = nullptr;
+        }
+    }
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+bool ReferenceLineSet::isVertical(const QCPGraph* graph)
+{
+    if (!graph || graph->data()->size() != 2)
+        return false;
+    return graph->data()->constBegin()->key == (graph->data()->constBegin() + 1)->key;
+}
+
+int ReferenceLineSet::selectedVerticalCount() const
+{
+    return int(std::count_if(m_vertical.begin(), m_vertical.end(),
+                             [](QCPGraph* line) { return line->selected(); }));
+}
+
+QList<double> ReferenceLineSet::selectedVerticalPositions() const
+{
+    QList<double> positions;
+    for (QCPGraph* line : m_vertical)
+        if (line->selected())
+            positions.append(firstKeyOf(line));
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+QCPGraph* ReferenceLineSet::firstSelectedLine() const
+{
+    for (QCPGraph* graph : m_plot->selectedGraphs())
+        if (isReferenceLineGraph(graph))
+            return graph;
+    return nullptr;
+}
+
+bool ReferenceLineSet::allSelectedAreLines() const
+{
+    const QList<QCPGraph*> selected = m_plot->selectedGraphs();
+    if (selected.isEmpty())
+        return false;
+    return std::all_of(selected.begin(), selected.end(),
+                       [this](QCPGraph* graph) { return isReferenceLineGraph(graph); });
+}
+
+void ReferenceLineSet::setLinesSelectable(bool selectable)
+{
+    for (QCPGraph* graph : curveGraphs(m_plot))
+        if (isReferenceLineGraph(graph))
+            graph->setSelectable(selectable ? QCP::stWhole : QCP::stNone);
+}
+
+void ReferenceLineSet::deselectLines()
+{
+    for (QCPGraph* graph : m_plot->selectedGraphs())
+        if (isReferenceLineGraph(graph))
+            graph->setSelection(QCPDataSelection());
+    m_state->currentMode = InteractionState::mWindow;
+    m_host->freeAxes();
+}
+
+void ReferenceLineSet::recolour(QCPGraph* line, const QColor& color)
+{
+    if (!line)
+        return;
+    m_host->recolour(line, color);
+    // The next theme pass gives the line the theme's pens of its new colour.
+    markToDress(line);
+}
+
+void ReferenceLineSet::shiftVerticalTo(QCPGraph* line, double pos)
+{
+    if (!line)
+        return;
+    qCDebug(lcTrace) << "referenceLine Name: " << line->name() << "posL " << pos
+                     << "delta: " << firstKeyOf(line) - pos;
+    // Both points are placed again: a shift of the curve keeps one point per key.
+    moveVertical(line, pos);
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void ReferenceLineSet::tiltVerticalTo(QCPGraph* line, double pos)
+{
+    if (!line)
+        return;
+    const QCPRange span = m_host->y1CurveSpan();
+    // The keys differ so that both points stay.
+    line->data()->set(QVector<QCPGraphData>{{pos, span.upper}, {pos + 0.00001, span.lower}}, true);
+    m_host->redraw();
+}
+
+void ReferenceLineSet::askAndMoveSelected()
+{
+    QList<QCPGraph*> targets;
+    for (QCPGraph* graph : m_plot->selectedGraphs())
+        if (isReferenceLineGraph(graph))
+            targets.append(graph);
+    QCPGraph* clicked = m_host->legendCurve();
+    if (targets.isEmpty() || !clicked || clicked->data()->isEmpty())
+        return;
+    bool ok = false;
+    const QString text = m_host->askText(
+        QStringLiteral("Reference lines will be moved to the location you desired."),
+        QStringLiteral("Please input a position"), QString(), &ok);
+    if (!ok)
+        return;
+    const double pos = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(pos))
+        return;
+    const double k = firstKeyOf(clicked);
+    const double v = firstValueOf(clicked);
+    for (QCPGraph* target : targets) {
+        if (isVertical(target))
+            m_host->shiftCurveKeys(target, k - pos);
+        else
+            m_host->shiftCurveValues(target, target->valueAxis() && isLog(target->valueAxis())
+                                                 ? v / pos
+                                                 : v - pos);
+    }
+}
+
+void ReferenceLineSet::stretchInView()
+{
+    stretch();
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void ReferenceLineSet::dropSelected()
+{
+    removeSelected();
+    settleAfterRemoval();
+}
+
+void ReferenceLineSet::dropAll()
+{
+    removeAll();
+    settleAfterRemoval();
+}
+
+void ReferenceLineSet::dropVertical(QCPGraph* line)
+{
+    if (!line)
+        return;
+    deleteVertical(line);
+    settleAfterRemoval();
+}
+
+void ReferenceLineSet::dropHorizon(QCPGraph* line)
+{
+    if (!line)
+        return;
+    deleteHorizon(line);
+    settleAfterRemoval();
+}
+
+void ReferenceLineSet::dropUnRemovable(QCPGraph* line)
+{
+    if (deleteUnRemovable(line))
+        settleAfterRemoval();
+}
+
+void ReferenceLineSet::settleAfterRemoval()
+{
+    if (m_plot->selectedGraphs().isEmpty()) {
+        m_state->currentMode = InteractionState::mWindow;
+        m_host->resetLegendCurve();
+    }
+    m_host->freeAxes();
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -5,14 +5,18 @@
 #include <QList>
 #include <QObject>
 #include <QPen>
+#include <QPoint>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "plot/chartwidget.h"
 
 class InteractionState;
+class QJsonObject;
+class ReferenceLineSetHost;
 
 // The reference lines of the main chart: the vertical, horizontal (Y1 and
 // Y2) and free lines with the unremovable ones among them, their colours,
@@ -20,14 +24,21 @@ class InteractionState;
 // two lines of the anti-negative band. Every line is an ordinary chart graph
 // of two points without a legend entry; this set tells them apart from the
 // curves. A name index answers isReferenceLine without walking the lists,
-// and lines that leave the chart by any road drop out of the lists.
+// and lines that leave the chart by any road drop out of the lists. The
+// window's commands on lines (the menu's lines, the keys' lines, the boxes
+// of the boundary and interval lines, the removals) live here too; they
+// reach the window through the host.
 class ReferenceLineSet : public QObject
 {
     Q_OBJECT
 public:
-    // remove takes a line off the chart (the main window also drops its
-    // side-map entries); the state gives the last mouse position.
-    ReferenceLineSet(QCustomPlot* plot, const InteractionState* state,
+    // The state gives the last mouse position, and the mode that removals
+    // end in; the host everything else.
+    ReferenceLineSet(QCustomPlot* plot, InteractionState& state,
+                     std::unique_ptr<ReferenceLineSetHost> host, QObject* parent = nullptr);
+    // A set without a window: remove takes a line off the chart, redraws
+    // are queued replots, and whatever a window would give is left out.
+    ReferenceLineSet(QCustomPlot* plot, InteractionState* state,
                      std::function<void(QCPGraph*)> remove, QObject* parent = nullptr);
     ~ReferenceLineSet() override;
 
@@ -114,6 +125,72 @@ public:
     void removeAntiNegtiveBand();
     void stretchAntiNegtiveBand();
 
+    // --- The window's commands: each change, then its redraw ---
+    // As create, createAt; then a redraw when a line was made.
+    QCPGraph* draw(const QString& type, const QColor& color, double startX = 0, double startY = 0,
+                   double endX = 0, double endY = 0);
+    QCPGraph* drawAt(double pos, const QString& type, const QColor& color);
+    // A "vertical" or "horizon" line at pos as it stands, noted under the
+    // description; a level below 1e8 is drawn against Y2, where the small
+    // values live. Null for another type.
+    QCPGraph* drawDescribed(const QString& description, double pos, const QString& type,
+                            const QColor& color);
+    // A line of the set's colour at a position code (centreCode for the
+    // menu, mouseCode for the keys).
+    QCPGraph* drawNew(const QString& type, double positionCode);
+    // A vertical line spaced as the two last selected ones, right or left
+    // of them, which joins the selection; a warning with fewer than two.
+    void addSpaced(bool toRight);
+    // A free line between each pair of points of a warping path.
+    void drawWarpingPath(const QList<QPoint>& path, QCPGraph* curve1, QCPGraph* curve2);
+    QCPGraph* drawUnRemovableVertical(double pos, const QString& id);
+    QCPGraph* drawUnRemovableHorizon(double pos, const QColor& color, const QString& id, bool onY2);
+    // A line of a project file: "curveData" (two points), "valueAxis",
+    // "color"; null for an object without two finite points.
+    QCPGraph* drawSaved(const QJsonObject& saved);
+    // The boundary lines of the curve information panel's average, and the
+    // background reference interval, shown or taken away; they come back
+    // where they were when they went, if that is still in view.
+    void showAverageBoundaries(bool shown);
+    void showBackgroundInterval(bool shown);
+
+    // Two points on one key.
+    static bool isVertical(const QCPGraph* graph);
+    int selectedVerticalCount() const;
+    QList<double> selectedVerticalPositions() const;
+    // The first selected graph that is a line, else null.
+    QCPGraph* firstSelectedLine() const;
+    bool allSelectedAreLines() const;
+    static QColor boundaryLeftColor() { return QColor(204, 153, 0); }
+    static QColor boundaryRightColor() { return QColor(153, 102, 0); }
+
+    void setLinesSelectable(bool selectable);
+    // The lines unselected, the chart back in window mode with free axes.
+    void deselectLines();
+    // A new colour; the next theme pass gives the line its pens in it.
+    void recolour(QCPGraph* line, const QColor& color);
+
+    // As moveVertical, then a queued replot.
+    void shiftVerticalTo(QCPGraph* line, double pos);
+    // Two points a hair apart in key, from the top to the bottom of the
+    // curves on Y1, so that both stay: such a line is not vertical.
+    void tiltVerticalTo(QCPGraph* line, double pos);
+    // The selected lines moved to the typed position ("Move To").
+    void askAndMoveSelected();
+    // As stretch, then a queued replot.
+    void stretchInView();
+
+    // The removals, each followed by settleAfterRemoval.
+    void dropSelected();
+    void dropAll();
+    void dropVertical(QCPGraph* line);
+    void dropHorizon(QCPGraph* line);
+    // Nothing for a line that is not unremovable.
+    void dropUnRemovable(QCPGraph* line);
+    // With nothing selected any more the chart pans again and the
+    // legend-clicked curve is the first curve; the axes are free.
+    void settleAfterRemoval();
+
     // Colour and pen width of lines made from the menu, the keys and the
     // spacing keys; lines already drawn keep theirs.
     QColor referenceLineColor = QColor(170, 0, 170);
@@ -150,8 +227,8 @@ private:
     bool isLog(const QCPAxis* axis) const;
 
     QCustomPlot* m_plot;
-    const InteractionState* m_state;
-    std::function<void(QCPGraph*)> m_remove;
+    InteractionState* m_state;
+    std::unique_ptr<ReferenceLineSetHost> m_host;
     QList<QCPGraph*> m_vertical;
     QList<QCPGraph*> m_horizon;
     QList<QCPGraph*> m_free;

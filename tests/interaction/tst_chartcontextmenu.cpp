@@ -97,7 +97,7 @@ void TestChartContextMenu::referenceLineSelected()
     selectWhole(wb->createReferenceLine(15.0));
     QCOMPARE(rightClick(wb.window), QStringList{QStringLiteral("Move To")});
     // The entry asks where to move the line.
-    QMenu* menu = ChartContextMenu(wb.window).build();
+    QMenu* menu = ChartContextMenu(wb->pointerInteraction()).build();
     wb.prompter->calls.clear();
     menu->actions().first()->trigger();
     QVERIFY(!wb.prompter->calls.isEmpty());
@@ -164,7 +164,7 @@ void TestChartContextMenu::curvesSelectedInTheDeliveredEdition()
     QCOMPARE(wb->legendClickedGraphName, QStringLiteral("B-1"));
 
     // "Add Label" puts the curve's name on the chart.
-    QMenu* menu = ChartContextMenu(wb.window).build();
+    QMenu* menu = ChartContextMenu(wb->pointerInteraction()).build();
     QAction* addLabel = menu->actions().first()->menu()->actions().at(2);
     QCOMPARE(addLabel->text(), QStringLiteral("Add Label"));
     addLabel->trigger();
@@ -219,7 +219,7 @@ void TestChartContextMenu::avgRectangleSelected()
     QCOMPARE(rightClick(wb.window), (QStringList{"Mtx List", "-", "Si-1", "Ge-1"}));
 
     // Choosing a curve toggles whether it applies to the label's range.
-    QMenu* menu = ChartContextMenu(wb.window).build();
+    QMenu* menu = ChartContextMenu(wb->pointerInteraction()).build();
     QAction* geEntry = menu->actions().at(3);
     QVERIFY(geEntry->isCheckable() && geEntry->isChecked());
     geEntry->trigger();

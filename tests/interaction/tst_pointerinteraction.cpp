@@ -1,0 +1,490 @@
+// The chart's pointer and keys on a bare chart, without a main window: a
+// shift drag of the selected curve with its undo note and the windows that
+// follow it, the drags that are refused, the move actions, the red point,
+// the split line's field, an arrow-key nudge and the marker items.
+#include <QTest>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QWidget>
+
+#include "chart/curveattributestore.h"
+#include "chart/curvestore.h"
+#include "chart/curvestorehost.h"
+#include "files/undoservice.h"
+#include "interaction/datapointeditor.h"
+#include "interaction/interactionmodes.h"
+#include "interaction/interactionstate.h"
+#include "interaction/keymap.h"
+#include "interaction/markeritems.h"
+#include "interaction/pointerinteraction.h"
+#include "interaction/pointerinteractionhost.h"
+#include "interaction/referencelineset.h"
+#include "interaction/splitline.h"
+#include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
+#include "support/chartfixtures.h"
+
+namespace {
+
+// The curve store's window, of which the pointer needs nothing.
+class QuietCurveStoreHost : public CurveStoreHost
+{
+public:
+    void redraw() override {}
+    void warn(const QString&) override {}
+    QString askText(const QString&, const QString&, const QString&, bool* ok) override
+    {
+        *ok = false;
+        return {};
+    }
+    void setSelectedFlag(QCPGraph*, bool) override {}
+    void deselectAll() override {}
+    void pushSnapshot(const QString&) override {}
+    void beginCompoundEdit(const QString&) override {}
+    void endCompoundEdit() override {}
+    bool isCustomerEdition() const override { return false; }
+    QCPGraph* duplicateCurve(const QString&) override { return nullptr; }
+    void announceLegend() override {}
+    QCPGraph* legendClickedCurve() override { return nullptr; }
+    QString contextMenuCurveName() override { return {}; }
+    void runOnLegendClickedCurve(const QString&, const std::function<void(QCPGraph*)>&) override {}
+    QString selectedCurvesNote(const QString& action) override { return action; }
+    void showCurveInfo(QCPGraph*) override {}
+    void renewAxisLock() override {}
+};
+
+// An analysis window that follows drags: it counts what it is told.
+class FollowingWindow : public QObject
+{
+    Q_OBJECT
+public:
+    int steps = 0;
+public slots:
+    void renewBoundariesInput_byMouseDragging() { ++steps; }
+};
+
+// Records what the pointer asks of its window.
+class FakePointerHost : public PointerInteractionHost
+{
+public:
+    explicit FakePointerHost(TessalinePlot* chart) : plot(chart)
+    {
+        redPointTracer = new QCPItemTracer(chart);
+    }
+
+    void redraw() override { ++redraws; }
+    void tellStatus(const QString& text) override { statuses << text; }
+    void reportFailure(const QString& text) override { statuses << text; }
+    QCPAxis* thirdAxis() override { return nullptr; }
+    QCPItemTracer* redPoint() override { return redPointTracer; }
+    QCPItemTracer* hoverMarker() override { return nullptr; }
+    QColor hoverRingColor() override { return Qt::white; }
+    void followViewLater() override {}
+
+    QCPGraph* legendCurve() override { return legend; }
+    void setLegendCurve(QCPGraph* curve) override { legend = curve; }
+    QCPGraph* clickedCurve() override { return clicked; }
+    void setClickedCurve(QCPGraph* curve) override { clicked = curve; }
+    void noteLegendCurveBeforeClick(const QString&) override {}
+    void noteMenuCurve(const QString&) override {}
+    QCPGraph* firstSelectedCurve() override
+    {
+        for (int i = 0; i < plot->graphCount(); ++i)
+            if (plot->graph(i)->selected())
+                return plot->graph(i);
+        return nullptr;
+    }
+    void showCurveInfo(QCPGraph*) override {}
+    void showRedPointInfo(QCPItemTracer*) override {}
+    void highlightAsClicked(QCPGraph*) override {}
+    void selectAlone(QCPGraph*, bool) override {}
+    void followSelection() override {}
+    void standOutLegendCurve() override {}
+    void deselectAll() override {}
+    void stepCurveSelection(int) override {}
+
+    void pushSnapshot(const QString& note) override { notes << note; }
+    void setMagnifying(bool) override {}
+    void showMagnification(double x, double y) override
+    {
+        magnifications << QStringLiteral("%1 %2").arg(x).arg(y);
+    }
+    QPointF curveMagnification(QCPGraph*) override { return {1, 1}; }
+    double magnifyPivot(QCPGraph*) override { return 0; }
+    void leaveMathOperation() override {}
+    void shiftSelectedKeys(double delta) override { keyShifts << delta; }
+    void shiftCurveValues(QCPGraph*, double) override {}
+    QList<QCPGraphData> levelCrossings(QCPGraph*, double) override { return {}; }
+
+    AnalysisWindows openWindows() override
+    {
+        AnalysisWindows open;
+        open.range = rangeWindow;
+        return open;
+    }
+    LabelManager* labels() override { return nullptr; }
+    bool offsetManagerShown() override { return false; }
+    bool isOffsetCurveChecked(const QString&) override { return true; }
+    void offsetCurveFollowsDrag(const QString&) override {}
+    void offsetCurvesFollowRelease() override {}
+    QString reworkInUse() override { return {}; }
+    void followArrowHover() override {}
+    void openArrowOfItem(QCPAbstractItem*) override {}
+
+    void splitSelectedCurves() override {}
+    void mergeSelectedCurves() override {}
+    void fitRangesKeepingBand() override {}
+    void developerKey(int) override {}
+    void removeSelection() override {}
+    void removeEverything() override {}
+
+    TessalinePlot* plot;
+    QCPItemTracer* redPointTracer;
+    QCPGraph* legend = nullptr;
+    QCPGraph* clicked = nullptr;
+    QObject* rangeWindow = nullptr;
+    QStringList statuses;
+    QStringList notes;
+    QStringList magnifications;
+    QList<double> keyShifts;
+    int redraws = 0;
+};
+
+void sendToPointer(PointerInteraction& pointer, QEvent::Type type, QPoint pixel,
+                   Qt::MouseButton button)
+{
+    QMouseEvent event(type, pixel, button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
+                      Qt::NoModifier);
+    if (type == QEvent::MouseButtonPress)
+        pointer.press(&event);
+    else if (type == QEvent::MouseMove)
+        pointer.move(&event);
+    else
+        pointer.release(&event);
+}
+
+} // namespace
+
+class TestPointerInteraction : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void dragShiftsTheSelectedCurve();
+    void refusedDrags_data();
+    void refusedDrags();
+    void moveActionsShowTheirAxisLines_data();
+    void moveActionsShowTheirAxisLines();
+    void redPointStepsAndNudges();
+    void splitLineWritesItsField_data();
+    void splitLineWritesItsField();
+    void arrowKeyNudgesTheSelectedCurves();
+    void markerItems();
+
+private:
+    QPoint pixelOf(double key, double value) const;
+
+    // The form's controls, on one window.
+    std::unique_ptr<QWidget> m_window;
+    PointerControls m_controls;
+    std::unique_ptr<TessalinePlot> m_plot;
+    std::unique_ptr<InteractionState> m_state;
+    std::unique_ptr<ReferenceLineSet> m_lines;
+    std::unique_ptr<CurveAttributeStore> m_attributes;
+    std::unique_ptr<UndoService> m_undo;
+    std::unique_ptr<CurveStore> m_curves;
+    std::unique_ptr<PointerInteraction> m_pointer;
+    FakePointerHost* m_host = nullptr;
+    QCPGraph* m_b = nullptr;
+};
+
+void TestPointerInteraction::init()
+{
+    m_window = std::make_unique<QWidget>();
+    QWidget* w = m_window.get();
+    m_controls.window = w;
+    m_controls.mousePosition = new QLabel(w);
+    m_controls.showY3Axis = new QCheckBox(w);
+    m_controls.curveDescription = new QLineEdit(w);
+    m_controls.xLock = new QPushButton(w);
+    m_controls.y1Lock = new QPushButton(w);
+    m_controls.y2Lock = new QPushButton(w);
+    m_controls.y3Lock = new QPushButton(w);
+    for (QAction*& action : m_controls.moveActions) {
+        action = new QAction(w);
+        action->setCheckable(true);
+    }
+    m_controls.mathOperation = new QGroupBox(w);
+    m_controls.locked = new QCheckBox(w);
+    m_controls.curveSplit = new QPushButton(w);
+    m_controls.curveMerge = new QPushButton(w);
+    m_controls.mergeCurve = new QPushButton(w);
+    m_controls.mathEnable = new QPushButton(w);
+    m_controls.splitMenu = new QMenu(w);
+    m_controls.mergeMenu = new QMenu(w);
+    m_controls.splitLine = new QCheckBox(w);
+    m_controls.splitField = new QLineEdit(w);
+    m_controls.getPoint = new QPushButton(w);
+    m_controls.antiNegtiveMode = new QAction(w);
+    m_controls.antiNegtiveMode->setCheckable(true);
+    m_controls.controlPanel = new QAction(w);
+    m_controls.controlPanelWidget = new QWidget(w);
+    m_controls.fullScreen = new QAction(w);
+    for (QSlider*& slider : m_controls.parameterSliders)
+        slider = new QSlider(w);
+
+    // A laid-out chart, so that pixels have places.
+    m_plot = std::make_unique<TessalinePlot>();
+    m_plot->setGeometry(0, 0, 800, 600);
+    m_plot->xAxis->setRange(0, 100);
+    m_plot->yAxis->setRange(0, 10);
+    m_plot->replot();
+    m_state = std::make_unique<InteractionState>();
+    m_lines = std::make_unique<ReferenceLineSet>(
+        m_plot.get(), m_state.get(), [this](QCPGraph* line) { m_plot->removeGraph(line); });
+    m_attributes = std::make_unique<CurveAttributeStore>();
+    m_undo = std::make_unique<UndoService>();
+    m_curves = std::make_unique<CurveStore>(m_plot.get(), m_attributes.get(), m_lines.get(),
+                                            m_undo.get(), std::make_unique<QuietCurveStoreHost>());
+    auto host = std::make_unique<FakePointerHost>(m_plot.get());
+    m_host = host.get();
+    m_pointer = std::make_unique<PointerInteraction>(m_plot.get(), m_controls, cEngineer, *m_state,
+                                                     *m_curves, *m_attributes, *m_lines, *m_undo,
+                                                     std::move(host));
+
+    m_b = m_curves->addGraph();
+    m_b->setName(QStringLiteral("B-1"));
+    setGraphData(m_b, QVector<double>{10, 20, 30, 40, 50}, QVector<double>{1, 2, 3, 4, 5});
+    selectWhole(m_b);
+    m_host->legend = m_b;
+}
+
+void TestPointerInteraction::cleanup()
+{
+    m_pointer.reset();
+    m_curves.reset();
+    m_lines.reset();
+    m_plot.reset();
+    m_window.reset();
+}
+
+QPoint TestPointerInteraction::pixelOf(double key, double value) const
+{
+    return QPoint(int(m_plot->xAxis->coordToPixel(key)), int(m_plot->yAxis->coordToPixel(value)));
+}
+
+void TestPointerInteraction::dragShiftsTheSelectedCurve()
+{
+    FollowingWindow range;
+    m_host->rangeWindow = &range;
+    m_pointer->modes().enterShiftMode();
+    const QPoint from = pixelOf(30, 5);
+    const QPoint to = pixelOf(40, 5);
+    const double dx = m_plot->xAxis->pixelToCoord(to.x()) - m_plot->xAxis->pixelToCoord(from.x());
+
+    sendToPointer(*m_pointer, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    sendToPointer(*m_pointer, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    sendToPointer(*m_pointer, QEvent::MouseMove, to, Qt::LeftButton);
+    sendToPointer(*m_pointer, QEvent::MouseButtonRelease, to, Qt::LeftButton);
+
+    const QVector<double> keys = keysOf(m_b);
+    QCOMPARE(keys.size(), 5);
+    for (int i = 0; i < keys.size(); ++i)
+        QVERIFY2(qAbs(keys[i] - (10 * (i + 1) + dx)) < 1e-9, qPrintable(pointsOf(m_b)));
+    QCOMPARE(valuesOf(m_b), (QVector<double>{1, 2, 3, 4, 5}));
+    // One undo note for the whole drag, from its first step.
+    QCOMPARE(m_host->notes, QStringList{QStringLiteral("B-1  | before [Move] from 10")});
+    // The window heard of both steps and of the release.
+    QCOMPARE(range.steps, 3);
+    QCOMPARE(m_host->magnifications, QStringList{QStringLiteral("0 0")});
+    QVERIFY(!m_state->mousePressed);
+    QCOMPARE(m_state->dragStepCount, 0);
+}
+
+void TestPointerInteraction::refusedDrags_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<int>("moveAction");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("locked") << true << int(InteractionState::NoMoveAction)
+                            << "You are in ''Locked Mode'', please unchecked ''Locked'' : )";
+    QTest::newRow("magnify action, left button")
+        << false << int(InteractionState::MagnifyOnX)
+        << "You are in ''Magnify Mode'', please use ''Right button'' : )";
+}
+
+void TestPointerInteraction::refusedDrags()
+{
+    QFETCH(bool, locked);
+    QFETCH(int, moveAction);
+    QFETCH(QString, status);
+
+    m_pointer->modes().setLocked(locked);
+    if (moveAction != InteractionState::NoMoveAction)
+        m_pointer->modes().setMoveAction(moveAction, true);
+    m_pointer->modes().enterShiftMode();
+    sendToPointer(*m_pointer, QEvent::MouseButtonPress, pixelOf(30, 5), Qt::LeftButton);
+    sendToPointer(*m_pointer, QEvent::MouseMove, pixelOf(45, 5), Qt::LeftButton);
+
+    QCOMPARE(keysOf(m_b), (QVector<double>{10, 20, 30, 40, 50}));
+    QCOMPARE(m_host->statuses, QStringList{status});
+    // The refusal ends the drag as a release would.
+    QVERIFY(!m_state->mousePressed);
+}
+
+void TestPointerInteraction::moveActionsShowTheirAxisLines_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("xLine");
+    QTest::addColumn<bool>("yLine");
+    QTest::addColumn<int>("lockState");
+
+    QTest::newRow("shift on x") << int(InteractionState::ShiftOnX) << true << false
+                                << int(InteractionState::lockHorizontal);
+    QTest::newRow("shift on y") << int(InteractionState::ShiftOnY) << false << true
+                                << int(InteractionState::lockVertical);
+    QTest::newRow("magnify on x") << int(InteractionState::MagnifyOnX) << true << false
+                                  << int(InteractionState::lockHorizontal);
+    QTest::newRow("magnify on y") << int(InteractionState::MagnifyOnY) << false << true
+                                  << int(InteractionState::lockVertical);
+}
+
+void TestPointerInteraction::moveActionsShowTheirAxisLines()
+{
+    QFETCH(int, action);
+    QFETCH(bool, xLine);
+    QFETCH(bool, yLine);
+    QFETCH(int, lockState);
+
+    // Another action checked first: the key's action takes its place.
+    m_pointer->modes().setMoveAction((action + 1) % 4, true);
+    m_pointer->modes().checkMoveActionByKey(action);
+
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(m_controls.moveActions[i]->isChecked(), i == action);
+    QCOMPARE(m_pointer->modes().isXAxisLineSelected(), xLine);
+    QCOMPARE(m_pointer->modes().isY1AxisLineSelected(), yLine);
+    QCOMPARE(m_state->lockState, lockState);
+
+    m_pointer->modes().setMoveAction(action, false);
+    QCOMPARE(m_state->lockState, int(InteractionState::lockFree));
+    QVERIFY(!m_pointer->modes().isXAxisLineSelected() &&
+            !m_pointer->modes().isY1AxisLineSelected());
+}
+
+void TestPointerInteraction::redPointStepsAndNudges()
+{
+    DataPointEditor& editor = m_pointer->dataPoint();
+    QVERIFY(editor.canEdit(m_b));
+    editor.enter(m_b, 25);
+    QCOMPARE(m_state->currentMode, int(InteractionState::mPoint));
+    QCOMPARE(m_host->redPointTracer->graphKey(), 30.0);
+    QVERIFY(!m_controls.mathOperation->isEnabled());
+
+    editor.stepRight();
+    QCOMPARE(m_host->redPointTracer->graphKey(), 40.0);
+    // One step is 1/200 of the visible value range.
+    editor.stepUp();
+    QCOMPARE(valuesOf(m_b).value(3), 4.05);
+    QCOMPARE(m_host->notes, QStringList{QStringLiteral("B-1 | before [Modify Red Point]: Key_Up")});
+
+    // Locked, the red point stays where it is.
+    m_pointer->modes().setLocked(true);
+    editor.stepDown();
+    QCOMPARE(valuesOf(m_b).value(3), 4.05);
+    QCOMPARE(m_host->notes.size(), 1);
+
+    editor.hide();
+    QVERIFY(!m_host->redPointTracer->visible());
+    QCOMPARE(m_host->redPointTracer->graph(), nullptr);
+}
+
+void TestPointerInteraction::splitLineWritesItsField_data()
+{
+    QTest::addColumn<bool>("logX");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("position");
+
+    QTest::newRow("linear x") << false << "50" << 50.0;
+    // The field holds log10 x; the centre of 1 ... 10000 is 100.
+    QTest::newRow("logarithmic x") << true << "2" << 100.0;
+}
+
+void TestPointerInteraction::splitLineWritesItsField()
+{
+    QFETCH(bool, logX);
+    QFETCH(QString, field);
+    QFETCH(double, position);
+
+    if (logX) {
+        m_plot->xAxis->setScaleType(QCPAxis::stLogarithmic);
+        m_plot->xAxis->setRange(1, 10000);
+    }
+    SplitLine& split = m_pointer->splitLine();
+    m_controls.splitLine->setChecked(true);
+    split.setShown(true);
+    QVERIFY(m_lines->splitLine());
+    QCOMPARE(m_controls.splitField->text(), field);
+    QCOMPARE(split.fieldPosition(), position);
+    QCOMPARE(keysOf(m_lines->splitLine()).value(0), position);
+
+    // Unchecked by the user's way, with nothing selected.
+    m_b->setSelection(QCPDataSelection());
+    m_state->currentMode = InteractionState::mCurveShift;
+    m_host->legend = nullptr;
+    split.uncheck();
+    QVERIFY(!m_lines->splitLine());
+    QVERIFY(!m_controls.splitLine->isChecked());
+    QCOMPARE(m_state->currentMode, int(InteractionState::mWindow));
+    QCOMPARE(m_host->legend, m_b);
+}
+
+void TestPointerInteraction::arrowKeyNudgesTheSelectedCurves()
+{
+    KeyMap& keys = m_pointer->keys();
+    // Without a shift action the keys leave curves alone.
+    keys.nudge(NudgeRules::Right);
+    QVERIFY(m_host->keyShifts.isEmpty());
+
+    m_pointer->modes().setMoveAction(InteractionState::ShiftOnX, true);
+    keys.nudge(NudgeRules::Right);
+    keys.nudge(NudgeRules::BigLeft);
+    QCOMPARE(m_host->keyShifts, (QList<double>{-0.25, 10}));
+}
+
+void TestPointerInteraction::markerItems()
+{
+    MarkerItems& markers = m_pointer->markers();
+    m_b->setPen(QPen(Qt::darkGreen));
+    const int items = m_plot->itemCount();
+    QCPItemTracer* marker = markers.marker(20, m_b, Qt::white, QString());
+    QVERIFY(marker);
+    QCOMPARE(marker->pen().color(), QColor(Qt::darkGreen));
+    QVERIFY(!marker->interpolating());
+    QCOMPARE(m_plot->itemCount(), items + 1);
+    QCOMPARE(markers.marker(20, nullptr, Qt::white, QString()), nullptr);
+
+    QCPItemLine* line = markers.line(10, 1, 50, 5, m_b);
+    QCOMPARE(line->start->coords(), QPointF(10, 1));
+    markers.remove(marker);
+    markers.remove(line);
+    QCOMPARE(m_plot->itemCount(), items);
+    // An item the chart no longer holds is left alone.
+    markers.remove(marker);
+    QCOMPARE(m_host->redraws, 4);
+}
+
+QTEST_MAIN(TestPointerInteraction)
+#include "tst_pointerinteraction.moc"
