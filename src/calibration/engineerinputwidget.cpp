@@ -287,6 +287,14 @@ void EngineerInputWidget::calculate(double a, double b, double RSF)
                         pcorRowWarning);
         return;
     }
+    const CurveView elementPoints = curveView(element);
+    const CurveView ref1Points = curveView(ref1);
+    const QString refusal =
+        PcorVcselCalculation::refusal(element->name(), elementPoints, ref1->name(), ref1Points);
+    if (!refusal.isEmpty()) {
+        m_host->showMsg(refusal, pcorRowWarning);
+        return;
+    }
     PcorVcselCalculation::Factors factors;
     factors.a = a;
     factors.b = b;
@@ -294,11 +302,14 @@ void EngineerInputWidget::calculate(double a, double b, double RSF)
     factors.percentage = percentageLineEdit->text().toDouble();
     factors.max1 = max1LineEdit->text().toDouble();
     factors.max2 = max2LineEdit->text().toDouble();
-    const PcorVcselCalculation::Points points =
-        PcorVcselCalculation::correct(curveView(element), curveView(ref1), factors);
+    // Written where the result curve takes them over; the views read the
+    // curves before any of them changes.
+    QVector<QCPGraphData> points = pointRoom(elementPoints.count());
+    PcorVcselCalculation::correct(elementPoints, ref1Points, factors,
+                                  PointSpan::ofPoints(points.data(), points.size()));
 
     const QString name = PcorVcselCalculation::resultName(element->name());
-    SettingsWindowSupport::refillResultCurve(m_host, element, name, points.keys, points.values);
+    SettingsWindowSupport::refillResultCurve(m_host, element, name, std::move(points));
 }
 
 // --- Settings ---

@@ -2,17 +2,8 @@
 
 #include <cmath>
 
+#include "calibration/missingcurvesmessage.h"
 #include "numerics/curvesampling.h"
-
-namespace {
-QString fewerPointsThanElement(const QString& role, const QString& name, int count,
-                               const QString& element, int elementCount)
-{
-    return role + QLatin1Char(' ') + name + QStringLiteral(" has fewer points than ") + element +
-           QStringLiteral(" (") + QString::number(count) + QStringLiteral(" < ") +
-           QString::number(elementCount) + QStringLiteral("): the points are paired one by one");
-}
-} // namespace
 
 VcselAlConcentrationCalculation::Ref1Range
 VcselAlConcentrationCalculation::ref1Range(const CurveView& ref1, double lb, double rb)
@@ -34,12 +25,12 @@ VcselAlConcentrationCalculation::Result VcselAlConcentrationCalculation::calcula
     Result result;
     const int n = in.element.count();
     if (in.ref1.count() < n) {
-        result.refusal = fewerPointsThanElement(QStringLiteral("REF1"), in.ref1Name,
+        result.refusal = fewerPointsMessage(QStringLiteral("REF1"), in.ref1Name,
                                                 in.ref1.count(), in.elementName, n);
         return result;
     }
     if (in.ref2.count() < n) {
-        result.refusal = fewerPointsThanElement(QStringLiteral("REF2"), in.ref2Name,
+        result.refusal = fewerPointsMessage(QStringLiteral("REF2"), in.ref2Name,
                                                 in.ref2.count(), in.elementName, n);
         return result;
     }

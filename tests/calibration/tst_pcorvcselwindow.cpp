@@ -83,6 +83,7 @@ private slots:
     void recalculationRefillsTheSameCurve();
     void rowWarnings_data();
     void rowWarnings();
+    void shortReferenceIsRefused();
     void blockWithoutCalibrationStopsEveryBlock_data();
     void blockWithoutCalibrationStopsEveryBlock();
     void boundariesAreSharedAndMax1FollowsOwnReference();
@@ -221,6 +222,38 @@ void TestPcorVcselWindow::rowWarnings()
     QCOMPARE(curveNames(wb()).size(), curves + 1);
     QVERIFY(!wb()->findGraph(QStringLiteral("Pcor_") + element));
     QVERIFY(wb()->findGraph(QStringLiteral("Pcor_Al-4")));
+}
+
+// A REF1 with fewer points than the element would leave the element's last
+// points without a partner: the row is refused and its result left alone.
+void TestPcorVcselWindow::shortReferenceIsRefused()
+{
+    addCurves();
+    addCurve(wb(), QStringLiteral("Al2-3"), {10, 20}, {8, 8}, QColor(0, 0, 0));
+    PcorVcselAnalysisWindow* window = openWindow();
+    EngineerInputWidget* row = addRow(addBlock(window, "2", "0.5"), "Ga-3", "Al2-3");
+    const int curves = curveNames(wb()).size();
+    const QString refusal = QStringLiteral(
+        "REF1 Al2-3 has fewer points than Ga-3 (2 < 4): the points are paired one by one");
+    window->calculateButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 1);
+    QCOMPARE(prompter()->lastMessage().title, warningTitle);
+    QCOMPARE(prompter()->lastMessage().text, refusal);
+    QCOMPARE(curveNames(wb()).size(), curves);
+
+    row->ref1ComboBox->setCurrentText(QStringLiteral("Al-3"));
+    row->max1LineEdit->setText(QStringLiteral("4"));
+    window->calculateButtonClicked();
+    QCPGraph* result = wb()->findGraph(QStringLiteral("Pcor_Ga-3"));
+    QVERIFY(result);
+    const QString points = pointsOf(result);
+    QCOMPARE(points.count(QLatin1Char(':')), 4);
+
+    row->ref1ComboBox->setCurrentText(QStringLiteral("Al2-3"));
+    window->calculateButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 2);
+    QCOMPARE(prompter()->lastMessage().text, refusal);
+    QCOMPARE(pointsOf(result), points);
 }
 
 void TestPcorVcselWindow::blockWithoutCalibrationStopsEveryBlock_data()

@@ -306,6 +306,19 @@ private slots:
             << ones << 1.0 << -1.0 << 10.0 << 20.0
             << "Al-1 has no thickness to scale between LB and RB: the sum of sputter rate "
                "times depth step there is 0";
+        // An endless rate would scale every rate to no number.
+        QTest::newRow("a of inf")
+            << ones << qInf() << 1.0 << 10.0 << 20.0
+            << "Al-1 has no finite thickness to scale between LB and RB: the sum of sputter "
+               "rate times depth step there is inf";
+        QTest::newRow("b of -inf")
+            << ones << 1.0 << -qInf() << 10.0 << 20.0
+            << "Al-1 has no finite thickness to scale between LB and RB: the sum of sputter "
+               "rate times depth step there is -inf";
+        QTest::newRow("a of inf over a percentage of 0")
+            << Curve{{5, 10, 15, 20, 25}, {0, 0, 0, 0, 0}} << qInf() << 1.0 << 10.0 << 20.0
+            << "Al-1 has no finite thickness to scale between LB and RB: the sum of sputter "
+               "rate times depth step there is nan";
     }
     void depthRefusals()
     {

@@ -93,6 +93,7 @@ private slots:
     void depthUngroupedElementAndRecalculation();
     void depthWarnings_data();
     void depthWarnings();
+    void depthEndlessRateLeavesTheResults();
     void depthLinesFollowTheFocusedRowOfTheBlock();
     void depthSettingsObject();
     void depthEngineerEditionHidesTheCoefficients();
@@ -454,6 +455,37 @@ void TestVcselAlWindows::depthWarnings()
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
     QCOMPARE(curveNames(wb()).size(), curves + 1);
     QVERIFY(wb()->findGraph(QStringLiteral("VcselAlDepth_B-1")));
+}
+
+// A coefficient of "inf" makes the layer's thickness endless: the row is
+// refused like one of no thickness, and the earlier results stay.
+void TestVcselAlWindows::depthEndlessRateLeavesTheResults()
+{
+    depthCurves();
+    DepthWindow* window = openDepth();
+    DepthBlock* block = window->addInputButtonClicked();
+    block->aLineEdit->setText(QStringLiteral("1"));
+    block->bLineEdit->setText(QStringLiteral("1"));
+    // B-1 as the percentage: 3 % everywhere, so a of "inf" makes every rate endless.
+    fill(block->addEnginnerInputButtonClicked(), "Al-1", "B-1", "30", "10", "20");
+    window->calculateButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 0);
+    QStringList before;
+    for (const QString name : {"VcselAlDepth_Al-1", "VcselAlDepth_Ga-1", "VcselAlDepth_C-1"})
+        before << pointsOf(wb()->findGraph(name));
+    QVERIFY(!before.first().isEmpty());
+
+    block->aLineEdit->setText(QStringLiteral("inf"));
+    window->calculateButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 1);
+    QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+    QCOMPARE(prompter()->lastMessage().text,
+             QStringLiteral("Al-1 has no finite thickness to scale between LB and RB: the sum of "
+                            "sputter rate times depth step there is inf"));
+    QStringList after;
+    for (const QString name : {"VcselAlDepth_Al-1", "VcselAlDepth_Ga-1", "VcselAlDepth_C-1"})
+        after << pointsOf(wb()->findGraph(name));
+    QCOMPARE(after, before);
 }
 
 void TestVcselAlWindows::depthLinesFollowTheFocusedRowOfTheBlock()
