@@ -14,6 +14,7 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/settingswindowsupport.h"
+#include "calibration/calibrationwindowsupport.h"
 #include "chart/xaxisunit.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
@@ -680,8 +681,10 @@ void FourYuanAnalysisWindow::calculateButtonClicked()
         return;
     }
     QCPGraph* base = baseCurve();
+    const CalibrationWindowSupport::MovedCurvesInView axes(host());
     calculateFourYuanCorrection(getParameters(), base ? host()->getGroupedGraphs_byGroupList({base})
                                                       : QList<QCPGraph*>());
+    axes.bringIntoView();
 }
 
 void FourYuanAnalysisWindow::calculateFourYuanCorrection(QJsonObject settings,

@@ -12,6 +12,7 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/toolwindowplacer.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "platform/debugchannel.h"
@@ -134,6 +135,8 @@ EngineerInputWidget* InputWidget::addEnginnerInputLayoutButtonClicked()
     engineerInputListLayout->addWidget(row);
     connect(row, &EngineerInputWidget::focusedLineEditSetted, this,
             &InputWidget::focusedLineEditSetted);
+    row->show();
+    ToolWindowPlacer::fitContent(this);
     return row;
 }
 

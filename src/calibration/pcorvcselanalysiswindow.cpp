@@ -11,6 +11,8 @@
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
 #include "analysis/settingswindowsupport.h"
+#include "analysis/toolwindowplacer.h"
+#include "calibration/calibrationwindowsupport.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/inputwidget.h"
 #include "calibration/pcorvcselcalculation.h"
@@ -79,6 +81,9 @@ InputWidget* PcorVcselAnalysisWindow::addInputButtonClicked()
 {
     auto* block = new InputWidget(host(), this);
     inputListLayout->addWidget(block);
+    // Shown now, not on the next turn of the event loop, so the size counts it.
+    block->show();
+    ToolWindowPlacer::fitContent(this);
     connect(block, &InputWidget::focusedLineEditSetted, this,
             &PcorVcselAnalysisWindow::setFocusedLineEdit);
     return block;
@@ -113,8 +118,10 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
             return;
         }
     }
+    const CalibrationWindowSupport::MovedCurvesInView axes(host());
     for (InputWidget* block : all)
         block->calculate();
+    axes.bringIntoView();
 }
 
 // --- Inputs shared by the rows ---

@@ -9,6 +9,7 @@
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
 #include "analysis/settingswindowsupport.h"
+#include "analysis/toolwindowplacer.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselalconcentrationcalibrationinputwidget.h"
 #include "platform/debugchannel.h"
@@ -69,7 +70,7 @@ VcselAlConcentrationCalibrationAnalysisWindow::addInputButtonClicked()
     inputListLayout->addWidget(row);
     // Shown now, not on the next turn of the event loop, so the width counts it.
     row->show();
-    CalibrationWindowSupport::widenFrameToFit(this);
+    ToolWindowPlacer::fitContent(this);
     return row;
 }
 
@@ -98,9 +99,11 @@ void VcselAlConcentrationCalibrationAnalysisWindow::renewBoundariesInput_byMouse
 
 void VcselAlConcentrationCalibrationAnalysisWindow::calculateButtonClicked()
 {
+    const CalibrationWindowSupport::MovedCurvesInView axes(host());
     // A row with a missing curve says so; the next row still runs.
     for (VcselAlConcentrationCalibrationInputWidget* row : inputWidgets())
         row->calculate();
+    axes.bringIntoView();
 }
 
 void VcselAlConcentrationCalibrationAnalysisWindow::saveButtonClicked()

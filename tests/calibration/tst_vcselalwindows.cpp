@@ -4,6 +4,8 @@
 // settings objects, Save, and the close that auto-saves and clears the chart.
 #include <QTest>
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <cmath>
 
 #include "analysis/analysishost.h"
 #include "app/ui_vorlixworkbench.h"
@@ -27,6 +30,7 @@
 #include "support/chartfixtures.h"
 #include "support/inputrows.h"
 #include "support/saverefusals.h"
+#include "support/screenarea.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -83,6 +87,7 @@ private slots:
     void concentrationResultCurve_data();
     void concentrationResultCurve();
     void concentrationWarningsLetTheNextRowRun();
+    void concentrationCurvesMovedToAnotherAxisStayInView();
     void concentrationLinesFollowTheFocusedRow();
     void concentrationBoundsTypedAndDragged();
     void concentrationSettingsObject();
@@ -173,6 +178,38 @@ void TestVcselAlWindows::concentrationResultCurve()
     QCOMPARE(curveNames(wb()).size(), curves);
     QCOMPARE(pointsOf(result), QStringLiteral("10:30 20:60 30:90 40:120"));
     QCOMPARE(wb()->analysisHost()->getGroupId(result), 103);
+}
+
+// The new result curve makes the main window sort the curves onto the value
+// axes again: the count curves go to Y2, which showed percentages. They are
+// in view there after Calculate, without Auto Range.
+void TestVcselAlWindows::concentrationCurvesMovedToAnotherAxisStayInView()
+{
+    concentrationCurves();
+    QCustomPlot* plot = wb()->getCustomPlot();
+    plot->yAxis2->setScaleType(QCPAxis::stLogarithmic);
+    plot->yAxis2->setRange(std::pow(10.0, -1.6), 100);
+    QCPGraph* percent = addCurve(wb(), "Al%-1", {10, 20, 30, 40}, {0.1, 30, 60, 90}, Qt::black);
+    percent->setValueAxis(plot->yAxis2);
+    const QCPRange xBefore = plot->xAxis->range();
+    ConcWindow* window = openConcentration();
+    fill(window->addInputButtonClicked(), "Al-1", "3", "6", "Ga-1", "10", "40", "As-1");
+    window->calculateButton->click();
+    QCOMPARE(prompter()->messageCount(), 0);
+    for (const QString name : {"Al-1", "Ga-1", "As-1", "Al%-1", "VcselAl%_Al-1"}) {
+        QCPGraph* curve = wb()->findGraph(name);
+        QVERIFY(curve);
+        // Sorted onto Y2: the highest value is below the threshold of Y1.
+        QCOMPARE(curve->valueAxis(), plot->yAxis2);
+        bool found = false;
+        const QCPRange values = curve->getValueRange(found);
+        QVERIFY(found);
+        QVERIFY2(curve->valueAxis()->range().contains(values.lower) &&
+                     curve->valueAxis()->range().contains(values.upper),
+                 qPrintable(name));
+    }
+    // The depth axis stays as it was.
+    QCOMPARE(plot->xAxis->range(), xBefore);
 }
 
 void TestVcselAlWindows::concentrationWarningsLetTheNextRowRun()
@@ -352,6 +389,8 @@ void TestVcselAlWindows::concentrationCloseAutoSavesAndReopens()
 
 void TestVcselAlWindows::depthRebuildsTheGroup()
 {
+    // A desktop with room for the row beside the window's opening width.
+    const ScreenArea desktop(QRect(0, 0, 1600, 1000), QRect(0, 0, 1600, 1000));
     depthCurves();
     QCPGraph* ga = wb()->findGraph(QStringLiteral("Ga-1"));
     ga->setValueAxis(wb()->getCustomPlot()->yAxis2);
