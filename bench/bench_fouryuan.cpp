@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "calibration/fouryuandepthcorrection.h"
+#include "numerics/numericpoint.h"
 
 #include "benchsupport.h"
 
@@ -35,8 +36,12 @@ int main(int argc, char* argv[])
             "base", 1000, FY::depthAtUnitRate(base, unit.values, 0, last), 0, last, nullptr);
         const FY::Factors factors =
             FY::correctionFactors("base", base, 0, last, rate.toDouble(), inverse);
-        for (int c = 0; c < sizes.curves; ++c)
-            sink += FY::rebuiltDepths(CurveView::ofVectors(keys, values[c]), factors.values).last();
+        for (int c = 0; c < sizes.curves; ++c) {
+            NumericPoints rebuilt(sizes.points);
+            FY::rebuild(CurveView::ofVectors(keys, values[c]), factors.values,
+                        PointSpan::ofPoints(rebuilt.data(), rebuilt.size()));
+            sink += rebuilt.constLast().key;
+        }
     });
     std::printf("fouryuan.calculate_%dx%d: %.2f ms\n", sizes.curves, sizes.points, ms);
     std::printf("fouryuan.calculate_per_point: %.2f ns\n",

@@ -9,7 +9,7 @@ namespace CalibrationWindowSupport {
 QComboBox* createCurvesComboBox(QWidget* parent, AnalysisHost* host)
 {
     QComboBox* box = createCurveNameComboBox(parent, host);
-    box->setMinimumWidth(85);
+    box->setMinimumWidth(curveChooserMinimumWidth);
     return box;
 }
 

@@ -13,6 +13,9 @@ class QWidget;
 // (their result curves and settings files: analysis/settingswindowsupport.h).
 namespace CalibrationWindowSupport {
 
+// Wide enough for a curve name (or "choose") to be read.
+constexpr int curveChooserMinimumWidth = 85;
+
 // A row's curve chooser: the legend's curve names as the chart has them
 // now, wide enough for a name to be read.
 QComboBox* createCurvesComboBox(QWidget* parent, AnalysisHost* host);

@@ -720,17 +720,16 @@ void FourYuanAnalysisWindow::doCorrectionBySR(QJsonObject settings, QList<QCPGra
         }
     for (QCPGraph* curve : curves) {
         curve->setAdaptiveSampling(true);
-        const CurveView view = curveView(curve);
-        const QVector<double> depths = FY::rebuiltDepths(view, factors.values);
-        QVector<double> values;
-        values.reserve(view.count());
-        for (int i = 0; i < view.count(); ++i)
-            values.append(view.value(i));
-        qCDebug(lcTrace) << "depth: " << (depths.isEmpty() ? 0.0 : depths.last());
-
         const QString name = QStringLiteral("Four_") + curve->name();
-        if (QCPGraph* result = SettingsWindowSupport::resultCurve(host(), curve, name))
-            host()->replaceCurveData(result, depths, values);
+        QCPGraph* result = SettingsWindowSupport::resultCurve(host(), curve, name);
+        if (!result)
+            continue;
+        // Rebuilt where the result curve takes the points over.
+        const CurveView view = curveView(curve);
+        QVector<QCPGraphData> points = pointRoom(view.count());
+        FY::rebuild(view, factors.values, PointSpan::ofPoints(points.data(), points.size()));
+        qCDebug(lcTrace) << "depth: " << (points.isEmpty() ? 0.0 : points.constLast().key);
+        setGraphPoints(result, std::move(points));
     }
     host()->replot();
     qCDebug(lcTrace) << "void FourYuanAnalysisWindow::doCorrectionBySR END";

@@ -13,6 +13,7 @@
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
 #include "analysis/toolwindowplacer.h"
+#include "calibration/calibrationwindowsupport.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "platform/debugchannel.h"
@@ -29,6 +30,7 @@ QComboBox* InputWidget::createCurvesComboBox(QWidget* widget)
     auto* box = new QComboBox(widget);
     setUpCurveNameComboBox(box, widget,
                            m_host ? m_host->getLegendCurveNames() : QStringList{QString()});
+    box->setMinimumWidth(CalibrationWindowSupport::curveChooserMinimumWidth);
     return box;
 }
 

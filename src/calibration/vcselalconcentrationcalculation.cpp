@@ -1,5 +1,6 @@
 #include "calibration/vcselalconcentrationcalculation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calibration/missingcurvesmessage.h"
@@ -20,7 +21,8 @@ VcselAlConcentrationCalculation::ref1Range(const CurveView& ref1, double lb, dou
     return range;
 }
 
-VcselAlConcentrationCalculation::Result VcselAlConcentrationCalculation::calculate(const Inputs& in)
+VcselAlConcentrationCalculation::Result VcselAlConcentrationCalculation::calculate(const Inputs& in,
+                                                                                 const PointSpan& out)
 {
     Result result;
     const int n = in.element.count();
@@ -48,16 +50,19 @@ VcselAlConcentrationCalculation::Result VcselAlConcentrationCalculation::calcula
                                         "lowest values there are equal");
         return result;
     }
-    result.points.reserve(n);
-    for (int i = 0; i < n; ++i) {
+    const int room = std::min(n, out.count());
+    const double rsf1 = in.rsf1, rsf2 = in.rsf2;
+    int kept = 0;
+    for (int i = 0; i < room; ++i) {
         const double r = in.ref1.value(i) / spread;
-        const double y =
-            in.element.value(i) / in.ref2.value(i) * (r * in.rsf1 + (1.0 - r) * in.rsf2);
-        if (std::isfinite(y))
-            result.points.append({in.element.key(i), y});
-        else
-            ++result.leftOut;
+        const double y = in.element.value(i) / in.ref2.value(i) * (r * rsf1 + (1.0 - r) * rsf2);
+        // Written in any case, kept only with a finite value: the next point
+        // takes the place of one left out.
+        out.set(kept, in.element.key(i), y);
+        kept += std::isfinite(y) ? 1 : 0;
     }
+    result.count = kept;
+    result.leftOut = room - kept;
     return result;
 }
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "numerics/curveview.h"
-#include "numerics/numericpoint.h"
+#include "numerics/pointspan.h"
 
 // The arithmetic of one row of the VCSEL Al concentration calibration on
 // plain curve views. REF1 gives point by point the ratio R = REF1 / (Max -
@@ -42,15 +42,18 @@ public:
 
     struct Result
     {
-        // Empty when the row was calculated; else why not (no points then).
+        // Empty when the row was calculated; else why not (nothing written then).
         QString refusal;
-        // One point per element point with a finite value, at the element's key.
-        NumericPoints points;
+        // The points written: one per element point with a finite value, at
+        // the element's key, in its order.
+        int count = 0;
         // Element points left out because their value is no finite number
         // (REF2 is 0 there, or an input value is no number).
         int leftOut = 0;
     };
-    static Result calculate(const Inputs& in);
+    // Writes the row's points into `out`, room for the element's points, in
+    // one pass.
+    static Result calculate(const Inputs& in, const PointSpan& out);
 
     // The name of the row's result curve.
     static QString resultName(const QString& elementName);

@@ -188,15 +188,18 @@ void VcselAlConcentrationCalibrationInputWidget::calculate()
     in.rsf1 = rsf1LineEdit->text().toDouble();
     in.rsf2 = rsf2LineEdit->text().toDouble();
     // The views read the curves in place: the points are made before any
-    // curve changes.
-    const Calc::Result result = Calc::calculate(in);
+    // curve changes, where the result curve takes them over.
+    QVector<QCPGraphData> points = pointRoom(in.element.count());
+    const Calc::Result result =
+        Calc::calculate(in, PointSpan::ofPoints(points.data(), points.size()));
     if (!result.refusal.isEmpty()) {
         m_host->showMsg(result.refusal, QStringLiteral("Warning"));
         return;
     }
+    points.resize(result.count);
     const QString note = Calc::leftOutMessage(in, result);
     SettingsWindowSupport::refillResultCurve(m_host, element, Calc::resultName(in.elementName),
-                                             result.points);
+                                             std::move(points));
     if (!note.isEmpty())
         m_host->showMsg(note, QStringLiteral("Warning"));
 }

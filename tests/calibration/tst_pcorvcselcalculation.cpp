@@ -3,11 +3,11 @@
 // reference curve.
 #include <QTest>
 
-#include <QByteArray>
 #include <cmath>
 
 #include "calibration/pcorvcselcalculation.h"
 #include "numerics/numericpoint.h"
+#include "support/samebits.h"
 
 using Calc = PcorVcselCalculation;
 
@@ -42,11 +42,6 @@ Corrected appendedPointByPoint(const CurveView& element, const CurveView& ref1,
     return result;
 }
 
-QByteArray bytesOf(const QVector<double>& values)
-{
-    return QByteArray(reinterpret_cast<const char*>(values.constData()),
-                      int(values.size() * sizeof(double)));
-}
 
 Calc::Factors factors(double a, double b, double rsf, double percentage, double max1, double max2)
 {
@@ -195,8 +190,8 @@ void TestPcorVcselCalculation::sameBitsAsPointByPoint()
         const CurveView r = CurveView::ofVectors(keys, ref);
         const Corrected bulk = corrected(e, r, f);
         const Corrected walked = appendedPointByPoint(e, r, f);
-        QCOMPARE(bytesOf(bulk.keys), bytesOf(walked.keys));
-        QCOMPARE(bytesOf(bulk.values), bytesOf(walked.values));
+        QCOMPARE(bitsOf(bulk.keys), bitsOf(walked.keys));
+        QCOMPARE(bitsOf(bulk.values), bitsOf(walked.values));
     }
 }
 
