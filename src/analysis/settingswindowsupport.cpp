@@ -8,7 +8,6 @@
 #include "analysis/resultcurvecolor.h"
 #include "platform/usercharacter.h"
 #include "plot/chartwidget.h"
-#include "plot/graphdata.h"
 
 namespace SettingsWindowSupport {
 
@@ -54,17 +53,6 @@ QCPGraph* refillResultCurve(AnalysisHost* host, QCPGraph* source, const QString&
                             const NumericPoints& points)
 {
     return refillResultCurve(host, source, name, keysOf(points), valuesOf(points));
-}
-
-QCPGraph* refillResultCurve(AnalysisHost* host, QCPGraph* source, const QString& name,
-                            QVector<QCPGraphData> points)
-{
-    QCPGraph* result = resultCurve(host, source, name);
-    if (!result)
-        return nullptr;
-    setGraphPoints(result, std::move(points));
-    host->replot();
-    return result;
 }
 
 QString writeSettings(AnalysisHost* host, const QString& fileName, const QJsonObject& settings)

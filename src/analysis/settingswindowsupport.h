@@ -10,7 +10,6 @@
 
 class AnalysisHost;
 class QCPGraph;
-class QCPGraphData;
 
 // What the quantification and calibration windows do alike: their result
 // curves and their settings files.
@@ -32,9 +31,6 @@ QCPGraph* refillResultCurve(AnalysisHost* host, QCPGraph* source, const QString&
                             const QVector<double>& keys, const QVector<double>& values);
 QCPGraph* refillResultCurve(AnalysisHost* host, QCPGraph* source, const QString& name,
                             const NumericPoints& points);
-// The same with the chart's own points, which the curve takes over.
-QCPGraph* refillResultCurve(AnalysisHost* host, QCPGraph* source, const QString& name,
-                            QVector<QCPGraphData> points);
 
 // Writes the window's settings object as a one-window list file
 // (encrypted); "done", or the reason it could not be written.

@@ -163,8 +163,8 @@ public:
         // content never shows a bar for the width the down bar takes.
         frame->setHorizontalScrollBarPolicy(need.scrollsAcross ? Qt::ScrollBarAsNeeded
                                                                : Qt::ScrollBarAlwaysOff);
-        const QSize size = ToolWindowPlacement::scrolledSize(
-            whole, m_least.expandedTo(frame->size()), room, bar);
+        const QSize size =
+            ToolWindowPlacement::scrolledSize(whole, m_least.expandedTo(frame->size()), room, bar);
         if (size != frame->size())
             frame->resize(size);
     }

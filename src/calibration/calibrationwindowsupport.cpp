@@ -13,6 +13,13 @@ QComboBox* createCurvesComboBox(QWidget* parent, AnalysisHost* host)
     return box;
 }
 
+OneRedraw::OneRedraw(AnalysisHost* host)
+{
+    auto* plot = host ? qobject_cast<TessalinePlot*>(host->getCustomPlot()) : nullptr;
+    if (plot)
+        m_hold.emplace(plot, [host] { host->replot(); });
+}
+
 MovedCurvesInView::MovedCurvesInView(AnalysisHost* host) : m_host(host)
 {
     if (!host)

@@ -15,6 +15,7 @@
 #include "analysis/analysishost.h"
 #include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
+#include "calibration/resultbatch.h"
 #include "chart/xaxisunit.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
@@ -179,9 +180,9 @@ void FourYuanAnalysisWindow::createUI()
     // As wide as the widest mean it can show: a new text moves no input.
     const auto averageLabel = [this] {
         auto* average = new QLabel(notAvailable, this);
-        average->setFixedWidth(average->fontMetrics().horizontalAdvance(
-                                   QStringLiteral("-8.8888e+888")) +
-                               2 * average->margin() + 4);
+        average->setFixedWidth(
+            average->fontMetrics().horizontalAdvance(QStringLiteral("-8.8888e+888")) +
+            2 * average->margin() + 4);
         return average;
     };
     // A row of the mode's switch, its caption, its value, the L and R of its
@@ -681,6 +682,7 @@ void FourYuanAnalysisWindow::calculateButtonClicked()
         return;
     }
     QCPGraph* base = baseCurve();
+    const CalibrationWindowSupport::OneRedraw redraw(host());
     const CalibrationWindowSupport::MovedCurvesInView axes(host());
     calculateFourYuanCorrection(getParameters(), base ? host()->getGroupedGraphs_byGroupList({base})
                                                       : QList<QCPGraph*>());
@@ -718,19 +720,24 @@ void FourYuanAnalysisWindow::doCorrectionBySR(QJsonObject settings, QList<QCPGra
                    QString::number(factors.values.size()) + QStringLiteral(")"));
             return;
         }
+    ResultBatch batch;
+    const QVector<double> rates = factors.values;
     for (QCPGraph* curve : curves) {
         curve->setAdaptiveSampling(true);
         const QString name = QStringLiteral("Four_") + curve->name();
         QCPGraph* result = SettingsWindowSupport::resultCurve(host(), curve, name);
         if (!result)
             continue;
-        // Rebuilt where the result curve takes the points over.
-        const CurveView view = curveView(curve);
-        QVector<QCPGraphData> points = pointRoom(view.count());
-        FY::rebuild(view, factors.values, PointSpan::ofPoints(points.data(), points.size()));
-        qCDebug(lcTrace) << "depth: " << (points.isEmpty() ? 0.0 : points.constLast().key);
-        setGraphPoints(result, std::move(points));
+        // Rebuilt where the result curve takes the points over, from the
+        // curve where it is when the batch runs.
+        const int count = curve->data()->size();
+        batch.add(result, count, {curve}, ResultPoints::AnyOrder,
+                  [curve, rates, count](const PointSpan& out) {
+                      FY::rebuild(curveView(curve), rates, out);
+                      return count;
+                  });
     }
+    batch.run();
     host()->replot();
     qCDebug(lcTrace) << "void FourYuanAnalysisWindow::doCorrectionBySR END";
 }

@@ -157,7 +157,7 @@ bool InputWidget::hasManagerParameters() const
     return !aLineEdit->text().isEmpty() && !bLineEdit->text().isEmpty();
 }
 
-void InputWidget::calculate()
+void InputWidget::calculate(ResultBatch& batch)
 {
     qCDebug(lcTrace) << "void InputWidget::calculate() start";
     const double a = aLineEdit->text().toDouble();
@@ -166,7 +166,7 @@ void InputWidget::calculate()
     qCDebug(lcTrace).noquote() << "engineerInputListLayout->count(): " +
                                       QString::number(engineerInputListLayout->count());
     for (EngineerInputWidget* row : rows())
-        row->calculate(a, b, rsf);
+        row->calculate(a, b, rsf, batch);
     qCDebug(lcTrace) << "void InputWidget::calculate() end";
 }
 

@@ -16,6 +16,7 @@
 #include "calibration/engineerinputwidget.h"
 #include "calibration/inputwidget.h"
 #include "calibration/pcorvcselcalculation.h"
+#include "calibration/resultbatch.h"
 #include "platform/usercharacter.h"
 #include "quantification/slineedit.h"
 
@@ -118,9 +119,14 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
             return;
         }
     }
+    const CalibrationWindowSupport::OneRedraw redraw(host());
     const CalibrationWindowSupport::MovedCurvesInView axes(host());
+    ResultBatch batch;
     for (InputWidget* block : all)
-        block->calculate();
+        block->calculate(batch);
+    batch.run();
+    if (host())
+        host()->replot();
     axes.bringIntoView();
 }
 

@@ -9,48 +9,70 @@
 VcselAlConcentrationCalculation::Ref1Range
 VcselAlConcentrationCalculation::ref1Range(const CurveView& ref1, double lb, double rb)
 {
+    // One walk for the three: the extremes pass over values that are no
+    // numbers, the average takes every value.
     Ref1Range range;
-    const int highest = CurveSampling::highestIndexBetween(ref1, lb, rb);
-    const int lowest = CurveSampling::lowestIndexBetween(ref1, lb, rb);
-    if (highest < 0 || lowest < 0)
-        return range;
-    range.found = true;
-    range.maximum = ref1.value(highest);
-    range.minimum = ref1.value(lowest);
-    range.average = CurveSampling::averageBetween(ref1, lb, rb);
+    double sum = 0.0;
+    int count = 0;
+    for (int i = CurveSampling::firstIndexAtOrRight(ref1, lb);
+         i < ref1.count() && ref1.key(i) <= rb; ++i) {
+        const double v = ref1.value(i);
+        sum += v;
+        ++count;
+        if (std::isnan(v))
+            continue;
+        if (!range.found) {
+            range.found = true;
+            range.maximum = range.minimum = v;
+            continue;
+        }
+        if (v > range.maximum)
+            range.maximum = v;
+        if (v < range.minimum)
+            range.minimum = v;
+    }
+    if (range.found)
+        range.average = sum / count;
     return range;
 }
 
-VcselAlConcentrationCalculation::Result VcselAlConcentrationCalculation::calculate(const Inputs& in,
-                                                                                 const PointSpan& out)
+VcselAlConcentrationCalculation::Check VcselAlConcentrationCalculation::check(const Inputs& in)
 {
-    Result result;
+    Check check;
     const int n = in.element.count();
     if (in.ref1.count() < n) {
-        result.refusal = fewerPointsMessage(QStringLiteral("REF1"), in.ref1Name,
-                                                in.ref1.count(), in.elementName, n);
-        return result;
+        check.refusal = fewerPointsMessage(QStringLiteral("REF1"), in.ref1Name, in.ref1.count(),
+                                           in.elementName, n);
+        return check;
     }
     if (in.ref2.count() < n) {
-        result.refusal = fewerPointsMessage(QStringLiteral("REF2"), in.ref2Name,
-                                                in.ref2.count(), in.elementName, n);
-        return result;
+        check.refusal = fewerPointsMessage(QStringLiteral("REF2"), in.ref2Name, in.ref2.count(),
+                                           in.elementName, n);
+        return check;
     }
     const Ref1Range range = ref1Range(in.ref1, in.lb, in.rb);
     if (!range.found) {
-        result.refusal = QStringLiteral("REF1 ") + in.ref1Name +
-                         QStringLiteral(" has no point between LB and RB");
-        return result;
+        check.refusal = QStringLiteral("REF1 ") + in.ref1Name +
+                        QStringLiteral(" has no point between LB and RB");
+        return check;
     }
     const double spread = range.maximum - range.minimum;
     // A flat range divides every ratio by zero: nothing could be drawn.
     if (spread == 0.0 || !std::isfinite(spread)) {
-        result.refusal = QStringLiteral("REF1 ") + in.ref1Name +
-                         QStringLiteral(" does not change between LB and RB: its highest and "
-                                        "lowest values there are equal");
-        return result;
+        check.refusal = QStringLiteral("REF1 ") + in.ref1Name +
+                        QStringLiteral(" does not change between LB and RB: its highest and "
+                                       "lowest values there are equal");
+        return check;
     }
-    const int room = std::min(n, out.count());
+    check.spread = spread;
+    return check;
+}
+
+VcselAlConcentrationCalculation::Result
+VcselAlConcentrationCalculation::calculate(const Inputs& in, double spread, const PointSpan& out)
+{
+    Result result;
+    const int room = std::min({in.element.count(), in.ref1.count(), in.ref2.count(), out.count()});
     const double rsf1 = in.rsf1, rsf2 = in.rsf2;
     int kept = 0;
     for (int i = 0; i < room; ++i) {

@@ -40,10 +40,17 @@ public:
         double rsf2 = 0.0;
     };
 
+    // Whether the row can be calculated: why not, or REF1's spread (its
+    // highest less its lowest value over [LB, RB]) that every ratio uses.
+    struct Check
+    {
+        QString refusal;
+        double spread = 0.0;
+    };
+    static Check check(const Inputs& in);
+
     struct Result
     {
-        // Empty when the row was calculated; else why not (nothing written then).
-        QString refusal;
         // The points written: one per element point with a finite value, at
         // the element's key, in its order.
         int count = 0;
@@ -52,8 +59,8 @@ public:
         int leftOut = 0;
     };
     // Writes the row's points into `out`, room for the element's points, in
-    // one pass.
-    static Result calculate(const Inputs& in, const PointSpan& out);
+    // one pass, with the spread of a check() that found nothing to refuse.
+    static Result calculate(const Inputs& in, double spread, const PointSpan& out);
 
     // The name of the row's result curve.
     static QString resultName(const QString& elementName);

@@ -11,6 +11,7 @@
 #include "analysis/settingswindowsupport.h"
 #include "analysis/toolwindowplacer.h"
 #include "calibration/calibrationwindowsupport.h"
+#include "calibration/resultbatch.h"
 #include "calibration/vcselalconcentrationcalibrationinputwidget.h"
 #include "platform/debugchannel.h"
 
@@ -99,10 +100,15 @@ void VcselAlConcentrationCalibrationAnalysisWindow::renewBoundariesInput_byMouse
 
 void VcselAlConcentrationCalibrationAnalysisWindow::calculateButtonClicked()
 {
+    const CalibrationWindowSupport::OneRedraw redraw(host());
     const CalibrationWindowSupport::MovedCurvesInView axes(host());
     // A row with a missing curve says so; the next row still runs.
+    ResultBatch batch;
     for (VcselAlConcentrationCalibrationInputWidget* row : inputWidgets())
-        row->calculate();
+        row->calculate(batch);
+    batch.run();
+    if (host())
+        host()->replot();
     axes.bringIntoView();
 }
 

@@ -69,6 +69,7 @@ VcselAlDepthCalibrationInputWidget* VcselAlDepthCalibrationAnalysisWindow::addIn
 
 void VcselAlDepthCalibrationAnalysisWindow::calculateButtonClicked()
 {
+    const CalibrationWindowSupport::OneRedraw redraw(host());
     const CalibrationWindowSupport::MovedCurvesInView axes(host());
     for (VcselAlDepthCalibrationInputWidget* block : inputWidgets())
         block->calculate();

@@ -26,6 +26,10 @@ public:
     }
 
     int count() const { return m_count; }
+    double key(int i) const
+    {
+        return *reinterpret_cast<const double*>(m_keys + std::ptrdiff_t(i) * m_stride);
+    }
     void set(int i, double key, double value) const
     {
         *reinterpret_cast<double*>(m_keys + std::ptrdiff_t(i) * m_stride) = key;

@@ -40,7 +40,6 @@ NumericPoints rebuiltPoints(const CurveView& curve, const QVector<double>& facto
     return room;
 }
 
-
 QVector<double> flat(const QVector<FY::InverseRange>& list)
 {
     QVector<double> bounds;
@@ -216,8 +215,7 @@ void TestFourYuanDepthCorrection::sameBitsAsPointByPoint()
     const QVector<FY::InverseRange> inverse{{40, 80}, {150, 1e20}};
     const CurveView baseView = CurveView::ofVectors(keys, base);
     for (const QVector<FY::InverseRange>& ranges : {QVector<FY::InverseRange>{}, inverse}) {
-        const FY::Factors factors =
-            FY::correctionFactors("Ga-1", baseView, 10, 120, 0.37, ranges);
+        const FY::Factors factors = FY::correctionFactors("Ga-1", baseView, 10, 120, 0.37, ranges);
         QCOMPARE(factors.problem, QString());
         // The factors as they were appended one by one.
         const double mean = CurveSampling::averageBetween(baseView, 10, 120);

@@ -250,12 +250,11 @@ void TestFourYuanWindow::typedBoundariesStayUntilTheArrowMoves_data()
     QTest::addColumn<QString>("right");
     // The Base arrow spans 15 ... 35 before, its R input is empty.
     QTest::newRow("typed, not finished") << "22" << false << QVector<double>{15, 35} << "";
-    QTest::newRow("finished: the arrow follows")
-        << "22" << true << QVector<double>{22, 35} << "35";
+    QTest::newRow("finished: the arrow follows") << "22" << true << QVector<double>{22, 35} << "35";
     // An empty R input does not read as a right end at 0.
     QTest::newRow("0 while R is empty") << "0" << true << QVector<double>{0, 35} << "35";
-    QTest::newRow("the arrow's other end: no length") << "35" << true
-                                                      << QVector<double>{15, 35} << "";
+    QTest::newRow("the arrow's other end: no length")
+        << "35" << true << QVector<double>{15, 35} << "";
 }
 
 // A drag anywhere on the chart, and every release, rewrites only the ends
@@ -293,8 +292,8 @@ void TestFourYuanWindow::fieldsKeepTheirPlace()
     FourYuanAnalysisWindow* window = openOnProfile();
     window->frame()->show();
     QVERIFY(QTest::qWaitForWindowExposed(window->frame()));
-    const QList<QWidget*> fields{window->baseComboBox, window->baseLInput, window->baseRInput,
-                                 window->srInput,      window->srLInput,  window->srRInput,
+    const QList<QWidget*> fields{window->baseComboBox, window->baseLInput,  window->baseRInput,
+                                 window->srInput,      window->srLInput,    window->srRInput,
                                  window->depthInput,   window->depthLInput, window->depthRInput};
     const auto places = [&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -311,9 +310,9 @@ void TestFourYuanWindow::fieldsKeepTheirPlace()
         QCOMPARE(places(), before);
     }
     // The widest text is shown whole.
-    QVERIFY(window->baseAverageLabel->width() >=
-            window->baseAverageLabel->fontMetrics().horizontalAdvance(
-                QStringLiteral("-3.5998e+100")));
+    QVERIFY(
+        window->baseAverageLabel->width() >=
+        window->baseAverageLabel->fontMetrics().horizontalAdvance(QStringLiteral("-3.5998e+100")));
 }
 
 void TestFourYuanWindow::modesGreyAndHideTheOtherRows()
@@ -755,9 +754,9 @@ void TestFourYuanWindow::deletedArrowsComeBackAtTheirInputs()
     if (removeAll) {
         labels->removeAllLabel();
     } else {
-        for (AvgRectangleLabel* arrow : {window->baseTwoWayArrow.data(),
-                                         window->srTwoWayArrow.data(),
-                                         window->depthTwoWayArrow.data()})
+        for (AvgRectangleLabel* arrow :
+             {window->baseTwoWayArrow.data(), window->srTwoWayArrow.data(),
+              window->depthTwoWayArrow.data()})
             labels->deleteLabel(arrow);
     }
     QVERIFY(!window->baseTwoWayArrow && !window->srTwoWayArrow && !window->depthTwoWayArrow);

@@ -42,7 +42,6 @@ Corrected appendedPointByPoint(const CurveView& element, const CurveView& ref1,
     return result;
 }
 
-
 Calc::Factors factors(double a, double b, double rsf, double percentage, double max1, double max2)
 {
     Calc::Factors f;
@@ -118,7 +117,7 @@ void TestPcorVcselCalculation::correct()
         keys.append(10.0 * i + 1);
     const Corrected result =
         corrected(CurveView::ofVectors(keys, element), CurveView::ofVectors(keys, ref1),
-                      factors(a, b, rsf, percentage, max1, max2));
+                  factors(a, b, rsf, percentage, max1, max2));
     QCOMPARE(result.keys, keys);
     QCOMPARE(result.values, expected);
 }
@@ -131,12 +130,12 @@ void TestPcorVcselCalculation::referenceIsPairedByPosition()
     const QVector<double> shiftedKeys{101, 102, 103, 104};
     const QVector<double> sparseKeys{0, 50, 500, 5000};
     const Calc::Factors f = factors(2, 0.5, 1, 50, 4, 10);
-    const Corrected plain = corrected(CurveView::ofVectors(keys, element),
-                                             CurveView::ofVectors(keys, refValues), f);
+    const Corrected plain =
+        corrected(CurveView::ofVectors(keys, element), CurveView::ofVectors(keys, refValues), f);
     QCOMPARE(plain.values, (QVector<double>{0.75, 3, 3, 10}));
     for (const QVector<double>* refKeys : {&shiftedKeys, &sparseKeys}) {
         const Corrected other = corrected(CurveView::ofVectors(keys, element),
-                                                 CurveView::ofVectors(*refKeys, refValues), f);
+                                          CurveView::ofVectors(*refKeys, refValues), f);
         QCOMPARE(other.keys, keys);
         QCOMPARE(other.values, plain.values);
     }
@@ -148,9 +147,11 @@ void TestPcorVcselCalculation::shortReferenceIsRefused_data()
     QTest::addColumn<int>("ref1Points");
     QTest::addColumn<QString>("refusal");
     QTest::newRow("shorter reference")
-        << 4 << 2 << "REF1 Al-3 has fewer points than Ga-3 (2 < 4): the points are paired one by one";
+        << 4 << 2
+        << "REF1 Al-3 has fewer points than Ga-3 (2 < 4): the points are paired one by one";
     QTest::newRow("reference without points")
-        << 1 << 0 << "REF1 Al-3 has fewer points than Ga-3 (0 < 1): the points are paired one by one";
+        << 1 << 0
+        << "REF1 Al-3 has fewer points than Ga-3 (0 < 1): the points are paired one by one";
     QTest::newRow("as many") << 4 << 4 << QString();
     QTest::newRow("longer reference") << 2 << 4 << QString();
     QTest::newRow("element without points") << 0 << 0 << QString();
@@ -200,15 +201,15 @@ void TestPcorVcselCalculation::zeroDivisorsGiveNonFiniteValues()
     const QVector<double> keys{1, 2};
     const QVector<double> element{10, 0};
     const QVector<double> refValues{8, 8};
-    const Corrected noMax2 = corrected(CurveView::ofVectors(keys, element),
-                                              CurveView::ofVectors(keys, refValues),
-                                              factors(2, 0.5, 1, 50, 4, 0));
+    const Corrected noMax2 =
+        corrected(CurveView::ofVectors(keys, element), CurveView::ofVectors(keys, refValues),
+                  factors(2, 0.5, 1, 50, 4, 0));
     QCOMPARE(noMax2.keys, keys);
     QVERIFY(std::isinf(noMax2.values[0]));
     QVERIFY(std::isnan(noMax2.values[1]));
-    const Corrected noMax1 = corrected(CurveView::ofVectors(keys, element),
-                                              CurveView::ofVectors(keys, refValues),
-                                              factors(2, 0.5, 1, 50, 0, 10));
+    const Corrected noMax1 =
+        corrected(CurveView::ofVectors(keys, element), CurveView::ofVectors(keys, refValues),
+                  factors(2, 0.5, 1, 50, 0, 10));
     QVERIFY(std::isinf(noMax1.values[0]));
 }
 

@@ -22,6 +22,7 @@
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "chart/xaxisunit.h"
 #include "interaction/referencelineset.h"
+#include "plot/tessalineplot.h"
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
 #include "support/inputrows.h"
@@ -81,6 +82,8 @@ private slots:
     void calculateMakesTheCorrectedCurve_data();
     void calculateMakesTheCorrectedCurve();
     void recalculationRefillsTheSameCurve();
+    void laterRowReadsAnEarlierRowsResult();
+    void calculateRedrawsTheChartOnce();
     void rowWarnings_data();
     void rowWarnings();
     void shortReferenceIsRefused();
@@ -189,6 +192,45 @@ void TestPcorVcselWindow::recalculationRefillsTheSameCurve()
     QCOMPARE(wb()->findGraph(QStringLiteral("Pcor_Ga-3")), result);
     QCOMPARE(valuesOf(result), (QVector<double>{10, 20, 54, 24}));
     QCOMPARE(result->pen().color(), QColor(1, 2, 3));
+}
+
+// A row whose element is an earlier row's result reads it as that row has
+// just made it.
+void TestPcorVcselWindow::laterRowReadsAnEarlierRowsResult()
+{
+    addCurves();
+    PcorVcselAnalysisWindow* window = openWindow();
+    InputWidget* block = addBlock(window, "2", "0.5");
+    EngineerInputWidget* first = addRow(block, "Ga-3", "Al-3");
+    window->calculateButtonClicked();
+    QVERIFY(wb()->findGraph(QStringLiteral("Pcor_Ga-3")));
+    addRow(block, "Pcor_Ga-3", "Al-3");
+    first->max2LineEdit->setText(QStringLiteral("4"));
+    window->calculateButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 0);
+    // Factors 0.125 x r x 2 + 0.5 = 2.5, 2.5, 4.5, 1.5 for both rows.
+    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Pcor_Ga-3"))),
+             (QVector<double>{12.5, 25, 67.5, 30}));
+    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Pcor_Pcor_Ga-3"))),
+             (QVector<double>{3.125, 6.25, 30.375, 4.5}));
+}
+
+// Many rows make one redraw of the chart (with its pass over every curve's
+// theme), not one for each row.
+void TestPcorVcselWindow::calculateRedrawsTheChartOnce()
+{
+    addCurves();
+    addCurve(wb(), QStringLiteral("As-3"), {10, 20, 30, 40}, {5, 6, 7, 8}, QColor(0, 0, 0));
+    PcorVcselAnalysisWindow* window = openWindow();
+    InputWidget* block = addBlock(window, "2", "0.5");
+    addRow(block, "Ga-3", "Al-3");
+    addRow(block, "As-3", "Al-3");
+    addRow(addBlock(window, "1", "0"), "Al-4", "Al-4");
+    window->calculateButtonClicked();
+    const int passes = wb()->ui->customPlot->themePasses();
+    window->calculateButtonClicked();
+    QCOMPARE(wb()->ui->customPlot->themePasses(), passes + 1);
+    QCOMPARE(prompter()->messageCount(), 0);
 }
 
 void TestPcorVcselWindow::rowWarnings_data()

@@ -45,18 +45,24 @@ Conc::Inputs concentrationInputs(const Curve& e, const Curve& r1, const Curve& r
     return in;
 }
 
-// A row's result with the points it wrote into room for the element's points.
+// A row's refusal, or the result with the points it wrote into room for the
+// element's points.
 struct Calculated : Conc::Result
 {
+    QString refusal;
     NumericPoints points;
 };
 
 Calculated calculated(const Conc::Inputs& in)
 {
     Calculated result;
+    const Conc::Check check = Conc::check(in);
+    result.refusal = check.refusal;
+    if (!result.refusal.isEmpty())
+        return result;
     result.points.resize(in.element.count());
-    static_cast<Conc::Result&>(result) =
-        Conc::calculate(in, PointSpan::ofPoints(result.points.data(), result.points.size()));
+    static_cast<Conc::Result&>(result) = Conc::calculate(
+        in, check.spread, PointSpan::ofPoints(result.points.data(), result.points.size()));
     result.points.resize(result.count);
     return result;
 }
@@ -76,7 +82,6 @@ NumericPoints appendedPointByPoint(const Conc::Inputs& in)
     }
     return points;
 }
-
 
 // Keys 5, 10, ..., 25.
 const Curve depthElement{{5, 10, 15, 20, 25}, {1, 2, 3, 4, 5}};

@@ -26,6 +26,7 @@
 #include "calibration/vcselaldepthcalibrationengineerinputwidget.h"
 #include "calibration/vcselaldepthcalibrationinputwidget.h"
 #include "plot/chartwidget.h"
+#include "plot/tessalineplot.h"
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
 #include "support/inputrows.h"
@@ -87,6 +88,7 @@ private slots:
     void concentrationResultCurve_data();
     void concentrationResultCurve();
     void concentrationWarningsLetTheNextRowRun();
+    void concentrationRowsOfOneCalculate();
     void concentrationCurvesMovedToAnotherAxisStayInView();
     void concentrationLinesFollowTheFocusedRow();
     void concentrationBoundsTypedAndDragged();
@@ -235,6 +237,36 @@ void TestVcselAlWindows::concentrationWarningsLetTheNextRowRun()
     // The last row still ran: normalised by itself with equal factors.
     QCOMPARE(pointsOf(wb()->findGraph(QStringLiteral("VcselAl%_Ga-1"))),
              QStringLiteral("10:1 20:1 30:1 40:1"));
+}
+
+// One Calculate: the notes of points left out come in the rows' order, a
+// later row for the same element gives its curve, and the chart is redrawn
+// once.
+void TestVcselAlWindows::concentrationRowsOfOneCalculate()
+{
+    concentrationCurves();
+    addCurve(wb(), "Z-1", {10, 20, 30, 40}, {10, 0, 10, 10});
+    ConcWindow* window = openConcentration();
+    fill(window->addInputButtonClicked(), "Al-1", "3", "6", "Ga-1", "10", "40", "Z-1");
+    fill(window->addInputButtonClicked(), "Ga-1", "1", "1", "Ga-1", "10", "40", "Z-1");
+    fill(window->addInputButtonClicked(), "Al-1", "3", "3", "Ga-1", "10", "40", "As-1");
+    window->calculateButtonClicked();
+    const QString note = QStringLiteral("1 points of VcselAl%_%1 have no finite value and are left "
+                                        "out (REF2 Z-1 is 0 there, or a value is no number)");
+    const QList<ScriptedPrompter::Call> calls = prompter()->callsOf("message");
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls[0].text, note.arg(QStringLiteral("Al-1")));
+    QCOMPARE(calls[1].text, note.arg(QStringLiteral("Ga-1")));
+    QCOMPARE(calls[1].title, QStringLiteral("Warning"));
+    QCOMPARE(pointsOf(wb()->findGraph(QStringLiteral("VcselAl%_Al-1"))),
+             QStringLiteral("10:30 20:60 30:90 40:120"));
+    QCOMPARE(pointsOf(wb()->findGraph(QStringLiteral("VcselAl%_Ga-1"))),
+             QStringLiteral("10:0.2 30:0.6 40:0.8"));
+
+    const int passes = wb()->ui->customPlot->themePasses();
+    window->calculateButtonClicked();
+    QCOMPARE(wb()->ui->customPlot->themePasses(), passes + 1);
+    QCOMPARE(prompter()->callsOf("message").size(), 4);
 }
 
 void TestVcselAlWindows::concentrationLinesFollowTheFocusedRow()

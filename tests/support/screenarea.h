@@ -15,8 +15,8 @@ class QWindowSystemInterface
 public:
     static void handleScreenGeometryChange(QScreen* screen, const QRect& newGeometry,
                                            const QRect& newAvailableGeometry);
-    static bool flushWindowSystemEvents(
-        QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+    static bool
+    flushWindowSystemEvents(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 };
 
 class ScreenArea
