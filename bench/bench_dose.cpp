@@ -13,9 +13,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 
@@ -50,7 +48,7 @@ void implantProfile(int points, int index, QVector<double>& keys, QVector<double
 
 // The live step in numpy on the same profiles; prints its median in ms.
 const char* const numpyStep = R"PY(
-import sys, time
+import sys
 import numpy as np
 
 curves, points, runs = (int(a) for a in sys.argv[1:4])
@@ -100,43 +98,13 @@ def step(lb, rb):
 
 
 left, right = 0.2 * points, 0.8 * points
-times = []
-for r in range(runs + 1):
-    shift = (1 if r % 2 else -1) * points * 0.001
-    left += shift
-    start = time.perf_counter()
-    step(left, right)
-    if r:
-        times.append((time.perf_counter() - start) * 1000)
-times.sort()
-print(times[len(times) // 2])
-)PY";
 
-// numpy's median for the step in ms; negative when python3 or numpy is missing.
-double numpyStepMs(const BenchSizes& sizes)
-{
-    QTemporaryDir dir;
-    const QString script = dir.filePath(QStringLiteral("dose_live_step.py"));
-    QFile file(script);
-    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(numpyStep) < 0)
-        return -1;
-    file.close();
-    // The system's python has the Debian numpy; one found first on the
-    // path may not.
-    for (const QString& program : {QStringLiteral("python3"), QStringLiteral("/usr/bin/python3")}) {
-        QProcess python;
-        python.start(program, {script, QString::number(sizes.curves), QString::number(sizes.points),
-                               QString::number(sizes.runs)});
-        if (!python.waitForFinished(600000) || python.exitStatus() != QProcess::NormalExit ||
-            python.exitCode() != 0)
-            continue;
-        bool ok = false;
-        const double ms = python.readAllStandardOutput().trimmed().toDouble(&ok);
-        if (ok)
-            return ms;
-    }
-    return -1;
-}
+
+def work(r):
+    global left
+    left += (1 if r % 2 else -1) * points * 0.001
+    step(left, right)
+)PY";
 
 } // namespace
 
@@ -197,7 +165,9 @@ int main(int argc, char* argv[])
         window->renewRealTimeDoseResult();
     });
     std::printf("dose.live_recompute_ms: %.1f ms\n", stepMs);
-    const double numpyMs = numpyStepMs(sizes);
+    const double numpyMs =
+        numpyMedianMs(numpyStep, {QString::number(sizes.curves), QString::number(sizes.points),
+                                  QString::number(sizes.runs)});
     if (numpyMs >= 0) {
         std::printf("dose.live_recompute_numpy_ms: %.1f ms\n", numpyMs);
         std::printf("dose.live_recompute_numpy_over_ours: %.2f x\n", numpyMs / stepMs);

@@ -8,10 +8,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "platform/allocatorsettings.h"
@@ -160,4 +163,65 @@ inline QVector<int> benchNumbers(const QStringList& args, QVector<int> defaults,
     for (int i = 0; i < numbers.size() && i < defaults.size(); ++i)
         defaults[i] = std::max(floors.value(i), numbers[i].toInt());
     return defaults;
+}
+
+// The median in ms of a numpy script's runs: the script sets `runs` and
+// defines work(r), the r-th run (run 0 warms up and is not counted). It is
+// run by the python3 on the path or else the system's (it has the Debian
+// numpy; the first may not) with the allocator settings the program makes
+// at start, so that both sides keep freed memory alike. The script gets
+// `args`; negative when python3 or numpy is missing. Started from a
+// benchmark under taskset, it runs on the same cores.
+inline double numpyMedianMs(const char* script, const QStringList& args)
+{
+    static const char* const timedRuns = R"PY(
+
+import time as _time
+_times = []
+for _r in range(runs + 1):
+    _start = _time.perf_counter()
+    work(_r)
+    if _r:
+        _times.append((_time.perf_counter() - _start) * 1000)
+_times.sort()
+print(_times[len(_times) // 2])
+)PY";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("numpy_peer.py"));
+    QFile file(path);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(script) < 0 ||
+        file.write(timedRuns) < 0)
+        return -1;
+    file.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MALLOC_MMAP_THRESHOLD_"),
+                       QString::number(AllocatorSettings::mmapThreshold));
+    environment.insert(QStringLiteral("MALLOC_TRIM_THRESHOLD_"),
+                       QString::number(AllocatorSettings::trimThreshold));
+    for (const QString& program : {QStringLiteral("python3"), QStringLiteral("/usr/bin/python3")}) {
+        QProcess python;
+        python.setProcessEnvironment(environment);
+        python.start(program, QStringList{path} + args);
+        if (!python.waitForFinished(600000) || python.exitStatus() != QProcess::NormalExit ||
+            python.exitCode() != 0)
+            continue;
+        bool ok = false;
+        const double ms = python.readAllStandardOutput().trimmed().split('\n').last().toDouble(&ok);
+        if (ok)
+            return ms;
+    }
+    return -1;
+}
+
+// "<area>.<figure>_numpy: <ms> ms" and "<area>.<figure>_over_numpy: <x> x"
+// beside a figure of ours from the same run; a note when numpy did not run.
+inline void printNumpyPeer(const char* figure, double oursMs, double numpyMs)
+{
+    if (numpyMs < 0) {
+        std::fprintf(stderr, "%s: numpy's figure left out: python3 with numpy did not run\n",
+                     figure);
+        return;
+    }
+    std::printf("%s_numpy: %.2f ms\n", figure, numpyMs);
+    std::printf("%s_over_numpy: %.2f x\n", figure, numpyMs / oursMs);
 }

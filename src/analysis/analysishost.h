@@ -116,6 +116,9 @@ public:
     virtual QString makeCurveNameUnique(QString curveName) = 0;
     // The automatic assignment of the curves to the value axes.
     virtual void classifyCurves() = 0;
+    // The value axes that these curves are drawn on fitted to their curves,
+    // as Auto Range fits them; the range inputs follow.
+    virtual void fitValueAxesOf(const QList<QCPGraph*>& curves) = 0;
 
     // --- The chart ---
     virtual QCustomPlot* getCustomPlot() = 0;

@@ -97,8 +97,11 @@ void AnalyzeWindow::replot()
 bool AnalyzeWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A new window opens by the main window's bars, not over them.
-    if (watched == frame() && event->type() == QEvent::Show)
+    // Placed at the size it shows.
+    if (watched == frame() && event->type() == QEvent::Show) {
+        ToolWindowPlacer::fitContent(this);
         ToolWindowPlacer::placeNew(frame(), m_host ? m_host->mainWindow() : nullptr);
+    }
     if (watched == frame() && event->type() == QEvent::Close) {
         if (!closeAllowed()) {
             event->ignore();
@@ -135,6 +138,8 @@ void AnalyzeWindow::setUpScrollFrame(int width, int height)
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     m_scrollArea->resize(width, height);
+    ToolWindowPlacer::growWithContent(m_scrollArea, m_host ? m_host->mainWindow() : nullptr,
+                                      QSize(width, height));
 }
 
 void AnalyzeWindow::removeBoundaryLine(QPointer<QCPGraph>& line)

@@ -150,8 +150,10 @@ protected:
     virtual void windowClosing();
     // Removes a line of this window from the chart (when it is still there).
     void removeBoundaryLine(QPointer<QCPGraph>& line);
-    // The scroll-area frame of a window that has one: scrolled vertically
-    // only, on top of other windows, at this size. Nothing for an own frame.
+    // The scroll-area frame of a window that has one: on top of other
+    // windows, at least this size, growing with its content within the
+    // screen's available area and scrolled beyond it
+    // (ToolWindowPlacer::growWithContent). Nothing for an own frame.
     void setUpScrollFrame(int width, int height);
     // Replace mode for a label: the add button, captioned `caption`, now
     // replaces; the colour preview and the font size take the label's.

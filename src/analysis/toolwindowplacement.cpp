@@ -20,3 +20,27 @@ QPoint ToolWindowPlacement::inside(QPoint topLeft, QSize window, const QRect& sc
         std::max(screen.top(), std::min(topLeft.y(), screen.bottom() + 1 - window.height()));
     return QPoint(x, y);
 }
+
+ToolWindowPlacement::Scrolled ToolWindowPlacement::scrolled(QSize content, QSize room, int bar)
+{
+    Scrolled result;
+    QSize need = content;
+    result.scrollsDown = need.height() > room.height();
+    if (result.scrollsDown)
+        need.rwidth() += bar;
+    result.scrollsAcross = need.width() > room.width();
+    if (result.scrollsAcross) {
+        need.rheight() += bar;
+        if (!result.scrollsDown && need.height() > room.height()) {
+            result.scrollsDown = true;
+            need.rwidth() += bar;
+        }
+    }
+    result.size = need;
+    return result;
+}
+
+QSize ToolWindowPlacement::scrolledSize(QSize content, QSize least, QSize room, int bar)
+{
+    return scrolled(content, room, bar).size.boundedTo(room).expandedTo(least);
+}

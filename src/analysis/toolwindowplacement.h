@@ -25,4 +25,20 @@ public:
     // The corner moved just enough that the window lies inside the screen
     // (its top-left corner inside it when it is larger than the screen).
     static QPoint inside(QPoint topLeft, QSize window, const QRect& screen);
+
+    // What a window that scrolls its content needs to show it: `content`
+    // (with the scroll area's own frame), a scroll bar of `bar` pixels on
+    // each side that does not fit into `room`, and the bar's width again on
+    // the other side when that bar makes the content too tall or too wide.
+    struct Scrolled
+    {
+        QSize size;
+        bool scrollsDown = false;
+        bool scrollsAcross = false;
+    };
+    static Scrolled scrolled(QSize content, QSize room, int bar);
+    // The size of such a window: the content's whole size where `room` (the
+    // screen's available area less the window frame) allows, and never
+    // smaller than `least`, the size the window opens at.
+    static QSize scrolledSize(QSize content, QSize least, QSize room, int bar);
 };

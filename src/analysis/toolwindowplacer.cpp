@@ -2,10 +2,13 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
@@ -18,6 +21,7 @@ namespace ToolWindowPlacer {
 namespace {
 
 const char* const keeperName = "tessalineInsideKeeper";
+const char* const fitterName = "tessalineContentFitter";
 
 QScreen* screenOf(const QWidget* window)
 {
@@ -116,7 +120,92 @@ private:
     bool m_framePending = false;
 };
 
+// The room for a window's inside on its screen: the available area less
+// the window's frame (the main window's, before it has one of its own).
+QSize roomFor(const QWidget* window, const QWidget* main)
+{
+    QScreen* screen = screenOf(window);
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QPoint inner;
+    const QRect frame = outerFrame(window, main, &inner);
+    return screen->availableGeometry().size() - (frame.size() - window->size());
+}
+
+// Watches the content of one scrolling window: each layout pass of the
+// content (a row added, a text that grew) fits the window to it.
+class ContentFitter : public QObject
+{
+public:
+    ContentFitter(QScrollArea* frame, const QWidget* main, QSize least)
+        : QObject(frame), m_main(main), m_least(least)
+    {
+        setObjectName(QLatin1String(fitterName));
+        if (frame->widget())
+            frame->widget()->installEventFilter(this);
+    }
+
+    void fit()
+    {
+        auto* frame = static_cast<QScrollArea*>(parent());
+        QWidget* content = frame->widget();
+        if (!content || frame->isMaximized() || frame->isFullScreen())
+            return;
+        if (QLayout* layout = content->layout())
+            layout->activate();
+        const int edges = 2 * frame->frameWidth();
+        const QSize whole =
+            content->sizeHint().expandedTo(content->minimumSizeHint()) + QSize(edges, edges);
+        const int bar = frame->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, frame);
+        const QSize room = roomFor(frame, m_main);
+        const ToolWindowPlacement::Scrolled need = ToolWindowPlacement::scrolled(whole, room, bar);
+        // Across only when the screen is too narrow: a window as wide as its
+        // content never shows a bar for the width the down bar takes.
+        frame->setHorizontalScrollBarPolicy(need.scrollsAcross ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+        const QSize size =
+            ToolWindowPlacement::scrolledSize(whole, m_least.expandedTo(frame->size()), room, bar);
+        if (size != frame->size())
+            frame->resize(size);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            fit();
+        return false;
+    }
+
+private:
+    QPointer<const QWidget> m_main;
+    QSize m_least;
+};
+
+ContentFitter* fitterOf(const QWidget* frame)
+{
+    return frame ? frame->findChild<ContentFitter*>(QLatin1String(fitterName),
+                                                    Qt::FindDirectChildrenOnly)
+                 : nullptr;
+}
+
 } // namespace
+
+void growWithContent(QScrollArea* frame, const QWidget* mainWindow, QSize least)
+{
+    if (!frame || !frame->widget())
+        return;
+    ContentFitter* fitter = fitterOf(frame);
+    if (!fitter)
+        fitter = new ContentFitter(frame, mainWindow ? mainWindow->window() : nullptr, least);
+    fitter->fit();
+}
+
+void fitContent(QWidget* inside)
+{
+    if (ContentFitter* fitter = inside ? fitterOf(inside->window()) : nullptr)
+        fitter->fit();
+}
 
 int barsBottom(const QWidget* mainWindow)
 {

@@ -188,6 +188,24 @@ void WorkbenchAnalysisHost::classifyCurves()
     m_vorlix->on_actionClassify_triggered();
 }
 
+void WorkbenchAnalysisHost::fitValueAxesOf(const QList<QCPGraph*>& curves)
+{
+    QCustomPlot* plot = m_vorlix->getCustomPlot();
+    bool y1 = false, y2 = false;
+    for (const QCPGraph* curve : curves) {
+        y1 = y1 || (curve && curve->valueAxis() == plot->yAxis);
+        y2 = y2 || (curve && curve->valueAxis() == plot->yAxis2);
+    }
+    if (!y1 && !y2)
+        return;
+    if (y1)
+        m_vorlix->recaleyAxis();
+    if (y2)
+        m_vorlix->recaleyAxis2();
+    m_vorlix->alignAxisRanges();
+    m_vorlix->replot();
+}
+
 QCustomPlot* WorkbenchAnalysisHost::getCustomPlot()
 {
     return m_vorlix->getCustomPlot();

@@ -49,6 +49,7 @@ public:
                           const QVector<double>& values) override;
     QString makeCurveNameUnique(QString curveName) override;
     void classifyCurves() override;
+    void fitValueAxesOf(const QList<QCPGraph*>& curves) override;
 
     QCustomPlot* getCustomPlot() override;
     QCPAxis* getYAxis() override;

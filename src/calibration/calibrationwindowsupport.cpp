@@ -1,9 +1,7 @@
 #include "calibration/calibrationwindowsupport.h"
 
-#include <QLayout>
-#include <QScrollArea>
-#include <QScrollBar>
-
+#include "analysis/analysishost.h"
+#include "plot/chartwidget.h"
 #include "quantification/scombobox.h"
 
 namespace CalibrationWindowSupport {
@@ -11,21 +9,37 @@ namespace CalibrationWindowSupport {
 QComboBox* createCurvesComboBox(QWidget* parent, AnalysisHost* host)
 {
     QComboBox* box = createCurveNameComboBox(parent, host);
-    box->setMinimumWidth(85);
+    box->setMinimumWidth(curveChooserMinimumWidth);
     return box;
 }
 
-void widenFrameToFit(QWidget* content)
+OneRedraw::OneRedraw(AnalysisHost* host)
 {
-    auto* frame = content ? qobject_cast<QScrollArea*>(content->window()) : nullptr;
-    if (!frame || !frame->widget())
+    auto* plot = host ? qobject_cast<TessalinePlot*>(host->getCustomPlot()) : nullptr;
+    if (plot)
+        m_hold.emplace(plot, [host] { host->replot(); });
+}
+
+MovedCurvesInView::MovedCurvesInView(AnalysisHost* host) : m_host(host)
+{
+    if (!host)
         return;
-    if (QLayout* layout = frame->widget()->layout())
-        layout->activate();
-    const int needed = frame->widget()->minimumSizeHint().width() + 2 * frame->frameWidth() +
-                       frame->verticalScrollBar()->sizeHint().width();
-    if (frame->width() < needed)
-        frame->resize(needed, frame->height());
+    for (QCPGraph* curve : host->plotGraphs())
+        m_axes.insert(curve, curve->valueAxis());
+}
+
+void MovedCurvesInView::bringIntoView() const
+{
+    if (!m_host)
+        return;
+    QList<QCPGraph*> moved;
+    for (QCPGraph* curve : m_host->plotGraphs()) {
+        const auto before = m_axes.constFind(curve);
+        if (before != m_axes.constEnd() && before.value() != curve->valueAxis())
+            moved.append(curve);
+    }
+    if (!moved.isEmpty())
+        m_host->fitValueAxesOf(moved);
 }
 
 } // namespace CalibrationWindowSupport

@@ -1,19 +1,53 @@
 #pragma once
 
+#include <QHash>
+#include <QPointer>
+#include <optional>
+
+#include "plot/tessalineplot.h"
+
 class AnalysisHost;
 class QComboBox;
+class QCPAxis;
+class QCPGraph;
 class QWidget;
 
 // What the VCSEL aluminium calibration windows do alike in their layout
 // (their result curves and settings files: analysis/settingswindowsupport.h).
 namespace CalibrationWindowSupport {
 
-// The scroll area that frames `content` widens, when needed, to show the
-// widest row whole: it has no horizontal scroll bar.
-void widenFrameToFit(QWidget* content);
+// Wide enough for a curve name (or "choose") to be read.
+constexpr int curveChooserMinimumWidth = 85;
 
 // A row's curve chooser: the legend's curve names as the chart has them
 // now, wide enough for a name to be read.
 QComboBox* createCurvesComboBox(QWidget* parent, AnalysisHost* host);
+
+// The chart redrawn once for a calculation of many rows rather than once
+// for each: while this lives the redraws asked for are only noted, and one
+// is made when it goes.
+class OneRedraw
+{
+public:
+    explicit OneRedraw(AnalysisHost* host);
+
+private:
+    std::optional<TessalinePlot::RedrawHold> m_hold;
+};
+
+// A calculation's new result curves make the main window sort every curve
+// onto the value axes again. Made before the calculation, it notes each
+// curve's axis; afterwards a curve that landed on another axis is brought
+// into view there.
+class MovedCurvesInView
+{
+public:
+    explicit MovedCurvesInView(AnalysisHost* host);
+    void bringIntoView() const;
+
+private:
+    AnalysisHost* m_host;
+    QHash<QCPGraph*, QPointer<QCPAxis>> m_axes;
+};
 
 } // namespace CalibrationWindowSupport

@@ -12,6 +12,7 @@
 #include "calibration/inputwidget.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/pcorvcselcalculation.h"
+#include "calibration/resultbatch.h"
 #include "chart/xaxisunit.h"
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
@@ -268,7 +269,7 @@ void EngineerInputWidget::deleteEngineerInputButtonClicked()
 
 // --- Calculate ---
 
-void EngineerInputWidget::calculate(double a, double b, double RSF)
+void EngineerInputWidget::calculate(double a, double b, double RSF, ResultBatch& batch)
 {
     if (!m_host)
         return;
@@ -287,6 +288,14 @@ void EngineerInputWidget::calculate(double a, double b, double RSF)
                         pcorRowWarning);
         return;
     }
+    const CurveView elementPoints = curveView(element);
+    const CurveView ref1Points = curveView(ref1);
+    const QString refusal =
+        PcorVcselCalculation::refusal(element->name(), elementPoints, ref1->name(), ref1Points);
+    if (!refusal.isEmpty()) {
+        m_host->showMsg(refusal, pcorRowWarning);
+        return;
+    }
     PcorVcselCalculation::Factors factors;
     factors.a = a;
     factors.b = b;
@@ -294,11 +303,18 @@ void EngineerInputWidget::calculate(double a, double b, double RSF)
     factors.percentage = percentageLineEdit->text().toDouble();
     factors.max1 = max1LineEdit->text().toDouble();
     factors.max2 = max2LineEdit->text().toDouble();
-    const PcorVcselCalculation::Points points =
-        PcorVcselCalculation::correct(curveView(element), curveView(ref1), factors);
-
     const QString name = PcorVcselCalculation::resultName(element->name());
-    SettingsWindowSupport::refillResultCurve(m_host, element, name, points.keys, points.values);
+    QCPGraph* result = SettingsWindowSupport::resultCurve(m_host, element, name);
+    if (!result)
+        return;
+    // Written where the result curve takes them over, with the curves read
+    // where they are when the batch runs.
+    const int count = elementPoints.count();
+    batch.add(result, count, {element, ref1}, ResultPoints::Ascending,
+              [element, ref1, factors, count](const PointSpan& out) {
+                  PcorVcselCalculation::correct(curveView(element), curveView(ref1), factors, out);
+                  return count;
+              });
 }
 
 // --- Settings ---

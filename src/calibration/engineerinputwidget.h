@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QCPGraph;
 class QLineEdit;
+class ResultBatch;
 class SLineEdit;
 
 // One engineer row of a VCSEL correction block: the element curve to
@@ -43,9 +44,10 @@ public:
     // Whether the input is one of this row's.
     bool owns(const QObject* lineEdit) const;
 
-    // Makes or refills the row's "Pcor_" curve; warns and leaves it when a
-    // curve is missing or the two belong to different measurements.
-    void calculate(double a, double b, double RSF);
+    // Makes the row's "Pcor_" curve if it is not there and adds the refill
+    // of its points to `batch`; warns and leaves it when a curve is missing,
+    // the two belong to different measurements or REF1 is the shorter.
+    void calculate(double a, double b, double RSF, ResultBatch& batch);
     // The lines at LB and RB, placed 200 nm either side of the view's
     // centre when a boundary is still empty.
     void showMax1Bounudaries();

@@ -14,6 +14,8 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/settingswindowsupport.h"
+#include "calibration/calibrationwindowsupport.h"
+#include "calibration/resultbatch.h"
 #include "chart/xaxisunit.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
@@ -67,9 +69,19 @@ FourYuanAnalysisWindow::FourYuanAnalysisWindow(AnalysisHost* host)
     qCDebug(lcTrace) << "yCenter: " << yCentre;
     // Made before any connection: their first positions do not reach the
     // inputs, which start empty.
-    baseTwoWayArrow = createTwoWayArrow(yCentre, baseColor);
-    srTwoWayArrow = createTwoWayArrow(yCentre / 10, srColor);
-    depthTwoWayArrow = createTwoWayArrow(yCentre / 100, depthColor);
+    m_ranges[BaseRow].arrow = &baseTwoWayArrow;
+    m_ranges[BaseRow].color = baseColor;
+    m_ranges[BaseRow].height = yCentre;
+    m_ranges[SRRow].arrow = &srTwoWayArrow;
+    m_ranges[SRRow].color = srColor;
+    m_ranges[SRRow].height = yCentre / 10;
+    m_ranges[DepthRow].arrow = &depthTwoWayArrow;
+    m_ranges[DepthRow].color = depthColor;
+    m_ranges[DepthRow].height = yCentre / 100;
+    for (Row row : {BaseRow, SRRow, DepthRow}) {
+        *m_ranges[row].arrow = createTwoWayArrow(m_ranges[row].height, m_ranges[row].color);
+        noteSynced(row);
+    }
     if (host && host->getXAxisUnit()) {
         srUnitText =
             QStringLiteral("(") + host->getXAxisUnit()->getUnit(QString()) + QStringLiteral("/s)");
@@ -103,7 +115,48 @@ AvgRectangleLabel* FourYuanAnalysisWindow::createTwoWayArrow(double height, cons
     arrow->hideMtxListText();
     arrow->setColor(color, Qt::blue, true);
     arrow->setSoloLabelColor(color);
+    createdArrows.removeAll(QPointer<AvgRectangleLabel>());
     createdArrows.append(arrow);
+    return arrow;
+}
+
+FourYuanAnalysisWindow::RangeRow& FourYuanAnalysisWindow::range(Row row)
+{
+    return m_ranges[row];
+}
+
+void FourYuanAnalysisWindow::noteSynced(Row row)
+{
+    RangeRow& r = range(row);
+    if (AvgRectangleLabel* arrow = r.arrow->data()) {
+        r.syncedLeft = arrow->getArrowLeftKey();
+        r.syncedRight = arrow->getArrowRightKey();
+    }
+}
+
+AvgRectangleLabel* FourYuanAnalysisWindow::arrowOf(Row row)
+{
+    RangeRow& r = range(row);
+    if (*r.arrow || !r.left)
+        return r.arrow->data();
+    AvgRectangleLabel* arrow = createTwoWayArrow(r.height, r.color);
+    if (!arrow)
+        return nullptr;
+    // Placed before it is connected: the inputs keep what they show.
+    bool leftIsNumber = false, rightIsNumber = false;
+    const double left = r.left->text().toDouble(&leftIsNumber);
+    const double right = r.right->text().toDouble(&rightIsNumber);
+    if (row == DepthRow && r.left->text() == fullLength && r.right->text() == fullLength)
+        changeTwoWayArrowToGroupElementFullLength(arrow, baseCurve());
+    else if (leftIsNumber && rightIsNumber && left != right)
+        arrow->setTwoWayArrowBoundaries(left, right);
+    *r.arrow = arrow;
+    const auto renew = row == BaseRow ? &FourYuanAnalysisWindow::renewBaseBoundaryInput
+                       : row == SRRow ? &FourYuanAnalysisWindow::renewSRBoundaryInput
+                                      : &FourYuanAnalysisWindow::renewDepthBoundaryInput;
+    connect(arrow, &AvgRectangleLabel::finetuningPointRenewed, this, renew);
+    arrow->setTwoWayArrowVisible(r.left->isEnabled());
+    noteSynced(row);
     return arrow;
 }
 
@@ -124,6 +177,14 @@ void FourYuanAnalysisWindow::createUI()
         return input;
     };
     const auto label = [this](const QString& text) { return new QLabel(text, this); };
+    // As wide as the widest mean it can show: a new text moves no input.
+    const auto averageLabel = [this] {
+        auto* average = new QLabel(notAvailable, this);
+        average->setFixedWidth(
+            average->fontMetrics().horizontalAdvance(QStringLiteral("-8.8888e+888")) +
+            2 * average->margin() + 4);
+        return average;
+    };
     // A row of the mode's switch, its caption, its value, the L and R of its
     // range and the range's average.
     const auto boundedRow = [&label](QWidget* toggle, const QString& caption, QWidget* value,
@@ -148,7 +209,7 @@ void FourYuanAnalysisWindow::createUI()
     baseComboBox->setMaximumWidth(100);
     baseLInput = boundaryInput();
     baseRInput = boundaryInput();
-    baseAverageLabel = label(notAvailable);
+    baseAverageLabel = averageLabel();
     auto* baseRow = boundedRow(baseCheckBox, QStringLiteral("Base"), baseComboBox, baseLInput,
                                baseRInput, baseAverageLabel);
 
@@ -156,7 +217,7 @@ void FourYuanAnalysisWindow::createUI()
     srInput = valueInput();
     srLInput = boundaryInput();
     srRInput = boundaryInput();
-    srAverageLabel = label(notAvailable);
+    srAverageLabel = averageLabel();
     auto* srRow = boundedRow(srRadioButton, QStringLiteral("SR") + srUnitText, srInput, srLInput,
                              srRInput, srAverageLabel);
 
@@ -164,10 +225,19 @@ void FourYuanAnalysisWindow::createUI()
     depthInput = valueInput();
     depthLInput = boundaryInput();
     depthRInput = boundaryInput();
-    depthAverageLabel = label(notAvailable);
+    depthAverageLabel = averageLabel();
     auto* depthRow = boundedRow(depthRadioButton, QStringLiteral("Depth") + depthUnitText,
                                 depthInput, depthLInput, depthRInput, depthAverageLabel);
     rowLayouts = {baseRow, srRow, depthRow};
+    range(BaseRow).left = baseLInput;
+    range(BaseRow).right = baseRInput;
+    range(BaseRow).average = baseAverageLabel;
+    range(SRRow).left = srLInput;
+    range(SRRow).right = srRInput;
+    range(SRRow).average = srAverageLabel;
+    range(DepthRow).left = depthLInput;
+    range(DepthRow).right = depthRInput;
+    range(DepthRow).average = depthAverageLabel;
 
     inverseCheckBox = new QCheckBox(QStringLiteral("Inverse"), this);
     inverseInputList = new SInputListWidget(this, host());
@@ -248,13 +318,17 @@ QCPGraph* FourYuanAnalysisWindow::baseCurve()
 // --- Arrows and inputs ---
 
 void FourYuanAnalysisWindow::renewBoundaryInput(const QString& pointName, const QCPGraphData& point,
-                                                QLineEdit* left, QLineEdit* right, QLabel* average,
-                                                AvgRectangleLabel* arrow)
+                                                Row row)
 {
-    if (pointName == arrowLeftPoint)
-        left->setText(positionText(point.key));
-    else if (pointName == arrowRightPoint)
-        right->setText(positionText(point.key));
+    RangeRow& r = range(row);
+    if (pointName == arrowLeftPoint) {
+        r.left->setText(positionText(point.key));
+        r.syncedLeft = point.key;
+    } else if (pointName == arrowRightPoint) {
+        r.right->setText(positionText(point.key));
+        r.syncedRight = point.key;
+    }
+    AvgRectangleLabel* arrow = r.arrow->data();
     if (!arrow)
         return;
     // No Base curve reads as 0.
@@ -263,70 +337,80 @@ void FourYuanAnalysisWindow::renewBoundaryInput(const QString& pointName, const 
         base ? CurveSampling::averageBetween(curveView(base), arrow->getArrowLeftKey(),
                                              arrow->getArrowRightKey())
              : 0.0;
-    average->setText(QString::number(mean, 'e', 4));
+    r.average->setText(QString::number(mean, 'e', 4));
 }
 
 void FourYuanAnalysisWindow::renewBaseBoundaryInput(QString pointName, QCPGraphData point)
 {
-    renewBoundaryInput(pointName, point, baseLInput, baseRInput, baseAverageLabel, baseTwoWayArrow);
+    renewBoundaryInput(pointName, point, BaseRow);
 }
 
 void FourYuanAnalysisWindow::renewSRBoundaryInput(QString pointName, QCPGraphData point)
 {
-    renewBoundaryInput(pointName, point, srLInput, srRInput, srAverageLabel, srTwoWayArrow);
+    renewBoundaryInput(pointName, point, SRRow);
 }
 
 void FourYuanAnalysisWindow::renewDepthBoundaryInput(QString pointName, QCPGraphData point)
 {
-    renewBoundaryInput(pointName, point, depthLInput, depthRInput, depthAverageLabel,
-                       depthTwoWayArrow);
+    renewBoundaryInput(pointName, point, DepthRow);
 }
 
 void FourYuanAnalysisWindow::emitRenewBoundariesInputSignal_byMouseDragging()
 {
     emit renewBoundaryInput_byMouseDragging();
-    const auto renew = [this](AvgRectangleLabel* arrow, auto slot) {
+    // Every drag on the chart and every release come here. Only an end that
+    // was moved reaches its input: what the user typed stays otherwise.
+    const auto renew = [this](Row row, auto slot) {
+        const RangeRow& r = range(row);
+        AvgRectangleLabel* arrow = r.arrow->data();
         if (!arrow || !arrow->isLabelEnabled())
             return;
-        (this->*slot)(arrowLeftPoint, QCPGraphData(arrow->getArrowLeftKey(), 1e15));
-        (this->*slot)(arrowRightPoint, QCPGraphData(arrow->getArrowRightKey(), 1e15));
+        if (arrow->getArrowLeftKey() != r.syncedLeft)
+            (this->*slot)(arrowLeftPoint, QCPGraphData(arrow->getArrowLeftKey(), 1e15));
+        if (arrow->getArrowRightKey() != r.syncedRight)
+            (this->*slot)(arrowRightPoint, QCPGraphData(arrow->getArrowRightKey(), 1e15));
     };
-    renew(baseTwoWayArrow, &FourYuanAnalysisWindow::renewBaseBoundaryInput);
-    renew(srTwoWayArrow, &FourYuanAnalysisWindow::renewSRBoundaryInput);
-    renew(depthTwoWayArrow, &FourYuanAnalysisWindow::renewDepthBoundaryInput);
+    renew(BaseRow, &FourYuanAnalysisWindow::renewBaseBoundaryInput);
+    renew(SRRow, &FourYuanAnalysisWindow::renewSRBoundaryInput);
+    renew(DepthRow, &FourYuanAnalysisWindow::renewDepthBoundaryInput);
 }
 
-void FourYuanAnalysisWindow::moveArrowEnd(AvgRectangleLabel* arrow, QLineEdit* left,
-                                          QLineEdit* right, bool leftEnd)
+void FourYuanAnalysisWindow::moveArrowEnd(Row row, bool leftEnd)
 {
-    const double l = numberIn(left);
-    const double r = numberIn(right);
-    if (l == r || !arrow)
+    const RangeRow& r = range(row);
+    AvgRectangleLabel* arrow = arrowOf(row);
+    if (!arrow)
+        return;
+    // The arrow gets the typed end and keeps its other one: an empty (or
+    // unreadable) other input says nothing about where the arrow ends.
+    const double typed = numberIn(leftEnd ? r.left : r.right);
+    const double other = leftEnd ? arrow->getArrowRightKey() : arrow->getArrowLeftKey();
+    if (typed == other)
         return;
     if (leftEnd)
-        arrow->setTwoWayArrowBoundaries(l, arrow->getArrowRightKey());
+        arrow->setTwoWayArrowBoundaries(typed, other);
     else
-        arrow->setTwoWayArrowBoundaries(arrow->getArrowLeftKey(), r);
+        arrow->setTwoWayArrowBoundaries(other, typed);
 }
 
 void FourYuanAnalysisWindow::changeBaseTwoWayArrowLeftBoundary()
 {
-    moveArrowEnd(baseTwoWayArrow, baseLInput, baseRInput, true);
+    moveArrowEnd(BaseRow, true);
 }
 
 void FourYuanAnalysisWindow::changeBaseTwoWayArrowRightBoundary()
 {
-    moveArrowEnd(baseTwoWayArrow, baseLInput, baseRInput, false);
+    moveArrowEnd(BaseRow, false);
 }
 
 void FourYuanAnalysisWindow::changeSRTwoWayArrowLeftBoundary()
 {
-    moveArrowEnd(srTwoWayArrow, srLInput, srRInput, true);
+    moveArrowEnd(SRRow, true);
 }
 
 void FourYuanAnalysisWindow::changeSRTwoWayArrowRightBoundary()
 {
-    moveArrowEnd(srTwoWayArrow, srLInput, srRInput, false);
+    moveArrowEnd(SRRow, false);
 }
 
 void FourYuanAnalysisWindow::changeDepthTwoWayArrowLeftBoundary()
@@ -335,7 +419,7 @@ void FourYuanAnalysisWindow::changeDepthTwoWayArrowLeftBoundary()
     if (numberIn(depthLInput) == numberIn(depthRInput))
         depthBoundaryInvalidOperation();
     else
-        moveArrowEnd(depthTwoWayArrow, depthLInput, depthRInput, true);
+        moveArrowEnd(DepthRow, true);
 }
 
 void FourYuanAnalysisWindow::changeDepthTwoWayArrowRightBoundary()
@@ -343,12 +427,12 @@ void FourYuanAnalysisWindow::changeDepthTwoWayArrowRightBoundary()
     if (numberIn(depthLInput) == numberIn(depthRInput))
         depthBoundaryInvalidOperation();
     else
-        moveArrowEnd(depthTwoWayArrow, depthLInput, depthRInput, false);
+        moveArrowEnd(DepthRow, false);
 }
 
 void FourYuanAnalysisWindow::depthBoundaryInvalidOperation()
 {
-    changeTwoWayArrowToGroupElementFullLength(depthTwoWayArrow, baseCurve());
+    changeTwoWayArrowToGroupElementFullLength(arrowOf(DepthRow), baseCurve());
     depthLInput->setText(fullLength);
     depthRInput->setText(fullLength);
     depthAverageLabel->setText(notAvailable);
@@ -389,57 +473,53 @@ void FourYuanAnalysisWindow::changeTwoWayArrowToBaseElementFullLength(
 
 // --- Rows enabled and greyed ---
 
-void FourYuanAnalysisWindow::setBoundariesEnabled(QLineEdit* left, QLineEdit* right,
-                                                  QLabel* average, AvgRectangleLabel* arrow,
-                                                  const QColor& color, bool enabled)
+void FourYuanAnalysisWindow::setBoundariesEnabled(Row row, bool enabled)
 {
-    left->setEnabled(enabled);
-    right->setEnabled(enabled);
-    average->setEnabled(enabled);
-    if (arrow)
+    const RangeRow& r = range(row);
+    r.left->setEnabled(enabled);
+    r.right->setEnabled(enabled);
+    r.average->setEnabled(enabled);
+    // A row that is switched on shows its arrow, made again when needed.
+    if (AvgRectangleLabel* arrow = enabled ? arrowOf(row) : r.arrow->data())
         arrow->setTwoWayArrowVisible(enabled);
-    const QColor border = enabled ? color : disabledColor;
+    const QColor border = enabled ? r.color : disabledColor;
     const QColor background = enabled ? QColor(Qt::white) : disabledColor;
     const QString style = QStringLiteral("border: 1px solid ") + border.name() +
                           QStringLiteral("; background: ") + background.name() +
                           QStringLiteral(";");
-    left->setStyleSheet(style);
-    right->setStyleSheet(style);
+    r.left->setStyleSheet(style);
+    r.right->setStyleSheet(style);
 }
 
 void FourYuanAnalysisWindow::enableBaseBoundaries()
 {
-    setBoundariesEnabled(baseLInput, baseRInput, baseAverageLabel, baseTwoWayArrow, baseColor,
-                         true);
+    setBoundariesEnabled(BaseRow, true);
 }
 
 void FourYuanAnalysisWindow::disableBaseBoundaries()
 {
-    setBoundariesEnabled(baseLInput, baseRInput, baseAverageLabel, baseTwoWayArrow, baseColor,
-                         false);
+    setBoundariesEnabled(BaseRow, false);
 }
 
 void FourYuanAnalysisWindow::enableSRBoundaries()
 {
-    setBoundariesEnabled(srLInput, srRInput, srAverageLabel, srTwoWayArrow, srColor, true);
+    setBoundariesEnabled(SRRow, true);
 }
 
 void FourYuanAnalysisWindow::disableSRBoundaries()
 {
-    setBoundariesEnabled(srLInput, srRInput, srAverageLabel, srTwoWayArrow, srColor, false);
+    setBoundariesEnabled(SRRow, false);
 }
 
 void FourYuanAnalysisWindow::enableDepthBoundaries()
 {
-    setBoundariesEnabled(depthLInput, depthRInput, depthAverageLabel, depthTwoWayArrow, depthColor,
-                         true);
+    setBoundariesEnabled(DepthRow, true);
     enableBaseBoundaries();
 }
 
 void FourYuanAnalysisWindow::disableDepthBoundaries()
 {
-    setBoundariesEnabled(depthLInput, depthRInput, depthAverageLabel, depthTwoWayArrow, depthColor,
-                         false);
+    setBoundariesEnabled(DepthRow, false);
 }
 
 void FourYuanAnalysisWindow::enableRadioButtons()
@@ -602,8 +682,11 @@ void FourYuanAnalysisWindow::calculateButtonClicked()
         return;
     }
     QCPGraph* base = baseCurve();
+    const CalibrationWindowSupport::OneRedraw redraw(host());
+    const CalibrationWindowSupport::MovedCurvesInView axes(host());
     calculateFourYuanCorrection(getParameters(), base ? host()->getGroupedGraphs_byGroupList({base})
                                                       : QList<QCPGraph*>());
+    axes.bringIntoView();
 }
 
 void FourYuanAnalysisWindow::calculateFourYuanCorrection(QJsonObject settings,
@@ -637,20 +720,24 @@ void FourYuanAnalysisWindow::doCorrectionBySR(QJsonObject settings, QList<QCPGra
                    QString::number(factors.values.size()) + QStringLiteral(")"));
             return;
         }
+    ResultBatch batch;
+    const QVector<double> rates = factors.values;
     for (QCPGraph* curve : curves) {
         curve->setAdaptiveSampling(true);
-        const CurveView view = curveView(curve);
-        const QVector<double> depths = FY::rebuiltDepths(view, factors.values);
-        QVector<double> values;
-        values.reserve(view.count());
-        for (int i = 0; i < view.count(); ++i)
-            values.append(view.value(i));
-        qCDebug(lcTrace) << "depth: " << (depths.isEmpty() ? 0.0 : depths.last());
-
         const QString name = QStringLiteral("Four_") + curve->name();
-        if (QCPGraph* result = SettingsWindowSupport::resultCurve(host(), curve, name))
-            host()->replaceCurveData(result, depths, values);
+        QCPGraph* result = SettingsWindowSupport::resultCurve(host(), curve, name);
+        if (!result)
+            continue;
+        // Rebuilt where the result curve takes the points over, from the
+        // curve where it is when the batch runs.
+        const int count = curve->data()->size();
+        batch.add(result, count, {curve}, ResultPoints::AnyOrder,
+                  [curve, rates, count](const PointSpan& out) {
+                      FY::rebuild(curveView(curve), rates, out);
+                      return count;
+                  });
     }
+    batch.run();
     host()->replot();
     qCDebug(lcTrace) << "void FourYuanAnalysisWindow::doCorrectionBySR END";
 }
@@ -732,17 +819,15 @@ void FourYuanAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
     const bool srChosen = text("radioChoice") == QLatin1String("sr");
     srRadioButton->setChecked(srChosen);
     depthRadioButton->setChecked(!srChosen);
-    if (baseTwoWayArrow)
-        baseTwoWayArrow->setTwoWayArrowBoundaries(text("baseL").toDouble(),
-                                                  text("baseR").toDouble());
-    if (srTwoWayArrow)
-        srTwoWayArrow->setTwoWayArrowBoundaries(text("srL").toDouble(), text("srR").toDouble());
+    if (AvgRectangleLabel* arrow = arrowOf(BaseRow))
+        arrow->setTwoWayArrowBoundaries(text("baseL").toDouble(), text("baseR").toDouble());
+    if (AvgRectangleLabel* arrow = arrowOf(SRRow))
+        arrow->setTwoWayArrowBoundaries(text("srL").toDouble(), text("srR").toDouble());
     if (text("depthL") == fullLength) {
         emit depthLInput->editingFinished();
         emit depthRInput->editingFinished();
-    } else if (depthTwoWayArrow) {
-        depthTwoWayArrow->setTwoWayArrowBoundaries(text("depthL").toDouble(),
-                                                   text("depthR").toDouble());
+    } else if (AvgRectangleLabel* arrow = arrowOf(DepthRow)) {
+        arrow->setTwoWayArrowBoundaries(text("depthL").toDouble(), text("depthR").toDouble());
     }
     inverseCheckBox->setChecked(
         analysisWindowObject.value(QStringLiteral("inverseChecked")).toBool());

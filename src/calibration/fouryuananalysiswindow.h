@@ -128,26 +128,47 @@ protected:
     void windowClosing() override;
 
 private:
+    enum Row { BaseRow, SRRow, DepthRow };
+    // What a row's range is made of: its inputs, its average, its arrow and
+    // where the arrow stood when the inputs last took its ends.
+    struct RangeRow
+    {
+        QLineEdit* left = nullptr;
+        QLineEdit* right = nullptr;
+        QLabel* average = nullptr;
+        QPointer<AvgRectangleLabel>* arrow = nullptr;
+        QColor color;
+        double height = 0;
+        double syncedLeft = 0;
+        double syncedRight = 0;
+    };
+    RangeRow& range(Row row);
+
     // A mode's radio button: without a Base neither row can be used; the
     // checked mode's row is enabled and the other's disabled.
     void modeToggled(bool checked, bool srMode);
     // A bare two-way arrow at height in the row colour, over the middle half
     // of the depth axis; null without a label manager.
     AvgRectangleLabel* createTwoWayArrow(double height, const QColor& color);
+    // The row's arrow; one the user deleted on the chart is made again at
+    // the row's inputs (the whole group for "Full Length", the middle half
+    // of the axis for inputs that give no range). Null without labels.
+    AvgRectangleLabel* arrowOf(Row row);
+    // The arrow's ends are those the row's inputs show.
+    void noteSynced(Row row);
     // The row's L and R inputs, its average label and its arrow, in the row
     // colour or greyed.
-    void setBoundariesEnabled(QLineEdit* left, QLineEdit* right, QLabel* average,
-                              AvgRectangleLabel* arrow, const QColor& color, bool enabled);
+    void setBoundariesEnabled(Row row, bool enabled);
     // An arrow end written into the row's input, and the row's average.
-    void renewBoundaryInput(const QString& pointName, const QCPGraphData& point, QLineEdit* left,
-                            QLineEdit* right, QLabel* average, AvgRectangleLabel* arrow);
-    // Moves one end of the row's arrow to its input unless L and R read
-    // as the same number.
-    void moveArrowEnd(AvgRectangleLabel* arrow, QLineEdit* left, QLineEdit* right, bool leftEnd);
+    void renewBoundaryInput(const QString& pointName, const QCPGraphData& point, Row row);
+    // Moves one end of the row's arrow to its input unless that would leave
+    // the arrow without length; an empty other input does not count.
+    void moveArrowEnd(Row row, bool leftEnd);
     // Factors for these settings, or why there are none.
     FourYuanDepthCorrection::Factors factorsFor(const QJsonObject& settings);
     bool refuse(const QString& problem);
     QCPGraph* baseCurve();
 
     QPointer<LabelManager> m_labelManager;
+    RangeRow m_ranges[3];
 };

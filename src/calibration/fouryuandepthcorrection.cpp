@@ -1,6 +1,7 @@
 #include "calibration/fouryuandepthcorrection.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <cmath>
 
 #include "numerics/curvesampling.h"
@@ -70,37 +71,46 @@ FourYuanDepthCorrection::correctionFactors(const QString& baseName, const CurveV
                           QStringLiteral(" is ") + QString::number(mean);
         return factors;
     }
-    factors.values.reserve(base.count());
-    for (int i = 0; i < base.count(); ++i) {
+    const int n = base.count();
+    factors.values.resize(n);
+    double* out = factors.values.data();
+    // Without inverse ranges no point needs the test.
+    const bool anyInverse = !inverse.isEmpty();
+    for (int i = 0; i < n; ++i) {
         const double x = base.key(i);
         const double c = base.value(i);
-        const double ratio = inInverseRange(x, inverse) ? mean / c : c / mean;
-        const double factor = ratio * rate;
-        if (!std::isfinite(factor)) {
+        const double ratio = anyInverse && inInverseRange(x, inverse) ? mean / c : c / mean;
+        out[i] = ratio * rate;
+    }
+    // One look for a factor that is no finite number, after the pass.
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(out[i])) {
+            const double factor = out[i];
             factors.values.clear();
             factors.problem = cannotCalculate + QStringLiteral("the correction factor of ") +
-                              baseName + QStringLiteral(" at ") + depthText(x) +
+                              baseName + QStringLiteral(" at ") + depthText(base.key(i)) +
                               QStringLiteral(" is ") + QString::number(factor);
             return factors;
         }
-        factors.values.append(factor);
     }
     return factors;
 }
 
-QVector<double> FourYuanDepthCorrection::rebuiltDepths(const CurveView& curve,
-                                                       const QVector<double>& factors)
+void FourYuanDepthCorrection::rebuild(const CurveView& curve, const QVector<double>& factors,
+                                      const PointSpan& out)
 {
-    QVector<double> depths;
-    const int count = std::min(curve.count(), factors.size());
-    depths.reserve(count);
+    const int count = std::min({curve.count(), factors.size(), out.count()});
+    const double* f = factors.constData();
     double depth = 0;
+    double previous = 0;
     for (int i = 0; i < count; ++i) {
-        const double step = i == 0 ? curve.key(0) : curve.key(i) - curve.key(i - 1);
-        depth += factors[i] * step;
-        depths.append(depth);
+        const double x = curve.key(i);
+        // The first point's step is its own depth.
+        const double step = i == 0 ? x : x - previous;
+        previous = x;
+        depth += f[i] * step;
+        out.set(i, depth, curve.value(i));
     }
-    return depths;
 }
 
 double FourYuanDepthCorrection::depthAtUnitRate(const CurveView& base,

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include "numerics/curveview.h"
+#include "numerics/pointspan.h"
 
 // The arithmetic of the four-element depth calibration. Every point's depth
 // step is scaled by a factor that follows the Base curve's signal relative to
@@ -49,11 +50,13 @@ public:
                                      double right, double rate,
                                      const QVector<InverseRange>& inverse);
 
-    // The depths of the curve rebuilt with the factors: the first point's
-    // step is its own depth, every later one its distance from the point
-    // before, each scaled by the factor of its index and summed up. The
-    // factors must be at least as many as the points.
-    static QVector<double> rebuiltDepths(const CurveView& curve, const QVector<double>& factors);
+    // The curve rebuilt with the factors, written into `out` in one pass:
+    // its values at new depths, where the first point's step is its own
+    // depth, every later one its distance from the point before, each scaled
+    // by the factor of its index and summed up. Points beyond the factors or
+    // the room are left out.
+    static void rebuild(const CurveView& curve, const QVector<double>& factors,
+                        const PointSpan& out);
 
     // The Base's rebuilt depth over [left, right] at rate 1: the first point
     // inside adds its whole depth, every later one its distance from the

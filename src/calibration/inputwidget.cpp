@@ -12,6 +12,8 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/toolwindowplacer.h"
+#include "calibration/calibrationwindowsupport.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "platform/debugchannel.h"
@@ -28,6 +30,7 @@ QComboBox* InputWidget::createCurvesComboBox(QWidget* widget)
     auto* box = new QComboBox(widget);
     setUpCurveNameComboBox(box, widget,
                            m_host ? m_host->getLegendCurveNames() : QStringList{QString()});
+    box->setMinimumWidth(CalibrationWindowSupport::curveChooserMinimumWidth);
     return box;
 }
 
@@ -134,6 +137,8 @@ EngineerInputWidget* InputWidget::addEnginnerInputLayoutButtonClicked()
     engineerInputListLayout->addWidget(row);
     connect(row, &EngineerInputWidget::focusedLineEditSetted, this,
             &InputWidget::focusedLineEditSetted);
+    row->show();
+    ToolWindowPlacer::fitContent(this);
     return row;
 }
 
@@ -152,7 +157,7 @@ bool InputWidget::hasManagerParameters() const
     return !aLineEdit->text().isEmpty() && !bLineEdit->text().isEmpty();
 }
 
-void InputWidget::calculate()
+void InputWidget::calculate(ResultBatch& batch)
 {
     qCDebug(lcTrace) << "void InputWidget::calculate() start";
     const double a = aLineEdit->text().toDouble();
@@ -161,7 +166,7 @@ void InputWidget::calculate()
     qCDebug(lcTrace).noquote() << "engineerInputListLayout->count(): " +
                                       QString::number(engineerInputListLayout->count());
     for (EngineerInputWidget* row : rows())
-        row->calculate(a, b, rsf);
+        row->calculate(a, b, rsf, batch);
     qCDebug(lcTrace) << "void InputWidget::calculate() end";
 }
 

@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
+class ResultBatch;
 
 // One manager block of the VCSEL correction window: a calibration
 // "y = ax + b" with its relative sensitivity factor, and the engineer rows
@@ -36,8 +37,9 @@ public:
 
     // Both a and b typed (RSF may be empty).
     bool hasManagerParameters() const;
-    // Every row in display order with this block's a, b and RSF.
-    void calculate();
+    // Every row in display order with this block's a, b and RSF, its points
+    // written when `batch` runs.
+    void calculate(ResultBatch& batch);
     QJsonObject getParameters() const;
     void loadJsonObject(const QJsonObject& settings);
 

@@ -11,9 +11,12 @@
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
 #include "analysis/settingswindowsupport.h"
+#include "analysis/toolwindowplacer.h"
+#include "calibration/calibrationwindowsupport.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/inputwidget.h"
 #include "calibration/pcorvcselcalculation.h"
+#include "calibration/resultbatch.h"
 #include "platform/usercharacter.h"
 #include "quantification/slineedit.h"
 
@@ -79,6 +82,9 @@ InputWidget* PcorVcselAnalysisWindow::addInputButtonClicked()
 {
     auto* block = new InputWidget(host(), this);
     inputListLayout->addWidget(block);
+    // Shown now, not on the next turn of the event loop, so the size counts it.
+    block->show();
+    ToolWindowPlacer::fitContent(this);
     connect(block, &InputWidget::focusedLineEditSetted, this,
             &PcorVcselAnalysisWindow::setFocusedLineEdit);
     return block;
@@ -113,8 +119,15 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
             return;
         }
     }
+    const CalibrationWindowSupport::OneRedraw redraw(host());
+    const CalibrationWindowSupport::MovedCurvesInView axes(host());
+    ResultBatch batch;
     for (InputWidget* block : all)
-        block->calculate();
+        block->calculate(batch);
+    batch.run();
+    if (host())
+        host()->replot();
+    axes.bringIntoView();
 }
 
 // --- Inputs shared by the rows ---

@@ -6,23 +6,27 @@
 #include "calibration/missingcurvesmessage.h"
 #include "numerics/curvesampling.h"
 
-PcorVcselCalculation::Points PcorVcselCalculation::correct(const CurveView& element,
-                                                           const CurveView& ref1,
-                                                           const Factors& f)
+QString PcorVcselCalculation::refusal(const QString& elementName, const CurveView& element,
+                                      const QString& ref1Name, const CurveView& ref1)
+{
+    if (ref1.count() >= element.count())
+        return QString();
+    return fewerPointsMessage(QStringLiteral("REF1"), ref1Name, ref1.count(), elementName,
+                              element.count());
+}
+
+void PcorVcselCalculation::correct(const CurveView& element, const CurveView& ref1,
+                                   const Factors& f, const PointSpan& out)
 {
     const double p = (f.percentage / 100) / f.max1;
-    // Past the reference's end there is no partner to read.
-    const int n = std::min(element.count(), ref1.count());
-    Points result;
-    result.keys.reserve(n);
-    result.values.reserve(n);
+    // Past the reference's end, or the room's, there is nothing to pair.
+    const int n = std::min({element.count(), ref1.count(), out.count()});
+    const double a = f.a, b = f.b, rsf = f.rsf, max2 = f.max2;
     for (int k = 0; k < n; ++k) {
         const double v = element.value(k);
         const double r = ref1.value(k);
-        result.keys.append(element.key(k));
-        result.values.append((v / f.max2) * ((p * r * f.a + f.b) * f.rsf));
+        out.set(k, element.key(k), (v / max2) * ((p * r * a + b) * rsf));
     }
-    return result;
 }
 
 QString PcorVcselCalculation::dashId(const QString& curveName)

@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include "numerics/curveview.h"
+#include "numerics/pointspan.h"
 
 // The VCSEL correction on plain curve views. Each engineer row turns an
 // element curve into "Pcor_" + its name:
@@ -24,22 +25,23 @@ public:
         double max2 = 0.0;
     };
 
-    struct Points
-    {
-        QVector<double> keys;
-        QVector<double> values;
-    };
-
     static QString resultName(const QString& elementName)
     {
         return QStringLiteral("Pcor_") + elementName;
     }
 
-    // The corrected points at the element's keys, in its order. A zero MAX1
-    // or MAX2 is used as it is, so its divisions give non-finite values. A
-    // reference with fewer points than the element pairs what it has: the
-    // result ends with the reference's last point.
-    static Points correct(const CurveView& element, const CurveView& ref1, const Factors& factors);
+    // Why the row cannot be calculated, empty when it can: a reference with
+    // fewer points than the element would leave the element's last points
+    // without a partner.
+    static QString refusal(const QString& elementName, const CurveView& element,
+                           const QString& ref1Name, const CurveView& ref1);
+
+    // The corrected points at the element's keys, in its order, written into
+    // `out` (room for the element's points; REF1 holds at least as many, see
+    // refusal()) in one pass. A zero MAX1 or MAX2 is used as it is, so its
+    // divisions give non-finite values.
+    static void correct(const CurveView& element, const CurveView& ref1, const Factors& factors,
+                        const PointSpan& out);
 
     // The part of a curve name after its last "-" (the whole name without one).
     static QString dashId(const QString& curveName);

@@ -1,72 +1,90 @@
 #include "calibration/vcselalconcentrationcalculation.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "calibration/missingcurvesmessage.h"
 #include "numerics/curvesampling.h"
-
-namespace {
-QString fewerPointsThanElement(const QString& role, const QString& name, int count,
-                               const QString& element, int elementCount)
-{
-    return role + QLatin1Char(' ') + name + QStringLiteral(" has fewer points than ") + element +
-           QStringLiteral(" (") + QString::number(count) + QStringLiteral(" < ") +
-           QString::number(elementCount) + QStringLiteral("): the points are paired one by one");
-}
-} // namespace
 
 VcselAlConcentrationCalculation::Ref1Range
 VcselAlConcentrationCalculation::ref1Range(const CurveView& ref1, double lb, double rb)
 {
+    // One walk for the three: the extremes pass over values that are no
+    // numbers, the average takes every value.
     Ref1Range range;
-    const int highest = CurveSampling::highestIndexBetween(ref1, lb, rb);
-    const int lowest = CurveSampling::lowestIndexBetween(ref1, lb, rb);
-    if (highest < 0 || lowest < 0)
-        return range;
-    range.found = true;
-    range.maximum = ref1.value(highest);
-    range.minimum = ref1.value(lowest);
-    range.average = CurveSampling::averageBetween(ref1, lb, rb);
+    double sum = 0.0;
+    int count = 0;
+    for (int i = CurveSampling::firstIndexAtOrRight(ref1, lb);
+         i < ref1.count() && ref1.key(i) <= rb; ++i) {
+        const double v = ref1.value(i);
+        sum += v;
+        ++count;
+        if (std::isnan(v))
+            continue;
+        if (!range.found) {
+            range.found = true;
+            range.maximum = range.minimum = v;
+            continue;
+        }
+        if (v > range.maximum)
+            range.maximum = v;
+        if (v < range.minimum)
+            range.minimum = v;
+    }
+    if (range.found)
+        range.average = sum / count;
     return range;
 }
 
-VcselAlConcentrationCalculation::Result VcselAlConcentrationCalculation::calculate(const Inputs& in)
+VcselAlConcentrationCalculation::Check VcselAlConcentrationCalculation::check(const Inputs& in)
 {
-    Result result;
+    Check check;
     const int n = in.element.count();
     if (in.ref1.count() < n) {
-        result.refusal = fewerPointsThanElement(QStringLiteral("REF1"), in.ref1Name,
-                                                in.ref1.count(), in.elementName, n);
-        return result;
+        check.refusal = fewerPointsMessage(QStringLiteral("REF1"), in.ref1Name, in.ref1.count(),
+                                           in.elementName, n);
+        return check;
     }
     if (in.ref2.count() < n) {
-        result.refusal = fewerPointsThanElement(QStringLiteral("REF2"), in.ref2Name,
-                                                in.ref2.count(), in.elementName, n);
-        return result;
+        check.refusal = fewerPointsMessage(QStringLiteral("REF2"), in.ref2Name, in.ref2.count(),
+                                           in.elementName, n);
+        return check;
     }
     const Ref1Range range = ref1Range(in.ref1, in.lb, in.rb);
     if (!range.found) {
-        result.refusal = QStringLiteral("REF1 ") + in.ref1Name +
-                         QStringLiteral(" has no point between LB and RB");
-        return result;
+        check.refusal = QStringLiteral("REF1 ") + in.ref1Name +
+                        QStringLiteral(" has no point between LB and RB");
+        return check;
     }
     const double spread = range.maximum - range.minimum;
     // A flat range divides every ratio by zero: nothing could be drawn.
     if (spread == 0.0 || !std::isfinite(spread)) {
-        result.refusal = QStringLiteral("REF1 ") + in.ref1Name +
-                         QStringLiteral(" does not change between LB and RB: its highest and "
-                                        "lowest values there are equal");
-        return result;
+        check.refusal = QStringLiteral("REF1 ") + in.ref1Name +
+                        QStringLiteral(" does not change between LB and RB: its highest and "
+                                       "lowest values there are equal");
+        return check;
     }
-    result.points.reserve(n);
-    for (int i = 0; i < n; ++i) {
+    check.spread = spread;
+    return check;
+}
+
+VcselAlConcentrationCalculation::Result
+VcselAlConcentrationCalculation::calculate(const Inputs& in, double spread, const PointSpan& out)
+{
+    Result result;
+    const int room = std::min({in.element.count(), in.ref1.count(), in.ref2.count(), out.count()});
+    const double rsf1 = in.rsf1, rsf2 = in.rsf2;
+    int kept = 0;
+    for (int i = 0; i < room; ++i) {
         const double r = in.ref1.value(i) / spread;
-        const double y =
-            in.element.value(i) / in.ref2.value(i) * (r * in.rsf1 + (1.0 - r) * in.rsf2);
-        if (std::isfinite(y))
-            result.points.append({in.element.key(i), y});
-        else
-            ++result.leftOut;
+        const double y = in.element.value(i) / in.ref2.value(i) * (r * rsf1 + (1.0 - r) * rsf2);
+        // Written in any case, kept only with a finite value: the next point
+        // takes the place of one left out.
+        out.set(kept, in.element.key(i), y);
+        kept += std::isfinite(y) ? 1 : 0;
     }
+    result.count = kept;
+    result.leftOut = room - kept;
     return result;
 }
 

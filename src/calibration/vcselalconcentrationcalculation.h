@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "numerics/curveview.h"
-#include "numerics/numericpoint.h"
+#include "numerics/pointspan.h"
 
 // The arithmetic of one row of the VCSEL Al concentration calibration on
 // plain curve views. REF1 gives point by point the ratio R = REF1 / (Max -
@@ -40,17 +40,27 @@ public:
         double rsf2 = 0.0;
     };
 
+    // Whether the row can be calculated: why not, or REF1's spread (its
+    // highest less its lowest value over [LB, RB]) that every ratio uses.
+    struct Check
+    {
+        QString refusal;
+        double spread = 0.0;
+    };
+    static Check check(const Inputs& in);
+
     struct Result
     {
-        // Empty when the row was calculated; else why not (no points then).
-        QString refusal;
-        // One point per element point with a finite value, at the element's key.
-        NumericPoints points;
+        // The points written: one per element point with a finite value, at
+        // the element's key, in its order.
+        int count = 0;
         // Element points left out because their value is no finite number
         // (REF2 is 0 there, or an input value is no number).
         int leftOut = 0;
     };
-    static Result calculate(const Inputs& in);
+    // Writes the row's points into `out`, room for the element's points, in
+    // one pass, with the spread of a check() that found nothing to refuse.
+    static Result calculate(const Inputs& in, double spread, const PointSpan& out);
 
     // The name of the row's result curve.
     static QString resultName(const QString& elementName);

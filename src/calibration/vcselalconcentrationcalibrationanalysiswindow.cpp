@@ -9,7 +9,9 @@
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
 #include "analysis/settingswindowsupport.h"
+#include "analysis/toolwindowplacer.h"
 #include "calibration/calibrationwindowsupport.h"
+#include "calibration/resultbatch.h"
 #include "calibration/vcselalconcentrationcalibrationinputwidget.h"
 #include "platform/debugchannel.h"
 
@@ -69,7 +71,7 @@ VcselAlConcentrationCalibrationAnalysisWindow::addInputButtonClicked()
     inputListLayout->addWidget(row);
     // Shown now, not on the next turn of the event loop, so the width counts it.
     row->show();
-    CalibrationWindowSupport::widenFrameToFit(this);
+    ToolWindowPlacer::fitContent(this);
     return row;
 }
 
@@ -98,9 +100,16 @@ void VcselAlConcentrationCalibrationAnalysisWindow::renewBoundariesInput_byMouse
 
 void VcselAlConcentrationCalibrationAnalysisWindow::calculateButtonClicked()
 {
+    const CalibrationWindowSupport::OneRedraw redraw(host());
+    const CalibrationWindowSupport::MovedCurvesInView axes(host());
     // A row with a missing curve says so; the next row still runs.
+    ResultBatch batch;
     for (VcselAlConcentrationCalibrationInputWidget* row : inputWidgets())
-        row->calculate();
+        row->calculate(batch);
+    batch.run();
+    if (host())
+        host()->replot();
+    axes.bringIntoView();
 }
 
 void VcselAlConcentrationCalibrationAnalysisWindow::saveButtonClicked()

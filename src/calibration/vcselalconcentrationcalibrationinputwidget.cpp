@@ -11,6 +11,7 @@
 #include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/missingcurvesmessage.h"
+#include "calibration/resultbatch.h"
 #include "calibration/vcselalconcentrationcalculation.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "platform/debugchannel.h"
@@ -157,7 +158,7 @@ void VcselAlConcentrationCalibrationInputWidget::renewRef1ValLabel_byBoundaries(
     ref1MinLabel->setText(range.found ? ref1ValueText(range.minimum) : ref1NotAvailable);
 }
 
-void VcselAlConcentrationCalibrationInputWidget::calculate()
+void VcselAlConcentrationCalibrationInputWidget::calculate(ResultBatch& batch)
 {
     if (!m_host)
         return;
@@ -187,18 +188,35 @@ void VcselAlConcentrationCalibrationInputWidget::calculate()
     in.rb = rightBoundaryLineEdit->text().toDouble();
     in.rsf1 = rsf1LineEdit->text().toDouble();
     in.rsf2 = rsf2LineEdit->text().toDouble();
-    // The views read the curves in place: the points are made before any
-    // curve changes.
-    const Calc::Result result = Calc::calculate(in);
-    if (!result.refusal.isEmpty()) {
-        m_host->showMsg(result.refusal, QStringLiteral("Warning"));
+    const Calc::Check check = Calc::check(in);
+    if (!check.refusal.isEmpty()) {
+        m_host->showMsg(check.refusal, QStringLiteral("Warning"));
         return;
     }
-    const QString note = Calc::leftOutMessage(in, result);
-    SettingsWindowSupport::refillResultCurve(m_host, element, Calc::resultName(in.elementName),
-                                             result.points);
-    if (!note.isEmpty())
-        m_host->showMsg(note, QStringLiteral("Warning"));
+    QCPGraph* resultCurve =
+        SettingsWindowSupport::resultCurve(m_host, element, Calc::resultName(in.elementName));
+    if (!resultCurve)
+        return;
+    // The curves are read where they are when the batch runs.
+    const int count = in.element.count();
+    const double spread = check.spread;
+    AnalysisHost* host = m_host;
+    batch.add(
+        resultCurve, count, {element, ref1, ref2}, ResultPoints::Ascending,
+        [in, element, ref1, ref2, spread](const PointSpan& out) mutable {
+            in.element = curveView(element);
+            in.ref1 = curveView(ref1);
+            in.ref2 = curveView(ref2);
+            return Calc::calculate(in, spread, out).count;
+        },
+        [in, count, host](int kept) {
+            Calc::Result result;
+            result.count = kept;
+            result.leftOut = count - kept;
+            const QString note = Calc::leftOutMessage(in, result);
+            if (!note.isEmpty())
+                host->showMsg(note, QStringLiteral("Warning"));
+        });
 }
 
 QJsonObject VcselAlConcentrationCalibrationInputWidget::getParameters() const

@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ResultBatch;
 class SLineEdit;
 class VcselAlConcentrationCalibrationAnalysisWindow;
 
@@ -28,8 +29,9 @@ public:
     void showRef1Boundaries();
     void hideRef1Boundaries();
     bool isBoundaryEdit(const SLineEdit* edit) const;
-    // Makes or refills "VcselAl%_" + element, or warns why not.
-    void calculate();
+    // Makes "VcselAl%_" + element if it is not there and adds the refill of
+    // its points to `batch`, or warns why not.
+    void calculate(ResultBatch& batch);
     // Each line's position into LB or RB while it is dragged.
     void renewBoundariesInput_byMouseDragging();
     QJsonObject getParameters() const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calibration/missingcurvesmessage.h"
+
 namespace {
 double depthStep(const CurveView& curve, int i)
 {
@@ -15,11 +17,8 @@ VcselAlDepthCalculation::Result VcselAlDepthCalculation::calculate(const Inputs&
     Result result;
     const int n = in.element.count();
     if (in.percent.count() < n) {
-        result.refusal = QStringLiteral("%Curve ") + in.percentName +
-                         QStringLiteral(" has fewer points than ") + in.elementName +
-                         QStringLiteral(" (") + QString::number(in.percent.count()) +
-                         QStringLiteral(" < ") + QString::number(n) +
-                         QStringLiteral("): the points are paired one by one");
+        result.refusal = fewerPointsMessage(QStringLiteral("%Curve"), in.percentName,
+                                            in.percent.count(), in.elementName, n);
         return result;
     }
     const auto rate = [&in](int i) { return in.a * in.percent.value(i) + in.b; };
@@ -33,10 +32,14 @@ VcselAlDepthCalculation::Result VcselAlDepthCalculation::calculate(const Inputs&
     }
     result.layerSum = sum;
     const double factor = in.depth / sum;
-    if (sum == 0.0 || !std::isfinite(factor)) {
+    // An endless sum (a rate of "inf") would scale every rate to 0 x inf, no
+    // number: each new depth would be lost.
+    if (sum == 0.0 || !std::isfinite(sum) || !std::isfinite(factor)) {
         result.refusal = in.elementName +
-                         QStringLiteral(" has no thickness to scale between LB and RB: the sum "
-                                        "of sputter rate times depth step there is ") +
+                         (std::isfinite(sum) ? QStringLiteral(" has no thickness")
+                                             : QStringLiteral(" has no finite thickness")) +
+                         QStringLiteral(" to scale between LB and RB: the sum of sputter rate "
+                                        "times depth step there is ") +
                          QString::number(sum, 'g', 6);
         return result;
     }

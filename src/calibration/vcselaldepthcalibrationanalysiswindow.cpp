@@ -8,6 +8,7 @@
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
 #include "analysis/settingswindowsupport.h"
+#include "analysis/toolwindowplacer.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselaldepthcalibrationinputwidget.h"
 
@@ -62,14 +63,17 @@ VcselAlDepthCalibrationInputWidget* VcselAlDepthCalibrationAnalysisWindow::addIn
     inputListLayout->addWidget(block);
     // Shown now, not on the next turn of the event loop, so the width counts it.
     block->show();
-    CalibrationWindowSupport::widenFrameToFit(this);
+    ToolWindowPlacer::fitContent(this);
     return block;
 }
 
 void VcselAlDepthCalibrationAnalysisWindow::calculateButtonClicked()
 {
+    const CalibrationWindowSupport::OneRedraw redraw(host());
+    const CalibrationWindowSupport::MovedCurvesInView axes(host());
     for (VcselAlDepthCalibrationInputWidget* block : inputWidgets())
         block->calculate();
+    axes.bringIntoView();
 }
 
 void VcselAlDepthCalibrationAnalysisWindow::renewBoundariesInput_byMouseDragging()

@@ -12,6 +12,7 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/toolwindowplacer.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselaldepthcalibrationengineerinputwidget.h"
 #include "platform/usercharacter.h"
@@ -117,7 +118,7 @@ VcselAlDepthCalibrationInputWidget::addEnginnerInputButtonClicked()
     engineerInputListLayout->addWidget(row);
     // Shown now, not on the next turn of the event loop, so the width counts it.
     row->show();
-    CalibrationWindowSupport::widenFrameToFit(this);
+    ToolWindowPlacer::fitContent(this);
     return row;
 }
 

@@ -58,6 +58,13 @@ QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points)
     return points;
 }
 
+QVector<QCPGraphData> pointRoom(int count)
+{
+    // The sized constructor would run the points' out-of-line constructor
+    // once for each; one point copied in is a plain fill.
+    return QVector<QCPGraphData>(std::max(count, 0), QCPGraphData());
+}
+
 void setGraphPoints(QCPGraph* graph, QVector<QCPGraphData> points)
 {
     if (!graph)

@@ -17,6 +17,10 @@ void setGraphData(QCPGraph* graph, const QVector<double>& keys, const QVector<do
 // The same from points; the vector is taken over.
 void setGraphPoints(QCPGraph* graph, QVector<QCPGraphData> points);
 void setGraphPoints(QCPGraph* graph, const NumericPoints& points);
+// Room for `count` points of the chart, made in one fill, for a calculation
+// to write its result into in place (PointSpan) and hand on with
+// setGraphPoints.
+QVector<QCPGraphData> pointRoom(int count);
 // The points in key order with one point per key, the later one of equal keys kept.
 QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points);
 

@@ -10,6 +10,8 @@ private slots:
     void topLeft();
     void inside_data();
     void inside();
+    void scrolledSize_data();
+    void scrolledSize();
 };
 
 void TestToolWindowPlacement::topLeft_data()
@@ -72,6 +74,48 @@ void TestToolWindowPlacement::inside()
     QFETCH(QSize, window);
     QFETCH(QPoint, expected);
     QCOMPARE(ToolWindowPlacement::inside(topLeft, window, QRect(0, 0, 800, 600)), expected);
+}
+
+void TestToolWindowPlacement::scrolledSize_data()
+{
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<QSize>("least");
+    QTest::addColumn<QSize>("expected");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<bool>("across");
+    // The room of a 1600 x 1000 desktop; scroll bars of 15 pixels.
+    QTest::newRow("a wide row: the content's width")
+        << QSize(1030, 180) << QSize(800, 400) << QSize(1030, 400) << false << false;
+    QTest::newRow("smaller than it opens")
+        << QSize(300, 100) << QSize(450, 250) << QSize(450, 250) << false << false;
+    QTest::newRow("taller than the room: scrolls down, the bar beside the content")
+        << QSize(1030, 1500) << QSize(800, 400) << QSize(1045, 1000) << true << false;
+    QTest::newRow("wider than the room: scrolls across")
+        << QSize(2000, 300) << QSize(800, 400) << QSize(1600, 400) << false << true;
+    QTest::newRow("the bar across makes it too tall: both")
+        << QSize(2000, 990) << QSize(800, 400) << QSize(1600, 1000) << true << true;
+    QTest::newRow("the bar down makes it too wide: both")
+        << QSize(1590, 1200) << QSize(800, 400) << QSize(1600, 1000) << true << true;
+    QTest::newRow("exactly the room")
+        << QSize(1600, 1000) << QSize(800, 400) << QSize(1600, 1000) << false << false;
+}
+
+void TestToolWindowPlacement::scrolledSize()
+{
+    QFETCH(QSize, content);
+    QFETCH(QSize, least);
+    QFETCH(QSize, expected);
+    QFETCH(bool, down);
+    QFETCH(bool, across);
+    const QSize room(1600, 1000);
+    QCOMPARE(ToolWindowPlacement::scrolledSize(content, least, room, 15), expected);
+    const ToolWindowPlacement::Scrolled scrolled = ToolWindowPlacement::scrolled(content, room, 15);
+    QCOMPARE(scrolled.scrollsDown, down);
+    QCOMPARE(scrolled.scrollsAcross, across);
+    // The size it opens at is kept on a screen too small for it.
+    QCOMPARE(
+        ToolWindowPlacement::scrolledSize(QSize(300, 100), QSize(800, 400), QSize(790, 590), 15),
+        QSize(800, 400));
 }
 
 QTEST_APPLESS_MAIN(TestToolWindowPlacement)

@@ -4,10 +4,14 @@
 #include <QTest>
 
 #include <QJsonArray>
+#include <algorithm>
 #include <cmath>
 
 #include "calibration/fouryuandepthcorrection.h"
+#include "numerics/curvesampling.h"
+#include "numerics/numericpoint.h"
 #include "support/closevalues.h"
+#include "support/samebits.h"
 
 using FY = FourYuanDepthCorrection;
 
@@ -26,6 +30,14 @@ QVector<FY::InverseRange> ranges(const QVector<double>& bounds)
     for (int i = 0; i + 1 < bounds.size(); i += 2)
         list.append({bounds[i], bounds[i + 1]});
     return list;
+}
+
+// The curve rebuilt into room for its points.
+NumericPoints rebuiltPoints(const CurveView& curve, const QVector<double>& factors)
+{
+    NumericPoints room(std::min(curve.count(), factors.size()));
+    FY::rebuild(curve, factors, PointSpan::ofPoints(room.data(), room.size()));
+    return room;
 }
 
 QVector<double> flat(const QVector<FY::InverseRange>& list)
@@ -50,6 +62,7 @@ private slots:
     void factorRefusals();
     void rebuiltDepths_data();
     void rebuiltDepths();
+    void sameBitsAsPointByPoint();
     void depthAtUnitRate_data();
     void depthAtUnitRate();
     void solvedRate_data();
@@ -178,8 +191,54 @@ void TestFourYuanDepthCorrection::rebuiltDepths()
     QFETCH(QVector<double>, keys);
     QFETCH(QVector<double>, factors);
     QFETCH(QVector<double>, depths);
-    const QVector<double> values(keys.size(), 1.0);
-    compareClose(FY::rebuiltDepths(CurveView::ofVectors(keys, values), factors), depths);
+    QVector<double> values;
+    for (double key : keys)
+        values << key * 3 + 1;
+    const NumericPoints rebuilt = rebuiltPoints(CurveView::ofVectors(keys, values), factors);
+    compareClose(keysOf(rebuilt), depths);
+    // The values stay, point by point.
+    QCOMPARE(valuesOf(rebuilt), values.mid(0, depths.size()));
+}
+
+// One pass into the result's room gives the factors and depths of the
+// appending walks, bit for bit, on a Base of many shapes of number with
+// inverse ranges.
+void TestFourYuanDepthCorrection::sameBitsAsPointByPoint()
+{
+    const int n = 4000;
+    QVector<double> keys(n), base(n), other(n);
+    for (int i = 0; i < n; ++i) {
+        keys[i] = 0.05 * i + 1e-4 * std::sin(i * 0.7);
+        base[i] = 1e5 * (2.0 + std::sin(i * 1e-2)) * (i % 13 == 0 ? 1e-3 : 1.0);
+        other[i] = 7e3 * (1.5 + std::cos(i * 3e-3));
+    }
+    const QVector<FY::InverseRange> inverse{{40, 80}, {150, 1e20}};
+    const CurveView baseView = CurveView::ofVectors(keys, base);
+    for (const QVector<FY::InverseRange>& ranges : {QVector<FY::InverseRange>{}, inverse}) {
+        const FY::Factors factors = FY::correctionFactors("Ga-1", baseView, 10, 120, 0.37, ranges);
+        QCOMPARE(factors.problem, QString());
+        // The factors as they were appended one by one.
+        const double mean = CurveSampling::averageBetween(baseView, 10, 120);
+        QVector<double> walkedFactors;
+        for (int i = 0; i < n; ++i) {
+            const double ratio =
+                FY::inInverseRange(keys[i], ranges) ? mean / base[i] : base[i] / mean;
+            walkedFactors.append(ratio * 0.37);
+        }
+        QCOMPARE(bitsOf(factors.values), bitsOf(walkedFactors));
+        // The depths as they were appended one by one.
+        QVector<double> walkedDepths;
+        double depth = 0;
+        for (int i = 0; i < n; ++i) {
+            const double step = i == 0 ? keys[0] : keys[i] - keys[i - 1];
+            depth += factors.values[i] * step;
+            walkedDepths.append(depth);
+        }
+        const NumericPoints rebuilt =
+            rebuiltPoints(CurveView::ofVectors(keys, other), factors.values);
+        QCOMPARE(bitsOf(keysOf(rebuilt)), bitsOf(walkedDepths));
+        QCOMPARE(bitsOf(valuesOf(rebuilt)), bitsOf(other));
+    }
 }
 
 void TestFourYuanDepthCorrection::depthAtUnitRate_data()

@@ -80,6 +80,9 @@ private slots:
     void arrowsAndInputsFollowEachOther_data();
     void arrowsAndInputsFollowEachOther();
     void draggedArrowsReachTheirInputs();
+    void typedBoundariesStayUntilTheArrowMoves_data();
+    void typedBoundariesStayUntilTheArrowMoves();
+    void fieldsKeepTheirPlace();
     void modesGreyAndHideTheOtherRows();
     void baseChoiceEnablesTheRows_data();
     void baseChoiceEnablesTheRows();
@@ -99,6 +102,8 @@ private slots:
     void closeWritesTheAutoSavedSettings();
     void engineerStepWindowSavesNothing();
     void arrowsRemovedByTheLabelManager();
+    void deletedArrowsComeBackAtTheirInputs_data();
+    void deletedArrowsComeBackAtTheirInputs();
 
 private:
     // Ga-1 (keys 10 ... 50, values 1 2 4 2 1) selected and grouped with
@@ -235,6 +240,79 @@ void TestFourYuanWindow::draggedArrowsReachTheirInputs()
     QCOMPARE(window->srAverageLabel->text(), QStringLiteral("2.6667e+00"));
     // A disabled arrow is passed over.
     QCOMPARE(window->baseLInput->text(), QString());
+}
+
+void TestFourYuanWindow::typedBoundariesStayUntilTheArrowMoves_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<QVector<double>>("arrow");
+    QTest::addColumn<QString>("right");
+    // The Base arrow spans 15 ... 35 before, its R input is empty.
+    QTest::newRow("typed, not finished") << "22" << false << QVector<double>{15, 35} << "";
+    QTest::newRow("finished: the arrow follows") << "22" << true << QVector<double>{22, 35} << "35";
+    // An empty R input does not read as a right end at 0.
+    QTest::newRow("0 while R is empty") << "0" << true << QVector<double>{0, 35} << "35";
+    QTest::newRow("the arrow's other end: no length")
+        << "35" << true << QVector<double>{15, 35} << "";
+}
+
+// A drag anywhere on the chart, and every release, rewrites only the ends
+// of arrows that moved: what the user typed stays in the other inputs.
+void TestFourYuanWindow::typedBoundariesStayUntilTheArrowMoves()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, finished);
+    QFETCH(QVector<double>, arrow);
+    QFETCH(QString, right);
+    FourYuanAnalysisWindow* window = openOnProfile();
+    AvgRectangleLabel* base = window->baseTwoWayArrow;
+    span(window->baseLInput, window->baseRInput, "15", "35");
+    window->baseRInput->clear();
+    if (finished)
+        finish(window->baseLInput, left);
+    else
+        window->baseLInput->setText(left);
+    window->emitRenewBoundariesInputSignal_byMouseDragging();
+    QCOMPARE(window->baseLInput->text(), left);
+    QCOMPARE(window->baseRInput->text(), right);
+    QCOMPARE(ends(base), arrow);
+
+    // The user moves the arrow's left end: that end reaches its input.
+    base->getTwoWayArrow()->start->setCoords(12, base->getArrowValue());
+    window->emitRenewBoundariesInputSignal_byMouseDragging();
+    QCOMPARE(window->baseLInput->text(), QStringLiteral("12"));
+    QCOMPARE(window->baseRInput->text(), right);
+}
+
+// The average beside a row's inputs changes its text with the arrow; the
+// inputs stay where the user clicks them.
+void TestFourYuanWindow::fieldsKeepTheirPlace()
+{
+    FourYuanAnalysisWindow* window = openOnProfile();
+    window->frame()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window->frame()));
+    const QList<QWidget*> fields{window->baseComboBox, window->baseLInput,  window->baseRInput,
+                                 window->srInput,      window->srLInput,    window->srRInput,
+                                 window->depthInput,   window->depthLInput, window->depthRInput};
+    const auto places = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVector<QRect> rects;
+        for (QWidget* field : fields)
+            rects << QRect(field->mapTo(window, QPoint(0, 0)), field->size());
+        return rects;
+    };
+    const QVector<QRect> before = places();
+    for (const QString text : {"nan", "3.5998e+05", "-3.5998e+100", "N/A", "-inf"}) {
+        for (QLabel* average :
+             {window->baseAverageLabel, window->srAverageLabel, window->depthAverageLabel})
+            average->setText(text);
+        QCOMPARE(places(), before);
+    }
+    // The widest text is shown whole.
+    QVERIFY(
+        window->baseAverageLabel->width() >=
+        window->baseAverageLabel->fontMetrics().horizontalAdvance(QStringLiteral("-3.5998e+100")));
 }
 
 void TestFourYuanWindow::modesGreyAndHideTheOtherRows()
@@ -655,6 +733,72 @@ void TestFourYuanWindow::arrowsRemovedByTheLabelManager()
     QVERIFY(curve("Four_Ga-1"));
     closeAndDelete(window);
     QVERIFY(!m_wb->window->windows()->fourYuanAnalysisWindow);
+}
+
+void TestFourYuanWindow::deletedArrowsComeBackAtTheirInputs_data()
+{
+    QTest::addColumn<bool>("removeAll");
+    QTest::newRow("Delete key on each arrow") << false;
+    QTest::newRow("Remove ALL") << true;
+}
+
+// An arrow the user deleted on the chart comes back where its row's inputs
+// say, in its colour, the next time its row needs it.
+void TestFourYuanWindow::deletedArrowsComeBackAtTheirInputs()
+{
+    QFETCH(bool, removeAll);
+    FourYuanAnalysisWindow* window = openOnProfile();
+    LabelManager* labels = m_wb->window->getLabelManager();
+    span(window->baseLInput, window->baseRInput, "15", "35");
+    span(window->srLInput, window->srRInput, "20", "40");
+    if (removeAll) {
+        labels->removeAllLabel();
+    } else {
+        for (AvgRectangleLabel* arrow :
+             {window->baseTwoWayArrow.data(), window->srTwoWayArrow.data(),
+              window->depthTwoWayArrow.data()})
+            labels->deleteLabel(arrow);
+    }
+    QVERIFY(!window->baseTwoWayArrow && !window->srTwoWayArrow && !window->depthTwoWayArrow);
+    QVERIFY(labels->getAvgRectangleLabels().isEmpty());
+
+    // SR mode shows the SR arrow; the Base and depth rows are greyed and
+    // need none.
+    window->srRadioButton->setChecked(true);
+    QVERIFY(window->srTwoWayArrow);
+    QCOMPARE(ends(window->srTwoWayArrow), (QVector<double>{20, 40}));
+    QVERIFY(arrowShown(window->srTwoWayArrow));
+    QCOMPARE(window->srTwoWayArrow->getTwoWayArrow()->pen().color(), QColor(156, 39, 176));
+    QVERIFY(!window->baseTwoWayArrow && !window->depthTwoWayArrow);
+
+    // Depth mode: the depth arrow over the Base's whole group, the Base
+    // arrow at its inputs.
+    window->depthRadioButton->setChecked(true);
+    QVERIFY(window->depthTwoWayArrow && window->baseTwoWayArrow);
+    QCOMPARE(ends(window->depthTwoWayArrow), (QVector<double>{10, 50}));
+    QCOMPARE(ends(window->baseTwoWayArrow), (QVector<double>{15, 35}));
+    QVERIFY(arrowShown(window->baseTwoWayArrow));
+    QVERIFY(!arrowShown(window->srTwoWayArrow));
+    QCOMPARE(labels->getAvgRectangleLabels().size(), 3);
+    // The inputs kept what they showed.
+    QCOMPARE((QStringList{window->baseLInput->text(), window->baseRInput->text(),
+                          window->depthLInput->text()}),
+             (QStringList{"15", "35", fullLength}));
+
+    // The new arrows follow their inputs and their drags as the first ones did.
+    finish(window->baseRInput, "40");
+    QCOMPARE(ends(window->baseTwoWayArrow), (QVector<double>{15, 40}));
+    QCOMPARE(window->baseAverageLabel->text(), QStringLiteral("2.6667e+00"));
+    window->depthTwoWayArrow->getTwoWayArrow()->start->setCoords(20, 1);
+    window->emitRenewBoundariesInputSignal_byMouseDragging();
+    QCOMPARE(window->depthLInput->text(), QStringLiteral("20"));
+
+    // A typed end brings back a deleted arrow too, and they leave with the window.
+    labels->deleteLabel(window->baseTwoWayArrow.data());
+    finish(window->baseLInput, "20");
+    QCOMPARE(ends(window->baseTwoWayArrow), (QVector<double>{20, 40}));
+    closeAndDelete(window);
+    QVERIFY(labels->getAvgRectangleLabels().isEmpty());
 }
 
 QTEST_MAIN(TestFourYuanWindow)

@@ -6,10 +6,42 @@
 #include <cmath>
 
 #include "calibration/pcorvcselcalculation.h"
+#include "numerics/numericpoint.h"
+#include "support/samebits.h"
 
 using Calc = PcorVcselCalculation;
 
 namespace {
+struct Corrected
+{
+    QVector<double> keys;
+    QVector<double> values;
+};
+
+// The corrected points, written into room for the element's points.
+Corrected corrected(const CurveView& element, const CurveView& ref1, const Calc::Factors& f)
+{
+    NumericPoints room(element.count());
+    Calc::correct(element, ref1, f, PointSpan::ofPoints(room.data(), room.size()));
+    return {keysOf(room), valuesOf(room)};
+}
+
+// The correction as it was computed point by point, appended to two vectors.
+Corrected appendedPointByPoint(const CurveView& element, const CurveView& ref1,
+                               const Calc::Factors& f)
+{
+    const double p = (f.percentage / 100) / f.max1;
+    const int n = std::min(element.count(), ref1.count());
+    Corrected result;
+    for (int k = 0; k < n; ++k) {
+        const double v = element.value(k);
+        const double r = ref1.value(k);
+        result.keys.append(element.key(k));
+        result.values.append((v / f.max2) * ((p * r * f.a + f.b) * f.rsf));
+    }
+    return result;
+}
+
 Calc::Factors factors(double a, double b, double rsf, double percentage, double max1, double max2)
 {
     Calc::Factors f;
@@ -30,7 +62,9 @@ private slots:
     void correct_data();
     void correct();
     void referenceIsPairedByPosition();
-    void shortReferenceEndsTheResult();
+    void shortReferenceIsRefused_data();
+    void shortReferenceIsRefused();
+    void sameBitsAsPointByPoint();
     void zeroDivisorsGiveNonFiniteValues();
     void groups_data();
     void groups();
@@ -81,9 +115,9 @@ void TestPcorVcselCalculation::correct()
     QVector<double> keys;
     for (int i = 0; i < element.size(); ++i)
         keys.append(10.0 * i + 1);
-    const Calc::Points result =
-        Calc::correct(CurveView::ofVectors(keys, element), CurveView::ofVectors(keys, ref1),
-                      factors(a, b, rsf, percentage, max1, max2));
+    const Corrected result =
+        corrected(CurveView::ofVectors(keys, element), CurveView::ofVectors(keys, ref1),
+                  factors(a, b, rsf, percentage, max1, max2));
     QCOMPARE(result.keys, keys);
     QCOMPARE(result.values, expected);
 }
@@ -96,35 +130,70 @@ void TestPcorVcselCalculation::referenceIsPairedByPosition()
     const QVector<double> shiftedKeys{101, 102, 103, 104};
     const QVector<double> sparseKeys{0, 50, 500, 5000};
     const Calc::Factors f = factors(2, 0.5, 1, 50, 4, 10);
-    const Calc::Points plain = Calc::correct(CurveView::ofVectors(keys, element),
-                                             CurveView::ofVectors(keys, refValues), f);
+    const Corrected plain =
+        corrected(CurveView::ofVectors(keys, element), CurveView::ofVectors(keys, refValues), f);
     QCOMPARE(plain.values, (QVector<double>{0.75, 3, 3, 10}));
     for (const QVector<double>* refKeys : {&shiftedKeys, &sparseKeys}) {
-        const Calc::Points other = Calc::correct(CurveView::ofVectors(keys, element),
-                                                 CurveView::ofVectors(*refKeys, refValues), f);
+        const Corrected other = corrected(CurveView::ofVectors(keys, element),
+                                          CurveView::ofVectors(*refKeys, refValues), f);
         QCOMPARE(other.keys, keys);
         QCOMPARE(other.values, plain.values);
     }
 }
 
-void TestPcorVcselCalculation::shortReferenceEndsTheResult()
+void TestPcorVcselCalculation::shortReferenceIsRefused_data()
 {
-    const QVector<double> keys{1, 2, 3, 4};
-    const QVector<double> element{10, 20, 30, 40};
-    const QVector<double> refKeys{1, 2};
-    const QVector<double> refValues{8, 8};
-    const Calc::Points result = Calc::correct(CurveView::ofVectors(keys, element),
-                                              CurveView::ofVectors(refKeys, refValues),
-                                              factors(2, 0.5, 1, 50, 4, 10));
-    QCOMPARE(result.keys, (QVector<double>{1, 2}));
-    QCOMPARE(result.values, (QVector<double>{2.5, 5}));
+    QTest::addColumn<int>("elementPoints");
+    QTest::addColumn<int>("ref1Points");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("shorter reference")
+        << 4 << 2
+        << "REF1 Al-3 has fewer points than Ga-3 (2 < 4): the points are paired one by one";
+    QTest::newRow("reference without points")
+        << 1 << 0
+        << "REF1 Al-3 has fewer points than Ga-3 (0 < 1): the points are paired one by one";
+    QTest::newRow("as many") << 4 << 4 << QString();
+    QTest::newRow("longer reference") << 2 << 4 << QString();
+    QTest::newRow("element without points") << 0 << 0 << QString();
+}
 
-    const QVector<double> none;
-    const Calc::Points empty = Calc::correct(CurveView::ofVectors(none, none),
-                                             CurveView::ofVectors(refKeys, refValues),
-                                             factors(2, 0.5, 1, 50, 4, 10));
-    QVERIFY(empty.keys.isEmpty());
-    QVERIFY(empty.values.isEmpty());
+void TestPcorVcselCalculation::shortReferenceIsRefused()
+{
+    QFETCH(int, elementPoints);
+    QFETCH(int, ref1Points);
+    QFETCH(QString, refusal);
+    const QVector<double> elementKeys = QVector<double>{1, 2, 3, 4}.mid(0, elementPoints);
+    const QVector<double> elementValues = QVector<double>{10, 20, 30, 40}.mid(0, elementPoints);
+    const QVector<double> refKeys = QVector<double>{1, 2, 3, 4}.mid(0, ref1Points);
+    const QVector<double> refValues = QVector<double>{8, 8, 8, 8}.mid(0, ref1Points);
+    QCOMPARE(Calc::refusal("Ga-3", CurveView::ofVectors(elementKeys, elementValues), "Al-3",
+                           CurveView::ofVectors(refKeys, refValues)),
+             refusal);
+}
+
+// The one pass into the curve's room gives the values of the appending walk,
+// bit for bit, on one curve of many shapes of number.
+void TestPcorVcselCalculation::sameBitsAsPointByPoint()
+{
+    const int n = 5000;
+    QVector<double> keys(n), element(n), ref(n);
+    for (int i = 0; i < n; ++i) {
+        keys[i] = 0.37 * i + 1e-3 * std::sin(i);
+        element[i] = 1e5 * (1.5 + std::sin(i * 0.013)) * std::pow(10.0, (i % 7) - 3);
+        ref[i] = 3e3 * (1.1 + std::cos(i * 0.029)) + (i % 11 == 0 ? -2e3 : 0);
+    }
+    element[17] = 0;
+    ref[23] = 0;
+    for (const Calc::Factors& f :
+         {factors(2, 0.5, 1, 50, 4, 10), factors(-1.25e-3, 7.1, 0.83, 37.5, 1.9e4, 3.3e-2),
+          factors(0.1, 0.2, 3, 0, 0, 7), factors(1, 1, 1, 100, 1, 0)}) {
+        const CurveView e = CurveView::ofVectors(keys, element);
+        const CurveView r = CurveView::ofVectors(keys, ref);
+        const Corrected bulk = corrected(e, r, f);
+        const Corrected walked = appendedPointByPoint(e, r, f);
+        QCOMPARE(bitsOf(bulk.keys), bitsOf(walked.keys));
+        QCOMPARE(bitsOf(bulk.values), bitsOf(walked.values));
+    }
 }
 
 void TestPcorVcselCalculation::zeroDivisorsGiveNonFiniteValues()
@@ -132,15 +201,15 @@ void TestPcorVcselCalculation::zeroDivisorsGiveNonFiniteValues()
     const QVector<double> keys{1, 2};
     const QVector<double> element{10, 0};
     const QVector<double> refValues{8, 8};
-    const Calc::Points noMax2 = Calc::correct(CurveView::ofVectors(keys, element),
-                                              CurveView::ofVectors(keys, refValues),
-                                              factors(2, 0.5, 1, 50, 4, 0));
+    const Corrected noMax2 =
+        corrected(CurveView::ofVectors(keys, element), CurveView::ofVectors(keys, refValues),
+                  factors(2, 0.5, 1, 50, 4, 0));
     QCOMPARE(noMax2.keys, keys);
     QVERIFY(std::isinf(noMax2.values[0]));
     QVERIFY(std::isnan(noMax2.values[1]));
-    const Calc::Points noMax1 = Calc::correct(CurveView::ofVectors(keys, element),
-                                              CurveView::ofVectors(keys, refValues),
-                                              factors(2, 0.5, 1, 50, 0, 10));
+    const Corrected noMax1 =
+        corrected(CurveView::ofVectors(keys, element), CurveView::ofVectors(keys, refValues),
+                  factors(2, 0.5, 1, 50, 0, 10));
     QVERIFY(std::isinf(noMax1.values[0]));
 }
 

@@ -22,6 +22,7 @@
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "chart/xaxisunit.h"
 #include "interaction/referencelineset.h"
+#include "plot/tessalineplot.h"
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
 #include "support/inputrows.h"
@@ -81,8 +82,11 @@ private slots:
     void calculateMakesTheCorrectedCurve_data();
     void calculateMakesTheCorrectedCurve();
     void recalculationRefillsTheSameCurve();
+    void laterRowReadsAnEarlierRowsResult();
+    void calculateRedrawsTheChartOnce();
     void rowWarnings_data();
     void rowWarnings();
+    void shortReferenceIsRefused();
     void blockWithoutCalibrationStopsEveryBlock_data();
     void blockWithoutCalibrationStopsEveryBlock();
     void boundariesAreSharedAndMax1FollowsOwnReference();
@@ -190,6 +194,45 @@ void TestPcorVcselWindow::recalculationRefillsTheSameCurve()
     QCOMPARE(result->pen().color(), QColor(1, 2, 3));
 }
 
+// A row whose element is an earlier row's result reads it as that row has
+// just made it.
+void TestPcorVcselWindow::laterRowReadsAnEarlierRowsResult()
+{
+    addCurves();
+    PcorVcselAnalysisWindow* window = openWindow();
+    InputWidget* block = addBlock(window, "2", "0.5");
+    EngineerInputWidget* first = addRow(block, "Ga-3", "Al-3");
+    window->calculateButtonClicked();
+    QVERIFY(wb()->findGraph(QStringLiteral("Pcor_Ga-3")));
+    addRow(block, "Pcor_Ga-3", "Al-3");
+    first->max2LineEdit->setText(QStringLiteral("4"));
+    window->calculateButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 0);
+    // Factors 0.125 x r x 2 + 0.5 = 2.5, 2.5, 4.5, 1.5 for both rows.
+    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Pcor_Ga-3"))),
+             (QVector<double>{12.5, 25, 67.5, 30}));
+    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Pcor_Pcor_Ga-3"))),
+             (QVector<double>{3.125, 6.25, 30.375, 4.5}));
+}
+
+// Many rows make one redraw of the chart (with its pass over every curve's
+// theme), not one for each row.
+void TestPcorVcselWindow::calculateRedrawsTheChartOnce()
+{
+    addCurves();
+    addCurve(wb(), QStringLiteral("As-3"), {10, 20, 30, 40}, {5, 6, 7, 8}, QColor(0, 0, 0));
+    PcorVcselAnalysisWindow* window = openWindow();
+    InputWidget* block = addBlock(window, "2", "0.5");
+    addRow(block, "Ga-3", "Al-3");
+    addRow(block, "As-3", "Al-3");
+    addRow(addBlock(window, "1", "0"), "Al-4", "Al-4");
+    window->calculateButtonClicked();
+    const int passes = wb()->ui->customPlot->themePasses();
+    window->calculateButtonClicked();
+    QCOMPARE(wb()->ui->customPlot->themePasses(), passes + 1);
+    QCOMPARE(prompter()->messageCount(), 0);
+}
+
 void TestPcorVcselWindow::rowWarnings_data()
 {
     QTest::addColumn<QString>("element");
@@ -221,6 +264,38 @@ void TestPcorVcselWindow::rowWarnings()
     QCOMPARE(curveNames(wb()).size(), curves + 1);
     QVERIFY(!wb()->findGraph(QStringLiteral("Pcor_") + element));
     QVERIFY(wb()->findGraph(QStringLiteral("Pcor_Al-4")));
+}
+
+// A REF1 with fewer points than the element would leave the element's last
+// points without a partner: the row is refused and its result left alone.
+void TestPcorVcselWindow::shortReferenceIsRefused()
+{
+    addCurves();
+    addCurve(wb(), QStringLiteral("Al2-3"), {10, 20}, {8, 8}, QColor(0, 0, 0));
+    PcorVcselAnalysisWindow* window = openWindow();
+    EngineerInputWidget* row = addRow(addBlock(window, "2", "0.5"), "Ga-3", "Al2-3");
+    const int curves = curveNames(wb()).size();
+    const QString refusal = QStringLiteral(
+        "REF1 Al2-3 has fewer points than Ga-3 (2 < 4): the points are paired one by one");
+    window->calculateButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 1);
+    QCOMPARE(prompter()->lastMessage().title, warningTitle);
+    QCOMPARE(prompter()->lastMessage().text, refusal);
+    QCOMPARE(curveNames(wb()).size(), curves);
+
+    row->ref1ComboBox->setCurrentText(QStringLiteral("Al-3"));
+    row->max1LineEdit->setText(QStringLiteral("4"));
+    window->calculateButtonClicked();
+    QCPGraph* result = wb()->findGraph(QStringLiteral("Pcor_Ga-3"));
+    QVERIFY(result);
+    const QString points = pointsOf(result);
+    QCOMPARE(points.count(QLatin1Char(':')), 4);
+
+    row->ref1ComboBox->setCurrentText(QStringLiteral("Al2-3"));
+    window->calculateButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 2);
+    QCOMPARE(prompter()->lastMessage().text, refusal);
+    QCOMPARE(pointsOf(result), points);
 }
 
 void TestPcorVcselWindow::blockWithoutCalibrationStopsEveryBlock_data()

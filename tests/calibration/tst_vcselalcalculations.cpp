@@ -9,6 +9,8 @@
 #include "calibration/missingcurvesmessage.h"
 #include "calibration/vcselalconcentrationcalculation.h"
 #include "calibration/vcselaldepthcalculation.h"
+#include "numerics/numericpoint.h"
+#include "support/samebits.h"
 
 using Conc = VcselAlConcentrationCalculation;
 using Depth = VcselAlDepthCalculation;
@@ -41,6 +43,44 @@ Conc::Inputs concentrationInputs(const Curve& e, const Curve& r1, const Curve& r
     in.rsf1 = rsf1;
     in.rsf2 = rsf2;
     return in;
+}
+
+// A row's refusal, or the result with the points it wrote into room for the
+// element's points.
+struct Calculated : Conc::Result
+{
+    QString refusal;
+    NumericPoints points;
+};
+
+Calculated calculated(const Conc::Inputs& in)
+{
+    Calculated result;
+    const Conc::Check check = Conc::check(in);
+    result.refusal = check.refusal;
+    if (!result.refusal.isEmpty())
+        return result;
+    result.points.resize(in.element.count());
+    static_cast<Conc::Result&>(result) = Conc::calculate(
+        in, check.spread, PointSpan::ofPoints(result.points.data(), result.points.size()));
+    result.points.resize(result.count);
+    return result;
+}
+
+// The row's values as they were appended one by one, for the same inputs.
+NumericPoints appendedPointByPoint(const Conc::Inputs& in)
+{
+    const Conc::Ref1Range range = Conc::ref1Range(in.ref1, in.lb, in.rb);
+    const double spread = range.maximum - range.minimum;
+    NumericPoints points;
+    for (int i = 0; i < in.element.count(); ++i) {
+        const double r = in.ref1.value(i) / spread;
+        const double y =
+            in.element.value(i) / in.ref2.value(i) * (r * in.rsf1 + (1.0 - r) * in.rsf2);
+        if (std::isfinite(y))
+            points.append({in.element.key(i), y});
+    }
+    return points;
 }
 
 // Keys 5, 10, ..., 25.
@@ -148,8 +188,8 @@ private slots:
         QFETCH(double, rsf1);
         QFETCH(double, rsf2);
         QFETCH(QVector<double>, values);
-        const Conc::Result result =
-            Conc::calculate(concentrationInputs(element, ref1Curve, ref2Curve, lb, rb, rsf1, rsf2));
+        const Calculated result =
+            calculated(concentrationInputs(element, ref1Curve, ref2Curve, lb, rb, rsf1, rsf2));
         QCOMPARE(result.refusal, QString());
         QCOMPARE(result.leftOut, 0);
         QCOMPARE(keysOf(result.points), element.keys);
@@ -190,8 +230,8 @@ private slots:
         QFETCH(double, lb);
         QFETCH(double, rb);
         QFETCH(QString, refusal);
-        const Conc::Result result =
-            Conc::calculate(concentrationInputs(element, ref1Curve, ref2Curve, lb, rb, 3, 6));
+        const Calculated result =
+            calculated(concentrationInputs(element, ref1Curve, ref2Curve, lb, rb, 3, 6));
         QCOMPARE(result.refusal, refusal);
         QVERIFY(result.points.isEmpty());
     }
@@ -201,7 +241,7 @@ private slots:
     {
         const Curve zeroAt20{{10, 20, 30, 40}, {10, 0, 10, 10}};
         const Conc::Inputs in = concentrationInputs(element, ref1, zeroAt20, 10, 40, 3, 6);
-        const Conc::Result result = Conc::calculate(in);
+        const Calculated result = calculated(in);
         QCOMPARE(result.refusal, QString());
         QCOMPARE(result.leftOut, 1);
         QCOMPARE(keysOf(result.points), (QVector<double>{10, 30, 40}));
@@ -212,8 +252,31 @@ private slots:
                  QStringLiteral("1 points of VcselAl%_Al-1 have no finite value and are left out "
                                 "(REF2 As-1 is 0 there, or a value is no number)"));
         QCOMPARE(Conc::leftOutMessage(
-                     in, Conc::calculate(concentrationInputs(element, ref1, ref2, 10, 40, 3, 6))),
+                     in, calculated(concentrationInputs(element, ref1, ref2, 10, 40, 3, 6))),
                  QString());
+    }
+
+    // One pass into the result's room gives the points of the appending
+    // walk, bit for bit, with points left out among them.
+    void concentrationSameBitsAsPointByPoint()
+    {
+        const int n = 5000;
+        Curve e, r1, r2;
+        for (int i = 0; i < n; ++i) {
+            const double key = 0.21 * i + 3;
+            e.keys << key;
+            r1.keys << key;
+            r2.keys << key;
+            e.values << 4e4 * (1.2 + std::sin(i * 0.011)) * std::pow(10.0, i % 5);
+            r1.values << 2e3 * (1.05 + std::cos(i * 0.007));
+            r2.values << (i % 97 == 0 ? 0.0 : 3e2 * (1.3 + std::sin(i * 0.017)));
+        }
+        const Conc::Inputs in = concentrationInputs(e, r1, r2, 100, 700, 0.83, 1.71);
+        const Calculated bulk = calculated(in);
+        QCOMPARE(bulk.refusal, QString());
+        QVERIFY(bulk.leftOut > 0);
+        QCOMPARE(bulk.count + bulk.leftOut, n);
+        QCOMPARE(bitsOf(bulk.points), bitsOf(appendedPointByPoint(in)));
     }
 
     void depth_data()
@@ -306,6 +369,19 @@ private slots:
             << ones << 1.0 << -1.0 << 10.0 << 20.0
             << "Al-1 has no thickness to scale between LB and RB: the sum of sputter rate "
                "times depth step there is 0";
+        // An endless rate would scale every rate to no number.
+        QTest::newRow("a of inf")
+            << ones << qInf() << 1.0 << 10.0 << 20.0
+            << "Al-1 has no finite thickness to scale between LB and RB: the sum of sputter "
+               "rate times depth step there is inf";
+        QTest::newRow("b of -inf")
+            << ones << 1.0 << -qInf() << 10.0 << 20.0
+            << "Al-1 has no finite thickness to scale between LB and RB: the sum of sputter "
+               "rate times depth step there is -inf";
+        QTest::newRow("a of inf over a percentage of 0")
+            << Curve{{5, 10, 15, 20, 25}, {0, 0, 0, 0, 0}} << qInf() << 1.0 << 10.0 << 20.0
+            << "Al-1 has no finite thickness to scale between LB and RB: the sum of sputter "
+               "rate times depth step there is nan";
     }
     void depthRefusals()
     {

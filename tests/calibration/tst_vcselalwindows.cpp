@@ -4,6 +4,8 @@
 // settings objects, Save, and the close that auto-saves and clears the chart.
 #include <QTest>
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <cmath>
 
 #include "analysis/analysishost.h"
 #include "app/ui_vorlixworkbench.h"
@@ -23,10 +26,12 @@
 #include "calibration/vcselaldepthcalibrationengineerinputwidget.h"
 #include "calibration/vcselaldepthcalibrationinputwidget.h"
 #include "plot/chartwidget.h"
+#include "plot/tessalineplot.h"
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
 #include "support/inputrows.h"
 #include "support/saverefusals.h"
+#include "support/screenarea.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -83,6 +88,8 @@ private slots:
     void concentrationResultCurve_data();
     void concentrationResultCurve();
     void concentrationWarningsLetTheNextRowRun();
+    void concentrationRowsOfOneCalculate();
+    void concentrationCurvesMovedToAnotherAxisStayInView();
     void concentrationLinesFollowTheFocusedRow();
     void concentrationBoundsTypedAndDragged();
     void concentrationSettingsObject();
@@ -93,6 +100,7 @@ private slots:
     void depthUngroupedElementAndRecalculation();
     void depthWarnings_data();
     void depthWarnings();
+    void depthEndlessRateLeavesTheResults();
     void depthLinesFollowTheFocusedRowOfTheBlock();
     void depthSettingsObject();
     void depthEngineerEditionHidesTheCoefficients();
@@ -174,6 +182,38 @@ void TestVcselAlWindows::concentrationResultCurve()
     QCOMPARE(wb()->analysisHost()->getGroupId(result), 103);
 }
 
+// The new result curve makes the main window sort the curves onto the value
+// axes again: the count curves go to Y2, which showed percentages. They are
+// in view there after Calculate, without Auto Range.
+void TestVcselAlWindows::concentrationCurvesMovedToAnotherAxisStayInView()
+{
+    concentrationCurves();
+    QCustomPlot* plot = wb()->getCustomPlot();
+    plot->yAxis2->setScaleType(QCPAxis::stLogarithmic);
+    plot->yAxis2->setRange(std::pow(10.0, -1.6), 100);
+    QCPGraph* percent = addCurve(wb(), "Al%-1", {10, 20, 30, 40}, {0.1, 30, 60, 90}, Qt::black);
+    percent->setValueAxis(plot->yAxis2);
+    const QCPRange xBefore = plot->xAxis->range();
+    ConcWindow* window = openConcentration();
+    fill(window->addInputButtonClicked(), "Al-1", "3", "6", "Ga-1", "10", "40", "As-1");
+    window->calculateButton->click();
+    QCOMPARE(prompter()->messageCount(), 0);
+    for (const QString name : {"Al-1", "Ga-1", "As-1", "Al%-1", "VcselAl%_Al-1"}) {
+        QCPGraph* curve = wb()->findGraph(name);
+        QVERIFY(curve);
+        // Sorted onto Y2: the highest value is below the threshold of Y1.
+        QCOMPARE(curve->valueAxis(), plot->yAxis2);
+        bool found = false;
+        const QCPRange values = curve->getValueRange(found);
+        QVERIFY(found);
+        QVERIFY2(curve->valueAxis()->range().contains(values.lower) &&
+                     curve->valueAxis()->range().contains(values.upper),
+                 qPrintable(name));
+    }
+    // The depth axis stays as it was.
+    QCOMPARE(plot->xAxis->range(), xBefore);
+}
+
 void TestVcselAlWindows::concentrationWarningsLetTheNextRowRun()
 {
     concentrationCurves();
@@ -197,6 +237,36 @@ void TestVcselAlWindows::concentrationWarningsLetTheNextRowRun()
     // The last row still ran: normalised by itself with equal factors.
     QCOMPARE(pointsOf(wb()->findGraph(QStringLiteral("VcselAl%_Ga-1"))),
              QStringLiteral("10:1 20:1 30:1 40:1"));
+}
+
+// One Calculate: the notes of points left out come in the rows' order, a
+// later row for the same element gives its curve, and the chart is redrawn
+// once.
+void TestVcselAlWindows::concentrationRowsOfOneCalculate()
+{
+    concentrationCurves();
+    addCurve(wb(), "Z-1", {10, 20, 30, 40}, {10, 0, 10, 10});
+    ConcWindow* window = openConcentration();
+    fill(window->addInputButtonClicked(), "Al-1", "3", "6", "Ga-1", "10", "40", "Z-1");
+    fill(window->addInputButtonClicked(), "Ga-1", "1", "1", "Ga-1", "10", "40", "Z-1");
+    fill(window->addInputButtonClicked(), "Al-1", "3", "3", "Ga-1", "10", "40", "As-1");
+    window->calculateButtonClicked();
+    const QString note = QStringLiteral("1 points of VcselAl%_%1 have no finite value and are left "
+                                        "out (REF2 Z-1 is 0 there, or a value is no number)");
+    const QList<ScriptedPrompter::Call> calls = prompter()->callsOf("message");
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls[0].text, note.arg(QStringLiteral("Al-1")));
+    QCOMPARE(calls[1].text, note.arg(QStringLiteral("Ga-1")));
+    QCOMPARE(calls[1].title, QStringLiteral("Warning"));
+    QCOMPARE(pointsOf(wb()->findGraph(QStringLiteral("VcselAl%_Al-1"))),
+             QStringLiteral("10:30 20:60 30:90 40:120"));
+    QCOMPARE(pointsOf(wb()->findGraph(QStringLiteral("VcselAl%_Ga-1"))),
+             QStringLiteral("10:0.2 30:0.6 40:0.8"));
+
+    const int passes = wb()->ui->customPlot->themePasses();
+    window->calculateButtonClicked();
+    QCOMPARE(wb()->ui->customPlot->themePasses(), passes + 1);
+    QCOMPARE(prompter()->callsOf("message").size(), 4);
 }
 
 void TestVcselAlWindows::concentrationLinesFollowTheFocusedRow()
@@ -351,6 +421,8 @@ void TestVcselAlWindows::concentrationCloseAutoSavesAndReopens()
 
 void TestVcselAlWindows::depthRebuildsTheGroup()
 {
+    // A desktop with room for the row beside the window's opening width.
+    const ScreenArea desktop(QRect(0, 0, 1600, 1000), QRect(0, 0, 1600, 1000));
     depthCurves();
     QCPGraph* ga = wb()->findGraph(QStringLiteral("Ga-1"));
     ga->setValueAxis(wb()->getCustomPlot()->yAxis2);
@@ -454,6 +526,37 @@ void TestVcselAlWindows::depthWarnings()
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
     QCOMPARE(curveNames(wb()).size(), curves + 1);
     QVERIFY(wb()->findGraph(QStringLiteral("VcselAlDepth_B-1")));
+}
+
+// A coefficient of "inf" makes the layer's thickness endless: the row is
+// refused like one of no thickness, and the earlier results stay.
+void TestVcselAlWindows::depthEndlessRateLeavesTheResults()
+{
+    depthCurves();
+    DepthWindow* window = openDepth();
+    DepthBlock* block = window->addInputButtonClicked();
+    block->aLineEdit->setText(QStringLiteral("1"));
+    block->bLineEdit->setText(QStringLiteral("1"));
+    // B-1 as the percentage: 3 % everywhere, so a of "inf" makes every rate endless.
+    fill(block->addEnginnerInputButtonClicked(), "Al-1", "B-1", "30", "10", "20");
+    window->calculateButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 0);
+    QStringList before;
+    for (const QString name : {"VcselAlDepth_Al-1", "VcselAlDepth_Ga-1", "VcselAlDepth_C-1"})
+        before << pointsOf(wb()->findGraph(name));
+    QVERIFY(!before.first().isEmpty());
+
+    block->aLineEdit->setText(QStringLiteral("inf"));
+    window->calculateButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 1);
+    QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+    QCOMPARE(prompter()->lastMessage().text,
+             QStringLiteral("Al-1 has no finite thickness to scale between LB and RB: the sum of "
+                            "sputter rate times depth step there is inf"));
+    QStringList after;
+    for (const QString name : {"VcselAlDepth_Al-1", "VcselAlDepth_Ga-1", "VcselAlDepth_C-1"})
+        after << pointsOf(wb()->findGraph(name));
+    QCOMPARE(after, before);
 }
 
 void TestVcselAlWindows::depthLinesFollowTheFocusedRowOfTheBlock()

@@ -1,12 +1,14 @@
 // Curve data set in bulk: one point per key, the later point winning, from
-// key and value vectors, from chart points and from curve points alike; and
-// the data version that tells unchanged points without reading them.
+// key and value vectors, from chart points and from curve points alike; the
+// data version that tells unchanged points without reading them; and a
+// calculation's result points reaching their curve.
 #include <QTest>
 
 #include <cmath>
 #include <limits>
 
 #include "plot/graphdata.h"
+#include "plot/resultpoints.h"
 #include "plot/tessalineplot.h"
 
 class TestGraphData : public QObject
@@ -18,7 +20,20 @@ private slots:
     void takenOverWithoutCopy();
     void dataVersionFollowsEveryWrite_data();
     void dataVersionFollowsEveryWrite();
+    void resultPointsReachTheirCurve_data();
+    void resultPointsReachTheirCurve();
+    void resultPointsLeaveSharedCopiesAlone();
 };
+
+namespace {
+QString pointsText(const QCPGraph* graph)
+{
+    QStringList points;
+    for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
+        points << QString::number(it->key) + QLatin1Char(':') + QString::number(it->value);
+    return points.join(QLatin1Char(' '));
+}
+} // namespace
 
 void TestGraphData::everyFormKeepsOnePointPerKey_data()
 {
@@ -152,6 +167,83 @@ void TestGraphData::dataVersionFollowsEveryWrite()
     QCOMPARE(version.isCurrentFor(graph), current);
     // A version taken now is current again.
     QVERIFY(CurveDataVersion(graph).isCurrentFor(graph));
+}
+
+void TestGraphData::resultPointsReachTheirCurve_data()
+{
+    // The result curve holds 1:10 2:20 3:30 before; the calculation writes
+    // the keys and values given into room for `room` points and keeps the
+    // first `kept`.
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QVector<double>>("keys");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<bool>("readsItsCurve");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("as many points, in place")
+        << 3 << QVector<double>{1, 2, 3} << QVector<double>{11, 21, 31} << 3 << true << false
+        << "1:11 2:21 3:31";
+    QTest::newRow("fewer kept") << 3 << QVector<double>{1, 3, 3} << QVector<double>{11, 31, 0} << 2
+                                << true << false << "1:11 3:31";
+    QTest::newRow("more points") << 4 << QVector<double>{1, 2, 3, 4} << QVector<double>{5, 6, 7, 8}
+                                 << 4 << true << false << "1:5 2:6 3:7 4:8";
+    QTest::newRow("falling keys put in order")
+        << 3 << QVector<double>{9, 8, 7} << QVector<double>{1, 2, 3} << 3 << false << false
+        << "7:3 8:2 9:1";
+    QTest::newRow("equal keys, the later kept")
+        << 4 << QVector<double>{5, 5, 4, 6} << QVector<double>{1, 2, 3, 4} << 4 << false << false
+        << "4:3 5:2 6:4";
+    QTest::newRow("the curve read while written")
+        << 3 << QVector<double>{1, 2, 3} << QVector<double>{12, 22, 32} << 3 << true << true
+        << "1:12 2:22 3:32";
+    QTest::newRow("nothing kept") << 3 << QVector<double>{1, 2, 3} << QVector<double>{0, 0, 0} << 0
+                                  << true << false << "";
+}
+
+void TestGraphData::resultPointsReachTheirCurve()
+{
+    QFETCH(int, room);
+    QFETCH(QVector<double>, keys);
+    QFETCH(QVector<double>, values);
+    QFETCH(int, kept);
+    QFETCH(bool, ascending);
+    QFETCH(bool, readsItsCurve);
+    QFETCH(QString, after);
+    TessalinePlot plot;
+    QCPGraph* curve = plot.addGraph();
+    setGraphData(curve, {1, 2, 3}, {10, 20, 30});
+    const QString before = pointsText(curve);
+    const QList<const QCPGraph*> inputs =
+        readsItsCurve ? QList<const QCPGraph*>{curve} : QList<const QCPGraph*>{};
+    ResultPoints points(curve, room, inputs);
+    QCOMPARE(points.span().count(), room);
+    for (int i = 0; i < room; ++i)
+        points.span().set(i, keys[i], values[i]);
+    // A curve that is read keeps its points until they are handed over.
+    if (readsItsCurve)
+        QCOMPARE(pointsText(curve), before);
+    points.handOver(kept, ascending ? ResultPoints::Ascending : ResultPoints::AnyOrder);
+    QCOMPARE(pointsText(curve), after);
+}
+
+// Written over in place, the result leaves the points that an undo step or
+// a data version shares with the curve as they were.
+void TestGraphData::resultPointsLeaveSharedCopiesAlone()
+{
+    TessalinePlot plot;
+    QCPGraph* curve = plot.addGraph();
+    setGraphData(curve, {1, 2, 3}, {10, 20, 30});
+    const QCPGraphDataContainer copy = *curve->data();
+    const CurveDataVersion version(curve);
+    ResultPoints points(curve, 3, {});
+    for (int i = 0; i < 3; ++i)
+        points.span().set(i, i + 1, -i);
+    points.handOver(3, ResultPoints::Ascending);
+    QCOMPARE(pointsText(curve), QStringLiteral("1:0 2:-1 3:-2"));
+    QCOMPARE(copy.size(), 3);
+    QCOMPARE(copy.at(1)->value, 20.0);
+    QVERIFY(!version.isCurrentFor(curve));
 }
 
 QTEST_MAIN(TestGraphData)
