@@ -9,12 +9,14 @@
 #include "app/windowregistry.h"
 #include "app/workbenchanalysishost.h"
 #include "app/workbenchcurvestorehost.h"
+#include "app/workbenchlabelhost.h"
 #include "app/workbenchreworkhost.h"
 #include "arrows/arrowstore.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
+#include "labels/labelcommands.h"
 #include "platform/debugchannel.h"
 #include "platform/randomsource.h"
 #include "platform/workbenchsignals.h"
@@ -101,6 +103,8 @@ void VorlixWorkbench::setupForm()
                                                 m_referenceLines.get(), &undo,
                                                 std::make_unique<WorkbenchCurveStoreHost>(*this));
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot);
+    m_labelCommands = std::make_unique<LabelCommands>(ui->customPlot, *m_curveStore,
+                                                      std::make_unique<WorkbenchLabelHost>(this));
 }
 
 void VorlixWorkbench::acceptDrops()

@@ -1045,31 +1045,29 @@ public:
     class LabelManager* labelManager = nullptr;
     class LabelManager* getLabelManager() const { return labelManager; }
 
+    // Label commands: curve names, peak assignments, the "Tool" > "Labels"
+    // menu (LabelCommands; forwarders in src/app/workbench_labels.cpp).
+    class LabelCommands& labelCommands() const;
+
+private:
+    std::unique_ptr<class LabelCommands> m_labelCommands;
+
 public slots:
-    // Label commands of the main window (src/labels/workbench_labels.cpp, LabelCommands)
-    bool isLabelExist();
     void addCurveTextLabel(QCPGraph* element, double xPos, double yPos);
     void addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double yRangePercent = 0.8);
     void addEditableText_forlegendClickedCurve();
     QString locatePeakAssignment(QString assignment, double centerMassXPos, bool enforceLocateAssignment = true);
     void relocatePeakAssignment();
-    bool isTextLabel_outOfPlot(class TextLabel* textLabel);
-    void keepTextLabel_intoPlot(class TextLabel* textLabel);
     void on_actionRemoveSelectedLabel_triggered();
     void on_actionRemoveAllLabel_triggered();
     void removeAllSelectableLabel();
     void moveUnSelectableLabel_toLeft();
     void moveUnSelectableLabel_toRight();
-    bool isUnSelectableLabelExist();
     void on_actionAlignUpSelectedLabel_triggered();
     void on_actionAlignDownSelectedLabel_triggered();
     void on_actionAlignLeftSelectedLabel_triggered();
     void on_actionAlignRightSelectedLabel_triggered();
     void on_actionAlignYPosSelectedLabel_triggered();
-    void activateLabel_byLabelManager();
-    void deActivateLabel_byLabelManager();
-    void activateDeactivateLabel_byLabelManager();
-    bool isAllSelectedLabel();
 
 private:
     // names, when given, makes the names unique for a whole file at once.

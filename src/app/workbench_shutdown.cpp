@@ -18,6 +18,7 @@
 #include "chart/curvestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
+#include "labels/labelcommands.h"
 #include "labels/labelmanager.h"
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
