@@ -7,6 +7,7 @@
 #include "app/dialogprompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/windowregistry.h"
+#include "app/workbencharrowstorehost.h"
 #include "app/workbenchanalysishost.h"
 #include "app/workbenchcurvestorehost.h"
 #include "app/workbenchlabelhost.h"
@@ -102,7 +103,8 @@ void VorlixWorkbench::setupForm()
     m_curveStore = std::make_unique<CurveStore>(ui->customPlot, m_curveAttributes.get(),
                                                 m_referenceLines.get(), &undo,
                                                 std::make_unique<WorkbenchCurveStoreHost>(*this));
-    m_arrows = std::make_unique<ArrowStore>(ui->customPlot);
+    m_arrows = std::make_unique<ArrowStore>(ui->customPlot, *m_curveStore,
+                                            std::make_unique<WorkbenchArrowStoreHost>(*this));
     m_labelCommands = std::make_unique<LabelCommands>(ui->customPlot, *m_curveStore,
                                                       std::make_unique<WorkbenchLabelHost>(this));
 }

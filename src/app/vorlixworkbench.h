@@ -826,8 +826,8 @@ private:
 
 public slots:
 
-    // ===== Alignment arrows: trait patterns (src/arrows/workbench_traitpatterns.cpp) =====
-    // TraitPatternSearch over the chart's curves.
+    // ===== Alignment arrows: trait patterns (src/app/workbench_arrows.cpp) =====
+    // TraitPatternSearch over the chart's curves (ChartArrowCurves).
     NumericPoints resamplingCurveByDotDistance(QCPGraph* curve, double dotDistance);
     QList<TraitPattern> getTraitPatternList_compareToArrowData(ArrowData* arrowData,
                                                                QString compareArea);

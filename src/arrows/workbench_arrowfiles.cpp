@@ -15,45 +15,6 @@
 #include "platform/debugchannel.h"
 #include "service/alignmentservice.h"
 
-namespace {
-
-const char* const arrowFileNotFound = "Not Found";
-
-} // namespace
-
-QString VorlixWorkbench::getArrowLineDataFileName(QString arrowCreator)
-{
-    const QString folder = ArrowLineFile::searchFolderOf(getLastOpenedAutoProcessorPath());
-    const QString path = ArrowLineFile::findCreatorFile(folder, arrowCreator);
-    return path.isEmpty() ? QString::fromLatin1(arrowFileNotFound) : path;
-}
-
-bool VorlixWorkbench::arrowLineDataJsonFormatDoesNotExist(QString arrowLineDataPath)
-{
-    if (arrowLineDataPath.isEmpty())
-        arrowLineDataPath = getArrowLineDataFileName(QStringLiteral("User"));
-    return !ArrowLineFile::isArrowLineJsonPath(arrowLineDataPath);
-}
-
-QJsonArray VorlixWorkbench::getArrowLineJsonArray(QString arrowLineDataPath, QString listname)
-{
-    if (arrowLineDataJsonFormatDoesNotExist(arrowLineDataPath))
-        return QJsonArray();
-    if (arrowLineDataPath.isEmpty())
-        arrowLineDataPath = getArrowLineDataFileName(QStringLiteral("User"));
-    return ArrowLineFile::readJsonArray(arrowLineDataPath, listname);
-}
-
-ArrowData* VorlixWorkbench::createArrowData_byJsonObject_withoutArrowItem(QJsonObject jsonObject)
-{
-    QString problem;
-    ArrowData* arrow =
-        ArrowLineFile::arrowFromJsonObject(jsonObject, ArrowLineFile::GeometryOnly, &problem);
-    if (!arrow)
-        qCDebug(lcTrace).noquote() << "arrow object left out:" << problem;
-    return arrow;
-}
-
 void VorlixWorkbench::createArrowItem_byJsonObject_andActionId(QJsonObject jsonObject,
                                                                int targetActionId)
 {
@@ -108,15 +69,4 @@ void VorlixWorkbench::showArrowLineDataOfActionId(int actionId)
     if (!curves.isEmpty())
         show_aBunchofCurves_only(curves);
     replot();
-}
-
-void VorlixWorkbench::loadUserRevisedAPIArrowData()
-{
-    const QString path = getArrowLineDataFileName(QStringLiteral("UserRevisedAPIArrow"));
-    alignmentService()->loadUserRevisedArrows(
-        getArrowLineJsonArray(path, QStringLiteral("arrowList")),
-        getArrowLineJsonArray(path, QStringLiteral("YaxisList")));
-    autoProcessorList.removeAll(nullptr);
-    if (!autoProcessorList.isEmpty())
-        autoProcessorList.first()->enableFirstAPIPlayButton_Only();
 }

@@ -31,11 +31,6 @@ bool isLogAxis(const QCPAxis* axis)
 
 } // namespace
 
-ArrowStore* VorlixWorkbench::arrows() const
-{
-    return m_arrows.get();
-}
-
 // --- Items ---
 
 ArrowData* VorlixWorkbench::createArrowItem(double startX, double startY, double endX,
