@@ -7,12 +7,14 @@
 #include "app/dialogprompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/windowregistry.h"
-#include "app/workbencharrowstorehost.h"
 #include "app/workbenchanalysishost.h"
+#include "app/workbencharrowstorehost.h"
+#include "app/workbenchchartarrowshost.h"
 #include "app/workbenchcurvestorehost.h"
 #include "app/workbenchlabelhost.h"
 #include "app/workbenchreworkhost.h"
 #include "arrows/arrowstore.h"
+#include "arrows/chartarrows.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
 #include "interaction/interactionstate.h"
@@ -105,6 +107,9 @@ void VorlixWorkbench::setupForm()
                                                 std::make_unique<WorkbenchCurveStoreHost>(*this));
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot, *m_curveStore,
                                             std::make_unique<WorkbenchArrowStoreHost>(*this));
+    m_chartArrows = std::make_unique<ChartArrows>(
+        ui->customPlot, *m_arrows, *m_curveStore, *m_interaction, *m_signals,
+        std::make_unique<WorkbenchChartArrowsHost>(*this));
     m_labelCommands = std::make_unique<LabelCommands>(ui->customPlot, *m_curveStore,
                                                       std::make_unique<WorkbenchLabelHost>(this));
 }

@@ -13,6 +13,7 @@
 #include "platform/prompter.h"
 #include "app/ui_vorlixworkbench.h"
 #include "arrows/arrowstore.h"
+#include "arrows/chartarrows.h"
 #include "calibration/tof_sims_analysiswindow.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"

@@ -32,7 +32,8 @@ QString WorkbenchArrowStoreHost::helperFilePath()
 SAutoProcesser* WorkbenchArrowStoreHost::helper()
 {
     m_vorlix.autoProcessorList.removeAll(nullptr);
-    return m_vorlix.autoProcessorList.isEmpty() ? nullptr : m_vorlix.autoProcessorList.first().data();
+    return m_vorlix.autoProcessorList.isEmpty() ? nullptr
+                                                : m_vorlix.autoProcessorList.first().data();
 }
 
 QString WorkbenchArrowStoreHost::helperSourceCurveId(int actionId)

@@ -35,7 +35,10 @@ public:
     }
     void warn(const QString&, const QString&) override {}
     void tellStatus(const QString&) override {}
-    QString sideFileName(const QString& dataFileName, const QString&) override { return dataFileName; }
+    QString sideFileName(const QString& dataFileName, const QString&) override
+    {
+        return dataFileName;
+    }
     QString helperFilePath() override { return QString(); }
     QString helperSourceCurveId(int) override { return QStringLiteral("N/A"); }
     void takeRevisedServiceArrows(const QJsonArray&, const QJsonArray&) override {}
@@ -48,7 +51,8 @@ private:
 
 ArrowStore::ArrowStore(QCustomPlot* plot, const CurveStore& curves,
                        std::unique_ptr<ArrowStoreHost> host)
-    : m_plot(plot), m_curves(&curves), m_host(std::move(host)),
+    : m_plot(plot), m_curves(&curves),
+      m_host(host ? std::move(host) : std::make_unique<WindowlessArrowHost>(plot)),
       m_chartCurves(std::make_unique<ChartArrowCurves>(plot, m_curves, *m_host))
 {
 }
@@ -116,7 +120,8 @@ bool ArrowStore::insertToTotal(int index, ArrowData* arrow)
 {
     if (!arrow || index < 0 || index > totalArrowList.count() ||
         index > originalTotalArrowList.count()) {
-        qCDebug(lcTrace) << "insertArrowData_toTotalArrowList: index" << index << "is outside the list";
+        qCDebug(lcTrace) << "insertArrowData_toTotalArrowList: index" << index
+                         << "is outside the list";
         return false;
     }
     totalArrowList.insert(index, arrow);
@@ -283,7 +288,8 @@ void ArrowStore::clearStep()
 void ArrowStore::prepareStep(int actionId, const QString& startCurveName,
                              const QString& endCurveName)
 {
-    singleActionArrowList.setId_andStartEndCurveName_ifEmpty(actionId, startCurveName, endCurveName);
+    singleActionArrowList.setId_andStartEndCurveName_ifEmpty(actionId, startCurveName,
+                                                             endCurveName);
     ArrowFilters::extractArrowProfileTraits_byTalvik88Method(singleActionArrowList, *m_chartCurves);
 }
 
@@ -394,22 +400,23 @@ QString ArrowStore::lineDataFileName(const QString& creator) const
 
 bool ArrowStore::isLineDataFileMissing(const QString& path) const
 {
-    return !ArrowLineFile::isArrowLineJsonPath(path.isEmpty() ? lineDataFileName(QStringLiteral("User"))
-                                                              : path);
+    return !ArrowLineFile::isArrowLineJsonPath(
+        path.isEmpty() ? lineDataFileName(QStringLiteral("User")) : path);
 }
 
 QJsonArray ArrowStore::lineDataArray(const QString& path, const QString& listName) const
 {
     if (isLineDataFileMissing(path))
         return QJsonArray();
-    return ArrowLineFile::readJsonArray(path.isEmpty() ? lineDataFileName(QStringLiteral("User")) : path,
-                                        listName);
+    return ArrowLineFile::readJsonArray(
+        path.isEmpty() ? lineDataFileName(QStringLiteral("User")) : path, listName);
 }
 
 ArrowData* ArrowStore::arrowWithoutItem(const QJsonObject& object)
 {
     QString problem;
-    ArrowData* arrow = ArrowLineFile::arrowFromJsonObject(object, ArrowLineFile::GeometryOnly, &problem);
+    ArrowData* arrow =
+        ArrowLineFile::arrowFromJsonObject(object, ArrowLineFile::GeometryOnly, &problem);
     if (!arrow)
         qCDebug(lcTrace).noquote() << "arrow object left out:" << problem;
     return arrow;

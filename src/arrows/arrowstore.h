@@ -28,9 +28,10 @@ class QJsonObject;
 class ArrowStore
 {
 public:
+    // Without a host the store works as without a window: a redraw replots
+    // the chart, warnings and questions to the helper go unanswered.
     ArrowStore(QCustomPlot* plot, const CurveStore& curves, std::unique_ptr<ArrowStoreHost> host);
-    // The lists alone, on a chart without a window: no curve is found, a
-    // redraw replots the chart, warnings and helper questions go unanswered.
+    // The lists alone, without a window and without curves: no curve is found.
     explicit ArrowStore(QCustomPlot* plot);
     ~ArrowStore();
     ArrowStore(const ArrowStore&) = delete;

@@ -26,5 +26,6 @@ public:
     // The user-revised service arrows and Y-axis items were read: the
     // service takes them as its total lists and the helper offers its first
     // service step alone.
-    virtual void takeRevisedServiceArrows(const QJsonArray& arrows, const QJsonArray& yaxisItems) = 0;
+    virtual void takeRevisedServiceArrows(const QJsonArray& arrows,
+                                          const QJsonArray& yaxisItems) = 0;
 };

@@ -85,7 +85,8 @@ void LabelCommands::addCurvesTextLabel(const QList<QCPGraph*>& curves, double yR
             QCPAxis* own = curve->valueAxis();
             if (own && own != y1) {
                 const QCPRange r = own->range();
-                y = atFraction(m_plot->yAxis, AxisRangeMath::fractionOf(r.lower, r.upper, y, isLogScaledAxis(own)));
+                y = atFraction(m_plot->yAxis, AxisRangeMath::fractionOf(r.lower, r.upper, y,
+                                                                        isLogScaledAxis(own)));
             }
         }
         addCurveTextLabel(curve, x, y);

@@ -48,9 +48,10 @@ struct BareChart
 {
     BareChart()
         : plot(std::make_unique<TessalinePlot>()), state(std::make_unique<InteractionState>()),
-          lines(std::make_unique<ReferenceLineSet>(plot.get(), state.get(),
-                                                   [this](QCPGraph* line) { plot->removeGraph(line); })),
-          attributes(std::make_unique<CurveAttributeStore>()), undo(std::make_unique<UndoService>()),
+          lines(std::make_unique<ReferenceLineSet>(
+              plot.get(), state.get(), [this](QCPGraph* line) { plot->removeGraph(line); })),
+          attributes(std::make_unique<CurveAttributeStore>()),
+          undo(std::make_unique<UndoService>()),
           curves(std::make_unique<CurveStore>(plot.get(), attributes.get(), lines.get(), undo.get(),
                                               std::make_unique<BareChartCurveHost>()))
     {

@@ -22,7 +22,10 @@ class ArrowStoreTestHost : public ArrowStoreHost
 {
 public:
     void redraw() override { ++redraws; }
-    void warn(const QString& text, const QString& title) override { warnings << title + ": " + text; }
+    void warn(const QString& text, const QString& title) override
+    {
+        warnings << title + ": " + text;
+    }
     void tellStatus(const QString& text) override { notes << text; }
     QString sideFileName(const QString& dataFileName, const QString& purpose) override
     {
@@ -106,7 +109,8 @@ void TestArrowStore::cleanup()
 void TestArrowStore::stepArrowsTakeTheStoresCurves()
 {
     m_chart->addCurve(QStringLiteral("Al-1"), rampKeys(300), QVector<double>(300, 1e17));
-    QCPGraph* end = m_chart->addCurve(QStringLiteral("Al-2"), rampKeys(300), QVector<double>(300, 1e18));
+    QCPGraph* end =
+        m_chart->addCurve(QStringLiteral("Al-2"), rampKeys(300), QVector<double>(300, 1e18));
     end->setValueAxis(m_chart->plot->yAxis2);
     m_chart->plot->yAxis2->setScaleType(QCPAxis::stLogarithmic);
     ArrowList step;
@@ -163,10 +167,12 @@ void TestArrowStore::exportGoesBesideTheDataFile()
     QCOMPARE(QFile::exists(written), withArrows && writable);
     QCOMPARE(m_host->asked.size(), withArrows ? 1 : 0);
     if (withArrows)
-        QCOMPARE(m_host->asked.first(), m_env->filePath(QStringLiteral("run.txt")) + " | ArrowLineData");
-    QCOMPARE(m_host->notes, withArrows && !writable
-                                ? QStringList{QStringLiteral("Arrow line data cannot be saved: ") + written}
-                                : QStringList());
+        QCOMPARE(m_host->asked.first(),
+                 m_env->filePath(QStringLiteral("run.txt")) + " | ArrowLineData");
+    QCOMPARE(m_host->notes,
+             withArrows && !writable
+                 ? QStringList{QStringLiteral("Arrow line data cannot be saved: ") + written}
+                 : QStringList());
 }
 
 void TestArrowStore::helperNamesTheStepAndItsFiles()
@@ -213,7 +219,8 @@ void TestArrowStore::windowlessStoreFindsNoCurve()
     step.append(arrowBetween(QStringLiteral("Al-1"), QStringLiteral("Al-1"), 100));
     bare.appendToStep(step);
     bare.prepareStep(1, QString(), QString());
-    QCOMPARE(bare.singleActionArrowList.at(0)->getTraitPointsCount(QStringLiteral("startTrait")), 0);
+    QCOMPARE(bare.singleActionArrowList.at(0)->getTraitPointsCount(QStringLiteral("startTrait")),
+             0);
     QVERIFY(bare.curvesOf(step).isEmpty());
     QCOMPARE(bare.stepCurveName(QStringLiteral("Al-1"), 1), QStringLiteral("Al-N/A"));
 }

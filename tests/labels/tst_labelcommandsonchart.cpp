@@ -59,10 +59,7 @@ private slots:
     void withoutALabelManagerNothingHappens();
 
 private:
-    TextLabel* lastText() const
-    {
-        return qobject_cast<TextLabel*>(m_manager->getLabels().last());
-    }
+    TextLabel* lastText() const { return qobject_cast<TextLabel*>(m_manager->getLabels().last()); }
 
     std::unique_ptr<BareChart> m_chart;
     std::unique_ptr<LabelManager> m_manager;
@@ -77,7 +74,8 @@ void TestLabelCommandsOnChart::init()
     auto host = std::make_unique<LabelCommandsTestHost>();
     host->manager = m_manager.get();
     m_host = host.get();
-    m_commands = std::make_unique<LabelCommands>(m_chart->plot.get(), *m_chart->curves, std::move(host));
+    m_commands =
+        std::make_unique<LabelCommands>(m_chart->plot.get(), *m_chart->curves, std::move(host));
 }
 
 void TestLabelCommandsOnChart::cleanup()
@@ -125,7 +123,8 @@ void TestLabelCommandsOnChart::peakLabelGoesOnTheNewestCurve()
     QCPGraph* spectrum = m_chart->addCurve(QStringLiteral("spectrum-1"), {10, 48, 90}, {5, 60, 5});
     // A reference line added later is no curve of the spectrum.
     QVERIFY(m_chart->lines->createAt(30, QStringLiteral("vertical"), Qt::black));
-    QCOMPARE(m_commands->locatePeakAssignment(QStringLiteral("Si+"), 50, true), QStringLiteral("done"));
+    QCOMPARE(m_commands->locatePeakAssignment(QStringLiteral("Si+"), 50, true),
+             QStringLiteral("done"));
     TextLabel* label = lastText();
     QCOMPARE(label->getEditableText(), QStringLiteral("Si+"));
     QVERIFY(label->getIndicatorArrow());
@@ -141,7 +140,8 @@ void TestLabelCommandsOnChart::peakOutsideTheRangeIsSkipped()
 {
     m_chart->addCurve(QStringLiteral("spectrum-1"), {10, 150}, {5, 60});
     const int items = m_chart->plot->itemCount();
-    QCOMPARE(m_commands->locatePeakAssignment(QStringLiteral("Si+"), 140, true), QStringLiteral("skip"));
+    QCOMPARE(m_commands->locatePeakAssignment(QStringLiteral("Si+"), 140, true),
+             QStringLiteral("skip"));
     QCOMPARE(m_manager->getLabelCount(), 0);
     QCOMPARE(m_chart->plot->itemCount(), items);
 }
@@ -151,7 +151,8 @@ void TestLabelCommandsOnChart::peakLabelFollowsTheY1Range()
     QCPAxis* y1 = m_chart->plot->yAxis;
     y1->setScaleType(QCPAxis::stLogarithmic);
     y1->setRange(1e1, 1e6);
-    TextLabel* label = m_manager->createTextLabel(QStringLiteral("As+"), QStringLiteral("editableTextLabel"));
+    TextLabel* label =
+        m_manager->createTextLabel(QStringLiteral("As+"), QStringLiteral("editableTextLabel"));
     label->setCoords(20, 1e4);
     m_commands->recordPeakAssignmentY1Range();
     QCOMPARE(label->peakY1RangeLower, 1e1);
@@ -166,9 +167,11 @@ void TestLabelCommandsOnChart::peakLabelFollowsTheY1Range()
 void TestLabelCommandsOnChart::selectedLabelsAreEnabledAndDisabled()
 {
     AvgRectangleLabel* picked = m_manager->createAvgRectangleLabel(
-        QCPGraphData(20, 80), QCPGraphData(60, 20), QStringLiteral("nm"), QStringLiteral("avgRectangleLabel"));
+        QCPGraphData(20, 80), QCPGraphData(60, 20), QStringLiteral("nm"),
+        QStringLiteral("avgRectangleLabel"));
     AvgRectangleLabel* other = m_manager->createAvgRectangleLabel(
-        QCPGraphData(70, 80), QCPGraphData(90, 20), QStringLiteral("nm"), QStringLiteral("avgRectangleLabel"));
+        QCPGraphData(70, 80), QCPGraphData(90, 20), QStringLiteral("nm"),
+        QStringLiteral("avgRectangleLabel"));
     picked->setSelected(true);
     QVERIFY(m_commands->isAllSelectedLabel());
     // A selected curve makes the selection more than labels.
@@ -196,7 +199,8 @@ void TestLabelCommandsOnChart::withoutALabelManagerNothingHappens()
     QVERIFY(!m_commands->isLabelExist());
     QVERIFY(!m_commands->addCurveTextLabel(curve, 10, 10));
     m_commands->addEditableText_forlegendClickedCurve();
-    QCOMPARE(m_commands->locatePeakAssignment(QStringLiteral("Si+"), 50, true), QStringLiteral("skip"));
+    QCOMPARE(m_commands->locatePeakAssignment(QStringLiteral("Si+"), 50, true),
+             QStringLiteral("skip"));
     m_commands->alignSelectedToTypedY();
     QVERIFY(!m_commands->isUnSelectableLabelExist());
     QVERIFY(!m_commands->isAllSelectedLabel());
