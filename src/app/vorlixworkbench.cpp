@@ -108,7 +108,7 @@ void VorlixWorkbench::setupForm()
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot, *m_curveStore,
                                             std::make_unique<WorkbenchArrowStoreHost>(*this));
     m_chartArrows = std::make_unique<ChartArrows>(
-        ui->customPlot, *m_arrows, *m_curveStore, *m_interaction, *m_signals,
+        ui->customPlot, *m_arrows, *m_curveStore, *m_signals,
         std::make_unique<WorkbenchChartArrowsHost>(*this));
     m_labelCommands = std::make_unique<LabelCommands>(ui->customPlot, *m_curveStore,
                                                       std::make_unique<WorkbenchLabelHost>(this));

@@ -5,6 +5,17 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "features/featurealignment.h"
+#include "interaction/chartmousetext.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+
+bool isLogScale(const QCPAxis* axis)
+{
+    return axis && axis->scaleType() == QCPAxis::stLogarithmic;
+}
+
+} // namespace
 
 void WorkbenchChartArrowsHost::redraw()
 {
@@ -31,15 +42,21 @@ QCPItemCurve* WorkbenchChartArrowsHost::previewArrow()
     return m_vorlix.arrowPreviewItem;
 }
 
+QPointF WorkbenchChartArrowsHost::mousePosition()
+{
+    return QPointF(m_vorlix.getMouse_X_pos(), m_vorlix.getMouse_Y1_pos());
+}
+
 bool WorkbenchChartArrowsHost::isArrowReworkOpen()
 {
     return m_vorlix.reworkwindow_inUse_Name == QLatin1String("ArrowsAlignReworkWindow");
 }
 
-void WorkbenchChartArrowsHost::showHoverText(const QString& pointText, const QString& curveName)
+void WorkbenchChartArrowsHost::showHoverPoint(double key, double value, const QCPGraph* curve)
 {
-    m_vorlix.ui->lineEdit_curveDescription->setText(pointText);
-    m_vorlix.ui->lineEdit_curve_name->setText(curveName);
+    m_vorlix.ui->lineEdit_curveDescription->setText(ChartMouseText::pointText(
+        key, value, isLogScale(m_vorlix.ui->customPlot->xAxis), isLogScale(curve->valueAxis())));
+    m_vorlix.ui->lineEdit_curve_name->setText(curve->name());
 }
 
 QList<double> WorkbenchChartArrowsHost::peakKeys(QCPGraph* curve, double from, double to, int gap,

@@ -15,8 +15,9 @@ public:
     QPen selectedArrowPen() override;
     QCPItemTracer* pointMarker() override;
     QCPItemCurve* previewArrow() override;
+    QPointF mousePosition() override;
     bool isArrowReworkOpen() override;
-    void showHoverText(const QString& pointText, const QString& curveName) override;
+    void showHoverPoint(double key, double value, const QCPGraph* curve) override;
     QList<double> peakKeys(QCPGraph* curve, double from, double to, int gap,
                            const QString& direction) override;
     void showOnly(const QList<QCPGraph*>& curves) override;

@@ -17,8 +17,6 @@
 #include "arrows/startendcurvesettingwindow.h"
 #include "chart/axisrangemath.h"
 #include "chart/curvestore.h"
-#include "interaction/chartmousetext.h"
-#include "interaction/interactionstate.h"
 #include "numerics/curvesampling.h"
 #include "numerics/smath.h"
 #include "platform/debugchannel.h"
@@ -35,10 +33,8 @@ bool isLogAxis(const QCPAxis* axis)
 } // namespace
 
 ChartArrows::ChartArrows(QCustomPlot* plot, ArrowStore& store, const CurveStore& curves,
-                         const InteractionState& pointer, WorkbenchSignals& notices,
-                         std::unique_ptr<ChartArrowsHost> host)
-    : m_plot(plot), m_store(store), m_curves(curves), m_pointer(pointer), m_notices(notices),
-      m_host(std::move(host))
+                         WorkbenchSignals& notices, std::unique_ptr<ChartArrowsHost> host)
+    : m_plot(plot), m_store(store), m_curves(curves), m_notices(notices), m_host(std::move(host))
 {
 }
 
@@ -154,8 +150,9 @@ void ChartArrows::createStartAnchor()
 {
     deleteStartAnchor();
     auto* anchor = new QCPItemLine(m_plot);
-    const double x = m_pointer.mouseXPos;
-    const double y = m_pointer.mouseY1Pos;
+    const QPointF mouse = m_host->mousePosition();
+    const double x = mouse.x();
+    const double y = mouse.y();
     anchor->start->setCoords(x - 1, y);
     anchor->end->setCoords(x + 1, y);
     QPen pen = m_host->arrowPen();
@@ -181,8 +178,8 @@ void ChartArrows::onKeyA()
         return;
     ArrowStore& store = m_store;
     QCPItemCurve* preview = m_host->previewArrow();
-    const ArrowStore::KeyAPoint here{m_pointer.mouseXPos, m_pointer.mouseY1Pos,
-                                     store.hoveredCurveName};
+    const QPointF mouse = m_host->mousePosition();
+    const ArrowStore::KeyAPoint here{mouse.x(), mouse.y(), store.hoveredCurveName};
     if (store.keyAPressCount % 2 == 0) {
         store.keyAStartPoint = here;
         if (preview) {
@@ -233,8 +230,9 @@ void ChartArrows::moveHoverMarker()
 {
     ArrowStore& store = m_store;
     QCustomPlot* plot = m_plot;
-    const double mouseX = m_pointer.mouseXPos;
-    const double mouseY1 = m_pointer.mouseY1Pos;
+    const QPointF mouse = m_host->mousePosition();
+    const double mouseX = mouse.x();
+    const double mouseY1 = mouse.y();
     const bool startPlaced = store.keyAPressCount % 2 != 0;
     QCPItemCurve* preview = m_host->previewArrow();
     if (startPlaced && preview) {
@@ -277,9 +275,7 @@ void ChartArrows::moveHoverMarker()
         const QCPRange y2 = plot->yAxis2->range();
         value = SMath::get_LogInterpolation_xPos(value, y1.lower, y1.upper, y2.lower, y2.upper);
     }
-    m_host->showHoverText(ChartMouseText::pointText(key, value, isLogAxis(plot->xAxis),
-                                                    isLogAxis(winner->valueAxis())),
-                          winner->name());
+    m_host->showHoverPoint(key, value, winner);
     store.hoveredCurveName = winner->name();
     if (!marker)
         return;

@@ -8,7 +8,6 @@ class ArrowData;
 class ArrowStore;
 class ChartArrowsHost;
 class CurveStore;
-class InteractionState;
 class QCPGraph;
 class QCustomPlot;
 class QJsonObject;
@@ -24,8 +23,7 @@ class ChartArrows
 {
 public:
     ChartArrows(QCustomPlot* plot, ArrowStore& store, const CurveStore& curves,
-                const InteractionState& pointer, WorkbenchSignals& notices,
-                std::unique_ptr<ChartArrowsHost> host);
+                WorkbenchSignals& notices, std::unique_ptr<ChartArrowsHost> host);
     ~ChartArrows();
     ChartArrows(const ChartArrows&) = delete;
     ChartArrows& operator=(const ChartArrows&) = delete;
@@ -102,7 +100,6 @@ private:
     QCustomPlot* m_plot;
     ArrowStore& m_store;
     const CurveStore& m_curves;
-    const InteractionState& m_pointer;
     WorkbenchSignals& m_notices;
     std::unique_ptr<ChartArrowsHost> m_host;
 };

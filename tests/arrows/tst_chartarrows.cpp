@@ -33,10 +33,11 @@ public:
     QPen selectedArrowPen() override { return QPen(Qt::cyan, 4); }
     QCPItemTracer* pointMarker() override { return marker; }
     QCPItemCurve* previewArrow() override { return preview; }
+    QPointF mousePosition() override { return mouse; }
     bool isArrowReworkOpen() override { return reworkOpen; }
-    void showHoverText(const QString& pointText, const QString& curveName) override
+    void showHoverPoint(double key, double value, const QCPGraph* curve) override
     {
-        hoverTexts << curveName + " " + pointText;
+        hoverPoints << QStringLiteral("%1 %2 %3").arg(curve->name()).arg(key).arg(value);
     }
     QList<double> peakKeys(QCPGraph* curve, double from, double to, int gap,
                            const QString& direction) override
@@ -57,8 +58,9 @@ public:
     int redraws = 0;
     QCPItemTracer* marker = nullptr;
     QCPItemCurve* preview = nullptr;
+    QPointF mouse;
     bool reworkOpen = true;
-    QStringList hoverTexts;
+    QStringList hoverPoints;
     QStringList peakQuestions;
     QList<QCPGraph*> shownAlone;
     QStringList warnings;
@@ -118,7 +120,7 @@ void TestChartArrows::init()
     m_host->marker = new QCPItemTracer(m_chart->plot.get());
     m_host->preview = new QCPItemCurve(m_chart->plot.get());
     m_arrows = std::make_unique<ChartArrows>(m_chart->plot.get(), *m_store, *m_chart->curves,
-                                             *m_chart->state, *m_notices, std::move(host));
+                                             *m_notices, std::move(host));
     const QVector<double> keys{0, 20, 40, 60, 80, 100};
     m_si1 = m_chart->addCurve(QStringLiteral("Si-1"), keys, QVector<double>(6, 20));
     m_si2 = m_chart->addCurve(QStringLiteral("Si-2"), keys, QVector<double>(6, 80));
@@ -140,13 +142,11 @@ void TestChartArrows::keyADrawsTheUsersArrowBetweenTwoCurves()
 {
     QSignalSpy created(m_notices.get(), &WorkbenchSignals::arrowCreated_byKeyA);
     store().setReworkCurves({m_si1});
-    InteractionState& mouse = *m_chart->state;
     // Near Si-2, the start still snaps to the rework curve.
-    mouse.mouseXPos = 30;
-    mouse.mouseY1Pos = 70;
+    m_host->mouse = QPointF(30, 70);
     m_arrows->moveHoverMarker();
     QCOMPARE(store().hoveredCurveName, QStringLiteral("Si-1"));
-    QVERIFY(m_host->hoverTexts.last().startsWith(QStringLiteral("Si-1 ")));
+    QCOMPARE(m_host->hoverPoints, QStringList{QStringLiteral("Si-1 30 20")});
     QVERIFY(m_host->marker->visible());
     QCOMPARE(m_host->marker->position->coords(), QPointF(30, 20));
     m_arrows->onKeyA();
@@ -154,8 +154,7 @@ void TestChartArrows::keyADrawsTheUsersArrowBetweenTwoCurves()
     QCOMPARE(m_host->preview->pen(), QPen(Qt::magenta, 2));
 
     // After the start the arrow ends on another curve.
-    mouse.mouseXPos = 50;
-    mouse.mouseY1Pos = 30;
+    m_host->mouse = QPointF(50, 30);
     m_arrows->moveHoverMarker();
     QCOMPARE(store().hoveredCurveName, QStringLiteral("Si-2"));
     QCOMPARE(m_host->preview->end->coords(), QPointF(50, 30));
