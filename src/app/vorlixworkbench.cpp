@@ -8,16 +8,21 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/windowregistry.h"
 #include "app/workbenchanalysishost.h"
+#include "app/workbencharrowstorehost.h"
+#include "app/workbenchchartarrowshost.h"
 #include "app/workbenchcurvestorehost.h"
 #include "app/workbenchpointerinteractionhost.h"
 #include "app/workbenchreferencelinesethost.h"
+#include "app/workbenchlabelhost.h"
 #include "app/workbenchreworkhost.h"
 #include "arrows/arrowstore.h"
+#include "arrows/chartarrows.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/pointerinteraction.h"
 #include "interaction/referencelineset.h"
+#include "labels/labelcommands.h"
 #include "platform/debugchannel.h"
 #include "platform/randomsource.h"
 #include "platform/workbenchsignals.h"
@@ -102,11 +107,17 @@ void VorlixWorkbench::setupForm()
     m_curveStore = std::make_unique<CurveStore>(ui->customPlot, m_curveAttributes.get(),
                                                 m_referenceLines.get(), &undo,
                                                 std::make_unique<WorkbenchCurveStoreHost>(*this));
-    m_arrows = std::make_unique<ArrowStore>(ui->customPlot);
+    m_arrows = std::make_unique<ArrowStore>(ui->customPlot, *m_curveStore,
+                                            std::make_unique<WorkbenchArrowStoreHost>(*this));
     m_pointer = std::make_unique<PointerInteraction>(
         ui->customPlot, WorkbenchPointerInteractionHost::controlsOf(*this), userCharacter,
         *m_interaction, *m_curveStore, *m_curveAttributes, *m_referenceLines, undo,
         std::make_unique<WorkbenchPointerInteractionHost>(*this));
+    m_chartArrows = std::make_unique<ChartArrows>(
+        ui->customPlot, *m_arrows, *m_curveStore, *m_signals,
+        std::make_unique<WorkbenchChartArrowsHost>(*this));
+    m_labelCommands = std::make_unique<LabelCommands>(ui->customPlot, *m_curveStore,
+                                                      std::make_unique<WorkbenchLabelHost>(this));
 }
 
 void VorlixWorkbench::acceptDrops()

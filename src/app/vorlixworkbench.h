@@ -693,10 +693,11 @@ private:
 
 public slots:
 
-    // ===== Arrows on the main window (src/arrows/workbench_arrow*.cpp) =====
-    // The lists, the key-A state and the counters live in ArrowStore; these
-    // slots keep the names that rework windows, the helper and the keys call.
-    // Items, keys and colours (workbench_arrowitems.cpp).
+    // ===== Arrows on the main window (ArrowStore, ChartArrows; src/app/workbench_arrows.cpp) =====
+    // The lists, the arrow-line files and the counters live in ArrowStore,
+    // the items, keys, views and MQW anchors in ChartArrows; these slots keep
+    // the names that rework windows, the helper, the keys and tests call.
+    // Items, keys and the hover marker.
     ArrowData* createArrowItem(double startX, double startY, double endX, double endY,
                                bool showImmediately = true, QString arrowId = QString());
     void haveArrowPointStickyOnCurveLine(ArrowData* arrowData, QCPGraph* startCurve, QCPGraph* endCurve);
@@ -713,13 +714,11 @@ public slots:
     void createArrowStartAnchor();
     void deleteArrowStartAnchor();
     void createArrow_byShortCutKey_A();
-    void createArrow_byShortCutKey_N();
     void rewindArrow_byShortCutKey_R();
     void shiftRewindArrow_byShortCutKey_ShiftR();
-    // The hover marker in arrow mode: the nearest curve of the candidates
-    // and the preview arrow from the key-A start to the mouse.
     void moveHoverMarker_inArrowMode();
-    // The lists (workbench_arrowlists.cpp).
+    void showStartEndCurveSettingWindow(ArrowData* arrow);
+    // The lists.
     ArrowList getSingleActionArrowList();
     void appendSingleActionArrowList(ArrowList arrowList);
     ArrowData* popSingleActionArrowList();
@@ -727,7 +726,6 @@ public slots:
     void setId_andDefaultStartEndName_andExtractProfileTraits(int actionId, QString srcCurveName,
                                                               QString desCurveName);
     bool isAnyStartEndNameIdentical();
-    // Every arrow onto its best trait patterns; failures are deleted (ArrowFilters).
     void optimizeAllArrowItems();
     void saveArrowDataToArrowList_andExportLater();
     void arrowDataSaved(QString fileName);
@@ -746,34 +744,24 @@ public slots:
     QString reviseCurveId_byActionId(QString curveName, int actionId);
     void setArrowsAlignReworkWindow_reworkCurves(QList<QCPGraph*> reworkCurves);
     QList<QCPGraph*> getStartEndCurveList_fromArrowList(ArrowList arrowList);
-    // The service results for the rework windows (ServiceResultReaders): the
-    // service arrows of one measurement drawn into the step's arrows, and the
-    // Y-axis items of one curve as end keys, factors and creators.
+    // The service results for the rework windows.
     void loadArrowData_from88TotalArrowList(QString curveId, QString arrowCreator = QString(),
                                             QString arrowMemo = QString());
     QVariantList loadAPIData_from88TotalYaxisList(QString curveName,
                                                   QString arrowCreator = QString());
-    // Arrow-line files (workbench_arrowfiles.cpp).
+    // Arrow-line files.
     QString getArrowLineDataFileName(QString arrowCreator = QStringLiteral("User"));
     bool arrowLineDataJsonFormatDoesNotExist(QString arrowLineDataPath = QString());
     QJsonArray getArrowLineJsonArray(QString arrowLineDataPath = QString(),
                                      QString listname = QStringLiteral("arrowList"));
     ArrowData* createArrowData_byJsonObject_withoutArrowItem(QJsonObject jsonObject);
-    void createArrowItem_byJsonObject_andActionId(QJsonObject jsonObject, int targetActionId);
     void loadArrowLineData_fromJsonFormat(int actionId, QString arrowCreator = QStringLiteral("User"));
     void showArrowLineDataOfActionId(int actionId);
-    // MQW anchors, short and sticky views, the MQW count (workbench_mqwarrows.cpp).
+    // MQW anchors, short and sticky views, the MQW count.
     QList<QList<double>> getMQWArrowItems_anchors(QList<ArrowData*>* MQWArrowList = nullptr);
-    // The quantum-well anchors of one MQW arrow: the peaks of its curve
-    // between its two keys, by the windowed peak finder.
-    QList<double> getMQWAnchors(ArrowData* arrowData, int isStartArrowData);
     void changeSingleActionArrowListToShortVersion();
     void changeSingleActionArrowListToStickyVersion();
-    void mqwArrowCountPlusOne();
-    void mqwArrowCountMinusOne();
     int getMQWArrowCount();
-    // Opens the start/end curve window of an arrow (startendcurvesettingwindow.cpp).
-    void showStartEndCurveSettingWindow(ArrowData* arrow);
     // Alignment by the user's arrows (ArrowAlignment, src/features/arrowalignment.cpp).
     QString arrowListAlign(ArrowList arrowList);
     QString doPointToPointAlign(int manipulate_id, QCPGraph* reworkCurve, QCPGraph* referenceCurve);
@@ -803,14 +791,16 @@ public slots:
 
 public:
     class ArrowStore* arrows() const;
+    class ChartArrows& chartArrows() const;
 
 private:
     std::unique_ptr<class ArrowStore> m_arrows;
+    std::unique_ptr<class ChartArrows> m_chartArrows;
 
 public slots:
 
-    // ===== Alignment arrows: trait patterns (src/arrows/workbench_traitpatterns.cpp) =====
-    // TraitPatternSearch over the chart's curves.
+    // ===== Alignment arrows: trait patterns (src/app/workbench_arrows.cpp) =====
+    // TraitPatternSearch over the chart's curves (ChartArrowCurves).
     NumericPoints resamplingCurveByDotDistance(QCPGraph* curve, double dotDistance);
     QList<TraitPattern> getTraitPatternList_compareToArrowData(ArrowData* arrowData,
                                                                QString compareArea);
@@ -1028,31 +1018,29 @@ public:
     class LabelManager* labelManager = nullptr;
     class LabelManager* getLabelManager() const { return labelManager; }
 
+    // Label commands: curve names, peak assignments, the "Tool" > "Labels"
+    // menu (LabelCommands; forwarders in src/app/workbench_labels.cpp).
+    class LabelCommands& labelCommands() const;
+
+private:
+    std::unique_ptr<class LabelCommands> m_labelCommands;
+
 public slots:
-    // Label commands of the main window (src/labels/workbench_labels.cpp, LabelCommands)
-    bool isLabelExist();
     void addCurveTextLabel(QCPGraph* element, double xPos, double yPos);
     void addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double yRangePercent = 0.8);
     void addEditableText_forlegendClickedCurve();
     QString locatePeakAssignment(QString assignment, double centerMassXPos, bool enforceLocateAssignment = true);
     void relocatePeakAssignment();
-    bool isTextLabel_outOfPlot(class TextLabel* textLabel);
-    void keepTextLabel_intoPlot(class TextLabel* textLabel);
     void on_actionRemoveSelectedLabel_triggered();
     void on_actionRemoveAllLabel_triggered();
     void removeAllSelectableLabel();
     void moveUnSelectableLabel_toLeft();
     void moveUnSelectableLabel_toRight();
-    bool isUnSelectableLabelExist();
     void on_actionAlignUpSelectedLabel_triggered();
     void on_actionAlignDownSelectedLabel_triggered();
     void on_actionAlignLeftSelectedLabel_triggered();
     void on_actionAlignRightSelectedLabel_triggered();
     void on_actionAlignYPosSelectedLabel_triggered();
-    void activateLabel_byLabelManager();
-    void deActivateLabel_byLabelManager();
-    void activateDeactivateLabel_byLabelManager();
-    bool isAllSelectedLabel();
 
 private:
     // names, when given, makes the names unique for a whole file at once.

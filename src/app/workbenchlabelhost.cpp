@@ -14,17 +14,17 @@
 #include "statistics/slopelabelwindow.h"
 #include "statistics/tabdoseanalysiswindow.h"
 
-void WorkbenchLabelHost::setCurrentMode_to_mCurveShift()
+void WorkbenchLabelHost::enterCurveShiftMode()
 {
     m_vorlix->setCurrentMode_to_mCurveShift();
 }
 
-void WorkbenchLabelHost::autoSetLockState()
+void WorkbenchLabelHost::renewAxisLock()
 {
     m_vorlix->autoSetLockState();
 }
 
-QList<QCPGraph*> WorkbenchLabelHost::getGraphsByCurveNames(const QList<QString>& curveNames)
+QList<QCPGraph*> WorkbenchLabelHost::curvesNamed(const QList<QString>& curveNames)
 {
     return m_vorlix->getGraphsByCurveNames(curveNames);
 }
@@ -77,4 +77,31 @@ void WorkbenchLabelHost::openTextLabelWindow(TextLabel* label)
     window->setPlainText(label->getEditableText());
     window->setFineTuningInterface_forLabel(label);
     window->showFrame();
+}
+
+// --- The label commands ---
+
+LabelManager* WorkbenchLabelHost::chartLabels()
+{
+    return m_vorlix->getLabelManager();
+}
+
+QCPGraph* WorkbenchLabelHost::clickedLegendCurve()
+{
+    return m_vorlix->findGraph(m_vorlix->legendClickedGraph);
+}
+
+double WorkbenchLabelHost::averageBetween(QCPGraph* curve, double from, double to)
+{
+    return m_vorlix->getCurveAverage(curve, from, to);
+}
+
+void WorkbenchLabelHost::redraw()
+{
+    m_vorlix->replot();
+}
+
+QString WorkbenchLabelHost::askText(const QString& title, const QString& prompt, bool* ok)
+{
+    return m_vorlix->showInputDialog(title, prompt, QString(), ok);
 }

@@ -16,7 +16,7 @@ public:
 
     ArrowCurve findCurve(const QString& name) const override;
     QCustomPlot* plot() const override { return m_host.plot(); }
-    void showMsg(const QString& msg, const QString& title) override { m_host.showMsg(msg, title); }
+    void warn(const QString& msg, const QString& title) override { m_host.warn(msg, title); }
 
 private:
     struct Entry

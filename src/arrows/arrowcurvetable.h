@@ -44,7 +44,7 @@ public:
         return result;
     }
     QCustomPlot* plot() const override { return nullptr; }
-    void showMsg(const QString& msg, const QString& title) override
+    void warn(const QString& msg, const QString& title) override
     {
         messages.append(qMakePair(title, msg));
     }

@@ -10,6 +10,7 @@
 #include "arrows/arrowhost.h"
 #include "arrows/arrowlist.h"
 #include "arrows/arrowoptimiser.h"
+#include "arrows/arrowtraits.h"
 #include "platform/debugchannel.h"
 
 namespace {
@@ -61,14 +62,8 @@ bool arrowsClose(const ArrowData* pre, const ArrowData* cur)
 void ArrowFilters::extractArrowProfileTraits_byTalvik88Method(ArrowList& list,
                                                               const ArrowHost& host)
 {
-    for (ArrowData* arrow : list.arrowList) {
-        if (!arrow)
-            continue;
-        const ArrowCurve start = host.findCurve(arrow->getStartCurveName());
-        const ArrowCurve end = host.findCurve(arrow->getEndCurveName());
-        if (start.found && end.found)
-            arrow->extractArrowProfileTraits_byTalvik88Method(start.view, end.view);
-    }
+    for (ArrowData* arrow : list.arrowList)
+        ::extractArrowProfileTraits_byTalvik88Method(arrow, host);
 }
 
 void ArrowFilters::optimizeArrowItems_byTalvik88Method(ArrowList& list, ArrowHost& outside)
@@ -212,7 +207,7 @@ void ArrowFilters::optimizeArrowItems(ArrowList& list, ArrowHost& outside)
     list.sortByCenterKey();
     const int count = list.at(0)->getTraitPointsCount(QStringLiteral("startTrait"));
     if (count < ArrowData::getDefaultTraitPointsCount()) {
-        host.showMsg(traitCountWarning(count), QStringLiteral("Warning"));
+        host.warn(traitCountWarning(count), QStringLiteral("Warning"));
         return;
     }
     for (int i = list.count() - 1; i >= 0; --i) {

@@ -30,8 +30,8 @@ struct ArrowCurve
 
 // What the arrow optimisations and list filters need of the main window:
 // its curves by name, the chart whose arrow items they take off when they
-// delete arrows, and the warning box. The main window's form is
-// WorkbenchArrowHost; ArrowCurveTable holds curves as plain vectors.
+// delete arrows, and the warning box. ChartArrowCurves finds them on the
+// main window's chart; ArrowCurveTable holds curves as plain vectors.
 class ArrowHost
 {
 public:
@@ -42,5 +42,5 @@ public:
     virtual ArrowCurve findCurve(const QString& name) const = 0;
     // May be null: deleted arrows then ask their items' own charts.
     virtual QCustomPlot* plot() const = 0;
-    virtual void showMsg(const QString& msg, const QString& title) = 0;
+    virtual void warn(const QString& msg, const QString& title) = 0;
 };

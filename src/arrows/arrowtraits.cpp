@@ -1,18 +1,17 @@
 #include "arrows/arrowtraits.h"
 
 #include "arrows/arrowdata.h"
-#include "app/workbencharrowhost.h"
+#include "arrows/arrowhost.h"
 
 namespace {
 
 template <class Extract>
-void extractOverCurves(ArrowData* arrow, VorlixWorkbench* vorlix, Extract extract)
+void extractOverCurves(ArrowData* arrow, const ArrowHost& curves, Extract extract)
 {
-    if (!arrow || !vorlix)
+    if (!arrow)
         return;
-    const WorkbenchArrowHost host(vorlix);
-    const ArrowCurve start = host.findCurve(arrow->getStartCurveName());
-    const ArrowCurve end = host.findCurve(arrow->getEndCurveName());
+    const ArrowCurve start = curves.findCurve(arrow->getStartCurveName());
+    const ArrowCurve end = curves.findCurve(arrow->getEndCurveName());
     if (!start.found || !end.found)
         return;
     (arrow->*extract)(start.view, end.view);
@@ -20,12 +19,12 @@ void extractOverCurves(ArrowData* arrow, VorlixWorkbench* vorlix, Extract extrac
 
 } // namespace
 
-void extractArrowProfileTraits(ArrowData* arrow, VorlixWorkbench* vorlix)
+void extractArrowProfileTraits(ArrowData* arrow, const ArrowHost& curves)
 {
-    extractOverCurves(arrow, vorlix, &ArrowData::extractArrowProfileTraits);
+    extractOverCurves(arrow, curves, &ArrowData::extractArrowProfileTraits);
 }
 
-void extractArrowProfileTraits_byTalvik88Method(ArrowData* arrow, VorlixWorkbench* vorlix)
+void extractArrowProfileTraits_byTalvik88Method(ArrowData* arrow, const ArrowHost& curves)
 {
-    extractOverCurves(arrow, vorlix, &ArrowData::extractArrowProfileTraits_byTalvik88Method);
+    extractOverCurves(arrow, curves, &ArrowData::extractArrowProfileTraits_byTalvik88Method);
 }

@@ -9,9 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
+#include "arrows/chartarrows.h"
+#include "chart/curvestore.h"
 #include "platform/debugchannel.h"
 #include "platform/workbenchsignals.h"
 
@@ -29,15 +30,13 @@ QHBoxLayout* labelledRow(const QString& text, QWidget* field)
 
 } // namespace
 
-StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, ArrowData* arrow)
-    : QWidget(nullptr, Qt::WindowStaysOnTopHint), vorlix(vorlix), arrow(arrow)
+StartEndCurveSettingWindow::StartEndCurveSettingWindow(ChartArrows& arrows, ArrowData* arrow)
+    : QWidget(nullptr, Qt::WindowStaysOnTopHint), chartArrows(arrows), arrow(arrow)
 {
-    qCDebug(lcTrace) << "StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, "
-                "ArrowData* arrow) { START";
     setWindowTitle(QStringLiteral("Start Curve / End Curve Setting Window"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    const QStringList names = vorlix->getLegendCurveNames();
+    const QStringList names = chartArrows.curves().legendNames();
     const QString startName = arrow->getStartCurveName();
     const QString endName = arrow->getEndCurveName();
     startCurveComboBox =
@@ -70,13 +69,11 @@ StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, 
 
     connect(confirmed, &QPushButton::clicked, this,
             &StartEndCurveSettingWindow::confirmedButton_clicked);
-    connect(vorlix->workbenchSignals(), &WorkbenchSignals::openSaveWarningDialogStatus, this,
+    connect(&chartArrows.notices(), &WorkbenchSignals::openSaveWarningDialogStatus, this,
             &StartEndCurveSettingWindow::changeWindowStaysOnTopFlag);
     connect(mqwAlignArrowCheckBox, &QCheckBox::stateChanged, this,
             &StartEndCurveSettingWindow::mqwCheckBoxStateChanged);
     qCDebug(lcTrace).noquote() << arrow->getArrowInfo();
-    qCDebug(lcTrace) << "StartEndCurveSettingWindow::StartEndCurveSettingWindow(VorlixWorkbench* vorlix, "
-                "ArrowData* arrow) { END";
 }
 
 StartEndCurveSettingWindow::~StartEndCurveSettingWindow() = default;
@@ -97,22 +94,22 @@ QComboBox* StartEndCurveSettingWindow::makeCurveBox(const QStringList& names, co
 
 void StartEndCurveSettingWindow::setLastStartCurveName(const QString& name)
 {
-    vorlix->arrows()->lastStartCurveName = name;
+    chartArrows.store().lastStartCurveName = name;
 }
 
 void StartEndCurveSettingWindow::setLastEndCurveName(const QString& name)
 {
-    vorlix->arrows()->lastEndCurveName = name;
+    chartArrows.store().lastEndCurveName = name;
 }
 
 QString StartEndCurveSettingWindow::getLastStartCurveName() const
 {
-    return vorlix->arrows()->lastStartCurveName;
+    return chartArrows.store().lastStartCurveName;
 }
 
 QString StartEndCurveSettingWindow::getLastEndCurveName() const
 {
-    return vorlix->arrows()->lastEndCurveName;
+    return chartArrows.store().lastEndCurveName;
 }
 
 bool StartEndCurveSettingWindow::arrowAlive()
@@ -130,19 +127,19 @@ void StartEndCurveSettingWindow::confirmedButton_clicked()
     const QString startText = startCurveComboBox->currentText();
     const QString endText = endCurveComboBox->currentText();
     const bool mqw = mqwAlignArrowCheckBox->isChecked();
-    if (!mqw && (!vorlix->isCurveName_inVorlixLegend(startText) ||
-                 !vorlix->isCurveName_inVorlixLegend(endText))) {
-        vorlix->showMsg(QStringLiteral("Please type a curveName that exists in vorlix legend, thank you"),
-                        QStringLiteral("Warning"));
+    if (!mqw && (!chartArrows.curves().isInLegend(startText) ||
+                 !chartArrows.curves().isInLegend(endText))) {
+        chartArrows.warn(
+            QStringLiteral("Please type a curveName that exists in vorlix legend, thank you"));
         return;
     }
     arrow->setStartCurveName(startText.trimmed());
     arrow->setEndCurveName(endText.trimmed());
     arrow->markAsUserRevised();
     arrow->setSelected(false);
-    vorlix->replot();
-    if (vorlix->getMQWArrowCount() % 2 == 1)
-        vorlix->showMQWArrowCreateNoteMessage();
+    chartArrows.redraw();
+    if (chartArrows.store().mqwArrowCount % 2 == 1)
+        chartArrows.showMqwPairNote();
     if (!mqw) {
         setLastStartCurveName(startText);
         setLastEndCurveName(endText);
@@ -173,7 +170,7 @@ void StartEndCurveSettingWindow::mqwCheckBoxStateChangedRenew()
     if (mqwAlignArrowCheckBox->isChecked()) {
         setLastStartCurveName(startCurveComboBox->currentText());
         setLastEndCurveName(endCurveComboBox->currentText());
-        const ArrowList single = vorlix->getSingleActionArrowList();
+        const ArrowList single = chartArrows.store().singleActionArrowList;
         const QList<ArrowData*> mqwArrows = single.getMQWArrowList();
         qCDebug(lcTrace) << "mqwArrowList count: " << mqwArrows.size();
         for (const ArrowData* mqwArrow : mqwArrows)
@@ -187,14 +184,14 @@ void StartEndCurveSettingWindow::mqwCheckBoxStateChangedRenew()
             endCurveComboBox->setEditText(startCurveComboBox->currentText());
         else
             startCurveComboBox->setEditText(endCurveComboBox->currentText());
-        vorlix->mqwArrowCountPlusOne();
+        ++chartArrows.store().mqwArrowCount;
     } else {
         arrow->setNormalArrowStyle();
         arrow->setMqwSerialNum(0);
         mqwAlignArrowCheckBox->setText(QString::fromLatin1(mqwBoxText));
-        vorlix->mqwArrowCountMinusOne();
+        --chartArrows.store().mqwArrowCount;
     }
-    vorlix->replot();
+    chartArrows.redraw();
     qCDebug(lcTrace) << "void StartEndCurveSettingWindow::mqwCheckBoxStateChanged(int status) { END";
 }
 
@@ -202,21 +199,10 @@ void StartEndCurveSettingWindow::showMQWAnchorCount()
 {
     if (!arrowAlive())
         return;
-    const int side = vorlix->getMQWArrowCount() % 2 != 0 ? 1 : 0;
+    const int side = chartArrows.store().mqwArrowCount % 2 != 0 ? 1 : 0;
     arrow->setStartCurveName(startCurveComboBox->currentText());
     arrow->setEndCurveName(endCurveComboBox->currentText());
-    mqwAnchorCount = vorlix->getMQWAnchors(arrow, side).size();
+    mqwAnchorCount = chartArrows.mqwAnchors(arrow, side).size();
     mqwAlignArrowCheckBox->setText(QString::fromLatin1(mqwBoxText) + QLatin1Char(' ') +
                                    (mqwAnchorCount ? QString::number(mqwAnchorCount) : QString()));
-}
-
-void VorlixWorkbench::showStartEndCurveSettingWindow(ArrowData* arrow)
-{
-    qCDebug(lcTrace) << "void ArrowData::showStartEndCurveSettingWindow(VorlixWorkbench* vorlix) { START";
-    if (!arrow)
-        return;
-    auto* window = new StartEndCurveSettingWindow(this, arrow);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
-    qCDebug(lcTrace) << "void ArrowData::showStartEndCurveSettingWindow(VorlixWorkbench* vorlix) { END";
 }

@@ -7,22 +7,23 @@
 class ArrowData;
 class QCheckBox;
 class QComboBox;
+class ChartArrows;
 class QLabel;
-class VorlixWorkbench;
 
 // Names the start and end curves of one arrow, picked from the chart's
 // curves or typed with completion; confirming marks the arrow as revised by
 // the user. Remembers the last confirmed names for the next arrow. The MQW
 // marking of the arrow is carried by a hidden check box that mirrors it.
-// A top-level window that stays on top and deletes itself when closed.
+// A top-level window that stays on top and deletes itself when closed; it
+// takes the chart's arrows, whose store remembers the names.
 class StartEndCurveSettingWindow : public QWidget
 {
     Q_OBJECT
 public:
-    StartEndCurveSettingWindow(VorlixWorkbench* vorlix, ArrowData* arrow);
+    StartEndCurveSettingWindow(ChartArrows& arrows, ArrowData* arrow);
     ~StartEndCurveSettingWindow() override;
 
-    // The last confirmed names are the main window's (ArrowStore).
+    // The last confirmed names are the arrow store's.
     void setLastStartCurveName(const QString& name);
     void setLastEndCurveName(const QString& name);
     QString getLastStartCurveName() const;
@@ -46,7 +47,7 @@ private:
     // Whether the arrow still exists; a window whose arrow went closes.
     bool arrowAlive();
 
-    VorlixWorkbench* vorlix;
+    ChartArrows& chartArrows;
     QPointer<ArrowData> arrow;
     QComboBox* startCurveComboBox = nullptr;
     QComboBox* endCurveComboBox = nullptr;

@@ -492,7 +492,7 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
     // labels point at the spectrum again.
     if (w->reworkwindow_inUse_Name == QLatin1String("TOF_SIMS_AnalysisWindow_inTessaline")) {
         w->setTOF_SIMS_AxisStyle();
-        LabelCommands(w).restorePeakIndicators();
+        w->labelCommands().restorePeakIndicators();
     }
 }
 

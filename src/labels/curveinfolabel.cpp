@@ -24,7 +24,7 @@ void CurveInfoLabel::enterFineTuningMode(QPoint, LabelHost* host)
                                       QStringLiteral("rangeAnalysisLabel"), QStringLiteral("slopeAnalysisLabel")};
     if (!host || !reopened.contains(labelType))
         return;
-    const QList<QCPGraph*> curves = host->getGraphsByCurveNames(getCorrespondingCurveNames());
+    const QList<QCPGraph*> curves = host->curvesNamed(getCorrespondingCurveNames());
     if (curves.isEmpty())
         return;
     host->openCurveInfoLabelWindow(this, curves);

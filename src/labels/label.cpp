@@ -431,11 +431,11 @@ void Label::shiftDelta(double xShiftTotal, double yShiftTotal, double xMagnified
 void Label::enterFineTuningMode(QPoint, LabelHost* host)
 {
     if (host)
-        host->setCurrentMode_to_mCurveShift();
+        host->enterCurveShiftMode();
     customPlot->xAxis->setSelectedParts(QCPAxis::spAxis);
     customPlot->yAxis->setSelectedParts(QCPAxis::spAxis);
     if (host)
-        host->autoSetLockState();
+        host->renewAxisLock();
     fineTuningMode = true;
     shiftDeltaEnabled = false;
 }

@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ui_vorlixworkbench.h"
-#include "app/vorlixworkbench.h"
 #include "chart/axisrangemath.h"
+#include "chart/curvestore.h"
+#include "labels/labelcommandshost.h"
 #include "labels/labelextent.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
+#include "numerics/curvesampling.h"
 #include "platform/debugchannel.h"
+#include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
 namespace {
@@ -23,11 +25,27 @@ bool isLogScaledAxis(const QCPAxis* axis)
     return axis && axis->scaleType() == QCPAxis::stLogarithmic;
 }
 
+// The value at that fraction of the axis's visible range (in log10 on a
+// logarithmic axis).
+double atFraction(const QCPAxis* axis, double fraction)
+{
+    return AxisRangeMath::atFraction(axis->range().lower, axis->range().upper, fraction,
+                                     isLogScaledAxis(axis));
+}
+
 } // namespace
+
+LabelCommands::LabelCommands(TessalinePlot* plot, const CurveStore& curves,
+                             std::unique_ptr<LabelCommandsHost> host)
+    : m_plot(plot), m_curves(curves), m_host(std::move(host))
+{
+}
+
+LabelCommands::~LabelCommands() = default;
 
 LabelManager* LabelCommands::labels() const
 {
-    return w->getLabelManager();
+    return m_host->chartLabels();
 }
 
 bool LabelCommands::isLabelExist() const
@@ -42,7 +60,7 @@ TextLabel* LabelCommands::addCurveTextLabel(QCPGraph* curve, double x, double y)
     if (!curve || !labels())
         return nullptr;
     QString text = curve->name();
-    if (curve->valueAxis() != w->ui->customPlot->yAxis)
+    if (curve->valueAxis() != m_plot->yAxis)
         text += QLatin1String(" ->");
     TextLabel* label = labels()->createTextLabel(text, editableTextType);
     label->setColor(curve->pen().color());
@@ -53,21 +71,22 @@ TextLabel* LabelCommands::addCurveTextLabel(QCPGraph* curve, double x, double y)
 void LabelCommands::addCurvesTextLabel(const QList<QCPGraph*>& curves, double yRangePercent)
 {
     const int n = curves.size();
-    QCPAxis* y1 = w->ui->customPlot->yAxis;
+    QCPAxis* y1 = m_plot->yAxis;
     for (int i = 0; i < n; ++i) {
         QCPGraph* curve = curves.at(i);
         if (!curve)
             continue;
         // Positions along the visible range, wherever it starts.
-        const double x = w->get_rangePercent_xAxis(0.1 + double(i) / (n + 1));
-        double y = w->get_rangePercent_yAxis(yRangePercent);
+        const double x = atFraction(m_plot->xAxis, 0.1 + double(i) / (n + 1));
+        double y = atFraction(m_plot->yAxis, yRangePercent);
         if (yRangePercent == -1) {
             const double lastKey = curve->data()->isEmpty() ? 0 : (curve->data()->constEnd() - 1)->key;
-            y = 2 * w->getCurveAverage(curve, 0, lastKey);
+            y = 2 * m_host->averageBetween(curve, 0, lastKey);
             QCPAxis* own = curve->valueAxis();
             if (own && own != y1) {
                 const QCPRange r = own->range();
-                y = w->get_rangePercent_yAxis(AxisRangeMath::fractionOf(r.lower, r.upper, y, isLogScaledAxis(own)));
+                y = atFraction(m_plot->yAxis, AxisRangeMath::fractionOf(r.lower, r.upper, y,
+                                                                        isLogScaledAxis(own)));
             }
         }
         addCurveTextLabel(curve, x, y);
@@ -76,17 +95,17 @@ void LabelCommands::addCurvesTextLabel(const QList<QCPGraph*>& curves, double yR
 
 void LabelCommands::addEditableText_forlegendClickedCurve()
 {
-    QCPGraph* curve = w->findGraph(w->legendClickedGraph);
+    QCPGraph* curve = m_host->clickedLegendCurve();
     if (!curve || !labels())
         return;
     QString text = curve->name();
-    if (curve->valueAxis() != w->ui->customPlot->yAxis)
+    if (curve->valueAxis() != m_plot->yAxis)
         text += QLatin1String("->");
     TextLabel* label = labels()->createTextLabel(text, editableTextType);
     label->setColor(curve->pen().color());
     label->setFontSize(10);
-    label->setCoords(w->get_center_of_xAxis(), w->get_center_of_yAxis());
-    w->replot();
+    label->setCoords(atFraction(m_plot->xAxis, 0.5), atFraction(m_plot->yAxis, 0.5));
+    m_host->redraw();
 }
 
 // --- Peak assignments ---
@@ -94,15 +113,17 @@ void LabelCommands::addEditableText_forlegendClickedCurve()
 QString LabelCommands::locatePeakAssignment(const QString& assignment, double centerMassXPos, bool enforce)
 {
     LabelManager* manager = labels();
-    QCPGraph* spectrum = nullptr;
-    for (QCPGraph* graph : w->plotGraphs())
-        if (!w->isReferenceLine(graph->name()))
-            spectrum = graph; // the newest curve
+    const QList<QCPGraph*> curves = m_curves.allCurves();
+    QCPGraph* spectrum = curves.isEmpty() ? nullptr : curves.last(); // the newest curve
     if (!spectrum || !manager)
         return QStringLiteral("skip");
-    TessalinePlot* plot = w->ui->customPlot;
-    const QCPGraphData peak = w->binarySearchNearestQCPData(spectrum, centerMassXPos);
-    if (!plot->xAxis->range().contains(peak.key))
+    TessalinePlot* plot = m_plot;
+    // The key of the nearest point; -1, as the feature searches answer, for
+    // a curve without points.
+    const CurveView view = curveView(spectrum);
+    const int nearest = CurveSampling::nearestPointIndex(view, centerMassXPos);
+    const double peakKey = nearest >= 0 && nearest < view.count() ? view.key(nearest) : -1.0;
+    if (!plot->xAxis->range().contains(peakKey))
         return QStringLiteral("skip");
 
     QCPItemTracer* tracer = createIndicatorTarget(spectrum, centerMassXPos);
@@ -151,7 +172,7 @@ QString LabelCommands::locatePeakAssignment(const QString& assignment, double ce
 void LabelCommands::restorePeakIndicators()
 {
     LabelManager* manager = labels();
-    const QList<QCPGraph*> curves = w->getAllCurves();
+    const QList<QCPGraph*> curves = m_curves.allCurves();
     if (!manager || curves.isEmpty())
         return;
     QCPGraph* spectrum = curves.first();
@@ -172,7 +193,7 @@ void LabelCommands::recordPeakAssignmentY1Range()
 {
     if (!labels())
         return;
-    const QCPRange range = w->ui->customPlot->yAxis->range();
+    const QCPRange range = m_plot->yAxis->range();
     for (TextLabel* label : labels()->getSelectableEditableTextLabels()) {
         label->peakY1RangeLower = range.lower;
         label->peakY1RangeUpper = range.upper;
@@ -183,8 +204,7 @@ void LabelCommands::relocatePeakAssignment()
 {
     if (!labels())
         return;
-    TessalinePlot* plot = w->ui->customPlot;
-    QCPAxis* y1 = plot->yAxis;
+    QCPAxis* y1 = m_plot->yAxis;
     const bool logY1 = isLogScaledAxis(y1);
     for (TextLabel* label : labels()->getSelectableEditableTextLabels()) {
         const QList<double> positions = label->getPosList();
@@ -196,14 +216,14 @@ void LabelCommands::relocatePeakAssignment()
         if (lower == upper)
             continue; // no range was recorded
         const double f = AxisRangeMath::fractionOf(lower, upper, y, logY1);
-        const double moved = w->get_rangePercent_yAxis(f);
+        const double moved = atFraction(m_plot->yAxis, f);
         label->setCoords(label->getXPos(), moved);
         if (QCPItemCurve* indicator = label->getIndicatorArrow()) {
             const double target = label->peakValue;
             const double h = target > moved ? y1->coordToPixel(moved) - y1->coordToPixel(target) : -5;
             indicator->end->setCoords(0, h);
         }
-        w->replot();
+        m_host->redraw();
         qCDebug(lcTrace) << "relocatePeakAssignment:" << label->getLabelInfo() << "y" << moved << "f" << f << "recorded"
                  << lower << upper << "initial y" << y << "target" << label->peakKey << label->peakValue;
     }
@@ -211,7 +231,7 @@ void LabelCommands::relocatePeakAssignment()
 
 bool LabelCommands::isTextLabel_outOfPlot(TextLabel* label) const
 {
-    return label && label->getXPos() - label->getWidth() / 2 < w->ui->customPlot->xAxis->range().lower;
+    return label && label->getXPos() - label->getWidth() / 2 < m_plot->xAxis->range().lower;
 }
 
 void LabelCommands::keepTextLabel_intoPlot(TextLabel* label)
@@ -219,8 +239,8 @@ void LabelCommands::keepTextLabel_intoPlot(TextLabel* label)
     if (!label)
         return;
     if (isTextLabel_outOfPlot(label))
-        label->setCoords(w->ui->customPlot->xAxis->range().lower + label->getWidth() / 2, label->getYPos());
-    w->replot();
+        label->setCoords(m_plot->xAxis->range().lower + label->getWidth() / 2, label->getYPos());
+    m_host->redraw();
 }
 
 // --- The menu commands ---
@@ -268,8 +288,8 @@ void LabelCommands::alignSelectedToTypedY()
     if (!labels())
         return;
     bool ok = true;
-    const QString typed = w->showInputDialog(QStringLiteral("Align to YPos"), QStringLiteral("Please input YPos"),
-                                             QString(), &ok);
+    const QString typed =
+        m_host->askText(QStringLiteral("Align to YPos"), QStringLiteral("Please input YPos"), &ok);
     if (!ok)
         return;
     bool isNumber = false;
@@ -290,7 +310,7 @@ void LabelCommands::setSelectedLabelsEnabled(bool enabled)
 
 bool LabelCommands::isAllSelectedLabel() const
 {
-    for (QCPGraph* graph : w->plotGraphs())
+    for (QCPGraph* graph : m_curves.graphs())
         if (graph->selected())
             return false;
     return labels() && labels()->getNumber_of_selectedLabels() > 0;

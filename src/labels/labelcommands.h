@@ -2,20 +2,28 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
+class CurveStore;
+class LabelCommandsHost;
 class LabelManager;
 class QCPGraph;
+class TessalinePlot;
 class TextLabel;
-class VorlixWorkbench;
 
-// The main window's label operations: text labels that name curves, the
+// The label operations of a main window: text labels that name curves, the
 // placement of peak assignments of a spectrum and their re-placement after
 // the y range changes, and the "Tool" > "Labels" commands, which forward to
-// the label manager. It keeps no state of its own.
+// the label manager. It keeps no state of its own; every command does
+// nothing while the window has no label manager.
 class LabelCommands
 {
 public:
-    explicit LabelCommands(VorlixWorkbench* window) : w(window) {}
+    LabelCommands(TessalinePlot* plot, const CurveStore& curves,
+                  std::unique_ptr<LabelCommandsHost> host);
+    ~LabelCommands();
+    LabelCommands(const LabelCommands&) = delete;
+    LabelCommands& operator=(const LabelCommands&) = delete;
 
     bool isLabelExist() const;
     // The curve's name (" ->" appended for a curve off Y1) at (x, y).
@@ -36,7 +44,7 @@ public:
     bool isTextLabel_outOfPlot(TextLabel* label) const;
     void keepTextLabel_intoPlot(TextLabel* label);
 
-    // The menu commands; nothing without a label manager.
+    // The menu commands.
     void removeSelected();
     void removeAll();
     void removeAllSelectable();
@@ -47,6 +55,7 @@ public:
     // Asks for the height and aligns the selected labels onto it.
     void alignSelectedToTypedY();
     void setSelectedLabelsEnabled(bool enabled);
+    // No curve is selected and at least one label is.
     bool isAllSelectedLabel() const;
 
     // The most steps a peak label is raised to get free of other labels.
@@ -55,5 +64,7 @@ public:
 private:
     LabelManager* labels() const;
 
-    VorlixWorkbench* w;
+    TessalinePlot* m_plot;
+    const CurveStore& m_curves;
+    std::unique_ptr<LabelCommandsHost> m_host;
 };

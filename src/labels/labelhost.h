@@ -19,12 +19,12 @@ public:
     virtual ~LabelHost() = default;
 
     // Curve-shift mode, as a label entering fine-tuning asks.
-    virtual void setCurrentMode_to_mCurveShift() = 0;
+    virtual void enterCurveShiftMode() = 0;
     // The axis lock recomputed from the axis selection.
-    virtual void autoSetLockState() = 0;
+    virtual void renewAxisLock() = 0;
     // The curves of these names that are on the chart (the lookup warns
     // about the missing ones).
-    virtual QList<QCPGraph*> getGraphsByCurveNames(const QList<QString>& curveNames) = 0;
+    virtual QList<QCPGraph*> curvesNamed(const QList<QString>& curveNames) = 0;
 
     // The window that made the label, opened in replace mode for it.
     virtual void openCurveInfoLabelWindow(CurveInfoLabel* label, const QList<QCPGraph*>& curves) = 0;

@@ -2,7 +2,9 @@
 
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"
+#include "arrows/arrowstore.h"
 #include "arrows/arrowtraits.h"
+#include "arrows/chartarrowcurves.h"
 #include "plot/chartwidget.h"
 #include "support/chartfixtures.h"
 #include "support/workbenchtest.h"
@@ -40,7 +42,7 @@ void TestArrowTraits::traitsComeFromTheNamedCurves()
     ArrowData arrow(1, nullptr, QStringLiteral("In-1"), QStringLiteral("In-2"), QString());
     arrow.setStartKey(500);
     arrow.setEndKey(20);
-    extractArrowProfileTraits(&arrow, m_wb->window);
+    extractArrowProfileTraits(&arrow, m_wb->window->arrows()->chartCurves());
     const NumericPoints start = arrow.getTraitPoints(QStringLiteral("startTrait"));
     QCOMPARE(start.size(), 9);
     QCOMPARE(start.first().key, 460.0);
@@ -49,7 +51,7 @@ void TestArrowTraits::traitsComeFromTheNamedCurves()
     QVERIFY(!arrow.isCurveInLogAxis(QStringLiteral("startTrait")));
     QVERIFY(arrow.isCurveInLogAxis(QStringLiteral("endTrait")));
 
-    extractArrowProfileTraits_byTalvik88Method(&arrow, m_wb->window);
+    extractArrowProfileTraits_byTalvik88Method(&arrow, m_wb->window->arrows()->chartCurves());
     const NumericPoints end50 = arrow.getTraitPoints(QStringLiteral("endTrait"));
     QCOMPARE(end50.size(), 50);
     QCOMPARE(end50.first().key, 0.0);
@@ -61,8 +63,8 @@ void TestArrowTraits::aMissingCurveChangesNothing()
     addCurve(m_wb->window, QStringLiteral("In-1"), rampKeys(20), QVector<double>(20, 1.0));
     ArrowData arrow(1, nullptr, QStringLiteral("In-1"), QStringLiteral("In-9"), QString());
     arrow.setStartTraitPoints({{1, 1}, {2, 2}, {3, 3}});
-    extractArrowProfileTraits(&arrow, m_wb->window);
-    extractArrowProfileTraits_byTalvik88Method(&arrow, m_wb->window);
+    extractArrowProfileTraits(&arrow, m_wb->window->arrows()->chartCurves());
+    extractArrowProfileTraits_byTalvik88Method(&arrow, m_wb->window->arrows()->chartCurves());
     QCOMPARE(arrow.getTraitPointsCount(QStringLiteral("startTrait")), 3);
     QCOMPARE(arrow.getTraitPointsCount(QStringLiteral("endTrait")), 0);
 }

@@ -6,9 +6,9 @@
 #include "arrows/arrowdata.h"
 #include "arrows/arrowfilters.h"
 #include "arrows/arrowlist.h"
-#include "arrows/chartarrowitem.h"
-#include "app/workbencharrowhost.h"
 #include "arrows/arrowstore.h"
+#include "arrows/chartarrowcurves.h"
+#include "arrows/chartarrowitem.h"
 #include "plot/chartwidget.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -60,7 +60,7 @@ void TestTraitPatternSlots::hostReadsTheChartsCurves()
     QCPGraph* linear =
         addCurve(m_wb->window, QStringLiteral("Al-2"), indexKeys(40), peakValues(40, 20));
     linear->setValueAxis(plot->yAxis2);
-    const WorkbenchArrowHost host(m_wb->window);
+    const ArrowHost& host = m_wb->window->arrows()->chartCurves();
     const ArrowCurve log = host.findCurve(QStringLiteral("Al-1"));
     QVERIFY(log.found);
     QCOMPARE(log.view.count(), 50);
@@ -136,7 +136,7 @@ void TestTraitPatternSlots::listOperationsUseTheChartAndThePrompter()
     ArrowList list;
     list.append(new ArrowData(1, new ChartArrowItem(item), QStringLiteral("Al-1"),
                               QStringLiteral("Al-2"), QString()));
-    WorkbenchArrowHost host(m_wb->window);
+    ArrowHost& host = m_wb->window->arrows()->chartCurves();
 
     // Eight trait points: the warning, through the prompter, and no change.
     NumericPoints traits;

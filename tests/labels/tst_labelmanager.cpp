@@ -21,9 +21,9 @@ class RecordingManagerHost : public LabelHost
 {
 public:
     explicit RecordingManagerHost(QStringList* calls) : m_calls(calls) {}
-    void setCurrentMode_to_mCurveShift() override { *m_calls << QStringLiteral("mode"); }
-    void autoSetLockState() override { *m_calls << QStringLiteral("lock"); }
-    QList<QCPGraph*> getGraphsByCurveNames(const QList<QString>&) override { return {}; }
+    void enterCurveShiftMode() override { *m_calls << QStringLiteral("mode"); }
+    void renewAxisLock() override { *m_calls << QStringLiteral("lock"); }
+    QList<QCPGraph*> curvesNamed(const QList<QString>&) override { return {}; }
     void openCurveInfoLabelWindow(CurveInfoLabel*, const QList<QCPGraph*>&) override {}
     void openThicknessLabelWindow(ThicknessLabel*) override { *m_calls << QStringLiteral("thickness window"); }
     void openJunctionDepthWindow(JunctionDepthLabel*) override {}

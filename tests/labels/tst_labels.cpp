@@ -35,9 +35,9 @@ public:
 class RecordingHost : public LabelHost
 {
 public:
-    void setCurrentMode_to_mCurveShift() override { calls << QStringLiteral("mode"); }
-    void autoSetLockState() override { calls << QStringLiteral("lock"); }
-    QList<QCPGraph*> getGraphsByCurveNames(const QList<QString>& names) override
+    void enterCurveShiftMode() override { calls << QStringLiteral("mode"); }
+    void renewAxisLock() override { calls << QStringLiteral("lock"); }
+    QList<QCPGraph*> curvesNamed(const QList<QString>& names) override
     {
         calls << QStringLiteral("lookup ") + names.join(QLatin1Char(','));
         return curves;
