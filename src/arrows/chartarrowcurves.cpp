@@ -4,17 +4,9 @@
 #include "arrows/arrowstorehost.h"
 #include "arrows/traitpatternsearch.h"
 #include "chart/curvestore.h"
+#include "features/graphpoints.h"
 #include "numerics/curvesampling.h"
 #include "plot/graphdata.h"
-
-namespace {
-
-bool isLogAxis(const QCPAxis* axis)
-{
-    return axis && axis->scaleType() == QCPAxis::stLogarithmic;
-}
-
-} // namespace
 
 ArrowCurve ChartArrowCurves::curveOf(const QCPGraph* graph)
 {
@@ -24,7 +16,7 @@ ArrowCurve ChartArrowCurves::curveOf(const QCPGraph* graph)
     curve.found = true;
     curve.keyAxis = graph->keyAxis();
     curve.valueAxis = graph->valueAxis();
-    curve.view = curveView(graph, isLogAxis(curve.keyAxis), isLogAxis(curve.valueAxis));
+    curve.view = curveView(graph, isLogScaleAxis(curve.keyAxis), isLogScaleAxis(curve.valueAxis));
     return curve;
 }
 
@@ -33,7 +25,7 @@ double ChartArrowCurves::valueAt(const QCPGraph* graph, double key) const
     if (!graph)
         return -1.0;
     return CurveSampling::valueAt(
-        curveView(graph, isLogAxis(m_plot->xAxis), isLogAxis(graph->valueAxis())), key);
+        curveView(graph, isLogScaleAxis(m_plot->xAxis), isLogScaleAxis(graph->valueAxis())), key);
 }
 
 NumericPoints ChartArrowCurves::resampledByDotDistance(const QCPGraph* graph, double dotDistance)

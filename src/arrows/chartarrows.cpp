@@ -17,20 +17,12 @@
 #include "arrows/startendcurvesettingwindow.h"
 #include "chart/axisrangemath.h"
 #include "chart/curvestore.h"
+#include "features/graphpoints.h"
 #include "numerics/curvesampling.h"
 #include "numerics/smath.h"
 #include "platform/debugchannel.h"
 #include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
-
-namespace {
-
-bool isLogAxis(const QCPAxis* axis)
-{
-    return axis && axis->scaleType() == QCPAxis::stLogarithmic;
-}
-
-} // namespace
 
 ChartArrows::ChartArrows(QCustomPlot* plot, ArrowStore& store, const CurveStore& curves,
                          WorkbenchSignals& notices, std::unique_ptr<ChartArrowsHost> host)
@@ -299,8 +291,8 @@ void ChartArrows::showShortVersion()
     for (int n = 0; n < list.size(); ++n) {
         ArrowData* arrow = list.at(n);
         const double level = MqwAnchorPairing::shortVersionLevel(n);
-        const double height =
-            AxisRangeMath::atFraction(y1->range().lower, y1->range().upper, level, isLogAxis(y1));
+        const double height = AxisRangeMath::atFraction(y1->range().lower, y1->range().upper, level,
+                                                        isLogScaleAxis(y1));
         qCDebug(lcTrace) << "percent:" << level << "startValue:" << height;
         arrow->setStartValue(height);
         arrow->setStartAxes(m_plot->xAxis, y1);
