@@ -17,6 +17,7 @@
 #include "chart/curveattributestore.h"
 #include "files/curvetags.h"
 #include "files/datafilecipher.h"
+#include "files/datafilewriter.h"
 #include "files/projectdocument.h"
 #include "files/projectnames.h"
 #include "labels/labelmanager.h"
@@ -212,19 +213,15 @@ bool VorlixWorkbench::writeProjectDocument(const QString& fileName, const QList<
     attribute.isYAxis2LogMode = plot->yAxis2->scaleType() == QCPAxis::stLogarithmic;
     attribute.isYAxisLogMode = plot->yAxis->scaleType() == QCPAxis::stLogarithmic;
 
-    // Written and encrypted piece by piece: a large project never sits in
-    // memory as a whole text.
-    QSaveFile file(fileName);
-    DataFileEncryptor encryptor;
-    auto put = [&file](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); };
-    bool saved = file.open(QIODevice::WriteOnly)
-                 && ProjectDocument::write(curves, attribute,
-                                           labelManager ? labelManager->toJsonArray() : QJsonArray(),
-                                           [&](const QByteArray& piece) {
-                                               return put(encrypt ? encryptor.update(piece.constData(), piece.size())
-                                                                  : piece);
-                                           });
-    saved = saved && (!encrypt || (put(encryptor.finish()) && encryptor.ok())) && file.commit();
+    // Written and encrypted piece by piece, while the next piece is made: a
+    // large project never sits in memory as a whole text.
+    DataFileWriter file(fileName, encrypt);
+    const bool saved =
+        file.open() &&
+        ProjectDocument::write(curves, attribute,
+                               labelManager ? labelManager->toJsonArray() : QJsonArray(),
+                               [&file](QByteArray& piece) { return file.write(piece); }) &&
+        file.commit();
     if (!saved) {
         showMsg(cannotSaveMessage, QStringLiteral("Warning"));
         showStatusBarMsg(QStringLiteral("File cannot be saved"), 3000);

@@ -1,10 +1,12 @@
 #include <QTest>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include "files/datafilecipher.h"
+#include "files/datafilewriter.h"
 #include "files/qaesencryption.h"
 #include "platform/appsettings.h"
 #include "support/peers.h"
@@ -41,6 +43,10 @@ private slots:
     void convertToTsl();
     void convertKeepsAnExistingTarget();
     void convertOfMissingFile();
+    void writerGivesTheWholeTextsBytes_data();
+    void writerGivesTheWholeTextsBytes();
+    void uncommittedWriterKeepsTheOldFile();
+    void writerRefusesAPathItCannotWrite();
 
 private:
     QTemporaryDir m_dir;
@@ -231,6 +237,91 @@ void TestDataFileCipher::convertOfMissingFile()
     const QString path = m_dir.filePath(QStringLiteral("absent.txt"));
     QCOMPARE(convertDataFileToTsl(path, QString()),
              QStringLiteral("Error: File cannot be opened.\n") + path);
+}
+
+void TestDataFileCipher::writerGivesTheWholeTextsBytes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pieceSize");
+    QTest::addColumn<bool>("encrypt");
+    for (const bool encrypt : {true, false}) {
+        const char* form = encrypt ? "encrypted" : "plain";
+        QTest::addRow("%s, empty", form) << 0 << 1 << encrypt;
+        QTest::addRow("%s, one short piece", form) << 5 << 5 << encrypt;
+        QTest::addRow("%s, pieces across blocks", form) << 100003 << 4099 << encrypt;
+        // More pieces than the writer holds at once.
+        QTest::addRow("%s, pieces of 1 MiB", form) << (9 << 20) + 7 << (1 << 20) << encrypt;
+    }
+}
+
+// Pieces handed over while the writer encrypts and writes the ones before
+// give the bytes of the whole text encrypted at once, in place of the old file.
+void TestDataFileCipher::writerGivesTheWholeTextsBytes()
+{
+    QFETCH(int, size);
+    QFETCH(int, pieceSize);
+    QFETCH(bool, encrypt);
+    QByteArray plain(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        plain[i] = char('a' + (i * 7) % 26);
+    const QString path = m_dir.filePath(QStringLiteral("written.tsl"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("older data");
+    old.close();
+
+    DataFileWriter writer(path, encrypt);
+    QVERIFY(writer.open());
+    for (int pos = 0; pos < size; pos += pieceSize) {
+        QByteArray piece = plain.mid(pos, pieceSize);
+        piece.reserve(pieceSize + 16);
+        const int capacity = piece.capacity();
+        QVERIFY(writer.write(piece));
+        QVERIFY(piece.isEmpty());
+        QVERIFY(piece.capacity() >= capacity);
+    }
+    QVERIFY(writer.commit());
+
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QCOMPARE(bytes.size(), encrypt ? encodeDataBytes(plain).size() : size);
+    QVERIFY(bytes == (encrypt ? encodeDataBytes(plain) : plain));
+}
+
+void TestDataFileCipher::uncommittedWriterKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.tsl"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("older data");
+    old.close();
+    {
+        DataFileWriter writer(path, true);
+        QVERIFY(writer.open());
+        for (int i = 0; i < 5; ++i) {
+            QByteArray piece(1 << 20, 'x');
+            QVERIFY(writer.write(piece));
+        }
+    }
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("older data"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.tsl")});
+}
+
+// A parent that is a regular file stops the write, whoever runs it.
+void TestDataFileCipher::writerRefusesAPathItCannotWrite()
+{
+    const QString parent = m_dir.filePath(QStringLiteral("plain-file"));
+    QFile file(parent);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    DataFileWriter writer(parent + QStringLiteral("/inside.tsl"), true);
+    QVERIFY(!writer.open());
+    QByteArray piece("text");
+    QVERIFY(!writer.write(piece));
+    QVERIFY(!writer.commit());
 }
 
 QTEST_GUILESS_MAIN(TestDataFileCipher)
