@@ -145,8 +145,9 @@ int main(int argc, char** argv)
     const QByteArray bytes = file.readAll();
     CurveTextFile::read(bytes); // warm-up
     // Parse and open take turns, so that both meet the same load of the
-    // machine.
-    QVector<double> parse, shown;
+    // machine; files.curvetext_open_to_shown_ratio is a turn's open-to-shown
+    // time over its parse time, the median of the turns.
+    QVector<double> parse, shown, turnRatios;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer timer;
         timer.start();
@@ -157,6 +158,7 @@ int main(int argc, char** argv)
                 return 1;
         }
         shown.append(openToShown(wb, path));
+        turnRatios.append(shown.last() / parse.last());
         clearChart(wb);
     }
 
@@ -334,7 +336,8 @@ int main(int argc, char** argv)
     std::printf("%s_close: %.3f s\n", wideName.constData(), median(wideClose));
     std::printf("files.curvetext_parse: %.1f MB/s\n", fileMb / median(parse));
     std::printf("files.curvetext_open_to_shown: %.3f s\n", median(shown));
-    std::printf("files.curvetext_open_to_shown_ratio: %.2f x\n", median(shown) / median(parse));
+    std::printf("files.curvetext_open_to_shown_ratio: %.2f x (ratio of the medians %.2f x)\n",
+                median(turnRatios), median(shown) / median(parse));
     if (before > 0 && peak > 0)
         std::printf("files.curvetext_peak_memory_ratio: %.2f x\n", (peak - before) / 1e3 / fileMb);
     std::printf("files.open_delivered_over_engineer: %.2f x (%.3f s against %.3f s)\n",
