@@ -11,18 +11,18 @@
 #include <QSaveFile>
 
 #include "analysis/offsetcurvemanager.h"
-#include "platform/prompter.h"
-#include "platform/texthelpers.h"
 #include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
 #include "files/curvetags.h"
 #include "files/datafilecipher.h"
-#include "files/datafilewriter.h"
+#include "files/datafilepiecewriter.h"
 #include "files/projectdocument.h"
 #include "files/projectnames.h"
 #include "labels/labelmanager.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "platform/textcodec.h"
+#include "platform/texthelpers.h"
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 
@@ -215,13 +215,14 @@ bool VorlixWorkbench::writeProjectDocument(const QString& fileName, const QList<
 
     // Written and encrypted piece by piece, while the next piece is made: a
     // large project never sits in memory as a whole text.
-    DataFileWriter file(fileName, encrypt);
-    const bool saved =
-        file.open() &&
-        ProjectDocument::write(curves, attribute,
-                               labelManager ? labelManager->toJsonArray() : QJsonArray(),
-                               [&file](QByteArray& piece) { return file.write(piece); }) &&
-        file.commit();
+    const QJsonArray labels = labelManager ? labelManager->toJsonArray() : QJsonArray();
+    const bool saved = TextCodec::writeFileInPieces(fileName, [&](const TextCodec::Put& put) {
+        DataFilePieceWriter writer(put, encrypt);
+        return ProjectDocument::write(
+                   curves, attribute, labels,
+                   [&writer](QByteArray& piece) { return writer.write(piece); }) &&
+               writer.finish();
+    });
     if (!saved) {
         showMsg(cannotSaveMessage, QStringLiteral("Warning"));
         showStatusBarMsg(QStringLiteral("File cannot be saved"), 3000);

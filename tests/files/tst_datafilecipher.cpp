@@ -6,9 +6,10 @@
 #include <QStandardPaths>
 
 #include "files/datafilecipher.h"
-#include "files/datafilewriter.h"
+#include "files/datafilepiecewriter.h"
 #include "files/qaesencryption.h"
 #include "platform/appsettings.h"
+#include "platform/textcodec.h"
 #include "support/peers.h"
 
 namespace {
@@ -45,8 +46,8 @@ private slots:
     void convertOfMissingFile();
     void writerGivesTheWholeTextsBytes_data();
     void writerGivesTheWholeTextsBytes();
-    void uncommittedWriterKeepsTheOldFile();
-    void writerRefusesAPathItCannotWrite();
+    void unfinishedWriterKeepsTheOldFile();
+    void failedPutFailsTheWriter();
 
 private:
     QTemporaryDir m_dir;
@@ -270,26 +271,31 @@ void TestDataFileCipher::writerGivesTheWholeTextsBytes()
     old.write("older data");
     old.close();
 
-    DataFileWriter writer(path, encrypt);
-    QVERIFY(writer.open());
-    for (int pos = 0; pos < size; pos += pieceSize) {
-        QByteArray piece = plain.mid(pos, pieceSize);
-        piece.reserve(pieceSize + 16);
-        const int capacity = piece.capacity();
-        QVERIFY(writer.write(piece));
-        QVERIFY(piece.isEmpty());
-        QVERIFY(piece.capacity() >= capacity);
-    }
-    QVERIFY(writer.commit());
+    bool handedBack = true;
+    const bool written = TextCodec::writeFileInPieces(path, [&](const TextCodec::Put& put) {
+        DataFilePieceWriter writer(put, encrypt);
+        for (int pos = 0; pos < size; pos += pieceSize) {
+            QByteArray piece = plain.mid(pos, pieceSize);
+            piece.reserve(pieceSize + 16);
+            const int capacity = piece.capacity();
+            if (!writer.write(piece))
+                return false;
+            handedBack = handedBack && piece.isEmpty() && piece.capacity() >= capacity;
+        }
+        return writer.finish();
+    });
+    QVERIFY(written);
+    QVERIFY(handedBack);
 
-    QFile written(path);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    const QByteArray bytes = written.readAll();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
     QCOMPARE(bytes.size(), encrypt ? encodeDataBytes(plain).size() : size);
     QVERIFY(bytes == (encrypt ? encodeDataBytes(plain) : plain));
 }
 
-void TestDataFileCipher::uncommittedWriterKeepsTheOldFile()
+// A maker that stops half-way leaves the old file as it was, and nothing beside it.
+void TestDataFileCipher::unfinishedWriterKeepsTheOldFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kept.tsl"));
@@ -297,31 +303,41 @@ void TestDataFileCipher::uncommittedWriterKeepsTheOldFile()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("older data");
     old.close();
-    {
-        DataFileWriter writer(path, true);
-        QVERIFY(writer.open());
+    bool pieces = false;
+    const bool written = TextCodec::writeFileInPieces(path, [&](const TextCodec::Put& put) {
+        DataFilePieceWriter writer(put, true);
+        bool handedOver = true;
         for (int i = 0; i < 5; ++i) {
             QByteArray piece(1 << 20, 'x');
-            QVERIFY(writer.write(piece));
+            handedOver = writer.write(piece) && handedOver;
         }
-    }
+        // The maker gives up before the end of the text.
+        pieces = handedOver;
+        return false;
+    });
+    QVERIFY(pieces);
+    QVERIFY(!written);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("older data"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.tsl")});
 }
 
-// A parent that is a regular file stops the write, whoever runs it.
-void TestDataFileCipher::writerRefusesAPathItCannotWrite()
+// A piece that cannot be put fails the pieces after it and the end.
+void TestDataFileCipher::failedPutFailsTheWriter()
 {
-    const QString parent = m_dir.filePath(QStringLiteral("plain-file"));
-    QFile file(parent);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    DataFileWriter writer(parent + QStringLiteral("/inside.tsl"), true);
-    QVERIFY(!writer.open());
-    QByteArray piece("text");
-    QVERIFY(!writer.write(piece));
-    QVERIFY(!writer.commit());
+    int puts = 0;
+    DataFilePieceWriter writer(
+        [&puts](const QByteArray&) {
+            ++puts;
+            return false;
+        },
+        true);
+    QByteArray piece(1 << 16, 'x');
+    QVERIFY(writer.write(piece));
+    QVERIFY(!writer.finish());
+    QCOMPARE(puts, 1);
+    QByteArray later("text");
+    QVERIFY(!writer.write(later));
 }
 
 QTEST_GUILESS_MAIN(TestDataFileCipher)
