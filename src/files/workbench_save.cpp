@@ -11,6 +11,8 @@
 #include <QSaveFile>
 
 #include "analysis/offsetcurvemanager.h"
+#include "platform/prompter.h"
+#include "platform/texthelpers.h"
 #include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
 #include "files/curvetags.h"
@@ -20,9 +22,7 @@
 #include "files/projectnames.h"
 #include "labels/labelmanager.h"
 #include "platform/debugchannel.h"
-#include "platform/prompter.h"
 #include "platform/textcodec.h"
-#include "platform/texthelpers.h"
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 
