@@ -3,8 +3,9 @@
 // its untouched points. The chart's redraw is queued and not part of it.
 // Beside it, its peer: a bulk copy of the same points (both parts of every
 // curve), each part's points copied into new memory in one block, as a
-// change would do at the least. offset.sync_change_over_bulk_copy is the
-// change's time over the copy's: 1 or less, the change is as fast.
+// change would do at the least. offset.sync_change_over_bulk_copy is a
+// turn's change time over its copy time, the median of the turns: 1 or
+// less, the change is as fast.
 //
 //   bench_offsets [curves] [points] [runs] [--quick]
 // Defaults: 50 curves of 100,000 points, 9 runs; --quick: 5 curves of 10,000 points, 3 runs.
@@ -68,7 +69,7 @@ int main(int argc, char* argv[])
     // The change and its peer take turns after a warm-up of each, so that
     // both meet the same load of the machine.
     double offset = 0;
-    QVector<double> changes, bulkCopies;
+    QVector<double> changes, bulkCopies, ratios;
     for (int r = 0; r <= runs; ++r) {
         QElapsedTimer timer;
         timer.start();
@@ -85,6 +86,7 @@ int main(int argc, char* argv[])
         if (r > 0) {
             changes.append(change);
             bulkCopies.append(copy);
+            ratios.append(change / copy);
         }
     }
     if (offsetCurves.last()->getOffset() != offset) {
@@ -102,6 +104,7 @@ int main(int argc, char* argv[])
     const double copyMs = median(bulkCopies);
     std::printf("offset.sync_change_ms: %.1f ms\n", ms);
     std::printf("offset.bulk_copy_ms: %.1f ms\n", copyMs);
-    std::printf("offset.sync_change_over_bulk_copy: %.2f x\n", ms / copyMs);
+    std::printf("offset.sync_change_over_bulk_copy: %.2f x (ratio of the medians %.2f x)\n",
+                median(ratios), ms / copyMs);
     return 0;
 }

@@ -1,8 +1,9 @@
 // Rework panel figures at a chart of many long curves in one group: one
 // group shift step and one magnify step of a slider (no redraw), the latter
 // beside its peer, one thread scaling the keys of the same chart containers
-// in place, the two taking turns (rework.magnify_tick_over_in_place is the
-// step's time over the peer's: 1 or less, the step is as fast), one step of
+// in place, the two taking turns (rework.magnify_tick_over_in_place is a
+// turn's step time over its peer time, the median of the turns: 1 or less,
+// the step is as fast), one step of
 // a peak panel's slider in the peak align window (its piece, the group,
 // stretched and the split lines moved onto the stretched cut points), a
 // whole open-and-cancel cycle of a rework window, and the resident memory
@@ -121,15 +122,17 @@ double tickMs(QSlider* slider, int runs)
 }
 
 // Median milliseconds of a magnify step and of its peer, taking turns after
-// a warm-up of each, so that both meet the same load of the machine.
+// a warm-up of each, so that both meet the same load of the machine, and
+// the median of each turn's step time over its peer time.
 struct StepAndPeer
 {
     double stepMs;
     double peerMs;
+    double ratio;
 };
 StepAndPeer magnifyAndPeerMs(QSlider* slider, const QList<QCPGraph*>& curves, int runs)
 {
-    QVector<double> steps, peers;
+    QVector<double> steps, peers, ratios;
     for (int r = 0; r <= runs; ++r) {
         QElapsedTimer timer;
         timer.start();
@@ -141,9 +144,10 @@ StepAndPeer magnifyAndPeerMs(QSlider* slider, const QList<QCPGraph*>& curves, in
         if (r > 0) {
             steps.append(step);
             peers.append(peer);
+            ratios.append(step / peer);
         }
     }
-    return {median(steps), median(peers)};
+    return {median(steps), median(peers), median(ratios)};
 }
 
 constexpr int backgroundTabs = 5;
@@ -402,7 +406,8 @@ int main(int argc, char** argv)
     std::printf("rework.shift_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, shiftMs);
     std::printf("rework.magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, magnifyMs);
     std::printf("rework.in_place_loop_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, inPlace);
-    std::printf("rework.magnify_tick_over_in_place: %.2f x\n", magnifyMs / inPlace);
+    std::printf("rework.magnify_tick_over_in_place: %.2f x (ratio of the medians %.2f x)\n",
+                magnifyStep.ratio, magnifyMs / inPlace);
     std::printf("rework.peak_magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, peakMs);
     std::printf("rework.open_close_cycle_%gM_points_s: %.2f s\n",
                 double(sizes.curves) * sizes.points / 1e6, cycleS);
