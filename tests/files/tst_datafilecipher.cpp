@@ -16,6 +16,13 @@ namespace {
 const QString keyPhrase = QStringLiteral("chosen-key-phrase!");
 const QString ivPhrase = QStringLiteral("chosen-initial-vector23");
 
+// A file that a write is to replace.
+bool writeOlderData(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("older data") == 10;
+}
+
 QByteArray isoPadded(QByteArray bytes)
 {
     if (bytes.size() % 16 != 0) {
@@ -266,10 +273,7 @@ void TestDataFileCipher::writerGivesTheWholeTextsBytes()
     for (int i = 0; i < size; ++i)
         plain[i] = char('a' + (i * 7) % 26);
     const QString path = m_dir.filePath(QStringLiteral("written.tsl"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("older data");
-    old.close();
+    QVERIFY(writeOlderData(path));
 
     bool handedBack = true;
     const bool written = TextCodec::writeFileInPieces(path, [&](const TextCodec::Put& put) {
@@ -299,10 +303,8 @@ void TestDataFileCipher::unfinishedWriterKeepsTheOldFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kept.tsl"));
+    QVERIFY(writeOlderData(path));
     QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("older data");
-    old.close();
     bool pieces = false;
     const bool written = TextCodec::writeFileInPieces(path, [&](const TextCodec::Put& put) {
         DataFilePieceWriter writer(put, true);
