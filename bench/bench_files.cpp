@@ -2,17 +2,21 @@
 // ranged, chart drawn) against parsing, and the peak memory of one open; and
 // a file of thousands of columns under one name: opened, drawn, restored
 // from the history and closed; the open in the delivered edition against the
-// engineer edition's, and the memory five open and Remove All cycles keep.
+// engineer edition's, and the memory five open and Remove All cycles keep;
+// and the chart saved as an encrypted data file beside `openssl enc` on the
+// same plain bytes.
 //
 //   bench_files [curves] [points] [runs] [--quick] [--same-name N]
 // Defaults: 50 curves x 100,000 points, 5 runs, 8,000 same-name columns;
 // --quick: 5 x 10,000, 3 runs, 2,000 columns.
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -21,7 +25,9 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "files/curvetextfile.h"
+#include "files/datafilecipher.h"
 #include "platform/allocatorsettings.h"
+#include "platform/appsettings.h"
 #include "platform/debugchannel.h"
 #include "plot/tessalineplot.h"
 
@@ -55,7 +61,17 @@ QByteArray generate(int curves, int points)
     return CurveTextFile::write(columns);
 }
 
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 void clearChart(VorlixWorkbench& wb)
 {
@@ -129,8 +145,9 @@ int main(int argc, char** argv)
     const QByteArray bytes = file.readAll();
     CurveTextFile::read(bytes); // warm-up
     // Parse and open take turns, so that both meet the same load of the
-    // machine.
-    QVector<double> parse, shown;
+    // machine; files.curvetext_open_to_shown_ratio is a turn's open-to-shown
+    // time over its parse time, the median of the turns.
+    QVector<double> parse, shown, turnRatios;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer timer;
         timer.start();
@@ -141,6 +158,65 @@ int main(int argc, char** argv)
                 return 1;
         }
         shown.append(openToShown(wb, path));
+        turnRatios.append(shown.last() / parse.last());
+        clearChart(wb);
+    }
+
+    // The chart saved as an encrypted data file, beside its peer: the
+    // standard tool encrypting the same plain bytes with the same key and
+    // vector into a file, as a process of its own. The two take turns.
+    // files.tsl_save_over_openssl is the save's time over the tool's (1 or
+    // less, the save is as fast); the save's includes the sync to disk of
+    // its commit, which the tool does not do.
+    double tslSave = -1, tslPeer = -1;
+    qint64 tslBytes = 0;
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (!openssl.isEmpty()) {
+        openToShown(wb, path);
+        const QString saved = dir.filePath(QStringLiteral("saved.tsl"));
+        const QString plainPath = dir.filePath(QStringLiteral("saved.plain"));
+        const QString byPeer = dir.filePath(QStringLiteral("peer.tsl"));
+        const QList<QCPGraph*> all = wb.getAllCurves();
+        wb.dataSave_toTsl_v2(saved, all);
+        QByteArray plain = readAll(saved);
+        tslBytes = plain.size();
+        // Decrypted with its padding: the very bytes the tool is to encrypt.
+        if (!decodeDataBytesInPlace(plain.data(), plain.size()) || !writeAll(plainPath, plain))
+            return 1;
+        const QByteArray key = QCryptographicHash::hash(AppSettings::dataKeyPhrase().toLocal8Bit(),
+                                                        QCryptographicHash::Sha256);
+        const QByteArray iv = QCryptographicHash::hash(AppSettings::dataIvPhrase().toLocal8Bit(),
+                                                       QCryptographicHash::Md5);
+        const QStringList peerArguments{QStringLiteral("enc"),
+                                        QStringLiteral("-e"),
+                                        QStringLiteral("-aes-256-cfb"),
+                                        QStringLiteral("-K"),
+                                        QString::fromLatin1(key.toHex()),
+                                        QStringLiteral("-iv"),
+                                        QString::fromLatin1(iv.toHex()),
+                                        QStringLiteral("-in"),
+                                        plainPath,
+                                        QStringLiteral("-out"),
+                                        byPeer};
+        QVector<double> saves, peers;
+        for (int r = 0; r <= runs; ++r) {
+            QElapsedTimer timer;
+            timer.start();
+            wb.dataSave_toTsl_v2(saved, all);
+            const double save = timer.nsecsElapsed() / 1e9;
+            timer.restart();
+            if (QProcess::execute(openssl, peerArguments) != 0)
+                return 1;
+            const double peer = timer.nsecsElapsed() / 1e9;
+            if (r > 0) {
+                saves.append(save);
+                peers.append(peer);
+            }
+        }
+        if (readAll(saved) != readAll(byPeer))
+            std::fprintf(stderr, "bench_files: the saved file differs from the tool's\n");
+        tslSave = median(saves);
+        tslPeer = median(peers);
         clearChart(wb);
     }
 
@@ -260,11 +336,19 @@ int main(int argc, char** argv)
     std::printf("%s_close: %.3f s\n", wideName.constData(), median(wideClose));
     std::printf("files.curvetext_parse: %.1f MB/s\n", fileMb / median(parse));
     std::printf("files.curvetext_open_to_shown: %.3f s\n", median(shown));
-    std::printf("files.curvetext_open_to_shown_ratio: %.2f x\n", median(shown) / median(parse));
+    std::printf("files.curvetext_open_to_shown_ratio: %.2f x (ratio of the medians %.2f x)\n",
+                median(turnRatios), median(shown) / median(parse));
     if (before > 0 && peak > 0)
         std::printf("files.curvetext_peak_memory_ratio: %.2f x\n", (peak - before) / 1e3 / fileMb);
     std::printf("files.open_delivered_over_engineer: %.2f x (%.3f s against %.3f s)\n",
                 median(delivered) / median(shown), median(delivered), median(shown));
+    if (tslSave >= 0) {
+        std::printf("files.tsl_save: %.3f s (%.1f MB)\n", tslSave, tslBytes / 1e6);
+        std::printf("files.tsl_save_openssl_enc: %.3f s\n", tslPeer);
+        std::printf("files.tsl_save_over_openssl: %.2f x\n", tslSave / tslPeer);
+    } else {
+        std::printf("files.tsl_save_over_openssl: no openssl to compare with\n");
+    }
     if (cycleGrowthMb >= 0)
         std::printf("files.open_remove_cycle_rss_growth_mb: %.1f MB\n", cycleGrowthMb);
     return 0;

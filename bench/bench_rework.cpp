@@ -1,6 +1,9 @@
 // Rework panel figures at a chart of many long curves in one group: one
-// group shift step and one magnify step of a slider (no redraw) beside one
-// pass over the same points on one thread, one step of
+// group shift step and one magnify step of a slider (no redraw), the latter
+// beside its peer, one thread scaling the keys of the same chart containers
+// in place, the two taking turns (rework.magnify_tick_over_in_place is a
+// turn's step time over its peer time, the median of the turns: 1 or less,
+// the step is as fast), one step of
 // a peak panel's slider in the peak align window (its piece, the group,
 // stretched and the split lines moved onto the stretched cut points), a
 // whole open-and-cancel cycle of a rework window, and the resident memory
@@ -93,39 +96,58 @@ void group(VorlixWorkbench* w, const QList<QCPGraph*>& curves)
     w->deSelectAll();
 }
 
-// Median milliseconds of one slider step, the steps going back and forth.
-// What a magnify step cannot do without: one pass over every point of the
-// curves, each key stretched about a line and each value carried along, on
-// one thread, into points that already exist.
-double onePassMs(const QList<QCPGraph*>& curves, int runs)
+// One step of a slider, the steps going back and forth.
+void tick(QSlider* slider, int step)
 {
-    QVector<QVector<QCPGraphData>> sources, targets;
+    slider->setValue(step % 2 ? 7 : -7);
+}
+
+// The peer of a magnify step: one thread scaling the keys of the same chart
+// containers in place about the key 1, each value left where it is, the
+// steps going back and forth by a factor and its inverse.
+void scaleInPlace(const QList<QCPGraph*>& curves, int step)
+{
+    const double scale = step % 2 ? 1.007 : 1 / 1.007;
     for (QCPGraph* curve : curves) {
-        sources.append(
-            QVector<QCPGraphData>(curve->data()->constBegin(), curve->data()->constEnd()));
-        targets.append(sources.last());
+        QCPGraphDataContainer* data = curve->data().data();
+        for (auto it = data->begin(), end = data->end(); it != end; ++it)
+            it->key = it->key < 1.0 ? it->key : 1.0 + (it->key - 1.0) * scale;
     }
-    int step = 0;
-    return medianMs(runs, [&] {
-        const double scale = ++step % 2 ? 1.007 : 0.993;
-        for (int c = 0; c < sources.size(); ++c) {
-            const QCPGraphData* in = sources[c].constData();
-            QCPGraphData* out = targets[c].data();
-            for (int i = 0, n = sources[c].size(); i < n; ++i) {
-                out[i].key = in[i].key < 1.0 ? in[i].key : 1.0 + (in[i].key - 1.0) * scale;
-                out[i].value = in[i].value;
-            }
-        }
-    });
 }
 
 double tickMs(QSlider* slider, int runs)
 {
     int step = 0;
-    return medianMs(runs, [&] {
-        ++step;
-        slider->setValue(step % 2 ? 7 : -7);
-    });
+    return medianMs(runs, [&] { tick(slider, ++step); });
+}
+
+// Median milliseconds of a magnify step and of its peer, taking turns after
+// a warm-up of each, so that both meet the same load of the machine, and
+// the median of each turn's step time over its peer time.
+struct StepAndPeer
+{
+    double stepMs;
+    double peerMs;
+    double ratio;
+};
+StepAndPeer magnifyAndPeerMs(QSlider* slider, const QList<QCPGraph*>& curves, int runs)
+{
+    QVector<double> steps, peers, ratios;
+    for (int r = 0; r <= runs; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        tick(slider, r);
+        const double step = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        scaleInPlace(curves, r);
+        const double peer = timer.nsecsElapsed() / 1e6;
+        if (r > 0) {
+            steps.append(step);
+            peers.append(peer);
+            ratios.append(step / peer);
+        }
+    }
+    return {median(steps), median(peers), median(ratios)};
 }
 
 constexpr int backgroundTabs = 5;
@@ -229,12 +251,13 @@ int main(int argc, char** argv)
         ShiftController shift(window.reworkHost(), first, QStringLiteral("xAxis"), false);
         shiftMs = tickMs(shift.slider(), sizes.runs);
     }
-    double magnifyMs = 0;
+    StepAndPeer magnifyStep{};
     {
         MagnifyController magnify(window.reworkHost(), first, QStringLiteral("xAxis"), false);
-        magnifyMs = tickMs(magnify.slider(), sizes.runs);
+        magnifyStep = magnifyAndPeerMs(magnify.slider(), curves, sizes.runs);
     }
-    const double onePass = onePassMs(curves, sizes.runs);
+    const double magnifyMs = magnifyStep.stepMs;
+    const double inPlace = magnifyStep.peerMs;
 
     // The peak align window on Al-3 and 49 other curves of its group: the
     // first peak's panel in focus, as after a click on it, its slider moved.
@@ -382,8 +405,9 @@ int main(int argc, char** argv)
 
     std::printf("rework.shift_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, shiftMs);
     std::printf("rework.magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, magnifyMs);
-    std::printf("rework.one_pass_loop_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, onePass);
-    std::printf("rework.magnify_tick_over_one_pass: %.2f x\n", magnifyMs / onePass);
+    std::printf("rework.in_place_loop_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, inPlace);
+    std::printf("rework.magnify_tick_over_in_place: %.2f x (ratio of the medians %.2f x)\n",
+                magnifyStep.ratio, magnifyMs / inPlace);
     std::printf("rework.peak_magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, peakMs);
     std::printf("rework.open_close_cycle_%gM_points_s: %.2f s\n",
                 double(sizes.curves) * sizes.points / 1e6, cycleS);

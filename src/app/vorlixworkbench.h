@@ -35,6 +35,7 @@ class QAction;
 class QMessageBox;
 class InteractionState;
 class PointerInteraction;
+class KeyColumns;
 class ReferenceLineSet;
 class TessalinePlot;
 class XAxisUnit;
@@ -1756,10 +1757,12 @@ public slots:
     void setMagnify_for_Curve_xAxis_threeLines(QCPGraph* originalCurve, QString curveName,
                                                double scale_x, double effectLine = 0,
                                                double inbetweenLine = -1, double endLine = -1);
+    // copyKeys: the sources' keys, where the caller kept them.
     void setMagnify_for_GroupedCurve_xAxis_threeLines(QList<QCPGraph*>* originalCurve,
                                                       double scale_x, double effectLine = 0,
                                                       double inbetweenLine = -1,
-                                                      double endLine = -1);
+                                                      double endLine = -1,
+                                                      const KeyColumns* copyKeys = nullptr);
 
     // Derived curves (workbench_derived.cpp): hidden working copies, except the
     // normalised curve, which is a chart curve.

@@ -117,11 +117,9 @@ void VorlixWorkbench::setMagnify_for_Curve_xAxis_threeLines(QCPGraph* originalCu
     chartRedraw();
 }
 
-void VorlixWorkbench::setMagnify_for_GroupedCurve_xAxis_threeLines(QList<QCPGraph*>* originalCurve,
-                                                                   double scale_x,
-                                                                   double effectLine,
-                                                                   double inbetweenLine,
-                                                                   double endLine)
+void VorlixWorkbench::setMagnify_for_GroupedCurve_xAxis_threeLines(
+    QList<QCPGraph*>* originalCurve, double scale_x, double effectLine, double inbetweenLine,
+    double endLine, const KeyColumns* copyKeys)
 {
     // The group's curves are written side by side and drawn once.
     // A curve named twice takes the later source, as when written in turn.
@@ -131,12 +129,14 @@ void VorlixWorkbench::setMagnify_for_GroupedCurve_xAxis_threeLines(QList<QCPGrap
         QCPGraph* graph = findGraph(target);
         if (!graph)
             return;
+        const KeyColumns::Column* keys = copyKeys ? copyKeys->find(source) : nullptr;
         if (listed.contains(graph)) {
             curves[listed.value(graph)].source = source;
+            curves[listed.value(graph)].sourceKeys = keys;
             return;
         }
         listed.insert(graph, curves.size());
-        curves.append(MappedCurve{graph, source});
+        curves.append(MappedCurve{graph, source, keys});
     });
     installMappedKeys(curves,
                       CurveTransform::ThreeLineKeyMap(scale_x, effectLine, inbetweenLine, endLine));

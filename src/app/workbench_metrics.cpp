@@ -87,7 +87,19 @@ double VorlixWorkbench::getCurveHeight(QCPGraph* graph)
         qCDebug(lcTrace) << "graph: is nullptr";
         return 0;
     }
-    return getMaxYpos(graph, 0, 1e20) - getMinYpos(graph, 0, 1e20);
+    // getMaxYpos - getMinYpos over keys 0 to 1e20, in one pass.
+    const auto [begin, end] = pointsIn(graph, 0, 1e20);
+    if (begin == end)
+        return 0;
+    double lowest = begin->value;
+    double highest = begin->value;
+    for (auto it = begin; it != end; ++it) {
+        if (it->value < lowest)
+            lowest = it->value;
+        if (it->value > highest)
+            highest = it->value;
+    }
+    return highest - lowest;
 }
 
 // A range without points gives 0.

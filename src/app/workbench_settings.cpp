@@ -157,9 +157,17 @@ void VorlixWorkbench::saveInfo()
         text +=
             option.first + QLatin1Char(':') + checkDigit(option.second) + QStringLiteral("\r\n");
 
+    // Every open saves the settings: a file that holds them already is left
+    // alone, sparing the wait for the disk that a new one costs.
+    const QByteArray bytes = text.toUtf8();
+    QFile current(infoFileName);
+    if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() &&
+        current.readAll() == bytes)
+        return;
+    current.close();
     // A failed write leaves the previous file as it was.
     QSaveFile file(infoFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
         qCDebug(lcTrace) << "void VorlixWorkbench::saveInfo(){ FAILED";
         return;
     }

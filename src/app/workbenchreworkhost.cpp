@@ -310,10 +310,10 @@ void WorkbenchReworkHost::setMagnify_for_GroupedCurve_xAxis(QList<QCPGraph*>* or
 
 void WorkbenchReworkHost::setMagnify_for_GroupedCurve_xAxis_threeLines(
     QList<QCPGraph*>* originalCurve, double scale_x, double effectLine, double inbetweenLine,
-    double endLine)
+    double endLine, const KeyColumns* copyKeys)
 {
     m_vorlix->setMagnify_for_GroupedCurve_xAxis_threeLines(originalCurve, scale_x, effectLine,
-                                                           inbetweenLine, endLine);
+                                                           inbetweenLine, endLine, copyKeys);
 }
 
 QCPGraph* WorkbenchReworkHost::createSplitLine(QCPGraph* splitLine, double pos, QString lineType,

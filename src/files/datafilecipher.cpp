@@ -77,32 +77,52 @@ DataFileEncryptor::~DataFileEncryptor()
     EVP_CIPHER_CTX_free(m_context);
 }
 
+namespace {
+// Encrypts size bytes from data into out (which may be data), in slices EVP
+// takes; the number of bytes written.
+qsizetype encryptPiece(evp_cipher_ctx_st* context, const char* data, qsizetype size, char* out)
+{
+    qsizetype written = 0;
+    while (context && written < size) {
+        const int n = int(qMin<qsizetype>(size - written, 1 << 30));
+        int outLength = 0;
+        if (EVP_EncryptUpdate(context, reinterpret_cast<unsigned char*>(out) + written, &outLength,
+                              reinterpret_cast<const unsigned char*>(data) + written, n) != 1)
+            return -1;
+        written += outLength;
+    }
+    return written;
+}
+} // namespace
+
 const QByteArray& DataFileEncryptor::update(const char* data, qsizetype size)
 {
     // One buffer for all pieces: fresh large buffers cost a page fault per page.
     m_out.resize(int(size));
-    qsizetype written = 0;
-    while (m_context && written < size) {
-        const int n = int(qMin<qsizetype>(size - written, 1 << 30));
-        int outLength = 0;
-        if (EVP_EncryptUpdate(m_context, reinterpret_cast<unsigned char*>(m_out.data()) + written, &outLength,
-                              reinterpret_cast<const unsigned char*>(data) + written, n)
-            != 1) {
-            m_failed = true;
-            break;
-        }
-        written += outLength;
-    }
+    const qsizetype written = encryptPiece(m_context, data, size, m_out.data());
+    m_failed = m_failed || written < 0;
     m_length += size;
-    m_out.resize(int(written));
+    m_out.resize(int(qMax<qsizetype>(0, written)));
     return m_out;
+}
+
+bool DataFileEncryptor::updateInPlace(char* data, qsizetype size)
+{
+    const qsizetype written = encryptPiece(m_context, data, size, data);
+    m_failed = m_failed || written != size;
+    m_length += size;
+    return ok();
+}
+
+QByteArray DataFileEncryptor::padding(qint64 length)
+{
+    return dataCipher().padding(length);
 }
 
 const QByteArray& DataFileEncryptor::finish()
 {
-    const int k = int((16 - m_length % 16) % 16);
-    const QByteArray padding = k == 0 ? QByteArray() : char(0x80) + QByteArray(k - 1, '\0');
-    return update(padding.constData(), padding.size());
+    const QByteArray tail = padding(m_length);
+    return update(tail.constData(), tail.size());
 }
 
 QString decodeDataText(const QByteArray& bytes)

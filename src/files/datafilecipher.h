@@ -35,8 +35,12 @@ public:
 
     // The cipher bytes of the piece, valid until the next call.
     const QByteArray& update(const char* data, qsizetype size);
+    // The same where the bytes are: no second buffer for a large piece.
+    bool updateInPlace(char* data, qsizetype size);
     // Encrypts the padding; nothing may follow.
     const QByteArray& finish();
+    // The padding that ends a plain text of the length.
+    static QByteArray padding(qint64 length);
     // Whether every piece so far was encrypted.
     bool ok() const { return m_context && !m_failed; }
 

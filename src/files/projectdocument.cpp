@@ -60,6 +60,8 @@ void appendRange(QByteArray& out, int indent, const double range[2])
 
 char* formatNumber(char* p, double value);
 
+constexpr int pieceSlack = 1 << 16;
+
 // Hands the document to its sink whenever a piece is full.
 struct PieceSink
 {
@@ -73,6 +75,9 @@ struct PieceSink
         if (!failed && !out->isEmpty())
             failed = !(*sink)(*out);
         out->resize(0);
+        // A piece and the point buffer's last fill, without growing.
+        if (out->capacity() < pieceSize + pieceSlack)
+            out->reserve(pieceSize + pieceSlack);
         return !failed;
     }
     bool flushIfFull() { return out->size() < pieceSize || flush(); }
@@ -86,7 +91,7 @@ void appendPoints(QByteArray& out, int indent, const ProjectDocument::Curve& cur
     const QByteArray open = QByteArray(4 * (indent + 1), ' ') + "[\n";
     const QByteArray inner(4 * (indent + 2), ' ');
     const QByteArray close = QByteArray(4 * (indent + 1), ' ') + ']';
-    constexpr int bufferSize = 1 << 16;
+    constexpr int bufferSize = pieceSlack;
     const int longestPoint = open.size() + 2 * inner.size() + close.size() + 2 * 32 + 8;
     std::unique_ptr<char[]> buffer(new char[bufferSize]);
     char* p = buffer.get();
@@ -353,7 +358,7 @@ QByteArray ProjectDocument::write(const QVector<Curve>& curves, const InterfaceA
                                   const QJsonArray& labelList)
 {
     QByteArray text;
-    write(curves, attribute, labelList, [&text](const QByteArray& piece) {
+    write(curves, attribute, labelList, [&text](QByteArray& piece) {
         text.append(piece);
         return true;
     });
@@ -365,7 +370,7 @@ bool ProjectDocument::write(const QVector<Curve>& curves, const InterfaceAttribu
 {
     constexpr int pieceSize = 4 << 20;
     QByteArray out;
-    out.reserve(pieceSize + (1 << 16));
+    out.reserve(pieceSize + pieceSlack);
     PieceSink pieces{&out, &sink, pieceSize};
     out.append("{\n");
     appendKey(out, 1, "curveList");

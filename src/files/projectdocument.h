@@ -55,8 +55,9 @@ public:
     static QByteArray write(const QVector<Curve>& curves, const InterfaceAttribute& attribute,
                             const QJsonArray& labelList);
     // The same text in pieces of a few megabytes, handed to sink in order; stops
-    // and returns false as soon as the sink does.
-    using Sink = std::function<bool(const QByteArray& piece)>;
+    // and returns false as soon as the sink does. The sink may take the
+    // piece's bytes, leaving any buffer in their place.
+    using Sink = std::function<bool(QByteArray& piece)>;
     static bool write(const QVector<Curve>& curves, const InterfaceAttribute& attribute,
                       const QJsonArray& labelList, const Sink& sink);
 

@@ -42,10 +42,10 @@ public:
 
     int keyLength() const { return m_keyLength; }
     int rounds() const { return m_rounds; }
-
-private:
     // The bytes that pad a text of the given length.
     QByteArray padding(qsizetype length) const;
+
+private:
     // The key has the level's length and the vector is there where the mode needs one.
     bool usable(const QByteArray& key, const QByteArray& iv) const;
 

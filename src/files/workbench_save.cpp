@@ -16,6 +16,7 @@
 #include "chart/curveattributestore.h"
 #include "files/curvetags.h"
 #include "files/datafilecipher.h"
+#include "files/datafilepiecewriter.h"
 #include "files/projectdocument.h"
 #include "files/projectnames.h"
 #include "labels/labelmanager.h"
@@ -212,19 +213,16 @@ bool VorlixWorkbench::writeProjectDocument(const QString& fileName, const QList<
     attribute.isYAxis3LogMode = yAxis3 && yAxis3->scaleType() == QCPAxis::stLogarithmic;
     attribute.isYAxisLogMode = plot->yAxis->scaleType() == QCPAxis::stLogarithmic;
 
-    // Written and encrypted piece by piece: a large project never sits in
-    // memory as a whole text.
-    QSaveFile file(fileName);
-    DataFileEncryptor encryptor;
-    auto put = [&file](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); };
-    bool saved = file.open(QIODevice::WriteOnly)
-                 && ProjectDocument::write(curves, attribute,
-                                           labelManager ? labelManager->toJsonArray() : QJsonArray(),
-                                           [&](const QByteArray& piece) {
-                                               return put(encrypt ? encryptor.update(piece.constData(), piece.size())
-                                                                  : piece);
-                                           });
-    saved = saved && (!encrypt || (put(encryptor.finish()) && encryptor.ok())) && file.commit();
+    // Written and encrypted piece by piece, while the next piece is made: a
+    // large project never sits in memory as a whole text.
+    const QJsonArray labels = labelManager ? labelManager->toJsonArray() : QJsonArray();
+    const bool saved = TextCodec::writeFileInPieces(fileName, [&](const TextCodec::Put& put) {
+        DataFilePieceWriter writer(put, encrypt);
+        return ProjectDocument::write(
+                   curves, attribute, labels,
+                   [&writer](QByteArray& piece) { return writer.write(piece); }) &&
+               writer.finish();
+    });
     if (!saved) {
         showMsg(cannotSaveMessage, QStringLiteral("Warning"));
         showStatusBarMsg(QStringLiteral("File cannot be saved"), 3000);

@@ -16,6 +16,14 @@
 #include "platform/parallelwork.h"
 #include "plot/graphdata.h"
 
+namespace {
+void reportRefusedTransform(const QCPGraph* graph)
+{
+    qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
+                     << graph->name();
+}
+} // namespace
+
 NumericPoints curvePoints(const QCPGraph* graph)
 {
     NumericPoints points;
@@ -41,8 +49,7 @@ bool installTransformedPoints(QCPGraph* graph, const NumericPoints& before,
     if (!graph)
         return false;
     if (!CurveTransform::keepsFinite(before, after)) {
-        qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
-                         << graph->name();
+        reportRefusedTransform(graph);
         return false;
     }
     setGraphPoints(graph, after);
@@ -61,8 +68,7 @@ bool shiftKeysInPlace(QCPGraph* graph, double delta)
     const double first = data->constBegin()->key - delta;
     const double last = (data->constEnd() - 1)->key - delta;
     if (!std::isfinite(first) || !std::isfinite(last)) {
-        qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
-                         << graph->name();
+        reportRefusedTransform(graph);
         return false;
     }
     for (auto it = data->begin(), end = data->end(); it != end; ++it)
@@ -83,8 +89,7 @@ bool shiftValuesInPlace(QCPGraph* graph, double delta, double left, double right
     for (auto it = from; it != to; ++it)
         if (std::isfinite(it->value) &&
             !std::isfinite(CurveTransform::shiftValue(it->value, delta, logAxis))) {
-            qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
-                             << graph->name();
+            reportRefusedTransform(graph);
             return false;
         }
     if (from == to)
@@ -102,26 +107,81 @@ namespace {
 // Below this many points a group is mapped on one thread.
 constexpr qint64 parallelPoints = 200000;
 
+// Whether the map leaves every one of the ordered keys a number. Within one
+// of its forms the map never reverses the order of two keys, so what the
+// first and the last key of a form become bounds what the keys between
+// become: two keys a form tells all.
 template <typename KeyMap>
-bool installKeysMappedBy(QCPGraph* target, const QCPGraph* source, const KeyMap& map)
+bool keepsOrderedKeysFinite(const QVector<double>& keys, const KeyMap& map)
+{
+    const double* const begin = keys.constData();
+    const double* const end = begin + keys.size();
+    const double* from = begin;
+    const auto formKeepsFinite = [&](const double* to) {
+        return to == from || (std::isfinite(map(*from)) && std::isfinite(map(*(to - 1))));
+    };
+    // A key takes the first form whose limit it is below, as the map tests.
+    for (const double limit : map.formLimits()) {
+        const double* to = std::max(
+            from, std::partition_point(begin, end, [limit](double key) { return key < limit; }));
+        if (!formKeepsFinite(to))
+            return false;
+        from = to;
+    }
+    return formKeepsFinite(end);
+}
+
+// The target's keys become the mapped kept keys where they are, in one pass
+// over the target and the kept keys; false, leaving every key written, when
+// the new keys do not rise.
+template <typename KeyMap>
+bool writeMappedKeys(QCPGraphDataContainer* to, const QVector<double>& keys, const KeyMap& shared)
+{
+    // A copy of its own: the map's numbers stay in registers, where the
+    // points written could otherwise be the map's own memory.
+    const KeyMap map = shared;
+    const double* in = keys.constData();
+    bool ascending = true;
+    double previous = -std::numeric_limits<double>::infinity();
+    for (auto out = to->begin(), end = to->end(); out != end; ++out, ++in) {
+        const double key = map(*in);
+        ascending &= previous < key;
+        previous = key;
+        out->key = key;
+    }
+    return ascending;
+}
+
+template <typename KeyMap>
+bool installKeysMappedBy(QCPGraph* target, const QCPGraph* source,
+                         const KeyColumns::Column* sourceKeys, const KeyMap& map)
 {
     if (!target || !source)
         return false;
     const QCPGraphDataContainer* from = source->data().data();
+    QCPGraphDataContainer* to = target->data().data();
+    if (sourceKeys && sourceKeys->ordered && to != from && to->size() == from->size() &&
+        sourceKeys->keys.size() == from->size()) {
+        if (!keepsOrderedKeysFinite(sourceKeys->keys, map)) {
+            reportRefusedTransform(target);
+            return false;
+        }
+        if (writeMappedKeys(to, sourceKeys->keys, map))
+            return true;
+        // Keys that meet: the curve is built anew from the source below.
+    }
     // First the check: every key stays a number, and whether they still rise.
     bool ascending = true;
     double previous = -std::numeric_limits<double>::infinity();
     for (auto it = from->constBegin(); it != from->constEnd(); ++it) {
         const double key = map(it->key);
         if (std::isfinite(it->key) && !std::isfinite(key)) {
-            qCDebug(lcTrace) << "transform refused, it would leave values that are no numbers:"
-                             << target->name();
+            reportRefusedTransform(target);
             return false;
         }
         ascending = ascending && previous < key;
         previous = key;
     }
-    QCPGraphDataContainer* to = target->data().data();
     if (ascending && to != from && to->size() == from->size()) {
         // The target's own points are rewritten: no new memory at each step.
         auto out = to->begin();
@@ -147,13 +207,13 @@ bool installKeysMappedBy(QCPGraph* target, const QCPGraph* source, const KeyMap&
 bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
                        const CurveTransform::ThreeLineKeyMap& map)
 {
-    return installKeysMappedBy(target, source, map);
+    return installKeysMappedBy(target, source, nullptr, map);
 }
 
 bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
                        const CurveTransform::OneLineKeyMap& map)
 {
-    return installKeysMappedBy(target, source, map);
+    return installKeysMappedBy(target, source, nullptr, map);
 }
 
 void installMappedKeys(const QVector<MappedCurve>& curves,
@@ -166,8 +226,11 @@ void installMappedKeys(const QVector<MappedCurve>& curves,
     // Each curve writes its own target's points only.
     ParallelWork::forEach(
         curves.size(),
-        [&](int i) { installKeysMappedBy(curves.at(i).target, curves.at(i).source, map); }, points,
-        parallelPoints);
+        [&](int i) {
+            const MappedCurve& curve = curves.at(i);
+            installKeysMappedBy(curve.target, curve.source, curve.sourceKeys, map);
+        },
+        points, parallelPoints);
 }
 
 void setFinitePoints(QCPGraph* graph, const NumericPoints& points)

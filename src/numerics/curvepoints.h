@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numerics/curvetransform.h"
+#include "numerics/keycolumns.h"
 #include "numerics/numericpoint.h"
 
 #include <QVector>
@@ -32,11 +33,15 @@ bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
 bool installMappedKeys(QCPGraph* target, const QCPGraph* source,
                        const CurveTransform::OneLineKeyMap& map);
 // The same for many curves at once (a magnify panel's group), the curves
-// side by side on the threads; each one is refused on its own.
+// side by side on the threads; each one is refused on its own. Where the
+// source's keys were kept (sourceKeys) and the target has as many points,
+// the pass reads those and rewrites the target's keys where they are: the
+// values stay the target's, which a key map leaves as the source gave them.
 struct MappedCurve
 {
     QCPGraph* target = nullptr;
     const QCPGraph* source = nullptr;
+    const KeyColumns::Column* sourceKeys = nullptr;
 };
 void installMappedKeys(const QVector<MappedCurve>& curves,
                        const CurveTransform::ThreeLineKeyMap& map);

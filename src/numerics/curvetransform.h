@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cmath>
 
 #include "numerics/numericpoint.h"
@@ -57,6 +58,10 @@ public:
         {
             return key < m_line ? key : m_pivot + (key - m_pivot) * m_scale;
         }
+        // The keys where the map changes its form, in the order it tests
+        // them (a key below the first takes the first form, and so on).
+        // Each form alone never reverses the order of two keys.
+        std::array<double, 1> formLimits() const { return {m_line}; }
 
     private:
         double m_scale, m_line, m_pivot;
@@ -87,6 +92,8 @@ public:
                 return m_fitted ? m_end - (m_end - key) * m_u : key + (m_betweenImage - m_between);
             return key;
         }
+        // As OneLineKeyMap's.
+        std::array<double, 3> formLimits() const { return {m_effect, m_between, m_end}; }
 
     private:
         double m_scale, m_effect, m_between, m_end, m_betweenImage, m_u;

@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(Q_OS_LINUX)
+#include <fcntl.h>
+#endif
+
 namespace {
 // Windows-1252 differs from Latin-1 only in 0x80..0x9F; the five holes map to
 // the C1 controls, as Windows' own conversion does.
@@ -179,7 +183,18 @@ bool TextCodec::writeFileInPieces(const QString& path,
     };
     if (!file.open(QIODevice::WriteOnly))
         return fail();
-    if (!pieces(putInto(file))) {
+    const auto put = [&file](const QByteArray& piece) {
+        if (file.write(piece) != piece.size())
+            return false;
+#if defined(Q_OS_LINUX)
+        // The disk starts on each piece at once, so that the commit's wait
+        // for it is for the last piece only, not for the whole file.
+        if (file.handle() >= 0)
+            ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+        return true;
+    };
+    if (!pieces(put)) {
         fail();
         file.cancelWriting();
         return false;

@@ -19,6 +19,51 @@ TessalineGraph::TessalineGraph(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPGraph(
 {
 }
 
+namespace {
+// The lowest and the highest value that keep() takes, each the first of its
+// equals, as the library finds them.
+template <typename Keep>
+QCPRange keptValueRange(const QCPGraphDataContainer& data, bool& found, Keep keep)
+{
+    auto it = data.constBegin();
+    const auto end = data.constEnd();
+    while (it != end && !keep(it->value))
+        ++it;
+    found = it != end;
+    if (!found)
+        return QCPRange();
+    double lower = it->value;
+    double upper = it->value;
+    for (; it != end; ++it) {
+        const double value = it->value;
+        if (keep(value)) {
+            lower = value < lower ? value : lower;
+            upper = value > upper ? value : upper;
+        }
+    }
+    QCPRange range;
+    range.lower = lower;
+    range.upper = upper;
+    return range;
+}
+} // namespace
+
+QCPRange TessalineGraph::getValueRange(bool& foundRange, QCP::SignDomain inSignDomain,
+                                       const QCPRange& inKeyRange) const
+{
+    if (inKeyRange != QCPRange())
+        return QCPGraph::getValueRange(foundRange, inSignDomain, inKeyRange);
+    const QCPGraphDataContainer& data = *mDataContainer;
+    switch (inSignDomain) {
+    case QCP::sdNegative:
+        return keptValueRange(data, foundRange, [](double value) { return value < 0; });
+    case QCP::sdPositive:
+        return keptValueRange(data, foundRange, [](double value) { return value > 0; });
+    default:
+        return keptValueRange(data, foundRange, [](double value) { return !std::isnan(value); });
+    }
+}
+
 void TessalineGraph::libraryOptimizedLineData(
     QVector<QCPGraphData>* lineData, const QCPGraphDataContainer::const_iterator& begin,
     const QCPGraphDataContainer::const_iterator& end) const

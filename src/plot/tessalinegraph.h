@@ -13,6 +13,7 @@
 //   curves at once on worker threads (prepareLines) before the chart draws;
 // - curves drawn in separate segments (a wide pen: see TessalinePlot) are
 //   drawn together in bands of rows on worker threads (see draw).
+// - the value range of the whole curve (an axis rescale) is one tight loop.
 // The reduction gives the library's own points, the drawing its pixels but
 // for the smoothed edge pixels of segments that cross the edge of a band,
 // which the painter smooths its other way (a few levels of 255 apart).
@@ -52,6 +53,10 @@ public:
     void reducedLineData(QVector<QCPGraphData>* lineData,
                          const QCPGraphDataContainer::const_iterator& begin,
                          const QCPGraphDataContainer::const_iterator& end) const;
+
+    // The library's range, the same numbers.
+    QCPRange getValueRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth,
+                           const QCPRange& inKeyRange = QCPRange()) const override;
 
 protected:
     // A run of curves that follow this one on its layer, drawn in wide

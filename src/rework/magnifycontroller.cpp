@@ -47,8 +47,11 @@ void MagnifyController::takeCopies(QCPGraph* curve)
     originalCurve = host->copyGraph(curve);
     const std::unique_ptr<QList<QCPGraph*>> group(host->getGroupedGraphs(curve));
     const std::unique_ptr<QList<QCPGraph*>> copies(host->copyGraphs(group.get()));
-    for (QCPGraph* copy : *copies)
+    for (QCPGraph* copy : *copies) {
         originalGroupCurves.append(copy);
+        if (axis.contains(QLatin1String("xAxis")))
+            m_copyKeys.take(copy);
+    }
 }
 
 void MagnifyController::removeCopies()
@@ -58,6 +61,7 @@ void MagnifyController::removeCopies()
     for (const QPointer<QCPGraph>& copy : originalGroupCurves)
         removeReworkGraph(copy);
     originalGroupCurves.clear();
+    m_copyKeys.clear();
 }
 
 QCPGraph* MagnifyController::originalCopy() const
@@ -219,7 +223,7 @@ void MagnifyController::calculateResult()
     if (axis.contains(QLatin1String("xAxis"))) {
         QList<QCPGraph*> copies = originalGroupCopies();
         host->setMagnify_for_GroupedCurve_xAxis_threeLines(&copies, factor, effectLine,
-                                                           inbetweenLine, endLine);
+                                                           inbetweenLine, endLine, &m_copyKeys);
     }
     setReworkCurveEasyFollowColor();
     emit resultValueChanged(factor);

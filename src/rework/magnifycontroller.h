@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "numerics/keycolumns.h"
 #include "rework/depthstretchfactor.h"
 #include "rework/reworkcontroller.h"
 
@@ -19,8 +20,10 @@ class QSlider;
 // power of the factor, on the x axis the keys of every curve of the curve's
 // group are stretched between the effect, in-between and end lines. Every
 // calculation starts again from the copies taken when the panel was made or
-// last reset, so the factor is absolute. While the slider is held the curve
-// is drawn in its complementary colour.
+// last reset, so the factor is absolute; on the x axis a step writes the
+// keys alone wherever the curves keep their points, and the values stay the
+// curves' own. While the slider is held the curve is drawn in its
+// complementary colour.
 class MagnifyController : public ReworkController
 {
     Q_OBJECT
@@ -90,6 +93,9 @@ private:
     QPointer<QCPGraph> reworkCurve;
     QPointer<QCPGraph> originalCurve;
     QList<QPointer<QCPGraph>> originalGroupCurves;
+    // The group copies' keys, for an x stretch: each step rewrites the keys
+    // of the group's curves where they are, reading these.
+    KeyColumns m_copyKeys;
     QMap<QString, QMap<double, double>> m_anchorsAlignHistory;
     // The depth stretch in force: a factor below 0.001 or no finite number
     // leaves the last valid one.

@@ -12,6 +12,7 @@
 class AlignmentProcedures;
 class ArrowData;
 class ArrowList;
+class KeyColumns;
 class LabelManager;
 class Prompter;
 class QCPGraph;
@@ -122,10 +123,10 @@ public:
                                                      double endLine = 1e20) = 0;
     virtual void setMagnify_for_GroupedCurve_xAxis(QList<QCPGraph*>* originalCurve, double scale_x,
                                                    double line = 0) = 0;
-    virtual void setMagnify_for_GroupedCurve_xAxis_threeLines(QList<QCPGraph*>* originalCurve,
-                                                              double scale_x, double effectLine = 0,
-                                                              double inbetweenLine = -1,
-                                                              double endLine = -1) = 0;
+    // copyKeys: the keys of the copies, where the panel kept them.
+    virtual void setMagnify_for_GroupedCurve_xAxis_threeLines(
+        QList<QCPGraph*>* originalCurve, double scale_x, double effectLine = 0,
+        double inbetweenLine = -1, double endLine = -1, const KeyColumns* copyKeys = nullptr) = 0;
 
     // --- Curve verbs: split and merge ---
     virtual QCPGraph* createSplitLine(QCPGraph* splitLine, double pos, QString lineType,

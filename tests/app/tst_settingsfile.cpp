@@ -1,6 +1,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "app/aboutpage.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
@@ -30,6 +32,7 @@ private slots:
     void gridCheckBoxes();
     void roundTrip();
     void unwritableFileIsLeftAlone();
+    void unchangedSettingsStayInTheirFile();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -277,6 +280,27 @@ void TestSettingsFile::unwritableFileIsLeftAlone()
     wb()->saveInfo();
     QVERIFY(QFileInfo(m_env->filePath(QStringLiteral("info.txt"))).isDir());
     QCOMPARE(m_wb->prompter->calls.size(), 0);
+}
+
+// Every open saves the settings; the same settings leave the file that holds
+// them as it is (no new file to wait for the disk with), new ones replace it.
+void TestSettingsFile::unchangedSettingsStayInTheirFile()
+{
+    const QByteArray path = QFile::encodeName(m_env->filePath(QStringLiteral("info.txt")));
+    const auto fileId = [&path] {
+        struct stat status;
+        return ::stat(path.constData(), &status) == 0 ? qint64(status.st_ino) : qint64(-1);
+    };
+    const QByteArray first = savedBytes();
+    const qint64 id = fileId();
+    QVERIFY(id >= 0);
+    QCOMPARE(savedBytes(), first);
+    QCOMPARE(fileId(), id);
+
+    wb()->ui->actionLegend->trigger();
+    const QByteArray changed = savedBytes();
+    QVERIFY(changed.contains("isLegendVisible:0\r\n"));
+    QVERIFY(fileId() != id);
 }
 
 QTEST_MAIN(TestSettingsFile)

@@ -1,17 +1,27 @@
 #include <QTest>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include "files/datafilecipher.h"
+#include "files/datafilepiecewriter.h"
 #include "files/qaesencryption.h"
 #include "platform/appsettings.h"
+#include "platform/textcodec.h"
 #include "support/peers.h"
 
 namespace {
 const QString keyPhrase = QStringLiteral("chosen-key-phrase!");
 const QString ivPhrase = QStringLiteral("chosen-initial-vector23");
+
+// A file that a write is to replace.
+bool writeOlderData(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("older data") == 10;
+}
 
 QByteArray isoPadded(QByteArray bytes)
 {
@@ -41,6 +51,10 @@ private slots:
     void convertToTsl();
     void convertKeepsAnExistingTarget();
     void convertOfMissingFile();
+    void writerGivesTheWholeTextsBytes_data();
+    void writerGivesTheWholeTextsBytes();
+    void unfinishedWriterKeepsTheOldFile();
+    void failedPutFailsTheWriter();
 
 private:
     QTemporaryDir m_dir;
@@ -231,6 +245,101 @@ void TestDataFileCipher::convertOfMissingFile()
     const QString path = m_dir.filePath(QStringLiteral("absent.txt"));
     QCOMPARE(convertDataFileToTsl(path, QString()),
              QStringLiteral("Error: File cannot be opened.\n") + path);
+}
+
+void TestDataFileCipher::writerGivesTheWholeTextsBytes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("pieceSize");
+    QTest::addColumn<bool>("encrypt");
+    for (const bool encrypt : {true, false}) {
+        const char* form = encrypt ? "encrypted" : "plain";
+        QTest::addRow("%s, empty", form) << 0 << 1 << encrypt;
+        QTest::addRow("%s, one short piece", form) << 5 << 5 << encrypt;
+        QTest::addRow("%s, pieces across blocks", form) << 100003 << 4099 << encrypt;
+        // More pieces than the writer holds at once.
+        QTest::addRow("%s, pieces of 1 MiB", form) << (9 << 20) + 7 << (1 << 20) << encrypt;
+    }
+}
+
+// Pieces handed over while the writer encrypts and writes the ones before
+// give the bytes of the whole text encrypted at once, in place of the old file.
+void TestDataFileCipher::writerGivesTheWholeTextsBytes()
+{
+    QFETCH(int, size);
+    QFETCH(int, pieceSize);
+    QFETCH(bool, encrypt);
+    QByteArray plain(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        plain[i] = char('a' + (i * 7) % 26);
+    const QString path = m_dir.filePath(QStringLiteral("written.tsl"));
+    QVERIFY(writeOlderData(path));
+
+    bool handedBack = true;
+    const bool written = TextCodec::writeFileInPieces(path, [&](const TextCodec::Put& put) {
+        DataFilePieceWriter writer(put, encrypt);
+        for (int pos = 0; pos < size; pos += pieceSize) {
+            QByteArray piece = plain.mid(pos, pieceSize);
+            piece.reserve(pieceSize + 16);
+            const int capacity = piece.capacity();
+            if (!writer.write(piece))
+                return false;
+            handedBack = handedBack && piece.isEmpty() && piece.capacity() >= capacity;
+        }
+        return writer.finish();
+    });
+    QVERIFY(written);
+    QVERIFY(handedBack);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.size(), encrypt ? encodeDataBytes(plain).size() : size);
+    QVERIFY(bytes == (encrypt ? encodeDataBytes(plain) : plain));
+}
+
+// A maker that stops half-way leaves the old file as it was, and nothing beside it.
+void TestDataFileCipher::unfinishedWriterKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.tsl"));
+    QVERIFY(writeOlderData(path));
+    QFile old(path);
+    bool pieces = false;
+    const bool written = TextCodec::writeFileInPieces(path, [&](const TextCodec::Put& put) {
+        DataFilePieceWriter writer(put, true);
+        bool handedOver = true;
+        for (int i = 0; i < 5; ++i) {
+            QByteArray piece(1 << 20, 'x');
+            handedOver = writer.write(piece) && handedOver;
+        }
+        // The maker gives up before the end of the text.
+        pieces = handedOver;
+        return false;
+    });
+    QVERIFY(pieces);
+    QVERIFY(!written);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("older data"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.tsl")});
+}
+
+// A piece that cannot be put fails the pieces after it and the end.
+void TestDataFileCipher::failedPutFailsTheWriter()
+{
+    int puts = 0;
+    DataFilePieceWriter writer(
+        [&puts](const QByteArray&) {
+            ++puts;
+            return false;
+        },
+        true);
+    QByteArray piece(1 << 16, 'x');
+    QVERIFY(writer.write(piece));
+    QVERIFY(!writer.finish());
+    QCOMPARE(puts, 1);
+    QByteArray later("text");
+    QVERIFY(!writer.write(later));
 }
 
 QTEST_GUILESS_MAIN(TestDataFileCipher)

@@ -63,6 +63,7 @@ class TestProjectFiles : public QObject
 private slots:
     void saveAndReopenRestoresTheChart_data();
     void saveAndReopenRestoresTheChart();
+    void encryptedSaveIsThePlainSaveEncrypted();
     void customerNamesLoseTheFirstDashId();
     void openCounterOnReading();
     void oldTwoPointLineStaysALine();
@@ -174,6 +175,36 @@ void TestProjectFiles::saveAndReopenRestoresTheChart()
     QCOMPARE(labelTexts(wb.window), QStringList{"first label"});
     QCOMPARE(wb->labelManager->getLabel_byId("note")->getLabelInfo(), QStringLiteral("first label"));
     QCOMPARE(wb->openTimes, edition == cCustomer ? 1 : 0);
+}
+
+// A chart whose document runs to several megabytes, written piece by piece
+// while the next piece is made: the encrypted file is the plain one
+// encrypted as a whole, byte for byte.
+void TestProjectFiles::encryptedSaveIsThePlainSaveEncrypted()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    for (const char* name : {"B11-1", "Si-1"}) {
+        QVector<double> keys, values;
+        for (int i = 0; i < 30000; ++i) {
+            keys << i * 0.37;
+            values << 1e19 / (1 + i) + 0.1;
+        }
+        addCurve(wb.window, name, keys, values);
+    }
+    const QString tsl = env.filePath("large.tsl");
+    const QString json = env.filePath("large.json");
+    wb->dataSave_toTsl_v2(tsl, wb->getAllCurves());
+    wb->dataSave_toJson(json, wb->getAllCurves(), false);
+    QCOMPARE(wb.prompter->messageCount(), 0);
+    QFile encrypted(tsl), plain(json);
+    QVERIFY(encrypted.open(QIODevice::ReadOnly));
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    const QByteArray text = plain.readAll();
+    QVERIFY(text.size() > (4 << 20));
+    const QByteArray bytes = encrypted.readAll();
+    QCOMPARE(bytes.size(), encodeDataBytes(text).size());
+    QVERIFY(bytes == encodeDataBytes(text));
 }
 
 void TestProjectFiles::customerNamesLoseTheFirstDashId()

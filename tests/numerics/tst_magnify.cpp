@@ -1,7 +1,10 @@
 #include <QTest>
+#include <algorithm>
+#include <cstring>
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "numerics/keycolumns.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/testenvironment.h"
@@ -37,6 +40,8 @@ private slots:
     void yMagnify();
     void twoLineFormAccumulates();
     void missingTargetChangesNothing();
+    void keptKeysGiveTheSamePoints_data();
+    void keptKeysGiveTheSamePoints();
 
 private:
     TestEnvironment env;
@@ -142,6 +147,78 @@ void TestMagnify::missingTargetChangesNothing()
     wb->setMagnify_for_Curve_xAxis_threeLines(nullptr, QStringLiteral("B-1"), 2);
     wb->setMagnify_for_Curve_xAxis_twoLines(nullptr, 2);
     QCOMPARE(pointsOf(g), QStringLiteral("5:1 15:2"));
+}
+
+void TestMagnify::keptKeysGiveTheSamePoints_data()
+{
+    QTest::addColumn<QVector<double>>("keys");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("effect");
+    QTest::addColumn<double>("between");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<int>("targetSize");
+    QTest::addColumn<QString>("expected");
+    // Keys of no short decimal form, so that a rounding of its own shows.
+    const QVector<double> keys{0.1, 0.7, 1.3, 2.9, 3.3, 4.1, 5.9, 7.3};
+    QTest::newRow("whole curve stretched") << keys << 1.37 << 0.0 << -1.0 << -1.0 << 8 << "";
+    QTest::newRow("three lines inside the curve") << keys << 0.61 << 1.0 << 3.0 << 6.0 << 8 << "";
+    QTest::newRow("no end line: the rest moves rigidly")
+        << keys << 2.3 << 0.5 << 3.0 << -1.0 << 8 << "";
+    // Keys that meet keep one point each, the later one, as before.
+    QTest::newRow("keys that meet") << QVector<double>{1, 1 + 1e-15, 1 + 2e-15, 2} << 1e-3 << 1.0
+                                    << -1.0 << -1.0 << 4 << "1:12 1.001:13";
+    // A key that would be no number leaves the curve as it was.
+    QTest::newRow("keys beyond the largest double")
+        << QVector<double>{1, 1e300, 1e306, 1e307} << 1e5 << 0.0 << -1.0 << -1.0 << 4
+        << "1:10 1e+300:11 1e+306:12 1e+307:13";
+    QTest::newRow("target of other points") << keys << 1.37 << 0.0 << -1.0 << -1.0 << 5 << "";
+}
+
+// The group step with the sources' keys kept, beside the step over the
+// sources alone: the same points to the last bit, refusals included.
+void TestMagnify::keptKeysGiveTheSamePoints()
+{
+    QFETCH(QVector<double>, keys);
+    QFETCH(double, scale);
+    QFETCH(double, effect);
+    QFETCH(double, between);
+    QFETCH(double, end);
+    QFETCH(int, targetSize);
+    QFETCH(QString, expected);
+    QVector<double> values;
+    for (int i = 0; i < keys.size(); ++i)
+        values << 10 + i;
+    TestWorkbench wb;
+    QList<QCPGraph*> sources;
+    QVector<QCPGraph*> targets;
+    for (const char* name : {"A-1", "B-1"}) {
+        QCPGraph* target = addCurve(wb.window, name, keys, values);
+        QCPGraph* source = wb->copyGraph(target);
+        sources << source;
+        // A target edited since the copy was taken is built anew.
+        if (targetSize != keys.size())
+            target->data()->set(QVector<QCPGraphData>(targetSize, QCPGraphData(0.5, 1)));
+        targets << target;
+    }
+    KeyColumns kept;
+    kept.take(sources.at(0));
+    QList<QCPGraph*> withKeys{sources.at(0)};
+    QList<QCPGraph*> without{sources.at(1)};
+    for (int step = 0; step < 2; ++step) {
+        wb->setMagnify_for_GroupedCurve_xAxis_threeLines(&withKeys, scale, effect, between, end,
+                                                         &kept);
+        wb->setMagnify_for_GroupedCurve_xAxis_threeLines(&without, scale, effect, between, end);
+        const QCPGraphDataContainer* a = targets.at(0)->data().data();
+        const QCPGraphDataContainer* b = targets.at(1)->data().data();
+        QCOMPARE(a->size(), b->size());
+        QVERIFY(std::equal(a->constBegin(), a->constEnd(), b->constBegin(),
+                           [](const QCPGraphData& p, const QCPGraphData& q) {
+                               return std::memcmp(&p, &q, sizeof p) == 0;
+                           }));
+    }
+    if (!expected.isEmpty())
+        QCOMPARE(pointsOf(targets.at(0)), expected);
+    QVERIFY(kept.find(sources.at(0)));
 }
 
 QTEST_MAIN(TestMagnify)

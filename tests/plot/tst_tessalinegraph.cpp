@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "plot/graphdata.h"
@@ -64,6 +65,8 @@ private slots:
     void reductionIsTheLibrarys();
     void drawingIsTheLibrarys_data();
     void drawingIsTheLibrarys();
+    void valueRangeIsTheLibrarys_data();
+    void valueRangeIsTheLibrarys();
 };
 
 void TestTessalineGraph::reductionIsTheLibrarys_data()
@@ -206,6 +209,47 @@ void TestTessalineGraph::drawingIsTheLibrarys()
     const QImage moved = ours.grab().toImage();
     QVERIFY(largestDifference(moved, drawn) > 100);
     QVERIFY(largestDifference(moved, library.grab().toImage()) <= tolerance);
+}
+
+void TestTessalineGraph::valueRangeIsTheLibrarys_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    const double nan = std::nan("");
+    QTest::newRow("positive and negative") << QVector<double>{3, -2, 7, 0.5, -9, 7, 4};
+    QTest::newRow("no numbers among them") << QVector<double>{nan, 2, nan, -1, 5, nan};
+    QTest::newRow("zeros of both signs") << QVector<double>{0.0, -0.0, 1, -0.0, 0.0, -1};
+    QTest::newRow("no number at all") << QVector<double>{nan, nan};
+    QTest::newRow("all positive") << QVector<double>{1e19, 1e15, 1e21, 2e15};
+    QTest::newRow("empty") << QVector<double>{};
+}
+
+// An axis rescale reads the whole curve's range: the same numbers, the
+// same signs of zeros, the same "found", in every sign domain, also with a
+// range of keys given.
+void TestTessalineGraph::valueRangeIsTheLibrarys()
+{
+    QFETCH(QVector<double>, values);
+    TessalinePlot plot;
+    auto* graph = qobject_cast<TessalineGraph*>(plot.addGraph());
+    QVERIFY(graph);
+    QVector<double> keys;
+    for (int i = 0; i < values.size(); ++i)
+        keys << i;
+    setGraphData(graph, keys, values);
+    const auto bits = [](double x) {
+        QByteArray b(sizeof x, Qt::Uninitialized);
+        std::memcpy(b.data(), &x, sizeof x);
+        return b;
+    };
+    for (const QCP::SignDomain domain : {QCP::sdBoth, QCP::sdNegative, QCP::sdPositive})
+        for (const QCPRange& keyRange : {QCPRange(), QCPRange(1, 4)}) {
+            bool found = false, libraryFound = true;
+            const QCPRange range = graph->getValueRange(found, domain, keyRange);
+            const QCPRange library = graph->QCPGraph::getValueRange(libraryFound, domain, keyRange);
+            QCOMPARE(found, libraryFound);
+            QCOMPARE(bits(range.lower), bits(library.lower));
+            QCOMPARE(bits(range.upper), bits(library.upper));
+        }
 }
 
 QTEST_MAIN(TestTessalineGraph)

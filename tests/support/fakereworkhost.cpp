@@ -352,7 +352,7 @@ void FakeReworkHost::setMagnify_for_GroupedCurve_xAxis(QList<QCPGraph*>*, double
 }
 
 void FakeReworkHost::setMagnify_for_GroupedCurve_xAxis_threeLines(QList<QCPGraph*>*, double, double,
-                                                                  double, double)
+                                                                  double, double, const KeyColumns*)
 {
     calls.append(QStringLiteral("setMagnify_for_GroupedCurve_xAxis_threeLines"));
 }

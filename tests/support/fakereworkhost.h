@@ -102,8 +102,8 @@ public:
                                            double line) override;
     void setMagnify_for_GroupedCurve_xAxis_threeLines(QList<QCPGraph*>* originalCurve,
                                                       double scale_x, double effectLine,
-                                                      double inbetweenLine,
-                                                      double endLine) override;
+                                                      double inbetweenLine, double endLine,
+                                                      const KeyColumns* copyKeys) override;
     QCPGraph* createSplitLine(QCPGraph* splitLine, double pos, QString lineType,
                               QColor color) override;
     QCPGraph* getSegment_NextTo_SplitLine(QString curveName, QCPGraph* splitLine) override;
