@@ -561,13 +561,8 @@ void QuantitativeAnalysisWindow::calculateButtonClicked()
 
     ++calculationCount;
     const QList<QCPGraph*> group = host()->getGroupedGraphs_byGroupList(mtxGraphs);
-    QC::Result result;
-    {
-        QVector<CurveView> groupViews;
-        for (const QCPGraph* curve : group)
-            groupViews.append(curveView(curve));
-        result = QC::calculate(curveView(element), groupViews, values);
-    }
+    // Each result is written once into the points the chart takes over.
+    const QC::Conversion conversion(curveView(element), values);
 
     // A result curve that left the chart, or that belongs to another
     // element than the one chosen now, gives way to the chart's curve of
@@ -578,15 +573,15 @@ void QuantitativeAnalysisWindow::calculateButtonClicked()
     QSet<const QCPGraph*> taken;
     QStringList givenNames;
     if (QCPGraph* curve = takeResultCurve(resultCurve, element, givenNames, taken, sources))
-        host()->replaceCurveData(curve, result.element.keys, result.element.values);
-    for (int i = 0; i < group.size() && i < result.group.size(); ++i) {
+        host()->replaceCurvePoints(curve, conversion.elementPoints<QCPGraphData>());
+    for (int i = 0; i < group.size(); ++i) {
         if (i >= groupedResultCopies.size())
             groupedResultCopies.append(nullptr);
         QCPGraph* copy =
             takeResultCurve(groupedResultCopies[i], group[i], givenNames, taken, sources);
         if (!copy)
             continue;
-        host()->replaceCurveData(copy, result.group[i].keys, result.group[i].values);
+        host()->replaceCurvePoints(copy, conversion.groupPoints<QCPGraphData>(curveView(group[i])));
         copy->setValueAxis(group[i]->valueAxis());
     }
     host()->classifyCurves();
