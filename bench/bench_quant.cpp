@@ -1,17 +1,30 @@
 // Quantification: the labels that "Create" places on noisy Mtx curves whose
 // dominance share hovers around the threshold, the conversion of
 // "Calculate" for a group of curves (label edges onto point indices, the
-// conversion, the result curves installed), and one mouse fine-tuning call
+// conversion, the result curves handed to the chart), the Calculate of
+// every row of the RSF calibration window, and one mouse fine-tuning call
 // of an average rectangle over a long Mtx curve; then the element
-// concentration adjustments along x and y of a group of curves.
+// concentration adjustments along x and y of a group of curves. Beside
+// Create, Calculate and the RSF rows the same work in numpy
+// (python3-numpy) on the same numbers, run from here with the allocator
+// settings the program makes at start; numpy's time over ours is printed.
+// Pin the run to two cores (taskset -c a,b bench_quant): python inherits it.
 //
 //   bench_quant [mtx curves] [points] [group curves] [labels] [runs] [--quick]
-// Defaults: 5 Mtx curves, 100,000 points, a group of 20 curves, 20 labels,
-// 9 runs; --quick: 5, 10,000, 5, 5, 3.
+// Defaults: 5 Mtx curves, 100,000 points, a group of 20 curves, 20 labels
+// and 20 RSF rows, 9 runs; --quick: 5, 10,000, 5, 5, 3.
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 #include <random>
 
+#include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
 #include "plot/chartwidget.h"
@@ -19,6 +32,8 @@
 #include "quantification/automaticlabelplacement.h"
 #include "quantification/concentrationadjustment.h"
 #include "quantification/quantitativecalculation.h"
+#include "quantification/rsfquantificationcalibrationanalysiswindow.h"
+#include "quantification/rsfquantificationcalibrationinputwidget.h"
 
 #include "benchsupport.h"
 
@@ -51,6 +66,259 @@ QVector<QVector<double>> noisyMtxCurves(int curves, int points)
     return values;
 }
 
+// The numpy side of Create, Calculate and the RSF rows, on the numbers
+// written into its folder; prints one line per part: its name, its median
+// in ms and what it found.
+const char* const numpyPeer = R"PY(
+import sys, time
+import numpy as np
+
+folder, runs = sys.argv[1], int(sys.argv[2])
+def load(name, shape=None):
+    a = np.fromfile(folder + '/' + name, dtype=np.float64)
+    return a if shape is None else a.reshape(shape)
+
+sizes = load('sizes.f64').astype(int)
+mtx_count, points, group_count, label_count, rsf_rows = sizes
+keys = load('keys.f64')
+mtx = load('mtx.f64', (mtx_count, points))
+element_keys = load('element_keys.f64')
+element_values = load('element_values.f64')
+threshold = 0.8
+
+
+def median_ms(work):
+    work()
+    times = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        work()
+        times.append((time.perf_counter() - start) * 1000)
+    times.sort()
+    return times[len(times) // 2]
+
+
+def plan():
+    """Create: the labels' corners, as arrays."""
+    n = mtx.shape[1]
+    # Reductions across the curves go row by row: numpy's own over the
+    # first axis walks the columns one by one, ten times slower.
+    scaled = mtx / mtx.max(axis=1)[:, None]
+    total = scaled[0].copy()
+    for row in scaled[1:]:
+        total += row
+    types = np.full(n, -1)
+    for c in range(mtx_count - 1, -1, -1):
+        types[scaled[c] / total > threshold] = c
+    change = np.flatnonzero(types[1:n - 1] != types[:n - 2])
+    begins = np.concatenate(([0], change + 1))
+    ends = np.concatenate((change, [n - 1]))
+    kinds = types[begins]
+    # The element of Create is measured on the keys of the Mtx curves, so
+    # the smallest and the largest key of an index are the first curve's.
+    left_k, left_v = keys[begins], mtx[0, begins]
+    right_k, right_v = keys[ends], mtx[0, ends]
+    top, bottom = np.maximum(left_v, right_v), np.minimum(left_v, right_v)
+    default = kinds < 0
+    out = []
+    for c in range(mtx_count):
+        mine = np.flatnonzero(kinds == c)
+        v = mtx[c]
+        steps = np.flatnonzero(np.abs(np.diff(v) / np.diff(keys)) > 0.003) + 1
+        lo = np.maximum(1, np.searchsorted(keys, left_k[mine], 'left'))
+        hi = np.searchsorted(keys, right_k[mine], 'right')
+        a = np.searchsorted(steps, lo, 'left')
+        b = np.maximum(a, np.searchsorted(steps, hi, 'left'))
+        stepped = b > a
+        default[mine[~stepped]] = True
+        mine, lo, hi, a, b = mine[stepped], lo[stepped], hi[stepped], a[stepped], b[stepped]
+        # Each run's boundaries: its first index, its steps, its last index,
+        # of two on one index the first left out.
+        count = b - a + 2
+        start = np.cumsum(count) - count
+        run = np.repeat(np.arange(mine.size), count)
+        place = np.arange(count.sum()) - start[run]
+        bounds = np.empty(count.sum(), dtype=np.int64)
+        inner = (place > 0) & (place < count[run] - 1)
+        bounds[inner] = steps[(a[run] + place - 1)[inner]]
+        bounds[start] = lo
+        bounds[start + count - 1] = hi - 1
+        keep = np.ones(bounds.size, dtype=bool)
+        keep[start[steps[a] == lo]] = False
+        last_step = start + count - 2
+        keep[last_step[steps[b - 1] == hi - 1]] = False
+        bounds, run = bounds[keep], run[keep]
+        pair = run[1:] == run[:-1]
+        first = bounds[:-1][pair]
+        second = bounds[1:][pair]
+        pair_run = run[1:][pair]
+        closes = np.append(run[2:] != run[1:-1], True)[pair]
+        last = np.where(closes, second, second - 1)
+        valid = (last >= 0) & (keys[first] < keys[np.maximum(last, 0)])
+        boxes = np.bincount(pair_run[valid], minlength=mine.size)
+        default[mine[boxes == 0]] = True
+        f, l = first[valid], last[valid]
+        out.append((keys[f], np.maximum(v[f], v[l]), keys[l], np.minimum(v[f], v[l])))
+    d = np.flatnonzero(default)
+    out.append((left_k[d], top[d], right_k[d], bottom[d]))
+    return out
+
+
+planned = []
+create_ms = median_ms(lambda: planned.append(plan()))
+labels = planned[-1]
+print('create', create_ms, sum(part[0].size for part in labels),
+      sum(part[0].sum() + part[2].sum() for part in labels))
+
+# Calculate: label edges onto the indices, then the conversion of the
+# element and of the group.
+group = load('group.f64', (group_count, points))
+edges = load('edges.f64', (label_count, 7))
+align_keys = np.vstack((np.broadcast_to(keys, (min(group_count, 5), points)), element_keys))
+
+
+def calculate():
+    smallest, largest = align_keys[0].copy(), align_keys[0].copy()
+    for row in align_keys[1:]:
+        np.minimum(smallest, row, out=smallest)
+        np.maximum(largest, row, out=largest)
+    moved = edges[:, :4].copy()
+    for column, to in ((0, smallest), (1, largest), (2, smallest), (3, largest)):
+        e = moved[:, column]
+        i = np.clip(np.searchsorted(smallest, e, 'left') - 1, 0, points - 1)
+        inside = (smallest[i] < e) & (e < largest[i])
+        e[inside] = to[i][inside]
+    ends = np.maximum.accumulate(np.searchsorted(element_keys, moved[:, 1], 'right'))
+    lengths = np.diff(ends, prepend=0)
+    rate = np.repeat(edges[:, 4], lengths)
+    factor = np.repeat(edges[:, 5], lengths)
+    average = np.repeat(edges[:, 6], lengths)
+    n = ends[-1]
+
+    def converted_keys(k):
+        step = np.empty(n)
+        step[0] = k[0]
+        np.subtract(k[1:n], k[:n - 1], out=step[1:])
+        step *= rate
+        return np.cumsum(step, out=step)
+
+    values = element_values[:n] / average
+    values *= factor
+    result = [(converted_keys(element_keys), values)]
+    for g in range(group_count):
+        result.append((converted_keys(keys), group[g, :n]))
+    return result
+
+
+converted = []
+calculate_ms = median_ms(lambda: converted.append(calculate()))
+result = converted[-1]
+print('calculate', calculate_ms, result[0][0].size, result[0][0][-1], result[-1][0][-1])
+
+# RSF: each row's mean of its element curve and of the reference curve
+# between its boundaries.
+rsf_values = load('rsf_values.f64', (rsf_rows + 1, points))
+rsf_rows_bounds = load('rsf_bounds.f64', (rsf_rows, 3))
+
+
+def rsf():
+    out = []
+    reference = rsf_values[-1]
+    for r in range(rsf_rows):
+        left, right, concentration = rsf_rows_bounds[r]
+        a = np.searchsorted(keys, left, 'left')
+        b = np.searchsorted(keys, right, 'right')
+        out.append(concentration * reference[a:b].mean() / rsf_values[r, a:b].mean())
+    return out
+
+
+factors = []
+rsf_ms = median_ms(lambda: factors.append(rsf()))
+print('rsf', rsf_ms, ' '.join('%.6g' % f for f in factors[-1]))
+
+# The same on points held as the chart holds them, a key and a value side
+# by side (as np.loadtxt(..., unpack=True) leaves a profile's columns): the
+# values 16 bytes apart.
+held = np.empty((rsf_rows + 1, points, 2))
+held[:, :, 0] = keys
+held[:, :, 1] = rsf_values
+rsf_values = held[:, :, 1]
+factors = []
+rsf_ms = median_ms(lambda: factors.append(rsf()))
+print('rsf_points', rsf_ms, ' '.join('%.6g' % f for f in factors[-1]))
+)PY";
+
+// Writes doubles into a file of the peer's folder.
+bool writeNumbers(const QTemporaryDir& dir, const char* name, const QVector<double>& numbers)
+{
+    QFile file(dir.filePath(QLatin1String(name)));
+    const qint64 bytes = qint64(numbers.size()) * qint64(sizeof(double));
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(numbers.constData()), bytes) == bytes;
+}
+
+QVector<double> joined(const QVector<QVector<double>>& rows)
+{
+    QVector<double> all;
+    for (const QVector<double>& row : rows)
+        all += row;
+    return all;
+}
+
+// numpy's lines by their first word; empty when python3 with numpy did not run.
+QHash<QString, QStringList> runNumpy(const QTemporaryDir& dir, int runs)
+{
+    QHash<QString, QStringList> lines;
+    const QString script = dir.filePath(QStringLiteral("quant_peer.py"));
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly) || file.write(numpyPeer) < 0)
+        return lines;
+    file.close();
+    // The allocator as the program sets it at start (AllocatorSettings).
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MALLOC_MMAP_THRESHOLD_"),
+                       QString::number(AllocatorSettings::mmapThreshold));
+    environment.insert(QStringLiteral("MALLOC_TRIM_THRESHOLD_"),
+                       QString::number(AllocatorSettings::trimThreshold));
+    // The system's python has the Debian numpy; one found first on the
+    // path may not.
+    for (const QString& program : {QStringLiteral("python3"), QStringLiteral("/usr/bin/python3")}) {
+        QProcess python;
+        python.setProcessEnvironment(environment);
+        python.start(program, {script, dir.path(), QString::number(runs)});
+        if (!python.waitForFinished(600000) || python.exitStatus() != QProcess::NormalExit ||
+            python.exitCode() != 0)
+            continue;
+        const QStringList out =
+            QString::fromLocal8Bit(python.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QString& line : out) {
+            const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (!words.isEmpty())
+                lines.insert(words.first(), words.mid(1));
+        }
+        return lines;
+    }
+    return lines;
+}
+
+// numpy's median of a part beside ours, and their ratio; false when numpy
+// did not give it.
+bool printPeer(const QHash<QString, QStringList>& numpy, const QString& part, const char* area,
+               const char* name, double ourMs)
+{
+    const QStringList words = numpy.value(part);
+    bool ok = false;
+    const double numpyMs = words.value(0).toDouble(&ok);
+    if (!ok) {
+        std::fprintf(stderr, "numpy's %s left out: python3 with numpy did not run\n",
+                     qPrintable(part));
+        return false;
+    }
+    std::printf("%s.%s_numpy_ms: %.2f ms\n", area, name, numpyMs);
+    std::printf("%s.%s_over_numpy: %.2f x\n", area, name, numpyMs / ourMs);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -76,12 +344,14 @@ int main(int argc, char* argv[])
     for (double& key : elementKeys)
         key += 0.03;
     const CurveView shiftedElement = CurveView::ofVectors(elementKeys, elementValues);
-    int planned = 0;
-    const double createMs = medianMs(runs, [&] {
-        planned = AutomaticLabelPlacement::planLabels(mtxViews, element, 0.8).size();
-    });
+    QVector<AutomaticLabelPlacement::PlannedLabel> planned;
+    const double createMs = medianMs(
+        runs, [&] { planned = AutomaticLabelPlacement::planLabels(mtxViews, element, 0.8); });
     std::printf("quant.create_labels_%dx%d_noisy_ms: %.2f ms (%d labels)\n", mtxCount, points,
-                createMs, planned);
+                createMs, planned.size());
+    double plannedKeys = 0;
+    for (const AutomaticLabelPlacement::PlannedLabel& label : planned)
+        plannedKeys += label.topLeftPoint.key + label.bottomRightPoint.key;
 
     // Calculate: a group of curves, evenly covered by single labels.
     QCustomPlot plot;
@@ -103,6 +373,7 @@ int main(int argc, char* argv[])
     QCPGraph* result = plot.addGraph();
     QVector<QuantitativeCalculation::LabelEdges> edges;
     QVector<QuantitativeCalculation::LabelValues> labelValues;
+    QVector<double> edgeNumbers;
     const double span = keys.last() / labelCount;
     for (int l = 0; l < labelCount; ++l) {
         // Edges between the keys of one index, so that every one moves.
@@ -116,21 +387,24 @@ int main(int argc, char* argv[])
         v.rsf = 1e20;
         v.average = 5e22;
         labelValues.append(v);
+        edgeNumbers << e.arrowStart << e.arrowEnd << e.rectLeft << e.rectRight << v.sr << v.rsf
+                    << v.average;
     }
     QVector<CurveView> alignCurves = groupViews.mid(0, std::min(groupCount, 5));
     alignCurves.append(shiftedElement);
     int overlap = 0;
+    // As the window's Calculate does it: the edges aligned, the conversion
+    // written into the points the chart takes over.
     const double calculateMs = medianMs(runs, [&] {
         const QVector<QuantitativeCalculation::LabelEdges> aligned =
             QuantitativeCalculation::alignToDataPoints(alignCurves, edges);
         overlap = QuantitativeCalculation::firstOverlap(aligned);
         for (int l = 0; l < labelCount; ++l)
             labelValues[l].arrowEnd = aligned[l].arrowEnd;
-        const QuantitativeCalculation::Result converted =
-            QuantitativeCalculation::calculate(shiftedElement, groupViews, labelValues);
-        setGraphData(result, converted.element.keys, converted.element.values);
+        const QuantitativeCalculation::Conversion conversion(shiftedElement, labelValues);
+        setGraphPoints(result, conversion.elementPoints<QCPGraphData>());
         for (int g = 0; g < groupCount; ++g)
-            setGraphData(copies[g], converted.group[g].keys, converted.group[g].values);
+            setGraphPoints(copies[g], conversion.groupPoints<QCPGraphData>(groupViews[g]));
     });
     // The figure is only worth quoting when the labels held the points.
     if (overlap >= 0 || result->dataCount() < points - 2) {
@@ -140,6 +414,103 @@ int main(int argc, char* argv[])
     }
     std::printf("quant.calculate_%d_labels_%dx%d_ms: %.2f ms\n", labelCount, groupCount, points,
                 calculateMs);
+
+    // RSF: the Calculate of every row of the calibration window, each row
+    // on an element curve of its own against one reference curve, between
+    // boundaries that hold most of their points.
+    const int rsfRows = labelCount;
+    VorlixWorkbench workbench;
+    QVector<QVector<double>> rsfValues;
+    QVector<double> rsfBounds;
+    QJsonArray rows;
+    for (int r = 0; r <= rsfRows; ++r) {
+        QVector<double> values(points);
+        for (int i = 0; i < points; ++i)
+            values[i] = (r + 1) * 1e17 * (1.0 + 0.25 * std::sin(i * 0.01 + r));
+        rsfValues.append(values);
+        QCPGraph* curve = workbench.addGraph();
+        curve->setName(r < rsfRows ? QStringLiteral("E%1-1").arg(r) : QStringLiteral("Si-1"));
+        setGraphData(curve, keys, values);
+        if (r == rsfRows)
+            break;
+        const double left = keys.at(points / 10 + r), right = keys.at(points * 9 / 10 - r);
+        const double concentration = 1e19 * (r + 1);
+        rsfBounds << left << right << concentration;
+        const QString l = QString::number(left, 'g', 17), rb = QString::number(right, 'g', 17);
+        rows.append(QJsonObject{{"element", QStringLiteral("E%1-1").arg(r)},
+                                {"REF", "Si-1"},
+                                {"ELMT_LB", l},
+                                {"ELMT_RB", rb},
+                                {"REF_LB", l},
+                                {"REF_RB", rb},
+                                {"Conc", QString::number(concentration, 'g', 17)},
+                                {"RSF", ""}});
+    }
+    workbench.createRSFQuantificationCalibrationAnalysisWindow_byJsonObject(QJsonObject{
+        {"type", "RSF Quantification Calibration Analysis Window"}, {"inputWidgetList", rows}});
+    RSFQuantificationCalibrationAnalysisWindow* rsfWindow =
+        workbench.windows()->rsfQuantificationCalibrationAnalysisWindow;
+    const QList<RSFQuantificationCalibrationInputWidget*> rsfInputs =
+        rsfWindow ? rsfWindow->rows() : QList<RSFQuantificationCalibrationInputWidget*>();
+    if (rsfInputs.size() != rsfRows) {
+        std::fprintf(stderr, "the RSF window did not open its %d rows\n", rsfRows);
+        return 1;
+    }
+    const double rsfMs = medianMs(runs, [&] {
+        for (RSFQuantificationCalibrationInputWidget* row : rsfInputs)
+            row->calculateButtonClicked();
+    });
+    std::printf("calib.rsf_%d_rows_%d_ms: %.3f ms\n", rsfRows, points, rsfMs);
+
+    // numpy on the same numbers, then its figures beside ours.
+    QTemporaryDir peerDir;
+    const bool written = peerDir.isValid() &&
+                         writeNumbers(peerDir, "sizes.f64",
+                                      {double(mtxCount), double(points), double(groupCount),
+                                       double(labelCount), double(rsfRows)}) &&
+                         writeNumbers(peerDir, "keys.f64", keys) &&
+                         writeNumbers(peerDir, "mtx.f64", joined(mtxValues)) &&
+                         writeNumbers(peerDir, "element_keys.f64", elementKeys) &&
+                         writeNumbers(peerDir, "element_values.f64", elementValues) &&
+                         writeNumbers(peerDir, "group.f64", joined(groupValues)) &&
+                         writeNumbers(peerDir, "edges.f64", edgeNumbers) &&
+                         writeNumbers(peerDir, "rsf_values.f64", joined(rsfValues)) &&
+                         writeNumbers(peerDir, "rsf_bounds.f64", rsfBounds);
+    const QHash<QString, QStringList> numpy =
+        written ? runNumpy(peerDir, runs) : QHash<QString, QStringList>();
+    // Each peer is quoted only when it found what we found.
+    const QStringList create = numpy.value(QStringLiteral("create"));
+    if (create.size() == 3 && create[1].toInt() != planned.size())
+        std::fprintf(stderr, "numpy planned %s labels\n", qPrintable(create[1]));
+    else if (create.size() == 3 &&
+             std::abs(create[2].toDouble() - plannedKeys) > 1e-9 * std::abs(plannedKeys))
+        std::fprintf(stderr, "numpy's labels lie elsewhere: %s against %.17g\n",
+                     qPrintable(create[2]), plannedKeys);
+    else
+        printPeer(numpy, QStringLiteral("create"), "quant", "create", createMs);
+    const QStringList calculate = numpy.value(QStringLiteral("calculate"));
+    const QCPGraph* lastCopy = copies.isEmpty() ? result : copies.last();
+    if (calculate.size() == 4 &&
+        (calculate[1].toInt() != result->dataCount() ||
+         calculate[2].toDouble() != (result->data()->constEnd() - 1)->key ||
+         calculate[3].toDouble() != (lastCopy->data()->constEnd() - 1)->key))
+        std::fprintf(stderr, "numpy converted otherwise: %s\n", qPrintable(calculate.join(' ')));
+    else
+        printPeer(numpy, QStringLiteral("calculate"), "quant", "calculate", calculateMs);
+    QStringList ours;
+    for (RSFQuantificationCalibrationInputWidget* row : rsfInputs)
+        ours << row->rsfLineEdit->text();
+    const QStringList factors = numpy.value(QStringLiteral("rsf"));
+    if (factors.size() > 1 && factors.mid(1) != ours)
+        std::fprintf(stderr, "numpy's RSFs differ: %s against ours %s\n",
+                     qPrintable(factors.mid(1).join(' ')), qPrintable(ours.join(' ')));
+    else
+        printPeer(numpy, QStringLiteral("rsf"), "calib",
+                  qPrintable(QStringLiteral("rsf_%1_rows").arg(rsfRows)), rsfMs);
+    // numpy reading the values as far apart as the chart keeps them.
+    if (numpy.value(QStringLiteral("rsf_points")).mid(1) == ours)
+        printPeer(numpy, QStringLiteral("rsf_points"), "calib",
+                  qPrintable(QStringLiteral("rsf_%1_rows_on_points").arg(rsfRows)), rsfMs);
 
     // Fine tuning: one drag step of a corner of a label over a long Mtx curve.
     QCPGraph* mtx = plot.addGraph();

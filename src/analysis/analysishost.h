@@ -112,6 +112,8 @@ public:
     // The curve's points become these (one point per key, the later wins).
     virtual void replaceCurveData(QCPGraph* graph, const QVector<double>& keys,
                                   const QVector<double>& values) = 0;
+    // The same from points, which are taken over without a copy.
+    virtual void replaceCurvePoints(QCPGraph* graph, QVector<QCPGraphData> points) = 0;
     // The name with "~" appended once per curve that has it.
     virtual QString makeCurveNameUnique(QString curveName) = 0;
     // The automatic assignment of the curves to the value axes.

@@ -34,3 +34,20 @@ void deleteLayoutRecursively(QLayout* layout)
     }
     delete layout;
 }
+
+HiddenWhileFilling::HiddenWhileFilling(QWidget* widget)
+{
+    // A window of its own would leave the screen and come back elsewhere;
+    // a hidden widget is filled hidden anyway.
+    if (widget && !widget->isWindow() && widget->isVisible()) {
+        m_hidden = widget;
+        widget->hide();
+    }
+}
+
+void HiddenWhileFilling::showAgain()
+{
+    if (m_hidden)
+        m_hidden->show();
+    m_hidden = nullptr;
+}

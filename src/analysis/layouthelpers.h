@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 // Helpers of the windows that rearrange the rows their bases built.
@@ -23,3 +24,31 @@ template <class Row> QList<Row*> widgetsOfLayout(const QLayout* layout)
             rows.append(row);
     return rows;
 }
+
+// The last widget of kind Row in the layout, or null: the walk stops at it.
+template <class Row> Row* lastWidgetOfLayout(const QLayout* layout)
+{
+    for (int i = layout ? layout->count() - 1 : -1; i >= 0; --i)
+        if (auto* row = qobject_cast<Row*>(layout->itemAt(i)->widget()))
+            return row;
+    return nullptr;
+}
+
+// While it lives, a shown widget that takes many rows at once stays hidden,
+// and shows again when it goes. Rows added to a shown widget are each shown
+// later by a queued call, and every one of those calls lays the whole widget
+// out again: the cost of many rows grows with the square of their count.
+// Added to a hidden widget they are shown and laid out together, once.
+class HiddenWhileFilling
+{
+public:
+    explicit HiddenWhileFilling(QWidget* widget);
+    ~HiddenWhileFilling() { showAgain(); }
+    HiddenWhileFilling(const HiddenWhileFilling&) = delete;
+    HiddenWhileFilling& operator=(const HiddenWhileFilling&) = delete;
+    // Before it goes.
+    void showAgain();
+
+private:
+    QPointer<QWidget> m_hidden;
+};

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 
 #include "analysis/analysishost.h"
+#include "analysis/analyzewindow.h"
 #include "analysis/resultcurvecolor.h"
 #include "platform/usercharacter.h"
 #include "plot/chartwidget.h"
@@ -93,6 +94,25 @@ void askAndSaveSettings(AnalysisHost* host, bool openedForStep, const QJsonObjec
     // The user asked for the file: a failed write is said, not swallowed.
     if (writeSettings(host, fileName, settings) != QLatin1String("done"))
         host->showMsg(QStringLiteral("File cannot be saved:\n") + fileName, settingsWarning);
+}
+
+RestoredRows::RestoredRows(AnalyzeWindow* window, const QJsonObject& settings, int limit,
+                           const QString& rowNoun, const QStringList& listKeys)
+    : m_window(window), m_bounded(SettingsRowLimit::bound(settings, limit, listKeys)),
+      m_limit(limit), m_rowNoun(rowNoun), m_hidden(window)
+{
+}
+
+RestoredRows::~RestoredRows()
+{
+    if (!m_bounded.cut() || !m_window || !m_window->host())
+        return;
+    // Said once the window has shown again with the rows it took.
+    m_hidden.showAgain();
+    m_window->host()->showMsg(SettingsRowLimit::leftOutMessage(m_window->frame()->windowTitle(),
+                                                               m_limit, m_bounded.brought,
+                                                               m_rowNoun),
+                              settingsWarning);
 }
 
 } // namespace SettingsWindowSupport

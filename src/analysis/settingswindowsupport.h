@@ -6,9 +6,12 @@
 #include <QString>
 #include <QVector>
 
+#include "analysis/layouthelpers.h"
+#include "analysis/settingsrowlimit.h"
 #include "numerics/numericpoint.h"
 
 class AnalysisHost;
+class AnalyzeWindow;
 class QCPGraph;
 
 // What the quantification and calibration windows do alike: their result
@@ -61,5 +64,33 @@ inline QJsonArray savedRows(const QJsonObject& settings)
 {
     return settings.value(QStringLiteral("inputWidgetList")).toArray();
 }
+
+// A window's restore from a settings object: at most `limit` rows come in
+// (SettingsRowLimit: blocks and their rows together), and while this object
+// lives a window in a scroll frame is hidden, so that its rows are shown and
+// laid out together. When it goes the window shows again, and when rows were
+// left out one "Warning" names the window and its limit.
+class RestoredRows
+{
+public:
+    RestoredRows(AnalyzeWindow* window, const QJsonObject& settings, int limit,
+                 const QString& rowNoun = QStringLiteral("rows"),
+                 const QStringList& listKeys = SettingsRowLimit::rowListKeys());
+    ~RestoredRows();
+    RestoredRows(const RestoredRows&) = delete;
+    RestoredRows& operator=(const RestoredRows&) = delete;
+
+    // The settings with the rows past the limit left out.
+    const QJsonObject& settings() const { return m_bounded.settings; }
+    // Their saved rows (savedRows()).
+    QJsonArray rows() const { return savedRows(m_bounded.settings); }
+
+private:
+    AnalyzeWindow* m_window;
+    SettingsRowLimit::Bounded m_bounded;
+    int m_limit;
+    QString m_rowNoun;
+    HiddenWhileFilling m_hidden;
+};
 
 } // namespace SettingsWindowSupport

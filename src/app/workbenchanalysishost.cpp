@@ -178,6 +178,11 @@ void WorkbenchAnalysisHost::replaceCurveData(QCPGraph* graph, const QVector<doub
         setGraphData(graph, keys, values);
 }
 
+void WorkbenchAnalysisHost::replaceCurvePoints(QCPGraph* graph, QVector<QCPGraphData> points)
+{
+    setGraphPoints(graph, std::move(points));
+}
+
 QString WorkbenchAnalysisHost::makeCurveNameUnique(QString curveName)
 {
     return m_vorlix->makeCurveNameUnique(curveName);

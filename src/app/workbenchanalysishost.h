@@ -47,6 +47,7 @@ public:
                              const QString& newName) override;
     void replaceCurveData(QCPGraph* graph, const QVector<double>& keys,
                           const QVector<double>& values) override;
+    void replaceCurvePoints(QCPGraph* graph, QVector<QCPGraphData> points) override;
     QString makeCurveNameUnique(QString curveName) override;
     void classifyCurves() override;
     void fitValueAxesOf(const QList<QCPGraph*>& curves) override;

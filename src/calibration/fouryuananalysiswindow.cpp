@@ -832,8 +832,10 @@ void FourYuanAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
     inverseCheckBox->setChecked(
         analysisWindowObject.value(QStringLiteral("inverseChecked")).toBool());
     if (inverseInputList) {
+        // A settings file brings at most 1000 rows.
+        const SettingsWindowSupport::RestoredRows restored(this, analysisWindowObject, 1000);
         inverseInputList->loadJsonObject(
-            analysisWindowObject.value(QStringLiteral("inverseInputList")).toObject());
+            restored.settings().value(QStringLiteral("inverseInputList")).toObject());
         inverseInputList->setVisible(inverseCheckBox->isChecked());
     }
     qCDebug(lcTrace) << "void FourYuanAnalysisWindow::loadJsonObject END";

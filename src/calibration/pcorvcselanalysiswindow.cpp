@@ -205,7 +205,9 @@ QJsonObject PcorVcselAnalysisWindow::getAnalysisWindowJsonObject() const
 void PcorVcselAnalysisWindow::loadJsonObject(QJsonObject settings)
 {
     AnalyzeWindow::loadJsonObject(settings);
-    for (const QJsonValue& entry : SettingsWindowSupport::savedRows(settings))
+    // A settings file brings at most 1000 rows, its blocks and their rows together.
+    const SettingsWindowSupport::RestoredRows restored(this, settings, 1000);
+    for (const QJsonValue& entry : restored.rows())
         addInputButtonClicked()->loadJsonObject(entry.toObject());
 }
 

@@ -140,7 +140,9 @@ QJsonObject VcselAlConcentrationCalibrationAnalysisWindow::toJsonObject() const
 void VcselAlConcentrationCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
 {
     AnalyzeWindow::loadJsonObject(analysisWindowObject);
-    for (const QJsonValue& row : SettingsWindowSupport::savedRows(analysisWindowObject))
+    // A settings file brings at most 1000 rows.
+    const SettingsWindowSupport::RestoredRows restored(this, analysisWindowObject, 1000);
+    for (const QJsonValue& row : restored.rows())
         addInputButtonClicked()->loadJsonObject(row.toObject());
 }
 

@@ -109,7 +109,9 @@ QJsonObject VcselAlDepthCalibrationAnalysisWindow::toJsonObject() const
 void VcselAlDepthCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
 {
     AnalyzeWindow::loadJsonObject(analysisWindowObject);
-    for (const QJsonValue& block : SettingsWindowSupport::savedRows(analysisWindowObject))
+    // A settings file brings at most 1000 rows, its blocks and their rows together.
+    const SettingsWindowSupport::RestoredRows restored(this, analysisWindowObject, 1000);
+    for (const QJsonValue& block : restored.rows())
         addInputButtonClicked()->loadJsonObject(block.toObject());
 }
 

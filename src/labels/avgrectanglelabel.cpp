@@ -54,8 +54,9 @@ AvgRectangleLabel::~AvgRectangleLabel()
 
 QCPAxis* AvgRectangleLabel::referenceValueAxis() const
 {
-    if (!mtxGraphList.isEmpty() && mtxGraphList.first() && mtxGraphList.first()->valueAxis())
-        return mtxGraphList.first()->valueAxis();
+    if (QCPGraph* first = mtxGraphList.isEmpty() ? nullptr : mtxGraphAt(0))
+        if (first->valueAxis())
+            return first->valueAxis();
     return customPlot ? customPlot->yAxis : nullptr;
 }
 
@@ -163,9 +164,9 @@ void AvgRectangleLabel::renewMtxListText()
         return;
     QString names;
     for (int i = 0; i < checkedList.size(); ++i) {
-        if (!checkedList.at(i) || !mtxGraphList.at(i))
+        if (!checkedList.at(i) || !mtxGraphAt(i))
             continue;
-        names += mtxGraphList.at(i)->name();
+        names += mtxGraphAt(i)->name();
         if (i != checkedList.size() - 1)
             names += QLatin1Char('\n');
     }
@@ -418,6 +419,7 @@ void AvgRectangleLabel::refreshMtxState()
 void AvgRectangleLabel::appendMtxGraph(QCPGraph* mtxGraph, double sr, double rsf)
 {
     mtxGraphList.append(mtxGraph);
+    mtxNameList.append(mtxGraph ? mtxGraph->name() : QString());
     srList.append(sr);
     rsfList.append(rsf);
     checkedList.append(true);
@@ -426,11 +428,27 @@ void AvgRectangleLabel::appendMtxGraph(QCPGraph* mtxGraph, double sr, double rsf
     refreshMtxState();
 }
 
+QCPGraph* AvgRectangleLabel::mtxGraphAt(int i) const
+{
+    QPointer<QCPGraph>& graph = mtxGraphList[i];
+    if (!graph && customPlot && !mtxNameList.at(i).isEmpty()) {
+        // The curve left the chart: one of its name opened since (the same
+        // file opened again) takes its place.
+        for (QCPGraph* curve : curveGraphs(customPlot)) {
+            if (curve->name() == mtxNameList.at(i)) {
+                graph = curve;
+                break;
+            }
+        }
+    }
+    return graph.data();
+}
+
 void AvgRectangleLabel::setMtxGraphDeSelectOthers(QCPGraph* graph)
 {
     qCDebug(lcTrace) << "void AvgRectangleLabel::setMtxGraphDeSelectOthers(QCPGraph* graph) START";
     for (int i = 0; i < mtxGraphList.size(); ++i) {
-        checkedList[i] = graph && mtxGraphList.at(i) == graph;
+        checkedList[i] = graph && mtxGraphAt(i) == graph;
         if (checkedList.at(i)) {
             qCDebug(lcTrace) << "got match!: " << graph->name();
             qCDebug(lcTrace) << "checkedList[i] has set to true: " << i;
@@ -451,8 +469,8 @@ QMenu* AvgRectangleLabel::createMtxsApplyStateMenu()
     mtxsApplyStateMenu = new QMenu(QStringLiteral("Mtxs Apply State"));
     mtxsApplyStateMenu->setAttribute(Qt::WA_DeleteOnClose);
     for (int i = 0; i < mtxGraphList.size(); ++i) {
-        QAction* action = mtxsApplyStateMenu->addAction(
-            mtxGraphList.at(i) ? mtxGraphList.at(i)->name() : QString());
+        QAction* action =
+            mtxsApplyStateMenu->addAction(mtxGraphAt(i) ? mtxGraphAt(i)->name() : QString());
         action->setCheckable(true);
         action->setChecked(checkedList.at(i));
         connect(action, &QAction::triggered, this, &AvgRectangleLabel::renewCheckedState);
@@ -478,8 +496,8 @@ void AvgRectangleLabel::renewCheckedState()
         return;
     for (int k = 0; k < count; ++k) {
         checkedList[k] = actions.at(k)->isChecked();
-        if (checkedList.at(k) && mtxGraphList.at(k))
-            setAxes(mtxGraphList.at(k)->keyAxis(), mtxGraphList.at(k)->valueAxis());
+        if (checkedList.at(k) && mtxGraphAt(k))
+            setAxes(mtxGraphAt(k)->keyAxis(), mtxGraphAt(k)->valueAxis());
     }
     refreshMtxState();
 }
@@ -498,8 +516,8 @@ void AvgRectangleLabel::setCheckedList_byJsonArray(QJsonArray checkedList_jsonAr
             last = i;
     }
     // Without Mtx curves there are no axes to take: the label keeps its own.
-    if (!mtxGraphList.isEmpty() && mtxGraphList.at(last))
-        setAxes(mtxGraphList.at(last)->keyAxis(), mtxGraphList.at(last)->valueAxis());
+    if (!mtxGraphList.isEmpty() && mtxGraphAt(last))
+        setAxes(mtxGraphAt(last)->keyAxis(), mtxGraphAt(last)->valueAxis());
     refreshMtxState();
 }
 
@@ -508,7 +526,7 @@ void AvgRectangleLabel::regetSRList(MtxRateSource* source)
     if (!source)
         return;
     for (int i = 0; i < mtxGraphList.size(); ++i)
-        srList[i] = mtxGraphList.at(i) ? source->getSR_byMtxName(mtxGraphList.at(i)->name()) : 0;
+        srList[i] = mtxGraphAt(i) ? source->getSR_byMtxName(mtxGraphAt(i)->name()) : 0;
 }
 
 void AvgRectangleLabel::regetRSFList(MtxRateSource* source)
@@ -516,14 +534,14 @@ void AvgRectangleLabel::regetRSFList(MtxRateSource* source)
     if (!source)
         return;
     for (int i = 0; i < mtxGraphList.size(); ++i)
-        rsfList[i] = mtxGraphList.at(i) ? source->getRSF_byMtxName(mtxGraphList.at(i)->name()) : 0;
+        rsfList[i] = mtxGraphAt(i) ? source->getRSF_byMtxName(mtxGraphAt(i)->name()) : 0;
 }
 
 QList<QCPGraph*> AvgRectangleLabel::getMtxGraphList() const
 {
     QList<QCPGraph*> graphs;
-    for (const QPointer<QCPGraph>& graph : mtxGraphList)
-        graphs.append(graph.data());
+    for (int i = 0; i < mtxGraphList.size(); ++i)
+        graphs.append(mtxGraphAt(i));
     return graphs;
 }
 
@@ -536,8 +554,8 @@ QList<QCPGraph*> AvgRectangleLabel::getCheckedMtxGraphList() const
 {
     QList<QCPGraph*> graphs;
     for (int i = 0; i < mtxGraphList.size(); ++i)
-        if (checkedList.at(i) && mtxGraphList.at(i))
-            graphs.append(mtxGraphList.at(i).data());
+        if (checkedList.at(i) && mtxGraphAt(i))
+            graphs.append(mtxGraphAt(i));
     return graphs;
 }
 
@@ -545,7 +563,7 @@ QList<double> AvgRectangleLabel::getCheckedSRList() const
 {
     QList<double> values;
     for (int i = 0; i < mtxGraphList.size(); ++i)
-        if (checkedList.at(i) && mtxGraphList.at(i))
+        if (checkedList.at(i) && mtxGraphAt(i))
             values.append(srList.at(i));
     return values;
 }
@@ -554,7 +572,7 @@ QList<double> AvgRectangleLabel::getCheckedRSFList() const
 {
     QList<double> values;
     for (int i = 0; i < mtxGraphList.size(); ++i)
-        if (checkedList.at(i) && mtxGraphList.at(i))
+        if (checkedList.at(i) && mtxGraphAt(i))
             values.append(rsfList.at(i));
     return values;
 }

@@ -66,7 +66,9 @@ public:
 
     // The Mtx curves, each with its sputter rate, its RSF and whether it
     // applies to the range; entries are only appended. A curve that left the
-    // chart counts as absent: it is never checked, listed or walked.
+    // chart is looked up by its name again, so a curve of that name opened
+    // since takes its place; without one it counts as absent: it is never
+    // checked, listed or walked.
     void appendMtxGraph(QCPGraph* mtxGraph, double sr, double rsf);
     // Checks that curve only (none when it is not in the list) and takes its axes.
     void setMtxGraphDeSelectOthers(QCPGraph* graph);
@@ -164,7 +166,11 @@ private:
     QCPItemText* areaTypeText = nullptr;
     QCPItemText* mtxListText = nullptr;
 
-    QList<QPointer<QCPGraph>> mtxGraphList;
+    // The curve of entry i, or the chart's first curve of its name when it left.
+    QCPGraph* mtxGraphAt(int i) const;
+
+    mutable QList<QPointer<QCPGraph>> mtxGraphList;
+    QStringList mtxNameList;
     QList<double> srList;
     QList<double> rsfList;
     QList<bool> checkedList;

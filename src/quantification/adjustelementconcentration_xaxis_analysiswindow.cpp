@@ -80,8 +80,18 @@ void AdjustElementConcentration_xAxis_AnalysisWindow::calculateButtonClicked()
     if (!host())
         return;
     const QJsonObject list = inputListWidget->toJsonObject();
-    const QVector<ConcentrationAdjustment::Interval> intervals = ConcentrationAdjustment::intervalsOf(
-        list.value(QStringLiteral("inputWidgetList")).toArray());
+    const QJsonArray rows = list.value(QStringLiteral("inputWidgetList")).toArray();
+    const QVector<ConcentrationAdjustment::Interval> intervals =
+        ConcentrationAdjustment::intervalsOf(rows);
+    const int badFactor = ConcentrationAdjustment::firstNonFiniteFactor(intervals);
+    if (badFactor >= 0) {
+        host()->showMsg(
+            ConcentrationAdjustment::nonFiniteFactorMessage(
+                badFactor,
+                rows.at(badFactor).toObject().value(QStringLiteral("lineEdit1")).toString()),
+            QStringLiteral("Warning"));
+        return;
+    }
     QCPGraph* element = host()->findGraph(list.value(QStringLiteral("element1")).toString());
     if (!element) {
         qCDebug(lcTrace) << "return because of (element == nullptr)";
@@ -127,8 +137,9 @@ void AdjustElementConcentration_xAxis_AnalysisWindow::loadJsonObject(
     QJsonObject analysisWindowObject)
 {
     AnalyzeWindow::loadJsonObject(analysisWindowObject);
+    const SettingsWindowSupport::RestoredRows restored(this, analysisWindowObject, rowLimit);
     inputListWidget->loadJsonObject(
-        analysisWindowObject.value(QStringLiteral("inputListWidget")).toObject());
+        restored.settings().value(QStringLiteral("inputListWidget")).toObject());
 }
 
 SInputListWidget* AdjustElementConcentration_xAxis_AnalysisWindow::getInputListWidget() const

@@ -25,6 +25,8 @@ public:
     // The settings file the window writes into the working-space folder
     // when it closes.
     static QString autoSavedFileName();
+    // The most rows a settings object brings in.
+    static constexpr int rowLimit = 1000;
 
     // The visible frame the window sits in.
     QScrollArea* scrollArea = nullptr;

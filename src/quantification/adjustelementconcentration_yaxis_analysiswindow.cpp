@@ -83,8 +83,7 @@ QList<YBlock*> AdjustElementConcentration_yAxis_AnalysisWindow::inputWidgets() c
 YBlock* AdjustElementConcentration_yAxis_AnalysisWindow::addInputButtonClicked(
     bool copyLastInputWidgetSetting)
 {
-    const QList<YBlock*> blocks = inputWidgets();
-    YBlock* last = blocks.isEmpty() ? nullptr : blocks.last();
+    YBlock* last = lastWidgetOfLayout<YBlock>(inputListLayout);
     const QString lastNumber = last ? last->numberLabel->text() : QStringLiteral("0");
     auto* block = new YBlock(this, host());
     block->numberLabel->setText(QString::number(lastNumber.toInt() + 1));
@@ -154,7 +153,8 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::loadJsonObject(
     QJsonObject analysisWindowObject)
 {
     AnalyzeWindow::loadJsonObject(analysisWindowObject);
-    for (const QJsonValue& block : SettingsWindowSupport::savedRows(analysisWindowObject))
+    const SettingsWindowSupport::RestoredRows restored(this, analysisWindowObject, rowLimit);
+    for (const QJsonValue& block : restored.rows())
         addInputButtonClicked(false)->loadJsonObject(block.toObject());
 }
 

@@ -27,6 +27,9 @@ public:
     // The settings file the window writes into the working-space folder
     // when it closes.
     static QString autoSavedFileName();
+    // The most rows a settings object brings in: the blocks and the rows of
+    // their lists together.
+    static constexpr int rowLimit = 1000;
 
     // The visible frame the window sits in.
     QScrollArea* scrollArea = nullptr;
@@ -56,7 +59,7 @@ public slots:
     QString saveAnalysisWindowData_byFileName(QString fileName,
                                               QString options = QStringLiteral("default"));
     QJsonObject toJsonObject(QString options = QStringLiteral("default")) const;
-    // A block per saved block, appended.
+    // A block per saved block, appended (rowLimit).
     void loadJsonObject(QJsonObject analysisWindowObject);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <cmath>
 
 #include "features/backgroundadjustment.h"
 #include "numerics/curvesampling.h"
@@ -52,6 +53,22 @@ QVector<double> ConcentrationAdjustment::adjustKeys(const QVector<double>& keys,
             ++row;
     }
     return adjusted;
+}
+
+int ConcentrationAdjustment::firstNonFiniteFactor(const QVector<Interval>& intervals)
+{
+    for (int i = 0; i < intervals.size(); ++i)
+        if (!std::isfinite(intervals[i].factor))
+            return i;
+    return -1;
+}
+
+QString ConcentrationAdjustment::nonFiniteFactorMessage(int index, const QString& factorText)
+{
+    return QStringLiteral("The factor of row %1, \"%2\", is no finite number.\n"
+                          "Nothing was adjusted.")
+        .arg(index + 1)
+        .arg(factorText);
 }
 
 QVector<ConcentrationAdjustment::Piece> ConcentrationAdjustment::piecesOf(const QJsonArray& rows)

@@ -32,6 +32,12 @@ public:
     // from left to right in list order.
     static QVector<double> adjustKeys(const QVector<double>& keys,
                                       const QVector<Interval>& intervals);
+    // The index of the first interval whose factor is no finite number
+    // ("1e400" reads as infinity, "nan" as no number), -1 when none: such a
+    // factor would make keys infinite or drop points.
+    static int firstNonFiniteFactor(const QVector<Interval>& intervals);
+    // The warning that refuses it, with the factor as the row holds it.
+    static QString nonFiniteFactorMessage(int index, const QString& factorText);
 
     // --- Along y: the values ---
 

@@ -27,6 +27,10 @@ namespace {
 const QString hybridArea = QStringLiteral("Hybrid Area");
 const QString warning = QStringLiteral("Warning");
 const QString quanPrefix = QStringLiteral("Quan_");
+const QString noChartLabels =
+    QStringLiteral("This edition of the program has no chart labels, so the Quantitative "
+                   "Analysis Window cannot place any: Create, Append and Calculate have "
+                   "nothing to work with.");
 
 bool isLog(const QCPAxis* axis)
 {
@@ -308,9 +312,18 @@ AvgRectangleLabel* QuantitativeAnalysisWindow::addAvgRectangleLabel(QCPGraphData
     return label;
 }
 
+bool QuantitativeAnalysisWindow::hasChartLabels()
+{
+    if (m_labelManager)
+        return true;
+    if (host())
+        host()->showMsg(noChartLabels, warning);
+    return false;
+}
+
 void QuantitativeAnalysisWindow::createLabelButtonClicked()
 {
-    if (!host())
+    if (!host() || !hasChartLabels())
         return;
     QCPGraph* element = host()->findGraph(quantitativeElementComboBox->currentText());
     const QList<QCPGraph*> mtxGraphs = getMtxGraphList();
@@ -347,7 +360,7 @@ void QuantitativeAnalysisWindow::deleteLabelButtonClicked()
 
 AvgRectangleLabel* QuantitativeAnalysisWindow::appendLabelButtonClicked()
 {
-    if (!host())
+    if (!host() || !hasChartLabels())
         return nullptr;
     QCPGraph* element = host()->findGraph(quantitativeElementComboBox->currentText());
     const QList<QCPGraph*> mtxGraphs = getMtxGraphList();
@@ -373,6 +386,9 @@ AvgRectangleLabel* QuantitativeAnalysisWindow::appendLabelButtonClicked()
 
 void QuantitativeAnalysisWindow::appendAvgRectangleLabel_byJsonArray(QJsonArray labelObjects)
 {
+    // Said once; the inputs stay, and the window with them.
+    if (!labelObjects.isEmpty() && !hasChartLabels())
+        return;
     for (const QJsonValue& object : labelObjects) {
         AvgRectangleLabel* label = appendLabelButtonClicked();
         if (!label) {
@@ -440,23 +456,49 @@ QCPGraph* QuantitativeAnalysisWindow::copyOf(const QString& curveName)
     return host()->duplicateCurve(curveName, QColor(0, 0, 0, 255), QString());
 }
 
-void QuantitativeAnalysisWindow::nameResult(QCPGraph* result, QCPGraph* source)
+QCPGraph* QuantitativeAnalysisWindow::takeResultCurve(QPointer<QCPGraph>& slot, QCPGraph* source,
+                                                      QStringList& givenNames,
+                                                      QSet<const QCPGraph*>& taken,
+                                                      const QSet<const QCPGraph*>& sources)
 {
-    QString name = result->name();
-    if (!name.contains(quanPrefix))
-        name = quanPrefix + name;
-    if (calculationCount == 1)
-        name = host()->makeCurveNameUnique(name);
-    result->setName(name);
+    const QString base =
+        source->name().contains(quanPrefix) ? source->name() : quanPrefix + source->name();
+    // The element's own copy among the group's comes after its result:
+    // "Quan_" + its name + "~".
+    const QString name = base + QString(givenNames.count(base), QLatin1Char('~'));
+    givenNames.append(base);
+    QCPGraph* curve = slot && host()->findGraph(slot.data()) ? slot.data() : nullptr;
+    if (curve && (!curve->name().contains(source->name()) || taken.contains(curve)))
+        curve = nullptr;
+    bool made = false;
+    if (!curve) {
+        // The chart's curve of that name: the results of these curves from
+        // before (a window restored from its file, the same file opened
+        // again) are refilled, never a source.
+        QCPGraph* named = host()->findGraph(name);
+        if (named && !sources.contains(named) && !taken.contains(named))
+            curve = named;
+    }
+    if (!curve) {
+        curve = copyOf(source->name());
+        made = true;
+    }
+    slot = curve;
+    if (!curve)
+        return nullptr;
+    taken.insert(curve);
+    if (made)
+        curve->setName(calculationCount == 1 ? host()->makeCurveNameUnique(name) : name);
     const int groupId = host()->getGroupId(source);
     if (groupId > 0)
-        host()->setGroupId(result, groupId + 100);
+        host()->setGroupId(curve, groupId + 100);
+    return curve;
 }
 
 void QuantitativeAnalysisWindow::calculateButtonClicked()
 {
     using QC = QuantitativeCalculation;
-    if (!host())
+    if (!host() || !hasChartLabels())
         return;
     avgRectangleLabelList.removeAll(nullptr);
     if (avgRectangleLabelList.isEmpty()) {
@@ -478,6 +520,12 @@ void QuantitativeAnalysisWindow::calculateButtonClicked()
             return QC::lessThanByArrowCenter(a->quantEdges(), b->quantEdges());
         });
     const QList<AvgRectangleLabel*> sorted = labels();
+    // A Mtx curve opened again since its label was made has its rates
+    // from the inputs as they stand.
+    for (AvgRectangleLabel* label : sorted) {
+        label->regetSRList(this);
+        label->regetRSFList(this);
+    }
     const QList<QCPGraph*> mtxGraphs = getMtxGraphList();
     QVector<QC::LabelEdges> edges;
     for (const AvgRectangleLabel* label : sorted)
@@ -513,36 +561,27 @@ void QuantitativeAnalysisWindow::calculateButtonClicked()
 
     ++calculationCount;
     const QList<QCPGraph*> group = host()->getGroupedGraphs_byGroupList(mtxGraphs);
-    QC::Result result;
-    {
-        QVector<CurveView> groupViews;
-        for (const QCPGraph* curve : group)
-            groupViews.append(curveView(curve));
-        result = QC::calculate(curveView(element), groupViews, values);
-    }
+    // Each result is written once into the points the chart takes over.
+    const QC::Conversion conversion(curveView(element), values);
 
     // A result curve that left the chart, or that belongs to another
-    // element than the one chosen now, is made anew; the old one stays.
-    if (!resultCurve || !host()->findGraph(resultCurve.data()) ||
-        !resultCurve->name().contains(elementName))
-        resultCurve = copyOf(elementName);
+    // element than the one chosen now, gives way to the chart's curve of
+    // its name or to a new copy; the old one stays.
+    QSet<const QCPGraph*> sources{element};
+    for (const QCPGraph* curve : group)
+        sources.insert(curve);
+    QSet<const QCPGraph*> taken;
+    QStringList givenNames;
+    if (QCPGraph* curve = takeResultCurve(resultCurve, element, givenNames, taken, sources))
+        host()->replaceCurvePoints(curve, conversion.elementPoints<QCPGraphData>());
     for (int i = 0; i < group.size(); ++i) {
         if (i >= groupedResultCopies.size())
             groupedResultCopies.append(nullptr);
-        QPointer<QCPGraph>& copy = groupedResultCopies[i];
-        if (!copy || !host()->findGraph(copy.data()) || !copy->name().contains(group[i]->name()))
-            copy = copyOf(group[i]->name());
-    }
-    if (resultCurve) {
-        host()->replaceCurveData(resultCurve, result.element.keys, result.element.values);
-        nameResult(resultCurve, element);
-    }
-    for (int i = 0; i < group.size() && i < result.group.size(); ++i) {
-        QCPGraph* copy = groupedResultCopies[i];
+        QCPGraph* copy =
+            takeResultCurve(groupedResultCopies[i], group[i], givenNames, taken, sources);
         if (!copy)
             continue;
-        host()->replaceCurveData(copy, result.group[i].keys, result.group[i].values);
-        nameResult(copy, group[i]);
+        host()->replaceCurvePoints(copy, conversion.groupPoints<QCPGraphData>(curveView(group[i])));
         copy->setValueAxis(group[i]->valueAxis());
     }
     host()->classifyCurves();
@@ -587,8 +626,11 @@ void QuantitativeAnalysisWindow::loadJsonObject(QJsonObject settings)
     column("srList", [this](int i, const QString& t) { srLineEditList[i]->setText(t); });
     column("refList", [this](int i, const QString& t) { refComboBoxList[i]->setCurrentText(t); });
     thresholdLineEdit->setText(settings.value(QStringLiteral("threshold")).toString());
+    const SettingsWindowSupport::RestoredRows restored(this, settings, labelLimit,
+                                                       QStringLiteral("labels"),
+                                                       {QStringLiteral("avgRectangleLabelList")});
     appendAvgRectangleLabel_byJsonArray(
-        settings.value(QStringLiteral("avgRectangleLabelList")).toArray());
+        restored.settings().value(QStringLiteral("avgRectangleLabelList")).toArray());
 }
 
 void QuantitativeAnalysisWindow::loadButtonClicked()

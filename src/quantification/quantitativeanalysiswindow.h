@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
+#include <QSet>
+#include <QStringList>
 
 #include "analysis/analyzewindow.h"
 #include "labels/mtxratesource.h"
@@ -28,6 +30,8 @@ class QuantitativeAnalysisWindow : public AnalyzeWindow, public MtxRateSource
     Q_OBJECT
 public:
     static constexpr int rowCount = 5;
+    // The most labels a settings object brings in.
+    static constexpr int labelLimit = 1000;
 
     explicit QuantitativeAnalysisWindow(AnalysisHost* host);
     ~QuantitativeAnalysisWindow() override;
@@ -108,13 +112,21 @@ protected:
 
 private:
     QList<AvgRectangleLabel*> labels() const;
+    // Says so when the main window has no chart labels (the developer edition).
+    bool hasChartLabels();
     QComboBox* newCurveChooser();
     void applyTextVisibility(AvgRectangleLabel* label) const;
     // A result curve copied from the curve of that name, black.
     QCPGraph* copyOf(const QString& curveName);
-    // "Quan_" before the name once; made unique on the first calculation;
-    // the group id + 100 when the source has a group.
-    void nameResult(QCPGraph* result, QCPGraph* source);
+    // The curve the calculation fills for the source, kept in slot: the one
+    // there while it is on the chart and named after the source; else the
+    // chart's curve of the name this calculation gives ("Quan_" before the
+    // source's name, a "~" for each earlier result of that name); else a new
+    // copy of that name, made unique on the first calculation. Neither a
+    // source nor a curve already taken is refilled. The group id + 100 when
+    // the source has a group.
+    QCPGraph* takeResultCurve(QPointer<QCPGraph>& slot, QCPGraph* source, QStringList& givenNames,
+                              QSet<const QCPGraph*>& taken, const QSet<const QCPGraph*>& sources);
 
     QPointer<LabelManager> m_labelManager;
     bool m_labelsEnabled = false;

@@ -1,8 +1,7 @@
 #include "quantification/quantitativecalculation.h"
 
 #include <algorithm>
-
-#include "quantification/automaticlabelplacement.h"
+#include <limits>
 
 bool QuantitativeCalculation::lessThanByArrowCenter(const LabelEdges& a, const LabelEdges& b)
 {
@@ -16,11 +15,26 @@ QuantitativeCalculation::alignToDataPoints(const QVector<CurveView>& curves,
     int count = curves.isEmpty() ? 0 : curves.first().count();
     for (const CurveView& curve : curves)
         count = std::min(count, curve.count());
+    // The smallest and the largest key of one index, as minKeyPoint and
+    // maxKeyPoint find them.
+    const auto keyExtremes = [&curves](int index, double* smallest, double* largest) {
+        double u = std::numeric_limits<double>::infinity();
+        double a = -u;
+        for (const CurveView& curve : curves) {
+            const double key = curve.key(index);
+            if (key < u)
+                u = key;
+            if (key > a)
+                a = key;
+        }
+        *smallest = u;
+        *largest = a;
+    };
     int index = 0;
     for (LabelEdges& label : labels) {
         while (index < count) {
-            const double u = AutomaticLabelPlacement::minKeyPoint(curves, index).key;
-            const double a = AutomaticLabelPlacement::maxKeyPoint(curves, index).key;
+            double u, a;
+            keyExtremes(index, &u, &a);
             if (u < label.arrowStart && label.arrowStart < a)
                 label.arrowStart = u;
             if (u < label.rectLeft && label.rectLeft < a)
@@ -74,53 +88,94 @@ QString QuantitativeCalculation::emptyHybridMessage(const LabelEdges& label)
              QString::number(std::max(label.arrowStart, label.arrowEnd), 'g', 6));
 }
 
+QuantitativeCalculation::Conversion::Conversion(const CurveView& element,
+                                                const QVector<LabelValues>& labels)
+    : m_element(element), m_labels(labels)
+{
+    const int count = element.count();
+    int p = 0;
+    for (int l = 0; l < labels.size(); ++l) {
+        const LabelValues& label = labels[l];
+        // A hybrid label without lists has nothing to apply (Calculate refuses it first).
+        if (!label.single &&
+            std::min({label.srList.size(), label.rsfList.size(), label.averageList.size()}) == 0)
+            continue;
+        const int begin = p;
+        while (p < count && element.key(p) <= label.arrowEnd)
+            ++p;
+        if (p > begin)
+            m_spans.append(Span{begin, p, l});
+    }
+    m_converted = p;
+}
+
+// Each point's key step is its key less the one before, the first point's
+// its key (less 0, which leaves every key as it is); the rate of the label
+// times the step, added to the running key, gives the new key.
+template <bool ElementValues>
+void QuantitativeCalculation::Conversion::write(const CurveView& curve, int count,
+                                                PointsOut out) const
+{
+    double key = 0;
+    for (const Span& span : m_spans) {
+        if (span.begin >= count)
+            break;
+        const int end = std::min(span.end, count);
+        const LabelValues& label = m_labels[span.label];
+        double previous = span.begin == 0 ? 0.0 : curve.key(span.begin - 1);
+        if (label.single) {
+            const double rate = label.sr;
+            const double factor = label.rsf;
+            const double average = label.average;
+            for (int p = span.begin; p < end; ++p) {
+                const double current = curve.key(p);
+                key = rate * (current - previous) + key;
+                previous = current;
+                out.set(p, key, ElementValues ? curve.value(p) / average * factor : curve.value(p));
+            }
+            continue;
+        }
+        // Entry k of the lists, k counting the label's points from 0, modulo their length.
+        const int listSize =
+            std::min({label.srList.size(), label.rsfList.size(), label.averageList.size()});
+        int k = 0;
+        for (int p = span.begin; p < end; ++p) {
+            const double current = curve.key(p);
+            key = label.srList.at(k) * (current - previous) + key;
+            previous = current;
+            out.set(p, key,
+                    ElementValues ? curve.value(p) / label.averageList.at(k) * label.rsfList.at(k)
+                                  : curve.value(p));
+            if (++k == listSize)
+                k = 0;
+        }
+    }
+}
+
+void QuantitativeCalculation::Conversion::writeElement(PointsOut out) const
+{
+    write<true>(m_element, m_converted, out);
+}
+
+void QuantitativeCalculation::Conversion::writeGroup(const CurveView& curve, PointsOut out) const
+{
+    write<false>(curve, groupCount(curve), out);
+}
+
 QuantitativeCalculation::Result
 QuantitativeCalculation::calculate(const CurveView& element, const QVector<CurveView>& group,
                                    const QVector<LabelValues>& labels)
 {
+    const Conversion conversion(element, labels);
     Result result;
-    const int count = element.count();
-    result.element.keys.reserve(count);
-    result.element.values.reserve(count);
+    const auto sized = [](CurvePoints& points, int count) {
+        points.keys.resize(count);
+        points.values.resize(count);
+        return PointsOut::ofVectors(points.keys, points.values);
+    };
+    conversion.writeElement(sized(result.element, conversion.elementCount()));
     result.group.resize(group.size());
-    for (int g = 0; g < group.size(); ++g) {
-        const int size = std::min(count, group[g].count());
-        result.group[g].keys.reserve(size);
-        result.group[g].values.reserve(size);
-    }
-    QVector<double> groupKeys(group.size(), 0.0);
-    double key = 0;
-    int p = 0;
-    for (const LabelValues& label : labels) {
-        const int listSize =
-            std::min({label.srList.size(), label.rsfList.size(), label.averageList.size()});
-        // A hybrid label without lists has nothing to apply (Calculate refuses it first).
-        if (!label.single && listSize == 0)
-            continue;
-        int k = 0;
-        while (p < count && element.key(p) <= label.arrowEnd) {
-            if (!label.single)
-                k %= listSize;
-            const double rate = label.single ? label.sr : label.srList[k];
-            const double factor = label.single ? label.rsf : label.rsfList[k];
-            const double average = label.single ? label.average : label.averageList[k];
-            const double dx = p == 0 ? element.key(p) : element.key(p) - element.key(p - 1);
-            key = rate * dx + key;
-            result.element.keys.append(key);
-            result.element.values.append(element.value(p) / average * factor);
-            for (int g = 0; g < group.size(); ++g) {
-                const CurveView& curve = group[g];
-                if (p >= curve.count())
-                    continue;
-                const double dxg = p == 0 ? curve.key(p) : curve.key(p) - curve.key(p - 1);
-                groupKeys[g] = rate * dxg + groupKeys[g];
-                result.group[g].keys.append(groupKeys[g]);
-                result.group[g].values.append(curve.value(p));
-            }
-            ++p;
-            if (!label.single)
-                ++k;
-        }
-    }
+    for (int g = 0; g < group.size(); ++g)
+        conversion.writeGroup(group[g], sized(result.group[g], conversion.groupCount(group[g])));
     return result;
 }

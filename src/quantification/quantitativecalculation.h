@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QVector>
+#include <algorithm>
+#include <cstddef>
+#include <type_traits>
 
 #include "numerics/curveview.h"
 
@@ -72,10 +75,99 @@ public:
     // The warning for such a label, naming its arrow's keys.
     static QString emptyHybridMessage(const LabelEdges& label);
 
-    // The conversion. Points after the last label's arrow end are not
-    // converted; a group curve shorter than the element stops where it ends.
-    // Keys may repeat (a rate of 0): setting the points with one point per
-    // key, the later winning, gives the curves.
+    // Where a conversion writes one curve's points: the i-th key and value
+    // at `stride` bytes past the first ones, as in an array of points with
+    // key and value members or in two plain vectors. The storage is sized
+    // by the caller.
+    class PointsOut
+    {
+    public:
+        template <class P> static PointsOut ofPoints(P* points)
+        {
+            static_assert(std::is_standard_layout<P>::value, "points need a plain layout");
+            return PointsOut(&points->key, &points->value, sizeof(P));
+        }
+        static PointsOut ofVectors(QVector<double>& keys, QVector<double>& values)
+        {
+            return PointsOut(keys.data(), values.data(), sizeof(double));
+        }
+
+        void set(int i, double key, double value) const
+        {
+            *reinterpret_cast<double*>(m_keys + std::ptrdiff_t(i) * m_stride) = key;
+            *reinterpret_cast<double*>(m_values + std::ptrdiff_t(i) * m_stride) = value;
+        }
+
+    private:
+        PointsOut(double* keys, double* values, std::ptrdiff_t stride)
+            : m_keys(reinterpret_cast<unsigned char*>(keys)),
+              m_values(reinterpret_cast<unsigned char*>(values)), m_stride(stride)
+        {
+        }
+        unsigned char* m_keys;
+        unsigned char* m_values;
+        std::ptrdiff_t m_stride;
+    };
+
+    // The conversion of one Calculate: which of the element's points each
+    // label converts is found once, then every curve is written in one
+    // pass per label straight into storage of its final size. Points after
+    // the last label's arrow end are not converted; a group curve shorter
+    // than the element stops where it ends. Keys may repeat (a rate of 0):
+    // setting the points with one point per key, the later winning, gives
+    // the curves. The views must outlive the conversion.
+    class Conversion
+    {
+    public:
+        Conversion(const CurveView& element, const QVector<LabelValues>& labels);
+
+        // The number of points the element's result curve gets.
+        int elementCount() const { return m_converted; }
+        // The number of points a group curve's result gets.
+        int groupCount(const CurveView& curve) const
+        {
+            return std::min(m_converted, curve.count());
+        }
+        // Writes elementCount() points.
+        void writeElement(PointsOut out) const;
+        // Writes groupCount(curve) points of the group curve.
+        void writeGroup(const CurveView& curve, PointsOut out) const;
+
+        // The results as points of a type with key and value members, such
+        // as the chart's own, made at their size and written once.
+        template <class P> QVector<P> elementPoints() const
+        {
+            QVector<P> points(elementCount(), P());
+            if (!points.isEmpty())
+                writeElement(PointsOut::ofPoints(points.data()));
+            return points;
+        }
+        template <class P> QVector<P> groupPoints(const CurveView& curve) const
+        {
+            QVector<P> points(groupCount(curve), P());
+            if (!points.isEmpty())
+                writeGroup(curve, PointsOut::ofPoints(points.data()));
+            return points;
+        }
+
+    private:
+        // The element's indices [begin, end) that a label converts.
+        struct Span
+        {
+            int begin;
+            int end;
+            int label;
+        };
+        template <bool ElementValues>
+        void write(const CurveView& curve, int count, PointsOut out) const;
+
+        CurveView m_element;
+        QVector<LabelValues> m_labels;
+        QVector<Span> m_spans;
+        int m_converted = 0;
+    };
+
+    // The conversion into plain vectors.
     static Result calculate(const CurveView& element, const QVector<CurveView>& group,
                             const QVector<LabelValues>& labels);
 };

@@ -32,7 +32,7 @@ QString text(double value);
 double rsf(double concentration, double referenceMean, double elementMean);
 
 // The mean value of the points with left <= key <= right (no number when
-// the range holds none).
+// the range holds none), their sum taken pairwise as numpy takes it.
 double meanBetween(const CurveView& curve, double left, double right);
 
 // Where a row's empty boundaries start: the reference curve's first and

@@ -99,7 +99,8 @@ QJsonObject RSFQuantificationCalibrationAnalysisWindow::toJsonObject() const
 void RSFQuantificationCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
 {
     AnalyzeWindow::loadJsonObject(analysisWindowObject);
-    for (const QJsonValue& row : SettingsWindowSupport::savedRows(analysisWindowObject))
+    const SettingsWindowSupport::RestoredRows restored(this, analysisWindowObject, rowLimit);
+    for (const QJsonValue& row : restored.rows())
         addInputButtonClicked()->load(row.toObject());
 }
 

@@ -29,6 +29,8 @@ public:
     // "AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json", written
     // into the working space when the window closes.
     static const QString autoSavedFileName;
+    // The most rows a settings object brings in.
+    static constexpr int rowLimit = 1000;
 
     explicit RSFQuantificationCalibrationAnalysisWindow(AnalysisHost* host);
 

@@ -310,11 +310,13 @@ void RSFQuantificationCalibrationInputWidget::calculateButtonClicked()
     const QString refName = refComboBox->currentText();
     QCPGraph* element = m_host->findGraph(elementName);
     QCPGraph* reference = m_host->findGraph(refName);
-    // The calculation still runs: a missing curve's mean counts as 0.
-    if (!element || !reference)
+    // Without both curves there is no RSF to derive: the one shown stays.
+    if (!element || !reference) {
         m_host->showMsg(QStringLiteral("Cannot find graph: ") + elementName +
                             QStringLiteral(" or ") + refName,
                         QStringLiteral("Warning"));
+        return;
+    }
     const double elementMean = meanOf(element, elementLeftLineEdit, elementRightLineEdit);
     const double refMean = meanOf(reference, refLeftLineEdit, refRightLineEdit);
     const double concentration = RsfCalibration::number(concentrationLineEdit->text());

@@ -195,8 +195,13 @@ QJsonObject SInputListWidget::toJsonObject() const
 
 void SInputListWidget::loadJsonObject(QJsonObject object)
 {
+    const HiddenWhileFilling hidden(this);
+    // A loaded row takes its numbers before its tag: under the lock they
+    // would reach the rows of the tag it has until then.
+    m_loading = true;
     for (const QJsonValue& row : object.value(QStringLiteral("inputWidgetList")).toArray())
         addInputButtonClicked()->loadJsonObject(row.toObject());
+    m_loading = false;
     linkedAllCheckBox->setChecked(object.value(QStringLiteral("linkedAllCheckBox")).toBool());
     for (SInputWidget* row : inputWidgets())
         if (row->linkedCheckBox->isChecked())
@@ -209,7 +214,7 @@ void SInputListWidget::loadJsonObject(QJsonObject object)
 
 void SInputListWidget::emitTagTextChanged(QString tagText, QString changedText, QString widget)
 {
-    if (lockedCheckBox->isChecked())
+    if (lockedCheckBox->isChecked() && !m_loading)
         emit tagTextChanged(tagText, changedText, widget);
 }
 

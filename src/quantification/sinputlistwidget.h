@@ -67,7 +67,8 @@ public:
     QString getSegmentTagString() const;
     QJsonObject toJsonObject() const;
     // Appends the saved rows after the present ones, then links, lock and
-    // element choices as saved.
+    // element choices as saved. The rows keep their saved numbers: a locked
+    // list copies nothing while it loads.
     void loadJsonObject(QJsonObject object);
 
 signals:
@@ -77,6 +78,7 @@ signals:
     void inputTextEditingFinished();
 
 public slots:
+    // Only while the list is locked, and not while it loads.
     void emitTagTextChanged(QString tagText, QString changedText, QString widget);
     void emitLinkedAllCheckBoxClicked(bool checked);
     void lockedCheckBoxClicked(bool checked);
@@ -90,4 +92,6 @@ protected:
 
 private:
     SInputWidget* firstRowTagged(const QString& tag) const;
+
+    bool m_loading = false;
 };

@@ -43,6 +43,8 @@ private slots:
     void recalculationRefillsTheSameCurves();
     void curveWithoutGroupGoesToGroup100();
     void missingElementChangesNothing();
+    void factorThatIsNoFiniteNumberIsRefused_data();
+    void factorThatIsNoFiniteNumberIsRefused();
     void settingsObjectAndRestore();
     void closeWritesTheAutoSavedSettings();
     void transferWithoutYWindowWarns();
@@ -184,6 +186,34 @@ void TestAdjustXAxisWindow::missingElementChangesNothing()
     QCOMPARE(curveNames(wb()), names);
     QVERIFY(debug.lines().contains(QStringLiteral("return because of (element == nullptr)")));
     QCOMPARE(prompter()->messageCount(), 0);
+}
+
+void TestAdjustXAxisWindow::factorThatIsNoFiniteNumberIsRefused_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::newRow("too large for a number") << "1e400";
+    QTest::newRow("no number") << "nan";
+    QTest::newRow("infinite") << "-inf";
+}
+
+void TestAdjustXAxisWindow::factorThatIsNoFiniteNumberIsRefused()
+{
+    QFETCH(QString, factor);
+    AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
+    window->calculateButtonClicked();
+    QCPGraph* result = wb()->findGraph(QStringLiteral("adjustXAxis_E-1"));
+    const QStringList names = curveNames(wb());
+    addInputRow(window->inputListWidget, "30", "40", factor, QString(), "Cap");
+    window->calculateButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 1);
+    QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+    QCOMPARE(prompter()->lastMessage().text,
+             QStringLiteral("The factor of row 2, \"%1\", is no finite number.\n"
+                            "Nothing was adjusted.")
+                 .arg(factor));
+    // The curves of the calculation before stay as they were.
+    QCOMPARE(curveNames(wb()), names);
+    QCOMPARE(keysOf(result), (QVector<double>{0, 10, 30, 50, 60}));
 }
 
 void TestAdjustXAxisWindow::settingsObjectAndRestore()

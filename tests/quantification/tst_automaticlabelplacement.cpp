@@ -3,7 +3,11 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 
+#include "numerics/curvesampling.h"
 #include "quantification/automaticlabelplacement.h"
 
 using Placement = AutomaticLabelPlacement;
@@ -31,6 +35,164 @@ QVector<double> indexKeys(int count)
         keys << i;
     return keys;
 }
+// Create as it was made before it went in whole-curve passes: the verdict
+// index by index, then each run's levels from lists of its steps.
+QVector<int> walkedAreaTypes(const QVector<CurveView>& mtxCurves, double threshold)
+{
+    QVector<int> types;
+    if (mtxCurves.isEmpty())
+        return types;
+    int count = mtxCurves.first().count();
+    const int curveCount = mtxCurves.size();
+    QVector<double> maxima(curveCount, -std::numeric_limits<double>::infinity());
+    for (int k = 0; k < curveCount; ++k) {
+        const CurveView& curve = mtxCurves[k];
+        count = std::min(count, curve.count());
+        for (int j = 0; j < curve.count(); ++j)
+            if (curve.value(j) > maxima[k])
+                maxima[k] = curve.value(j);
+    }
+    types.resize(count);
+    QVector<double> scaled(curveCount);
+    for (int j = 0; j < count; ++j) {
+        double sum = 0;
+        for (int k = 0; k < curveCount; ++k) {
+            scaled[k] = mtxCurves[k].value(j) / maxima[k];
+            sum += scaled[k];
+        }
+        int dominant = -1;
+        for (int k = 0; k < curveCount && dominant < 0; ++k)
+            if (scaled[k] / sum > threshold)
+                dominant = k;
+        types[j] = dominant;
+    }
+    return types;
+}
+
+QVector<Placement::Run> walkedRuns(const QVector<int>& areaTypes)
+{
+    QVector<Placement::Run> result;
+    const int count = areaTypes.size();
+    if (count < 2)
+        return result;
+    int begin = 0;
+    for (int e = 0; e + 2 < count; ++e)
+        if (areaTypes[e + 1] != areaTypes[e]) {
+            result.append(Placement::Run{begin, e, areaTypes[begin]});
+            begin = e + 1;
+        }
+    result.append(Placement::Run{begin, count - 1, areaTypes[begin]});
+    return result;
+}
+
+QVector<Box> walkedLevels(NumericPoint leftPoint, NumericPoint rightPoint, const CurveView& curve)
+{
+    QVector<Box> result{Box{leftPoint, rightPoint}};
+    const int count = curve.count();
+    if (count == 0)
+        return result;
+    int first = count - 1;
+    int last = 0;
+    QVector<int> steps;
+    for (int i = std::max(1, CurveSampling::firstIndexAtOrRight(curve, leftPoint.key));
+         i < count && curve.key(i) <= rightPoint.key; ++i) {
+        const double key = curve.key(i);
+        if (key < leftPoint.key)
+            continue;
+        if (key < curve.key(first))
+            first = i;
+        if (key > curve.key(last))
+            last = i;
+        const double slope = CurveSampling::slope(key, curve.value(i), curve.key(i - 1),
+                                                  curve.value(i - 1), curve.yLog);
+        if (std::abs(slope) > 0.003)
+            steps.append(i);
+    }
+    if (steps.isEmpty())
+        return result;
+    QVector<int> listed;
+    listed.append(first);
+    listed += steps;
+    listed.append(last);
+    QVector<int> boundaries;
+    for (int j = 0; j < listed.size(); ++j) {
+        if (j + 1 < listed.size() && curve.key(listed[j]) == curve.key(listed[j + 1])) {
+            boundaries.append(listed[j + 1]);
+            ++j;
+        } else {
+            boundaries.append(listed[j]);
+        }
+    }
+    for (int j = 1; j < boundaries.size(); ++j) {
+        const int start = boundaries[j - 1];
+        const int end = j == boundaries.size() - 1 ? boundaries[j] : boundaries[j] - 1;
+        if (end < 0 || !(curve.key(start) < curve.key(end)))
+            continue;
+        const double upper = std::max(curve.value(start), curve.value(end));
+        const double lower = std::min(curve.value(start), curve.value(end));
+        result.append(
+            Box{NumericPoint{curve.key(start), upper}, NumericPoint{curve.key(end), lower}});
+    }
+    if (result.size() > 1)
+        result.removeFirst();
+    return result;
+}
+
+QVector<Placement::PlannedLabel> walkedPlan(const QVector<CurveView>& mtxCurves,
+                                            const CurveView& element, double threshold)
+{
+    QVector<Placement::PlannedLabel> planned;
+    QVector<CurveView> all = mtxCurves;
+    all.append(element);
+    for (const Placement::Run& run : walkedRuns(walkedAreaTypes(mtxCurves, threshold))) {
+        NumericPoint left = Placement::minKeyPoint(all, run.begin);
+        NumericPoint right = Placement::maxKeyPoint(all, run.end);
+        if (left.value < right.value)
+            std::swap(left.value, right.value);
+        if (run.mtxIndex < 0) {
+            planned.append(Placement::PlannedLabel{left, right, -1});
+            continue;
+        }
+        for (const Box& box : walkedLevels(left, right, mtxCurves[run.mtxIndex]))
+            planned.append(
+                Placement::PlannedLabel{box.topLeftPoint, box.bottomRightPoint, run.mtxIndex});
+    }
+    return planned;
+}
+
+// Every number of a plan, the curve indices as numbers, for a comparison to the bit.
+QVector<double> planNumbers(const QVector<Placement::PlannedLabel>& plan)
+{
+    QVector<double> numbers;
+    for (const Placement::PlannedLabel& label : plan)
+        numbers << corners(label.topLeftPoint, label.bottomRightPoint) << label.mtxIndex;
+    return numbers;
+}
+
+bool sameNumbers(const QVector<double>& a, const QVector<double>& b)
+{
+    return a.size() == b.size() &&
+           std::memcmp(a.constData(), b.constData(), sizeof(double) * std::size_t(a.size())) == 0;
+}
+
+// Mtx curves of a layer whose first curve's share hovers around 0.8 in noise
+// of the given size, the others rising in the substrate (the last fifth).
+QVector<QVector<double>> hoveringShares(int curves, int points, double level, double noise,
+                                        unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::normal_distribution<double> spread(0.0, noise);
+    QVector<QVector<double>> values(curves, QVector<double>(points));
+    const double other = 1.0 / (4.0 * (curves - 1));
+    for (int i = 0; i < points; ++i) {
+        const bool substrate = i >= points - points / 5;
+        for (int c = 0; c < curves; ++c) {
+            const double share = c == 0 ? (substrate ? 0.05 : 1.0) : (substrate ? 1.0 : other);
+            values[c][i] = level * share * (1.0 + spread(random));
+        }
+    }
+    return values;
+}
 } // namespace
 
 class TestAutomaticLabelPlacement : public QObject
@@ -51,6 +213,8 @@ private slots:
     void planOneCurveWithoutSteps();
     void planTwoMatrices();
     void planTooFewPoints();
+    void planMatchesTheIndexByIndexWalk_data();
+    void planMatchesTheIndexByIndexWalk();
 };
 
 void TestAutomaticLabelPlacement::thresholdOf_data()
@@ -236,6 +400,58 @@ void TestAutomaticLabelPlacement::planTooFewPoints()
     QVERIFY(Placement::planLabels({CurveView::ofVectors(keys, values)},
                                   CurveView::ofVectors(keys, values), 0.8)
                 .isEmpty());
+}
+
+void TestAutomaticLabelPlacement::planMatchesTheIndexByIndexWalk_data()
+{
+    QTest::addColumn<QVector<double>>("keys");
+    QTest::addColumn<QVector<QVector<double>>>("mtx");
+    QTest::addColumn<double>("elementShift");
+    QTest::addColumn<bool>("yLog");
+
+    const int points = 3000;
+    QVector<double> keys;
+    for (int i = 0; i < points; ++i)
+        keys << i * 0.1;
+    // Every seventh key repeats the one before: neighbours on one key.
+    QVector<double> repeated = keys;
+    for (int i = 7; i < points; i += 7)
+        repeated[i] = repeated[i - 1];
+    // Noise of 0.05 % over 0.1 key steps: slopes on both sides of 0.003.
+    QTest::newRow("slopes around the step threshold")
+        << keys << hoveringShares(3, points, 1.0, 0.0005, 11) << 0.0 << false;
+    QTest::newRow("on a logarithmic axis")
+        << keys << hoveringShares(3, points, 5e22, 0.001, 12) << 0.0 << true;
+    QTest::newRow("the element measured a little later")
+        << keys << hoveringShares(4, points, 1.0, 0.0005, 13) << 0.03 << false;
+    QTest::newRow("repeated keys")
+        << repeated << hoveringShares(3, points, 1.0, 0.0005, 14) << 0.0 << false;
+    QVector<QVector<double>> withNaN = hoveringShares(3, points, 1.0, 0.0005, 15);
+    withNaN[1][points / 2] = std::numeric_limits<double>::quiet_NaN();
+    withNaN[0][points / 3] = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("values that are no number") << keys << withNaN << 0.0 << false;
+}
+
+void TestAutomaticLabelPlacement::planMatchesTheIndexByIndexWalk()
+{
+    QFETCH(QVector<double>, keys);
+    QFETCH(QVector<QVector<double>>, mtx);
+    QFETCH(double, elementShift);
+    QFETCH(bool, yLog);
+    QVector<CurveView> curves;
+    for (const QVector<double>& values : mtx)
+        curves.append(CurveView::ofVectors(keys, values, false, yLog));
+    QVector<double> elementKeys = keys;
+    for (double& key : elementKeys)
+        key += elementShift;
+    const QVector<double> elementValues(keys.size(), 1e3);
+    const CurveView element = CurveView::ofVectors(elementKeys, elementValues);
+
+    QCOMPARE(Placement::areaTypes(curves, 0.8), walkedAreaTypes(curves, 0.8));
+    const QVector<Placement::PlannedLabel> plan = Placement::planLabels(curves, element, 0.8);
+    // Enough labels of both kinds to tell.
+    QVERIFY(plan.size() > 20);
+    QVERIFY(sameNumbers(planNumbers(plan), planNumbers(walkedPlan(curves, element, 0.8))));
 }
 
 QTEST_APPLESS_MAIN(TestAutomaticLabelPlacement)

@@ -24,6 +24,7 @@
 #include "quantification/sinputwidget.h"
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
+#include "support/inputrows.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -54,6 +55,7 @@ private slots:
     void linkedRowsFollowEachOther();
     void jsonRoundTrip();
     void loadingAppendsRows();
+    void loadingIntoALockedListKeepsTheSavedNumbers();
     void segmentTagText_data();
     void segmentTagText();
 
@@ -479,6 +481,25 @@ void TestInputWidgets::loadingAppendsRows()
     QCOMPARE(tags, (QStringList{"Old", "New"}));
     // Missing keys give empty texts.
     QCOMPARE(list->inputWidgets().at(1)->lineEdit1->text(), QString());
+}
+
+void TestInputWidgets::loadingIntoALockedListKeepsTheSavedNumbers()
+{
+    SInputListWidget* list = newList(newWindow());
+    addRow(list, QStringLiteral("Layer"), QStringLiteral("1"));
+    list->lockedCheckBox->click();
+    // Each row's numbers arrive before its tag.
+    const QJsonObject saved{
+        {"inputWidgetList",
+         QJsonArray{QJsonObject{{"lineEdit1", "5"}, {"lineEdit2", "0.5"}, {"Tag", "Layer"}},
+                    QJsonObject{{"lineEdit1", "9"}, {"lineEdit2", "0.25"}, {"Tag", "Cap"}}}},
+        {"lockedCheckBox", true}};
+    list->loadJsonObject(saved);
+    QCOMPARE(inputRowTexts(list), (QStringList{"||1||Layer", "||5|0.5|Layer", "||9|0.25|Cap"}));
+    QVERIFY(list->lockedCheckBox->isChecked());
+    // Locked as before: an edit reaches the rows of its tag.
+    list->inputWidgets().at(1)->lineEdit1->setText(QStringLiteral("7"));
+    QCOMPARE(inputRowTexts(list), (QStringList{"||7||Layer", "||7|0.5|Layer", "||9|0.25|Cap"}));
 }
 
 void TestInputWidgets::segmentTagText_data()

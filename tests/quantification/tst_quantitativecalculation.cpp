@@ -3,6 +3,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 
 #include "quantification/quantitativecalculation.h"
 
@@ -11,6 +14,7 @@ using Edges = QuantitativeCalculation::LabelEdges;
 using Values = QuantitativeCalculation::LabelValues;
 
 Q_DECLARE_METATYPE(QVector<Edges>)
+Q_DECLARE_METATYPE(QVector<Values>)
 
 namespace {
 Edges edges(double arrowStart, double arrowEnd, double rectLeft, double rectRight)
@@ -53,6 +57,116 @@ void compareValues(const QVector<double>& got, const QVector<double>& expected)
     for (int i = 0; i < got.size(); ++i)
         QCOMPARE(got.at(i), expected.at(i));
 }
+Values hybridOf(double arrowEnd, const QList<double>& sr, const QList<double>& rsf,
+                const QList<double>& average)
+{
+    Values v;
+    v.arrowEnd = arrowEnd;
+    v.single = false;
+    v.srList = sr;
+    v.rsfList = rsf;
+    v.averageList = average;
+    return v;
+}
+
+// The conversion as it was made before it went in bulk: one walk over the
+// element's points, each label's in turn, appending each converted point
+// of the element and of every group curve.
+Calc::Result pointByPoint(const CurveView& element, const QVector<CurveView>& group,
+                          const QVector<Values>& labels)
+{
+    Calc::Result result;
+    const int count = element.count();
+    result.group.resize(group.size());
+    QVector<double> groupKeys(group.size(), 0.0);
+    double key = 0;
+    int p = 0;
+    for (const Values& label : labels) {
+        const int listSize =
+            std::min({label.srList.size(), label.rsfList.size(), label.averageList.size()});
+        if (!label.single && listSize == 0)
+            continue;
+        int k = 0;
+        while (p < count && element.key(p) <= label.arrowEnd) {
+            if (!label.single)
+                k %= listSize;
+            const double rate = label.single ? label.sr : label.srList[k];
+            const double factor = label.single ? label.rsf : label.rsfList[k];
+            const double average = label.single ? label.average : label.averageList[k];
+            const double dx = p == 0 ? element.key(p) : element.key(p) - element.key(p - 1);
+            key = rate * dx + key;
+            result.element.keys.append(key);
+            result.element.values.append(element.value(p) / average * factor);
+            for (int g = 0; g < group.size(); ++g) {
+                const CurveView& curve = group[g];
+                if (p >= curve.count())
+                    continue;
+                const double dxg = p == 0 ? curve.key(p) : curve.key(p) - curve.key(p - 1);
+                groupKeys[g] = rate * dxg + groupKeys[g];
+                result.group[g].keys.append(groupKeys[g]);
+                result.group[g].values.append(curve.value(p));
+            }
+            ++p;
+            if (!label.single)
+                ++k;
+        }
+    }
+    return result;
+}
+
+// A point as the chart keeps one.
+struct Point
+{
+    double key;
+    double value;
+};
+
+QVector<double> keysOf(const QVector<Point>& points)
+{
+    QVector<double> keys;
+    for (const Point& point : points)
+        keys.append(point.key);
+    return keys;
+}
+
+QVector<double> valuesOf(const QVector<Point>& points)
+{
+    QVector<double> values;
+    for (const Point& point : points)
+        values.append(point.value);
+    return values;
+}
+
+// Equal to the bit, a number that is no number included.
+bool sameBits(const QVector<double>& a, const QVector<double>& b)
+{
+    return a.size() == b.size() &&
+           std::memcmp(a.constData(), b.constData(), sizeof(double) * std::size_t(a.size())) == 0;
+}
+
+QVector<double> risingKeys(int count, double first, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> step(0.01, 0.9);
+    QVector<double> keys;
+    double key = first;
+    for (int i = 0; i < count; ++i) {
+        keys.append(key);
+        key += step(random);
+    }
+    return keys;
+}
+
+QVector<double> noisyValues(int count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::lognormal_distribution<double> value(40.0, 2.0);
+    QVector<double> values;
+    for (int i = 0; i < count; ++i)
+        values.append(value(random));
+    return values;
+}
+
 } // namespace
 
 class TestQuantitativeCalculation : public QObject
@@ -69,6 +183,8 @@ private slots:
     void gapPointsBelongToTheLaterLabel();
     void hybridListsRepeat();
     void shorterGroupCurveStops();
+    void conversionMatchesThePointByPointWalk_data();
+    void conversionMatchesThePointByPointWalk();
 };
 
 void TestQuantitativeCalculation::orderByArrowCenter()
@@ -188,6 +304,81 @@ void TestQuantitativeCalculation::shorterGroupCurveStops()
     QCOMPARE(result.element.keys.size(), 4);
     QCOMPARE(result.group.first().keys, (QVector<double>{3, 6}));
     QCOMPARE(result.group.first().values, shortValues);
+}
+
+void TestQuantitativeCalculation::conversionMatchesThePointByPointWalk_data()
+{
+    QTest::addColumn<QVector<double>>("elementKeys");
+    QTest::addColumn<QVector<double>>("elementValues");
+    QTest::addColumn<QVector<QVector<double>>>("groupKeys");
+    QTest::addColumn<QVector<QVector<double>>>("groupValues");
+    QTest::addColumn<QVector<Values>>("labels");
+
+    const QVector<double> keys = risingKeys(400, 0.3, 1), values = noisyValues(400, 2);
+    const QVector<QVector<double>> group{risingKeys(400, 0.1, 3), risingKeys(150, 0, 4),
+                                         risingKeys(420, 2, 5)};
+    const QVector<QVector<double>> groupValues{noisyValues(400, 6), noisyValues(150, 7),
+                                               noisyValues(420, 8)};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("single labels with gaps, group curves shorter and longer")
+        << keys << values << group << groupValues
+        << QVector<Values>{single(keys[90] + 0.001, 2.5, 1.3e20, 4.1e22),
+                           single(keys[200], 0.7, 3e19, 7.7e21),
+                           single(keys[380] - 0.001, 1.9, 2e20, 1.1e22)};
+    QTest::newRow("hybrid lists that wrap, an empty hybrid passed over")
+        << keys << values << group << groupValues
+        << QVector<Values>{
+               hybridOf(keys[50], {1.1, 2.3, 0.4}, {1e20, 3e19, 7e18}, {4e22, 9e21, 2e22, 5e21}),
+               hybridOf(keys[120], {}, {}, {}), single(keys[160], 3.3, 1e20, 5e22),
+               hybridOf(keys[399], {0.9, 1.7}, {2e20, 4e20}, {3e22, 6e22})};
+    QTest::newRow("a label without a number for its end converts nothing")
+        << keys << values << group << groupValues
+        << QVector<Values>{single(nan, 2, 1e20, 5e22), single(keys[300], 1.5, 1e20, 4e22)};
+    QTest::newRow("labels that end before the first point")
+        << keys << values << group << groupValues << QVector<Values>{single(0.1, 2, 1e20, 5e22)};
+    QTest::newRow("a rate of 0 repeats keys; an average of 0 gives infinity")
+        << keys << values << group << groupValues
+        << QVector<Values>{single(keys[100], 0, 1e20, 5e22), single(keys[250], 2, 1e20, 0)};
+    QTest::newRow("first keys of -0 and below 0")
+        << (QVector<double>{-0.0, 1, 2, 3}) << (QVector<double>{4, 5, 6, 7})
+        << QVector<QVector<double>>{{-3, -2, -1, 0}} << QVector<QVector<double>>{{1, 2, 3, 4}}
+        << QVector<Values>{single(1.5, 3, 1, 2), hybridOf(9, {2, 5}, {1, 1}, {1, 3})};
+    QTest::newRow("an empty element") << QVector<double>{} << QVector<double>{} << group
+                                      << groupValues << QVector<Values>{single(5, 2, 1e20, 5e22)};
+}
+
+void TestQuantitativeCalculation::conversionMatchesThePointByPointWalk()
+{
+    QFETCH(QVector<double>, elementKeys);
+    QFETCH(QVector<double>, elementValues);
+    QFETCH(QVector<QVector<double>>, groupKeys);
+    QFETCH(QVector<QVector<double>>, groupValues);
+    QFETCH(QVector<Values>, labels);
+    const CurveView element = CurveView::ofVectors(elementKeys, elementValues);
+    QVector<CurveView> group;
+    for (int g = 0; g < groupKeys.size(); ++g)
+        group.append(CurveView::ofVectors(groupKeys[g], groupValues[g]));
+
+    const Calc::Result expected = pointByPoint(element, group, labels);
+    // Into plain vectors ...
+    const Calc::Result vectors = Calc::calculate(element, group, labels);
+    QVERIFY(sameBits(vectors.element.keys, expected.element.keys));
+    QVERIFY(sameBits(vectors.element.values, expected.element.values));
+    QCOMPARE(vectors.group.size(), group.size());
+    for (int g = 0; g < group.size(); ++g) {
+        QVERIFY(sameBits(vectors.group[g].keys, expected.group[g].keys));
+        QVERIFY(sameBits(vectors.group[g].values, expected.group[g].values));
+    }
+    // ... and into points as the chart keeps them.
+    const Calc::Conversion conversion(element, labels);
+    const QVector<Point> points = conversion.elementPoints<Point>();
+    QVERIFY(sameBits(keysOf(points), expected.element.keys));
+    QVERIFY(sameBits(valuesOf(points), expected.element.values));
+    for (int g = 0; g < group.size(); ++g) {
+        const QVector<Point> groupPoints = conversion.groupPoints<Point>(group[g]);
+        QVERIFY(sameBits(keysOf(groupPoints), expected.group[g].keys));
+        QVERIFY(sameBits(valuesOf(groupPoints), expected.group[g].values));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestQuantitativeCalculation)

@@ -36,6 +36,8 @@ private slots:
     void calculateConvertsTheElementAndTheGroup();
     void recalculationRefillsTheSameCurves();
     void vanishedResultCurveIsMadeAgain();
+    void curvesOpenedAgainServeTheirLabels();
+    void restoredWindowRefillsItsCurves();
     void hybridLabelWithoutValuesIsRefused();
     void createOnOneMtxWithoutStepsMakesOneLabel();
     void createTwiceOverlaps();
@@ -48,6 +50,7 @@ private slots:
     void saveRefusals();
     void restoreWithoutElementCloses();
     void engineerStepWindowSavesNothing();
+    void editionWithoutChartLabelsSaysSo();
 
 private:
     QuantitativeAnalysisWindow* openWindow()
@@ -246,6 +249,57 @@ void TestQuantitativeWindow::vanishedResultCurveIsMadeAgain()
     QCOMPARE(keysOf(quanSi), (QVector<double>{2, 4, 6, 8}));
 }
 
+void TestQuantitativeWindow::curvesOpenedAgainServeTheirLabels()
+{
+    QuantitativeAnalysisWindow* window = elementAndMatrix();
+    AvgRectangleLabel* label = labelOver(window, 0, 5, "Si-1");
+    // Remove ALL, then the same file opened again.
+    m_wb->window->on_actionRemove_ALL_triggered();
+    QVERIFY(curveNames(m_wb->window).isEmpty());
+    QCOMPARE(label->getCheckedCount(), 0);
+    addCurve(m_wb->window, QStringLiteral("E-1"), {1, 2, 3, 4}, {10, 20, 30, 40});
+    addCurve(m_wb->window, QStringLiteral("Si-1"), {1, 2, 3, 4}, {5e22, 5e22, 5e22, 5e22});
+    QCOMPARE(label->getCheckedCount(), 1);
+    QCOMPARE(label->getMtxGraphList().first(), m_wb->window->findGraph(QStringLiteral("Si-1")));
+    window->calculateButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 0);
+    QCOMPARE(keysOf(m_wb->window->findGraph(QStringLiteral("Quan_E-1"))),
+             (QVector<double>{2, 4, 6, 8}));
+    QCOMPARE(keysOf(m_wb->window->findGraph(QStringLiteral("Quan_Si-1"))),
+             (QVector<double>{2, 4, 6, 8}));
+}
+
+void TestQuantitativeWindow::restoredWindowRefillsItsCurves()
+{
+    // The element in the group of its Mtx curve: its own copy among the
+    // group's takes a "~".
+    QuantitativeAnalysisWindow* window = elementAndMatrix();
+    m_wb->window->setGroupId(m_wb->window->findGraph(QStringLiteral("E-1")), 3);
+    m_wb->window->setGroupId(m_wb->window->findGraph(QStringLiteral("Si-1")), 3);
+    labelOver(window, 0, 5, "Si-1");
+    window->calculateButtonClicked();
+    const QStringList names{"E-1", "Si-1", "Quan_E-1", "Quan_E-1~", "Quan_Si-1"};
+    QCOMPARE(curveNames(m_wb->window), names);
+    const QList<QCPGraph*> results{m_wb->window->findGraph(QStringLiteral("Quan_E-1")),
+                                   m_wb->window->findGraph(QStringLiteral("Quan_E-1~")),
+                                   m_wb->window->findGraph(QStringLiteral("Quan_Si-1"))};
+    QJsonObject settings = window->getAnalysisWindowJsonObject();
+    closeAndDelete(window);
+
+    settings.insert("srList", QJsonArray{"3", "", "", "", ""});
+    m_wb->window->createQuantitativeAnalysisWindow_byJsonObject(settings);
+    QuantitativeAnalysisWindow* restored =
+        m_wb->window->windows()->quantitativeAnalysisWindowList.last();
+    restored->calculateButtonClicked();
+    QCOMPARE(prompter()->messageCount(), 0);
+    // The same curves, refilled with the rate of the restored window.
+    QCOMPARE(curveNames(m_wb->window), names);
+    for (QCPGraph* result : results)
+        QCOMPARE(keysOf(result), (QVector<double>{3, 6, 9, 12}));
+    QCOMPARE(valuesOf(results[2]), (QVector<double>{5e22, 5e22, 5e22, 5e22}));
+    QCOMPARE(m_wb->window->getGroupId(results[0]), 103);
+}
+
 void TestQuantitativeWindow::hybridLabelWithoutValuesIsRefused()
 {
     QuantitativeAnalysisWindow* window = elementAndMatrix();
@@ -412,7 +466,8 @@ void TestQuantitativeWindow::saveAndRestore()
 
     m_wb->window->openPaths({path});
     QCOMPARE(m_wb->window->windows()->quantitativeAnalysisWindowList.size(), 1);
-    QuantitativeAnalysisWindow* restored = m_wb->window->windows()->quantitativeAnalysisWindowList.first();
+    QuantitativeAnalysisWindow* restored =
+        m_wb->window->windows()->quantitativeAnalysisWindowList.first();
     QCOMPARE(restored->windowTitle(), QStringLiteral("boron run - Quantitative Analysis Window"));
     QCOMPARE(restored->quantitativeElementComboBox->currentText(), QStringLiteral("E-1"));
     QCOMPARE(restored->rsfLineEditList[0]->text(), QStringLiteral("1e20"));
@@ -477,6 +532,47 @@ void TestQuantitativeWindow::engineerStepWindowSavesNothing()
     engineer.prompter->answerFile(path);
     window->saveButtonClicked();
     verifyStepWindowSavedNothing(*engineer.prompter, path);
+}
+
+void TestQuantitativeWindow::editionWithoutChartLabelsSaysSo()
+{
+    TestWorkbench developer(cDeveloper);
+    QVERIFY(!developer->getLabelManager());
+    addCurve(developer.window, QStringLiteral("E-1"), {1, 2, 3, 4}, {10, 20, 30, 40});
+    addCurve(developer.window, QStringLiteral("Si-1"), {1, 2, 3, 4}, {5e22, 5e22, 5e22, 5e22});
+    developer->on_actionQuantitative_Analysis_triggered();
+    QuantitativeAnalysisWindow* window =
+        fill(developer->windows()->quantitativeAnalysisWindowList.last(), "E-1", {"Si-1"});
+    const QString noLabels = QStringLiteral(
+        "This edition of the program has no chart labels, so the Quantitative Analysis Window "
+        "cannot place any: Create, Append and Calculate have nothing to work with.");
+    const auto saidOnce = [&](const char* what) {
+        QVERIFY2(developer.prompter->messageCount() == 1, what);
+        QCOMPARE(developer.prompter->lastMessage().text, noLabels);
+        QCOMPARE(developer.prompter->lastMessage().title, QStringLiteral("Warning"));
+        developer.prompter->calls.clear();
+    };
+    window->createLabelButtonClicked();
+    saidOnce("Create");
+    QVERIFY(!window->appendLabelButtonClicked());
+    saidOnce("Append");
+    window->calculateButtonClicked();
+    saidOnce("Calculate");
+
+    // A window restored with three labels says it once and stays open with its inputs.
+    QJsonObject settings = window->getAnalysisWindowJsonObject();
+    settings.insert("avgRectangleLabelList",
+                    QJsonArray{QJsonObject(), QJsonObject(), QJsonObject()});
+    settings.insert("rsfList", QJsonArray{"1e20", "", "", "", ""});
+    developer->createQuantitativeAnalysisWindow_byJsonObject(settings);
+    saidOnce("restore");
+    QuantitativeAnalysisWindow* restored =
+        developer->windows()->quantitativeAnalysisWindowList.last();
+    QVERIFY(restored != window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(restored->isVisible());
+    QCOMPARE(restored->rsfLineEditList[0]->text(), QStringLiteral("1e20"));
+    QCOMPARE(restored->mtxComboBoxList[0]->currentText(), QStringLiteral("Si-1"));
 }
 
 QTEST_MAIN(TestQuantitativeWindow)

@@ -15,6 +15,8 @@ private slots:
     void rsfText();
     void meanIncludesBothEnds_data();
     void meanIncludesBothEnds();
+    void longMeansStayOnTheirValue_data();
+    void longMeansStayOnTheirValue();
     void defaultRange_data();
     void defaultRange();
 };
@@ -67,6 +69,30 @@ void TestRsfCalibration::meanIncludesBothEnds()
     QCOMPARE(RsfCalibration::text(
                  RsfCalibration::meanBetween(CurveView::ofVectors(keys, values), left, right)),
              mean);
+}
+
+void TestRsfCalibration::longMeansStayOnTheirValue_data()
+{
+    QTest::addColumn<int>("count");
+    // Sums that fall below 8 points, into blocks of 8 with a rest, onto the
+    // largest block and over one or more halvings.
+    for (const int count : {2, 7, 9, 128, 129, 1000, 4097, 100000})
+        QTest::addRow("%d points", count) << count;
+}
+
+// The mean of count points of 0.1 is 0.1 to within a unit of its last
+// digit: one running sum drifts by one such unit every ten points or so
+// (some 13,000 over 100,000 points), a pairwise one stays.
+void TestRsfCalibration::longMeansStayOnTheirValue()
+{
+    QFETCH(int, count);
+    QVector<double> keys(count), values(count, 0.1);
+    for (int i = 0; i < count; ++i)
+        keys[i] = i;
+    const double mean = RsfCalibration::meanBetween(CurveView::ofVectors(keys, values), 0, count);
+    const double unit = std::nextafter(0.1, 1.0) - 0.1;
+    QVERIFY2(std::abs(mean - 0.1) <= unit,
+             qPrintable(QStringLiteral("%1 units off").arg((mean - 0.1) / unit)));
 }
 
 void TestRsfCalibration::defaultRange_data()

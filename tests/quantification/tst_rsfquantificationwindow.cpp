@@ -59,7 +59,8 @@ private slots:
     void opensFromTheMenu();
     void calculate_data();
     void calculate();
-    void missingCurveIsSaidAndCountsAsZero();
+    void missingCurveIsSaidAndKeepsTheRsf_data();
+    void missingCurveIsSaidAndKeepsTheRsf();
     void countsFollowTheBoundaries();
     void focusShowsOnlyTheFocusedPair();
     void linkedReferenceFollowsTheElement();
@@ -183,17 +184,36 @@ void TestRsfQuantificationWindow::calculate()
     QCOMPARE(curveNames(wb()), (QStringList{"E-1", "R-1"}));
 }
 
-void TestRsfQuantificationWindow::missingCurveIsSaidAndCountsAsZero()
+void TestRsfQuantificationWindow::missingCurveIsSaidAndKeepsTheRsf_data()
 {
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("ref");
+    QTest::newRow("reference missing") << "E-1"
+                                       << "Nope";
+    QTest::newRow("element missing") << "Gone-2"
+                                     << "R-1";
+    QTest::newRow("both missing") << ""
+                                  << "Nope";
+}
+
+void TestRsfQuantificationWindow::missingCurveIsSaidAndKeepsTheRsf()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, ref);
     profile();
     Row* row = openWindow()->addInputButtonClicked();
-    fill(row, "E-1", "0", "2000", "Nope", "0", "3000", "1e17");
-    QCOMPARE(row->refCountLineEdit->text(), QString());
+    fill(row, "E-1", "0", "2000", "R-1", "0", "3000", "1e17");
     row->calculateButton->click();
-    QCOMPARE(prompter()->lastMessage().text, QStringLiteral("Cannot find graph: E-1 or Nope"));
+    QCOMPARE(row->rsfLineEdit->text(), QStringLiteral("2.5e+39"));
+    row->elementComboBox->setCurrentText(element);
+    row->refComboBox->setCurrentText(ref);
+    row->calculateButton->click();
+    QCOMPARE(prompter()->messageCount(), 1);
+    QCOMPARE(prompter()->lastMessage().text,
+             QStringLiteral("Cannot find graph: ") + element + QStringLiteral(" or ") + ref);
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
-    // 1e17 × 0 / 2.
-    QCOMPARE(row->rsfLineEdit->text(), QStringLiteral("0"));
+    // Nothing is derived without both curves: the RSF from before stays.
+    QCOMPARE(row->rsfLineEdit->text(), QStringLiteral("2.5e+39"));
 }
 
 void TestRsfQuantificationWindow::countsFollowTheBoundaries()

@@ -1,0 +1,455 @@
+// The restore entries of the quantification and calibration windows, fed
+// with settings objects that no window wrote: rows past a window's limit are
+// left out with one warning, and hostile objects (wrong types, huge counts,
+// texts that are no finite number, missing keys, deep nesting) open a window
+// that holds what it could take, leaves the chart as it was, saves its
+// settings and closes.
+#include <QTest>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+#include <functional>
+
+#include "analysis/analyzewindow.h"
+#include "analysis/settingsrowlimit.h"
+#include "app/vorlixworkbench.h"
+#include "app/windowregistry.h"
+#include "calibration/fouryuananalysiswindow.h"
+#include "calibration/pcorvcselanalysiswindow.h"
+#include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
+#include "calibration/vcselaldepthcalibrationanalysiswindow.h"
+#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
+#include "quantification/quantitativeanalysiswindow.h"
+#include "quantification/rsfquantificationcalibrationanalysiswindow.h"
+#include "support/chartfixtures.h"
+#include "support/scriptedprompter.h"
+#include "support/workbenchtest.h"
+
+namespace {
+
+// One window kind: its restore entry, the window it opened and that
+// window's own settings object; its rows (or labels) stand in the list under
+// listKey, or in the list object under it.
+struct Kind
+{
+    QString type;
+    QString listKey;
+    std::function<void(VorlixWorkbench*, const QJsonObject&)> restore;
+    std::function<AnalyzeWindow*(VorlixWorkbench*)> window;
+    std::function<QJsonObject(AnalyzeWindow*)> settings;
+};
+
+template <class W> QJsonObject toJson(AnalyzeWindow* w)
+{
+    return static_cast<W*>(w)->toJsonObject();
+}
+
+template <class W> QJsonObject analysisJson(AnalyzeWindow* w)
+{
+    return static_cast<W*>(w)->getAnalysisWindowJsonObject();
+}
+
+const QMap<QString, Kind>& kinds()
+{
+    using Wb = VorlixWorkbench;
+    static const QMap<QString, Kind> table{
+        {"xaxis",
+         {"Adjust Element Concentration xAxis Analysis Window", "inputListWidget",
+          [](Wb* wb, const QJsonObject& s) {
+              wb->createAdjustElementConcentration_xAxis_AnalysisWindow_byJsonObject(s);
+          },
+          [](Wb* wb) -> AnalyzeWindow* {
+              return wb->windows()->adjustElementConcentration_xAxis_AnalysisWindow;
+          },
+          toJson<AdjustElementConcentration_xAxis_AnalysisWindow>}},
+        {"yaxis",
+         {"Adjust Element Concentration yAxis Analysis Window", "inputWidgetList",
+          [](Wb* wb, const QJsonObject& s) {
+              wb->createAdjustElementConcentration_yAxis_AnalysisWindow_byJsonObject(s);
+          },
+          [](Wb* wb) -> AnalyzeWindow* {
+              return wb->windows()->adjustElementConcentration_yAxis_AnalysisWindow;
+          },
+          [](AnalyzeWindow* w) {
+              return static_cast<AdjustElementConcentration_yAxis_AnalysisWindow*>(w)
+                  ->toJsonObject();
+          }}},
+        {"rsf",
+         {"RSF Quantification Calibration Analysis Window", "inputWidgetList",
+          [](Wb* wb, const QJsonObject& s) {
+              wb->createRSFQuantificationCalibrationAnalysisWindow_byJsonObject(s);
+          },
+          [](Wb* wb) -> AnalyzeWindow* {
+              return wb->windows()->rsfQuantificationCalibrationAnalysisWindow;
+          },
+          toJson<RSFQuantificationCalibrationAnalysisWindow>}},
+        {"vcselconcentration",
+         {"Vcsel Al Concentration Calibration Analysis Window", "inputWidgetList",
+          [](Wb* wb, const QJsonObject& s) {
+              wb->createVcselAlConcentrationCalibrationAnalysisWindow_byJsonObject(s);
+          },
+          [](Wb* wb) -> AnalyzeWindow* {
+              return wb->windows()->vcselAlConcentrationCalibrationAnalysisWindow;
+          },
+          toJson<VcselAlConcentrationCalibrationAnalysisWindow>}},
+        {"vcseldepth",
+         {"Vcsel Al Depth Calibration Analysis Window", "inputWidgetList",
+          [](Wb* wb, const QJsonObject& s) {
+              wb->createVcselAlDepthCalibrationAnalysisWindow_byJsonObject(s);
+          },
+          [](Wb* wb) -> AnalyzeWindow* {
+              return wb->windows()->vcselAlDepthCalibrationAnalysisWindow;
+          },
+          toJson<VcselAlDepthCalibrationAnalysisWindow>}},
+        {"pcor",
+         {"Pcor Vcsel Analysis Window", "inputWidgetList",
+          [](Wb* wb, const QJsonObject& s) { wb->createPcorVcselAnalysisWindow_byJsonObject(s); },
+          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->pcorVcselAnalysisWindow; },
+          analysisJson<PcorVcselAnalysisWindow>}},
+        {"fouryuan",
+         {"Four Yuan Analysis Window", "inverseInputList",
+          [](Wb* wb, const QJsonObject& s) { wb->createFourYuanAnalysisWindow_byJsonObject(s); },
+          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->fourYuanAnalysisWindow; },
+          analysisJson<FourYuanAnalysisWindow>}},
+        {"quantitative",
+         {"Quantitative Analysis Window", "avgRectangleLabelList",
+          [](Wb* wb, const QJsonObject& s) {
+              wb->createQuantitativeAnalysisWindow_byJsonObject(s);
+          },
+          [](Wb* wb) -> AnalyzeWindow* {
+              const auto& list = wb->windows()->quantitativeAnalysisWindowList;
+              return list.isEmpty() ? nullptr : list.last().data();
+          },
+          analysisJson<QuantitativeAnalysisWindow>}},
+    };
+    return table;
+}
+
+// The keys the windows read, every one set to value: their window-level
+// texts, and the keys of their rows and blocks.
+QJsonObject everyKey(const QJsonValue& value)
+{
+    QJsonObject object;
+    for (const char* key : {"lineEdit1",
+                            "lineEdit2",
+                            "LB",
+                            "RB",
+                            "Linked",
+                            "Tag",
+                            "element1",
+                            "element2",
+                            "linkedAllCheckBox",
+                            "lockedCheckBox",
+                            "threshold",
+                            "thresholdLB",
+                            "thresholdRB",
+                            "element",
+                            "REF",
+                            "ELMTCount",
+                            "REFCount",
+                            "ELMT_LB",
+                            "ELMT_RB",
+                            "REF_LB",
+                            "REF_RB",
+                            "Conc",
+                            "RSF",
+                            "RSF1",
+                            "RSF2",
+                            "REF1",
+                            "REF2",
+                            "Ref1LB",
+                            "Ref1RB",
+                            "Ref1Avg",
+                            "Ref1Max",
+                            "Ref1Min",
+                            "a",
+                            "b",
+                            "elementBase",
+                            "percentage",
+                            "MAX1",
+                            "MAX1LeftBoundary",
+                            "MAX1RightBoundary",
+                            "MAX2",
+                            "base",
+                            "baseL",
+                            "baseR",
+                            "sr",
+                            "srL",
+                            "srR",
+                            "depth",
+                            "depthL",
+                            "depthR",
+                            "radioChoice",
+                            "inverseChecked",
+                            "quantitativeElement",
+                            "fileName"})
+        object.insert(QLatin1String(key), value);
+    return object;
+}
+
+// A settings object of the kind with the other keys of `base` and `rows`
+// where the window reads its rows.
+QJsonObject withRows(const Kind& kind, QJsonObject base, const QJsonArray& rows)
+{
+    base.insert("type", kind.type);
+    if (kind.listKey == QLatin1String("inputListWidget") ||
+        kind.listKey == QLatin1String("inverseInputList"))
+        base.insert(kind.listKey, QJsonObject{{"inputWidgetList", rows}});
+    else
+        base.insert(kind.listKey, rows);
+    return base;
+}
+
+// A row whose every list holds the same rows again: blocks and lists alike.
+QJsonObject nestedRow(const QJsonArray& rows)
+{
+    QJsonObject row{{"inputWidgetList", rows}, {"engineerInputList", rows}};
+    const QJsonObject list{{"inputWidgetList", rows}};
+    row.insert("C_TESTCorrection", list);
+    row.insert("inputListWidget", list);
+    return row;
+}
+
+QJsonArray copies(const QJsonValue& value, int count)
+{
+    QJsonArray array;
+    for (int i = 0; i < count; ++i)
+        array.append(value);
+    return array;
+}
+
+// The rows a window holds, read from its own settings object.
+int rowCount(const QJsonObject& settings)
+{
+    return SettingsRowLimit::bound(settings, std::numeric_limits<int>::max(),
+                                   SettingsRowLimit::rowListKeys() +
+                                       QStringList{QStringLiteral("avgRectangleLabelList")})
+        .brought;
+}
+
+// The warning of a window that took 1000 of the rows (or labels) brought.
+QString limitMessage(const QString& type, const QString& noun, int brought)
+{
+    return QStringLiteral("The %1 opens at most 1000 %2 from one settings file; this one "
+                          "brings %3. The first 1000 are opened, the other %4 are left out.")
+        .arg(type, noun)
+        .arg(brought)
+        .arg(brought - 1000);
+}
+
+// Closed and deleted as the event loop does it: what the closing posted
+// first, then the window.
+void closeWindow(QWidget* frame)
+{
+    frame->close();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every curve of the chart with its points, as one text.
+QStringList chartState(VorlixWorkbench* wb)
+{
+    QStringList state;
+    for (QCPGraph* graph : wb->getAllCurves()) {
+        QStringList points;
+        for (const QCPGraphData& p : *graph->data())
+            points << QString::number(p.key) + ":" + QString::number(p.value);
+        state << graph->name() + "=" + points.join(",");
+    }
+    return state;
+}
+
+} // namespace
+
+class TestSettingsRestore : public WorkbenchTest
+{
+    Q_OBJECT
+public:
+    TestSettingsRestore() : WorkbenchTest(cManager) {}
+
+private slots:
+    void rowsPastTheLimitAreLeftOut_data();
+    void rowsPastTheLimitAreLeftOut();
+    void hostileSettingsOpenSafely_data();
+    void hostileSettingsOpenSafely();
+
+private:
+    VorlixWorkbench* wb() const { return m_wb->window; }
+    ScriptedPrompter* prompter() const { return m_wb->prompter; }
+    // E-1, Si-1 and R-1 on the chart, so that names in the settings find curves.
+    void curves();
+};
+
+void TestSettingsRestore::curves()
+{
+    addCurve(wb(), "E-1", {0, 10, 20, 30}, {1e17, 2e17, 3e17, 4e17});
+    addCurve(wb(), "Si-1", {0, 10, 20, 30}, {5e22, 5e22, 5e22, 5e22});
+    addCurve(wb(), "R-1", {0, 10, 20, 30}, {1, 2, 3, 4});
+}
+
+// Blocks count with their rows, in the order the window reads them; plain
+// rows past the limit are in hostileSettingsOpenSafely ("huge counts").
+void TestSettingsRestore::rowsPastTheLimitAreLeftOut_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QJsonObject>("settings");
+    QTest::addColumn<int>("brought");
+    QTest::addColumn<QString>("noun");
+    const QJsonObject row{{"LB", "10"}, {"RB", "20"}, {"lineEdit1", "2"}, {"Tag", "Layer"}};
+    // 400 blocks of a Controller and a Sample row each: 1,200 rows.
+    const QJsonObject list{{"inputWidgetList", QJsonArray{row}}};
+    QTest::newRow("y-axis blocks and their rows")
+        << "yaxis"
+        << QJsonObject{{"inputWidgetList",
+                        copies(QJsonObject{{"C_TESTCorrection", list}, {"inputListWidget", list}},
+                               400)}}
+        << 1200 << "rows";
+    QTest::newRow("Pcor blocks and their rows")
+        << "pcor"
+        << QJsonObject{{"inputWidgetList",
+                        copies(QJsonObject{{"engineerInputList", copies(QJsonObject(), 9)}}, 101)}}
+        << 1010 << "rows";
+    QTest::newRow("quantitative labels")
+        << "quantitative"
+        << QJsonObject{{"quantitativeElement", "E-1"},
+                       {"mtxList", QJsonArray{"Si-1", "", "", "", ""}},
+                       {"avgRectangleLabelList", copies(QJsonObject(), 1002)}}
+        << 1002 << "labels";
+}
+
+void TestSettingsRestore::rowsPastTheLimitAreLeftOut()
+{
+    QFETCH(QString, kind);
+    QFETCH(QJsonObject, settings);
+    QFETCH(int, brought);
+    QFETCH(QString, noun);
+    const Kind& k = kinds()[kind];
+    curves();
+    settings.insert("type", k.type);
+    k.restore(wb(), settings);
+    QCoreApplication::processEvents();
+    AnalyzeWindow* window = k.window(wb());
+    QVERIFY(window);
+    QCOMPARE(rowCount(k.settings(window)), 1000);
+    QCOMPARE(prompter()->messageCount(), 1);
+    QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+    QCOMPARE(prompter()->lastMessage().text, limitMessage(k.type, noun, brought));
+    // The window shows again with the rows it took.
+    QVERIFY(window->isVisible());
+    closeWindow(window->frame());
+}
+
+void TestSettingsRestore::hostileSettingsOpenSafely_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QJsonObject>("settings");
+    // The rows past the limit: none, or how many the settings bring.
+    QTest::addColumn<int>("brought");
+    const QJsonValue notFinite[] = {"nan", "-inf", "1e400"};
+    QJsonArray deep = QJsonArray{QJsonObject()};
+    for (int i = 0; i < 200; ++i)
+        deep = QJsonArray{nestedRow(deep)};
+    const QJsonArray wrongTypes{1,
+                                "a",
+                                QJsonValue(),
+                                true,
+                                QJsonArray{},
+                                everyKey(QJsonArray{1, 2}),
+                                everyKey(QJsonObject{{"x", 1}})};
+    for (auto it = kinds().cbegin(); it != kinds().cend(); ++it) {
+        const QString& name = it.key();
+        const Kind& kind = it.value();
+        const QString& type = kind.type;
+        QTest::addRow("%s: missing keys", qPrintable(name)) << name << QJsonObject() << 0;
+        QTest::addRow("%s: lists of the wrong type", qPrintable(name))
+            << name
+            << QJsonObject{{"type", type},
+                           {"inputWidgetList", "rows"},
+                           {"inputListWidget", QJsonArray{1, 2}},
+                           {"inverseInputList", "x"},
+                           {"avgRectangleLabelList", QJsonObject{{"a", 1}}},
+                           {"mtxList", "Si-1"},
+                           {"srList", QJsonObject()}}
+            << 0;
+        QTest::addRow("%s: rows of the wrong types", qPrintable(name))
+            << name << withRows(kind, everyKey(QJsonArray{}), wrongTypes) << 0;
+        for (const QJsonValue& text : notFinite) {
+            QJsonObject row = everyKey(text);
+            row.insert("Linked", true);
+            row.insert("lockedCheckBox", true);
+            row.insert("linkedAllCheckBox", true);
+            QJsonObject base = everyKey(text);
+            // The curves of the chart, so that the numbers reach the calculations.
+            base.insert("quantitativeElement", "E-1");
+            base.insert("mtxList", QJsonArray{"Si-1", "E-1", "", "", ""});
+            base.insert("rsfList", copies(text, 5));
+            base.insert("srList", copies(text, 5));
+            base.insert("base", "E-1");
+            base.insert("element1", "E-1");
+            const QJsonObject label{
+                {"avgRectangle",
+                 QJsonObject{{"topLeftPoint", QJsonObject{{"key", 1.7e308}, {"value", text}}},
+                             {"bottomRightPoint", QJsonObject{{"key", -1.7e308}, {"value", 0}}}}},
+                {"twoWayArrow", QJsonObject{{"leftBoundary", -1.7e308}, {"rightBoundary", text}}},
+                {"checkedList", QJsonArray{true, text}}};
+            QJsonArray rows{row, row, label};
+            QTest::addRow("%s: %s", qPrintable(name), qPrintable(text.toString()))
+                << name << withRows(kind, base, rows) << 0;
+        }
+        // The quantitative window needs its curves for a label.
+        QTest::addRow("%s: huge counts", qPrintable(name))
+            << name
+            << withRows(kind,
+                        {{"quantitativeElement", "E-1"},
+                         {"mtxList", QJsonArray{"Si-1", "", "", "", ""}}},
+                        copies(QJsonObject(), 100000))
+            << 100000;
+        QTest::addRow("%s: deep nesting", qPrintable(name))
+            << name << withRows(kind, QJsonObject(), deep) << 0;
+    }
+}
+
+void TestSettingsRestore::hostileSettingsOpenSafely()
+{
+    QFETCH(QString, kind);
+    QFETCH(QJsonObject, settings);
+    QFETCH(int, brought);
+    const Kind& k = kinds()[kind];
+    curves();
+    const QStringList chart = chartState(wb());
+    k.restore(wb(), settings);
+    QCoreApplication::processEvents();
+    QPointer<AnalyzeWindow> window = k.window(wb());
+    // Whatever was said was a warning.
+    for (const ScriptedPrompter::Call& call : prompter()->callsOf("message"))
+        QCOMPARE(call.title, QStringLiteral("Warning"));
+    // Restoring settings changes no curve.
+    QCOMPARE(chartState(wb()), chart);
+    // The quantitative window closes when its labels cannot be made.
+    if (kind == QLatin1String("quantitative") && (!window || !window->isVisible())) {
+        QVERIFY(prompter()->messageCount() >= 1);
+        return;
+    }
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    const QJsonObject saved = k.settings(window);
+    QCOMPARE(saved.value("type").toString(), k.type);
+    QVERIFY(rowCount(saved) <= 1000);
+    if (brought > 0) {
+        QCOMPARE(rowCount(saved), 1000);
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(prompter()->lastMessage().text,
+                 limitMessage(kind == QLatin1String("fouryuan")
+                                  ? QStringLiteral("Four Yuan Depth Calibration")
+                                  : k.type,
+                              kind == QLatin1String("quantitative") ? "labels" : "rows", brought));
+    }
+    closeWindow(window->frame());
+    QVERIFY(!window);
+    QCOMPARE(chartState(wb()), chart);
+}
+
+QTEST_MAIN(TestSettingsRestore)
+#include "tst_settingsrestore.moc"
