@@ -6,10 +6,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTransform>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/analysishost.h"
@@ -21,6 +24,7 @@
 #include "labels/labelextent.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
+#include "platform/textcodec.h"
 #include "plot/tessalineplot.h"
 
 namespace Records = TofSimsRecords;
@@ -240,13 +244,17 @@ void TOF_SIMS_AnalysisWindow::adopt(EmbeddedWorkbench* plot)
             [this, plot](QFileInfo fileInfo) { localVorlixFileOpened(fileInfo, plot); });
     connect(plot, &EmbeddedWorkbench::peakAssignmentsOpened, this,
             [this, plot](QJsonArray peaks) { locatePeakAssignment_fromVorlix(peaks, plot); });
-    // A plot gone by any road leaves the list.
-    connect(plot, &QObject::destroyed, this,
-            [this](QObject* gone) { vorlixList.removeAll(static_cast<EmbeddedWorkbench*>(gone)); });
+    // A plot gone by any road leaves the list. It is no plot any more when
+    // its QObject part announces that: it is known by the pointer kept here.
+    connect(plot, &QObject::destroyed, this, [this, plot] { vorlixList.removeAll(plot); });
 }
 
 void TOF_SIMS_AnalysisWindow::addPlotButtonClicked()
 {
+    if (vorlixList.size() >= Records::maxPlotCount) {
+        showWarning(Records::plotLimitText());
+        return;
+    }
     EmbeddedWorkbench* plot = m_plots ? m_plots->createPlot(this) : nullptr;
     if (!plot)
         return;
@@ -630,19 +638,18 @@ void TOF_SIMS_AnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName
     const QFileInfo chosen(fileName);
     const QString saveFolder =
         chosen.path() + QLatin1Char('/') + chosen.baseName() + QLatin1Char('/');
-    QDir().mkdir(saveFolder);
     QJsonObject window = toJsonObject();
     openedFilePathList = Records::sorted(openedFilePathList);
 
-    // What this save writes, record by record; records naming no plot are
-    // left out and listed once.
+    // What this save writes, record by record, by the names the files take
+    // in the save folder; records naming no plot are left out and listed once.
     struct Target
     {
         int index;
         QString source;
-        QString copy;
-        QString encrypted;
-        QString labelFile;
+        QString copy;      // the copy's name
+        QString encrypted; // its name once encrypted
+        QString labelFile; // the label file's name, when the plot has labels
     };
     QList<Target> targets;
     QStringList skipped;
@@ -653,15 +660,14 @@ void TOF_SIMS_AnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName
             continue;
         }
         const QString name = Records::originalFileName(QFileInfo(record).fileName());
-        Target target{index, Records::originalFilePath(record),
-                      saveFolder + Records::copyName(name, index), QString(), QString()};
+        Target target{index, Records::originalFilePath(record), Records::copyName(name, index),
+                      QString(), QString()};
         const QFileInfo copy(target.copy);
-        target.encrypted =
-            copy.suffix() == QLatin1String("tsl")
-                ? target.copy
-                : copy.path() + QLatin1Char('/') + copy.completeBaseName() + QStringLiteral(".tsl");
+        target.encrypted = copy.suffix().toLower() == QLatin1String("tsl")
+                               ? target.copy
+                               : copy.completeBaseName() + QStringLiteral(".tsl");
         if (hasLabels(vorlixList.at(index)))
-            target.labelFile = saveFolder + Records::labelFileName(name, index);
+            target.labelFile = Records::labelFileName(name, index);
         targets.append(target);
     }
     if (!skipped.isEmpty())
@@ -669,15 +675,16 @@ void TOF_SIMS_AnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName
                     skipped.join(QLatin1Char('\n')));
 
     // A second save under the same name replaces the first, once the user agrees.
-    QStringList existing;
-    const QString listFile = saveFolder + chosen.fileName();
+    QStringList names;
     for (const Target& t : targets)
-        for (const QString& path : {t.copy, t.encrypted, t.labelFile})
-            if (!path.isEmpty() && QFileInfo::exists(path) && !existing.contains(path))
-                existing.append(path);
-    if (QFileInfo::exists(listFile))
-        existing.append(listFile);
-    if (!existing.isEmpty()) {
+        for (const QString& name : {t.encrypted, t.labelFile})
+            if (!name.isEmpty() && !names.contains(name))
+                names.append(name);
+    names.append(chosen.fileName());
+    const bool savedBefore = std::any_of(names.cbegin(), names.cend(), [&](const QString& name) {
+        return QFileInfo::exists(saveFolder + name);
+    });
+    if (savedBefore) {
         const int answer = host()->prompter()->message(
             QMessageBox::Question, QStringLiteral("Question"),
             chosen.baseName() + QStringLiteral(" has been saved in this folder before."),
@@ -685,28 +692,64 @@ void TOF_SIMS_AnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName
             QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
-        for (const QString& path : existing)
-            QFile::remove(path);
     }
 
+    // Every file is written into a folder beside the save folder first and
+    // takes its place there only once all are written: a save that fails on
+    // the way leaves an earlier one as it was, and files of an arrangement
+    // restored from this very folder are read before any is replaced.
+    const QString notSaved =
+        QStringLiteral("\n\nThe arrangement is not saved; an earlier save under this name is kept.");
+    QTemporaryDir staging(chosen.path() + QLatin1Char('/') + chosen.baseName() +
+                          QStringLiteral("-saving-XXXXXX"));
+    if (!staging.isValid()) {
+        showWarning(QStringLiteral("File cannot be saved:\n") + saveFolder + notSaved);
+        return;
+    }
+    const QString stage = staging.path() + QLatin1Char('/');
     QJsonArray saved;
     for (const Target& t : targets) {
-        QFile::copy(t.source, t.copy);
-        const QString encrypted = convertDataFileToTsl(t.copy);
-        if (encrypted.contains(QLatin1String("Error"))) {
-            showWarning(encrypted);
-            return;
+        // Two records of one file write it once.
+        if (!QFileInfo::exists(stage + t.encrypted)) {
+            if (!QFile::copy(t.source, stage + t.copy)) {
+                showWarning(QStringLiteral("File cannot be copied:\n") + t.source + notSaved);
+                return;
+            }
+            const QString encrypted = convertDataFileToTsl(stage + t.copy);
+            if (encrypted != stage + t.encrypted) {
+                showWarning(encrypted + notSaved);
+                return;
+            }
         }
-        saved.append(QJsonObject{
-            {Records::savedEntryKey(t.index, QStringLiteral("openedFile")), encrypted}});
+        saved.append(QJsonObject{{Records::savedEntryKey(t.index, QStringLiteral("openedFile")),
+                                  saveFolder + t.encrypted}});
         if (!t.labelFile.isEmpty()) {
-            vorlixList.at(t.index)->exportLabels(t.labelFile);
-            saved.append(QJsonObject{
-                {Records::savedEntryKey(t.index, QStringLiteral("labelFile")), t.labelFile}});
+            vorlixList.at(t.index)->exportLabels(stage + t.labelFile);
+            if (!QFileInfo::exists(stage + t.labelFile)) {
+                showWarning(QStringLiteral("File cannot be saved:\n") + saveFolder + t.labelFile +
+                            notSaved);
+                return;
+            }
+            saved.append(
+                QJsonObject{{Records::savedEntryKey(t.index, QStringLiteral("labelFile")),
+                             saveFolder + t.labelFile}});
         }
     }
     window.insert(QStringLiteral("savedFilePathList"), saved);
-    m_plots->saveWindowList(listFile, QJsonArray{window});
+    const QString written = m_plots->saveWindowList(stage + chosen.fileName(), QJsonArray{window});
+    if (written != QLatin1String("done")) {
+        showWarning(written + notSaved);
+        return;
+    }
+
+    QDir().mkdir(saveFolder);
+    QStringList notMoved;
+    for (const QString& name : names)
+        if (!TextCodec::moveOver(stage + name, saveFolder + name))
+            notMoved.append(saveFolder + name);
+    if (!notMoved.isEmpty())
+        showWarning(QStringLiteral("These files cannot be saved:\n") +
+                    notMoved.join(QLatin1Char('\n')));
 }
 
 QJsonObject TOF_SIMS_AnalysisWindow::toJsonObject()
@@ -760,7 +803,16 @@ void TOF_SIMS_AnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
     if (xMaxLimit == 0)
         xMaxLimit = xRangeUpperLineEdit->text().toDouble();
 
-    const int n = analysisWindowObject.value(QStringLiteral("vorlixListCount")).toInt();
+    // Each plot is a chart of its own: a count beyond the limit is refused,
+    // and the plots within it are restored.
+    QStringList problems;
+    const int asked = analysisWindowObject.value(QStringLiteral("vorlixListCount")).toInt();
+    const int n = std::min(asked, Records::maxPlotCount);
+    if (asked > n)
+        problems.append(QStringLiteral("The list asks for ") + QString::number(asked) +
+                        QStringLiteral(" plots. ") + Records::plotLimitText() +
+                        QStringLiteral(" The first ") + QString::number(n) +
+                        QStringLiteral(" are restored."));
     while (vorlixList.size() < n) {
         const int before = vorlixList.size();
         addPlotButtonClicked();
@@ -772,9 +824,18 @@ void TOF_SIMS_AnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
         deletePlotButtonClicked();
     }
 
-    // The files are looked up beside the list file, wherever it moved to.
+    // The files are looked up beside the list file, wherever it moved to. A
+    // plot takes its spectra first; then its labels are those of its label
+    // file alone (opening a spectrum labels it with its file name, and the
+    // label file holds that label already); peak lists come last.
     const QString folder = QFileInfo(text("loadFilePath")).path();
-    QStringList skipped;
+    struct Load
+    {
+        EmbeddedWorkbench* plot;
+        QString path;
+    };
+    QList<Load> spectra, labelFiles, peakLists;
+    QStringList namingNoPlot, notOpened;
     for (const QJsonValue& value :
          analysisWindowObject.value(QStringLiteral("savedFilePathList")).toArray()) {
         const QJsonObject entry = value.toObject();
@@ -785,17 +846,61 @@ void TOF_SIMS_AnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
         bool ok = false;
         const int index = key.split(Records::separator).first().toInt(&ok);
         if (!ok || !isPlotIndex(index)) {
-            skipped.append(key + QStringLiteral(": ") + path);
+            namingNoPlot.append(key + QStringLiteral(": ") + path);
             continue;
         }
-        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        EmbeddedWorkbench* plot = vorlixList.at(index);
-        loadFileToLocalVorlix(folder + QLatin1Char('/') + name, plot);
+        const QString file = folder + QLatin1Char('/') + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        const Records::SavedFileCheck check = Records::checkSavedFile(file);
+        const Load load{vorlixList.at(index), file};
+        switch (check.kind) {
+        case Records::SavedFileKind::Spectrum:
+            spectra.append(load);
+            break;
+        case Records::SavedFileKind::LabelFile:
+            labelFiles.append(load);
+            break;
+        case Records::SavedFileKind::PeakList:
+            peakLists.append(load);
+            break;
+        case Records::SavedFileKind::Other:
+            notOpened.append(file + QStringLiteral(" ") + check.what);
+            break;
+        }
+    }
+    QList<EmbeddedWorkbench*> restored;
+    for (const Load& load : spectra) {
+        loadFileToLocalVorlix(load.path, load.plot);
+        initLocalVorlix(load.plot);
+        if (!restored.contains(load.plot))
+            restored.append(load.plot);
+    }
+    for (EmbeddedWorkbench* plot : restored)
+        if (LabelManager* labels = plot->labelManager())
+            labels->removeAllLabel();
+    // Every label file of a plot holds all of its labels: the last one is read.
+    QList<EmbeddedWorkbench*> labelled;
+    QMap<EmbeddedWorkbench*, QString> labelFileOf;
+    for (const Load& load : labelFiles) {
+        if (!labelled.contains(load.plot))
+            labelled.append(load.plot);
+        labelFileOf.insert(load.plot, load.path);
+    }
+    for (EmbeddedWorkbench* plot : labelled) {
+        loadFileToLocalVorlix(labelFileOf.value(plot), plot);
         initLocalVorlix(plot);
     }
-    if (!skipped.isEmpty())
-        showWarning(QStringLiteral("These saved files name no plot and are not loaded:\n") +
-                    skipped.join(QLatin1Char('\n')));
+    for (const Load& load : peakLists)
+        loadFileToLocalVorlix(load.path, load.plot);
+    if (!namingNoPlot.isEmpty())
+        problems.append(QStringLiteral("These saved files name no plot and are not loaded:\n") +
+                        namingNoPlot.join(QLatin1Char('\n')));
+    if (!notOpened.isEmpty())
+        problems.append(
+            QStringLiteral("A plot opens spectra, peak lists and label files only; these are not "
+                           "loaded:\n") +
+            notOpened.join(QLatin1Char('\n')));
+    if (!problems.isEmpty())
+        showWarning(problems.join(QStringLiteral("\n\n")));
     renewLocalVorlixLayout();
 
     // A window left without plots has no range to apply, and nothing to warn of.
@@ -829,6 +934,11 @@ void TOF_SIMS_AnalysisWindow::mergeAnotherTOF_SIMS_AnslysisWindow(TOF_SIMS_Analy
 {
     if (!another || another == this)
         return;
+    if (vorlixList.size() + another->vorlixList.size() > Records::maxPlotCount) {
+        showWarning(Records::plotLimitText() +
+                    QStringLiteral(" The plots of a window that would pass it stay in that window."));
+        return;
+    }
     const int offset = vorlixList.size();
     const QList<EmbeddedWorkbench*> taken = another->vorlixList;
     another->vorlixList.clear();

@@ -69,7 +69,28 @@ struct XRangeCheck
 };
 XRangeCheck checkXRange(double xMin, double xMax, double windowMin, double windowMax);
 
-// Plot height in a column of n plots: 600 / n, integer division.
+// The most plots one window holds: each is a chart of its own, so a list
+// file asking for more is refused beyond this count.
+constexpr int maxPlotCount = 48;
+// "A TOF-SIMS window holds at most 48 plots."
+QString plotLimitText();
+
+// The lowest plot height whose tick labels stand apart: that of seven plots.
+constexpr int minPlotHeight = 85;
+// Plot height in a column of n plots: 600 / n, integer division, and never
+// below minPlotHeight (more plots than seven scroll).
 int plotHeight(int plotCount);
+
+// What a file named by a saved arrangement holds. A plot's restore opens
+// spectra, peak lists and label files; anything else (an analysis window
+// list, a project with curves, a file that cannot be read) is left out, and
+// `what` says why.
+enum class SavedFileKind { Spectrum, PeakList, LabelFile, Other };
+struct SavedFileCheck
+{
+    SavedFileKind kind = SavedFileKind::Other;
+    QString what;
+};
+SavedFileCheck checkSavedFile(const QString& path);
 
 } // namespace TofSimsRecords

@@ -11,8 +11,10 @@
 #include "app/windowregistry.h"
 #include "calibration/embeddedworkbench.h"
 #include "calibration/tof_sims_analysiswindow.h"
+#include "calibration/tofsimsrecords.h"
 #include "files/datafilecipher.h"
 #include "labels/labelcommands.h"
+#include "labels/label.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "plot/chartwidget.h"
@@ -89,6 +91,32 @@ QStringList axisStyle(QCustomPlot* chart)
     return style;
 }
 
+// Every label of a plot, selectable or not (the file-name label is not), by its text.
+QStringList allLabels(EmbeddedWorkbench* plot)
+{
+    QStringList out;
+    for (Label* label : plot->labelManager()->getLabels())
+        out.append(label->getLabelInfo());
+    return out;
+}
+
+// The files of a folder and their bytes.
+QMap<QString, QByteArray> filesOf(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            out.insert(info.fileName(), file.readAll());
+    }
+    return out;
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
 QStringList texts(const QList<TextLabel*>& labels)
 {
     QStringList out;
@@ -135,6 +163,19 @@ class TestTofSimsWindow : public WorkbenchTest
     static QVector<QSize> column(int n, int height)
     {
         return QVector<QSize>(n, QSize(800, height));
+    }
+    // Closes the window as its close box does, and lets it go.
+    static void closeWindow(TOF_SIMS_AnalysisWindow* w)
+    {
+        w->frame()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Opens a saved list file through the main window: the TOF-SIMS window it restores.
+    TOF_SIMS_AnalysisWindow* restore(const QString& listFile)
+    {
+        m_wb->window->openPaths({listFile});
+        const auto& windows = m_wb->window->windows()->tof_SIMS_AnalysisWindowList;
+        return windows.isEmpty() ? nullptr : windows.last().data();
     }
 
 private slots:
@@ -567,6 +608,142 @@ private slots:
         QCOMPARE(prompter()->messageCount(), 1);
     }
 
+    // A restored arrangement reads its spectra from the save folder itself:
+    // saving it again under its name keeps them, and its labels stay the
+    // labels it had (the file-name label included), round after round.
+    void saveAndRestoreAgainKeepsSpectraAndLabels()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        openSpectrum(w, 2, QStringLiteral("A-spectrum.txt"));
+        w->vorlixList.at(2)
+            ->labelManager()
+            ->createTextLabel(QStringLiteral("H2O"), QStringLiteral("editableTextLabel"))
+            ->setCoords(40, 1000);
+        const QStringList labels = allLabels(w->vorlixList.at(2));
+        QCOMPARE(labels.size(), 2);
+        const QString out = m_env->filePath(QStringLiteral("x"));
+        QDir().mkpath(out);
+        w->saveAnalysisWindowData_byFileName(out + "/r2.tsl");
+        closeWindow(w);
+
+        for (int round = 1; round <= 3; ++round) {
+            TOF_SIMS_AnalysisWindow* restored = restore(out + "/r2/r2.tsl");
+            QVERIFY(restored);
+            EmbeddedWorkbench* plot = restored->vorlixList.at(2);
+            QCOMPARE(plot->curveCount(), 1);
+            QCOMPARE(allLabels(plot), labels);
+            QCOMPARE(restored->openedFilePathList.size(), 1);
+            if (round < 3) {
+                prompter()->answerButton(QMessageBox::Yes);
+                restored->saveAnalysisWindowData_byFileName(out + "/r2.tsl");
+                QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Question"));
+            }
+            closeWindow(restored);
+        }
+        QCOMPARE(entriesOf(out), QStringList{"r2"});
+        QCOMPARE(entriesOf(out + "/r2"), (QStringList{"A-label2.tsl", "A-spectrum2.tsl", "r2.tsl"}));
+        QCOMPARE(prompter()->messageCount(), 2);
+    }
+
+    // A save that cannot copy a recorded spectrum (moved away since) says
+    // so and leaves the earlier save byte for byte.
+    void aFailedSaveKeepsTheEarlierOne()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        openSpectrum(w, 2, QStringLiteral("A-spectrum.txt"));
+        const QString b = openSpectrum(w, 0, QStringLiteral("B-spectrum.txt"));
+        const QString out = m_env->filePath(QStringLiteral("x"));
+        QDir().mkpath(out);
+        w->saveAnalysisWindowData_byFileName(out + "/r3.tsl");
+        const QMap<QString, QByteArray> first = filesOf(out + "/r3");
+        QCOMPARE(first.keys(), (QStringList{"A-label2.tsl", "A-spectrum2.tsl", "B-label0.tsl",
+                                            "B-spectrum0.tsl", "r3.tsl"}));
+
+        w->vorlixList.at(2)
+            ->labelManager()
+            ->createTextLabel(QStringLiteral("H2O"), QStringLiteral("editableTextLabel"))
+            ->setCoords(40, 1000);
+        QVERIFY(QFile::remove(b));
+        prompter()->answerButton(QMessageBox::Yes);
+        w->saveAnalysisWindowData_byFileName(out + "/r3.tsl");
+        QCOMPARE(prompter()->messageCount(), 2);
+        QCOMPARE(lastMessage(), QStringLiteral("File cannot be copied:\n") + b +
+                                    "\n\nThe arrangement is not saved; an earlier save under "
+                                    "this name is kept.");
+        QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+        QCOMPARE(filesOf(out + "/r3"), first);
+        QCOMPARE(entriesOf(out), QStringList{"r3"});
+    }
+
+    // A list file that names itself, or two that name each other, would
+    // open a TOF-SIMS window inside a plot of the window it restores, for
+    // ever: a plot's restore opens no list and no project.
+    void aListFileNamingAListIsNotOpenedInAPlot_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::newRow("names itself") << "a.json";
+        QTest::newRow("two name each other") << "b.json";
+    }
+    void aListFileNamingAListIsNotOpenedInAPlot()
+    {
+        QFETCH(QString, named);
+        const auto listNaming = [](const QString& name) {
+            return QJsonDocument(
+                       QJsonObject{
+                           {"type", "analysisWindowList"},
+                           {"analysisWindowList",
+                            QJsonArray{QJsonObject{
+                                {"type", "TOF-SIMS Analysis Window"},
+                                {"vorlixListCount", 1},
+                                {"xMin", "0"},
+                                {"xMax", "100"},
+                                {"yMin", "0"},
+                                {"yMax", "5"},
+                                {"savedFilePathList",
+                                 QJsonArray{QJsonObject{{"0___openedFile", name}}}}}}}})
+                .toJson(QJsonDocument::Compact);
+        };
+        const QString a = m_env->writeFile(QStringLiteral("lists/a.json"), listNaming(named));
+        const QString b = m_env->writeFile(QStringLiteral("lists/b.json"), listNaming("a.json"));
+        TOF_SIMS_AnalysisWindow* restored = restore(a);
+        QVERIFY(restored);
+        QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
+        QCOMPARE(restored->vorlixList.size(), 1);
+        QVERIFY(vorlix(restored->vorlixList.first())->windows()->tof_SIMS_AnalysisWindowList.isEmpty());
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(lastMessage(),
+                 "A plot opens spectra, peak lists and label files only; these are not loaded:\n" +
+                     (named == QLatin1String("a.json") ? a : b) + " is an analysis window list");
+    }
+
+    // Each plot is a chart of its own: a list asking for more plots than a
+    // window holds gets that many, with the files of the plots it has.
+    void aPlotCountAboveTheLimitIsRefused()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        m_env->writeFile("saved/A-spectrum2.txt", spectrum(5));
+        const int limit = 48;
+        const QJsonObject settings{
+            {"xMin", "0"},
+            {"xMax", "100"},
+            {"yMin", "0"},
+            {"yMax", "5"},
+            {"vorlixListCount", limit + 1},
+            {"loadFilePath", m_env->filePath("saved/run.tsl")},
+            {"savedFilePathList",
+             QJsonArray{QJsonObject{{"1___openedFile", "D:/x/A-spectrum2.txt"}}}}};
+        w->loadJsonObject(settings);
+        QCOMPARE(w->vorlixList.size(), limit);
+        QCOMPARE(w->vorlixList.at(1)->curveCount(), 1);
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(lastMessage(), QStringLiteral("The list asks for 49 plots. A TOF-SIMS window "
+                                               "holds at most 48 plots. The first 48 are restored."));
+        // "Add Plot" keeps to the same limit.
+        w->addPlotButtonClicked();
+        QCOMPARE(w->vorlixList.size(), limit);
+        QCOMPARE(lastMessage(), QStringLiteral("A TOF-SIMS window holds at most 48 plots."));
+    }
+
     // A project opened into a plot brings its curves and labels, not its
     // axis look: the plot keeps the window's compact axes.
     void projectOpenedIntoAPlotKeepsTheAxisStyle_data()
@@ -654,13 +831,16 @@ private slots:
     void restoreBringsThePlotCount_data()
     {
         QTest::addColumn<int>("count");
-        QTest::newRow("three of six") << 3;
-        QTest::newRow("eight") << 8;
-        QTest::newRow("none when missing") << 0;
+        QTest::addColumn<int>("height");
+        QTest::newRow("three of six") << 3 << 200;
+        // More than seven plots keep the height of seven, and scroll.
+        QTest::newRow("eight") << 8 << 85;
+        QTest::newRow("none when missing") << 0 << 0;
     }
     void restoreBringsThePlotCount()
     {
         QFETCH(int, count);
+        QFETCH(int, height);
         TOF_SIMS_AnalysisWindow* w = open();
         const QList<EmbeddedWorkbench*> first = w->vorlixList;
         QJsonObject settings{{"xMin", "0"}, {"xMax", "100"}, {"yMin", "0"}, {"yMax", "5"}};
@@ -670,7 +850,7 @@ private slots:
         QCOMPARE(w->vorlixList.size(), count);
         QCOMPARE(w->vorlixList.mid(0, std::min(count, 6)), first.mid(0, std::min(count, 6)));
         if (count)
-            QCOMPARE(sizes(w), column(count, 600 / count));
+            QCOMPARE(sizes(w), column(count, height));
     }
 
     void restoreSkipsEntriesNamingNoPlot()
@@ -715,7 +895,7 @@ private slots:
         QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
         QCOMPARE(w->vorlixList.size(), 8);
         QCOMPARE(w->vorlixList.mid(6), taken);
-        QCOMPARE(sizes(w), column(8, 75));
+        QCOMPARE(sizes(w), column(8, 85));
         QCOMPARE(w->openedFilePathList.size(), 1);
         QVERIFY(w->openedFilePathList.first().endsWith("/7___M-spectrum.txt"));
         // A merged plot reports to this window from now on.
