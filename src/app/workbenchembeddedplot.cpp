@@ -2,8 +2,10 @@
 
 #include "app/vorlixworkbench.h"
 
+#include <QJsonObject>
 #include <QShortcut>
 
+#include "labels/labelcommands.h"
 #include "platform/workbenchsignals.h"
 #include "plot/chartwidget.h"
 
@@ -177,6 +179,18 @@ QString WorkbenchEmbeddedPlot::locatePeakAssignment(const QString& assignment,
                                                     double centerMassXPos, bool enforce)
 {
     return m_vorlix->locatePeakAssignment(assignment, centerMassXPos, enforce);
+}
+
+QVector<bool> WorkbenchEmbeddedPlot::locatePeakAssignments(const QJsonArray& peaks, bool enforce)
+{
+    QVector<LabelCommands::Peak> list;
+    list.reserve(peaks.size());
+    for (const QJsonValue& value : peaks) {
+        const QJsonObject peak = value.toObject();
+        list.append({peak.value(QStringLiteral("assignment")).toString(),
+                     peak.value(QStringLiteral("centerMassXPos")).toDouble()});
+    }
+    return LabelCommands(m_vorlix).locatePeakAssignments(list, enforce);
 }
 
 void WorkbenchEmbeddedPlot::recordPeakAssignmentY1Range()

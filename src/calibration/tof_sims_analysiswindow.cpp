@@ -475,19 +475,35 @@ void TOF_SIMS_AnalysisWindow::locatePeakAssignment_fromVorlix(QJsonArray assignm
     if (first < 0)
         return;
     for (int i = first; i < vorlixList.size() && !assignmentJsonArray.isEmpty(); ++i) {
-        EmbeddedWorkbench* plot = vorlixList.at(i);
-        const bool enforce = i == vorlixList.size() - 1;
-        QList<int> placed;
-        for (int j = 0; j < assignmentJsonArray.size(); ++j) {
-            const QJsonObject peak = assignmentJsonArray.at(j).toObject();
-            if (plot->locatePeakAssignment(peak.value(QStringLiteral("assignment")).toString(),
-                                           peak.value(QStringLiteral("centerMassXPos")).toDouble(),
-                                           enforce) == QLatin1String("done"))
-                placed.append(j);
-        }
-        for (int k = placed.size() - 1; k >= 0; --k)
-            assignmentJsonArray.removeAt(placed.at(k));
+        // Each plot is offered, in order, the peaks no plot above it took.
+        const QVector<bool> placed =
+            vorlixList.at(i)->locatePeakAssignments(assignmentJsonArray, i == vorlixList.size() - 1);
+        QJsonArray left;
+        for (int j = 0; j < assignmentJsonArray.size(); ++j)
+            if (!placed.value(j))
+                left.append(assignmentJsonArray.at(j));
+        assignmentJsonArray = left;
     }
+    if (assignmentJsonArray.isEmpty())
+        return;
+    // A peak that no plot took would otherwise vanish without a word.
+    constexpr int namedAtMost = 20;
+    QStringList names;
+    for (int j = 0; j < assignmentJsonArray.size() && j < namedAtMost; ++j) {
+        const QJsonObject peak = assignmentJsonArray.at(j).toObject();
+        names.append(peak.value(QStringLiteral("assignment")).toString() + QStringLiteral(" (m/z ") +
+                     QString::number(peak.value(QStringLiteral("centerMassXPos")).toDouble(), 'g', 6) +
+                     QLatin1Char(')'));
+    }
+    if (assignmentJsonArray.size() > namedAtMost)
+        names.append(QStringLiteral("and ") +
+                     QString::number(assignmentJsonArray.size() - namedAtMost) +
+                     QStringLiteral(" more"));
+    showWarning(QString::number(assignmentJsonArray.size()) +
+                QStringLiteral(" peaks are on no plot: a plot labels the peaks that its x range "
+                               "shows, once it holds a spectrum, and a crowded plot passes a peak "
+                               "on to the plots below it.\n") +
+                names.join(QLatin1Char('\n')));
 }
 
 void TOF_SIMS_AnalysisWindow::loadFileToLocalVorlix(QString filePath,

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
@@ -91,47 +92,74 @@ void LabelCommands::addEditableText_forlegendClickedCurve()
 
 // --- Peak assignments ---
 
-QString LabelCommands::locatePeakAssignment(const QString& assignment, double centerMassXPos, bool enforce)
-{
-    LabelManager* manager = labels();
-    QCPGraph* spectrum = nullptr;
-    for (QCPGraph* graph : w->plotGraphs())
-        if (!w->isReferenceLine(graph->name()))
-            spectrum = graph; // the newest curve
-    if (!spectrum || !manager)
-        return QStringLiteral("skip");
-    TessalinePlot* plot = w->ui->customPlot;
-    const QCPGraphData peak = w->binarySearchNearestQCPData(spectrum, centerMassXPos);
-    if (!plot->xAxis->range().contains(peak.key))
-        return QStringLiteral("skip");
+namespace {
 
-    QCPItemTracer* tracer = createIndicatorTarget(spectrum, centerMassXPos);
+// Places peak labels on one chart, one after the other: the chart's layout
+// and the extents of the labels already there are taken once, and each
+// placed label adds its own.
+class PeakPlacer
+{
+public:
+    PeakPlacer(VorlixWorkbench* w, LabelManager* manager) : m_w(w), m_manager(manager)
+    {
+        for (QCPGraph* graph : w->plotGraphs())
+            if (!w->isReferenceLine(graph->name()))
+                m_spectrum = graph; // the newest curve
+    }
+
+    bool place(const QString& assignment, double centerMassXPos, bool enforce);
+
+private:
+    VorlixWorkbench* m_w;
+    LabelManager* m_manager;
+    QCPGraph* m_spectrum = nullptr;
+    bool m_laidOut = false;
+    std::optional<LabelExtentIndex> m_others;
+};
+
+bool PeakPlacer::place(const QString& assignment, double centerMassXPos, bool enforce)
+{
+    if (!m_spectrum || !m_manager)
+        return false;
+    TessalinePlot* plot = m_w->ui->customPlot;
+    const QCPGraphData peak = m_w->binarySearchNearestQCPData(m_spectrum, centerMassXPos);
+    if (!plot->xAxis->range().contains(peak.key))
+        return false;
+
+    QCPItemTracer* tracer = createIndicatorTarget(m_spectrum, centerMassXPos);
     const double kx = tracer->position->key();
     const double vy = tracer->position->value();
 
-    TextLabel* label = manager->createTextLabel(assignment, editableTextType);
+    TextLabel* label = m_manager->createTextLabel(assignment, editableTextType);
     label->setColor(Qt::black);
     label->setFontSize(10);
     const double upper = plot->yAxis->range().upper;
     double y = (vy + upper) * 0.5;
     label->setCoords(kx, y);
     // The overlap test measures the texts on the laid-out chart; nothing
-    // needs drawing for it, and the chart is drawn once at the end.
-    plot->layOutNow();
+    // needs drawing for it, and the chart is drawn once at the end. Labels
+    // do not move the layout, so one layout serves every peak.
+    if (!m_laidOut) {
+        plot->layOutNow();
+        m_others.emplace(plot->xAxis->range().size() / 512);
+        for (const LabelExtent& other : otherLabelExtents(m_manager, label))
+            m_others->add(other);
+        m_laidOut = true;
+    }
 
     // Raised in steps of 10 % while it covers another label: at most
     // maxRaiseSteps steps and never past the top of Y1, where it stays. The
     // text is measured once and moved as a rectangle; the label takes its
     // place once, at the end.
-    const QVector<LabelExtent> others = otherLabelExtents(manager, label);
     const VerticalLabelExtent rising(label);
     const double start = y;
-    for (int step = 0; step < maxRaiseSteps && y > 0 && coversAny(others, rising.at(y)); ++step) {
+    for (int step = 0; step < LabelCommands::maxRaiseSteps && y > 0 && m_others->covers(rising.at(y));
+         ++step) {
         const double raised = y * 1.1;
         if (!enforce && raised >= upper / 1.3) {
-            manager->deleteLabel(label);
+            m_manager->deleteLabel(label);
             plot->removeItem(tracer);
-            return QStringLiteral("skip");
+            return false;
         }
         if (raised > upper)
             break;
@@ -139,13 +167,32 @@ QString LabelCommands::locatePeakAssignment(const QString& assignment, double ce
     }
     if (y != start)
         label->setCoords(kx, y);
+    m_others->add(labelExtentOf(label));
 
     label->setIndicatorArrow(tracer);
     label->peakKey = kx;
     label->peakValue = vy;
     label->moveMode = 1;
     plot->replot(QCustomPlot::rpQueuedReplot);
-    return QStringLiteral("done");
+    return true;
+}
+
+} // namespace
+
+QString LabelCommands::locatePeakAssignment(const QString& assignment, double centerMassXPos, bool enforce)
+{
+    return PeakPlacer(w, labels()).place(assignment, centerMassXPos, enforce) ? QStringLiteral("done")
+                                                                                : QStringLiteral("skip");
+}
+
+QVector<bool> LabelCommands::locatePeakAssignments(const QVector<Peak>& peaks, bool enforce)
+{
+    PeakPlacer placer(w, labels());
+    QVector<bool> placed;
+    placed.reserve(peaks.size());
+    for (const Peak& peak : peaks)
+        placed.append(placer.place(peak.assignment, peak.centerMassXPos, enforce));
+    return placed;
 }
 
 void LabelCommands::restorePeakIndicators()
