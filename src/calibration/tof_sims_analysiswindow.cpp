@@ -225,6 +225,10 @@ void TOF_SIMS_AnalysisWindow::createUI()
         yRangeLowerLineEdit->setText(QString::number(std::log10(last->y1Lower()), 'g', 6));
         yRangeUpperLineEdit->setText(QString::number(std::log10(last->y1Upper()), 'g', 6));
     }
+    appliedXMin = xRangeLowerLineEdit->text();
+    appliedXMax = xRangeUpperLineEdit->text();
+    appliedYMin = yRangeLowerLineEdit->text();
+    appliedYMax = yRangeUpperLineEdit->text();
 
     if (isCustomer()) {
         deleteLabelButton->hide();
@@ -375,17 +379,22 @@ void TOF_SIMS_AnalysisWindow::renewCustomPlotXRange()
     if (!isCustomer()) {
         for (EmbeddedWorkbench* plot : vorlixList)
             plot->setXRange(xMin, xMax);
+        appliedXMin = xRangeLowerLineEdit->text();
+        appliedXMax = xRangeUpperLineEdit->text();
         return;
     }
     if (xRangeWarningCount > 0)
         return;
     const Records::XRangeCheck check = Records::checkXRange(xMin, xMax, xMinLimit, xMaxLimit);
     if (!check.message.isEmpty()) {
-        if (!check.resetText.isEmpty())
-            (check.resetsMin ? xRangeLowerLineEdit : xRangeUpperLineEdit)->setText(check.resetText);
+        // The plots keep their range, and the boxes show it.
+        xRangeLowerLineEdit->setText(appliedXMin);
+        xRangeUpperLineEdit->setText(appliedXMax);
         showXRangeWarning(check.message);
         return;
     }
+    appliedXMin = xRangeLowerLineEdit->text();
+    appliedXMax = xRangeUpperLineEdit->text();
     for (EmbeddedWorkbench* plot : vorlixList) {
         const Records::Range range = Records::mappedXRange(plot->xMinLimit(), plot->xMaxLimit(),
                                                            xMinLimit, xMaxLimit, xMin, xMax);
@@ -398,9 +407,13 @@ void TOF_SIMS_AnalysisWindow::setAllCustomPlotYRange(int certainIndex)
     const double lower = std::pow(10.0, yRangeLowerLineEdit->text().toDouble());
     const double upper = std::pow(10.0, yRangeUpperLineEdit->text().toDouble());
     if (upper <= lower) {
+        yRangeLowerLineEdit->setText(appliedYMin);
+        yRangeUpperLineEdit->setText(appliedYMax);
         showWarning(QStringLiteral("Warning! yMin >= yMax "));
         return;
     }
+    appliedYMin = yRangeLowerLineEdit->text();
+    appliedYMax = yRangeUpperLineEdit->text();
     for (int i = 0; i < vorlixList.size(); ++i) {
         if (certainIndex != -1 && i != certainIndex)
             continue;

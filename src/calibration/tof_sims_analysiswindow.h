@@ -39,6 +39,9 @@ public:
     double xMinLimit = 0;
     double xMaxLimit = 1e20;
     int xRangeWarningCount = 0;
+    // The range texts last applied to the plots: a refused text gives way
+    // to them, so that the boxes (and a save) show the range in force.
+    QString appliedXMin, appliedXMax, appliedYMin, appliedYMax;
     bool isUICreated = false;
     bool plotsHandedOver = false;
 

@@ -60,7 +60,7 @@ Range mappedXRange(double plotMin, double plotMax, double windowMin, double wind
 
 // The check of a typed x range against the window's limits (the customer
 // edition): an empty message when it passes. resetText, when not empty,
-// goes into the box that failed (resetsMin tells which).
+// is the limit that the box named by resetsMin passed, as the message gives it.
 struct XRangeCheck
 {
     QString message;

@@ -363,11 +363,12 @@ private slots:
                                         << "Oops! xMax should <= 100"
                                         << "0"
                                         << "100";
+        // Every refused range leaves the boxes showing the range in force.
         QTest::newRow("crossed") << "60"
                                  << "20"
                                  << "Warning! xMin >= xMax "
-                                 << "60"
-                                 << "20";
+                                 << "0"
+                                 << "100";
     }
     void customerXRange()
     {
@@ -384,6 +385,55 @@ private slots:
         QCOMPARE(w->xRangeLowerLineEdit->text(), xMinBox);
         QCOMPARE(w->xRangeUpperLineEdit->text(), xMaxBox);
         QCOMPARE(w->vorlixList.first()->xUpper(), 100.0);
+    }
+
+    // After a refused value the boxes show the range the plots keep, and a
+    // save keeps that range too.
+    void aRefusedRangeLeavesTheRangeInForce_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("XMax above the limit") << "xMax"
+                                              << "150"
+                                              << "Oops! xMax should <= 100";
+        QTest::newRow("XMin below the limit") << "xMin"
+                                              << "-5"
+                                              << "Oops! xMin should >= 0";
+        QTest::newRow("XMin over XMax") << "xMin"
+                                        << "70"
+                                        << "Warning! xMin >= xMax ";
+        QTest::newRow("YMin over YMax") << "yMin"
+                                        << "4"
+                                        << "Warning! yMin >= yMax ";
+    }
+    void aRefusedRangeLeavesTheRangeInForce()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->xRangeLowerLineEdit->setText(QStringLiteral("10"));
+        type(w->xRangeUpperLineEdit, QStringLiteral("50"));
+        w->yRangeLowerLineEdit->setText(QStringLiteral("1"));
+        type(w->yRangeUpperLineEdit, QStringLiteral("3"));
+        QCOMPARE(prompter()->messageCount(), 0);
+        QLineEdit* edit = box == QLatin1String("xMax")   ? w->xRangeUpperLineEdit
+                          : box == QLatin1String("xMin") ? w->xRangeLowerLineEdit
+                                                         : w->yRangeLowerLineEdit;
+        type(edit, typed);
+        QCOMPARE(lastMessage(), message);
+        const QStringList shown{w->xRangeLowerLineEdit->text(), w->xRangeUpperLineEdit->text(),
+                                w->yRangeLowerLineEdit->text(), w->yRangeUpperLineEdit->text()};
+        QCOMPARE(shown, (QStringList{"10", "50", "1", "3"}));
+        for (EmbeddedWorkbench* plot : w->vorlixList) {
+            QCOMPARE(plot->xLower(), 10.0);
+            QCOMPARE(plot->xUpper(), 50.0);
+            QCOMPARE(plot->y1Upper(), 1000.0);
+        }
+        const QJsonObject saved = w->toJsonObject();
+        QCOMPARE(saved.value("xMin").toString(), QStringLiteral("10"));
+        QCOMPARE(saved.value("xMax").toString(), QStringLiteral("50"));
     }
 
     void customerXRangeMapsIntoEachPlotsLimits()
