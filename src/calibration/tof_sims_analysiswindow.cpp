@@ -9,6 +9,10 @@
 #include <QMap>
 #include <QPixmap>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <QVBoxLayout>
@@ -16,6 +20,7 @@
 #include <cmath>
 
 #include "analysis/analysishost.h"
+#include "analysis/toolwindowplacement.h"
 #include "platform/prompter.h"
 #include "calibration/embeddedworkbench.h"
 #include "calibration/tofsimshost.h"
@@ -113,8 +118,16 @@ void TOF_SIMS_AnalysisWindow::createUI()
     yCaptionColumn->addWidget(yCaption);
     plotArea = new QHBoxLayout;
     plotArea->setSpacing(0);
+    plotArea->setContentsMargins(0, 0, 0, 0);
     plotArea->addLayout(yCaptionColumn);
     plotArea->addLayout(plotColumn);
+    plotPanel = new QWidget;
+    plotPanel->setLayout(plotArea);
+    plotScroll = new QScrollArea;
+    plotScroll->setFrameShape(QFrame::NoFrame);
+    plotScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plotScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    plotScroll->setWidget(plotPanel);
 
     xRangeLowerLineEdit = box();
     xRangeUpperLineEdit = box();
@@ -186,7 +199,7 @@ void TOF_SIMS_AnalysisWindow::createUI()
     auto* mergeButton = new QPushButton(QStringLiteral("Merge TOF-SIMS Windows"));
     auto* screenshotButton = new QPushButton(QStringLiteral("Screen Shot"));
     auto* saveButton = new QPushButton(QStringLiteral("Save"));
-    outer->addLayout(plotArea);
+    outer->addWidget(plotScroll);
     outer->addLayout(rangeRow);
     outer->addLayout(labelRow);
     outer->addLayout(plotRow);
@@ -236,6 +249,47 @@ void TOF_SIMS_AnalysisWindow::createUI()
         deleteAllIdLineEdit->hide();
         xMinLimit = 0;
         xMaxLimit = 100;
+    }
+    fitToScreen();
+}
+
+void TOF_SIMS_AnalysisWindow::fitToScreen(const QRect& given)
+{
+    if (!plotScroll || !plotPanel)
+        return;
+    QWidget* window = frame();
+    QRect available = given;
+    if (!available.isValid()) {
+        QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            available = screen->availableGeometry();
+    }
+    plotPanel->adjustSize();
+    const QSize panel = plotPanel->size();
+    int plotsHeight = 0;
+    for (EmbeddedWorkbench* plot : vorlixList)
+        plotsHeight += plot->widget()->maximumHeight();
+    const int caption = std::max(0, panel.height() - plotsHeight);
+    // The window's height without the plot view, its title bar included
+    // (that of the main window while it has none of its own yet).
+    const QWidget* main = host() ? host()->mainWindow() : nullptr;
+    const int titleBar = window->isVisible() ? window->frameGeometry().height() - window->height()
+                         : main               ? main->frameGeometry().height() - main->height()
+                                              : 0;
+    plotScroll->setFixedHeight(panel.height());
+    const int rest = window->sizeHint().height() - panel.height() + titleBar;
+    const Records::PlotView view =
+        Records::plotView(plotsHeight, caption, rest,
+                          available.isValid() ? available.height() : plotsHeight + caption + rest);
+    plotScroll->setFixedHeight(view.height);
+    plotScroll->setFixedWidth(panel.width() +
+                              (view.scrolls ? plotScroll->verticalScrollBar()->sizeHint().width() : 0));
+    window->resize(window->sizeHint());
+    if (window->isVisible() && available.isValid()) {
+        const QRect outer = window->frameGeometry();
+        const QPoint at = ToolWindowPlacement::inside(outer.topLeft(), outer.size(), available);
+        if (at != outer.topLeft())
+            window->move(window->pos() + (at - outer.topLeft()));
     }
 }
 
@@ -294,6 +348,8 @@ void TOF_SIMS_AnalysisWindow::renewLocalVorlixLayout()
         plot->setTickLabelsShown(true, true, false);
         plot->setFixedWindowSize(plotWidth, height);
     }
+    if (isUICreated)
+        fitToScreen();
 }
 
 void TOF_SIMS_AnalysisWindow::resizeButtonClicked()
@@ -303,6 +359,8 @@ void TOF_SIMS_AnalysisWindow::resizeButtonClicked()
         plot->setFixedWindowSize(plotWidth, height);
         plot->setCustomPlotGeometry(0, 0, plotWidth, height);
     }
+    if (isUICreated)
+        fitToScreen();
 }
 
 int TOF_SIMS_AnalysisWindow::getIndexFromId(int id)
@@ -985,6 +1043,7 @@ void TOF_SIMS_AnalysisWindow::mergeAnotherTOF_SIMS_AnslysisWindow(TOF_SIMS_Analy
         plot->setFixedWindowSize(plotWidth, height);
     openedFilePathList.append(Records::shifted(another->openedFilePathList, offset));
     another->frame()->close();
+    fitToScreen();
 }
 
 void TOF_SIMS_AnalysisWindow::screenshotButtonClicked()
@@ -997,7 +1056,9 @@ void TOF_SIMS_AnalysisWindow::screenshotButtonClicked()
     if (fileName.isEmpty())
         return;
     m_plots->rememberDialogPath(fileName);
-    const QPixmap picture = grab(QRect(QPoint(10, 10), plotArea->sizeHint()));
+    // The whole plot area, the part scrolled out of view included.
+    plotPanel->adjustSize();
+    const QPixmap picture = plotPanel->grab(QRect(QPoint(0, 0), plotArea->sizeHint()));
     if (!picture.save(fileName))
         showWarning(QStringLiteral("File cannot be saved:\n") + fileName);
 }

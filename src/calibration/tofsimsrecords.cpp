@@ -182,6 +182,15 @@ int plotHeight(int plotCount)
     return plotCount > 0 ? std::max(minPlotHeight, 600 / plotCount) : 600;
 }
 
+PlotView plotView(int plotsHeight, int captionHeight, int rest, int available)
+{
+    const int whole = plotsHeight + captionHeight;
+    int height = std::min(plotsHeight, 600) + captionHeight;
+    height = std::min(height, available - rest);
+    height = std::max(height, std::min(whole, minPlotHeight + captionHeight));
+    return {height, height < whole};
+}
+
 namespace {
 // A JSON document begins with "{" after white space; an encrypted one does
 // so once decrypted (the cipher decrypts a head on its own).

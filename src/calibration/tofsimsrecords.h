@@ -81,6 +81,18 @@ constexpr int minPlotHeight = 85;
 // below minPlotHeight (more plots than seven scroll).
 int plotHeight(int plotCount);
 
+// How much of the plot column the window shows: the whole column while its
+// plots take 600 pixels or less (seven plots and fewer), else 600 pixels of
+// plots and the x caption, scrolled; never so much that the window (rest:
+// its height without the column, its frame included) passes the screen's
+// available height, but always one plot and the caption.
+struct PlotView
+{
+    int height = 0;
+    bool scrolls = false;
+};
+PlotView plotView(int plotsHeight, int captionHeight, int rest, int available);
+
 // What a file named by a saved arrangement holds. A plot's restore opens
 // spectra, peak lists and label files; anything else (an analysis window
 // list, a project with curves, a file that cannot be read) is left out, and

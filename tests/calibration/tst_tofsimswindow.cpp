@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "app/vorlixworkbench.h"
 #include "app/windowregistry.h"
@@ -1090,6 +1092,61 @@ private slots:
         openSpectrum(w, 6, QStringLiteral("N-spectrum.txt"));
         QCOMPARE(w->openedFilePathList.size(), 2);
         QVERIFY(w->openedFilePathList.last().endsWith("/6___N-spectrum.txt"));
+    }
+
+    // Thirteen plots after a merge, or six on a low screen: the window stays
+    // inside the screen's available area with all its buttons, its plots
+    // keep a readable height and the column scrolls.
+    void theWindowFitsTheScreen_data()
+    {
+        QTest::addColumn<int>("plots");
+        QTest::addColumn<int>("screenHeight");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("13 merged plots, 1600 x 1000") << 13 << 1000 << true;
+        QTest::newRow("6 plots, 1600 x 1000") << 6 << 1000 << false;
+        QTest::newRow("13 merged plots, 1600 x 700") << 13 << 700 << true;
+        QTest::newRow("6 plots, 1600 x 700") << 6 << 700 << true;
+    }
+    void theWindowFitsTheScreen()
+    {
+        QFETCH(int, plots);
+        QFETCH(int, screenHeight);
+        QFETCH(bool, scrolls);
+        TOF_SIMS_AnalysisWindow* w = open();
+        if (plots > 6) {
+            TOF_SIMS_AnalysisWindow* other = open();
+            while (other->vorlixList.size() < plots - 6)
+                other->addPlotButtonClicked();
+            w->mergeButtonClicked();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(w->vorlixList.size(), plots);
+        const QRect screen(0, 0, 1600, screenHeight);
+        w->frame()->show();
+        w->fitToScreen(screen);
+        QCoreApplication::processEvents();
+        QWidget* frame = w->frame();
+        QVERIFY2(screen.contains(frame->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                .arg(frame->width())
+                                .arg(frame->height())
+                                .arg(frame->x())
+                                .arg(frame->y())));
+        for (EmbeddedWorkbench* plot : w->vorlixList)
+            QVERIFY(plot->widget()->maximumHeight() >= 85);
+        QPushButton* save = nullptr;
+        for (QPushButton* button : frame->findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("Save"))
+                save = button;
+        QVERIFY(save);
+        QVERIFY(QRect(QPoint(0, 0), frame->size())
+                    .contains(QRect(save->mapTo(frame, QPoint(0, 0)), save->size())));
+        QCOMPARE(w->plotScroll->verticalScrollBar()->maximum() > 0, scrolls);
+        // Scrolled to its end, the column shows its last plot and the x caption.
+        w->plotScroll->verticalScrollBar()->setValue(w->plotScroll->verticalScrollBar()->maximum());
+        QWidget* last = w->vorlixList.last()->widget();
+        const QRect lastShown(last->mapTo(w->plotScroll->viewport(), QPoint(0, 0)), last->size());
+        QVERIFY(w->plotScroll->viewport()->rect().contains(lastShown));
     }
 
     void screenshotHasThePlotAreasSize()
