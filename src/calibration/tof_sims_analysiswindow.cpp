@@ -21,6 +21,7 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/toolwindowplacement.h"
+#include "analysis/toolwindowplacer.h"
 #include "platform/prompter.h"
 #include "calibration/embeddedworkbench.h"
 #include "calibration/tofsimshost.h"
@@ -258,11 +259,19 @@ void TOF_SIMS_AnalysisWindow::fitToScreen(const QRect& given)
     if (!plotScroll || !plotPanel)
         return;
     QWidget* window = frame();
+    const QWidget* main = host() ? host()->mainWindow() : nullptr;
     QRect available = given;
     if (!available.isValid()) {
         QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         if (screen)
             available = screen->availableGeometry();
+        // The window opens below the main window's bars (ToolWindowPlacer),
+        // and it fits there: the bars' buttons stay free.
+        if (screen && main && main->isVisible() && main->screen() == screen) {
+            const int below = ToolWindowPlacer::barsBottom(main) + ToolWindowPlacement::gap;
+            if (below < available.bottom())
+                available.setTop(std::max(available.top(), below));
+        }
     }
     plotPanel->adjustSize();
     const QSize panel = plotPanel->size();
@@ -272,7 +281,6 @@ void TOF_SIMS_AnalysisWindow::fitToScreen(const QRect& given)
     const int caption = std::max(0, panel.height() - plotsHeight);
     // The window's height without the plot view, its title bar included
     // (that of the main window while it has none of its own yet).
-    const QWidget* main = host() ? host()->mainWindow() : nullptr;
     const int titleBar = window->isVisible() ? window->frameGeometry().height() - window->height()
                          : main               ? main->frameGeometry().height() - main->height()
                                               : 0;

@@ -8,7 +8,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScreen>
+#include <QToolBar>
 
+#include "analysis/toolwindowplacer.h"
+#include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "app/windowregistry.h"
 #include "calibration/embeddedworkbench.h"
@@ -1147,6 +1151,29 @@ private slots:
         QWidget* last = w->vorlixList.last()->widget();
         const QRect lastShown(last->mapTo(w->plotScroll->viewport(), QPoint(0, 0)), last->size());
         QVERIFY(w->plotScroll->viewport()->rect().contains(lastShown));
+    }
+
+    // Each TOF-SIMS window opens below the main window's bars, so that the
+    // tool bar's TOF-SIMS button stays free for the next one.
+    void windowsOpenClearOfTheToolBar()
+    {
+        VorlixWorkbench* main = m_wb->window;
+        main->show();
+        QWidget* button = main->ui->mainToolBar->widgetForAction(main->tofSimsToolBarAction);
+        QVERIFY(button && button->isVisible());
+        const QRect buttonOnScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        const int barsBottom = ToolWindowPlacer::barsBottom(main);
+        for (int i = 0; i < 2; ++i) {
+            QWidget* frame = open()->frame();
+            QCoreApplication::processEvents();
+            QVERIFY2(frame->frameGeometry().top() > barsBottom,
+                     qPrintable(QString::number(frame->frameGeometry().top())));
+            QVERIFY(!frame->frameGeometry().intersects(buttonOnScreen));
+            // The test screen is 800 pixels wide, less than the plots: the
+            // window fits it in height.
+            QVERIFY2(frame->frameGeometry().bottom() <= frame->screen()->availableGeometry().bottom(),
+                     qPrintable(QString::number(frame->frameGeometry().bottom())));
+        }
     }
 
     void screenshotHasThePlotAreasSize()
