@@ -26,6 +26,7 @@
 #include "labels/labelmanager.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
+#include "support/scriptedprompter.h"
 
 namespace {
 // A spectrum over m/z 0 .. 600 with a peak at every whole m/z.
@@ -171,6 +172,8 @@ int main(int argc, char** argv)
     const int plots = n[0], peaks = n[1], spectrumPoints = n[2], rangePoints = n[3], runs = n[4],
               windows = n[5];
     VorlixWorkbench main(nullptr, cCustomer);
+    // Peaks that no plot takes are named in a message: it is answered at once.
+    main.setPrompter(new ScriptedPrompter);
     const std::string plotsText = std::to_string(plots) + "_plots";
 
     // Opening: the window with its plots shown, against as many bare plots shown.

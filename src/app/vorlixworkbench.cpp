@@ -21,14 +21,18 @@
 #include "plot/tessalineplot.h"
 #include "service/alignmentservice.h"
 
-VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompter* prompter)
+VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompter* prompter,
+                                 Role role)
     : QMainWindow(parent), userCharacter(edition), versionText(::versionText),
       m_windows(std::make_unique<WindowRegistry>()),
       m_signals(std::make_unique<WorkbenchSignals>()),
       m_prompter(prompter ? prompter : new DialogPrompter(this))
 {
+    const bool main = role == Role::Main;
     initMemberDefaults();
     setupForm();
+    // Many steps style the chart and draw it at once: it is drawn once, after them.
+    const TessalinePlot::SetupHold drawnOnceBuilt(ui->customPlot);
     acceptDrops();
     initWindowTitle();
     seedRandomGenerator();
@@ -50,9 +54,13 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     createWorkingSpace();
     createServiceClients();
     createDepthUnit();
-    createUnitDialogsAndAboutPage();
+    if (main) {
+        createYUnitDialogs();
+        createUnitDialogsAndAboutPage();
+    }
     fillCurveColorLists();
-    placeLogo();
+    if (main)
+        placeLogo();
     registerFonts();
     prepareEditionBlock();
     runEditionBlock();

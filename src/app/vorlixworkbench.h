@@ -53,9 +53,11 @@ class VorlixWorkbench : public QMainWindow
 public:
     // The edition defaults to the build's; tests construct any edition.
     // Takes ownership of the prompter (null: the real dialogs), which
-    // carries even the constructor's dialogs.
+    // carries even the constructor's dialogs. A plot of the TOF-SIMS window
+    // builds none of what it never shows (logo, about page, unit dialogs).
+    enum class Role { Main, EmbeddedPlot };
     explicit VorlixWorkbench(QWidget* parent = nullptr, UserCharacter edition = buildUserCharacter,
-                             Prompter* prompter = nullptr);
+                             Prompter* prompter = nullptr, Role role = Role::Main);
     ~VorlixWorkbench() override;
 
     // --- Seams: the prompter that carries every dialog ---
