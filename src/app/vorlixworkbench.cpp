@@ -1,6 +1,7 @@
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
+#include <optional>
 
 #include "app/aboutpage.h"
 #include "platform/appresources.h"
@@ -31,8 +32,12 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     const bool main = role == Role::Main;
     initMemberDefaults();
     setupForm();
-    // Many steps style the chart and draw it at once: it is drawn once, after them.
-    const TessalinePlot::SetupHold drawnOnceBuilt(ui->customPlot);
+    // Many steps style an embedded plot's chart and draw it at once: it is
+    // drawn once, after them. (The main window's chart keeps the margins
+    // those drawings leave.)
+    std::optional<TessalinePlot::SetupHold> drawnOnceBuilt;
+    if (!main)
+        drawnOnceBuilt.emplace(ui->customPlot);
     acceptDrops();
     initWindowTitle();
     seedRandomGenerator();
@@ -50,9 +55,11 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     createHeapContainers();
     initLockersAndGrid();
     initThirdAxis();
-    createTipBoxes();
+    if (main)
+        createTipBoxes();
     createWorkingSpace();
-    createServiceClients();
+    if (main)
+        createServiceClients();
     createDepthUnit();
     if (main) {
         createYUnitDialogs();

@@ -260,32 +260,40 @@ void TOF_SIMS_AnalysisWindow::fitToScreen(const QRect& given)
         return;
     QWidget* window = frame();
     const QWidget* main = host() ? host()->mainWindow() : nullptr;
+    // Until the window system has framed the window, its frame is taken to
+    // be the main window's.
+    const bool framed = window->isVisible() && window->frameGeometry() != window->geometry();
+    const QWidget* frameOf = framed || !main ? window : main;
+    const int titleBar = frameOf->geometry().top() - frameOf->frameGeometry().top();
+    const int frameHeight = frameOf->frameGeometry().height() - frameOf->height();
     QRect available = given;
     if (!available.isValid()) {
         QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         if (screen)
             available = screen->availableGeometry();
         // The window opens below the main window's bars (ToolWindowPlacer),
-        // and it fits there: the bars' buttons stay free.
+        // and it fits there: the bars' buttons stay free. A window not framed
+        // yet is kept inside the screen by the place of its inside, as if
+        // that were its frame's: it fits from there.
         if (screen && main && main->isVisible() && main->screen() == screen) {
-            const int below = ToolWindowPlacer::barsBottom(main) + ToolWindowPlacement::gap;
+            const int below = ToolWindowPlacer::barsBottom(main) + ToolWindowPlacement::gap +
+                              (framed ? 0 : titleBar);
             if (below < available.bottom())
                 available.setTop(std::max(available.top(), below));
         }
     }
+    // The column's sizes brought up to date first: a plot just resized
+    // would be measured at its former height.
+    plotColumn->activate();
     plotPanel->adjustSize();
     const QSize panel = plotPanel->size();
     int plotsHeight = 0;
     for (EmbeddedWorkbench* plot : vorlixList)
         plotsHeight += plot->widget()->maximumHeight();
     const int caption = std::max(0, panel.height() - plotsHeight);
-    // The window's height without the plot view, its title bar included
-    // (that of the main window while it has none of its own yet).
-    const int titleBar = window->isVisible() ? window->frameGeometry().height() - window->height()
-                         : main               ? main->frameGeometry().height() - main->height()
-                                              : 0;
+    // The window's height without the plot view, its frame included.
     plotScroll->setFixedHeight(panel.height());
-    const int rest = window->sizeHint().height() - panel.height() + titleBar;
+    const int rest = window->sizeHint().height() - panel.height() + frameHeight;
     const Records::PlotView view =
         Records::plotView(plotsHeight, caption, rest,
                           available.isValid() ? available.height() : plotsHeight + caption + rest);
@@ -340,6 +348,9 @@ void TOF_SIMS_AnalysisWindow::addPlotButtonClicked()
         vorlixList.append(plot);
     }
     initLocalVorlix(plot);
+    // Shown now, at its plot size, not once the column gets to it: the
+    // column is measured with it.
+    plot->widget()->show();
     renewLocalVorlixLayout();
 }
 
@@ -351,15 +362,13 @@ void TOF_SIMS_AnalysisWindow::initLocalVorlix(EmbeddedWorkbench* localVorlix)
 
 void TOF_SIMS_AnalysisWindow::renewLocalVorlixLayout()
 {
-    const int height = Records::plotHeight(vorlixList.size());
-    for (EmbeddedWorkbench* plot : vorlixList) {
+    for (EmbeddedWorkbench* plot : vorlixList)
         plot->setTickLabelsShown(true, true, false);
-        plot->setFixedWindowSize(plotWidth, height);
-    }
-    if (isUICreated)
-        fitToScreen();
+    resizeButtonClicked();
 }
 
+// Every plot and its chart take the height their number leaves them: a
+// chart left taller than its plot would have its tick labels cut.
 void TOF_SIMS_AnalysisWindow::resizeButtonClicked()
 {
     const int height = Records::plotHeight(vorlixList.size());
@@ -920,8 +929,8 @@ void TOF_SIMS_AnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
     }
 
     // The files are looked up beside the list file, wherever it moved to. A
-    // plot takes its spectra first; then its labels are those of its label
-    // file alone (opening a spectrum labels it with its file name, and the
+    // plot takes its spectra first; then the labels of its label file, when
+    // it has one (opening a spectrum labels it with its file name, and the
     // label file holds that label already); peak lists come last.
     const QString folder = QFileInfo(text("loadFilePath")).path();
     struct Load
@@ -962,17 +971,13 @@ void TOF_SIMS_AnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
             break;
         }
     }
-    QList<EmbeddedWorkbench*> restored;
     for (const Load& load : spectra) {
         loadFileToLocalVorlix(load.path, load.plot);
         initLocalVorlix(load.plot);
-        if (!restored.contains(load.plot))
-            restored.append(load.plot);
     }
-    for (EmbeddedWorkbench* plot : restored)
-        if (LabelManager* labels = plot->labelManager())
-            labels->removeAllLabel();
-    // Every label file of a plot holds all of its labels: the last one is read.
+    // Every label file of a plot holds all of its labels: the last one is
+    // read, in place of the labels its spectra brought. A plot without one
+    // keeps those.
     QList<EmbeddedWorkbench*> labelled;
     QMap<EmbeddedWorkbench*, QString> labelFileOf;
     for (const Load& load : labelFiles) {
@@ -981,6 +986,8 @@ void TOF_SIMS_AnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
         labelFileOf.insert(load.plot, load.path);
     }
     for (EmbeddedWorkbench* plot : labelled) {
+        if (LabelManager* labels = plot->labelManager())
+            labels->removeAllLabel();
         loadFileToLocalVorlix(labelFileOf.value(plot), plot);
         initLocalVorlix(plot);
     }
@@ -1046,12 +1053,9 @@ void TOF_SIMS_AnalysisWindow::mergeAnotherTOF_SIMS_AnslysisWindow(TOF_SIMS_Analy
         adopt(plot);
         plot->widget()->show();
     }
-    const int height = Records::plotHeight(vorlixList.size());
-    for (EmbeddedWorkbench* plot : vorlixList)
-        plot->setFixedWindowSize(plotWidth, height);
     openedFilePathList.append(Records::shifted(another->openedFilePathList, offset));
     another->frame()->close();
-    fitToScreen();
+    resizeButtonClicked();
 }
 
 void TOF_SIMS_AnalysisWindow::screenshotButtonClicked()

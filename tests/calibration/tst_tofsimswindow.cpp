@@ -166,6 +166,34 @@ class TestTofSimsWindow : public WorkbenchTest
             out.append(plot->widget()->maximumSize());
         return out;
     }
+    // The charts' sizes: a chart fills its plot, or its tick labels are cut.
+    static QVector<QSize> chartSizes(TOF_SIMS_AnalysisWindow* w)
+    {
+        QVector<QSize> out;
+        for (EmbeddedWorkbench* plot : w->vorlixList)
+            out.append(plot->chart()->size());
+        return out;
+    }
+    // Each plot right under the one above, the x caption under the last
+    // one at its own height, and nothing under the caption.
+    static bool columnIsTight(TOF_SIMS_AnalysisWindow* w)
+    {
+        int top = 0;
+        for (EmbeddedWorkbench* plot : w->vorlixList) {
+            if (plot->widget()->geometry().top() != top) {
+                qWarning() << "plot at" << plot->widget()->geometry() << "not at" << top;
+                return false;
+            }
+            top += plot->widget()->height();
+        }
+        const QRect caption = w->xCaptionRow->geometry();
+        if (caption.top() != top || caption.height() != w->xCaptionRow->sizeHint().height() ||
+            caption.bottom() != w->plotPanel->rect().bottom()) {
+            qWarning() << "caption at" << caption << "in" << w->plotPanel->rect();
+            return false;
+        }
+        return true;
+    }
     static QVector<QSize> column(int n, int height)
     {
         return QVector<QSize>(n, QSize(800, height));
@@ -225,10 +253,17 @@ private slots:
         QFETCH(QString, position);
         QFETCH(int, newIndex);
         TOF_SIMS_AnalysisWindow* w = open();
+        w->frame()->show();
+        const int width = w->frame()->width();
         const QList<EmbeddedWorkbench*> before = w->vorlixList;
         w->addPlotPosLineEdit->setText(position);
         w->addPlotButtonClicked();
         QCOMPARE(sizes(w), column(7, 85));
+        QCOMPARE(chartSizes(w), column(7, 85));
+        // The column makes room for the new plot: no plot covers another.
+        QCoreApplication::processEvents();
+        QVERIFY(columnIsTight(w));
+        QCOMPARE(w->frame()->width(), width);
         QVERIFY(!before.contains(w->vorlixList.at(newIndex)));
         QList<EmbeddedWorkbench*> rest = w->vorlixList;
         rest.removeAt(newIndex);
@@ -929,6 +964,8 @@ private slots:
         w->loadJsonObject(settings);
         QCOMPARE(w->vorlixList.size(), limit);
         QCOMPARE(w->vorlixList.at(1)->curveCount(), 1);
+        // Without a label file the plot keeps the label its spectrum brought.
+        QCOMPARE(allLabels(w->vorlixList.at(1)), QStringList{"A"});
         QCOMPARE(prompter()->messageCount(), 1);
         QCOMPARE(lastMessage(), QStringLiteral("The list asks for 49 plots. A TOF-SIMS window "
                                                "holds at most 48 plots. The first 48 are restored."));
@@ -1077,6 +1114,8 @@ private slots:
     {
         TOF_SIMS_AnalysisWindow* w = open();
         QPointer<TOF_SIMS_AnalysisWindow> other = open();
+        w->frame()->show();
+        other->frame()->show();
         for (int i = 0; i < 4; ++i) {
             other->deletePlotIdLineEdit->setText(QStringLiteral("1"));
             other->deletePlotButtonClicked();
@@ -1090,6 +1129,9 @@ private slots:
         QCOMPARE(w->vorlixList.size(), 8);
         QCOMPARE(w->vorlixList.mid(6), taken);
         QCOMPARE(sizes(w), column(8, 85));
+        QCOMPARE(chartSizes(w), column(8, 85));
+        QCoreApplication::processEvents();
+        QVERIFY(columnIsTight(w));
         QCOMPARE(w->openedFilePathList.size(), 1);
         QVERIFY(w->openedFilePathList.first().endsWith("/7___M-spectrum.txt"));
         // A merged plot reports to this window from now on.
@@ -1117,8 +1159,10 @@ private slots:
         QFETCH(int, screenHeight);
         QFETCH(bool, scrolls);
         TOF_SIMS_AnalysisWindow* w = open();
+        w->frame()->show();
         if (plots > 6) {
             TOF_SIMS_AnalysisWindow* other = open();
+            other->frame()->show();
             while (other->vorlixList.size() < plots - 6)
                 other->addPlotButtonClicked();
             w->mergeButtonClicked();
@@ -1138,6 +1182,7 @@ private slots:
                                 .arg(frame->y())));
         for (EmbeddedWorkbench* plot : w->vorlixList)
             QVERIFY(plot->widget()->maximumHeight() >= 85);
+        QVERIFY(columnIsTight(w));
         QPushButton* save = nullptr;
         for (QPushButton* button : frame->findChildren<QPushButton*>())
             if (button->text() == QLatin1String("Save"))
@@ -1159,13 +1204,29 @@ private slots:
     {
         VorlixWorkbench* main = m_wb->window;
         main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        // Lower than the screen's top, so that six plots do not fit below the bars.
+        main->move(main->x(), main->screen()->availableGeometry().top() + 150);
+        QTRY_VERIFY(main->geometry().top() >= 150);
         QWidget* button = main->ui->mainToolBar->widgetForAction(main->tofSimsToolBarAction);
         QVERIFY(button && button->isVisible());
         const QRect buttonOnScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
         const int barsBottom = ToolWindowPlacer::barsBottom(main);
-        for (int i = 0; i < 2; ++i) {
-            QWidget* frame = open()->frame();
-            QCoreApplication::processEvents();
+        // Two windows opened, and one restored from a list.
+        const QString list = m_env->writeFile(
+            QStringLiteral("lists/six.json"),
+            QJsonDocument(QJsonObject{{"type", "analysisWindowList"},
+                                      {"analysisWindowList",
+                                       QJsonArray{QJsonObject{{"type", "TOF-SIMS Analysis Window"},
+                                                              {"vorlixListCount", 6},
+                                                              {"xMin", "0"},
+                                                              {"xMax", "100"},
+                                                              {"yMin", "0"},
+                                                              {"yMax", "5"}}}}})
+                .toJson(QJsonDocument::Compact));
+        for (int i = 0; i < 3; ++i) {
+            QWidget* frame = (i < 2 ? open() : restore(list))->frame();
+            QVERIFY(QTest::qWaitForWindowExposed(frame));
             QVERIFY2(frame->frameGeometry().top() > barsBottom,
                      qPrintable(QString::number(frame->frameGeometry().top())));
             QVERIFY(!frame->frameGeometry().intersects(buttonOnScreen));
