@@ -106,6 +106,15 @@ public:
             if (!w->isReferenceLine(graph->name()))
                 m_spectrum = graph; // the newest curve
     }
+    ~PeakPlacer()
+    {
+        if (m_label)
+            m_manager->deleteLabel(m_label);
+        if (m_tracer)
+            m_w->ui->customPlot->removeItem(m_tracer);
+    }
+    PeakPlacer(const PeakPlacer&) = delete;
+    PeakPlacer& operator=(const PeakPlacer&) = delete;
 
     bool place(const QString& assignment, double centerMassXPos, bool enforce);
 
@@ -115,6 +124,11 @@ private:
     QCPGraph* m_spectrum = nullptr;
     bool m_laidOut = false;
     std::optional<LabelExtentIndex> m_others;
+    // The label and the tracer of a peak being placed: a peak that finds no
+    // room leaves them to the next one, which saves making and removing
+    // items for every peak passed on.
+    TextLabel* m_label = nullptr;
+    QCPItemTracer* m_tracer = nullptr;
 };
 
 bool PeakPlacer::place(const QString& assignment, double centerMassXPos, bool enforce)
@@ -126,13 +140,24 @@ bool PeakPlacer::place(const QString& assignment, double centerMassXPos, bool en
     if (!plot->xAxis->range().contains(peak.key))
         return false;
 
-    QCPItemTracer* tracer = createIndicatorTarget(m_spectrum, centerMassXPos);
+    if (m_tracer) {
+        m_tracer->setGraphKey(centerMassXPos);
+        m_tracer->updatePosition();
+    } else {
+        m_tracer = createIndicatorTarget(m_spectrum, centerMassXPos);
+    }
+    QCPItemTracer* tracer = m_tracer;
     const double kx = tracer->position->key();
     const double vy = tracer->position->value();
 
-    TextLabel* label = m_manager->createTextLabel(assignment, editableTextType);
-    label->setColor(Qt::black);
-    label->setFontSize(10);
+    if (m_label) {
+        m_label->getTextItem()->setText(assignment);
+    } else {
+        m_label = m_manager->createTextLabel(assignment, editableTextType);
+        m_label->setColor(Qt::black);
+        m_label->setFontSize(10);
+    }
+    TextLabel* label = m_label;
     const double upper = plot->yAxis->range().upper;
     double y = (vy + upper) * 0.5;
     label->setCoords(kx, y);
@@ -156,11 +181,8 @@ bool PeakPlacer::place(const QString& assignment, double centerMassXPos, bool en
     for (int step = 0; step < LabelCommands::maxRaiseSteps && y > 0 && m_others->covers(rising.at(y));
          ++step) {
         const double raised = y * 1.1;
-        if (!enforce && raised >= upper / 1.3) {
-            m_manager->deleteLabel(label);
-            plot->removeItem(tracer);
+        if (!enforce && raised >= upper / 1.3)
             return false;
-        }
         if (raised > upper)
             break;
         y = raised;
@@ -173,6 +195,8 @@ bool PeakPlacer::place(const QString& assignment, double centerMassXPos, bool en
     label->peakKey = kx;
     label->peakValue = vy;
     label->moveMode = 1;
+    m_label = nullptr;
+    m_tracer = nullptr;
     plot->replot(QCustomPlot::rpQueuedReplot);
     return true;
 }

@@ -554,7 +554,15 @@ private slots:
         for (int p = 0; p < 70; ++p)
             peaks.append(QJsonObject{{"assignment", names.at(p % names.size())},
                                      {"centerMassXPos", 3.0 + 2.1 * p}});
+        QVector<int> itemsBefore;
+        for (EmbeddedWorkbench* plot : w->vorlixList)
+            itemsBefore.append(plot->chart()->itemCount());
         w->locatePeakAssignment_fromVorlix(peaks, w->vorlixList.first());
+        // A peak passed on leaves nothing behind: each placed one has its
+        // text, its arrow and the tracer on its peak.
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w->vorlixList.at(i)->chart()->itemCount() - itemsBefore.at(i),
+                     3 * peakLabels(w->vorlixList.at(i)).size());
         QStringList placed;
         for (int i = 0; i < 3; ++i)
             for (TextLabel* label : peakLabels(w->vorlixList.at(i)))
