@@ -1,15 +1,23 @@
-// The TOF-SIMS window: opening it with its six embedded plots, spreading a
-// peak list over the plots, and a change of the common x range redrawn on
-// every plot.
+// The TOF-SIMS window against bare QCustomPlot plots measured in the same
+// run: opening the window with its six embedded plots, spreading a peak
+// list over the plots (500 and 2,000 peaks), a change of the common x range
+// redrawn on every plot, and the memory that 30 windows opened and closed
+// leave behind.
 //
 // bench_tof [plots] [peaks] [points per spectrum] [points per plot for the
-// range change] [runs] [--quick]
+// range change] [runs] [windows] [--quick]
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/vorlixworkbench.h"
 #include "benchsupport.h"
@@ -18,71 +26,224 @@
 #include "labels/labelmanager.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
+#include "support/scriptedprompter.h"
 
 namespace {
 // A spectrum over m/z 0 .. 600 with a peak at every whole m/z.
-void fillSpectrum(EmbeddedWorkbench* plot, int points)
+QVector<QCPGraphData> spectrum(int points)
 {
-    auto* vorlix = qobject_cast<VorlixWorkbench*>(plot->widget());
     QVector<QCPGraphData> data(points);
     for (int i = 0; i < points; ++i) {
         const double mz = 600.0 * i / points;
         const double frac = mz - std::floor(mz);
         data[i] = QCPGraphData(mz, 10 + 1000 * std::exp(-frac * frac * 400));
     }
-    QCPGraph* curve = vorlix->addGraph();
-    curve->setName(QStringLiteral("S"));
-    setGraphPoints(curve, std::move(data));
+    return data;
 }
 
-void print(const char* figure, double value)
+void fillSpectrum(EmbeddedWorkbench* plot, int points)
 {
-    std::printf("tof.%s: %.1f ms\n", figure, value);
+    auto* vorlix = qobject_cast<VorlixWorkbench*>(plot->widget());
+    QCPGraph* curve = vorlix->addGraph();
+    curve->setName(QStringLiteral("S"));
+    setGraphPoints(curve, spectrum(points));
+}
+
+QJsonArray peakList(int peaks)
+{
+    QJsonArray list;
+    for (int p = 0; p < peaks; ++p)
+        list.append(QJsonObject{{"assignment", QStringLiteral("P%1").arg(p)},
+                                {"centerMassXPos", 600.0 * (p + 0.5) / peaks}});
+    return list;
+}
+
+void printMs(const std::string& figure, double value)
+{
+    std::printf("tof.%s: %.1f ms\n", figure.c_str(), value);
     std::fflush(stdout);
+}
+
+void printRatio(const std::string& figure, double value)
+{
+    std::printf("tof.%s: %.2f x\n", figure.c_str(), value);
+    std::fflush(stdout);
+}
+
+// Median milliseconds of work after one warm-up, each run after an untimed setup.
+double medianMsAfter(int runs, const std::function<void()>& setup, const std::function<void()>& work)
+{
+    QVector<double> times;
+    for (int r = 0; r <= runs; ++r) {
+        setup();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        if (r > 0)
+            times.append(timer.nsecsElapsed() / 1e6);
+    }
+    return median(times);
+}
+
+// Resident memory once the allocator has handed back what is free.
+long trimmedResidentKb()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    return residentKb("VmRSS:");
+}
+
+// The peer: a column of bare plots, as the window shows them.
+struct BarePlots
+{
+    explicit BarePlots(int plots)
+    {
+        auto* column = new QVBoxLayout(&window);
+        column->setSpacing(0);
+        for (int i = 0; i < plots; ++i) {
+            auto* plot = new QCustomPlot;
+            plot->setFixedSize(800, 600 / plots);
+            plot->xAxis->setRange(0, 100);
+            plot->yAxis->setRange(1, 100000);
+            column->addWidget(plot);
+            charts.append(plot);
+        }
+    }
+    QWidget window;
+    QList<QCustomPlot*> charts;
+};
+
+// The peer of the peak placement: each peak on the first bare plot whose x
+// range shows it, its text measured once, raised by 10 % while its box
+// covers a box placed before it on that plot.
+void placeOnBarePlots(const QList<QCustomPlot*>& charts, const QJsonArray& peaks)
+{
+    QVector<QVector<QRectF>> placed(charts.size());
+    for (const QJsonValue& value : peaks) {
+        const QJsonObject peak = value.toObject();
+        const double x = peak.value(QStringLiteral("centerMassXPos")).toDouble();
+        for (int i = 0; i < charts.size(); ++i) {
+            QCustomPlot* chart = charts.at(i);
+            if (!chart->xAxis->range().contains(x))
+                continue;
+            QCPGraph* curve = chart->graph(0);
+            const auto nearest = curve->data()->findBegin(x, false);
+            auto* tracer = new QCPItemTracer(chart);
+            tracer->setGraph(curve);
+            tracer->setGraphKey(nearest->key);
+            tracer->setStyle(QCPItemTracer::tsNone);
+            auto* text = new QCPItemText(chart);
+            text->setText(peak.value(QStringLiteral("assignment")).toString());
+            text->setFont(QFont(text->font().family(), 10));
+            const double upper = chart->yAxis->range().upper;
+            double y = (nearest->value + upper) / 2;
+            const QRectF box = QFontMetricsF(text->font()).boundingRect(text->text());
+            const auto at = [&](double value) {
+                QRectF r = box;
+                r.moveCenter(QPointF(chart->xAxis->coordToPixel(nearest->key),
+                                     chart->yAxis->coordToPixel(value)));
+                return r;
+            };
+            const auto covered = [&](const QRectF& r) {
+                for (const QRectF& other : placed[i])
+                    if (other.intersects(r))
+                        return true;
+                return false;
+            };
+            for (int step = 0; step < 50 && covered(at(y)) && y * 1.1 <= upper; ++step)
+                y *= 1.1;
+            text->position->setCoords(nearest->key, y);
+            placed[i].append(at(y));
+            break;
+        }
+    }
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
     BenchApplication app(argc, argv);
-    const QVector<int> n = benchNumbers(benchArguments(argc, argv), {6, 500, 100000, 1000000, 5},
-                                        {6, 50, 10000, 50000, 3}, {1, 1, 10, 10, 1});
-    const int plots = n[0], peaks = n[1], spectrumPoints = n[2], rangePoints = n[3], runs = n[4];
+    const QVector<int> n =
+        benchNumbers(benchArguments(argc, argv), {6, 500, 100000, 1000000, 5, 30},
+                     {6, 50, 10000, 50000, 3, 5}, {1, 1, 10, 10, 1, 1});
+    const int plots = n[0], peaks = n[1], spectrumPoints = n[2], rangePoints = n[3], runs = n[4],
+              windows = n[5];
     VorlixWorkbench main(nullptr, cCustomer);
+    // Peaks that no plot takes are named in a message: it is answered at once.
+    main.setPrompter(new ScriptedPrompter);
+    const std::string plotsText = std::to_string(plots) + "_plots";
 
-    const double open = medianMs(runs, [&] {
+    // Opening: the window with its plots shown, against as many bare plots shown.
+    const auto openAndClose = [&] {
         TOF_SIMS_AnalysisWindow* window = main.on_actionTOF_SIMS_AnalysisWindow_triggered();
         while (window->vorlixList.size() < plots)
             window->addPlotButtonClicked();
         QApplication::processEvents();
         delete window;
+    };
+    const double open = medianMs(runs, openAndClose);
+    const double bareOpen = medianMs(runs, [&] {
+        BarePlots bare(plots);
+        bare.window.show();
+        QApplication::processEvents();
     });
-    print(("window_open_" + std::to_string(plots) + "_plots_ms").c_str(), open);
+    printMs("window_open_" + plotsText + "_ms", open);
+    printMs("bare_open_" + plotsText + "_ms", bareOpen);
+    printRatio("window_open_over_bare_plots", open / bareOpen);
 
+    // Peaks: the window's plots show m/z 0..100, 100..200, ... and the peak
+    // list spreads from the top plot; the bare plots take the same peaks.
     TOF_SIMS_AnalysisWindow* window = main.on_actionTOF_SIMS_AnalysisWindow_triggered();
     while (window->vorlixList.size() < plots)
         window->addPlotButtonClicked();
     while (window->vorlixList.size() > plots)
         delete window->vorlixList.last()->widget();
+    BarePlots bare(plots);
     for (int i = 0; i < plots; ++i) {
         fillSpectrum(window->vorlixList.at(i), spectrumPoints);
         window->vorlixList.at(i)->setXRange(100.0 * i, 100.0 * (i + 1));
+        QCPGraph* curve = bare.charts.at(i)->addGraph();
+        setGraphPoints(curve, spectrum(spectrumPoints));
+        bare.charts.at(i)->xAxis->setRange(100.0 * i, 100.0 * (i + 1));
     }
     window->frame()->show();
-    QJsonArray list;
-    for (int p = 0; p < peaks; ++p)
-        list.append(QJsonObject{{"assignment", QStringLiteral("P%1").arg(p)},
-                                {"centerMassXPos", 600.0 * (p + 0.5) / peaks}});
-    const double peakTime = medianMs(runs, [&] {
-        for (EmbeddedWorkbench* plot : window->vorlixList)
-            plot->labelManager()->removeAllLabel();
-        window->locatePeakAssignment_fromVorlix(list, window->vorlixList.first());
-    });
-    print(("peaks_" + std::to_string(peaks) + "_over_" + std::to_string(plots) + "_plots_" +
-           std::to_string(spectrumPoints) + "_ms")
-              .c_str(),
-          peakTime);
+    bare.window.show();
+    QApplication::processEvents();
+    const auto placeTimes = [&](int count) {
+        const QJsonArray list = peakList(count);
+        // The labels of the run before go first, outside the time.
+        const double program = medianMsAfter(
+            runs,
+            [&] {
+                for (EmbeddedWorkbench* plot : window->vorlixList)
+                    plot->labelManager()->removeAllLabel();
+            },
+            [&] { window->locatePeakAssignment_fromVorlix(list, window->vorlixList.first()); });
+        const double peer = medianMsAfter(
+            runs,
+            [&] {
+                for (QCustomPlot* chart : bare.charts)
+                    chart->clearItems();
+            },
+            [&] { placeOnBarePlots(bare.charts, list); });
+        const std::string what = "peaks_" + std::to_string(count) + "_over_" + plotsText;
+        printMs(what + "_ms", program);
+        printMs("bare_" + what + "_ms", peer);
+        return std::make_pair(program, peer);
+    };
+    const auto many = placeTimes(peaks);
+    printRatio("peaks_" + std::to_string(peaks) + "_over_bare", many.first / many.second);
+    const auto more = placeTimes(4 * peaks);
+    printRatio("peaks_" + std::to_string(4 * peaks) + "_over_bare", more.first / more.second);
+    printRatio("peaks_" + std::to_string(4 * peaks) + "_over_" + std::to_string(peaks),
+               more.first / many.first);
+    printRatio("bare_peaks_" + std::to_string(4 * peaks) + "_over_" + std::to_string(peaks),
+               more.second / many.second);
 
+    // The common range: every plot redrawn with its new range.
     for (EmbeddedWorkbench* plot : window->vorlixList) {
         plot->labelManager()->removeAllLabel();
         auto* vorlix = qobject_cast<VorlixWorkbench*>(plot->widget());
@@ -97,13 +258,29 @@ int main(int argc, char** argv)
         window->xRangeLowerLineEdit->setText(wide ? QStringLiteral("0") : QStringLiteral("20"));
         window->xRangeUpperLineEdit->setText(wide ? QStringLiteral("100") : QStringLiteral("60"));
         window->renewCustomPlotXRange();
-        // What the user waits for: every plot drawn with its new range.
         for (EmbeddedWorkbench* plot : window->vorlixList)
             plot->chart()->replot();
     });
-    print(
-        ("common_range_change_" + std::to_string(plots) + "x" + std::to_string(rangePoints) + "_ms")
-            .c_str(),
-        rangeTime);
+    printMs("common_range_change_" + std::to_string(plots) + "x" + std::to_string(rangePoints) +
+                "_ms",
+            rangeTime);
+    delete window;
+    bare.window.hide();
+
+    // Memory: windows opened and closed one after the other, and as many
+    // columns of bare plots, after one of each as a warm-up.
+    const long start = trimmedResidentKb();
+    for (int i = 0; i < windows; ++i)
+        openAndClose();
+    const long afterWindows = trimmedResidentKb();
+    for (int i = 0; i < windows; ++i) {
+        BarePlots column(plots);
+        column.window.show();
+        QApplication::processEvents();
+    }
+    const long afterBare = trimmedResidentKb();
+    std::printf("tof.open_close_%d_rss_growth_mb: %.1f MB\n", windows, (afterWindows - start) / 1024.0);
+    std::printf("tof.bare_open_close_%d_rss_growth_mb: %.1f MB\n", windows,
+                (afterBare - afterWindows) / 1024.0);
     return 0;
 }

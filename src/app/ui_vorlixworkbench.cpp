@@ -1,5 +1,7 @@
 #include "app/ui_vorlixworkbench.h"
 
+#include "platform/slotsbyname.h"
+
 namespace Ui {
 
 void VorlixWorkbench::setupUi(QMainWindow* window)
@@ -13,7 +15,7 @@ void VorlixWorkbench::setupUi(QMainWindow* window)
     setupCentral(window);
     setupMenus(window);
     retranslateUi(window);
-    QMetaObject::connectSlotsByName(window);
+    connectSlotsByName(window);
 }
 
 void VorlixWorkbench::retranslateUi(QMainWindow* window)

@@ -1,6 +1,7 @@
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
+#include <optional>
 
 #include "app/aboutpage.h"
 #include "platform/appresources.h"
@@ -29,14 +30,22 @@
 #include "plot/tessalineplot.h"
 #include "service/alignmentservice.h"
 
-VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompter* prompter)
+VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompter* prompter,
+                                 Role role)
     : QMainWindow(parent), userCharacter(edition), versionText(::versionText),
       m_windows(std::make_unique<WindowRegistry>()),
       m_signals(std::make_unique<WorkbenchSignals>()),
       m_prompter(prompter ? prompter : new DialogPrompter(this))
 {
+    const bool main = role == Role::Main;
     initMemberDefaults();
     setupForm();
+    // Many steps style an embedded plot's chart and draw it at once: it is
+    // drawn once, after them. (The main window's chart keeps the margins
+    // those drawings leave.)
+    std::optional<TessalinePlot::SetupHold> drawnOnceBuilt;
+    if (!main)
+        drawnOnceBuilt.emplace(ui->customPlot);
     acceptDrops();
     initWindowTitle();
     seedRandomGenerator();
@@ -54,13 +63,19 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     createHeapContainers();
     initLockersAndGrid();
     initThirdAxis();
-    createTipBoxes();
+    if (main)
+        createTipBoxes();
     createWorkingSpace();
-    createServiceClients();
+    if (main)
+        createServiceClients();
     createDepthUnit();
-    createUnitDialogsAndAboutPage();
+    if (main) {
+        createYUnitDialogs();
+        createUnitDialogsAndAboutPage();
+    }
     fillCurveColorLists();
-    placeLogo();
+    if (main)
+        placeLogo();
     registerFonts();
     prepareEditionBlock();
     runEditionBlock();

@@ -55,9 +55,12 @@ class VorlixWorkbench : public QMainWindow
 public:
     // The edition defaults to the build's; tests construct any edition.
     // Takes ownership of the prompter (null: the real dialogs), which
-    // carries even the constructor's dialogs.
+    // carries even the constructor's dialogs. A plot of the TOF-SIMS window
+    // builds none of what it never shows (logo, about page, unit dialogs,
+    // tip boxes, service clients): those it may still need come when asked.
+    enum class Role { Main, EmbeddedPlot };
     explicit VorlixWorkbench(QWidget* parent = nullptr, UserCharacter edition = buildUserCharacter,
-                             Prompter* prompter = nullptr);
+                             Prompter* prompter = nullptr, Role role = Role::Main);
     ~VorlixWorkbench() override;
 
     // --- Seams: the prompter that carries every dialog ---
@@ -1676,8 +1679,9 @@ public:
     class QErrorMessage* mqwArrowTip = nullptr;
     QString mqwArrowTipText;
 
-    // The alignment service and its four clients; owned by the window.
-    class AlignmentService* alignmentService() const { return m_service.get(); }
+    // The alignment service and its four clients; owned by the window (a
+    // TOF-SIMS plot makes them when first asked).
+    class AlignmentService* alignmentService();
     std::unique_ptr<class AlignmentService> m_service;
     // What the analysis windows are given of this window.
     class AnalysisHost* analysisHost() const { return m_analysisHost.get(); }

@@ -15,8 +15,11 @@ void VorlixWorkbench::registerFonts()
     loadCustomFonts();
 }
 
+// A TOF-SIMS plot makes its about page only when asked for it.
 void VorlixWorkbench::showAboutPage()
 {
+    if (!aboutPage)
+        createUnitDialogsAndAboutPage();
     aboutPage->show();
     aboutPageHasShown = true;
 }
@@ -28,5 +31,7 @@ bool VorlixWorkbench::isAboutPageHasShown()
 
 void VorlixWorkbench::on_actionAbout_triggered()
 {
+    if (!aboutPage)
+        createUnitDialogsAndAboutPage();
     aboutPage->show();
 }

@@ -55,68 +55,77 @@ void VorlixWorkbench::createServiceClients()
     }
 }
 
+AlignmentService* VorlixWorkbench::alignmentService()
+{
+    if (!m_service)
+        createServiceClients();
+    return m_service.get();
+}
+
 Talvik88P2P* VorlixWorkbench::getTalvik88P2P()
 {
-    return m_service->client(0);
+    return alignmentService()->client(0);
 }
 
 void VorlixWorkbench::setTalvik88RequestAPI_url(int apiP2PId, QString url)
 {
-    m_service->setTalvik88RequestAPI_url(apiP2PId, url);
+    alignmentService()->setTalvik88RequestAPI_url(apiP2PId, url);
 }
 
 void VorlixWorkbench::setTalvik88QueryAPI_url(int apiP2PId, QString url)
 {
-    m_service->setTalvik88QueryAPI_url(apiP2PId, url);
+    alignmentService()->setTalvik88QueryAPI_url(apiP2PId, url);
 }
 
 void VorlixWorkbench::setTalvik88ArrowIncludeList(QJsonArray talvik88ArrowIncludeList,
                                                   int apiP2PId)
 {
-    m_service->setTalvik88ArrowIncludeList(talvik88ArrowIncludeList, apiP2PId);
+    alignmentService()->setTalvik88ArrowIncludeList(talvik88ArrowIncludeList, apiP2PId);
 }
 
 void VorlixWorkbench::setTalvik88DedupedNeeded(bool isDedupedNeeded)
 {
-    m_service->setTalvik88DedupedNeeded(isDedupedNeeded);
+    alignmentService()->setTalvik88DedupedNeeded(isDedupedNeeded);
 }
 
 void VorlixWorkbench::setTalvik88MatchScoreThreshold(double matchScoreThreshold)
 {
-    m_service->setTalvik88MatchScoreThreshold(matchScoreThreshold);
+    alignmentService()->setTalvik88MatchScoreThreshold(matchScoreThreshold);
 }
 
 void VorlixWorkbench::setTalvik88APIMappingTable(int apiP2PId)
 {
-    m_service->setTalvik88APIMappingTable(apiP2PId);
+    alignmentService()->setTalvik88APIMappingTable(apiP2PId);
 }
 
 void VorlixWorkbench::getTalvik88TotalArrowList(int apiP2PId)
 {
-    m_service->getTalvik88TotalArrowList(apiP2PId);
+    alignmentService()->getTalvik88TotalArrowList(apiP2PId);
 }
 
 void VorlixWorkbench::showMQWArrowCreateNoteMessage()
 {
+    if (!mqwArrowTip)
+        createTipBoxes();
     mqwArrowTip->showMessage(mqwArrowTipText);
 }
 
 void VorlixWorkbench::talvik88P2PReady(int apiP2PId)
 {
-    m_service->talvik88P2PReady(apiP2PId);
+    alignmentService()->talvik88P2PReady(apiP2PId);
 }
 
 void VorlixWorkbench::talvik88P2PStop(int apiP2PId)
 {
-    m_service->talvik88P2PStop(apiP2PId);
+    alignmentService()->talvik88P2PStop(apiP2PId);
 }
 
 void VorlixWorkbench::talvik88P2PRespond(QString respond, int apiP2PId)
 {
-    m_service->talvik88P2PRespond(respond, apiP2PId);
+    alignmentService()->talvik88P2PRespond(respond, apiP2PId);
 }
 
 void VorlixWorkbench::talvik88P2PRespondTime(QString respondTime, int apiP2PId)
 {
-    m_service->talvik88P2PRespondTime(respondTime, apiP2PId);
+    alignmentService()->talvik88P2PRespondTime(respondTime, apiP2PId);
 }

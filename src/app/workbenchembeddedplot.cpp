@@ -1,11 +1,15 @@
 #include "app/workbenchembeddedplot.h"
 
+#include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 
+#include <QJsonObject>
 #include <QShortcut>
 
+#include "labels/labelcommands.h"
 #include "platform/workbenchsignals.h"
 #include "plot/chartwidget.h"
+#include "plot/tessalineplot.h"
 
 WorkbenchEmbeddedPlot::WorkbenchEmbeddedPlot(VorlixWorkbench* vorlix)
     : EmbeddedWorkbench(vorlix), m_vorlix(vorlix)
@@ -39,6 +43,7 @@ void WorkbenchEmbeddedPlot::openFile(const QString& path)
 void WorkbenchEmbeddedPlot::embed(int width, int height, bool lockedRanges)
 {
     VorlixWorkbench* v = m_vorlix;
+    const TessalinePlot::SetupHold drawnOnceStyled(v->ui->customPlot);
     v->setCloseWindowWarningEnabled(false);
     v->setControlPanelVisible(false);
     v->setFixedWindowSize(width, height);
@@ -69,6 +74,7 @@ void WorkbenchEmbeddedPlot::embed(int width, int height, bool lockedRanges)
 void WorkbenchEmbeddedPlot::applyAxisStyle()
 {
     VorlixWorkbench* v = m_vorlix;
+    const TessalinePlot::SetupHold drawnOnceStyled(v->ui->customPlot);
     v->on_actionY_axis_log_mode_toggled(false);
     v->setY1AxisNumberFormat(QStringLiteral("eb"));
     v->setY1AxisNumberPrecision(1);
@@ -103,16 +109,19 @@ void WorkbenchEmbeddedPlot::applyAxisStyle()
 
 void WorkbenchEmbeddedPlot::setFixedWindowSize(int width, int height)
 {
+    const TessalinePlot::SetupHold drawnOnceSized(m_vorlix->ui->customPlot);
     m_vorlix->setFixedWindowSize(width, height);
 }
 
 void WorkbenchEmbeddedPlot::setCustomPlotGeometry(int x, int y, int width, int height)
 {
+    const TessalinePlot::SetupHold drawnOnceSized(m_vorlix->ui->customPlot);
     m_vorlix->setCustomPlotGeometry(x, y, width, height);
 }
 
 void WorkbenchEmbeddedPlot::setTickLabelsShown(bool x, bool y1, bool y2)
 {
+    const TessalinePlot::SetupHold drawnOnceStyled(m_vorlix->ui->customPlot);
     m_vorlix->on_actionX_Tick_Label_toggled(x);
     m_vorlix->on_actionY_Tick_Label_toggled(y1);
     m_vorlix->on_actionY2_Tick_Label_toggled(y2);
@@ -177,6 +186,18 @@ QString WorkbenchEmbeddedPlot::locatePeakAssignment(const QString& assignment,
                                                     double centerMassXPos, bool enforce)
 {
     return m_vorlix->locatePeakAssignment(assignment, centerMassXPos, enforce);
+}
+
+QVector<bool> WorkbenchEmbeddedPlot::locatePeakAssignments(const QJsonArray& peaks, bool enforce)
+{
+    QVector<LabelCommands::Peak> list;
+    list.reserve(peaks.size());
+    for (const QJsonValue& value : peaks) {
+        const QJsonObject peak = value.toObject();
+        list.append({peak.value(QStringLiteral("assignment")).toString(),
+                     peak.value(QStringLiteral("centerMassXPos")).toDouble()});
+    }
+    return m_vorlix->labelCommands().locatePeakAssignments(list, enforce);
 }
 
 void WorkbenchEmbeddedPlot::recordPeakAssignmentY1Range()

@@ -36,6 +36,7 @@ public:
     QCPGraph* firstCurve() override;
     QString locatePeakAssignment(const QString& assignment, double centerMassXPos,
                                  bool enforce) override;
+    QVector<bool> locatePeakAssignments(const QJsonArray& peaks, bool enforce) override;
     void recordPeakAssignmentY1Range() override;
     void relocatePeakAssignment() override;
     void deselectAll() override;

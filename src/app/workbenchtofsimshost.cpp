@@ -10,7 +10,8 @@ EmbeddedWorkbench* WorkbenchTofSimsHost::createPlot(QWidget* parent)
     QPointer<VorlixWorkbench> owner = m_vorlix;
     auto* prompter = new ForwardingPrompter(
         [owner]() -> Prompter* { return owner ? owner->prompter() : nullptr; });
-    auto* plot = new VorlixWorkbench(parent, m_vorlix->userCharacter, prompter);
+    auto* plot = new VorlixWorkbench(parent, m_vorlix->userCharacter, prompter,
+                                     VorlixWorkbench::Role::EmbeddedPlot);
     return plot->embeddedPlot();
 }
 

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 class LabelManager;
 class QCPGraph;
@@ -59,6 +60,10 @@ public:
     // Peak assignments: "done" when a label was placed for the peak.
     virtual QString locatePeakAssignment(const QString& assignment, double centerMassXPos,
                                          bool enforce) = 0;
+    // The peaks of a peak-assignment array ("assignment", "centerMassXPos"),
+    // placed one after the other as locatePeakAssignment places each:
+    // whether each was placed.
+    virtual QVector<bool> locatePeakAssignments(const QJsonArray& peaks, bool enforce) = 0;
     virtual void recordPeakAssignmentY1Range() = 0;
     virtual void relocatePeakAssignment() = 0;
 

@@ -6,13 +6,22 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPixmap>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTransform>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/analysishost.h"
+#include "analysis/toolwindowplacement.h"
+#include "analysis/toolwindowplacer.h"
 #include "platform/prompter.h"
 #include "calibration/embeddedworkbench.h"
 #include "calibration/tofsimshost.h"
@@ -21,6 +30,7 @@
 #include "labels/labelextent.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
+#include "platform/textcodec.h"
 #include "plot/tessalineplot.h"
 
 namespace Records = TofSimsRecords;
@@ -109,8 +119,16 @@ void TOF_SIMS_AnalysisWindow::createUI()
     yCaptionColumn->addWidget(yCaption);
     plotArea = new QHBoxLayout;
     plotArea->setSpacing(0);
+    plotArea->setContentsMargins(0, 0, 0, 0);
     plotArea->addLayout(yCaptionColumn);
     plotArea->addLayout(plotColumn);
+    plotPanel = new QWidget;
+    plotPanel->setLayout(plotArea);
+    plotScroll = new QScrollArea;
+    plotScroll->setFrameShape(QFrame::NoFrame);
+    plotScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plotScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    plotScroll->setWidget(plotPanel);
 
     xRangeLowerLineEdit = box();
     xRangeUpperLineEdit = box();
@@ -182,7 +200,7 @@ void TOF_SIMS_AnalysisWindow::createUI()
     auto* mergeButton = new QPushButton(QStringLiteral("Merge TOF-SIMS Windows"));
     auto* screenshotButton = new QPushButton(QStringLiteral("Screen Shot"));
     auto* saveButton = new QPushButton(QStringLiteral("Save"));
-    outer->addLayout(plotArea);
+    outer->addWidget(plotScroll);
     outer->addLayout(rangeRow);
     outer->addLayout(labelRow);
     outer->addLayout(plotRow);
@@ -221,6 +239,10 @@ void TOF_SIMS_AnalysisWindow::createUI()
         yRangeLowerLineEdit->setText(QString::number(std::log10(last->y1Lower()), 'g', 6));
         yRangeUpperLineEdit->setText(QString::number(std::log10(last->y1Upper()), 'g', 6));
     }
+    appliedXMin = xRangeLowerLineEdit->text();
+    appliedXMax = xRangeUpperLineEdit->text();
+    appliedYMin = yRangeLowerLineEdit->text();
+    appliedYMax = yRangeUpperLineEdit->text();
 
     if (isCustomer()) {
         deleteLabelButton->hide();
@@ -228,6 +250,62 @@ void TOF_SIMS_AnalysisWindow::createUI()
         deleteAllIdLineEdit->hide();
         xMinLimit = 0;
         xMaxLimit = 100;
+    }
+    fitToScreen();
+}
+
+void TOF_SIMS_AnalysisWindow::fitToScreen(const QRect& given)
+{
+    if (!plotScroll || !plotPanel)
+        return;
+    QWidget* window = frame();
+    const QWidget* main = host() ? host()->mainWindow() : nullptr;
+    // Until the window system has framed the window, its frame is taken to
+    // be the main window's.
+    const bool framed = window->isVisible() && window->frameGeometry() != window->geometry();
+    const QWidget* frameOf = framed || !main ? window : main;
+    const int titleBar = frameOf->geometry().top() - frameOf->frameGeometry().top();
+    const int frameHeight = frameOf->frameGeometry().height() - frameOf->height();
+    QRect available = given;
+    if (!available.isValid()) {
+        QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            available = screen->availableGeometry();
+        // The window opens below the main window's bars (ToolWindowPlacer),
+        // and it fits there: the bars' buttons stay free. A window not framed
+        // yet is kept inside the screen by the place of its inside, as if
+        // that were its frame's: it fits from there.
+        if (screen && main && main->isVisible() && main->screen() == screen) {
+            const int below = ToolWindowPlacer::barsBottom(main) + ToolWindowPlacement::gap +
+                              (framed ? 0 : titleBar);
+            if (below < available.bottom())
+                available.setTop(std::max(available.top(), below));
+        }
+    }
+    // The column's sizes brought up to date first: a plot just resized
+    // would be measured at its former height.
+    plotColumn->activate();
+    plotPanel->adjustSize();
+    const QSize panel = plotPanel->size();
+    int plotsHeight = 0;
+    for (EmbeddedWorkbench* plot : vorlixList)
+        plotsHeight += plot->widget()->maximumHeight();
+    const int caption = std::max(0, panel.height() - plotsHeight);
+    // The window's height without the plot view, its frame included.
+    plotScroll->setFixedHeight(panel.height());
+    const int rest = window->sizeHint().height() - panel.height() + frameHeight;
+    const Records::PlotView view =
+        Records::plotView(plotsHeight, caption, rest,
+                          available.isValid() ? available.height() : plotsHeight + caption + rest);
+    plotScroll->setFixedHeight(view.height);
+    plotScroll->setFixedWidth(panel.width() +
+                              (view.scrolls ? plotScroll->verticalScrollBar()->sizeHint().width() : 0));
+    window->resize(window->sizeHint());
+    if (window->isVisible() && available.isValid()) {
+        const QRect outer = window->frameGeometry();
+        const QPoint at = ToolWindowPlacement::inside(outer.topLeft(), outer.size(), available);
+        if (at != outer.topLeft())
+            window->move(window->pos() + (at - outer.topLeft()));
     }
 }
 
@@ -240,13 +318,17 @@ void TOF_SIMS_AnalysisWindow::adopt(EmbeddedWorkbench* plot)
             [this, plot](QFileInfo fileInfo) { localVorlixFileOpened(fileInfo, plot); });
     connect(plot, &EmbeddedWorkbench::peakAssignmentsOpened, this,
             [this, plot](QJsonArray peaks) { locatePeakAssignment_fromVorlix(peaks, plot); });
-    // A plot gone by any road leaves the list.
-    connect(plot, &QObject::destroyed, this,
-            [this](QObject* gone) { vorlixList.removeAll(static_cast<EmbeddedWorkbench*>(gone)); });
+    // A plot gone by any road leaves the list. It is no plot any more when
+    // its QObject part announces that: it is known by the pointer kept here.
+    connect(plot, &QObject::destroyed, this, [this, plot] { vorlixList.removeAll(plot); });
 }
 
 void TOF_SIMS_AnalysisWindow::addPlotButtonClicked()
 {
+    if (vorlixList.size() >= Records::maxPlotCount) {
+        showWarning(Records::plotLimitText());
+        return;
+    }
     EmbeddedWorkbench* plot = m_plots ? m_plots->createPlot(this) : nullptr;
     if (!plot)
         return;
@@ -266,6 +348,9 @@ void TOF_SIMS_AnalysisWindow::addPlotButtonClicked()
         vorlixList.append(plot);
     }
     initLocalVorlix(plot);
+    // Shown now, at its plot size, not once the column gets to it: the
+    // column is measured with it.
+    plot->widget()->show();
     renewLocalVorlixLayout();
 }
 
@@ -277,13 +362,13 @@ void TOF_SIMS_AnalysisWindow::initLocalVorlix(EmbeddedWorkbench* localVorlix)
 
 void TOF_SIMS_AnalysisWindow::renewLocalVorlixLayout()
 {
-    const int height = Records::plotHeight(vorlixList.size());
-    for (EmbeddedWorkbench* plot : vorlixList) {
+    for (EmbeddedWorkbench* plot : vorlixList)
         plot->setTickLabelsShown(true, true, false);
-        plot->setFixedWindowSize(plotWidth, height);
-    }
+    resizeButtonClicked();
 }
 
+// Every plot and its chart take the height their number leaves them: a
+// chart left taller than its plot would have its tick labels cut.
 void TOF_SIMS_AnalysisWindow::resizeButtonClicked()
 {
     const int height = Records::plotHeight(vorlixList.size());
@@ -291,6 +376,8 @@ void TOF_SIMS_AnalysisWindow::resizeButtonClicked()
         plot->setFixedWindowSize(plotWidth, height);
         plot->setCustomPlotGeometry(0, 0, plotWidth, height);
     }
+    if (isUICreated)
+        fitToScreen();
 }
 
 int TOF_SIMS_AnalysisWindow::getIndexFromId(int id)
@@ -367,17 +454,22 @@ void TOF_SIMS_AnalysisWindow::renewCustomPlotXRange()
     if (!isCustomer()) {
         for (EmbeddedWorkbench* plot : vorlixList)
             plot->setXRange(xMin, xMax);
+        appliedXMin = xRangeLowerLineEdit->text();
+        appliedXMax = xRangeUpperLineEdit->text();
         return;
     }
     if (xRangeWarningCount > 0)
         return;
     const Records::XRangeCheck check = Records::checkXRange(xMin, xMax, xMinLimit, xMaxLimit);
     if (!check.message.isEmpty()) {
-        if (!check.resetText.isEmpty())
-            (check.resetsMin ? xRangeLowerLineEdit : xRangeUpperLineEdit)->setText(check.resetText);
+        // The plots keep their range, and the boxes show it.
+        xRangeLowerLineEdit->setText(appliedXMin);
+        xRangeUpperLineEdit->setText(appliedXMax);
         showXRangeWarning(check.message);
         return;
     }
+    appliedXMin = xRangeLowerLineEdit->text();
+    appliedXMax = xRangeUpperLineEdit->text();
     for (EmbeddedWorkbench* plot : vorlixList) {
         const Records::Range range = Records::mappedXRange(plot->xMinLimit(), plot->xMaxLimit(),
                                                            xMinLimit, xMaxLimit, xMin, xMax);
@@ -390,9 +482,13 @@ void TOF_SIMS_AnalysisWindow::setAllCustomPlotYRange(int certainIndex)
     const double lower = std::pow(10.0, yRangeLowerLineEdit->text().toDouble());
     const double upper = std::pow(10.0, yRangeUpperLineEdit->text().toDouble());
     if (upper <= lower) {
+        yRangeLowerLineEdit->setText(appliedYMin);
+        yRangeUpperLineEdit->setText(appliedYMax);
         showWarning(QStringLiteral("Warning! yMin >= yMax "));
         return;
     }
+    appliedYMin = yRangeLowerLineEdit->text();
+    appliedYMax = yRangeUpperLineEdit->text();
     for (int i = 0; i < vorlixList.size(); ++i) {
         if (certainIndex != -1 && i != certainIndex)
             continue;
@@ -467,19 +563,35 @@ void TOF_SIMS_AnalysisWindow::locatePeakAssignment_fromVorlix(QJsonArray assignm
     if (first < 0)
         return;
     for (int i = first; i < vorlixList.size() && !assignmentJsonArray.isEmpty(); ++i) {
-        EmbeddedWorkbench* plot = vorlixList.at(i);
-        const bool enforce = i == vorlixList.size() - 1;
-        QList<int> placed;
-        for (int j = 0; j < assignmentJsonArray.size(); ++j) {
-            const QJsonObject peak = assignmentJsonArray.at(j).toObject();
-            if (plot->locatePeakAssignment(peak.value(QStringLiteral("assignment")).toString(),
-                                           peak.value(QStringLiteral("centerMassXPos")).toDouble(),
-                                           enforce) == QLatin1String("done"))
-                placed.append(j);
-        }
-        for (int k = placed.size() - 1; k >= 0; --k)
-            assignmentJsonArray.removeAt(placed.at(k));
+        // Each plot is offered, in order, the peaks no plot above it took.
+        const QVector<bool> placed =
+            vorlixList.at(i)->locatePeakAssignments(assignmentJsonArray, i == vorlixList.size() - 1);
+        QJsonArray left;
+        for (int j = 0; j < assignmentJsonArray.size(); ++j)
+            if (!placed.value(j))
+                left.append(assignmentJsonArray.at(j));
+        assignmentJsonArray = left;
     }
+    if (assignmentJsonArray.isEmpty())
+        return;
+    // A peak that no plot took would otherwise vanish without a word.
+    constexpr int namedAtMost = 20;
+    QStringList names;
+    for (int j = 0; j < assignmentJsonArray.size() && j < namedAtMost; ++j) {
+        const QJsonObject peak = assignmentJsonArray.at(j).toObject();
+        names.append(peak.value(QStringLiteral("assignment")).toString() + QStringLiteral(" (m/z ") +
+                     QString::number(peak.value(QStringLiteral("centerMassXPos")).toDouble(), 'g', 6) +
+                     QLatin1Char(')'));
+    }
+    if (assignmentJsonArray.size() > namedAtMost)
+        names.append(QStringLiteral("and ") +
+                     QString::number(assignmentJsonArray.size() - namedAtMost) +
+                     QStringLiteral(" more"));
+    showWarning(QString::number(assignmentJsonArray.size()) +
+                QStringLiteral(" peaks are on no plot: a plot labels the peaks that its x range "
+                               "shows, once it holds a spectrum, and a crowded plot passes a peak "
+                               "on to the plots below it.\n") +
+                names.join(QLatin1Char('\n')));
 }
 
 void TOF_SIMS_AnalysisWindow::loadFileToLocalVorlix(QString filePath,
@@ -630,19 +742,18 @@ void TOF_SIMS_AnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName
     const QFileInfo chosen(fileName);
     const QString saveFolder =
         chosen.path() + QLatin1Char('/') + chosen.baseName() + QLatin1Char('/');
-    QDir().mkdir(saveFolder);
     QJsonObject window = toJsonObject();
     openedFilePathList = Records::sorted(openedFilePathList);
 
-    // What this save writes, record by record; records naming no plot are
-    // left out and listed once.
+    // What this save writes, record by record, by the names the files take
+    // in the save folder; records naming no plot are left out and listed once.
     struct Target
     {
         int index;
         QString source;
-        QString copy;
-        QString encrypted;
-        QString labelFile;
+        QString copy;      // the copy's name
+        QString encrypted; // its name once encrypted
+        QString labelFile; // the label file's name, when the plot has labels
     };
     QList<Target> targets;
     QStringList skipped;
@@ -653,15 +764,14 @@ void TOF_SIMS_AnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName
             continue;
         }
         const QString name = Records::originalFileName(QFileInfo(record).fileName());
-        Target target{index, Records::originalFilePath(record),
-                      saveFolder + Records::copyName(name, index), QString(), QString()};
+        Target target{index, Records::originalFilePath(record), Records::copyName(name, index),
+                      QString(), QString()};
         const QFileInfo copy(target.copy);
-        target.encrypted =
-            copy.suffix() == QLatin1String("tsl")
-                ? target.copy
-                : copy.path() + QLatin1Char('/') + copy.completeBaseName() + QStringLiteral(".tsl");
+        target.encrypted = copy.suffix().toLower() == QLatin1String("tsl")
+                               ? target.copy
+                               : copy.completeBaseName() + QStringLiteral(".tsl");
         if (hasLabels(vorlixList.at(index)))
-            target.labelFile = saveFolder + Records::labelFileName(name, index);
+            target.labelFile = Records::labelFileName(name, index);
         targets.append(target);
     }
     if (!skipped.isEmpty())
@@ -669,15 +779,16 @@ void TOF_SIMS_AnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName
                     skipped.join(QLatin1Char('\n')));
 
     // A second save under the same name replaces the first, once the user agrees.
-    QStringList existing;
-    const QString listFile = saveFolder + chosen.fileName();
+    QStringList names;
     for (const Target& t : targets)
-        for (const QString& path : {t.copy, t.encrypted, t.labelFile})
-            if (!path.isEmpty() && QFileInfo::exists(path) && !existing.contains(path))
-                existing.append(path);
-    if (QFileInfo::exists(listFile))
-        existing.append(listFile);
-    if (!existing.isEmpty()) {
+        for (const QString& name : {t.encrypted, t.labelFile})
+            if (!name.isEmpty() && !names.contains(name))
+                names.append(name);
+    names.append(chosen.fileName());
+    const bool savedBefore = std::any_of(names.cbegin(), names.cend(), [&](const QString& name) {
+        return QFileInfo::exists(saveFolder + name);
+    });
+    if (savedBefore) {
         const int answer = host()->prompter()->message(
             QMessageBox::Question, QStringLiteral("Question"),
             chosen.baseName() + QStringLiteral(" has been saved in this folder before."),
@@ -685,28 +796,64 @@ void TOF_SIMS_AnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName
             QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
-        for (const QString& path : existing)
-            QFile::remove(path);
     }
 
+    // Every file is written into a folder beside the save folder first and
+    // takes its place there only once all are written: a save that fails on
+    // the way leaves an earlier one as it was, and files of an arrangement
+    // restored from this very folder are read before any is replaced.
+    const QString notSaved =
+        QStringLiteral("\n\nThe arrangement is not saved; an earlier save under this name is kept.");
+    QTemporaryDir staging(chosen.path() + QLatin1Char('/') + chosen.baseName() +
+                          QStringLiteral("-saving-XXXXXX"));
+    if (!staging.isValid()) {
+        showWarning(QStringLiteral("File cannot be saved:\n") + saveFolder + notSaved);
+        return;
+    }
+    const QString stage = staging.path() + QLatin1Char('/');
     QJsonArray saved;
     for (const Target& t : targets) {
-        QFile::copy(t.source, t.copy);
-        const QString encrypted = convertDataFileToTsl(t.copy);
-        if (encrypted.contains(QLatin1String("Error"))) {
-            showWarning(encrypted);
-            return;
+        // Two records of one file write it once.
+        if (!QFileInfo::exists(stage + t.encrypted)) {
+            if (!QFile::copy(t.source, stage + t.copy)) {
+                showWarning(QStringLiteral("File cannot be copied:\n") + t.source + notSaved);
+                return;
+            }
+            const QString encrypted = convertDataFileToTsl(stage + t.copy);
+            if (encrypted != stage + t.encrypted) {
+                showWarning(encrypted + notSaved);
+                return;
+            }
         }
-        saved.append(QJsonObject{
-            {Records::savedEntryKey(t.index, QStringLiteral("openedFile")), encrypted}});
+        saved.append(QJsonObject{{Records::savedEntryKey(t.index, QStringLiteral("openedFile")),
+                                  saveFolder + t.encrypted}});
         if (!t.labelFile.isEmpty()) {
-            vorlixList.at(t.index)->exportLabels(t.labelFile);
-            saved.append(QJsonObject{
-                {Records::savedEntryKey(t.index, QStringLiteral("labelFile")), t.labelFile}});
+            vorlixList.at(t.index)->exportLabels(stage + t.labelFile);
+            if (!QFileInfo::exists(stage + t.labelFile)) {
+                showWarning(QStringLiteral("File cannot be saved:\n") + saveFolder + t.labelFile +
+                            notSaved);
+                return;
+            }
+            saved.append(
+                QJsonObject{{Records::savedEntryKey(t.index, QStringLiteral("labelFile")),
+                             saveFolder + t.labelFile}});
         }
     }
     window.insert(QStringLiteral("savedFilePathList"), saved);
-    m_plots->saveWindowList(listFile, QJsonArray{window});
+    const QString written = m_plots->saveWindowList(stage + chosen.fileName(), QJsonArray{window});
+    if (written != QLatin1String("done")) {
+        showWarning(written + notSaved);
+        return;
+    }
+
+    QDir().mkdir(saveFolder);
+    QStringList notMoved;
+    for (const QString& name : names)
+        if (!TextCodec::moveOver(stage + name, saveFolder + name))
+            notMoved.append(saveFolder + name);
+    if (!notMoved.isEmpty())
+        showWarning(QStringLiteral("These files cannot be saved:\n") +
+                    notMoved.join(QLatin1Char('\n')));
 }
 
 QJsonObject TOF_SIMS_AnalysisWindow::toJsonObject()
@@ -760,7 +907,16 @@ void TOF_SIMS_AnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
     if (xMaxLimit == 0)
         xMaxLimit = xRangeUpperLineEdit->text().toDouble();
 
-    const int n = analysisWindowObject.value(QStringLiteral("vorlixListCount")).toInt();
+    // Each plot is a chart of its own: a count beyond the limit is refused,
+    // and the plots within it are restored.
+    QStringList problems;
+    const int asked = analysisWindowObject.value(QStringLiteral("vorlixListCount")).toInt();
+    const int n = std::min(asked, Records::maxPlotCount);
+    if (asked > n)
+        problems.append(QStringLiteral("The list asks for ") + QString::number(asked) +
+                        QStringLiteral(" plots. ") + Records::plotLimitText() +
+                        QStringLiteral(" The first ") + QString::number(n) +
+                        QStringLiteral(" are restored."));
     while (vorlixList.size() < n) {
         const int before = vorlixList.size();
         addPlotButtonClicked();
@@ -772,9 +928,18 @@ void TOF_SIMS_AnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
         deletePlotButtonClicked();
     }
 
-    // The files are looked up beside the list file, wherever it moved to.
+    // The files are looked up beside the list file, wherever it moved to. A
+    // plot takes its spectra first; then the labels of its label file, when
+    // it has one (opening a spectrum labels it with its file name, and the
+    // label file holds that label already); peak lists come last.
     const QString folder = QFileInfo(text("loadFilePath")).path();
-    QStringList skipped;
+    struct Load
+    {
+        EmbeddedWorkbench* plot;
+        QString path;
+    };
+    QList<Load> spectra, labelFiles, peakLists;
+    QStringList namingNoPlot, notOpened;
     for (const QJsonValue& value :
          analysisWindowObject.value(QStringLiteral("savedFilePathList")).toArray()) {
         const QJsonObject entry = value.toObject();
@@ -785,17 +950,59 @@ void TOF_SIMS_AnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
         bool ok = false;
         const int index = key.split(Records::separator).first().toInt(&ok);
         if (!ok || !isPlotIndex(index)) {
-            skipped.append(key + QStringLiteral(": ") + path);
+            namingNoPlot.append(key + QStringLiteral(": ") + path);
             continue;
         }
-        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        EmbeddedWorkbench* plot = vorlixList.at(index);
-        loadFileToLocalVorlix(folder + QLatin1Char('/') + name, plot);
+        const QString file = folder + QLatin1Char('/') + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        const Records::SavedFileCheck check = Records::checkSavedFile(file);
+        const Load load{vorlixList.at(index), file};
+        switch (check.kind) {
+        case Records::SavedFileKind::Spectrum:
+            spectra.append(load);
+            break;
+        case Records::SavedFileKind::LabelFile:
+            labelFiles.append(load);
+            break;
+        case Records::SavedFileKind::PeakList:
+            peakLists.append(load);
+            break;
+        case Records::SavedFileKind::Other:
+            notOpened.append(file + QStringLiteral(" ") + check.what);
+            break;
+        }
+    }
+    for (const Load& load : spectra) {
+        loadFileToLocalVorlix(load.path, load.plot);
+        initLocalVorlix(load.plot);
+    }
+    // Every label file of a plot holds all of its labels: the last one is
+    // read, in place of the labels its spectra brought. A plot without one
+    // keeps those.
+    QList<EmbeddedWorkbench*> labelled;
+    QMap<EmbeddedWorkbench*, QString> labelFileOf;
+    for (const Load& load : labelFiles) {
+        if (!labelled.contains(load.plot))
+            labelled.append(load.plot);
+        labelFileOf.insert(load.plot, load.path);
+    }
+    for (EmbeddedWorkbench* plot : labelled) {
+        if (LabelManager* labels = plot->labelManager())
+            labels->removeAllLabel();
+        loadFileToLocalVorlix(labelFileOf.value(plot), plot);
         initLocalVorlix(plot);
     }
-    if (!skipped.isEmpty())
-        showWarning(QStringLiteral("These saved files name no plot and are not loaded:\n") +
-                    skipped.join(QLatin1Char('\n')));
+    for (const Load& load : peakLists)
+        loadFileToLocalVorlix(load.path, load.plot);
+    if (!namingNoPlot.isEmpty())
+        problems.append(QStringLiteral("These saved files name no plot and are not loaded:\n") +
+                        namingNoPlot.join(QLatin1Char('\n')));
+    if (!notOpened.isEmpty())
+        problems.append(
+            QStringLiteral("A plot opens spectra, peak lists and label files only; these are not "
+                           "loaded:\n") +
+            notOpened.join(QLatin1Char('\n')));
+    if (!problems.isEmpty())
+        showWarning(problems.join(QStringLiteral("\n\n")));
     renewLocalVorlixLayout();
 
     // A window left without plots has no range to apply, and nothing to warn of.
@@ -829,6 +1036,11 @@ void TOF_SIMS_AnalysisWindow::mergeAnotherTOF_SIMS_AnslysisWindow(TOF_SIMS_Analy
 {
     if (!another || another == this)
         return;
+    if (vorlixList.size() + another->vorlixList.size() > Records::maxPlotCount) {
+        showWarning(Records::plotLimitText() +
+                    QStringLiteral(" The plots of a window that would pass it stay in that window."));
+        return;
+    }
     const int offset = vorlixList.size();
     const QList<EmbeddedWorkbench*> taken = another->vorlixList;
     another->vorlixList.clear();
@@ -841,11 +1053,9 @@ void TOF_SIMS_AnalysisWindow::mergeAnotherTOF_SIMS_AnslysisWindow(TOF_SIMS_Analy
         adopt(plot);
         plot->widget()->show();
     }
-    const int height = Records::plotHeight(vorlixList.size());
-    for (EmbeddedWorkbench* plot : vorlixList)
-        plot->setFixedWindowSize(plotWidth, height);
     openedFilePathList.append(Records::shifted(another->openedFilePathList, offset));
     another->frame()->close();
+    resizeButtonClicked();
 }
 
 void TOF_SIMS_AnalysisWindow::screenshotButtonClicked()
@@ -858,7 +1068,9 @@ void TOF_SIMS_AnalysisWindow::screenshotButtonClicked()
     if (fileName.isEmpty())
         return;
     m_plots->rememberDialogPath(fileName);
-    const QPixmap picture = grab(QRect(QPoint(10, 10), plotArea->sizeHint()));
+    // The whole plot area, the part scrolled out of view included.
+    plotPanel->adjustSize();
+    const QPixmap picture = plotPanel->grab(QRect(QPoint(0, 0), plotArea->sizeHint()));
     if (!picture.save(fileName))
         showWarning(QStringLiteral("File cannot be saved:\n") + fileName);
 }

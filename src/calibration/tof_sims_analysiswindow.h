@@ -15,6 +15,7 @@ class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QVBoxLayout;
 
 // The TOF-SIMS window: mass spectra (intensity against m/z) in a column of
@@ -39,11 +40,17 @@ public:
     double xMinLimit = 0;
     double xMaxLimit = 1e20;
     int xRangeWarningCount = 0;
+    // The range texts last applied to the plots: a refused text gives way
+    // to them, so that the boxes (and a save) show the range in force.
+    QString appliedXMin, appliedXMax, appliedYMin, appliedYMax;
     bool isUICreated = false;
     bool plotsHandedOver = false;
 
-    // The y caption and the plot column with the x caption below it.
+    // The y caption and the plot column with the x caption below it, on a
+    // panel in a scroll area: more plots than fit scroll.
     QHBoxLayout* plotArea = nullptr;
+    QWidget* plotPanel = nullptr;
+    QScrollArea* plotScroll = nullptr;
     QVBoxLayout* plotColumn = nullptr;
     QHBoxLayout* xCaptionRow = nullptr;
     QLineEdit* xRangeLowerLineEdit = nullptr;
@@ -84,6 +91,9 @@ public slots:
     void autoRangeY();
     void allYScaleCheckboxClicked(bool checked);
     void mergeButtonClicked();
+    // Sizes the plot view and the window to the plots, inside the available
+    // area of the screen (the window's own screen's when none is given).
+    void fitToScreen(const QRect& available = QRect());
 
     // --- Spectra, peak lists and labels ---
     void localVorlixFileOpened(QFileInfo fileInfo, EmbeddedWorkbench* localVorlix);

@@ -1,6 +1,12 @@
 #include "calibration/tofsimsrecords.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <algorithm>
+
+#include "files/datafilecipher.h"
+#include "files/jsonfilereader.h"
 
 namespace TofSimsRecords {
 
@@ -165,9 +171,67 @@ XRangeCheck checkXRange(double xMin, double xMax, double windowMin, double windo
     return check;
 }
 
+QString plotLimitText()
+{
+    return QStringLiteral("A TOF-SIMS window holds at most ") + QString::number(maxPlotCount) +
+           QStringLiteral(" plots.");
+}
+
 int plotHeight(int plotCount)
 {
-    return plotCount > 0 ? 600 / plotCount : 600;
+    return plotCount > 0 ? std::max(minPlotHeight, 600 / plotCount) : 600;
+}
+
+PlotView plotView(int plotsHeight, int captionHeight, int rest, int available)
+{
+    const int whole = plotsHeight + captionHeight;
+    int height = std::min(plotsHeight, 600) + captionHeight;
+    height = std::min(height, available - rest);
+    height = std::max(height, std::min(whole, minPlotHeight + captionHeight));
+    return {height, height < whole};
+}
+
+namespace {
+// A JSON document begins with "{" after white space; an encrypted one does
+// so once decrypted (the cipher decrypts a head on its own).
+bool beginsLikeDocument(const QByteArray& head)
+{
+    for (const char c : head) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            continue;
+        return c == '{';
+    }
+    return false;
+}
+} // namespace
+
+SavedFileCheck checkSavedFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {SavedFileKind::Other, QStringLiteral("cannot be opened")};
+    const QByteArray head = file.read(4096);
+    file.close();
+    const bool plain = beginsLikeDocument(head);
+    if (plain || beginsLikeDocument(decodeDataBytes(head))) {
+        ProjectDocument::Parsed parsed;
+        if (JsonFileReader::read(path, !plain, false, &parsed) != JsonFileReader::Outcome::Read)
+            return {SavedFileKind::Other, QStringLiteral("cannot be read")};
+        const QString type = parsed.top.value(QStringLiteral("type")).toString();
+        if (type == QLatin1String("curveList") &&
+            parsed.top.value(QStringLiteral("curveList")).toArray().isEmpty())
+            return {SavedFileKind::LabelFile, QString()};
+        if (type == QLatin1String("analysisWindowList"))
+            return {SavedFileKind::Other, QStringLiteral("is an analysis window list")};
+        return {SavedFileKind::Other, QStringLiteral("is a project")};
+    }
+    const QString name = QFileInfo(path).fileName();
+    // The open action tells the two apart by these names, in this order.
+    if (name.contains(QLatin1String("spectrum")))
+        return {SavedFileKind::Spectrum, QString()};
+    if (name.contains(QLatin1String("peak list")))
+        return {SavedFileKind::PeakList, QString()};
+    return {SavedFileKind::Other, QStringLiteral("is no spectrum, peak list or label file")};
 }
 
 } // namespace TofSimsRecords

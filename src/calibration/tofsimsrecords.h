@@ -60,7 +60,7 @@ Range mappedXRange(double plotMin, double plotMax, double windowMin, double wind
 
 // The check of a typed x range against the window's limits (the customer
 // edition): an empty message when it passes. resetText, when not empty,
-// goes into the box that failed (resetsMin tells which).
+// is the limit that the box named by resetsMin passed, as the message gives it.
 struct XRangeCheck
 {
     QString message;
@@ -69,7 +69,40 @@ struct XRangeCheck
 };
 XRangeCheck checkXRange(double xMin, double xMax, double windowMin, double windowMax);
 
-// Plot height in a column of n plots: 600 / n, integer division.
+// The most plots one window holds: each is a chart of its own, so a list
+// file asking for more is refused beyond this count.
+constexpr int maxPlotCount = 48;
+// "A TOF-SIMS window holds at most 48 plots."
+QString plotLimitText();
+
+// The lowest plot height whose tick labels stand apart: that of seven plots.
+constexpr int minPlotHeight = 85;
+// Plot height in a column of n plots: 600 / n, integer division, and never
+// below minPlotHeight (more plots than seven scroll).
 int plotHeight(int plotCount);
+
+// How much of the plot column the window shows: the whole column while its
+// plots take 600 pixels or less (seven plots and fewer), else 600 pixels of
+// plots and the x caption, scrolled; never so much that the window (rest:
+// its height without the column, its frame included) passes the screen's
+// available height, but always one plot and the caption.
+struct PlotView
+{
+    int height = 0;
+    bool scrolls = false;
+};
+PlotView plotView(int plotsHeight, int captionHeight, int rest, int available);
+
+// What a file named by a saved arrangement holds. A plot's restore opens
+// spectra, peak lists and label files; anything else (an analysis window
+// list, a project with curves, a file that cannot be read) is left out, and
+// `what` says why.
+enum class SavedFileKind { Spectrum, PeakList, LabelFile, Other };
+struct SavedFileCheck
+{
+    SavedFileKind kind = SavedFileKind::Other;
+    QString what;
+};
+SavedFileCheck checkSavedFile(const QString& path);
 
 } // namespace TofSimsRecords

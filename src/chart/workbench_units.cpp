@@ -25,8 +25,6 @@ void VorlixWorkbench::createDepthUnit()
     xAxisUnit = unit;
     connect(xAxisUnit, SIGNAL(unitChanged(QString, QString)), this,
             SLOT(xAxisUnitChanged(QString, QString)), Qt::DirectConnection);
-    // The y-unit dialogs follow the depth unit, before the about page.
-    createYUnitDialogs();
 }
 
 void VorlixWorkbench::createYUnitDialogs()
@@ -181,13 +179,19 @@ void VorlixWorkbench::showYUnitDialog(YUnitSettingDialog* dialog)
     emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
 }
 
+// A main window makes the y-unit dialogs after its depth unit; a TOF-SIMS
+// plot, which shows neither its legend nor its menus, when first asked.
 void VorlixWorkbench::setLegendClickedCurveYUnit()
 {
+    if (!legendClickedCurveYUnitDialog)
+        createYUnitDialogs();
     showYUnitDialog(legendClickedCurveYUnitDialog);
 }
 
 void VorlixWorkbench::setSelectedCurveYUnit()
 {
+    if (!selectedCurveYUnitDialog)
+        createYUnitDialogs();
     showYUnitDialog(selectedCurveYUnitDialog);
 }
 
@@ -217,6 +221,8 @@ void VorlixWorkbench::setSelectedCurveYUnit_byDialogYesButtonPressed(QString yUn
 void VorlixWorkbench::applyYUnitAction(int axisNumber, bool logMode, bool setRange, double lower,
                                        double upper, const QString& label)
 {
+    if (!yUnitErrorMessage)
+        createYUnitDialogs();
     yUnitErrorMessage->showMessage(yUnitChangeMessage);
     QCustomPlot* plot = ui->customPlot;
     QCPAxis* axis = axisNumber == 1 ? plot->yAxis : axisNumber == 2 ? plot->yAxis2 : yAxis3;

@@ -134,8 +134,10 @@ QString decodeDataText(const QByteArray& bytes)
 
 QString convertDataFileToTsl(const QString& path, const QString& tag)
 {
-    QStringList pieces = path.split(QLatin1Char('.'));
-    if (pieces.last().toLower() == QLatin1String("tsl"))
+    // The suffix is the file name's: a "." in a folder name is none.
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const bool hasSuffix = dot > path.lastIndexOf(QLatin1Char('/'));
+    if (hasSuffix && path.mid(dot + 1).toLower() == QLatin1String("tsl"))
         return path;
 
     QFile source(path);
@@ -147,8 +149,7 @@ QString convertDataFileToTsl(const QString& path, const QString& tag)
     const QByteArray encrypted =
         encodeDataText(QString::fromUtf8(bytes.constData(), nul < 0 ? bytes.size() : nul));
 
-    pieces.removeLast();
-    const QString newPath = pieces.join(QLatin1Char('.')) + tag + QStringLiteral(".tsl");
+    const QString newPath = (hasSuffix ? path.left(dot) : path) + tag + QStringLiteral(".tsl");
     const QString cannotSave = QStringLiteral("Error: file cannot be saved:\n");
     if (QFileInfo::exists(newPath) && QFileInfo(newPath) != QFileInfo(path))
         return cannotSave + newPath;

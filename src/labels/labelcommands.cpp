@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "chart/axisrangemath.h"
 #include "chart/curvestore.h"
@@ -110,63 +111,135 @@ void LabelCommands::addEditableText_forlegendClickedCurve()
 
 // --- Peak assignments ---
 
-QString LabelCommands::locatePeakAssignment(const QString& assignment, double centerMassXPos, bool enforce)
+namespace {
+
+// Places peak labels on one chart, one after the other: the chart's layout
+// and the extents of the labels already there are taken once, and each
+// placed label adds its own.
+class PeakPlacer
 {
-    LabelManager* manager = labels();
-    const QList<QCPGraph*> curves = m_curves.allCurves();
-    QCPGraph* spectrum = curves.isEmpty() ? nullptr : curves.last(); // the newest curve
-    if (!spectrum || !manager)
-        return QStringLiteral("skip");
+public:
+    PeakPlacer(TessalinePlot* plot, const CurveStore& curves, LabelManager* manager)
+        : m_plot(plot), m_manager(manager)
+    {
+        const QList<QCPGraph*> all = curves.allCurves();
+        m_spectrum = all.isEmpty() ? nullptr : all.last(); // the newest curve
+    }
+    ~PeakPlacer()
+    {
+        if (m_label)
+            m_manager->deleteLabel(m_label);
+        if (m_tracer)
+            m_plot->removeItem(m_tracer);
+    }
+    PeakPlacer(const PeakPlacer&) = delete;
+    PeakPlacer& operator=(const PeakPlacer&) = delete;
+
+    bool place(const QString& assignment, double centerMassXPos, bool enforce);
+
+private:
+    TessalinePlot* m_plot;
+    LabelManager* m_manager;
+    QCPGraph* m_spectrum = nullptr;
+    bool m_laidOut = false;
+    std::optional<LabelExtentIndex> m_others;
+    // The label and the tracer of a peak being placed: a peak that finds no
+    // room leaves them to the next one, which saves making and removing
+    // items for every peak passed on.
+    TextLabel* m_label = nullptr;
+    QCPItemTracer* m_tracer = nullptr;
+};
+
+bool PeakPlacer::place(const QString& assignment, double centerMassXPos, bool enforce)
+{
+    if (!m_spectrum || !m_manager)
+        return false;
     TessalinePlot* plot = m_plot;
     // The key of the nearest point; -1, as the feature searches answer, for
     // a curve without points.
-    const CurveView view = curveView(spectrum);
+    const CurveView view = curveView(m_spectrum);
     const int nearest = CurveSampling::nearestPointIndex(view, centerMassXPos);
     const double peakKey = nearest >= 0 && nearest < view.count() ? view.key(nearest) : -1.0;
     if (!plot->xAxis->range().contains(peakKey))
-        return QStringLiteral("skip");
+        return false;
 
-    QCPItemTracer* tracer = createIndicatorTarget(spectrum, centerMassXPos);
+    if (m_tracer) {
+        m_tracer->setGraphKey(centerMassXPos);
+        m_tracer->updatePosition();
+    } else {
+        m_tracer = createIndicatorTarget(m_spectrum, centerMassXPos);
+    }
+    QCPItemTracer* tracer = m_tracer;
     const double kx = tracer->position->key();
     const double vy = tracer->position->value();
 
-    TextLabel* label = manager->createTextLabel(assignment, editableTextType);
-    label->setColor(Qt::black);
-    label->setFontSize(10);
+    if (m_label) {
+        m_label->getTextItem()->setText(assignment);
+    } else {
+        m_label = m_manager->createTextLabel(assignment, editableTextType);
+        m_label->setColor(Qt::black);
+        m_label->setFontSize(10);
+    }
+    TextLabel* label = m_label;
     const double upper = plot->yAxis->range().upper;
     double y = (vy + upper) * 0.5;
     label->setCoords(kx, y);
     // The overlap test measures the texts on the laid-out chart; nothing
-    // needs drawing for it, and the chart is drawn once at the end.
-    plot->layOutNow();
+    // needs drawing for it, and the chart is drawn once at the end. Labels
+    // do not move the layout, so one layout serves every peak.
+    if (!m_laidOut) {
+        plot->layOutNow();
+        m_others.emplace(plot->xAxis->range().size() / 512);
+        for (const LabelExtent& other : otherLabelExtents(m_manager, label))
+            m_others->add(other);
+        m_laidOut = true;
+    }
 
     // Raised in steps of 10 % while it covers another label: at most
     // maxRaiseSteps steps and never past the top of Y1, where it stays. The
     // text is measured once and moved as a rectangle; the label takes its
     // place once, at the end.
-    const QVector<LabelExtent> others = otherLabelExtents(manager, label);
     const VerticalLabelExtent rising(label);
     const double start = y;
-    for (int step = 0; step < maxRaiseSteps && y > 0 && coversAny(others, rising.at(y)); ++step) {
+    for (int step = 0; step < LabelCommands::maxRaiseSteps && y > 0 && m_others->covers(rising.at(y));
+         ++step) {
         const double raised = y * 1.1;
-        if (!enforce && raised >= upper / 1.3) {
-            manager->deleteLabel(label);
-            plot->removeItem(tracer);
-            return QStringLiteral("skip");
-        }
+        if (!enforce && raised >= upper / 1.3)
+            return false;
         if (raised > upper)
             break;
         y = raised;
     }
     if (y != start)
         label->setCoords(kx, y);
+    m_others->add(labelExtentOf(label));
 
     label->setIndicatorArrow(tracer);
     label->peakKey = kx;
     label->peakValue = vy;
     label->moveMode = 1;
+    m_label = nullptr;
+    m_tracer = nullptr;
     plot->replot(QCustomPlot::rpQueuedReplot);
-    return QStringLiteral("done");
+    return true;
+}
+
+} // namespace
+
+QString LabelCommands::locatePeakAssignment(const QString& assignment, double centerMassXPos, bool enforce)
+{
+    return PeakPlacer(m_plot, m_curves, labels()).place(assignment, centerMassXPos, enforce) ? QStringLiteral("done")
+                                                                                : QStringLiteral("skip");
+}
+
+QVector<bool> LabelCommands::locatePeakAssignments(const QVector<Peak>& peaks, bool enforce)
+{
+    PeakPlacer placer(m_plot, m_curves, labels());
+    QVector<bool> placed;
+    placed.reserve(peaks.size());
+    for (const Peak& peak : peaks)
+        placed.append(placer.place(peak.assignment, peak.centerMassXPos, enforce));
+    return placed;
 }
 
 void LabelCommands::restorePeakIndicators()

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 #include <memory>
 
 class CurveStore;
@@ -36,6 +37,16 @@ public:
 
     // "done" with the label placed above the peak, or "skip".
     QString locatePeakAssignment(const QString& assignment, double centerMassXPos, bool enforce);
+    // The same for a list of peaks, placed one after the other as one call
+    // each would place them; whether each was placed. The chart is laid
+    // out once and the labels already there are measured once, each new
+    // label once when it is placed.
+    struct Peak
+    {
+        QString assignment;
+        double centerMassXPos = 0;
+    };
+    QVector<bool> locatePeakAssignments(const QVector<Peak>& peaks, bool enforce);
     void relocatePeakAssignment();
     // Peak labels read from a file point at the first curve again, at the
     // key they were tied to, as when they were placed.
@@ -44,7 +55,7 @@ public:
     bool isTextLabel_outOfPlot(TextLabel* label) const;
     void keepTextLabel_intoPlot(TextLabel* label);
 
-    // The menu commands.
+    // The menu commands; nothing without a label manager.
     void removeSelected();
     void removeAll();
     void removeAllSelectable();

@@ -1,6 +1,7 @@
 #include "labels/labelextent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "labels/label.h"
 #include "labels/labelmanager.h"
@@ -8,6 +9,17 @@
 #include "plot/chartwidget.h"
 
 namespace {
+
+// LabelManager::isLabelOverlapped(other, moving): an edge of the moving
+// label within the other's, across and along.
+bool coversOne(const LabelExtent& other, const LabelExtent& moving)
+{
+    const bool horizontal = (other.left <= moving.left && moving.left <= other.right) ||
+                            (other.left <= moving.right && moving.right <= other.right);
+    const bool vertical = (other.top <= moving.top && moving.top <= other.bottom) ||
+                          (other.top <= moving.bottom && moving.bottom <= other.bottom);
+    return horizontal && vertical;
+}
 
 // Label::getWidth, getXPos, getPixelCenterY and getHeight in one pass. The
 // anchors of a text item all lie on its text box, whose extremes are its
@@ -30,7 +42,17 @@ LabelExtent textLabelExtent(Label* label)
             lowKey = std::min(lowKey, position->key());
             highKey = std::max(highKey, position->key());
         }
-        if (auto* text = qobject_cast<QCPItemText*>(item)) {
+        auto* text = qobject_cast<QCPItemText*>(item);
+        const auto* own = qobject_cast<TextItemLabel*>(label);
+        const std::optional<TextBox> box =
+            text && own && own->getTextItem() == text ? own->textBox() : std::nullopt;
+        if (box) {
+            // The corners the item would give, without laying its text out.
+            const QPointF at = text->position->pixelPosition();
+            take(QPointF(at.x() + box->left, at.y() + box->top));
+            take(QPointF(at.x() + box->right, at.y() + box->bottom));
+            take(at);
+        } else if (text) {
             for (QCPItemAnchor* corner : {text->topLeft, text->topRight, text->bottomRight, text->bottomLeft})
                 take(corner->pixelPosition());
             for (QCPItemPosition* position : item->positions())
@@ -82,13 +104,59 @@ QVector<LabelExtent> otherLabelExtents(const LabelManager* manager, const Label*
 
 bool coversAny(const QVector<LabelExtent>& others, const LabelExtent& moving)
 {
-    for (const LabelExtent& other : others) {
-        const bool horizontal = (other.left <= moving.left && moving.left <= other.right) ||
-                                (other.left <= moving.right && moving.right <= other.right);
-        const bool vertical = (other.top <= moving.top && moving.top <= other.bottom) ||
-                              (other.top <= moving.bottom && moving.bottom <= other.bottom);
-        if (horizontal && vertical)
+    for (const LabelExtent& other : others)
+        if (coversOne(other, moving))
             return true;
+    return false;
+}
+
+namespace {
+// An extent spanning more cells than this is tested every time instead.
+constexpr qint64 maxCellsPerExtent = 64;
+} // namespace
+
+LabelExtentIndex::LabelExtentIndex(double cellWidth) : m_cellWidth(cellWidth) {}
+
+bool LabelExtentIndex::cellOf(double x, qint64* cell) const
+{
+    const double c = std::floor(x / m_cellWidth);
+    if (!(m_cellWidth > 0) || !(std::abs(c) < 1e15))
+        return false;
+    *cell = qint64(c);
+    return true;
+}
+
+void LabelExtentIndex::add(const LabelExtent& extent)
+{
+    const int id = m_extents.size();
+    m_extents.append(extent);
+    qint64 first = 0, last = 0;
+    if (!cellOf(extent.left, &first) || !cellOf(extent.right, &last) || last < first ||
+        last - first >= maxCellsPerExtent) {
+        m_everywhere.append(id);
+        return;
+    }
+    for (qint64 cell = first; cell <= last; ++cell)
+        m_cells[cell].append(id);
+}
+
+bool LabelExtentIndex::covers(const LabelExtent& moving) const
+{
+    for (int id : m_everywhere)
+        if (coversOne(m_extents.at(id), moving))
+            return true;
+    qint64 cells[2];
+    if (!cellOf(moving.left, &cells[0]) || !cellOf(moving.right, &cells[1])) {
+        // An edge off the cells: the others are looked at one by one.
+        return coversAny(m_extents, moving);
+    }
+    for (qint64 cell : cells) {
+        const auto it = m_cells.constFind(cell);
+        if (it == m_cells.constEnd())
+            continue;
+        for (int id : *it)
+            if (coversOne(m_extents.at(id), moving))
+                return true;
     }
     return false;
 }

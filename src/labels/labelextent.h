@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QVector>
 
 class Label;
@@ -20,14 +21,38 @@ struct LabelExtent
 };
 
 // The label's getLeft, getRight, getPixelTop and getPixelBottom. A text
-// label is measured in one pass over the corners of its text, which lays
-// the text out four times instead of once per anchor and figure.
+// label is measured in one pass over the corners of its text, from the box
+// the label keeps of it (its text laid out once, not once per corner and
+// per look).
 LabelExtent labelExtentOf(Label* label);
 // Every label of the manager but the moving one and those placed by
 // axis-rect ratio, as LabelManager::isLabelOverlapped_withOtherLabels takes them.
 QVector<LabelExtent> otherLabelExtents(const LabelManager* manager, const Label* moving);
 // LabelManager::isLabelOverlapped(other, moving) for any of the others.
 bool coversAny(const QVector<LabelExtent>& others, const LabelExtent& moving);
+
+// The extents of placed labels, looked up by where they lie along x: a
+// label covers another only when its left or right edge lies within the
+// other's, so a test looks at the others that span those two places
+// alone, and placing n labels one after the other costs about n tests
+// instead of n * n / 2. covers gives what coversAny over all would give.
+class LabelExtentIndex
+{
+public:
+    // cellWidth: a fraction of the visible x range, in plot coordinates.
+    explicit LabelExtentIndex(double cellWidth);
+    void add(const LabelExtent& extent);
+    bool covers(const LabelExtent& moving) const;
+
+private:
+    bool cellOf(double x, qint64* cell) const;
+
+    double m_cellWidth;
+    QVector<LabelExtent> m_extents;
+    QHash<qint64, QVector<int>> m_cells;
+    // Extents too wide, or too far off, for the cells: tested every time.
+    QVector<int> m_everywhere;
+};
 
 // A label that moves along its value axis alone: measured once where it
 // stands, its extent at another y is that one moved by the pixels between

@@ -1,5 +1,7 @@
 #include "labels/textitemlabel.h"
 
+#include <cmath>
+
 #include "plot/chartwidget.h"
 
 TextItemLabel::TextItemLabel(QCustomPlot* plot, const QString& text) : Label(plot, nullptr)
@@ -65,4 +67,30 @@ QString TextItemLabel::getLabelInfo()
 int TextItemLabel::getFontSize()
 {
     return textItem->font().pointSize();
+}
+
+std::optional<TextBox> TextItemLabel::textBox() const
+{
+    if (!textItem || !qFuzzyIsNull(textItem->rotation()))
+        return std::nullopt;
+    const QFont& font = textItem->selected() ? textItem->selectedFont() : textItem->font();
+    const int textAlignment = int(textItem->textAlignment());
+    const int positionAlignment = int(textItem->positionAlignment());
+    if (m_measured && m_measured->text == textItem->text() && m_measured->font == font &&
+        m_measured->textAlignment == textAlignment &&
+        m_measured->positionAlignment == positionAlignment &&
+        m_measured->padding == textItem->padding())
+        return m_measured->box;
+    // The item places its box at whole pixels from its position (a text
+    // that is not turned): its corners less the position give them back.
+    const QPointF at = textItem->position->pixelPosition();
+    if (!(std::abs(at.x()) < 1e9 && std::abs(at.y()) < 1e9))
+        return std::nullopt;
+    const QPointF topLeft = textItem->topLeft->pixelPosition() - at;
+    const QPointF bottomRight = textItem->bottomRight->pixelPosition() - at;
+    const TextBox box{qRound(topLeft.x()), qRound(topLeft.y()), qRound(bottomRight.x()),
+                      qRound(bottomRight.y())};
+    m_measured = Measured{textItem->text(), font, textAlignment, positionAlignment,
+                          textItem->padding(), box};
+    return box;
 }

@@ -1,8 +1,22 @@
 #pragma once
 
+#include <QFont>
+#include <QMargins>
+#include <QString>
+#include <optional>
+
 #include "labels/label.h"
 
 class QCPItemText;
+
+// The box of a text in pixels around its position's pixel.
+struct TextBox
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
 
 // A label that is one text item, left-aligned with side padding, placed in
 // plot coordinates: its axes, font, colour and text are those of the item.
@@ -24,10 +38,28 @@ public:
     int getFontSize() override;
 
     QCPItemText* getTextItem() const { return textItem; }
+    // The text item's corners around its position, as the item itself lays
+    // them out. Laying a text out is what its measuring costs, so the box is
+    // measured once and again only when the text, its font, its alignments
+    // or its padding change. None for a turned text, or one far off the
+    // chart.
+    std::optional<TextBox> textBox() const;
 
 public slots:
     void textItem_selectionChanged(bool selected);
 
 protected:
     QCPItemText* textItem = nullptr;
+
+private:
+    struct Measured
+    {
+        QString text;
+        QFont font;
+        int textAlignment = 0;
+        int positionAlignment = 0;
+        QMargins padding;
+        TextBox box;
+    };
+    mutable std::optional<Measured> m_measured;
 };

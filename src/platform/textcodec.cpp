@@ -1,5 +1,6 @@
 #include "platform/textcodec.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryFile>
@@ -200,4 +201,11 @@ bool TextCodec::writeFileInPieces(const QString& path,
         return false;
     }
     return file.commit() || fail();
+}
+
+bool TextCodec::moveOver(const QString& from, const QString& target)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(target).constData()) == 0)
+        return true;
+    return (!QFileInfo::exists(target) || QFile::remove(target)) && QFile::rename(from, target);
 }

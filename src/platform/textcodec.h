@@ -56,4 +56,8 @@ public:
                                   const std::function<bool(const Put&)>& pieces,
                                   QString* error = nullptr,
                                   Durability durability = Durability::Kept);
+    // A file written in full elsewhere on the same disk takes the place of
+    // target (at once where the system allows it; elsewhere the old one goes
+    // first). False, with the new file left where it was, on failure.
+    static bool moveOver(const QString& from, const QString& target);
 };

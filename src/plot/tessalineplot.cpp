@@ -166,6 +166,19 @@ QPixmap TessalinePlot::toUnselectedPixmap(int width, int height, double scale)
     return picture;
 }
 
+TessalinePlot::SetupHold::SetupHold(TessalinePlot* plot) : m_plot(plot), m_outermost(!plot->mReplotting)
+{
+    m_plot->mReplotting = true;
+}
+
+TessalinePlot::SetupHold::~SetupHold()
+{
+    if (!m_outermost)
+        return;
+    m_plot->mReplotting = false;
+    m_plot->replot(rpQueuedReplot);
+}
+
 TessalinePlot::RedrawHold::RedrawHold(TessalinePlot* plot, std::function<void()> redraw)
     : m_plot(plot), m_redraw(std::move(redraw))
 {

@@ -103,6 +103,24 @@ public:
         std::function<void()> m_redraw;
     };
     bool redrawsHeld() const { return m_redrawHolds > 0; }
+
+    // While a chart is set up or styled, which draws it again at many of
+    // the steps: every drawing is left out (the library's own guard against
+    // a redraw inside a redraw), and the chart is drawn once, queued, when
+    // the outermost hold ends. Nothing reads a drawing meanwhile; layOutNow
+    // still lays the chart out.
+    class SetupHold
+    {
+    public:
+        explicit SetupHold(TessalinePlot* plot);
+        ~SetupHold();
+        SetupHold(const SetupHold&) = delete;
+        SetupHold& operator=(const SetupHold&) = delete;
+
+    private:
+        TessalinePlot* m_plot;
+        bool m_outermost;
+    };
     void noteRedrawDue() { m_redrawDue = true; }
     // The main window's theme passes so far (each over the graphs it
     // dresses); the benchmarks and tests read how many a change costs.

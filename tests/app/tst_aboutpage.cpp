@@ -1,9 +1,13 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QToolBar>
 #include <QTest>
 
+#include "analysis/toolwindowplacer.h"
 #include "app/aboutpage.h"
+#include "app/ui_vorlixworkbench.h"
 #include "platform/fonts.h"
 #include "app/startup.h"
 #include "app/vorlixworkbench.h"
@@ -20,6 +24,7 @@ private slots:
     void fontsRegister();
     void firstStart_data();
     void firstStart();
+    void firstStartLeavesTheBarsFree();
 };
 
 void TestAboutPage::releaseNotes_data()
@@ -100,6 +105,25 @@ void TestAboutPage::firstStart()
     QCOMPARE(wb->aboutPage->isVisible(), pageShown);
     // Shown now or before: the next save records it.
     QVERIFY(wb->isAboutPageHasShown());
+}
+
+// The about page of the first start covers none of the main window's bars:
+// the tool bar's TOF-SIMS button stays free.
+void TestAboutPage::firstStartLeavesTheBarsFree()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    showMainWindowAtStart(*wb.window);
+    QVERIFY(wb->aboutPage->isVisible());
+    const int barsBottom = ToolWindowPlacer::barsBottom(wb.window);
+    QVERIFY(barsBottom > wb->mapToGlobal(QPoint(0, 0)).y());
+    QVERIFY2(wb->aboutPage->frameGeometry().top() > barsBottom,
+             qPrintable(QString::number(wb->aboutPage->frameGeometry().top())));
+    QWidget* button = wb->ui->mainToolBar->widgetForAction(wb->tofSimsToolBarAction);
+    QVERIFY(button);
+    const QRect buttonOnScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+    QVERIFY(!wb->aboutPage->frameGeometry().intersects(buttonOnScreen));
+    QVERIFY(wb->aboutPage->screen()->availableGeometry().contains(wb->aboutPage->frameGeometry()));
 }
 
 QTEST_MAIN(TestAboutPage)

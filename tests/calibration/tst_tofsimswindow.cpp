@@ -6,13 +6,21 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScreen>
+#include <QToolBar>
 
+#include "analysis/toolwindowplacer.h"
+#include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "app/windowregistry.h"
 #include "calibration/embeddedworkbench.h"
 #include "calibration/tof_sims_analysiswindow.h"
+#include "calibration/tofsimsrecords.h"
 #include "files/datafilecipher.h"
 #include "labels/labelcommands.h"
+#include "labels/label.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "plot/chartwidget.h"
@@ -89,6 +97,32 @@ QStringList axisStyle(QCustomPlot* chart)
     return style;
 }
 
+// Every label of a plot, selectable or not (the file-name label is not), by its text.
+QStringList allLabels(EmbeddedWorkbench* plot)
+{
+    QStringList out;
+    for (Label* label : plot->labelManager()->getLabels())
+        out.append(label->getLabelInfo());
+    return out;
+}
+
+// The files of a folder and their bytes.
+QMap<QString, QByteArray> filesOf(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile file(info.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            out.insert(info.fileName(), file.readAll());
+    }
+    return out;
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
 QStringList texts(const QList<TextLabel*>& labels)
 {
     QStringList out;
@@ -132,9 +166,50 @@ class TestTofSimsWindow : public WorkbenchTest
             out.append(plot->widget()->maximumSize());
         return out;
     }
+    // The charts' sizes: a chart fills its plot, or its tick labels are cut.
+    static QVector<QSize> chartSizes(TOF_SIMS_AnalysisWindow* w)
+    {
+        QVector<QSize> out;
+        for (EmbeddedWorkbench* plot : w->vorlixList)
+            out.append(plot->chart()->size());
+        return out;
+    }
+    // Each plot right under the one above, the x caption under the last
+    // one at its own height, and nothing under the caption.
+    static bool columnIsTight(TOF_SIMS_AnalysisWindow* w)
+    {
+        int top = 0;
+        for (EmbeddedWorkbench* plot : w->vorlixList) {
+            if (plot->widget()->geometry().top() != top) {
+                qWarning() << "plot at" << plot->widget()->geometry() << "not at" << top;
+                return false;
+            }
+            top += plot->widget()->height();
+        }
+        const QRect caption = w->xCaptionRow->geometry();
+        if (caption.top() != top || caption.height() != w->xCaptionRow->sizeHint().height() ||
+            caption.bottom() != w->plotPanel->rect().bottom()) {
+            qWarning() << "caption at" << caption << "in" << w->plotPanel->rect();
+            return false;
+        }
+        return true;
+    }
     static QVector<QSize> column(int n, int height)
     {
         return QVector<QSize>(n, QSize(800, height));
+    }
+    // Closes the window as its close box does, and lets it go.
+    static void closeWindow(TOF_SIMS_AnalysisWindow* w)
+    {
+        w->frame()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Opens a saved list file through the main window: the TOF-SIMS window it restores.
+    TOF_SIMS_AnalysisWindow* restore(const QString& listFile)
+    {
+        m_wb->window->openPaths({listFile});
+        const auto& windows = m_wb->window->windows()->tof_SIMS_AnalysisWindowList;
+        return windows.isEmpty() ? nullptr : windows.last().data();
     }
 
 private slots:
@@ -178,10 +253,17 @@ private slots:
         QFETCH(QString, position);
         QFETCH(int, newIndex);
         TOF_SIMS_AnalysisWindow* w = open();
+        w->frame()->show();
+        const int width = w->frame()->width();
         const QList<EmbeddedWorkbench*> before = w->vorlixList;
         w->addPlotPosLineEdit->setText(position);
         w->addPlotButtonClicked();
         QCOMPARE(sizes(w), column(7, 85));
+        QCOMPARE(chartSizes(w), column(7, 85));
+        // The column makes room for the new plot: no plot covers another.
+        QCoreApplication::processEvents();
+        QVERIFY(columnIsTight(w));
+        QCOMPARE(w->frame()->width(), width);
         QVERIFY(!before.contains(w->vorlixList.at(newIndex)));
         QList<EmbeddedWorkbench*> rest = w->vorlixList;
         rest.removeAt(newIndex);
@@ -322,11 +404,12 @@ private slots:
                                         << "Oops! xMax should <= 100"
                                         << "0"
                                         << "100";
+        // Every refused range leaves the boxes showing the range in force.
         QTest::newRow("crossed") << "60"
                                  << "20"
                                  << "Warning! xMin >= xMax "
-                                 << "60"
-                                 << "20";
+                                 << "0"
+                                 << "100";
     }
     void customerXRange()
     {
@@ -343,6 +426,55 @@ private slots:
         QCOMPARE(w->xRangeLowerLineEdit->text(), xMinBox);
         QCOMPARE(w->xRangeUpperLineEdit->text(), xMaxBox);
         QCOMPARE(w->vorlixList.first()->xUpper(), 100.0);
+    }
+
+    // After a refused value the boxes show the range the plots keep, and a
+    // save keeps that range too.
+    void aRefusedRangeLeavesTheRangeInForce_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("XMax above the limit") << "xMax"
+                                              << "150"
+                                              << "Oops! xMax should <= 100";
+        QTest::newRow("XMin below the limit") << "xMin"
+                                              << "-5"
+                                              << "Oops! xMin should >= 0";
+        QTest::newRow("XMin over XMax") << "xMin"
+                                        << "70"
+                                        << "Warning! xMin >= xMax ";
+        QTest::newRow("YMin over YMax") << "yMin"
+                                        << "4"
+                                        << "Warning! yMin >= yMax ";
+    }
+    void aRefusedRangeLeavesTheRangeInForce()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->xRangeLowerLineEdit->setText(QStringLiteral("10"));
+        type(w->xRangeUpperLineEdit, QStringLiteral("50"));
+        w->yRangeLowerLineEdit->setText(QStringLiteral("1"));
+        type(w->yRangeUpperLineEdit, QStringLiteral("3"));
+        QCOMPARE(prompter()->messageCount(), 0);
+        QLineEdit* edit = box == QLatin1String("xMax")   ? w->xRangeUpperLineEdit
+                          : box == QLatin1String("xMin") ? w->xRangeLowerLineEdit
+                                                         : w->yRangeLowerLineEdit;
+        type(edit, typed);
+        QCOMPARE(lastMessage(), message);
+        const QStringList shown{w->xRangeLowerLineEdit->text(), w->xRangeUpperLineEdit->text(),
+                                w->yRangeLowerLineEdit->text(), w->yRangeUpperLineEdit->text()};
+        QCOMPARE(shown, (QStringList{"10", "50", "1", "3"}));
+        for (EmbeddedWorkbench* plot : w->vorlixList) {
+            QCOMPARE(plot->xLower(), 10.0);
+            QCOMPARE(plot->xUpper(), 50.0);
+            QCOMPARE(plot->y1Upper(), 1000.0);
+        }
+        const QJsonObject saved = w->toJsonObject();
+        QCOMPARE(saved.value("xMin").toString(), QStringLiteral("10"));
+        QCOMPARE(saved.value("xMax").toString(), QStringLiteral("50"));
     }
 
     void customerXRangeMapsIntoEachPlotsLimits()
@@ -396,6 +528,152 @@ private slots:
         w->autoRangeY();
         QCOMPARE(w->yRangeUpperLineEdit->text(), yMax);
         QCOMPARE(w->vorlixList.at(5)->y1Upper(), std::pow(10.0, yMax.toDouble()));
+    }
+
+    // A crowded peak list spread over three plots: every label stands
+    // where the placement has always put it (the plot, the text, x and y
+    // to the last digit), the peaks no plot could take left out.
+    void peakPlacementIsAsBefore()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        while (w->vorlixList.size() > 3) {
+            w->deletePlotIdLineEdit->setText(QString::number(w->vorlixList.size()));
+            w->deletePlotButtonClicked();
+        }
+        for (int i = 0; i < 3; ++i) {
+            QByteArray text = "TOF-SIMS spectrum\r\nChannel\tm/z\tIntensity\r\n";
+            for (int k = 0; k <= 1500; ++k)
+                text += QByteArray::number(k + 1) + '\t' + QByteArray::number(k / 10.0) + '\t' +
+                        QByteArray::number(100 + 40 * ((k * 7 + i * 3) % 23)) + "\r\n";
+            const QString path = m_env->writeFile(QStringLiteral("data/S%1-spectrum.txt").arg(i), text);
+            w->loadFileToLocalVorlix(path, w->vorlixList.at(i));
+            w->vorlixList.at(i)->setXRange(50 * i, 50 * (i + 1));
+        }
+        const QStringList names{"C2H3", "Si", "CH3O", "Si4", "C6H5", "O", "SiOH", "C3H7O2", "Al", "Na"};
+        QJsonArray peaks;
+        for (int p = 0; p < 70; ++p)
+            peaks.append(QJsonObject{{"assignment", names.at(p % names.size())},
+                                     {"centerMassXPos", 3.0 + 2.1 * p}});
+        QVector<int> itemsBefore;
+        for (EmbeddedWorkbench* plot : w->vorlixList)
+            itemsBefore.append(plot->chart()->itemCount());
+        w->locatePeakAssignment_fromVorlix(peaks, w->vorlixList.first());
+        // A peak passed on leaves nothing behind: each placed one has its
+        // text, its arrow and the tracer on its peak.
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w->vorlixList.at(i)->chart()->itemCount() - itemsBefore.at(i),
+                     3 * peakLabels(w->vorlixList.at(i)).size());
+        QStringList placed;
+        for (int i = 0; i < 3; ++i)
+            for (TextLabel* label : peakLabels(w->vorlixList.at(i)))
+                placed.append(QStringLiteral("%1 %2 %3 %4")
+                                  .arg(i)
+                                  .arg(label->getEditableText())
+                                  .arg(label->getXPos(), 0, 'g', 17)
+                                  .arg(label->getYPos(), 0, 'g', 17));
+        // As the placement measured every label's text anew for each new label.
+        const QStringList before{
+            "0 C2H3 3 50110",
+            "0 Si 5.0999999999999996 66935.99000000002",
+            "0 Si4 9.3000000000000007 50190",
+            "0 C6H5 11.4 67042.470000000016",
+            "0 O 13.5 50090",
+            "0 C3H7O2 17.699999999999999 67148.950000000026",
+            "0 Al 19.800000000000001 50170",
+            "0 C2H3 24 66643.170000000013",
+            "0 Si 26.100000000000001 50250",
+            "0 Si4 30.300000000000001 50150",
+            "0 C6H5 32.399999999999999 66989.23000000001",
+            "0 O 34.5 50050",
+            "0 C3H7O2 38.700000000000003 67095.710000000021",
+            "0 Al 40.799999999999997 50130",
+            "0 C2H3 45 67202.190000000017",
+            "0 Si 47.100000000000001 50210",
+            "1 Si4 51.299999999999997 50170",
+            "1 C6H5 53.399999999999999 67015.85000000002",
+            "1 O 55.5 50070",
+            "1 C3H7O2 59.700000000000003 67122.330000000016",
+            "1 Al 61.799999999999997 50150",
+            "1 C2H3 66 66616.550000000017",
+            "1 Si 68.099999999999994 50230",
+            "1 Si4 72.299999999999997 50130",
+            "1 C6H5 74.400000000000006 66962.610000000015",
+            "1 O 76.5 50490",
+            "1 C3H7O2 80.700000000000003 67069.090000000026",
+            "1 Al 82.799999999999997 50110",
+            "1 C2H3 87 67175.570000000022",
+            "1 Si 89.099999999999994 50190",
+            "1 Si4 93.299999999999997 50090",
+            "1 C6H5 95.400000000000006 66909.370000000024",
+            "1 O 97.5 50450",
+            "2 C3H7O2 101.7 50410",
+            "2 Al 103.8 66723.030000000013",
+            "2 Na 105.90000000000001 81024.758100000035",
+            "2 C2H3 108 50490",
+            "2 Si 110.09999999999999 66829.510000000024",
+            "2 CH3O 112.2 81153.598900000055",
+            "2 Si4 114.3 50110",
+            "2 C6H5 116.40000000000001 66935.99000000002",
+            "2 O 118.5 50470",
+            "2 SiOH 120.59999999999999 80831.496900000042",
+            "2 C3H7O2 122.7 67042.470000000016",
+            "2 Al 124.8 50090",
+            "2 Na 126.90000000000001 80960.337700000033",
+            "2 C2H3 129 67148.950000000026",
+            "2 Si 131.09999999999999 50170",
+            "2 CH3O 133.19999999999999 81089.178500000038",
+            "2 Si4 135.30000000000001 50070",
+            "2 C6H5 137.40000000000001 66882.750000000015",
+            "2 O 139.5 50430",
+            "2 SiOH 141.59999999999999 80767.076500000039",
+            "2 C3H7O2 143.69999999999999 66989.23000000001",
+            "2 Al 145.80000000000001 50050",
+            "2 Na 147.90000000000001 80895.917300000045",
+        };
+        QCOMPARE(placed, before);
+    }
+
+    // Peaks that no plot takes (no spectrum shows them) are named in one message.
+    void peaksLeftOutAreNamed_data()
+    {
+        QTest::addColumn<int>("outside");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("two") << 1
+                             << "2 peaks are on no plot: a plot labels the peaks that its x range "
+                                "shows, once it holds a spectrum, and a crowded plot passes a peak "
+                                "on to the plots below it.\nSi (m/z 75)\nO (m/z 200)";
+        QTest::newRow("many") << 24
+                              << "25 peaks are on no plot: a plot labels the peaks that its x "
+                                 "range shows, once it holds a spectrum, and a crowded plot passes "
+                                 "a peak on to the plots below it.\nSi (m/z 75)\nO (m/z 200)\nO "
+                                 "(m/z 201)\nO (m/z 202)\nO (m/z 203)\nO (m/z 204)\nO (m/z "
+                                 "205)\nO (m/z 206)\nO (m/z 207)\nO (m/z 208)\nO (m/z 209)\nO "
+                                 "(m/z 210)\nO (m/z 211)\nO (m/z 212)\nO (m/z 213)\nO (m/z "
+                                 "214)\nO (m/z 215)\nO (m/z 216)\nO (m/z 217)\nO (m/z 218)\nand "
+                                 "5 more";
+    }
+    void peaksLeftOutAreNamed()
+    {
+        QFETCH(int, outside);
+        QFETCH(QString, message);
+        TOF_SIMS_AnalysisWindow* w = open();
+        while (w->vorlixList.size() > 3) {
+            w->deletePlotIdLineEdit->setText(QString::number(w->vorlixList.size()));
+            w->deletePlotButtonClicked();
+        }
+        openSpectrum(w, 0, QStringLiteral("A-spectrum.txt"));
+        for (int i = 0; i < 3; ++i)
+            w->vorlixList.at(i)->setXRange(50 * i, 50 * (i + 1));
+        // Plot 2 shows m/z 50..100 but holds no spectrum; nothing shows 200 and on.
+        QList<QPair<double, QString>> peaks{{20, "C2H3"}, {75, "Si"}};
+        for (int k = 0; k < outside; ++k)
+            peaks.append({200.0 + k, "O"});
+        const QString list = m_env->writeFile(QStringLiteral("data/P-peak list.txt"), peakList(peaks));
+        w->loadFileToLocalVorlix(list, w->vorlixList.at(0));
+        QCOMPARE(texts(peakLabels(w->vorlixList.at(0))), QStringList{"C2H3"});
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
     }
 
     void peaksSpreadOverThePlots()
@@ -567,6 +845,144 @@ private slots:
         QCOMPARE(prompter()->messageCount(), 1);
     }
 
+    // A restored arrangement reads its spectra from the save folder itself:
+    // saving it again under its name keeps them, and its labels stay the
+    // labels it had (the file-name label included), round after round.
+    void saveAndRestoreAgainKeepsSpectraAndLabels()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        openSpectrum(w, 2, QStringLiteral("A-spectrum.txt"));
+        w->vorlixList.at(2)
+            ->labelManager()
+            ->createTextLabel(QStringLiteral("H2O"), QStringLiteral("editableTextLabel"))
+            ->setCoords(40, 1000);
+        const QStringList labels = allLabels(w->vorlixList.at(2));
+        QCOMPARE(labels.size(), 2);
+        const QString out = m_env->filePath(QStringLiteral("x"));
+        QDir().mkpath(out);
+        w->saveAnalysisWindowData_byFileName(out + "/r2.tsl");
+        closeWindow(w);
+
+        for (int round = 1; round <= 3; ++round) {
+            TOF_SIMS_AnalysisWindow* restored = restore(out + "/r2/r2.tsl");
+            QVERIFY(restored);
+            EmbeddedWorkbench* plot = restored->vorlixList.at(2);
+            QCOMPARE(plot->curveCount(), 1);
+            QCOMPARE(allLabels(plot), labels);
+            QCOMPARE(restored->openedFilePathList.size(), 1);
+            if (round < 3) {
+                prompter()->answerButton(QMessageBox::Yes);
+                restored->saveAnalysisWindowData_byFileName(out + "/r2.tsl");
+                QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Question"));
+            }
+            closeWindow(restored);
+        }
+        QCOMPARE(entriesOf(out), QStringList{"r2"});
+        QCOMPARE(entriesOf(out + "/r2"), (QStringList{"A-label2.tsl", "A-spectrum2.tsl", "r2.tsl"}));
+        QCOMPARE(prompter()->messageCount(), 2);
+    }
+
+    // A save that cannot copy a recorded spectrum (moved away since) says
+    // so and leaves the earlier save byte for byte.
+    void aFailedSaveKeepsTheEarlierOne()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        openSpectrum(w, 2, QStringLiteral("A-spectrum.txt"));
+        const QString b = openSpectrum(w, 0, QStringLiteral("B-spectrum.txt"));
+        const QString out = m_env->filePath(QStringLiteral("x"));
+        QDir().mkpath(out);
+        w->saveAnalysisWindowData_byFileName(out + "/r3.tsl");
+        const QMap<QString, QByteArray> first = filesOf(out + "/r3");
+        QCOMPARE(first.keys(), (QStringList{"A-label2.tsl", "A-spectrum2.tsl", "B-label0.tsl",
+                                            "B-spectrum0.tsl", "r3.tsl"}));
+
+        w->vorlixList.at(2)
+            ->labelManager()
+            ->createTextLabel(QStringLiteral("H2O"), QStringLiteral("editableTextLabel"))
+            ->setCoords(40, 1000);
+        QVERIFY(QFile::remove(b));
+        prompter()->answerButton(QMessageBox::Yes);
+        w->saveAnalysisWindowData_byFileName(out + "/r3.tsl");
+        QCOMPARE(prompter()->messageCount(), 2);
+        QCOMPARE(lastMessage(), QStringLiteral("File cannot be copied:\n") + b +
+                                    "\n\nThe arrangement is not saved; an earlier save under "
+                                    "this name is kept.");
+        QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+        QCOMPARE(filesOf(out + "/r3"), first);
+        QCOMPARE(entriesOf(out), QStringList{"r3"});
+    }
+
+    // A list file that names itself, or two that name each other, would
+    // open a TOF-SIMS window inside a plot of the window it restores, for
+    // ever: a plot's restore opens no list and no project.
+    void aListFileNamingAListIsNotOpenedInAPlot_data()
+    {
+        QTest::addColumn<QString>("named");
+        QTest::newRow("names itself") << "a.json";
+        QTest::newRow("two name each other") << "b.json";
+    }
+    void aListFileNamingAListIsNotOpenedInAPlot()
+    {
+        QFETCH(QString, named);
+        const auto listNaming = [](const QString& name) {
+            return QJsonDocument(
+                       QJsonObject{
+                           {"type", "analysisWindowList"},
+                           {"analysisWindowList",
+                            QJsonArray{QJsonObject{
+                                {"type", "TOF-SIMS Analysis Window"},
+                                {"vorlixListCount", 1},
+                                {"xMin", "0"},
+                                {"xMax", "100"},
+                                {"yMin", "0"},
+                                {"yMax", "5"},
+                                {"savedFilePathList",
+                                 QJsonArray{QJsonObject{{"0___openedFile", name}}}}}}}})
+                .toJson(QJsonDocument::Compact);
+        };
+        const QString a = m_env->writeFile(QStringLiteral("lists/a.json"), listNaming(named));
+        const QString b = m_env->writeFile(QStringLiteral("lists/b.json"), listNaming("a.json"));
+        TOF_SIMS_AnalysisWindow* restored = restore(a);
+        QVERIFY(restored);
+        QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
+        QCOMPARE(restored->vorlixList.size(), 1);
+        QVERIFY(vorlix(restored->vorlixList.first())->windows()->tof_SIMS_AnalysisWindowList.isEmpty());
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(lastMessage(),
+                 "A plot opens spectra, peak lists and label files only; these are not loaded:\n" +
+                     (named == QLatin1String("a.json") ? a : b) + " is an analysis window list");
+    }
+
+    // Each plot is a chart of its own: a list asking for more plots than a
+    // window holds gets that many, with the files of the plots it has.
+    void aPlotCountAboveTheLimitIsRefused()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        m_env->writeFile("saved/A-spectrum2.txt", spectrum(5));
+        const int limit = 48;
+        const QJsonObject settings{
+            {"xMin", "0"},
+            {"xMax", "100"},
+            {"yMin", "0"},
+            {"yMax", "5"},
+            {"vorlixListCount", limit + 1},
+            {"loadFilePath", m_env->filePath("saved/run.tsl")},
+            {"savedFilePathList",
+             QJsonArray{QJsonObject{{"1___openedFile", "D:/x/A-spectrum2.txt"}}}}};
+        w->loadJsonObject(settings);
+        QCOMPARE(w->vorlixList.size(), limit);
+        QCOMPARE(w->vorlixList.at(1)->curveCount(), 1);
+        // Without a label file the plot keeps the label its spectrum brought.
+        QCOMPARE(allLabels(w->vorlixList.at(1)), QStringList{"A"});
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(lastMessage(), QStringLiteral("The list asks for 49 plots. A TOF-SIMS window "
+                                               "holds at most 48 plots. The first 48 are restored."));
+        // "Add Plot" keeps to the same limit.
+        w->addPlotButtonClicked();
+        QCOMPARE(w->vorlixList.size(), limit);
+        QCOMPARE(lastMessage(), QStringLiteral("A TOF-SIMS window holds at most 48 plots."));
+    }
+
     // A project opened into a plot brings its curves and labels, not its
     // axis look: the plot keeps the window's compact axes.
     void projectOpenedIntoAPlotKeepsTheAxisStyle_data()
@@ -654,13 +1070,16 @@ private slots:
     void restoreBringsThePlotCount_data()
     {
         QTest::addColumn<int>("count");
-        QTest::newRow("three of six") << 3;
-        QTest::newRow("eight") << 8;
-        QTest::newRow("none when missing") << 0;
+        QTest::addColumn<int>("height");
+        QTest::newRow("three of six") << 3 << 200;
+        // More than seven plots keep the height of seven, and scroll.
+        QTest::newRow("eight") << 8 << 85;
+        QTest::newRow("none when missing") << 0 << 0;
     }
     void restoreBringsThePlotCount()
     {
         QFETCH(int, count);
+        QFETCH(int, height);
         TOF_SIMS_AnalysisWindow* w = open();
         const QList<EmbeddedWorkbench*> first = w->vorlixList;
         QJsonObject settings{{"xMin", "0"}, {"xMax", "100"}, {"yMin", "0"}, {"yMax", "5"}};
@@ -670,7 +1089,7 @@ private slots:
         QCOMPARE(w->vorlixList.size(), count);
         QCOMPARE(w->vorlixList.mid(0, std::min(count, 6)), first.mid(0, std::min(count, 6)));
         if (count)
-            QCOMPARE(sizes(w), column(count, 600 / count));
+            QCOMPARE(sizes(w), column(count, height));
     }
 
     void restoreSkipsEntriesNamingNoPlot()
@@ -703,6 +1122,8 @@ private slots:
     {
         TOF_SIMS_AnalysisWindow* w = open();
         QPointer<TOF_SIMS_AnalysisWindow> other = open();
+        w->frame()->show();
+        other->frame()->show();
         for (int i = 0; i < 4; ++i) {
             other->deletePlotIdLineEdit->setText(QStringLiteral("1"));
             other->deletePlotButtonClicked();
@@ -715,13 +1136,113 @@ private slots:
         QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
         QCOMPARE(w->vorlixList.size(), 8);
         QCOMPARE(w->vorlixList.mid(6), taken);
-        QCOMPARE(sizes(w), column(8, 75));
+        QCOMPARE(sizes(w), column(8, 85));
+        QCOMPARE(chartSizes(w), column(8, 85));
+        QCoreApplication::processEvents();
+        QVERIFY(columnIsTight(w));
         QCOMPARE(w->openedFilePathList.size(), 1);
         QVERIFY(w->openedFilePathList.first().endsWith("/7___M-spectrum.txt"));
         // A merged plot reports to this window from now on.
         openSpectrum(w, 6, QStringLiteral("N-spectrum.txt"));
         QCOMPARE(w->openedFilePathList.size(), 2);
         QVERIFY(w->openedFilePathList.last().endsWith("/6___N-spectrum.txt"));
+    }
+
+    // Thirteen plots after a merge, or six on a low screen: the window stays
+    // inside the screen's available area with all its buttons, its plots
+    // keep a readable height and the column scrolls.
+    void theWindowFitsTheScreen_data()
+    {
+        QTest::addColumn<int>("plots");
+        QTest::addColumn<int>("screenHeight");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("13 merged plots, 1600 x 1000") << 13 << 1000 << true;
+        QTest::newRow("6 plots, 1600 x 1000") << 6 << 1000 << false;
+        QTest::newRow("13 merged plots, 1600 x 700") << 13 << 700 << true;
+        QTest::newRow("6 plots, 1600 x 700") << 6 << 700 << true;
+    }
+    void theWindowFitsTheScreen()
+    {
+        QFETCH(int, plots);
+        QFETCH(int, screenHeight);
+        QFETCH(bool, scrolls);
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->frame()->show();
+        if (plots > 6) {
+            TOF_SIMS_AnalysisWindow* other = open();
+            other->frame()->show();
+            while (other->vorlixList.size() < plots - 6)
+                other->addPlotButtonClicked();
+            w->mergeButtonClicked();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(w->vorlixList.size(), plots);
+        const QRect screen(0, 0, 1600, screenHeight);
+        w->frame()->show();
+        w->fitToScreen(screen);
+        QCoreApplication::processEvents();
+        QWidget* frame = w->frame();
+        QVERIFY2(screen.contains(frame->frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                .arg(frame->width())
+                                .arg(frame->height())
+                                .arg(frame->x())
+                                .arg(frame->y())));
+        for (EmbeddedWorkbench* plot : w->vorlixList)
+            QVERIFY(plot->widget()->maximumHeight() >= 85);
+        QVERIFY(columnIsTight(w));
+        QPushButton* save = nullptr;
+        for (QPushButton* button : frame->findChildren<QPushButton*>())
+            if (button->text() == QLatin1String("Save"))
+                save = button;
+        QVERIFY(save);
+        QVERIFY(QRect(QPoint(0, 0), frame->size())
+                    .contains(QRect(save->mapTo(frame, QPoint(0, 0)), save->size())));
+        QCOMPARE(w->plotScroll->verticalScrollBar()->maximum() > 0, scrolls);
+        // Scrolled to its end, the column shows its last plot and the x caption.
+        w->plotScroll->verticalScrollBar()->setValue(w->plotScroll->verticalScrollBar()->maximum());
+        QWidget* last = w->vorlixList.last()->widget();
+        const QRect lastShown(last->mapTo(w->plotScroll->viewport(), QPoint(0, 0)), last->size());
+        QVERIFY(w->plotScroll->viewport()->rect().contains(lastShown));
+    }
+
+    // Each TOF-SIMS window opens below the main window's bars, so that the
+    // tool bar's TOF-SIMS button stays free for the next one.
+    void windowsOpenClearOfTheToolBar()
+    {
+        VorlixWorkbench* main = m_wb->window;
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        // Lower than the screen's top, so that six plots do not fit below the bars.
+        main->move(main->x(), main->screen()->availableGeometry().top() + 150);
+        QTRY_VERIFY(main->geometry().top() >= 150);
+        QWidget* button = main->ui->mainToolBar->widgetForAction(main->tofSimsToolBarAction);
+        QVERIFY(button && button->isVisible());
+        const QRect buttonOnScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        const int barsBottom = ToolWindowPlacer::barsBottom(main);
+        // Two windows opened, and one restored from a list.
+        const QString list = m_env->writeFile(
+            QStringLiteral("lists/six.json"),
+            QJsonDocument(QJsonObject{{"type", "analysisWindowList"},
+                                      {"analysisWindowList",
+                                       QJsonArray{QJsonObject{{"type", "TOF-SIMS Analysis Window"},
+                                                              {"vorlixListCount", 6},
+                                                              {"xMin", "0"},
+                                                              {"xMax", "100"},
+                                                              {"yMin", "0"},
+                                                              {"yMax", "5"}}}}})
+                .toJson(QJsonDocument::Compact));
+        for (int i = 0; i < 3; ++i) {
+            QWidget* frame = (i < 2 ? open() : restore(list))->frame();
+            QVERIFY(QTest::qWaitForWindowExposed(frame));
+            QVERIFY2(frame->frameGeometry().top() > barsBottom,
+                     qPrintable(QString::number(frame->frameGeometry().top())));
+            QVERIFY(!frame->frameGeometry().intersects(buttonOnScreen));
+            // The test screen is 800 pixels wide, less than the plots: the
+            // window fits it in height.
+            QVERIFY2(frame->frameGeometry().bottom() <= frame->screen()->availableGeometry().bottom(),
+                     qPrintable(QString::number(frame->frameGeometry().bottom())));
+        }
     }
 
     void screenshotHasThePlotAreasSize()

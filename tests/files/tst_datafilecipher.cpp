@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -191,6 +192,8 @@ void TestDataFileCipher::convertToTsl_data()
     QTest::newRow("only the last suffix goes") << "a.b.txt" << "" << "a.b.tsl";
     QTest::newRow("tag before the suffix") << "run1.txt" << "_b" << "run1_b.tsl";
     QTest::newRow("tsl in any case stays") << "a.TSL" << "" << "a.TSL";
+    QTest::newRow("a name without suffix in a folder with a dot")
+        << "my.data/run1" << "" << "my.data/run1.tsl";
 }
 
 void TestDataFileCipher::convertToTsl()
@@ -200,6 +203,7 @@ void TestDataFileCipher::convertToTsl()
     QFETCH(QString, expected);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     const QByteArray text("x\tSi-1\t\r\n1\t2\t\r\n");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
