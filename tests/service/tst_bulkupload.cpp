@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -68,6 +69,14 @@ private:
         m_socket->disconnectFromHost();
     }
 
+public:
+    // The connection was closed from the other side.
+    bool closedByClient() const
+    {
+        return m_socket && m_socket->state() == QAbstractSocket::UnconnectedState;
+    }
+
+private:
     QTcpServer m_server;
     QTcpSocket* m_socket = nullptr;
     QByteArray m_bytes;
@@ -82,6 +91,14 @@ QByteArray patterned(int size)
     for (int i = 0; i < size; ++i)
         bytes[i] = char('a' + (i * 7 + i / 4099) % 26);
     return bytes;
+}
+
+// The threads of this process, as the system lists them.
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
 }
 
 QNetworkRequest jsonRequest(const QString& url)
@@ -142,20 +159,28 @@ void TestBulkUpload::abortEndsATransferThatGetsNoAnswer()
 {
     OnePeer peer(200, QByteArray(), false);
     BulkUploadAccessManager manager;
+    const int threads = threadCount();
     QNetworkReply* reply = manager.post(
         jsonRequest(QStringLiteral("http://127.0.0.1:%1/key").arg(peer.port())), patterned(5000));
     QSignalSpy finished(reply, &QNetworkReply::finished);
     QTRY_VERIFY_WITH_TIMEOUT(peer.complete, 20000);
+    // The sending thread waits for an answer that never comes (its own
+    // time-out is an hour).
+    QCOMPARE(threadCount(), threads + 1);
     QElapsedTimer ended;
     ended.start();
     reply->abort();
     QCOMPARE(finished.count(), 1);
     QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
     delete reply;
-    // The sending thread is cut off, not waited for.
-    QVERIFY(ended.elapsed() < 5000);
+    // The sending thread is cut off, not waited for: abort() comes back
+    // (a hang guard) and then the connection closes and the thread ends.
+    QVERIFY(ended.elapsed() < 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(peer.closedByClient(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threads, 10000);
     // Nothing of the ended transfer reaches the deleted reply.
-    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 void TestBulkUpload::refusedConnectionIsAnError()

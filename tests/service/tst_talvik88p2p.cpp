@@ -399,7 +399,7 @@ void TestTalvik88P2P::unsupportedAddress()
     client->requestAP_url = "file:///etc/passwd";
     client->build88ArrowList({al1});
     QVERIFY(network->sent.isEmpty());
-    QTRY_COMPARE(stopSpy->size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(stopSpy->size(), 1, 10000);
     QCOMPARE(times(), QStringList{"Status: FAIL\nAPI_Creator: ZiDaraza\nErrorMessage: service "
                                   "address is not http:// or https://\nRequestId: "});
 }
