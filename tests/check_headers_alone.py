@@ -121,6 +121,33 @@ def compile_alone(compiler, flags, src, header, cache, pch):
     return header, run.returncode, run.stdout
 
 
+def check_all(compiler, src, todo, kind):
+    """Compiles each (name, flags file, cache folder, after the chart header)
+    of todo alone, TESSALINE_CHECK_JOBS at once, after one precompiled chart
+    header per flags file that needs one, and prints each that fails; the
+    names that failed, and how many were compiled after a precompiled chart
+    header."""
+    jobs = int(os.environ.get("TESSALINE_CHECK_JOBS", "0")) or os.cpu_count() or 1
+    failed = []
+    with tempfile.TemporaryDirectory() as scratch:
+        pchs = {}
+        for flags in sorted({flags for _, flags, _, chart in todo if chart}):
+            folder = os.path.join(scratch, str(len(pchs)))
+            os.makedirs(folder)
+            pchs[flags] = make_chart_pch(compiler, flags, folder)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+            results = pool.map(
+                lambda t: compile_alone(compiler, t[1], src, t[0], t[2],
+                                        pchs.get(t[1]) if t[3] else None),
+                todo)
+            for name, code, output in results:
+                if code != 0:
+                    failed.append(name)
+                    print("%s does not compile alone: %s" % (kind, name))
+                    print(output)
+    return failed, sum(1 for _, flags, _, chart in todo if chart and pchs.get(flags))
+
+
 def main(argv):
     if len(argv) not in (3, 4):
         print(__doc__)
@@ -129,30 +156,18 @@ def main(argv):
     cache = argv[3] if len(argv) == 4 else None
     if cache:
         os.makedirs(cache, exist_ok=True)
-    jobs = int(os.environ.get("TESSALINE_CHECK_JOBS", "0")) or os.cpu_count() or 1
     names = headers(src)
     todo = [h for h in names if not (cache and still_passes(depfile_of(cache, h), flags))]
     with_pch = set()
     if "clang" in os.path.basename(compiler):
         with_pch = reaching_chart(src, todo)
-    failed = []
-    with tempfile.TemporaryDirectory() as scratch:
-        pch = make_chart_pch(compiler, flags, scratch) if with_pch else None
-        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-            results = pool.map(
-                lambda h: compile_alone(compiler, flags, src, h, cache,
-                                        pch if h in with_pch else None),
-                todo)
-            for header, code, output in results:
-                if code != 0:
-                    failed.append(header)
-                    print("header does not compile alone: " + header)
-                    print(output)
+    failed, after_pch = check_all(compiler, src, [(h, flags, cache, h in with_pch) for h in todo],
+                                  "header")
     if failed:
         print("%d of %d headers do not compile alone" % (len(failed), len(names)))
         return 1
     print("headers alone: all %d compile (%d compiled now, %d of them after the precompiled "
-          "chart header)" % (len(names), len(todo), len(with_pch) if pch else 0))
+          "chart header)" % (len(names), len(todo), after_pch))
     return 0
 
 

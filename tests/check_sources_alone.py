@@ -16,11 +16,11 @@ precompiled chart header when the compiler is clang and the source reaches
 the chart header. No object is made: what a source needs to compile alone
 is known once the compiler has read it.
 """
-import concurrent.futures
 import os
 import sys
-import tempfile
 
+# The checks leave nothing in the source folder.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_headers_alone as alone  # noqa: E402
 
@@ -46,7 +46,6 @@ def main(argv):
     compiler, src, cache = argv[:3]
     groups = [(argv[i], argv[i + 1]) for i in range(3, len(argv), 2)]
     os.makedirs(cache, exist_ok=True)
-    jobs = int(os.environ.get("TESSALINE_CHECK_JOBS", "0")) or os.cpu_count() or 1
     clang = "clang" in os.path.basename(compiler)
     headers = alone.headers(src)
     todo = []
@@ -61,29 +60,12 @@ def main(argv):
                 if not alone.still_passes(alone.depfile_of(group_cache, n), flags)]
         reaching = alone.reaching_chart(src, headers + left) if clang else set()
         todo += [(n, flags, group_cache, n in reaching) for n in left]
-    failed = []
-    with tempfile.TemporaryDirectory() as scratch:
-        # One precompiled chart header per flags file that needs one.
-        pchs = {}
-        for flags in sorted({flags for _, flags, _, chart in todo if chart}):
-            folder = os.path.join(scratch, str(len(pchs)))
-            os.makedirs(folder)
-            pchs[flags] = alone.make_chart_pch(compiler, flags, folder)
-        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-            results = pool.map(
-                lambda t: alone.compile_alone(compiler, t[1], src, t[0], t[2],
-                                              pchs.get(t[1]) if t[3] else None),
-                todo)
-            for name, code, output in results:
-                if code != 0:
-                    failed.append(name)
-                    print("source does not compile alone: " + name)
-                    print(output)
+    failed, after_pch = alone.check_all(compiler, src, todo, "source")
     if failed:
         print("%d of %d sources do not compile alone" % (len(failed), total))
         return 1
     print("sources alone: all %d compile (%d compiled now, %d of them after the precompiled "
-          "chart header)" % (total, len(todo), sum(1 for t in todo if t[3] and pchs.get(t[1]))))
+          "chart header)" % (total, len(todo), after_pch))
     return 0
 
 
