@@ -292,16 +292,13 @@ void TestStandinService::slowAndIdleConnectionsAreCut()
 {
     Standin standin({"--connections", "4", "--request-seconds", "1"});
     QVERIFY(standin.isReady());
-    // Two idle connections and two that send their request a byte at a time
-    // take all four workers of the port: connections are accepted in the
-    // order they came, so these four are the first four served.
+    // Four connections take all four workers of the port: connections are
+    // accepted in the order they came, so these four are the first served.
     std::vector<std::unique_ptr<RawConnection>> held;
     for (int i = 0; i < 4; ++i) {
         held.push_back(std::make_unique<RawConnection>(standin.port()));
         QVERIFY(held.back()->isOpen());
     }
-    held[2]->send("P");
-    held[3]->send("P");
     // One more is answered 503 and closed, not queued behind them.
     {
         RawConnection extra(standin.port());
@@ -311,8 +308,11 @@ void TestStandinService::slowAndIdleConnectionsAreCut()
         QVERIFY2(answer.rfind("HTTP/1.1 503", 0) == 0, answer.c_str());
         QVERIFY(closed);
     }
-    // The trickle is cut though it never stops sending (the request has a
-    // second to arrive), the idle ones after three seconds of silence.
+    // Two stay idle, two send their request a byte at a time: the trickle is
+    // cut though it never stops sending (the request has a second to
+    // arrive), the idle ones after three seconds of silence.
+    held[2]->send("P");
+    held[3]->send("P");
     // Without those bounds a connection would stay open past the hang guard.
     QElapsedTimer timer;
     timer.start();
