@@ -12,12 +12,14 @@ contents of its string literals, and fails on:
   None of them gives the condition awaited; a test waits for the event
   itself (QTRY_*, QSignalSpy::wait, QTest::qWaitFor, a poll with a bound);
 - an assertion (QVERIFY, QVERIFY2, QCOMPARE, QTRY_*, Q_ASSERT) on a reading
-  of the clock (QElapsedTimer, QDeadlineTimer, a std::chrono clock, QTime,
-  QDateTime, or a name assigned from one of them in the file) whose bound is
+  of the clock (QElapsedTimer, QDeadlineTimer, a std::chrono clock, the
+  milliseconds since the epoch, a name assigned from one of them in the same
+  function, or a function of the tests that returns one) whose bound is
   below 10 s or no number: a test checks the outcome, with at most a hang
   guard of 10 s or more, and speed is measured in bench/;
 - an assertion that waits with a time-out below 10 s given in it
-  (QTRY_*_WITH_TIMEOUT, a wait(), waitFor...() or qWaitFor() call).
+  (QTRY_*_WITH_TIMEOUT, a wait(), waitFor...() or qWaitFor() call; a call
+  left to its own default time-out is not read).
 
 Bounds are read as milliseconds (nanoseconds for nsecsElapsed, seconds for
 a chrono duration in seconds); a bound may be a product of numbers and of
@@ -53,10 +55,6 @@ CLOCK_TEXT = (
 CLOCK = re.compile(CLOCK_TEXT)
 # Words without which a text reads no clock (a quick test before CLOCK).
 CLOCK_WORDS = ["lapsed", "hasExpired", "remainingTime", "restart", "secsTo", "now", "SinceEpoch"]
-
-
-def reads_clock(text):
-    return any(w in text for w in CLOCK_WORDS) and CLOCK.search(text) is not None
 SECONDS_UNIT = re.compile(r"duration_cast\s*<\s*(?:std\s*::\s*)?(?:chrono\s*::\s*)?seconds\b|"
                           r"duration\s*<\s*double\s*>")
 WAIT_CALL = re.compile(r"(?:\.\s*wait|\bwaitFor\w*|\bqWaitFor)\s*\(")
@@ -64,6 +62,10 @@ NUMBER = r"\d[\d']*(?:\.\d+)?(?:[eE][+-]?\d+)?[uUlLfF]*"
 CONSTANT = re.compile(r"\b(?:constexpr|const)\s+(?:static\s+)?[\w:]+\s+(\w+)\s*(?:=|\{)\s*"
                       r"(" + NUMBER + r")\s*\}?\s*;")
 ASSIGNED = re.compile(r"\b(\w+)\s*(?<![=!<>])=(?![=])([^;]*);")
+
+
+def reads_clock(text):
+    return any(w in text for w in CLOCK_WORDS) and CLOCK.search(text) is not None
 
 
 LEXEMES = re.compile(r"//[^\n]*|/\*.*?\*/|"
