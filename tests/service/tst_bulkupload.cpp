@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -93,12 +94,18 @@ QByteArray patterned(int size)
     return bytes;
 }
 
-// The threads of this process, as the system lists them.
-int threadCount()
+// The ids of this process's threads, as the system lists them.
+QSet<QString> threadIds()
 {
-    return QDir(QStringLiteral("/proc/self/task"))
-        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-        .size();
+    const QStringList ids =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return QSet<QString>(ids.begin(), ids.end());
+}
+
+// Whether any of the threads still runs.
+bool anyRuns(const QSet<QString>& threads)
+{
+    return threadIds().intersects(threads);
 }
 
 QNetworkRequest jsonRequest(const QString& url)
@@ -159,14 +166,17 @@ void TestBulkUpload::abortEndsATransferThatGetsNoAnswer()
 {
     OnePeer peer(200, QByteArray(), false);
     BulkUploadAccessManager manager;
-    const int threads = threadCount();
+    // Threads of the earlier tests may still be ending: the sending thread is
+    // the one that is new.
+    const QSet<QString> before = threadIds();
     QNetworkReply* reply = manager.post(
         jsonRequest(QStringLiteral("http://127.0.0.1:%1/key").arg(peer.port())), patterned(5000));
     QSignalSpy finished(reply, &QNetworkReply::finished);
     QTRY_VERIFY_WITH_TIMEOUT(peer.complete, 20000);
     // The sending thread waits for an answer that never comes (its own
     // time-out is an hour).
-    QCOMPARE(threadCount(), threads + 1);
+    const QSet<QString> sending = threadIds() - before;
+    QCOMPARE(sending.size(), 1);
     QElapsedTimer ended;
     ended.start();
     reply->abort();
@@ -177,7 +187,7 @@ void TestBulkUpload::abortEndsATransferThatGetsNoAnswer()
     // (a hang guard) and then the connection closes and the thread ends.
     QVERIFY(ended.elapsed() < 10000);
     QTRY_VERIFY_WITH_TIMEOUT(peer.closedByClient(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threads, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!anyRuns(sending), 10000);
     // Nothing of the ended transfer reaches the deleted reply.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
