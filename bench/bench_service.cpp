@@ -235,6 +235,10 @@ void roundTripFigure(const BenchSizes& sizes)
     QVector<double> polled;
     QVector<double> merged;
     QVector<double> polls;
+    // Each run's round trip and request build, the warm-up's too, beside the
+    // stand-in's account of the same request below.
+    QVector<double> everyRound;
+    QVector<double> everyBuild;
     // Every answer of the service as it arrives, before the client reads it.
     QVector<qint64> answersNs;
     QElapsedTimer* runClock = nullptr;
@@ -260,6 +264,8 @@ void roundTripFigure(const BenchSizes& sizes)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const qint64 doneNs = timer.nsecsElapsed();
         runClock = nullptr;
+        everyRound << doneNs / 1e9;
+        everyBuild << sentNs / 1e9;
         if (run > 0 && answersNs.size() >= 2) {
             seconds << doneNs / 1e9;
             handedOver << sentNs / 1e9;
@@ -306,12 +312,27 @@ void roundTripFigure(const BenchSizes& sizes)
         aligned << m.captured(2).toDouble();
     }
     if (received.size() > 1 && read.size() > 1) {
+        // The round trip over the sum of its parts, run by run: the request
+        // built and handed over, its transfer and the stand-in's work on it.
+        QVector<double> overParts;
+        QVector<double> parts;
+        for (int run = 1; run < everyRound.size() && run < received.size() && run < read.size();
+             ++run) {
+            parts << everyBuild[run] + received[run] + read[run] + aligned[run];
+            overParts << everyRound[run] / parts.last();
+        }
         received.removeFirst();
         read.removeFirst();
         aligned.removeFirst();
         std::printf("service.standin_roundtrip_service_%s_s: %.2f s received, %.2f s read, %.2f s "
                     "aligned (the stand-in's own clock)\n",
                     qPrintable(size), median(received), median(read), median(aligned));
+        if (!overParts.isEmpty())
+            std::printf("service.standin_roundtrip_over_parts: %.2f x (the parts: %.2f s; slowest "
+                        "run %.2f x, %d runs)\n",
+                        median(overParts), median(parts),
+                        *std::max_element(overParts.cbegin(), overParts.cend()),
+                        int(overParts.size()));
     }
     standin.terminate();
     standin.waitForFinished(5000);

@@ -1,6 +1,6 @@
 // The stand-in alignment service: pairing the curves of a large request,
 // and a load run of the running program on the loopback interface.
-//   bench_standin [curves] [seconds] [--quick]
+//   bench_standin [curves] [seconds] [runs] [--quick]
 // Pairing: 16,000 curves of 100 points, two measurements of 8,000 curves
 // each, of which 16 elements meet (median of 5 runs after a warm-up). Load:
 // 64 clients for 60 s on one port of the stand-in (on free loopback ports):
@@ -8,8 +8,10 @@
 // "/key" and poll, 8 send theirs slowly, a piece every 100 ms, and 8 hold a
 // connection open sending one byte a second, which the stand-in must cut.
 // Prints the requests answered of those sent, the connections cut, the
-// stand-in's peak resident memory and how long it took to end on SIGTERM.
-// --quick pairs 4,000 curves and loads for 5 s.
+// stand-in's peak resident memory and how long it took to end on SIGTERM
+// after the load; and how long it takes to end on SIGTERM with a job at work
+// beside the same when idle (median of [runs] each, 5 by default).
+// --quick pairs 4,000 curves, loads for 5 s and ends once each way.
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -250,8 +252,43 @@ LoadFigures load(int seconds)
     figures.broken = broken;
     figures.other = other;
     figures.peakKb = peakKb;
-    figures.endMs = standin.terminate();
+    standin.terminate(10000, &figures.endMs);
     return figures;
+}
+
+// Median milliseconds from SIGTERM to the end of a stand-in of one aligning
+// thread, idle or with a job at work (about half a minute of work left).
+struct EndFigures
+{
+    double idleMs = -1;
+    double busyMs = -1;
+};
+
+EndFigures sigtermEnd(int runs)
+{
+    const std::string busy = busyStandinRequest();
+    auto once = [&busy](bool atWork) {
+        StandinProcess standin(QStringLiteral(ALIGN_STANDIN), {"--threads", "1"}, 120);
+        if (!standin.isReady())
+            return -1.0;
+        if (atWork) {
+            httplib::Client client("127.0.0.1", standin.port(4001));
+            client.set_read_timeout(60, 0);
+            const httplib::Result accepted = client.Post("/key", busy, "application/json");
+            if (!accepted || statusOf(accepted->body) != "PROCESSING")
+                return -1.0;
+        }
+        qint64 ms = -1;
+        standin.terminate(10000, &ms);
+        return double(ms);
+    };
+    QVector<double> idle, atWork;
+    once(false);
+    for (int r = 0; r < runs; ++r) {
+        idle.append(once(false));
+        atWork.append(once(true));
+    }
+    return {median(idle), median(atWork)};
 }
 
 } // namespace
@@ -262,7 +299,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     std::signal(SIGPIPE, SIG_IGN);
     const QVector<int> sizes =
-        benchNumbers(benchArguments(argc, argv), {16000, 60}, {4000, 5}, {2, 1});
+        benchNumbers(benchArguments(argc, argv), {16000, 60, 5}, {4000, 5, 1}, {2, 1, 1});
     int pairs = 0;
     const double pairS = pairSeconds(sizes[0], 5, &pairs);
     std::printf("standin.pair_%d_curves_s: %.3f s (%d pairs)\n", sizes[0], pairS, pairs);
@@ -274,5 +311,9 @@ int main(int argc, char** argv)
     std::printf("standin.load_hostile_connections_cut: %ld\n", f.cut);
     std::printf("standin.load_peak_rss_mb: %.1f MB\n", f.peakKb / 1024.0);
     std::printf("standin.load_sigterm_end_ms: %lld ms\n", (long long)f.endMs);
+    std::fflush(stdout);
+    const EndFigures end = sigtermEnd(sizes[2]);
+    std::printf("standin.sigterm_end_ms: %.0f ms with a job at work (idle: %.0f ms)\n", end.busyMs,
+                end.idleMs);
     return 0;
 }

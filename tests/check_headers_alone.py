@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Fails when one of our headers does not compile on its own.
+"""Fails when one of our headers or sources does not compile on its own.
 
 Usage: check_headers_alone.py <compiler> <flags file> <src folder> [<cache folder>]
+                              [--sources <list file> <flags file>]...
 
 Each header under the src folder is compiled as the only include of an
 otherwise empty file, with the flags of the libraries (a response file of
@@ -20,6 +21,17 @@ consists of our headers, each checked alone itself, and from that point on
 the header sees what it would see alone. Other headers, and every header
 with another compiler (whose precompiled headers cost as much to load as
 Qt to read), are compiled with nothing before them.
+
+With --sources, the sources of a library are checked too: those named in
+the list file (one path a line, absolute or relative to the src folder; a
+library's sources as CMake lists them, of which the .cpp files under the
+src folder count), each compiled in the same way with the flags file that
+follows (its library's), so a source that leans on what an earlier source
+of its unity batch included is reported. A source is checked for its syntax
+alone: no object is made. A header that a source includes first, with
+nothing before it, is compiled alone within that source, and not once more
+by itself (unless the source is compiled after the precompiled chart header
+and the header alone would not be).
 """
 import concurrent.futures
 import os
@@ -63,6 +75,37 @@ def reaching_chart(src, names):
         return found
 
     return {name for name in names if reaches(name, set())}
+
+
+def listed_sources(list_path, src):
+    """The .cpp files under src that the list names, relative to src."""
+    names = []
+    with open(list_path, encoding="utf-8") as f:
+        for line in f:
+            path = line.strip()
+            if not path.endswith(".cpp"):
+                continue
+            name = os.path.relpath(os.path.normpath(os.path.join(src, path)), src)
+            if not name.startswith(".."):
+                names.append(name)
+    return sorted(set(names))
+
+
+COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+
+
+def first_include(src, source, known):
+    """The header of ours that the source includes first with nothing but
+    comments before it, or None."""
+    with open(os.path.join(src, source), encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    m = INCLUDE.search(text)
+    if not m or m.group(1) != '"' or COMMENTS.sub("", text[:m.start()]).strip():
+        return None
+    for name in (m.group(2), os.path.normpath(os.path.join(os.path.dirname(source), m.group(2)))):
+        if name in known:
+            return name
+    return None
 
 
 def depfile_of(cache, header):
@@ -121,7 +164,42 @@ def compile_alone(compiler, flags, src, header, cache, pch):
     return header, run.returncode, run.stdout
 
 
+def check_all(compiler, src, todo):
+    """Compiles each (name, flags file, cache folder, after the chart header,
+    kind) of todo alone, TESSALINE_CHECK_JOBS at once, after one precompiled
+    chart header per flags file that needs one, and prints each that fails;
+    the items that failed, and those compiled after a precompiled chart
+    header."""
+    jobs = int(os.environ.get("TESSALINE_CHECK_JOBS", "0")) or os.cpu_count() or 1
+    failed = []
+    with tempfile.TemporaryDirectory() as scratch:
+        pchs = {}
+        for flags in sorted({t[1] for t in todo if t[3]}):
+            folder = os.path.join(scratch, str(len(pchs)))
+            os.makedirs(folder)
+            pchs[flags] = make_chart_pch(compiler, flags, folder)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+            results = pool.map(
+                lambda t: compile_alone(compiler, t[1], src, t[0], t[2],
+                                        pchs.get(t[1]) if t[3] else None),
+                todo)
+            for t, (name, code, output) in zip(todo, results):
+                if code != 0:
+                    failed.append(t)
+                    print("%s does not compile alone: %s" % (t[4], name))
+                    print(output)
+    return failed, [t for t in todo if t[3] and pchs.get(t[1])]
+
+
 def main(argv):
+    groups = []
+    while "--sources" in argv:
+        at = argv.index("--sources")
+        if len(argv) < at + 3:
+            print(__doc__)
+            return 2
+        groups.append((argv[at + 1], argv[at + 2]))
+        argv = argv[:at] + argv[at + 3:]
     if len(argv) not in (3, 4):
         print(__doc__)
         return 2
@@ -129,30 +207,46 @@ def main(argv):
     cache = argv[3] if len(argv) == 4 else None
     if cache:
         os.makedirs(cache, exist_ok=True)
-    jobs = int(os.environ.get("TESSALINE_CHECK_JOBS", "0")) or os.cpu_count() or 1
+    clang = "clang" in os.path.basename(compiler)
     names = headers(src)
-    todo = [h for h in names if not (cache and still_passes(depfile_of(cache, h), flags))]
-    with_pch = set()
-    if "clang" in os.path.basename(compiler):
-        with_pch = reaching_chart(src, todo)
-    failed = []
-    with tempfile.TemporaryDirectory() as scratch:
-        pch = make_chart_pch(compiler, flags, scratch) if with_pch else None
-        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
-            results = pool.map(
-                lambda h: compile_alone(compiler, flags, src, h, cache,
-                                        pch if h in with_pch else None),
-                todo)
-            for header, code, output in results:
-                if code != 0:
-                    failed.append(header)
-                    print("header does not compile alone: " + header)
-                    print(output)
+    known = set(names)
+    sources = []
+    for list_path, source_flags in groups:
+        # Each library's sources keep their passes apart: the flags differ.
+        source_cache = None
+        if cache:
+            source_cache = os.path.join(
+                cache, "sources_" + os.path.splitext(os.path.basename(list_path))[0])
+            os.makedirs(source_cache, exist_ok=True)
+        sources += [(n, source_flags, source_cache) for n in listed_sources(list_path, src)]
+    reaching = reaching_chart(src, names + [n for n, _, _ in sources]) if clang else set()
+    todo = []
+    covered = set()
+    for name, source_flags, source_cache in sources:
+        chart = name in reaching
+        first = first_include(src, name, known)
+        if first and (not chart or first in reaching):
+            covered.add(first)
+        if not (source_cache and still_passes(depfile_of(source_cache, name), source_flags)):
+            todo.append((name, source_flags, source_cache, chart, "source"))
+    todo = [(h, flags, cache, h in reaching, "header") for h in names if h not in covered and
+            not (cache and still_passes(depfile_of(cache, h), flags))] + todo
+    failed, after_pch = check_all(compiler, src, todo)
+    counts = {"header": len(names), "source": len(sources)}
     if failed:
-        print("%d of %d headers do not compile alone" % (len(failed), len(names)))
+        for kind in ("header", "source"):
+            n = sum(1 for t in failed if t[4] == kind)
+            if n:
+                print("%d of %d %ss do not compile alone" % (n, counts[kind], kind))
         return 1
     print("headers alone: all %d compile (%d compiled now, %d of them after the precompiled "
-          "chart header)" % (len(names), len(todo), len(with_pch) if pch else 0))
+          "chart header)" % (len(names), sum(1 for t in todo if t[4] == "header"),
+                             sum(1 for t in after_pch if t[4] == "header")))
+    if sources:
+        print("sources alone: all %d compile (%d compiled now, %d of them after the precompiled "
+              "chart header; %d headers compiled within the source that includes them first)"
+              % (len(sources), sum(1 for t in todo if t[4] == "source"),
+                 sum(1 for t in after_pch if t[4] == "source"), len(covered)))
     return 0
 
 

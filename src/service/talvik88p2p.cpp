@@ -304,8 +304,12 @@ void Talvik88P2P::networkAccessManagerFinished(QNetworkReply* reply)
         emit respondTime(getRespondTime(), apiP2PId);
         // The service has taken the request: it is asked for the result at
         // once (a service that holds a poll until the result is there then
-        // answers as soon as it is), and from then on once an interval.
-        if (requestTaken && !talvik88RequestUid.isEmpty() && queryTimer->isActive()) {
+        // answers as soon as it is), and from then on once an interval. A
+        // poll the service held is followed by the next at once: the result
+        // may come any moment, and the service holds that one too.
+        const bool held = reply->operation() == QNetworkAccessManager::GetOperation &&
+                          m_pollClock.isValid() && m_pollClock.elapsed() >= heldPollMs;
+        if ((requestTaken || held) && !talvik88RequestUid.isEmpty() && queryTimer->isActive()) {
             queryTimer->start(queryInterval);
             queryTalvik88ArrayList();
         }
@@ -345,6 +349,7 @@ void Talvik88P2P::queryTalvik88ArrayList()
             return;
         }
         qCDebug(lcTrace) << "request arrowList for id: " << talvik88RequestUid;
+        m_pollClock.start();
         send(networkAccessManager()->get(
             serviceRequest(QUrl(ServiceReply::pollUrl(queryAPI_url, talvik88RequestUid)))));
         return;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -23,9 +24,11 @@ class QTimer;
 // One client of the outside curve-alignment service, bound to one endpoint
 // and stamping its own creator name and colour on what it produces. It POSTs
 // the curves, polls for the result where the endpoint answers later (at
-// once when the request is taken, then once a queryInterval), and keeps the result as JSON until the owner asks for it as
-// arrows (getTotalArrowList, getTotalYaxisList), which hands the new arrows
-// over to the caller.
+// once when the request is taken, then once a queryInterval), and keeps the result as JSON until
+// the owner asks for it as arrows (getTotalArrowList, getTotalYaxisList), which hands the new
+// arrows over to the caller. A service may hold a poll until the result is there; a poll it held
+// that long is followed by the next one at once instead of at the next tick, so that the result is
+// asked for as soon as it can be.
 //
 // Every reply is untrusted. Each request has a generation: replies of an
 // older one, and any reply after the request's DONE or failure, are dropped.
@@ -69,6 +72,9 @@ public:
     // and of each poll, and the largest reply read.
     int transferTimeoutMs = 60000;
     qint64 replySizeCap = 0;
+    // A poll answered PROCESSING after this long was held by the service: the
+    // next poll goes at once. One answered sooner waits for the next tick.
+    int heldPollMs = 500;
 
     // The manager that carries the requests; one of the client's own is made
     // on first use. A manager handed in is not owned (tests pass a fake that
@@ -130,6 +136,8 @@ private:
     // DONE or a failure has ended the current request.
     bool m_over = false;
     QPointer<QNetworkReply> m_inFlight;
+    // Since the last poll went out.
+    QElapsedTimer m_pollClock;
     QTimer* m_transferTimer = nullptr;
     // The reply being read grew past the cap and was cut off.
     bool m_tooLarge = false;

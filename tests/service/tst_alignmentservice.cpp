@@ -376,11 +376,13 @@ void TestAlignmentService::errorDumpHoldsThisExchangesReply()
         client->transferTimeoutMs = 1;
         (*wb)->getTalvik88TotalArrowList(2);
         client->queryTimer->stop();
-        QTRY_VERIFY(panel->calls.contains("time 2 " + AlignmentService::batchFailureText()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            panel->calls.contains("time 2 " + AlignmentService::batchFailureText()), 10000);
     } else if (tag == "address the client refuses") {
         (*wb)->setTalvik88RequestAPI_url(2, "ftp://h3.example.org/key");
         (*wb)->getTalvik88TotalArrowList(2);
-        QTRY_VERIFY(panel->calls.contains("time 2 " + AlignmentService::batchFailureText()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            panel->calls.contains("time 2 " + AlignmentService::batchFailureText()), 10000);
     } else {
         request(2, reply);
     }

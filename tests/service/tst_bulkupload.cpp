@@ -1,6 +1,8 @@
+#include <QDir>
 #include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -68,6 +70,14 @@ private:
         m_socket->disconnectFromHost();
     }
 
+public:
+    // The connection was closed from the other side.
+    bool closedByClient() const
+    {
+        return m_socket && m_socket->state() == QAbstractSocket::UnconnectedState;
+    }
+
+private:
     QTcpServer m_server;
     QTcpSocket* m_socket = nullptr;
     QByteArray m_bytes;
@@ -82,6 +92,20 @@ QByteArray patterned(int size)
     for (int i = 0; i < size; ++i)
         bytes[i] = char('a' + (i * 7 + i / 4099) % 26);
     return bytes;
+}
+
+// The ids of this process's threads, as the system lists them.
+QSet<QString> threadIds()
+{
+    const QStringList ids =
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return QSet<QString>(ids.begin(), ids.end());
+}
+
+// Whether any of the threads still runs.
+bool anyRuns(const QSet<QString>& threads)
+{
+    return threadIds().intersects(threads);
 }
 
 QNetworkRequest jsonRequest(const QString& url)
@@ -142,20 +166,31 @@ void TestBulkUpload::abortEndsATransferThatGetsNoAnswer()
 {
     OnePeer peer(200, QByteArray(), false);
     BulkUploadAccessManager manager;
+    // Threads of the earlier tests may still be ending: the sending thread is
+    // the one that is new.
+    const QSet<QString> before = threadIds();
     QNetworkReply* reply = manager.post(
         jsonRequest(QStringLiteral("http://127.0.0.1:%1/key").arg(peer.port())), patterned(5000));
     QSignalSpy finished(reply, &QNetworkReply::finished);
     QTRY_VERIFY_WITH_TIMEOUT(peer.complete, 20000);
+    // The sending thread waits for an answer that never comes (its own
+    // time-out is an hour).
+    const QSet<QString> sending = threadIds() - before;
+    QCOMPARE(sending.size(), 1);
     QElapsedTimer ended;
     ended.start();
     reply->abort();
     QCOMPARE(finished.count(), 1);
     QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
     delete reply;
-    // The sending thread is cut off, not waited for.
-    QVERIFY(ended.elapsed() < 5000);
+    // The sending thread is cut off, not waited for: abort() comes back
+    // (a hang guard) and then the connection closes and the thread ends.
+    QVERIFY(ended.elapsed() < 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(peer.closedByClient(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!anyRuns(sending), 10000);
     // Nothing of the ended transfer reaches the deleted reply.
-    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 void TestBulkUpload::refusedConnectionIsAnError()

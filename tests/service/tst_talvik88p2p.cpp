@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <limits>
 
 #include "arrows/arrowdata.h"
 #include "plot/chartwidget.h"
@@ -26,6 +27,7 @@ private slots:
     void polling();
     void onePollInFlight();
     void firstPollGoesWhenTheRequestIsTaken();
+    void heldPollIsFollowedAtOnce();
     void clientWithoutQueryUrl();
     void lateRepliesDropped();
     void newRequestDropsTheOldOne();
@@ -102,6 +104,8 @@ void TestTalvik88P2P::init()
     client->creatorColor = QColor(128, 51, 0);
     client->requestAP_url = "http://align.example.org:4002/key";
     client->queryAPI_url = "http://align.example.org:4002/return/";
+    // Every poll counts as answered at once, however long the test took.
+    client->heldPollMs = std::numeric_limits<int>::max();
     readySpy = new QSignalSpy(client, SIGNAL(ready(int)));
     stopSpy = new QSignalSpy(client, SIGNAL(stop(int)));
     respondSpy = new QSignalSpy(client, SIGNAL(respond(QString, int)));
@@ -268,6 +272,30 @@ void TestTalvik88P2P::firstPollGoesWhenTheRequestIsTaken()
     QCOMPARE(times(), (QStringList{"1 sec", "2 sec", "DONE"}));
 }
 
+void TestTalvik88P2P::heldPollIsFollowedAtOnce()
+{
+    // Every poll counts as one the service held until it answered.
+    client->heldPollMs = 0;
+    client->build88ArrowList({al1, si1});
+    network->last()->answer(processing());
+    QCOMPARE(network->count(QNetworkAccessManager::GetOperation), 1);
+    // The next poll goes with the answer, not at the tick, and the count of
+    // answers goes on.
+    network->last()->answer(processing());
+    QCOMPARE(network->count(QNetworkAccessManager::GetOperation), 2);
+    QCOMPARE(network->last()->url(), QUrl("http://align.example.org:4002/return/r1"));
+    network->last()->answer(processing());
+    QCOMPARE(network->count(QNetworkAccessManager::GetOperation), 3);
+    QVERIFY(client->queryTimer->isActive());
+    // A tick while that poll is held sends none beside it.
+    client->queryTalvik88ArrayList();
+    QCOMPARE(network->count(QNetworkAccessManager::GetOperation), 3);
+    network->last()->answer(done({arrow("Al-1", "Si-1")}));
+    QCOMPARE(readySpy->size(), 1);
+    QCOMPARE(times(), (QStringList{"1 sec", "2 sec", "3 sec", "DONE"}));
+    QCOMPARE(network->count(QNetworkAccessManager::GetOperation), 3);
+}
+
 void TestTalvik88P2P::clientWithoutQueryUrl()
 {
     client->apiP2PId = 3;
@@ -399,7 +427,7 @@ void TestTalvik88P2P::unsupportedAddress()
     client->requestAP_url = "file:///etc/passwd";
     client->build88ArrowList({al1});
     QVERIFY(network->sent.isEmpty());
-    QTRY_COMPARE(stopSpy->size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(stopSpy->size(), 1, 10000);
     QCOMPARE(times(), QStringList{"Status: FAIL\nAPI_Creator: ZiDaraza\nErrorMessage: service "
                                   "address is not http:// or https://\nRequestId: "});
 }

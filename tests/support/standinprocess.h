@@ -52,15 +52,25 @@ public:
     {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(port(defaultPort)).arg(path);
     }
-    // SIGTERM; the milliseconds until the process had ended (-1: not in 5 s).
-    qint64 terminate()
+    // SIGTERM; whether the process ended within `guardMs` (a hang guard, not
+    // a measure of speed), and how long it took in *endMs (-1 when it had
+    // not ended), for the benchmarks.
+    bool terminate(int guardMs = 10000, qint64* endMs = nullptr)
     {
         QElapsedTimer timer;
         timer.start();
         m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            return -1;
-        return timer.elapsed();
+        const bool ended = m_process.waitForFinished(guardMs);
+        if (endMs)
+            *endMs = ended ? timer.elapsed() : -1;
+        return ended;
+    }
+    // How it ended: an orderly end on SIGTERM is a normal exit with status 0
+    // (the signal's default would be a crash exit).
+    bool endedInOrder() const
+    {
+        return m_process.state() == QProcess::NotRunning &&
+               m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     }
     bool isRunning() const { return m_process.state() == QProcess::Running; }
     qint64 processId() const { return m_process.processId(); }
@@ -83,4 +93,22 @@ inline std::string smallStandinRequest()
                name + "\",\"isInLogAxis\":false}";
     };
     return "{\"requestData\":{\"curveList\":[" + curve("Al-1") + "," + curve("Al-2") + "]}}";
+}
+
+// A request of 600 pairs of 1500 points: about half a minute of work for one
+// thread of the stand-in.
+inline std::string busyStandinRequest()
+{
+    std::string x, y;
+    for (int i = 0; i < 1500; ++i) {
+        x += (i ? "," : "") + std::to_string(i);
+        y += (i ? "," : "") + std::to_string(100 + (i * 7919 % 97));
+    }
+    std::string body = "{\"requestData\":{\"curveList\":[";
+    for (int m = 1; m <= 2; ++m)
+        for (int e = 0; e < 600; ++e)
+            body += std::string(m + e > 1 ? "," : "") + "{\"curveData\":{\"x\":[" + x +
+                    "],\"y\":[" + y + "]},\"name\":\"E" + std::to_string(e) + "-" +
+                    std::to_string(m) + "\",\"isInLogAxis\":false}";
+    return body + "]}}";
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 #include <cmath>
+#include <limits>
 
 #include "service/servicerequestreader.h"
 
@@ -15,9 +16,14 @@ namespace StandinProfiles {
 // A stack of layers 30 to 70 nm thick near 1e21 (log10 levels within 0.6 of
 // 21, with 3 nm flanks and a fixed ripple) over a substrate reached at 70 %
 // of `depth`, where the profile falls by `decades` decades, seen at key
-// k + shift: the layers' steps are a small part of the profile's span.
-inline ServiceRequestReader::Curve layerStack(const QString& name, double decades, double shift,
-                                              double depth = 1000.0, double step = 0.5)
+// k + shift: the layers' steps are a small part of the profile's span. Its
+// values are `factor` times those levels (two measurements of one sample
+// differ by a constant factor), and beyond the sample's depth `countedTo`
+// the instrument counts nothing: the values there are 0.
+inline ServiceRequestReader::Curve
+layerStack(const QString& name, double decades, double shift, double depth = 1000.0,
+           double step = 0.5, double factor = 1.0,
+           double countedTo = std::numeric_limits<double>::infinity())
 {
     // A fixed sequence of layers: the same stack for every curve.
     QVector<double> edges{0};
@@ -46,7 +52,7 @@ inline ServiceRequestReader::Curve layerStack(const QString& name, double decade
         level -= decades * 0.5 * (1 + std::tanh((x - 0.7 * depth) / 10));
         level += 0.02 * std::sin(x * 1.7) + 0.01 * std::sin(x * 5.3);
         c.keys[i] = key;
-        c.values[i] = std::pow(10.0, level);
+        c.values[i] = x > countedTo ? 0.0 : factor * std::pow(10.0, level);
     }
     return c;
 }

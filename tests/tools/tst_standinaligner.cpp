@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+#include <limits>
 
 #include "service/servicerequestreader.h"
 #include "standinaligner.h"
@@ -77,20 +78,36 @@ void TestStandinAligner::pairsByElement()
 void TestStandinAligner::knownShiftOnALogAxis_data()
 {
     QTest::addColumn<double>("decades");
-    QTest::newRow("2 decades") << 2.0;
-    QTest::newRow("6 decades") << 6.0;
-    QTest::newRow("12 decades") << 12.0;
+    // The moving curve's values are this many times the reference's: two
+    // measurements of one sample differ by a constant factor.
+    QTest::addColumn<double>("factor");
+    // The sample's depth beyond which both measurements count nothing.
+    QTest::addColumn<double>("countedTo");
+    const double everywhere = std::numeric_limits<double>::infinity();
+    for (const double decades : {2.0, 6.0, 12.0}) {
+        QTest::addRow("%g decades", decades) << decades << 1.0 << everywhere;
+        for (const double factor : {0.5, 1.0, 2.0, 10.0})
+            QTest::addRow("%g decades, %g times the levels, no counts beyond 900 nm", decades,
+                          factor)
+                << decades << factor << 900.0;
+    }
 }
 
 void TestStandinAligner::knownShiftOnALogAxis()
 {
     QFETCH(double, decades);
+    QFETCH(double, factor);
+    QFETCH(double, countedTo);
     const double shift = 23.4;
-    const Curves curves{StandinProfiles::layerStack("B-1", decades, 0),
-                        StandinProfiles::layerStack("B-2", decades, -shift)};
-    const StandinAligner::Result result = StandinAligner::align(curves, 2);
+    auto arrowsAt = [&](double f) {
+        const Curves curves{
+            StandinProfiles::layerStack("B-1", decades, 0, 1000, 0.5, 1, countedTo),
+            StandinProfiles::layerStack("B-2", decades, -shift, 1000, 0.5, f, countedTo)};
+        return StandinAligner::align(curves, 2).arrowList;
+    };
+    const QJsonArray arrows = arrowsAt(factor);
     int near = 0;
-    for (const QJsonValue& value : result.arrowList) {
+    for (const QJsonValue& value : arrows) {
         const QJsonObject arrow = value.toObject();
         if (arrow.value("deduped").toBool())
             continue;
@@ -102,6 +119,16 @@ void TestStandinAligner::knownShiftOnALogAxis()
             QFAIL(qPrintable(QStringLiteral("an arrow moves by %1").arg(moved)));
     }
     QVERIFY2(near >= 10, qPrintable(QStringLiteral("%1 arrows").arg(near)));
+    // The shapes are compared, not the levels: the factor changes no arrow.
+    const QJsonArray equal = arrowsAt(1);
+    QCOMPARE(arrows.size(), equal.size());
+    for (int i = 0; i < arrows.size(); ++i)
+        for (const char* end : {"startPos", "endPos"}) {
+            const double key = arrows[i].toObject().value(end).toArray().at(0).toDouble();
+            const double equalKey = equal[i].toObject().value(end).toArray().at(0).toDouble();
+            QVERIFY2(std::abs(key - equalKey) < 1e-6,
+                     qPrintable(QStringLiteral("%1 against %2").arg(key).arg(equalKey)));
+        }
 }
 
 void TestStandinAligner::pairsThatCannotBeSearched_data()

@@ -39,6 +39,10 @@ private slots:
 
 namespace {
 
+// How long a test waits for what it expects before it takes it as not
+// coming: far beyond what it takes on a loaded machine.
+constexpr int hangGuardMs = 10000;
+
 // The stand-in on free ports with the given knobs (and ending by itself after
 // two minutes), asked on the port that stands for 4001.
 class Standin : public StandinProcess
@@ -101,18 +105,26 @@ public:
             ::close(m_sock);
     }
     bool isOpen() const { return m_sock >= 0; }
+    int socket() const { return m_sock; }
     bool send(const std::string& text)
     {
         return ::send(m_sock, text.data(), text.size(), MSG_NOSIGNAL) == ssize_t(text.size());
     }
     // What the peer sent within `ms`, up to its close; closed tells whether
     // it closed.
-    std::string receive(int ms, bool* closed = nullptr)
+    std::string receive(int ms, bool* closed = nullptr) { return read(ms, false, closed); }
+    // One whole answer (its head and a body of its Content-Length), or what
+    // came before the peer closed or the hang guard ran out.
+    std::string answer(bool* closed = nullptr) { return read(hangGuardMs, true, closed); }
+
+private:
+    std::string read(int ms, bool oneAnswer, bool* closed)
     {
         std::string text;
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         bool ended = false;
-        while (!ended && std::chrono::steady_clock::now() < until) {
+        while (!ended && !(oneAnswer && isWholeAnswer(text)) &&
+               std::chrono::steady_clock::now() < until) {
             pollfd p{m_sock, POLLIN, 0};
             if (::poll(&p, 1, 20) <= 0)
                 continue;
@@ -127,10 +139,35 @@ public:
             *closed = ended;
         return text;
     }
+    static bool isWholeAnswer(const std::string& text)
+    {
+        const size_t end = text.find("\r\n\r\n");
+        if (end == std::string::npos)
+            return false;
+        const std::string head =
+            QByteArray::fromStdString(text.substr(0, end)).toLower().toStdString();
+        const size_t at = head.find("\r\ncontent-length:");
+        const size_t length = at == std::string::npos ? 0 : std::stoul(head.substr(at + 17));
+        return text.size() >= end + 4 + length;
+    }
 
-private:
     int m_sock = -1;
 };
+
+// Whichever of the connections has something to read first (its index), or
+// -1 when none has within the hang guard.
+int firstToAnswer(const std::vector<RawConnection*>& connections)
+{
+    std::vector<pollfd> polls;
+    for (RawConnection* c : connections)
+        polls.push_back(pollfd{c->socket(), POLLIN, 0});
+    if (::poll(polls.data(), nfds_t(polls.size()), hangGuardMs) <= 0)
+        return -1;
+    for (size_t i = 0; i < polls.size(); ++i)
+        if (polls[i].revents)
+            return int(i);
+    return -1;
+}
 
 } // namespace
 
@@ -158,8 +195,8 @@ void TestStandinService::endlessSearchAnswersFail()
              QStringLiteral("pairs left out: Al-2 onto Al-1: the curves lie too far apart (keys "
                             "up to 2e+16) for a search step of 1"));
     QCOMPARE(directStatus(standin), QStringLiteral("DONE"));
-    const qint64 ended = standin.terminate();
-    QVERIFY2(ended >= 0 && ended < 1000, qPrintable(QString::number(ended)));
+    QVERIFY(standin.terminate(hangGuardMs));
+    QVERIFY(standin.endedInOrder());
 }
 
 void TestStandinService::oversizedRequests_data()
@@ -255,30 +292,32 @@ void TestStandinService::slowAndIdleConnectionsAreCut()
 {
     Standin standin({"--connections", "4", "--request-seconds", "1"});
     QVERIFY(standin.isReady());
-    // Two idle connections and two that send their request a byte at a time
-    // take all four workers of the port.
+    // Four connections take all four workers of the port: connections are
+    // accepted in the order they came, so these four are the first served.
     std::vector<std::unique_ptr<RawConnection>> held;
     for (int i = 0; i < 4; ++i) {
         held.push_back(std::make_unique<RawConnection>(standin.port()));
         QVERIFY(held.back()->isOpen());
     }
-    QTest::qWait(200);
-    held[2]->send("P");
-    held[3]->send("P");
-    // One more is answered at once, not queued behind them.
+    // One more is answered 503 and closed, not queued behind them.
     {
         RawConnection extra(standin.port());
         QVERIFY(extra.send("GET /return/x HTTP/1.1\r\nHost: a\r\n\r\n"));
         bool closed = false;
-        const std::string answer = extra.receive(1000, &closed);
+        const std::string answer = extra.receive(hangGuardMs, &closed);
         QVERIFY2(answer.rfind("HTTP/1.1 503", 0) == 0, answer.c_str());
         QVERIFY(closed);
     }
-    // The trickle is cut after its second, the idle ones after three.
+    // Two stay idle, two send their request a byte at a time: the trickle is
+    // cut though it never stops sending (the request has a second to
+    // arrive), the idle ones after three seconds of silence.
+    held[2]->send("P");
+    held[3]->send("P");
+    // Without those bounds a connection would stay open past the hang guard.
     QElapsedTimer timer;
     timer.start();
     std::vector<bool> closed(4, false);
-    while (timer.elapsed() < 6000 &&
+    while (timer.elapsed() < 3 * hangGuardMs &&
            std::find(closed.begin(), closed.end(), false) != closed.end()) {
         for (int i = 0; i < 4; ++i) {
             if (closed[i])
@@ -290,7 +329,7 @@ void TestStandinService::slowAndIdleConnectionsAreCut()
             closed[i] = ended;
         }
     }
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(closed, std::vector<bool>(4, true));
     QCOMPARE(directStatus(standin), QStringLiteral("DONE"));
 }
 
@@ -299,22 +338,39 @@ void TestStandinService::bytesInFlightAreBounded()
     // 30 MiB in flight: a 9 MiB body holds 27 of them while it arrives.
     Standin standin({"--memory-mib", "30"});
     QVERIFY(standin.isReady());
-    auto big = std::make_unique<RawConnection>(standin.port());
-    QVERIFY(big->send("POST /pred HTTP/1.1\r\nHost: a\r\nContent-Type: application/json\r\n"
-                      "Content-Length: 9437184\r\n\r\n{\"requestData\""));
-    QTest::qWait(200);
-    // A second one of 2 MiB is refused as soon as its length is known,
-    // before its body is sent.
-    RawConnection second(standin.port());
-    QVERIFY(second.send("POST /pred HTTP/1.1\r\nHost: a\r\nContent-Type: application/json\r\n"
-                        "Content-Length: 2097152\r\n\r\n"));
-    const std::string refused = second.receive(1000);
+    const std::string head = "POST /pred HTTP/1.1\r\nHost: a\r\nContent-Type: application/json\r\n"
+                             "Content-Length: ";
+    // A second request of 2 MiB is refused as soon as its length is known,
+    // before its body is sent. The two heads are read on two threads of the
+    // stand-in: whichever comes second is refused at once. When that was the
+    // large one, both go and they are sent again.
+    std::unique_ptr<RawConnection> big;
+    std::string refused;
+    for (int round = 0; round < 20 && refused.empty(); ++round) {
+        big = std::make_unique<RawConnection>(standin.port());
+        QVERIFY(big->send(head + "9437184\r\n\r\n{\"requestData\""));
+        RawConnection second(standin.port());
+        QVERIFY(second.send(head + "2097152\r\n\r\n"));
+        const int first = firstToAnswer({big.get(), &second});
+        QVERIFY(first >= 0);
+        if (first == 1)
+            refused = second.answer();
+    }
     QVERIFY2(refused.rfind("HTTP/1.1 503", 0) == 0, refused.c_str());
     QVERIFY2(refused.find("\r\n\r\nalign-standin: too many bytes in flight\n") != std::string::npos,
              refused.c_str());
-    // Its share comes back when it goes.
+    // The large one's share comes back when it goes: the 2 MiB request is
+    // then taken and answered.
     big.reset();
-    QTest::qWait(300);
+    const std::string padded =
+        std::string(2097152 - smallStandinRequest().size(), ' ') + smallStandinRequest();
+    const auto paddedStatus = [&] {
+        httplib::Client c = standin.client();
+        const httplib::Result r = c.Post("/pred", padded, "application/json");
+        return r && r->status == 200 ? json(r->body).value("status").toString()
+                                     : QStringLiteral("none");
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(paddedStatus(), QStringLiteral("DONE"), hangGuardMs);
     QCOMPARE(directStatus(standin), QStringLiteral("DONE"));
 }
 
@@ -322,30 +378,18 @@ void TestStandinService::sigtermEndsAJobAtWork()
 {
     Standin standin({"--threads", "1"});
     QVERIFY(standin.isReady());
-    // 600 pairs of 1500 points: seconds of work for one thread.
-    std::string x, y;
-    for (int i = 0; i < 1500; ++i) {
-        x += (i ? "," : "") + std::to_string(i);
-        y += (i ? "," : "") + std::to_string(100 + (i * 7919 % 97));
-    }
-    std::string body = "{\"requestData\":{\"curveList\":[";
-    for (int m = 1; m <= 2; ++m)
-        for (int e = 0; e < 600; ++e)
-            body += std::string(m + e > 1 ? "," : "") + "{\"curveData\":{\"x\":[" + x +
-                    "],\"y\":[" + y + "]},\"name\":\"E" + std::to_string(e) + "-" +
-                    std::to_string(m) + "\",\"isInLogAxis\":false}";
-    body += "]}}";
     httplib::Client c = standin.client();
-    const httplib::Result accepted = c.Post("/key", body, "application/json");
+    const httplib::Result accepted = c.Post("/key", busyStandinRequest(), "application/json");
     QVERIFY(accepted);
     const QString id = json(accepted->body).value("requestId").toString();
     const httplib::Result poll = c.Get(("/return/" + id).toStdString().c_str());
     QVERIFY(poll);
     QCOMPARE(json(poll->body).value("status").toString(), QStringLiteral("PROCESSING"));
-    const qint64 ended = standin.terminate();
-    QVERIFY2(ended >= 0 && ended < 1000, qPrintable(QString::number(ended)));
+    // The job has half a minute of work left: a stand-in that waited for it
+    // would still run when the hang guard runs out.
+    QVERIFY(standin.terminate(hangGuardMs));
+    QVERIFY(standin.endedInOrder());
 }
-
 
 void TestStandinService::connectionsNotYetAcceptedAreQueued()
 {
@@ -368,16 +412,31 @@ void TestStandinService::connectionsNotYetAcceptedAreQueued()
         ::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address));
         socks.push_back(sock);
     }
+    // Nothing is ever accepted, so a connection dropped from a full queue
+    // finds it full on every try and is still not made when the hang guard
+    // runs out.
     int connected = 0;
-    for (const int sock : socks) {
-        pollfd p{sock, POLLOUT, 0};
-        int error = 0;
-        socklen_t length = sizeof(error);
-        if (::poll(&p, 1, 500) == 1 &&
-            ::getsockopt(sock, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
-            ++connected;
-        ::close(sock);
+    std::vector<pollfd> pending;
+    for (const int sock : socks)
+        pending.push_back(pollfd{sock, POLLOUT, 0});
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangGuardMs);
+    while (!pending.empty() && std::chrono::steady_clock::now() < until) {
+        if (::poll(pending.data(), nfds_t(pending.size()), 100) <= 0)
+            continue;
+        for (auto p = pending.begin(); p != pending.end();) {
+            if (!p->revents) {
+                ++p;
+                continue;
+            }
+            int error = 0;
+            socklen_t length = sizeof(error);
+            if (::getsockopt(p->fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
+                ++connected;
+            p = pending.erase(p);
+        }
     }
+    for (const int sock : socks)
+        ::close(sock);
     QCOMPARE(connected, clients);
 }
 

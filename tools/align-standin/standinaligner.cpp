@@ -31,9 +31,8 @@ constexpr double logUnitDecades = 1.0;
 // The most steps one pass of the shift search may take.
 constexpr int maxSearchSteps = 1000;
 
-// One curve's points with its values levelled: log10 on a logarithmic axis,
-// then scaled so that its 5 % level and its highest lie at 0 and 1 (on a
-// logarithmic axis, 1 is at most logUnitDecades above the 5 % level).
+// One curve's points with its values levelled for the comparison with the
+// other curve of its pair (see levelPair).
 struct Levelled
 {
     const QVector<double>* keys = nullptr;
@@ -59,6 +58,16 @@ struct Levelled
     }
     double levelAt(double key) const { return interpolate(*keys, level, key); }
     double rawAt(double key) const { return interpolate(*keys, *raw, key); }
+
+    // The levels at keys within [from, to] (all of them when none is).
+    QVector<double> within(double from, double to) const
+    {
+        const auto begin = std::lower_bound(keys->begin(), keys->end(), from);
+        const auto end = std::upper_bound(keys->begin(), keys->end(), to);
+        if (end - begin <= 0)
+            return level;
+        return level.mid(int(begin - keys->begin()), int(end - begin));
+    }
 };
 
 double percentile(QVector<double> values, double share)
@@ -70,28 +79,86 @@ double percentile(QVector<double> values, double share)
     return values[i];
 }
 
+// The curve's values as they are compared: log10 on a logarithmic axis,
+// where a value at or below zero (which the axis does not show) reads as the
+// curve's smallest positive one.
 Levelled levelled(const ServiceRequestReader::Curve& curve)
 {
     Levelled l;
     l.keys = &curve.keys;
     l.raw = &curve.values;
     l.log = curve.isInLogAxis;
+    double floor = std::numeric_limits<double>::infinity();
+    if (l.log)
+        for (double v : curve.values)
+            if (std::isfinite(v) && v > 0)
+                floor = std::min(floor, v);
+    if (!std::isfinite(floor))
+        floor = 1e-30;
     l.level.reserve(curve.values.size());
     for (double v : curve.values) {
         const double x = std::isfinite(v) ? v : 0.0;
-        l.level.append(l.log ? std::log10(std::max(x, 1e-30)) : x);
+        l.level.append(l.log ? std::log10(std::max(x, floor)) : x);
     }
-    const double low = percentile(l.level, 0.05);
-    const double high = l.level.isEmpty() ? 0.0 : *std::max_element(l.level.begin(), l.level.end());
-    double span = high - low > 1e-12 ? high - low : 1.0;
+    return l;
+}
+
+// How far the levels of a lie above those of b: the median of the
+// differences of their quantiles (of 1 % to 99 %). A shift in depth barely
+// changes the distribution of a profile's levels; a constant factor moves
+// all of it, and a floor that both measurements reach stays where it is, so
+// the offset is that of the greater part of the profile.
+double levelOffset(QVector<double> a, QVector<double> b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return 0;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    QVector<double> differences;
+    for (int q = 1; q <= 99; ++q)
+        differences.append(a[int(q / 100.0 * (a.size() - 1))] - b[int(q / 100.0 * (b.size() - 1))]);
+    return percentile(differences, 0.5);
+}
+
+// Levels both curves of a pair for the comparison. On a logarithmic axis
+// their shapes are compared, not their levels, from their values in the key
+// range they share: both are put in decades about the reference's median,
+// the moving one less its offset from the reference (levelOffset), so that
+// a constant factor between two measurements changes nothing; one unit is
+// logUnitDecades (or the reference's spread from its 5 % level to its
+// highest, when that is less). Otherwise (a linear axis, or one curve of
+// each) each curve is scaled so that its 5 % level and its highest lie at 0
+// and 1.
+void levelPair(Levelled& s, Levelled& r, double from, double to)
+{
+    auto spread = [](const QVector<double>& levels, double* low) {
+        *low = percentile(levels, 0.05);
+        const double high =
+            levels.isEmpty() ? 0.0 : *std::max_element(levels.begin(), levels.end());
+        return high - *low > 1e-12 ? high - *low : 1.0;
+    };
+    if (!s.log || !r.log) {
+        for (Levelled* l : {&s, &r}) {
+            double low = 0;
+            const double span = spread(l->level, &low);
+            for (double& v : l->level)
+                v = (v - low) / span;
+        }
+        return;
+    }
+    const QVector<double> sCommon = s.within(from, to);
+    const QVector<double> rCommon = r.within(from, to);
     // On a log axis the levels are compared in decades: a profile that
     // falls over many decades keeps its steps of a few tenths of a decade as
     // steep as they are, instead of squeezing them into its whole span.
-    if (l.log)
-        span = std::min(span, logUnitDecades);
-    for (double& v : l.level)
-        v = (v - low) / span;
-    return l;
+    double low = 0;
+    const double span = std::min(spread(rCommon, &low), logUnitDecades);
+    const double rOrigin = percentile(rCommon, 0.5);
+    const double sOrigin = rOrigin + levelOffset(sCommon, rCommon);
+    for (double& v : s.level)
+        v = (v - sOrigin) / span;
+    for (double& v : r.level)
+        v = (v - rOrigin) / span;
 }
 
 bool usable(const ServiceRequestReader::Curve& curve)
@@ -267,8 +334,12 @@ PairResult alignPair(const ServiceRequestReader::Curve& moving,
                      const ServiceRequestReader::Curve& reference)
 {
     PairResult result;
-    const Levelled s = levelled(moving);
-    const Levelled r = levelled(reference);
+    // The key range both curves share.
+    const double from = std::max(moving.keys.first(), reference.keys.first());
+    const double to = std::min(moving.keys.last(), reference.keys.last());
+    Levelled s = levelled(moving);
+    Levelled r = levelled(reference);
+    levelPair(s, r, from, to);
     const double span = std::max(s.last() - s.first(), r.last() - r.first());
     const double h = std::max({medianStep(*s.keys), medianStep(*r.keys), span / maxWarpSamples});
 
