@@ -19,7 +19,8 @@ contents of its string literals, and fails on:
   guard of 10 s or more, and speed is measured in bench/;
 - an assertion that waits with a time-out below 10 s given in it
   (QTRY_*_WITH_TIMEOUT, a wait(), waitFor...() or qWaitFor() call; a call
-  left to its own default time-out is not read).
+  left to its own default time-out is not read), or a QTRY_* without a
+  time-out (QtTest's default is 5 s).
 
 Bounds are read as milliseconds (nanoseconds for nsecsElapsed, seconds for
 a chrono duration in seconds); a bound may be a product of numbers and of
@@ -252,6 +253,10 @@ def findings(code):
         guards = []
         if macro.startswith("QTRY_") and macro.endswith("_WITH_TIMEOUT"):
             guards.append(split_top(args)[-1])
+        elif macro.startswith("QTRY_"):
+            # QtTest's own guard for these is 5 s.
+            found.append((line_of(m.start()),
+                          "waits with the default time-out of 5 s (%s)" % macro))
         for w in WAIT_CALL.finditer(args):
             inner = split_top(arguments(args, w.end() - 1))
             guards.append(inner[-1] if inner[-1] else None)

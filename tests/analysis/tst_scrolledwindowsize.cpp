@@ -110,7 +110,7 @@ void TestScrolledWindowSize::engineerRowShownWhole()
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     QVERIFY2(frame->width() > 800, qPrintable(QString::number(frame->width())));
     QCOMPARE(frame->height(), 400);
-    QTRY_VERIFY(row->width() >= row->minimumSizeHint().width());
+    QTRY_VERIFY_WITH_TIMEOUT(row->width() >= row->minimumSizeHint().width(), 10000);
     QString hidden;
     QVERIFY2(wholeInView(frame, row, &hidden), qPrintable(hidden));
     QVERIFY2(wholeInView(frame, block, &hidden), qPrintable(hidden));
@@ -123,7 +123,7 @@ void TestScrolledWindowSize::engineerRowShownWhole()
         QVERIFY2(qAbs(inView(frame, button).center().x() - middle) <= 1,
                  qPrintable(button->text()));
     }
-    QTRY_VERIFY(desktop.contains(frame->frameGeometry()));
+    QTRY_VERIFY_WITH_TIMEOUT(desktop.contains(frame->frameGeometry()), 10000);
 }
 
 // Blocks beyond the screen's height: the window stops at the available area
@@ -141,9 +141,9 @@ void TestScrolledWindowSize::manyBlocksScrollDownInsideTheScreen()
              << block->addEnginnerInputLayoutButtonClicked();
     }
     QVERIFY(window->sizeHint().height() > desktop.height());
-    QTRY_VERIFY(frame->verticalScrollBar()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(frame->verticalScrollBar()->isVisible(), 10000);
     QCOMPARE(frame->frameGeometry().height(), desktop.height());
-    QTRY_VERIFY(desktop.contains(frame->frameGeometry()));
+    QTRY_VERIFY_WITH_TIMEOUT(desktop.contains(frame->frameGeometry()), 10000);
     QVERIFY(!frame->horizontalScrollBar()->isVisible());
     // Across, each row is whole beside the bar.
     QString hidden;
@@ -164,9 +164,9 @@ void TestScrolledWindowSize::rowWiderThanTheScreenScrollsAcross()
         window->addInputButtonClicked()->addEnginnerInputLayoutButtonClicked();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     row->elementComboBox->setMinimumWidth(desktop.width());
-    QTRY_VERIFY(frame->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(frame->horizontalScrollBar()->isVisible(), 10000);
     QCOMPARE(frame->frameGeometry().width(), desktop.width());
-    QTRY_VERIFY(desktop.contains(frame->frameGeometry()));
+    QTRY_VERIFY_WITH_TIMEOUT(desktop.contains(frame->frameGeometry()), 10000);
     // The last input is reached by scrolling across.
     frame->horizontalScrollBar()->setValue(frame->horizontalScrollBar()->maximum());
     QVERIFY(frame->viewport()->rect().contains(inView(frame, row->max2LineEdit)));
@@ -188,16 +188,16 @@ void TestScrolledWindowSize::elementConcentrationBlockShownWhole()
         list->addInputButtonClicked();
     }
     // The block is shown on the next turn of the event loop.
-    QTRY_VERIFY(block->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(block->isVisible(), 10000);
     // Laid out: the block has at least the room it asks for.
-    QTRY_VERIFY(block->height() >= block->minimumSizeHint().height());
+    QTRY_VERIFY_WITH_TIMEOUT(block->height() >= block->minimumSizeHint().height(), 10000);
     QString hidden;
     QVERIFY2(wholeInView(frame, block, &hidden), qPrintable(hidden));
     QVERIFY(frame->viewport()->rect().contains(inView(frame, window->saveFileButton)));
     QVERIFY(frame->viewport()->rect().contains(inView(frame, window->transferButton)));
     QVERIFY(!frame->verticalScrollBar()->isVisible());
     QVERIFY(frame->width() >= 450 && frame->height() >= 250);
-    QTRY_VERIFY(desktop.contains(frame->frameGeometry()));
+    QTRY_VERIFY_WITH_TIMEOUT(desktop.contains(frame->frameGeometry()), 10000);
 }
 
 QTEST_MAIN(TestScrolledWindowSize)

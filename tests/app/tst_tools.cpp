@@ -101,9 +101,9 @@ void TestTools::refusals_data()
         << QByteArray("on_actionSlope_Marker_triggered") << false << selectCurve;
     QTest::newRow("junction depth, none selected")
         << QByteArray("on_actionJunction_Depth_triggered") << true << selectCurve;
-    QTest::newRow("editable text, empty chart") << QByteArray("on_actionEditable_Text_triggered")
-                                                << false
-                                                << "Editable Text can only be used after loading data.";
+    QTest::newRow("editable text, empty chart")
+        << QByteArray("on_actionEditable_Text_triggered") << false
+        << "Editable Text can only be used after loading data.";
 }
 
 void TestTools::refusals()
@@ -251,7 +251,8 @@ void TestTools::autoProcessHelperOneAtATime()
 
     QVERIFY(!wb->on_actionAuto_Process_Helper_2_triggered());
     QCOMPARE(wb.prompter->lastMessage().text,
-             QStringLiteral("Please close the current auto processor first\nbefore calling another one."));
+             QStringLiteral(
+                 "Please close the current auto processor first\nbefore calling another one."));
     QCOMPARE(wb->autoProcessorList.size(), 1);
 
     helper->close();
@@ -358,14 +359,17 @@ void TestTools::specialReworkWindowList()
 {
     TestEnvironment env;
     TestWorkbench wb;
-    QCOMPARE(wb->getSpecialReworkWindowList(), QList<AnalyzeWindow*>({nullptr, nullptr, nullptr, nullptr, nullptr}));
+    QCOMPARE(wb->getSpecialReworkWindowList(),
+             QList<AnalyzeWindow*>({nullptr, nullptr, nullptr, nullptr, nullptr}));
     AnalyzeWindow* pcor = wb->on_actionPcor_Vcsel_Analysis_triggered();
     AnalyzeWindow* rsf = wb->on_actionRSF_Quantification_triggered();
-    QCOMPARE(wb->getSpecialReworkWindowList(), QList<AnalyzeWindow*>({nullptr, pcor, nullptr, nullptr, rsf}));
+    QCOMPARE(wb->getSpecialReworkWindowList(),
+             QList<AnalyzeWindow*>({nullptr, pcor, nullptr, nullptr, rsf}));
     AnalyzeWindow* x = wb->on_actionElement_Conc_xAxis_triggered();
     QVERIFY(wb->isAdjustElementConcentration_xAxis_AnalysisWindowExist());
     QVERIFY(!wb->isAdjustElementConcentration_yAxis_AnalysisWindowExist());
-    QCOMPARE(static_cast<AnalyzeWindow*>(wb->getAdjustElementConcentration_xAxis_AnalysisWindow()), x);
+    QCOMPARE(static_cast<AnalyzeWindow*>(wb->getAdjustElementConcentration_xAxis_AnalysisWindow()),
+             x);
     closeFrame(x);
     QVERIFY(!wb->getAdjustElementConcentration_xAxis_AnalysisWindow());
 }
@@ -433,15 +437,19 @@ void TestTools::manuals_data()
     QTest::addColumn<QByteArray>("action");
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("present");
-    QTest::newRow("English") << QByteArray("on_actionEnglishManual_triggered") << "UserManual.pdf" << true;
-    QTest::newRow("user manual") << QByteArray("on_actionUser_Manual_triggered") << "UserManual.pdf" << true;
+    QTest::newRow("English") << QByteArray("on_actionEnglishManual_triggered") << "UserManual.pdf"
+                             << true;
+    QTest::newRow("user manual") << QByteArray("on_actionUser_Manual_triggered") << "UserManual.pdf"
+                                 << true;
     QTest::newRow("Chinese") << QByteArray("on_actionChineseManual_Simplified_triggered")
                              << "UserManual_Chinese_Simplified.pdf" << true;
-    QTest::newRow("Chinese (Traditional)") << QByteArray("on_actionChineseManual_Traditional_triggered")
-                                           << "UserManual_Chinese_Traditional.pdf" << true;
+    QTest::newRow("Chinese (Traditional)")
+        << QByteArray("on_actionChineseManual_Traditional_triggered")
+        << "UserManual_Chinese_Traditional.pdf" << true;
     // A missing manual is not handed to the desktop at all; the user is told
     // where it was looked for.
-    QTest::newRow("missing") << QByteArray("on_actionEnglishManual_triggered") << "UserManual.pdf" << false;
+    QTest::newRow("missing") << QByteArray("on_actionEnglishManual_triggered") << "UserManual.pdf"
+                             << false;
     QTest::newRow("missing Chinese") << QByteArray("on_actionChineseManual_Simplified_triggered")
                                      << "UserManual_Chinese_Simplified.pdf" << false;
 }
@@ -602,14 +610,15 @@ void TestTools::newToolWindowsOpenBelowTheBars()
     const QRect screen = opened->screen()->availableGeometry();
     // A window that grows as it is laid out moves back inside at once.
     if (frame.width() <= screen.width() && frame.height() <= screen.height())
-        QTRY_VERIFY2(screen.contains(opened->frameGeometry()),
-                     qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
-                                    .arg(opened->frameGeometry().left())
-                                    .arg(opened->frameGeometry().top())
-                                    .arg(opened->frameGeometry().width())
-                                    .arg(opened->frameGeometry().height())
-                                    .arg(screen.width())
-                                    .arg(screen.height())));
+        QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(opened->frameGeometry()),
+                                  qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                 .arg(opened->frameGeometry().left())
+                                                 .arg(opened->frameGeometry().top())
+                                                 .arg(opened->frameGeometry().width())
+                                                 .arg(opened->frameGeometry().height())
+                                                 .arg(screen.width())
+                                                 .arg(screen.height())),
+                                  10000);
     opened->close();
 }
 
@@ -662,12 +671,12 @@ void TestTools::growingWindowStaysInside()
     const QRect screen = window.screen()->availableGeometry();
     window.move(screen.bottomRight() -
                 QPoint(window.frameGeometry().width() - 1, window.frameGeometry().height() - 1));
-    QTRY_COMPARE(window.frameGeometry().bottomRight(), screen.bottomRight());
+    QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry().bottomRight(), screen.bottomRight(), 10000);
     window.resize(grown);
     if (grown.width() <= screen.width() && grown.height() <= screen.height())
-        QTRY_VERIFY(screen.contains(window.frameGeometry()));
+        QTRY_VERIFY_WITH_TIMEOUT(screen.contains(window.frameGeometry()), 10000);
     else
-        QTRY_COMPARE(window.frameGeometry().topLeft(), screen.topLeft());
+        QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry().topLeft(), screen.topLeft(), 10000);
 }
 
 // The dose window widens when Cp and Rp are ticked; it stays on the screen.
@@ -691,8 +700,8 @@ void TestTools::doseWindowGrowsInsideTheScreen()
     const int narrow = frame->width();
     dose->getDoseWidget()->cp_checkBox->setChecked(true);
     dose->getDoseWidget()->rp_checkBox->setChecked(true);
-    QTRY_VERIFY2(frame->width() > narrow, qPrintable(QString::number(narrow)));
-    QTRY_VERIFY(screen.contains(frame->frameGeometry()));
+    QTRY_VERIFY2_WITH_TIMEOUT(frame->width() > narrow, qPrintable(QString::number(narrow)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(screen.contains(frame->frameGeometry()), 10000);
     wb.prompter->answerButton(QMessageBox::Yes);
     frame->close();
 }

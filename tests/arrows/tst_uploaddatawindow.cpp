@@ -282,7 +282,7 @@ void TestUploadDataWindow::menuOpensAndCloseForgetsTheWindow()
     QPointer<Upload_DataWindow> guard = window;
     window->close();
     QVERIFY(wb->windows()->upload_DataWindow.isNull());
-    QTRY_VERIFY(guard.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 10000);
 }
 
 QTEST_MAIN(TestUploadDataWindow)

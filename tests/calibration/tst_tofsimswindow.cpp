@@ -6,9 +6,9 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScreen>
 #include <QToolBar>
 
 #include "analysis/toolwindowplacer.h"
@@ -19,8 +19,8 @@
 #include "calibration/tof_sims_analysiswindow.h"
 #include "calibration/tofsimsrecords.h"
 #include "files/datafilecipher.h"
-#include "labels/labelcommands.h"
 #include "labels/label.h"
+#include "labels/labelcommands.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "plot/chartwidget.h"
@@ -78,7 +78,8 @@ int replayRise(LabelManager* labels, TextLabel* label, double start, double uppe
     label->setCoords(x, placed);
     if (!lowerStepsOverlap || y != placed)
         return -1;
-    if (labels->isLabelOverlapped_withOtherLabels(label) && steps < maxSteps && placed * 1.1 <= upper)
+    if (labels->isLabelOverlapped_withOtherLabels(label) && steps < maxSteps &&
+        placed * 1.1 <= upper)
         return -1;
     return steps;
 }
@@ -545,11 +546,13 @@ private slots:
             for (int k = 0; k <= 1500; ++k)
                 text += QByteArray::number(k + 1) + '\t' + QByteArray::number(k / 10.0) + '\t' +
                         QByteArray::number(100 + 40 * ((k * 7 + i * 3) % 23)) + "\r\n";
-            const QString path = m_env->writeFile(QStringLiteral("data/S%1-spectrum.txt").arg(i), text);
+            const QString path =
+                m_env->writeFile(QStringLiteral("data/S%1-spectrum.txt").arg(i), text);
             w->loadFileToLocalVorlix(path, w->vorlixList.at(i));
             w->vorlixList.at(i)->setXRange(50 * i, 50 * (i + 1));
         }
-        const QStringList names{"C2H3", "Si", "CH3O", "Si4", "C6H5", "O", "SiOH", "C3H7O2", "Al", "Na"};
+        const QStringList names{"C2H3", "Si",   "CH3O",   "Si4", "C6H5",
+                                "O",    "SiOH", "C3H7O2", "Al",  "Na"};
         QJsonArray peaks;
         for (int p = 0; p < 70; ++p)
             peaks.append(QJsonObject{{"assignment", names.at(p % names.size())},
@@ -668,7 +671,8 @@ private slots:
         QList<QPair<double, QString>> peaks{{20, "C2H3"}, {75, "Si"}};
         for (int k = 0; k < outside; ++k)
             peaks.append({200.0 + k, "O"});
-        const QString list = m_env->writeFile(QStringLiteral("data/P-peak list.txt"), peakList(peaks));
+        const QString list =
+            m_env->writeFile(QStringLiteral("data/P-peak list.txt"), peakList(peaks));
         w->loadFileToLocalVorlix(list, w->vorlixList.at(0));
         QCOMPARE(texts(peakLabels(w->vorlixList.at(0))), QStringList{"C2H3"});
         QCOMPARE(prompter()->messageCount(), 1);
@@ -746,8 +750,9 @@ private slots:
                      QStringLiteral("done"));
             TextLabel* label = peakLabels(first).last();
             const double upper = first->y1Upper();
-            const int steps = replayRise(first->labelManager(), label, (label->peakValue + upper) * 0.5,
-                                         upper, LabelCommands::maxRaiseSteps);
+            const int steps =
+                replayRise(first->labelManager(), label, (label->peakValue + upper) * 0.5, upper,
+                           LabelCommands::maxRaiseSteps);
             QVERIFY2(steps >= 0, qPrintable(names.at(i)));
             rose += steps;
         }
@@ -755,7 +760,8 @@ private slots:
 
         // "Move to" raises each label it brings by the same rule, over the
         // labels already there.
-        QCOMPARE(second->locatePeakAssignment(QStringLiteral("Al"), 43, true), QStringLiteral("done"));
+        QCOMPARE(second->locatePeakAssignment(QStringLiteral("Al"), 43, true),
+                 QStringLiteral("done"));
         rose = 0;
         for (TextLabel* old : peakLabels(first)) {
             old->setSelected(true);
@@ -764,8 +770,9 @@ private slots:
             TextLabel* label = peakLabels(second).last();
             QCOMPARE(label->getEditableText(), names.at(peakLabels(second).size() - 2));
             const double upper = second->y1Upper();
-            const int steps = replayRise(second->labelManager(), label, (label->peakValue + upper) / 2,
-                                         upper, TOF_SIMS_AnalysisWindow::maxRaiseSteps);
+            const int steps =
+                replayRise(second->labelManager(), label, (label->peakValue + upper) / 2, upper,
+                           TOF_SIMS_AnalysisWindow::maxRaiseSteps);
             QVERIFY2(steps >= 0, qPrintable(label->getEditableText()));
             rose += steps;
         }
@@ -878,7 +885,8 @@ private slots:
             closeWindow(restored);
         }
         QCOMPARE(entriesOf(out), QStringList{"r2"});
-        QCOMPARE(entriesOf(out + "/r2"), (QStringList{"A-label2.tsl", "A-spectrum2.tsl", "r2.tsl"}));
+        QCOMPARE(entriesOf(out + "/r2"),
+                 (QStringList{"A-label2.tsl", "A-spectrum2.tsl", "r2.tsl"}));
         QCOMPARE(prompter()->messageCount(), 2);
     }
 
@@ -926,18 +934,17 @@ private slots:
         QFETCH(QString, named);
         const auto listNaming = [](const QString& name) {
             return QJsonDocument(
-                       QJsonObject{
-                           {"type", "analysisWindowList"},
-                           {"analysisWindowList",
-                            QJsonArray{QJsonObject{
-                                {"type", "TOF-SIMS Analysis Window"},
-                                {"vorlixListCount", 1},
-                                {"xMin", "0"},
-                                {"xMax", "100"},
-                                {"yMin", "0"},
-                                {"yMax", "5"},
-                                {"savedFilePathList",
-                                 QJsonArray{QJsonObject{{"0___openedFile", name}}}}}}}})
+                       QJsonObject{{"type", "analysisWindowList"},
+                                   {"analysisWindowList",
+                                    QJsonArray{QJsonObject{
+                                        {"type", "TOF-SIMS Analysis Window"},
+                                        {"vorlixListCount", 1},
+                                        {"xMin", "0"},
+                                        {"xMax", "100"},
+                                        {"yMin", "0"},
+                                        {"yMax", "5"},
+                                        {"savedFilePathList",
+                                         QJsonArray{QJsonObject{{"0___openedFile", name}}}}}}}})
                 .toJson(QJsonDocument::Compact);
         };
         const QString a = m_env->writeFile(QStringLiteral("lists/a.json"), listNaming(named));
@@ -946,7 +953,8 @@ private slots:
         QVERIFY(restored);
         QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
         QCOMPARE(restored->vorlixList.size(), 1);
-        QVERIFY(vorlix(restored->vorlixList.first())->windows()->tof_SIMS_AnalysisWindowList.isEmpty());
+        QVERIFY(
+            vorlix(restored->vorlixList.first())->windows()->tof_SIMS_AnalysisWindowList.isEmpty());
         QCOMPARE(prompter()->messageCount(), 1);
         QCOMPARE(lastMessage(),
                  "A plot opens spectra, peak lists and label files only; these are not loaded:\n" +
@@ -975,8 +983,9 @@ private slots:
         // Without a label file the plot keeps the label its spectrum brought.
         QCOMPARE(allLabels(w->vorlixList.at(1)), QStringList{"A"});
         QCOMPARE(prompter()->messageCount(), 1);
-        QCOMPARE(lastMessage(), QStringLiteral("The list asks for 49 plots. A TOF-SIMS window "
-                                               "holds at most 48 plots. The first 48 are restored."));
+        QCOMPARE(lastMessage(),
+                 QStringLiteral("The list asks for 49 plots. A TOF-SIMS window "
+                                "holds at most 48 plots. The first 48 are restored."));
         // "Add Plot" keeps to the same limit.
         w->addPlotButtonClicked();
         QCOMPARE(w->vorlixList.size(), limit);
@@ -1004,8 +1013,8 @@ private slots:
             "type": "curve", "valueAxis": "yAxis1", "visible": true, "xAxisRange": [0, 100],
             "yAxisRange": [1, 1000], "yAxisLabel": "Counts", "xUnit": "nm"}],
             "interfaceAttribute": {"isYAxisLogMode": true}, "labelList": [], "type": "curveList"})";
-        const QString path =
-            m_env->writeFile(QStringLiteral("data/") + name, encrypted ? encodeDataBytes(project) : project);
+        const QString path = m_env->writeFile(QStringLiteral("data/") + name,
+                                              encrypted ? encodeDataBytes(project) : project);
         w->loadFileToLocalVorlix(path, plot);
         QCOMPARE(plot->curveCount(), 1);
         QCOMPARE(axisStyle(plot->chart()), style);
@@ -1020,7 +1029,8 @@ private slots:
         TOF_SIMS_AnalysisWindow* w = open();
         openSpectrum(w, 1, QStringLiteral("A-spectrum.txt"), 250);
         EmbeddedWorkbench* plot = w->vorlixList.at(1);
-        QCOMPARE(plot->locatePeakAssignment(QStringLiteral("C2H3"), 40, true), QStringLiteral("done"));
+        QCOMPARE(plot->locatePeakAssignment(QStringLiteral("C2H3"), 40, true),
+                 QStringLiteral("done"));
         plot->labelManager()
             ->createTextLabel(QStringLiteral("note"), QStringLiteral("editableTextLabel"))
             ->setCoords(70, 2000);
@@ -1215,7 +1225,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(main));
         // Lower than the screen's top, so that six plots do not fit below the bars.
         main->move(main->x(), main->screen()->availableGeometry().top() + 150);
-        QTRY_VERIFY(main->geometry().top() >= 150);
+        QTRY_VERIFY_WITH_TIMEOUT(main->geometry().top() >= 150, 10000);
         QWidget* button = main->ui->mainToolBar->widgetForAction(main->tofSimsToolBarAction);
         QVERIFY(button && button->isVisible());
         const QRect buttonOnScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
@@ -1240,7 +1250,8 @@ private slots:
             QVERIFY(!frame->frameGeometry().intersects(buttonOnScreen));
             // The test screen is 800 pixels wide, less than the plots: the
             // window fits it in height.
-            QVERIFY2(frame->frameGeometry().bottom() <= frame->screen()->availableGeometry().bottom(),
+            QVERIFY2(frame->frameGeometry().bottom() <=
+                         frame->screen()->availableGeometry().bottom(),
                      qPrintable(QString::number(frame->frameGeometry().bottom())));
         }
     }

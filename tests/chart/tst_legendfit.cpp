@@ -80,13 +80,19 @@ void TestLegendFit::insetFollowsEntries()
     }
     QVERIFY(legend->realVisibility());
     // Inside the plot, the right edge at most at the plot's edge.
-    QVERIFY2(r.left() >= 0 && r.top() >= 0, qPrintable(QStringLiteral("%1 %2").arg(r.left()).arg(r.top())));
+    QVERIFY2(r.left() >= 0 && r.top() >= 0,
+             qPrintable(QStringLiteral("%1 %2").arg(r.left()).arg(r.top())));
     QVERIFY2(r.right() <= 1 + 1e-9, qPrintable(QString::number(r.right())));
     QVERIFY2(r.bottom() <= 1 + 1e-9, qPrintable(QString::number(r.bottom())));
     QVERIFY(area.contains(legend->outerRect()));
     // The rectangle is the legend's own size, in fractions of the plot area.
     const QSize hint = legend->minimumOuterSizeHint();
-    QVERIFY2(qAbs(r.height() * area.height() - hint.height()) < 1e-6, qPrintable(QStringLiteral("%1 %2 %3 %4").arg(r.height() * area.height()).arg(hint.height()).arg(area.height()).arg(legend->outerRect().height())));
+    QVERIFY2(qAbs(r.height() * area.height() - hint.height()) < 1e-6,
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(r.height() * area.height())
+                            .arg(hint.height())
+                            .arg(area.height())
+                            .arg(legend->outerRect().height())));
     QVERIFY(qAbs(r.width() * area.width() - hint.width()) < 1e-6);
     QCOMPARE(legend->outerRect().size(), hint);
     // Packed rows: each row as high as its entry.
@@ -121,7 +127,7 @@ void TestLegendFit::followsCurvesAndWindow()
     // A larger window: the same pixels are a smaller part of the plot.
     const QSize pixels = plot()->legend->outerRect().size();
     (*m_wb)->resize(1600, 1000);
-    QTRY_COMPARE((*m_wb)->size(), QSize(1600, 1000));
+    QTRY_COMPARE_WITH_TIMEOUT((*m_wb)->size(), QSize(1600, 1000), 10000);
     (*m_wb)->replot();
     QCoreApplication::processEvents();
     QVERIFY(inset().width() < three.width());
@@ -161,8 +167,10 @@ void TestLegendFit::pictureExportKeepsLegendInside()
     QVERIFY((*m_wb)->exportPng(path, 1200, 800));
     QCOMPARE(viewport, QRect(0, 0, 1200, 800));
     QVERIFY2(areaRect.contains(legendRect), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                           .arg(legendRect.x()).arg(legendRect.y())
-                                                           .arg(legendRect.width()).arg(legendRect.height())));
+                                                           .arg(legendRect.x())
+                                                           .arg(legendRect.y())
+                                                           .arg(legendRect.width())
+                                                           .arg(legendRect.height())));
     QVERIFY(legendRect.height() < 100);
     // The legend's border is drawn there in the picture.
     const QImage image(path);

@@ -14,6 +14,7 @@ void TestProbe::waits()
     QThread::msleep(5);
     QTRY_VERIFY_WITH_TIMEOUT(done, 2000);
     QVERIFY(spy.wait(500));
+    QTRY_VERIFY(done);
     // Passing: the condition itself, waited for long enough. QTest::qWait(1)
     // in a comment and "sleep_for(1)" in a string are no waits.
     qDebug() << "sleep_for(1)";
