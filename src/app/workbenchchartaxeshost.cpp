@@ -38,10 +38,6 @@ AxisControls WorkbenchChartAxesHost::controlsOf(VorlixWorkbench& vorlix)
          ui->actionY3_Axis_Ticks);
     four(c.subTicks, ui->actionX_Axis_SubTicks, ui->actionY_Axis_SubTicks,
          ui->actionY2_Axis_SubTicks, ui->actionY3_Axis_SubTicks);
-    c.allAxisLabels = ui->actionAll_Axis_Label;
-    c.allTickLabels = ui->actionAll_Tick_Label;
-    c.allTicks = ui->actionAll_Axis_Ticks;
-    c.allSubTicks = ui->actionAll_SubTicks;
     c.showThirdAxis = ui->checkBox_ShowY3Axis;
     c.thirdAxisWidgets = {ui->label_11,          ui->lineEdit_curve_max_y3,
                           ui->lineEdit_curve_min_y3, ui->pushButton_Y3axis_lock,
@@ -126,7 +122,7 @@ bool WorkbenchChartAxesHost::isCustomerEdition() const
     return m_vorlix.userCharacter == cCustomer;
 }
 
-void WorkbenchChartAxesHost::applyTheme()
+void WorkbenchChartAxesHost::refreshTheme()
 {
     m_vorlix.renew_ui_theme();
 }

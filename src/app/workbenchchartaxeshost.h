@@ -28,7 +28,7 @@ public:
     void endCompoundEdit() override;
     QString selectionNote(const QString& action) override;
     bool isCustomerEdition() const override;
-    void applyTheme() override;
+    void refreshTheme() override;
     void labelsFollowCurves() override;
     QColor secondAxisLegendTextColor() override;
     double classifyThreshold() override;

@@ -753,7 +753,7 @@ void ChartAxes::classify(const QList<QCPGraph*>& curves, QCPAxis* valueAxis)
             setLegendTextColor(curve, m_host->secondAxisLegendTextColor());
         }
     }
-    m_host->applyTheme();
+    m_host->refreshTheme();
     m_host->redraw();
     m_host->endCompoundEdit();
 }
@@ -774,7 +774,7 @@ void ChartAxes::classifyAutomatically(const QList<QCPGraph*>& curves)
             setLegendTextColor(curve, kY1LegendTextColor);
         }
     }
-    m_host->applyTheme();
+    m_host->refreshTheme();
     m_host->redraw();
     m_host->endCompoundEdit();
 }

@@ -25,10 +25,10 @@ class TessalinePlot;
 
 // The controls of the main window's form that the axes read and set: per
 // axis (X, Y1, Y2, Y3) its range fields, lock button, range label, log-mode
-// action and the label, tick-label, tick and sub-tick switches; the "All"
-// switches; what shows with the third axis; the grid boxes and the
-// anti-negative action that Auto Range by F5 lifts for its run. The form
-// keeps them; every one is set.
+// action and the label, tick-label, tick and sub-tick switches (which the
+// "All" switches check together); what shows with the third axis; the grid
+// boxes and the anti-negative action that Auto Range by F5 lifts for its
+// run. The form keeps them; every one is set.
 struct AxisControls
 {
     QLineEdit* rangeMax[4] = {};
@@ -41,10 +41,6 @@ struct AxisControls
     QAction* tickLabel[4] = {};
     QAction* ticks[4] = {};
     QAction* subTicks[4] = {};
-    QAction* allAxisLabels = nullptr;
-    QAction* allTickLabels = nullptr;
-    QAction* allTicks = nullptr;
-    QAction* allSubTicks = nullptr;
 
     // Shown and hidden with the third axis, besides its range column and switches.
     QCheckBox* showThirdAxis = nullptr;

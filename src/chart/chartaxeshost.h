@@ -46,7 +46,7 @@ public:
     virtual bool isCustomerEdition() const = 0;
 
     // The theme applied to the chart again.
-    virtual void applyTheme() = 0;
+    virtual void refreshTheme() = 0;
     // Labels that keep axes of their own follow their curves.
     virtual void labelsFollowCurves() = 0;
     // The legend text colour of curves on Y2 in the current theme.

@@ -52,7 +52,7 @@ public:
     void endCompoundEdit() override { notes << QStringLiteral("end"); }
     QString selectionNote(const QString& action) override { return QStringLiteral("note: ") + action; }
     bool isCustomerEdition() const override { return customer; }
-    void applyTheme() override {}
+    void refreshTheme() override {}
     void labelsFollowCurves() override { ++labelRenewals; }
     QColor secondAxisLegendTextColor() override { return QColor(0, 120, 0); }
     double classifyThreshold() override { return threshold; }
@@ -130,10 +130,6 @@ struct AxesOnBareChart
                                      &c.subTicks[i]})
                 *action = makeAction();
         }
-        c.allAxisLabels = makeAction();
-        c.allTickLabels = makeAction();
-        c.allTicks = makeAction();
-        c.allSubTicks = makeAction();
         c.showThirdAxis = make<QCheckBox>();
         c.thirdAxisWidgets = {c.rangeMax[3], c.rangeMin[3], c.lock[3], c.rangeLabel[3]};
         c.thirdAxisActions = {c.logMode[3], c.axisLabel[3]};
