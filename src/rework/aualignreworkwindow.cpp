@@ -5,6 +5,7 @@
 
 #include "rework/aualigncontroller.h"
 #include "rework/reworkhost.h"
+#include "chart/curvestore.h"
 
 AUAlignReworkWindow::AUAlignReworkWindow(ReworkHost* reworkHost, QString reworkName,
                                          QString referenceName)
@@ -14,9 +15,11 @@ AUAlignReworkWindow::AUAlignReworkWindow(ReworkHost* reworkHost, QString reworkN
     setWindowTitle(QStringLiteral("A.U.align Rework Window - ") + reworkCurveName);
     if (!host)
         return;
-    host->show_TwoCurves_only(reworkCurveName, referenceCurveName);
+    QCPGraph* reworkCurve = host->curves().find(reworkCurveName);
+    if (QCPGraph* referenceCurve = host->curves().find(referenceCurveName); reworkCurve && referenceCurve)
+        host->showOnly({reworkCurve, referenceCurve});
     // Without its curve the window stays empty; only its close box ends it.
-    if (host->findGraph(reworkCurveName))
+    if (reworkCurve)
         createUI();
 }
 

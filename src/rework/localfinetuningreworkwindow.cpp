@@ -8,6 +8,7 @@
 #include "rework/localfinetuningcontroller.h"
 #include "rework/magnifycontroller.h"
 #include "rework/reworkhost.h"
+#include "chart/curvestore.h"
 
 LocalFineTuningReworkWindow::LocalFineTuningReworkWindow(ReworkHost* reworkHost, QString reworkName,
                                                          QString referenceName)
@@ -27,7 +28,7 @@ void LocalFineTuningReworkWindow::createUI()
     // The rework selector offers the curves of the rework curve's file, the
     // reference selectors every curve.
     selectors = std::make_unique<CurveSelectorRow>(
-        this, host->get_CurveNames_with_SameGroup(reworkCurveName), host->getLegendCurveNames(),
+        this, host->curves().namesWithSameDashId(reworkCurveName), host->curves().legendNames(),
         reworkCurveName, referenceCurveName);
     fineTuningController = new LocalFineTuningController(host, reworkCurveName);
     fineTuningController->set_SplitLinePos(0);
@@ -49,7 +50,7 @@ void LocalFineTuningReworkWindow::createUI()
 void LocalFineTuningReworkWindow::show_src_des_curves_only()
 {
     if (host && selectors)
-        host->show_aBunchofCurves_only(selectors->currentTexts());
+        host->showOnlyNamed(selectors->currentTexts());
 }
 
 void LocalFineTuningReworkWindow::resetMagnifyCurve()

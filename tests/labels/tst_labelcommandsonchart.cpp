@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "arrows/barechart.h"
+#include "support/barechart.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelcommands.h"
 #include "labels/labelcommandshost.h"
