@@ -73,7 +73,7 @@ void WorkbenchReworkHost::showInfo(QCPGraph* curve) { m_vorlix->getCurveInfo(cur
 
 void WorkbenchReworkHost::redraw() { m_vorlix->replot(); }
 void WorkbenchReworkHost::recolour(QCPGraph* curve, const QColor& color) { m_vorlix->setColor(curve, color); }
-void WorkbenchReworkHost::setPenWidth(QCPGraph* curve, int width) { m_vorlix->setWidth(curve, width); }
+void WorkbenchReworkHost::setCurveWidth(QCPGraph* curve, int width) { m_vorlix->setWidth(curve, width); }
 void WorkbenchReworkHost::statusMessage(const QString& text, int timeout) { m_vorlix->showStatusBarMsg(text, timeout); }
 bool WorkbenchReworkHost::darkTheme() { return m_vorlix->isUIDarkTheme(); }
 QColor WorkbenchReworkHost::panelColour() { return m_vorlix->getPanelBackgroundColor(); }

@@ -49,7 +49,7 @@ public:
 
     void redraw() override;
     void recolour(QCPGraph* curve, const QColor& color) override;
-    void setPenWidth(QCPGraph* curve, int width) override;
+    void setCurveWidth(QCPGraph* curve, int width) override;
     void statusMessage(const QString& text, int timeout) override;
     bool darkTheme() override;
     QColor panelColour() override;

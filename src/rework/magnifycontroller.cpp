@@ -264,7 +264,7 @@ void MagnifyController::sliderPressed()
 void MagnifyController::setCurveWidth(int width)
 {
     if (QCPGraph* curve = shownCurve())
-        host->setPenWidth(curve, width);
+        host->setCurveWidth(curve, width);
 }
 
 void MagnifyController::setReworkCurveEasyFollowColor()

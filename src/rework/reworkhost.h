@@ -99,7 +99,7 @@ public:
     // The one redraw: the current theme applied, then a queued replot.
     virtual void redraw() = 0;
     virtual void recolour(QCPGraph* curve, const QColor& color) = 0;
-    virtual void setPenWidth(QCPGraph* curve, int width) = 0;
+    virtual void setCurveWidth(QCPGraph* curve, int width) = 0;
     virtual void statusMessage(const QString& text, int timeout = 3000) = 0;
     virtual bool darkTheme() = 0;
     virtual QColor panelColour() = 0;

@@ -128,7 +128,7 @@ QCPGraph* FakeReworkHost::selectFirstContaining(const QString& text)
 void FakeReworkHost::showInfo(QCPGraph* curve) { calls.append(QStringLiteral("showInfo ") + nameOf(curve)); }
 void FakeReworkHost::redraw() { calls.append(QStringLiteral("redraw")); }
 void FakeReworkHost::recolour(QCPGraph* curve, const QColor&) { calls.append(QStringLiteral("recolour ") + nameOf(curve)); }
-void FakeReworkHost::setPenWidth(QCPGraph* curve, int width) { calls.append(QStringLiteral("setPenWidth %1 %2").arg(nameOf(curve)).arg(width)); }
+void FakeReworkHost::setCurveWidth(QCPGraph* curve, int width) { calls.append(QStringLiteral("setCurveWidth %1 %2").arg(nameOf(curve)).arg(width)); }
 void FakeReworkHost::statusMessage(const QString&, int) { calls.append(QStringLiteral("statusMessage")); }
 void FakeReworkHost::setWindowInUse(const QString& name) { calls.append(QStringLiteral("setWindowInUse ") + name); }
 void FakeReworkHost::mergeSplitPieces() { calls.append(QStringLiteral("mergeSplitPieces")); }

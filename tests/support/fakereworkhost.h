@@ -70,7 +70,7 @@ public:
     void showInfo(QCPGraph* curve) override;
     void redraw() override;
     void recolour(QCPGraph* curve, const QColor& color) override;
-    void setPenWidth(QCPGraph* curve, int width) override;
+    void setCurveWidth(QCPGraph* curve, int width) override;
     void statusMessage(const QString& text, int timeout) override;
     bool darkTheme() override { return false; }
     QColor panelColour() override { return QColor(240, 240, 240); }
