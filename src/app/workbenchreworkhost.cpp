@@ -19,34 +19,100 @@ ReworkHost* VorlixWorkbench::reworkHost() const
 
 // --- The main window and its services ---
 
-QWidget* WorkbenchReworkHost::mainWindow() { return m_vorlix; }
-QRect WorkbenchReworkHost::windowFrame() { return QRect(m_vorlix->x(), m_vorlix->y(), m_vorlix->width(), m_vorlix->height()); }
-TessalinePlot* WorkbenchReworkHost::plot() { return static_cast<TessalinePlot*>(m_vorlix->getCustomPlot()); }
-CurveStore& WorkbenchReworkHost::curves() { return *m_vorlix->curveStore(); }
-UndoService& WorkbenchReworkHost::undo() { return m_vorlix->undo; }
-Prompter& WorkbenchReworkHost::prompts() { return *m_vorlix->prompter(); }
-ReferenceLineSet& WorkbenchReworkHost::lines() { return *m_vorlix->referenceLines(); }
-LabelManager* WorkbenchReworkHost::labels() { return m_vorlix->getLabelManager(); }
-ArrowStore& WorkbenchReworkHost::arrowStore() { return *m_vorlix->arrows(); }
-ChartArrows& WorkbenchReworkHost::arrowItems() { return m_vorlix->chartArrows(); }
-ReworkAxes& WorkbenchReworkHost::axes() { return *this; }
-WorkbenchSignals& WorkbenchReworkHost::notices() { return *m_vorlix->workbenchSignals(); }
-XAxisUnit* WorkbenchReworkHost::depthUnit() { return m_vorlix->getXAxisUnit(); }
-AlignmentProcedures* WorkbenchReworkHost::alignments() { return &m_vorlix->featureAlignment().procedures(); }
-ReworkEditHost& WorkbenchReworkHost::edits() { return *this; }
+QWidget* WorkbenchReworkHost::mainWindow()
+{
+    return m_vorlix;
+}
+QRect WorkbenchReworkHost::windowFrame()
+{
+    return QRect(m_vorlix->x(), m_vorlix->y(), m_vorlix->width(), m_vorlix->height());
+}
+TessalinePlot* WorkbenchReworkHost::plot()
+{
+    return static_cast<TessalinePlot*>(m_vorlix->getCustomPlot());
+}
+CurveStore& WorkbenchReworkHost::curves()
+{
+    return *m_vorlix->curveStore();
+}
+UndoService& WorkbenchReworkHost::undo()
+{
+    return m_vorlix->undo;
+}
+Prompter& WorkbenchReworkHost::prompts()
+{
+    return *m_vorlix->prompter();
+}
+ReferenceLineSet& WorkbenchReworkHost::lines()
+{
+    return *m_vorlix->referenceLines();
+}
+LabelManager* WorkbenchReworkHost::labels()
+{
+    return m_vorlix->getLabelManager();
+}
+ArrowStore& WorkbenchReworkHost::arrowStore()
+{
+    return *m_vorlix->arrows();
+}
+ChartArrows& WorkbenchReworkHost::arrowItems()
+{
+    return m_vorlix->chartArrows();
+}
+ReworkAxes& WorkbenchReworkHost::axes()
+{
+    return *this;
+}
+WorkbenchSignals& WorkbenchReworkHost::notices()
+{
+    return *m_vorlix->workbenchSignals();
+}
+XAxisUnit* WorkbenchReworkHost::depthUnit()
+{
+    return m_vorlix->getXAxisUnit();
+}
+AlignmentProcedures* WorkbenchReworkHost::alignments()
+{
+    return &m_vorlix->featureAlignment().procedures();
+}
+ReworkEditHost& WorkbenchReworkHost::edits()
+{
+    return *this;
+}
 
 // --- Snapshots and the chart the close box restores ---
 
-int WorkbenchReworkHost::snapshotStamp(const QString& note) { return m_vorlix->snapshot(note); }
-void WorkbenchReworkHost::rollBackTo(int stamp) { m_vorlix->replotCurves(stamp); }
-void WorkbenchReworkHost::noteBeforeEdit(const QString& note) { m_vorlix->z_stackPush(note); }
-void WorkbenchReworkHost::saveChartTo(const QString& workingSpaceFile) { m_vorlix->saveCurves(m_vorlix->getDummyPath() + workingSpaceFile); }
-void WorkbenchReworkHost::reloadChartFrom(const QString& workingSpaceFile) { m_vorlix->get_undoData_from_dummyFile(workingSpaceFile); }
+int WorkbenchReworkHost::snapshotStamp(const QString& note)
+{
+    return m_vorlix->snapshot(note);
+}
+void WorkbenchReworkHost::rollBackTo(int stamp)
+{
+    m_vorlix->replotCurves(stamp);
+}
+void WorkbenchReworkHost::noteBeforeEdit(const QString& note)
+{
+    m_vorlix->z_stackPush(note);
+}
+void WorkbenchReworkHost::saveChartTo(const QString& workingSpaceFile)
+{
+    m_vorlix->saveCurves(m_vorlix->getDummyPath() + workingSpaceFile);
+}
+void WorkbenchReworkHost::reloadChartFrom(const QString& workingSpaceFile)
+{
+    m_vorlix->get_undoData_from_dummyFile(workingSpaceFile);
+}
 
 // --- Which curves show, which are selected ---
 
-void WorkbenchReworkHost::showAll() { m_vorlix->show_AllCurve(); }
-void WorkbenchReworkHost::showOnly(const QList<QCPGraph*>& curves) { m_vorlix->show_aBunchofCurves_only(curves); }
+void WorkbenchReworkHost::showAll()
+{
+    m_vorlix->show_AllCurve();
+}
+void WorkbenchReworkHost::showOnly(const QList<QCPGraph*>& curves)
+{
+    m_vorlix->show_aBunchofCurves_only(curves);
+}
 
 void WorkbenchReworkHost::showSeries(const QString& curveName, bool only)
 {
@@ -64,29 +130,80 @@ void WorkbenchReworkHost::setShown(QCPGraph* curve, bool shown)
         m_vorlix->setCurveHidden_forGraph(curve);
 }
 
-void WorkbenchReworkHost::clearSelection() { m_vorlix->deSelectAll(); }
-void WorkbenchReworkHost::markSelected(QCPGraph* curve, bool selected) { m_vorlix->select_Curve_And_Item(curve, selected); }
-QCPGraph* WorkbenchReworkHost::selectFirstContaining(const QString& text) { return m_vorlix->select_a_Curve_Contains(text); }
-void WorkbenchReworkHost::showInfo(QCPGraph* curve) { m_vorlix->getCurveInfo(curve); }
+void WorkbenchReworkHost::clearSelection()
+{
+    m_vorlix->deSelectAll();
+}
+void WorkbenchReworkHost::markSelected(QCPGraph* curve, bool selected)
+{
+    m_vorlix->select_Curve_And_Item(curve, selected);
+}
+QCPGraph* WorkbenchReworkHost::selectFirstContaining(const QString& text)
+{
+    return m_vorlix->select_a_Curve_Contains(text);
+}
+void WorkbenchReworkHost::showInfo(QCPGraph* curve)
+{
+    m_vorlix->getCurveInfo(curve);
+}
 
 // --- The chart and the window ---
 
-void WorkbenchReworkHost::redraw() { m_vorlix->replot(); }
-void WorkbenchReworkHost::recolour(QCPGraph* curve, const QColor& color) { m_vorlix->setColor(curve, color); }
-void WorkbenchReworkHost::setCurveWidth(QCPGraph* curve, int width) { m_vorlix->setWidth(curve, width); }
-void WorkbenchReworkHost::statusMessage(const QString& text, int timeout) { m_vorlix->showStatusBarMsg(text, timeout); }
-bool WorkbenchReworkHost::darkTheme() { return m_vorlix->isUIDarkTheme(); }
-QColor WorkbenchReworkHost::panelColour() { return m_vorlix->getPanelBackgroundColor(); }
-void WorkbenchReworkHost::setWindowInUse(const QString& name) { m_vorlix->setReworkWindow_inUse(name); }
-void WorkbenchReworkHost::mergeSplitPieces() { m_vorlix->merge_all_spllitedCurves(); }
+void WorkbenchReworkHost::redraw()
+{
+    m_vorlix->replot();
+}
+void WorkbenchReworkHost::recolour(QCPGraph* curve, const QColor& color)
+{
+    m_vorlix->setColor(curve, color);
+}
+void WorkbenchReworkHost::setCurveWidth(QCPGraph* curve, int width)
+{
+    m_vorlix->setWidth(curve, width);
+}
+void WorkbenchReworkHost::statusMessage(const QString& text, int timeout)
+{
+    m_vorlix->showStatusBarMsg(text, timeout);
+}
+bool WorkbenchReworkHost::darkTheme()
+{
+    return m_vorlix->isUIDarkTheme();
+}
+QColor WorkbenchReworkHost::panelColour()
+{
+    return m_vorlix->getPanelBackgroundColor();
+}
+void WorkbenchReworkHost::setWindowInUse(const QString& name)
+{
+    m_vorlix->setReworkWindow_inUse(name);
+}
+void WorkbenchReworkHost::mergeSplitPieces()
+{
+    m_vorlix->merge_all_spllitedCurves();
+}
 
-QList<ArrowList> WorkbenchReworkHost::arrowsInHelperOrder(const ArrowList& arrows, const QString& startOrder) { return m_vorlix->getAPIToManualTransformedList_of_ArrowList(arrows, startOrder); }
-QJsonArray WorkbenchReworkHost::rewindArrowFile(const QJsonArray& arrows, const QString& discontinueOrder) { return m_vorlix->doRewindOnArrowListJsonArray(arrows, discontinueOrder); }
+QList<ArrowList> WorkbenchReworkHost::arrowsInHelperOrder(const ArrowList& arrows,
+                                                          const QString& startOrder)
+{
+    return m_vorlix->getAPIToManualTransformedList_of_ArrowList(arrows, startOrder);
+}
+QJsonArray WorkbenchReworkHost::rewindArrowFile(const QJsonArray& arrows,
+                                                const QString& discontinueOrder)
+{
+    return m_vorlix->doRewindOnArrowListJsonArray(arrows, discontinueOrder);
+}
 
 // --- The main window's curve operations ---
 
-void WorkbenchReworkHost::shiftValues(QCPGraph* curve, double delta, double fromKey, double toKey) { m_vorlix->shiftCurve_in_yAxis(curve, delta, fromKey, toKey); }
-void WorkbenchReworkHost::shiftValues(QCPGraph* curve, double delta, QList<double>* fromKeys, QList<double>* toKeys) { m_vorlix->shiftCurve_in_yAxis(curve, delta, fromKeys, toKeys); }
+void WorkbenchReworkHost::shiftValues(QCPGraph* curve, double delta, double fromKey, double toKey)
+{
+    m_vorlix->shiftCurve_in_yAxis(curve, delta, fromKey, toKey);
+}
+void WorkbenchReworkHost::shiftValues(QCPGraph* curve, double delta, QList<double>* fromKeys,
+                                      QList<double>* toKeys)
+{
+    m_vorlix->shiftCurve_in_yAxis(curve, delta, fromKeys, toKeys);
+}
 
 void WorkbenchReworkHost::shiftGroup(QCPGraph* curve, Qt::Orientation along, double delta)
 {
@@ -96,10 +213,23 @@ void WorkbenchReworkHost::shiftGroup(QCPGraph* curve, Qt::Orientation along, dou
         m_vorlix->shiftGroupCurve_in_yAxis(curve, delta);
 }
 
-void WorkbenchReworkHost::scaleValues(QCPGraph* curve, double power, double factor) { m_vorlix->scaleCurve_in_yAxis(curve, power, factor); }
-void WorkbenchReworkHost::magnifyValues(QCPGraph* source, const QString& targetName, double scale) { m_vorlix->setMagnify_for_Curve_yAxis(source, targetName, scale); }
-void WorkbenchReworkHost::magnifyKeys(QCPGraph* curve, double scale, double effectLine, double endLine) { m_vorlix->setMagnify_for_Curve_xAxis_twoLines(curve, scale, effectLine, endLine); }
-void WorkbenchReworkHost::magnifyGroupKeys(QList<QCPGraph*>* sources, double scale, double line) { m_vorlix->setMagnify_for_GroupedCurve_xAxis(sources, scale, line); }
+void WorkbenchReworkHost::scaleValues(QCPGraph* curve, double power, double factor)
+{
+    m_vorlix->scaleCurve_in_yAxis(curve, power, factor);
+}
+void WorkbenchReworkHost::magnifyValues(QCPGraph* source, const QString& targetName, double scale)
+{
+    m_vorlix->setMagnify_for_Curve_yAxis(source, targetName, scale);
+}
+void WorkbenchReworkHost::magnifyKeys(QCPGraph* curve, double scale, double effectLine,
+                                      double endLine)
+{
+    m_vorlix->setMagnify_for_Curve_xAxis_twoLines(curve, scale, effectLine, endLine);
+}
+void WorkbenchReworkHost::magnifyGroupKeys(QList<QCPGraph*>* sources, double scale, double line)
+{
+    m_vorlix->setMagnify_for_GroupedCurve_xAxis(sources, scale, line);
+}
 
 void WorkbenchReworkHost::magnifyGroupKeysBetween(QList<QCPGraph*>* sources, double scale,
                                                   double effectLine, double inbetweenLine,
@@ -109,27 +239,83 @@ void WorkbenchReworkHost::magnifyGroupKeysBetween(QList<QCPGraph*>* sources, dou
                                                            inbetweenLine, endLine, copyKeys);
 }
 
-QCPGraph* WorkbenchReworkHost::pieceBeside(const QString& curveName, QCPGraph* splitLine) { return m_vorlix->getSegment_NextTo_SplitLine(curveName, splitLine); }
-QCPGraph* WorkbenchReworkHost::pieceBeside(const QString& curveName, double linePos) { return m_vorlix->getSegment_NextTo_SplitLine(curveName, linePos); }
-int WorkbenchReworkHost::cutIndex(const QString& curveName, double pos) { return m_vorlix->get_CutPointIndex(curveName, pos); }
-void WorkbenchReworkHost::splitAt(const QString& curveName, double linePos) { m_vorlix->select_and_splitCurve(curveName, linePos); }
-void WorkbenchReworkHost::splitAtPoint(QCPGraph* curve, const QCPGraphData& point) { m_vorlix->splitSingleGraph_by_point(curve, point); }
-QString WorkbenchReworkHost::mergeSelected() { return m_vorlix->on_actionMerge_selected_2_triggered(); }
-QString WorkbenchReworkHost::mergePiecesOf(QCPGraph* curve) { return m_vorlix->doAutoProcess_ManipulateMerge(curve); }
-QString WorkbenchReworkHost::replaceAndMerge(QCPGraph* first, QCPGraph* second) { return m_vorlix->doReplace_and_Merge(first, second); }
-QCPGraph* WorkbenchReworkHost::duplicateCurve(const QString& curveName, const QColor& color, const QString& newName) { return m_vorlix->duplicate_a_Graph_and_DrawOnCustomplot(curveName, color, newName); }
-void WorkbenchReworkHost::dressAsHidden(QCPGraph* curve, const QString& name, int scatterStyle) { m_vorlix->createHideCurve_Operation(curve, name, scatterStyle); }
-QString WorkbenchReworkHost::alignAtomicUnits(QCPGraph* rework, QCPGraph* reference) { return m_vorlix->doAtomicUnitAlign(rework, reference); }
-QString WorkbenchReworkHost::alignPeakByMagnify(QCPGraph* rework, QCPGraph* reference) { return m_vorlix->do_PeakAlign_by_Magnify(rework, reference); }
-QString WorkbenchReworkHost::levelOxygenBackground(QCPGraph* curve, double startLine, double endLine) { return m_vorlix->apply_O_background_betweenBoundaries(curve, startLine, endLine); }
-QString WorkbenchReworkHost::alignMqw(QCPGraph* rework, QCPGraph* reference, const QString& ratio) { return m_vorlix->doMQWAlign(rework, reference, ratio); }
+QCPGraph* WorkbenchReworkHost::pieceBeside(const QString& curveName, QCPGraph* splitLine)
+{
+    return m_vorlix->getSegment_NextTo_SplitLine(curveName, splitLine);
+}
+QCPGraph* WorkbenchReworkHost::pieceBeside(const QString& curveName, double linePos)
+{
+    return m_vorlix->getSegment_NextTo_SplitLine(curveName, linePos);
+}
+int WorkbenchReworkHost::cutIndex(const QString& curveName, double pos)
+{
+    return m_vorlix->get_CutPointIndex(curveName, pos);
+}
+void WorkbenchReworkHost::splitAt(const QString& curveName, double linePos)
+{
+    m_vorlix->select_and_splitCurve(curveName, linePos);
+}
+void WorkbenchReworkHost::splitAtPoint(QCPGraph* curve, const QCPGraphData& point)
+{
+    m_vorlix->splitSingleGraph_by_point(curve, point);
+}
+QString WorkbenchReworkHost::mergeSelected()
+{
+    return m_vorlix->on_actionMerge_selected_2_triggered();
+}
+QString WorkbenchReworkHost::mergePiecesOf(QCPGraph* curve)
+{
+    return m_vorlix->doAutoProcess_ManipulateMerge(curve);
+}
+QString WorkbenchReworkHost::replaceAndMerge(QCPGraph* first, QCPGraph* second)
+{
+    return m_vorlix->doReplace_and_Merge(first, second);
+}
+QCPGraph* WorkbenchReworkHost::duplicateCurve(const QString& curveName, const QColor& color,
+                                              const QString& newName)
+{
+    return m_vorlix->duplicate_a_Graph_and_DrawOnCustomplot(curveName, color, newName);
+}
+void WorkbenchReworkHost::dressAsHidden(QCPGraph* curve, const QString& name, int scatterStyle)
+{
+    m_vorlix->createHideCurve_Operation(curve, name, scatterStyle);
+}
+QString WorkbenchReworkHost::alignAtomicUnits(QCPGraph* rework, QCPGraph* reference)
+{
+    return m_vorlix->doAtomicUnitAlign(rework, reference);
+}
+QString WorkbenchReworkHost::alignPeakByMagnify(QCPGraph* rework, QCPGraph* reference)
+{
+    return m_vorlix->do_PeakAlign_by_Magnify(rework, reference);
+}
+QString WorkbenchReworkHost::levelOxygenBackground(QCPGraph* curve, double startLine,
+                                                   double endLine)
+{
+    return m_vorlix->apply_O_background_betweenBoundaries(curve, startLine, endLine);
+}
+QString WorkbenchReworkHost::alignMqw(QCPGraph* rework, QCPGraph* reference, const QString& ratio)
+{
+    return m_vorlix->doMQWAlign(rework, reference, ratio);
+}
 
 // --- The axes ---
 
-bool WorkbenchReworkHost::isKeyAxisLog() { return m_vorlix->isXlogMode(); }
-bool WorkbenchReworkHost::isValueAxisLog() { return m_vorlix->isYlogMode(); }
-double WorkbenchReworkHost::keyCentre() { return m_vorlix->get_center_of_xAxis(); }
-double WorkbenchReworkHost::valueCentre() { return m_vorlix->get_center_of_yAxis(); }
+bool WorkbenchReworkHost::isKeyAxisLog()
+{
+    return m_vorlix->isXlogMode();
+}
+bool WorkbenchReworkHost::isValueAxisLog()
+{
+    return m_vorlix->isYlogMode();
+}
+double WorkbenchReworkHost::keyCentre()
+{
+    return m_vorlix->get_center_of_xAxis();
+}
+double WorkbenchReworkHost::valueCentre()
+{
+    return m_vorlix->get_center_of_yAxis();
+}
 
 void WorkbenchReworkHost::drawAgainstSecondAxis(QCPGraph* curve, bool second)
 {
@@ -139,4 +325,7 @@ void WorkbenchReworkHost::drawAgainstSecondAxis(QCPGraph* curve, bool second)
         m_vorlix->setGraph_to_yAxis1(curve);
 }
 
-double WorkbenchReworkHost::furthestKey(const QList<QCPGraph*>& curves) { return m_vorlix->getMaxXPos_ofGraphList(curves); }
+double WorkbenchReworkHost::furthestKey(const QList<QCPGraph*>& curves)
+{
+    return m_vorlix->getMaxXPos_ofGraphList(curves);
+}

@@ -10,14 +10,14 @@
 
 #include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
+#include "interaction/referencelineset.h"
 #include "platform/debugchannel.h"
 #include "plot/graphdata.h"
 #include "rework/constantcontroller.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
-#include "rework/reworkedithost.h"
-#include "interaction/referencelineset.h"
 
 namespace {
 // The boundary lines of a stretched interval stand this far outside its points.
@@ -411,9 +411,9 @@ void AdjustBackGroundReworkWindow::reallocateBoundariesAfterMagnify_byBoundaryCh
             procedures().get_pointPos_by_index(referenceStretched, referenceRights->at(i)) +
             boundaryMargin;
         drawPanelLine(*host, left, std::min(rL, fL), QStringLiteral("vertical"),
-                              ReferenceLineSet::boundaryLeftColor());
+                      ReferenceLineSet::boundaryLeftColor());
         drawPanelLine(*host, right, std::max(rR, fR), QStringLiteral("vertical"),
-                              ReferenceLineSet::boundaryRightColor());
+                      ReferenceLineSet::boundaryRightColor());
     }
 }
 
@@ -429,12 +429,12 @@ void AdjustBackGroundReworkWindow::reallocateBoundariesAfterMagnify(QList<int>* 
         if (!left || !right)
             continue;
         drawPanelLine(*host, left,
-                              procedures().get_pointPos_by_index(stretched, leftIndices->at(i)) -
-                                  boundaryMargin,
-                              QStringLiteral("vertical"), ReferenceLineSet::boundaryLeftColor());
+                      procedures().get_pointPos_by_index(stretched, leftIndices->at(i)) -
+                          boundaryMargin,
+                      QStringLiteral("vertical"), ReferenceLineSet::boundaryLeftColor());
         drawPanelLine(*host, right,
-                              procedures().get_pointPos_by_index(stretched, rightIndices->at(i)) +
-                                  boundaryMargin,
-                              QStringLiteral("vertical"), ReferenceLineSet::boundaryRightColor());
+                      procedures().get_pointPos_by_index(stretched, rightIndices->at(i)) +
+                          boundaryMargin,
+                      QStringLiteral("vertical"), ReferenceLineSet::boundaryRightColor());
     }
 }

@@ -9,24 +9,24 @@
 #include <QSignalBlocker>
 #include <cmath>
 
+#include "chart/curvestore.h"
 #include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
 #include "numerics/curvepoints.h"
 #include "numerics/curvesampling.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
 #include "rework/backgroundformula.h"
 #include "rework/backgroundvaluerule.h"
 #include "rework/constantcontroller.h"
+#include "rework/reworkaxes.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/segmenttags.h"
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
-#include "plot/tessalineplot.h"
-#include "platform/prompter.h"
-#include "rework/reworkedithost.h"
-#include "rework/reworkaxes.h"
-#include "chart/curvestore.h"
 
 namespace {
 double firstValue(const QCPGraph* graph)
@@ -315,8 +315,7 @@ QCPGraph* AdjustBackGroundReworkWindow::tempCurve()
     const QString name = tempCurveName();
     if (QCPGraph* temp = host->curves().find(name))
         return temp;
-    QCPGraph* temp = host->edits().duplicateCurve(reworkCurveName,
-                                                                  QColor(0, 0, 0, 255), QString());
+    QCPGraph* temp = host->edits().duplicateCurve(reworkCurveName, QColor(0, 0, 0, 255), QString());
     if (temp)
         temp->setName(name);
     return temp;
@@ -340,7 +339,8 @@ QCPGraph* AdjustBackGroundReworkWindow::generateGraphApplyingConstant(
     host->setShown(temp, true);
     temp->setName(tempCurveName());
     record_fcBoundaries(rework(), false);
-    host->plot()->setToolTipOf(temp, tabMaster ? tabMaster->getAllTabsFCBoundaries() : fcBoundaries);
+    host->plot()->setToolTipOf(temp,
+                               tabMaster ? tabMaster->getAllTabsFCBoundaries() : fcBoundaries);
     return temp;
 }
 
@@ -391,15 +391,16 @@ void AdjustBackGroundReworkWindow::apply_button_clicked()
         return;
     factor = getFactor();
     constant = getConstant_1_plus_2();
-    qCDebug(lcTrace).noquote() << QStringLiteral("constant_for_display: ") + QString::number(constant);
+    qCDebug(lcTrace).noquote() << QStringLiteral("constant_for_display: ") +
+                                      QString::number(constant);
     if (tabMaster) {
         tabMaster->tabApplyButtonClicked();
         host->plot()->setToolTipOf(reference(), tabMaster->getAllTabsFCBoundaries());
         return;
     }
     if (reworkCurveName.contains(QLatin1String("O-MERGED")) && !isElementMode) {
-        const QString result = host->edits().levelOxygenBackground(
-            rework(), number(tLInput, 1000), number(tRInput, 3000));
+        const QString result = host->edits().levelOxygenBackground(rework(), number(tLInput, 1000),
+                                                                   number(tRInput, 3000));
         if (result != QLatin1String("done"))
             host->prompts().warn(result, QStringLiteral("Warning"));
         return;

@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <memory>
 
+#include "chart/curvestore.h"
+#include "features/alignmentprocedures.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
-#include "features/alignmentprocedures.h"
-#include "chart/curvestore.h"
 
 All_to_One_AUAlignReworkWindow::All_to_One_AUAlignReworkWindow(ReworkHost* reworkHost,
                                                                QString reworkName,

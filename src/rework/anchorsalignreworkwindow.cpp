@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <memory>
 
+#include "chart/curvestore.h"
 #include "features/alignmentprocedures.h"
 #include "rework/curveselectorrow.h"
 #include "rework/magnifycontroller.h"
 #include "rework/reworkhost.h"
 #include "rework/splitlinemagnifycontroller.h"
-#include "chart/curvestore.h"
 
 AnchorsAlignReworkWindow::AnchorsAlignReworkWindow(ReworkHost* reworkHost, QString reworkName,
                                                    QString referenceName, bool selectedCurve)

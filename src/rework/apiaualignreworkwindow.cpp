@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "arrows/arrowstore.h"
 #include "arrows/serviceresultreaders.h"
+#include "chart/curvestore.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/chartwidget.h"
 #include "rework/aualigncontroller.h"
 #include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
-#include "platform/prompter.h"
-#include "arrows/arrowstore.h"
-#include "chart/curvestore.h"
 
 APIAUAlignReworkWindow::APIAUAlignReworkWindow(ReworkHost* reworkHost, QString reworkName,
                                                QString referenceName)
@@ -136,10 +136,11 @@ void APIAUAlignReworkWindow::RunAPIRuselt(QString APIName)
     // Only the first item counts.
     const double shift = std::log10(std::pow(10.0, logCurveHigh) / factors.first());
     if (!std::isfinite(shift)) {
-        host->prompts().warn(QStringLiteral("The vertical factor ") + QString::number(factors.first()) +
-                          QStringLiteral(" of ") + reworkCurveName +
-                          QStringLiteral(" cannot be applied; the curve stays where it is."),
-                      QStringLiteral("Warning"));
+        host->prompts().warn(QStringLiteral("The vertical factor ") +
+                                 QString::number(factors.first()) + QStringLiteral(" of ") +
+                                 reworkCurveName +
+                                 QStringLiteral(" cannot be applied; the curve stays where it is."),
+                             QStringLiteral("Warning"));
         return;
     }
     auAlignController->setInputText(shift);

@@ -15,20 +15,20 @@
 #include <memory>
 
 #include "arrows/arrowdata.h"
+#include "arrows/arrowgrouping.h"
+#include "arrows/arrowstore.h"
+#include "arrows/chartarrows.h"
+#include "chart/curvestore.h"
 #include "features/alignmentprocedures.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "platform/workbenchsignals.h"
 #include "plot/chartwidget.h"
+#include "plot/tessalineplot.h"
 #include "rework/arrowrevision.h"
 #include "rework/reworkcontroller.h"
 #include "rework/reworkhost.h"
 #include "service/servicearrows.h"
-#include "arrows/arrowgrouping.h"
-#include "plot/tessalineplot.h"
-#include "platform/prompter.h"
-#include "arrows/chartarrows.h"
-#include "arrows/arrowstore.h"
-#include "chart/curvestore.h"
 
 const QString ArrowsAlignReworkWindow::inUseName = QStringLiteral("ArrowsAlignReworkWindow");
 const QString ArrowsAlignReworkWindow::noArrowMessage =
@@ -394,12 +394,12 @@ void ArrowsAlignReworkWindow::align_button_clicked()
         host->prompts().warn(noArrowMessage, QStringLiteral("Warning"));
         return;
     }
-    host->arrowStore().prepareStep(
-        m_actionId, srcCurve ? srcCurve->name() : srcCurveName,
-        desCurve ? desCurve->name() : desCurveName);
+    host->arrowStore().prepareStep(m_actionId, srcCurve ? srcCurve->name() : srcCurveName,
+                                   desCurve ? desCurve->name() : desCurveName);
     if (host->arrowStore().markOneCurveArrows() &&
         host->prompts().askYesNo(QStringLiteral("Some arrows start end arrow are identical"),
-                              QStringLiteral("Do you want to check it again?")) == QMessageBox::Yes)
+                                 QStringLiteral("Do you want to check it again?")) ==
+            QMessageBox::Yes)
         return;
     rewind_button_clicked();
     const QList<QList<double>> anchors = host->arrowItems().mqwAnchorPairs(nullptr);
@@ -453,7 +453,8 @@ void ArrowsAlignReworkWindow::rewind_button_clicked()
     // The arrows drawn on the aligned curves since the last Align start where
     // the alignment put their curve: their starts go back with it.
     ArrowList drawnSince;
-    for (int n = host->arrowStore().singleActionArrowList.count() - arrowCountBeforeAlign; n > 0; --n)
+    for (int n = host->arrowStore().singleActionArrowList.count() - arrowCountBeforeAlign; n > 0;
+         --n)
         if (ArrowData* arrow = host->arrowStore().takeLastOfStep())
             drawnSince.append(arrow);
     ArrowGrouping::rewindTuningEffectedList_byRewindList(
@@ -514,15 +515,14 @@ void ArrowsAlignReworkWindow::oneArrowChange_butterflyEffect_otherArrows()
     if (!QFileInfo(fileName).fileName().endsWith(QLatin1String(userFileSuffix)))
         return;
     const QString dashId = srcDashId();
-    const QJsonArray rewound =
-        host->rewindArrowFile(host->arrowStore().lineDataArray(fileName, QStringLiteral("arrowList")), dashId);
+    const QJsonArray rewound = host->rewindArrowFile(
+        host->arrowStore().lineDataArray(fileName, QStringLiteral("arrowList")), dashId);
     // Every arrow of the run is the run's own: the recorded ones read back,
     // and copies of this step's arrows, so the chart's arrows stay as they are.
     ArrowList chain;
     chain.arrowList = ServiceArrows::filteredArrows(rewound, ServiceArrows::Filters());
     chain.appendArrowList(host->arrowStore().singleActionArrowList.clone(), host->plot(), false);
-    const QList<ArrowList> perAction =
-        host->arrowsInHelperOrder(chain, dashId);
+    const QList<ArrowList> perAction = host->arrowsInHelperOrder(chain, dashId);
     ArrowList result;
     for (const ArrowList& action : perAction)
         result.appendArrowList(action, host->plot(), true);

@@ -8,19 +8,19 @@
 #include <QSlider>
 #include <cmath>
 
+#include "chart/curvestore.h"
+#include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/chartwidget.h"
 #include "rework/aubackgroundscale.h"
 #include "rework/magnifycontroller.h"
+#include "rework/reworkaxes.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 #include "rework/valuecorrection.h"
-#include "features/alignmentprocedures.h"
-#include "platform/prompter.h"
-#include "rework/reworkedithost.h"
-#include "rework/reworkaxes.h"
-#include "chart/curvestore.h"
 
 namespace {
 const QString auIn4Name = QStringLiteral("In-4");
@@ -193,8 +193,8 @@ void AUAlignController::button_AdjustBackground_clicked()
     // The linear scale divides only; about the lowest point means that point
     // keeps its level (the logarithmic scale does so itself).
     if (!yLog && right->valueAxis()->scaleType() != QCPAxis::stLogarithmic)
-        host->edits().shiftValues(right, host->alignments()->getLowestPoint(right).value - lowBefore, -1e20,
-                                  1e20);
+        host->edits().shiftValues(
+            right, host->alignments()->getLowestPoint(right).value - lowBefore, -1e20, 1e20);
     if (magnifyController) {
         magnifyController->resetCurve(rightName);
         magnifyController->updateInputText();

@@ -3,9 +3,9 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
+#include "chart/curvestore.h"
 #include "rework/aualigncontroller.h"
 #include "rework/reworkhost.h"
-#include "chart/curvestore.h"
 
 AUAlignReworkWindow::AUAlignReworkWindow(ReworkHost* reworkHost, QString reworkName,
                                          QString referenceName)
@@ -16,7 +16,8 @@ AUAlignReworkWindow::AUAlignReworkWindow(ReworkHost* reworkHost, QString reworkN
     if (!host)
         return;
     QCPGraph* reworkCurve = host->curves().find(reworkCurveName);
-    if (QCPGraph* referenceCurve = host->curves().find(referenceCurveName); reworkCurve && referenceCurve)
+    if (QCPGraph* referenceCurve = host->curves().find(referenceCurveName);
+        reworkCurve && referenceCurve)
         host->showOnly({reworkCurve, referenceCurve});
     // Without its curve the window stays empty; only its close box ends it.
     if (reworkCurve)

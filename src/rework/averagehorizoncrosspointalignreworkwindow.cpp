@@ -6,18 +6,18 @@
 #include <cmath>
 #include <memory>
 
+#include "chart/curvestore.h"
 #include "chart/xaxisunit.h"
 #include "features/alignmentprocedures.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "rework/horizonlevels.h"
-#include "rework/reworkhost.h"
-#include "platform/prompter.h"
 #include "rework/reworkaxes.h"
-#include "chart/curvestore.h"
+#include "rework/reworkhost.h"
 
 const QString AverageHorizonCrossPointAlignReworkWindow::notAlignableMessage =
     QStringLiteral("cross points cannot be aligned:\n"
@@ -84,9 +84,8 @@ AverageHorizonCrossPointAlignReworkWindow::createAverageLevelLabel(QCPGraph* cur
     if (!std::isfinite(line.level) && curve->valueAxis())
         line.level = curve->valueAxis()->range().center();
     const QCPGraphData corner(line.centre, line.level);
-    AvgRectangleLabel* label =
-        labels->createAvgRectangleLabel(corner, corner, host->depthUnit()->getUnit(QString()),
-                                        QStringLiteral("avgRectangleLabel"));
+    AvgRectangleLabel* label = labels->createAvgRectangleLabel(
+        corner, corner, host->depthUnit()->getUnit(QString()), QStringLiteral("avgRectangleLabel"));
     label->setTwoWayArrowBoundaries(line.left, line.right);
     label->appendMtxGraph(curve, 1.0, 1.0);
     label->hideMtxListText();
@@ -151,8 +150,8 @@ void AverageHorizonCrossPointAlignReworkWindow::alignButtonClicked()
         referenceCurve = host->curves().find(referenceCurveName);
     if (!reworkCurve || !referenceCurve) {
         host->prompts().warn(QStringLiteral("cannot find ") +
-                          (reworkCurve ? referenceCurveName : reworkCurveName),
-                      QStringLiteral("Warning"));
+                                 (reworkCurve ? referenceCurveName : reworkCurveName),
+                             QStringLiteral("Warning"));
         return;
     }
     AvgRectangleLabel* reworkLabel = levelLabelFor(reworkLevelLabel, reworkCurve);
@@ -177,8 +176,7 @@ void AverageHorizonCrossPointAlignReworkWindow::alignButtonClicked()
         break;
     }
     host->alignments()->verticalList_align(reworkCurve, &reworkCrossings, referenceCurve,
-                                                    &referenceCrossings,
-                                                    QStringLiteral("group align"));
+                                           &referenceCrossings, QStringLiteral("group align"));
     alignButton->setEnabled(false);
     setLevelLabelsEnabled(false);
 }

@@ -6,13 +6,13 @@
 #include <QSignalBlocker>
 #include <cmath>
 
+#include "chart/curvestore.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/graphdata.h"
 #include "rework/magnifycontroller.h"
 #include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
-#include "platform/prompter.h"
-#include "chart/curvestore.h"
 
 namespace {
 const QColor blueSlider(30, 144, 255, 150);

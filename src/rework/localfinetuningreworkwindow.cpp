@@ -4,11 +4,11 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "chart/curvestore.h"
 #include "rework/curveselectorrow.h"
 #include "rework/localfinetuningcontroller.h"
 #include "rework/magnifycontroller.h"
 #include "rework/reworkhost.h"
-#include "chart/curvestore.h"
 
 LocalFineTuningReworkWindow::LocalFineTuningReworkWindow(ReworkHost* reworkHost, QString reworkName,
                                                          QString referenceName)

@@ -8,16 +8,16 @@
 #include <limits>
 #include <memory>
 
+#include "chart/curvestore.h"
 #include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/chartwidget.h"
 #include "rework/magnifyfactor.h"
-#include "rework/reworkhost.h"
-#include "platform/prompter.h"
-#include "rework/reworkedithost.h"
 #include "rework/reworkaxes.h"
-#include "chart/curvestore.h"
+#include "rework/reworkedithost.h"
+#include "rework/reworkhost.h"
 
 MagnifyController::MagnifyController(ReworkHost* reworkHost, QString name, QString axisName,
                                      bool readOnly)
@@ -226,8 +226,8 @@ void MagnifyController::calculateResult()
         host->edits().magnifyValues(originalCurve, curveName, factor);
     if (axis.contains(QLatin1String("xAxis"))) {
         QList<QCPGraph*> copies = originalGroupCopies();
-        host->edits().magnifyGroupKeysBetween(&copies, factor, effectLine,
-                                                           inbetweenLine, endLine, &m_copyKeys);
+        host->edits().magnifyGroupKeysBetween(&copies, factor, effectLine, inbetweenLine, endLine,
+                                              &m_copyKeys);
     }
     setReworkCurveEasyFollowColor();
     emit resultValueChanged(factor);

@@ -5,17 +5,17 @@
 #include <QDebug>
 #include <QPushButton>
 
+#include "chart/curvestore.h"
+#include "interaction/referencelineset.h"
 #include "numerics/curvepoints.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/chartwidget.h"
 #include "rework/magnifycontroller.h"
 #include "rework/magnifysplitlinealign.h"
+#include "rework/reworkaxes.h"
 #include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
-#include "platform/prompter.h"
-#include "rework/reworkaxes.h"
-#include "interaction/referencelineset.h"
-#include "chart/curvestore.h"
 
 const QString MagnifySplitLineController::cannotAlignMessage =
     QStringLiteral("Align cannot bring the curves' end back to the end line from this split "

@@ -7,13 +7,13 @@
 #include <QSlider>
 #include <cmath>
 
+#include "chart/curvestore.h"
 #include "files/undoservice.h"
+#include "platform/prompter.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
-#include "rework/reworkhost.h"
-#include "platform/prompter.h"
 #include "rework/reworkedithost.h"
-#include "chart/curvestore.h"
+#include "rework/reworkhost.h"
 
 namespace mqwpanel {
 double keySpan(const QCPGraph* curve)

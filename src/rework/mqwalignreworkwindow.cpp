@@ -3,11 +3,11 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
+#include "chart/curvestore.h"
 #include "plot/chartwidget.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/splitlinemagnifycontroller.h"
-#include "rework/reworkedithost.h"
-#include "chart/curvestore.h"
 
 namespace {
 const QString peakAlignByMagnify = QStringLiteral("peak align by magnify");

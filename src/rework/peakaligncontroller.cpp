@@ -10,15 +10,15 @@
 #include <QSlider>
 #include <memory>
 
+#include "chart/curvestore.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/depthstretchlimit.h"
 #include "rework/peakalignreworkwindow.h"
 #include "rework/peakmultiplies.h"
-#include "rework/reworkhost.h"
 #include "rework/reworkedithost.h"
-#include "chart/curvestore.h"
+#include "rework/reworkhost.h"
 
 namespace {
 const QColor peakCoral(255, 127, 80, 150);

@@ -7,19 +7,19 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "chart/curvestore.h"
 #include "features/alignmentprocedures.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "platform/workbenchsignals.h"
 #include "rework/peakaligncontroller.h"
 #include "rework/peakalignlayout.h"
 #include "rework/peakautoaligner.h"
 #include "rework/peakmultiplies.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/splitlinecontroller.h"
 #include "rework/splitlinemagnifycontroller.h"
-#include "platform/prompter.h"
-#include "rework/reworkedithost.h"
-#include "chart/curvestore.h"
 
 namespace {
 template <typename Panel> QList<ReworkController*> panelsOf(const QList<QPointer<Panel>>& list)
@@ -364,9 +364,10 @@ void PeakAlignReworkWindow::autoPeakAlign_afterSplitLine(int index)
         if (!host)
             return;
         if (result != QLatin1String("done"))
-            host->prompts().warn(QStringLiteral("[warning] ") + result +
-                              QStringLiteral("PeakAlignReworkWindow::autoPeakAlign_afterSplitLine"),
-                          QStringLiteral("Warning"));
+            host->prompts().warn(
+                QStringLiteral("[warning] ") + result +
+                    QStringLiteral("PeakAlignReworkWindow::autoPeakAlign_afterSplitLine"),
+                QStringLiteral("Warning"));
     }
     if (host && m_aligner)
         m_aligner->do_Ga_fineTune();

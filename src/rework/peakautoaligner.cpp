@@ -17,15 +17,14 @@ public:
         if (!m_host)
             return QStringLiteral("Al3_Curve is nullptr");
         return m_host->alignments()->auto_peakAlign(alCurve, peakIndex, splitLinePos,
-                                                             designateGraph);
+                                                    designateGraph);
     }
     QString auto_featureAlign(QCPGraph* gaCurve, QCPGraph* alCurve, int peakIndex,
                               double splitLinePos) override
     {
         if (!m_host)
             return QStringLiteral("Ga1_Curve is nullptr");
-        return m_host->alignments()->auto_featureAlign(gaCurve, alCurve, peakIndex,
-                                                                splitLinePos);
+        return m_host->alignments()->auto_featureAlign(gaCurve, alCurve, peakIndex, splitLinePos);
     }
     void do_Ga_fineTune() override
     {

@@ -3,14 +3,14 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
+#include "chart/curvestore.h"
+#include "platform/prompter.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "rework/replacemerge.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/splitlinecontroller.h"
-#include "platform/workbenchsignals.h"
-#include "platform/prompter.h"
-#include "rework/reworkedithost.h"
-#include "chart/curvestore.h"
 
 ReplaceAndMergeReworkWindow::ReplaceAndMergeReworkWindow(ReworkHost* reworkHost, QString reworkName,
                                                          QString referenceName)
@@ -50,8 +50,9 @@ void ReplaceAndMergeReworkWindow::mergeButton_clicked()
     reworkCurve = host->curves().find(reworkCurveName);
     referenceCurve = host->curves().find(referenceCurveName);
     if (!reworkCurve) {
-        host->prompts().warn(QStringLiteral("reworkCurve is nullptr, please be sure its in the legend."),
-                      QStringLiteral("Warning"));
+        host->prompts().warn(
+            QStringLiteral("reworkCurve is nullptr, please be sure its in the legend."),
+            QStringLiteral("Warning"));
         return;
     }
     if (!referenceCurve) {
@@ -66,7 +67,8 @@ void ReplaceAndMergeReworkWindow::mergeButton_clicked()
         // The whole-curve form writes base + "-MERGED" itself. A result of an
         // earlier split Merge goes, so that the window ends with the result
         // of the last Merge pressed.
-        if (QCPGraph* earlier = tempCurveName.isEmpty() ? nullptr : host->curves().find(tempCurveName))
+        if (QCPGraph* earlier =
+                tempCurveName.isEmpty() ? nullptr : host->curves().find(tempCurveName))
             host->curves().removeGraph(earlier);
         mergedCurveName.clear();
         tempCurveName.clear();
@@ -82,8 +84,8 @@ void ReplaceAndMergeReworkWindow::mergeButton_clicked()
     tempCurveName = ReplaceMerge::tempCurveName(reworkCurveName);
     if (QCPGraph* earlier = host->curves().find(tempCurveName))
         host->curves().removeGraph(earlier);
-    QCPGraph* merged = host->edits().duplicateCurve(
-        reworkCurveName, QColor(0, 0, 0, 255), QString());
+    QCPGraph* merged =
+        host->edits().duplicateCurve(reworkCurveName, QColor(0, 0, 0, 255), QString());
     if (!merged)
         return;
     setGraphPoints(merged, spliced);

@@ -59,7 +59,8 @@ public:
 
     // --- New curves ---
     // A chart curve copying the named one; newName, when given, renames it.
-    virtual QCPGraph* duplicateCurve(const QString& curveName, const QColor& color = QColor(0, 0, 0, 255),
+    virtual QCPGraph* duplicateCurve(const QString& curveName,
+                                     const QColor& color = QColor(0, 0, 0, 255),
                                      const QString& newName = QString()) = 0;
     // The made curve named and drawn bare, its marker shape recorded.
     virtual void dressAsHidden(QCPGraph* curve, const QString& name, int scatterStyle = 5) = 0;

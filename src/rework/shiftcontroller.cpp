@@ -10,17 +10,17 @@
 #include <QSlider>
 #include <cmath>
 
+#include "chart/curvestore.h"
 #include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/chartwidget.h"
+#include "rework/reworkaxes.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/shifttarget.h"
 #include "rework/valuecorrection.h"
-#include "platform/prompter.h"
-#include "rework/reworkedithost.h"
-#include "rework/reworkaxes.h"
-#include "chart/curvestore.h"
 
 namespace {
 // Horizontal lines of 1e8 or more belong on the Y1 axis, smaller ones on Y2.
@@ -51,8 +51,7 @@ ShiftController::ShiftController(ReworkHost* reworkHost, QString name, QString a
         double position = host->axes().valueCentre();
         if (host->axes().isValueAxisLog())
             position = std::log10(position);
-        horizonLine =
-            drawPanelLine(*host, nullptr, position, QStringLiteral("horizon"), lineColor);
+        horizonLine = drawPanelLine(*host, nullptr, position, QStringLiteral("horizon"), lineColor);
         reworkCurve = horizonLine;
     } else {
         reworkCurve = host->curves().find(curveName);
@@ -104,7 +103,8 @@ void ShiftController::createUI()
         m_slider->setMinimumWidth(500);
         m_layout = new QHBoxLayout;
     } else {
-        m_input->setText(number(ShiftTarget::shownPosition(curveHighValue, host->axes().isValueAxisLog())));
+        m_input->setText(
+            number(ShiftTarget::shownPosition(curveHighValue, host->axes().isValueAxisLog())));
         m_slider = new QSlider(Qt::Vertical);
         m_slider->setMinimumHeight(250);
         m_layout = new QVBoxLayout;
@@ -160,9 +160,7 @@ double ShiftController::highestValue(QCPGraph* graph)
 {
     if (!host || !graph || graph->data()->isEmpty())
         return 0.0;
-    return host->alignments()
-        ->getHighestPointBetween(graph, boundaryLeft, boundaryRight)
-        .value;
+    return host->alignments()->getHighestPointBetween(graph, boundaryLeft, boundaryRight).value;
 }
 
 QString ShiftController::number(double value) const
@@ -479,7 +477,7 @@ void ShiftController::calculateResult()
     case Mode::Vertical:
         if (verticalLeftMostLimit <= result) {
             if (QCPGraph* line = drawPanelLine(*host, verticalLine, result,
-                                                       QStringLiteral("vertical"), lineColor))
+                                               QStringLiteral("vertical"), lineColor))
                 verticalLine = line;
         } else {
             reported = verticalLeftMostLimit;

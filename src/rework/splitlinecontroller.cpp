@@ -10,11 +10,11 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "features/alignmentprocedures.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
-#include "rework/reworkhost.h"
-#include "features/alignmentprocedures.h"
 #include "rework/reworkedithost.h"
+#include "rework/reworkhost.h"
 
 const QColor SplitLineController::splitLineColor = QColor(0, 204, 255, 255);
 

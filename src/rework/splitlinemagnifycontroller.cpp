@@ -7,13 +7,13 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include "chart/curvestore.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/chartwidget.h"
 #include "rework/magnifycontroller.h"
 #include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
-#include "platform/prompter.h"
-#include "chart/curvestore.h"
 
 SplitLineMagnifyController::SplitLineMagnifyController(ReworkHost* reworkHost, QString curveName,
                                                        bool originalScaleInput)

@@ -7,18 +7,18 @@
 #include <QSlider>
 
 #include "analysis/toolwindowplacement.h"
+#include "chart/curvestore.h"
 #include "chart/xaxisunit.h"
 #include "features/alignmentprocedures.h"
 #include "features/processtable.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "rework/arrowsalignreworkwindow.h"
 #include "rework/reworkchoice.h"
 #include "rework/reworkhost.h"
 #include "rework/reworkwindow.h"
 #include "rework/reworkwindowfactory.h"
 #include "rework/stepreworkrow.h"
-#include "platform/prompter.h"
-#include "chart/curvestore.h"
 
 namespace {
 
@@ -60,7 +60,9 @@ ReworkWindow* StepRework::rework(ReworkHost* host, const Step& step, StepReworkR
     }
 
     ReworkChoice::Chart chart;
-    chart.curveExists = [host](const QString& name) { return host->curves().find(name) != nullptr; };
+    chart.curveExists = [host](const QString& name) {
+        return host->curves().find(name) != nullptr;
+    };
     chart.alPeakCount = [host](const QString& name) {
         return host->alignments()->get_Al_peakPoints_counts(host->curves().find(name));
     };
@@ -68,14 +70,14 @@ ReworkWindow* StepRework::rework(ReworkHost* host, const Step& step, StepReworkR
         ReworkChoice::choose(step.process, step.source, step.destination, chart);
     if (!choice.missingCurve.isNull()) {
         host->prompts().warn(QStringLiteral("cannot find ") + choice.missingCurve,
-                      QStringLiteral("Warning"));
+                             QStringLiteral("Warning"));
         return nullptr;
     }
     if (!choice.opensWindow()) {
         if (choice.showAllCurvesFirst)
             host->showAll();
         host->prompts().warn(QStringLiteral("not avalilable: ") + choice.refusal,
-                      QStringLiteral("Warning"));
+                             QStringLiteral("Warning"));
         row->setRowFocus(false);
         return nullptr;
     }

@@ -15,20 +15,20 @@
 #include <QVector>
 #include <optional>
 
+#include "chart/curvestore.h"
+#include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
+#include "interaction/referencelineset.h"
 #include "numerics/curvepoints.h"
 #include "platform/debugchannel.h"
 #include "platform/prompter.h"
 #include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
 #include "rework/adjustbackgroundreworkwindow.h"
 #include "rework/backgroundvaluerule.h"
 #include "rework/boundaryoverlap.h"
 #include "rework/reworkhost.h"
 #include "rework/segmenttags.h"
-#include "features/alignmentprocedures.h"
-#include "plot/tessalineplot.h"
-#include "interaction/referencelineset.h"
-#include "chart/curvestore.h"
 
 namespace {
 const QString elementConcentration = QStringLiteral("adjust Element concentration");
@@ -340,7 +340,7 @@ void TabAdjustBackgroundReworkWindow::tabApplyButtonClicked()
         refused = true;
     if (refused)
         host->prompts().warn(AdjustBackGroundReworkWindow::unusableFactorMessage,
-                      QStringLiteral("Warning"));
+                             QStringLiteral("Warning"));
     host->redraw();
     if (tab(0))
         tab(0)->alarm_test();
@@ -518,11 +518,13 @@ void TabAdjustBackgroundReworkWindow::reBirthTabsBoundariesLinesAndParameters()
         const QList<QCPGraph*> rights = page->getAllBoundariesRight_List();
         for (int n = 0; n < intervals && n < lefts.size(); ++n) {
             host->lines().shiftVerticalTo(
-                lefts.at(n), SegmentTags::restoredLeftPosition(
-                                 host->alignments()->get_pointPos_by_index(tempName, tag.lefts.at(n))));
+                lefts.at(n),
+                SegmentTags::restoredLeftPosition(
+                    host->alignments()->get_pointPos_by_index(tempName, tag.lefts.at(n))));
             host->lines().shiftVerticalTo(
-                rights.at(n), SegmentTags::restoredRightPosition(
-                                  host->alignments()->get_pointPos_by_index(tempName, tag.rights.at(n))));
+                rights.at(n),
+                SegmentTags::restoredRightPosition(
+                    host->alignments()->get_pointPos_by_index(tempName, tag.rights.at(n))));
         }
     }
     host->redraw();

@@ -134,8 +134,7 @@ void TestReworkOnFakeHost::windowEndsThroughItsHost_data()
                                              QStringLiteral("setWindowInUse ")}
                               << true << false;
     QTest::newRow("close box") << QStringLiteral("close box")
-                               << QStringList{QStringLiteral(
-                                                  "reloadChartFrom undo_temp.txt"),
+                               << QStringList{QStringLiteral("reloadChartFrom undo_temp.txt"),
                                               QStringLiteral("showAll")}
                                << false << true;
     // A host that goes takes the window with it, restoring nothing.

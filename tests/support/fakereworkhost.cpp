@@ -82,15 +82,42 @@ QStringList FakeReworkHost::messages() const
 
 // --- The services of the bare chart ---
 
-TessalinePlot* FakeReworkHost::plot() { return m_chart->plot.get(); }
-CurveStore& FakeReworkHost::curves() { return *m_chart->curves; }
-UndoService& FakeReworkHost::undo() { return *m_chart->undo; }
-Prompter& FakeReworkHost::prompts() { return *m_prompter; }
-ReferenceLineSet& FakeReworkHost::lines() { return *m_chart->lines; }
-LabelManager* FakeReworkHost::labels() { return m_labels.get(); }
-ArrowStore& FakeReworkHost::arrowStore() { return *m_arrows; }
-ChartArrows& FakeReworkHost::arrowItems() { return *m_chartArrows; }
-WorkbenchSignals& FakeReworkHost::notices() { return *m_notices; }
+TessalinePlot* FakeReworkHost::plot()
+{
+    return m_chart->plot.get();
+}
+CurveStore& FakeReworkHost::curves()
+{
+    return *m_chart->curves;
+}
+UndoService& FakeReworkHost::undo()
+{
+    return *m_chart->undo;
+}
+Prompter& FakeReworkHost::prompts()
+{
+    return *m_prompter;
+}
+ReferenceLineSet& FakeReworkHost::lines()
+{
+    return *m_chart->lines;
+}
+LabelManager* FakeReworkHost::labels()
+{
+    return m_labels.get();
+}
+ArrowStore& FakeReworkHost::arrowStore()
+{
+    return *m_arrows;
+}
+ChartArrows& FakeReworkHost::arrowItems()
+{
+    return *m_chartArrows;
+}
+WorkbenchSignals& FakeReworkHost::notices()
+{
+    return *m_notices;
+}
 
 // --- The main window's own verbs: recorded ---
 
@@ -100,11 +127,26 @@ int FakeReworkHost::snapshotStamp(const QString& note)
     return ++lastSnapshot;
 }
 
-void FakeReworkHost::rollBackTo(int stamp) { calls.append(QStringLiteral("rollBackTo %1").arg(stamp)); }
-void FakeReworkHost::noteBeforeEdit(const QString& note) { calls.append(QStringLiteral("noteBeforeEdit ") + note); }
-void FakeReworkHost::saveChartTo(const QString& file) { calls.append(QStringLiteral("saveChartTo ") + file); }
-void FakeReworkHost::reloadChartFrom(const QString& file) { calls.append(QStringLiteral("reloadChartFrom ") + file); }
-void FakeReworkHost::showAll() { calls.append(QStringLiteral("showAll")); }
+void FakeReworkHost::rollBackTo(int stamp)
+{
+    calls.append(QStringLiteral("rollBackTo %1").arg(stamp));
+}
+void FakeReworkHost::noteBeforeEdit(const QString& note)
+{
+    calls.append(QStringLiteral("noteBeforeEdit ") + note);
+}
+void FakeReworkHost::saveChartTo(const QString& file)
+{
+    calls.append(QStringLiteral("saveChartTo ") + file);
+}
+void FakeReworkHost::reloadChartFrom(const QString& file)
+{
+    calls.append(QStringLiteral("reloadChartFrom ") + file);
+}
+void FakeReworkHost::showAll()
+{
+    calls.append(QStringLiteral("showAll"));
+}
 
 void FakeReworkHost::showOnly(const QList<QCPGraph*>& shown)
 {
@@ -114,10 +156,22 @@ void FakeReworkHost::showOnly(const QList<QCPGraph*>& shown)
     calls.append(QStringLiteral("showOnly ") + names.join(QLatin1Char(' ')));
 }
 
-void FakeReworkHost::showSeries(const QString& name, bool only) { calls.append(QStringLiteral("showSeries %1 %2").arg(name).arg(only)); }
-void FakeReworkHost::setShown(QCPGraph* curve, bool shown) { calls.append(QStringLiteral("setShown %1 %2").arg(nameOf(curve)).arg(shown)); }
-void FakeReworkHost::clearSelection() { calls.append(QStringLiteral("clearSelection")); }
-void FakeReworkHost::markSelected(QCPGraph* curve, bool selected) { calls.append(QStringLiteral("markSelected %1 %2").arg(nameOf(curve)).arg(selected)); }
+void FakeReworkHost::showSeries(const QString& name, bool only)
+{
+    calls.append(QStringLiteral("showSeries %1 %2").arg(name).arg(only));
+}
+void FakeReworkHost::setShown(QCPGraph* curve, bool shown)
+{
+    calls.append(QStringLiteral("setShown %1 %2").arg(nameOf(curve)).arg(shown));
+}
+void FakeReworkHost::clearSelection()
+{
+    calls.append(QStringLiteral("clearSelection"));
+}
+void FakeReworkHost::markSelected(QCPGraph* curve, bool selected)
+{
+    calls.append(QStringLiteral("markSelected %1 %2").arg(nameOf(curve)).arg(selected));
+}
 
 QCPGraph* FakeReworkHost::selectFirstContaining(const QString& text)
 {
@@ -125,13 +179,34 @@ QCPGraph* FakeReworkHost::selectFirstContaining(const QString& text)
     return nullptr;
 }
 
-void FakeReworkHost::showInfo(QCPGraph* curve) { calls.append(QStringLiteral("showInfo ") + nameOf(curve)); }
-void FakeReworkHost::redraw() { calls.append(QStringLiteral("redraw")); }
-void FakeReworkHost::recolour(QCPGraph* curve, const QColor&) { calls.append(QStringLiteral("recolour ") + nameOf(curve)); }
-void FakeReworkHost::setCurveWidth(QCPGraph* curve, int width) { calls.append(QStringLiteral("setCurveWidth %1 %2").arg(nameOf(curve)).arg(width)); }
-void FakeReworkHost::statusMessage(const QString&, int) { calls.append(QStringLiteral("statusMessage")); }
-void FakeReworkHost::setWindowInUse(const QString& name) { calls.append(QStringLiteral("setWindowInUse ") + name); }
-void FakeReworkHost::mergeSplitPieces() { calls.append(QStringLiteral("mergeSplitPieces")); }
+void FakeReworkHost::showInfo(QCPGraph* curve)
+{
+    calls.append(QStringLiteral("showInfo ") + nameOf(curve));
+}
+void FakeReworkHost::redraw()
+{
+    calls.append(QStringLiteral("redraw"));
+}
+void FakeReworkHost::recolour(QCPGraph* curve, const QColor&)
+{
+    calls.append(QStringLiteral("recolour ") + nameOf(curve));
+}
+void FakeReworkHost::setCurveWidth(QCPGraph* curve, int width)
+{
+    calls.append(QStringLiteral("setCurveWidth %1 %2").arg(nameOf(curve)).arg(width));
+}
+void FakeReworkHost::statusMessage(const QString&, int)
+{
+    calls.append(QStringLiteral("statusMessage"));
+}
+void FakeReworkHost::setWindowInUse(const QString& name)
+{
+    calls.append(QStringLiteral("setWindowInUse ") + name);
+}
+void FakeReworkHost::mergeSplitPieces()
+{
+    calls.append(QStringLiteral("mergeSplitPieces"));
+}
 
 QList<ArrowList> FakeReworkHost::arrowsInHelperOrder(const ArrowList&, const QString&)
 {
@@ -147,8 +222,14 @@ QJsonArray FakeReworkHost::rewindArrowFile(const QJsonArray& arrows, const QStri
 
 // --- The main window's curve operations: recorded ---
 
-void FakeReworkHost::shiftValues(QCPGraph* curve, double delta, double, double) { calls.append(QStringLiteral("shiftValues %1 %2").arg(nameOf(curve)).arg(delta)); }
-void FakeReworkHost::shiftValues(QCPGraph* curve, double delta, QList<double>*, QList<double>*) { calls.append(QStringLiteral("shiftValues %1 %2").arg(nameOf(curve)).arg(delta)); }
+void FakeReworkHost::shiftValues(QCPGraph* curve, double delta, double, double)
+{
+    calls.append(QStringLiteral("shiftValues %1 %2").arg(nameOf(curve)).arg(delta));
+}
+void FakeReworkHost::shiftValues(QCPGraph* curve, double delta, QList<double>*, QList<double>*)
+{
+    calls.append(QStringLiteral("shiftValues %1 %2").arg(nameOf(curve)).arg(delta));
+}
 
 void FakeReworkHost::shiftGroup(QCPGraph* curve, Qt::Orientation along, double delta)
 {
@@ -160,11 +241,27 @@ void FakeReworkHost::shiftGroup(QCPGraph* curve, Qt::Orientation along, double d
         shiftKeysInPlace(curve, delta);
 }
 
-void FakeReworkHost::scaleValues(QCPGraph* curve, double, double) { calls.append(QStringLiteral("scaleValues ") + nameOf(curve)); }
-void FakeReworkHost::magnifyValues(QCPGraph* source, const QString& target, double) { calls.append(QStringLiteral("magnifyValues %1 %2").arg(nameOf(source), target)); }
-void FakeReworkHost::magnifyKeys(QCPGraph* curve, double, double, double) { calls.append(QStringLiteral("magnifyKeys ") + nameOf(curve)); }
-void FakeReworkHost::magnifyGroupKeys(QList<QCPGraph*>*, double, double) { calls.append(QStringLiteral("magnifyGroupKeys")); }
-void FakeReworkHost::magnifyGroupKeysBetween(QList<QCPGraph*>*, double, double, double, double, const KeyColumns*) { calls.append(QStringLiteral("magnifyGroupKeysBetween")); }
+void FakeReworkHost::scaleValues(QCPGraph* curve, double, double)
+{
+    calls.append(QStringLiteral("scaleValues ") + nameOf(curve));
+}
+void FakeReworkHost::magnifyValues(QCPGraph* source, const QString& target, double)
+{
+    calls.append(QStringLiteral("magnifyValues %1 %2").arg(nameOf(source), target));
+}
+void FakeReworkHost::magnifyKeys(QCPGraph* curve, double, double, double)
+{
+    calls.append(QStringLiteral("magnifyKeys ") + nameOf(curve));
+}
+void FakeReworkHost::magnifyGroupKeys(QList<QCPGraph*>*, double, double)
+{
+    calls.append(QStringLiteral("magnifyGroupKeys"));
+}
+void FakeReworkHost::magnifyGroupKeysBetween(QList<QCPGraph*>*, double, double, double, double,
+                                             const KeyColumns*)
+{
+    calls.append(QStringLiteral("magnifyGroupKeysBetween"));
+}
 
 QCPGraph* FakeReworkHost::pieceBeside(const QString& name, QCPGraph*)
 {
@@ -184,8 +281,14 @@ int FakeReworkHost::cutIndex(const QString& name, double)
     return 0;
 }
 
-void FakeReworkHost::splitAt(const QString& name, double) { calls.append(QStringLiteral("splitAt ") + name); }
-void FakeReworkHost::splitAtPoint(QCPGraph* curve, const QCPGraphData&) { calls.append(QStringLiteral("splitAtPoint ") + nameOf(curve)); }
+void FakeReworkHost::splitAt(const QString& name, double)
+{
+    calls.append(QStringLiteral("splitAt ") + name);
+}
+void FakeReworkHost::splitAtPoint(QCPGraph* curve, const QCPGraphData&)
+{
+    calls.append(QStringLiteral("splitAtPoint ") + nameOf(curve));
+}
 
 QString FakeReworkHost::mergeSelected()
 {
@@ -211,7 +314,10 @@ QCPGraph* FakeReworkHost::duplicateCurve(const QString& name, const QColor&, con
     return nullptr;
 }
 
-void FakeReworkHost::dressAsHidden(QCPGraph*, const QString& name, int) { calls.append(QStringLiteral("dressAsHidden ") + name); }
+void FakeReworkHost::dressAsHidden(QCPGraph*, const QString& name, int)
+{
+    calls.append(QStringLiteral("dressAsHidden ") + name);
+}
 
 QString FakeReworkHost::alignAtomicUnits(QCPGraph* rework, QCPGraph* reference)
 {
@@ -233,9 +339,10 @@ QString FakeReworkHost::levelOxygenBackground(QCPGraph* curve, double, double)
 
 QString FakeReworkHost::alignMqw(QCPGraph* rework, QCPGraph* reference, const QString& ratioText)
 {
-    calls.append(QStringLiteral("alignMqw %1 %2 %3 %4")
-                     .arg(nameOf(rework), nameOf(reference), ratioText,
-                          undo().paused() ? QStringLiteral("paused") : QStringLiteral("recording")));
+    calls.append(
+        QStringLiteral("alignMqw %1 %2 %3 %4")
+            .arg(nameOf(rework), nameOf(reference), ratioText,
+                 undo().paused() ? QStringLiteral("paused") : QStringLiteral("recording")));
     bool ok = false;
     const double ratio = ratioText.toDouble(&ok);
     if (!rework || !reference || !ok || rework->data()->size() < 2 || reference->data()->isEmpty())
@@ -255,11 +362,26 @@ QString FakeReworkHost::alignMqw(QCPGraph* rework, QCPGraph* reference, const QS
 
 // --- The axes of the bare chart ---
 
-bool FakeReworkHost::isKeyAxisLog() { return plot()->xAxis->scaleType() == QCPAxis::stLogarithmic; }
-bool FakeReworkHost::isValueAxisLog() { return plot()->yAxis->scaleType() == QCPAxis::stLogarithmic; }
-double FakeReworkHost::keyCentre() { return plot()->xAxis->range().center(); }
-double FakeReworkHost::valueCentre() { return plot()->yAxis->range().center(); }
-void FakeReworkHost::drawAgainstSecondAxis(QCPGraph* curve, bool second) { curve->setValueAxis(second ? plot()->yAxis2 : plot()->yAxis); }
+bool FakeReworkHost::isKeyAxisLog()
+{
+    return plot()->xAxis->scaleType() == QCPAxis::stLogarithmic;
+}
+bool FakeReworkHost::isValueAxisLog()
+{
+    return plot()->yAxis->scaleType() == QCPAxis::stLogarithmic;
+}
+double FakeReworkHost::keyCentre()
+{
+    return plot()->xAxis->range().center();
+}
+double FakeReworkHost::valueCentre()
+{
+    return plot()->yAxis->range().center();
+}
+void FakeReworkHost::drawAgainstSecondAxis(QCPGraph* curve, bool second)
+{
+    curve->setValueAxis(second ? plot()->yAxis2 : plot()->yAxis);
+}
 
 double FakeReworkHost::furthestKey(const QList<QCPGraph*>& shown)
 {
