@@ -59,6 +59,8 @@ private slots:
     void shiftPanelMovesTheHostsCurve();
     void windowEndsThroughItsHost_data();
     void windowEndsThroughItsHost();
+    void panelLinesAreNoCurves_data();
+    void panelLinesAreNoCurves();
 };
 
 void TestReworkOnFakeHost::windowOpensOnTheHost()
@@ -179,6 +181,37 @@ void TestReworkOnFakeHost::windowEndsThroughItsHost()
     QVERIFY(!open.panel);
     if (end != QLatin1String("host goes"))
         delete host;
+}
+
+void TestReworkOnFakeHost::panelLinesAreNoCurves_data()
+{
+    QTest::addColumn<double>("pos");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("in the chart") << 30.0 << true;
+    QTest::newRow("at 0") << 0.0 << true;
+    // A position below 0 is no line.
+    QTest::newRow("below 0") << -1.0 << false;
+}
+
+// The line of a panel is drawn on the host's chart through its reference
+// lines, and stays out of the curve store; a line given is reused.
+void TestReworkOnFakeHost::panelLinesAreNoCurves()
+{
+    QFETCH(double, pos);
+    QFETCH(bool, drawn);
+
+    FakeReworkHost host;
+    host.addCurve(QStringLiteral("Al-1"), {10, 15, 20}, {1, 2, 3});
+    QCPGraph* line = drawPanelLine(host, nullptr, pos, QStringLiteral("vertical"));
+    QCOMPARE(line != nullptr, drawn);
+    QCOMPARE(host.plot()->graphCount(), drawn ? 2 : 1);
+    QCOMPARE(host.curves().graphs().size(), 1);
+    if (!drawn)
+        return;
+    QCOMPARE(FakeReworkHost::keysOf(line), (QVector<double>{pos, pos}));
+    QCOMPARE(drawPanelLine(host, line, pos + 5, QStringLiteral("vertical")), line);
+    QCOMPARE(FakeReworkHost::keysOf(line), (QVector<double>{pos + 5, pos + 5}));
+    QCOMPARE(host.plot()->graphCount(), 2);
 }
 
 QTEST_MAIN(TestReworkOnFakeHost)
