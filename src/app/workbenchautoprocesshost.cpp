@@ -48,24 +48,24 @@ ReworkWindow* WorkbenchAutoProcessHost::openReworkWindow(const HelperStep& step,
     return StepRework::rework(m_vorlix->reworkHost(), step, row);
 }
 
-void WorkbenchAutoProcessHost::showMsg(const QString& msg, const QString& title)
+void WorkbenchAutoProcessHost::showWarning(const QString& msg, const QString& title)
 {
     if (m_vorlix)
         m_vorlix->showMsg(msg, title);
 }
 
-Prompter* WorkbenchAutoProcessHost::prompter()
+Prompter* WorkbenchAutoProcessHost::prompts()
 {
     return m_vorlix ? m_vorlix->prompter() : nullptr;
 }
 
-QStringList WorkbenchAutoProcessHost::getOpenFileNames(const QString& title, const QString& filter)
+QStringList WorkbenchAutoProcessHost::askOpenFileNames(const QString& title, const QString& filter)
 {
     return m_vorlix ? m_vorlix->getOpenFileNames(title, m_vorlix->saveFilePath, filter)
                     : QStringList();
 }
 
-void WorkbenchAutoProcessHost::saveCurves(const QString& path)
+void WorkbenchAutoProcessHost::writeCurveFile(const QString& path)
 {
     if (m_vorlix)
         m_vorlix->saveCurves(path);
@@ -88,7 +88,7 @@ void WorkbenchAutoProcessHost::snapshotStop()
         m_vorlix->snapshot_stop();
 }
 
-void WorkbenchAutoProcessHost::replotCurves(int stackPointer)
+void WorkbenchAutoProcessHost::returnToSnapshot(int stackPointer)
 {
     if (m_vorlix)
         m_vorlix->replotCurves(stackPointer);
@@ -289,13 +289,13 @@ void WorkbenchAutoProcessHost::openAnalysisWindows(const QJsonObject& document, 
 }
 
 AdjustElementConcentration_xAxis_AnalysisWindow*
-WorkbenchAutoProcessHost::on_actionElement_Conc_xAxis_triggered()
+WorkbenchAutoProcessHost::openConcentrationXWindow()
 {
     return m_vorlix ? m_vorlix->on_actionElement_Conc_xAxis_triggered() : nullptr;
 }
 
 AdjustElementConcentration_yAxis_AnalysisWindow*
-WorkbenchAutoProcessHost::on_actionElement_Conc_yAxis_triggered()
+WorkbenchAutoProcessHost::openConcentrationYWindow()
 {
     return m_vorlix ? m_vorlix->on_actionElement_Conc_yAxis_triggered() : nullptr;
 }

@@ -19,14 +19,14 @@ public:
     QString workingSpacePath() override;
     bool curveExists(const QString& name) override;
     ReworkWindow* openReworkWindow(const HelperStep& step, StepReworkRow* row) override;
-    void showMsg(const QString& msg, const QString& title) override;
-    Prompter* prompter() override;
-    QStringList getOpenFileNames(const QString& title, const QString& filter) override;
-    void saveCurves(const QString& path) override;
+    void showWarning(const QString& msg, const QString& title) override;
+    Prompter* prompts() override;
+    QStringList askOpenFileNames(const QString& title, const QString& filter) override;
+    void writeCurveFile(const QString& path) override;
     void loadSnapshotFile(const QString& fileName) override;
     int snapshotStart(const QString& info) override;
     void snapshotStop() override;
-    void replotCurves(int stackPointer) override;
+    void returnToSnapshot(int stackPointer) override;
     void showAllCurves() override;
     void showCurvesOnly(const QStringList& patterns) override;
     void setDepthUnitNanometres() override;
@@ -62,8 +62,8 @@ public:
 
     // The analysis steps.
     void openAnalysisWindows(const QJsonObject& document, const QString& path) override;
-    AdjustElementConcentration_xAxis_AnalysisWindow* on_actionElement_Conc_xAxis_triggered() override;
-    AdjustElementConcentration_yAxis_AnalysisWindow* on_actionElement_Conc_yAxis_triggered() override;
+    AdjustElementConcentration_xAxis_AnalysisWindow* openConcentrationXWindow() override;
+    AdjustElementConcentration_yAxis_AnalysisWindow* openConcentrationYWindow() override;
 
 private:
     QPointer<VorlixWorkbench> m_vorlix;

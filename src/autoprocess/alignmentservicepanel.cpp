@@ -215,7 +215,7 @@ void AlignmentServicePanel::alarmArrowRedundancy()
                    QString::number(arrow->getStartKey(), 'f', 6) + QStringLiteral(", ") +
                    QString::number(arrow->getEndKey(), 'f', 6) + QStringLiteral(") ") +
                    arrow->getEndCurveName();
-    m_host->showMsg(message, QStringLiteral("Warning"));
+    m_host->showWarning(message, QStringLiteral("Warning"));
 }
 
 void AlignmentServicePanel::talvik88DedupeCheckBox_stateChanged(int state)

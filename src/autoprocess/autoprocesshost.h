@@ -47,19 +47,22 @@ public:
     // this main window for the row; none when Rwk was refused or opened an
     // analysis window.
     virtual ReworkWindow* openReworkWindow(const HelperStep& step, StepReworkRow* row) = 0;
-    virtual void showMsg(const QString& msg, const QString& title) = 0;
-    virtual Prompter* prompter() = 0;
+    // A warning box under that title.
+    virtual void showWarning(const QString& msg, const QString& title) = 0;
+    // The main window's prompter; null once the main window is gone.
+    virtual Prompter* prompts() = 0;
     // The main window's multi-file dialog, started in its file-dialog folder.
-    virtual QStringList getOpenFileNames(const QString& title, const QString& filter) = 0;
+    virtual QStringList askOpenFileNames(const QString& title, const QString& filter) = 0;
 
     // Every data curve into a working-space file (folder + name).
-    virtual void saveCurves(const QString& path) = 0;
+    virtual void writeCurveFile(const QString& path) = 0;
     // The chart replaced by a working-space file's curves (name only).
     virtual void loadSnapshotFile(const QString& fileName) = 0;
     // An undo snapshot with the undo recording paused after it; its index.
     virtual int snapshotStart(const QString& info) = 0;
     virtual void snapshotStop() = 0;
-    virtual void replotCurves(int stackPointer) = 0;
+    // The chart rebuilt from the undo snapshot at that index.
+    virtual void returnToSnapshot(int stackPointer) = 0;
 
     virtual void showAllCurves() = 0;
     // Only the curves matching the curve name patterns; none matching
@@ -129,6 +132,6 @@ public:
     virtual void openAnalysisWindows(const QJsonObject& document, const QString& path) = 0;
     // A new element-concentration adjustment window of each kind, shown;
     // null without a main window.
-    virtual AdjustElementConcentration_xAxis_AnalysisWindow* on_actionElement_Conc_xAxis_triggered() = 0;
-    virtual AdjustElementConcentration_yAxis_AnalysisWindow* on_actionElement_Conc_yAxis_triggered() = 0;
+    virtual AdjustElementConcentration_xAxis_AnalysisWindow* openConcentrationXWindow() = 0;
+    virtual AdjustElementConcentration_yAxis_AnalysisWindow* openConcentrationYWindow() = 0;
 };
