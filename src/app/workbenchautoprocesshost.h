@@ -32,21 +32,10 @@ public:
     void setDepthUnitNanometres() override;
     void clearAnchorsCollection() override;
     void clearServiceArrows() override;
-    void attachServicePanel(QObject* panel) override;
-    void setServiceAlignMethod(int item) override;
-    void setServiceMappingTable(int apiId) override;
-    void setServiceIncludeList(const QJsonArray& includeList, int apiId) override;
-    void requestServiceArrows(int apiId) override;
+    AlignmentService* serviceClients() override;
     void removeServiceArrows(int apiId) override;
-    void setServiceDedupe(bool dedupe) override;
-    void setServiceMatchScoreThreshold(double threshold) override;
     void loadUserRevisedServiceArrows() override;
     QList<ArrowData*> redundantServiceArrows() override;
-    void clearServiceMappingTables() override;
-    QJsonObject serviceApiToLocalTable() override;
-    QJsonObject serviceLocalToApiTable() override;
-    void setServiceMappingTables(const QJsonObject& apiToLocal,
-                                 const QJsonObject& localToApi) override;
     ArrowList serviceArrowsCopy() override;
     QString userArrowLineFileName() override;
     bool userArrowLineFileMissing() override;

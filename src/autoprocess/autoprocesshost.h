@@ -12,6 +12,7 @@
 
 class AdjustElementConcentration_xAxis_AnalysisWindow;
 class AdjustElementConcentration_yAxis_AnalysisWindow;
+class AlignmentService;
 class ArrowData;
 class Prompter;
 class QObject;
@@ -74,30 +75,16 @@ public:
     virtual void clearServiceArrows() = 0;
 
     // --- The alignment service, for the helper's service panel ---
-    // The panel (a ServicePanel) hears the clients' progress from now on.
-    virtual void attachServicePanel(QObject* panel) = 0;
-    // The addresses of clients 3 and 2 for an item of the align method.
-    virtual void setServiceAlignMethod(int item) = 0;
-    virtual void setServiceMappingTable(int apiId) = 0;
-    virtual void setServiceIncludeList(const QJsonArray& includeList, int apiId) = 0;
-    // The loaded curves go to the client; the answer fills the service lists.
-    virtual void requestServiceArrows(int apiId) = 0;
+    // The main window's alignment service with its clients (made on first
+    // use), handed out whole: the panel, the align method, the settings and
+    // requests of each client and the curve-name tables. Null once the main
+    // window is gone.
+    virtual AlignmentService* serviceClients() = 0;
     // The client's running request ends and its arrows leave the lists.
     virtual void removeServiceArrows(int apiId) = 0;
-    // Client 0's dedupe switch and match-score threshold.
-    virtual void setServiceDedupe(bool dedupe) = 0;
-    virtual void setServiceMatchScoreThreshold(double threshold) = 0;
     virtual void loadUserRevisedServiceArrows() = 0;
     // The repeated service arrows, painted on the chart.
     virtual QList<ArrowData*> redundantServiceArrows() = 0;
-    // The curve-name tables of the API mapping table emptied.
-    virtual void clearServiceMappingTables() = 0;
-    // The two tables (service name to local name, local name to service
-    // name) as they stand, and replaced.
-    virtual QJsonObject serviceApiToLocalTable() = 0;
-    virtual QJsonObject serviceLocalToApiTable() = 0;
-    virtual void setServiceMappingTables(const QJsonObject& apiToLocal,
-                                         const QJsonObject& localToApi) = 0;
     // A copy of the service arrows: new arrows without chart items, owned
     // by the caller.
     virtual ArrowList serviceArrowsCopy() = 0;

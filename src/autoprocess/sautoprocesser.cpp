@@ -14,9 +14,6 @@
 #include <QVBoxLayout>
 
 #include "analysis/toolwindowplacer.h"
-#include "platform/prompter.h"
-#include "platform/texthelpers.h"
-#include "platform/usercharacter.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowgrouping.h"
 #include "arrows/arrowlinefile.h"
@@ -25,15 +22,19 @@
 #include "autoprocess/arrowsteps.h"
 #include "autoprocess/autoprocessfile.h"
 #include "autoprocess/autoprocesshost.h"
-#include "platform/autoprocessicons.h"
 #include "autoprocess/processvocabulary.h"
 #include "autoprocess/smanipulate.h"
 #include "autoprocess/steplistids.h"
 #include "files/resultpackage.h"
+#include "platform/autoprocessicons.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "platform/textcodec.h"
+#include "platform/texthelpers.h"
+#include "platform/usercharacter.h"
 #include "platform/workbenchsignals.h"
 #include "platform/workingspace.h"
+#include "service/alignmentservice.h"
 
 const QString SAutoProcesser::windowTitleText = QStringLiteral("Auto-Process Helper");
 const QStringList SAutoProcesser::alignMethodItems = {
@@ -464,7 +465,8 @@ void SAutoProcesser::shutDown()
     if (m_shutDown)
         return;
     m_shutDown = true;
-    m_host->clearServiceMappingTables();
+    if (AlignmentService* service = m_host->serviceClients())
+        service->clearMappingTables();
     AlignMethod_Change(0);
     m_host->clearServiceArrows();
     emit sAutoProcesserClosed(autoProcess_id);
@@ -681,7 +683,8 @@ void SAutoProcesser::MappingTableButton_Clicked()
             label->hide();
         else
             label->setText(labelText);
-        m_host->clearServiceMappingTables();
+        if (AlignmentService* service = m_host->serviceClients())
+            service->clearMappingTables();
     };
     Prompter* prompter = m_host->prompts();
     const QString path =
@@ -710,10 +713,14 @@ void SAutoProcesser::MappingTableButton_Clicked()
     if (content.skippedLines > 0)
         qCDebug(lcTrace) << "API mapping table:" << content.skippedLines
                          << "lines without two fields left out";
-    QJsonObject apiToLocal = m_host->serviceApiToLocalTable();
-    QJsonObject localToApi = m_host->serviceLocalToApiTable();
+    AlignmentService* service = m_host->serviceClients();
+    QJsonObject apiToLocal = service ? service->apiToLocalTable : QJsonObject();
+    QJsonObject localToApi = service ? service->localToApiTable : QJsonObject();
     ApiMappingTable::addTo(content.entries, &apiToLocal, &localToApi);
-    m_host->setServiceMappingTables(apiToLocal, localToApi);
+    if (service) {
+        service->apiToLocalTable = apiToLocal;
+        service->localToApiTable = localToApi;
+    }
 
     const int answer = prompter->message(
         QMessageBox::Warning, QStringLiteral("Warning"),
