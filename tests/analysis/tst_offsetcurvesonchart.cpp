@@ -7,7 +7,7 @@
 #include "analysis/offsetcurve.h"
 #include "analysis/offsetcurvehost.h"
 #include "analysis/offsetcurvemanager.h"
-#include "arrows/barechart.h"
+#include "support/barechart.h"
 #include "support/chartfixtures.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "arrows/arrowstore.h"
-#include "arrows/barechart.h"
+#include "support/barechart.h"
 #include "features/alignmenthost.h"
 #include "features/alignmentprocedures.h"
 #include "features/alignmentstate.h"
