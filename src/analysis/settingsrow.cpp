@@ -9,6 +9,18 @@
 #include <QVBoxLayout>
 
 #include "analysis/layouthelpers.h"
+#include "analysis/settingsrowlistwindow.h"
+
+void SettingsRow::rowAdded(QWidget* row)
+{
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto* window = qobject_cast<SettingsRowListWindow*>(up)) {
+            window->rowAdded(row);
+            return;
+        }
+    }
+    row->show();
+}
 
 void SettingsRow::bindText(QLatin1String key, QLineEdit* edit)
 {

@@ -29,6 +29,10 @@ public:
     virtual void loadRowSettings(const QJsonObject& settings);
 
 protected:
+    // A row this block just appended to its rows: shown and fitted by the
+    // window as the window's own rows are (SettingsRowListWindow::rowAdded).
+    void rowAdded(QWidget* row);
+
     // The text as a JSON string: a line edit's, a chooser's current text (set
     // by setCurrentText), a label's.
     void bindText(QLatin1String key, QLineEdit* edit);
