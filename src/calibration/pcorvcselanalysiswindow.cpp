@@ -1,7 +1,6 @@
 #include "calibration/pcorvcselanalysiswindow.h"
 
 #include <QCheckBox>
-#include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -10,8 +9,6 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
-#include "analysis/settingswindowsupport.h"
-#include "analysis/toolwindowplacer.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/inputwidget.h"
@@ -34,7 +31,8 @@ void setPcorTextOnce(QLineEdit* edit, const QString& text)
 } // namespace
 
 PcorVcselAnalysisWindow::PcorVcselAnalysisWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, pcorWindowType, "setPcorVcselAnalysisWindow_toNULL", ScrollFrame)
+    : SettingsRowListWindow(host, pcorWindowType, "setPcorVcselAnalysisWindow_toNULL",
+                            autoSavedFileName())
 {
     scrollArea = qobject_cast<QScrollArea*>(frame());
     AnalyzeWindow::createUI();
@@ -47,20 +45,16 @@ void PcorVcselAnalysisWindow::createUI()
         return;
     auto* layout = new QVBoxLayout();
     layout->addStretch();
-    inputListLayout = new QVBoxLayout();
+    inputListLayout = rowLayout();
     layout->addLayout(inputListLayout);
-    auto* addButton = new QPushButton(QStringLiteral("+"), this);
     auto* calculateButton = new QPushButton(QStringLiteral("Calculate"), this);
-    auto* saveButton = new QPushButton(QStringLiteral("Save"), this);
-    layout->addWidget(addButton);
+    layout->addWidget(addButton());
     layout->addWidget(calculateButton);
-    layout->addWidget(saveButton);
+    layout->addWidget(saveButton());
     setLayout(layout);
 
-    connect(addButton, &QPushButton::clicked, this, &PcorVcselAnalysisWindow::addInputButtonClicked);
     connect(calculateButton, &QPushButton::clicked, this,
             &PcorVcselAnalysisWindow::calculateButtonClicked);
-    connect(saveButton, &QPushButton::clicked, this, &PcorVcselAnalysisWindow::saveButtonClicked);
 
     setUpScrollFrame(800, 400);
 }
@@ -78,16 +72,17 @@ QList<EngineerInputWidget*> PcorVcselAnalysisWindow::engineerRows() const
     return rows;
 }
 
-InputWidget* PcorVcselAnalysisWindow::addInputButtonClicked()
+SettingsRow* PcorVcselAnalysisWindow::newRow()
 {
     auto* block = new InputWidget(host(), this);
-    inputListLayout->addWidget(block);
-    // Shown now, not on the next turn of the event loop, so the size counts it.
-    block->show();
-    ToolWindowPlacer::fitContent(this);
     connect(block, &InputWidget::focusedLineEditSetted, this,
             &PcorVcselAnalysisWindow::setFocusedLineEdit);
     return block;
+}
+
+InputWidget* PcorVcselAnalysisWindow::addInputButtonClicked()
+{
+    return static_cast<InputWidget*>(addRow());
 }
 
 void PcorVcselAnalysisWindow::takeSharedInputs(EngineerInputWidget* newRow) const
@@ -191,41 +186,30 @@ void PcorVcselAnalysisWindow::closeAllEngineerWidget()
 
 QJsonObject PcorVcselAnalysisWindow::getParameters() const
 {
-    return SettingsWindowSupport::rowListSettings(
-        blocks(), [](InputWidget* block) { return block->getParameters(); });
+    return rowListSettings();
 }
 
 QJsonObject PcorVcselAnalysisWindow::getAnalysisWindowJsonObject() const
 {
-    QJsonObject object = getParameters();
-    object.insert(QStringLiteral("type"), pcorWindowType);
-    return object;
+    return windowSettings();
 }
 
 void PcorVcselAnalysisWindow::loadJsonObject(QJsonObject settings)
 {
-    AnalyzeWindow::loadJsonObject(settings);
-    // A settings file brings at most 1000 rows, its blocks and their rows together.
-    const SettingsWindowSupport::RestoredRows restored(this, settings, 1000);
-    for (const QJsonValue& entry : restored.rows())
-        addInputButtonClicked()->loadJsonObject(entry.toObject());
+    restoreRows(settings);
 }
 
 QString PcorVcselAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
 {
-    return SettingsWindowSupport::writeSettings(host(), fileName, getAnalysisWindowJsonObject());
+    return writeWindowSettings(fileName);
 }
 
 void PcorVcselAnalysisWindow::saveButtonClicked()
 {
-    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess,
-                                              getAnalysisWindowJsonObject());
+    saveWindowSettings();
 }
 
-void PcorVcselAnalysisWindow::windowClosing()
+void PcorVcselAnalysisWindow::closeRows()
 {
-    AnalyzeWindow::windowClosing();
-    SettingsWindowSupport::autoSaveSettings(host(), autoSavedFileName(),
-                                            getAnalysisWindowJsonObject());
     closeAllEngineerWidget();
 }
