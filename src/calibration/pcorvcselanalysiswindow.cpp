@@ -21,6 +21,21 @@ namespace {
 const QString pcorWindowWarning = QStringLiteral("Warning");
 const QString pcorWindowType = QStringLiteral("Pcor Vcsel Analysis Window");
 
+// Every row of every block in display order, without lists made on the
+// way: the shared inputs walk all rows on every change of one.
+template <class F> void forEachPcorRow(const QVBoxLayout* blocks, F&& f)
+{
+    for (int b = 0; b < blocks->count(); ++b) {
+        auto* block = qobject_cast<InputWidget*>(blocks->itemAt(b)->widget());
+        if (!block)
+            continue;
+        const QVBoxLayout* rows = block->engineerInputListLayout;
+        for (int r = 0; r < rows->count(); ++r)
+            if (auto* row = qobject_cast<EngineerInputWidget*>(rows->itemAt(r)->widget()))
+                f(row);
+    }
+}
+
 // Sets the text unless the edit holds it already, so that copies between
 // rows stop where they started.
 void setPcorTextOnce(QLineEdit* edit, const QString& text)
@@ -87,15 +102,22 @@ InputWidget* PcorVcselAnalysisWindow::addInputButtonClicked()
 
 void PcorVcselAnalysisWindow::takeSharedInputs(EngineerInputWidget* newRow) const
 {
-    const QList<EngineerInputWidget*> rows = engineerRows();
-    if (rows.isEmpty())
-        return;
-    newRow->max1LBLineEdit->setText(rows.first()->max1LBLineEdit->text());
-    newRow->max1RBLineEdit->setText(rows.first()->max1RBLineEdit->text());
-    for (const EngineerInputWidget* row : rows) {
-        if (!row->percentageCheckBox->isChecked()) {
-            newRow->percentageLineEdit->setText(row->percentageLineEdit->text());
-            return;
+    // The walk stops at the first row with its box unchecked: a window
+    // restored row by row asks this for every new row.
+    const EngineerInputWidget* first = nullptr;
+    for (const InputWidget* block : blocks()) {
+        for (const EngineerInputWidget* row : block->rows()) {
+            if (row == newRow)
+                continue;
+            if (!first) {
+                first = row;
+                newRow->max1LBLineEdit->setText(first->max1LBLineEdit->text());
+                newRow->max1RBLineEdit->setText(first->max1RBLineEdit->text());
+            }
+            if (!row->percentageCheckBox->isChecked()) {
+                newRow->percentageLineEdit->setText(row->percentageLineEdit->text());
+                return;
+            }
         }
     }
 }
@@ -129,21 +151,22 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
 
 void PcorVcselAnalysisWindow::renewAll_Max1LBLineEditText(QString text)
 {
-    for (EngineerInputWidget* row : engineerRows())
-        setPcorTextOnce(row->max1LBLineEdit, text);
+    forEachPcorRow(inputListLayout,
+                   [&text](EngineerInputWidget* row) { setPcorTextOnce(row->max1LBLineEdit, text); });
 }
 
 void PcorVcselAnalysisWindow::renewAll_Max1RBLineEditText(QString text)
 {
-    for (EngineerInputWidget* row : engineerRows())
-        setPcorTextOnce(row->max1RBLineEdit, text);
+    forEachPcorRow(inputListLayout,
+                   [&text](EngineerInputWidget* row) { setPcorTextOnce(row->max1RBLineEdit, text); });
 }
 
 void PcorVcselAnalysisWindow::renewAll_PercentageLineEditText(QString text)
 {
-    for (EngineerInputWidget* row : engineerRows())
+    forEachPcorRow(inputListLayout, [&text](EngineerInputWidget* row) {
         if (!row->percentageCheckBox->isChecked())
             setPcorTextOnce(row->percentageLineEdit, text);
+    });
 }
 
 void PcorVcselAnalysisWindow::showCorrespondingMax1BoundariesHideOthers(SLineEdit* lineEdit)
