@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
@@ -111,6 +112,11 @@ void PcorVcselAnalysisWindow::takeSharedInputs(EngineerInputWidget* newRow) cons
                 continue;
             if (!first) {
                 first = row;
+                // Every row holds the same boundaries (a change of one reaches
+                // all), and the new row names no REF1 yet: the change signals
+                // would walk all rows to find nothing to do.
+                const QSignalBlocker leftQuiet(newRow->max1LBLineEdit);
+                const QSignalBlocker rightQuiet(newRow->max1RBLineEdit);
                 newRow->max1LBLineEdit->setText(first->max1LBLineEdit->text());
                 newRow->max1RBLineEdit->setText(first->max1RBLineEdit->text());
             }
