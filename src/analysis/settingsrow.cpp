@@ -53,6 +53,12 @@ void SettingsRow::bindRows(QLatin1String key, QVBoxLayout* layout,
     m_fields.append({key, Kind::Rows, nullptr, layout, std::move(addRow)});
 }
 
+void SettingsRow::bindObject(QLatin1String key, std::function<QJsonObject()> save,
+                             std::function<void(const QJsonObject&)> load)
+{
+    m_fields.append({key, Kind::Object, nullptr, nullptr, {}, std::move(save), std::move(load)});
+}
+
 QJsonObject SettingsRow::rowSettings() const
 {
     QJsonObject settings;
@@ -81,6 +87,9 @@ QJsonObject SettingsRow::rowSettings() const
             value = rows;
             break;
         }
+        case Kind::Object:
+            value = field.save();
+            break;
         }
         settings.insert(field.key, value);
     }
@@ -112,6 +121,9 @@ void SettingsRow::loadRowSettings(const QJsonObject& settings)
             for (const QJsonValue& row : value.toArray())
                 if (SettingsRow* added = field.addRow())
                     added->loadRowSettings(row.toObject());
+            break;
+        case Kind::Object:
+            field.load(value.toObject());
             break;
         }
     }

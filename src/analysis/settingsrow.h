@@ -45,16 +45,22 @@ protected:
     // A block's rows: the settings of the rows that stand in `layout`, and
     // for each saved one a row from `addRow`, loaded.
     void bindRows(QLatin1String key, QVBoxLayout* layout, std::function<SettingsRow*()> addRow);
+    // An object of its own (a list widget's): what `save` gives, and `load`
+    // with the saved object (an empty one for none).
+    void bindObject(QLatin1String key, std::function<QJsonObject()> save,
+                    std::function<void(const QJsonObject&)> load);
 
 private:
-    enum class Kind { LineText, ChooserText, LabelText, Number, Checked, Rows };
+    enum class Kind { LineText, ChooserText, LabelText, Number, Checked, Rows, Object };
     struct Field
     {
         QLatin1String key;
         Kind kind;
-        QWidget* widget;
-        QVBoxLayout* rows;
-        std::function<SettingsRow*()> addRow;
+        QWidget* widget = nullptr;
+        QVBoxLayout* rows = nullptr;
+        std::function<SettingsRow*()> addRow = {};
+        std::function<QJsonObject()> save = {};
+        std::function<void(const QJsonObject&)> load = {};
     };
     QVector<Field> m_fields;
 };
