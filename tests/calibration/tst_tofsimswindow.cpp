@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -365,6 +366,27 @@ private slots:
             builtShown.save(QStringLiteral("/tmp/h2-built.png"));
         }
         QVERIFY(bareShown == builtShown);
+    }
+
+    // A spectrum dropped on an empty plot opens into that plot.
+    void aSpectrumDroppedOnAnEmptyPlotOpensIntoIt()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        EmbeddedWorkbench* plot = w->vorlixList.at(3);
+        const QString path =
+            m_env->writeFile(QStringLiteral("data/D-spectrum.tsl"), encodeDataBytes(spectrum(7)));
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot->widget(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot->widget(), &drop);
+        delete data;
+        QCOMPARE(plot->curveCount(), 1);
+        QCOMPARE(w->openedFilePathList,
+                 QStringList{QFileInfo(path).path() + "/3___D-spectrum.tsl"});
+        QCOMPARE(prompter()->messageCount(), 0);
     }
 
     void addPlot_data()
