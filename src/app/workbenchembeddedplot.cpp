@@ -128,6 +128,7 @@ void copyLook(VorlixWorkbench* look, TessalinePlot* to)
     to->plotLayout()->setMargins(from->plotLayout()->margins());
     to->legend->setVisible(from->legend->visible());
     to->setInteractions(from->interactions());
+    to->setFocusPolicy(from->focusPolicy());
     to->setUserCharacter(look->userCharacter);
 }
 } // namespace
@@ -142,6 +143,14 @@ WorkbenchEmbeddedPlot::WorkbenchEmbeddedPlot(QWidget* parent, int edition, Workb
     m_bare = new TessalinePlot(m_frame);
     m_bare->xAxis->setRange(embeddedXLower, embeddedXUpper);
     m_bare->yAxis->setRange(embeddedY1Lower, embeddedY1Upper);
+    // The plot's open key, as its main window will have it.
+    m_openShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+O"), QKeySequence::PortableText),
+                                   m_frame);
+    m_openShortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(m_openShortcut, &QShortcut::activated, this, [this] {
+        if (VorlixWorkbench* v = builtWorkbench())
+            v->on_actionOpen_triggered();
+    });
 }
 
 WorkbenchEmbeddedPlot::WorkbenchEmbeddedPlot(VorlixWorkbench* vorlix)
@@ -166,6 +175,9 @@ VorlixWorkbench* WorkbenchEmbeddedPlot::builtWorkbench()
     const QCPRange y1 = m_bare->yAxis->range();
     m_vorlix = m_factory(m_frame);
     relayReports();
+    // Its main window's own keys take over.
+    delete m_openShortcut;
+    m_openShortcut = nullptr;
     {
         const TessalinePlot::SetupHold drawnOnceStyled(m_vorlix->ui->customPlot);
         if (m_embedded)

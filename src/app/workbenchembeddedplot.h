@@ -6,6 +6,7 @@
 #include "calibration/embeddedworkbench.h"
 
 class QEvent;
+class QShortcut;
 class TessalinePlot;
 class VorlixWorkbench;
 
@@ -79,6 +80,7 @@ private:
 
     QWidget* m_frame = nullptr;
     TessalinePlot* m_bare = nullptr;
+    QShortcut* m_openShortcut = nullptr;
     VorlixWorkbench* m_vorlix = nullptr;
     WorkbenchFactory m_factory;
     int m_edition = 0;

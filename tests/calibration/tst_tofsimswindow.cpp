@@ -389,6 +389,31 @@ private slots:
         QCOMPARE(prompter()->messageCount(), 0);
     }
 
+    // The open key of an empty plot opens a chosen file into that plot.
+    void theOpenKeyOfAnEmptyPlotOpensIntoIt()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->frame()->show();
+        w->frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->frame()));
+        EmbeddedWorkbench* plot = w->vorlixList.at(4);
+        const QString path =
+            m_env->writeFile(QStringLiteral("data/K-spectrum.tsl"), encodeDataBytes(spectrum(7)));
+        prompter()->answerFiles({path});
+        plot->chart()->setFocus();
+        QTest::keyClick(plot->chart(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(prompter()->callsOf("openFiles").size(), 1);
+        QCOMPARE(plot->curveCount(), 1);
+        QCOMPARE(w->openedFilePathList,
+                 QStringList{QFileInfo(path).path() + "/4___K-spectrum.tsl"});
+        // From then on its main window's own key opens.
+        prompter()->answerFiles({path});
+        plot->chart()->setFocus();
+        QTest::keyClick(plot->chart(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(prompter()->callsOf("openFiles").size(), 2);
+        QCOMPARE(w->openedFilePathList.size(), 2);
+    }
+
     void addPlot_data()
     {
         QTest::addColumn<QString>("position");
