@@ -11,10 +11,6 @@
 #include "platform/usercharacter.h"
 #include "numerics/numericpoint.h"
 
-class AdjustElementConcentration_xAxis_AnalysisWindow;
-class AdjustElementConcentration_yAxis_AnalysisWindow;
-class DoseAnalysisWindow;
-class DoseStatisticsWindow;
 class LabelManager;
 class Prompter;
 class QCPAbstractItem;
@@ -27,14 +23,14 @@ class QCustomPlot;
 class QObject;
 class QWidget;
 class ReferenceLineSet;
-class TabDoseAnalysisWindow;
+class WindowRegistry;
 class WorkbenchSignals;
 class XAxisUnit;
 
 // What the analysis and marker windows need of the main window: its chart
 // and curves, the reference lines and chart items they place, the labels,
-// the depth unit, messages and dialogs, redraws, and the registry that
-// learns when a window closes. The windows are told of drags and releases
+// the depth unit, messages and dialogs, redraws, and the registry of
+// open windows. The windows are told of drags and releases
 // by the main window through their slots; the dialog notices come from
 // notifier(), the main window's WorkbenchSignals. The main window's form
 // is WorkbenchAnalysisHost.
@@ -50,11 +46,8 @@ public:
     // of the main window, "Closing" after it.
     virtual WorkbenchSignals* notifier() = 0;
     virtual UserCharacter edition() const = 0;
-    // A closing window's registry entry is cleared by this main-window slot.
-    virtual void windowClosed(const char* clearingSlot) = 0;
-    // The dose windows of one opening, registered together.
-    virtual void setDoseWindows(DoseAnalysisWindow* dose, DoseStatisticsWindow* statistics,
-                                TabDoseAnalysisWindow* tabs) = 0;
+    // The main window's open tool and analysis windows.
+    virtual WindowRegistry& windows() = 0;
     virtual void recordQuantitativeAnalysisWindow_jsonObject(QJsonObject settings) = 0;
 
     // --- Analysis-window files ---
@@ -172,11 +165,6 @@ public:
     // other and show a preview curve beside its reference.
     // The name's part before its first "-".
     virtual QString get_dash_Name(QString curveName) = 0;
-    // The registered windows of the two kinds; null when none is open.
-    virtual AdjustElementConcentration_xAxis_AnalysisWindow*
-    getAdjustElementConcentration_xAxis_AnalysisWindow() = 0;
-    virtual AdjustElementConcentration_yAxis_AnalysisWindow*
-    getAdjustElementConcentration_yAxis_AnalysisWindow() = 0;
     // These curves selected and shown, every other curve hidden.
     virtual void show_aBunchofCurves_only(QList<QCPGraph*> curves) = 0;
     // The text the chart's tooltip shows over the curve.

@@ -16,16 +16,17 @@
 #include "platform/usercharacter.h"
 #include "interaction/referencelineset.h"
 #include "analysis/analysishost.h"
+#include "analysis/windowregistry.h"
 #include "chart/xaxisunit.h"
 #include "labels/label.h"
 #include "platform/workbenchsignals.h"
 #include "statistics/tabdoseanalysiswindow.h"
 #include "platform/debugchannel.h"
 
-AnalyzeWindow::AnalyzeWindow(AnalysisHost* host, const QString& title, const char* clearingSlot,
+AnalyzeWindow::AnalyzeWindow(AnalysisHost* host, const QString& title, Registration registration,
                              Frame frame, CloseBehaviour behaviour)
     : QWidget(host ? host->mainWindow() : nullptr, Qt::Window), m_host(host),
-      m_clearingSlot(clearingSlot)
+      m_registration(registration)
 {
     if (frame == ScrollFrame) {
         m_scrollArea = new QScrollArea(host ? host->mainWindow() : nullptr);
@@ -108,10 +109,25 @@ bool AnalyzeWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         windowClosing();
-        if (m_host && m_clearingSlot)
-            m_host->windowClosed(m_clearingSlot);
+        if (m_host && m_registration == ForgottenOnClose)
+            m_host->windows().forgetKindOf(this);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+int AnalyzeWindow::dragPlace(DragMoment) const
+{
+    return NoDragPlace;
+}
+
+void AnalyzeWindow::followDragStep()
+{
+    renewBoundariesInput_byMouseDragging();
+}
+
+void AnalyzeWindow::followDragRelease(QMouseEvent*)
+{
+    followDragStep();
 }
 
 bool AnalyzeWindow::closeAllowed()

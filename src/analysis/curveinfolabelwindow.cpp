@@ -25,8 +25,8 @@ QWidget* curveInfoWindowSeparator(QWidget* parent)
 } // namespace
 
 CurveInfoLabelWindow::CurveInfoLabelWindow(AnalysisHost* host, QList<QCPGraph*> curveList,
-                                           const QString& title, const char* clearingSlot)
-    : AnalyzeWindow(host, title, clearingSlot, OwnFrame, DeleteOnClose)
+                                           const QString& title, Registration registration)
+    : AnalyzeWindow(host, title, registration, OwnFrame, DeleteOnClose)
 {
     setCurveInfoList(curveList);
     AnalyzeWindow::createUI();

@@ -17,7 +17,7 @@ class CurveInfoLabelWindow : public AnalyzeWindow
     Q_OBJECT
 public:
     CurveInfoLabelWindow(AnalysisHost* host, QList<QCPGraph*> curveList, const QString& title,
-                         const char* clearingSlot);
+                         Registration registration);
     ~CurveInfoLabelWindow() override;
 
     void createUI() override;

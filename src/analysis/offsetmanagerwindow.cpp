@@ -12,6 +12,7 @@
 #include "analysis/offsetcurvecontroller.h"
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/analysishost.h"
+#include "analysis/windowregistry.h"
 #include "plot/chartwidget.h"
 #include "platform/debugchannel.h"
 
@@ -28,7 +29,7 @@ int firstChanged(const QList<QCheckBox*>& boxes, const QList<bool>& recorded)
 } // namespace
 
 OffsetManagerWindow::OffsetManagerWindow(AnalysisHost* host, OffsetCurveManager* manager)
-    : AnalyzeWindow(host, QStringLiteral("Offset Manager Window"), "setOffsetManagerWindow_toNULL",
+    : AnalyzeWindow(host, QStringLiteral("Offset Manager Window"), ForgottenOnClose,
                     ScrollFrame, DeleteOnClose),
       m_manager(manager)
 {
@@ -395,7 +396,9 @@ void OffsetManagerWindow::windowClosing()
         row->close();
     m_shown = false;
     if (AnalysisHost* h = host()) {
-        h->windowClosed("setOffsetManagerWindow_toNULL");
+        // Forgotten before the lock and the selection change, which ask
+        // whether an offset manager is open.
+        h->windows().forgetKindOf(this);
         h->setAdvancedLockerChecked(true);
         h->deSelectAll();
     }

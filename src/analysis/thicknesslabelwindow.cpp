@@ -15,7 +15,7 @@
 #include "plot/chartwidget.h"
 
 ThicknessLabelWindow::ThicknessLabelWindow(AnalysisHost* host, QCPGraph* curve)
-    : AnalyzeWindow(host, QStringLiteral("Thickness Marker"), "setThicknessLabelWindow_toNULL")
+    : AnalyzeWindow(host, QStringLiteral("Thickness Marker"), ForgottenOnClose)
 {
     if (curve)
         graph = curve;

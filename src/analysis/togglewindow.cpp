@@ -16,7 +16,7 @@
 #include "platform/debugchannel.h"
 
 ToggleWindow::ToggleWindow(AnalysisHost* host, OffsetCurveManager* manager, const QString& title)
-    : AnalyzeWindow(host, title, nullptr, ScrollFrame, HideOnClose), m_manager(manager)
+    : AnalyzeWindow(host, title, NotForgotten, ScrollFrame, HideOnClose), m_manager(manager)
 {
     AnalyzeWindow::createUI();
     createUI();

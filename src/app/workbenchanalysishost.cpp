@@ -4,14 +4,11 @@
 
 #include "platform/prompter.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "app/workbenchderivedcurves.h"
 #include "files/undorecordinghold.h"
 #include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
-#include "statistics/doseanalysiswindow.h"
-#include "statistics/dosestatisticswindow.h"
-#include "statistics/tabdoseanalysiswindow.h"
 
 QWidget* WorkbenchAnalysisHost::mainWindow()
 {
@@ -28,20 +25,9 @@ UserCharacter WorkbenchAnalysisHost::edition() const
     return m_vorlix->userCharacter;
 }
 
-void WorkbenchAnalysisHost::windowClosed(const char* clearingSlot)
+WindowRegistry& WorkbenchAnalysisHost::windows()
 {
-    // Only this main window's entry of that kind is forgotten.
-    if (clearingSlot)
-        m_vorlix->windows()->forget(clearingSlot);
-}
-
-void WorkbenchAnalysisHost::setDoseWindows(DoseAnalysisWindow* dose,
-                                           DoseStatisticsWindow* statistics,
-                                           TabDoseAnalysisWindow* tabs)
-{
-    m_vorlix->setDoseAnalysisWindow(dose);
-    m_vorlix->windows()->doseStatisticsWindow = statistics;
-    m_vorlix->windows()->tabDoseAnalysisWindow = tabs;
+    return *m_vorlix->windows();
 }
 
 void WorkbenchAnalysisHost::recordQuantitativeAnalysisWindow_jsonObject(QJsonObject settings)
@@ -366,18 +352,6 @@ QString WorkbenchAnalysisHost::getDummyPath()
 QString WorkbenchAnalysisHost::get_dash_Name(QString curveName)
 {
     return m_vorlix->get_dash_Name(curveName);
-}
-
-AdjustElementConcentration_xAxis_AnalysisWindow*
-WorkbenchAnalysisHost::getAdjustElementConcentration_xAxis_AnalysisWindow()
-{
-    return m_vorlix->getAdjustElementConcentration_xAxis_AnalysisWindow();
-}
-
-AdjustElementConcentration_yAxis_AnalysisWindow*
-WorkbenchAnalysisHost::getAdjustElementConcentration_yAxis_AnalysisWindow()
-{
-    return m_vorlix->getAdjustElementConcentration_yAxis_AnalysisWindow();
 }
 
 void WorkbenchAnalysisHost::show_aBunchofCurves_only(QList<QCPGraph*> curves)

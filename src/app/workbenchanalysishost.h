@@ -13,9 +13,7 @@ public:
     QWidget* mainWindow() override;
     WorkbenchSignals* notifier() override;
     UserCharacter edition() const override;
-    void windowClosed(const char* clearingSlot) override;
-    void setDoseWindows(DoseAnalysisWindow* dose, DoseStatisticsWindow* statistics,
-                        TabDoseAnalysisWindow* tabs) override;
+    WindowRegistry& windows() override;
     void recordQuantitativeAnalysisWindow_jsonObject(QJsonObject settings) override;
     QString saveAnalysisWindowData_inJsonFormat(QString fileName, QJsonArray windows) override;
     void openFiles() override;
@@ -89,10 +87,6 @@ public:
     bool isUIDarkTheme() override;
     QString getDummyPath() override;
     QString get_dash_Name(QString curveName) override;
-    AdjustElementConcentration_xAxis_AnalysisWindow*
-    getAdjustElementConcentration_xAxis_AnalysisWindow() override;
-    AdjustElementConcentration_yAxis_AnalysisWindow*
-    getAdjustElementConcentration_yAxis_AnalysisWindow() override;
     void show_aBunchofCurves_only(QList<QCPGraph*> curves) override;
     void setGraphTooltip(QCPGraph* graph, QString tooltip) override;
 

@@ -38,7 +38,7 @@ QIcon mergeDialogIcon(const QString& resource, QStyle::StandardPixmap fallback, 
 } // namespace
 
 MergeFileDialog::MergeFileDialog(AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Merge File Dialog"), nullptr)
+    : AnalyzeWindow(host, QStringLiteral("Merge File Dialog"), NotForgotten)
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     lastFilePath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

@@ -62,7 +62,7 @@ QJsonObject withUnitRate(QJsonObject settings)
 
 FourYuanAnalysisWindow::FourYuanAnalysisWindow(AnalysisHost* host)
     : AnalyzeWindow(host, QStringLiteral("Four Yuan Depth Calibration"),
-                    "setFourYuanAnalysisWindow_toNULL", OwnFrame)
+                    ForgottenOnClose, OwnFrame)
 {
     m_labelManager = host ? host->getLabelManager() : nullptr;
     const double yCentre = host ? host->get_center_of_yAxis() : 0.0;

@@ -34,7 +34,7 @@ void setPcorTextOnce(QLineEdit* edit, const QString& text)
 } // namespace
 
 PcorVcselAnalysisWindow::PcorVcselAnalysisWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, pcorWindowType, "setPcorVcselAnalysisWindow_toNULL", ScrollFrame)
+    : AnalyzeWindow(host, pcorWindowType, ForgottenOnClose, ScrollFrame)
 {
     scrollArea = qobject_cast<QScrollArea*>(frame());
     AnalyzeWindow::createUI();

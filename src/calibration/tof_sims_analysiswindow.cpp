@@ -56,7 +56,7 @@ QLineEdit* box(const QString& text = QString())
 
 TOF_SIMS_AnalysisWindow::TOF_SIMS_AnalysisWindow(AnalysisHost* host,
                                                  std::unique_ptr<TofSimsHost> plots)
-    : AnalyzeWindow(host, QStringLiteral("TOF-SIMS Analysis Window"), nullptr, OwnFrame),
+    : AnalyzeWindow(host, QStringLiteral("TOF-SIMS Analysis Window"), NotForgotten, OwnFrame),
       m_plots(std::move(plots))
 {
     AnalyzeWindow::createUI();

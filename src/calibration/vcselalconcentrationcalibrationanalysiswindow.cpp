@@ -23,7 +23,7 @@ const QString concentrationWindowType =
 VcselAlConcentrationCalibrationAnalysisWindow::VcselAlConcentrationCalibrationAnalysisWindow(
     AnalysisHost* host)
     : AnalyzeWindow(host, concentrationWindowType,
-                    "setVcselAlConcentrationCalibrationAnalysisWindow_toNULL", ScrollFrame)
+                    ForgottenOnClose, ScrollFrame)
 {
     createUI();
 }

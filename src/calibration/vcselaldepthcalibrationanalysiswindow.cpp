@@ -17,7 +17,7 @@ const QString depthWindowType = QStringLiteral("Vcsel Al Depth Calibration Analy
 }
 
 VcselAlDepthCalibrationAnalysisWindow::VcselAlDepthCalibrationAnalysisWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, depthWindowType, "setVcselAlDepthCalibrationAnalysisWindow_toNULL",
+    : AnalyzeWindow(host, depthWindowType, ForgottenOnClose,
                     ScrollFrame)
 {
     createUI();

@@ -11,7 +11,7 @@
 #include "labels/textlabel.h"
 
 TextLabelWindow::TextLabelWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Editable Text Window"), nullptr, OwnFrame)
+    : AnalyzeWindow(host, QStringLiteral("Editable Text Window"), NotForgotten, OwnFrame)
 {
     AnalyzeWindow::createUI();
     TextLabelWindow::createUI();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/windowregistry.h"
 #include "analysis/settingswindowsupport.h"
 #include "numerics/curvepoints.h"
 #include "platform/debugchannel.h"
@@ -25,7 +26,7 @@ const QString xWindowTitle = QStringLiteral("Adjust Element Concentration xAxis 
 
 AdjustElementConcentration_xAxis_AnalysisWindow::AdjustElementConcentration_xAxis_AnalysisWindow(
     AnalysisHost* host)
-    : AnalyzeWindow(host, xWindowTitle, "setAdjustElementConcentration_xAxis_AnalysisWindow_toNULL",
+    : AnalyzeWindow(host, xWindowTitle, ForgottenOnClose,
                     ScrollFrame)
 {
     scrollArea = qobject_cast<QScrollArea*>(frame());
@@ -152,7 +153,7 @@ void AdjustElementConcentration_xAxis_AnalysisWindow::transferButtonClicked()
     if (!host())
         return;
     AdjustElementConcentration_yAxis_AnalysisWindow* yWindow =
-        host()->getAdjustElementConcentration_yAxis_AnalysisWindow();
+        host()->windows().open<AdjustElementConcentration_yAxis_AnalysisWindow>();
     if (!yWindow) {
         host()->showMsg(QStringLiteral("Please open Adjust Element Concentration yAxis First"),
                         QStringLiteral("Warning"));

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/windowregistry.h"
 #include "analysis/layouthelpers.h"
 #include "analysis/settingswindowsupport.h"
 #include "platform/usercharacter.h"
@@ -24,7 +25,7 @@ using YBlock = AdjustElementConcentration_yAxis_InputWidget;
 
 AdjustElementConcentration_yAxis_AnalysisWindow::AdjustElementConcentration_yAxis_AnalysisWindow(
     AnalysisHost* host)
-    : AnalyzeWindow(host, yWindowTitle, "setAdjustElementConcentration_yAxis_AnalysisWindow_toNULL",
+    : AnalyzeWindow(host, yWindowTitle, ForgottenOnClose,
                     ScrollFrame)
 {
     scrollArea = qobject_cast<QScrollArea*>(frame());
@@ -120,7 +121,7 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::transferButtonClicked()
     if (!host())
         return;
     AdjustElementConcentration_xAxis_AnalysisWindow* xWindow =
-        host()->getAdjustElementConcentration_xAxis_AnalysisWindow();
+        host()->windows().open<AdjustElementConcentration_xAxis_AnalysisWindow>();
     if (!xWindow) {
         host()->showMsg(QStringLiteral("Please open Adjust Element Concentration xAxis First"),
                         QStringLiteral("Warning"));

@@ -62,7 +62,7 @@ QJsonArray textsOf(const QList<QLineEdit*>& edits)
 } // namespace
 
 QuantitativeAnalysisWindow::QuantitativeAnalysisWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Quantitative Analysis Window"), nullptr, OwnFrame)
+    : AnalyzeWindow(host, QStringLiteral("Quantitative Analysis Window"), NotForgotten, OwnFrame)
 {
     m_labelManager = host ? host->getLabelManager() : nullptr;
     createUI();

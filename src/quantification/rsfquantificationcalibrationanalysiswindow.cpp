@@ -18,7 +18,7 @@ const QString RSFQuantificationCalibrationAnalysisWindow::autoSavedFileName =
 
 RSFQuantificationCalibrationAnalysisWindow::RSFQuantificationCalibrationAnalysisWindow(
     AnalysisHost* host)
-    : AnalyzeWindow(host, windowTitleText, "setRSFQuantificationCalibrationAnalysisWindow_toNULL",
+    : AnalyzeWindow(host, windowTitleText, ForgottenOnClose,
                     ScrollFrame)
 {
     setAttribute(Qt::WA_DeleteOnClose);

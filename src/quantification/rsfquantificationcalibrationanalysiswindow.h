@@ -33,6 +33,7 @@ public:
     static constexpr int rowLimit = 1000;
 
     explicit RSFQuantificationCalibrationAnalysisWindow(AnalysisHost* host);
+    int dragPlace(DragMoment) const override { return 40; }
 
     void createUI() override;
     // The rows in order, without the ones deleted meanwhile.

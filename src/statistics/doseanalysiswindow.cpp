@@ -34,7 +34,7 @@ const QString realTimeDoseLabelId = QStringLiteral("realTimeDoseLabel");
 
 DoseAnalysisWindow::DoseAnalysisWindow(AnalysisHost* host, QList<QCPGraph*> curves)
     : CurveInfoLabelWindow(host, curves, QStringLiteral("Dose Analysis Window"),
-                           "setDoseAnalysisWindow_toNULL"),
+                           ForgottenOnClose),
       m_smoothedCopies(std::make_unique<SmoothedCopies>(host))
 {
     CurveInfoLabelWindow::createUI();
@@ -508,4 +508,10 @@ void DoseAnalysisWindow::windowClosing()
     garbageGraphList.clear();
     doseWidget->releaseChartItems();
     replot();
+}
+
+void DoseAnalysisWindow::followDragStep()
+{
+    renewBoundariesInput_byMouseDragging();
+    renewRealTimeDoseResult();
 }

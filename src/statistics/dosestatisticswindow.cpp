@@ -23,7 +23,7 @@ const QString statisticsLabelId = QStringLiteral("realTimeStatisticsLabel");
 } // namespace
 
 DoseStatisticsWindow::DoseStatisticsWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Dose Statistics Window"), nullptr, OwnFrame,
+    : AnalyzeWindow(host, QStringLiteral("Dose Statistics Window"), NotForgotten, OwnFrame,
                     DeleteOnClose)
 {
     AnalyzeWindow::createUI();

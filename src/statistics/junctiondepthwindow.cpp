@@ -15,7 +15,7 @@
 #include "statistics/junctiondepthwidget.h"
 
 JunctionDepthWindow::JunctionDepthWindow(AnalysisHost* host, QCPGraph* curve)
-    : AnalyzeWindow(host, QStringLiteral("Junction Depth Window"), "setJunctionDepthWindow_toNULL")
+    : AnalyzeWindow(host, QStringLiteral("Junction Depth Window"), ForgottenOnClose)
 {
     AnalyzeWindow::createUI();
     junctionCurve = curve ? curve : graph.data();
@@ -208,4 +208,16 @@ void JunctionDepthWindow::windowClosing()
     AnalyzeWindow::windowClosing();
     junctionDepthWidget->removeChartItems();
     replot();
+}
+
+void JunctionDepthWindow::followDragStep()
+{
+    renewConcentrationInput_byConcentrationLine();
+}
+
+void JunctionDepthWindow::followDragRelease(QMouseEvent* event)
+{
+    renewConcentrationInput_byConcentrationLine();
+    concentrationInput_editingFinished();
+    selectJunctionPoint_byMouse(event);
 }

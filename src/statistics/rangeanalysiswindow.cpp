@@ -33,7 +33,7 @@ QString rangeNumberText(double value)
 
 RangeAnalysisWindow::RangeAnalysisWindow(AnalysisHost* host, QList<QCPGraph*> curves)
     : CurveInfoLabelWindow(host, curves, QStringLiteral("Range Analysis Window"),
-                           "setRangeAnalysisWindow_toNULL")
+                           ForgottenOnClose)
 {
     CurveInfoLabelWindow::createUI();
     RangeAnalysisWindow::createUI();

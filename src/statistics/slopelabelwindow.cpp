@@ -15,7 +15,7 @@
 #include "platform/debugchannel.h"
 
 SlopeLabelWindow::SlopeLabelWindow(AnalysisHost* host, QCPGraph* curve)
-    : AnalyzeWindow(host, QStringLiteral("Decay Length"), "setSlopeLabelWindow_toNULL")
+    : AnalyzeWindow(host, QStringLiteral("Decay Length"), ForgottenOnClose)
 {
     if (curve)
         graph = curve;
@@ -188,4 +188,15 @@ void SlopeLabelWindow::windowClosing()
 {
     AnalyzeWindow::windowClosing();
     removeDecayMarkers();
+}
+
+int SlopeLabelWindow::dragPlace(DragMoment) const
+{
+    return host() && host()->edition() == cCustomer ? 110 : NoDragPlace;
+}
+
+void SlopeLabelWindow::followDragStep()
+{
+    renewBoundariesInput_byMouseDragging();
+    renewRealTimeResultLabel();
 }

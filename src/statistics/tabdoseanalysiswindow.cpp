@@ -6,13 +6,14 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/windowregistry.h"
 #include "labels/curveinfolabel.h"
 #include "statistics/doseanalysiswindow.h"
 #include "statistics/dosestatisticswindow.h"
 #include "platform/debugchannel.h"
 
 TabDoseAnalysisWindow::TabDoseAnalysisWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Dose Analysis Window"), nullptr, OwnFrame, DeleteOnClose)
+    : AnalyzeWindow(host, QStringLiteral("Dose Analysis Window"), NotForgotten, OwnFrame, DeleteOnClose)
 {
     AnalyzeWindow::createUI();
     TabDoseAnalysisWindow::createUI();
@@ -37,7 +38,9 @@ TabDoseAnalysisWindow* TabDoseAnalysisWindow::openDoseAnalysis(AnalysisHost* hos
         dose->setFineTuningInterface_forLabel(label);
         statistics->setFineTuningInterface_forLabel(label);
     }
-    host->setDoseWindows(dose, statistics, tabs);
+    host->windows().add(dose);
+    host->windows().add(statistics);
+    host->windows().add(tabs);
     tabs->showFrame();
     return tabs;
 }

@@ -19,7 +19,7 @@
 #include "analysis/analysishost.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationinputwidget.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
@@ -396,10 +396,10 @@ void TestVcselAlWindows::concentrationCloseAutoSavesAndReopens()
     focusInput(row->rightBoundaryLineEdit);
     const QJsonObject settings = window->toJsonObject();
     window->calculateButtonClicked();
-    QVERIFY(wb()->windows()->vcselAlConcentrationCalibrationAnalysisWindow);
+    QVERIFY(wb()->windows()->open<VcselAlConcentrationCalibrationAnalysisWindow>());
 
     closeAndDelete(window->frame());
-    QVERIFY(!wb()->windows()->vcselAlConcentrationCalibrationAnalysisWindow);
+    QVERIFY(!wb()->windows()->open<VcselAlConcentrationCalibrationAnalysisWindow>());
     QCOMPARE(lineCount(wb()), 0);
     // The results stay.
     QVERIFY(wb()->findGraph(QStringLiteral("VcselAl%_Al-1")));
@@ -411,7 +411,7 @@ void TestVcselAlWindows::concentrationCloseAutoSavesAndReopens()
     file.close();
 
     wb()->openPaths({path});
-    ConcWindow* reopened = wb()->windows()->vcselAlConcentrationCalibrationAnalysisWindow;
+    ConcWindow* reopened = wb()->windows()->open<VcselAlConcentrationCalibrationAnalysisWindow>();
     QVERIFY(reopened);
     QCOMPARE(reopened->toJsonObject(), settings);
     QCOMPARE(prompter()->messageCount(), 0);
@@ -665,13 +665,13 @@ void TestVcselAlWindows::depthCloseAutoSavesAndClearsTheLines()
     const QJsonObject settings = window->toJsonObject();
 
     closeAndDelete(window->frame());
-    QVERIFY(!wb()->windows()->vcselAlDepthCalibrationAnalysisWindow);
+    QVERIFY(!wb()->windows()->open<VcselAlDepthCalibrationAnalysisWindow>());
     QCOMPARE(lineCount(wb()), 0);
     const QString path =
         wb()->getDummyPath() + "AutoSaved_VcselAlDepthCalibrationAnalysisWindow.json";
     QVERIFY(QFile::exists(path));
     wb()->openPaths({path});
-    DepthWindow* reopened = wb()->windows()->vcselAlDepthCalibrationAnalysisWindow;
+    DepthWindow* reopened = wb()->windows()->open<VcselAlDepthCalibrationAnalysisWindow>();
     QVERIFY(reopened);
     QCOMPARE(reopened->toJsonObject(), settings);
 }

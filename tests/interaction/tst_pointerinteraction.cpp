@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QWidget>
 
+#include "analysis/analyzewindow.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
 #include "chart/curvestorehost.h"
@@ -62,13 +63,15 @@ public:
 };
 
 // An analysis window that follows drags: it counts what it is told.
-class FollowingWindow : public QObject
+class FollowingWindow : public AnalyzeWindow
 {
     Q_OBJECT
 public:
+    FollowingWindow() : AnalyzeWindow(nullptr, QStringLiteral("Following"), NotForgotten) {}
     int steps = 0;
+    int dragPlace(DragMoment) const override { return 80; }
 public slots:
-    void renewBoundariesInput_byMouseDragging() { ++steps; }
+    void renewBoundariesInput_byMouseDragging() override { ++steps; }
 };
 
 // Records what the pointer asks of its window.
@@ -127,7 +130,8 @@ public:
     AnalysisWindows openWindows() override
     {
         AnalysisWindows open;
-        open.range = rangeWindow;
+        if (rangeWindow)
+            open.all.append(rangeWindow);
         return open;
     }
     LabelManager* labels() override { return nullptr; }
@@ -150,7 +154,7 @@ public:
     QCPItemTracer* redPointTracer;
     QCPGraph* legend = nullptr;
     QCPGraph* clicked = nullptr;
-    QObject* rangeWindow = nullptr;
+    AnalyzeWindow* rangeWindow = nullptr;
     QStringList statuses;
     QStringList notes;
     QStringList magnifications;

@@ -64,7 +64,7 @@ private:
     // A bare analysis window that the boundary inputs belong to.
     AnalyzeWindow* newWindow()
     {
-        return new AnalyzeWindow(host(), QStringLiteral("Test"), nullptr);
+        return new AnalyzeWindow(host(), QStringLiteral("Test"), AnalyzeWindow::NotForgotten);
     }
     SInputListWidget* newList(AnalyzeWindow* window)
     {
