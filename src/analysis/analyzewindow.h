@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "interaction/dragfollower.h"
+
 class QCheckBox;
 class QCPGraph;
 class QHBoxLayout;
@@ -30,7 +32,7 @@ class AnalysisHost;
 // It offers ready-made rows that subclasses place in their own layouts: the
 // boundary row ("Show Boundaries", "LB:", "RB:") with its two boundary lines
 // on the chart, the colour row, the font row and the add-label row.
-class AnalyzeWindow : public QWidget
+class AnalyzeWindow : public QWidget, public DragFollower
 {
     Q_OBJECT
 public:
@@ -39,10 +41,6 @@ public:
     // ForgottenOnClose: the close handler makes the registry forget the
     // window's kind.
     enum Registration { NotForgotten, ForgottenOnClose };
-    // The moments of a drag on the chart that the open windows follow.
-    enum class DragMoment { Step, Release };
-    static constexpr int NoDragPlace = -1;
-
     // The window's curve is the main window's legend-clicked curve.
     AnalyzeWindow(AnalysisHost* host, const QString& title, Registration registration,
                   Frame frame = OwnFrame, CloseBehaviour behaviour = DeleteOnClose);
@@ -71,19 +69,17 @@ public:
     // The main window's redraw (theme first).
     void replot();
 
-    // Following drags on the chart: at each step of a shift drag and at every
-    // release, the chart tells its open windows, lowest place first (each
-    // window declares its place; NoDragPlace: it follows no drag). The places
-    // in use: VCSEL correction 10, VCSEL aluminium concentration 20, VCSEL
+    // Following drags on the chart (DragFollower): a window follows none
+    // unless it declares its place. The places in use: VCSEL correction 10, VCSEL aluminium concentration 20, VCSEL
     // aluminium depth 30, RSF calibration 40, element concentration along x 50
     // and along y 60, four-element depth calibration 70 at a step and 85 at a
     // release, range 80, dose 90, thickness 100, decay length 110, junction
     // depth 120.
-    virtual int dragPlace(DragMoment moment) const;
+    int dragPlace(DragMoment moment) const override;
     // By default the boundary inputs copy the dragged lines' places, at a
     // step and at the release alike.
-    virtual void followDragStep();
-    virtual void followDragRelease(QMouseEvent* event);
+    void followDragStep() override;
+    void followDragRelease(QMouseEvent* event) override;
 
     // The window's curve as it was given; read it through getGraph.
     QPointer<QCPGraph> graph;

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "analysis/analyzewindow.h"
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetmanagerwindow.h"
 #include "app/ui_vorlixworkbench.h"
@@ -227,7 +228,8 @@ AnalysisWindows WorkbenchPointerInteractionHost::openWindows()
 {
     const WindowRegistry* w = m_vorlix.windows();
     AnalysisWindows open;
-    open.all = w->newestAnalysisWindows();
+    for (AnalyzeWindow* window : w->newestAnalysisWindows())
+        open.all.append(window);
     open.pcorVcsel = w->open<PcorVcselAnalysisWindow>();
     open.junctionDepth = w->open<JunctionDepthWindow>();
     return open;

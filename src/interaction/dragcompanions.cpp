@@ -1,10 +1,9 @@
 #include "interaction/dragcompanions.h"
 
 #include <QMouseEvent>
-#include <QPointer>
 #include <algorithm>
 
-#include "analysis/analyzewindow.h"
+#include "interaction/dragfollower.h"
 #include "interaction/interactionmodes.h"
 #include "interaction/pointerinteraction.h"
 #include "interaction/pointerinteractionhost.h"
@@ -12,21 +11,16 @@
 
 namespace {
 // The open windows that follow this moment of a drag, lowest place first.
-// Guarded: a window that closes while an earlier one follows is skipped.
-QList<QPointer<AnalyzeWindow>> followers(const QList<AnalyzeWindow*>& open,
-                                         AnalyzeWindow::DragMoment moment)
+QList<DragFollower*> followers(const QList<DragFollower*>& open, DragFollower::DragMoment moment)
 {
-    QList<AnalyzeWindow*> placed;
-    for (AnalyzeWindow* window : open)
-        if (window && window->dragPlace(moment) != AnalyzeWindow::NoDragPlace)
+    QList<DragFollower*> placed;
+    for (DragFollower* window : open)
+        if (window && window->dragPlace(moment) != DragFollower::NoDragPlace)
             placed.append(window);
-    std::stable_sort(placed.begin(), placed.end(), [moment](AnalyzeWindow* a, AnalyzeWindow* b) {
+    std::stable_sort(placed.begin(), placed.end(), [moment](DragFollower* a, DragFollower* b) {
         return a->dragPlace(moment) < b->dragPlace(moment);
     });
-    QList<QPointer<AnalyzeWindow>> guarded;
-    for (AnalyzeWindow* window : placed)
-        guarded.append(window);
-    return guarded;
+    return placed;
 }
 } // namespace
 
@@ -34,10 +28,8 @@ void DragCompanions::tellShiftStep(const QPoint& pixel, const DragStep::Factors&
                                    const QString& legendClickedName)
 {
     PointerInteractionHost& host = m_pointer.host();
-    for (const QPointer<AnalyzeWindow>& window :
-         followers(host.openWindows().all, AnalyzeWindow::DragMoment::Step))
-        if (window)
-            window->followDragStep();
+    for (DragFollower* window : followers(host.openWindows().all, DragFollower::DragMoment::Step))
+        window->followDragStep();
 
     if (LabelManager* labels = host.labels())
         labels->followDragStep(pixel, totals.dx, totals.dy1, totals.dy2, totals.rx, totals.ry1,
@@ -49,10 +41,9 @@ void DragCompanions::tellShiftStep(const QPoint& pixel, const DragStep::Factors&
 void DragCompanions::tellRelease(QMouseEvent* event, bool anyCurveSelected)
 {
     PointerInteractionHost& host = m_pointer.host();
-    for (const QPointer<AnalyzeWindow>& window :
-         followers(host.openWindows().all, AnalyzeWindow::DragMoment::Release))
-        if (window)
-            window->followDragRelease(event);
+    for (DragFollower* window :
+         followers(host.openWindows().all, DragFollower::DragMoment::Release))
+        window->followDragRelease(event);
 
     // A left release on empty space with no curve selected ends the labels'
     // selection and the curve mode.

@@ -10,7 +10,7 @@ class QMouseEvent;
 
 // Everything on the chart that follows a drag besides the curves, told in
 // a fixed order: the open analysis windows of the main window, in the drag
-// order they declare (AnalyzeWindow::dragPlace; a window that follows no
+// order they declare (DragFollower::dragPlace; a window that follows no
 // drag is passed over), then the labels, then the offset curves.
 class DragCompanions
 {

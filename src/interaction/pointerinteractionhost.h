@@ -4,7 +4,7 @@
 #include <QPointF>
 #include <QString>
 
-class AnalyzeWindow;
+class DragFollower;
 class LabelManager;
 class QCPAbstractItem;
 class QCPAxis;
@@ -20,7 +20,7 @@ struct AnalysisWindows
 {
     // The newest open window of each kind; those that follow drags are told
     // of them (DragCompanions).
-    QList<AnalyzeWindow*> all;
+    QList<DragFollower*> all;
     // The two that the pointer and the keys talk to besides.
     QObject* pcorVcsel = nullptr;
     QObject* junctionDepth = nullptr;

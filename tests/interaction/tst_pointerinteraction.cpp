@@ -15,12 +15,12 @@
 #include <QSlider>
 #include <QWidget>
 
-#include "analysis/analyzewindow.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
 #include "chart/curvestorehost.h"
 #include "files/undoservice.h"
 #include "interaction/datapointeditor.h"
+#include "interaction/dragfollower.h"
 #include "interaction/interactionmodes.h"
 #include "interaction/interactionstate.h"
 #include "interaction/keymap.h"
@@ -63,15 +63,13 @@ public:
 };
 
 // An analysis window that follows drags: it counts what it is told.
-class FollowingWindow : public AnalyzeWindow
+class FollowingWindow : public DragFollower
 {
-    Q_OBJECT
 public:
-    FollowingWindow() : AnalyzeWindow(nullptr, QStringLiteral("Following"), NotForgotten) {}
     int steps = 0;
     int dragPlace(DragMoment) const override { return 80; }
-public slots:
-    void renewBoundariesInput_byMouseDragging() override { ++steps; }
+    void followDragStep() override { ++steps; }
+    void followDragRelease(QMouseEvent*) override { ++steps; }
 };
 
 // Records what the pointer asks of its window.
@@ -154,7 +152,7 @@ public:
     QCPItemTracer* redPointTracer;
     QCPGraph* legend = nullptr;
     QCPGraph* clicked = nullptr;
-    AnalyzeWindow* rangeWindow = nullptr;
+    DragFollower* rangeWindow = nullptr;
     QStringList statuses;
     QStringList notes;
     QStringList magnifications;
