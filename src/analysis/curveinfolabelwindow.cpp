@@ -101,7 +101,7 @@ QCPGraph* CurveInfoLabelWindow::curveOf(const CurveInfo* curveInfo) const
     // A curve removed from the chart is never read again: its CurveInfo
     // keeps only the address it had.
     const QPointer<QCPGraph> curve = m_curves.value(curveInfoList->indexOf(const_cast<CurveInfo*>(curveInfo)));
-    return host()->findGraph(curve.data());
+    return host()->curveSet().find(curve.data());
 }
 
 QString CurveInfoLabelWindow::curveNameOf(const CurveInfo* curveInfo) const
@@ -175,7 +175,7 @@ void CurveInfoLabelWindow::createCurveInfoLabels()
 
 QString CurveInfoLabelWindow::getBoundaryRangeString(double leftBoundary, double rightBoundary)
 {
-    const QString unit = host() ? host()->getXAxisUnit()->getUnit(QString()) : QString();
+    const QString unit = host() ? host()->chartItems().depthUnit()->getUnit(QString()) : QString();
     return DoseResults::boundaryRangeString(leftBoundary, rightBoundary, unit);
 }
 
@@ -223,7 +223,7 @@ void CurveInfoLabelWindow::createUI()
     connect(useCurveColor_checkBox, SIGNAL(stateChanged(int)), this, SLOT(useCurveColor_checkBox_stateChanged()));
 
     if (host())
-        if (QCPGraph* clicked = host()->getLegendClickedGraph())
+        if (QCPGraph* clicked = host()->curveSet().legendClicked())
             setColorPreview_widgetColor(clicked->pen().color());
     checkAll_checkBox->setChecked(true);
 }

@@ -97,7 +97,7 @@ void OffsetManagerWindow::show()
 {
     showFrame();
     if (host())
-        host()->setAdvancedLockerChecked(false);
+        host()->chartItems().lockShifts(false);
 }
 
 bool OffsetManagerWindow::is_xSettingCheckBox_checked() const
@@ -162,9 +162,9 @@ void OffsetManagerWindow::radioCheckBoxStateChanged()
     if (!host())
         return;
     if (y)
-        host()->can_be_shifted_on_Y_ShortCut_Pressed();
+        host()->chartItems().allowShiftAlongY();
     else
-        host()->can_be_shifted_on_X_ShortCut_Pressed();
+        host()->chartItems().allowShiftAlongX();
 }
 
 void OffsetManagerWindow::changeWindowStaysOnTopFlag(QString status)
@@ -199,7 +199,7 @@ void OffsetManagerWindow::valueAxesLogLinearChecker(bool controllerCheckState,
         for (OffsetCurveController* row : getSelectedLinearCurveControllerList())
             linearNames << row->getOffsetCurveName();
         if (host())
-            host()->showMsg(QStringLiteral("Curve in Log Axis:\n") +
+            host()->messages().tell(QStringLiteral("Curve in Log Axis:\n") +
                                 logNames.join(QStringLiteral(", ")) + QStringLiteral("\n\n") +
                                 QStringLiteral("Curve in Linear Axis:\n") +
                                 linearNames.join(QStringLiteral(", ")) + QStringLiteral("\n\n") +
@@ -230,11 +230,11 @@ void OffsetManagerWindow::resetVorlixXRange_toSeeStartLineEasier(bool offsetCont
 {
     if (!offsetControllerIsEnabled || !host())
         return;
-    QCPAxis* x = host()->getCustomPlot()->xAxis;
+    QCPAxis* x = host()->chartItems().plot()->xAxis;
     const QCPRange range = x->range();
     if (range.lower >= 0)
         x->setRange(range.lower - (range.upper - range.lower) / 20, range.upper);
-    host()->replot();
+    host()->chartItems().redraw();
 }
 
 void OffsetManagerWindow::synchronizeToExistedOffsetSettings(bool synchronize)
@@ -398,9 +398,9 @@ void OffsetManagerWindow::windowClosing()
     if (AnalysisHost* h = host()) {
         // Forgotten before the lock and the selection change, which ask
         // whether an offset manager is open.
-        h->windows().forgetKindOf(this);
-        h->setAdvancedLockerChecked(true);
-        h->deSelectAll();
+        h->home().openWindows().forgetKindOf(this);
+        h->chartItems().lockShifts(true);
+        h->curveSet().clearSelection();
     }
     if (m_manager)
         m_manager->setMultiplierSynchronized(true);

@@ -66,7 +66,7 @@ void ToggleWindow::hide()
 
 void ToggleWindow::setDefaultGeometry(int place)
 {
-    QWidget* w = host() ? host()->mainWindow() : nullptr;
+    QWidget* w = host() ? host()->home().parentWindow() : nullptr;
     if (!w)
         return;
     const QSize size(400, 200);

@@ -54,7 +54,7 @@ const QString selectCurvesFirst =
 template <typename Window> Window* openNew(AnalysisHost* host)
 {
     auto* window = new Window(host);
-    host->windows().add(window);
+    host->home().openWindows().add(window);
     window->showFrame();
     return window;
 }

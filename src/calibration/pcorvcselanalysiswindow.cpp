@@ -113,8 +113,8 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
     for (int i = 0; i < all.size(); ++i) {
         if (!all[i]->hasManagerParameters()) {
             if (host())
-                host()->showMsg(PcorVcselCalculation::missingManagerMessage(
-                                    i, host()->edition() == cEngineer),
+                host()->messages().tell(PcorVcselCalculation::missingManagerMessage(
+                                    i, host()->home().edition() == cEngineer),
                                 pcorWindowWarning);
             return;
         }
@@ -126,7 +126,7 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
         block->calculate(batch);
     batch.run();
     if (host())
-        host()->replot();
+        host()->chartItems().redraw();
     axes.bringIntoView();
 }
 

@@ -108,7 +108,7 @@ void VcselAlConcentrationCalibrationAnalysisWindow::calculateButtonClicked()
         row->calculate(batch);
     batch.run();
     if (host())
-        host()->replot();
+        host()->chartItems().redraw();
     axes.bringIntoView();
 }
 

@@ -16,9 +16,9 @@ TextLabelWindow::TextLabelWindow(AnalysisHost* host)
     AnalyzeWindow::createUI();
     TextLabelWindow::createUI();
     // A new label goes where the chart's centre was when the window opened.
-    newLabelXPos = host->get_center_of_xAxis();
-    newLabelYPos = host->get_center_of_yAxis();
-    if (LabelManager* manager = host->getLabelManager())
+    newLabelXPos = host->chartItems().xCenter();
+    newLabelYPos = host->chartItems().y1Center();
+    if (LabelManager* manager = host->chartItems().labels())
         connect(manager, &LabelManager::deleteLabelSignal, this, &TextLabelWindow::labelDeleted);
 }
 
@@ -79,14 +79,14 @@ void TextLabelWindow::labelDeleted(Label* label)
 void TextLabelWindow::addLabelButton_clicked()
 {
     const QString text = plainTextEdit->toPlainText();
-    LabelManager* manager = host()->getLabelManager();
+    LabelManager* manager = host()->chartItems().labels();
     if (text.isEmpty() || !manager)
         return;
     TextLabel* label = manager->createTextLabel(text + QLatin1Char('\n'), QStringLiteral("editableTextLabel"));
     label->setColor(getPreviewColor());
     label->setFontSize(getFontSizeInput());
     label->setCoords(newLabelXPos, newLabelYPos);
-    host()->replot();
+    host()->chartItems().redraw();
     frame()->close();
 }
 
@@ -101,6 +101,6 @@ void TextLabelWindow::replaceLabelButton_clicked()
     const QString text = plainTextEdit->toPlainText();
     if (!text.isEmpty())
         editedLabel->setText(text);
-    host()->replot();
+    host()->chartItems().redraw();
     frame()->close();
 }

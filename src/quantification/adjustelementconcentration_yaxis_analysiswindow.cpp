@@ -121,9 +121,9 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::transferButtonClicked()
     if (!host())
         return;
     AdjustElementConcentration_xAxis_AnalysisWindow* xWindow =
-        host()->windows().open<AdjustElementConcentration_xAxis_AnalysisWindow>();
+        host()->home().openWindows().open<AdjustElementConcentration_xAxis_AnalysisWindow>();
     if (!xWindow) {
-        host()->showMsg(QStringLiteral("Please open Adjust Element Concentration xAxis First"),
+        host()->messages().tell(QStringLiteral("Please open Adjust Element Concentration xAxis First"),
                         QStringLiteral("Warning"));
         return;
     }

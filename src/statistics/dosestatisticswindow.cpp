@@ -28,7 +28,7 @@ DoseStatisticsWindow::DoseStatisticsWindow(AnalysisHost* host)
 {
     AnalyzeWindow::createUI();
     DoseStatisticsWindow::createUI();
-    if (LabelManager* manager = host->getLabelManager())
+    if (LabelManager* manager = host->chartItems().labels())
         connect(manager, &LabelManager::deleteLabelSignal, this, &DoseStatisticsWindow::labelRemoved);
 }
 
@@ -128,7 +128,7 @@ QHBoxLayout* DoseStatisticsWindow::textRow(QCheckBox* box, const QStringList& ce
 {
     auto* row = new QHBoxLayout();
     row->addWidget(box);
-    const bool selectable = host()->edition() != cCustomer;
+    const bool selectable = host()->home().edition() != cCustomer;
     for (int c = 0; c < cells.size(); ++c) {
         auto* label = new QLabel(cells.at(c), this);
         // Names and results come from files.
@@ -152,7 +152,7 @@ void DoseStatisticsWindow::displayAllDoseLabelsCheckBox()
     for (const QString& result : doseResultsList)
         fields.append(parseInfoStringToMap(result));
     const QMap<QString, QString> units = parseInfoStringToMap(getMaxLengthDoseResult());
-    const QStringList unitCells{QString(), host()->getXAxisUnit()->getUnit(QString()),
+    const QStringList unitCells{QString(), host()->chartItems().depthUnit()->getUnit(QString()),
                                 units.value(QStringLiteral("Rp Unit")),
                                 units.value(QStringLiteral("Cp Unit")),
                                 units.value(QStringLiteral("Dose Unit"))};
@@ -300,14 +300,14 @@ void DoseStatisticsWindow::copyButtonClicked()
 void DoseStatisticsWindow::addLabelButton_clicked()
 {
     const QString text = getStatisticsTableString(QStringLiteral("txt"));
-    LabelManager* manager = host()->getLabelManager();
+    LabelManager* manager = host()->chartItems().labels();
     if (text.isEmpty() || !manager)
         return;
     AnalyzeWindow::addLabelButton_clicked();
     CurveInfoLabel* label = manager->createCurveInfoLabel(text, QStringLiteral("doseStatisticsLabel"));
     label->setColor(getPreviewColor());
     label->setFontSize(fontSize_input->text().toInt());
-    label->setCoords(host()->get_center_of_xAxis(), host()->get_center_of_yAxis());
+    label->setCoords(host()->chartItems().xCenter(), host()->chartItems().y1Center());
     QJsonObject data = label->getLabelData();
     data.insert(QStringLiteral("doseResultsList"), getDoseResultsJsonArray());
     label->setLabelData(data);

@@ -71,7 +71,7 @@ SDoseWidget::SDoseWidget(DoseAnalysisWindow* doseWindow) : QWidget(doseWindow), 
     dose_checkBox->setChecked(true);
     dose_checkBox->setEnabled(false);
 
-    const bool customer = doseWindow->host() && doseWindow->host()->edition() == cCustomer;
+    const bool customer = doseWindow->host() && doseWindow->host()->home().edition() == cCustomer;
     for (QWidget* widget : {static_cast<QWidget*>(percent_label), static_cast<QWidget*>(percentage_spinBox),
                             static_cast<QWidget*>(smooth_checkBox), static_cast<QWidget*>(smooth_spinBox),
                             static_cast<QWidget*>(smoothTimes_label)})
@@ -150,7 +150,7 @@ QCPGraph* SDoseWidget::substractLine(CurveInfo* curveInfo) const
 {
     AnalysisHost* host = m_doseWindow->host();
     const QPointer<QCPGraph> line = substractLineMap.value(curveInfo);
-    return host ? host->findGraph(line.data()) : nullptr;
+    return host ? host->curveSet().find(line.data()) : nullptr;
 }
 
 double SDoseWidget::getSubstractBoundary(CurveInfo* curveInfo)

@@ -38,9 +38,9 @@ TabDoseAnalysisWindow* TabDoseAnalysisWindow::openDoseAnalysis(AnalysisHost* hos
         dose->setFineTuningInterface_forLabel(label);
         statistics->setFineTuningInterface_forLabel(label);
     }
-    host->windows().add(dose);
-    host->windows().add(statistics);
-    host->windows().add(tabs);
+    host->home().openWindows().add(dose);
+    host->home().openWindows().add(statistics);
+    host->home().openWindows().add(tabs);
     tabs->showFrame();
     return tabs;
 }
@@ -104,7 +104,7 @@ void TabDoseAnalysisWindow::changeWindowStaysOnTopFlag(QString status)
 
 bool TabDoseAnalysisWindow::closeAllowed()
 {
-    const int answer = host()->showYesNoDialog(
+    const int answer = host()->messages().askYesNo(
         QStringLiteral(
             "The Dose Result List in Statistics Tab will be cleared after closing the window."),
         QStringLiteral("Are you sure you want to close it?"));

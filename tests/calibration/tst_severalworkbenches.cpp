@@ -106,7 +106,7 @@ private slots:
             QCOMPARE(a->windows()->open<FourYuanAnalysisWindow>(), ofA);
             QCOMPARE(c->windows()->open<FourYuanAnalysisWindow>(), ofC);
             // A closing window is forgotten by its own main window alone.
-            c->analysisHost()->windows().forgetKindOf(ofC);
+            c->analysisHost()->home().openWindows().forgetKindOf(ofC);
             QVERIFY(!c->windows()->open<FourYuanAnalysisWindow>());
             QCOMPARE(a->windows()->open<FourYuanAnalysisWindow>(), ofA);
             QVERIFY(!b->windows()->open<FourYuanAnalysisWindow>());

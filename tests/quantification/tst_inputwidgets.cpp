@@ -208,7 +208,7 @@ void TestInputWidgets::emptyBoundaryTakesItsDefault()
     QCOMPARE(edit->text(), text);
     QVERIFY(shown(edit->boundaryLine));
     QCOMPARE(lineAt(edit->boundaryLine), position);
-    QVERIFY(host()->referenceLines()->isUnRemovable(edit->boundaryLine));
+    QVERIFY(host()->chartItems().lineSet()->isUnRemovable(edit->boundaryLine));
 }
 
 void TestInputWidgets::focusedRowShowsOnlyItsLines()
@@ -251,7 +251,7 @@ void TestInputWidgets::typedValueReplacesTheLine()
     type(edit, QStringLiteral("12.5"));
     QCOMPARE(lineAt(edit->boundaryLine), 12.5);
     int lines = 0;
-    for (QCPGraph* line : host()->referenceLines()->unRemovableLines())
+    for (QCPGraph* line : host()->chartItems().lineSet()->unRemovableLines())
         lines += line ? 1 : 0;
     QCOMPARE(lines, 1);
 }
@@ -282,8 +282,8 @@ void TestInputWidgets::draggedLineIsWrittenBack()
     focusIn(second->LBLineEdit);
     type(second->RBLineEdit, QStringLiteral("800"));
     // The first row's lines are hidden now; a line moved under them stays unwritten.
-    host()->referenceLines()->moveVertical(first->RBLineEdit->boundaryLine, 555);
-    host()->referenceLines()->moveVertical(second->RBLineEdit->boundaryLine, 123.456789);
+    host()->chartItems().lineSet()->moveVertical(first->RBLineEdit->boundaryLine, 555);
+    host()->chartItems().lineSet()->moveVertical(second->RBLineEdit->boundaryLine, 123.456789);
     window->emitRenewBoundariesInputSignal_byMouseDragging();
     QCOMPARE(second->RBLineEdit->text(), QStringLiteral("123.457"));
     QCOMPARE(second->LBLineEdit->text(), QStringLiteral("0"));
@@ -301,8 +301,8 @@ void TestInputWidgets::deletedRowTakesItsLines()
     QVERIFY(left && right);
     QPointer<SInputWidget> guard = row;
     row->findChild<QPushButton*>()->click();
-    QVERIFY(!host()->findGraph(left.data()));
-    QVERIFY(!host()->findGraph(right.data()));
+    QVERIFY(!host()->curveSet().find(left.data()));
+    QVERIFY(!host()->curveSet().find(right.data()));
     QVERIFY(list->inputWidgets().isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!guard);

@@ -40,11 +40,11 @@ class NoWorkingSpaceHost : public WorkbenchAnalysisHost
 {
 public:
     using WorkbenchAnalysisHost::WorkbenchAnalysisHost;
-    QString getDummyPath() override { return QString(); }
-    QString saveAnalysisWindowData_inJsonFormat(QString fileName, QJsonArray windows) override
+    QString workingFolder() override { return QString(); }
+    QString writeWindowList(QString fileName, QJsonArray windows) override
     {
         writes.append(fileName);
-        return WorkbenchAnalysisHost::saveAnalysisWindowData_inJsonFormat(fileName, windows);
+        return WorkbenchAnalysisHost::writeWindowList(fileName, windows);
     }
     QStringList writes;
 };
