@@ -168,8 +168,9 @@ void AnalyzeWindow::removeBoundaryLine(QPointer<QCPGraph>& line)
 void AnalyzeWindow::switchToReplacing(Label* label, const QString& caption)
 {
     addLabelButton->setText(caption);
-    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
-    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()), Qt::UniqueConnection);
+    disconnect(addLabelButton, &QPushButton::clicked, this, &AnalyzeWindow::addLabelButton_clicked);
+    connect(addLabelButton, &QPushButton::clicked, this, &AnalyzeWindow::replaceLabelButton_clicked,
+            Qt::UniqueConnection);
     setColorPreview_widgetColor(label->getColor());
     fontSize_input->setText(QString::number(label->getFontSize()));
 }
@@ -266,12 +267,17 @@ void AnalyzeWindow::createUI()
     setRealTimeResultLabelVisible(false);
 
     // By signature, so that a subclass's override of a slot receives them.
-    connect(showBounudaries_checkBox, SIGNAL(stateChanged(int)), this, SLOT(showBounudaries_checkBox_stateChanged()));
-    connect(leftBoundary_input, SIGNAL(editingFinished()), this, SLOT(leftBoundary_input_editingFinished()));
-    connect(rightBoundary_input, SIGNAL(editingFinished()), this, SLOT(rightBoundary_input_editingFinished()));
-    connect(useCurveColor_checkBox, SIGNAL(stateChanged(int)), this, SLOT(useCurveColor_checkBox_stateChanged()));
-    connect(useCustomColor_button, SIGNAL(clicked(bool)), this, SLOT(useCustomColor_button_clicked()));
-    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
+    connect(showBounudaries_checkBox, &QCheckBox::stateChanged, this,
+            &AnalyzeWindow::showBounudaries_checkBox_stateChanged);
+    connect(leftBoundary_input, &QLineEdit::editingFinished, this,
+            &AnalyzeWindow::leftBoundary_input_editingFinished);
+    connect(rightBoundary_input, &QLineEdit::editingFinished, this,
+            &AnalyzeWindow::rightBoundary_input_editingFinished);
+    connect(useCurveColor_checkBox, &QCheckBox::stateChanged, this,
+            &AnalyzeWindow::useCurveColor_checkBox_stateChanged);
+    connect(useCustomColor_button, &QPushButton::clicked, this,
+            &AnalyzeWindow::useCustomColor_button_clicked);
+    connect(addLabelButton, &QPushButton::clicked, this, &AnalyzeWindow::addLabelButton_clicked);
 
     useCustomColor_button->setEnabled(false);
     fontSize_input->setText(QStringLiteral("10"));

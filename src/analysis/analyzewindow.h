@@ -143,7 +143,7 @@ public slots:
     double getRightBoudaryPos();
     void showBounudaries_checkBox_stateChanged();
 
-    void useCurveColor_checkBox_stateChanged();
+    virtual void useCurveColor_checkBox_stateChanged();
     // A cancelled dialog keeps the colour shown.
     void useCustomColor_button_clicked();
     void setColorPreview_widgetColor(QColor color);

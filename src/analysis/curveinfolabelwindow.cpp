@@ -121,7 +121,8 @@ QList<QCheckBox*>* CurveInfoLabelWindow::getCurveNames_checkBoxList()
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         auto* box = new QCheckBox(caption, this);
         boxes->append(box);
-        connect(box, SIGNAL(stateChanged(int)), this, SLOT(curveNames_checkBoxStateChanged()));
+        connect(box, &QCheckBox::stateChanged, this,
+                &CurveInfoLabelWindow::curveNames_checkBoxStateChanged);
     }
     return boxes;
 }
@@ -219,8 +220,10 @@ void CurveInfoLabelWindow::createUI()
     finishWithLabelRows(mainLayout);
     setRangeLayoutVisible(true);
 
-    connect(checkAll_checkBox, SIGNAL(stateChanged(int)), this, SLOT(checkAll_checkBox_stateChanged()));
-    connect(useCurveColor_checkBox, SIGNAL(stateChanged(int)), this, SLOT(useCurveColor_checkBox_stateChanged()));
+    connect(checkAll_checkBox, &QCheckBox::stateChanged, this,
+            &CurveInfoLabelWindow::checkAll_checkBox_stateChanged);
+    connect(useCurveColor_checkBox, &QCheckBox::stateChanged, this,
+            &CurveInfoLabelWindow::useCurveColor_checkBox_stateChanged);
 
     if (host())
         if (QCPGraph* clicked = host()->curveSet().legendClicked())

@@ -46,7 +46,7 @@ public slots:
     QString curveNames_labelString();
     void curveNames_checkBoxStateChanged();
     void checkAll_checkBox_stateChanged();
-    void useCurveColor_checkBox_stateChanged();
+    void useCurveColor_checkBox_stateChanged() override;
     void addLabelButton_clicked() override;
     virtual void createCurveInfoLabels();
 

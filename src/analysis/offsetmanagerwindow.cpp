@@ -74,19 +74,19 @@ void OffsetManagerWindow::createUI()
     scroll->setWindowFlags(scroll->windowFlags() | Qt::WindowStaysOnTopHint);
     scroll->show();
 
-    connect(m_x, SIGNAL(stateChanged(int)), this, SLOT(x_checkBoxRadiolize()));
-    connect(m_y, SIGNAL(stateChanged(int)), this, SLOT(y_checkBoxRadiolize()));
-    connect(m_x, SIGNAL(stateChanged(int)), this, SLOT(radioCheckBoxStateChanged()));
-    connect(m_y, SIGNAL(stateChanged(int)), this, SLOT(radioCheckBoxStateChanged()));
-    connect(m_x, SIGNAL(stateChanged(int)), this, SLOT(valueAxesLogLinearChecker()));
-    connect(m_y, SIGNAL(stateChanged(int)), this, SLOT(valueAxesLogLinearChecker()));
+    connect(m_x, &QCheckBox::stateChanged, this, &OffsetManagerWindow::x_checkBoxRadiolize);
+    connect(m_y, &QCheckBox::stateChanged, this, &OffsetManagerWindow::y_checkBoxRadiolize);
+    connect(m_x, &QCheckBox::stateChanged, this, &OffsetManagerWindow::radioCheckBoxStateChanged);
+    connect(m_y, &QCheckBox::stateChanged, this, &OffsetManagerWindow::radioCheckBoxStateChanged);
+    connect(m_x, &QCheckBox::stateChanged, this, [this] { valueAxesLogLinearChecker(); });
+    connect(m_y, &QCheckBox::stateChanged, this, [this] { valueAxesLogLinearChecker(); });
     if (m_manager) {
-        connect(m_manager, SIGNAL(removeOffsetCurveSignal_forOffsetCurveList(QList<OffsetCurve*>)),
-                this, SLOT(removeOffsetCurveFromWindow_forCurveList(QList<OffsetCurve*>)));
-        connect(m_manager, SIGNAL(removeOffsetCurveSignal(OffsetCurve*)), this,
-                SLOT(removeOffsetCurveFromWindow(OffsetCurve*)));
-        connect(m_manager, SIGNAL(addOffsetCurveSignal(OffsetCurve*)), this,
-                SLOT(addOffsetCurveToWindow(OffsetCurve*)));
+        connect(m_manager, &OffsetCurveManager::removeOffsetCurveSignal_forOffsetCurveList, this,
+                &OffsetManagerWindow::removeOffsetCurveFromWindow_forCurveList);
+        connect(m_manager, &OffsetCurveManager::removeOffsetCurveSignal, this,
+                &OffsetManagerWindow::removeOffsetCurveFromWindow);
+        connect(m_manager, &OffsetCurveManager::addOffsetCurveSignal, this,
+                &OffsetManagerWindow::addOffsetCurveToWindow);
     }
     m_x->setChecked(true);
 }
@@ -344,15 +344,17 @@ void OffsetManagerWindow::addOffsetCurveToWindow(OffsetCurve* offsetCurve)
         m_recordedCollapseStates << false;
         m_collapseToFile.insert(collapse, file);
         m_headers.insert(fileName, header);
-        connect(file, SIGNAL(stateChanged(int)), this, SLOT(demarcationCheckBoxStateChanged()));
-        connect(collapse, SIGNAL(stateChanged(int)), this, SLOT(showHideCheckBoxStateChanged()));
+        connect(file, &QCheckBox::stateChanged, this,
+                &OffsetManagerWindow::demarcationCheckBoxStateChanged);
+        connect(collapse, &QCheckBox::stateChanged, this,
+                &OffsetManagerWindow::showHideCheckBoxStateChanged);
     }
     auto* row = new OffsetCurveController(offsetCurve);
     row->setMaximumHeight(m_rowHeight);
     m_mainLayout->addWidget(row);
     m_controllers.append(row);
-    connect(row, SIGNAL(offsetCurveControllerEnabled(bool, QString)), this,
-            SLOT(valueAxesLogLinearChecker(bool, QString)));
+    connect(row, &OffsetCurveController::offsetCurveControllerEnabled, this,
+            &OffsetManagerWindow::valueAxesLogLinearChecker);
 }
 
 void OffsetManagerWindow::checkWhetherDemarcationNeedToBeClose(QString fileName)

@@ -72,9 +72,9 @@ MergeFileDialog::MergeFileDialog(AnalysisHost* host)
         mergeFileRow(QStringLiteral("Des File Path"), desFilePathEdit, desFileButton));
     mainLayout->addWidget(mergeButton);
 
-    connect(srcFileButton, SIGNAL(clicked()), this, SLOT(srcFileButton_clicked()));
-    connect(desFileButton, SIGNAL(clicked()), this, SLOT(desFileButton_clicked()));
-    connect(mergeButton, SIGNAL(clicked()), this, SLOT(mergeButton_clicked()));
+    connect(srcFileButton, &QPushButton::clicked, this, &MergeFileDialog::srcFileButton_clicked);
+    connect(desFileButton, &QPushButton::clicked, this, &MergeFileDialog::desFileButton_clicked);
+    connect(mergeButton, &QPushButton::clicked, this, &MergeFileDialog::mergeButton_clicked);
 }
 
 MergeFileDialog::~MergeFileDialog()

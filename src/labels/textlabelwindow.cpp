@@ -54,8 +54,8 @@ void TextLabelWindow::setFineTuningInterface_forLabel(TextLabel* label)
     if (!label)
         return;
     addLabelButton->setText(QStringLiteral("Replace Label"));
-    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
-    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()));
+    disconnect(addLabelButton, &QPushButton::clicked, this, &AnalyzeWindow::addLabelButton_clicked);
+    connect(addLabelButton, &QPushButton::clicked, this, &AnalyzeWindow::replaceLabelButton_clicked);
     editedLabel = label;
     fontSize_input->setText(QString::number(label->getFontSize()));
     setColorPreview_widgetColor(label->getColor());
@@ -65,8 +65,10 @@ void TextLabelWindow::switchToAddMode()
 {
     editedLabel = nullptr;
     addLabelButton->setText(QStringLiteral("Add Label"));
-    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()));
-    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()), Qt::UniqueConnection);
+    disconnect(addLabelButton, &QPushButton::clicked, this,
+               &AnalyzeWindow::replaceLabelButton_clicked);
+    connect(addLabelButton, &QPushButton::clicked, this, &AnalyzeWindow::addLabelButton_clicked,
+            Qt::UniqueConnection);
 }
 
 void TextLabelWindow::labelDeleted(Label* label)

@@ -73,16 +73,21 @@ void DoseAnalysisWindow::createUI()
     liveLabelColumn->addLayout(appendRow);
     mainLayout->addLayout(liveLabelColumn);
 
-    connect(this, SIGNAL(curveNames_checkBoxStateChangedSignal()), doseWidget, SLOT(displaySubstractBoundaries()));
-    connect(leftBoundary_input, SIGNAL(editingFinished()), this, SLOT(renewRealTimeDoseResult()));
-    connect(rightBoundary_input, SIGNAL(editingFinished()), this, SLOT(renewRealTimeDoseResult()));
-    connect(addToStatistics_button, SIGNAL(pressed()), this, SLOT(addToStatisticsButton_pressed()));
-    connect(this, SIGNAL(curveNames_checkBoxStateChangedSignal()), this, SLOT(resetVisible_rpWidget()));
-    connect(this, SIGNAL(curveNames_checkBoxStateChangedSignal()), this, SLOT(renewRealTimeDoseResult()));
-    connect(addRealTimeTextLabel_button, SIGNAL(pressed()), this, SLOT(addRealTimeTextLabelButton_pressed()));
-    connect(appendRealTimeTextLabel_button, SIGNAL(pressed()), this, SLOT(appendRealTimeTextLabelButton_pressed()));
-    connect(disappendRealTimeTextLabel_button, SIGNAL(pressed()), this,
-            SLOT(disappendRealTimeTextLabelButton_pressed()));
+    connect(this, &CurveInfoLabelWindow::curveNames_checkBoxStateChangedSignal, doseWidget,
+            &SDoseWidget::displaySubstractBoundaries);
+    connect(leftBoundary_input, &QLineEdit::editingFinished, this, &DoseAnalysisWindow::renewRealTimeDoseResult);
+    connect(rightBoundary_input, &QLineEdit::editingFinished, this, &DoseAnalysisWindow::renewRealTimeDoseResult);
+    connect(addToStatistics_button, &QPushButton::pressed, this, &DoseAnalysisWindow::addToStatisticsButton_pressed);
+    connect(this, &CurveInfoLabelWindow::curveNames_checkBoxStateChangedSignal, this,
+            &DoseAnalysisWindow::resetVisible_rpWidget);
+    connect(this, &CurveInfoLabelWindow::curveNames_checkBoxStateChangedSignal, this,
+            &DoseAnalysisWindow::renewRealTimeDoseResult);
+    connect(addRealTimeTextLabel_button, &QPushButton::pressed, this,
+            &DoseAnalysisWindow::addRealTimeTextLabelButton_pressed);
+    connect(appendRealTimeTextLabel_button, &QPushButton::pressed, this,
+            &DoseAnalysisWindow::appendRealTimeTextLabelButton_pressed);
+    connect(disappendRealTimeTextLabel_button, &QPushButton::pressed, this,
+            &DoseAnalysisWindow::disappendRealTimeTextLabelButton_pressed);
     if (LabelManager* manager = host()->chartItems().labels())
         connect(manager, &LabelManager::deleteLabelSignal, this, &DoseAnalysisWindow::labelRemoved);
 

@@ -66,7 +66,7 @@ void DoseStatisticsWindow::createUI()
     useCurveColor_checkBox->setChecked(false);
     useCurveColor_checkBox->hide();
     addLabelButton->setText(QStringLiteral("Add Statistics Label"));
-    connect(copy_button, SIGNAL(clicked(bool)), this, SLOT(copyButtonClicked()));
+    connect(copy_button, &QPushButton::clicked, this, &DoseStatisticsWindow::copyButtonClicked);
 }
 
 void DoseStatisticsWindow::setParentTabWindow(TabDoseAnalysisWindow* tabWindow)
@@ -166,7 +166,7 @@ void DoseStatisticsWindow::displayAllDoseLabelsCheckBox()
     }
 
     auto* all = new QCheckBox(this);
-    connect(all, SIGNAL(stateChanged(int)), this, SLOT(allCheckBox_stateChanged(int)));
+    connect(all, &QCheckBox::stateChanged, this, &DoseStatisticsWindow::allCheckBox_stateChanged);
     doseResultsLayout->addLayout(textRow(all, titles));
 
     auto* unitBox = new QCheckBox(this);
@@ -174,7 +174,7 @@ void DoseStatisticsWindow::displayAllDoseLabelsCheckBox()
     doseResultsLayout->addLayout(textRow(unitBox, unitCells));
     for (const QMap<QString, QString>& map : fields) {
         auto* box = new QCheckBox(this);
-        connect(box, SIGNAL(stateChanged(int)), this, SLOT(displaySDandRSD()));
+        connect(box, &QCheckBox::stateChanged, this, &DoseStatisticsWindow::displaySDandRSD);
         QStringList cells;
         for (const QString& title : titles)
             cells.append(map.value(title));
@@ -254,9 +254,9 @@ void DoseStatisticsWindow::allCheckBox_stateChanged(int state)
 {
     // One recomputation for the whole column, not one per row.
     for (QCheckBox* box : getDoseCheckBoxList()) {
-        disconnect(box, SIGNAL(stateChanged(int)), this, SLOT(displaySDandRSD()));
+        disconnect(box, &QCheckBox::stateChanged, this, &DoseStatisticsWindow::displaySDandRSD);
         box->setChecked(state == 2);
-        connect(box, SIGNAL(stateChanged(int)), this, SLOT(displaySDandRSD()));
+        connect(box, &QCheckBox::stateChanged, this, &DoseStatisticsWindow::displaySDandRSD);
     }
     displaySDandRSD();
 }

@@ -50,7 +50,8 @@ void TabDoseAnalysisWindow::createUI()
     m_tabs = new QTabWidget(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
-    connect(m_tabs, SIGNAL(currentChanged(int)), this, SLOT(tabController_currentChanged(int)));
+    connect(m_tabs, &QTabWidget::currentChanged, this,
+            &TabDoseAnalysisWindow::tabController_currentChanged);
 }
 
 void TabDoseAnalysisWindow::addTab(AnalyzeWindow* tab, QString title)
