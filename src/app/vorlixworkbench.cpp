@@ -7,7 +7,7 @@
 #include "platform/appresources.h"
 #include "app/dialogprompter.h"
 #include "app/ui_vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "app/workbenchanalysishost.h"
 #include "app/workbencharrowstorehost.h"
 #include "app/workbenchchartarrowshost.h"
