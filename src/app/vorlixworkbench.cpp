@@ -16,10 +16,12 @@
 #include "app/workbenchreferencelinesethost.h"
 #include "app/workbenchlabelhost.h"
 #include "app/workbenchreworkhost.h"
+#include "app/workbenchsnapshotstorehost.h"
 #include "arrows/arrowstore.h"
 #include "arrows/chartarrows.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
+#include "files/snapshotstore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/pointerinteraction.h"
 #include "interaction/referencelineset.h"
@@ -122,6 +124,9 @@ void VorlixWorkbench::setupForm()
     m_curveStore = std::make_unique<CurveStore>(ui->customPlot, m_curveAttributes.get(),
                                                 m_referenceLines.get(), &undo,
                                                 std::make_unique<WorkbenchCurveStoreHost>(*this));
+    m_snapshots = std::make_unique<SnapshotStore>(
+        ui->customPlot, *m_curveStore, *m_curveAttributes, undo,
+        std::make_unique<WorkbenchSnapshotStoreHost>(*this));
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot, *m_curveStore,
                                             std::make_unique<WorkbenchArrowStoreHost>(*this));
     m_pointer = std::make_unique<PointerInteraction>(

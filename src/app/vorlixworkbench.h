@@ -315,7 +315,7 @@ public slots:
     void deleteAbstractItem(QCPAbstractItem* item);
 
 
-    // ===== Undo: snapshot history and working-space files (src/files/workbench_undo.cpp, workbench_workingspace.cpp) =====
+    // ===== Undo: snapshot history and working-space files (SnapshotStore, src/app/workbench_undo.cpp; src/files/workbench_workingspace.cpp) =====
     // Every edit pushes a snapshot of all curves before it changes them; undo,
     // redo and the stamps of rework windows rebuild the chart from one. The
     // customer edition keeps no history; the working-space files work in all.
@@ -361,13 +361,13 @@ public:
     QString dummyPath;
     std::shared_ptr<void> workingSpaceHold;
 
+    // Takes the snapshots and rebuilds the chart from one.
+    class SnapshotStore& snapshotStore() const { return *m_snapshots; }
+
 private:
-    UndoSnapshot takeSnapshot(const QString& actionRecord);
-    void restoreSnapshot(const UndoSnapshot& snapshot);
     bool isWorkingSpaceFile(const QString& path) const;
-    bool selectionHoldsOnlyReferenceLines();
-    void deselectCurves();
-    void hideCurve(QCPGraph* graph);
+    friend class WorkbenchSnapshotStoreHost;
+    std::unique_ptr<class SnapshotStore> m_snapshots;
 
 public slots:
 

@@ -17,6 +17,7 @@
 #include "calibration/tof_sims_analysiswindow.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
+#include "files/snapshotstore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/pointerinteraction.h"
 #include "interaction/referencelineset.h"
