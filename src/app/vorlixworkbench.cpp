@@ -17,11 +17,13 @@
 #include "app/workbenchlabelhost.h"
 #include "app/workbenchreworkhost.h"
 #include "app/workbenchsnapshotstorehost.h"
+#include "app/workbenchworkbookimporthost.h"
 #include "arrows/arrowstore.h"
 #include "arrows/chartarrows.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
 #include "files/snapshotstore.h"
+#include "files/workbookimport.h"
 #include "interaction/interactionstate.h"
 #include "interaction/pointerinteraction.h"
 #include "interaction/referencelineset.h"
@@ -127,6 +129,8 @@ void VorlixWorkbench::setupForm()
     m_snapshots = std::make_unique<SnapshotStore>(
         ui->customPlot, *m_curveStore, *m_curveAttributes, undo,
         std::make_unique<WorkbenchSnapshotStoreHost>(*this));
+    m_workbooks = std::make_unique<WorkbookImport>(
+        ui->customPlot, *m_curveStore, std::make_unique<WorkbenchWorkbookImportHost>(*this));
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot, *m_curveStore,
                                             std::make_unique<WorkbenchArrowStoreHost>(*this));
     m_pointer = std::make_unique<PointerInteraction>(

@@ -1065,7 +1065,7 @@ private:
 public slots:
 
     // ===== Workbooks and small text formats (src/files) =====
-    // Workbook import, export and conversion (src/files/workbench_workbook.cpp)
+    // Workbook import, export and conversion (WorkbookImport, src/app/workbench_workbook.cpp)
     // and the colour-style, spectrum and peak-list readers
     // (src/files/workbench_textformats.cpp).
     // The readers the open action calls; openXlsxFile, readColorStyleFile,
@@ -1091,26 +1091,17 @@ public:
     // The range question of the conversion, as powers of ten.
     AxisInputResult showdoubleDialog(QWidget* parent, QString Ylabel, double ymin, double ymax);
     bool isConvertingToTsl = false;
-    QString labelYPos = QStringLiteral("0.8");
     QColor referenceLineColorY2 = QColor(0, 170, 0);
     // Runs the program's own modal dialogs (the sheet chooser, the range
     // dialog); tests replace it to answer them without blocking.
     std::function<void(class QDialog*)> modalDialogRunner;
 
+    // The import, export and conversion (src/app/workbench_workbook.cpp forwards).
+    class WorkbookImport& workbookImport() const { return *m_workbooks; }
+
 private:
-    void runModalDialog(class QDialog* dialog);
-    void readWorkbookCurveSheet(const QString& sheetName, const class XlsxCellTable& table, bool oneSheet);
-    void readWorkbookLabelSheet(const class XlsxCellTable& table);
-    void readWorkbookReferenceSheet(const class XlsxCellTable& table);
-    void finishWorkbookOpen(const QString& titleText);
-    bool showdoubleDialog_checkRange(class QDialog* dialog, class QDoubleSpinBox* minBox,
-                                     class QDoubleSpinBox* maxBox);
-    QString workbookAxisName(QCPGraph* line);
-    bool writeReferenceLineWorkbook(const QString& fileName, const QList<QCPGraph*>& graphs);
-    bool writeCurveWorkbook(const QString& fileName, const QList<QCPGraph*>& graphs);
-    // Saves what one converted sheet brought and takes it off the chart.
-    void convertedSheetSave(const QString& path, const QList<QCPGraph*>& graphs,
-                            const QList<QCPAbstractItem*>& keptItems);
+    friend class WorkbenchWorkbookImportHost;
+    std::unique_ptr<class WorkbookImport> m_workbooks;
 
 public slots:
 

@@ -18,6 +18,7 @@
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
 #include "files/snapshotstore.h"
+#include "files/workbookimport.h"
 #include "interaction/interactionstate.h"
 #include "interaction/pointerinteraction.h"
 #include "interaction/referencelineset.h"
