@@ -6,7 +6,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "interaction/referencelinerules.h"
+#include "files/projectdocument.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
@@ -161,7 +161,7 @@ bool WorkbenchWorkbookImportHost::isReferenceLineName(const QString& name) const
 
 int WorkbenchWorkbookImportHost::referenceLineLimit() const
 {
-    return ReferenceLineRules::maxLinesPerFile;
+    return ProjectDocument::maxReferenceLines;
 }
 
 bool WorkbenchWorkbookImportHost::isFixedLine(QCPGraph* line)
