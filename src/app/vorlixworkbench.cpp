@@ -12,6 +12,7 @@
 #include "app/workbencharrowstorehost.h"
 #include "app/workbenchchartarrowshost.h"
 #include "app/workbenchcurvestorehost.h"
+#include "app/workbenchfileopeninghost.h"
 #include "app/workbenchpointerinteractionhost.h"
 #include "app/workbenchreferencelinesethost.h"
 #include "app/workbenchlabelhost.h"
@@ -22,6 +23,7 @@
 #include "arrows/chartarrows.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
+#include "files/fileopening.h"
 #include "files/snapshotstore.h"
 #include "files/workbookimport.h"
 #include "interaction/interactionstate.h"
@@ -129,6 +131,8 @@ void VorlixWorkbench::setupForm()
     m_snapshots = std::make_unique<SnapshotStore>(
         ui->customPlot, *m_curveStore, *m_curveAttributes, undo,
         std::make_unique<WorkbenchSnapshotStoreHost>(*this));
+    m_opening = std::make_unique<FileOpening>(ui->customPlot, *m_curveStore, *m_curveAttributes,
+                                              std::make_unique<WorkbenchFileOpeningHost>(*this));
     m_workbooks = std::make_unique<WorkbookImport>(
         ui->customPlot, *m_curveStore, std::make_unique<WorkbenchWorkbookImportHost>(*this));
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot, *m_curveStore,

@@ -810,7 +810,7 @@ public slots:
                                                                QString compareArea);
     TraitPattern extractBestPattern_compareToArrowData(ArrowData* arrowData, QString compareArea);
 
-    // ===== Opening files and per-curve metrics (src/files) =====
+    // ===== Opening files (FileOpening, src/app/workbench_open.cpp) and per-curve metrics =====
     // The open action is the one road by which files reach the chart: the menu,
     // a preset path (set_readFileName or openFile) and a drop all end in
     // openPaths, which opens each path in turn.
@@ -880,25 +880,18 @@ public:
     QString lastOpenAutoProcessorPath;
     bool magnifyDragging = false;
 
+    // The open action, the curve text reader and writer and the small text
+    // formats (src/app/workbench_open.cpp forwards).
+    class FileOpening& fileOpening() const { return *m_opening; }
+
 private:
-    void openPath(const QString& path);
-    // The text path of the open action: a curve table, or a small text format.
-    void openTextFile(const QString& path, OpenedFile& file, bool encrypted);
     // The project readers over a file already read (at most one decryption).
     bool openJsonFile(OpenedFile& file, const QString& path, bool doDecode);
     bool openTslFile(OpenedFile& file, const QString& path);
     // Why a project file opened through the open action gave nothing.
     void reportUnreadableProject(OpenedFile& file, const QString& path);
-    // markerShown gets the curves whose markers come on once all are read.
-    QList<QCPGraph*> readCurveTable(const QString& path, const QString& header,
-                                    const QByteArray& bytes, qsizetype rowsStart,
-                                    QStringList* fileLabels, QList<QCPGraph*>* markerShown);
-    // True when the tags show the curve's markers.
-    bool applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* legendItem, const CurveTags& tags,
-                        bool takeRanges, double* xFactor);
-    void finishCurveTableOpen(const QList<QCPGraph*>& curves, const QStringList& fileLabels,
-                              const QList<QCPGraph*>& markerShown);
-    CurveTags curveTagsOf(QCPGraph* graph);
+    friend class WorkbenchFileOpeningHost;
+    std::unique_ptr<class FileOpening> m_opening;
 
 public slots:
     // --- Neighbouring services that the open action calls. getYAxis3,
@@ -906,8 +899,8 @@ public slots:
     // (src/chart); openJsonFile, openVlxFile, openTslFile and
     // getFileName_fromUser by the project files (workbench_project.cpp,
     // workbench_save.cpp); openXlsxFile and the three small-format readers
-    // hand over to the workbook readers. The rest are small hand-overs in
-    // src/files/workbench_openservices.cpp ---
+    // hand over to the workbook import and the file opening. The rest are
+    // small hand-overs in src/app/workbench_open.cpp ---
     QCPAxis* getYAxis3();
     void alignAxisRanges();
     void setLegendTopLeft(QPointF pos);
@@ -1066,8 +1059,8 @@ public slots:
 
     // ===== Workbooks and small text formats (src/files) =====
     // Workbook import, export and conversion (WorkbookImport, src/app/workbench_workbook.cpp)
-    // and the colour-style, spectrum and peak-list readers
-    // (src/files/workbench_textformats.cpp).
+    // and the colour-style, spectrum and peak-list readers (FileOpening,
+    // src/app/workbench_open.cpp).
     // The readers the open action calls; openXlsxFile, readColorStyleFile,
     // readSpectrumFile and readPeakListFile hand over to them.
     void importXlsxWorkbook(QString xlsxFilePath);

@@ -17,6 +17,7 @@
 #include "calibration/tof_sims_analysiswindow.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
+#include "files/fileopening.h"
 #include "files/snapshotstore.h"
 #include "files/workbookimport.h"
 #include "interaction/interactionstate.h"

@@ -12,6 +12,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "files/curvetags.h"
 #include "files/curvetextfile.h"
+#include "files/fileopening.h"
 #include "files/snapshotstore.h"
 #include "platform/appsettings.h"
 #include "platform/debugchannel.h"
@@ -160,7 +161,7 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
         graph->setName(column.header.name);
         graph->setPen(QPen(QColor(Qt::black), 1.0));
         double xFactor = 1;
-        if (applyCurveTags(graph, ui->customPlot->legend->itemWithPlottable(graph),
+        if (m_opening->applyCurveTags(graph, ui->customPlot->legend->itemWithPlottable(graph),
                            CurveTags::fromHeaderField(column.header.tagField), curves.isEmpty(),
                            &xFactor))
             markerShown.append(graph);
