@@ -8,7 +8,7 @@
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 
-Prompter& WorkbenchFileOpeningHost::dialogs()
+Prompter& WorkbenchFileOpeningHost::userDialogs()
 {
     return *m_vorlix.prompter();
 }
@@ -187,7 +187,7 @@ QColor WorkbenchFileOpeningHost::hiddenColor() const
     return m_vorlix.hiddenCurveColor;
 }
 
-void WorkbenchFileOpeningHost::setPenWidth(QCPGraph* curve, int width)
+void WorkbenchFileOpeningHost::givePenWidth(QCPGraph* curve, int width)
 {
     m_vorlix.setCurvePenWidth(curve, width);
 }

@@ -10,7 +10,7 @@ class WorkbenchFileOpeningHost : public FileOpeningHost
 public:
     explicit WorkbenchFileOpeningHost(VorlixWorkbench& vorlix) : m_vorlix(vorlix) {}
 
-    Prompter& dialogs() override;
+    Prompter& userDialogs() override;
     QWidget* dialogParent() override;
     void warn(const QString& text) override;
     void noteInStatusBar(const QString& text) override;
@@ -45,7 +45,7 @@ public:
     QColor themedColor(const QColor& color) override;
     QPen selectedPen() const override;
     QColor hiddenColor() const override;
-    void setPenWidth(QCPGraph* curve, int width) override;
+    void givePenWidth(QCPGraph* curve, int width) override;
     void setSrpLook(bool srp) override;
     void registerOffsetCurves(const QList<QCPGraph*>& curves, const QStringList& fileLabels) override;
     void setLegendClickedCurve(QCPGraph* curve) override;

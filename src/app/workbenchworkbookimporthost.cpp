@@ -13,7 +13,7 @@
 #include "platform/prompter.h"
 #include "plot/tessalineplot.h"
 
-Prompter& WorkbenchWorkbookImportHost::dialogs()
+Prompter& WorkbenchWorkbookImportHost::userDialogs()
 {
     return *m_vorlix.prompter();
 }
@@ -246,7 +246,7 @@ void WorkbenchWorkbookImportHost::endXMagnify()
     m_vorlix.ui->actionCan_be_magnified_on_X->setChecked(false);
 }
 
-void WorkbenchWorkbookImportHost::applyTheme()
+void WorkbenchWorkbookImportHost::paintInTheme()
 {
     m_vorlix.renew_ui_theme();
 }

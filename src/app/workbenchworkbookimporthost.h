@@ -10,7 +10,7 @@ class WorkbenchWorkbookImportHost : public WorkbookImportHost
 public:
     explicit WorkbenchWorkbookImportHost(VorlixWorkbench& vorlix) : m_vorlix(vorlix) {}
 
-    Prompter& dialogs() override;
+    Prompter& userDialogs() override;
     QWidget* dialogParent() override;
     void runDialog(QDialog* dialog) override;
     void warn(const QString& text) override;
@@ -52,7 +52,7 @@ public:
     void settleReadCurves() override;
     void setLegendClickedCurve(QCPGraph* curve) override;
     void endXMagnify() override;
-    void applyTheme() override;
+    void paintInTheme() override;
     void addTextLabel(const QString& text, double x, double y, int fontSize,
                       const QColor& color) override;
     void addReferenceLine(double position, const QString& type) override;

@@ -172,7 +172,7 @@ QStringList FileOpening::askOpenPaths(const QString& title, const QString& folde
 {
     m_host->announceFileDialog(QStringLiteral("Opening"));
     const QStringList paths =
-        m_host->dialogs().getOpenFileNames(m_host->dialogParent(), title, folder, filter);
+        m_host->userDialogs().getOpenFileNames(m_host->dialogParent(), title, folder, filter);
     m_host->announceFileDialog(QStringLiteral("Closing"));
     return paths;
 }
@@ -392,7 +392,7 @@ void FileOpening::openTextFile(const QString& path, OpenedFile& file, bool encry
         m_host->rangeToCurves();
     const QString unitNotice = CurveTags::unknownXUnitNotice(xUnits, m_host->xUnit(), path);
     if (!unitNotice.isEmpty())
-        m_host->dialogs().message(QMessageBox::Information, QStringLiteral("Information"), unitNotice);
+        m_host->userDialogs().message(QMessageBox::Information, QStringLiteral("Information"), unitNotice);
 }
 
 QList<QCPGraph*> FileOpening::readCurveTable(const QString& path, const QString& header,
@@ -527,7 +527,7 @@ bool FileOpening::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* legend
     if (tags.yUnit)
         m_attributes.edit(graph).yUnit = *tags.yUnit;
     if (tags.penWidth)
-        m_host->setPenWidth(graph, *tags.penWidth);
+        m_host->givePenWidth(graph, *tags.penWidth);
     if (tags.srp) {
         m_host->setSrpLook(true);
     } else {

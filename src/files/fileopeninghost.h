@@ -26,7 +26,7 @@ public:
     virtual ~FileOpeningHost() = default;
 
     // --- Messages and dialogs ---
-    virtual Prompter& dialogs() = 0;
+    virtual Prompter& userDialogs() = 0;
     virtual QWidget* dialogParent() = 0;
     virtual void warn(const QString& text) = 0;
     virtual void noteInStatusBar(const QString& text) = 0;
@@ -78,7 +78,7 @@ public:
     virtual QColor themedColor(const QColor& color) = 0;
     virtual QPen selectedPen() const = 0;
     virtual QColor hiddenColor() const = 0;
-    virtual void setPenWidth(QCPGraph* curve, int width) = 0;
+    virtual void givePenWidth(QCPGraph* curve, int width) = 0;
     // The SRP look (black reference lines of width 4, 1200 x 800 pictures,
     // the legend at the top left), or its flag cleared.
     virtual void setSrpLook(bool srp) = 0;

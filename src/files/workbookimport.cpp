@@ -209,7 +209,7 @@ void WorkbookImport::importWorkbook(const QString& xlsxFilePath)
                     toSave << graph;
             // The sheet's lines are saved in the theme's pens, which the
             // open's one redraw would give them only later.
-            m_host->applyTheme();
+            m_host->paintInTheme();
             const QFileInfo info(xlsxFilePath);
             saveConvertedSheet(info.path() + QLatin1Char('/') + info.baseName() + QLatin1Char('-') + sheets.at(i)
                                    + QStringLiteral(".tsl"),
@@ -387,7 +387,7 @@ void WorkbookImport::readCurveSheet(const QString& sheetName, const XlsxCellTabl
         m_host->labelCurves(curves, choice);
     } else if (choice < 0) {
         bool ok = false;
-        const QString answer = m_host->dialogs().getText(
+        const QString answer = m_host->userDialogs().getText(
             m_host->dialogParent(), QStringLiteral("Loading excel file..."),
             QStringLiteral("Do you want labels for each curves?\nPlease enter percentage as labelYPos"),
             m_labelHeight, &ok);
@@ -506,7 +506,7 @@ void WorkbookImport::saveWorkbook(QString fileName, const QList<QCPGraph*>& grap
 bool WorkbookImport::writeReferenceLineWorkbook(const QString& fileName, const QList<QCPGraph*>& graphs)
 {
     bool ok = false;
-    const QString choice = m_host->dialogs().getItem(
+    const QString choice = m_host->userDialogs().getItem(
         nullptr, QStringLiteral("Save referenceLines Axis"), QStringLiteral("Select Axis:"),
         {QStringLiteral("xAxis"), QStringLiteral("yAxis1"), QStringLiteral("yAxis2"), QStringLiteral("yAxis3"),
          QStringLiteral("All")},
@@ -649,7 +649,7 @@ void WorkbookImport::convertWorkbook(const QString& path)
 bool WorkbookImport::checkRange(QDialog* dialog, QDoubleSpinBox* minBox, QDoubleSpinBox* maxBox)
 {
     if (!(maxBox->value() > minBox->value())) {
-        m_host->dialogs().message(QMessageBox::Warning, QStringLiteral("Error"),
+        m_host->userDialogs().message(QMessageBox::Warning, QStringLiteral("Error"),
                                   QStringLiteral("The upper limit must be greater than the lower limit!"),
                                   QString(), QMessageBox::Ok);
         return false;

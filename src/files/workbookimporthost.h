@@ -25,7 +25,7 @@ public:
     virtual ~WorkbookImportHost() = default;
 
     // --- Messages and dialogs ---
-    virtual Prompter& dialogs() = 0;
+    virtual Prompter& userDialogs() = 0;
     virtual QWidget* dialogParent() = 0;
     // Runs a modal dialog of the program's own (the sheet chooser, the range dialog).
     virtual void runDialog(QDialog* dialog) = 0;
@@ -90,7 +90,7 @@ public:
     virtual void settleReadCurves() = 0;
     virtual void setLegendClickedCurve(QCPGraph* curve) = 0;
     virtual void endXMagnify() = 0;
-    virtual void applyTheme() = 0;
+    virtual void paintInTheme() = 0;
 
     // --- Labels and lines of LABEL and REFERENCE sheets ---
     virtual void addTextLabel(const QString& text, double x, double y, int fontSize,

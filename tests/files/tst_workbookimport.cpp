@@ -53,7 +53,7 @@ public:
 class FakeWorkbookHost : public WorkbookImportHost
 {
 public:
-    Prompter& dialogs() override { return prompter; }
+    Prompter& userDialogs() override { return prompter; }
     QWidget* dialogParent() override { return nullptr; }
     void runDialog(QDialog*) override { ++dialogsRun; }
     void warn(const QString& text) override { warnings << text; }
@@ -109,7 +109,7 @@ public:
     void settleReadCurves() override {}
     void setLegendClickedCurve(QCPGraph*) override {}
     void endXMagnify() override {}
-    void applyTheme() override {}
+    void paintInTheme() override {}
     void addTextLabel(const QString&, double, double, int, const QColor&) override {}
     void addReferenceLine(double position, const QString& type) override
     {
