@@ -14,17 +14,60 @@
 
 // --- The open action ---
 
-void VorlixWorkbench::on_actionOpen_triggered() { m_opening->openChosenFiles(); }
-void VorlixWorkbench::openPaths(const QStringList& paths) { m_opening->openPaths(paths); }
-void VorlixWorkbench::set_readFileName(QString fileName) { readFileName = fileName; }
-QString VorlixWorkbench::getLastOpenedAutoProcessorPath() { return lastOpenAutoProcessorPath; }
-QStringList VorlixWorkbench::takeReadFileNames(const QString& filter) { return m_opening->takeReadFileNames(filter); }
-void VorlixWorkbench::rememberOpenedFolder(const QString& path) { m_opening->rememberOpenedFolder(path); }
-bool VorlixWorkbench::openForReading(QFile& file, const QString& path) { return m_opening->openForReading(file, path); }
-QString VorlixWorkbench::reservePathOnly(QString fileName) { return folderPartOfPath(fileName); }
-QString VorlixWorkbench::format_strline(QString lineString) { return keyValueLine(lineString); }
-bool VorlixWorkbench::isPreservedUndoFile(QString fileName) { return CurveTags::isPreservedUndoFile(fileName); }
-QString VorlixWorkbench::openedFileLabel(QString fileName) { return m_opening->openedFileLabel(fileName); }
+void VorlixWorkbench::on_actionOpen_triggered()
+{
+    m_opening->openChosenFiles();
+}
+
+void VorlixWorkbench::openPaths(const QStringList& paths)
+{
+    m_opening->openPaths(paths);
+}
+
+void VorlixWorkbench::set_readFileName(QString fileName)
+{
+    readFileName = fileName;
+}
+
+QString VorlixWorkbench::getLastOpenedAutoProcessorPath()
+{
+    return lastOpenAutoProcessorPath;
+}
+
+QStringList VorlixWorkbench::takeReadFileNames(const QString& filter)
+{
+    return m_opening->takeReadFileNames(filter);
+}
+
+void VorlixWorkbench::rememberOpenedFolder(const QString& path)
+{
+    m_opening->rememberOpenedFolder(path);
+}
+
+bool VorlixWorkbench::openForReading(QFile& file, const QString& path)
+{
+    return m_opening->openForReading(file, path);
+}
+
+QString VorlixWorkbench::reservePathOnly(QString fileName)
+{
+    return folderPartOfPath(fileName);
+}
+
+QString VorlixWorkbench::format_strline(QString lineString)
+{
+    return keyValueLine(lineString);
+}
+
+bool VorlixWorkbench::isPreservedUndoFile(QString fileName)
+{
+    return CurveTags::isPreservedUndoFile(fileName);
+}
+
+QString VorlixWorkbench::openedFileLabel(QString fileName)
+{
+    return m_opening->openedFileLabel(fileName);
+}
 
 void VorlixWorkbench::openFile(QString fileName)
 {
@@ -32,7 +75,8 @@ void VorlixWorkbench::openFile(QString fileName)
     openPaths({fileName});
 }
 
-QStringList VorlixWorkbench::getOpenFileNames(QString title, QString defaultPath, QString fileFormat)
+QStringList VorlixWorkbench::getOpenFileNames(QString title, QString defaultPath,
+                                              QString fileFormat)
 {
     return m_opening->askOpenPaths(title, defaultPath, fileFormat);
 }
@@ -51,14 +95,25 @@ void VorlixWorkbench::checkWhetherOpenTimesNeedToBeReset()
 
 // --- Dropped files ---
 
-void VorlixWorkbench::dropEvent(QDropEvent* event) { m_opening->drop(event->mimeData()); }
-void VorlixWorkbench::openDroppedPaths(QStringList paths) { m_opening->openDroppedPaths(paths); }
+void VorlixWorkbench::dropEvent(QDropEvent* event)
+{
+    m_opening->drop(event->mimeData());
+}
+
+void VorlixWorkbench::openDroppedPaths(QStringList paths)
+{
+    m_opening->openDroppedPaths(paths);
+}
 
 // --- The curve text writer ---
 
-QString VorlixWorkbench::dataSave_toTxt(QString fileName, QList<QCPGraph*> graphs) { return m_opening->saveCurveText(fileName, graphs); }
+QString VorlixWorkbench::dataSave_toTxt(QString fileName, QList<QCPGraph*> graphs)
+{
+    return m_opening->saveCurveText(fileName, graphs);
+}
 
-QByteArray VorlixWorkbench::curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm, bool withMarkerState)
+QByteArray VorlixWorkbench::curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm,
+                                            bool withMarkerState)
 {
     return m_opening->curveTableBytes(graphs, olderEncryptedForm, withMarkerState);
 }
@@ -71,14 +126,32 @@ void VorlixWorkbench::setGraphTooltip(QCPGraph* graph, QString tooltip)
         ui->customPlot->setToolTipOf(graph, tooltip);
 }
 
-QString VorlixWorkbench::getGraphTooltip(QCPGraph* graph) { return ui->customPlot->toolTipOf(graph); }
-void VorlixWorkbench::set_isSrpFile(bool value) { isSrpFile = value; }
-void VorlixWorkbench::set_srpScreenShotWidth(int width) { srpScreenShotWidth = width; }
-void VorlixWorkbench::set_srpScreenShotHeight(int height) { srpScreenShotHeight = height; }
+QString VorlixWorkbench::getGraphTooltip(QCPGraph* graph)
+{
+    return ui->customPlot->toolTipOf(graph);
+}
+
+void VorlixWorkbench::set_isSrpFile(bool value)
+{
+    isSrpFile = value;
+}
+
+void VorlixWorkbench::set_srpScreenShotWidth(int width)
+{
+    srpScreenShotWidth = width;
+}
+
+void VorlixWorkbench::set_srpScreenShotHeight(int height)
+{
+    srpScreenShotHeight = height;
+}
 
 // --- Readers of other formats and the small text formats ---
 
-void VorlixWorkbench::openXlsxFile(QString xlsxFilePath) { importXlsxWorkbook(xlsxFilePath); }
+void VorlixWorkbench::openXlsxFile(QString xlsxFilePath)
+{
+    importXlsxWorkbook(xlsxFilePath);
+}
 
 bool VorlixWorkbench::loadAutoProcessFile(QString path)
 {
@@ -88,9 +161,32 @@ bool VorlixWorkbench::loadAutoProcessFile(QString path)
     return helper;
 }
 
-void VorlixWorkbench::readColorStyleFile(QStringList lines) { m_opening->applyColorStyleLines(lines); }
-void VorlixWorkbench::readSpectrumFile(QFileInfo fileInfo, QStringList lines, bool decrypted) { m_opening->openSpectrumLines(fileInfo, lines, decrypted); }
-void VorlixWorkbench::readPeakListFile(QStringList lines) { m_opening->openPeakListLines(lines); }
-void VorlixWorkbench::applyColorStyleLines(QStringList lines) { m_opening->applyColorStyleLines(lines); }
-void VorlixWorkbench::openSpectrumLines(QFileInfo fileInfo, QStringList lines, bool decrypted) { m_opening->openSpectrumLines(fileInfo, lines, decrypted); }
-void VorlixWorkbench::openPeakListLines(QStringList lines) { m_opening->openPeakListLines(lines); }
+void VorlixWorkbench::readColorStyleFile(QStringList lines)
+{
+    m_opening->applyColorStyleLines(lines);
+}
+
+void VorlixWorkbench::readSpectrumFile(QFileInfo fileInfo, QStringList lines, bool decrypted)
+{
+    m_opening->openSpectrumLines(fileInfo, lines, decrypted);
+}
+
+void VorlixWorkbench::readPeakListFile(QStringList lines)
+{
+    m_opening->openPeakListLines(lines);
+}
+
+void VorlixWorkbench::applyColorStyleLines(QStringList lines)
+{
+    m_opening->applyColorStyleLines(lines);
+}
+
+void VorlixWorkbench::openSpectrumLines(QFileInfo fileInfo, QStringList lines, bool decrypted)
+{
+    m_opening->openSpectrumLines(fileInfo, lines, decrypted);
+}
+
+void VorlixWorkbench::openPeakListLines(QStringList lines)
+{
+    m_opening->openPeakListLines(lines);
+}

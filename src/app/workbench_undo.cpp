@@ -25,24 +25,82 @@ void VorlixWorkbench::clearUndoHistory()
         menuBar()->addMenu(historyMenu);
 }
 
-void VorlixWorkbench::z_stackPush(QString actionRecord) { m_snapshots->push(actionRecord); }
-int VorlixWorkbench::snapshot_start(QString info) { return m_snapshots->startCompound(info); }
-int VorlixWorkbench::snapshot(QString info) { return m_snapshots->stamp(info); }
-void VorlixWorkbench::snapshot_stop() { m_snapshots->stopCompound(); }
-void VorlixWorkbench::setUndoPause(bool pause) { m_snapshots->setPaused(pause); }
-void VorlixWorkbench::setUndoDisabled(bool disabled) { undo.disabled = disabled; }
+void VorlixWorkbench::z_stackPush(QString actionRecord)
+{
+    m_snapshots->push(actionRecord);
+}
+
+int VorlixWorkbench::snapshot_start(QString info)
+{
+    return m_snapshots->startCompound(info);
+}
+
+int VorlixWorkbench::snapshot(QString info)
+{
+    return m_snapshots->stamp(info);
+}
+
+void VorlixWorkbench::snapshot_stop()
+{
+    m_snapshots->stopCompound();
+}
+
+void VorlixWorkbench::setUndoPause(bool pause)
+{
+    m_snapshots->setPaused(pause);
+}
+
+void VorlixWorkbench::setUndoDisabled(bool disabled)
+{
+    undo.disabled = disabled;
+}
 
 // --- Moving through the history ---
 
-void VorlixWorkbench::replotCurves(int stackPointer) { m_snapshots->restoreAt(stackPointer); }
-void VorlixWorkbench::z_stackUndo() { m_snapshots->undoStep(); }
-void VorlixWorkbench::z_stackRedo() { m_snapshots->redoStep(); }
-int VorlixWorkbench::getNextStackPointer(QString op) { return undo.history.step(op); }
-void VorlixWorkbench::set_z_stack_pointer(int stackPointer) { undo.history.setPointerWithin(stackPointer); }
-int VorlixWorkbench::getStacCurrentkPointr() { return undo.history.pointer(); }
-int VorlixWorkbench::get_g_stack_count() { return undo.history.count(); }
-int VorlixWorkbench::get_undoStack_Size() { return undo.history.count(); }
-void VorlixWorkbench::z_stackClear() { undo.history.clear(); }
+void VorlixWorkbench::replotCurves(int stackPointer)
+{
+    m_snapshots->restoreAt(stackPointer);
+}
+
+void VorlixWorkbench::z_stackUndo()
+{
+    m_snapshots->undoStep();
+}
+
+void VorlixWorkbench::z_stackRedo()
+{
+    m_snapshots->redoStep();
+}
+
+int VorlixWorkbench::getNextStackPointer(QString op)
+{
+    return undo.history.step(op);
+}
+
+void VorlixWorkbench::set_z_stack_pointer(int stackPointer)
+{
+    undo.history.setPointerWithin(stackPointer);
+}
+
+int VorlixWorkbench::getStacCurrentkPointr()
+{
+    return undo.history.pointer();
+}
+
+int VorlixWorkbench::get_g_stack_count()
+{
+    return undo.history.count();
+}
+
+int VorlixWorkbench::get_undoStack_Size()
+{
+    return undo.history.count();
+}
+
+void VorlixWorkbench::z_stackClear()
+{
+    undo.history.clear();
+}
 
 // --- History menu and debug dump ---
 
@@ -71,7 +129,8 @@ void VorlixWorkbench::stackElementTriggered()
 
 void VorlixWorkbench::z_stackState()
 {
-    qCDebug(lcTrace).noquote() << "== z_stack State == g_pointer: " + QString::number(undo.history.pointer());
+    qCDebug(lcTrace).noquote() << "== z_stack State == g_pointer: " +
+                                      QString::number(undo.history.pointer());
     for (int i = 0; i < undo.history.count(); ++i) {
         QString line = QStringLiteral("|     ") + undo.actionTextAt(i) + QStringLiteral("     |");
         if (i == undo.history.pointer())
@@ -80,9 +139,19 @@ void VorlixWorkbench::z_stackState()
     }
 }
 
-QString VorlixWorkbench::extract_z_stack_state_info(QString logInfo) { return SnapshotKey::actionTextOf(logInfo); }
+QString VorlixWorkbench::extract_z_stack_state_info(QString logInfo)
+{
+    return SnapshotKey::actionTextOf(logInfo);
+}
 
 // --- Rebuild ---
 
-void VorlixWorkbench::clearCurves() { m_snapshots->clearCurves(); }
-void VorlixWorkbench::resetCurves(UndoSnapshot display) { m_snapshots->rebuild(display); }
+void VorlixWorkbench::clearCurves()
+{
+    m_snapshots->clearCurves();
+}
+
+void VorlixWorkbench::resetCurves(UndoSnapshot display)
+{
+    m_snapshots->rebuild(display);
+}

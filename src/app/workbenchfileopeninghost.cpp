@@ -204,7 +204,8 @@ void WorkbenchFileOpeningHost::setSrpLook(bool srp)
     m_vorlix.setLegendTopLeft(QPointF(0.7, 0.1));
 }
 
-void WorkbenchFileOpeningHost::registerOffsetCurves(const QList<QCPGraph*>& curves, const QStringList& fileLabels)
+void WorkbenchFileOpeningHost::registerOffsetCurves(const QList<QCPGraph*>& curves,
+                                                    const QStringList& fileLabels)
 {
     m_vorlix.addOpenedCurves_to_offsetCurveManager(curves, fileLabels);
 }

@@ -47,7 +47,8 @@ public:
     QColor hiddenColor() const override;
     void givePenWidth(QCPGraph* curve, int width) override;
     void setSrpLook(bool srp) override;
-    void registerOffsetCurves(const QList<QCPGraph*>& curves, const QStringList& fileLabels) override;
+    void registerOffsetCurves(const QList<QCPGraph*>& curves,
+                              const QStringList& fileLabels) override;
     void setLegendClickedCurve(QCPGraph* curve) override;
     void hideMarkers(const QList<QCPGraph*>& curves) override;
     void showMarkers(QCPGraph* curve) override;

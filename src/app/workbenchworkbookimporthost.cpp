@@ -166,7 +166,8 @@ int WorkbenchWorkbookImportHost::referenceLineLimit() const
 
 bool WorkbenchWorkbookImportHost::isFixedLine(QCPGraph* line)
 {
-    return m_vorlix.isUnRemovableReferenceLine(line) || m_vorlix.isPreSetReferenceLine(line->name());
+    return m_vorlix.isUnRemovableReferenceLine(line) ||
+           m_vorlix.isPreSetReferenceLine(line->name());
 }
 
 QColor WorkbenchWorkbookImportHost::elementColor(const QString& element)
@@ -174,7 +175,9 @@ QColor WorkbenchWorkbookImportHost::elementColor(const QString& element)
     return m_vorlix.customElementColor.getColor(element);
 }
 
-QCPGraph* WorkbenchWorkbookImportHost::addCurve(const QJsonObject& object, const QVector<double>& xs, const QVector<double>& ys)
+QCPGraph* WorkbenchWorkbookImportHost::addCurve(const QJsonObject& object,
+                                                const QVector<double>& xs,
+                                                const QVector<double>& ys)
 {
     return m_vorlix.createCurveFromPoints(object, xs, ys);
 }
@@ -184,7 +187,8 @@ double WorkbenchWorkbookImportHost::highestKey(const QList<QCPGraph*>& curves)
     return m_vorlix.getMaxXPos_ofGraphList(curves);
 }
 
-void WorkbenchWorkbookImportHost::spreadOverValueAxes(const QList<QCPGraph*>& curves, double threshold)
+void WorkbenchWorkbookImportHost::spreadOverValueAxes(const QList<QCPGraph*>& curves,
+                                                      double threshold)
 {
     const double kept = m_vorlix.axisClassifyThreshold;
     m_vorlix.axisClassifyThreshold = threshold;
@@ -251,7 +255,8 @@ void WorkbenchWorkbookImportHost::paintInTheme()
     m_vorlix.renew_ui_theme();
 }
 
-void WorkbenchWorkbookImportHost::addTextLabel(const QString& text, double x, double y, int fontSize, const QColor& color)
+void WorkbenchWorkbookImportHost::addTextLabel(const QString& text, double x, double y,
+                                               int fontSize, const QColor& color)
 {
     LabelManager* labels = m_vorlix.labelManager;
     if (!labels)

@@ -82,7 +82,8 @@ public:
     // The SRP look (black reference lines of width 4, 1200 x 800 pictures,
     // the legend at the top left), or its flag cleared.
     virtual void setSrpLook(bool srp) = 0;
-    virtual void registerOffsetCurves(const QList<QCPGraph*>& curves, const QStringList& fileLabels) = 0;
+    virtual void registerOffsetCurves(const QList<QCPGraph*>& curves,
+                                      const QStringList& fileLabels) = 0;
     virtual void setLegendClickedCurve(QCPGraph* curve) = 0;
     virtual void hideMarkers(const QList<QCPGraph*>& curves) = 0;
     virtual void showMarkers(QCPGraph* curve) = 0;

@@ -20,7 +20,8 @@ class XlsxCellTable;
 class WorkbookImport
 {
 public:
-    WorkbookImport(TessalinePlot* plot, CurveStore& curves, std::unique_ptr<WorkbookImportHost> host);
+    WorkbookImport(TessalinePlot* plot, CurveStore& curves,
+                   std::unique_ptr<WorkbookImportHost> host);
     ~WorkbookImport();
     WorkbookImport(const WorkbookImport&) = delete;
     WorkbookImport& operator=(const WorkbookImport&) = delete;
