@@ -14,7 +14,7 @@
 #include "analysis/analyzewindow.h"
 #include "analysis/settingsrowlimit.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
@@ -61,7 +61,7 @@ const QMap<QString, Kind>& kinds()
               wb->createAdjustElementConcentration_xAxis_AnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->adjustElementConcentration_xAxis_AnalysisWindow;
+              return wb->windows()->open<AdjustElementConcentration_xAxis_AnalysisWindow>();
           },
           toJson<AdjustElementConcentration_xAxis_AnalysisWindow>}},
         {"yaxis",
@@ -70,7 +70,7 @@ const QMap<QString, Kind>& kinds()
               wb->createAdjustElementConcentration_yAxis_AnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->adjustElementConcentration_yAxis_AnalysisWindow;
+              return wb->windows()->open<AdjustElementConcentration_yAxis_AnalysisWindow>();
           },
           [](AnalyzeWindow* w) {
               return static_cast<AdjustElementConcentration_yAxis_AnalysisWindow*>(w)
@@ -82,7 +82,7 @@ const QMap<QString, Kind>& kinds()
               wb->createRSFQuantificationCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->rsfQuantificationCalibrationAnalysisWindow;
+              return wb->windows()->open<RSFQuantificationCalibrationAnalysisWindow>();
           },
           toJson<RSFQuantificationCalibrationAnalysisWindow>}},
         {"vcselconcentration",
@@ -91,7 +91,7 @@ const QMap<QString, Kind>& kinds()
               wb->createVcselAlConcentrationCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->vcselAlConcentrationCalibrationAnalysisWindow;
+              return wb->windows()->open<VcselAlConcentrationCalibrationAnalysisWindow>();
           },
           toJson<VcselAlConcentrationCalibrationAnalysisWindow>}},
         {"vcseldepth",
@@ -100,18 +100,18 @@ const QMap<QString, Kind>& kinds()
               wb->createVcselAlDepthCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->vcselAlDepthCalibrationAnalysisWindow;
+              return wb->windows()->open<VcselAlDepthCalibrationAnalysisWindow>();
           },
           toJson<VcselAlDepthCalibrationAnalysisWindow>}},
         {"pcor",
          {"Pcor Vcsel Analysis Window", "inputWidgetList",
           [](Wb* wb, const QJsonObject& s) { wb->createPcorVcselAnalysisWindow_byJsonObject(s); },
-          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->pcorVcselAnalysisWindow; },
+          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->open<PcorVcselAnalysisWindow>(); },
           analysisJson<PcorVcselAnalysisWindow>}},
         {"fouryuan",
          {"Four Yuan Analysis Window", "inverseInputList",
           [](Wb* wb, const QJsonObject& s) { wb->createFourYuanAnalysisWindow_byJsonObject(s); },
-          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->fourYuanAnalysisWindow; },
+          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->open<FourYuanAnalysisWindow>(); },
           analysisJson<FourYuanAnalysisWindow>}},
         {"quantitative",
          {"Quantitative Analysis Window", "avgRectangleLabelList",
@@ -119,8 +119,8 @@ const QMap<QString, Kind>& kinds()
               wb->createQuantitativeAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              const auto& list = wb->windows()->quantitativeAnalysisWindowList;
-              return list.isEmpty() ? nullptr : list.last().data();
+              const auto& list = wb->windows()->all<QuantitativeAnalysisWindow>();
+              return list.isEmpty() ? nullptr : list.last();
           },
           analysisJson<QuantitativeAnalysisWindow>}},
     };
