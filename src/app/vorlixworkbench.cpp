@@ -7,10 +7,11 @@
 #include "platform/appresources.h"
 #include "app/dialogprompter.h"
 #include "app/ui_vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "app/workbenchanalysishost.h"
 #include "app/workbencharrowstorehost.h"
 #include "app/workbenchchartarrowshost.h"
+#include "app/workbenchchartaxeshost.h"
 #include "app/workbenchcurvestorehost.h"
 #include "app/workbenchpointerinteractionhost.h"
 #include "app/workbenchreferencelinesethost.h"
@@ -18,6 +19,8 @@
 #include "app/workbenchreworkhost.h"
 #include "arrows/arrowstore.h"
 #include "arrows/chartarrows.h"
+#include "chart/axisunits.h"
+#include "chart/chartaxes.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
 #include "interaction/interactionstate.h"
@@ -133,6 +136,13 @@ void VorlixWorkbench::setupForm()
         std::make_unique<WorkbenchChartArrowsHost>(*this));
     m_labelCommands = std::make_unique<LabelCommands>(ui->customPlot, *m_curveStore,
                                                       std::make_unique<WorkbenchLabelHost>(this));
+    m_chartAxes = std::make_unique<ChartAxes>(
+        ui->customPlot, WorkbenchChartAxesHost::controlsOf(*this), *m_curveStore, *m_referenceLines,
+        *m_interaction,
+        std::make_unique<WorkbenchChartAxesHost>(*this));
+    m_axisUnits = std::make_unique<AxisUnits>(ui->customPlot, *m_chartAxes, *m_curveStore,
+                                              *m_referenceLines, *m_curveAttributes,
+                                              std::make_unique<WorkbenchAxisUnitsHost>(*this));
 }
 
 void VorlixWorkbench::acceptDrops()

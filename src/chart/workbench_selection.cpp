@@ -3,7 +3,7 @@
 // selection, select all and deselect all, and the interaction mode that a
 // change of the selection moves.
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 
 #include <QAction>
 #include <QDebug>
@@ -157,7 +157,7 @@ void VorlixWorkbench::resetAxisLock()
 {
     // A fresh selection magnifies on x, unless the offset manager window is
     // shown: it shifts, on x or on y as the window's x setting says.
-    OffsetManagerWindow* offsets = windows()->offsetManagerWindow;
+    OffsetManagerWindow* offsets = windows()->open<OffsetManagerWindow>();
     if (!offsets || !offsets->isShown())
         on_actionCan_be_magnified_on_X_toggled(true);
     else if (offsets->is_xSettingCheckBox_checked())

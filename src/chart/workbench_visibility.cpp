@@ -2,7 +2,7 @@
 // legend entry, record and selection; only its visible flag and its
 // colours change. Showing it again rebuilds its pens from its record.
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 
 #include <algorithm>
 #include <functional>
@@ -46,8 +46,9 @@ QString VorlixWorkbench::selectedCurvesNote(const QString& action) const
 // The file element list window's check boxes follow the legend, shown or not.
 void VorlixWorkbench::synchronizeShowHideWindow()
 {
-    if (userCharacter == cCustomer && windows()->showHideWindow)
-        windows()->showHideWindow->synchronizeToggleStatus_withVorlixLegend();
+    ShowHideWindow* list = windows()->open<ShowHideWindow>();
+    if (userCharacter == cCustomer && list)
+        list->synchronizeToggleStatus_withVorlixLegend();
 }
 
 void VorlixWorkbench::setHiddenOperation(QCPGraph* curve)
@@ -355,7 +356,7 @@ void VorlixWorkbench::setCurveMirror_forGraph(QCPGraph* graph, double mirrorLine
     } else if (OffsetCurve* offsetCurve =
                    offsetCurveManager ? offsetCurveManager->getOffsetCurve(graph->name()) : nullptr) {
         offsetCurve->doMirrorOperation();
-        if (!windows()->offsetManagerWindow)
+        if (!windows()->open<OffsetManagerWindow>())
             offsetCurve->setStartLineVisible(false);
     }
     replot();

@@ -17,7 +17,7 @@
 #include "analysis/settingsrowlimit.h"
 #include "analysis/settingsrowlistwindow.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
@@ -64,7 +64,7 @@ const QMap<QString, Kind>& kinds()
               wb->createAdjustElementConcentration_xAxis_AnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->adjustElementConcentration_xAxis_AnalysisWindow;
+              return wb->windows()->open<AdjustElementConcentration_xAxis_AnalysisWindow>();
           },
           toJson<AdjustElementConcentration_xAxis_AnalysisWindow>}},
         {"yaxis",
@@ -73,7 +73,7 @@ const QMap<QString, Kind>& kinds()
               wb->createAdjustElementConcentration_yAxis_AnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->adjustElementConcentration_yAxis_AnalysisWindow;
+              return wb->windows()->open<AdjustElementConcentration_yAxis_AnalysisWindow>();
           },
           [](AnalyzeWindow* w) {
               return static_cast<AdjustElementConcentration_yAxis_AnalysisWindow*>(w)
@@ -85,7 +85,7 @@ const QMap<QString, Kind>& kinds()
               wb->createRSFQuantificationCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->rsfQuantificationCalibrationAnalysisWindow;
+              return wb->windows()->open<RSFQuantificationCalibrationAnalysisWindow>();
           },
           toJson<RSFQuantificationCalibrationAnalysisWindow>}},
         {"vcselconcentration",
@@ -94,7 +94,7 @@ const QMap<QString, Kind>& kinds()
               wb->createVcselAlConcentrationCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->vcselAlConcentrationCalibrationAnalysisWindow;
+              return wb->windows()->open<VcselAlConcentrationCalibrationAnalysisWindow>();
           },
           toJson<VcselAlConcentrationCalibrationAnalysisWindow>}},
         {"vcseldepth",
@@ -103,18 +103,18 @@ const QMap<QString, Kind>& kinds()
               wb->createVcselAlDepthCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->vcselAlDepthCalibrationAnalysisWindow;
+              return wb->windows()->open<VcselAlDepthCalibrationAnalysisWindow>();
           },
           toJson<VcselAlDepthCalibrationAnalysisWindow>}},
         {"pcor",
          {"Pcor Vcsel Analysis Window", "inputWidgetList",
           [](Wb* wb, const QJsonObject& s) { wb->createPcorVcselAnalysisWindow_byJsonObject(s); },
-          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->pcorVcselAnalysisWindow; },
+          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->open<PcorVcselAnalysisWindow>(); },
           analysisJson<PcorVcselAnalysisWindow>}},
         {"fouryuan",
          {"Four Yuan Analysis Window", "inverseInputList",
           [](Wb* wb, const QJsonObject& s) { wb->createFourYuanAnalysisWindow_byJsonObject(s); },
-          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->fourYuanAnalysisWindow; },
+          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->open<FourYuanAnalysisWindow>(); },
           analysisJson<FourYuanAnalysisWindow>}},
         {"quantitative",
          {"Quantitative Analysis Window", "avgRectangleLabelList",
@@ -122,8 +122,8 @@ const QMap<QString, Kind>& kinds()
               wb->createQuantitativeAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              const auto& list = wb->windows()->quantitativeAnalysisWindowList;
-              return list.isEmpty() ? nullptr : list.last().data();
+              const auto& list = wb->windows()->all<QuantitativeAnalysisWindow>();
+              return list.isEmpty() ? nullptr : list.last();
           },
           analysisJson<QuantitativeAnalysisWindow>}},
     };
