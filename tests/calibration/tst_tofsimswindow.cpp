@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -49,9 +50,10 @@ QByteArray peakList(const QList<QPair<double, QString>>& peaks)
     return text;
 }
 
+// The main window behind a plot, once a file has come to it.
 VorlixWorkbench* vorlix(EmbeddedWorkbench* plot)
 {
-    return qobject_cast<VorlixWorkbench*>(plot->widget());
+    return plot->widget()->findChild<VorlixWorkbench*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QList<TextLabel*> peakLabels(EmbeddedWorkbench* plot)
@@ -332,6 +334,86 @@ private slots:
         QCOMPARE(w->xMaxLimit, 100.0);
     }
 
+    // A plot that holds nothing yet is a bare chart; the first file opened
+    // into it builds its main window, which shows the same chart: the same
+    // pixels, ranges, tick labels and sizes.
+    void anEmptyPlotLooksAsAPlotOfAMainWindow()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->frame()->show();
+        EmbeddedWorkbench* bare = w->vorlixList.at(0);
+        EmbeddedWorkbench* built = w->vorlixList.at(1);
+        QVERIFY(!vorlix(bare));
+        QVERIFY(!bare->labelManager());
+        built->openFile(m_env->filePath(QStringLiteral("nothing-here.txt")));
+        QVERIFY(vorlix(built));
+        QVERIFY(built->labelManager());
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(built->chart()->parentWidget(), vorlix(built)->centralWidget());
+        for (EmbeddedWorkbench* plot : {bare, built}) {
+            QCOMPARE(plot->widget()->maximumSize(), QSize(800, 100));
+            QCOMPARE(plot->chart()->size(), QSize(800, 100));
+            QCOMPARE(axisStyle(plot->chart()), axisStyle(w->vorlixList.at(2)->chart()));
+            QCOMPARE(plot->xUpper(), 100.0);
+            QCOMPARE(plot->y1Upper(), 100000.0);
+        }
+        bare->chart()->replot();
+        built->chart()->replot();
+        const QImage bareShown = bare->chart()->toPixmap(800, 100).toImage();
+        const QImage builtShown = built->chart()->toPixmap(800, 100).toImage();
+        if (bareShown != builtShown) {
+            bareShown.save(QStringLiteral("/tmp/h2-bare.png"));
+            builtShown.save(QStringLiteral("/tmp/h2-built.png"));
+        }
+        QVERIFY(bareShown == builtShown);
+    }
+
+    // A spectrum dropped on an empty plot opens into that plot.
+    void aSpectrumDroppedOnAnEmptyPlotOpensIntoIt()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        EmbeddedWorkbench* plot = w->vorlixList.at(3);
+        const QString path =
+            m_env->writeFile(QStringLiteral("data/D-spectrum.tsl"), encodeDataBytes(spectrum(7)));
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot->widget(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot->widget(), &drop);
+        delete data;
+        QCOMPARE(plot->curveCount(), 1);
+        QCOMPARE(w->openedFilePathList,
+                 QStringList{QFileInfo(path).path() + "/3___D-spectrum.tsl"});
+        QCOMPARE(prompter()->messageCount(), 0);
+    }
+
+    // The open key of an empty plot opens a chosen file into that plot.
+    void theOpenKeyOfAnEmptyPlotOpensIntoIt()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->frame()->show();
+        w->frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->frame()));
+        EmbeddedWorkbench* plot = w->vorlixList.at(4);
+        const QString path =
+            m_env->writeFile(QStringLiteral("data/K-spectrum.tsl"), encodeDataBytes(spectrum(7)));
+        prompter()->answerFiles({path});
+        plot->chart()->setFocus();
+        QTest::keyClick(plot->chart(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(prompter()->callsOf("openFiles").size(), 1);
+        QCOMPARE(plot->curveCount(), 1);
+        QCOMPARE(w->openedFilePathList,
+                 QStringList{QFileInfo(path).path() + "/4___K-spectrum.tsl"});
+        // From then on its main window's own key opens.
+        prompter()->answerFiles({path});
+        plot->chart()->setFocus();
+        QTest::keyClick(plot->chart(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(prompter()->callsOf("openFiles").size(), 2);
+        QCOMPARE(w->openedFilePathList.size(), 2);
+    }
+
     void addPlot_data()
     {
         QTest::addColumn<QString>("position");
@@ -575,6 +657,8 @@ private slots:
     void customerXRangeMapsIntoEachPlotsLimits()
     {
         TOF_SIMS_AnalysisWindow* w = open();
+        // A plot with a spectrum, whose main window reports the plot's limits.
+        openSpectrum(w, 0, QStringLiteral("A-spectrum.txt"));
         w->vorlixList.at(0)->setXLimits(10, 110);
         w->xRangeLowerLineEdit->setText(QStringLiteral("20"));
         type(w->xRangeUpperLineEdit, QStringLiteral("50"));
@@ -978,8 +1062,10 @@ private slots:
         QVERIFY(restored);
         QCOMPARE(m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>().size(), 1);
         QCOMPARE(restored->vorlixList.size(), 1);
-        QVERIFY(
-            vorlix(restored->vorlixList.first())->windows()->all<TOF_SIMS_AnalysisWindow>().isEmpty());
+        // The plot opened nothing: it built no main window that could hold a window.
+        QCOMPARE(restored->vorlixList.first()->curveCount(), 0);
+        QVERIFY(!vorlix(restored->vorlixList.first()) ||
+                vorlix(restored->vorlixList.first())->windows()->all<TOF_SIMS_AnalysisWindow>().isEmpty());
         QCOMPARE(prompter()->messageCount(), 1);
         QCOMPARE(lastMessage(),
                  "A plot opens spectra, peak lists and label files only; these are not loaded:\n" +

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "arrows/barechart.h"
+#include "support/barechart.h"
 #include "chart/axisunits.h"
 #include "chart/axisunitshost.h"
 #include "chart/chartaxes.h"
