@@ -47,7 +47,7 @@ void setPcorTextOnce(QLineEdit* edit, const QString& text)
 } // namespace
 
 PcorVcselAnalysisWindow::PcorVcselAnalysisWindow(AnalysisHost* host)
-    : SettingsRowListWindow(host, pcorWindowType, ForgottenOnClose,
+    : SettingsRowListWindow(host, pcorWindowType,
                             autoSavedFileName())
 {
     scrollArea = qobject_cast<QScrollArea*>(frame());

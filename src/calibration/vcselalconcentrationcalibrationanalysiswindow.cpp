@@ -20,7 +20,6 @@ const QString concentrationWindowType =
 VcselAlConcentrationCalibrationAnalysisWindow::VcselAlConcentrationCalibrationAnalysisWindow(
     AnalysisHost* host)
     : SettingsRowListWindow(host, concentrationWindowType,
-                            ForgottenOnClose,
                             QStringLiteral(
                                 "AutoSaved_VcselAlConcentrationCalibrationAnalysisWindow.json"))
 {

@@ -26,7 +26,6 @@ using YBlock = AdjustElementConcentration_yAxis_InputWidget;
 AdjustElementConcentration_yAxis_AnalysisWindow::AdjustElementConcentration_yAxis_AnalysisWindow(
     AnalysisHost* host)
     : SettingsRowListWindow(host, yWindowTitle,
-                            ForgottenOnClose,
                             autoSavedFileName(), QStringLiteral("Save File"))
 {
     scrollArea = qobject_cast<QScrollArea*>(frame());
