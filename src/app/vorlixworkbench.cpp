@@ -12,6 +12,7 @@
 #include "app/workbencharrowstorehost.h"
 #include "app/workbenchchartarrowshost.h"
 #include "app/workbenchchartaxeshost.h"
+#include "app/workbenchcurveoperationshost.h"
 #include "app/workbenchcurvestorehost.h"
 #include "app/workbenchpointerinteractionhost.h"
 #include "app/workbenchreferencelinesethost.h"
@@ -22,6 +23,7 @@
 #include "chart/axisunits.h"
 #include "chart/chartaxes.h"
 #include "chart/curveattributestore.h"
+#include "chart/curveoperations.h"
 #include "chart/curvestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/pointerinteraction.h"
@@ -125,6 +127,9 @@ void VorlixWorkbench::setupForm()
     m_curveStore = std::make_unique<CurveStore>(ui->customPlot, m_curveAttributes.get(),
                                                 m_referenceLines.get(), &undo,
                                                 std::make_unique<WorkbenchCurveStoreHost>(*this));
+    m_curveOperations = std::make_unique<CurveOperations>(
+        ui->customPlot, *m_curveStore, *m_curveAttributes, *m_referenceLines,
+        std::make_unique<WorkbenchCurveOperationsHost>(*this));
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot, *m_curveStore,
                                             std::make_unique<WorkbenchArrowStoreHost>(*this));
     m_pointer = std::make_unique<PointerInteraction>(
