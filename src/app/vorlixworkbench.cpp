@@ -12,6 +12,7 @@
 #include "app/workbencharrowstorehost.h"
 #include "app/workbenchchartarrowshost.h"
 #include "app/workbenchchartaxeshost.h"
+#include "app/workbenchcurveoperationshost.h"
 #include "app/workbenchcurvestorehost.h"
 #include "app/workbenchfileopeninghost.h"
 #include "app/workbenchpointerinteractionhost.h"
@@ -25,6 +26,7 @@
 #include "chart/axisunits.h"
 #include "chart/chartaxes.h"
 #include "chart/curveattributestore.h"
+#include "chart/curveoperations.h"
 #include "chart/curvestore.h"
 #include "files/fileopening.h"
 #include "files/snapshotstore.h"
@@ -138,6 +140,9 @@ void VorlixWorkbench::setupForm()
                                               std::make_unique<WorkbenchFileOpeningHost>(*this));
     m_workbooks = std::make_unique<WorkbookImport>(
         ui->customPlot, *m_curveStore, std::make_unique<WorkbenchWorkbookImportHost>(*this));
+    m_curveOperations = std::make_unique<CurveOperations>(
+        ui->customPlot, *m_curveStore, *m_curveAttributes, *m_referenceLines,
+        std::make_unique<WorkbenchCurveOperationsHost>(*this));
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot, *m_curveStore,
                                             std::make_unique<WorkbenchArrowStoreHost>(*this));
     m_pointer = std::make_unique<PointerInteraction>(

@@ -180,6 +180,11 @@ public:
 private:
     friend class WorkbenchCurveStoreHost;
     std::unique_ptr<class CurveStore> m_curveStore;
+public:
+    // Shift, scale, magnify, split-piece lookups and duplicate of the chart's curves.
+    class CurveOperations& curveOperations() const { return *m_curveOperations; }
+private:
+    std::unique_ptr<class CurveOperations> m_curveOperations;
 
 public slots:
     // ===== Chart interaction: interaction state and reference lines (src/interaction) =====

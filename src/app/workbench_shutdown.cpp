@@ -18,6 +18,7 @@
 #include "chart/axisunits.h"
 #include "chart/chartaxes.h"
 #include "chart/curveattributestore.h"
+#include "chart/curveoperations.h"
 #include "chart/curvestore.h"
 #include "files/fileopening.h"
 #include "files/snapshotstore.h"
