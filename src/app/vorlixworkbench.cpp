@@ -186,7 +186,7 @@ void VorlixWorkbench::setupForm()
         LookMembers{uiTheme, lightThemeCurveColors, darkThemeCurveColors,
                     selectedCurvesHighLightColor, legendClickedCurveHighLightColor,
                     protectedCurveColor, hiddenCurveColor, y2LegendTextColor,
-                    backgroundGradientTopColor, logoItem, highLightPen, colorStyleMap},
+                    logoItem, highLightPen, colorStyleMap},
         std::make_unique<WorkbenchChartLookHost>(*this));
     m_curveRemoval = std::make_unique<CurveRemoval>(
         ui->customPlot, ui->actionAnti_Negtive_mode, userCharacter, *m_curveStore,

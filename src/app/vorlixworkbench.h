@@ -1322,7 +1322,6 @@ public:
     QColor legendClickedCurveHighLightColor = QColor(255, 51, 153);
     QColor protectedCurveColor = QColor(130, 50, 50);
     QColor y2LegendTextColor = QColor(0, 120, 0);
-    QColor backgroundGradientTopColor;
     // The watermark; one of the chart's own items, on "LogoLayer".
     QCPItemPixmap* logoItem = nullptr;
     // The theme, the logo, the curve colours and markers; the members above

@@ -10,6 +10,7 @@
 #include "app/windowregistry.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
+#include "chart/chartlook.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
@@ -96,7 +97,7 @@ QCPItemTracer* WorkbenchPointerInteractionHost::hoverMarker()
 
 QColor WorkbenchPointerInteractionHost::hoverRingColor()
 {
-    return m_vorlix.backgroundGradientTopColor;
+    return m_vorlix.chartLook().backgroundGradientTop();
 }
 
 void WorkbenchPointerInteractionHost::followViewLater()

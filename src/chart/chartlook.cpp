@@ -192,12 +192,12 @@ void ChartLook::applyTheme(const QString& theme, bool allLines)
     m.protectedCurve = t.protectedCurve;
     m.hiddenCurve = t.hiddenCurve;
     m.y2LegendText = t.y2LegendText;
-    m.backgroundGradientTop = t.backgroundGradientTop;
+    m_backgroundGradientTop = t.backgroundGradientTop;
     m_backgroundGradientBottom = t.backgroundGradientBottom;
     m_legendBorderTheme = t.legendBorder;
 
-    plot->setBackground(verticalGradient(m.backgroundGradientTop, m_backgroundGradientBottom));
-    plot->axisRect()->setBackground(verticalGradient(m.backgroundGradientTop, t.axisRectBottom));
+    plot->setBackground(verticalGradient(m_backgroundGradientTop, m_backgroundGradientBottom));
+    plot->axisRect()->setBackground(verticalGradient(m_backgroundGradientTop, t.axisRectBottom));
     plot->legend->setBrush(QBrush(m_legendBackground == themeLegendColorMark
                                       ? m_backgroundGradientBottom
                                       : m_legendBackground));
@@ -219,7 +219,7 @@ void ChartLook::applyTheme(const QString& theme, bool allLines)
 
     QCPItemTracer* hoverMarker = m_host->hoverMarker();
     if (m_edition == cCustomer && hoverMarker) {
-        const QPen tracerPen(m.backgroundGradientTop, 2);
+        const QPen tracerPen(m_backgroundGradientTop, 2);
         hoverMarker->setPen(tracerPen);
         hoverMarker->setSelectedPen(tracerPen);
     }

@@ -47,7 +47,6 @@ struct LookMembers
     QColor& protectedCurve;
     QColor& hiddenCurve;
     QColor& y2LegendText;
-    QColor& backgroundGradientTop;
     QCPItemPixmap*& logo;
     QPen& highLight;
     const QMap<QString, QColor>& colorStyles;
@@ -89,6 +88,8 @@ public:
     QColor get_arrowColorTransparent_dependOnCurrentTheme() const;
     QPen get_arrowPen_dependOnCurrenTheme() const;
     QPen get_arrowPenTransparent_dependOnCurrenTheme() const;
+    // The top colour of both background gradients; invalid until the first theme pass.
+    QColor backgroundGradientTop() const { return m_backgroundGradientTop; }
 
     // --- Legend colours chosen by the user ---
     void setLegendBackgroundColor(const QColor& color);
@@ -153,6 +154,7 @@ private:
     LookMembers m;
     std::unique_ptr<ChartLookHost> m_host;
 
+    QColor m_backgroundGradientTop;
     QColor m_backgroundGradientBottom;
     QColor m_legendBorderTheme;
     // The legend colours chosen by the user; this value stands for the theme's.

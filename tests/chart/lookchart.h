@@ -220,7 +220,7 @@ struct LookChart
             plot.get(), controls, edition, *curves, *attributes, *lines, *visibility,
             LookMembers{theme, lightCurveColours, darkCurveColours, selectedHighlight,
                         legendClickedHighlight, protectedCurve, hiddenCurve, y2LegendText,
-                        backgroundTop, logo, highLight, colorStyles},
+                        logo, highLight, colorStyles},
             std::move(host));
         removal = std::make_unique<CurveRemoval>(plot.get(), &antiNegativeBand, edition, *curves,
                                                  *lines, *state, *undo, *visibility,
@@ -253,7 +253,6 @@ struct LookChart
     QColor protectedCurve = QColor(130, 50, 50);
     QColor hiddenCurve = QColor(208, 208, 225);
     QColor y2LegendText = QColor(0, 120, 0);
-    QColor backgroundTop;
     QCPItemPixmap* logo = nullptr;
     QPen highLight = QPen(QColor(255, 20, 147), 1);
     QMap<QString, QColor> colorStyles;
