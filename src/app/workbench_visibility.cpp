@@ -59,7 +59,7 @@ void VorlixWorkbench::deSelect_all_Curve_Contains(QString curveNameBase) { m_cur
 QCPGraph* VorlixWorkbench::getSelectedFirstCurve() { return m_curveVisibility->getSelectedFirstCurve(); }
 bool VorlixWorkbench::isY2CurveInSelectedGroup() { return m_curveVisibility->isY2CurveInSelectedGroup(); }
 void VorlixWorkbench::selectionChanged() { m_curveVisibility->selectionChanged(); }
-void VorlixWorkbench::legendSelectionChanged(QCPLegend*, QCPAbstractLegendItem* item, QMouseEvent*) { m_curveVisibility->groupSetSelected(item, true); }
+void VorlixWorkbench::legendSelectionChanged(QCPLegend*, QCPAbstractLegendItem* item, QMouseEvent*) { m_curveVisibility->legendSelectionChanged(item); }
 void VorlixWorkbench::groupSetSelected(QCPAbstractLegendItem* clickedItem, bool selected) { m_curveVisibility->groupSetSelected(clickedItem, selected); }
 void VorlixWorkbench::dataCurves_setSelect_all() { m_curveVisibility->dataCurves_setSelect_all(); }
 void VorlixWorkbench::deSelectAll() { m_curveVisibility->deSelectAll(); }

@@ -707,6 +707,13 @@ void CurveVisibility::selectionChanged()
 
 // --- Legend and groups ---
 
+void CurveVisibility::legendSelectionChanged(QCPAbstractLegendItem* item)
+{
+    qCDebug(lcTrace) << "void VorlixWorkbench::legendSelectionChanged(){ START";
+    groupSetSelected(item, true);
+    qCDebug(lcTrace) << "void VorlixWorkbench::legendSelectionChanged(){ END";
+}
+
 void CurveVisibility::groupSetSelected(QCPAbstractLegendItem* clickedItem, bool selected)
 {
     if (!getSelectedFirstCurve())

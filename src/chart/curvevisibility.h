@@ -151,6 +151,8 @@ public:
     bool isY2CurveInSelectedGroup();
     // What follows every change of the selection.
     void selectionChanged();
+    // A click on a legend entry selects the entry's whole group.
+    void legendSelectionChanged(QCPAbstractLegendItem* item);
     void groupSetSelected(QCPAbstractLegendItem* clickedItem, bool selected);
     void dataCurves_setSelect_all();
     void deSelectAll();
