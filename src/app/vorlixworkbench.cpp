@@ -79,9 +79,9 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
         createYUnitDialogs();
         createUnitDialogsAndAboutPage();
     }
-    fillCurveColorLists();
+    m_chartLook->fillCurveColorLists();
     if (main)
-        placeLogo();
+        m_chartLook->placeLogo();
     registerFonts();
     prepareEditionBlock();
     runEditionBlock();

@@ -1940,8 +1940,6 @@ private:
     void createServiceClients();
     void createDepthUnit();
     void createUnitDialogsAndAboutPage();
-    void fillCurveColorLists();
-    void placeLogo();
     void registerFonts();
     void prepareEditionBlock();
     void runEditionBlock();

@@ -9,8 +9,6 @@ ChartLook& VorlixWorkbench::chartLook() const { return *m_chartLook; }
 
 // --- Theme, logo and redraw ---
 
-void VorlixWorkbench::fillCurveColorLists() { m_chartLook->fillCurveColorLists(); }
-void VorlixWorkbench::placeLogo() { m_chartLook->placeLogo(); }
 void VorlixWorkbench::replot() { m_chartLook->replot(); }
 void VorlixWorkbench::renew_ui_theme() { m_chartLook->renew_ui_theme(); }
 void VorlixWorkbench::switch_UI_theme(QString theme) { m_chartLook->switch_UI_theme(theme); }
