@@ -19,6 +19,7 @@ private slots:
     void keyboardStepsToTheNextCurve();
     void legendGoesHome();
     void removalTakesSelectedCurvesOnly();
+    void removalOfHiddenCurves();
 };
 
 void TestCurveVisibility::hideAndShowSelected_data()
@@ -180,6 +181,26 @@ void TestCurveVisibility::removalTakesSelectedCurvesOnly()
     QCOMPARE(chart.log.notes,
              QStringList{QStringLiteral("selected curves | before [Remove Curve] with No Name")});
     QCOMPARE(chart.panelEdits[0].text(), QStringLiteral("-"));
+}
+
+void TestCurveVisibility::removalOfHiddenCurves()
+{
+    LookChart chart;
+    QCPGraph* shown = chart.addCurve(QStringLiteral("A-1"), {1, 2}, {1, 2});
+    QCPGraph* hidden = chart.addCurve(QStringLiteral("B-1"), {1, 2}, {1, 2});
+    QCPGraph* alsoHidden = chart.addCurve(QStringLiteral("C-1"), {1, 2}, {1, 2});
+    chart.visibility->setHiddenOperation(hidden);
+    chart.visibility->setHiddenOperation(alsoHidden);
+    // A selected shown curve is deselected first and stays.
+    chart.visibility->select_Curve_And_Item(shown, true);
+
+    chart.removal->removeHidden();
+
+    QCOMPARE(chart.curves->graphs(), (QList<QCPGraph*>{shown}));
+    QVERIFY(!shown->selected());
+    QCOMPARE(chart.log.calls, (QStringList{QStringLiteral("forget C-1"), QStringLiteral("labels C-1"),
+                                           QStringLiteral("forget B-1"), QStringLiteral("labels B-1")}));
+    QCOMPARE(chart.state->currentMode, int(InteractionState::mWindow));
 }
 
 QTEST_MAIN(TestCurveVisibility)
