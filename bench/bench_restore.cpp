@@ -5,8 +5,9 @@
 // time for all of them, from the same run: a restore that grows linearly
 // takes four times as long for four times the rows.
 //
-//   bench_restore [rows] [runs] [--quick]
-// Defaults: 1,000 rows, 5 runs; --quick: 100 rows, 3 runs.
+//   bench_restore [rows] [runs] [--quick] [--only=<window>]
+// Defaults: 1,000 rows, 5 runs; --quick: 100 rows, 3 runs; --only: that
+// window alone (xaxis, yaxis, rsf, ...), for a profile of its restore.
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -79,8 +80,15 @@ void closeAndDelete(AnalyzeWindow* window)
 
 int main(int argc, char* argv[])
 {
-    const QVector<int> sizes =
-        benchNumbers(benchArguments(argc, argv), {1000, 5}, {100, 3}, {4, 1});
+    QStringList args = benchArguments(argc, argv);
+    QString only;
+    for (const QString& arg : args)
+        if (arg.startsWith(QLatin1String("--only=")))
+            only = arg.mid(7);
+    args.erase(std::remove_if(args.begin(), args.end(),
+                              [](const QString& a) { return a.startsWith(QLatin1String("--only=")); }),
+               args.end());
+    const QVector<int> sizes = benchNumbers(args, {1000, 5}, {100, 3}, {4, 1});
     const int rows = sizes[0], runs = sizes[1];
 
     BenchApplication app(argc, argv);
@@ -183,6 +191,8 @@ int main(int argc, char* argv[])
 
     double slowest = 0;
     for (const Case& c : cases) {
+        if (!only.isEmpty() && only != QLatin1String(c.name))
+            continue;
         const QJsonObject quarter = c.settings(rows / 4);
         const QJsonObject all = c.settings(rows);
         // Rows past the window's limit would be left out with a message box.

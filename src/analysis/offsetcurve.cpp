@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "analysis/offsetarithmetic.h"
+#include "analysis/offsetcurvehost.h"
 #include "analysis/offsetcurvemanager.h"
-#include "app/vorlixworkbench.h"
+#include "chart/curvestore.h"
+#include "interaction/referencelineset.h"
 #include "numerics/curvepoints.h"
 #include "numerics/curvesampling.h"
 #include "numerics/curvetransform.h"
@@ -22,8 +24,8 @@ bool isLogScaledAxis(const QCPAxis* axis)
 }
 } // namespace
 
-OffsetCurve::OffsetCurve(QCPGraph* curve, QString fileName, VorlixWorkbench* mainWindow)
-    : QWidget(nullptr), curve(curve), fileName(fileName), mainWindow(mainWindow)
+OffsetCurve::OffsetCurve(QCPGraph* curve, QString fileName, OffsetCurveHost* host)
+    : QWidget(nullptr), curve(curve), fileName(fileName), host(host)
 {
     curveName = curve ? curve->name() : QString();
     originalCurve = curvePoints(curve);
@@ -34,8 +36,8 @@ OffsetCurve::OffsetCurve(QCPGraph* curve, QString fileName, VorlixWorkbench* mai
     if (curve && curve->keyAxis() && curve->keyAxis()->axisRect())
         for (QCPAxis* axis : curve->keyAxis()->axisRect()->axes(QCPAxis::atLeft | QCPAxis::atRight))
             connect(axis, &QCPAxis::scaleTypeChanged, this, &OffsetCurve::followValueAxisKind);
-    if (mainWindow) {
-        startLine = mainWindow->createUnRemovable_VerticalReferenceLine(0, curveName);
+    if (host) {
+        startLine = host->lineSet().drawUnRemovableVertical(0, curveName);
         if (startLine)
             startLine->setVisible(false);
     }
@@ -45,14 +47,14 @@ OffsetCurve::~OffsetCurve()
 {
     qCDebug(lcTrace) << "OffsetCurve::~OffsetCurve() { START";
     qCDebug(lcTrace) << "deleting offsetCurveName: " << curveName;
-    if (!mainWindow)
+    if (!host)
         return;
     if (curve)
-        mainWindow->removeGraphFromCustomPlot(curve);
+        host->curveRegistry().removeGraph(curve);
     if (curve_R)
-        mainWindow->removeGraphFromCustomPlot(curve_R);
+        host->curveRegistry().removeGraph(curve_R);
     if (startLine)
-        mainWindow->deleteUnRemovable_ReferenceLine(startLine);
+        host->lineSet().dropUnRemovable(startLine);
 }
 
 void OffsetCurve::restoreReopened(const Reopened& reopened)
@@ -119,8 +121,8 @@ QString OffsetCurve::getStartLineName() const
 
 bool OffsetCurve::isDrawnOnChart() const
 {
-    return mainWindow &&
-           (mainWindow->findGraph(curveName) || mainWindow->findGraph(curveName + kRightSuffix));
+    return host && (host->curveRegistry().find(curveName) ||
+                    host->curveRegistry().find(curveName + kRightSuffix));
 }
 
 // --- Setters ---
@@ -261,7 +263,7 @@ void OffsetCurve::resetToOriginalCurve()
 
 void OffsetCurve::renewCurveData_bySetting(bool syncNeeded)
 {
-    if (!curve || !mainWindow)
+    if (!curve || !host)
         return;
     followValueAxisKind();
     const bool logAxis = isValueAxisLog();
@@ -293,10 +295,10 @@ void OffsetCurve::renewCurveData_bySetting(bool syncNeeded)
     if (split > 0 && split < n) {
         // The right part is made before the left one is protected, which it must not be.
         if (!curve_R)
-            curve_R = mainWindow->createOffsetCurveRightPart(curve, curveName + kRightSuffix);
+            curve_R = host->addRightPart(curve, curveName + kRightSuffix);
         curve->setName(curveName + kLeftSuffix);
         setPart(curve, 0, split, 0, false);
-        mainWindow->setCurveProtected(curve);
+        host->curveRegistry().setProtected(curve);
         curve_R->setName(curveName + kRightSuffix);
         curve_R->setPen(curve->pen());
         if (curve->selectionDecorator() && curve_R->selectionDecorator())
@@ -311,9 +313,9 @@ void OffsetCurve::renewCurveData_bySetting(bool syncNeeded)
             setPart(curve, 0, n, offset, true);
         else
             setPart(curve, 0, n, 0, false);
-        mainWindow->setCurveUnProtected(curve);
+        host->curveRegistry().setUnprotected(curve);
         if (curve_R) {
-            mainWindow->deleteGraph(curve_R);
+            host->curveRegistry().deleteGraph(curve_R);
             curve_R = nullptr;
         }
     }
@@ -356,9 +358,9 @@ QVector<OffsetCurve::PartWrite> OffsetCurve::takeDueWrites()
 
 void OffsetCurve::finishRenewal()
 {
-    if (!mainWindow)
+    if (!host)
         return;
-    mainWindow->resetLegendLocation_toShowLegendBottom();
+    host->keepLegendBottomInView();
     replotChart();
 }
 
@@ -408,15 +410,15 @@ void OffsetCurve::renewSetting_byDraggingStartLine(bool syncNeeded)
 
 void OffsetCurve::renewSetting_byMouseDragging(bool syncNeeded)
 {
-    if (!mainWindow)
+    if (!host)
         return;
-    if (mainWindow->isReferenceLineSelected()) {
+    if (host->lineSet().firstSelectedLine()) {
         renewSetting_byDraggingStartLine(syncNeeded);
         return;
     }
-    if (mainWindow->is_xAxisSelected())
+    if (host->keyAxisLineSelected())
         renewSetting_byDraggingCurveData_xAxis(syncNeeded);
-    if (mainWindow->is_yAxisSelected() && selected)
+    if (host->valueAxisLineSelected() && selected)
         renewSetting_byDraggingCurveData_yAxis(syncNeeded);
 }
 
@@ -424,8 +426,8 @@ void OffsetCurve::renewSetting_byMouseDragging(bool syncNeeded)
 
 void OffsetCurve::setChartSelected(QCPGraph* graph, bool select)
 {
-    if (graph && mainWindow)
-        mainWindow->setCurveSelected(graph, select);
+    if (graph && host)
+        host->markSelected(graph, select);
 }
 
 void OffsetCurve::selectCurve_R()
@@ -466,11 +468,11 @@ void OffsetCurve::deSelectCurve_and_CurveR()
 
 void OffsetCurve::reCreate_startLine(double p)
 {
-    if (!mainWindow)
+    if (!host)
         return;
     if (startLine)
-        mainWindow->deleteUnRemovable_ReferenceLine(startLine);
-    startLine = mainWindow->createUnRemovable_VerticalReferenceLine(p, curveName);
+        host->lineSet().dropUnRemovable(startLine);
+    startLine = host->lineSet().drawUnRemovableVertical(p, curveName);
     if (startLine)
         startLine->setVisible(true);
 }
@@ -558,6 +560,6 @@ void OffsetCurve::mirrorStartLine()
 
 void OffsetCurve::replotChart()
 {
-    if (mainWindow)
-        mainWindow->replot();
+    if (host)
+        host->redraw();
 }

@@ -8,8 +8,8 @@
 #include "numerics/numericpoint.h"
 #include "plot/chartwidget.h"
 
+class OffsetCurveHost;
 class OffsetCurveManager;
-class VorlixWorkbench;
 
 // One curve of an opened file redrawn with a start line, an offset and a
 // multiplier: the part at or right of the start line moves along x by the
@@ -22,7 +22,8 @@ class OffsetCurve : public QWidget
 {
     Q_OBJECT
 public:
-    OffsetCurve(QCPGraph* curve, QString fileName, VorlixWorkbench* mainWindow);
+    // Without a host the curve keeps its points and draws nothing on a chart.
+    OffsetCurve(QCPGraph* curve, QString fileName, OffsetCurveHost* host);
     ~OffsetCurve() override;
 
     // A curve reopened from a project with the record kept beside it, and
@@ -157,5 +158,5 @@ private:
     // A part of the same size was left to be rewritten at the end of the pass.
     bool pointsDue = false;
     OffsetCurveManager* offsetCurveManager = nullptr;
-    VorlixWorkbench* mainWindow = nullptr;
+    OffsetCurveHost* host = nullptr;
 };

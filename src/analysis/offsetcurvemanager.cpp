@@ -5,7 +5,8 @@
 
 #include "analysis/offsetarithmetic.h"
 #include "analysis/offsetcurve.h"
-#include "app/vorlixworkbench.h"
+#include "analysis/offsetcurvehost.h"
+#include "chart/curvestore.h"
 #include "interaction/referencelineset.h"
 #include "platform/debugchannel.h"
 #include "platform/parallelwork.h"
@@ -25,17 +26,21 @@ OffsetCurveManager::~OffsetCurveManager()
     qDeleteAll(curves);
 }
 
+OffsetCurveManager::OffsetCurveManager(std::unique_ptr<OffsetCurveHost> host)
+    : m_host(std::move(host))
+{
+}
+
 void OffsetCurveManager::registerOpenedCurves(
-    const QList<QCPGraph*>& graphs, const QList<QString>& fileNames, VorlixWorkbench* mainWindow,
+    const QList<QCPGraph*>& graphs, const QList<QString>& fileNames,
     const QHash<QCPGraph*, OffsetCurve::Reopened>& reopened, bool fromProject)
 {
     if (graphs.size() != fileNames.size() || graphs.isEmpty())
         return;
-    if (mainWindow)
-        m_mainWindow = mainWindow;
+    OffsetCurveHost* host = m_host.get();
     // Reopened curves draw moved points: their untouched ones count instead.
     const bool untouchedCount = fromProject || !reopened.isEmpty();
-    double maxX = mainWindow && !untouchedCount ? mainWindow->getMaxXPos_ofGraphList(graphs) : 0;
+    double maxX = host && !untouchedCount ? host->largestKeyOf(graphs) : 0;
     QHash<QString, double> maxXOfFile;
     QStringList fileOrder;
     for (int i = 0; i < graphs.size(); ++i) {
@@ -43,7 +48,7 @@ void OffsetCurveManager::registerOpenedCurves(
         const QString& fileName = fileNames.at(i);
         qCDebug(lcTrace) << "graph: " << (graph ? graph->name() : QString())
                          << " fileName: " << fileName;
-        auto* c = new OffsetCurve(graph, fileName, mainWindow);
+        auto* c = new OffsetCurve(graph, fileName, host);
         // Restored before the rows are made, so that they show the whole curve's name.
         double curveMaxX = 0;
         const auto saved = reopened.constFind(graph);
@@ -60,7 +65,7 @@ void OffsetCurveManager::registerOpenedCurves(
         maxX = std::max(maxX, curveMaxX);
         addOffsetCurve(c);
     }
-    if (mainWindow) {
+    if (host) {
         if (fromProject)
             for (const QString& fileName : qAsConst(fileOrder))
                 setMaxXPosOfFile(fileName, maxXOfFile.value(fileName));
@@ -110,19 +115,20 @@ QString OffsetCurveManager::wholeCurveName(const QString& name) const
     return name;
 }
 
-void OffsetCurveManager::reattachToChart(VorlixWorkbench* mainWindow)
+void OffsetCurveManager::reattachToChart()
 {
-    if (!mainWindow)
+    if (!m_host)
         return;
+    CurveStore& registry = m_host->curveRegistry();
     const QList<OffsetCurve*> curves = m_offsetCurves;
     bool changed = false;
     for (OffsetCurve* c : curves) {
         if (!m_members.contains(c) || c->getCurve())
             continue;
         const QString name = c->getCurveName();
-        QCPGraph* left = mainWindow->findGraph(name + kLeft);
-        QCPGraph* right = mainWindow->findGraph(name + kRight);
-        QCPGraph* whole = mainWindow->findGraph(name);
+        QCPGraph* left = registry.find(name + kLeft);
+        QCPGraph* right = registry.find(name + kRight);
+        QCPGraph* whole = registry.find(name);
         changed = true;
         if (left && right)
             c->reattach(left, right);
@@ -351,7 +357,7 @@ void OffsetCurveManager::removeOffsetCurve(QString curveName)
 
 void OffsetCurveManager::removeStartLines(const QList<OffsetCurve*>& curves)
 {
-    if (!m_mainWindow)
+    if (!m_host)
         return;
     QList<QCPGraph*> lines;
     for (OffsetCurve* c : curves)
@@ -359,8 +365,8 @@ void OffsetCurveManager::removeStartLines(const QList<OffsetCurve*>& curves)
             lines.append(line);
     // One pass over the line lists and one bookkeeping after all, not one
     // of each per curve.
-    if (m_mainWindow->referenceLines()->deleteUnRemovable(lines) > 0)
-        m_mainWindow->afterOperation_of_deletingReferenceLine();
+    if (m_host->lineSet().deleteUnRemovable(lines) > 0)
+        m_host->lineSet().settleAfterRemoval();
 }
 
 void OffsetCurveManager::removeAllOffsetCurves()
@@ -369,21 +375,20 @@ void OffsetCurveManager::removeAllOffsetCurves()
     // The legend-clicked curve may be a part or a start line of one of them:
     // it is moved off before they go, as the other removals do.
     bool legendClickedGoes = false;
-    if (m_mainWindow && m_mainWindow->legendClickedGraph)
+    if (QCPGraph* legendClicked = m_host ? m_host->legendClickedCurve() : nullptr)
         for (const OffsetCurve* c : curves)
-            if (m_mainWindow->legendClickedGraph == c->getCurve() ||
-                m_mainWindow->legendClickedGraph == c->getCurve_R() ||
-                m_mainWindow->legendClickedGraph == c->getStartLine())
+            if (legendClicked == c->getCurve() || legendClicked == c->getCurve_R() ||
+                legendClicked == c->getStartLine())
                 legendClickedGoes = true;
     if (legendClickedGoes)
-        m_mainWindow->setLegendClickedCurve_toNULL();
+        m_host->clearLegendCurve();
     emit removeOffsetCurveSignal_forOffsetCurveList(curves);
     m_offsetCurves.clear();
     m_members.clear();
     removeStartLines(curves);
     qDeleteAll(curves);
     if (legendClickedGoes)
-        m_mainWindow->resetLegendClickedGraph();
+        m_host->resetLegendCurve();
     m_startLinePos = 0;
     m_offset = 0;
     m_multiplier = 1.0;

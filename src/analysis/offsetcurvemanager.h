@@ -8,8 +8,10 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <memory>
 
 #include "analysis/offsetcurve.h"
+#include "analysis/offsetcurvehost.h"
 
 class QCPGraph;
 class VorlixWorkbench;
@@ -23,7 +25,8 @@ class OffsetCurveManager : public QObject
 {
     Q_OBJECT
 public:
-    OffsetCurveManager() = default;
+    // Without a host the curves keep their points and draw nothing on a chart.
+    explicit OffsetCurveManager(std::unique_ptr<OffsetCurveHost> host = nullptr);
     // Deletes every offset curve, which takes its chart curves along; emits nothing.
     ~OffsetCurveManager() override;
 
@@ -35,7 +38,6 @@ public:
     // A project may bring the curves of several files: then each label gets
     // the largest x of its own curves.
     void registerOpenedCurves(const QList<QCPGraph*>& graphs, const QList<QString>& fileNames,
-                              VorlixWorkbench* mainWindow,
                               const QHash<QCPGraph*, OffsetCurve::Reopened>& reopened = {},
                               bool fromProject = false);
     // The start lines of the offset curves: their places live in the curves'
@@ -52,7 +54,18 @@ public:
     // After the chart was rebuilt from a snapshot: each offset curve takes the
     // chart curves of its name again (its two parts, or the whole curve), and
     // one whose curves are gone leaves with its rows.
-    void reattachToChart(VorlixWorkbench* mainWindow);
+    void reattachToChart();
+    // The two forms that still name the window the curves belong to, for
+    // callers not yet moved to the ones above; the manager works through
+    // the host it was made with.
+    void registerOpenedCurves(const QList<QCPGraph*>& graphs, const QList<QString>& fileNames,
+                              VorlixWorkbench*,
+                              const QHash<QCPGraph*, OffsetCurve::Reopened>& reopened = {},
+                              bool fromProject = false)
+    {
+        registerOpenedCurves(graphs, fileNames, reopened, fromProject);
+    }
+    void reattachToChart(VorlixWorkbench*) { reattachToChart(); }
 
     // The curve's setting becomes the shared one and goes to every enabled curve.
     void synchronizeFrom(OffsetCurve* source);
@@ -121,8 +134,7 @@ private:
     void removeStartLines(const QList<OffsetCurve*>& curves);
 
     QList<OffsetCurve*> m_offsetCurves;
-    // The main window the curves were registered from.
-    VorlixWorkbench* m_mainWindow = nullptr;
+    std::unique_ptr<OffsetCurveHost> m_host;
     // The same curves, for the membership test of every registration.
     QSet<const OffsetCurve*> m_members;
     QMap<QString, double> m_maxXPosOfFile;

@@ -11,6 +11,7 @@
 #include "app/workbenchanalysishost.h"
 #include "app/workbencharrowstorehost.h"
 #include "app/workbenchchartarrowshost.h"
+#include "app/workbenchchartaxeshost.h"
 #include "app/workbenchchartlookhost.h"
 #include "app/workbenchcurveremovalhost.h"
 #include "app/workbenchcurvestorehost.h"
@@ -21,6 +22,8 @@
 #include "app/workbenchreworkhost.h"
 #include "arrows/arrowstore.h"
 #include "arrows/chartarrows.h"
+#include "chart/axisunits.h"
+#include "chart/chartaxes.h"
 #include "chart/chartlook.h"
 #include "chart/curveattributestore.h"
 #include "chart/curveremoval.h"
@@ -139,6 +142,13 @@ void VorlixWorkbench::setupForm()
         std::make_unique<WorkbenchChartArrowsHost>(*this));
     m_labelCommands = std::make_unique<LabelCommands>(ui->customPlot, *m_curveStore,
                                                       std::make_unique<WorkbenchLabelHost>(this));
+    m_chartAxes = std::make_unique<ChartAxes>(
+        ui->customPlot, WorkbenchChartAxesHost::controlsOf(*this), *m_curveStore, *m_referenceLines,
+        *m_interaction,
+        std::make_unique<WorkbenchChartAxesHost>(*this));
+    m_axisUnits = std::make_unique<AxisUnits>(ui->customPlot, *m_chartAxes, *m_curveStore,
+                                              *m_referenceLines, *m_curveAttributes,
+                                              std::make_unique<WorkbenchAxisUnitsHost>(*this));
     // Which curves are shown and selected, then the look that dresses them
     // and the removal that takes them off.
     SelectionControls selection;

@@ -22,6 +22,8 @@
 #include "files/undoservice.h"
 
 class AboutPage;
+class AxisUnits;
+class ChartAxes;
 class ArrowData;
 class AnalyzeWindow;
 class CurveAttributeStore;
@@ -39,7 +41,6 @@ class KeyColumns;
 class ReferenceLineSet;
 class TessalinePlot;
 class XAxisUnit;
-class YUnitSettingDialog;
 namespace Ui {
 class VorlixWorkbench;
 }
@@ -110,8 +111,6 @@ public:
     bool aboutPageHasShown = false;
     // "light" or "dark"
     QString uiTheme = QStringLiteral("light");
-    // "small" or "big"; set by the axis-size actions
-    QString axisFontSizeSetting = QStringLiteral("small");
 
 private:
     QString formatAxisLabelCheckStates();
@@ -371,8 +370,11 @@ private:
 
 public slots:
 
-    // ===== Chart view: set-up, axes, ranges, labels, legend, layout (src/chart) =====
-    // Axes: X (xAxis), Y1 (yAxis), Y2 (yAxis2) and the third value axis yAxis3.
+    // ===== Chart view: axes, ranges, labels, legend, layout =====
+    // The axes live in ChartAxes (chart/chartaxes.h); these slots keep the
+    // names that the form, files, keys and windows call, as forwarders
+    // (src/app/workbench_axes.cpp). Axes: X (xAxis), Y1 (yAxis), Y2 (yAxis2)
+    // and the third value axis yAxis3.
     QCPAxis* getYAxis();
     bool isXlogMode();
     bool isYlogMode();
@@ -508,7 +510,7 @@ public slots:
     void grabLegend_backToCustomplot();
     void resetLegendLocation_toShowLegendBottom();
 
-    // Window layout, full screen, control panel and the embedding interface
+    // Window layout, full screen, control panel and the embedding interface (src/app/workbench_layout.cpp)
     void reLocateCustomPlot();
     void reLocateLayoutWidget();
     void toggleFullScreen();
@@ -539,35 +541,23 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
 
 public:
+    // The scales, ranges, locks, looks and curve assignment of the axes.
+    ChartAxes& chartAxes() const;
+    // The third value axis as the axes made it at set-up; null before.
     QCPAxis* yAxis3 = nullptr;
     QCPItemTracer* mPointTracer = nullptr;
     QCPItemTracer* infoPointTracer = nullptr;
     QPen highLightPen;
-    // What each axis gave up while its label is switched off.
-    struct HiddenAxisLabel
-    {
-        QString label;
-        int padding = 0;
-        int labelPadding = 0;
-    };
-    QHash<const QCPAxis*, HiddenAxisLabel> hiddenAxisLabels;
     QPointF legendDefaultTopLeft;
     QPointF legendDefaultBottomLeft;
     int controlPanelHeight = 210;
     int chartBottomGap = -35;
 
 private:
-    // One range edit of the panel with its axis and its partner edit.
-    void applyRangeEdit(class QLineEdit* edit);
-    void toggleAxisLock(class QPushButton* lockButton);
-    void setAxisLabelShown(QCPAxis* axis, bool shown);
-    void setLogScale(QCPAxis* axis, bool logScale, bool switchTickStep, const QString& label);
-    void setAxisFonts(int labelSize, int tickLabelSize, const QString& setting);
-    // The exact bound behind each range text the program wrote.
-    QHash<const QLineEdit*, QPair<QString, double>> writtenRangeTexts;
-    // Set while the drag and zoom axes are recomputed: the selection handlers
-    // that run inside come back here and must not start it again.
-    bool rangeInteractionUpdating = false;
+    friend class WorkbenchChartAxesHost;
+    friend class WorkbenchAxisUnitsHost;
+    std::unique_ptr<ChartAxes> m_chartAxes;
+    std::unique_ptr<AxisUnits> m_axisUnits;
 
 public slots:
 
@@ -897,9 +887,9 @@ private:
     CurveTags curveTagsOf(QCPGraph* graph);
 
 public slots:
-    // --- Neighbouring services that the open action calls. getYAxis3,
-    // alignAxisRanges and setLegendTopLeft are defined by the chart view
-    // (src/chart); openJsonFile, openVlxFile, openTslFile and
+    // --- Neighbouring services that the open action calls. getYAxis3 and
+    // alignAxisRanges forward to the axes (src/app/workbench_axes.cpp),
+    // setLegendTopLeft is defined by the chart view (src/chart); openJsonFile, openVlxFile, openTslFile and
     // getFileName_fromUser by the project files (workbench_project.cpp,
     // workbench_save.cpp); openXlsxFile and the three small-format readers
     // hand over to the workbook readers. The rest are small hand-overs in
@@ -1416,16 +1406,14 @@ public:
     class CurveVisibility& curveVisibility() const;
 
 private:
-    // The undo note of an operation on the selected curves.
-    QString selectedCurvesNote(const QString& action) const;
     std::unique_ptr<class CurveVisibility> m_curveVisibility;
     std::unique_ptr<class CurveRemoval> m_curveRemoval;
 
 public slots:
 
-    // ===== Depth and y units, curve information, axis assignment, element colours (src/chart/workbench_units.cpp, CurveVisibility, workbench_axisassignment.cpp) =====
+    // ===== Depth and y units, curve information, axis assignment, element colours (src/app/workbench_units.cpp, CurveVisibility, src/app/workbench_axes.cpp) =====
 public slots:
-    // Depth unit (workbench_units.cpp): one unit for all curves. A switch
+    // Depth unit (AxisUnits, chart/axisunits.h): one unit for all curves. A switch
     // rescales every key, the x range, the labels and the average
     // boundaries, and relabels the x axis.
     XAxisUnit* getXAxisUnit();
@@ -1440,7 +1428,7 @@ public slots:
     void doXAxisRangeTransformation(double factor);
     void setXAxisUnitLabel(QString unit);
 
-    // Y units (workbench_units.cpp): a curve's own unit in its record,
+    // Y units (AxisUnits): a curve's own unit in its record,
     // else the unit in its value axis's label. The y-unit menus change only
     // labels, log modes and ranges, never data.
     void setCurveYUnit(QCPGraph* graph, QString yUnit);
@@ -1481,7 +1469,7 @@ public slots:
     void displayCurveAverage();
     void displayCurveAverage(QCPGraph* curve);
 
-    // Curve-to-axis assignment (workbench_axisassignment.cpp)
+    // Curve-to-axis assignment (ChartAxes)
     bool isCurvePlottingOn_yAxis(QCPGraph* curve);
     void setGraph_to_yAxis1(QCPGraph* graph);
     void setGraph_to_yAxis2(QCPGraph* graph);
@@ -1495,30 +1483,16 @@ public slots:
     void on_actionClassify_triggered();
 
 public:
-    // Owned through unitObjects (never deleted by hand).
+    // The depth unit and the y units with their dialogs.
+    AxisUnits& axisUnits() const;
+    // The depth unit as the units made it; null before.
     XAxisUnit* xAxisUnit = nullptr;
-    YUnitSettingDialog* legendClickedCurveYUnitDialog = nullptr;
-    YUnitSettingDialog* selectedCurveYUnitDialog = nullptr;
-    class QErrorMessage* yUnitErrorMessage = nullptr;
-    QString yUnitChangeMessage = QStringLiteral("When you change Y1/Y2 unit,\n")
-                                 + QStringLiteral("only the Y1/Y2 axis label text will be changed.\n")
-                                 + QStringLiteral("The element data's y value will remain the same.");
     CustomElementColor customElementColor;
     // Automatic classification: a curve whose highest value is below it goes to Y2.
     double axisClassifyThreshold = 1e13;
-    QColor y3LegendTextColor = QColor(0, 160, 0);
 
 private:
     void createYUnitDialogs();
-    void switchDepthUnit(const QString& unit, const QString& undoNote);
-    void showYUnitDialog(YUnitSettingDialog* dialog);
-    void applyYUnitAction(int axisNumber, bool logMode, bool setRange, double lower, double upper,
-                          const QString& label);
-    void setNoYUnit(QCPAxis* axis, const QString& axisName);
-    void moveSelectedCurvesToAxis(int axisNumber);
-    void renewLabelAxes();
-    // The depth unit and the y-unit dialogs; released with the window.
-    QVector<std::shared_ptr<QObject>> unitObjects;
 
 public slots:
 

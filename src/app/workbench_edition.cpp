@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <algorithm>
+#include <memory>
 
 #include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/workbenchlabelhost.h"
+#include "app/workbenchoffsetcurvehost.h"
 #include "labels/labelmanager.h"
 #include "plot/tessalineplot.h"
 
@@ -165,6 +167,6 @@ void VorlixWorkbench::runCustomerEditionBlock()
     chartBottomGap += 30;
     // Only this edition has offset curves; the other editions' operations
     // skip their offset work while the manager is null.
-    offsetCurveManager = new OffsetCurveManager;
+    offsetCurveManager = new OffsetCurveManager(std::make_unique<WorkbenchOffsetCurveHost>(*this));
     labelManager = new LabelManager(ui->customPlot, new WorkbenchLabelHost(this), this);
 }

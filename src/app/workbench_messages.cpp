@@ -10,18 +10,17 @@
 
 void VorlixWorkbench::showMsg(QString msg, QString title)
 {
-    prompter()->message(QMessageBox::Warning, title, msg);
+    prompter()->warn(msg, title);
 }
 
 void VorlixWorkbench::showCriticalMsg(QString criticalMsg)
 {
-    prompter()->message(QMessageBox::Critical, QStringLiteral("Critical"), criticalMsg);
+    prompter()->critical(criticalMsg);
 }
 
 int VorlixWorkbench::showYesNoDialog(QString statusMsg, QString question)
 {
-    return prompter()->message(QMessageBox::Question, QStringLiteral("Question"), statusMsg,
-                               question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return prompter()->askYesNo(statusMsg, question);
 }
 
 QString VorlixWorkbench::showInputDialog(QString title, QString msg, QString inputText, bool* ok)

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/chartaxes.h"
 #include "platform/debugchannel.h"
 
 namespace {
@@ -120,7 +121,7 @@ QAction* VorlixWorkbench::labelLoadingOption(const QString& key)
 
 QString VorlixWorkbench::getAxisFontSizeSetting()
 {
-    return axisFontSizeSetting;
+    return m_chartAxes->fontSizeSetting();
 }
 
 void VorlixWorkbench::readSettingsFile()
@@ -148,7 +149,7 @@ void VorlixWorkbench::saveInfo()
         {QStringLiteral("TickLabelSetting"), formatTickLabelCheckStates()},
         {QStringLiteral("TicksSetting"), formatTicksCheckStates()},
         {QStringLiteral("SubTicksSetting"), formatSubTicksCheckStates()},
-        {QStringLiteral("AxisFontSizeSetting"), axisFontSizeSetting},
+        {QStringLiteral("AxisFontSizeSetting"), m_chartAxes->fontSizeSetting()},
     };
     QString text = QStringLiteral("Window Info:\r\n");
     for (const auto& line : lines)

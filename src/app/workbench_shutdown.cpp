@@ -15,6 +15,8 @@
 #include "arrows/arrowstore.h"
 #include "arrows/chartarrows.h"
 #include "calibration/tof_sims_analysiswindow.h"
+#include "chart/axisunits.h"
+#include "chart/chartaxes.h"
 #include "chart/curveattributestore.h"
 #include "chart/chartlook.h"
 #include "chart/curveremoval.h"

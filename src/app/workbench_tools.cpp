@@ -482,7 +482,7 @@ void VorlixWorkbench::addOpenedCurves_to_offsetCurveManager(QList<QCPGraph*> gra
                                                             QList<QString> fileNameList)
 {
     if (offsetCurveManager)
-        offsetCurveManager->registerOpenedCurves(graphList, fileNameList, this);
+        offsetCurveManager->registerOpenedCurves(graphList, fileNameList);
 }
 
 QCPGraph* VorlixWorkbench::createOffsetCurveRightPart(QCPGraph* curve, QString name)

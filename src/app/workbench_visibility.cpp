@@ -9,8 +9,6 @@
 
 CurveVisibility& VorlixWorkbench::curveVisibility() const { return *m_curveVisibility; }
 
-QString VorlixWorkbench::selectedCurvesNote(const QString& action) const { return m_curveVisibility->selectedCurvesNote(action); }
-
 // --- Visibility and mirror ---
 
 void VorlixWorkbench::setHiddenOperation(QCPGraph* curve) { m_curveVisibility->setHiddenOperation(curve); }

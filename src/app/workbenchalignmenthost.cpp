@@ -6,83 +6,72 @@
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowstore.h"
 #include "autoprocess/sautoprocesser.h"
+#include "chart/curveattributestore.h"
+#include "chart/curvestore.h"
 #include "platform/workbenchsignals.h"
+#include "plot/tessalineplot.h"
 #include "rework/aualigncontroller.h"
 
-QList<QCPGraph*> WorkbenchAlignmentHost::plotGraphs() const
+CurveStore& WorkbenchAlignmentHost::curveRegistry()
 {
-    return m_wb.plotGraphs();
+    return *m_wb.curveStore();
 }
-QCPGraph* WorkbenchAlignmentHost::findGraph(QString name)
+const CurveAttributeStore& WorkbenchAlignmentHost::curveRecords()
 {
-    return m_wb.findGraph(name);
+    return *m_wb.curveAttributes();
 }
-int WorkbenchAlignmentHost::get_Curve_index(QString curveName)
+QCustomPlot& WorkbenchAlignmentHost::plot()
 {
-    return m_wb.get_Curve_index(curveName);
+    return *m_wb.ui->customPlot;
 }
-QString WorkbenchAlignmentHost::getCurveBase(QString curveName)
+Prompter& WorkbenchAlignmentHost::prompts()
 {
-    return m_wb.getCurveBase(curveName);
+    return *m_wb.prompter();
 }
-QString WorkbenchAlignmentHost::getCurveId(QString curveName)
+QWidget* WorkbenchAlignmentHost::dialogParent()
 {
-    return m_wb.getCurveId(curveName);
+    return &m_wb;
 }
-QList<QCPGraph*>* WorkbenchAlignmentHost::get_Curves_with_SameBaseName(QString curveName)
+WorkbenchSignals& WorkbenchAlignmentHost::notices()
 {
-    return m_wb.get_Curves_with_SameBaseName(curveName);
+    return *m_wb.workbenchSignals();
 }
-bool WorkbenchAlignmentHost::isProtectedCurve(QCPGraph* graph) const
-{
-    return m_wb.isProtectedCurve(graph);
-}
-double WorkbenchAlignmentHost::getCurveAverage(QCPGraph* curve, double left, double right)
+
+double WorkbenchAlignmentHost::averageBetween(QCPGraph* curve, double left, double right)
 {
     return m_wb.getCurveAverage(curve, left, right);
 }
-bool WorkbenchAlignmentHost::isXlogMode()
+void WorkbenchAlignmentHost::shiftKeys(QCPGraph* curve, double delta)
 {
-    return m_wb.isXlogMode();
+    m_wb.shiftCurve_in_xAxis(curve, delta);
 }
-bool WorkbenchAlignmentHost::isYlogMode()
+void WorkbenchAlignmentHost::shiftValues(QCPGraph* curve, double delta, double left, double right)
 {
-    return m_wb.isYlogMode();
+    m_wb.shiftCurve_in_yAxis(curve, delta, left, right);
 }
-
-void WorkbenchAlignmentHost::shiftCurve_in_xAxis(QCPGraph* graph, double delta)
+void WorkbenchAlignmentHost::shiftValues(QCPGraph* curve, double delta, QList<double>* lefts,
+                                         QList<double>* rights)
 {
-    m_wb.shiftCurve_in_xAxis(graph, delta);
+    m_wb.shiftCurve_in_yAxis(curve, delta, lefts, rights);
 }
-void WorkbenchAlignmentHost::shiftCurve_in_yAxis(QCPGraph* graph, double delta, double left,
-                                                 double right)
+void WorkbenchAlignmentHost::scaleKeys(QCPGraph* curve, double power, double magnify, double line)
 {
-    m_wb.shiftCurve_in_yAxis(graph, delta, left, right);
+    m_wb.scaleCurve_in_xAxis(curve, power, magnify, line);
 }
-void WorkbenchAlignmentHost::shiftCurve_in_yAxis(QCPGraph* graph, double delta,
-                                                 QList<double>* lefts, QList<double>* rights)
-{
-    m_wb.shiftCurve_in_yAxis(graph, delta, lefts, rights);
-}
-void WorkbenchAlignmentHost::scaleCurve_in_xAxis(QCPGraph* graph, double power, double magnify,
-                                                 double line)
-{
-    m_wb.scaleCurve_in_xAxis(graph, power, magnify, line);
-}
-void WorkbenchAlignmentHost::shiftGroupCurve_in_xAxis(QCPGraph* curve, double delta)
+void WorkbenchAlignmentHost::shiftGroupKeys(QCPGraph* curve, double delta)
 {
     m_wb.shiftGroupCurve_in_xAxis(curve, delta);
 }
-void WorkbenchAlignmentHost::shiftGroupCurve_in_yAxis(QCPGraph* curve, double delta)
+void WorkbenchAlignmentHost::shiftGroupValues(QCPGraph* curve, double delta)
 {
     m_wb.shiftGroupCurve_in_yAxis(curve, delta);
 }
-void WorkbenchAlignmentHost::scaleGroupCurve_in_xAxis(QCPGraph* graph, double power, double magnify,
-                                                      double line)
+void WorkbenchAlignmentHost::scaleGroupKeys(QCPGraph* curve, double power, double magnify,
+                                            double line)
 {
-    m_wb.scaleGroupCurve_in_xAxis(graph, power, magnify, line);
+    m_wb.scaleGroupCurve_in_xAxis(curve, power, magnify, line);
 }
-void WorkbenchAlignmentHost::on_actionClassify_triggered()
+void WorkbenchAlignmentHost::classifyCurves()
 {
     m_wb.on_actionClassify_triggered();
 }
@@ -94,57 +83,44 @@ void WorkbenchAlignmentHost::makeOneGroup(QCPGraph* first, QCPGraph* second)
     m_wb.setGroup();
     m_wb.select_Curve_And_Item(first, false);
 }
-void WorkbenchAlignmentHost::uncheckSplitLine()
+void WorkbenchAlignmentHost::switchSplitLineOff()
 {
     m_wb.uncheckSplitLine();
 }
-void WorkbenchAlignmentHost::replot()
+void WorkbenchAlignmentHost::redraw()
 {
     m_wb.replot();
 }
-void WorkbenchAlignmentHost::chartRedraw()
+void WorkbenchAlignmentHost::refresh()
 {
     m_wb.chartRedraw();
 }
 
-int WorkbenchAlignmentHost::getGroupId(QCPGraph* graph)
+void WorkbenchAlignmentHost::splitGroupAt(QCPGraph* curve, QCPGraphData point)
 {
-    return m_wb.getGroupId(graph);
+    m_wb.splitGroupGraph_by_point(curve, point);
 }
-void WorkbenchAlignmentHost::setGroupId(QCPGraph* graph, int id)
+void WorkbenchAlignmentHost::splitCurveAt(QCPGraph* curve, QCPGraphData point)
 {
-    m_wb.setGroupId(graph, id);
+    m_wb.splitSingleGraph_by_point(curve, point);
 }
-QList<QCPGraph*> WorkbenchAlignmentHost::getGroupedGraphs_byGroupId_obj(int groupId)
-{
-    return m_wb.getGroupedGraphs_byGroupId_obj(groupId);
-}
-
-void WorkbenchAlignmentHost::splitGroupGraph_by_point(QCPGraph* graph, QCPGraphData point)
-{
-    m_wb.splitGroupGraph_by_point(graph, point);
-}
-void WorkbenchAlignmentHost::splitSingleGraph_by_point(QCPGraph* graph, QCPGraphData point)
-{
-    m_wb.splitSingleGraph_by_point(graph, point);
-}
-void WorkbenchAlignmentHost::Si_Split(QCPGraph* siCurve, double startLine)
+void WorkbenchAlignmentHost::splitSilicon(QCPGraph* siCurve, double startLine)
 {
     m_wb.Si_Split(siCurve, startLine);
 }
-int WorkbenchAlignmentHost::get_CutPointIndex(QString curveName, double splitLinePos)
+int WorkbenchAlignmentHost::cutPointIndex(QString curveName, double splitLinePos)
 {
     return m_wb.get_CutPointIndex(curveName, splitLinePos);
 }
-QString WorkbenchAlignmentHost::doAutoProcess_ManipulateMerge(QCPGraph* graph)
+QString WorkbenchAlignmentHost::mergePieces(QCPGraph* curve)
 {
-    return m_wb.doAutoProcess_ManipulateMerge(graph);
+    return m_wb.doAutoProcess_ManipulateMerge(curve);
 }
-void WorkbenchAlignmentHost::on_actionDiscard_Overlapped_toggled(bool checked)
+void WorkbenchAlignmentHost::setDiscardOverlapped(bool discard)
 {
-    m_wb.on_actionDiscard_Overlapped_toggled(checked);
+    m_wb.on_actionDiscard_Overlapped_toggled(discard);
 }
-QString WorkbenchAlignmentHost::doReplace_and_Merge(QCPGraph* source, QCPGraph* destination)
+QString WorkbenchAlignmentHost::replaceAndMerge(QCPGraph* source, QCPGraph* destination)
 {
     return m_wb.doReplace_and_Merge(source, destination);
 }
@@ -176,52 +152,17 @@ QString WorkbenchAlignmentHost::alignAtomicUnitsByPanel(QString srcCurveName, QS
     return result;
 }
 
-void WorkbenchAlignmentHost::showMsg(QString msg, QString title)
+void WorkbenchAlignmentHost::pushSnapshot(QString note)
 {
-    m_wb.showMsg(msg, title);
+    m_wb.z_stackPush(note);
 }
-QString WorkbenchAlignmentHost::showInputDialog(QString title, QString msg, QString inputText,
-                                                bool* ok)
-{
-    return m_wb.showInputDialog(title, msg, inputText, ok);
-}
-
-void WorkbenchAlignmentHost::z_stackPush(QString actionRecord)
-{
-    m_wb.z_stackPush(actionRecord);
-}
-int WorkbenchAlignmentHost::snapshot_start(QString info)
+int WorkbenchAlignmentHost::beginCompoundEdit(QString info)
 {
     return m_wb.snapshot_start(info);
 }
-void WorkbenchAlignmentHost::snapshot_stop()
+void WorkbenchAlignmentHost::endCompoundEdit()
 {
     m_wb.snapshot_stop();
-}
-
-void WorkbenchAlignmentHost::peakAlign_undoStamp(int peakId, int undoStamp)
-{
-    emit m_wb.workbenchSignals()->peakAlign_undoStamp(peakId, undoStamp);
-}
-void WorkbenchAlignmentHost::peakSplit_undoStamp(double splitLinePos, int undoStamp)
-{
-    emit m_wb.workbenchSignals()->peakSplit_undoStamp(splitLinePos, undoStamp);
-}
-void WorkbenchAlignmentHost::peakSplit_got_cutPointIndex(double splitLinePos, int cutPointIndex)
-{
-    emit m_wb.workbenchSignals()->peakSplit_got_cutPointIndex(splitLinePos, cutPointIndex);
-}
-void WorkbenchAlignmentHost::record_AllCutPointIndex()
-{
-    emit m_wb.workbenchSignals()->record_AllCutPointIndex();
-}
-void WorkbenchAlignmentHost::renew_SplitLines()
-{
-    emit m_wb.workbenchSignals()->renew_SplitLines();
-}
-void WorkbenchAlignmentHost::renew_MagnifyValue(int peakId, double magnify)
-{
-    emit m_wb.workbenchSignals()->renew_MagnifyValue(peakId, magnify);
 }
 
 std::optional<QString> WorkbenchAlignmentHost::previousStepSourceCurveId(int autoProcessId,
@@ -244,9 +185,9 @@ AnchorsHistoryFile::AxisRanges WorkbenchAlignmentHost::axisRangeTexts()
             ui->lineEdit_Yaxis_min->text(),  ui->lineEdit_Y2axis_min->text()};
 }
 
-ArrowStore* WorkbenchAlignmentHost::arrows()
+ArrowStore& WorkbenchAlignmentHost::arrowStore()
 {
-    return m_wb.arrows();
+    return *m_wb.arrows();
 }
 bool WorkbenchAlignmentHost::arrowLineFileMissing()
 {
@@ -275,7 +216,7 @@ std::optional<QStringList> WorkbenchAlignmentHost::helperPointToPointOrder()
         return std::nullopt;
     return m_wb.autoProcessorList.first()->getPointToPointSrcCurveIdList();
 }
-void WorkbenchAlignmentHost::showStatusBarMsg(const QString& msg, int timeout)
+void WorkbenchAlignmentHost::showStatus(const QString& msg, int timeout)
 {
     m_wb.showStatusBarMsg(msg, timeout);
 }

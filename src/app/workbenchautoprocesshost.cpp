@@ -48,24 +48,24 @@ ReworkWindow* WorkbenchAutoProcessHost::openReworkWindow(const HelperStep& step,
     return StepRework::rework(m_vorlix->reworkHost(), step, row);
 }
 
-void WorkbenchAutoProcessHost::showMsg(const QString& msg, const QString& title)
+void WorkbenchAutoProcessHost::showWarning(const QString& msg, const QString& title)
 {
     if (m_vorlix)
         m_vorlix->showMsg(msg, title);
 }
 
-Prompter* WorkbenchAutoProcessHost::prompter()
+Prompter* WorkbenchAutoProcessHost::prompts()
 {
     return m_vorlix ? m_vorlix->prompter() : nullptr;
 }
 
-QStringList WorkbenchAutoProcessHost::getOpenFileNames(const QString& title, const QString& filter)
+QStringList WorkbenchAutoProcessHost::askOpenFileNames(const QString& title, const QString& filter)
 {
     return m_vorlix ? m_vorlix->getOpenFileNames(title, m_vorlix->saveFilePath, filter)
                     : QStringList();
 }
 
-void WorkbenchAutoProcessHost::saveCurves(const QString& path)
+void WorkbenchAutoProcessHost::writeCurveFile(const QString& path)
 {
     if (m_vorlix)
         m_vorlix->saveCurves(path);
@@ -88,7 +88,7 @@ void WorkbenchAutoProcessHost::snapshotStop()
         m_vorlix->snapshot_stop();
 }
 
-void WorkbenchAutoProcessHost::replotCurves(int stackPointer)
+void WorkbenchAutoProcessHost::returnToSnapshot(int stackPointer)
 {
     if (m_vorlix)
         m_vorlix->replotCurves(stackPointer);
@@ -126,34 +126,9 @@ void WorkbenchAutoProcessHost::clearServiceArrows()
         m_vorlix->clearTotalAPIArrowList();
 }
 
-void WorkbenchAutoProcessHost::attachServicePanel(QObject* panel)
+AlignmentService* WorkbenchAutoProcessHost::serviceClients()
 {
-    if (m_vorlix)
-        m_vorlix->alignmentService()->attachPanel(panel);
-}
-
-void WorkbenchAutoProcessHost::setServiceAlignMethod(int item)
-{
-    if (m_vorlix)
-        m_vorlix->alignmentService()->applyAlignMethod(item);
-}
-
-void WorkbenchAutoProcessHost::setServiceMappingTable(int apiId)
-{
-    if (m_vorlix)
-        m_vorlix->setTalvik88APIMappingTable(apiId);
-}
-
-void WorkbenchAutoProcessHost::setServiceIncludeList(const QJsonArray& includeList, int apiId)
-{
-    if (m_vorlix)
-        m_vorlix->setTalvik88ArrowIncludeList(includeList, apiId);
-}
-
-void WorkbenchAutoProcessHost::requestServiceArrows(int apiId)
-{
-    if (m_vorlix)
-        m_vorlix->getTalvik88TotalArrowList(apiId);
+    return m_vorlix ? m_vorlix->alignmentService() : nullptr;
 }
 
 void WorkbenchAutoProcessHost::removeServiceArrows(int apiId)
@@ -165,18 +140,6 @@ void WorkbenchAutoProcessHost::removeServiceArrows(int apiId)
         m_vorlix->getArrowCreator_byApiId(apiId));
 }
 
-void WorkbenchAutoProcessHost::setServiceDedupe(bool dedupe)
-{
-    if (m_vorlix)
-        m_vorlix->setTalvik88DedupedNeeded(dedupe);
-}
-
-void WorkbenchAutoProcessHost::setServiceMatchScoreThreshold(double threshold)
-{
-    if (m_vorlix)
-        m_vorlix->setTalvik88MatchScoreThreshold(threshold);
-}
-
 void WorkbenchAutoProcessHost::loadUserRevisedServiceArrows()
 {
     if (m_vorlix)
@@ -186,33 +149,6 @@ void WorkbenchAutoProcessHost::loadUserRevisedServiceArrows()
 QList<ArrowData*> WorkbenchAutoProcessHost::redundantServiceArrows()
 {
     return m_vorlix ? m_vorlix->paintRedundancyArrow_byTotalArrowList() : QList<ArrowData*>();
-}
-
-void WorkbenchAutoProcessHost::clearServiceMappingTables()
-{
-    if (!m_vorlix)
-        return;
-    m_vorlix->alignmentService()->apiToLocalTable = QJsonObject();
-    m_vorlix->alignmentService()->localToApiTable = QJsonObject();
-}
-
-QJsonObject WorkbenchAutoProcessHost::serviceApiToLocalTable()
-{
-    return m_vorlix ? m_vorlix->alignmentService()->apiToLocalTable : QJsonObject();
-}
-
-QJsonObject WorkbenchAutoProcessHost::serviceLocalToApiTable()
-{
-    return m_vorlix ? m_vorlix->alignmentService()->localToApiTable : QJsonObject();
-}
-
-void WorkbenchAutoProcessHost::setServiceMappingTables(const QJsonObject& apiToLocal,
-                                                       const QJsonObject& localToApi)
-{
-    if (!m_vorlix)
-        return;
-    m_vorlix->alignmentService()->apiToLocalTable = apiToLocal;
-    m_vorlix->alignmentService()->localToApiTable = localToApi;
 }
 
 ArrowList WorkbenchAutoProcessHost::serviceArrowsCopy()
@@ -289,13 +225,13 @@ void WorkbenchAutoProcessHost::openAnalysisWindows(const QJsonObject& document, 
 }
 
 AdjustElementConcentration_xAxis_AnalysisWindow*
-WorkbenchAutoProcessHost::on_actionElement_Conc_xAxis_triggered()
+WorkbenchAutoProcessHost::openConcentrationXWindow()
 {
     return m_vorlix ? m_vorlix->on_actionElement_Conc_xAxis_triggered() : nullptr;
 }
 
 AdjustElementConcentration_yAxis_AnalysisWindow*
-WorkbenchAutoProcessHost::on_actionElement_Conc_yAxis_triggered()
+WorkbenchAutoProcessHost::openConcentrationYWindow()
 {
     return m_vorlix ? m_vorlix->on_actionElement_Conc_yAxis_triggered() : nullptr;
 }

@@ -19,34 +19,23 @@ public:
     QString workingSpacePath() override;
     bool curveExists(const QString& name) override;
     ReworkWindow* openReworkWindow(const HelperStep& step, StepReworkRow* row) override;
-    void showMsg(const QString& msg, const QString& title) override;
-    Prompter* prompter() override;
-    QStringList getOpenFileNames(const QString& title, const QString& filter) override;
-    void saveCurves(const QString& path) override;
+    void showWarning(const QString& msg, const QString& title) override;
+    Prompter* prompts() override;
+    QStringList askOpenFileNames(const QString& title, const QString& filter) override;
+    void writeCurveFile(const QString& path) override;
     void loadSnapshotFile(const QString& fileName) override;
     int snapshotStart(const QString& info) override;
     void snapshotStop() override;
-    void replotCurves(int stackPointer) override;
+    void returnToSnapshot(int stackPointer) override;
     void showAllCurves() override;
     void showCurvesOnly(const QStringList& patterns) override;
     void setDepthUnitNanometres() override;
     void clearAnchorsCollection() override;
     void clearServiceArrows() override;
-    void attachServicePanel(QObject* panel) override;
-    void setServiceAlignMethod(int item) override;
-    void setServiceMappingTable(int apiId) override;
-    void setServiceIncludeList(const QJsonArray& includeList, int apiId) override;
-    void requestServiceArrows(int apiId) override;
+    AlignmentService* serviceClients() override;
     void removeServiceArrows(int apiId) override;
-    void setServiceDedupe(bool dedupe) override;
-    void setServiceMatchScoreThreshold(double threshold) override;
     void loadUserRevisedServiceArrows() override;
     QList<ArrowData*> redundantServiceArrows() override;
-    void clearServiceMappingTables() override;
-    QJsonObject serviceApiToLocalTable() override;
-    QJsonObject serviceLocalToApiTable() override;
-    void setServiceMappingTables(const QJsonObject& apiToLocal,
-                                 const QJsonObject& localToApi) override;
     ArrowList serviceArrowsCopy() override;
     QString userArrowLineFileName() override;
     bool userArrowLineFileMissing() override;
@@ -62,8 +51,8 @@ public:
 
     // The analysis steps.
     void openAnalysisWindows(const QJsonObject& document, const QString& path) override;
-    AdjustElementConcentration_xAxis_AnalysisWindow* on_actionElement_Conc_xAxis_triggered() override;
-    AdjustElementConcentration_yAxis_AnalysisWindow* on_actionElement_Conc_yAxis_triggered() override;
+    AdjustElementConcentration_xAxis_AnalysisWindow* openConcentrationXWindow() override;
+    AdjustElementConcentration_yAxis_AnalysisWindow* openConcentrationYWindow() override;
 
 private:
     QPointer<VorlixWorkbench> m_vorlix;

@@ -13,7 +13,7 @@
 
 WorkbenchDeveloperHost::WorkbenchDeveloperHost(VorlixWorkbench& workbench) : m_wb(&workbench) {}
 
-Prompter* WorkbenchDeveloperHost::prompter()
+Prompter* WorkbenchDeveloperHost::prompts()
 {
     return m_wb ? m_wb->prompter() : nullptr;
 }
@@ -41,7 +41,7 @@ void WorkbenchDeveloperHost::setFileDialogFolder(const QString& folder)
         m_wb->setSaveFilePath(folder);
 }
 
-void WorkbenchDeveloperHost::openFile(const QString& path)
+void WorkbenchDeveloperHost::openDataFile(const QString& path)
 {
     if (m_wb)
         m_wb->openFile(path);
@@ -65,7 +65,7 @@ void WorkbenchDeveloperHost::removeAllCurvesLabelsAndLines()
         m_wb->on_actionRemove_ALL_CurveLabelReference_triggered();
 }
 
-QStringList WorkbenchDeveloperHost::graphNames()
+QStringList WorkbenchDeveloperHost::chartGraphNames()
 {
     QStringList names;
     if (m_wb)
@@ -116,13 +116,13 @@ bool WorkbenchDeveloperHost::saveAllCurves(const QString& fileName)
     return m_wb && m_wb->saveAllGraphs_withFormat(fTxt, fileName) == fileName;
 }
 
-void WorkbenchDeveloperHost::showArrowLineDataOfActionId(int actionId)
+void WorkbenchDeveloperHost::showArrowLinesOfStep(int actionId)
 {
     if (m_wb)
         m_wb->showArrowLineDataOfActionId(actionId);
 }
 
-void WorkbenchDeveloperHost::replot()
+void WorkbenchDeveloperHost::redraw()
 {
     if (m_wb)
         m_wb->replot();

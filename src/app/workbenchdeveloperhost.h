@@ -16,23 +16,23 @@ class WorkbenchDeveloperHost : public DeveloperToolsHost
 public:
     explicit WorkbenchDeveloperHost(VorlixWorkbench& workbench);
 
-    Prompter* prompter() override;
+    Prompter* prompts() override;
     void showWarning(const QString& text) override;
     void copyToClipboard(const QString& text) override;
     QString fileDialogFolder() override;
     void setFileDialogFolder(const QString& folder) override;
-    void openFile(const QString& path) override;
+    void openDataFile(const QString& path) override;
     void removeAllCurves() override;
     void removeAllLabels() override;
     void removeAllCurvesLabelsAndLines() override;
-    QStringList graphNames() override;
+    QStringList chartGraphNames() override;
     void showOnly(const QStringList& names) override;
     double largestKey(const QStringList& names) override;
     void setRanges(double xLower, double xUpper, double yLower, double yUpper) override;
     bool savePicture(const QString& fileName, int width, int height) override;
     bool saveAllCurves(const QString& fileName) override;
-    void showArrowLineDataOfActionId(int actionId) override;
-    void replot() override;
+    void showArrowLinesOfStep(int actionId) override;
+    void redraw() override;
     QJsonObject requestForAllCurves() override;
     QJsonObject plainRequestForAllCurves() override;
     QCPAxis* mainKeyAxis() override;

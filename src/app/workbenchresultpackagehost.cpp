@@ -61,7 +61,7 @@ bool WorkbenchResultPackageHost::saveSelectedCurves(const QString& fileName)
     return m_wb.dataSave_selected(fileName) == fileName;
 }
 
-bool WorkbenchResultPackageHost::saveCurves(const QString& fileName, const QStringList& names)
+bool WorkbenchResultPackageHost::writeNamedCurves(const QString& fileName, const QStringList& names)
 {
     QList<QCPGraph*> curves;
     for (const QString& name : names)

@@ -20,7 +20,7 @@ public:
     bool selectCurve(const QString& name) override;
     void selectAllDataCurves() override;
     bool saveSelectedCurves(const QString& fileName) override;
-    bool saveCurves(const QString& fileName, const QStringList& names) override;
+    bool writeNamedCurves(const QString& fileName, const QStringList& names) override;
     QString saveAnchorsAlignHistory(const QString& fileName) override;
     QString savePlaceholder(const QString& fileName) override;
     bool userArrowFileMissing() override;

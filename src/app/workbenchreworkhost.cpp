@@ -5,6 +5,7 @@
 #include "chart/curvestore.h"
 #include "features/featurealignment.h"
 #include "platform/workbenchsignals.h"
+#include "plot/tessalineplot.h"
 
 WorkbenchReworkHost::WorkbenchReworkHost(VorlixWorkbench* vorlix)
     : ReworkHost(vorlix), m_vorlix(vorlix)
@@ -16,688 +17,315 @@ ReworkHost* VorlixWorkbench::reworkHost() const
     return findChild<ReworkHost*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// --- The main window and its services ---
+
 QWidget* WorkbenchReworkHost::mainWindow()
 {
     return m_vorlix;
 }
-
-QRect WorkbenchReworkHost::windowGeometry()
+QRect WorkbenchReworkHost::windowFrame()
 {
     return QRect(m_vorlix->x(), m_vorlix->y(), m_vorlix->width(), m_vorlix->height());
 }
-
-QCustomPlot* WorkbenchReworkHost::getCustomPlot()
+TessalinePlot* WorkbenchReworkHost::plot()
 {
-    return m_vorlix->getCustomPlot();
+    return static_cast<TessalinePlot*>(m_vorlix->getCustomPlot());
 }
-
+CurveStore& WorkbenchReworkHost::curves()
+{
+    return *m_vorlix->curveStore();
+}
 UndoService& WorkbenchReworkHost::undo()
 {
     return m_vorlix->undo;
 }
-
-Prompter* WorkbenchReworkHost::prompter()
+Prompter& WorkbenchReworkHost::prompts()
 {
-    return m_vorlix->prompter();
+    return *m_vorlix->prompter();
 }
-
-LabelManager* WorkbenchReworkHost::getLabelManager()
+ReferenceLineSet& WorkbenchReworkHost::lines()
+{
+    return *m_vorlix->referenceLines();
+}
+LabelManager* WorkbenchReworkHost::labels()
 {
     return m_vorlix->getLabelManager();
 }
-
-XAxisUnit* WorkbenchReworkHost::getXAxisUnit()
+ArrowStore& WorkbenchReworkHost::arrowStore()
+{
+    return *m_vorlix->arrows();
+}
+ChartArrows& WorkbenchReworkHost::arrowItems()
+{
+    return m_vorlix->chartArrows();
+}
+ReworkAxes& WorkbenchReworkHost::axes()
+{
+    return *this;
+}
+WorkbenchSignals& WorkbenchReworkHost::notices()
+{
+    return *m_vorlix->workbenchSignals();
+}
+XAxisUnit* WorkbenchReworkHost::depthUnit()
 {
     return m_vorlix->getXAxisUnit();
 }
-
-AlignmentProcedures* WorkbenchReworkHost::alignmentProcedures()
+AlignmentProcedures* WorkbenchReworkHost::alignments()
 {
     return &m_vorlix->featureAlignment().procedures();
 }
-
-QCPGraph* WorkbenchReworkHost::findGraph(QString name)
+ReworkEditHost& WorkbenchReworkHost::edits()
 {
-    return m_vorlix->findGraph(name);
+    return *this;
 }
 
-QCPGraph* WorkbenchReworkHost::findGraph(QCPGraph* graph)
+// --- Snapshots and the chart the close box restores ---
+
+int WorkbenchReworkHost::snapshotStamp(const QString& note)
 {
-    return m_vorlix->findGraph(graph);
+    return m_vorlix->snapshot(note);
+}
+void WorkbenchReworkHost::rollBackTo(int stamp)
+{
+    m_vorlix->replotCurves(stamp);
+}
+void WorkbenchReworkHost::noteBeforeEdit(const QString& note)
+{
+    m_vorlix->z_stackPush(note);
+}
+void WorkbenchReworkHost::saveChartTo(const QString& workingSpaceFile)
+{
+    m_vorlix->saveCurves(m_vorlix->getDummyPath() + workingSpaceFile);
+}
+void WorkbenchReworkHost::reloadChartFrom(const QString& workingSpaceFile)
+{
+    m_vorlix->get_undoData_from_dummyFile(workingSpaceFile);
 }
 
-bool WorkbenchReworkHost::checkNull(QCPGraph* graph)
-{
-    return m_vorlix->checkNull(graph);
-}
+// --- Which curves show, which are selected ---
 
-QStringList WorkbenchReworkHost::getLegendCurveNames()
-{
-    return m_vorlix->getLegendCurveNames();
-}
-
-QList<QCPGraph*>* WorkbenchReworkHost::getGroupedGraphs(QCPGraph* graph)
-{
-    return m_vorlix->getGroupedGraphs(graph);
-}
-
-QList<QCPGraph*> WorkbenchReworkHost::getGroupedGraphs_obj(QCPGraph* graph)
-{
-    return m_vorlix->getGroupedGraphs_obj(graph);
-}
-
-QStringList WorkbenchReworkHost::get_CurveNames_with_SameGroup(QString curveName)
-{
-    return m_vorlix->get_CurveNames_with_SameGroup(curveName);
-}
-
-QList<QCPGraph*>* WorkbenchReworkHost::get_Curves_with_SameBaseName(QString CurveName)
-{
-    return m_vorlix->get_Curves_with_SameBaseName(CurveName);
-}
-
-QCPGraph* WorkbenchReworkHost::copyGraph(QCPGraph* graph)
-{
-    return m_vorlix->copyGraph(graph);
-}
-
-QList<QCPGraph*>* WorkbenchReworkHost::copyGraphs(QList<QCPGraph*>* groupedGraphs)
-{
-    return m_vorlix->copyGraphs(groupedGraphs);
-}
-
-void WorkbenchReworkHost::coverGraph(QCPGraph* graph1, QCPGraph* graph2)
-{
-    m_vorlix->coverGraph(graph1, graph2);
-}
-
-QCPGraph* WorkbenchReworkHost::duplicate_a_Graph_and_DrawOnCustomplot(QString curveName,
-                                                                      QColor color,
-                                                                      QString dupGraphName)
-{
-    return m_vorlix->duplicate_a_Graph_and_DrawOnCustomplot(curveName, color, dupGraphName);
-}
-
-void WorkbenchReworkHost::createHideCurve_Operation(QCPGraph* createdCurve, QString curveName,
-                                                    int scatterStyle)
-{
-    m_vorlix->createHideCurve_Operation(createdCurve, curveName, scatterStyle);
-}
-
-void WorkbenchReworkHost::removeGraphFromCustomPlot(QCPGraph* graph)
-{
-    m_vorlix->removeGraphFromCustomPlot(graph);
-}
-
-QCPGraphData WorkbenchReworkHost::getLowestPoint(QCPGraph* graph)
-{
-    return m_vorlix->getLowestPoint(graph);
-}
-
-int WorkbenchReworkHost::get_1stValueCounts_CutPointIndex(QCPGraph* graph, double threshold)
-{
-    return m_vorlix->get_1stValueCounts_CutPointIndex(graph, threshold);
-}
-
-double WorkbenchReworkHost::get_1stValueCounts_PointValue(QCPGraph* graph)
-{
-    return m_vorlix->get_1stValueCounts_PointValue(graph);
-}
-
-double WorkbenchReworkHost::get_pointPos_by_index(QCPGraph* curve, int targetPoint_index)
-{
-    return m_vorlix->get_pointPos_by_index(curve, targetPoint_index);
-}
-
-double WorkbenchReworkHost::get_pointPos_by_index(QString curveName, int targetPoint_index)
-{
-    return m_vorlix->get_pointPos_by_index(curveName, targetPoint_index);
-}
-
-double WorkbenchReworkHost::getMaxXPos_ofGraphList(QList<QCPGraph*> graphList)
-{
-    return m_vorlix->getMaxXPos_ofGraphList(graphList);
-}
-
-void WorkbenchReworkHost::show_AllCurve()
+void WorkbenchReworkHost::showAll()
 {
     m_vorlix->show_AllCurve();
 }
-
-void WorkbenchReworkHost::show_CurveSeries(QString CurveName)
+void WorkbenchReworkHost::showOnly(const QList<QCPGraph*>& curves)
 {
-    m_vorlix->show_CurveSeries(CurveName);
+    m_vorlix->show_aBunchofCurves_only(curves);
 }
 
-void WorkbenchReworkHost::show_CurveSeries_only(QString CurveName)
+void WorkbenchReworkHost::showSeries(const QString& curveName, bool only)
 {
-    m_vorlix->show_CurveSeries_only(CurveName);
+    if (only)
+        m_vorlix->show_CurveSeries_only(curveName);
+    else
+        m_vorlix->show_CurveSeries(curveName);
 }
 
-void WorkbenchReworkHost::show_TwoCurves_only(QString curve1, QString curve2)
+void WorkbenchReworkHost::setShown(QCPGraph* curve, bool shown)
 {
-    m_vorlix->show_TwoCurves_only(curve1, curve2);
+    if (shown)
+        m_vorlix->setCurveVisible_forGraph(curve);
+    else
+        m_vorlix->setCurveHidden_forGraph(curve);
 }
 
-void WorkbenchReworkHost::show_aBunchofCurves_only(QList<QCPGraph*>* a_bunch_of_curves)
-{
-    m_vorlix->show_aBunchofCurves_only(a_bunch_of_curves);
-}
-
-void WorkbenchReworkHost::show_aBunchofCurves_only(QList<QCPGraph*> a_bunch_of_curves)
-{
-    m_vorlix->show_aBunchofCurves_only(a_bunch_of_curves);
-}
-
-void WorkbenchReworkHost::show_aBunchofCurves_only(QStringList a_bunch_of_curves)
-{
-    m_vorlix->show_aBunchofCurves_only(a_bunch_of_curves);
-}
-
-void WorkbenchReworkHost::showCurve(QCPGraph* curve)
-{
-    m_vorlix->showCurve(curve);
-}
-
-void WorkbenchReworkHost::setCurveVisible_forGraph(QCPGraph* graph)
-{
-    m_vorlix->setCurveVisible_forGraph(graph);
-}
-
-void WorkbenchReworkHost::setCurveHidden_forGraph(QCPGraph* graph)
-{
-    m_vorlix->setCurveHidden_forGraph(graph);
-}
-
-void WorkbenchReworkHost::deSelectAll()
+void WorkbenchReworkHost::clearSelection()
 {
     m_vorlix->deSelectAll();
 }
-
-void WorkbenchReworkHost::select_Curve_And_Item(QCPGraph* graph, bool setSelect)
+void WorkbenchReworkHost::markSelected(QCPGraph* curve, bool selected)
 {
-    m_vorlix->select_Curve_And_Item(graph, setSelect);
+    m_vorlix->select_Curve_And_Item(curve, selected);
+}
+QCPGraph* WorkbenchReworkHost::selectFirstContaining(const QString& text)
+{
+    return m_vorlix->select_a_Curve_Contains(text);
+}
+void WorkbenchReworkHost::showInfo(QCPGraph* curve)
+{
+    m_vorlix->getCurveInfo(curve);
 }
 
-QCPGraph* WorkbenchReworkHost::select_a_Curve_Contains(QString curveNameBase)
-{
-    return m_vorlix->select_a_Curve_Contains(curveNameBase);
-}
+// --- The chart and the window ---
 
-void WorkbenchReworkHost::getCurveInfo(QCPGraph* graph)
+void WorkbenchReworkHost::redraw()
 {
-    m_vorlix->getCurveInfo(graph);
+    m_vorlix->replot();
 }
-
-int WorkbenchReworkHost::snapshot(QString info)
+void WorkbenchReworkHost::recolour(QCPGraph* curve, const QColor& color)
 {
-    return m_vorlix->snapshot(info);
+    m_vorlix->setColor(curve, color);
 }
-
-void WorkbenchReworkHost::replotCurves(int stackPointer)
+void WorkbenchReworkHost::setCurveWidth(QCPGraph* curve, int width)
 {
-    m_vorlix->replotCurves(stackPointer);
+    m_vorlix->setWidth(curve, width);
 }
-
-void WorkbenchReworkHost::z_stackPush(QString actionRecord)
+void WorkbenchReworkHost::statusMessage(const QString& text, int timeout)
 {
-    m_vorlix->z_stackPush(actionRecord);
+    m_vorlix->showStatusBarMsg(text, timeout);
 }
-
-void WorkbenchReworkHost::saveCurves(QString fileName)
+bool WorkbenchReworkHost::darkTheme()
 {
-    m_vorlix->saveCurves(fileName);
+    return m_vorlix->isUIDarkTheme();
 }
-
-void WorkbenchReworkHost::get_undoData_from_dummyFile(QString fileName)
+QColor WorkbenchReworkHost::panelColour()
 {
-    m_vorlix->get_undoData_from_dummyFile(fileName);
+    return m_vorlix->getPanelBackgroundColor();
 }
-
-QString WorkbenchReworkHost::getDummyPath()
+void WorkbenchReworkHost::setWindowInUse(const QString& name)
 {
-    return m_vorlix->getDummyPath();
+    m_vorlix->setReworkWindow_inUse(name);
 }
-
-void WorkbenchReworkHost::shiftCurve_in_yAxis(QCPGraph* graph, double delta, double boundaryLeft,
-                                              double boundaryRight)
-{
-    m_vorlix->shiftCurve_in_yAxis(graph, delta, boundaryLeft, boundaryRight);
-}
-
-void WorkbenchReworkHost::shiftCurve_in_yAxis(QCPGraph* graph, double delta,
-                                              QList<double>* boundariesLeft,
-                                              QList<double>* boundariesRight)
-{
-    m_vorlix->shiftCurve_in_yAxis(graph, delta, boundariesLeft, boundariesRight);
-}
-
-void WorkbenchReworkHost::shiftGroupCurve_in_xAxis(QCPGraph* curve, double delta)
-{
-    m_vorlix->shiftGroupCurve_in_xAxis(curve, delta);
-}
-
-void WorkbenchReworkHost::shiftGroupCurve_in_yAxis(QCPGraph* curve, double delta)
-{
-    m_vorlix->shiftGroupCurve_in_yAxis(curve, delta);
-}
-
-void WorkbenchReworkHost::scaleCurve_in_yAxis(QCPGraph* graph, double scale_power,
-                                              double scale_magnify)
-{
-    m_vorlix->scaleCurve_in_yAxis(graph, scale_power, scale_magnify);
-}
-
-void WorkbenchReworkHost::setMagnify_for_Curve_yAxis(QCPGraph* originalCurve, QString curveName,
-                                                     double scale_y)
-{
-    m_vorlix->setMagnify_for_Curve_yAxis(originalCurve, curveName, scale_y);
-}
-
-void WorkbenchReworkHost::setMagnify_for_Curve_xAxis_twoLines(QCPGraph* curveGoingToBeChanged,
-                                                              double scaleX, double effectLine,
-                                                              double endLine)
-{
-    m_vorlix->setMagnify_for_Curve_xAxis_twoLines(curveGoingToBeChanged, scaleX, effectLine,
-                                                  endLine);
-}
-
-void WorkbenchReworkHost::setMagnify_for_GroupedCurve_xAxis(QList<QCPGraph*>* originalCurve,
-                                                            double scale_x, double line)
-{
-    m_vorlix->setMagnify_for_GroupedCurve_xAxis(originalCurve, scale_x, line);
-}
-
-void WorkbenchReworkHost::setMagnify_for_GroupedCurve_xAxis_threeLines(
-    QList<QCPGraph*>* originalCurve, double scale_x, double effectLine, double inbetweenLine,
-    double endLine, const KeyColumns* copyKeys)
-{
-    m_vorlix->setMagnify_for_GroupedCurve_xAxis_threeLines(originalCurve, scale_x, effectLine,
-                                                           inbetweenLine, endLine, copyKeys);
-}
-
-QCPGraph* WorkbenchReworkHost::createSplitLine(QCPGraph* splitLine, double pos, QString lineType,
-                                               QColor color)
-{
-    return m_vorlix->createSplitLine(splitLine, pos, lineType, color);
-}
-
-QCPGraph* WorkbenchReworkHost::getSegment_NextTo_SplitLine(QString curveName, QCPGraph* splitLine)
-{
-    return m_vorlix->getSegment_NextTo_SplitLine(curveName, splitLine);
-}
-
-QCPGraph* WorkbenchReworkHost::getSegment_NextTo_SplitLine(QString curveName, double splitLine_pos)
-{
-    return m_vorlix->getSegment_NextTo_SplitLine(curveName, splitLine_pos);
-}
-
-int WorkbenchReworkHost::get_CutPointIndex(QString curveName, double splitLinePos)
-{
-    return m_vorlix->get_CutPointIndex(curveName, splitLinePos);
-}
-
-void WorkbenchReworkHost::select_and_splitCurve(QString curveName, double splitLine_pos)
-{
-    m_vorlix->select_and_splitCurve(curveName, splitLine_pos);
-}
-
-void WorkbenchReworkHost::splitSingleGraph_by_point(QCPGraph* graph, QCPGraphData point)
-{
-    m_vorlix->splitSingleGraph_by_point(graph, point);
-}
-
-void WorkbenchReworkHost::merge_all_spllitedCurves()
+void WorkbenchReworkHost::mergeSplitPieces()
 {
     m_vorlix->merge_all_spllitedCurves();
 }
 
-QString WorkbenchReworkHost::on_actionMerge_selected_2_triggered()
+QList<ArrowList> WorkbenchReworkHost::arrowsInHelperOrder(const ArrowList& arrows,
+                                                          const QString& startOrder)
+{
+    return m_vorlix->getAPIToManualTransformedList_of_ArrowList(arrows, startOrder);
+}
+QJsonArray WorkbenchReworkHost::rewindArrowFile(const QJsonArray& arrows,
+                                                const QString& discontinueOrder)
+{
+    return m_vorlix->doRewindOnArrowListJsonArray(arrows, discontinueOrder);
+}
+
+// --- The main window's curve operations ---
+
+void WorkbenchReworkHost::shiftValues(QCPGraph* curve, double delta, double fromKey, double toKey)
+{
+    m_vorlix->shiftCurve_in_yAxis(curve, delta, fromKey, toKey);
+}
+void WorkbenchReworkHost::shiftValues(QCPGraph* curve, double delta, QList<double>* fromKeys,
+                                      QList<double>* toKeys)
+{
+    m_vorlix->shiftCurve_in_yAxis(curve, delta, fromKeys, toKeys);
+}
+
+void WorkbenchReworkHost::shiftGroup(QCPGraph* curve, Qt::Orientation along, double delta)
+{
+    if (along == Qt::Horizontal)
+        m_vorlix->shiftGroupCurve_in_xAxis(curve, delta);
+    else
+        m_vorlix->shiftGroupCurve_in_yAxis(curve, delta);
+}
+
+void WorkbenchReworkHost::scaleValues(QCPGraph* curve, double power, double factor)
+{
+    m_vorlix->scaleCurve_in_yAxis(curve, power, factor);
+}
+void WorkbenchReworkHost::magnifyValues(QCPGraph* source, const QString& targetName, double scale)
+{
+    m_vorlix->setMagnify_for_Curve_yAxis(source, targetName, scale);
+}
+void WorkbenchReworkHost::magnifyKeys(QCPGraph* curve, double scale, double effectLine,
+                                      double endLine)
+{
+    m_vorlix->setMagnify_for_Curve_xAxis_twoLines(curve, scale, effectLine, endLine);
+}
+void WorkbenchReworkHost::magnifyGroupKeys(QList<QCPGraph*>* sources, double scale, double line)
+{
+    m_vorlix->setMagnify_for_GroupedCurve_xAxis(sources, scale, line);
+}
+
+void WorkbenchReworkHost::magnifyGroupKeysBetween(QList<QCPGraph*>* sources, double scale,
+                                                  double effectLine, double inbetweenLine,
+                                                  double endLine, const KeyColumns* copyKeys)
+{
+    m_vorlix->setMagnify_for_GroupedCurve_xAxis_threeLines(sources, scale, effectLine,
+                                                           inbetweenLine, endLine, copyKeys);
+}
+
+QCPGraph* WorkbenchReworkHost::pieceBeside(const QString& curveName, QCPGraph* splitLine)
+{
+    return m_vorlix->getSegment_NextTo_SplitLine(curveName, splitLine);
+}
+QCPGraph* WorkbenchReworkHost::pieceBeside(const QString& curveName, double linePos)
+{
+    return m_vorlix->getSegment_NextTo_SplitLine(curveName, linePos);
+}
+int WorkbenchReworkHost::cutIndex(const QString& curveName, double pos)
+{
+    return m_vorlix->get_CutPointIndex(curveName, pos);
+}
+void WorkbenchReworkHost::splitAt(const QString& curveName, double linePos)
+{
+    m_vorlix->select_and_splitCurve(curveName, linePos);
+}
+void WorkbenchReworkHost::splitAtPoint(QCPGraph* curve, const QCPGraphData& point)
+{
+    m_vorlix->splitSingleGraph_by_point(curve, point);
+}
+QString WorkbenchReworkHost::mergeSelected()
 {
     return m_vorlix->on_actionMerge_selected_2_triggered();
 }
-
-QString WorkbenchReworkHost::doAutoProcess_ManipulateMerge(QCPGraph* graph)
+QString WorkbenchReworkHost::mergePiecesOf(QCPGraph* curve)
 {
-    return m_vorlix->doAutoProcess_ManipulateMerge(graph);
+    return m_vorlix->doAutoProcess_ManipulateMerge(curve);
+}
+QString WorkbenchReworkHost::replaceAndMerge(QCPGraph* first, QCPGraph* second)
+{
+    return m_vorlix->doReplace_and_Merge(first, second);
+}
+QCPGraph* WorkbenchReworkHost::duplicateCurve(const QString& curveName, const QColor& color,
+                                              const QString& newName)
+{
+    return m_vorlix->duplicate_a_Graph_and_DrawOnCustomplot(curveName, color, newName);
+}
+void WorkbenchReworkHost::dressAsHidden(QCPGraph* curve, const QString& name, int scatterStyle)
+{
+    m_vorlix->createHideCurve_Operation(curve, name, scatterStyle);
+}
+QString WorkbenchReworkHost::alignAtomicUnits(QCPGraph* rework, QCPGraph* reference)
+{
+    return m_vorlix->doAtomicUnitAlign(rework, reference);
+}
+QString WorkbenchReworkHost::alignPeakByMagnify(QCPGraph* rework, QCPGraph* reference)
+{
+    return m_vorlix->do_PeakAlign_by_Magnify(rework, reference);
+}
+QString WorkbenchReworkHost::levelOxygenBackground(QCPGraph* curve, double startLine,
+                                                   double endLine)
+{
+    return m_vorlix->apply_O_background_betweenBoundaries(curve, startLine, endLine);
+}
+QString WorkbenchReworkHost::alignMqw(QCPGraph* rework, QCPGraph* reference, const QString& ratio)
+{
+    return m_vorlix->doMQWAlign(rework, reference, ratio);
 }
 
-QString WorkbenchReworkHost::doReplace_and_Merge(QCPGraph* inputCurve_1, QCPGraph* inputCurve_2)
-{
-    return m_vorlix->doReplace_and_Merge(inputCurve_1, inputCurve_2);
-}
+// --- The axes ---
 
-QString WorkbenchReworkHost::doAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve)
-{
-    return m_vorlix->doAtomicUnitAlign(srcCurve, desCurve);
-}
-
-QString WorkbenchReworkHost::do_PeakAlign_by_Magnify(QCPGraph* srcCurve, QCPGraph* desCurve)
-{
-    return m_vorlix->do_PeakAlign_by_Magnify(srcCurve, desCurve);
-}
-
-QString WorkbenchReworkHost::apply_O_background_betweenBoundaries(QCPGraph* srcCurve_O,
-                                                                  double startLine, double endLine)
-{
-    return m_vorlix->apply_O_background_betweenBoundaries(srcCurve_O, startLine, endLine);
-}
-
-void WorkbenchReworkHost::setGraphTooltip(QCPGraph* graph, QString tooltip)
-{
-    m_vorlix->setGraphTooltip(graph, tooltip);
-}
-
-QString WorkbenchReworkHost::getGraphTooltip(QCPGraph* graph)
-{
-    return m_vorlix->getGraphTooltip(graph);
-}
-
-void WorkbenchReworkHost::setColor(QCPGraph* curve, QColor color)
-{
-    m_vorlix->setColor(curve, color);
-}
-
-void WorkbenchReworkHost::setWidth(QCPGraph* curve, int width)
-{
-    m_vorlix->setWidth(curve, width);
-}
-
-void WorkbenchReworkHost::setGraph_to_yAxis1(QCPGraph* graph)
-{
-    m_vorlix->setGraph_to_yAxis1(graph);
-}
-
-void WorkbenchReworkHost::setGraph_to_yAxis2(QCPGraph* graph)
-{
-    m_vorlix->setGraph_to_yAxis2(graph);
-}
-
-QCPGraph* WorkbenchReworkHost::createUnRemovable_VerticalReferenceLine(double pos, QString id)
-{
-    return m_vorlix->createUnRemovable_VerticalReferenceLine(pos, id);
-}
-
-void WorkbenchReworkHost::deleteUnRemovable_ReferenceLine(QCPGraph* referenceLine)
-{
-    m_vorlix->deleteUnRemovable_ReferenceLine(referenceLine);
-}
-
-void WorkbenchReworkHost::shiftVerticalReferenceLineToPosition(QCPGraph* referenceLine, double pos)
-{
-    m_vorlix->shiftVerticalReferenceLineToPosition(referenceLine, pos);
-}
-
-void WorkbenchReworkHost::setReferenceLineColor(QCPGraph* referenceLine, QColor color)
-{
-    m_vorlix->setReferenceLineColor(referenceLine, color);
-}
-
-QColor WorkbenchReworkHost::getUnRemovableReferenceLineColor()
-{
-    return m_vorlix->getUnRemovableReferenceLineColor();
-}
-
-QColor WorkbenchReworkHost::getUnRemovableReferenceLineHighLightColor()
-{
-    return m_vorlix->getUnRemovableReferenceLineHighLightColor();
-}
-
-QColor WorkbenchReworkHost::getBoundaryLeftColor()
-{
-    return m_vorlix->getBoundaryLeftColor();
-}
-
-QColor WorkbenchReworkHost::getBoundaryRightColor()
-{
-    return m_vorlix->getBoundaryRightColor();
-}
-
-bool WorkbenchReworkHost::isXlogMode()
+bool WorkbenchReworkHost::isKeyAxisLog()
 {
     return m_vorlix->isXlogMode();
 }
-
-bool WorkbenchReworkHost::isYlogMode()
+bool WorkbenchReworkHost::isValueAxisLog()
 {
     return m_vorlix->isYlogMode();
 }
-
-double WorkbenchReworkHost::get_center_of_xAxis()
+double WorkbenchReworkHost::keyCentre()
 {
     return m_vorlix->get_center_of_xAxis();
 }
-
-double WorkbenchReworkHost::get_center_of_yAxis()
+double WorkbenchReworkHost::valueCentre()
 {
     return m_vorlix->get_center_of_yAxis();
 }
 
-void WorkbenchReworkHost::replot()
+void WorkbenchReworkHost::drawAgainstSecondAxis(QCPGraph* curve, bool second)
 {
-    m_vorlix->replot();
+    if (second)
+        m_vorlix->setGraph_to_yAxis2(curve);
+    else
+        m_vorlix->setGraph_to_yAxis1(curve);
 }
 
-void WorkbenchReworkHost::setShowInfoPointVisible(bool visible)
+double WorkbenchReworkHost::furthestKey(const QList<QCPGraph*>& curves)
 {
-    m_vorlix->setShowInfoPointVisible(visible);
-}
-
-QColor WorkbenchReworkHost::getPanelBackgroundColor()
-{
-    return m_vorlix->getPanelBackgroundColor();
-}
-
-bool WorkbenchReworkHost::isUIDarkTheme()
-{
-    return m_vorlix->isUIDarkTheme();
-}
-
-void WorkbenchReworkHost::showMsg(QString msg, QString title)
-{
-    m_vorlix->showMsg(msg, title);
-}
-
-void WorkbenchReworkHost::showCriticalMsg(QString criticalMsg)
-{
-    m_vorlix->showCriticalMsg(criticalMsg);
-}
-
-void WorkbenchReworkHost::showStatusBarMsg(QString msg, int timeout)
-{
-    m_vorlix->showStatusBarMsg(msg, timeout);
-}
-
-int WorkbenchReworkHost::showYesNoDialog(QString statusMsg, QString question)
-{
-    return m_vorlix->showYesNoDialog(statusMsg, question);
-}
-
-void WorkbenchReworkHost::debugVariable(QString description, double variable)
-{
-    m_vorlix->debugVariable(description, variable);
-}
-
-void WorkbenchReworkHost::setReworkWindow_inUse(QString name)
-{
-    m_vorlix->setReworkWindow_inUse(name);
-}
-
-void WorkbenchReworkHost::legendChangedSignal(QStringList candidateList)
-{
-    emit m_vorlix->workbenchSignals()->legendChangedSignal(candidateList);
-}
-
-ArrowList WorkbenchReworkHost::getSingleActionArrowList()
-{
-    return m_vorlix->getSingleActionArrowList();
-}
-
-void WorkbenchReworkHost::appendSingleActionArrowList(ArrowList arrowList)
-{
-    m_vorlix->appendSingleActionArrowList(arrowList);
-}
-
-ArrowData* WorkbenchReworkHost::popSingleActionArrowList()
-{
-    return m_vorlix->popSingleActionArrowList();
-}
-
-void WorkbenchReworkHost::clearArrowDataInSingleActionArrowList()
-{
-    m_vorlix->clearArrowDataInSingleActionArrowList();
-}
-
-void WorkbenchReworkHost::changeSingleActionArrowListToShortVersion()
-{
-    m_vorlix->changeSingleActionArrowListToShortVersion();
-}
-
-void WorkbenchReworkHost::changeSingleActionArrowListToStickyVersion()
-{
-    m_vorlix->changeSingleActionArrowListToStickyVersion();
-}
-
-void WorkbenchReworkHost::setId_andDefaultStartEndName_andExtractProfileTraits(int actionId,
-                                                                               QString srcCurveName,
-                                                                               QString desCurveName)
-{
-    m_vorlix->setId_andDefaultStartEndName_andExtractProfileTraits(actionId, srcCurveName,
-                                                                   desCurveName);
-}
-
-bool WorkbenchReworkHost::isAnyStartEndNameIdentical()
-{
-    return m_vorlix->isAnyStartEndNameIdentical();
-}
-
-void WorkbenchReworkHost::setAllArrowItemsVisible(bool visible)
-{
-    m_vorlix->setAllArrowItemsVisible(visible);
-}
-
-void WorkbenchReworkHost::deleteAllArrowItemsByCreator(QString arrowCreator)
-{
-    m_vorlix->deleteAllArrowItemsByCreator(arrowCreator);
-}
-
-void WorkbenchReworkHost::optimizeAllArrowItems()
-{
-    m_vorlix->optimizeAllArrowItems();
-}
-
-QList<ArrowData*> WorkbenchReworkHost::paintRedundancyArrow()
-{
-    return m_vorlix->paintRedundancyArrow();
-}
-
-void WorkbenchReworkHost::saveArrowDataToArrowList_andExportLater()
-{
-    m_vorlix->saveArrowDataToArrowList_andExportLater();
-}
-
-int WorkbenchReworkHost::appendArrowList_toTotalArrowList(ArrowList arrowList)
-{
-    return m_vorlix->appendArrowList_toTotalArrowList(arrowList);
-}
-
-int WorkbenchReworkHost::removeArrowDataInTotalArrowList_byArrowList(ArrowList candidateArrowList)
-{
-    return m_vorlix->removeArrowDataInTotalArrowList_byArrowList(candidateArrowList);
-}
-
-int WorkbenchReworkHost::revisedArrowDataInTotalArrowList_byArrowList(ArrowList revisedArrowList)
-{
-    return m_vorlix->revisedArrowDataInTotalArrowList_byArrowList(revisedArrowList);
-}
-
-void WorkbenchReworkHost::updateYaxisTotalArrowList(QString startCurve, QString endCurve,
-                                                    double startValue, double EndValue,
-                                                    int actionId)
-{
-    m_vorlix->updateYaxisTotalArrowList(startCurve, endCurve, startValue, EndValue, actionId);
-}
-
-void WorkbenchReworkHost::rewindTuningEffectedList_byRewindList(ArrowList effectedList,
-                                                                ArrowList rewindList,
-                                                                QString effectedType)
-{
-    m_vorlix->rewindTuningEffectedList_byRewindList(effectedList, rewindList, effectedType);
-}
-
-QJsonArray WorkbenchReworkHost::doRewindOnArrowListJsonArray(QJsonArray arrowListJsonArray,
-                                                             QString discontinueOrder)
-{
-    return m_vorlix->doRewindOnArrowListJsonArray(arrowListJsonArray, discontinueOrder);
-}
-
-QList<ArrowList>
-WorkbenchReworkHost::getAPIToManualTransformedList_of_ArrowList(ArrowList arrowList,
-                                                                QString startOrder)
-{
-    return m_vorlix->getAPIToManualTransformedList_of_ArrowList(arrowList, startOrder);
-}
-
-QList<QCPGraph*> WorkbenchReworkHost::getStartEndCurveList_fromArrowList(ArrowList arrowList)
-{
-    return m_vorlix->getStartEndCurveList_fromArrowList(arrowList);
-}
-
-void WorkbenchReworkHost::setArrowsAlignReworkWindow_reworkCurves(QList<QCPGraph*> reworkCurves)
-{
-    m_vorlix->setArrowsAlignReworkWindow_reworkCurves(reworkCurves);
-}
-
-QList<QList<double>> WorkbenchReworkHost::getMQWArrowItems_anchors(QList<ArrowData*>* MQWArrowList)
-{
-    return m_vorlix->getMQWArrowItems_anchors(MQWArrowList);
-}
-
-QString WorkbenchReworkHost::getArrowLineDataFileName(QString arrowCreator)
-{
-    return m_vorlix->getArrowLineDataFileName(arrowCreator);
-}
-
-bool WorkbenchReworkHost::arrowLineDataJsonFormatDoesNotExist(QString arrowLineDataPath)
-{
-    return m_vorlix->arrowLineDataJsonFormatDoesNotExist(arrowLineDataPath);
-}
-
-QJsonArray WorkbenchReworkHost::getArrowLineJsonArray(QString arrowLineDataPath, QString listname)
-{
-    return m_vorlix->getArrowLineJsonArray(arrowLineDataPath, listname);
-}
-
-void WorkbenchReworkHost::loadArrowLineData_fromJsonFormat(int actionId, QString arrowCreator)
-{
-    m_vorlix->loadArrowLineData_fromJsonFormat(actionId, arrowCreator);
-}
-
-void WorkbenchReworkHost::loadArrowData_from88TotalArrowList(QString curveId, QString arrowCreator,
-                                                             QString arrowMemo)
-{
-    m_vorlix->loadArrowData_from88TotalArrowList(curveId, arrowCreator, arrowMemo);
-}
-
-QVariantList WorkbenchReworkHost::loadAPIData_from88TotalYaxisList(QString curveName,
-                                                                   QString arrowCreator)
-{
-    return m_vorlix->loadAPIData_from88TotalYaxisList(curveName, arrowCreator);
-}
-
-WorkbenchSignals* WorkbenchReworkHost::notices()
-{
-    return m_vorlix->workbenchSignals();
-}
-
-QString WorkbenchReworkHost::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio)
-{
-    return m_vorlix->doMQWAlign(srcCurve, desCurve, mqwRatio);
-}
-
-// --- Rewind of a whole group ---
-
-void WorkbenchReworkHost::coverGraphs(QList<QCPGraph*> sources, QList<QCPGraph*> targets)
-{
-    m_vorlix->curveStore()->coverGroup(sources, targets);
+    return m_vorlix->getMaxXPos_ofGraphList(curves);
 }

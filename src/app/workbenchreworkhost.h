@@ -1,201 +1,101 @@
 #pragma once
 
+#include "rework/reworkaxes.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 
 class VorlixWorkbench;
 
 // The main window as the rework windows' host: a child of the main window,
-// made by VorlixWorkbench::reworkHost(). Every verb forwards to the main
-// window's member of the same name, and its notices are the main window's
-// WorkbenchSignals.
-class WorkbenchReworkHost : public ReworkHost
+// made by VorlixWorkbench::reworkHost(). It hands out the main window's
+// services, and forwards its own verbs, its curve operations and the axis
+// verbs to the main window's members.
+class WorkbenchReworkHost : public ReworkHost, private ReworkEditHost, private ReworkAxes
 {
     Q_OBJECT
 public:
     explicit WorkbenchReworkHost(VorlixWorkbench* vorlix);
 
     QWidget* mainWindow() override;
-    QRect windowGeometry() override;
-    QCustomPlot* getCustomPlot() override;
+    QRect windowFrame() override;
+    TessalinePlot* plot() override;
+    CurveStore& curves() override;
     UndoService& undo() override;
-    Prompter* prompter() override;
-    LabelManager* getLabelManager() override;
-    XAxisUnit* getXAxisUnit() override;
-    AlignmentProcedures* alignmentProcedures() override;
+    Prompter& prompts() override;
+    ReferenceLineSet& lines() override;
+    LabelManager* labels() override;
+    ArrowStore& arrowStore() override;
+    ChartArrows& arrowItems() override;
+    ReworkAxes& axes() override;
+    WorkbenchSignals& notices() override;
+    XAxisUnit* depthUnit() override;
+    AlignmentProcedures* alignments() override;
+    ReworkEditHost& edits() override;
 
-    // Curve lookup and the curve store
-    QCPGraph* findGraph(QString name) override;
-    QCPGraph* findGraph(QCPGraph* graph) override;
-    bool checkNull(QCPGraph* graph) override;
-    QStringList getLegendCurveNames() override;
-    QList<QCPGraph*>* getGroupedGraphs(QCPGraph* graph) override;
-    QList<QCPGraph*> getGroupedGraphs_obj(QCPGraph* graph) override;
-    QStringList get_CurveNames_with_SameGroup(QString curveName) override;
-    QList<QCPGraph*>* get_Curves_with_SameBaseName(QString CurveName) override;
-    QCPGraph* copyGraph(QCPGraph* graph) override;
-    QList<QCPGraph*>* copyGraphs(QList<QCPGraph*>* groupedGraphs) override;
-    void coverGraph(QCPGraph* graph1, QCPGraph* graph2) override;
-    QCPGraph* duplicate_a_Graph_and_DrawOnCustomplot(QString curveName, QColor color,
-                                                     QString dupGraphName) override;
-    void createHideCurve_Operation(QCPGraph* createdCurve, QString curveName,
-                                   int scatterStyle) override;
-    void removeGraphFromCustomPlot(QCPGraph* graph) override;
+    int snapshotStamp(const QString& note) override;
+    void rollBackTo(int stamp) override;
+    void noteBeforeEdit(const QString& note) override;
+    void saveChartTo(const QString& workingSpaceFile) override;
+    void reloadChartFrom(const QString& workingSpaceFile) override;
 
-    // Curve points
-    QCPGraphData getLowestPoint(QCPGraph* graph) override;
-    int get_1stValueCounts_CutPointIndex(QCPGraph* graph, double threshold) override;
-    double get_1stValueCounts_PointValue(QCPGraph* graph) override;
-    double get_pointPos_by_index(QCPGraph* curve, int targetPoint_index) override;
-    double get_pointPos_by_index(QString curveName, int targetPoint_index) override;
-    double getMaxXPos_ofGraphList(QList<QCPGraph*> graphList) override;
+    void showAll() override;
+    void showOnly(const QList<QCPGraph*>& curves) override;
+    void showSeries(const QString& curveName, bool only) override;
+    void setShown(QCPGraph* curve, bool shown) override;
+    void clearSelection() override;
+    void markSelected(QCPGraph* curve, bool selected) override;
+    QCPGraph* selectFirstContaining(const QString& text) override;
+    void showInfo(QCPGraph* curve) override;
 
-    // Which curves show and which are selected
-    void show_AllCurve() override;
-    void show_CurveSeries(QString CurveName) override;
-    void show_CurveSeries_only(QString CurveName) override;
-    void show_TwoCurves_only(QString curve1, QString curve2) override;
-    void show_aBunchofCurves_only(QList<QCPGraph*>* a_bunch_of_curves) override;
-    void show_aBunchofCurves_only(QList<QCPGraph*> a_bunch_of_curves) override;
-    void show_aBunchofCurves_only(QStringList a_bunch_of_curves) override;
-    void showCurve(QCPGraph* curve) override;
-    void setCurveVisible_forGraph(QCPGraph* graph) override;
-    void setCurveHidden_forGraph(QCPGraph* graph) override;
-    void deSelectAll() override;
-    void select_Curve_And_Item(QCPGraph* graph, bool setSelect) override;
-    QCPGraph* select_a_Curve_Contains(QString curveNameBase) override;
-    void getCurveInfo(QCPGraph* graph) override;
+    void redraw() override;
+    void recolour(QCPGraph* curve, const QColor& color) override;
+    void setCurveWidth(QCPGraph* curve, int width) override;
+    void statusMessage(const QString& text, int timeout) override;
+    bool darkTheme() override;
+    QColor panelColour() override;
+    void setWindowInUse(const QString& name) override;
+    void mergeSplitPieces() override;
 
-    // Snapshots, the undo history and the working space
-    int snapshot(QString info) override;
-    void replotCurves(int stackPointer) override;
-    void z_stackPush(QString actionRecord) override;
-    void saveCurves(QString fileName) override;
-    void get_undoData_from_dummyFile(QString fileName) override;
-    QString getDummyPath() override;
-
-    // Curve verbs: shift, scale, magnify
-    void shiftCurve_in_yAxis(QCPGraph* graph, double delta, double boundaryLeft,
-                             double boundaryRight) override;
-    void shiftCurve_in_yAxis(QCPGraph* graph, double delta, QList<double>* boundariesLeft,
-                             QList<double>* boundariesRight) override;
-    void shiftGroupCurve_in_xAxis(QCPGraph* curve, double delta) override;
-    void shiftGroupCurve_in_yAxis(QCPGraph* curve, double delta) override;
-    void scaleCurve_in_yAxis(QCPGraph* graph, double scale_power, double scale_magnify) override;
-    void setMagnify_for_Curve_yAxis(QCPGraph* originalCurve, QString curveName,
-                                    double scale_y) override;
-    void setMagnify_for_Curve_xAxis_twoLines(QCPGraph* curveGoingToBeChanged, double scaleX,
-                                             double effectLine, double endLine) override;
-    void setMagnify_for_GroupedCurve_xAxis(QList<QCPGraph*>* originalCurve, double scale_x,
-                                           double line) override;
-    void setMagnify_for_GroupedCurve_xAxis_threeLines(QList<QCPGraph*>* originalCurve,
-                                                      double scale_x, double effectLine,
-                                                      double inbetweenLine, double endLine,
-                                                      const KeyColumns* copyKeys) override;
-
-    // Curve verbs: split and merge
-    QCPGraph* createSplitLine(QCPGraph* splitLine, double pos, QString lineType,
-                              QColor color) override;
-    QCPGraph* getSegment_NextTo_SplitLine(QString curveName, QCPGraph* splitLine) override;
-    QCPGraph* getSegment_NextTo_SplitLine(QString curveName, double splitLine_pos) override;
-    int get_CutPointIndex(QString curveName, double splitLinePos) override;
-    void select_and_splitCurve(QString curveName, double splitLine_pos) override;
-    void splitSingleGraph_by_point(QCPGraph* graph, QCPGraphData point) override;
-    void merge_all_spllitedCurves() override;
-    QString on_actionMerge_selected_2_triggered() override;
-    QString doAutoProcess_ManipulateMerge(QCPGraph* graph) override;
-    QString doReplace_and_Merge(QCPGraph* inputCurve_1, QCPGraph* inputCurve_2) override;
-
-    // Alignment and background operations of the main window
-    QString doAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve) override;
-    QString do_PeakAlign_by_Magnify(QCPGraph* srcCurve, QCPGraph* desCurve) override;
-    QString apply_O_background_betweenBoundaries(QCPGraph* srcCurve_O, double startLine,
-                                                 double endLine) override;
-
-    // Curve attributes: tooltips, colours, widths, axes
-    void setGraphTooltip(QCPGraph* graph, QString tooltip) override;
-    QString getGraphTooltip(QCPGraph* graph) override;
-    void setColor(QCPGraph* curve, QColor color) override;
-    void setWidth(QCPGraph* curve, int width) override;
-    void setGraph_to_yAxis1(QCPGraph* graph) override;
-    void setGraph_to_yAxis2(QCPGraph* graph) override;
-
-    // Reference lines and boundaries
-    QCPGraph* createUnRemovable_VerticalReferenceLine(double pos, QString id) override;
-    void deleteUnRemovable_ReferenceLine(QCPGraph* referenceLine) override;
-    void shiftVerticalReferenceLineToPosition(QCPGraph* referenceLine, double pos) override;
-    void setReferenceLineColor(QCPGraph* referenceLine, QColor color) override;
-    QColor getUnRemovableReferenceLineColor() override;
-    QColor getUnRemovableReferenceLineHighLightColor() override;
-    QColor getBoundaryLeftColor() override;
-    QColor getBoundaryRightColor() override;
-
-    // The chart: axes modes, centres, redraws
-    bool isXlogMode() override;
-    bool isYlogMode() override;
-    double get_center_of_xAxis() override;
-    double get_center_of_yAxis() override;
-    void replot() override;
-    void setShowInfoPointVisible(bool visible) override;
-
-    // The look of the main window
-    QColor getPanelBackgroundColor() override;
-    bool isUIDarkTheme() override;
-
-    // Messages
-    void showMsg(QString msg, QString title) override;
-    void showCriticalMsg(QString criticalMsg) override;
-    void showStatusBarMsg(QString msg, int timeout) override;
-    int showYesNoDialog(QString statusMsg, QString question) override;
-    void debugVariable(QString description, double variable) override;
-
-    // The rework window in use and the legend
-    void setReworkWindow_inUse(QString name) override;
-    void legendChangedSignal(QStringList candidateList) override;
-    WorkbenchSignals* notices() override;
-
-    // The arrows of the arrows window
-    ArrowList getSingleActionArrowList() override;
-    void appendSingleActionArrowList(ArrowList arrowList) override;
-    ArrowData* popSingleActionArrowList() override;
-    void clearArrowDataInSingleActionArrowList() override;
-    void changeSingleActionArrowListToShortVersion() override;
-    void changeSingleActionArrowListToStickyVersion() override;
-    void setId_andDefaultStartEndName_andExtractProfileTraits(int actionId, QString srcCurveName,
-                                                              QString desCurveName) override;
-    bool isAnyStartEndNameIdentical() override;
-    void setAllArrowItemsVisible(bool visible) override;
-    void deleteAllArrowItemsByCreator(QString arrowCreator) override;
-    void optimizeAllArrowItems() override;
-    QList<ArrowData*> paintRedundancyArrow() override;
-    void saveArrowDataToArrowList_andExportLater() override;
-    int appendArrowList_toTotalArrowList(ArrowList arrowList) override;
-    int removeArrowDataInTotalArrowList_byArrowList(ArrowList candidateArrowList) override;
-    int revisedArrowDataInTotalArrowList_byArrowList(ArrowList revisedArrowList) override;
-    void updateYaxisTotalArrowList(QString startCurve, QString endCurve, double startValue,
-                                   double EndValue, int actionId) override;
-    void rewindTuningEffectedList_byRewindList(ArrowList effectedList, ArrowList rewindList,
-                                               QString effectedType) override;
-    QJsonArray doRewindOnArrowListJsonArray(QJsonArray arrowListJsonArray,
-                                            QString discontinueOrder) override;
-    QList<ArrowList> getAPIToManualTransformedList_of_ArrowList(ArrowList arrowList,
-                                                                QString startOrder) override;
-    QList<QCPGraph*> getStartEndCurveList_fromArrowList(ArrowList arrowList) override;
-    void setArrowsAlignReworkWindow_reworkCurves(QList<QCPGraph*> reworkCurves) override;
-    QList<QList<double>> getMQWArrowItems_anchors(QList<ArrowData*>* MQWArrowList) override;
-    QString getArrowLineDataFileName(QString arrowCreator) override;
-    bool arrowLineDataJsonFormatDoesNotExist(QString arrowLineDataPath) override;
-    QJsonArray getArrowLineJsonArray(QString arrowLineDataPath, QString listname) override;
-    void loadArrowLineData_fromJsonFormat(int actionId, QString arrowCreator) override;
-    void loadArrowData_from88TotalArrowList(QString curveId, QString arrowCreator,
-                                            QString arrowMemo) override;
-    QVariantList loadAPIData_from88TotalYaxisList(QString curveName, QString arrowCreator) override;
-
-    // The MQW ratio panel.
-    QString doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio) override;
-
-    // Rewind of a whole group.
-    void coverGraphs(QList<QCPGraph*> sources, QList<QCPGraph*> targets) override;
+    QList<ArrowList> arrowsInHelperOrder(const ArrowList& arrows,
+                                         const QString& startOrder) override;
+    QJsonArray rewindArrowFile(const QJsonArray& arrows, const QString& discontinueOrder) override;
 
 private:
+    // ReworkEditHost
+    void shiftValues(QCPGraph* curve, double delta, double fromKey, double toKey) override;
+    void shiftValues(QCPGraph* curve, double delta, QList<double>* fromKeys,
+                     QList<double>* toKeys) override;
+    void shiftGroup(QCPGraph* curve, Qt::Orientation along, double delta) override;
+    void scaleValues(QCPGraph* curve, double power, double factor) override;
+    void magnifyValues(QCPGraph* source, const QString& targetName, double scale) override;
+    void magnifyKeys(QCPGraph* curve, double scale, double effectLine, double endLine) override;
+    void magnifyGroupKeys(QList<QCPGraph*>* sources, double scale, double line) override;
+    void magnifyGroupKeysBetween(QList<QCPGraph*>* sources, double scale, double effectLine,
+                                 double inbetweenLine, double endLine,
+                                 const KeyColumns* copyKeys) override;
+    QCPGraph* pieceBeside(const QString& curveName, QCPGraph* splitLine) override;
+    QCPGraph* pieceBeside(const QString& curveName, double linePos) override;
+    int cutIndex(const QString& curveName, double pos) override;
+    void splitAt(const QString& curveName, double linePos) override;
+    void splitAtPoint(QCPGraph* curve, const QCPGraphData& point) override;
+    QString mergeSelected() override;
+    QString mergePiecesOf(QCPGraph* curve) override;
+    QString replaceAndMerge(QCPGraph* first, QCPGraph* second) override;
+    QCPGraph* duplicateCurve(const QString& curveName, const QColor& color,
+                             const QString& newName) override;
+    void dressAsHidden(QCPGraph* curve, const QString& name, int scatterStyle) override;
+    QString alignAtomicUnits(QCPGraph* rework, QCPGraph* reference) override;
+    QString alignPeakByMagnify(QCPGraph* rework, QCPGraph* reference) override;
+    QString levelOxygenBackground(QCPGraph* curve, double startLine, double endLine) override;
+    QString alignMqw(QCPGraph* rework, QCPGraph* reference, const QString& ratio) override;
+
+    // ReworkAxes, until the chart's axes are a service of their own
+    bool isKeyAxisLog() override;
+    bool isValueAxisLog() override;
+    double keyCentre() override;
+    double valueCentre() override;
+    void drawAgainstSecondAxis(QCPGraph* curve, bool second) override;
+    double furthestKey(const QList<QCPGraph*>& curves) override;
+
     VorlixWorkbench* m_vorlix;
 };

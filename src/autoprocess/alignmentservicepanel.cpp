@@ -10,9 +10,10 @@
 
 #include "arrows/arrowdata.h"
 #include "autoprocess/autoprocesshost.h"
-#include "platform/autoprocessicons.h"
 #include "autoprocess/sautoprocesser.h"
+#include "platform/autoprocessicons.h"
 #include "platform/debugchannel.h"
+#include "service/alignmentservice.h"
 
 const QStringList AlignmentServicePanel::arrowCheckBoxTexts = {
     QStringLiteral("RoRuz Arrow"), QStringLiteral("Qor Arrow"), QStringLiteral("ZiDaraza Arrow"),
@@ -130,7 +131,8 @@ AlignmentServicePanel::AlignmentServicePanel(SAutoProcesser* helper, AutoProcess
             &SAutoProcesser::apiArrow_to_manualArrow_transform);
     // Checked after its connection: the main window is told to dedupe.
     m_dedupeCheckBox->setChecked(true);
-    m_host->attachServicePanel(this);
+    if (AlignmentService* service = m_host->serviceClients())
+        service->attachPanel(this);
 }
 
 bool AlignmentServicePanel::isDedupeChecked() const
@@ -147,7 +149,8 @@ void AlignmentServicePanel::AlignMethod_Change(int idx)
         m_checkBoxes.at(id)->setChecked(false);
     m_checkBoxes.at(0)->setEnabled(false);
     m_checkBoxes.at(2)->setEnabled(idx == 0 || idx == 1);
-    m_host->setServiceAlignMethod(idx);
+    if (AlignmentService* service = m_host->serviceClients())
+        service->applyAlignMethod(idx);
 }
 
 // --- The arrow sources ---
@@ -185,9 +188,11 @@ void AlignmentServicePanel::PruvArrowCheckBox_stateChanged(int state)
 
 void AlignmentServicePanel::apiArrowCheckBox_checkedOperation(int apiId)
 {
-    m_host->setServiceMappingTable(apiId);
-    m_host->setServiceIncludeList(m_helper->getArrowIncludeFilterList(), apiId);
-    m_host->requestServiceArrows(apiId);
+    if (AlignmentService* service = m_host->serviceClients()) {
+        service->setTalvik88APIMappingTable(apiId);
+        service->setTalvik88ArrowIncludeList(m_helper->getArrowIncludeFilterList(), apiId);
+        service->getTalvik88TotalArrowList(apiId);
+    }
     m_helper->enableFirstAPIPlayButton_Only();
 }
 
@@ -215,19 +220,21 @@ void AlignmentServicePanel::alarmArrowRedundancy()
                    QString::number(arrow->getStartKey(), 'f', 6) + QStringLiteral(", ") +
                    QString::number(arrow->getEndKey(), 'f', 6) + QStringLiteral(") ") +
                    arrow->getEndCurveName();
-    m_host->showMsg(message, QStringLiteral("Warning"));
+    m_host->showWarning(message, QStringLiteral("Warning"));
 }
 
 void AlignmentServicePanel::talvik88DedupeCheckBox_stateChanged(int state)
 {
-    m_host->setServiceDedupe(state == Qt::Checked);
+    if (AlignmentService* service = m_host->serviceClients())
+        service->setTalvik88DedupedNeeded(state == Qt::Checked);
 }
 
 void AlignmentServicePanel::matchScoreSliderValueChanged(int value)
 {
     matchScoreThreshold = value / 100.0;
     m_matchScoreLabel->setText(QString::number(matchScoreThreshold, 'f', 2));
-    m_host->setServiceMatchScoreThreshold(matchScoreThreshold);
+    if (AlignmentService* service = m_host->serviceClients())
+        service->setTalvik88MatchScoreThreshold(matchScoreThreshold);
 }
 
 // --- What the service reports ---

@@ -12,6 +12,7 @@
 
 class AdjustElementConcentration_xAxis_AnalysisWindow;
 class AdjustElementConcentration_yAxis_AnalysisWindow;
+class AlignmentService;
 class ArrowData;
 class Prompter;
 class QObject;
@@ -47,19 +48,22 @@ public:
     // this main window for the row; none when Rwk was refused or opened an
     // analysis window.
     virtual ReworkWindow* openReworkWindow(const HelperStep& step, StepReworkRow* row) = 0;
-    virtual void showMsg(const QString& msg, const QString& title) = 0;
-    virtual Prompter* prompter() = 0;
+    // A warning box under that title.
+    virtual void showWarning(const QString& msg, const QString& title) = 0;
+    // The main window's prompter; null once the main window is gone.
+    virtual Prompter* prompts() = 0;
     // The main window's multi-file dialog, started in its file-dialog folder.
-    virtual QStringList getOpenFileNames(const QString& title, const QString& filter) = 0;
+    virtual QStringList askOpenFileNames(const QString& title, const QString& filter) = 0;
 
     // Every data curve into a working-space file (folder + name).
-    virtual void saveCurves(const QString& path) = 0;
+    virtual void writeCurveFile(const QString& path) = 0;
     // The chart replaced by a working-space file's curves (name only).
     virtual void loadSnapshotFile(const QString& fileName) = 0;
     // An undo snapshot with the undo recording paused after it; its index.
     virtual int snapshotStart(const QString& info) = 0;
     virtual void snapshotStop() = 0;
-    virtual void replotCurves(int stackPointer) = 0;
+    // The chart rebuilt from the undo snapshot at that index.
+    virtual void returnToSnapshot(int stackPointer) = 0;
 
     virtual void showAllCurves() = 0;
     // Only the curves matching the curve name patterns; none matching
@@ -71,30 +75,16 @@ public:
     virtual void clearServiceArrows() = 0;
 
     // --- The alignment service, for the helper's service panel ---
-    // The panel (a ServicePanel) hears the clients' progress from now on.
-    virtual void attachServicePanel(QObject* panel) = 0;
-    // The addresses of clients 3 and 2 for an item of the align method.
-    virtual void setServiceAlignMethod(int item) = 0;
-    virtual void setServiceMappingTable(int apiId) = 0;
-    virtual void setServiceIncludeList(const QJsonArray& includeList, int apiId) = 0;
-    // The loaded curves go to the client; the answer fills the service lists.
-    virtual void requestServiceArrows(int apiId) = 0;
+    // The main window's alignment service with its clients (made on first
+    // use), handed out whole: the panel, the align method, the settings and
+    // requests of each client and the curve-name tables. Null once the main
+    // window is gone.
+    virtual AlignmentService* serviceClients() = 0;
     // The client's running request ends and its arrows leave the lists.
     virtual void removeServiceArrows(int apiId) = 0;
-    // Client 0's dedupe switch and match-score threshold.
-    virtual void setServiceDedupe(bool dedupe) = 0;
-    virtual void setServiceMatchScoreThreshold(double threshold) = 0;
     virtual void loadUserRevisedServiceArrows() = 0;
     // The repeated service arrows, painted on the chart.
     virtual QList<ArrowData*> redundantServiceArrows() = 0;
-    // The curve-name tables of the API mapping table emptied.
-    virtual void clearServiceMappingTables() = 0;
-    // The two tables (service name to local name, local name to service
-    // name) as they stand, and replaced.
-    virtual QJsonObject serviceApiToLocalTable() = 0;
-    virtual QJsonObject serviceLocalToApiTable() = 0;
-    virtual void setServiceMappingTables(const QJsonObject& apiToLocal,
-                                         const QJsonObject& localToApi) = 0;
     // A copy of the service arrows: new arrows without chart items, owned
     // by the caller.
     virtual ArrowList serviceArrowsCopy() = 0;
@@ -129,6 +119,6 @@ public:
     virtual void openAnalysisWindows(const QJsonObject& document, const QString& path) = 0;
     // A new element-concentration adjustment window of each kind, shown;
     // null without a main window.
-    virtual AdjustElementConcentration_xAxis_AnalysisWindow* on_actionElement_Conc_xAxis_triggered() = 0;
-    virtual AdjustElementConcentration_yAxis_AnalysisWindow* on_actionElement_Conc_yAxis_triggered() = 0;
+    virtual AdjustElementConcentration_xAxis_AnalysisWindow* openConcentrationXWindow() = 0;
+    virtual AdjustElementConcentration_yAxis_AnalysisWindow* openConcentrationYWindow() = 0;
 };

@@ -14,9 +14,6 @@
 #include <QVBoxLayout>
 
 #include "analysis/toolwindowplacer.h"
-#include "platform/prompter.h"
-#include "platform/texthelpers.h"
-#include "platform/usercharacter.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowgrouping.h"
 #include "arrows/arrowlinefile.h"
@@ -25,15 +22,19 @@
 #include "autoprocess/arrowsteps.h"
 #include "autoprocess/autoprocessfile.h"
 #include "autoprocess/autoprocesshost.h"
-#include "platform/autoprocessicons.h"
 #include "autoprocess/processvocabulary.h"
 #include "autoprocess/smanipulate.h"
 #include "autoprocess/steplistids.h"
 #include "files/resultpackage.h"
+#include "platform/autoprocessicons.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "platform/textcodec.h"
+#include "platform/texthelpers.h"
+#include "platform/usercharacter.h"
 #include "platform/workbenchsignals.h"
 #include "platform/workingspace.h"
+#include "service/alignmentservice.h"
 
 const QString SAutoProcesser::windowTitleText = QStringLiteral("Auto-Process Helper");
 const QStringList SAutoProcesser::alignMethodItems = {
@@ -464,7 +465,8 @@ void SAutoProcesser::shutDown()
     if (m_shutDown)
         return;
     m_shutDown = true;
-    m_host->clearServiceMappingTables();
+    if (AlignmentService* service = m_host->serviceClients())
+        service->clearMappingTables();
     AlignMethod_Change(0);
     m_host->clearServiceArrows();
     emit sAutoProcesserClosed(autoProcess_id);
@@ -541,10 +543,10 @@ void SAutoProcesser::Save_ButtonClicked()
     // A chain that cannot be written is refused before a file is chosen.
     const QString refusal = AutoProcessFile::refusal(stepChain());
     if (!refusal.isEmpty()) {
-        m_host->showMsg(refusal, QStringLiteral("Warning"));
+        m_host->showWarning(refusal, QStringLiteral("Warning"));
         return;
     }
-    Prompter* prompter = m_host->prompter();
+    Prompter* prompter = m_host->prompts();
     if (!prompter)
         return;
     const QString path =
@@ -554,7 +556,7 @@ void SAutoProcesser::Save_ButtonClicked()
         return;
     QString error;
     if (!writeChain(path, &error)) {
-        m_host->showMsg(error, QStringLiteral("Warning"));
+        m_host->showWarning(error, QStringLiteral("Warning"));
         return;
     }
     QString title = windowTitleText + QStringLiteral(" - ") + path.section(QLatin1Char('/'), -1);
@@ -566,7 +568,7 @@ void SAutoProcesser::Save_ButtonClicked()
 void SAutoProcesser::Load_ButtonClicked(QString fileName)
 {
     if (fileName.isEmpty()) {
-        Prompter* prompter = m_host->prompter();
+        Prompter* prompter = m_host->prompts();
         if (!prompter)
             return;
         fileName = prompter->getOpenFileName(this, QStringLiteral("Load Auto Process file"),
@@ -578,18 +580,19 @@ void SAutoProcesser::Load_ButtonClicked(QString fileName)
         return;
     }
     if (file.size() > AutoProcessFile::maxFileSize) {
-        m_host->showMsg(QStringLiteral("File is too large for an auto-process file:\n") + fileName,
-                        QStringLiteral("Warning"));
+        m_host->showWarning(QStringLiteral("File is too large for an auto-process file:\n") +
+                                fileName,
+                            QStringLiteral("Warning"));
         return;
     }
     const QByteArray bytes = file.readAll();
     file.close();
     const AutoProcessFile::Content content = AutoProcessFile::decode(bytes);
     if (content.steps.size() > maxLoadedSteps) {
-        m_host->showMsg(QStringLiteral("The auto-process file holds more than %1 steps:\n")
-                                .arg(maxLoadedSteps) +
-                            fileName,
-                        QStringLiteral("Warning"));
+        m_host->showWarning(QStringLiteral("The auto-process file holds more than %1 steps:\n")
+                                    .arg(maxLoadedSteps) +
+                                fileName,
+                            QStringLiteral("Warning"));
         return;
     }
 
@@ -640,11 +643,12 @@ void SAutoProcesser::Load_ButtonClicked(QString fileName)
                 row->setManipulate_DesCurve(ResultPackage::destinationInPackage(
                     row->getManipulate_DesCurve(), m_recentLoadPath));
         if (!carried.leftOut.isEmpty())
-            m_host->showMsg(QStringLiteral("These files of the package were left out of the "
-                                           "working space (only plain files with safe names are "
-                                           "taken):\n") +
-                                carried.leftOutLines(),
-                            QStringLiteral("Warning"));
+            m_host->showWarning(
+                QStringLiteral("These files of the package were left out of the "
+                               "working space (only plain files with safe names are "
+                               "taken):\n") +
+                    carried.leftOutLines(),
+                QStringLiteral("Warning"));
     }
     renew();
 }
@@ -679,9 +683,10 @@ void SAutoProcesser::MappingTableButton_Clicked()
             label->hide();
         else
             label->setText(labelText);
-        m_host->clearServiceMappingTables();
+        if (AlignmentService* service = m_host->serviceClients())
+            service->clearMappingTables();
     };
-    Prompter* prompter = m_host->prompter();
+    Prompter* prompter = m_host->prompts();
     const QString path =
         prompter
             ? prompter->getOpenFileName(this, QStringLiteral("Load Mapping Table file"), QString(),
@@ -694,8 +699,8 @@ void SAutoProcesser::MappingTableButton_Clicked()
     }
     if (file.size() > ApiMappingTable::maxFileSize) {
         noTable(QString());
-        m_host->showMsg(QStringLiteral("File is too large for an API mapping table:\n") + path,
-                        QStringLiteral("Warning"));
+        m_host->showWarning(QStringLiteral("File is too large for an API mapping table:\n") + path,
+                            QStringLiteral("Warning"));
         return;
     }
     const ApiMappingTable::Content content = ApiMappingTable::decode(file.readAll());
@@ -708,10 +713,14 @@ void SAutoProcesser::MappingTableButton_Clicked()
     if (content.skippedLines > 0)
         qCDebug(lcTrace) << "API mapping table:" << content.skippedLines
                          << "lines without two fields left out";
-    QJsonObject apiToLocal = m_host->serviceApiToLocalTable();
-    QJsonObject localToApi = m_host->serviceLocalToApiTable();
+    AlignmentService* service = m_host->serviceClients();
+    QJsonObject apiToLocal = service ? service->apiToLocalTable : QJsonObject();
+    QJsonObject localToApi = service ? service->localToApiTable : QJsonObject();
     ApiMappingTable::addTo(content.entries, &apiToLocal, &localToApi);
-    m_host->setServiceMappingTables(apiToLocal, localToApi);
+    if (service) {
+        service->apiToLocalTable = apiToLocal;
+        service->localToApiTable = localToApi;
+    }
 
     const int answer = prompter->message(
         QMessageBox::Warning, QStringLiteral("Warning"),
@@ -734,14 +743,14 @@ void SAutoProcesser::MappingTableButton_Clicked()
 void SAutoProcesser::P2pForward_ButtonClicked()
 {
     if (m_host->userArrowLineFileMissing()) {
-        m_host->showMsg(
+        m_host->showWarning(
             QStringLiteral("Cannot do the [p2p Forward] without arrowLindData.json. : |"),
             QStringLiteral("Warning"));
         return;
     }
     const QJsonArray arrowObjects = m_host->userArrowLines();
     if (arrowObjects.isEmpty()) {
-        m_host->showMsg(
+        m_host->showWarning(
             QStringLiteral("Something wrong with the content of arrowLindData.json. : |"),
             QStringLiteral("Warning"));
         return;
@@ -774,14 +783,14 @@ void SAutoProcesser::P2pForward_ButtonClicked()
                             .arg(plan.unusedArrows));
 
     if (problems.isEmpty())
-        m_host->showMsg(QStringLiteral("p2p Forward completed successfully!.\nIf you are not "
-                                       "satisfied, please press [Ctrl+Z]"),
-                        QStringLiteral("p2p Forward completed successfully!"));
+        m_host->showWarning(QStringLiteral("p2p Forward completed successfully!.\nIf you are not "
+                                           "satisfied, please press [Ctrl+Z]"),
+                            QStringLiteral("p2p Forward completed successfully!"));
     else
-        m_host->showMsg(QStringLiteral("p2p Forward did not align every step:\n") +
-                            problems.join(QLatin1Char('\n')) +
-                            QStringLiteral("\nIf you are not satisfied, please press [Ctrl+Z]"),
-                        QStringLiteral("Warning"));
+        m_host->showWarning(QStringLiteral("p2p Forward did not align every step:\n") +
+                                problems.join(QLatin1Char('\n')) +
+                                QStringLiteral("\nIf you are not satisfied, please press [Ctrl+Z]"),
+                            QStringLiteral("Warning"));
 }
 
 void SAutoProcesser::apiArrow_to_manualArrow_transform()
@@ -806,9 +815,9 @@ void SAutoProcesser::apiArrow_to_manualArrow_transform()
                                 : result.saveArrowData_inJsonFormat(fileName, true);
     qDeleteAll(work.arrowList);
     if (written != QLatin1String("done")) {
-        m_host->showMsg(QStringLiteral("The service arrows were not converted: ") + written +
-                            QStringLiteral("\n") + fileName,
-                        QStringLiteral("Warning"));
+        m_host->showWarning(QStringLiteral("The service arrows were not converted: ") + written +
+                                QStringLiteral("\n") + fileName,
+                            QStringLiteral("Warning"));
         return;
     }
 
@@ -819,5 +828,5 @@ void SAutoProcesser::apiArrow_to_manualArrow_transform()
         row->setPlayButtonEnabled(true);
     }
     m_host->clearServiceArrows();
-    m_host->showMsg(QStringLiteral("Transformation success!"), QStringLiteral("Warning"));
+    m_host->showWarning(QStringLiteral("Transformation success!"), QStringLiteral("Warning"));
 }

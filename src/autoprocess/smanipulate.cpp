@@ -351,7 +351,7 @@ bool SManipulate::Graph_is_NotNull(QString curveName)
     if (m_host && m_host->curveExists(curveName))
         return true;
     if (m_host)
-        m_host->showMsg(QStringLiteral("cannot find ") + curveName, QStringLiteral("Warning"));
+        m_host->showWarning(QStringLiteral("cannot find ") + curveName, QStringLiteral("Warning"));
     return false;
 }
 
@@ -428,7 +428,7 @@ void SManipulate::remember_CurveState_BeforeManipulate(int manipulate_id, int un
 void SManipulate::saveCurrentCurvesStatus_toDummyFile()
 {
     if (m_host)
-        m_host->saveCurves(stepFilePath(m_id));
+        m_host->writeCurveFile(stepFilePath(m_id));
 }
 
 void SManipulate::get_undoData_from_dummyFile(int id)
@@ -473,7 +473,7 @@ void SManipulate::filterView(int state)
     // A snapshot the full history has dropped cannot come back: the chart
     // stays as it is, with every curve shown.
     if (snapshotId_before_filter >= 0)
-        m_host->replotCurves(snapshotId_before_filter);
+        m_host->returnToSnapshot(snapshotId_before_filter);
     m_host->showAllCurves();
 }
 
@@ -542,8 +542,8 @@ void SManipulate::doSpecialPlayAction(QString process)
     if (!m_host)
         return;
     if (ProcessVocabulary::isFilterStep(process)) {
-        m_host->showMsg(QStringLiteral("No Play Operation for this action"),
-                        QStringLiteral("Warning"));
+        m_host->showWarning(QStringLiteral("No Play Operation for this action"),
+                            QStringLiteral("Warning"));
         return;
     }
     const QStringList files = chooseAnalysisWindowFiles();
@@ -553,7 +553,7 @@ void SManipulate::doSpecialPlayAction(QString process)
 
 QStringList SManipulate::chooseAnalysisWindowFiles()
 {
-    return m_host->getOpenFileNames(QStringLiteral("Select an Analysis Window File"),
+    return m_host->askOpenFileNames(QStringLiteral("Select an Analysis Window File"),
                                     QStringLiteral("Data Files (*.json)"));
 }
 
@@ -572,7 +572,7 @@ void SManipulate::showResult_forUser(int manipulate_id, QString warningMessage)
         warningMessage.contains(QLatin1String("cannot find desCurve_")))
         return;
     if (m_host)
-        m_host->showMsg(warningMessage, QStringLiteral("Warning"));
+        m_host->showWarning(warningMessage, QStringLiteral("Warning"));
 }
 
 void SManipulate::smanipulate_done_correctly(int undoStamp)
@@ -600,8 +600,8 @@ void SManipulate::doSpecialReworkWindow(QString process)
     if (!m_host)
         return;
     if (ProcessVocabulary::isFilterStep(process)) {
-        m_host->showMsg(QStringLiteral("No Play/Rework Operation for this Action"),
-                        QStringLiteral("Warning"));
+        m_host->showWarning(QStringLiteral("No Play/Rework Operation for this Action"),
+                            QStringLiteral("Warning"));
         return;
     }
     if (!ProcessVocabulary::isSpecialProcess(process))
@@ -649,7 +649,7 @@ void SManipulate::openAnalysisWindowFile(const QString& path)
     QJsonObject document;
     const QString refusal = AnalysisWindowList::readForReopening(path, &document);
     if (!refusal.isEmpty()) {
-        m_host->showMsg(refusal, QStringLiteral("Warning"));
+        m_host->showWarning(refusal, QStringLiteral("Warning"));
         return;
     }
     m_host->openAnalysisWindows(document, path);
@@ -660,7 +660,7 @@ AnalyzeWindow* SManipulate::refilledAdjustmentWindow(bool xAxis)
     // Without a file, a new window takes the rows last used in the other one.
     if (xAxis) {
         AdjustElementConcentration_xAxis_AnalysisWindow* window =
-            m_host->on_actionElement_Conc_xAxis_triggered();
+            m_host->openConcentrationXWindow();
         const QJsonObject settings = getPreviousElementConcentrationYaxisSetting();
         if (settings.isEmpty()) {
             qCDebug(lcTrace) << "return because ySetting is empty";
@@ -673,8 +673,7 @@ AnalyzeWindow* SManipulate::refilledAdjustmentWindow(bool xAxis)
             window->getInputListWidget()->loadJsonObject(rows);
         return window;
     }
-    AdjustElementConcentration_yAxis_AnalysisWindow* window =
-        m_host->on_actionElement_Conc_yAxis_triggered();
+    AdjustElementConcentration_yAxis_AnalysisWindow* window = m_host->openConcentrationYWindow();
     const QJsonObject settings = getPreviousElementConcentrationXaxisSetting();
     if (settings.isEmpty()) {
         qCDebug(lcTrace) << "return because xSetting is empty";

@@ -33,7 +33,7 @@ double pcorLinePosition(const QCPGraph* line)
 } // namespace
 
 EngineerInputWidget::EngineerInputWidget(AnalysisHost* host, InputWidget* parentInputWidget)
-    : QWidget(parentInputWidget), m_host(host), m_block(parentInputWidget)
+    : SettingsRow(parentInputWidget), m_host(host), m_block(parentInputWidget)
 {
     createUI();
     PcorVcselAnalysisWindow* shared = window();
@@ -117,6 +117,17 @@ void EngineerInputWidget::createUI()
 
     connect(deleteButton, &QPushButton::clicked, this,
             &EngineerInputWidget::deleteEngineerInputButtonClicked);
+
+    // In this order: REF1 and the boundaries recompute MAX1 from the chart
+    // as they arrive.
+    bindText(QLatin1String("element"), elementComboBox);
+    bindText(QLatin1String("REF1"), ref1ComboBox);
+    bindText(QLatin1String("percentage"), percentageLineEdit);
+    bindText(QLatin1String("MAX1"), max1LineEdit);
+    bindText(QLatin1String("MAX1LeftBoundary"), max1LBLineEdit);
+    bindText(QLatin1String("MAX1RightBoundary"), max1RBLineEdit);
+    bindText(QLatin1String("REF2"), ref2ComboBox);
+    bindText(QLatin1String("MAX2"), max2LineEdit);
 }
 
 bool EngineerInputWidget::owns(const QObject* lineEdit) const
@@ -319,33 +330,3 @@ void EngineerInputWidget::calculate(double a, double b, double RSF, ResultBatch&
 
 // --- Settings ---
 
-QJsonObject EngineerInputWidget::getParameters() const
-{
-    QJsonObject object;
-    object.insert(QStringLiteral("element"), elementComboBox->currentText());
-    object.insert(QStringLiteral("REF1"), ref1ComboBox->currentText());
-    object.insert(QStringLiteral("percentage"), percentageLineEdit->text());
-    object.insert(QStringLiteral("MAX1"), max1LineEdit->text());
-    object.insert(QStringLiteral("MAX1LeftBoundary"), max1LBLineEdit->text());
-    object.insert(QStringLiteral("MAX1RightBoundary"), max1RBLineEdit->text());
-    object.insert(QStringLiteral("REF2"), ref2ComboBox->currentText());
-    object.insert(QStringLiteral("MAX2"), max2LineEdit->text());
-    return object;
-}
-
-void EngineerInputWidget::loadJsonObject(const QJsonObject& settings)
-{
-    const auto text = [&settings](const char* key) {
-        return settings.value(QLatin1String(key)).toString();
-    };
-    // In this order: REF1 and the boundaries recompute MAX1 from the chart
-    // as they arrive.
-    elementComboBox->setCurrentText(text("element"));
-    ref1ComboBox->setCurrentText(text("REF1"));
-    percentageLineEdit->setText(text("percentage"));
-    max1LineEdit->setText(text("MAX1"));
-    max1LBLineEdit->setText(text("MAX1LeftBoundary"));
-    max1RBLineEdit->setText(text("MAX1RightBoundary"));
-    ref2ComboBox->setCurrentText(text("REF2"));
-    max2LineEdit->setText(text("MAX2"));
-}

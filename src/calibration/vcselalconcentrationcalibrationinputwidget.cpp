@@ -30,7 +30,7 @@ QString ref1ValueText(double value)
 
 VcselAlConcentrationCalibrationInputWidget::VcselAlConcentrationCalibrationInputWidget(
     VcselAlConcentrationCalibrationAnalysisWindow* window, AnalysisHost* host)
-    : QWidget(window), m_host(host), m_window(window), m_lines(host)
+    : SettingsRow(window), m_host(host), m_window(window), m_lines(host)
 {
     deleteButton = new QPushButton(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
@@ -53,6 +53,17 @@ VcselAlConcentrationCalibrationInputWidget::VcselAlConcentrationCalibrationInput
     }
     ref2ComboBox = createCurvesComboBox(this);
     m_lines.setEdits(leftBoundaryLineEdit, rightBoundaryLineEdit);
+    // Loaded in this order; the range's values only travel in the settings.
+    bindText(QLatin1String("element"), elementComboBox);
+    bindText(QLatin1String("RSF1"), rsf1LineEdit);
+    bindText(QLatin1String("RSF2"), rsf2LineEdit);
+    bindText(QLatin1String("REF1"), ref1ComboBox);
+    bindText(QLatin1String("Ref1LB"), leftBoundaryLineEdit);
+    bindText(QLatin1String("Ref1RB"), rightBoundaryLineEdit);
+    bindText(QLatin1String("Ref1Avg"), ref1AvgLabel);
+    bindText(QLatin1String("Ref1Max"), ref1MaxLabel);
+    bindText(QLatin1String("Ref1Min"), ref1MinLabel);
+    bindText(QLatin1String("REF2"), ref2ComboBox);
 
     auto* layout = new QHBoxLayout(this);
     const auto label = [this, layout](const QString& text) {
@@ -217,37 +228,6 @@ void VcselAlConcentrationCalibrationInputWidget::calculate(ResultBatch& batch)
             if (!note.isEmpty())
                 host->showMsg(note, QStringLiteral("Warning"));
         });
-}
-
-QJsonObject VcselAlConcentrationCalibrationInputWidget::getParameters() const
-{
-    return {{QStringLiteral("element"), elementComboBox->currentText()},
-            {QStringLiteral("RSF1"), rsf1LineEdit->text()},
-            {QStringLiteral("RSF2"), rsf2LineEdit->text()},
-            {QStringLiteral("REF1"), ref1ComboBox->currentText()},
-            {QStringLiteral("Ref1LB"), leftBoundaryLineEdit->text()},
-            {QStringLiteral("Ref1RB"), rightBoundaryLineEdit->text()},
-            {QStringLiteral("Ref1Avg"), ref1AvgLabel->text()},
-            {QStringLiteral("Ref1Max"), ref1MaxLabel->text()},
-            {QStringLiteral("Ref1Min"), ref1MinLabel->text()},
-            {QStringLiteral("REF2"), ref2ComboBox->currentText()}};
-}
-
-void VcselAlConcentrationCalibrationInputWidget::loadJsonObject(const QJsonObject& object)
-{
-    const auto text = [&object](const char* key) {
-        return object.value(QLatin1String(key)).toString();
-    };
-    elementComboBox->setCurrentText(text("element"));
-    rsf1LineEdit->setText(text("RSF1"));
-    rsf2LineEdit->setText(text("RSF2"));
-    ref1ComboBox->setCurrentText(text("REF1"));
-    leftBoundaryLineEdit->setText(text("Ref1LB"));
-    rightBoundaryLineEdit->setText(text("Ref1RB"));
-    ref1AvgLabel->setText(text("Ref1Avg"));
-    ref1MaxLabel->setText(text("Ref1Max"));
-    ref1MinLabel->setText(text("Ref1Min"));
-    ref2ComboBox->setCurrentText(text("REF2"));
 }
 
 void VcselAlConcentrationCalibrationInputWidget::deleteInputButtonClicked()

@@ -19,7 +19,7 @@
 
 VcselAlDepthCalibrationEngineerInputWidget::VcselAlDepthCalibrationEngineerInputWidget(
     VcselAlDepthCalibrationInputWidget* block, AnalysisHost* host)
-    : QWidget(block), m_host(host), m_lines(host)
+    : SettingsRow(block), m_host(host), m_lines(host)
 {
     deleteButton = new QPushButton(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
@@ -35,6 +35,11 @@ VcselAlDepthCalibrationEngineerInputWidget::VcselAlDepthCalibrationEngineerInput
         edit->setAlignment(Qt::AlignCenter);
     }
     m_lines.setEdits(leftBoundaryLineEdit, rightBoundaryLineEdit);
+    bindText(QLatin1String("element"), elementComboBox);
+    bindText(QLatin1String("percentCurve"), percentCurveComboBox);
+    bindText(QLatin1String("depth"), depthLineEdit);
+    bindText(QLatin1String("leftBoundary"), leftBoundaryLineEdit);
+    bindText(QLatin1String("rightBoundary"), rightBoundaryLineEdit);
 
     auto* layout = new QHBoxLayout(this);
     layout->setAlignment(Qt::AlignCenter);
@@ -143,27 +148,6 @@ void VcselAlDepthCalibrationEngineerInputWidget::calculate(double a, double b)
     for (int c = 0; c < others.size(); ++c)
         SettingsWindowSupport::refillResultCurve(
             m_host, others[c], Calc::resultName(others[c]->name()), result.others[c]);
-}
-
-QJsonObject VcselAlDepthCalibrationEngineerInputWidget::getParameters() const
-{
-    return {{QStringLiteral("element"), elementComboBox->currentText()},
-            {QStringLiteral("percentCurve"), percentCurveComboBox->currentText()},
-            {QStringLiteral("depth"), depthLineEdit->text()},
-            {QStringLiteral("leftBoundary"), leftBoundaryLineEdit->text()},
-            {QStringLiteral("rightBoundary"), rightBoundaryLineEdit->text()}};
-}
-
-void VcselAlDepthCalibrationEngineerInputWidget::loadJsonObject(const QJsonObject& object)
-{
-    const auto text = [&object](const char* key) {
-        return object.value(QLatin1String(key)).toString();
-    };
-    elementComboBox->setCurrentText(text("element"));
-    percentCurveComboBox->setCurrentText(text("percentCurve"));
-    depthLineEdit->setText(text("depth"));
-    leftBoundaryLineEdit->setText(text("leftBoundary"));
-    rightBoundaryLineEdit->setText(text("rightBoundary"));
 }
 
 void VcselAlDepthCalibrationEngineerInputWidget::deleteEngineerInputButtonClicked()

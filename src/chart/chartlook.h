@@ -88,8 +88,10 @@ public:
     QColor get_arrowColorTransparent_dependOnCurrentTheme() const;
     QPen get_arrowPen_dependOnCurrenTheme() const;
     QPen get_arrowPenTransparent_dependOnCurrenTheme() const;
-    // The top colour of both background gradients; invalid until the first theme pass.
+    // The top colour of both background gradients and the bottom colour of
+    // the chart's; invalid until the first theme pass.
     QColor backgroundGradientTop() const { return m_backgroundGradientTop; }
+    QColor backgroundGradientBottom() const { return m_backgroundGradientBottom; }
 
     // --- Legend colours chosen by the user ---
     void setLegendBackgroundColor(const QColor& color);

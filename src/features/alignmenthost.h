@@ -7,89 +7,84 @@
 #include "features/anchorshistoryfile.h"
 #include "plot/chartwidget.h"
 
-// What the alignment procedures need of the chart they work on, and nothing
-// more: the curves by name and in plot order, the axis modes, the moves of
-// curves and groups, the groups, split and merge, the user's messages, the
-// undo hooks and the notices of the rework windows. The main window's
-// adapter is WorkbenchAlignmentHost; tests give a small table of curves.
+class CurveAttributeStore;
+class CurveStore;
+class Prompter;
+class QWidget;
+class WorkbenchSignals;
+
+// What the alignment procedures need of the chart they work on: the
+// services that hold the curves (the registry with its groups, the records
+// with their protection), the chart itself for its axis modes, the prompter
+// and the notices the rework windows follow, handed out whole; and the
+// window's operations on curves that no service holds yet (moves of a curve
+// or of its group, split and merge, the undo snapshots), as verbs. The main
+// window's adapter is WorkbenchAlignmentHost; tests give a bare chart.
 class AlignmentHost
 {
 public:
     virtual ~AlignmentHost() = default;
 
-    // --- Curve lookup ---
-    // The chart's curves in plot order, reference lines included.
-    virtual QList<QCPGraph*> plotGraphs() const = 0;
-    virtual QCPGraph* findGraph(QString name) = 0;
-    virtual int get_Curve_index(QString curveName) = 0;
-    // The name's parts before and after its first "-".
-    virtual QString getCurveBase(QString curveName) = 0;
-    virtual QString getCurveId(QString curveName) = 0;
-    // A new list the caller owns.
-    virtual QList<QCPGraph*>* get_Curves_with_SameBaseName(QString curveName) = 0;
-    virtual bool isProtectedCurve(QCPGraph* graph) const = 0;
-    virtual double getCurveAverage(QCPGraph* curve, double left, double right) = 0;
-    virtual bool isXlogMode() = 0;
-    virtual bool isYlogMode() = 0;
+    // --- The services ---
+    // The chart's curves by name and in plot order (reference lines
+    // included), and their groups.
+    virtual CurveStore& curveRegistry() = 0;
+    // The curves' records: a protected ("Fixed") curve is left alone.
+    virtual const CurveAttributeStore& curveRecords() = 0;
+    // The chart the curves are drawn on, for its axis modes.
+    virtual QCustomPlot& plot() = 0;
+    virtual Prompter& prompts() = 0;
+    // The window the prompter's dialogs belong to.
+    virtual QWidget* dialogParent() = 0;
+    // The notices of a peak align that its rework windows follow.
+    virtual WorkbenchSignals& notices() = 0;
 
-    // --- Points in and out: moves of one curve or of its group ---
-    virtual void shiftCurve_in_xAxis(QCPGraph* graph, double delta) = 0;
-    virtual void shiftCurve_in_yAxis(QCPGraph* graph, double delta, double left, double right) = 0;
-    virtual void shiftCurve_in_yAxis(QCPGraph* graph, double delta, QList<double>* lefts,
-                                     QList<double>* rights) = 0;
-    virtual void scaleCurve_in_xAxis(QCPGraph* graph, double power, double magnify,
-                                     double line) = 0;
-    virtual void shiftGroupCurve_in_xAxis(QCPGraph* curve, double delta) = 0;
-    virtual void shiftGroupCurve_in_yAxis(QCPGraph* curve, double delta) = 0;
-    virtual void scaleGroupCurve_in_xAxis(QCPGraph* graph, double power, double magnify,
-                                          double line) = 0;
+    // --- Moves of one curve or of its group ---
+    // The points' mean between the two keys (0 without points there).
+    virtual double averageBetween(QCPGraph* curve, double left, double right) = 0;
+    virtual void shiftKeys(QCPGraph* curve, double delta) = 0;
+    virtual void shiftValues(QCPGraph* curve, double delta, double left, double right) = 0;
+    virtual void shiftValues(QCPGraph* curve, double delta, QList<double>* lefts,
+                             QList<double>* rights) = 0;
+    virtual void scaleKeys(QCPGraph* curve, double power, double magnify, double line) = 0;
+    virtual void shiftGroupKeys(QCPGraph* curve, double delta) = 0;
+    virtual void shiftGroupValues(QCPGraph* curve, double delta) = 0;
+    virtual void scaleGroupKeys(QCPGraph* curve, double power, double magnify, double line) = 0;
     // Classifies the curves after a level change (the menu's Classify).
-    virtual void on_actionClassify_triggered() = 0;
+    virtual void classifyCurves() = 0;
     // The two curves become one group (the selection left as the menu's
     // grouping leaves it with only `second` selected).
     virtual void makeOneGroup(QCPGraph* first, QCPGraph* second) = 0;
     // The split line off, as if the user had unchecked it.
-    virtual void uncheckSplitLine() = 0;
-    virtual void replot() = 0;
-    virtual void chartRedraw() = 0;
-
-    // --- Groups and selection ---
-    virtual int getGroupId(QCPGraph* graph) = 0;
-    virtual void setGroupId(QCPGraph* graph, int id) = 0;
-    virtual QList<QCPGraph*> getGroupedGraphs_byGroupId_obj(int groupId) = 0;
+    virtual void switchSplitLineOff() = 0;
+    // The one redraw: the current theme applied, then a queued replot.
+    virtual void redraw() = 0;
+    // A queued replot of the chart as it is, the theme untouched.
+    virtual void refresh() = 0;
 
     // --- Split and merge ---
-    virtual void splitGroupGraph_by_point(QCPGraph* graph, QCPGraphData point) = 0;
-    virtual void splitSingleGraph_by_point(QCPGraph* graph, QCPGraphData point) = 0;
-    virtual void Si_Split(QCPGraph* siCurve, double startLine) = 0;
-    virtual int get_CutPointIndex(QString curveName, double splitLinePos) = 0;
-    // Merges the pieces of the curve that `graph` is one of; "done" or why not.
-    virtual QString doAutoProcess_ManipulateMerge(QCPGraph* graph) = 0;
-    virtual void on_actionDiscard_Overlapped_toggled(bool checked) = 0;
+    virtual void splitGroupAt(QCPGraph* curve, QCPGraphData point) = 0;
+    virtual void splitCurveAt(QCPGraph* curve, QCPGraphData point) = 0;
+    // The silicon curve split at its start line.
+    virtual void splitSilicon(QCPGraph* siCurve, double startLine) = 0;
+    virtual int cutPointIndex(QString curveName, double splitLinePos) = 0;
+    // Merges the pieces of the curve that `curve` is one of; "done" or why not.
+    virtual QString mergePieces(QCPGraph* curve) = 0;
+    // The menu's Discard Overlapped, on or off.
+    virtual void setDiscardOverlapped(bool discard) = 0;
     // The source's points replace the destination's where they overlap and
     // the rest is merged; "done" or why not.
-    virtual QString doReplace_and_Merge(QCPGraph* source, QCPGraph* destination) = 0;
+    virtual QString replaceAndMerge(QCPGraph* source, QCPGraph* destination) = 0;
     // Levels In-4 through the a.u. align panel and merges what it leaves;
     // the panel's status.
     virtual QString alignAtomicUnitsByPanel(QString srcCurveName, QString desCurveName) = 0;
 
-    // --- Messages ---
-    virtual void showMsg(QString msg, QString title) = 0;
-    virtual QString showInputDialog(QString title, QString msg, QString inputText, bool* ok) = 0;
-
     // --- Undo ---
-    virtual void z_stackPush(QString actionRecord) = 0;
-    // Records a snapshot and opens a pause; the stamp of the snapshot.
-    virtual int snapshot_start(QString info) = 0;
-    virtual void snapshot_stop() = 0;
-
-    // --- Notices to the rework windows of a peak align ---
-    virtual void peakAlign_undoStamp(int peakId, int undoStamp) = 0;
-    virtual void peakSplit_undoStamp(double splitLinePos, int undoStamp) = 0;
-    virtual void peakSplit_got_cutPointIndex(double splitLinePos, int cutPointIndex) = 0;
-    virtual void record_AllCutPointIndex() = 0;
-    virtual void renew_SplitLines() = 0;
-    virtual void renew_MagnifyValue(int peakId, double magnify) = 0;
+    // A snapshot of all curves before an edit, under its note.
+    virtual void pushSnapshot(QString note) = 0;
+    // A rework snapshot and a pause of the recording; the stamp of the snapshot.
+    virtual int beginCompoundEdit(QString info) = 0;
+    virtual void endCompoundEdit() = 0;
 
     // --- The helper and the panel fields ---
     // The source curve id of the helper's step before `manipulateId`

@@ -4,6 +4,8 @@
 // curve then takes its stretches in one pass over its keys.
 #include "features/alignmentprocedures.h"
 
+#include "chart/curveattributestore.h"
+#include "chart/curvestore.h"
 #include "features/alignmenthost.h"
 #include "features/alignmentstate.h"
 
@@ -39,9 +41,10 @@ public:
         const int key = m_members.size();
         QList<QCPGraph*> members;
         if (!isProtected(curve)) {
-            const int id = m_wb.host().getGroupId(curve);
+            const int id = m_wb.host().curveRegistry().groupId(curve);
             const QList<QCPGraph*> group =
-                id > 0 ? m_wb.host().getGroupedGraphs_byGroupId_obj(id) : QList<QCPGraph*>();
+                id > 0 ? m_wb.host().curveRegistry().groupMembersInPlotOrder(id)
+                       : QList<QCPGraph*>();
             for (QCPGraph* member : group.isEmpty() ? QList<QCPGraph*>{curve} : group)
                 if (member && !isProtected(member) && !m_keys.contains(member))
                     members.append(member);
@@ -52,7 +55,10 @@ public:
             m_keys.insert(member, key);
         return key;
     }
-    bool isProtected(QCPGraph* curve) const { return m_wb.host().isProtectedCurve(curve); }
+    bool isProtected(QCPGraph* curve) const
+    {
+        return m_wb.host().curveRecords().isProtected(curve);
+    }
     const QList<QCPGraph*>& members(int key) const { return m_members[key]; }
     int count() const { return m_members.size(); }
 
@@ -79,11 +85,21 @@ AlignmentProcedures::AlignmentProcedures(AlignmentHost& host, AlignmentState& st
 {
 }
 
+bool AlignmentProcedures::isXlogMode()
+{
+    return isLogScaleAxis(m_host.plot().xAxis);
+}
+
+bool AlignmentProcedures::isYlogMode()
+{
+    return isLogScaleAxis(m_host.plot().yAxis);
+}
+
 QString AlignmentProcedures::unmergedPiecesFailure(const QStringList& names)
 {
     QStringList unmerged;
     for (const QString& name : names)
-        if (!m_host.findGraph(name))
+        if (!m_host.curveRegistry().find(name))
             unmerged << name;
     if (unmerged.isEmpty())
         return QString();
@@ -93,7 +109,7 @@ QString AlignmentProcedures::unmergedPiecesFailure(const QStringList& names)
 
 QString AlignmentProcedures::mergeBackFailure(QCPGraph* left, const QString& name)
 {
-    const QString merged = m_host.doAutoProcess_ManipulateMerge(left);
+    const QString merged = m_host.mergePieces(left);
     if (merged != QLatin1String("done"))
         return merged;
     return unmergedPiecesFailure({name});
@@ -117,7 +133,7 @@ QString AlignmentProcedures::doGroupNormalize(QCPGraph* srcCurve, QCPGraph* desC
     if (!std::isfinite(shift) || (logAxis && !(shift > 0)))
         return QStringLiteral("fail__ group normalize has no level between ") + depthText(left) +
                QStringLiteral(" and ") + depthText(right);
-    m_host.shiftGroupCurve_in_yAxis(srcCurve, shift);
+    m_host.shiftGroupValues(srcCurve, shift);
     return QStringLiteral("done");
 }
 
@@ -158,8 +174,8 @@ QString AlignmentProcedures::doAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* des
     if (!std::isfinite(shift) || (logAxis && !(shift > 0)))
         return QStringLiteral("fail__ a.u. align has no maximum to match on ") +
                (std::isfinite(srcLevel) && srcLevel > 0 ? desCurve->name() : srcCurve->name());
-    m_host.shiftCurve_in_yAxis(srcCurve, shift, -1e20, 1e20);
-    m_host.on_actionClassify_triggered();
+    m_host.shiftValues(srcCurve, shift, -1e20, 1e20);
+    m_host.classifyCurves();
     return QStringLiteral("done");
 }
 
@@ -169,7 +185,7 @@ QString AlignmentProcedures::do_All_to_One_AtomicUnitAlign(QCPGraph* srcCurve, Q
     if (!desCurve)
         return QStringLiteral("cannot find desCurve");
     const std::unique_ptr<QList<QCPGraph*>> curves(
-        m_host.get_Curves_with_SameBaseName(desCurve->name()));
+        m_host.curveRegistry().withSameBase(desCurve->name()));
     QString result = QStringLiteral("done");
     for (QCPGraph* curve : *curves) {
         if (!curve)
@@ -195,7 +211,7 @@ QString AlignmentProcedures::doFallingEdgeAlign(QCPGraph* srcCurve, QCPGraph* de
     if (!graphHoldsPoints(srcCurve) || !graphHoldsPoints(desCurve))
         return QStringLiteral("fail__ falling-edge align needs two curves with points");
     const PeakShape shape(m_state.tuning);
-    const bool xLog = m_host.isXlogMode(), yLog = m_host.isYlogMode();
+    const bool xLog = isXlogMode(), yLog = isYlogMode();
     const int srcBottom = shape.quantumWellBottom(curveView(srcCurve, xLog, yLog), srcCurve->name(),
                                                   high_threshold, low_threshold);
     const int desBottom = shape.quantumWellBottom(curveView(desCurve, xLog, yLog), desCurve->name(),
@@ -205,8 +221,8 @@ QString AlignmentProcedures::doFallingEdgeAlign(QCPGraph* srcCurve, QCPGraph* de
          {std::make_pair(srcBottom, srcCurve), std::make_pair(desBottom, desCurve)})
         if (index < 0)
             return QStringLiteral("fail__ no quantum-well bottom on ") + curve->name();
-    m_host.shiftGroupCurve_in_xAxis(srcCurve, graphPointAt(srcCurve, srcBottom).key -
-                                                  graphPointAt(desCurve, desBottom).key);
+    m_host.shiftGroupKeys(srcCurve, graphPointAt(srcCurve, srcBottom).key -
+                                        graphPointAt(desCurve, desBottom).key);
     return QStringLiteral("done");
 }
 
@@ -243,18 +259,17 @@ QString AlignmentProcedures::do_bowlCover_Align(QCPGraph* srcCurve,
                         groups.keyOf(desCurve), graphPointAt(desCurve, int(d)).key});
     }
     AnchorStretchPlan plan;
-    if (!plan.plan(anchors, startLine, AnchorStretchPlan::NextLine::Alternating,
-                   m_host.isXlogMode()))
+    if (!plan.plan(anchors, startLine, AnchorStretchPlan::NextLine::Alternating, isXlogMode()))
         return QStringLiteral("fail__ bowl cover anchor ") +
                QString::number(first + plan.refusedAnchor()) +
                QStringLiteral(" cannot be stretched (equal, falling or on the line)");
     for (const AnchorStretchPlan::Step& step : plan.steps()) {
-        m_host.z_stackPush(QStringLiteral("test stack push"));
+        m_host.pushSnapshot(QStringLiteral("test stack push"));
         stretchGraphKeys(groups.members(step.group),
                          [&step](QVector<double>& k) { step.stretch.mapAscending(k); });
     }
     m_state.groupAlign_splitLine = plan.finalLine();
-    m_host.chartRedraw();
+    m_host.refresh();
     return QStringLiteral("done");
 }
 
@@ -264,7 +279,7 @@ QString AlignmentProcedures::do_AnchorsAlign(QMap<double, QList<double>>* anchor
         return QStringLiteral("cannot find collection of anchors");
     if (anchorsMap->isEmpty())
         return QStringLiteral("collection of anchors is empty");
-    const QList<QCPGraph*> graphs = m_host.plotGraphs();
+    const QList<QCPGraph*> graphs = m_host.curveRegistry().graphs();
     AnchorStretchGroups groups(*this);
     QVector<AnchorStretchPlan::Anchor> anchors;
     anchors.reserve(anchorsMap->size());
@@ -279,15 +294,15 @@ QString AlignmentProcedures::do_AnchorsAlign(QMap<double, QList<double>>* anchor
                         graphPointAt(des, int(stored[3])).key});
     }
     AnchorStretchPlan plan;
-    if (!plan.plan(anchors, 0.0, AnchorStretchPlan::NextLine::OneLeft, m_host.isXlogMode()))
+    if (!plan.plan(anchors, 0.0, AnchorStretchPlan::NextLine::OneLeft, isXlogMode()))
         return QStringLiteral("fail__ the anchor at depth ") +
                depthText((anchorsMap->cbegin() + plan.refusedAnchor()).key()) +
                QStringLiteral(" cannot be stretched (equal, falling or on the line)");
-    m_host.z_stackPush(QStringLiteral("test stack push"));
+    m_host.pushSnapshot(QStringLiteral("test stack push"));
     for (int group = 0; group < groups.count(); ++group)
         stretchGraphKeys(groups.members(group),
                          [&plan, group](QVector<double>& k) { plan.mapKeys(group, k); });
-    m_host.chartRedraw();
+    m_host.refresh();
     return QStringLiteral("done");
 }
 
@@ -299,8 +314,8 @@ QString AlignmentProcedures::do_AnchorsAlign(QMap<double, QList<double>>* anchor
 // the minimum's depth before its stretch.
 void AlignmentProcedures::Align_C_II_LocalMinima_SearchFromIn_4()
 {
-    QCPGraph* carbon = m_host.findGraph(QStringLiteral("C-II"));
-    QCPGraph* indium = m_host.findGraph(QStringLiteral("In-4"));
+    QCPGraph* carbon = m_host.curveRegistry().find(QStringLiteral("C-II"));
+    QCPGraph* indium = m_host.curveRegistry().find(QStringLiteral("In-4"));
     if (!graphHoldsPoints(carbon) || !graphHoldsPoints(indium))
         return;
     const AlignmentTuning& tuning = m_state.tuning;
@@ -337,17 +352,16 @@ void AlignmentProcedures::Align_C_II_LocalMinima_SearchFromIn_4()
     QVector<double> followed{nP->key};
     // One anchor stretch of the group; one that cannot be made moves nothing.
     const auto stretch = [&](double s, double d) {
-        const std::optional<AnchorStretch> made =
-            AnchorStretch::make(s, d, line, m_host.isXlogMode());
+        const std::optional<AnchorStretch> made = AnchorStretch::make(s, d, line, isXlogMode());
         if (!made) {
             qCDebug(lcTrace) << "C-II minima align: no stretch of" << s << "onto" << d << "from" << line;
             return;
         }
-        m_host.scaleGroupCurve_in_xAxis(carbon, made->power, made->magnify, made->line);
+        m_host.scaleGroupKeys(carbon, made->power, made->magnify, made->line);
         for (double& key : followed)
             key = key >= made->line ? made->map(key) : key;
     };
-    m_host.z_stackPush(QStringLiteral("test stack push"));
+    m_host.pushSnapshot(QStringLiteral("test stack push"));
     if (twoValue_isReallyClose(nL->value, nP->value)) {
         // Both walks met the same valley: the minima left of each peak.
         if (const std::optional<QCPGraphData> m1 =
@@ -368,7 +382,7 @@ void AlignmentProcedures::Align_C_II_LocalMinima_SearchFromIn_4()
         }
     }
     line = 0.0;
-    m_host.chartRedraw();
+    m_host.refresh();
 }
 
 // --- Anchors-align history file ---

@@ -28,6 +28,10 @@ public:
     AlignmentHost& host() { return m_host; }
     AlignmentState& state() { return m_state; }
 
+    // The chart's axis modes: logarithmic keys, logarithmic values (Y1).
+    bool isXlogMode();
+    bool isYlogMode();
+
     // Sampling (alignmentprocedures_sampling.cpp): read-only forms of CurveSampling over
     // the chart's data. The default point (key -1, value -1) stands for no point.
     double get_Interpolation_yPos(double x1, double y1, double x2, double y2, double x_input);

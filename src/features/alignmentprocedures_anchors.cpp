@@ -3,6 +3,7 @@
 // owned by the caller.
 #include "features/alignmentprocedures.h"
 
+#include "chart/curvestore.h"
 #include "features/alignmenthost.h"
 #include "features/alignmentstate.h"
 
@@ -69,8 +70,8 @@ QList<double>* AlignmentProcedures::get_4_AnchorIndices_by_threshold(QCPGraph* c
     }
     const std::optional<AnchorFinders::Indices> anchors =
         AnchorFinders(m_state.tuning)
-            .fourByThreshold(curveView(curve, m_host.isXlogMode(), m_host.isYlogMode()),
-                             curve->name(), threshold);
+            .fourByThreshold(curveView(curve, isXlogMode(), isYlogMode()), curve->name(),
+                             threshold);
     return anchors ? newAnchorList(*anchors) : nullptr;
 }
 
@@ -78,7 +79,7 @@ QList<double>* AlignmentProcedures::get_Al_AnchorIndices(QCPGraph* srcCurve, QCP
 {
     if (!srcCurve || !desCurve)
         return nullptr;
-    const bool xLog = m_host.isXlogMode(), yLog = m_host.isYlogMode();
+    const bool xLog = isXlogMode(), yLog = isYlogMode();
     return newAnchorList(AnchorFinders(m_state.tuning)
                              .aluminium(curveView(srcCurve, xLog, yLog), srcCurve->name(),
                                         curveView(desCurve, xLog, yLog), desCurve->name()));
@@ -89,7 +90,7 @@ QList<double>* AlignmentProcedures::get_Al_AnchorIndices_by_threshold(QCPGraph* 
 {
     if (!srcCurve || !desCurve)
         return nullptr;
-    const bool xLog = m_host.isXlogMode(), yLog = m_host.isYlogMode();
+    const bool xLog = isXlogMode(), yLog = isYlogMode();
     return newAnchorList(
         AnchorFinders(m_state.tuning)
             .aluminiumByThreshold(curveView(srcCurve, xLog, yLog), srcCurve->name(),
@@ -100,7 +101,7 @@ QList<double>* AlignmentProcedures::get_C_AnchorIndices(QCPGraph* srcCurve, QCPG
 {
     if (!srcCurve || !desCurve)
         return nullptr;
-    const bool xLog = m_host.isXlogMode(), yLog = m_host.isYlogMode();
+    const bool xLog = isXlogMode(), yLog = isYlogMode();
     return newAnchorList(AnchorFinders(m_state.tuning)
                              .carbon(curveView(srcCurve, xLog, yLog),
                                      curveView(desCurve, xLog, yLog), desCurve->name()));
@@ -146,9 +147,9 @@ void AlignmentProcedures::push_to_AncohorsMap(QString src_Curve,
 {
     if (!anchorsMap || !src_Si_AnchorIndices || !des_Si_AnchorIndices)
         return;
-    AnchorFinders::push(*anchorsMap, m_host.get_Curve_index(src_Curve),
-                        curveView(m_host.findGraph(src_Curve)), *src_Si_AnchorIndices,
-                        m_host.get_Curve_index(des_Curve), *des_Si_AnchorIndices);
+    AnchorFinders::push(*anchorsMap, m_host.curveRegistry().indexOf(src_Curve),
+                        curveView(m_host.curveRegistry().find(src_Curve)), *src_Si_AnchorIndices,
+                        m_host.curveRegistry().indexOf(des_Curve), *des_Si_AnchorIndices);
 }
 
 QMap<QString, QMap<double, double>> AlignmentProcedures::getAnchorsAlignHistory()
@@ -169,7 +170,7 @@ QList<QCPGraphData> AlignmentProcedures::get_Curve_CutPointsList(QCPGraph* curve
         return points;
     const NumericPoints cuts =
         AnchorFinders(m_state.tuning)
-            .cutPoints(curveView(curve, m_host.isXlogMode(), m_host.isYlogMode()), curve->name());
+            .cutPoints(curveView(curve, isXlogMode(), isYlogMode()), curve->name());
     for (const NumericPoint& p : cuts)
         points.append(QCPGraphData(p.key, p.value));
     return points;
@@ -179,7 +180,7 @@ double AlignmentProcedures::get_similarityScore(QCPGraph* curve1, QCPGraph* curv
 {
     if (!curve1 || !curve2)
         return -1;
-    const bool xLog = m_host.isXlogMode(), yLog = m_host.isYlogMode();
+    const bool xLog = isXlogMode(), yLog = isYlogMode();
     return AnchorFinders::similarityScore(curveView(curve1, xLog, yLog),
                                           curveView(curve2, xLog, yLog));
 }

@@ -2,6 +2,7 @@
 // forms of BackgroundAdjustment. Values change, keys never do.
 #include "features/alignmentprocedures.h"
 
+#include "chart/curvestore.h"
 #include "features/alignmenthost.h"
 #include "features/alignmentstate.h"
 
@@ -47,8 +48,8 @@ double AlignmentProcedures::calculate_backgroundAverage(QCPGraph* graph, double 
 {
     if (!graph)
         return std::numeric_limits<double>::quiet_NaN();
-    return BackgroundAdjustment::backgroundAverage(
-        curveView(graph, m_host.isXlogMode(), m_host.isYlogMode()), startLine, endLine);
+    return BackgroundAdjustment::backgroundAverage(curveView(graph, isXlogMode(), isYlogMode()),
+                                                   startLine, endLine);
 }
 
 double AlignmentProcedures::get_Ga_Tolerance(QCPGraph* Ga_Curve)
@@ -69,7 +70,7 @@ QCPGraph* AlignmentProcedures::apply_Formulation_to_adjust_C_Background(
     if (!installBackgroundValues(curve, before, after))
         qCDebug(lcTrace) << "C background formula refused, values would be no numbers:" << factor
                  << constant;
-    m_host.replot();
+    m_host.redraw();
     return curve;
 }
 
@@ -90,7 +91,7 @@ QCPGraph* AlignmentProcedures::apply_Formulation_to_adjust_C_Background(
         BackgroundAdjustment::applyFormula(after, factor, constant, boundariesLeft->at(i),
                                            boundariesRight->at(i));
     installBackgroundValues(curve, before, after);
-    m_host.replot();
+    m_host.redraw();
     return curve;
 }
 
@@ -143,7 +144,7 @@ QString AlignmentProcedures::get_C_adjustment_factor_and_constant(QCPGraph* srcC
         return refusal;
     const QString result =
         fitBackgroundOnto(srcCurve, desCurve, QStringLiteral("C"), m_state.tuning);
-    m_host.replot();
+    m_host.redraw();
     return result;
 }
 
@@ -160,7 +161,7 @@ QString AlignmentProcedures::get_C_adjustment_factor_and_constant(QCPGraph* srcC
     if (!desCurve->name().startsWith(elementName))
         return QStringLiteral("desCurve is not ") + elementName;
     const QString result = fitBackgroundOnto(srcCurve, desCurve, elementName, m_state.tuning);
-    m_host.replot();
+    m_host.redraw();
     return result;
 }
 
@@ -174,7 +175,7 @@ QString AlignmentProcedures::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph
 {
     qCDebug(lcTrace) << "do_adjust_C_background" << (srcCurve ? srcCurve->name() : QString())
              << (desCurve ? desCurve->name() : QString());
-    QCPGraph* reference = m_host.findGraph(QStringLiteral("C-OLD"));
+    QCPGraph* reference = m_host.curveRegistry().find(QStringLiteral("C-OLD"));
     if (!reference)
         return QStringLiteral("cannot find C-OLD");
     const QString refusal = carbonCurvesRefusal(srcCurve, desCurve);
@@ -199,8 +200,8 @@ QString AlignmentProcedures::do_adjust_C_background(QCPGraph* srcCurve, QCPGraph
     qCDebug(lcTrace) << "do_adjust_C_background element:" << elementName;
     const QString mergedName = elementName + QStringLiteral("-MERGED");
     const QString referenceName = elementName + QStringLiteral("-OLD");
-    QCPGraph* merged = m_host.findGraph(mergedName);
-    QCPGraph* reference = m_host.findGraph(referenceName);
+    QCPGraph* merged = m_host.curveRegistry().find(mergedName);
+    QCPGraph* reference = m_host.curveRegistry().find(referenceName);
     if (!srcCurve)
         return QStringLiteral("cannot find srcCurve");
     if (!merged)
@@ -240,7 +241,7 @@ QString AlignmentProcedures::do_adjust_O_background(QCPGraph* srcCurve_O)
     NumericPoints after = before;
     BackgroundAdjustment::moveOxygenBackground(after, b);
     installBackgroundValues(srcCurve_O, before, after);
-    m_host.replot();
+    m_host.redraw();
     return QStringLiteral("done");
 }
 
@@ -262,7 +263,7 @@ QString AlignmentProcedures::apply_O_background_betweenBoundaries(QCPGraph* srcC
     NumericPoints after = before;
     BackgroundAdjustment::moveOxygenBackground(after, b);
     installBackgroundValues(srcCurve_O, before, after);
-    m_host.replot();
+    m_host.redraw();
     return QStringLiteral("done");
 }
 
@@ -276,9 +277,8 @@ QString AlignmentProcedures::do_adjust_VCSEL_concentration(QCPGraph* srcCurve, Q
         return QStringLiteral("fail__ do_adjust_VCSEL_concentration srcCurve has no points");
     const NumericPoints before = curvePoints(desCurve);
     NumericPoints after = before;
-    BackgroundAdjustment::adjustVcsel(curveView(srcCurve), after, m_host.isXlogMode(),
-                                      m_host.isYlogMode());
+    BackgroundAdjustment::adjustVcsel(curveView(srcCurve), after, isXlogMode(), isYlogMode());
     installBackgroundValues(desCurve, before, after);
-    m_host.replot();
+    m_host.redraw();
     return QStringLiteral("done");
 }

@@ -21,7 +21,7 @@ QVector<CrossPoint> crossingsOf(AlignmentProcedures* wb, QCPGraph* graph, double
     options.left = left;
     options.right = right;
     options.countTouching = countTouching;
-    return CrossPoints::find(curveView(graph, false, wb->host().isYlogMode()), level, options);
+    return CrossPoints::find(curveView(graph, false, wb->isYlogMode()), level, options);
 }
 } // namespace
 

@@ -2,7 +2,9 @@
 // centres of the aluminium peaks) and the carbon shift onto the last In peak.
 #include "features/alignmentprocedures.h"
 
+#include "chart/curvestore.h"
 #include "features/alignmenthost.h"
+#include "platform/workbenchsignals.h"
 
 #include <QDebug>
 #include <cmath>
@@ -23,31 +25,32 @@ bool AlignmentProcedures::do_Ga_feture_point_align(QCPGraph* srcCurve, QCPGraph*
         qCDebug(lcTrace) << "feature-point align: no stretch of" << a << "onto" << b;
         return false;
     }
-    m_host.scaleGroupCurve_in_xAxis(srcCurve, power, a / b, firstKey(srcCurve));
+    m_host.scaleGroupKeys(srcCurve, power, a / b, firstKey(srcCurve));
     return true;
 }
 
 void AlignmentProcedures::do_Ga_fineTune()
 {
-    QCPGraph* al1 = m_host.findGraph(QStringLiteral("Al-1"));
-    QCPGraph* ga1 = m_host.findGraph(QStringLiteral("Ga-1"));
+    QCPGraph* al1 = m_host.curveRegistry().find(QStringLiteral("Al-1"));
+    QCPGraph* ga1 = m_host.curveRegistry().find(QStringLiteral("Ga-1"));
     if (!graphHoldsPoints(al1) || !graphHoldsPoints(ga1))
         return;
     const QList<double> holes = get_All_PotHoleCenter_FromLeft(ga1);
     if (holes.isEmpty())
         return;
     const double g = lastKey(ga1), a = lastKey(al1);
-    const int group = m_host.getGroupId(ga1);
-    m_host.splitSingleGraph_by_point(ga1, QCPGraphData((holes.last() + g) * 0.5, 0));
+    const int group = m_host.curveRegistry().groupId(ga1);
+    m_host.splitCurveAt(ga1, QCPGraphData((holes.last() + g) * 0.5, 0));
     // The right piece's last point goes onto Al-1's last point.
-    m_host.shiftCurve_in_xAxis(m_host.findGraph(QStringLiteral("Ga-1`R")), g - a);
-    m_host.on_actionDiscard_Overlapped_toggled(true);
-    if (QCPGraph* left = m_host.findGraph(QStringLiteral("Ga-1`L")))
-        m_host.doAutoProcess_ManipulateMerge(left);
-    m_host.on_actionDiscard_Overlapped_toggled(false);
+    m_host.shiftKeys(m_host.curveRegistry().find(QStringLiteral("Ga-1`R")), g - a);
+    m_host.setDiscardOverlapped(true);
+    if (QCPGraph* left = m_host.curveRegistry().find(QStringLiteral("Ga-1`L")))
+        m_host.mergePieces(left);
+    m_host.setDiscardOverlapped(false);
     // A curve split alone comes back from the merge in a group of its own.
     if (group > 0)
-        m_host.setGroupId(m_host.findGraph(QStringLiteral("Ga-1")), group);
+        m_host.curveRegistry().setGroupId(m_host.curveRegistry().find(QStringLiteral("Ga-1")),
+                                          group);
 }
 
 QCPGraph* AlignmentProcedures::select_Proper_FeatureAlign_Ga_Curve_from(QCPGraph* Al_Curve,
@@ -58,7 +61,8 @@ QCPGraph* AlignmentProcedures::select_Proper_FeatureAlign_Ga_Curve_from(QCPGraph
     const QString name = Al_Curve->name();
     const int n = name.mid(name.indexOf(QLatin1Char('-')) + 1).toInt();
     for (int k = n; k >= 1; --k) {
-        QCPGraph* candidate = m_host.findGraph(QStringLiteral("Al-") + QString::number(k));
+        QCPGraph* candidate =
+            m_host.curveRegistry().find(QStringLiteral("Al-") + QString::number(k));
         if (!candidate)
             continue;
         const int count = get_Al_peakPoints_counts(candidate);
@@ -96,11 +100,11 @@ QString AlignmentProcedures::do_Ga1_FeaturePointAlign_Al3(QCPGraph* Ga1_Curve, Q
         const double line = ((i == 0 ? 0.0 : holes[i - 1]) + h) * 0.5;
         const double magnify = (h - line) / (t - line);
         const double power = std::log(h - line) / std::log(t - line);
-        if (!std::isfinite(magnify) || !(magnify > 0) || (m_host.isXlogMode() && !(power > 0)))
+        if (!std::isfinite(magnify) || !(magnify > 0) || (isXlogMode() && !(power > 0)))
             return QStringLiteral("fail__ pot hole ") + QString::number(i) +
                    QStringLiteral(" of Ga-1 cannot be stretched onto ") +
                    QString::number(t, 'g', 6);
-        m_host.scaleCurve_in_xAxis(Ga1_Curve, power, magnify, line);
+        m_host.scaleKeys(Ga1_Curve, power, magnify, line);
         if (i == holes.size() - 1)
             break;
     }
@@ -139,51 +143,52 @@ QString AlignmentProcedures::auto_featureAlign(QCPGraph* Ga1_Curve, QCPGraph* Al
     QCPGraph* left = nullptr;
     int group = 0;
     if (k == 0) {
-        m_host.peakAlign_undoStamp(0, m_host.snapshot_start(QStringLiteral("Peak 0")));
-        m_host.record_AllCutPointIndex();
+        emit m_host.notices().peakAlign_undoStamp(
+            0, m_host.beginCompoundEdit(QStringLiteral("Peak 0")));
+        emit m_host.notices().record_AllCutPointIndex();
     } else {
         const double split = splitLine_pos >= 0 ? splitLine_pos : (holes[k - 1] + holes[k]) * 0.5;
-        m_host.peakSplit_undoStamp(
-            splitLine_pos, m_host.snapshot_start(QStringLiteral("Line ") + QString::number(k)));
-        m_host.peakSplit_got_cutPointIndex(splitLine_pos,
-                                           m_host.get_CutPointIndex(name, splitLine_pos));
-        group = m_host.getGroupId(Ga1_Curve);
-        m_host.splitSingleGraph_by_point(Ga1_Curve, QCPGraphData(split, 0));
-        m_host.snapshot_stop();
-        left = m_host.findGraph(name + QStringLiteral("`L"));
-        moving = m_host.findGraph(name + QStringLiteral("`R"));
+        emit m_host.notices().peakSplit_undoStamp(
+            splitLine_pos, m_host.beginCompoundEdit(QStringLiteral("Line ") + QString::number(k)));
+        emit m_host.notices().peakSplit_got_cutPointIndex(
+            splitLine_pos, m_host.cutPointIndex(name, splitLine_pos));
+        group = m_host.curveRegistry().groupId(Ga1_Curve);
+        m_host.splitCurveAt(Ga1_Curve, QCPGraphData(split, 0));
+        m_host.endCompoundEdit();
+        left = m_host.curveRegistry().find(name + QStringLiteral("`L"));
+        moving = m_host.curveRegistry().find(name + QStringLiteral("`R"));
         if (!left || !graphHoldsPoints(moving))
             return QStringLiteral("fail__ ") + name + QStringLiteral(" could not be split at ") +
                    QString::number(split, 'g', 6);
-        m_host.peakAlign_undoStamp(
-            k, m_host.snapshot_start(QStringLiteral("Peak ") + QString::number(k + 1)));
+        emit m_host.notices().peakAlign_undoStamp(
+            k, m_host.beginCompoundEdit(QStringLiteral("Peak ") + QString::number(k + 1)));
     }
     // The undo pause opened for the stretch is closed on every way out.
     const double line = firstKey(moving);
     const double magnify = (line - h) / (line - t);
     if (magnify < 0) {
-        m_host.snapshot_stop();
+        m_host.endCompoundEdit();
         return QStringLiteral("error: sacle_magnify < 0");
     }
-    if (!std::isfinite(magnify) || magnify == 0 || (m_host.isXlogMode() && !(power > 0))) {
-        m_host.snapshot_stop();
+    if (!std::isfinite(magnify) || magnify == 0 || (isXlogMode() && !(power > 0))) {
+        m_host.endCompoundEdit();
         return QStringLiteral("fail__ pot hole ") + QString::number(k) + QStringLiteral(" of ") +
                name + QStringLiteral(" cannot be stretched onto ") + QString::number(t, 'g', 6);
     }
-    m_host.scaleCurve_in_xAxis(moving, power, magnify, line);
+    m_host.scaleKeys(moving, power, magnify, line);
     if (left) {
         const QString unmerged = mergeBackFailure(left, name);
         if (!unmerged.isEmpty()) {
-            m_host.snapshot_stop();
+            m_host.endCompoundEdit();
             return unmerged;
         }
         // A curve split alone comes back from the merge in a group of its own.
         if (group > 0)
-            m_host.setGroupId(m_host.findGraph(name), group);
+            m_host.curveRegistry().setGroupId(m_host.curveRegistry().find(name), group);
     }
-    m_host.renew_SplitLines();
-    m_host.renew_MagnifyValue(k + 1, 1 / magnify);
-    m_host.snapshot_stop();
+    emit m_host.notices().renew_SplitLines();
+    emit m_host.notices().renew_MagnifyValue(k + 1, 1 / magnify);
+    m_host.endCompoundEdit();
     return QStringLiteral("done");
 }
 
@@ -206,8 +211,8 @@ QString AlignmentProcedures::shift_C_to_localMinima_closet_to_In(QCPGraph* Curve
         // A tie takes the left minimum.
         const QCPGraphData& chosen =
             std::abs(peak - before.key) <= std::abs(peak - after.key) ? before : after;
-        m_host.shiftCurve_in_xAxis(Curve_C, chosen.key - peak);
-        m_host.replot();
+        m_host.shiftKeys(Curve_C, chosen.key - peak);
+        m_host.redraw();
         return QStringLiteral("done");
     }
     return QStringLiteral("cannot find first local minima beyond In-4 peak");

@@ -3,6 +3,7 @@
 // previous one left (groupAlign_splitLine).
 #include "features/alignmentprocedures.h"
 
+#include "chart/curvestore.h"
 #include "features/alignmenthost.h"
 #include "features/alignmentstate.h"
 
@@ -32,14 +33,14 @@ QString AlignmentProcedures::do_GroupAlign(QCPGraph* srcCurve, QCPGraph* desCurv
         return QStringLiteral("cannot find srcCurve");
     AlignmentState& features = m_state;
     // A step on another measurement before this one: a new group align begins.
-    if (previousId != m_host.getCurveId(srcCurve->name())) {
+    if (previousId != CurveStore::curveId(srcCurve->name())) {
         features.groupAlign_splitLine = 0.0;
         features.Al_groupAlign_pointer = 0;
         features.Si_groupAlign_pointer = 0;
         qCDebug(lcTrace) << "grouped align starts anew on" << srcCurve->name();
         return QStringLiteral("done");
     }
-    const QString base = m_host.getCurveBase(srcCurve->name());
+    const QString base = CurveStore::curveBase(srcCurve->name());
     if (base == QLatin1String("Al"))
         return do_Al_GroupAlign(srcCurve, desCurve);
     if (base == QLatin1String("Si"))
@@ -94,7 +95,7 @@ QString AlignmentProcedures::do_Si_GroupAlign(QCPGraph* srcCurve, QCPGraph* desC
     };
     switch (features.Si_groupAlign_pointer) {
     case 0: {
-        QCPGraph* in4 = m_host.findGraph(QStringLiteral("In-4"));
+        QCPGraph* in4 = m_host.curveRegistry().find(QStringLiteral("In-4"));
         if (!in4)
             return QStringLiteral("need In-4 to do Si_GroupAlign");
         const double first = get_In_FirstPeakPoint(in4).key;
@@ -155,9 +156,9 @@ QString AlignmentProcedures::do_Si_GroupAlign(QCPGraph* srcCurve, QCPGraph* desC
 
 int AlignmentProcedures::get_InPeakIndex_where_SiLoacted()
 {
-    QCPGraph* si = m_host.findGraph(QStringLiteral("Si-VII"));
-    QCPGraph* siN = m_host.findGraph(QStringLiteral("SiN-VII"));
-    QCPGraph* inN = m_host.findGraph(QStringLiteral("InN-VII"));
+    QCPGraph* si = m_host.curveRegistry().find(QStringLiteral("Si-VII"));
+    QCPGraph* siN = m_host.curveRegistry().find(QStringLiteral("SiN-VII"));
+    QCPGraph* inN = m_host.curveRegistry().find(QStringLiteral("InN-VII"));
     if (!si || !siN || !inN) {
         qCDebug(lcTrace) << "get_InPeakIndex_where_SiLoacted: graph == nullptr";
         return -1;
@@ -194,8 +195,8 @@ QString AlignmentProcedures::do_checkRelationship(QCPGraph* srcCurve, QCPGraph* 
                QStringLiteral(" is not one of the ") + QString::number(bottoms.size()) +
                QStringLiteral(" of ") + desCurve->name();
     const QString leftName = srcCurve->name() + QStringLiteral("`L");
-    m_host.splitGroupGraph_by_point(srcCurve, bottoms.last());
-    QCPGraph* left = m_host.findGraph(leftName);
+    m_host.splitGroupAt(srcCurve, bottoms.last());
+    QCPGraph* left = m_host.curveRegistry().find(leftName);
     if (!left)
         return QStringLiteral("fail__ check relationship could not split ") + srcCurve->name();
     const double q = get_Si_FirstLocalHigh_in_MQW(get_all_localMaxima(left), bottoms).key;
@@ -203,10 +204,10 @@ QString AlignmentProcedures::do_checkRelationship(QCPGraph* srcCurve, QCPGraph* 
     const double power = std::log(q) / std::log(t);
     const double magnify = q / t;
     if (std::isfinite(power) && power > 0 && std::isfinite(magnify) && magnify > 0)
-        m_host.scaleGroupCurve_in_xAxis(left, power, magnify, firstKey(left));
+        m_host.scaleGroupKeys(left, power, magnify, firstKey(left));
     else
         qCDebug(lcTrace) << "check relationship: no stretch of" << q << "onto" << t;
-    m_host.doAutoProcess_ManipulateMerge(left);
+    m_host.mergePieces(left);
     if (!(std::isfinite(power) && power > 0 && std::isfinite(magnify) && magnify > 0))
         return QStringLiteral("fail__ check relationship cannot stretch ") +
                QString::number(q, 'g', 6) + QStringLiteral(" onto ") + QString::number(t, 'g', 6);

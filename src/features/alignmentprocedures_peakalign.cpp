@@ -3,8 +3,11 @@
 // or two characteristic points of the source onto the destination's.
 #include "features/alignmentprocedures.h"
 
+#include "chart/curvestore.h"
 #include "features/alignmenthost.h"
 #include "features/alignmentstate.h"
+#include "platform/prompter.h"
+#include "platform/workbenchsignals.h"
 
 #include <QDebug>
 #include <cmath>
@@ -55,8 +58,8 @@ struct SplitHalves
 
 SplitHalves splitHalvesOf(AlignmentProcedures& wb, const QString& name)
 {
-    return {wb.host().findGraph(name + QStringLiteral("`L")),
-            wb.host().findGraph(name + QStringLiteral("`R"))};
+    return {wb.host().curveRegistry().find(name + QStringLiteral("`L")),
+            wb.host().curveRegistry().find(name + QStringLiteral("`R"))};
 }
 } // namespace
 
@@ -86,7 +89,7 @@ QCPGraph* AlignmentProcedures::select_Proper_PeakAlign_Al_Curve_for(QCPGraph* Al
     for (int i = n - 1; i >= 1; --i) {
         // Ids past the lists' end are plain numbers.
         const QString candidateId = i < ids.size() ? ids[i] : QString::number(i);
-        QCPGraph* candidate = m_host.findGraph(QStringLiteral("Al-") + candidateId);
+        QCPGraph* candidate = m_host.curveRegistry().find(QStringLiteral("Al-") + candidateId);
         if (!candidate)
             continue;
         const int count = get_Al_peakPoints_counts(candidate);
@@ -116,10 +119,10 @@ QString AlignmentProcedures::do_PeakAlign_by_Magnify(QCPGraph* srcCurve, QCPGrap
         return QStringLiteral("HHW must > 0, HHW_of_srcCurve=") + QString::number(h, 'g', 6) +
                QStringLiteral(", HHW_of_desCurve=") + QString::number(o, 'g', 6);
     const double power = std::log(h) / std::log(o);
-    if (m_host.isXlogMode() && !(std::isfinite(power) && power > 0))
+    if (isXlogMode() && !(std::isfinite(power) && power > 0))
         return QStringLiteral("fail__ peak align by magnify cannot stretch ") +
                QString::number(h, 'g', 6) + QStringLiteral(" onto ") + QString::number(o, 'g', 6);
-    m_host.scaleGroupCurve_in_xAxis(srcCurve, power, h / o, firstKey(srcCurve));
+    m_host.scaleGroupKeys(srcCurve, power, h / o, firstKey(srcCurve));
     return QStringLiteral("done");
 }
 
@@ -134,8 +137,8 @@ QString AlignmentProcedures::do_Al2_PeakAlign_Al1(QCPGraph* Al2_Curve, QCPGraph*
     if (count < 0)
         result = QStringLiteral(" Al-2 peaks counts checking failed");
     else if (count < 2)
-        result = doMQWAlign(m_host.findGraph(QStringLiteral("In-2")),
-                            m_host.findGraph(QStringLiteral("In-1")), mqwRatio);
+        result = doMQWAlign(m_host.curveRegistry().find(QStringLiteral("In-2")),
+                            m_host.curveRegistry().find(QStringLiteral("In-1")), mqwRatio);
     else
         result = do_PeakAlign_by_Magnify(Al2_Curve, Al1_Curve);
     qCDebug(lcTrace) << "2. result:" << result;
@@ -206,7 +209,7 @@ QString AlignmentProcedures::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, 
     qCDebug(lcTrace) << "phase 1:" << cs << cd << "power" << power1 << "magnify" << magnify1;
     // A factor that is not a finite positive number would turn the group
     // over or away (the power on a logarithmic depth axis, else the magnify).
-    const bool xLog = m_host.isXlogMode();
+    const bool xLog = isXlogMode();
     const auto unusable = [xLog](double magnify, double power) {
         return !(magnify > 0) || !std::isfinite(magnify) ||
                (xLog && !(std::isfinite(power) && power > 0));
@@ -214,7 +217,7 @@ QString AlignmentProcedures::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, 
     if (unusable(magnify1, power1))
         return text + QStringLiteral("Phase 1 align: scale_magnify < 0 \n"
                                      "Let us skip this action by doing nothing, okay? : | \n");
-    m_host.scaleGroupCurve_in_xAxis(srcCurve, power1, magnify1, 0);
+    m_host.scaleGroupKeys(srcCurve, power1, magnify1, 0);
 
     double es = 0, ed = 0;
     if (!anchorPair(true, &es, &ed) || neither(es, ed, QStringLiteral("last")))
@@ -229,7 +232,7 @@ QString AlignmentProcedures::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, 
                                      "Phase 2 align: scale_magnify < 0 \n"
                                      "Let us skip this action for now but don't forget to check "
                                      "it later. \n");
-    m_host.scaleGroupCurve_in_xAxis(srcCurve, power2, magnify2, line);
+    m_host.scaleGroupKeys(srcCurve, power2, magnify2, line);
     qCDebug(lcTrace) << "QString VorlixWorkbench::doMQWAlign(QCPGraph*, QCPGraph*, QString) { END";
     return QStringLiteral("done");
 }
@@ -243,10 +246,9 @@ double AlignmentProcedures::getCenter_of_MQW(QCPGraph* graph, double peakThresho
     QList<QCPGraphData> peaks = getPeakPoints_AboveThreshold(graph, peakThreshold, peakGap);
     if (!peakCountsChecking(graph, &peaks, peakThreshold, peakGap) || peaks.isEmpty())
         return 0;
-    const double center =
-        MqwBlock::center(curveView(graph, m_host.isXlogMode(), m_host.isYlogMode()),
-                         {peaks.first().key, peaks.first().value},
-                         {peaks.last().key, peaks.last().value}, peakThreshold);
+    const double center = MqwBlock::center(curveView(graph, isXlogMode(), isYlogMode()),
+                                           {peaks.first().key, peaks.first().value},
+                                           {peaks.last().key, peaks.last().value}, peakThreshold);
     // 0 is the not-found answer of the block finders.
     return std::isfinite(center) ? center : 0;
 }
@@ -270,7 +272,7 @@ QList<double> AlignmentProcedures::get_MQWBottomPos_of_threshold(QCPGraph* In_Cu
         qCDebug(lcTrace) << "oh~ peak counts checking failed";
         return {};
     }
-    return MqwBlock::bottomPositions(curveView(In_Curve, m_host.isXlogMode(), m_host.isYlogMode()),
+    return MqwBlock::bottomPositions(curveView(In_Curve, isXlogMode(), isYlogMode()),
                                      peaks.first().key, peaks.last().key, bottom_threshold)
         .toList();
 }
@@ -290,7 +292,7 @@ QString AlignmentProcedures::doPeakAlign(QCPGraph* movableCurve, QCPGraph* freez
         return QStringLiteral("fail__ no half-height centre of a first peak above ") +
                QString::number(peak_threshold, 'g', 6) + QStringLiteral(" on ") +
                (moving == 0 || !std::isfinite(moving) ? movableCurve->name() : freezeCurve->name());
-    m_host.shiftGroupCurve_in_xAxis(movableCurve, moving - fixed);
+    m_host.shiftGroupKeys(movableCurve, moving - fixed);
     return QStringLiteral("done");
 }
 
@@ -313,8 +315,8 @@ bool AlignmentProcedures::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve
         (desBottom.key == 0 && desBottom.value == 0))
         return false;
     const QString srcName = srcCurve->name(), desName = desCurve->name();
-    m_host.splitGroupGraph_by_point(srcCurve, srcBottom);
-    m_host.splitGroupGraph_by_point(desCurve, desBottom);
+    m_host.splitGroupAt(srcCurve, srcBottom);
+    m_host.splitGroupAt(desCurve, desBottom);
     const auto [srcLeft, srcRight] = splitHalvesOf(*this, srcName);
     const auto [desLeft, desRight] = splitHalvesOf(*this, desName);
     // Both halves take the source's threshold. Their four centres are found
@@ -331,9 +333,9 @@ bool AlignmentProcedures::do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve
     }
     qCDebug(lcTrace) << "Al peak align halves:" << left << right;
     if (srcLeft)
-        m_host.doAutoProcess_ManipulateMerge(srcLeft);
+        m_host.mergePieces(srcLeft);
     if (desLeft)
-        m_host.doAutoProcess_ManipulateMerge(desLeft);
+        m_host.mergePieces(desLeft);
     // Halves that now overlap are not merged: the align has failed.
     const QString unmerged = unmergedPiecesFailure({srcName, desName});
     if (!unmerged.isEmpty()) {
@@ -354,12 +356,12 @@ bool AlignmentProcedures::do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve
     // A centre that is no number (no crossing of the Si level) moves nothing.
     const auto shiftBy = [this](QCPGraph* curve, double a, double b) {
         if (curve && std::isfinite(a) && std::isfinite(b))
-            m_host.shiftGroupCurve_in_xAxis(curve, a - b);
+            m_host.shiftGroupKeys(curve, a - b);
     };
     if (Si_NeedSplit(srcCurve, lastInPeak)) {
         const QString srcName = srcCurve->name(), desName = desCurve->name();
-        m_host.Si_Split(srcCurve, lastInPeak);
-        m_host.Si_Split(desCurve, lastInPeak);
+        m_host.splitSilicon(srcCurve, lastInPeak);
+        m_host.splitSilicon(desCurve, lastInPeak);
         const auto [srcLeft, srcRight] = splitHalvesOf(*this, srcName);
         const auto [desLeft, desRight] = splitHalvesOf(*this, desName);
         if (srcLeft && desLeft)
@@ -368,13 +370,13 @@ bool AlignmentProcedures::do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve
         if (srcRight && desRight)
             shiftBy(srcRight, getHighestAverage_xPos(srcRight), getHighestAverage_xPos(desRight));
         if (srcLeft)
-            m_host.doAutoProcess_ManipulateMerge(srcLeft);
+            m_host.mergePieces(srcLeft);
         if (desLeft)
-            m_host.doAutoProcess_ManipulateMerge(desLeft);
+            m_host.mergePieces(desLeft);
     } else {
         shiftBy(srcCurve, getHighestAverage_xPos(srcCurve), getHighestAverage_xPos(desCurve));
     }
-    m_host.replot();
+    m_host.redraw();
     return true;
 }
 
@@ -411,7 +413,7 @@ QString AlignmentProcedures::do_Al_SinglePeakAlign(QCPGraph* src_Al_Curve, QCPGr
                                               desAnchors.get(), startLine, type);
     // The user sees the refusal; the caller goes on with its next peak.
     if (result != QLatin1String("done"))
-        m_host.showMsg(result, QStringLiteral("Warning"));
+        m_host.prompts().message(QMessageBox::Warning, QStringLiteral("Warning"), result);
     return QStringLiteral("done");
 }
 
@@ -467,16 +469,17 @@ QString AlignmentProcedures::auto_peakAlign(QCPGraph* Al3_Curve, int interest_pe
 
     if (k == 0) {
         const double first = firstKey(Al3_Curve);
-        const PeakStretch s = peakStretchFrom(first, h, g, m_host.isXlogMode());
+        const PeakStretch s = peakStretchFrom(first, h, g, isXlogMode());
         if (!s.usable)
             return QStringLiteral("fail__ peak 0 of ") + Al3_Curve->name() +
                    QStringLiteral(" cannot be stretched from its first point");
-        m_host.peakAlign_undoStamp(0, m_host.snapshot_start(QStringLiteral("Peak 0")));
-        m_host.record_AllCutPointIndex();
-        m_host.scaleGroupCurve_in_xAxis(Al3_Curve, s.power, s.magnify, first);
-        m_host.renew_SplitLines();
-        m_host.renew_MagnifyValue(1, 1 / s.magnify);
-        m_host.snapshot_stop();
+        emit m_host.notices().peakAlign_undoStamp(
+            0, m_host.beginCompoundEdit(QStringLiteral("Peak 0")));
+        emit m_host.notices().record_AllCutPointIndex();
+        m_host.scaleGroupKeys(Al3_Curve, s.power, s.magnify, first);
+        emit m_host.notices().renew_SplitLines();
+        emit m_host.notices().renew_MagnifyValue(1, 1 / s.magnify);
+        m_host.endCompoundEdit();
         return QStringLiteral("done");
     }
 
@@ -487,36 +490,36 @@ QString AlignmentProcedures::auto_peakAlign(QCPGraph* Al3_Curve, int interest_pe
             return QStringLiteral("Oh no!! I cannot recongize this Al curve : (");
     }
     const QString name = Al3_Curve->name();
-    m_host.peakSplit_undoStamp(splitLine_pos,
-                               m_host.snapshot_start(QStringLiteral("Line ") + QString::number(k)));
-    m_host.peakSplit_got_cutPointIndex(splitLine_pos,
-                                       m_host.get_CutPointIndex(name, splitLine_pos));
-    m_host.splitGroupGraph_by_point(Al3_Curve, split);
-    m_host.snapshot_stop();
+    emit m_host.notices().peakSplit_undoStamp(
+        splitLine_pos, m_host.beginCompoundEdit(QStringLiteral("Line ") + QString::number(k)));
+    emit m_host.notices().peakSplit_got_cutPointIndex(splitLine_pos,
+                                                      m_host.cutPointIndex(name, splitLine_pos));
+    m_host.splitGroupAt(Al3_Curve, split);
+    m_host.endCompoundEdit();
     const auto [left, right] = splitHalvesOf(*this, name);
     if (!left || !right)
         return QStringLiteral("fail__ ") + name + QStringLiteral(" could not be split at ") +
                QString::number(split.key, 'g', 6);
-    m_host.peakAlign_undoStamp(
-        k, m_host.snapshot_start(QStringLiteral("Peak ") + QString::number(k + 1)));
-    const PeakStretch s = peakStretchFrom(firstKey(right), h, g, m_host.isXlogMode());
+    emit m_host.notices().peakAlign_undoStamp(
+        k, m_host.beginCompoundEdit(QStringLiteral("Peak ") + QString::number(k + 1)));
+    const PeakStretch s = peakStretchFrom(firstKey(right), h, g, isXlogMode());
     if (s.usable)
-        m_host.scaleGroupCurve_in_xAxis(right, s.power, s.magnify, split.key);
+        m_host.scaleGroupKeys(right, s.power, s.magnify, split.key);
     const QString unmerged = mergeBackFailure(left, name);
     if (!unmerged.isEmpty()) {
-        m_host.snapshot_stop();
+        m_host.endCompoundEdit();
         return unmerged;
     }
     // A centre on the split point gives no stretch: the pieces are whole
     // again, but the peak did not move.
     if (!s.usable) {
-        m_host.snapshot_stop();
+        m_host.endCompoundEdit();
         return QStringLiteral("fail__ peak ") + QString::number(k) + QStringLiteral(" of ") + name +
                QStringLiteral(" cannot be stretched from ") + QString::number(split.key, 'g', 6);
     }
-    m_host.renew_SplitLines();
-    m_host.renew_MagnifyValue(k + 1, 1 / s.magnify);
-    m_host.snapshot_stop();
+    emit m_host.notices().renew_SplitLines();
+    emit m_host.notices().renew_MagnifyValue(k + 1, 1 / s.magnify);
+    m_host.endCompoundEdit();
     return QStringLiteral("done");
 }
 
@@ -530,7 +533,7 @@ QString AlignmentProcedures::do_Al3_PeakAlign_Al2(QCPGraph* Al3_Curve, QCPGraph*
         return QStringLiteral(" Al-3 peaks counts checking failed");
     // The splits and merges replace the curve: look it up again for each peak.
     for (int i = 0; i < count; ++i) {
-        const QString result = auto_peakAlign(m_host.findGraph(name), i, -1, Al2_Curve);
+        const QString result = auto_peakAlign(m_host.curveRegistry().find(name), i, -1, Al2_Curve);
         if (result != QLatin1String("done"))
             return result;
     }

@@ -4,6 +4,7 @@
 
 #include "features/alignmenthost.h"
 #include "features/alignmentstate.h"
+#include "platform/prompter.h"
 
 #include <QDebug>
 #include <cmath>
@@ -60,7 +61,7 @@ QCPGraphData edgePointFrom(const QCPGraph* graph, EdgeSearch search, double star
 
 double AlignmentProcedures::get_threshold_by_peakValue(double peakValue, double slideDown)
 {
-    return PeakFinders::thresholdByPeakValue(peakValue, slideDown, m_host.isYlogMode());
+    return PeakFinders::thresholdByPeakValue(peakValue, slideDown, isYlogMode());
 }
 
 double AlignmentProcedures::get_In_Threshold(QCPGraph* In_Curve, double ratio)
@@ -70,8 +71,7 @@ double AlignmentProcedures::get_In_Threshold(QCPGraph* In_Curve, double ratio)
     if (!graphHoldsPoints(In_Curve))
         return -1;
     return PeakFinders(m_state.tuning)
-        .inThreshold(curveView(In_Curve, m_host.isXlogMode(), m_host.isYlogMode()),
-                     In_Curve->name());
+        .inThreshold(curveView(In_Curve, isXlogMode(), isYlogMode()), In_Curve->name());
 }
 
 double AlignmentProcedures::get_Al_threshold(QCPGraph* Al_Curve, double start, double end)
@@ -79,7 +79,7 @@ double AlignmentProcedures::get_Al_threshold(QCPGraph* Al_Curve, double start, d
     if (!graphHoldsPoints(Al_Curve))
         return -1;
     return PeakFinders(m_state.tuning)
-        .alThreshold(curveView(Al_Curve, m_host.isXlogMode(), m_host.isYlogMode()), start, end);
+        .alThreshold(curveView(Al_Curve, isXlogMode(), isYlogMode()), start, end);
 }
 
 double AlignmentProcedures::get_Threshold(QCPGraph* curve)
@@ -87,7 +87,7 @@ double AlignmentProcedures::get_Threshold(QCPGraph* curve)
     if (!graphHoldsPoints(curve))
         return -1;
     return PeakFinders(m_state.tuning)
-        .threshold(curveView(curve, m_host.isXlogMode(), m_host.isYlogMode()), curve->name());
+        .threshold(curveView(curve, isXlogMode(), isYlogMode()), curve->name());
 }
 
 double AlignmentProcedures::get_1stValueCounts_PointValue(QCPGraph* graph)
@@ -112,10 +112,10 @@ QList<QCPGraphData> AlignmentProcedures::getPeakPoints_AboveThreshold(QCPGraph* 
 {
     if (!graph)
         return {};
-    return peakGraphPoints(
-        graph, PeakFinders(m_state.tuning)
-                   .peaksAboveThreshold(curveView(graph, m_host.isXlogMode(), m_host.isYlogMode()),
-                                        graph->name(), threshold, gap_tolerance));
+    return peakGraphPoints(graph,
+                           PeakFinders(m_state.tuning)
+                               .peaksAboveThreshold(curveView(graph, isXlogMode(), isYlogMode()),
+                                                    graph->name(), threshold, gap_tolerance));
 }
 
 void AlignmentProcedures::In_peakPoints_Comparison(QCPGraph* srcCurve,
@@ -128,8 +128,8 @@ void AlignmentProcedures::In_peakPoints_Comparison(QCPGraph* srcCurve,
         return;
     NumericPoints peaks = numericPointsOf(*srcCurve_PeakPointsList);
     PeakFinders(m_state.tuning)
-        .inPeakComparison(curveView(srcCurve, m_host.isXlogMode(), m_host.isYlogMode()),
-                          srcCurve->name(), peaks, desCurve_PeakPointsList->size());
+        .inPeakComparison(curveView(srcCurve, isXlogMode(), isYlogMode()), srcCurve->name(), peaks,
+                          desCurve_PeakPointsList->size());
     *srcCurve_PeakPointsList = peakPointsFrom(peaks);
 }
 
@@ -276,9 +276,8 @@ QCPGraphDataContainer::const_iterator AlignmentProcedures::get_EdgeTop(QCPGraph*
 {
     if (!curve)
         return nullptr;
-    return peakIteratorAt(
-        curve,
-        PeakFinders::edgeTop(curveView(curve, m_host.isXlogMode(), m_host.isYlogMode()), pos));
+    return peakIteratorAt(curve,
+                          PeakFinders::edgeTop(curveView(curve, isXlogMode(), isYlogMode()), pos));
 }
 
 QCPGraphDataContainer::const_iterator AlignmentProcedures::get_EdgeBottom(QCPGraph* curve,
@@ -287,8 +286,7 @@ QCPGraphDataContainer::const_iterator AlignmentProcedures::get_EdgeBottom(QCPGra
     if (!curve)
         return nullptr;
     return peakIteratorAt(
-        curve,
-        PeakFinders::edgeBottom(curveView(curve, m_host.isXlogMode(), m_host.isYlogMode()), pos));
+        curve, PeakFinders::edgeBottom(curveView(curve, isXlogMode(), isYlogMode()), pos));
 }
 
 // --- The peak-count check ---
@@ -301,15 +299,16 @@ bool AlignmentProcedures::peakCountsChecking(QCPGraph* graph, QList<QCPGraphData
     const PeakCountCheck::Ask ask = [this](const QString& title,
                                            const QString& message) -> std::optional<QString> {
         bool ok = false;
-        const QString typed = m_host.showInputDialog(title, message, QString(), &ok);
+        const QString typed =
+            m_host.prompts().getText(m_host.dialogParent(), title, message, QString(), &ok);
         if (!ok)
             return std::nullopt;
         return typed;
     };
     std::optional<QVector<int>> searched;
-    const bool usable = PeakCountCheck::check(
-        curveView(graph, m_host.isXlogMode(), m_host.isYlogMode()), graph->name(), peakList->size(),
-        threshold, gap, m_state.tuning, ask, &searched);
+    const bool usable =
+        PeakCountCheck::check(curveView(graph, isXlogMode(), isYlogMode()), graph->name(),
+                              peakList->size(), threshold, gap, m_state.tuning, ask, &searched);
     if (searched)
         *peakList = peakGraphPoints(graph, *searched);
     return usable;
@@ -322,8 +321,8 @@ double AlignmentProcedures::getCenter_of_threshold(QCPGraph* graph, double thres
 {
     if (!graph)
         return std::numeric_limits<double>::quiet_NaN();
-    return PeakShape::centerOfThreshold(curveView(graph, m_host.isXlogMode(), m_host.isYlogMode()),
-                                        threshold, peak_index);
+    return PeakShape::centerOfThreshold(curveView(graph, isXlogMode(), isYlogMode()), threshold,
+                                        peak_index);
 }
 
 double AlignmentProcedures::getCenter_of_threshold(QCPGraph* graph, double threshold,
@@ -331,8 +330,8 @@ double AlignmentProcedures::getCenter_of_threshold(QCPGraph* graph, double thres
 {
     if (!graph)
         return peakPoint.key;
-    return PeakShape::centerOfThreshold(curveView(graph, m_host.isXlogMode(), m_host.isYlogMode()),
-                                        threshold, NumericPoint{peakPoint.key, peakPoint.value});
+    return PeakShape::centerOfThreshold(curveView(graph, isXlogMode(), isYlogMode()), threshold,
+                                        NumericPoint{peakPoint.key, peakPoint.value});
 }
 
 QList<double> AlignmentProcedures::getBoundaryPos_of_threshold(QCPGraph* graph, double threshold,
@@ -340,8 +339,8 @@ QList<double> AlignmentProcedures::getBoundaryPos_of_threshold(QCPGraph* graph, 
 {
     if (!graph)
         return {-1, -1};
-    return PeakShape::boundaryOfThreshold(
-               curveView(graph, m_host.isXlogMode(), m_host.isYlogMode()), threshold, peak_index)
+    return PeakShape::boundaryOfThreshold(curveView(graph, isXlogMode(), isYlogMode()), threshold,
+                                          peak_index)
         .toList();
 }
 
@@ -351,8 +350,8 @@ double AlignmentProcedures::getCenter_of_HHW(QCPGraph* graph, double peakThresho
     if (!graph)
         return 0;
     return PeakShape(m_state.tuning)
-        .centerAtHalfHeight(curveView(graph, m_host.isXlogMode(), m_host.isYlogMode()),
-                            graph->name(), peakThreshold, peak_index, peakGap);
+        .centerAtHalfHeight(curveView(graph, isXlogMode(), isYlogMode()), graph->name(),
+                            peakThreshold, peak_index, peakGap);
 }
 
 double AlignmentProcedures::getCenter_of_HHW_by_localMaxima(QCPGraph* curve, QCPGraphData peakPoint)
@@ -362,7 +361,7 @@ double AlignmentProcedures::getCenter_of_HHW_by_localMaxima(QCPGraph* curve, QCP
         return -1;
     }
     return PeakShape(m_state.tuning)
-        .centerAtHalfHeightByValleys(curveView(curve, m_host.isXlogMode(), m_host.isYlogMode()),
+        .centerAtHalfHeightByValleys(curveView(curve, isXlogMode(), isYlogMode()),
                                      NumericPoint{peakPoint.key, peakPoint.value});
 }
 
@@ -386,7 +385,7 @@ QCPGraphData AlignmentProcedures::getQW_BottomPoint(QCPGraph* graph, double high
     if (!graph)
         return QCPGraphData(0, 0);
     const int i = PeakShape(m_state.tuning)
-                      .quantumWellBottom(curveView(graph, m_host.isXlogMode(), m_host.isYlogMode()),
+                      .quantumWellBottom(curveView(graph, isXlogMode(), isYlogMode()),
                                          graph->name(), high_threshold, low_threshold);
     return i < 0 ? QCPGraphData(0, 0) : graphPointOrDefault(graph, i);
 }

@@ -4,6 +4,8 @@
 // (KnotStretch) and applied to each curve in one pass.
 #include "features/alignmentprocedures.h"
 
+#include "chart/curveattributestore.h"
+#include "chart/curvestore.h"
 #include "features/alignmenthost.h"
 
 #include <QDebug>
@@ -49,7 +51,7 @@ QString AlignmentProcedures::verticalList_align(QCPGraph* srcCurve, QList<double
     if (!PositionLists::usableFactors(factors))
         return verticalAlignFailure("factorList not finite");
     factorListAlign(srcCurve, srcVerticalList, &factors, alignType);
-    m_host.replot();
+    m_host.redraw();
     return QStringLiteral("done");
 }
 
@@ -66,15 +68,16 @@ void AlignmentProcedures::factorListAlign(QCPGraph* graph, QList<double>* vertic
     }
     QList<QCPGraph*> curves;
     if (mode == QLatin1String("group align"))
-        curves = m_host.getGroupedGraphs_byGroupId_obj(m_host.getGroupId(graph));
+        curves =
+            m_host.curveRegistry().groupMembersInPlotOrder(m_host.curveRegistry().groupId(graph));
     if (curves.isEmpty())
         curves = {graph};
     QList<QCPGraph*> moving;
     for (QCPGraph* curve : curves)
-        if (curve && !m_host.isProtectedCurve(curve))
+        if (curve && !m_host.curveRecords().isProtected(curve))
             moving.append(curve);
     stretchGraphKeys(moving, [&stretch](QVector<double>& k) { stretch.mapAscending(k); });
-    m_host.chartRedraw();
+    m_host.refresh();
 }
 
 QList<double>* AlignmentProcedures::getGapList(QList<double>* posList)
@@ -118,7 +121,7 @@ QString alignCrossings(AlignmentProcedures* wb, QCPGraph* srcCurve, QList<double
         return QStringLiteral("srcCurve & desCurve crossData_posX_List.count() mismatch");
     const QString result = wb->verticalList_align(srcCurve, srcCrossings, desCurve, desCrossings,
                                                   QStringLiteral("group align"));
-    wb->host().replot();
+    wb->host().redraw();
     return result;
 }
 } // namespace
@@ -132,20 +135,20 @@ QString AlignmentProcedures::doAverageHorizon_crossPointsAlign(QCPGraph* srcCurv
         return QStringLiteral("desCurve == nullptr");
     // Each curve crosses its own mean.
     const std::unique_ptr<QList<double>> srcCrossings(
-        getCrossPoints_posX_List(srcCurve, m_host.getCurveAverage(srcCurve, -1e20, 1e20), 0, 1e20));
+        getCrossPoints_posX_List(srcCurve, m_host.averageBetween(srcCurve, -1e20, 1e20), 0, 1e20));
     const std::unique_ptr<QList<double>> desCrossings(
-        getCrossPoints_posX_List(desCurve, m_host.getCurveAverage(desCurve, -1e20, 1e20), 0, 1e20));
+        getCrossPoints_posX_List(desCurve, m_host.averageBetween(desCurve, -1e20, 1e20), 0, 1e20));
     return alignCrossings(this, srcCurve, srcCrossings.get(), desCurve, desCrossings.get());
 }
 
 QString AlignmentProcedures::doAverageHorizon_crossPointsAlign_byIn2(QCPGraph* srcCurve,
                                                                      QCPGraph* desCurve)
 {
-    QCPGraph* in2 = m_host.findGraph(QStringLiteral("In-2"));
+    QCPGraph* in2 = m_host.curveRegistry().find(QStringLiteral("In-2"));
     if (!in2)
         return QStringLiteral("no In-2, not done");
     const std::unique_ptr<QList<double>> window(
-        getCrossPoints_posX_List(in2, m_host.getCurveAverage(in2, -1e20, 1e20), 0, 1e20));
+        getCrossPoints_posX_List(in2, m_host.averageBetween(in2, -1e20, 1e20), 0, 1e20));
     if (window->isEmpty())
         return QStringLiteral("In2_crossData_posX_List->count() == 0, not done");
     extendPosList_byWidth(window.get(), QStringLiteral("right"), 2);

@@ -3,6 +3,7 @@
 // hands them to the core; none changes a curve.
 #include "features/alignmentprocedures.h"
 
+#include "chart/curvestore.h"
 #include "features/alignmenthost.h"
 
 #include <QDebug>
@@ -21,20 +22,20 @@
 double AlignmentProcedures::get_Interpolation_yPos(double x1, double y1, double x2, double y2,
                                                    double x_input)
 {
-    return SMath::getInterpolation_yPos({x1, y1}, {x2, y2}, x_input, false, m_host.isYlogMode());
+    return SMath::getInterpolation_yPos({x1, y1}, {x2, y2}, x_input, false, isYlogMode());
 }
 
 double AlignmentProcedures::get_Interpolation_xPos(double x1, double y1, double x2, double y2,
                                                    double y_input)
 {
-    return SMath::getInterpolation_xPos({x1, y1}, {x2, y2}, y_input, false, m_host.isYlogMode());
+    return SMath::getInterpolation_xPos({x1, y1}, {x2, y2}, y_input, false, isYlogMode());
 }
 
 double AlignmentProcedures::fx(QCPGraphData p1, QCPGraphData p2, double x, QCPAxis* yValueAxis)
 {
-    const bool yLog = yValueAxis ? isLogScaleAxis(yValueAxis) : m_host.isYlogMode();
-    return SMath::getInterpolation_yPos({p1.key, p1.value}, {p2.key, p2.value}, x,
-                                        m_host.isXlogMode(), yLog);
+    const bool yLog = yValueAxis ? isLogScaleAxis(yValueAxis) : isYlogMode();
+    return SMath::getInterpolation_yPos({p1.key, p1.value}, {p2.key, p2.value}, x, isXlogMode(),
+                                        yLog);
 }
 
 double AlignmentProcedures::fx(QCPGraph* graph, double key)
@@ -42,13 +43,13 @@ double AlignmentProcedures::fx(QCPGraph* graph, double key)
     if (!graph)
         return -1.0;
     return CurveSampling::valueAt(
-        curveView(graph, m_host.isXlogMode(), isLogScaleAxis(graph->valueAxis())), key);
+        curveView(graph, isXlogMode(), isLogScaleAxis(graph->valueAxis())), key);
 }
 
 double AlignmentProcedures::gy(QCPGraphData p1, QCPGraphData p2, double y)
 {
-    return SMath::getInterpolation_xPos({p1.key, p1.value}, {p2.key, p2.value}, y,
-                                        m_host.isXlogMode(), m_host.isYlogMode());
+    return SMath::getInterpolation_xPos({p1.key, p1.value}, {p2.key, p2.value}, y, isXlogMode(),
+                                        isYlogMode());
 }
 
 double AlignmentProcedures::slope(QCPGraphData p1, QCPGraphData p2, bool isValueInLogAxis)
@@ -156,12 +157,12 @@ double AlignmentProcedures::get_pointPos_by_index(QCPGraph* curve, int targetPoi
 
 double AlignmentProcedures::get_pointPos_by_index(QString curveName, int targetPoint_index)
 {
-    return get_pointPos_by_index(m_host.findGraph(curveName), targetPoint_index);
+    return get_pointPos_by_index(m_host.curveRegistry().find(curveName), targetPoint_index);
 }
 
 double AlignmentProcedures::get_pointValue_by_index(QString curveName, int targetPoint_index)
 {
-    QCPGraph* curve = m_host.findGraph(curveName);
+    QCPGraph* curve = m_host.curveRegistry().find(curveName);
     if (!curve)
         return -1;
     if (targetPoint_index < 0 || targetPoint_index >= curve->data()->size())
@@ -173,7 +174,7 @@ double AlignmentProcedures::get_pointValue_by_index(QString curveName, int targe
 
 double AlignmentProcedures::get_avg_between(QCPGraph* curve, double leftPos, double rightPos)
 {
-    return m_host.getCurveAverage(curve, leftPos, rightPos);
+    return m_host.averageBetween(curve, leftPos, rightPos);
 }
 
 double AlignmentProcedures::get_avg_betweenBoundaries(QCPGraph* curve,
@@ -266,12 +267,12 @@ double AlignmentProcedures::max(double a, double b)
 
 double AlignmentProcedures::calculate_verticalGap(double value1, double value2)
 {
-    return CurveSampling::verticalGap(value1, value2, m_host.isYlogMode());
+    return CurveSampling::verticalGap(value1, value2, isYlogMode());
 }
 
 bool AlignmentProcedures::twoValue_isReallyClose(double value1, double value2)
 {
-    return CurveSampling::isReallyClose(value1, value2, m_host.isYlogMode());
+    return CurveSampling::isReallyClose(value1, value2, isYlogMode());
 }
 
 int AlignmentProcedures::calculate_iteratorDistance(QCPGraphDataContainer::const_iterator i1,
@@ -290,7 +291,7 @@ double AlignmentProcedures::calculate_NearbyPosAverage(QCPGraph* graph,
 double AlignmentProcedures::calculate_center_of_flatBowl(QCPGraph* graph,
                                                          QCPGraphDataContainer::const_iterator i)
 {
-    return CurveSampling::centerOfFlatBowl(curveView(graph, false, m_host.isYlogMode()),
+    return CurveSampling::centerOfFlatBowl(curveView(graph, false, isYlogMode()),
                                            graphIndexOf(graph, i));
 }
 

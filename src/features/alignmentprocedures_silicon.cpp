@@ -2,8 +2,10 @@
 // silicon anchors: the chart-facing forms of SiliconFinders.
 #include "features/alignmentprocedures.h"
 
+#include "chart/curvestore.h"
 #include "features/alignmenthost.h"
 #include "features/alignmentstate.h"
+#include "platform/prompter.h"
 
 #include <QDebug>
 #include <limits>
@@ -51,7 +53,7 @@ double AlignmentProcedures::get_Si_Center_of_Peak(QCPGraph* Si_L_Curve, double s
     if (!Si_L_Curve)
         return std::numeric_limits<double>::quiet_NaN();
     return SiliconFinders(m_state.tuning)
-        .centerOfPeak(curveView(Si_L_Curve, m_host.isXlogMode(), m_host.isYlogMode()), startLine);
+        .centerOfPeak(curveView(Si_L_Curve, isXlogMode(), isYlogMode()), startLine);
 }
 
 double AlignmentProcedures::get_Si_WallTopPos(QCPGraph* curve, double startPos, double endPos)
@@ -59,7 +61,7 @@ double AlignmentProcedures::get_Si_WallTopPos(QCPGraph* curve, double startPos, 
     if (!curve)
         return -1;
     return SiliconFinders(m_state.tuning)
-        .wallTop(curveView(curve, m_host.isXlogMode(), m_host.isYlogMode()), startPos, endPos);
+        .wallTop(curveView(curve, isXlogMode(), isYlogMode()), startPos, endPos);
 }
 
 double AlignmentProcedures::get_Si_WallBottomPos(QCPGraph* curve, double startPos, double endPos)
@@ -70,7 +72,7 @@ double AlignmentProcedures::get_Si_WallBottomPos(QCPGraph* curve, double startPo
         return -1;
     }
     return SiliconFinders(m_state.tuning)
-        .wallBottom(curveView(curve, m_host.isXlogMode(), m_host.isYlogMode()), startPos, endPos);
+        .wallBottom(curveView(curve, isXlogMode(), isYlogMode()), startPos, endPos);
 }
 
 int AlignmentProcedures::get_MQW_BottomPeakIndex(QCPGraphData Si_StartPoint,
@@ -87,7 +89,8 @@ AlignmentProcedures::get_Si_FirstLocalHigh_in_MQW(QList<QCPGraphData> Si_LocalMa
     const int i = SiliconFinders::firstLocalHighInMqw(numericPointsOf(Si_LocalMaxima_List),
                                                       numericPointsOf(MQW_BottomPeakPoints_List));
     if (i < 0) {
-        m_host.showMsg(QStringLiteral("Si_StartPoint not found"), QStringLiteral("Warning"));
+        m_host.prompts().message(QMessageBox::Warning, QStringLiteral("Warning"),
+                                 QStringLiteral("Si_StartPoint not found"));
         return QCPGraphData(0, 0);
     }
     return Si_LocalMaxima_List[i];
@@ -105,7 +108,7 @@ int AlignmentProcedures::get_Si_FirstLocalHigh_Index_in_InN_MQW(
 
 double AlignmentProcedures::get_In_LastPeak(QString In_CurveName)
 {
-    const QList<QCPGraph*> graphs = m_host.plotGraphs();
+    const QList<QCPGraph*> graphs = m_host.curveRegistry().graphs();
     for (int i = graphs.size() - 1; i >= 0; --i) {
         QCPGraph* curve = graphs[i];
         if (curve->name().contains(QLatin1String("InN")) || !curve->name().contains(In_CurveName))
@@ -144,13 +147,13 @@ QList<double>* siliconAnchorList(AlignmentProcedures& wb, QCPGraph* src, QCPGrap
         return nullptr;
     double firstInPeak = 0;
     if (needsIn4) {
-        QCPGraph* in4 = wb.host().findGraph(QStringLiteral("In-4"));
+        QCPGraph* in4 = wb.host().curveRegistry().find(QStringLiteral("In-4"));
         if (!in4)
             return nullptr;
         firstInPeak = wb.get_In_FirstPeakPoint(in4).key;
     }
     const double lastInPeak = wb.get_In_LastPeak(QStringLiteral("In-4"));
-    const bool xLog = wb.host().isXlogMode(), yLog = wb.host().isYlogMode();
+    const bool xLog = wb.isXlogMode(), yLog = wb.isYlogMode();
     const AnchorFinders::Indices anchors =
         SiliconFinders(wb.state().tuning)
             .anchors(curveView(src, xLog, yLog), curveView(des, xLog, yLog), area, lastInPeak,

@@ -38,9 +38,9 @@ AlignmentProcedures::retrieve_DynamicTimeWarping_BackTrackTable(QList<double> c1
                                                                 QList<double> c2_x,
                                                                 QList<double> c2_y)
 {
-    return DynamicTimeWarping::textTable(DynamicTimeWarping::table(
-        warpVector(c1_x), warpVector(c1_y), warpVector(c2_x), warpVector(c2_y), m_host.isYlogMode(),
-        m_state.tuning.warpingCellLimit));
+    return DynamicTimeWarping::textTable(
+        DynamicTimeWarping::table(warpVector(c1_x), warpVector(c1_y), warpVector(c2_x),
+                                  warpVector(c2_y), isYlogMode(), m_state.tuning.warpingCellLimit));
 }
 
 QVarLengthArray<QVarLengthArray<QString>>
@@ -50,7 +50,7 @@ AlignmentProcedures::retrieve_DynamicTimeWarping_BackTrackTable(QList<QPointF>* 
     if (!c1 || !c2)
         return {};
     return DynamicTimeWarping::textTable(DynamicTimeWarping::table(
-        c1->toVector(), c2->toVector(), m_host.isYlogMode(), m_state.tuning.warpingCellLimit));
+        c1->toVector(), c2->toVector(), isYlogMode(), m_state.tuning.warpingCellLimit));
 }
 
 QList<QPoint> AlignmentProcedures::retrieve_WarpingPath_elements(
@@ -64,10 +64,9 @@ QList<QPoint> AlignmentProcedures::get_warpingPath_Indices(QCPGraph* srcCurve, Q
     if (!srcCurve || !desCurve)
         return {};
     qCDebug(lcTrace) << "get_warpingPath_Indices 1";
-    const DynamicTimeWarping::Path path =
-        DynamicTimeWarping::warp(curveView(srcCurve, m_host.isXlogMode(), m_host.isYlogMode()),
-                                 curveView(desCurve, m_host.isXlogMode(), m_host.isYlogMode()),
-                                 m_state.tuning.warpingCellLimit);
+    const DynamicTimeWarping::Path path = DynamicTimeWarping::warp(
+        curveView(srcCurve, isXlogMode(), isYlogMode()),
+        curveView(desCurve, isXlogMode(), isYlogMode()), m_state.tuning.warpingCellLimit);
     qCDebug(lcTrace) << "get_warpingPath_Indices 5 warpingPath_index: " << path.pairs.size();
     return warpPairs(path);
 }
@@ -79,12 +78,12 @@ double AlignmentProcedures::local_Cost_Measure(double signal_1, double signal_2)
 
 double AlignmentProcedures::local_Cost_Measure(double s1_x, double s1_y, double s2_x, double s2_y)
 {
-    return DynamicTimeWarping::localCost(s1_x, s1_y, s2_x, s2_y, m_host.isYlogMode());
+    return DynamicTimeWarping::localCost(s1_x, s1_y, s2_x, s2_y, isYlogMode());
 }
 
 double AlignmentProcedures::local_Cost_Measure(QPointF signal_1, QPointF signal_2)
 {
-    return DynamicTimeWarping::localCost(signal_1, signal_2, m_host.isYlogMode());
+    return DynamicTimeWarping::localCost(signal_1, signal_2, isYlogMode());
 }
 
 QList<QList<double>*>* AlignmentProcedures::createMatrix(int n, int m, double initialValue)

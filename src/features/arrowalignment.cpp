@@ -7,6 +7,7 @@
 
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
+#include "chart/curvestore.h"
 #include "features/alignmenthost.h"
 #include "features/alignmentprocedures.h"
 #include "features/arrowalignmenthost.h"
@@ -45,8 +46,8 @@ QString ArrowAlignment::arrowListAlign(ArrowList arrowList)
     std::sort(src.begin(), src.end());
     std::sort(des.begin(), des.end());
     const QString startName = arrowList.at(0)->getStartCurveName();
-    QCPGraph* startCurve = chart().findGraph(startName);
-    QCPGraph* endCurve = chart().findGraph(arrowList.at(0)->getEndCurveName());
+    QCPGraph* startCurve = chart().curveRegistry().find(startName);
+    QCPGraph* endCurve = chart().curveRegistry().find(arrowList.at(0)->getEndCurveName());
     if (!startCurve || !endCurve)
         return arrowAlignFailure(QStringLiteral("arrow align"), startName,
                                  QStringLiteral("the start or end curve is not on the chart"));
@@ -60,7 +61,7 @@ QString ArrowAlignment::arrowListAlign(ArrowList arrowList)
 QString ArrowAlignment::doPointToPointAlign(int manipulate_id, QCPGraph* reworkCurve,
                                             QCPGraph* referenceCurve)
 {
-    ArrowStore* store = m_arrowHost.arrows();
+    ArrowStore* store = &m_arrowHost.arrowStore();
     if (m_arrowHost.arrowLineFileMissing()) {
         // The first such step of a helper says so; the later ones stay silent.
         ++store->pointToPointAlignCount;
@@ -105,7 +106,7 @@ QString ArrowAlignment::doPointToPointAlign(int manipulate_id, QCPGraph* reworkC
 
 QString ArrowAlignment::doAlignBy88TotalArrowList()
 {
-    ArrowStore* store = m_arrowHost.arrows();
+    ArrowStore* store = &m_arrowHost.arrowStore();
     const std::optional<QStringList> actionOrder = m_arrowHost.helperPointToPointOrder();
     if (!actionOrder) {
         qCDebug(lcTrace) << "fail__autoProcessors count() == 0";
@@ -135,7 +136,7 @@ QString ArrowAlignment::doAlignBy88TotalArrowList()
     qCDebug(lcTrace).noquote() << "result: " + result;
     // The arrows are copies that the restore below releases: named first.
     if (!leftOut.isEmpty())
-        m_arrowHost.showStatusBarMsg(ArrowList::leftOutText(leftOut), 10000);
+        m_arrowHost.showStatus(ArrowList::leftOutText(leftOut), 10000);
     store->restoreTotalFromOriginal();
     // An action whose curves were missing stopped the walk: the later
     // actions were not aligned, which the step must not report as done.
@@ -146,7 +147,7 @@ QString ArrowAlignment::doAlignBy88TotalArrowList()
 
 QString ArrowAlignment::doTalvik88PointToPointAlign()
 {
-    if (m_arrowHost.arrows()->totalArrowList.isEmpty())
+    if (m_arrowHost.arrowStore().totalArrowList.isEmpty())
         return QStringLiteral("fail__API ArrowList is empty");
     return doAlignBy88TotalArrowList();
 }
@@ -157,7 +158,7 @@ QString ArrowAlignment::doAPIAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCu
         return QStringLiteral("cannot find srcCurve");
     if (!desCurve)
         return QStringLiteral("cannot find desCurve");
-    const ArrowList& items = m_arrowHost.arrows()->totalYaxisList;
+    const ArrowList& items = m_arrowHost.arrowStore().totalYaxisList;
     if (items.isEmpty())
         return QStringLiteral("fail__API YaxisList is empty");
     const QString name = srcCurve->name();
@@ -169,9 +170,9 @@ QString ArrowAlignment::doAPIAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCu
         // A level of 0 would flatten the curve to nothing or to infinity.
         if (!std::isfinite(ratio) || ratio == 0)
             return QStringLiteral("fail__API YaxisList gives no level ratio for ") + name;
-        chart().shiftCurve_in_yAxis(srcCurve, ratio, -1e20, 1e20);
+        chart().shiftValues(srcCurve, ratio, -1e20, 1e20);
         break;
     }
-    chart().on_actionClassify_triggered();
+    chart().classifyCurves();
     return QStringLiteral("done");
 }

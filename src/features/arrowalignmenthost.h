@@ -13,15 +13,15 @@ class ArrowData;
 class ArrowStore;
 
 // What the alignment by arrows needs besides the chart: the arrow store,
-// the user's arrow-line file, the conversion of the service's arrows into
-// per-action lists, the helper's point-to-point action order and the
-// status bar. The main window's form is WorkbenchAlignmentHost.
+// handed out whole, the user's arrow-line file, the conversion of the
+// service's arrows into per-action lists, the helper's point-to-point action
+// order and the status bar. The main window's form is WorkbenchAlignmentHost.
 class ArrowAlignmentHost
 {
 public:
     virtual ~ArrowAlignmentHost() = default;
 
-    virtual ArrowStore* arrows() = 0;
+    virtual ArrowStore& arrowStore() = 0;
 
     // Whether there is no arrow-line JSON file, its "arrowList" array, and
     // one of its objects as a new arrow without a chart item (null when the
@@ -37,5 +37,6 @@ public:
     // when no helper is open.
     virtual std::optional<QStringList> helperPointToPointOrder() = 0;
 
-    virtual void showStatusBarMsg(const QString& msg, int timeout) = 0;
+    // A note in the status bar for timeout milliseconds.
+    virtual void showStatus(const QString& msg, int timeout) = 0;
 };

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <memory>
 
+#include "chart/curvestore.h"
 #include "features/alignmenthost.h"
 #include "features/alignmentprocedures.h"
 #include "features/alignmentstate.h"
@@ -13,9 +14,8 @@
 #include "features/graphpoints.h"
 #include "features/stepreplysink.h"
 #include "files/undoservice.h"
-#include "plot/graphdata.h"
 #include "platform/debugchannel.h"
-
+#include "plot/graphdata.h"
 
 StepExecutor::StepExecutor(AlignmentHost& chart, AlignmentProcedures& procedures,
                            ArrowAlignment& arrowAlignment, UndoService& undo,
@@ -38,7 +38,7 @@ bool StepExecutor::attachHost(QObject* host)
 void StepExecutor::run(int manipulate_id, int autoProcess_id, const QStringList& manipulateDetail)
 {
     // A step starts without the split line, as if the user had unchecked it.
-    m_chart.uncheckSplitLine();
+    m_chart.switchSplitLineOff();
 
     Step step;
     step.id = manipulate_id;
@@ -46,8 +46,8 @@ void StepExecutor::run(int manipulate_id, int autoProcess_id, const QStringList&
     step.srcName = manipulateDetail.value(0);
     step.processName = manipulateDetail.value(1);
     step.desName = manipulateDetail.value(2);
-    step.src = m_chart.findGraph(step.srcName);
-    step.des = m_chart.findGraph(step.desName);
+    step.src = m_chart.curveRegistry().find(step.srcName);
+    step.des = m_chart.curveRegistry().find(step.desName);
     qCDebug(lcTrace) << "void VorlixWorkbench::doManipulateExecute(int manipulate_id, int autoProcess_id, "
                 "QStringList manipulateDetail)"
              << step.id << step.processName;
@@ -66,8 +66,8 @@ void StepExecutor::run(int manipulate_id, int autoProcess_id, const QStringList&
         return;
     }
 
-    m_chart.z_stackPush(QStringLiteral(" manipulate list | before action ") +
-                        QString::number(step.id));
+    m_chart.pushSnapshot(QStringLiteral(" manipulate list | before action ") +
+                         QString::number(step.id));
     // The snapshots the procedure's movers ask for are not recorded, so the
     // step is undone as a whole; once the step ends, however it ends, the
     // pause is where it was before (a pause an enclosing block holds stays).
@@ -123,12 +123,12 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
             step.srcName == QLatin1String("In-4")
                 ? m_procedures.doAtomicUnitAlign_forIn_4(step.srcName, step.desName)
                 : m_procedures.doAtomicUnitAlign(src, des);
-        m_chart.on_actionClassify_triggered();
+        m_chart.classifyCurves();
         return answer;
     }
     case StepProcesses::ApiAtomicUnitAlign: {
         const QString answer = m_arrowAlignment.doAPIAtomicUnitAlign(src, des);
-        m_chart.on_actionClassify_triggered();
+        m_chart.classifyCurves();
         return answer;
     }
     case StepProcesses::FallingEdgeAlign:
@@ -158,7 +158,7 @@ std::optional<QString> StepExecutor::dispatch(StepProcesses::Process process, co
         return done;
     case StepProcesses::ReplaceAndMerge:
         qCDebug(lcTrace) << "replace & merge:" << step.srcName << step.desName;
-        return m_chart.doReplace_and_Merge(src, des);
+        return m_chart.replaceAndMerge(src, des);
 
     case StepProcesses::PeakAlignByMagnify:
         return m_procedures.do_PeakAlign_by_Magnify(src, des);
@@ -248,9 +248,9 @@ std::optional<QString> StepExecutor::collectAnchors(const Step& step, QList<doub
         return StepProcesses::noAnchorsReply(step.id, step.processName);
     const AnchorFinders::Indices srcIndices = AnchorFinders::sourceHalf(*combined);
     const AnchorFinders::Indices desIndices = AnchorFinders::destinationHalf(*combined);
-    AnchorFinders::push(state().anchorsCollection, m_chart.get_Curve_index(step.srcName),
-                        curveView(step.src), srcIndices, m_chart.get_Curve_index(step.desName),
-                        desIndices);
+    AnchorFinders::push(state().anchorsCollection, m_chart.curveRegistry().indexOf(step.srcName),
+                        curveView(step.src), srcIndices,
+                        m_chart.curveRegistry().indexOf(step.desName), desIndices);
     return QStringLiteral("done");
 }
 
@@ -260,7 +260,7 @@ std::optional<QString> StepExecutor::collectWarpedAnchors(const Step& step, bool
     QCPGraph* const des = step.des;
     if (!graphHoldsPoints(src) || !graphHoldsPoints(des))
         return StepProcesses::noAnchorsReply(step.id, step.processName);
-    const bool xLog = m_chart.isXlogMode(), yLog = m_chart.isYlogMode();
+    const bool xLog = m_procedures.isXlogMode(), yLog = m_procedures.isYlogMode();
     const CurveView srcView = curveView(src, xLog, yLog);
     const CurveView desView = curveView(des, xLog, yLog);
     const DynamicTimeWarping::Path path =
@@ -305,7 +305,8 @@ std::optional<QString> StepExecutor::collectWarpedAnchors(const Step& step, bool
         desIndices.append(desView.count() - 1);
         srcIndices.append(m_procedures.firstRightPoint_CurveDataIndex(src, desLastKey));
     }
-    AnchorFinders::push(state().anchorsCollection, m_chart.get_Curve_index(step.srcName), srcView,
-                        srcIndices, m_chart.get_Curve_index(step.desName), desIndices);
+    AnchorFinders::push(state().anchorsCollection, m_chart.curveRegistry().indexOf(step.srcName),
+                        srcView, srcIndices, m_chart.curveRegistry().indexOf(step.desName),
+                        desIndices);
     return QStringLiteral("done");
 }

@@ -34,7 +34,7 @@ public:
     // named curves on the chart in that order; whether it was written (the
     // curve writer reports its own failures).
     virtual bool saveSelectedCurves(const QString& fileName) = 0;
-    virtual bool saveCurves(const QString& fileName, const QStringList& names) = 0;
+    virtual bool writeNamedCurves(const QString& fileName, const QStringList& names) = 0;
 
     virtual QString saveAnchorsAlignHistory(const QString& fileName) = 0;
     virtual QString savePlaceholder(const QString& fileName) = 0;

@@ -89,7 +89,7 @@ Layout ResultPackageWriter::exportPackage(Variant variant)
     if (!selectCertainCurves(variant))
         return layout;
     if (savesCertainInListedOrder(variant))
-        m_host.saveCurves(layout.file(certainSuffix), certainCurveNames(variant));
+        m_host.writeNamedCurves(layout.file(certainSuffix), certainCurveNames(variant));
     else
         m_host.saveSelectedCurves(layout.file(certainSuffix));
 

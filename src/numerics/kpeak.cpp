@@ -6,8 +6,8 @@
 // The comparisons read the curves' points and run on them in PeakSimilarity:
 // nothing is drawn on the chart for them.
 
-KPeak::KPeak(QCPGraph* curve, QCPGraphData peakPoint, VorlixWorkbench* mainWindow)
-    : m_mainWindow(mainWindow), m_peakPoint(peakPoint), m_position(peakPoint.key), m_curve(curve)
+KPeak::KPeak(QCPGraph* curve, QCPGraphData peakPoint)
+    : m_peakPoint(peakPoint), m_position(peakPoint.key), m_curve(curve)
 {
 }
 
@@ -37,11 +37,10 @@ double KPeak::similarityBetween(const KPeak& other, int window) const
 {
     if (!liesOnItsCurve() || !other.liesOnItsCurve())
         return -1.0;
-    // The main window's log mode is that of its chart's first value axis, the
-    // chart this curve is drawn on.
+    // The log mode is that of the first value axis of the chart this curve
+    // is drawn on.
     const QCustomPlot* chart = m_curve->parentPlot();
-    const bool logMode =
-        m_mainWindow && chart && chart->yAxis->scaleType() == QCPAxis::stLogarithmic;
+    const bool logMode = chart && chart->yAxis->scaleType() == QCPAxis::stLogarithmic;
     return PeakSimilarity::ofCurves(curvePoints(m_curve), m_position, curvePoints(other.m_curve),
                                     other.m_position, window, logMode);
 }

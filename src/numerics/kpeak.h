@@ -4,14 +4,12 @@
 
 #include "plot/chartwidget.h"
 
-class VorlixWorkbench;
-
 // A peak found on a curve, comparable with a peak on another curve by the
 // shape of the two curves' derivatives around the peaks.
 class KPeak
 {
 public:
-    KPeak(QCPGraph* curve, QCPGraphData peakPoint, VorlixWorkbench* mainWindow);
+    KPeak(QCPGraph* curve, QCPGraphData peakPoint);
 
     QCPGraph* getCurve() const { return m_curve; }
     double getPosition() const { return m_position; }
@@ -26,13 +24,13 @@ public:
     double similarityBetween(const KPeak& other, int window, QCPGraph* derivative1,
                              QCPGraph* derivative2, QList<double> keys1, QList<double> keys2) const;
     // The same with the curves brought to one density and their derivatives
-    // taken on their points (PeakSimilarity::ofCurves).
+    // taken on their points (PeakSimilarity::ofCurves), in the log mode of
+    // the chart's first value axis.
     double similarityBetween(const KPeak& other, int window) const;
 
 private:
     bool liesOnItsCurve() const;
 
-    VorlixWorkbench* m_mainWindow;
     QCPGraphData m_peakPoint;
     double m_position;
     QCPGraph* m_curve;

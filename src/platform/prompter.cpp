@@ -21,3 +21,19 @@ QString Prompter::askSaveFileName(QWidget* parent, const QString& caption, const
     }
     return fileName;
 }
+
+void Prompter::warn(const QString& text, const QString& title)
+{
+    message(QMessageBox::Warning, title, text);
+}
+
+void Prompter::critical(const QString& text)
+{
+    message(QMessageBox::Critical, QStringLiteral("Critical"), text);
+}
+
+int Prompter::askYesNo(const QString& text, const QString& question)
+{
+    return message(QMessageBox::Question, QStringLiteral("Question"), text, question,
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}

@@ -22,6 +22,13 @@ public:
                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
 
+    // The three boxes of the main window's messages: a warning under its
+    // title, a "Critical" box, and a "Question" of Yes and No (No the
+    // default) that returns the button.
+    void warn(const QString& text, const QString& title = QStringLiteral("Warning"));
+    void critical(const QString& text);
+    int askYesNo(const QString& text, const QString& question);
+
     // A non-modal message box, shown at once and deleted when closed; the
     // returned box is valid only until then.
     virtual QMessageBox* stayedMessage(QMessageBox::Icon icon, const QString& title,

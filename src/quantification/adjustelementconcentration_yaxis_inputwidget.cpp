@@ -55,7 +55,7 @@ void showCreated(SInputListWidget* list, const QString& name)
 
 AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_InputWidget(
     AnalyzeWindow* window, AnalysisHost* mainHost)
-    : QWidget(window), parentWindow(window), host(mainHost)
+    : SettingsRow(window), parentWindow(window), host(mainHost)
 {
     auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
@@ -150,27 +150,23 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     connect(controllerListWidget, &SInputListWidget::inputTextEditingFinished, this,
             &Block::calculateButton1Clicked);
     renewBothLockedStatus();
+
+    bindObject(QLatin1String("C_TESTCorrection"), [this] { return controllerListWidget->toJsonObject(); },
+               [this](const QJsonObject& list) { controllerListWidget->loadJsonObject(list); });
+    bindObject(QLatin1String("inputListWidget"), [this] { return inputListWidget->toJsonObject(); },
+               [this](const QJsonObject& list) { inputListWidget->loadJsonObject(list); });
+    bindText(QLatin1String("threshold"), thresholdLineEdit);
+    bindText(QLatin1String("thresholdLB"), thresholdLBLineEdit);
+    bindText(QLatin1String("thresholdRB"), thresholdRBLineEdit);
 }
 
 QJsonObject AdjustElementConcentration_yAxis_InputWidget::toJsonObject(QString options) const
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("C_TESTCorrection"), controllerListWidget->toJsonObject());
-    if (options == QLatin1String("default"))
-        object.insert(QStringLiteral("inputListWidget"), inputListWidget->toJsonObject());
-    object.insert(QStringLiteral("threshold"), thresholdLineEdit->text());
-    object.insert(QStringLiteral("thresholdLB"), thresholdLBLineEdit->text());
-    object.insert(QStringLiteral("thresholdRB"), thresholdRBLineEdit->text());
+    QJsonObject object = rowSettings();
+    // The Controller's rows alone leave the Sample list out.
+    if (options != QLatin1String("default"))
+        object.remove(QStringLiteral("inputListWidget"));
     return object;
-}
-
-void AdjustElementConcentration_yAxis_InputWidget::loadJsonObject(QJsonObject object)
-{
-    controllerListWidget->loadJsonObject(object.value(QStringLiteral("C_TESTCorrection")).toObject());
-    inputListWidget->loadJsonObject(object.value(QStringLiteral("inputListWidget")).toObject());
-    thresholdLineEdit->setText(object.value(QStringLiteral("threshold")).toString());
-    thresholdLBLineEdit->setText(object.value(QStringLiteral("thresholdLB")).toString());
-    thresholdRBLineEdit->setText(object.value(QStringLiteral("thresholdRB")).toString());
 }
 
 void AdjustElementConcentration_yAxis_InputWidget::calculateButton1Clicked()

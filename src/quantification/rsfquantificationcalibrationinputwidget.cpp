@@ -46,7 +46,7 @@ double linePosition(const QCPGraph* line)
 
 RSFQuantificationCalibrationInputWidget::RSFQuantificationCalibrationInputWidget(
     RSFQuantificationCalibrationAnalysisWindow* window, AnalysisHost* host)
-    : QWidget(window), m_host(host), m_window(window)
+    : SettingsRow(window), m_host(host), m_window(window)
 {
     createUI();
 }
@@ -125,6 +125,18 @@ void RSFQuantificationCalibrationInputWidget::createUI()
     connect(refLeftLineEdit, &QLineEdit::textChanged, this, &Row::renewREFCount_1_byBoundaries);
     connect(refRightLineEdit, &QLineEdit::textChanged, this, &Row::renewREFCount_1_byBoundaries);
     connect(linkedCheckBox, &QCheckBox::clicked, this, &Row::LBRBLinked_CheckBoxChecked);
+
+    // The settings object's texts; the Linked state is not kept.
+    bindText(QLatin1String("element"), elementComboBox);
+    bindText(QLatin1String("REF"), refComboBox);
+    bindText(QLatin1String("ELMTCount"), elementCountLineEdit);
+    bindText(QLatin1String("REFCount"), refCountLineEdit);
+    bindText(QLatin1String("ELMT_LB"), elementLeftLineEdit);
+    bindText(QLatin1String("ELMT_RB"), elementRightLineEdit);
+    bindText(QLatin1String("REF_LB"), refLeftLineEdit);
+    bindText(QLatin1String("REF_RB"), refRightLineEdit);
+    bindText(QLatin1String("Conc"), concentrationLineEdit);
+    bindText(QLatin1String("RSF"), rsfLineEdit);
 }
 
 // --- Lines ---
@@ -358,38 +370,7 @@ void RSFQuantificationCalibrationInputWidget::LBRBLinked_CheckBoxChecked(bool ch
     }
 }
 
-// --- Settings and the row's end ---
-
-QJsonObject RSFQuantificationCalibrationInputWidget::parameters() const
-{
-    QJsonObject row;
-    row.insert(QStringLiteral("element"), elementComboBox->currentText());
-    row.insert(QStringLiteral("REF"), refComboBox->currentText());
-    row.insert(QStringLiteral("ELMTCount"), elementCountLineEdit->text());
-    row.insert(QStringLiteral("REFCount"), refCountLineEdit->text());
-    row.insert(QStringLiteral("ELMT_LB"), elementLeftLineEdit->text());
-    row.insert(QStringLiteral("ELMT_RB"), elementRightLineEdit->text());
-    row.insert(QStringLiteral("REF_LB"), refLeftLineEdit->text());
-    row.insert(QStringLiteral("REF_RB"), refRightLineEdit->text());
-    row.insert(QStringLiteral("Conc"), concentrationLineEdit->text());
-    row.insert(QStringLiteral("RSF"), rsfLineEdit->text());
-    return row;
-}
-
-void RSFQuantificationCalibrationInputWidget::load(const QJsonObject& row)
-{
-    const auto text = [&row](const char* key) { return row.value(QLatin1String(key)).toString(); };
-    elementComboBox->setCurrentText(text("element"));
-    refComboBox->setCurrentText(text("REF"));
-    elementCountLineEdit->setText(text("ELMTCount"));
-    refCountLineEdit->setText(text("REFCount"));
-    elementLeftLineEdit->setText(text("ELMT_LB"));
-    elementRightLineEdit->setText(text("ELMT_RB"));
-    refLeftLineEdit->setText(text("REF_LB"));
-    refRightLineEdit->setText(text("REF_RB"));
-    concentrationLineEdit->setText(text("Conc"));
-    rsfLineEdit->setText(text("RSF"));
-}
+// --- The row's end ---
 
 void RSFQuantificationCalibrationInputWidget::closeRow()
 {

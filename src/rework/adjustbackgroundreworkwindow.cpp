@@ -18,6 +18,8 @@
 #include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
+#include "platform/prompter.h"
+#include "chart/curvestore.h"
 
 namespace {
 const QString elementConcentration = QStringLiteral("adjust Element concentration");
@@ -77,36 +79,36 @@ void AdjustBackGroundReworkWindow::construct(bool elementMode, const QString& el
     setWindowTitle(QStringLiteral("Adjust Background Rework Window - ") + reworkCurveName);
     if (!host)
         return;
-    reworkCurve = host->findGraph(reworkCurveName);
-    referenceCurve = host->findGraph(referenceCurveName);
+    reworkCurve = host->curves().find(reworkCurveName);
+    referenceCurve = host->curves().find(referenceCurveName);
     if (!reworkCurve || !referenceCurve) {
         showCloseMeNote();
         return;
     }
-    originalReworkCurve = host->copyGraph(reworkCurve);
-    originalReferenceCurve = host->copyGraph(referenceCurve);
+    originalReworkCurve = host->curves().workingCopy(reworkCurve);
+    originalReferenceCurve = host->curves().workingCopy(referenceCurve);
     QList<QCPGraph*> shown{reworkCurve.data(), referenceCurve.data()};
     if (isElementMode) {
         if (!prepareElementOrProcess(elementOrProcess, shown))
             return;
     } else if (reworkCurveName.contains(QLatin1String("C-"))) {
-        if (QCPGraph* old = host->findGraph(QStringLiteral("C-OLD")))
+        if (QCPGraph* old = host->curves().find(QStringLiteral("C-OLD")))
             shown.append(old);
         originalReworkAverage =
             procedures().get_avg_afterDepth(originalReworkCurve, averageStartDepth);
         if (std::isnan(originalReworkAverage)) {
-            host->showMsg(QStringLiteral("Come on, this is useless : |\nPlease reload the data "
+            host->prompts().warn(QStringLiteral("Come on, this is useless : |\nPlease reload the data "
                                          "and revise C-TEST before doing [Apply All]"),
                           QStringLiteral("Warning"));
             showCloseMeNote();
             return;
         }
     } else if (!reworkCurveName.contains(QLatin1String("O-"))) {
-        host->showMsg(wrongCurveMessage, QStringLiteral("Warning"));
+        host->prompts().warn(wrongCurveMessage, QStringLiteral("Warning"));
         showCloseMeNote();
         return;
     }
-    host->show_aBunchofCurves_only(shown);
+    host->showOnly(shown);
     createUI();
 }
 
@@ -121,7 +123,7 @@ bool AdjustBackGroundReworkWindow::prepareElementOrProcess(const QString& elemen
     }
     elementName = elementOrProcess;
     if (!reworkCurveName.startsWith(elementName)) {
-        host->showMsg(
+        host->prompts().warn(
             QStringLiteral("Come on, this is useless : | The reworkCurveName must startsWith ") +
                 elementName,
             QStringLiteral("Warning"));
@@ -129,9 +131,9 @@ bool AdjustBackGroundReworkWindow::prepareElementOrProcess(const QString& elemen
         return false;
     }
     const QString oldName = elementName + QStringLiteral("-OLD");
-    QCPGraph* old = host->findGraph(oldName);
+    QCPGraph* old = host->curves().find(oldName);
     if (!old) {
-        host->showMsg(QStringLiteral("Sorry : ( Curve list must contain ") + oldName,
+        host->prompts().warn(QStringLiteral("Sorry : ( Curve list must contain ") + oldName,
                       QStringLiteral("Warning"));
         showCloseMeNote();
         return false;
@@ -139,7 +141,7 @@ bool AdjustBackGroundReworkWindow::prepareElementOrProcess(const QString& elemen
     shown.append(old);
     originalReworkAverage = procedures().get_avg_afterDepth(originalReworkCurve, averageStartDepth);
     if (std::isnan(originalReworkAverage)) {
-        host->showMsg(QStringLiteral("Come on, this is useless : |\nPlease reload the data and "
+        host->prompts().warn(QStringLiteral("Come on, this is useless : |\nPlease reload the data and "
                                      "revise ") +
                           elementName + QStringLiteral("-TEST before doing [Apply All]"),
                       QStringLiteral("Warning"));
@@ -162,20 +164,20 @@ void AdjustBackGroundReworkWindow::showCloseMeNote()
 
 AlignmentProcedures& AdjustBackGroundReworkWindow::procedures()
 {
-    return *host->alignmentProcedures();
+    return *host->alignments();
 }
 
 QCPGraph* AdjustBackGroundReworkWindow::rework()
 {
     if (!reworkCurve && host)
-        reworkCurve = host->findGraph(reworkCurveName);
+        reworkCurve = host->curves().find(reworkCurveName);
     return reworkCurve;
 }
 
 QCPGraph* AdjustBackGroundReworkWindow::reference()
 {
     if (!referenceCurve && host)
-        referenceCurve = host->findGraph(referenceCurveName);
+        referenceCurve = host->curves().find(referenceCurveName);
     return referenceCurve;
 }
 
@@ -195,7 +197,7 @@ void AdjustBackGroundReworkWindow::createUI()
     shiftController = new ShiftController(host, reworkCurveName, QStringLiteral("yAxis"), false);
     constantController = new ConstantController(host, QStringLiteral("vertical"));
     constantController->set_resolution(1000);
-    host->z_stackPush(QStringLiteral("initial state in Adjust Background Rework Window"));
+    host->noteBeforeEdit(QStringLiteral("initial state in Adjust Background Rework Window"));
     shiftController->set_controllerName(QStringLiteral("shiftController"));
     constantController->set_controllerName(QStringLiteral("constantController"));
     controllers.append(shiftController.data());
@@ -345,7 +347,7 @@ void AdjustBackGroundReworkWindow::rewind_curve_when_finished()
     if (reworkCurveName.contains(QLatin1String("O-")) && !isElementMode)
         return;
     if (host)
-        host->coverGraph(originalReworkCurve, rework());
+        host->curves().cover(originalReworkCurve, rework());
 }
 
 void AdjustBackGroundReworkWindow::finished_and_continue()
@@ -393,7 +395,7 @@ void AdjustBackGroundReworkWindow::setTabMaster(TabAdjustBackgroundReworkWindow*
 {
     if (!master) {
         if (host)
-            host->showCriticalMsg(QStringLiteral(
+            host->prompts().critical(QStringLiteral(
                 "AdjustBackGroundReworkWindow::setTabMaster("
                 "TabAdjustBackgroundReworkWindow *tabMaster): tabMaster is nullptr"));
         return;
@@ -416,7 +418,7 @@ void AdjustBackGroundReworkWindow::setReworkCurve(QCPGraph* curve)
 {
     if (!curve) {
         if (host)
-            host->showCriticalMsg(QStringLiteral(
+            host->prompts().critical(QStringLiteral(
                 "AdjustBackGroundReworkWindow::setReworkCurve(QCPGraph *reworkCurve): rewokCurve "
                 "is nullptr"));
         return;
@@ -433,7 +435,7 @@ void AdjustBackGroundReworkWindow::setOriginalReworkCurve(QCPGraph* curve)
 {
     if (!curve) {
         if (host)
-            host->showCriticalMsg(
+            host->prompts().critical(
                 QStringLiteral("AdjustBackGroundReworkWindow::setOriginalReworkCurve(QCPGraph "
                                "*originalReworkCurve): originalReworkCurve is nullptr"));
         return;
@@ -441,7 +443,7 @@ void AdjustBackGroundReworkWindow::setOriginalReworkCurve(QCPGraph* curve)
     // The window's own copy gives way; a copy handed in stays its giver's.
     if (curve != originalReworkCurve && host) {
         removeReworkGraph(originalReworkCurve);
-        originalReworkCurve = host->copyGraph(curve);
+        originalReworkCurve = host->curves().workingCopy(curve);
     }
 }
 
@@ -472,12 +474,12 @@ void AdjustBackGroundReworkWindow::renewAllCurves()
 {
     if (!host)
         return;
-    reworkCurve = host->findGraph(reworkCurveName);
-    referenceCurve = host->findGraph(referenceCurveName);
+    reworkCurve = host->curves().find(reworkCurveName);
+    referenceCurve = host->curves().find(referenceCurveName);
     if (!reworkCurve)
         return;
     removeReworkGraph(originalReworkCurve);
-    originalReworkCurve = host->copyGraph(reworkCurve);
+    originalReworkCurve = host->curves().workingCopy(reworkCurve);
     // New panels on the curves as they are now; children of the window, so
     // they go with it.
     auto* shift = new ShiftController(host, reworkCurveName, QStringLiteral("yAxis"), false);
@@ -500,7 +502,7 @@ void AdjustBackGroundReworkWindow::setGraphApplyingFactorAndConstant(QCPGraph* g
 {
     if (!graph) {
         if (host)
-            host->showCriticalMsg(
+            host->prompts().critical(
                 QStringLiteral("AdjustBackGroundReworkWindow::setGraphApplyingFactorAndConstant("
                                "QCPGraph *graphApplyingFactorAndConstant): "
                                "graphApplyingFactorAndConstant is nullptr"));

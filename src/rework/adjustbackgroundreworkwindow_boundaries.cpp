@@ -10,9 +10,11 @@
 
 #include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
+#include "interaction/referencelineset.h"
 #include "platform/debugchannel.h"
 #include "plot/graphdata.h"
 #include "rework/constantcontroller.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 #include "rework/tabadjustbackgroundreworkwindow.h"
@@ -60,15 +62,15 @@ void AdjustBackGroundReworkWindow::applyBoundaryChanges(
         QPointer<QCPGraph>& right = rightLine(change.index);
         if (change.shown) {
             if (!left)
-                left = host->createUnRemovable_VerticalReferenceLine(change.left, QString());
+                left = host->lines().drawUnRemovableVertical(change.left, QString());
             if (!right)
-                right = host->createUnRemovable_VerticalReferenceLine(change.right, QString());
-            host->setReferenceLineColor(left, host->getBoundaryLeftColor());
-            host->setReferenceLineColor(right, host->getBoundaryRightColor());
+                right = host->lines().drawUnRemovableVertical(change.right, QString());
+            host->lines().recolour(left, ReferenceLineSet::boundaryLeftColor());
+            host->lines().recolour(right, ReferenceLineSet::boundaryRightColor());
         } else {
             for (QPointer<QCPGraph>* line : {&left, &right}) {
                 if (*line)
-                    host->deleteUnRemovable_ReferenceLine(*line);
+                    host->lines().dropUnRemovable(*line);
                 *line = nullptr;
             }
         }
@@ -134,7 +136,7 @@ void AdjustBackGroundReworkWindow::show_applying_boundary_lines(int state)
     applyBoundaryChanges(boundaryPairs.setChecked(BoundaryPairs::mainPair, state == Qt::Checked));
     syncBoundaryBoxes();
     if (host)
-        host->replot();
+        host->redraw();
 }
 
 void AdjustBackGroundReworkWindow::add_appended_boundaries()
@@ -163,7 +165,7 @@ void AdjustBackGroundReworkWindow::show_appended_boundaries_lines(int state, int
     applyBoundaryChanges(boundaryPairs.setChecked(index, state == Qt::Checked));
     syncBoundaryBoxes();
     if (host)
-        host->replot();
+        host->redraw();
 }
 
 int AdjustBackGroundReworkWindow::detectCheckBoxIndex_thatChanged()
@@ -276,8 +278,8 @@ void AdjustBackGroundReworkWindow::setBoundariesColor(QColor color)
         return;
     for (QCPGraph* line : getAllBoundariesLeft_List() + getAllBoundariesRight_List())
         if (line)
-            host->setReferenceLineColor(line, color);
-    host->replot();
+            host->lines().recolour(line, color);
+    host->redraw();
 }
 
 void AdjustBackGroundReworkWindow::setBoundariesVisible(bool visible)
@@ -289,7 +291,7 @@ void AdjustBackGroundReworkWindow::setBoundariesVisible(bool visible)
             leftLine(i)->setVisible(visible);
             rightLine(i)->setVisible(visible);
         }
-    host->replot();
+    host->redraw();
 }
 
 void AdjustBackGroundReworkWindow::vanishAllBoundries()
@@ -347,7 +349,7 @@ void AdjustBackGroundReworkWindow::calculate_magnify()
         if (shiftController)
             shiftController->setOriginalCurve(rework());
     }
-    host->replot();
+    host->redraw();
 }
 
 void AdjustBackGroundReworkWindow::renew_interfaces()
@@ -379,7 +381,7 @@ void AdjustBackGroundReworkWindow::generateGraphApplyingMagnify(double magnify, 
             procedures().get_pointPos_by_index(curve, lefts->at(i)) - boundaryMargin;
         const double right =
             procedures().get_pointPos_by_index(curve, rights->at(i)) + boundaryMargin;
-        host->setMagnify_for_Curve_xAxis_twoLines(curve, magnify, left, right);
+        host->edits().magnifyKeys(curve, magnify, left, right);
     }
 }
 
@@ -408,10 +410,10 @@ void AdjustBackGroundReworkWindow::reallocateBoundariesAfterMagnify_byBoundaryCh
         const double fR =
             procedures().get_pointPos_by_index(referenceStretched, referenceRights->at(i)) +
             boundaryMargin;
-        host->createSplitLine(left, std::min(rL, fL), QStringLiteral("vertical"),
-                              host->getBoundaryLeftColor());
-        host->createSplitLine(right, std::max(rR, fR), QStringLiteral("vertical"),
-                              host->getBoundaryRightColor());
+        drawPanelLine(*host, left, std::min(rL, fL), QStringLiteral("vertical"),
+                      ReferenceLineSet::boundaryLeftColor());
+        drawPanelLine(*host, right, std::max(rR, fR), QStringLiteral("vertical"),
+                      ReferenceLineSet::boundaryRightColor());
     }
 }
 
@@ -426,13 +428,13 @@ void AdjustBackGroundReworkWindow::reallocateBoundariesAfterMagnify(QList<int>* 
         QCPGraph* right = intervalLine(false, i);
         if (!left || !right)
             continue;
-        host->createSplitLine(left,
-                              procedures().get_pointPos_by_index(stretched, leftIndices->at(i)) -
-                                  boundaryMargin,
-                              QStringLiteral("vertical"), host->getBoundaryLeftColor());
-        host->createSplitLine(right,
-                              procedures().get_pointPos_by_index(stretched, rightIndices->at(i)) +
-                                  boundaryMargin,
-                              QStringLiteral("vertical"), host->getBoundaryRightColor());
+        drawPanelLine(*host, left,
+                      procedures().get_pointPos_by_index(stretched, leftIndices->at(i)) -
+                          boundaryMargin,
+                      QStringLiteral("vertical"), ReferenceLineSet::boundaryLeftColor());
+        drawPanelLine(*host, right,
+                      procedures().get_pointPos_by_index(stretched, rightIndices->at(i)) +
+                          boundaryMargin,
+                      QStringLiteral("vertical"), ReferenceLineSet::boundaryRightColor());
     }
 }

@@ -9,15 +9,20 @@
 #include <QSignalBlocker>
 #include <cmath>
 
+#include "chart/curvestore.h"
 #include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
 #include "numerics/curvepoints.h"
 #include "numerics/curvesampling.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
 #include "rework/backgroundformula.h"
 #include "rework/backgroundvaluerule.h"
 #include "rework/constantcontroller.h"
+#include "rework/reworkaxes.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/segmenttags.h"
 #include "rework/shiftcontroller.h"
@@ -139,7 +144,7 @@ void AdjustBackGroundReworkWindow::refuseFactor()
     if (m_factorRefusalShown || !host)
         return;
     m_factorRefusalShown = true;
-    host->showMsg(unusableFactorMessage, QStringLiteral("Warning"));
+    host->prompts().warn(unusableFactorMessage, QStringLiteral("Warning"));
 }
 
 void AdjustBackGroundReworkWindow::calculate_factor()
@@ -198,7 +203,7 @@ void AdjustBackGroundReworkWindow::factor_input_entered()
     if (highest < 0)
         return;
     const double h = points.at(highest).value;
-    emit factor_input_entered_signal(host->isYlogMode() ? std::log10(h) : h);
+    emit factor_input_entered_signal(host->axes().isValueAxisLog() ? std::log10(h) : h);
 }
 
 void AdjustBackGroundReworkWindow::emitFactorInputReturned()
@@ -249,7 +254,7 @@ void AdjustBackGroundReworkWindow::applyConstant(double c)
         QList<double> rights{mainRightOrWhole()};
         generateGraphApplyingConstant(c, &lefts, &rights);
     }
-    host->replot();
+    host->redraw();
 }
 
 void AdjustBackGroundReworkWindow::constant_input_entered()
@@ -308,10 +313,9 @@ QCPGraph* AdjustBackGroundReworkWindow::tempCurve()
     if (!host || !rework())
         return nullptr;
     const QString name = tempCurveName();
-    if (QCPGraph* temp = host->findGraph(name))
+    if (QCPGraph* temp = host->curves().find(name))
         return temp;
-    QCPGraph* temp = host->duplicate_a_Graph_and_DrawOnCustomplot(reworkCurveName,
-                                                                  QColor(0, 0, 0, 255), QString());
+    QCPGraph* temp = host->edits().duplicateCurve(reworkCurveName, QColor(0, 0, 0, 255), QString());
     if (temp)
         temp->setName(name);
     return temp;
@@ -331,11 +335,12 @@ QCPGraph* AdjustBackGroundReworkWindow::generateGraphApplyingConstant(
     BackgroundValueRule::apply(points, 1, BackgroundValueRule::tempCurveConstant(c), *lefts,
                                *rights);
     setGraphPoints(temp, points);
-    host->setCurveHidden_forGraph(rework());
-    host->setCurveVisible_forGraph(temp);
+    host->setShown(rework(), false);
+    host->setShown(temp, true);
     temp->setName(tempCurveName());
     record_fcBoundaries(rework(), false);
-    host->setGraphTooltip(temp, tabMaster ? tabMaster->getAllTabsFCBoundaries() : fcBoundaries);
+    host->plot()->setToolTipOf(temp,
+                               tabMaster ? tabMaster->getAllTabsFCBoundaries() : fcBoundaries);
     return temp;
 }
 
@@ -386,17 +391,18 @@ void AdjustBackGroundReworkWindow::apply_button_clicked()
         return;
     factor = getFactor();
     constant = getConstant_1_plus_2();
-    host->debugVariable(QStringLiteral("constant_for_display"), constant);
+    qCDebug(lcTrace).noquote() << QStringLiteral("constant_for_display: ") +
+                                      QString::number(constant);
     if (tabMaster) {
         tabMaster->tabApplyButtonClicked();
-        host->setGraphTooltip(reference(), tabMaster->getAllTabsFCBoundaries());
+        host->plot()->setToolTipOf(reference(), tabMaster->getAllTabsFCBoundaries());
         return;
     }
     if (reworkCurveName.contains(QLatin1String("O-MERGED")) && !isElementMode) {
-        const QString result = host->apply_O_background_betweenBoundaries(
-            rework(), number(tLInput, 1000), number(tRInput, 3000));
+        const QString result = host->edits().levelOxygenBackground(rework(), number(tLInput, 1000),
+                                                                   number(tRInput, 3000));
         if (result != QLatin1String("done"))
-            host->showMsg(result, QStringLiteral("Warning"));
+            host->prompts().warn(result, QStringLiteral("Warning"));
         return;
     }
     if (!originalReferenceCurve)
@@ -407,12 +413,12 @@ void AdjustBackGroundReworkWindow::apply_button_clicked()
     const std::optional<NumericPoints> adjusted = BackgroundValueRule::applied(
         opening, factor, constant, getAllBoundariesLeftPos(), getAllBoundariesRightPos());
     if (!adjusted || !installTransformedPoints(reference(), opening, *adjusted)) {
-        host->showMsg(unusableFactorMessage, QStringLiteral("Warning"));
+        host->prompts().warn(unusableFactorMessage, QStringLiteral("Warning"));
         return;
     }
     record_fcBoundaries(reference(), true);
-    host->setGraphTooltip(reference(), fcBoundaries);
-    host->replot();
+    host->plot()->setToolTipOf(reference(), fcBoundaries);
+    host->redraw();
     alarm_test();
 }
 
@@ -426,7 +432,7 @@ void AdjustBackGroundReworkWindow::alarm_test()
             .value;
     if (const std::optional<QString> warning =
             BackgroundValueRule::thresholdWarning(thresholdInput->text(), lowest))
-        host->showMsg(*warning, QStringLiteral("Warning"));
+        host->prompts().warn(*warning, QStringLiteral("Warning"));
 }
 
 void AdjustBackGroundReworkWindow::rewindToOriginalStatus()
@@ -461,7 +467,7 @@ double AdjustBackGroundReworkWindow::applyFormula(double x)
     const QString text = formatFormula(formulaInput ? formulaInput->text() : QString());
     const BackgroundFormula::Result result = BackgroundFormula::evaluate(text, x);
     if (!result.warning.isEmpty() && host)
-        host->showMsg(result.warning, QStringLiteral("Warning"));
+        host->prompts().warn(result.warning, QStringLiteral("Warning"));
     return result.value;
 }
 

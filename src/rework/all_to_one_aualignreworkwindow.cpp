@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <memory>
 
+#include "chart/curvestore.h"
+#include "features/alignmentprocedures.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/reworkhost.h"
@@ -20,15 +22,16 @@ All_to_One_AUAlignReworkWindow::All_to_One_AUAlignReworkWindow(ReworkHost* rewor
         return;
     // Without the destination curve the window stays empty; only its close
     // box ends it.
-    if (!host->findGraph(referenceCurveName)) {
+    if (!host->curves().find(referenceCurveName)) {
         qCDebug(lcTrace) << "referenceCurveName is nullptr";
         return;
     }
     const std::unique_ptr<QList<QCPGraph*>> sameBase(
-        host->get_Curves_with_SameBaseName(referenceCurveName));
+        host->curves().withSameBase(referenceCurveName));
     for (QCPGraph* curve : *sameBase)
         curves_withSameBaseName.append(curve);
-    host->show_aBunchofCurves_only(sameBase.get());
+    if (sameBase)
+        host->showOnly(*sameBase);
     createUI();
 }
 
@@ -41,7 +44,7 @@ void All_to_One_AUAlignReworkWindow::createShiftControllers(const QList<QPointer
     if (!host)
         return;
     for (const QPointer<QCPGraph>& curve : curves) {
-        if (!host->checkNull(curve))
+        if (!host->alignments()->checkNull(curve))
             continue;
         qCDebug(lcTrace) << "All_to_One_AUAlignReworkWindow curve:" << curve->name();
         if (curve->name() == referenceCurveName)

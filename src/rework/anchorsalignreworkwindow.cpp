@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "chart/curvestore.h"
 #include "features/alignmentprocedures.h"
 #include "rework/curveselectorrow.h"
 #include "rework/magnifycontroller.h"
@@ -30,8 +31,8 @@ void AnchorsAlignReworkWindow::createUI()
     // The rework selector offers the curves of the rework curve's file, none
     // in group mode; the reference selectors every curve.
     const QStringList reworkNames =
-        reworkSelectedCurve ? QStringList() : host->get_CurveNames_with_SameGroup(reworkCurveName);
-    selectors = std::make_unique<CurveSelectorRow>(this, reworkNames, host->getLegendCurveNames(),
+        reworkSelectedCurve ? QStringList() : host->curves().namesWithSameDashId(reworkCurveName);
+    selectors = std::make_unique<CurveSelectorRow>(this, reworkNames, host->curves().legendNames(),
                                                    reworkCurveName, referenceCurveName);
     // In group mode the user may type the absolute scale; the magnify
     // panel's own input is then read-only.
@@ -64,10 +65,11 @@ void AnchorsAlignReworkWindow::selectGroupAsReferences(QString curveName)
     if (!host || !selectors)
         return;
     const std::unique_ptr<QList<QCPGraph*>> group(
-        host->getGroupedGraphs(host->findGraph(curveName)));
+        host->curves().groupOf(host->curves().find(curveName)));
     if (!group)
         return;
-    host->show_aBunchofCurves_only(group.get());
+    if (group)
+        host->showOnly(*group);
     int n = 0;
     for (QCPGraph* member : *group) {
         if (!member || member->name() == reworkCurveName)
@@ -82,7 +84,7 @@ void AnchorsAlignReworkWindow::selectGroupAsReferences(QString curveName)
 void AnchorsAlignReworkWindow::show_src_des_curves_only()
 {
     if (host && selectors)
-        host->show_aBunchofCurves_only(selectors->currentTexts());
+        host->showOnlyNamed(selectors->currentTexts());
 }
 
 void AnchorsAlignReworkWindow::resetMagnifyCurve()
@@ -105,10 +107,10 @@ void AnchorsAlignReworkWindow::finished_and_continue()
         hasHistory ? magnify->anchorsAlignHistory() : QMap<QString, QMap<double, double>>();
     closeReworkControllers(controllers);
     if (host) {
-        host->deSelectAll();
-        host->show_AllCurve();
+        host->clearSelection();
+        host->showAll();
         if (hasHistory)
-            host->alignmentProcedures()->setAnchorsAlignHistory(history);
+            host->alignments()->setAnchorsAlignHistory(history);
     }
     emit do_the_following();
     endWindow();

@@ -7,8 +7,11 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "arrows/arrowstore.h"
 #include "arrows/serviceresultreaders.h"
+#include "chart/curvestore.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/chartwidget.h"
 #include "rework/aualigncontroller.h"
 #include "rework/reworkhost.h"
@@ -22,13 +25,14 @@ APIAUAlignReworkWindow::APIAUAlignReworkWindow(ReworkHost* reworkHost, QString r
     setWindowTitle(QStringLiteral("API A.U.align Rework Window - ") + reworkCurveName);
     if (!host)
         return;
-    host->show_TwoCurves_only(reworkCurveName, referenceCurveName);
+    reworkCurve = host->curves().find(reworkCurveName);
+    referenceCurve = host->curves().find(referenceCurveName);
+    if (reworkCurve && referenceCurve)
+        host->showOnly({reworkCurve, referenceCurve});
     // Without its curve the window stays empty; only its close box ends it.
-    reworkCurve = host->findGraph(reworkCurveName);
     if (!reworkCurve)
         return;
-    referenceCurve = host->findGraph(referenceCurveName);
-    reworkCurveBackup = host->copyGraph(reworkCurve);
+    reworkCurveBackup = host->curves().workingCopy(reworkCurve);
     createUI();
 }
 
@@ -124,7 +128,7 @@ void APIAUAlignReworkWindow::RunAPIRuselt(QString APIName)
 {
     if (!host || !auAlignController)
         return;
-    const QVariantList items = host->loadAPIData_from88TotalYaxisList(reworkCurveName, APIName);
+    const QVariantList items = host->arrowStore().yaxisDataOf(reworkCurveName, APIName);
     const QList<double> factors = get_Y_QList(items);
     const QList<QString> creators = get_Name_QList(items);
     if (factors.isEmpty() || creators.isEmpty())
@@ -132,10 +136,11 @@ void APIAUAlignReworkWindow::RunAPIRuselt(QString APIName)
     // Only the first item counts.
     const double shift = std::log10(std::pow(10.0, logCurveHigh) / factors.first());
     if (!std::isfinite(shift)) {
-        host->showMsg(QStringLiteral("The vertical factor ") + QString::number(factors.first()) +
-                          QStringLiteral(" of ") + reworkCurveName +
-                          QStringLiteral(" cannot be applied; the curve stays where it is."),
-                      QStringLiteral("Warning"));
+        host->prompts().warn(QStringLiteral("The vertical factor ") +
+                                 QString::number(factors.first()) + QStringLiteral(" of ") +
+                                 reworkCurveName +
+                                 QStringLiteral(" cannot be applied; the curve stays where it is."),
+                             QStringLiteral("Warning"));
         return;
     }
     auAlignController->setInputText(shift);
@@ -165,7 +170,7 @@ void APIAUAlignReworkWindow::recordResult()
     const ShiftController* panel = auAlignController->curveShiftController;
     const bool untouched = panel && panel->resultLabel() && panel->resultLabel()->text().isEmpty();
     const double result = untouched ? high : auAlignController->getResultValue();
-    host->updateYaxisTotalArrowList(reworkCurveName, referenceCurveName, high, result, actionId);
+    host->arrowStore().updateYaxisItem(reworkCurveName, referenceCurveName, high, result, actionId);
 }
 
 void APIAUAlignReworkWindow::finished_and_stop()

@@ -15,10 +15,16 @@
 #include <memory>
 
 #include "arrows/arrowdata.h"
+#include "arrows/arrowgrouping.h"
+#include "arrows/arrowstore.h"
+#include "arrows/chartarrows.h"
+#include "chart/curvestore.h"
 #include "features/alignmentprocedures.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "platform/workbenchsignals.h"
 #include "plot/chartwidget.h"
+#include "plot/tessalineplot.h"
 #include "rework/arrowrevision.h"
 #include "rework/reworkcontroller.h"
 #include "rework/reworkhost.h"
@@ -47,24 +53,24 @@ ArrowsAlignReworkWindow::ArrowsAlignReworkWindow(ReworkHost* reworkHost, QString
     if (!host)
         return;
     // From now on the keys A, R and Shift+R act.
-    host->setReworkWindow_inUse(inUseName);
+    host->setWindowInUse(inUseName);
     // Without both curves the window stays empty; only its close box ends it.
-    srcCurve = host->findGraph(srcCurveName);
+    srcCurve = host->curves().find(srcCurveName);
     if (!srcCurve)
         return;
-    desCurve = host->findGraph(desCurveName);
+    desCurve = host->curves().find(desCurveName);
     if (!desCurve)
         return;
-    QList<QCPGraph*> group = host->getGroupedGraphs_obj(srcCurve);
+    QList<QCPGraph*> group = host->curves().groupOfInPlotOrder(srcCurve);
     for (QCPGraph* member : group)
         srcGroupCurves.append(member);
-    host->setArrowsAlignReworkWindow_reworkCurves(group);
-    const std::unique_ptr<QList<QCPGraph*>> copies(host->copyGraphs(&group));
+    host->arrowStore().setReworkCurves(group);
+    const std::unique_ptr<QList<QCPGraph*>> copies(host->curves().workingCopies(&group));
     if (copies)
         for (QCPGraph* copy : *copies)
             srcGroupBackup.append(copy);
     shownCurves = {srcCurve, desCurve};
-    host->show_aBunchofCurves_only(QList<QCPGraph*>{srcCurve, desCurve});
+    host->showOnly(QList<QCPGraph*>{srcCurve, desCurve});
     createUI();
 }
 
@@ -154,8 +160,10 @@ void ArrowsAlignReworkWindow::createUI()
     sourceBox(loadArrowCheckbox, &W::loadArrowCheckboxStatechanged);
     connect(replace88ArrowButton, &QPushButton::clicked, this, &W::replace88ArrowButtonClicked);
     connect(shortVersionCheckBox, &QCheckBox::stateChanged, this, &W::changeArrowToShortVersion);
-    connect(shortVersionCheckBox, &QCheckBox::stateChanged, host.data(),
-            &ReworkHost::paintRedundancyArrow);
+    connect(shortVersionCheckBox, &QCheckBox::stateChanged, this, [this] {
+        if (host)
+            paintRedundantArrows();
+    });
     connect(loadArrowCheckbox_Qor, &QCheckBox::stateChanged, this,
             &W::loadArrowCheckbox_Qor_statechanged);
     connect(optimizeArrowCheckbox, &QCheckBox::stateChanged, this,
@@ -163,7 +171,7 @@ void ArrowsAlignReworkWindow::createUI()
     connect(saveArrowCheckbox, &QCheckBox::stateChanged, this, &W::saveArrowCheckboxStatechanged);
     connect(alignButton, &QPushButton::clicked, this, &W::align_button_clicked);
     connect(rewindButton, &QPushButton::clicked, this, &W::rewind_button_clicked);
-    WorkbenchSignals* notices = host->notices();
+    WorkbenchSignals* notices = &host->notices();
     connect(notices, &WorkbenchSignals::arrowCreated_byKeyA, this, &W::align_button_clicked);
     connect(notices, &WorkbenchSignals::arrowRewind_byKeyR, this, &W::rewind_button_clicked);
     connect(notices, &WorkbenchSignals::arrowShiftRewind_byKeyShiftR, this,
@@ -206,11 +214,11 @@ void ArrowsAlignReworkWindow::selectArrowDataByCriteria()
         return;
     matchScoreThreshold = matchScoreSlider->value() / matchScoreSliderScale;
     matchScoreLabel->setText(QString::number(matchScoreThreshold, 'f', 2));
-    ArrowList current = host->getSingleActionArrowList();
+    ArrowList current = host->arrowStore().singleActionArrowList;
     current.selectArrowData_byMatchScore(matchScoreThreshold);
     if (filterDedupedCheckBox->isChecked())
         current.selectDedupedArrowData();
-    host->replot();
+    host->redraw();
 }
 
 // --- Arrow sources ---
@@ -218,9 +226,9 @@ void ArrowsAlignReworkWindow::selectArrowDataByCriteria()
 void ArrowsAlignReworkWindow::showCurvesOfArrows()
 {
     const QList<QCPGraph*> curves =
-        host->getStartEndCurveList_fromArrowList(host->getSingleActionArrowList());
+        host->arrowStore().curvesOf(host->arrowStore().singleActionArrowList);
     if (!curves.isEmpty())
-        host->show_aBunchofCurves_only(curves);
+        host->showOnly(curves);
 }
 
 void ArrowsAlignReworkWindow::clearReferenceArrowList()
@@ -232,7 +240,7 @@ void ArrowsAlignReworkWindow::clearReferenceArrowList()
 void ArrowsAlignReworkWindow::takeReferenceArrowList()
 {
     clearReferenceArrowList();
-    referenceArrowList = host->getSingleActionArrowList().clone();
+    referenceArrowList = host->arrowStore().singleActionArrowList.clone();
 }
 
 void ArrowsAlignReworkWindow::loadArrowLineArrows(int state, const QString& creator)
@@ -240,13 +248,13 @@ void ArrowsAlignReworkWindow::loadArrowLineArrows(int state, const QString& crea
     if (!host)
         return;
     if (isOn(state)) {
-        host->loadArrowLineData_fromJsonFormat(m_actionId, creator);
+        host->arrowItems().drawFileArrows(m_actionId, creator);
         showCurvesOfArrows();
     } else {
         // The arrows have no other owner: they go with their items.
-        host->clearArrowDataInSingleActionArrowList();
+        host->arrowStore().clearStep();
     }
-    host->replot();
+    host->redraw();
 }
 
 void ArrowsAlignReworkWindow::loadArrowCheckboxStatechanged(int state)
@@ -263,8 +271,8 @@ void ArrowsAlignReworkWindow::loadServiceArrows(const QString& creator, bool rep
 {
     // No arrow of that creator twice.
     if (replaceCreatorsArrows)
-        host->deleteAllArrowItemsByCreator(creator);
-    host->loadArrowData_from88TotalArrowList(srcDashId(), creator, QString());
+        host->arrowItems().deleteByCreator(creator);
+    host->arrowItems().drawServiceArrows(srcDashId(), creator);
     showCurvesOfArrows();
     takeReferenceArrowList();
 }
@@ -276,7 +284,7 @@ void ArrowsAlignReworkWindow::load88ArrowCheckboxStatechanged(int state)
     if (isOn(state))
         loadServiceArrows(QString(), false);
     else
-        host->clearArrowDataInSingleActionArrowList();
+        host->arrowStore().clearStep();
 }
 
 void ArrowsAlignReworkWindow::toggleServiceArrows(int state, const QString& creator)
@@ -286,7 +294,7 @@ void ArrowsAlignReworkWindow::toggleServiceArrows(int state, const QString& crea
     if (isOn(state))
         loadServiceArrows(creator, true);
     else
-        host->deleteAllArrowItemsByCreator(creator);
+        host->arrowItems().deleteByCreator(creator);
 }
 
 void ArrowsAlignReworkWindow::loadQhArrowCheckBoxStatechanged(int state)
@@ -316,9 +324,9 @@ void ArrowsAlignReworkWindow::changeArrowToShortVersion(int state)
     if (!host)
         return;
     if (isOn(state))
-        host->changeSingleActionArrowListToShortVersion();
+        host->arrowItems().showShortVersion();
     else
-        host->changeSingleActionArrowListToStickyVersion();
+        host->arrowItems().showStickyVersion();
 }
 
 void ArrowsAlignReworkWindow::optimizeArrowCheckboxStatechanged(int state)
@@ -329,14 +337,14 @@ void ArrowsAlignReworkWindow::optimizeArrowCheckboxStatechanged(int state)
     timer.start();
     if (isOn(state)) {
         if (!loadArrowCheckbox->isChecked())
-            host->loadArrowLineData_fromJsonFormat(m_actionId, QStringLiteral("User"));
-        host->optimizeAllArrowItems();
+            host->arrowItems().drawFileArrows(m_actionId, QStringLiteral("User"));
+        host->arrowStore().optimiseStep();
     } else {
-        host->clearArrowDataInSingleActionArrowList();
+        host->arrowStore().clearStep();
         if (loadArrowCheckbox->isChecked())
             loadArrowCheckbox->setChecked(false);
     }
-    host->replot();
+    host->redraw();
     qCDebug(lcTrace) << "optimizeArrowCheckboxStatechanged:" << timer.elapsed() << "ms";
 }
 
@@ -352,18 +360,28 @@ void ArrowsAlignReworkWindow::setSaveArrowCheckBoxChecked(bool checked)
         saveArrowCheckbox->setChecked(checked);
 }
 
+// The chart is redrawn as it stands: the one redraw would give the step's
+// arrows their theme and creator colours back at once.
+QList<ArrowData*> ArrowsAlignReworkWindow::paintRedundantArrows()
+{
+    const QList<ArrowData*> redundant =
+        host->arrowStore().singleActionArrowList.paintRedundancyArrow();
+    host->plot()->replot(QCustomPlot::rpQueuedReplot);
+    return redundant;
+}
+
 void ArrowsAlignReworkWindow::alarmArrowRedundancy()
 {
     if (!host)
         return;
-    const QList<ArrowData*> repeated = host->paintRedundancyArrow();
+    const QList<ArrowData*> repeated = paintRedundantArrows();
     if (repeated.isEmpty())
         return;
     QList<ArrowRevision::RedundantArrow> entries;
     for (const ArrowData* arrow : repeated)
         entries.append({arrow->getStartCurveName(), arrow->getStartKey(), arrow->getEndKey(),
                         arrow->getEndCurveName()});
-    host->showMsg(ArrowRevision::redundancyText(entries), QStringLiteral("Warning"));
+    host->prompts().warn(ArrowRevision::redundancyText(entries), QStringLiteral("Warning"));
 }
 
 // --- Align and Rewind ---
@@ -372,22 +390,22 @@ void ArrowsAlignReworkWindow::align_button_clicked()
 {
     if (!host || hasEnded())
         return;
-    if (host->getSingleActionArrowList().isEmpty()) {
-        host->showMsg(noArrowMessage, QStringLiteral("Warning"));
+    if (host->arrowStore().singleActionArrowList.isEmpty()) {
+        host->prompts().warn(noArrowMessage, QStringLiteral("Warning"));
         return;
     }
-    host->setId_andDefaultStartEndName_andExtractProfileTraits(
-        m_actionId, srcCurve ? srcCurve->name() : srcCurveName,
-        desCurve ? desCurve->name() : desCurveName);
-    if (host->isAnyStartEndNameIdentical() &&
-        host->showYesNoDialog(QStringLiteral("Some arrows start end arrow are identical"),
-                              QStringLiteral("Do you want to check it again?")) == QMessageBox::Yes)
+    host->arrowStore().prepareStep(m_actionId, srcCurve ? srcCurve->name() : srcCurveName,
+                                   desCurve ? desCurve->name() : desCurveName);
+    if (host->arrowStore().markOneCurveArrows() &&
+        host->prompts().askYesNo(QStringLiteral("Some arrows start end arrow are identical"),
+                                 QStringLiteral("Do you want to check it again?")) ==
+            QMessageBox::Yes)
         return;
     rewind_button_clicked();
-    const QList<QList<double>> anchors = host->getMQWArrowItems_anchors();
+    const QList<QList<double>> anchors = host->arrowItems().mqwAnchorPairs(nullptr);
     // Service arrows of a group's curves share depths: each depth counts once.
     QList<ArrowData*> shared;
-    const ArrowList aligning = host->getSingleActionArrowList().withDistinctDepths(&shared);
+    const ArrowList aligning = host->arrowStore().singleActionArrowList.withDistinctDepths(&shared);
     QStringList leftOut;
     for (const ArrowData* arrow : shared)
         leftOut.append(ArrowList::leftOutItem(arrow));
@@ -401,7 +419,7 @@ void ArrowsAlignReworkWindow::align_button_clicked()
         std::sort(startKeys.begin(), startKeys.end());
         std::sort(endKeys.begin(), endKeys.end());
     }
-    const QString result = host->alignmentProcedures()->verticalList_align(
+    const QString result = host->alignments()->verticalList_align(
         srcCurve, &startKeys, desCurve, &endKeys, QStringLiteral("group align"));
     // The arrows go out of view and the window counts the alignment as
     // made whatever the stretch answered; the user sees why it did not move.
@@ -411,9 +429,9 @@ void ArrowsAlignReworkWindow::align_button_clicked()
     if (!leftOut.isEmpty())
         notes.append(ArrowList::leftOutText(leftOut));
     if (!notes.isEmpty())
-        host->showStatusBarMsg(notes.join(QStringLiteral("; ")), 10000);
-    host->setAllArrowItemsVisible(false);
-    arrowCountBeforeAlign = host->getSingleActionArrowList().count();
+        host->statusMessage(notes.join(QStringLiteral("; ")), 10000);
+    host->arrowItems().setAllVisible(false);
+    arrowCountBeforeAlign = host->arrowStore().singleActionArrowList.count();
     ++alignCount;
 }
 
@@ -431,18 +449,19 @@ void ArrowsAlignReworkWindow::rewind_button_clicked()
                 members.append(srcGroupCurves.at(i));
             }
     if (!members.isEmpty())
-        host->coverGraphs(backups, members);
+        host->curves().coverGroup(backups, members);
     // The arrows drawn on the aligned curves since the last Align start where
     // the alignment put their curve: their starts go back with it.
     ArrowList drawnSince;
-    for (int n = host->getSingleActionArrowList().count() - arrowCountBeforeAlign; n > 0; --n)
-        if (ArrowData* arrow = host->popSingleActionArrowList())
+    for (int n = host->arrowStore().singleActionArrowList.count() - arrowCountBeforeAlign; n > 0;
+         --n)
+        if (ArrowData* arrow = host->arrowStore().takeLastOfStep())
             drawnSince.append(arrow);
-    host->rewindTuningEffectedList_byRewindList(
-        drawnSince, host->getSingleActionArrowList().withDistinctDepths(),
+    ArrowGrouping::rewindTuningEffectedList_byRewindList(
+        drawnSince, host->arrowStore().singleActionArrowList.withDistinctDepths(),
         QStringLiteral("startPos"));
-    host->appendSingleActionArrowList(drawnSince);
-    host->setAllArrowItemsVisible(true);
+    host->arrowStore().appendToStep(drawnSince);
+    host->arrowItems().setAllVisible(true);
     alignCount = 0;
 }
 
@@ -459,28 +478,28 @@ bool ArrowsAlignReworkWindow::reviseServiceArrows()
         return false;
     align_button_clicked();
     const QString dashId = srcDashId();
-    if (!host->getSingleActionArrowList().paintArrow_ifStartDashIdDiffers(dashId)) {
+    if (!host->arrowStore().singleActionArrowList.paintArrow_ifStartDashIdDiffers(dashId)) {
         // The curves go back and every arrow comes into view, the offending
         // ones marked, so the user can find them; nothing is lost.
         rewind_button_clicked();
-        host->getSingleActionArrowList().paintArrow_ifStartDashIdDiffers(dashId);
-        host->getCustomPlot()->replot(QCustomPlot::rpQueuedReplot);
-        host->showMsg(ArrowRevision::startNameWarning(dashId), QStringLiteral("Warning"));
+        host->arrowStore().singleActionArrowList.paintArrow_ifStartDashIdDiffers(dashId);
+        host->plot()->replot(QCustomPlot::rpQueuedReplot);
+        host->prompts().warn(ArrowRevision::startNameWarning(dashId), QStringLiteral("Warning"));
         return false;
     }
-    const ArrowList current = host->getSingleActionArrowList();
+    const ArrowList current = host->arrowStore().singleActionArrowList;
     QPointer<ReworkHost> main = host;
     ArrowRevision::TotalLists totals;
     totals.removeMatching = [main](const ArrowList& list) {
-        return main ? main->removeArrowDataInTotalArrowList_byArrowList(list) : 0;
+        return main ? main->arrowStore().removeFromTotal_byArrowList(list) : 0;
     };
     totals.appendCopies = [main](const ArrowList& list) {
-        return main ? main->appendArrowList_toTotalArrowList(list) : 0;
+        return main ? main->arrowStore().appendToTotal(list) : 0;
     };
     const ArrowRevision::Counts counts = ArrowRevision::revise(current, referenceArrowList, totals);
-    host->revisedArrowDataInTotalArrowList_byArrowList(current.getUserRevisedArrowList());
+    host->arrowStore().reviseTotal_byArrowList(current.getUserRevisedArrowList());
     takeReferenceArrowList();
-    host->showMsg(ArrowRevision::summaryText(counts), QStringLiteral("Warning"));
+    host->prompts().warn(ArrowRevision::summaryText(counts), QStringLiteral("Warning"));
     return true;
 }
 
@@ -488,31 +507,30 @@ void ArrowsAlignReworkWindow::oneArrowChange_butterflyEffect_otherArrows()
 {
     if (!host)
         return;
-    const QString fileName = host->getArrowLineDataFileName(QStringLiteral("User"));
-    if (host->arrowLineDataJsonFormatDoesNotExist(fileName))
+    const QString fileName = host->arrowStore().lineDataFileName(QStringLiteral("User"));
+    if (host->arrowStore().isLineDataFileMissing(fileName))
         return;
     // Only the user's file itself is rewritten, never a copy whose name
     // merely holds its name (an older text form or a "….json.bak").
     if (!QFileInfo(fileName).fileName().endsWith(QLatin1String(userFileSuffix)))
         return;
     const QString dashId = srcDashId();
-    const QJsonArray rewound =
-        host->doRewindOnArrowListJsonArray(host->getArrowLineJsonArray(fileName), dashId);
+    const QJsonArray rewound = host->rewindArrowFile(
+        host->arrowStore().lineDataArray(fileName, QStringLiteral("arrowList")), dashId);
     // Every arrow of the run is the run's own: the recorded ones read back,
     // and copies of this step's arrows, so the chart's arrows stay as they are.
     ArrowList chain;
     chain.arrowList = ServiceArrows::filteredArrows(rewound, ServiceArrows::Filters());
-    chain.appendArrowList(host->getSingleActionArrowList().clone(), host->getCustomPlot(), false);
-    const QList<ArrowList> perAction =
-        host->getAPIToManualTransformedList_of_ArrowList(chain, dashId);
+    chain.appendArrowList(host->arrowStore().singleActionArrowList.clone(), host->plot(), false);
+    const QList<ArrowList> perAction = host->arrowsInHelperOrder(chain, dashId);
     ArrowList result;
     for (const ArrowList& action : perAction)
-        result.appendArrowList(action, host->getCustomPlot(), true);
+        result.appendArrowList(action, host->plot(), true);
     const QString written = result.saveArrowData_inJsonFormat(fileName, true);
     qDeleteAll(chain.arrowList);
     qCDebug(lcTrace).noquote() << "oneArrowChange_butterflyEffect_otherArrows:" << written;
     if (written != QLatin1String("done"))
-        host->showMsg(written + QStringLiteral("\n") + fileName, QStringLiteral("Warning"));
+        host->prompts().warn(written + QStringLiteral("\n") + fileName, QStringLiteral("Warning"));
 }
 
 // --- Ends ---
@@ -525,7 +543,7 @@ bool ArrowsAlignReworkWindow::acceptArrows()
         return false;
     oneArrowChange_butterflyEffect_otherArrows();
     if (saveArrowCheckbox && saveArrowCheckbox->isChecked() && alignCount > 0)
-        host->saveArrowDataToArrowList_andExportLater();
+        host->arrowStore().saveSingleActionArrowsForExport();
     return true;
 }
 
@@ -533,10 +551,10 @@ void ArrowsAlignReworkWindow::releaseArrowMode()
 {
     if (!host)
         return;
-    host->clearArrowDataInSingleActionArrowList();
-    host->setReworkWindow_inUse(QString());
+    host->arrowStore().clearStep();
+    host->setWindowInUse(QString());
     // The marker of arrow mode does not stay behind on the chart.
-    host->setShowInfoPointVisible(false);
+    host->arrowItems().setPointMarkerVisible(false);
 }
 
 void ArrowsAlignReworkWindow::finished_and_stop()

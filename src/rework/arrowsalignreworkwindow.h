@@ -117,6 +117,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Arrows of the step that repeat another, painted so; the chart redrawn.
+    QList<ArrowData*> paintRedundantArrows();
     // The service arrows of one creator ("" = every creator) of this
     // measurement drawn, the curves they name shown alone, and the
     // reference taken anew.

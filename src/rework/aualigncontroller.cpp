@@ -8,11 +8,16 @@
 #include <QSlider>
 #include <cmath>
 
+#include "chart/curvestore.h"
+#include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/chartwidget.h"
 #include "rework/aubackgroundscale.h"
 #include "rework/magnifycontroller.h"
+#include "rework/reworkaxes.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 #include "rework/valuecorrection.h"
@@ -30,8 +35,8 @@ AUAlignController::AUAlignController(ReworkHost* reworkHost, QString reworkName,
     setWindowTitle(QStringLiteral("AU Align Controller | ") + reworkCurveName);
     if (!host)
         return;
-    reworkCurve = host->findGraph(reworkCurveName);
-    referenceCurve = host->findGraph(referenceCurveName);
+    reworkCurve = host->curves().find(reworkCurveName);
+    referenceCurve = host->curves().find(referenceCurveName);
     createUI();
 }
 
@@ -87,10 +92,10 @@ void AUAlignController::createUI()
 
     if (!reworkCurve)
         return;
-    horizonLevel = host->get_1stValueCounts_PointValue(reworkCurve);
-    cutPointIndex = host->get_1stValueCounts_CutPointIndex(reworkCurve, horizonLevel);
-    verticalKey = host->get_pointPos_by_index(reworkCurveName, cutPointIndex);
-    const double level = host->isYlogMode() ? std::log10(horizonLevel) : horizonLevel;
+    horizonLevel = host->alignments()->get_1stValueCounts_PointValue(reworkCurve);
+    cutPointIndex = host->alignments()->get_1stValueCounts_CutPointIndex(reworkCurve, horizonLevel);
+    verticalKey = host->alignments()->get_pointPos_by_index(reworkCurveName, cutPointIndex);
+    const double level = host->axes().isValueAxisLog() ? std::log10(horizonLevel) : horizonLevel;
     horizonShiftController->setInputText(level);
     verticalShiftController->setInputText(verticalKey);
     if (horizonShiftController->input())
@@ -132,7 +137,7 @@ void AUAlignController::fail(const QString& status, const QString& message)
     m_status = status;
     qCDebug(lcTrace) << "AUAlignController:" << status;
     if (host && isVisible())
-        host->showMsg(message, QStringLiteral("Warning"));
+        host->prompts().warn(message, QStringLiteral("Warning"));
 }
 
 void AUAlignController::button_Align_clicked()
@@ -140,7 +145,7 @@ void AUAlignController::button_Align_clicked()
     if (!host)
         return;
     const UndoService::PauseScope pause(host->undo());
-    m_status = host->doAtomicUnitAlign(reworkCurve, referenceCurve);
+    m_status = host->edits().alignAtomicUnits(reworkCurve, referenceCurve);
     if (curveShiftController)
         curveShiftController->updateInputText();
 }
@@ -151,7 +156,7 @@ void AUAlignController::button_AdjustBackground_clicked()
     if (!host || !isIn4())
         return;
     if (!reworkCurve)
-        reworkCurve = host->findGraph(reworkCurveName);
+        reworkCurve = host->curves().find(reworkCurveName);
     if (!reworkCurve || reworkCurve->data()->isEmpty() || cutPointIndex < 0 ||
         cutPointIndex >= reworkCurve->data()->size()) {
         const QString why =
@@ -160,11 +165,11 @@ void AUAlignController::button_AdjustBackground_clicked()
         return;
     }
     const UndoService::PauseScope pause(host->undo());
-    const bool yLog = host->isYlogMode();
+    const bool yLog = host->axes().isValueAxisLog();
     const double h = lineLevel();
     const double x = lineKey();
     const double c = (reworkCurve->data()->constBegin() + cutPointIndex)->value;
-    const double low = host->getLowestPoint(reworkCurve).value;
+    const double low = host->alignments()->getLowestPoint(reworkCurve).value;
     const std::optional<AuBackgroundScale> scale = AuBackgroundScale::make(c, h, low, yLog);
     if (!scale) {
         qCDebug(lcTrace) << "adjust background: no scale of" << c << "onto" << h << "above" << low;
@@ -174,22 +179,22 @@ void AUAlignController::button_AdjustBackground_clicked()
              ValueCorrection::notFiniteMessage);
         return;
     }
-    host->splitSingleGraph_by_point(reworkCurve, QCPGraphData(x, 0));
+    host->edits().splitAtPoint(reworkCurve, QCPGraphData(x, 0));
     const QString rightName = reworkCurveName + QStringLiteral("`R");
-    QCPGraph* right = host->findGraph(rightName);
+    QCPGraph* right = host->curves().find(rightName);
     if (!right) {
         const QString why =
             reworkCurveName + QStringLiteral(" could not be split at its cut point");
         fail(QStringLiteral("fail__ ") + why, why);
         return;
     }
-    const double lowBefore = host->getLowestPoint(right).value;
-    host->scaleCurve_in_yAxis(right, scale->power, scale->magnify);
+    const double lowBefore = host->alignments()->getLowestPoint(right).value;
+    host->edits().scaleValues(right, scale->power, scale->magnify);
     // The linear scale divides only; about the lowest point means that point
     // keeps its level (the logarithmic scale does so itself).
     if (!yLog && right->valueAxis()->scaleType() != QCPAxis::stLogarithmic)
-        host->shiftCurve_in_yAxis(right, host->getLowestPoint(right).value - lowBefore, -1e20,
-                                  1e20);
+        host->edits().shiftValues(
+            right, host->alignments()->getLowestPoint(right).value - lowBefore, -1e20, 1e20);
     if (magnifyController) {
         magnifyController->resetCurve(rightName);
         magnifyController->updateInputText();

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
+#include "chart/curvestore.h"
 #include "rework/aualigncontroller.h"
 #include "rework/reworkhost.h"
 
@@ -14,9 +15,12 @@ AUAlignReworkWindow::AUAlignReworkWindow(ReworkHost* reworkHost, QString reworkN
     setWindowTitle(QStringLiteral("A.U.align Rework Window - ") + reworkCurveName);
     if (!host)
         return;
-    host->show_TwoCurves_only(reworkCurveName, referenceCurveName);
+    QCPGraph* reworkCurve = host->curves().find(reworkCurveName);
+    if (QCPGraph* referenceCurve = host->curves().find(referenceCurveName);
+        reworkCurve && referenceCurve)
+        host->showOnly({reworkCurve, referenceCurve});
     // Without its curve the window stays empty; only its close box ends it.
-    if (host->findGraph(reworkCurveName))
+    if (reworkCurve)
         createUI();
 }
 

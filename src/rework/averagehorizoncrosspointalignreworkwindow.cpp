@@ -6,14 +6,17 @@
 #include <cmath>
 #include <memory>
 
+#include "chart/curvestore.h"
 #include "chart/xaxisunit.h"
 #include "features/alignmentprocedures.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "rework/horizonlevels.h"
+#include "rework/reworkaxes.h"
 #include "rework/reworkhost.h"
 
 const QString AverageHorizonCrossPointAlignReworkWindow::notAlignableMessage =
@@ -34,20 +37,20 @@ AverageHorizonCrossPointAlignReworkWindow::AverageHorizonCrossPointAlignReworkWi
     if (!host)
         return;
     // Without both curves the window stays empty; only its close box ends it.
-    reworkCurve = host->findGraph(reworkCurveName);
+    reworkCurve = host->curves().find(reworkCurveName);
     if (!reworkCurve)
         return;
-    referenceCurve = host->findGraph(referenceCurveName);
+    referenceCurve = host->curves().find(referenceCurveName);
     if (!referenceCurve)
         return;
-    host->show_TwoCurves_only(reworkCurveName, referenceCurveName);
+    host->showOnly({reworkCurve, referenceCurve});
     reworkLevelLabel = createAverageLevelLabel(reworkCurve);
     referenceLevelLabel = createAverageLevelLabel(referenceCurve);
-    const std::unique_ptr<QList<QCPGraph*>> group(host->getGroupedGraphs(reworkCurve));
+    const std::unique_ptr<QList<QCPGraph*>> group(host->curves().groupOf(reworkCurve));
     if (group) {
         for (QCPGraph* member : *group)
             reworkGroup.append(member);
-        const std::unique_ptr<QList<QCPGraph*>> copies(host->copyGraphs(group.get()));
+        const std::unique_ptr<QList<QCPGraph*>> copies(host->curves().workingCopies(group.get()));
         if (copies)
             for (QCPGraph* copy : *copies)
                 reworkGroupBackup.append(copy);
@@ -61,7 +64,7 @@ AverageHorizonCrossPointAlignReworkWindow::~AverageHorizonCrossPointAlignReworkW
     // chart with it (those the user deleted already are gone).
     for (const QPointer<QCPGraph>& copy : reworkGroupBackup)
         removeReworkGraph(copy);
-    LabelManager* labels = host ? host->getLabelManager() : nullptr;
+    LabelManager* labels = host ? host->labels() : nullptr;
     for (const QPointer<AvgRectangleLabel>& label : levelLabels)
         if (label && labels)
             labels->deleteLabel(label);
@@ -70,10 +73,10 @@ AverageHorizonCrossPointAlignReworkWindow::~AverageHorizonCrossPointAlignReworkW
 AvgRectangleLabel*
 AverageHorizonCrossPointAlignReworkWindow::createAverageLevelLabel(QCPGraph* curve)
 {
-    LabelManager* labels = host ? host->getLabelManager() : nullptr;
+    LabelManager* labels = host ? host->labels() : nullptr;
     if (!curve || !labels)
         return nullptr;
-    const QCPRange visible = host->getCustomPlot()->xAxis->range();
+    const QCPRange visible = host->plot()->xAxis->range();
     HorizonLevels::LevelLine line =
         HorizonLevels::levelLine(visible.lower, visible.upper, curveView(curve));
     // A curve without points has no mean: its line starts in the middle of
@@ -81,9 +84,8 @@ AverageHorizonCrossPointAlignReworkWindow::createAverageLevelLabel(QCPGraph* cur
     if (!std::isfinite(line.level) && curve->valueAxis())
         line.level = curve->valueAxis()->range().center();
     const QCPGraphData corner(line.centre, line.level);
-    AvgRectangleLabel* label =
-        labels->createAvgRectangleLabel(corner, corner, host->getXAxisUnit()->getUnit(QString()),
-                                        QStringLiteral("avgRectangleLabel"));
+    AvgRectangleLabel* label = labels->createAvgRectangleLabel(
+        corner, corner, host->depthUnit()->getUnit(QString()), QStringLiteral("avgRectangleLabel"));
     label->setTwoWayArrowBoundaries(line.left, line.right);
     label->appendMtxGraph(curve, 1.0, 1.0);
     label->hideMtxListText();
@@ -113,7 +115,7 @@ void AverageHorizonCrossPointAlignReworkWindow::createUI()
             &AverageHorizonCrossPointAlignReworkWindow::alignButtonClicked);
     connect(rewindButton, &QPushButton::clicked, this,
             &AverageHorizonCrossPointAlignReworkWindow::rewindButtonClicked);
-    host->replot();
+    host->redraw();
 }
 
 AvgRectangleLabel*
@@ -125,14 +127,14 @@ AverageHorizonCrossPointAlignReworkWindow::levelLabelFor(QPointer<AvgRectangleLa
     levelLabels.removeAll(nullptr);
     label = createAverageLevelLabel(curve);
     if (label)
-        host->showMsg(levelLineRedrawnMessage.arg(curve->name()), QStringLiteral("Warning"));
+        host->prompts().warn(levelLineRedrawnMessage.arg(curve->name()), QStringLiteral("Warning"));
     return nullptr;
 }
 
 QList<double> AverageHorizonCrossPointAlignReworkWindow::crossingsOf(QCPGraph* curve,
                                                                      AvgRectangleLabel* label)
 {
-    return HorizonLevels::crossings(curveView(curve, false, host->isYlogMode()),
+    return HorizonLevels::crossings(curveView(curve, false, host->axes().isValueAxisLog()),
                                     label->getRectangleMidValue(), label->getArrowLeftKey(),
                                     label->getArrowRightKey());
 }
@@ -143,39 +145,38 @@ void AverageHorizonCrossPointAlignReworkWindow::alignButtonClicked()
         return;
     // A restore of the chart may have replaced the curves under their names.
     if (!reworkCurve)
-        reworkCurve = host->findGraph(reworkCurveName);
+        reworkCurve = host->curves().find(reworkCurveName);
     if (!referenceCurve)
-        referenceCurve = host->findGraph(referenceCurveName);
+        referenceCurve = host->curves().find(referenceCurveName);
     if (!reworkCurve || !referenceCurve) {
-        host->showMsg(QStringLiteral("cannot find ") +
-                          (reworkCurve ? referenceCurveName : reworkCurveName),
-                      QStringLiteral("Warning"));
+        host->prompts().warn(QStringLiteral("cannot find ") +
+                                 (reworkCurve ? referenceCurveName : reworkCurveName),
+                             QStringLiteral("Warning"));
         return;
     }
     AvgRectangleLabel* reworkLabel = levelLabelFor(reworkLevelLabel, reworkCurve);
     AvgRectangleLabel* referenceLabel = levelLabelFor(referenceLevelLabel, referenceCurve);
     if (!reworkLabel || !referenceLabel) {
-        host->replot();
+        host->redraw();
         return;
     }
     QList<double> reworkCrossings = crossingsOf(reworkCurve, reworkLabel);
     QList<double> referenceCrossings = crossingsOf(referenceCurve, referenceLabel);
     switch (HorizonLevels::check(reworkCrossings, referenceCrossings)) {
     case HorizonLevels::Check::CountMismatch:
-        host->showMsg(
+        host->prompts().warn(
             HorizonLevels::countMismatchMessage(reworkCrossings.size(), referenceCrossings.size())
                 .value_or(QString()),
             QStringLiteral("Warning"));
         return;
     case HorizonLevels::Check::NotAlignable:
-        host->showMsg(notAlignableMessage, QStringLiteral("Warning"));
+        host->prompts().warn(notAlignableMessage, QStringLiteral("Warning"));
         return;
     case HorizonLevels::Check::Alignable:
         break;
     }
-    host->alignmentProcedures()->verticalList_align(reworkCurve, &reworkCrossings, referenceCurve,
-                                                    &referenceCrossings,
-                                                    QStringLiteral("group align"));
+    host->alignments()->verticalList_align(reworkCurve, &reworkCrossings, referenceCurve,
+                                           &referenceCrossings, QStringLiteral("group align"));
     alignButton->setEnabled(false);
     setLevelLabelsEnabled(false);
 }
@@ -188,7 +189,7 @@ void AverageHorizonCrossPointAlignReworkWindow::rewindButtonClicked()
     if (reworkGroup.size() == reworkGroupBackup.size())
         for (int i = 0; i < reworkGroup.size(); ++i)
             if (reworkGroup.at(i) && reworkGroupBackup.at(i))
-                host->coverGraph(reworkGroupBackup.at(i), reworkGroup.at(i));
+                host->curves().cover(reworkGroupBackup.at(i), reworkGroup.at(i));
     alignButton->setEnabled(true);
     setLevelLabelsEnabled(true);
 }
@@ -213,7 +214,7 @@ void AverageHorizonCrossPointAlignReworkWindow::setLevelLabelsEnabled(bool enabl
         }
     }
     if (host)
-        host->replot();
+        host->redraw();
 }
 
 void AverageHorizonCrossPointAlignReworkWindow::finished_and_stop()
@@ -221,7 +222,7 @@ void AverageHorizonCrossPointAlignReworkWindow::finished_and_stop()
     qCDebug(lcTrace)
         << "void AverageHorizonCrossPointAlignReworkWindow::finished_and_stop() { START";
     if (host)
-        host->setReworkWindow_inUse(QString());
+        host->setWindowInUse(QString());
     ReworkWindow::finished_and_stop();
     qCDebug(lcTrace) << "void AverageHorizonCrossPointAlignReworkWindow::finished_and_stop() { END";
 }
@@ -233,7 +234,7 @@ void AverageHorizonCrossPointAlignReworkWindow::finished_and_continue()
     qCDebug(lcTrace)
         << "void AverageHorizonCrossPointAlignReworkWindow::finished_and_continue() { START";
     if (host)
-        host->setReworkWindow_inUse(QString());
+        host->setWindowInUse(QString());
     emit do_the_following();
     endWindow();
 }

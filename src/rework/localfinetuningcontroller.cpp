@@ -6,7 +6,9 @@
 #include <QSignalBlocker>
 #include <cmath>
 
+#include "chart/curvestore.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/graphdata.h"
 #include "rework/magnifycontroller.h"
 #include "rework/reworkhost.h"
@@ -24,9 +26,9 @@ LocalFineTuningController::LocalFineTuningController(ReworkHost* reworkHost, QSt
 {
     if (!host)
         return;
-    if (!host->findGraph(reworkCurveName)) {
+    if (!host->curves().find(reworkCurveName)) {
         qCDebug(lcTrace) << "reworkCurve == nullptr";
-        host->showMsg(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
+        host->prompts().warn(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
         return;
     }
     createUI();
@@ -59,7 +61,7 @@ void LocalFineTuningController::createUI()
     // The three lines were first drawn at one place, the middle of the depth
     // range; the rules start from there.
     m_rules = std::make_unique<LocalFineTuningRules>(m_start->getVerticalPos(), [this] {
-        const QCPGraph* curve = host ? host->findGraph(reworkCurveName) : nullptr;
+        const QCPGraph* curve = host ? host->curves().find(reworkCurveName) : nullptr;
         return curve && !curve->data()->isEmpty() ? lastKey(curve) : std::nan("");
     });
     for (Line line : {Line::Start, Line::Inbetween, Line::End})
@@ -140,7 +142,7 @@ void LocalFineTuningController::set_SplitLinePos(double pos)
 
 bool LocalFineTuningController::isLine_in_Curve()
 {
-    const QCPGraph* curve = host ? host->findGraph(reworkCurveName) : nullptr;
+    const QCPGraph* curve = host ? host->curves().find(reworkCurveName) : nullptr;
     return curve && !curve->data()->isEmpty() && m_start &&
            lastKey(curve) >= m_start->getVerticalPos();
 }
@@ -207,16 +209,16 @@ void LocalFineTuningController::follow()
         // The magnify panel starts again from the curves as they are now,
         // and from the curve's own colour, not the one a typed scale left.
         m_magnify->setReworkCurveOriginalColor();
-        if (host->findGraph(reworkCurveName))
+        if (host->curves().find(reworkCurveName))
             m_magnify->resetCurve(reworkCurveName);
         if (m_rules->magnifyScale() == 1.0 && isLine_in_Curve())
             m_magnify->updateInputText();
     }
     m_originalScaleValueLabel->setText(m_rules->scaleText());
     m_following = false;
-    host->replot();
+    host->redraw();
     for (const QString& message : m_rules->takeMessages())
-        host->showMsg(message, QStringLiteral("Warning"));
+        host->prompts().warn(message, QStringLiteral("Warning"));
 }
 
 void LocalFineTuningController::closeEvent(QCloseEvent* event)

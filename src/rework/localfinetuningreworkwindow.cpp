@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "chart/curvestore.h"
 #include "rework/curveselectorrow.h"
 #include "rework/localfinetuningcontroller.h"
 #include "rework/magnifycontroller.h"
@@ -27,7 +28,7 @@ void LocalFineTuningReworkWindow::createUI()
     // The rework selector offers the curves of the rework curve's file, the
     // reference selectors every curve.
     selectors = std::make_unique<CurveSelectorRow>(
-        this, host->get_CurveNames_with_SameGroup(reworkCurveName), host->getLegendCurveNames(),
+        this, host->curves().namesWithSameDashId(reworkCurveName), host->curves().legendNames(),
         reworkCurveName, referenceCurveName);
     fineTuningController = new LocalFineTuningController(host, reworkCurveName);
     fineTuningController->set_SplitLinePos(0);
@@ -49,7 +50,7 @@ void LocalFineTuningReworkWindow::createUI()
 void LocalFineTuningReworkWindow::show_src_des_curves_only()
 {
     if (host && selectors)
-        host->show_aBunchofCurves_only(selectors->currentTexts());
+        host->showOnlyNamed(selectors->currentTexts());
 }
 
 void LocalFineTuningReworkWindow::resetMagnifyCurve()

@@ -8,11 +8,15 @@
 #include <limits>
 #include <memory>
 
+#include "chart/curvestore.h"
 #include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/chartwidget.h"
 #include "rework/magnifyfactor.h"
+#include "rework/reworkaxes.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 
 MagnifyController::MagnifyController(ReworkHost* reworkHost, QString name, QString axisName,
@@ -24,15 +28,15 @@ MagnifyController::MagnifyController(ReworkHost* reworkHost, QString name, QStri
     setWindowTitle(QStringLiteral("Magnify Controller - ") + curveName);
     if (!host)
         return;
-    reworkCurve = host->findGraph(curveName);
+    reworkCurve = host->curves().find(curveName);
     if (!reworkCurve) {
-        host->showMsg(QStringLiteral("cannot find ") + curveName, QStringLiteral("Warning"));
+        host->prompts().warn(QStringLiteral("cannot find ") + curveName, QStringLiteral("Warning"));
         return;
     }
     // The colour a release of the slider restores until a reset takes another.
     originalColor = reworkCurve->pen().color();
     takeCopies(reworkCurve);
-    m_anchorsAlignHistory = host->alignmentProcedures()->getAnchorsAlignHistory();
+    m_anchorsAlignHistory = host->alignments()->getAnchorsAlignHistory();
     createUI();
 }
 
@@ -44,9 +48,9 @@ MagnifyController::~MagnifyController()
 void MagnifyController::takeCopies(QCPGraph* curve)
 {
     removeCopies();
-    originalCurve = host->copyGraph(curve);
-    const std::unique_ptr<QList<QCPGraph*>> group(host->getGroupedGraphs(curve));
-    const std::unique_ptr<QList<QCPGraph*>> copies(host->copyGraphs(group.get()));
+    originalCurve = host->curves().workingCopy(curve);
+    const std::unique_ptr<QList<QCPGraph*>> group(host->curves().groupOf(curve));
+    const std::unique_ptr<QList<QCPGraph*>> copies(host->curves().workingCopies(group.get()));
     for (QCPGraph* copy : *copies) {
         originalGroupCurves.append(copy);
         if (axis.contains(QLatin1String("xAxis")))
@@ -124,7 +128,7 @@ QCPGraph* MagnifyController::shownCurve()
 {
     if (!host || !m_nameLabel)
         return nullptr;
-    return host->findGraph(m_nameLabel->text());
+    return host->curves().find(m_nameLabel->text());
 }
 
 // --- Slots ---
@@ -133,11 +137,11 @@ void MagnifyController::resetCurve(QString name)
 {
     if (!host)
         return;
-    QCPGraph* curve = host->findGraph(name);
+    QCPGraph* curve = host->curves().find(name);
     if (!curve) {
         // Without the curve there is nothing to copy or to stretch: the
         // panel stays on the curve it had.
-        host->showMsg(QStringLiteral("cannot find ") + name, QStringLiteral("Warning"));
+        host->prompts().warn(QStringLiteral("cannot find ") + name, QStringLiteral("Warning"));
         return;
     }
     curveName = std::move(name);
@@ -214,16 +218,16 @@ void MagnifyController::calculateResult()
     setReworkCurveOriginalColor();
     double factor = MagnifyFactor::factor(m_input->text(), m_slider->value());
     if (axis.contains(QLatin1String("yAxis")))
-        factor = MagnifyFactor::yFactor(factor, host->isYlogMode());
+        factor = MagnifyFactor::yFactor(factor, host->axes().isValueAxisLog());
     else if (axis.contains(QLatin1String("xAxis")))
         factor = m_xFactor.accept(factor);
     m_resultLabel->setText(QString::number(factor, 'g', 6));
     if (axis.contains(QLatin1String("yAxis")) && originalCurve)
-        host->setMagnify_for_Curve_yAxis(originalCurve, curveName, factor);
+        host->edits().magnifyValues(originalCurve, curveName, factor);
     if (axis.contains(QLatin1String("xAxis"))) {
         QList<QCPGraph*> copies = originalGroupCopies();
-        host->setMagnify_for_GroupedCurve_xAxis_threeLines(&copies, factor, effectLine,
-                                                           inbetweenLine, endLine, &m_copyKeys);
+        host->edits().magnifyGroupKeysBetween(&copies, factor, effectLine, inbetweenLine, endLine,
+                                              &m_copyKeys);
     }
     setReworkCurveEasyFollowColor();
     emit resultValueChanged(factor);
@@ -260,7 +264,7 @@ void MagnifyController::sliderPressed()
 void MagnifyController::setCurveWidth(int width)
 {
     if (QCPGraph* curve = shownCurve())
-        host->setWidth(curve, width);
+        host->setCurveWidth(curve, width);
 }
 
 void MagnifyController::setReworkCurveEasyFollowColor()
@@ -269,14 +273,14 @@ void MagnifyController::setReworkCurveEasyFollowColor()
     if (!curve)
         return;
     const QColor pen = curve->pen().color();
-    host->setColor(curve, QColor(255 - pen.red(), 255 - pen.green(), 255 - pen.blue()));
+    host->recolour(curve, QColor(255 - pen.red(), 255 - pen.green(), 255 - pen.blue()));
 }
 
 void MagnifyController::setReworkCurveOriginalColor()
 {
     QCPGraph* curve = shownCurve();
     if (curve && originalColor.isValid())
-        host->setColor(curve, originalColor);
+        host->recolour(curve, originalColor);
 }
 
 // --- Plain members ---

@@ -5,11 +5,15 @@
 #include <QDebug>
 #include <QPushButton>
 
+#include "chart/curvestore.h"
+#include "interaction/referencelineset.h"
 #include "numerics/curvepoints.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/chartwidget.h"
 #include "rework/magnifycontroller.h"
 #include "rework/magnifysplitlinealign.h"
+#include "rework/reworkaxes.h"
 #include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
 
@@ -23,12 +27,12 @@ MagnifySplitLineController::MagnifySplitLineController(ReworkHost* reworkHost, Q
     if (!host)
         return;
     if (!reworkCurve) {
-        host->showMsg(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
+        host->prompts().warn(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
         return;
     }
     m_reworkCurveName = reworkCurve->name();
-    endLine = host->createUnRemovable_VerticalReferenceLine(
-        host->getMaxXPos_ofGraphList(host->getGroupedGraphs_obj(reworkCurve)), QString());
+    endLine = host->lines().drawUnRemovableVertical(
+        host->axes().furthestKey(host->curves().groupOfInPlotOrder(reworkCurve)), QString());
     createUI();
 }
 
@@ -56,7 +60,7 @@ void MagnifySplitLineController::createUI()
 QCPGraph* MagnifySplitLineController::curve()
 {
     if (!reworkCurve && host)
-        reworkCurve = host->findGraph(m_reworkCurveName);
+        reworkCurve = host->curves().find(m_reworkCurveName);
     return reworkCurve;
 }
 
@@ -67,18 +71,18 @@ void MagnifySplitLineController::alignButtonClicked()
         return;
     const double end = endLine->data()->constBegin()->key;
     const double split = shiftController->getVerticalPos();
-    const QList<QCPGraph*> group = host->getGroupedGraphs_obj(curve());
+    const QList<QCPGraph*> group = host->curves().groupOfInPlotOrder(curve());
     QVector<NumericPoints> points;
     for (QCPGraph* member : group)
         points.append(curvePoints(member));
     const QVector<NumericPoints> before = points;
     if (!MagnifySplitLineAlign::align(points, split, end)) {
-        host->showMsg(cannotAlignMessage, QStringLiteral("Warning"));
+        host->prompts().warn(cannotAlignMessage, QStringLiteral("Warning"));
         return;
     }
     for (int i = 0; i < group.size(); ++i)
         installTransformedPoints(group.at(i), before.at(i), points.at(i));
-    host->replot();
+    host->redraw();
     qCDebug(lcTrace) << "void MagnifySplitLineController::alignButtonClicked() { END";
 }
 
@@ -92,7 +96,7 @@ void MagnifySplitLineController::closeEvent(QCloseEvent* event)
         magnifyController->close();
     }
     if (endLine && host)
-        host->deleteUnRemovable_ReferenceLine(endLine);
+        host->lines().dropUnRemovable(endLine);
     endLine = nullptr;
     event->accept();
     deleteLater();

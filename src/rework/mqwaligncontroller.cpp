@@ -7,9 +7,12 @@
 #include <QSlider>
 #include <cmath>
 
+#include "chart/curvestore.h"
 #include "files/undoservice.h"
+#include "platform/prompter.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 
 namespace mqwpanel {
@@ -29,9 +32,9 @@ MQWAlignController::MQWAlignController(ReworkHost* reworkHost, QString reworkNam
     controllerName = QStringLiteral("MQW Auto Align");
     if (!host)
         return;
-    m_reworkCurve = host->findGraph(reworkCurveName);
+    m_reworkCurve = host->curves().find(reworkCurveName);
     if (!m_reworkCurve) {
-        host->showMsg(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
+        host->prompts().warn(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
         return;
     }
     m_initialLength = mqwpanel::keySpan(m_reworkCurve);
@@ -89,19 +92,19 @@ QString MQWAlignController::align(const QString& ratio)
 {
     if (!host)
         return QString();
-    QCPGraph* rework = host->findGraph(reworkCurveName);
-    QCPGraph* reference = host->findGraph(referenceCurveName);
+    QCPGraph* rework = host->curves().find(reworkCurveName);
+    QCPGraph* reference = host->curves().find(referenceCurveName);
     QString result;
     {
         // A drag of the slider is one edit of the user's, not one per tick.
         const UndoService::PauseScope pause(host->undo());
-        result = host->doMQWAlign(rework, reference, ratio);
+        result = host->edits().alignMqw(rework, reference, ratio);
     }
     if (result != QLatin1String("done"))
-        host->showStatusBarMsg(result);
+        host->statusMessage(result);
     m_reworkCurve = rework;
     renewMagnifyValue();
-    host->replot();
+    host->redraw();
     emit aligned(result);
     return result;
 }

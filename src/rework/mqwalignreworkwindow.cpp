@@ -3,7 +3,9 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
+#include "chart/curvestore.h"
 #include "plot/chartwidget.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/splitlinemagnifycontroller.h"
 
@@ -19,7 +21,7 @@ MQWAlignReworkWindow::MQWAlignReworkWindow(ReworkHost* reworkHost, QString rewor
     if (!showTwoCurvesOnly(reworkCurveName, referenceCurveName, reworkCurve, referenceCurve))
         return;
     if (reworkCurveName == QLatin1String("Al-2"))
-        host->show_CurveSeries(QStringLiteral("In-2"));
+        host->showSeries(QStringLiteral("In-2"), false);
     createUI();
 }
 
@@ -49,10 +51,10 @@ void MQWAlignReworkWindow::autoPlayClicked()
         return;
     // The curves may have been rebuilt by a restore of the chart since the window opened.
     if (!reworkCurve)
-        reworkCurve = host->findGraph(reworkCurveName);
+        reworkCurve = host->curves().find(reworkCurveName);
     if (!referenceCurve)
-        referenceCurve = host->findGraph(referenceCurveName);
-    host->do_PeakAlign_by_Magnify(reworkCurve, referenceCurve);
+        referenceCurve = host->curves().find(referenceCurveName);
+    host->edits().alignPeakByMagnify(reworkCurve, referenceCurve);
 }
 
 void MQWAlignReworkWindow::finished_and_continue()

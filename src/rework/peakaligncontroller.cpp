@@ -10,12 +10,14 @@
 #include <QSlider>
 #include <memory>
 
+#include "chart/curvestore.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
 #include "rework/depthstretchlimit.h"
 #include "rework/peakalignreworkwindow.h"
 #include "rework/peakmultiplies.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 
 namespace {
@@ -116,9 +118,9 @@ void PeakAlignController::takePiece(QCPGraph* segment, bool copyNow)
     m_copiesPending = segment && !copyNow;
     if (!segment || !copyNow || !host)
         return;
-    originalSegment = host->copyGraph(segment);
-    const std::unique_ptr<QList<QCPGraph*>> group(host->getGroupedGraphs(segment));
-    const std::unique_ptr<QList<QCPGraph*>> copies(host->copyGraphs(group.get()));
+    originalSegment = host->curves().workingCopy(segment);
+    const std::unique_ptr<QList<QCPGraph*>> group(host->curves().groupOf(segment));
+    const std::unique_ptr<QList<QCPGraph*>> copies(host->curves().workingCopies(group.get()));
     for (QCPGraph* copy : *copies)
         originalSegments.append(copy);
 }
@@ -133,7 +135,7 @@ void PeakAlignController::renew_originalSegment()
 {
     if (splitLinePos == -1 || !host)
         return;
-    takePiece(host->getSegment_NextTo_SplitLine(reworkCurveName, splitLinePos));
+    takePiece(host->edits().pieceBeside(reworkCurveName, splitLinePos));
 }
 
 void PeakAlignController::setClosetSegment(QCPGraph* segment)
@@ -148,7 +150,7 @@ void PeakAlignController::set_default_originalSegment()
     // The panels are made before any alignment, and a click takes the piece
     // again: the copies of this one wait for its first stretch, so that a
     // window of many peaks holds no copies of long groups it never uses.
-    takePiece(host->getSegment_NextTo_SplitLine(reworkCurveName, 0.0), false);
+    takePiece(host->edits().pieceBeside(reworkCurveName, 0.0), false);
     splitLinePos = 0;
 }
 
@@ -158,7 +160,7 @@ void PeakAlignController::get_originalSegment(QCPGraph* splitLine)
     if (!splitLine || !host)
         return;
     qCDebug(lcTrace) << segmentTrace + QStringLiteral(" 1");
-    QCPGraph* segment = host->getSegment_NextTo_SplitLine(reworkCurveName, splitLine);
+    QCPGraph* segment = host->edits().pieceBeside(reworkCurveName, splitLine);
     qCDebug(lcTrace) << segmentTrace + QStringLiteral(" 2");
     takePiece(segment);
     qCDebug(lcTrace) << segmentTrace + QStringLiteral(" 3");
@@ -283,8 +285,8 @@ void PeakAlignController::magnifyCurve()
     qCDebug(lcTrace) << "reworkCurveName: " + reworkCurveName;
     QList<QCPGraph*> copies = getOriginalSegments();
     const UndoService::PauseScope pause(host->undo());
-    host->setMagnify_for_GroupedCurve_xAxis(&copies, m_magnifyValue, 0);
-    host->replot();
+    host->edits().magnifyGroupKeys(&copies, m_magnifyValue, 0);
+    host->redraw();
 }
 
 void PeakAlignController::reset_magnifySlider()
@@ -347,9 +349,9 @@ void PeakAlignController::alignButton_clicked()
         return;
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 1");
     const QString base = reworkCurveName.section(QLatin1Char('`'), 0, 0);
-    host->select_a_Curve_Contains(base);
+    host->selectFirstContaining(base);
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 1.1");
-    host->on_actionMerge_selected_2_triggered();
+    host->edits().mergeSelected();
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 1.2");
     if (reworkWindow)
         reworkWindow->autoPeakAlign_afterSplitLine(id - 1);
@@ -357,7 +359,7 @@ void PeakAlignController::alignButton_clicked()
     if (!host)
         return;
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 2");
-    host->doAutoProcess_ManipulateMerge(host->findGraph(reworkCurveName));
+    host->edits().mergePiecesOf(host->curves().find(reworkCurveName));
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 3");
     setHighlighted(false);
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" END");

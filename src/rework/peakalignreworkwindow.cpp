@@ -7,13 +7,16 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "chart/curvestore.h"
 #include "features/alignmentprocedures.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "platform/workbenchsignals.h"
 #include "rework/peakaligncontroller.h"
 #include "rework/peakalignlayout.h"
 #include "rework/peakautoaligner.h"
 #include "rework/peakmultiplies.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/splitlinecontroller.h"
 #include "rework/splitlinemagnifycontroller.h"
@@ -43,21 +46,21 @@ PeakAlignReworkWindow::PeakAlignReworkWindow(ReworkHost* reworkHost, QString rew
 {
     if (!host)
         return;
-    host->show_CurveSeries_only(reworkCurveName);
+    host->showSeries(reworkCurveName, true);
     if (reworkCurveName == QLatin1String("Al-2"))
-        host->show_CurveSeries(QStringLiteral("In-2"));
+        host->showSeries(QStringLiteral("In-2"), false);
     else if (reworkCurveName == QLatin1String("Ga-1"))
-        host->show_CurveSeries(referenceCurveName);
+        host->showSeries(referenceCurveName, false);
     setWindowTitle(QStringLiteral("rework window - peak align: ") + reworkCurveName);
     // Without its curves the window stays empty; only its close box ends it.
-    reworkCurve = host->findGraph(reworkCurveName);
+    reworkCurve = host->curves().find(reworkCurveName);
     if (!reworkCurve)
         return;
-    referenceCurve = host->findGraph(referenceCurveName);
+    referenceCurve = host->curves().find(referenceCurveName);
     if (!referenceCurve)
         return;
-    cutPointsList = host->alignmentProcedures()->get_Curve_CutPointsList(reworkCurve);
-    WorkbenchSignals* notices = host->notices();
+    cutPointsList = host->alignments()->get_Curve_CutPointsList(reworkCurve);
+    WorkbenchSignals* notices = &host->notices();
     connect(notices, &WorkbenchSignals::renew_SplitLines, this,
             &PeakAlignReworkWindow::reset_all_splitLine_for_Curve);
     connect(notices, &WorkbenchSignals::renew_MagnifyValue, this,
@@ -166,15 +169,15 @@ void PeakAlignReworkWindow::setConnect_for_peak_and_line_controllers(
     for (const QPointer<SplitLineController>& line : lines) {
         if (!line)
             continue;
-        connect(host->notices(), &WorkbenchSignals::peakSplit_undoStamp, line,
+        connect(&host->notices(), &WorkbenchSignals::peakSplit_undoStamp, line,
                 qOverload<double, int>(&SplitLineController::set_undoStamp));
-        connect(host->notices(), &WorkbenchSignals::peakSplit_got_cutPointIndex, line,
+        connect(&host->notices(), &WorkbenchSignals::peakSplit_got_cutPointIndex, line,
                 qOverload<double, int>(&SplitLineController::record_CutPointIndex));
     }
     for (const QPointer<PeakAlignController>& peak : peaks) {
         if (!peak)
             continue;
-        connect(host->notices(), &WorkbenchSignals::peakAlign_undoStamp, peak,
+        connect(&host->notices(), &WorkbenchSignals::peakAlign_undoStamp, peak,
                 qOverload<int, int>(&PeakAlignController::set_undoStamp));
         connect(peak, &PeakAlignController::magnifyChanged, this,
                 qOverload<int>(&PeakAlignReworkWindow::reset_SplitLines_under_SplittedState));
@@ -255,8 +258,8 @@ void PeakAlignReworkWindow::reset_all_splitLine_for_Curve_under_SplittedState(in
             line->setSplitLinePos(reworkCurveName, c);
             continue;
         }
-        QCPGraph* left = host->findGraph(reworkCurveName + QStringLiteral("`L"));
-        QCPGraph* right = host->findGraph(reworkCurveName + QStringLiteral("`R"));
+        QCPGraph* left = host->curves().find(reworkCurveName + QStringLiteral("`L"));
+        QCPGraph* right = host->curves().find(reworkCurveName + QStringLiteral("`R"));
         if (!left || !right)
             return;
         const PeakAlignLayout::PiecePoint point =
@@ -347,23 +350,24 @@ void PeakAlignReworkWindow::autoPeakAlign_afterSplitLine(int index)
             start = lineControllers.at(step.peakIndex - 1)->getSplitLinePos().toDouble();
         QString result = QStringLiteral("nothing to rework");
         if (reworkCurveName.contains(QLatin1String("Al"))) {
-            result = m_aligner->auto_peakAlign(host->findGraph(reworkCurveName), step.peakIndex,
-                                               start, host->findGraph(referenceCurveName));
+            result = m_aligner->auto_peakAlign(host->curves().find(reworkCurveName), step.peakIndex,
+                                               start, host->curves().find(referenceCurveName));
         } else if (reworkCurveName.contains(QLatin1String("Ga"))) {
             qCDebug(lcTrace) << "doing Ga auto featureAlign...";
             qCDebug(lcTrace) << "reworkCurveName: " + reworkCurveName;
             qCDebug(lcTrace) << "referenceCurveName: " + referenceCurveName;
             qCDebug(lcTrace) << "peak_index: " + QString::number(step.peakIndex);
-            result = m_aligner->auto_featureAlign(host->findGraph(reworkCurveName),
-                                                  host->findGraph(referenceCurveName),
+            result = m_aligner->auto_featureAlign(host->curves().find(reworkCurveName),
+                                                  host->curves().find(referenceCurveName),
                                                   step.peakIndex, start);
         }
         if (!host)
             return;
         if (result != QLatin1String("done"))
-            host->showMsg(QStringLiteral("[warning] ") + result +
-                              QStringLiteral("PeakAlignReworkWindow::autoPeakAlign_afterSplitLine"),
-                          QStringLiteral("Warning"));
+            host->prompts().warn(
+                QStringLiteral("[warning] ") + result +
+                    QStringLiteral("PeakAlignReworkWindow::autoPeakAlign_afterSplitLine"),
+                QStringLiteral("Warning"));
     }
     if (host && m_aligner)
         m_aligner->do_Ga_fineTune();
@@ -433,11 +437,11 @@ void PeakAlignReworkWindow::finished_and_continue()
         return;
     closeAllPanels();
     if (host) {
-        if (QCPGraph* curve = host->select_a_Curve_Contains(reworkCurveName))
-            host->select_Curve_And_Item(curve, true);
-        host->on_actionMerge_selected_2_triggered();
-        host->deSelectAll();
-        host->show_AllCurve();
+        if (QCPGraph* curve = host->selectFirstContaining(reworkCurveName))
+            host->markSelected(curve, true);
+        host->edits().mergeSelected();
+        host->clearSelection();
+        host->showAll();
     }
     emit do_the_following();
     endWindow();
@@ -451,10 +455,10 @@ void PeakAlignReworkWindow::closeEvent(QCloseEvent* event)
     // The curves first, then the panels: their lines and copies are not
     // curves, so the restore leaves them to the panels, which take them off.
     if (host)
-        host->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
+        host->reloadChartFrom(QStringLiteral("undo_temp.txt"));
     closeAllPanels();
     if (host)
-        host->show_AllCurve();
+        host->showAll();
     emit reworkWindow_closed();
     endWindow();
 }

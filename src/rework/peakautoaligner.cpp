@@ -16,21 +16,20 @@ public:
     {
         if (!m_host)
             return QStringLiteral("Al3_Curve is nullptr");
-        return m_host->alignmentProcedures()->auto_peakAlign(alCurve, peakIndex, splitLinePos,
-                                                             designateGraph);
+        return m_host->alignments()->auto_peakAlign(alCurve, peakIndex, splitLinePos,
+                                                    designateGraph);
     }
     QString auto_featureAlign(QCPGraph* gaCurve, QCPGraph* alCurve, int peakIndex,
                               double splitLinePos) override
     {
         if (!m_host)
             return QStringLiteral("Ga1_Curve is nullptr");
-        return m_host->alignmentProcedures()->auto_featureAlign(gaCurve, alCurve, peakIndex,
-                                                                splitLinePos);
+        return m_host->alignments()->auto_featureAlign(gaCurve, alCurve, peakIndex, splitLinePos);
     }
     void do_Ga_fineTune() override
     {
         if (m_host)
-            m_host->alignmentProcedures()->do_Ga_fineTune();
+            m_host->alignments()->do_Ga_fineTune();
     }
 
 private:

@@ -3,8 +3,12 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
+#include "chart/curvestore.h"
+#include "platform/prompter.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "rework/replacemerge.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/splitlinecontroller.h"
 
@@ -43,15 +47,16 @@ void ReplaceAndMergeReworkWindow::mergeButton_clicked()
         return;
     // Text that is no number counts as 0.
     const double line = splitLineController->getSplitLinePos().toDouble();
-    reworkCurve = host->findGraph(reworkCurveName);
-    referenceCurve = host->findGraph(referenceCurveName);
+    reworkCurve = host->curves().find(reworkCurveName);
+    referenceCurve = host->curves().find(referenceCurveName);
     if (!reworkCurve) {
-        host->showMsg(QStringLiteral("reworkCurve is nullptr, please be sure its in the legend."),
-                      QStringLiteral("Warning"));
+        host->prompts().warn(
+            QStringLiteral("reworkCurve is nullptr, please be sure its in the legend."),
+            QStringLiteral("Warning"));
         return;
     }
     if (!referenceCurve) {
-        host->showMsg(
+        host->prompts().warn(
             QStringLiteral("referenceCurve is nullptr, please be sure its in the legend."),
             QStringLiteral("Warning"));
         return;
@@ -62,12 +67,13 @@ void ReplaceAndMergeReworkWindow::mergeButton_clicked()
         // The whole-curve form writes base + "-MERGED" itself. A result of an
         // earlier split Merge goes, so that the window ends with the result
         // of the last Merge pressed.
-        if (QCPGraph* earlier = tempCurveName.isEmpty() ? nullptr : host->findGraph(tempCurveName))
-            host->removeGraphFromCustomPlot(earlier);
+        if (QCPGraph* earlier =
+                tempCurveName.isEmpty() ? nullptr : host->curves().find(tempCurveName))
+            host->curves().removeGraph(earlier);
         mergedCurveName.clear();
         tempCurveName.clear();
-        host->doReplace_and_Merge(reworkCurve, referenceCurve);
-        host->replot();
+        host->edits().replaceAndMerge(reworkCurve, referenceCurve);
+        host->redraw();
         return;
     }
     // The result is built from the two curves as they are, in a new curve
@@ -76,25 +82,25 @@ void ReplaceAndMergeReworkWindow::mergeButton_clicked()
     const NumericPoints spliced = ReplaceMerge::splice(rework, reference, line);
     mergedCurveName = ReplaceMerge::mergedCurveName(reworkCurveName);
     tempCurveName = ReplaceMerge::tempCurveName(reworkCurveName);
-    if (QCPGraph* earlier = host->findGraph(tempCurveName))
-        host->removeGraphFromCustomPlot(earlier);
-    QCPGraph* merged = host->duplicate_a_Graph_and_DrawOnCustomplot(
-        reworkCurveName, QColor(0, 0, 0, 255), QString());
+    if (QCPGraph* earlier = host->curves().find(tempCurveName))
+        host->curves().removeGraph(earlier);
+    QCPGraph* merged =
+        host->edits().duplicateCurve(reworkCurveName, QColor(0, 0, 0, 255), QString());
     if (!merged)
         return;
     setGraphPoints(merged, spliced);
-    host->createHideCurve_Operation(merged, tempCurveName, 5);
-    host->replot();
+    host->edits().dressAsHidden(merged, tempCurveName, 5);
+    host->redraw();
 }
 
 void ReplaceAndMergeReworkWindow::clean_temp_graph()
 {
     if (!host || mergedCurveName.isEmpty())
         return;
-    host->removeGraphFromCustomPlot(host->findGraph(mergedCurveName));
-    if (QCPGraph* temp = host->findGraph(tempCurveName)) {
+    host->curves().removeGraph(host->curves().find(mergedCurveName));
+    if (QCPGraph* temp = host->curves().find(tempCurveName)) {
         temp->setName(mergedCurveName);
-        emit host->legendChangedSignal(host->getLegendCurveNames());
+        emit host->notices().legendChangedSignal(host->curves().legendNames());
     }
 }
 

@@ -12,7 +12,7 @@ ReworkController::ReworkController(ReworkHost* reworkHost) : QWidget(nullptr), h
 {
     if (!host)
         return;
-    connect(host->notices(), &WorkbenchSignals::undoStack_full, this,
+    connect(&host->notices(), &WorkbenchSignals::undoStack_full, this,
             &ReworkController::undoStamp_minus_one);
     // The host is half destroyed when it says so: a panel that outlives it
     // must not reach it.
@@ -48,7 +48,7 @@ void ReworkController::mousePressEvent(QMouseEvent* event)
 {
     // A negative stamp restores nothing; the history refuses it.
     if (host)
-        host->replotCurves(undoStamp);
+        host->rollBackTo(undoStamp);
     emit getFocus(controllerName);
     QWidget::mousePressEvent(event);
 }

@@ -14,6 +14,8 @@
 #include "plot/chartwidget.h"
 #include "rework/reworkhost.h"
 #include "platform/workbenchsignals.h"
+#include "rework/reworkedithost.h"
+#include "chart/curvestore.h"
 
 const QString ReworkWindow::oneAtATimeMessage =
     QStringLiteral("Please finish or close the current rework window first\n"
@@ -23,7 +25,7 @@ ReworkWindow::ReworkWindow(ReworkHost* reworkHost) : QWidget(nullptr)
 {
     undoStamp = -100;
     if (reworkHost) {
-        connect(reworkHost->notices(), &WorkbenchSignals::undoStack_full, this,
+        connect(&reworkHost->notices(), &WorkbenchSignals::undoStack_full, this,
                 &ReworkWindow::undoStamp_minus_one);
         // A host that goes (its main window is going) takes the rework
         // window with it: nothing would be left to restore or to accept. It
@@ -34,19 +36,19 @@ ReworkWindow::ReworkWindow(ReworkHost* reworkHost) : QWidget(nullptr)
                 panel->host = nullptr;
             vanishedSilently();
         });
-        const QRect main = reworkHost->windowGeometry();
+        const QRect main = reworkHost->windowFrame();
         move(main.x(), int(main.y() + main.height() / 1.25));
     }
     host = reworkHost;
     if (host)
-        undoStamp = host->snapshot(QStringLiteral("Rework Window | before Opening Rework Window"));
+        undoStamp = host->snapshotStamp(QStringLiteral("Rework Window | before Opening Rework Window"));
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     // A tool of the main window: it never keeps the program running alone.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(50, 50);
     if (host) {
-        QColor background = host->getPanelBackgroundColor();
-        if (host->isUIDarkTheme())
+        QColor background = host->panelColour();
+        if (host->darkTheme())
             background = background.lighter(130);
         QPalette pal = palette();
         pal.setBrush(QPalette::All, QPalette::Window, QBrush(background));
@@ -99,7 +101,7 @@ void ReworkWindow::initializeExitNContinue() {}
 void ReworkWindow::move_to_Vorlix_center()
 {
     if (host) {
-        const QRect main = host->windowGeometry();
+        const QRect main = host->windowFrame();
         move(main.x() + main.width() / 3, main.y() + main.height() / 2);
     }
 }
@@ -115,9 +117,9 @@ void ReworkWindow::finished_and_stop()
         return;
     closeReworkControllers(controllers);
     if (host) {
-        host->merge_all_spllitedCurves();
-        host->show_AllCurve();
-        host->setReworkWindow_inUse(QString());
+        host->mergeSplitPieces();
+        host->showAll();
+        host->setWindowInUse(QString());
     }
     emit rework_finished(undoStamp);
     endWindow();
@@ -145,10 +147,10 @@ void ReworkWindow::closeEvent(QCloseEvent* event)
     closeReworkControllers(controllers);
     qCDebug(lcTrace) << "2";
     if (host)
-        host->get_undoData_from_dummyFile(QStringLiteral("undo_temp.txt"));
+        host->reloadChartFrom(QStringLiteral("undo_temp.txt"));
     qCDebug(lcTrace) << "3";
     if (host)
-        host->show_AllCurve();
+        host->showAll();
     qCDebug(lcTrace) << "4";
     emit reworkWindow_closed();
     qCDebug(lcTrace) << "5";
@@ -214,8 +216,8 @@ void ReworkWindow::continueAndEnd()
         return;
     closeReworkControllers(controllers);
     if (host) {
-        host->deSelectAll();
-        host->show_AllCurve();
+        host->clearSelection();
+        host->showAll();
     }
     emit do_the_following();
     endWindow();
@@ -227,12 +229,12 @@ void ReworkWindow::continueMergingPiecesOf(const QString& curveName)
         return;
     closeReworkControllers(controllers);
     if (host) {
-        if (QCPGraph* curve = host->select_a_Curve_Contains(curveName)) {
-            host->select_Curve_And_Item(curve, true);
-            host->on_actionMerge_selected_2_triggered();
+        if (QCPGraph* curve = host->selectFirstContaining(curveName)) {
+            host->markSelected(curve, true);
+            host->edits().mergeSelected();
         }
-        host->deSelectAll();
-        host->show_AllCurve();
+        host->clearSelection();
+        host->showAll();
     }
     emit do_the_following();
     endWindow();
@@ -244,11 +246,11 @@ bool ReworkWindow::showTwoCurvesOnly(const QString& reworkName, const QString& r
 {
     if (!host)
         return false;
-    reworkCurve = host->findGraph(reworkName);
-    referenceCurve = host->findGraph(referenceName);
+    reworkCurve = host->curves().find(reworkName);
+    referenceCurve = host->curves().find(referenceName);
     // Without both curves the window stays empty; only its close box ends it.
     if (!reworkCurve || !referenceCurve)
         return false;
-    host->show_TwoCurves_only(reworkName, referenceName);
+    host->showOnly({reworkCurve, referenceCurve});
     return true;
 }

@@ -10,10 +10,14 @@
 #include <QSlider>
 #include <cmath>
 
+#include "chart/curvestore.h"
 #include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/chartwidget.h"
+#include "rework/reworkaxes.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/shifttarget.h"
 #include "rework/valuecorrection.h"
@@ -34,26 +38,25 @@ ShiftController::ShiftController(ReworkHost* reworkHost, QString name, QString a
         return;
     if (curveName == QLatin1String("vertical")) {
         m_mode = Mode::Vertical;
-        double position = host->get_center_of_xAxis();
-        if (host->isXlogMode())
+        double position = host->axes().keyCentre();
+        if (host->axes().isKeyAxisLog())
             position = std::log10(position);
         if (position < 0)
             position = 0;
         verticalLine =
-            host->createSplitLine(nullptr, position, QStringLiteral("vertical"), lineColor);
+            drawPanelLine(*host, nullptr, position, QStringLiteral("vertical"), lineColor);
         reworkCurve = verticalLine;
     } else if (curveName == QLatin1String("horizon")) {
         m_mode = Mode::Horizon;
-        double position = host->get_center_of_yAxis();
-        if (host->isYlogMode())
+        double position = host->axes().valueCentre();
+        if (host->axes().isValueAxisLog())
             position = std::log10(position);
-        horizonLine =
-            host->createSplitLine(nullptr, position, QStringLiteral("horizon"), lineColor);
+        horizonLine = drawPanelLine(*host, nullptr, position, QStringLiteral("horizon"), lineColor);
         reworkCurve = horizonLine;
     } else {
-        reworkCurve = host->findGraph(curveName);
+        reworkCurve = host->curves().find(curveName);
         if (reworkCurve)
-            originalCurve = host->copyGraph(reworkCurve);
+            originalCurve = host->curves().workingCopy(reworkCurve);
     }
     if (reworkCurve) {
         setFirstBoundary(0, 1e20);
@@ -62,7 +65,7 @@ ShiftController::ShiftController(ReworkHost* reworkHost, QString name, QString a
     }
     const QString what = m_mode == Mode::Curve ? QStringLiteral("ShiftController: cannot find ")
                                                : QStringLiteral("ShiftController: cannot create ");
-    host->showMsg(what + curveName, QStringLiteral("Warning"));
+    host->prompts().warn(what + curveName, QStringLiteral("Warning"));
 }
 
 ShiftController::~ShiftController()
@@ -95,12 +98,13 @@ void ShiftController::createUI()
     if (xAxis) {
         const double first =
             reworkCurve->data()->isEmpty() ? 0.0 : reworkCurve->data()->constBegin()->key;
-        m_input->setText(number(ShiftTarget::shownPosition(first, host->isXlogMode())));
+        m_input->setText(number(ShiftTarget::shownPosition(first, host->axes().isKeyAxisLog())));
         m_slider = new QSlider(Qt::Horizontal);
         m_slider->setMinimumWidth(500);
         m_layout = new QHBoxLayout;
     } else {
-        m_input->setText(number(ShiftTarget::shownPosition(curveHighValue, host->isYlogMode())));
+        m_input->setText(
+            number(ShiftTarget::shownPosition(curveHighValue, host->axes().isValueAxisLog())));
         m_slider = new QSlider(Qt::Vertical);
         m_slider->setMinimumHeight(250);
         m_layout = new QVBoxLayout;
@@ -137,7 +141,7 @@ QCPGraph* ShiftController::target()
         return horizonLine;
     // A click on another panel may have rebuilt the chart from a snapshot.
     if (!reworkCurve && host)
-        reworkCurve = host->findGraph(curveName);
+        reworkCurve = host->curves().find(curveName);
     return reworkCurve;
 }
 
@@ -146,9 +150,9 @@ bool ShiftController::ownAxisIsLog()
     if (!host)
         return false;
     if (axis.contains(QLatin1String("xAxis")))
-        return host->isXlogMode();
+        return host->axes().isKeyAxisLog();
     if (axis.contains(QLatin1String("yAxis")))
-        return host->isYlogMode();
+        return host->axes().isValueAxisLog();
     return false;
 }
 
@@ -156,9 +160,7 @@ double ShiftController::highestValue(QCPGraph* graph)
 {
     if (!host || !graph || graph->data()->isEmpty())
         return 0.0;
-    return host->alignmentProcedures()
-        ->getHighestPointBetween(graph, boundaryLeft, boundaryRight)
-        .value;
+    return host->alignments()->getHighestPointBetween(graph, boundaryLeft, boundaryRight).value;
 }
 
 QString ShiftController::number(double value) const
@@ -200,7 +202,7 @@ void ShiftController::setVerticalPos_programmatically(double pos)
     if (!verticalLine || !host)
         return;
     if (QCPGraph* line =
-            host->createSplitLine(verticalLine, pos, QStringLiteral("vertical"), lineColor))
+            drawPanelLine(*host, verticalLine, pos, QStringLiteral("vertical"), lineColor))
         verticalLine = line;
 }
 
@@ -225,11 +227,8 @@ void ShiftController::applyHorizonAxis()
         horizonLine->data()->isEmpty())
         return;
     const bool y1 = horizonLine->data()->constBegin()->value >= shiftY1LineLevel;
-    if (y1)
-        host->setGraph_to_yAxis1(horizonLine);
-    else
-        host->setGraph_to_yAxis2(horizonLine);
-    host->setColor(horizonLine, y1 ? y1LineColor : y2LineColor);
+    host->axes().drawAgainstSecondAxis(horizonLine, !y1);
+    host->recolour(horizonLine, y1 ? y1LineColor : y2LineColor);
     setSliderColor(y1 ? y1SliderColor : y2SliderColor);
 }
 
@@ -246,7 +245,7 @@ void ShiftController::setInputText_withoutEditingFinished(double val)
 {
     if (!m_input)
         return;
-    if (axis == QLatin1String("yAxis") && host && host->isYlogMode())
+    if (axis == QLatin1String("yAxis") && host && host->axes().isValueAxisLog())
         val = std::log10(val);
     applyHorizonAxis();
     m_input->setText(number(val));
@@ -265,7 +264,7 @@ void ShiftController::setSliderColor(QColor color)
 void ShiftController::setVerticalColor(QColor color)
 {
     if (host && verticalLine)
-        host->setColor(verticalLine, color);
+        host->recolour(verticalLine, color);
     lineColor = color;
 }
 
@@ -300,7 +299,7 @@ void ShiftController::updateInputText()
     if (!m_input || !host)
         return;
     const double high = highestValue(target());
-    m_input->setText(number(ShiftTarget::shownPosition(high, host->isYlogMode())));
+    m_input->setText(number(ShiftTarget::shownPosition(high, host->axes().isValueAxisLog())));
     m_input->setCursorPosition(0);
     setSlidertoZero();
 }
@@ -320,7 +319,7 @@ void ShiftController::updateVerticalToInputPos()
 void ShiftController::resetCurve(QString name)
 {
     curveName = std::move(name);
-    reworkCurve = host ? host->findGraph(curveName) : nullptr;
+    reworkCurve = host ? host->curves().find(curveName) : nullptr;
 }
 
 void ShiftController::setOriginalCurve(QCPGraph* curve)
@@ -329,7 +328,7 @@ void ShiftController::setOriginalCurve(QCPGraph* curve)
         return;
     // One working copy: the one it replaces goes at once.
     removeReworkGraph(originalCurve);
-    originalCurve = host->copyGraph(curve);
+    originalCurve = host->curves().workingCopy(curve);
 }
 
 void ShiftController::setFirstBoundary(double left, double right)
@@ -389,7 +388,7 @@ void ShiftController::hideCheckBox_stateChanged(int state)
         if (line)
             line->setVisible(visible);
     if (host)
-        host->replot();
+        host->redraw();
 }
 
 void ShiftController::inputEditingFinished()
@@ -414,7 +413,7 @@ void ShiftController::refuseCorrection()
     if (m_refusalShown || !host)
         return;
     m_refusalShown = true;
-    host->showMsg(ValueCorrection::notFiniteMessage, QStringLiteral("Warning"));
+    host->prompts().warn(ValueCorrection::notFiniteMessage, QStringLiteral("Warning"));
 }
 
 // --- The calculation ---
@@ -452,9 +451,9 @@ void ShiftController::calculateResult()
             }
             m_refusalShown = false;
             if (isNeedShiftGroupCurve_in_yAxis)
-                host->shiftGroupCurve_in_yAxis(curve, *delta);
+                host->edits().shiftGroup(curve, Qt::Vertical, *delta);
             else
-                host->shiftCurve_in_yAxis(curve, *delta, &boundariesLeft, &boundariesRight);
+                host->edits().shiftValues(curve, *delta, &boundariesLeft, &boundariesRight);
         } else if (axis.contains(QLatin1String("xAxis"))) {
             const double current = curve->data()->constBegin()->key;
             const std::optional<double> delta =
@@ -464,31 +463,31 @@ void ShiftController::calculateResult()
                 break;
             }
             m_refusalShown = false;
-            host->shiftGroupCurve_in_xAxis(curve, *delta);
+            host->edits().shiftGroup(curve, Qt::Horizontal, *delta);
         }
         break;
     }
     case Mode::Horizon:
         // A position the main window refuses (below 0) leaves the line.
         if (QCPGraph* line =
-                host->createSplitLine(horizonLine, result, QStringLiteral("horizon"), lineColor))
+                drawPanelLine(*host, horizonLine, result, QStringLiteral("horizon"), lineColor))
             horizonLine = line;
         applyHorizonAxis();
         break;
     case Mode::Vertical:
         if (verticalLeftMostLimit <= result) {
-            if (QCPGraph* line = host->createSplitLine(verticalLine, result,
-                                                       QStringLiteral("vertical"), lineColor))
+            if (QCPGraph* line = drawPanelLine(*host, verticalLine, result,
+                                               QStringLiteral("vertical"), lineColor))
                 verticalLine = line;
         } else {
             reported = verticalLeftMostLimit;
         }
-        m_slider->setMinimumWidth(host->windowGeometry().width() / 2);
+        m_slider->setMinimumWidth(host->windowFrame().width() / 2);
         break;
     }
 
-    if (QCPGraph* named = host->findGraph(curveName))
-        host->getCurveInfo(named);
+    if (QCPGraph* named = host->curves().find(curveName))
+        host->showInfo(named);
     emit resultValueChanged(reported);
     qCDebug(lcTrace) << "ShiftController::calculateResult() END";
 }
@@ -529,7 +528,7 @@ void ShiftController::closeEvent(QCloseEvent* event)
     verticalLine = nullptr;
     horizonLine = nullptr;
     if (host)
-        host->replot();
+        host->redraw();
     deleteLater();
 }
 

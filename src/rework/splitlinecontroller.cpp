@@ -10,8 +10,10 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "features/alignmentprocedures.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
+#include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 
 const QColor SplitLineController::splitLineColor = QColor(0, 204, 255, 255);
@@ -108,7 +110,7 @@ void SplitLineController::apply(const SplitLinePosition::LineUpdate& update)
         // stay behind at a place the label no longer shows.
         deleteSplitLine();
         if (host)
-            host->replot();
+            host->redraw();
         break;
     }
 }
@@ -137,7 +139,7 @@ void SplitLineController::create_Vorlix_SplitLine(double pos)
 {
     if (!host)
         return;
-    QCPGraph* line = host->createSplitLine(splitLine, pos, lineType, splitLineColor);
+    QCPGraph* line = drawPanelLine(*host, splitLine, pos, lineType, splitLineColor);
     if (!line) {
         // Refused: the panel never keeps a line the label does not show.
         deleteSplitLine();
@@ -162,7 +164,7 @@ void SplitLineController::call_Vorlix_toSplit()
 {
     if (!host)
         return;
-    host->select_and_splitCurve(reworkCurveName, m_position.position());
+    host->edits().splitAt(reworkCurveName, m_position.position());
     if (splitLine)
         emit splitButtonClicked_ForwardingSplitLine(splitLine);
 }
@@ -171,20 +173,20 @@ void SplitLineController::setSplitLinePos(double pos)
 {
     apply(m_position.setSplitLinePos(pos));
     if (host)
-        host->replot();
+        host->redraw();
 }
 
 void SplitLineController::setSplitLinePos(QString curveName, int cutPoint_index)
 {
     if (!host)
         return;
-    setSplitLinePos(host->get_pointPos_by_index(curveName, cutPoint_index));
+    setSplitLinePos(host->alignments()->get_pointPos_by_index(curveName, cutPoint_index));
 }
 
 void SplitLineController::record_CutPointIndex()
 {
     if (host)
-        cutPointIndex = host->get_CutPointIndex(reworkCurveName, m_position.position());
+        cutPointIndex = host->edits().cutIndex(reworkCurveName, m_position.position());
 }
 
 void SplitLineController::record_CutPointIndex(double splitLine_pos, int index)
@@ -209,7 +211,7 @@ void SplitLineController::closeEvent(QCloseEvent* event)
     m_position.close();
     deleteSplitLine();
     if (host)
-        host->replot();
+        host->redraw();
     event->accept();
     deleteLater();
 }

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include "chart/curvestore.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "plot/chartwidget.h"
 #include "rework/magnifycontroller.h"
 #include "rework/reworkhost.h"
@@ -20,10 +22,10 @@ SplitLineMagnifyController::SplitLineMagnifyController(ReworkHost* reworkHost, Q
 {
     if (!host)
         return;
-    reworkCurve = host->findGraph(reworkCurveName);
+    reworkCurve = host->curves().find(reworkCurveName);
     if (!reworkCurve) {
         qCDebug(lcTrace) << "reworkCurve == nullptr";
-        host->showMsg(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
+        host->prompts().warn(QStringLiteral("cannot find reworkCurve"), QStringLiteral("Warning"));
         return;
     }
     createUI();
@@ -124,7 +126,7 @@ bool SplitLineMagnifyController::isLine_in_Curve()
 {
     if (!host || !shiftController)
         return false;
-    reworkCurve = host->findGraph(reworkCurveName);
+    reworkCurve = host->curves().find(reworkCurveName);
     if (!reworkCurve || reworkCurve->data()->isEmpty())
         return false;
     return SplitLineMagnifyScale::isLineInCurve((reworkCurve->data()->constEnd() - 1)->key,

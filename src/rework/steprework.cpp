@@ -7,10 +7,12 @@
 #include <QSlider>
 
 #include "analysis/toolwindowplacement.h"
+#include "chart/curvestore.h"
 #include "chart/xaxisunit.h"
 #include "features/alignmentprocedures.h"
 #include "features/processtable.h"
 #include "platform/debugchannel.h"
+#include "platform/prompter.h"
 #include "rework/arrowsalignreworkwindow.h"
 #include "rework/reworkchoice.h"
 #include "rework/reworkhost.h"
@@ -41,16 +43,16 @@ ReworkWindow* StepRework::rework(ReworkHost* host, const Step& step, StepReworkR
         return nullptr;
     // "undo_temp.txt" is what the open window's close box restores.
     if (ReworkWindow::openWindowOf(host)) {
-        host->showMsg(ReworkWindow::oneAtATimeMessage, QStringLiteral("Warning"));
+        host->prompts().warn(ReworkWindow::oneAtATimeMessage, QStringLiteral("Warning"));
         return nullptr;
     }
-    host->getXAxisUnit()->setUnit(QStringLiteral("nm"));
+    host->depthUnit()->setUnit(QStringLiteral("nm"));
     row->uncheckFilterBox();
     // An analysis step opens no rework window, whose close box alone brings
     // "undo_temp.txt" back: it keeps no such file (nor warns of an empty
     // chart while doing so).
     if (!row->isSpecialProcess(step.process))
-        host->saveCurves(host->getDummyPath() + QStringLiteral("undo_temp.txt"));
+        host->saveChartTo(QStringLiteral("undo_temp.txt"));
     row->loadStepSnapshot();
     if (row->isSpecialProcess(step.process)) {
         row->openSpecialReworkWindow(step.process);
@@ -58,22 +60,24 @@ ReworkWindow* StepRework::rework(ReworkHost* host, const Step& step, StepReworkR
     }
 
     ReworkChoice::Chart chart;
-    chart.curveExists = [host](const QString& name) { return host->findGraph(name) != nullptr; };
+    chart.curveExists = [host](const QString& name) {
+        return host->curves().find(name) != nullptr;
+    };
     chart.alPeakCount = [host](const QString& name) {
-        return host->alignmentProcedures()->get_Al_peakPoints_counts(host->findGraph(name));
+        return host->alignments()->get_Al_peakPoints_counts(host->curves().find(name));
     };
     const ReworkChoice choice =
         ReworkChoice::choose(step.process, step.source, step.destination, chart);
     if (!choice.missingCurve.isNull()) {
-        host->showMsg(QStringLiteral("cannot find ") + choice.missingCurve,
-                      QStringLiteral("Warning"));
+        host->prompts().warn(QStringLiteral("cannot find ") + choice.missingCurve,
+                             QStringLiteral("Warning"));
         return nullptr;
     }
     if (!choice.opensWindow()) {
         if (choice.showAllCurvesFirst)
-            host->show_AllCurve();
-        host->showMsg(QStringLiteral("not avalilable: ") + choice.refusal,
-                      QStringLiteral("Warning"));
+            host->showAll();
+        host->prompts().warn(QStringLiteral("not avalilable: ") + choice.refusal,
+                             QStringLiteral("Warning"));
         row->setRowFocus(false);
         return nullptr;
     }
@@ -88,7 +92,7 @@ ReworkWindow* StepRework::rework(ReworkHost* host, const Step& step, StepReworkR
     // The sizes the constructor gave, before showing lays the window out.
     const QSize size = window->size();
     window->show();
-    const QPoint place = ReworkChoice::windowPosition(host->windowGeometry(), size, choice.k);
+    const QPoint place = ReworkChoice::windowPosition(host->windowFrame(), size, choice.k);
     // A window taller than the size it had before showing would reach below
     // the screen there, its end buttons out of reach: it is kept on screen.
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

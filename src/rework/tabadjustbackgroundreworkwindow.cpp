@@ -15,11 +15,15 @@
 #include <QVector>
 #include <optional>
 
+#include "chart/curvestore.h"
+#include "features/alignmentprocedures.h"
 #include "files/undoservice.h"
+#include "interaction/referencelineset.h"
 #include "numerics/curvepoints.h"
 #include "platform/debugchannel.h"
 #include "platform/prompter.h"
 #include "plot/graphdata.h"
+#include "plot/tessalineplot.h"
 #include "rework/adjustbackgroundreworkwindow.h"
 #include "rework/backgroundvaluerule.h"
 #include "rework/boundaryoverlap.h"
@@ -53,13 +57,13 @@ TabAdjustBackgroundReworkWindow::TabAdjustBackgroundReworkWindow(ReworkHost* rew
     setWindowTitle(QStringLiteral("Tab Adjust Background Rework Window - ") + reworkCurveName);
     if (!host)
         return;
-    reworkCurve = host->findGraph(reworkCurveName);
-    referenceCurve = host->findGraph(referenceCurveName);
+    reworkCurve = host->curves().find(reworkCurveName);
+    referenceCurve = host->curves().find(referenceCurveName);
     // Without both curves the window stays empty; only its close box ends it.
     if (!reworkCurve || !referenceCurve)
         return;
-    originalReworkCurve = host->copyGraph(reworkCurve);
-    originalReferenceCurve = host->copyGraph(referenceCurve);
+    originalReworkCurve = host->curves().workingCopy(reworkCurve);
+    originalReferenceCurve = host->curves().workingCopy(referenceCurve);
     createUI();
 }
 
@@ -156,8 +160,8 @@ void TabAdjustBackgroundReworkWindow::createNewTab()
         page->set_Magnify_Controller_enable(!done);
     }
     // Opening the tab showed only the two curves.
-    if (QCPGraph* temp = host->findGraph(BackgroundValueRule::tempCurveName(reworkCurveName)))
-        host->showCurve(temp);
+    if (QCPGraph* temp = host->curves().find(BackgroundValueRule::tempCurveName(reworkCurveName)))
+        host->setShown(temp, true);
     isCreatingNewTab = false;
 }
 
@@ -171,7 +175,7 @@ void TabAdjustBackgroundReworkWindow::tabCurrentChanged(int index)
         AdjustBackGroundReworkWindow* left = tab(recordCurrentIndex);
         if (left && tab(0))
             tab(0)->setShiftControllerOriginalReworkCurve(left->getReworkCurve());
-        const int answer = host->prompter()->message(
+        const int answer = host->prompts().message(
             QMessageBox::Question, QStringLiteral("Question"),
             QStringLiteral("The factor and constant will be apply to the whole curve"),
             QStringLiteral("Do you want to enter the first tab?"),
@@ -304,9 +308,9 @@ void TabAdjustBackgroundReworkWindow::setOriginalCurve(QCPGraph* graph)
         return;
     // One copy, refreshed: this runs at every step of a shift panel.
     if (originalReworkCurve)
-        host->coverGraph(graph, originalReworkCurve);
+        host->curves().cover(graph, originalReworkCurve);
     else
-        originalReworkCurve = host->copyGraph(graph);
+        originalReworkCurve = host->curves().workingCopy(graph);
 }
 
 // --- The tabs applied in order ---
@@ -335,9 +339,9 @@ void TabAdjustBackgroundReworkWindow::tabApplyButtonClicked()
     if (!installTransformedPoints(referenceCurve, opening, points))
         refused = true;
     if (refused)
-        host->showMsg(AdjustBackGroundReworkWindow::unusableFactorMessage,
-                      QStringLiteral("Warning"));
-    host->replot();
+        host->prompts().warn(AdjustBackGroundReworkWindow::unusableFactorMessage,
+                             QStringLiteral("Warning"));
+    host->redraw();
     if (tab(0))
         tab(0)->alarm_test();
 }
@@ -347,7 +351,7 @@ void TabAdjustBackgroundReworkWindow::applyEachTabConstantToCorrespondingBoundar
     if (!tabWidget || tabWidget->count() < 2 || !host)
         return;
     if (!reworkCurve)
-        reworkCurve = host->findGraph(reworkCurveName);
+        reworkCurve = host->curves().find(reworkCurveName);
     AdjustBackGroundReworkWindow* first = tab(0);
     if (!reworkCurve || !first)
         return;
@@ -367,9 +371,9 @@ void TabAdjustBackgroundReworkWindow::applyEachTabConstantToCorrespondingBoundar
     if (!temp)
         return;
     setGraphPoints(temp, points);
-    host->setCurveHidden_forGraph(reworkCurve);
-    host->setCurveVisible_forGraph(temp);
-    host->setGraphTooltip(temp, allTabsFCBoundaries);
+    host->setShown(reworkCurve, false);
+    host->setShown(temp, true);
+    host->plot()->setToolTipOf(temp, allTabsFCBoundaries);
 }
 
 void TabAdjustBackgroundReworkWindow::applyEachTabMagnifyToCorrespondingBoundaries()
@@ -380,13 +384,13 @@ void TabAdjustBackgroundReworkWindow::applyEachTabMagnifyToCorrespondingBoundari
     // Fresh copies of the opening curves, in the same two working copies
     // at every step.
     if (m_reworkStretch)
-        host->coverGraph(originalReworkCurve, m_reworkStretch);
+        host->curves().cover(originalReworkCurve, m_reworkStretch);
     else
-        m_reworkStretch = host->copyGraph(originalReworkCurve);
+        m_reworkStretch = host->curves().workingCopy(originalReworkCurve);
     if (m_referenceStretch)
-        host->coverGraph(originalReferenceCurve, m_referenceStretch);
+        host->curves().cover(originalReferenceCurve, m_referenceStretch);
     else
-        m_referenceStretch = host->copyGraph(originalReferenceCurve);
+        m_referenceStretch = host->curves().workingCopy(originalReferenceCurve);
 
     struct TabStretch
     {
@@ -415,9 +419,9 @@ void TabAdjustBackgroundReworkWindow::applyEachTabMagnifyToCorrespondingBoundari
             &s.reworkLefts, &s.reworkRights, m_reworkStretch, &s.referenceLefts, &s.referenceRights,
             m_referenceStretch);
     }
-    host->coverGraph(m_reworkStretch, reworkCurve);
-    host->coverGraph(m_referenceStretch, referenceCurve);
-    host->replot();
+    host->curves().cover(m_reworkStretch, reworkCurve);
+    host->curves().cover(m_referenceStretch, referenceCurve);
+    host->redraw();
 }
 
 void TabAdjustBackgroundReworkWindow::renew_eachTabsInterfaces()
@@ -433,7 +437,7 @@ void TabAdjustBackgroundReworkWindow::renew_eachTabsInterfaces()
     }
     // The stretched reference is the base the apply button starts from.
     if (host)
-        host->coverGraph(referenceCurve, originalReferenceCurve);
+        host->curves().cover(referenceCurve, originalReferenceCurve);
     m_renewingInterfaces = false;
 }
 
@@ -445,8 +449,8 @@ void TabAdjustBackgroundReworkWindow::highLightCurrentTabBoundaries()
         return;
     for (int i = 0; i < realTabCount(); ++i)
         setTabBoundariesColor(i, i == getCurrentTabIndex()
-                                     ? host->getUnRemovableReferenceLineHighLightColor()
-                                     : host->getUnRemovableReferenceLineColor());
+                                     ? host->lines().unRemovableReferenceLineHighLightColor
+                                     : host->lines().unRemovableReferenceLineColor);
 }
 
 void TabAdjustBackgroundReworkWindow::showCurrentTabBoundariesHideOthers()
@@ -482,12 +486,12 @@ void TabAdjustBackgroundReworkWindow::reBirthTabsBoundariesLinesAndParameters()
     if (!host)
         return;
     const QString tempName = BackgroundValueRule::tempCurveName(reworkCurveName);
-    QCPGraph* temp = host->findGraph(tempName);
+    QCPGraph* temp = host->curves().find(tempName);
     if (!temp)
         return;
     QString leftOut;
     const QVector<SegmentTags::TabRestore> restores =
-        SegmentTags::bounded(SegmentTags::rebuild(host->getGraphTooltip(temp)), &leftOut);
+        SegmentTags::bounded(SegmentTags::rebuild(host->plot()->toolTipOf(temp)), &leftOut);
     for (int i = 0; i < restores.size(); ++i) {
         // A page that refused its curves (it shows only its close-me note)
         // has no boxes or lines to restore, and every further page would
@@ -513,17 +517,19 @@ void TabAdjustBackgroundReworkWindow::reBirthTabsBoundariesLinesAndParameters()
         const QList<QCPGraph*> lefts = page->getAllBoundariesLeft_List();
         const QList<QCPGraph*> rights = page->getAllBoundariesRight_List();
         for (int n = 0; n < intervals && n < lefts.size(); ++n) {
-            host->shiftVerticalReferenceLineToPosition(
-                lefts.at(n), SegmentTags::restoredLeftPosition(
-                                 host->get_pointPos_by_index(tempName, tag.lefts.at(n))));
-            host->shiftVerticalReferenceLineToPosition(
-                rights.at(n), SegmentTags::restoredRightPosition(
-                                  host->get_pointPos_by_index(tempName, tag.rights.at(n))));
+            host->lines().shiftVerticalTo(
+                lefts.at(n),
+                SegmentTags::restoredLeftPosition(
+                    host->alignments()->get_pointPos_by_index(tempName, tag.lefts.at(n))));
+            host->lines().shiftVerticalTo(
+                rights.at(n),
+                SegmentTags::restoredRightPosition(
+                    host->alignments()->get_pointPos_by_index(tempName, tag.rights.at(n))));
         }
     }
-    host->replot();
+    host->redraw();
     if (!leftOut.isEmpty())
-        host->showMsg(leftOut, QStringLiteral("Warning"));
+        host->prompts().warn(leftOut, QStringLiteral("Warning"));
 }
 
 // --- Overlaps ---
@@ -563,7 +569,7 @@ void TabAdjustBackgroundReworkWindow::showOverlappedBoundaries()
         if (line)
             line->setVisible(true);
     if (host)
-        host->replot();
+        host->redraw();
 }
 
 void TabAdjustBackgroundReworkWindow::setIsOverlappedDialogShownedToFalse()

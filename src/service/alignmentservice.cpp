@@ -47,6 +47,12 @@ AlignmentService::~AlignmentService()
     clients.clear();
 }
 
+void AlignmentService::clearMappingTables()
+{
+    apiToLocalTable = QJsonObject();
+    localToApiTable = QJsonObject();
+}
+
 void AlignmentService::attachPanel(QObject* panel)
 {
     if (qobject_cast<ServicePanel*>(panel) && !m_panels.contains(panel))

@@ -56,6 +56,8 @@ public:
     // reverse), filled from the helper's API mapping table.
     QJsonObject apiToLocalTable;
     QJsonObject localToApiTable;
+    // Both tables emptied.
+    void clearMappingTables();
 
     // A QObject that implements ServicePanel; it leaves when destroyed.
     void attachPanel(QObject* panel);

@@ -60,7 +60,7 @@ DeveloperTools::~DeveloperTools() = default;
 
 QString DeveloperTools::chooseFolder(const QString& caption, const QString& start)
 {
-    Prompter* prompter = m_host->prompter();
+    Prompter* prompter = m_host->prompts();
     return prompter ? prompter->getExistingDirectory(nullptr, caption, start) : QString();
 }
 
@@ -79,8 +79,8 @@ void DeveloperTools::press_key_1()
 {
     if (off())
         return;
-    m_host->showArrowLineDataOfActionId(2);
-    m_host->replot();
+    m_host->showArrowLinesOfStep(2);
+    m_host->redraw();
 }
 
 void DeveloperTools::press_key_7()
@@ -173,7 +173,7 @@ void DeveloperTools::printScreenAlignTask_byActionId(const QString& filePath)
 {
     if (off())
         return;
-    m_host->openFile(filePath);
+    m_host->openDataFile(filePath);
     const QString folder = QFileInfo(filePath).path();
     for (const QString& set : pictureCurveSets()) {
         m_host->showOnly(set.split(QLatin1Char(',')));
@@ -190,7 +190,7 @@ void DeveloperTools::printScreenAlignTask_byActionId(const QString& filePath)
     }
     m_host->removeAllCurves();
     m_host->removeAllLabels();
-    m_host->replot();
+    m_host->redraw();
 }
 
 void DeveloperTools::moveRewindedArrowDataToPresetDirectory()
@@ -204,7 +204,7 @@ void DeveloperTools::moveRewindedArrowDataToPresetDirectory()
             "settings file."));
         return;
     }
-    Prompter* prompter = m_host->prompter();
+    Prompter* prompter = m_host->prompts();
     const QStringList files =
         prompter
             ? prompter->getOpenFileNames(
@@ -335,7 +335,7 @@ void DeveloperTools::generateRequestJsonFile(const QStringList& srcFolderList,
         for (const BatchCase& c : cases) {
             qCDebug(lcTrace).noquote() << "folderPath: " + c.folder + " folderName: " + c.name;
             qCDebug(lcTrace).noquote() << "\tpath: " + c.curveFile;
-            m_host->openFile(c.curveFile);
+            m_host->openDataFile(c.curveFile);
             qCDebug(lcTrace).noquote()
                 << "count: " + QString::number(++count) + " done: " + c.curveFile;
             const QString fileName = requestFileName(c, desFolderPath);
@@ -350,8 +350,8 @@ void DeveloperTools::generateRequestJsonFile(const QStringList& srcFolderList,
 
 bool DeveloperTools::runServiceCase(const QString& creator, const BatchCase& c, const QString& base)
 {
-    m_host->openFile(c.curveFile);
-    m_host->openFile(c.actionList);
+    m_host->openDataFile(c.curveFile);
+    m_host->openDataFile(c.actionList);
     m_host->setFileDialogFolder(QFileInfo(c.curveFile).path() + QLatin1Char('/'));
     const int apiId = apiIdOfCreator(creator);
     if (apiId < 0) {
@@ -384,7 +384,7 @@ bool DeveloperTools::runServiceCase(const QString& creator, const BatchCase& c, 
     QDir().mkdir(out.pictureFolder);
     QDir().mkdir(out.curveFolder);
     QStringList al, o;
-    for (const QString& name : m_host->graphNames()) {
+    for (const QString& name : m_host->chartGraphNames()) {
         const PictureGroup group = pictureGroup(name);
         if (group == PictureGroup::Al)
             al << name;

@@ -16,7 +16,8 @@ class DeveloperToolsHost
 public:
     virtual ~DeveloperToolsHost() = default;
 
-    virtual Prompter* prompter() = 0;
+    // The main window's prompter; null once the main window is gone.
+    virtual Prompter* prompts() = 0;
     // A "Warning" box.
     virtual void showWarning(const QString& text) = 0;
     virtual void copyToClipboard(const QString& text) = 0;
@@ -27,12 +28,12 @@ public:
     // --- Files and the chart ---
     // Opens a file as the open action does without its dialog (an
     // auto-process file opens an auto-process helper with it).
-    virtual void openFile(const QString& path) = 0;
+    virtual void openDataFile(const QString& path) = 0;
     virtual void removeAllCurves() = 0;
     virtual void removeAllLabels() = 0;
     virtual void removeAllCurvesLabelsAndLines() = 0;
     // Every graph of the chart, reference lines included.
-    virtual QStringList graphNames() = 0;
+    virtual QStringList chartGraphNames() = 0;
     // Only the named graphs are shown.
     virtual void showOnly(const QStringList& names) = 0;
     virtual double largestKey(const QStringList& names) = 0;
@@ -40,8 +41,10 @@ public:
     // A chart picture; width and height 0 take the chart's size.
     virtual bool savePicture(const QString& fileName, int width, int height) = 0;
     virtual bool saveAllCurves(const QString& fileName) = 0;
-    virtual void showArrowLineDataOfActionId(int actionId) = 0;
-    virtual void replot() = 0;
+    // The arrow-line file's arrows of the step with that action id, on the chart.
+    virtual void showArrowLinesOfStep(int actionId) = 0;
+    // The one redraw: the current theme applied, then a queued replot.
+    virtual void redraw() = 0;
 
     // --- The alignment service ---
     // Client 0's request object for every curve of the chart, and its

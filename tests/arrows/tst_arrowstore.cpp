@@ -13,7 +13,7 @@
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
 #include "arrows/arrowstorehost.h"
-#include "barechart.h"
+#include "support/barechart.h"
 #include "support/testenvironment.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include "arrows/chartarrows.h"
 #include "arrows/chartarrowshost.h"
 #include "arrows/startendcurvesettingwindow.h"
-#include "barechart.h"
 #include "platform/workbenchsignals.h"
+#include "support/barechart.h"
 
 namespace {
 

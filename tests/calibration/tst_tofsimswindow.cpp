@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -49,9 +50,10 @@ QByteArray peakList(const QList<QPair<double, QString>>& peaks)
     return text;
 }
 
+// The main window behind a plot, once a file has come to it.
 VorlixWorkbench* vorlix(EmbeddedWorkbench* plot)
 {
-    return qobject_cast<VorlixWorkbench*>(plot->widget());
+    return plot->widget()->findChild<VorlixWorkbench*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QList<TextLabel*> peakLabels(EmbeddedWorkbench* plot)
@@ -213,6 +215,100 @@ class TestTofSimsWindow : public WorkbenchTest
         return windows.isEmpty() ? nullptr : windows.last().data();
     }
 
+    // Three plots showing m/z 0..50, 50..100 and 100..150 of spectra with a
+    // point every 0.1.
+    TOF_SIMS_AnalysisWindow* crowdedSpectra()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        while (w->vorlixList.size() > 3) {
+            w->deletePlotIdLineEdit->setText(QString::number(w->vorlixList.size()));
+            w->deletePlotButtonClicked();
+        }
+        for (int i = 0; i < 3; ++i) {
+            QByteArray text = "TOF-SIMS spectrum\r\nChannel\tm/z\tIntensity\r\n";
+            for (int k = 0; k <= 1500; ++k)
+                text += QByteArray::number(k + 1) + '\t' + QByteArray::number(k / 10.0) + '\t' +
+                        QByteArray::number(100 + 40 * ((k * 7 + i * 3) % 23)) + "\r\n";
+            const QString path =
+                m_env->writeFile(QStringLiteral("data/S%1-spectrum.txt").arg(i), text);
+            w->loadFileToLocalVorlix(path, w->vorlixList.at(i));
+            w->vorlixList.at(i)->setXRange(50 * i, 50 * (i + 1));
+        }
+        return w;
+    }
+    static QString placement(int plot, TextLabel* label)
+    {
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(plot)
+            .arg(label->getEditableText())
+            .arg(label->getXPos(), 0, 'g', 17)
+            .arg(label->getYPos(), 0, 'g', 17);
+    }
+    // The placement rule of a peak list, one peak after the other, with the
+    // label manager's own overlap test, which measures every text where it
+    // stands: from the plot it is offered to down, a peak goes to the first
+    // plot whose x range shows it and where its label, started halfway
+    // between its peak and the top of Y1, rising by 10 % a step while it
+    // overlaps another label, stays below the top of Y1 / 1.3 (the last
+    // plot takes it wherever it stays). Returns the placed labels as the
+    // test lists them, and the steps they rose by.
+    static QStringList replayPlacement(TOF_SIMS_AnalysisWindow* w, QJsonArray peaks, int* rose)
+    {
+        QStringList out;
+        for (int i = 0; i < w->vorlixList.size(); ++i) {
+            EmbeddedWorkbench* plot = w->vorlixList.at(i);
+            const bool enforce = i == w->vorlixList.size() - 1;
+            QCustomPlot* chart = plot->chart();
+            LabelManager* labels = plot->labelManager();
+            chart->replot();
+            QJsonArray left;
+            for (const QJsonValue& value : peaks) {
+                const QJsonObject peak = value.toObject();
+                QCPItemTracer* tracer = createIndicatorTarget(
+                    plot->firstCurve(), peak.value("centerMassXPos").toDouble());
+                const double kx = tracer->position->key(), vy = tracer->position->value();
+                if (!chart->xAxis->range().contains(kx)) {
+                    chart->removeItem(tracer);
+                    left.append(peak);
+                    continue;
+                }
+                TextLabel* label = labels->createTextLabel(peak.value("assignment").toString(),
+                                                           QStringLiteral("editableTextLabel"));
+                label->setColor(Qt::black);
+                label->setFontSize(10);
+                const double upper = chart->yAxis->range().upper;
+                double y = (vy + upper) * 0.5;
+                label->setCoords(kx, y);
+                bool stays = true;
+                int steps = 0;
+                for (; steps < LabelCommands::maxRaiseSteps && y > 0 &&
+                       labels->isLabelOverlapped_withOtherLabels(label);
+                     ++steps) {
+                    const double raised = y * 1.1;
+                    if (!enforce && raised >= upper / 1.3) {
+                        stays = false;
+                        break;
+                    }
+                    if (raised > upper)
+                        break;
+                    y = raised;
+                    label->setCoords(kx, y);
+                }
+                if (!stays) {
+                    labels->deleteLabel(label);
+                    chart->removeItem(tracer);
+                    left.append(peak);
+                    continue;
+                }
+                label->setIndicatorArrow(tracer);
+                *rose += label->getYPos() != (vy + upper) * 0.5;
+                out.append(placement(i, label));
+            }
+            peaks = left;
+        }
+        return out;
+    }
+
 private slots:
     void newWindowHasSixCompactPlots()
     {
@@ -236,6 +332,86 @@ private slots:
         // The customer edition hides the label deletions.
         QVERIFY(w->deleteLabelButton->isHidden());
         QCOMPARE(w->xMaxLimit, 100.0);
+    }
+
+    // A plot that holds nothing yet is a bare chart; the first file opened
+    // into it builds its main window, which shows the same chart: the same
+    // pixels, ranges, tick labels and sizes.
+    void anEmptyPlotLooksAsAPlotOfAMainWindow()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->frame()->show();
+        EmbeddedWorkbench* bare = w->vorlixList.at(0);
+        EmbeddedWorkbench* built = w->vorlixList.at(1);
+        QVERIFY(!vorlix(bare));
+        QVERIFY(!bare->labelManager());
+        built->openFile(m_env->filePath(QStringLiteral("nothing-here.txt")));
+        QVERIFY(vorlix(built));
+        QVERIFY(built->labelManager());
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(built->chart()->parentWidget(), vorlix(built)->centralWidget());
+        for (EmbeddedWorkbench* plot : {bare, built}) {
+            QCOMPARE(plot->widget()->maximumSize(), QSize(800, 100));
+            QCOMPARE(plot->chart()->size(), QSize(800, 100));
+            QCOMPARE(axisStyle(plot->chart()), axisStyle(w->vorlixList.at(2)->chart()));
+            QCOMPARE(plot->xUpper(), 100.0);
+            QCOMPARE(plot->y1Upper(), 100000.0);
+        }
+        bare->chart()->replot();
+        built->chart()->replot();
+        const QImage bareShown = bare->chart()->toPixmap(800, 100).toImage();
+        const QImage builtShown = built->chart()->toPixmap(800, 100).toImage();
+        if (bareShown != builtShown) {
+            bareShown.save(QStringLiteral("/tmp/h2-bare.png"));
+            builtShown.save(QStringLiteral("/tmp/h2-built.png"));
+        }
+        QVERIFY(bareShown == builtShown);
+    }
+
+    // A spectrum dropped on an empty plot opens into that plot.
+    void aSpectrumDroppedOnAnEmptyPlotOpensIntoIt()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        EmbeddedWorkbench* plot = w->vorlixList.at(3);
+        const QString path =
+            m_env->writeFile(QStringLiteral("data/D-spectrum.tsl"), encodeDataBytes(spectrum(7)));
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot->widget(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot->widget(), &drop);
+        delete data;
+        QCOMPARE(plot->curveCount(), 1);
+        QCOMPARE(w->openedFilePathList,
+                 QStringList{QFileInfo(path).path() + "/3___D-spectrum.tsl"});
+        QCOMPARE(prompter()->messageCount(), 0);
+    }
+
+    // The open key of an empty plot opens a chosen file into that plot.
+    void theOpenKeyOfAnEmptyPlotOpensIntoIt()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->frame()->show();
+        w->frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->frame()));
+        EmbeddedWorkbench* plot = w->vorlixList.at(4);
+        const QString path =
+            m_env->writeFile(QStringLiteral("data/K-spectrum.tsl"), encodeDataBytes(spectrum(7)));
+        prompter()->answerFiles({path});
+        plot->chart()->setFocus();
+        QTest::keyClick(plot->chart(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(prompter()->callsOf("openFiles").size(), 1);
+        QCOMPARE(plot->curveCount(), 1);
+        QCOMPARE(w->openedFilePathList,
+                 QStringList{QFileInfo(path).path() + "/4___K-spectrum.tsl"});
+        // From then on its main window's own key opens.
+        prompter()->answerFiles({path});
+        plot->chart()->setFocus();
+        QTest::keyClick(plot->chart(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(prompter()->callsOf("openFiles").size(), 2);
+        QCOMPARE(w->openedFilePathList.size(), 2);
     }
 
     void addPlot_data()
@@ -481,6 +657,8 @@ private slots:
     void customerXRangeMapsIntoEachPlotsLimits()
     {
         TOF_SIMS_AnalysisWindow* w = open();
+        // A plot with a spectrum, whose main window reports the plot's limits.
+        openSpectrum(w, 0, QStringLiteral("A-spectrum.txt"));
         w->vorlixList.at(0)->setXLimits(10, 110);
         w->xRangeLowerLineEdit->setText(QStringLiteral("20"));
         type(w->xRangeUpperLineEdit, QStringLiteral("50"));
@@ -532,31 +710,21 @@ private slots:
     }
 
     // A crowded peak list spread over three plots: every label stands
-    // where the placement has always put it (the plot, the text, x and y
-    // to the last digit), the peaks no plot could take left out.
+    // where the rule puts it with every label measured anew at every step
+    // (the plot, the text, x and y to the last digit), the peaks no plot
+    // could take left out. The rule is replayed on a second window of the
+    // same plots, so the pixel sizes of texts and charts, which differ from
+    // machine to machine, are the same on both sides.
     void peakPlacementIsAsBefore()
     {
-        TOF_SIMS_AnalysisWindow* w = open();
-        while (w->vorlixList.size() > 3) {
-            w->deletePlotIdLineEdit->setText(QString::number(w->vorlixList.size()));
-            w->deletePlotButtonClicked();
-        }
-        for (int i = 0; i < 3; ++i) {
-            QByteArray text = "TOF-SIMS spectrum\r\nChannel\tm/z\tIntensity\r\n";
-            for (int k = 0; k <= 1500; ++k)
-                text += QByteArray::number(k + 1) + '\t' + QByteArray::number(k / 10.0) + '\t' +
-                        QByteArray::number(100 + 40 * ((k * 7 + i * 3) % 23)) + "\r\n";
-            const QString path =
-                m_env->writeFile(QStringLiteral("data/S%1-spectrum.txt").arg(i), text);
-            w->loadFileToLocalVorlix(path, w->vorlixList.at(i));
-            w->vorlixList.at(i)->setXRange(50 * i, 50 * (i + 1));
-        }
         const QStringList names{"C2H3", "Si",   "CH3O",   "Si4", "C6H5",
                                 "O",    "SiOH", "C3H7O2", "Al",  "Na"};
         QJsonArray peaks;
         for (int p = 0; p < 70; ++p)
             peaks.append(QJsonObject{{"assignment", names.at(p % names.size())},
                                      {"centerMassXPos", 3.0 + 2.1 * p}});
+
+        TOF_SIMS_AnalysisWindow* w = crowdedSpectra();
         QVector<int> itemsBefore;
         for (EmbeddedWorkbench* plot : w->vorlixList)
             itemsBefore.append(plot->chart()->itemCount());
@@ -569,70 +737,11 @@ private slots:
         QStringList placed;
         for (int i = 0; i < 3; ++i)
             for (TextLabel* label : peakLabels(w->vorlixList.at(i)))
-                placed.append(QStringLiteral("%1 %2 %3 %4")
-                                  .arg(i)
-                                  .arg(label->getEditableText())
-                                  .arg(label->getXPos(), 0, 'g', 17)
-                                  .arg(label->getYPos(), 0, 'g', 17));
-        // As the placement measured every label's text anew for each new label.
-        const QStringList before{
-            "0 C2H3 3 50110",
-            "0 Si 5.0999999999999996 66935.99000000002",
-            "0 Si4 9.3000000000000007 50190",
-            "0 C6H5 11.4 67042.470000000016",
-            "0 O 13.5 50090",
-            "0 C3H7O2 17.699999999999999 67148.950000000026",
-            "0 Al 19.800000000000001 50170",
-            "0 C2H3 24 66643.170000000013",
-            "0 Si 26.100000000000001 50250",
-            "0 Si4 30.300000000000001 50150",
-            "0 C6H5 32.399999999999999 66989.23000000001",
-            "0 O 34.5 50050",
-            "0 C3H7O2 38.700000000000003 67095.710000000021",
-            "0 Al 40.799999999999997 50130",
-            "0 C2H3 45 67202.190000000017",
-            "0 Si 47.100000000000001 50210",
-            "1 Si4 51.299999999999997 50170",
-            "1 C6H5 53.399999999999999 67015.85000000002",
-            "1 O 55.5 50070",
-            "1 C3H7O2 59.700000000000003 67122.330000000016",
-            "1 Al 61.799999999999997 50150",
-            "1 C2H3 66 66616.550000000017",
-            "1 Si 68.099999999999994 50230",
-            "1 Si4 72.299999999999997 50130",
-            "1 C6H5 74.400000000000006 66962.610000000015",
-            "1 O 76.5 50490",
-            "1 C3H7O2 80.700000000000003 67069.090000000026",
-            "1 Al 82.799999999999997 50110",
-            "1 C2H3 87 67175.570000000022",
-            "1 Si 89.099999999999994 50190",
-            "1 Si4 93.299999999999997 50090",
-            "1 C6H5 95.400000000000006 66909.370000000024",
-            "1 O 97.5 50450",
-            "2 C3H7O2 101.7 50410",
-            "2 Al 103.8 66723.030000000013",
-            "2 Na 105.90000000000001 81024.758100000035",
-            "2 C2H3 108 50490",
-            "2 Si 110.09999999999999 66829.510000000024",
-            "2 CH3O 112.2 81153.598900000055",
-            "2 Si4 114.3 50110",
-            "2 C6H5 116.40000000000001 66935.99000000002",
-            "2 O 118.5 50470",
-            "2 SiOH 120.59999999999999 80831.496900000042",
-            "2 C3H7O2 122.7 67042.470000000016",
-            "2 Al 124.8 50090",
-            "2 Na 126.90000000000001 80960.337700000033",
-            "2 C2H3 129 67148.950000000026",
-            "2 Si 131.09999999999999 50170",
-            "2 CH3O 133.19999999999999 81089.178500000038",
-            "2 Si4 135.30000000000001 50070",
-            "2 C6H5 137.40000000000001 66882.750000000015",
-            "2 O 139.5 50430",
-            "2 SiOH 141.59999999999999 80767.076500000039",
-            "2 C3H7O2 143.69999999999999 66989.23000000001",
-            "2 Al 145.80000000000001 50050",
-            "2 Na 147.90000000000001 80895.917300000045",
-        };
+                placed.append(placement(i, label));
+
+        int rose = 0;
+        const QStringList before = replayPlacement(crowdedSpectra(), peaks, &rose);
+        QVERIFY(rose > 0);
         QCOMPARE(placed, before);
     }
 
@@ -953,8 +1062,10 @@ private slots:
         QVERIFY(restored);
         QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
         QCOMPARE(restored->vorlixList.size(), 1);
-        QVERIFY(
-            vorlix(restored->vorlixList.first())->windows()->tof_SIMS_AnalysisWindowList.isEmpty());
+        // The plot opened nothing: it built no main window that could hold a window.
+        QCOMPARE(restored->vorlixList.first()->curveCount(), 0);
+        QVERIFY(!vorlix(restored->vorlixList.first()) ||
+                vorlix(restored->vorlixList.first())->windows()->tof_SIMS_AnalysisWindowList.isEmpty());
         QCOMPARE(prompter()->messageCount(), 1);
         QCOMPARE(lastMessage(),
                  "A plot opens spectra, peak lists and label files only; these are not loaded:\n" +

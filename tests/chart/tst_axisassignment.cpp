@@ -5,6 +5,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartaxes.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -162,7 +163,7 @@ void TestAxisAssignment::moveSelectedCurves()
     QCOMPARE(wb()->extract_z_stack_state_info(wb()->undo.history.at(0).curves.firstKey()),
              QStringLiteral("selected curves | before [Change to Y%1] with Si-1").arg(axis));
     const QColor text = axis == 1 ? QColor(0, 0, 0) : axis == 2 ? wb()->y2LegendTextColor
-                                                                : wb()->y3LegendTextColor;
+                                                                : wb()->chartAxes().thirdAxisLegendTextColor();
     for (QCPGraph* curve : {first, second}) {
         QCOMPARE(curve->valueAxis(), axisNumbered(axis));
         QCOMPARE(legendTextColor(wb(), curve), text);

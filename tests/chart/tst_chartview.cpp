@@ -598,10 +598,10 @@ void TestChartView::gridAndFonts()
         QCOMPARE(axis->labelFont().pointSize(), 20);
         QCOMPARE(axis->tickLabelFont().pointSize(), 20);
     }
-    QCOMPARE(wb()->axisFontSizeSetting, QStringLiteral("big"));
+    QCOMPARE(wb()->getAxisFontSizeSetting(), QStringLiteral("big"));
     wb()->ui->actionAxisSize_Small->trigger();
     QCOMPARE(wb()->yAxis3->labelFont().pointSize(), 10);
-    QCOMPARE(wb()->axisFontSizeSetting, QStringLiteral("small"));
+    QCOMPARE(wb()->getAxisFontSizeSetting(), QStringLiteral("small"));
 }
 
 void TestChartView::legendPlacementRules()

@@ -7,6 +7,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "analysis/offsetcurvemanager.h"
 #include "app/vorlixworkbench.h"
+#include "chart/axisunits.h"
 #include "interaction/referencelineset.h"
 #include "chart/xaxisunit.h"
 #include "chart/yunitsettingdialog.h"
@@ -345,7 +346,7 @@ void TestUnits::yUnitActions()
     QCOMPARE(axis->range().lower, keepsRange ? 2.0 : lower);
     QCOMPARE(axis->range().upper, keepsRange ? 300.0 : upper);
     QCOMPARE(axis->label(), label);
-    QVERIFY(wb()->yUnitErrorMessage->isVisible());
+    QVERIFY(wb()->axisUnits().yUnitMessage()->isVisible());
     QCOMPARE(wb()->get_g_stack_count(), snapshots);
     QCOMPARE(pointsOf(curve), QStringLiteral("1:3 2:4"));
 }
@@ -371,7 +372,7 @@ void TestUnits::noneActions()
     wb()->on_actionY3_Unit_None_triggered();
     QCOMPARE(wb()->yAxis3->label(), QStringLiteral("Y3 Axis"));
     // The "None" entries show no note.
-    QVERIFY(!wb()->yUnitErrorMessage->isVisible());
+    QVERIFY(!wb()->axisUnits().yUnitMessage()->isVisible());
 }
 
 void TestUnits::thirdAxisFollowsItsLogMode()
@@ -390,7 +391,7 @@ void TestUnits::dialogAnswerForTheLegendClickedCurve()
     wb()->legendClickedGraph = curve;
     QSignalSpy status(wb()->workbenchSignals(), &WorkbenchSignals::openSaveWarningDialogStatus);
     wb()->setLegendClickedCurveYUnit();
-    YUnitSettingDialog* dialog = wb()->legendClickedCurveYUnitDialog;
+    YUnitSettingDialog* dialog = wb()->axisUnits().legendClickedCurveDialog();
     QVERIFY(dialog->isVisible());
     QCOMPARE(status.count(), 2);
     QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Opening"));
@@ -421,7 +422,7 @@ void TestUnits::dialogAnswerForTheSelectedCurves()
         wb()->setCurveSelected(graph, true);
     wb()->legendClickedGraph = first;
     wb()->setSelectedCurveYUnit();
-    YUnitSettingDialog* dialog = wb()->selectedCurveYUnitDialog;
+    YUnitSettingDialog* dialog = wb()->axisUnits().selectedCurvesDialog();
     dialog->comboBox->setEditText(QStringLiteral("atoms/cm3"));
     dialog->confirmButton->click();
 
@@ -440,8 +441,8 @@ void TestUnits::dialogsNeedALegendClickedCurve()
     wb()->setLegendClickedCurveYUnit();
     wb()->setSelectedCurveYUnit();
     QCOMPARE(status.count(), 0);
-    QVERIFY(!wb()->legendClickedCurveYUnitDialog->isVisible());
-    QVERIFY(!wb()->selectedCurveYUnitDialog->isVisible());
+    QVERIFY(!wb()->axisUnits().legendClickedCurveDialog()->isVisible());
+    QVERIFY(!wb()->axisUnits().selectedCurvesDialog()->isVisible());
 
     // An answer for a curve that has gone since the dialog opened is dropped.
     QCPGraph* gone = addCurve(wb(), QStringLiteral("B-1"), {1, 2}, {3, 4});

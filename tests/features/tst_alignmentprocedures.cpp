@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "arrows/arrowstore.h"
+#include "support/barechart.h"
 #include "features/alignmenthost.h"
 #include "features/alignmentprocedures.h"
 #include "features/alignmentstate.h"
@@ -13,19 +14,22 @@
 #include "features/stepreplysink.h"
 #include "files/undoservice.h"
 #include "numerics/curvetransform.h"
+#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "support/chartfixtures.h"
+#include "support/scriptedprompter.h"
 
 namespace {
-// A chart of a few named curves without a main window: moves work on the
-// points, groups are a table of ids, and every undo and redraw request is
-// counted, so the procedures run against the host alone.
+// A bare chart of a few named curves without a main window: its real curve
+// registry, records and notices, moves that work on the points, and every
+// undo and redraw request counted, so the procedures run against the host
+// alone.
 class TableHost : public AlignmentHost
 {
 public:
-    QCustomPlot plot;
-    QMap<QCPGraph*, int> groups;
-    QSet<QCPGraph*> protectedCurves;
+    BareChart chart;
+    ScriptedPrompter prompter;
+    WorkbenchSignals windowNotices;
     QStringList undoNotes;
     int redraws = 0;
     std::optional<QString> previousSourceId;
@@ -34,39 +38,19 @@ public:
 
     QCPGraph* add(const QString& name, const QVector<double>& keys, const QVector<double>& values)
     {
-        QCPGraph* graph = plot.addGraph();
-        graph->setName(name);
-        setGraphData(graph, keys, values);
-        return graph;
+        return chart.addCurve(name, keys, values);
     }
+    void protect(QCPGraph* curve) { chart.attributes->edit(curve).isProtected = true; }
+    int groupOf(QCPGraph* curve) const { return chart.curves->groupId(curve); }
 
-    QList<QCPGraph*> plotGraphs() const override { return curveGraphs(&plot); }
-    QCPGraph* findGraph(QString name) override
-    {
-        for (QCPGraph* graph : plotGraphs())
-            if (graph->name() == name)
-                return graph;
-        return nullptr;
-    }
-    int get_Curve_index(QString curveName) override
-    {
-        return int(plotGraphs().indexOf(findGraph(curveName)));
-    }
-    QString getCurveBase(QString curveName) override { return curveName.section('-', 0, 0); }
-    QString getCurveId(QString curveName) override { return curveName.section('-', 1); }
-    QList<QCPGraph*>* get_Curves_with_SameBaseName(QString curveName) override
-    {
-        auto* found = new QList<QCPGraph*>;
-        for (QCPGraph* graph : plotGraphs())
-            if (getCurveBase(graph->name()) == getCurveBase(curveName))
-                found->append(graph);
-        return found;
-    }
-    bool isProtectedCurve(QCPGraph* graph) const override
-    {
-        return protectedCurves.contains(graph);
-    }
-    double getCurveAverage(QCPGraph* curve, double left, double right) override
+    CurveStore& curveRegistry() override { return *chart.curves; }
+    const CurveAttributeStore& curveRecords() override { return *chart.attributes; }
+    QCustomPlot& plot() override { return *chart.plot; }
+    Prompter& prompts() override { return prompter; }
+    QWidget* dialogParent() override { return nullptr; }
+    WorkbenchSignals& notices() override { return windowNotices; }
+
+    double averageBetween(QCPGraph* curve, double left, double right) override
     {
         double sum = 0;
         int n = 0;
@@ -77,114 +61,86 @@ public:
             }
         return n ? sum / n : 0;
     }
-    bool isXlogMode() override { return false; }
-    bool isYlogMode() override { return plot.yAxis->scaleType() == QCPAxis::stLogarithmic; }
 
     void move(QCPGraph* graph, const std::function<NumericPoints(NumericPoints)>& f)
     {
-        if (!graph || isProtectedCurve(graph))
+        if (!graph || curveRecords().isProtected(graph))
             return;
         NumericPoints points;
         for (const QCPGraphData& p : *graph->data())
             points.append({p.key, p.value});
         setGraphPoints(graph, f(points));
     }
-    QList<QCPGraph*> groupOf(QCPGraph* curve)
+    QList<QCPGraph*> membersOf(QCPGraph* curve)
     {
-        const int id = groups.value(curve, 0);
-        return id > 0 ? getGroupedGraphs_byGroupId_obj(id) : QList<QCPGraph*>{curve};
+        const int id = groupOf(curve);
+        return id > 0 ? curveRegistry().groupMembersInPlotOrder(id) : QList<QCPGraph*>{curve};
     }
-    void shiftCurve_in_xAxis(QCPGraph* graph, double delta) override
+    void shiftKeys(QCPGraph* graph, double delta) override
     {
         move(graph, [=](NumericPoints p) { return CurveTransform::shiftKeys(p, delta); });
     }
-    void shiftCurve_in_yAxis(QCPGraph* graph, double delta, double left, double right) override
+    void shiftValues(QCPGraph* graph, double delta, double left, double right) override
     {
-        const bool log = isYlogMode();
+        const bool log = plot().yAxis->scaleType() == QCPAxis::stLogarithmic;
         move(graph, [=](NumericPoints p) {
             return CurveTransform::shiftValues(p, delta, left, right, log);
         });
     }
-    void shiftCurve_in_yAxis(QCPGraph*, double, QList<double>*, QList<double>*) override {}
-    void scaleCurve_in_xAxis(QCPGraph* graph, double, double magnify, double line) override
+    void shiftValues(QCPGraph*, double, QList<double>*, QList<double>*) override {}
+    void scaleKeys(QCPGraph* graph, double, double magnify, double line) override
     {
         move(graph,
              [=](NumericPoints p) { return CurveTransform::scaleKeys(p, 1.0, magnify, line); });
     }
-    void shiftGroupCurve_in_xAxis(QCPGraph* curve, double delta) override
+    void shiftGroupKeys(QCPGraph* curve, double delta) override
     {
-        for (QCPGraph* member : groupOf(curve))
-            shiftCurve_in_xAxis(member, delta);
+        for (QCPGraph* member : membersOf(curve))
+            shiftKeys(member, delta);
     }
-    void shiftGroupCurve_in_yAxis(QCPGraph* curve, double delta) override
+    void shiftGroupValues(QCPGraph* curve, double delta) override
     {
-        for (QCPGraph* member : groupOf(curve))
-            shiftCurve_in_yAxis(member, delta, -1e20, 1e20);
+        for (QCPGraph* member : membersOf(curve))
+            shiftValues(member, delta, -1e20, 1e20);
     }
-    void scaleGroupCurve_in_xAxis(QCPGraph* graph, double power, double magnify,
-                                  double line) override
+    void scaleGroupKeys(QCPGraph* graph, double power, double magnify, double line) override
     {
-        for (QCPGraph* member : groupOf(graph))
-            scaleCurve_in_xAxis(member, power, magnify, line);
+        for (QCPGraph* member : membersOf(graph))
+            scaleKeys(member, power, magnify, line);
     }
-    void on_actionClassify_triggered() override {}
+    void classifyCurves() override {}
     void makeOneGroup(QCPGraph* first, QCPGraph* second) override
     {
         int id = 1;
-        for (int used : groups)
-            id = std::max(id, used + 1);
-        groups[first] = groups[second] = id;
+        for (QCPGraph* graph : curveRegistry().graphs())
+            id = std::max(id, groupOf(graph) + 1);
+        curveRegistry().setGroupId(first, id);
+        curveRegistry().setGroupId(second, id);
     }
-    void uncheckSplitLine() override { ++splitLineOffs; }
-    void replot() override { ++redraws; }
-    void chartRedraw() override { ++redraws; }
+    void switchSplitLineOff() override { ++splitLineOffs; }
+    void redraw() override { ++redraws; }
+    void refresh() override { ++redraws; }
 
-    int getGroupId(QCPGraph* graph) override { return groups.value(graph, 0); }
-    void setGroupId(QCPGraph* graph, int id) override { groups[graph] = id; }
-    QList<QCPGraph*> getGroupedGraphs_byGroupId_obj(int groupId) override
-    {
-        QList<QCPGraph*> members;
-        for (QCPGraph* graph : plotGraphs())
-            if (groups.value(graph, 0) == groupId)
-                members.append(graph);
-        return members;
-    }
-
-    void splitGroupGraph_by_point(QCPGraph*, QCPGraphData) override {}
-    void splitSingleGraph_by_point(QCPGraph*, QCPGraphData) override {}
-    void Si_Split(QCPGraph*, double) override {}
-    int get_CutPointIndex(QString, double) override { return -1; }
-    QString doAutoProcess_ManipulateMerge(QCPGraph*) override { return QStringLiteral("done"); }
-    void on_actionDiscard_Overlapped_toggled(bool) override {}
-    QString doReplace_and_Merge(QCPGraph*, QCPGraph*) override { return QString(); }
+    void splitGroupAt(QCPGraph*, QCPGraphData) override {}
+    void splitCurveAt(QCPGraph*, QCPGraphData) override {}
+    void splitSilicon(QCPGraph*, double) override {}
+    int cutPointIndex(QString, double) override { return -1; }
+    QString mergePieces(QCPGraph*) override { return QStringLiteral("done"); }
+    void setDiscardOverlapped(bool) override {}
+    QString replaceAndMerge(QCPGraph*, QCPGraph*) override { return QString(); }
     QString alignAtomicUnitsByPanel(QString src, QString des) override
     {
         panelCalls << src + QStringLiteral(" onto ") + des;
         return QStringLiteral("done");
     }
 
-    void showMsg(QString, QString) override {}
-    QString showInputDialog(QString, QString, QString, bool* ok) override
-    {
-        if (ok)
-            *ok = false;
-        return QString();
-    }
-
-    void z_stackPush(QString actionRecord) override { undoNotes << actionRecord; }
-    int snapshot_start(QString info) override
+    void pushSnapshot(QString note) override { undoNotes << note; }
+    int beginCompoundEdit(QString info) override
     {
         undoNotes << info;
         return undoNotes.size() - 1;
     }
-    void snapshot_stop() override {}
-
-    void peakAlign_undoStamp(int, int) override {}
-    void peakSplit_undoStamp(double, int) override {}
-    void peakSplit_got_cutPointIndex(double, int) override {}
-    void record_AllCutPointIndex() override {}
-    void renew_SplitLines() override {}
-    void renew_MagnifyValue(int, double) override {}
+    void endCompoundEdit() override {}
 
     std::optional<QString> previousStepSourceCurveId(int, int) override { return previousSourceId; }
     AnchorsHistoryFile::AxisRanges axisRangeTexts() override { return {}; }
@@ -197,14 +153,14 @@ public:
     explicit NoArrowsHost(QCustomPlot* plot) : store(plot) {}
     ArrowStore store;
 
-    ArrowStore* arrows() override { return &store; }
+    ArrowStore& arrowStore() override { return store; }
     bool arrowLineFileMissing() override { return true; }
     QJsonArray arrowLines() override { return {}; }
     ArrowData* arrowWithoutItem(const QJsonObject&) override { return nullptr; }
     QList<QList<double>> mqwArrowAnchors(QList<ArrowData*>*) override { return {}; }
     QList<ArrowList> manualArrowsPerAction(const ArrowList&) override { return {}; }
     std::optional<QStringList> helperPointToPointOrder() override { return std::nullopt; }
-    void showStatusBarMsg(const QString&, int) override {}
+    void showStatus(const QString&, int) override {}
 };
 
 // The helper's side of a step: what it hears, with the undo pause level at
@@ -302,7 +258,7 @@ void TestAlignmentProcedures::groupNormalizeOverTheTable()
     QFETCH(QVector<double>, des);
     QFETCH(QString, reply);
     QFETCH(QVector<double>, srcAfter);
-    m_host->plot.yAxis->setScaleType(yLog ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    m_host->plot().yAxis->setScaleType(yLog ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     const QVector<double> keys = QVector<double>{0, 10, 20}.mid(0, src.size());
     QCPGraph* a = m_host->add(QStringLiteral("B-2"), keys, src);
     QCPGraph* b = m_host->add(QStringLiteral("B-1"), {0, 10, 20}, des);
@@ -330,11 +286,11 @@ void TestAlignmentProcedures::anchorsAlignStretchesTheSourceGroup()
     QCPGraph* companion = m_host->add(QStringLiteral("C-2"), {0, 100, 200}, {1, 2, 3});
     m_host->add(QStringLiteral("A-1"), {0, 125, 250}, {1, 2, 3});
     if (grouped) {
-        m_host->setGroupId(src, 1);
-        m_host->setGroupId(companion, 1);
+        m_host->curveRegistry().setGroupId(src, 1);
+        m_host->curveRegistry().setGroupId(companion, 1);
     }
     if (protect)
-        m_host->protectedCurves.insert(companion);
+        m_host->protect(companion);
     // Point 1 of A-2 (100) onto point 1 of A-1 (125), from the line 0.
     QMap<double, QList<double>> anchors;
     anchors.insert(100, {0, 1, 2, 1});
@@ -432,7 +388,7 @@ void TestAlignmentProcedures::stepsRunOnTheHosts()
     QFETCH(QStringList, undoNotes);
     QCPGraph* al1 = m_host->add(QStringLiteral("Al-1"), {0, 10, 20}, {1, 3, 1});
     QCPGraph* al2 = m_host->add(QStringLiteral("Al-2"), {0, 12, 24}, {1, 3, 1});
-    NoArrowsHost arrowHost(&m_host->plot);
+    NoArrowsHost arrowHost(&m_host->plot());
     ArrowAlignment arrowAlignment(*m_procedures, arrowHost);
     UndoService undo;
     RecordingSink sink(undo);
@@ -444,8 +400,7 @@ void TestAlignmentProcedures::stepsRunOnTheHosts()
     QCOMPARE(undo.pauseLevel(), 0);
     QCOMPARE(m_host->splitLineOffs, 1);
     const bool grouped = process == QLatin1String("concurrent") && source == QLatin1String("Al-1");
-    QCOMPARE(m_host->groups.value(al1) == m_host->groups.value(al2) && m_host->groups.value(al1) > 0,
-             grouped);
+    QCOMPARE(m_host->groupOf(al1) == m_host->groupOf(al2) && m_host->groupOf(al1) > 0, grouped);
 }
 
 QTEST_MAIN(TestAlignmentProcedures)

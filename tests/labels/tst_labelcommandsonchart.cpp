@@ -7,12 +7,12 @@
 
 #include <cmath>
 
-#include "arrows/barechart.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelcommands.h"
 #include "labels/labelcommandshost.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
+#include "support/barechart.h"
 
 namespace {
 

@@ -11,16 +11,20 @@
 
 namespace {
 // A peak at depth 10 on a curve with one point per step.
-QCPGraph* peakCurve(VorlixWorkbench* wb, double step, double height)
+QCPGraph* setPeakPoints(QCPGraph* graph, double step, double height)
 {
     QVector<double> keys, values;
     for (double x = 0; x <= 20.0 + 1e-9; x += step) {
         keys.append(x);
         values.append(height * std::exp(-0.1 * (x - 10) * (x - 10)) + 1.0);
     }
-    QCPGraph* graph = wb->addGraph();
     graph->setData(keys, values, true);
     return graph;
+}
+
+QCPGraph* peakCurve(VorlixWorkbench* wb, double step, double height)
+{
+    return setPeakPoints(wb->addGraph(), step, height);
 }
 
 QCPGraph* scaledCopy(VorlixWorkbench* wb, const QCPGraph* source, double factor)
@@ -46,6 +50,8 @@ private slots:
     void peaksOutsideTheirCurves();
     void derivativesMadeHereAreRemovedAgain();
     void comparisonAddsNothingToTheChart();
+    void comparesOnABareChart_data();
+    void comparesOnABareChart();
 };
 
 void TestKPeak::accessorsAndWeight()
@@ -53,8 +59,8 @@ void TestKPeak::accessorsAndWeight()
     TestEnvironment env;
     TestWorkbench wb;
     QCPGraph* curve = peakCurve(wb.window, 1.0, 100);
-    const KPeak a(curve, QCPGraphData(10, 101), wb.window);
-    const KPeak b(curve, QCPGraphData(30, 5), wb.window);
+    const KPeak a(curve, QCPGraphData(10, 101));
+    const KPeak b(curve, QCPGraphData(30, 5));
     QCOMPARE(a.getCurve(), curve);
     QCOMPARE(a.getPosition(), 10.0);
     QCOMPARE(a.getPeakPoint().value, 101.0);
@@ -80,8 +86,8 @@ void TestKPeak::givenDerivatives()
     QCPGraph* curve = peakCurve(wb.window, 1.0, 100);
     QCPGraph* derivative1 = peakCurve(wb.window, 1.0, 50);
     QCPGraph* derivative2 = scaledCopy(wb.window, derivative1, factor);
-    const KPeak a(curve, QCPGraphData(10, 101), wb.window);
-    const KPeak b(curve, QCPGraphData(10, 101), wb.window);
+    const KPeak a(curve, QCPGraphData(10, 101));
+    const KPeak b(curve, QCPGraphData(10, 101));
     QCOMPARE(a.similarityBetween(b, 2, derivative1, derivative2, keysOf(derivative1).toList(),
                                  keysOf(derivative2).toList()),
              similarity);
@@ -100,8 +106,8 @@ void TestKPeak::peaksOutsideTheirCurves()
     TestEnvironment env;
     TestWorkbench wb;
     QCPGraph* curve = peakCurve(wb.window, 1.0, 100);
-    const KPeak inside(curve, QCPGraphData(10, 101), wb.window);
-    const KPeak outside(curve, QCPGraphData(position, 1), wb.window);
+    const KPeak inside(curve, QCPGraphData(10, 101));
+    const KPeak outside(curve, QCPGraphData(position, 1));
     QCOMPARE(inside.similarityBetween(outside, 2), -1.0);
     QCOMPARE(outside.similarityBetween(inside, 2), -1.0);
     QCOMPARE(outside.similarityBetween(inside, 2, curve, curve, keysOf(curve).toList(),
@@ -117,12 +123,12 @@ void TestKPeak::derivativesMadeHereAreRemovedAgain()
     QCPGraph* fine = peakCurve(wb.window, 0.5, 100);
     wb->ui->customPlot->yAxis->setScaleType(QCPAxis::stLinear);
     const int graphs = wb->ui->customPlot->graphCount();
-    const KPeak a(coarse, QCPGraphData(10, 101), wb.window);
-    const KPeak same(coarse, QCPGraphData(10, 101), wb.window);
+    const KPeak a(coarse, QCPGraphData(10, 101));
+    const KPeak same(coarse, QCPGraphData(10, 101));
     QCOMPARE(a.similarityBetween(same, 2), 1.0);
     // The finer curve is resampled to the coarse one's density first, so the
     // same peak shape compares as nearly equal.
-    const KPeak b(fine, QCPGraphData(10, 101), wb.window);
+    const KPeak b(fine, QCPGraphData(10, 101));
     const double s = a.similarityBetween(b, 3);
     QVERIFY2(s > 0.95 && s <= 1.0, qPrintable(QString::number(s)));
     QCOMPARE(wb->ui->customPlot->graphCount(), graphs);
@@ -136,8 +142,8 @@ void TestKPeak::comparisonAddsNothingToTheChart()
     TestWorkbench wb;
     QCPGraph* coarse = peakCurve(wb.window, 1.0, 100);
     QCPGraph* fine = peakCurve(wb.window, 0.5, 100);
-    const KPeak a(coarse, QCPGraphData(10, 101), wb.window);
-    const KPeak b(fine, QCPGraphData(10, 101), wb.window);
+    const KPeak a(coarse, QCPGraphData(10, 101));
+    const KPeak b(fine, QCPGraphData(10, 101));
     const ChartAdditions additions(wb->ui->customPlot);
     QVERIFY(a.similarityBetween(b, 3) > 0.95);
     QVERIFY(a.similarityBetween(b, 2, coarse, fine, keysOf(coarse).toList(), keysOf(fine).toList()) > -1.0);
@@ -147,6 +153,33 @@ void TestKPeak::comparisonAddsNothingToTheChart()
     QCustomPlot* plot = wb->ui->customPlot;
     plot->removeGraph(new QCPGraph(plot->xAxis, plot->yAxis));
     QVERIFY(additions.count() > 0);
+}
+
+void TestKPeak::comparesOnABareChart_data()
+{
+    QTest::addColumn<bool>("logValues");
+    QTest::newRow("linear values") << false;
+    QTest::newRow("log values") << true;
+}
+
+// A chart without a main window: the peaks compare in the chart's own log
+// mode, and the comparison leaves the chart as it was.
+void TestKPeak::comparesOnABareChart()
+{
+    QFETCH(bool, logValues);
+    QCustomPlot plot;
+    plot.yAxis->setScaleType(logValues ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    QCPGraph* coarse = setPeakPoints(plot.addGraph(), 1.0, 100);
+    QCPGraph* fine = setPeakPoints(plot.addGraph(), 0.5, 100);
+    const KPeak a(coarse, QCPGraphData(10, 101));
+    const KPeak same(coarse, QCPGraphData(10, 101));
+    const KPeak b(fine, QCPGraphData(10, 101));
+    const KPeak outside(fine, QCPGraphData(21, 1));
+    QCOMPARE(a.similarityBetween(same, 2), 1.0);
+    const double s = a.similarityBetween(b, 3);
+    QVERIFY2(s > 0.95 && s <= 1.0, qPrintable(QString::number(s)));
+    QCOMPARE(a.similarityBetween(outside, 2), -1.0);
+    QCOMPARE(plot.graphCount(), 2);
 }
 
 QTEST_MAIN(TestKPeak)

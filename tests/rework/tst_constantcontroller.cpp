@@ -4,13 +4,12 @@
 #include <QSlider>
 #include <QTest>
 
-#include "app/vorlixworkbench.h"
 #include "rework/constantcontroller.h"
-#include "support/workbenchtest.h"
+#include "support/fakereworkhost.h"
 
 // The constant panel: input + slider / resolution, its reset, its signals
-// and the orientations it accepts.
-class TestConstantController : public WorkbenchTest
+// and the orientations it accepts, on a host without a main window.
+class TestConstantController : public QObject
 {
     Q_OBJECT
 private slots:
@@ -21,7 +20,6 @@ private slots:
     void otherOrientationHasNoWidgets();
 
 private:
-    VorlixWorkbench* wb() const { return m_wb->window; }
     static void enter(ConstantController& panel, const QString& text)
     {
         panel.input()->setText(text);
@@ -31,7 +29,8 @@ private:
 
 void TestConstantController::resolutionTen()
 {
-    ConstantController panel(wb()->reworkHost(), QStringLiteral("vertical"));
+    FakeReworkHost host;
+    ConstantController panel(&host, QStringLiteral("vertical"));
     QCOMPARE(panel.input()->text(), QStringLiteral("0.0"));
     QCOMPARE(panel.get_constant(), 0.0);
     QCOMPARE(panel.slider()->orientation(), Qt::Vertical);
@@ -67,7 +66,8 @@ void TestConstantController::resolutionsOfTheSlider()
     QFETCH(double, resolution);
     QFETCH(int, slider);
     QFETCH(QString, shown);
-    ConstantController panel(wb()->reworkHost(), QStringLiteral("horizon"));
+    FakeReworkHost host;
+    ConstantController panel(&host, QStringLiteral("horizon"));
     QCOMPARE(panel.slider()->orientation(), Qt::Horizontal);
     QCOMPARE(panel.slider()->minimum(), -500);
     QCOMPARE(panel.slider()->maximum(), 500);
@@ -78,7 +78,8 @@ void TestConstantController::resolutionsOfTheSlider()
 
 void TestConstantController::signalsOfTheValueAndTheFocus()
 {
-    ConstantController panel(wb()->reworkHost(), QStringLiteral("vertical"));
+    FakeReworkHost host;
+    ConstantController panel(&host, QStringLiteral("vertical"));
     QSignalSpy number(&panel, qOverload<double>(&ConstantController::resultValueChanged));
     QSignalSpy text(&panel, qOverload<QString>(&ConstantController::resultValueChanged));
     QSignalSpy focus(&panel, &ConstantController::gotFocus);
@@ -98,7 +99,8 @@ void TestConstantController::signalsOfTheValueAndTheFocus()
 
 void TestConstantController::otherOrientationHasNoWidgets()
 {
-    ConstantController panel(wb()->reworkHost(), QStringLiteral("diagonal"));
+    FakeReworkHost host;
+    ConstantController panel(&host, QStringLiteral("diagonal"));
     QVERIFY(!panel.input());
     QVERIFY(!panel.layout());
     panel.set_input_text(3);

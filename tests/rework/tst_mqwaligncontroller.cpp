@@ -12,7 +12,7 @@
 namespace {
 QStringList alignCalls(const FakeReworkHost& host)
 {
-    return host.calls.filter(QStringLiteral("doMQWAlign"));
+    return host.calls.filter(QStringLiteral("alignMqw"));
 }
 } // namespace
 
@@ -54,14 +54,14 @@ void TestMQWAlignController::eachChangeAligns_data()
     QTest::addColumn<int>("sliderAfter");
     QTest::addColumn<QString>("magnify");
     // The fake ends In-2 at ratio × 300, so its length becomes 300 × ratio / 200.
-    QTest::newRow("slider") << 800 << QString() << "doMQWAlign In-2 In-1 0.8 paused"
+    QTest::newRow("slider") << 800 << QString() << "alignMqw In-2 In-1 0.8 paused"
                             << "0.8" << 800 << "1.2";
     QTest::newRow("typed") << -1 << "0.7"
-                           << "doMQWAlign In-2 In-1 0.7 paused"
+                           << "alignMqw In-2 In-1 0.7 paused"
                            << "0.7" << 700 << "1.05";
     // The slider keeps within its range; the ratio goes as typed.
     QTest::newRow("typed beyond the slider") << -1 << "1.5"
-                                             << "doMQWAlign In-2 In-1 1.5 paused"
+                                             << "alignMqw In-2 In-1 1.5 paused"
                                              << "1.5" << 1000 << "2.25";
 }
 
@@ -88,7 +88,7 @@ void TestMQWAlignController::eachChangeAligns()
     QCOMPARE(panel.ratioSlider()->value(), sliderAfter);
     QCOMPARE(panel.magnifyValueLabel()->text(), magnify);
     QVERIFY(!host.undo().paused());
-    QCOMPARE(host.calls.last(), QStringLiteral("replot"));
+    QCOMPARE(host.calls.last(), QStringLiteral("redraw"));
 }
 
 void TestMQWAlignController::missingReworkCurveLeavesAnEmptyPanel()
@@ -96,7 +96,7 @@ void TestMQWAlignController::missingReworkCurveLeavesAnEmptyPanel()
     FakeReworkHost host;
     host.addCurve("In-1", {0, 150, 300}, {1, 5, 1});
     MQWAlignController panel(&host, "In-2", "In-1");
-    QCOMPARE(host.messages, QStringList{"cannot find reworkCurve"});
+    QCOMPARE(host.messages(), QStringList{"cannot find reworkCurve"});
     QVERIFY(!panel.ratioSlider() && !panel.ratioInput());
 }
 
@@ -106,8 +106,8 @@ void TestMQWAlignController::failedAlignIsSaid()
     host.addCurve("In-2", {0, 100, 200}, {1, 5, 1});
     MQWAlignController panel(&host, "In-2", "Gone");
     panel.ratioSlider()->setValue(900);
-    QCOMPARE(alignCalls(host), QStringList{"doMQWAlign In-2 - 0.9 paused"});
-    QVERIFY(host.calls.contains(QStringLiteral("showStatusBarMsg")));
+    QCOMPARE(alignCalls(host), QStringList{"alignMqw In-2 - 0.9 paused"});
+    QVERIFY(host.calls.contains(QStringLiteral("statusMessage")));
     // The curve stayed as it was.
     QCOMPARE(panel.magnifyValueLabel()->text(), QStringLiteral("1"));
 }

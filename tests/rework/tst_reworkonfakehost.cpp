@@ -5,7 +5,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "plot/chartwidget.h"
+#include "chart/curvestore.h"
+#include "platform/workbenchsignals.h"
+#include "plot/tessalineplot.h"
 #include "rework/reworkwindow.h"
 #include "rework/shiftcontroller.h"
 #include "support/fakereworkhost.h"
@@ -13,7 +15,7 @@
 namespace {
 
 const QString openingSnapshot =
-    QStringLiteral("snapshot Rework Window | before Opening Rework Window");
+    QStringLiteral("snapshotStamp Rework Window | before Opening Rework Window");
 
 // A rework window with one x shift panel on Al-1, built on a host that has
 // no main window behind it.
@@ -57,6 +59,8 @@ private slots:
     void shiftPanelMovesTheHostsCurve();
     void windowEndsThroughItsHost_data();
     void windowEndsThroughItsHost();
+    void panelLinesAreNoCurves_data();
+    void panelLinesAreNoCurves();
 };
 
 void TestReworkOnFakeHost::windowOpensOnTheHost()
@@ -69,11 +73,14 @@ void TestReworkOnFakeHost::windowOpensOnTheHost()
     QCOMPARE(host.calls.first(), openingSnapshot);
     QCOMPARE(open.window->undoStamp, 1);
     QCOMPARE(open.window->pos(), QPoint(100, 100 + 480));
-    QVERIFY(host.calls.contains(QStringLiteral("copyGraph Al-1")));
+    // The panel works on a working copy of Al-1: on the chart, in no curve list.
+    QCOMPARE(host.plot()->graphCount(), 2);
+    QCOMPARE(host.curves().graphs().size(), 1);
+    QCOMPARE(FakeReworkHost::keysOf(host.plot()->graph(1)), (QVector<double>{10, 15, 20}));
     QCOMPARE(open.panel->input()->text(), QStringLiteral("10"));
     QCOMPARE(ReworkWindow::openWindowOf(&host), open.window.data());
     // The history drops its oldest snapshot: the stamps follow it.
-    emit host.notices()->undoStack_full();
+    emit host.notices().undoStack_full();
     QCOMPARE(open.window->undoStamp, 0);
     delete open.window;
 }
@@ -85,12 +92,12 @@ void TestReworkOnFakeHost::shiftPanelMovesTheHostsCurve_data()
     QTest::addColumn<QString>("recorded");
 
     QTest::newRow("to the right") << QStringLiteral("15") << QVector<double>{15, 20, 25}
-                                  << QStringLiteral("shiftGroupCurve_in_xAxis Al-1 -5");
+                                  << QStringLiteral("shiftGroup Al-1 x -5");
     QTest::newRow("to the left") << QStringLiteral("2.5") << QVector<double>{2.5, 7.5, 12.5}
-                                 << QStringLiteral("shiftGroupCurve_in_xAxis Al-1 7.5");
+                                 << QStringLiteral("shiftGroup Al-1 x 7.5");
     // What is no number is read as 0.
     QTest::newRow("no number") << QStringLiteral("ten") << QVector<double>{0, 5, 10}
-                               << QStringLiteral("shiftGroupCurve_in_xAxis Al-1 10");
+                               << QStringLiteral("shiftGroup Al-1 x 10");
 }
 
 void TestReworkOnFakeHost::shiftPanelMovesTheHostsCurve()
@@ -112,7 +119,7 @@ void TestReworkOnFakeHost::shiftPanelMovesTheHostsCurve()
     // the history is open again afterwards.
     QCOMPARE(host.lastSnapshot, snapshotsBefore);
     QVERIFY(!host.undo().paused());
-    QVERIFY(host.messages.isEmpty());
+    QVERIFY(host.messages().isEmpty());
     delete open.window;
 }
 
@@ -124,14 +131,13 @@ void TestReworkOnFakeHost::windowEndsThroughItsHost_data()
     QTest::addColumn<bool>("closed");
 
     QTest::newRow("Finished") << QStringLiteral("Finished")
-                              << QStringList{QStringLiteral("merge_all_spllitedCurves"),
-                                             QStringLiteral("show_AllCurve"),
-                                             QStringLiteral("setReworkWindow_inUse ")}
+                              << QStringList{QStringLiteral("mergeSplitPieces"),
+                                             QStringLiteral("showAll"),
+                                             QStringLiteral("setWindowInUse ")}
                               << true << false;
     QTest::newRow("close box") << QStringLiteral("close box")
-                               << QStringList{QStringLiteral(
-                                                  "get_undoData_from_dummyFile undo_temp.txt"),
-                                              QStringLiteral("show_AllCurve")}
+                               << QStringList{QStringLiteral("reloadChartFrom undo_temp.txt"),
+                                              QStringLiteral("showAll")}
                                << false << true;
     // A host that goes takes the window with it, restoring nothing.
     QTest::newRow("host goes") << QStringLiteral("host goes") << QStringList() << false << false;
@@ -161,7 +167,7 @@ void TestReworkOnFakeHost::windowEndsThroughItsHost()
     if (end != QLatin1String("host goes")) {
         // The panel's own close only redraws; the rest is the window's end.
         QStringList ended = callsFrom(*host, before);
-        ended.removeAll(QStringLiteral("replot"));
+        ended.removeAll(QStringLiteral("redraw"));
         QCOMPARE(ended, recorded);
         QVERIFY(!ReworkWindow::openWindowOf(host));
     }
@@ -175,6 +181,37 @@ void TestReworkOnFakeHost::windowEndsThroughItsHost()
     QVERIFY(!open.panel);
     if (end != QLatin1String("host goes"))
         delete host;
+}
+
+void TestReworkOnFakeHost::panelLinesAreNoCurves_data()
+{
+    QTest::addColumn<double>("pos");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("in the chart") << 30.0 << true;
+    QTest::newRow("at 0") << 0.0 << true;
+    // A position below 0 is no line.
+    QTest::newRow("below 0") << -1.0 << false;
+}
+
+// The line of a panel is drawn on the host's chart through its reference
+// lines, and stays out of the curve store; a line given is reused.
+void TestReworkOnFakeHost::panelLinesAreNoCurves()
+{
+    QFETCH(double, pos);
+    QFETCH(bool, drawn);
+
+    FakeReworkHost host;
+    host.addCurve(QStringLiteral("Al-1"), {10, 15, 20}, {1, 2, 3});
+    QCPGraph* line = drawPanelLine(host, nullptr, pos, QStringLiteral("vertical"));
+    QCOMPARE(line != nullptr, drawn);
+    QCOMPARE(host.plot()->graphCount(), drawn ? 2 : 1);
+    QCOMPARE(host.curves().graphs().size(), 1);
+    if (!drawn)
+        return;
+    QCOMPARE(FakeReworkHost::keysOf(line), (QVector<double>{pos, pos}));
+    QCOMPARE(drawPanelLine(host, line, pos + 5, QStringLiteral("vertical")), line);
+    QCOMPARE(FakeReworkHost::keysOf(line), (QVector<double>{pos + 5, pos + 5}));
+    QCOMPARE(host.plot()->graphCount(), 2);
 }
 
 QTEST_MAIN(TestReworkOnFakeHost)

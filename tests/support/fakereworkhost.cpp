@@ -1,12 +1,58 @@
 #include "support/fakereworkhost.h"
 
-#include "arrows/arrowlist.h"
-#include "numerics/curvepoints.h"
-#include "plot/chartwidget.h"
+#include <algorithm>
 
-FakeReworkHost::FakeReworkHost() : m_plot(std::make_unique<QCustomPlot>())
+#include "arrows/arrowstore.h"
+#include "arrows/arrowstorehost.h"
+#include "arrows/chartarrows.h"
+#include "arrows/chartarrowshost.h"
+#include "labels/labelmanager.h"
+#include "numerics/curvepoints.h"
+#include "platform/workbenchsignals.h"
+#include "support/barechart.h"
+#include "support/scriptedprompter.h"
+
+namespace {
+
+// The arrows on the fake's chart: redraws replot, and nothing is under the mouse.
+class BareChartArrowsHost : public ChartArrowsHost
 {
-    m_plot->xAxis->setRange(0, 100);
+public:
+    explicit BareChartArrowsHost(QCustomPlot* plot) : m_plot(plot) {}
+    void redraw() override { m_plot->replot(QCustomPlot::rpQueuedReplot); }
+    QPen arrowPen() override { return QPen(Qt::black); }
+    QPen selectedArrowPen() override { return QPen(Qt::blue, 2); }
+    QCPItemTracer* pointMarker() override { return nullptr; }
+    QCPItemCurve* previewArrow() override { return nullptr; }
+    QPointF mousePosition() override { return {}; }
+    bool isArrowReworkOpen() override { return false; }
+    void showHoverPoint(double, double, const QCPGraph*) override {}
+    QList<double> peakKeys(QCPGraph*, double, double, int, const QString&) override { return {}; }
+    void showOnly(const QList<QCPGraph*>&) override {}
+    void warn(const QString&) override {}
+    void showMqwPairNote() override {}
+
+private:
+    QCustomPlot* m_plot;
+};
+
+QString nameOf(const QCPGraph* curve)
+{
+    return curve ? curve->name() : QStringLiteral("-");
+}
+
+} // namespace
+
+FakeReworkHost::FakeReworkHost()
+    : m_chart(std::make_unique<BareChart>()), m_prompter(std::make_unique<ScriptedPrompter>()),
+      m_notices(std::make_unique<WorkbenchSignals>()),
+      m_labels(std::make_unique<LabelManager>(m_chart->plot.get())),
+      m_arrows(std::make_unique<ArrowStore>(m_chart->plot.get(), *m_chart->curves,
+                                            std::unique_ptr<ArrowStoreHost>())),
+      m_chartArrows(std::make_unique<ChartArrows>(
+          m_chart->plot.get(), *m_arrows, *m_chart->curves, *m_notices,
+          std::make_unique<BareChartArrowsHost>(m_chart->plot.get())))
+{
 }
 
 FakeReworkHost::~FakeReworkHost() = default;
@@ -14,10 +60,7 @@ FakeReworkHost::~FakeReworkHost() = default;
 QCPGraph* FakeReworkHost::addCurve(const QString& name, const QVector<double>& keys,
                                    const QVector<double>& values)
 {
-    QCPGraph* curve = m_plot->addGraph();
-    curve->setName(name);
-    curve->setData(keys, values, true);
-    return curve;
+    return m_chart->addCurve(name, keys, values);
 }
 
 QVector<double> FakeReworkHost::keysOf(const QCPGraph* curve)
@@ -29,738 +72,326 @@ QVector<double> FakeReworkHost::keysOf(const QCPGraph* curve)
     return keys;
 }
 
-QWidget* FakeReworkHost::mainWindow()
+QStringList FakeReworkHost::messages() const
 {
-    return nullptr;
+    QStringList texts;
+    for (const ScriptedPrompter::Call& call : m_prompter->callsOf(QStringLiteral("message")))
+        texts << call.text;
+    return texts;
 }
 
-QRect FakeReworkHost::windowGeometry()
-{
-    return QRect(100, 100, 800, 600);
-}
+// --- The services of the bare chart ---
 
-QCustomPlot* FakeReworkHost::getCustomPlot()
+TessalinePlot* FakeReworkHost::plot()
 {
-    return m_plot.get();
+    return m_chart->plot.get();
 }
-
+CurveStore& FakeReworkHost::curves()
+{
+    return *m_chart->curves;
+}
 UndoService& FakeReworkHost::undo()
 {
-    return m_undo;
+    return *m_chart->undo;
+}
+Prompter& FakeReworkHost::prompts()
+{
+    return *m_prompter;
+}
+ReferenceLineSet& FakeReworkHost::lines()
+{
+    return *m_chart->lines;
+}
+LabelManager* FakeReworkHost::labels()
+{
+    return m_labels.get();
+}
+ArrowStore& FakeReworkHost::arrowStore()
+{
+    return *m_arrows;
+}
+ChartArrows& FakeReworkHost::arrowItems()
+{
+    return *m_chartArrows;
+}
+WorkbenchSignals& FakeReworkHost::notices()
+{
+    return *m_notices;
 }
 
-Prompter* FakeReworkHost::prompter()
-{
-    return nullptr;
-}
+// --- The main window's own verbs: recorded ---
 
-LabelManager* FakeReworkHost::getLabelManager()
+int FakeReworkHost::snapshotStamp(const QString& note)
 {
-    return nullptr;
-}
-
-XAxisUnit* FakeReworkHost::getXAxisUnit()
-{
-    return nullptr;
-}
-
-AlignmentProcedures* FakeReworkHost::alignmentProcedures()
-{
-    return nullptr;
-}
-
-QCPGraph* FakeReworkHost::findGraph(QString name)
-{
-    for (int i = 0; i < m_plot->graphCount(); ++i)
-        if (m_plot->graph(i)->name() == name)
-            return m_plot->graph(i);
-    return nullptr;
-}
-
-QCPGraph* FakeReworkHost::findGraph(QCPGraph* graph)
-{
-    return m_plot->hasPlottable(graph) ? graph : nullptr;
-}
-
-QCPGraph* FakeReworkHost::copyGraph(QCPGraph* graph)
-{
-    calls.append(QStringLiteral("copyGraph ") + graph->name());
-    QCPGraph* copy = m_plot->addGraph();
-    copy->setName(graph->name() + QStringLiteral(" copy"));
-    copy->data()->set(*graph->data());
-    return copy;
-}
-
-void FakeReworkHost::removeGraphFromCustomPlot(QCPGraph* graph)
-{
-    calls.append(QStringLiteral("removeGraphFromCustomPlot"));
-    m_plot->removeGraph(graph);
-}
-
-void FakeReworkHost::shiftGroupCurve_in_xAxis(QCPGraph* curve, double delta)
-{
-    calls.append(QStringLiteral("shiftGroupCurve_in_xAxis %1 %2").arg(curve->name()).arg(delta));
-    shiftKeysInPlace(curve, delta);
-}
-
-int FakeReworkHost::snapshot(QString info)
-{
-    calls.append(QStringLiteral("snapshot ") + info);
+    calls.append(QStringLiteral("snapshotStamp ") + note);
     return ++lastSnapshot;
 }
 
-void FakeReworkHost::showMsg(QString msg, QString title)
+void FakeReworkHost::rollBackTo(int stamp)
 {
-    calls.append(QStringLiteral("showMsg ") + title);
-    messages.append(msg);
+    calls.append(QStringLiteral("rollBackTo %1").arg(stamp));
+}
+void FakeReworkHost::noteBeforeEdit(const QString& note)
+{
+    calls.append(QStringLiteral("noteBeforeEdit ") + note);
+}
+void FakeReworkHost::saveChartTo(const QString& file)
+{
+    calls.append(QStringLiteral("saveChartTo ") + file);
+}
+void FakeReworkHost::reloadChartFrom(const QString& file)
+{
+    calls.append(QStringLiteral("reloadChartFrom ") + file);
+}
+void FakeReworkHost::showAll()
+{
+    calls.append(QStringLiteral("showAll"));
 }
 
-void FakeReworkHost::show_TwoCurves_only(QString curve1, QString curve2)
+void FakeReworkHost::showOnly(const QList<QCPGraph*>& shown)
 {
-    calls.append(QStringLiteral("show_TwoCurves_only %1 %2").arg(curve1, curve2));
+    QStringList names;
+    for (const QCPGraph* curve : shown)
+        names << nameOf(curve);
+    calls.append(QStringLiteral("showOnly ") + names.join(QLatin1Char(' ')));
 }
 
-void FakeReworkHost::setReworkWindow_inUse(QString name)
+void FakeReworkHost::showSeries(const QString& name, bool only)
 {
-    calls.append(QStringLiteral("setReworkWindow_inUse ") + name);
+    calls.append(QStringLiteral("showSeries %1 %2").arg(name).arg(only));
+}
+void FakeReworkHost::setShown(QCPGraph* curve, bool shown)
+{
+    calls.append(QStringLiteral("setShown %1 %2").arg(nameOf(curve)).arg(shown));
+}
+void FakeReworkHost::clearSelection()
+{
+    calls.append(QStringLiteral("clearSelection"));
+}
+void FakeReworkHost::markSelected(QCPGraph* curve, bool selected)
+{
+    calls.append(QStringLiteral("markSelected %1 %2").arg(nameOf(curve)).arg(selected));
 }
 
-void FakeReworkHost::get_undoData_from_dummyFile(QString fileName)
+QCPGraph* FakeReworkHost::selectFirstContaining(const QString& text)
 {
-    calls.append(QStringLiteral("get_undoData_from_dummyFile ") + fileName);
+    calls.append(QStringLiteral("selectFirstContaining ") + text);
+    return nullptr;
 }
 
-void FakeReworkHost::replot()
+void FakeReworkHost::showInfo(QCPGraph* curve)
 {
-    calls.append(QStringLiteral("replot"));
+    calls.append(QStringLiteral("showInfo ") + nameOf(curve));
+}
+void FakeReworkHost::redraw()
+{
+    calls.append(QStringLiteral("redraw"));
+}
+void FakeReworkHost::recolour(QCPGraph* curve, const QColor&)
+{
+    calls.append(QStringLiteral("recolour ") + nameOf(curve));
+}
+void FakeReworkHost::setCurveWidth(QCPGraph* curve, int width)
+{
+    calls.append(QStringLiteral("setCurveWidth %1 %2").arg(nameOf(curve)).arg(width));
+}
+void FakeReworkHost::statusMessage(const QString&, int)
+{
+    calls.append(QStringLiteral("statusMessage"));
+}
+void FakeReworkHost::setWindowInUse(const QString& name)
+{
+    calls.append(QStringLiteral("setWindowInUse ") + name);
+}
+void FakeReworkHost::mergeSplitPieces()
+{
+    calls.append(QStringLiteral("mergeSplitPieces"));
 }
 
-bool FakeReworkHost::checkNull(QCPGraph*)
+QList<ArrowList> FakeReworkHost::arrowsInHelperOrder(const ArrowList&, const QString&)
 {
-    calls.append(QStringLiteral("checkNull"));
+    calls.append(QStringLiteral("arrowsInHelperOrder"));
     return {};
 }
 
-QStringList FakeReworkHost::getLegendCurveNames()
+QJsonArray FakeReworkHost::rewindArrowFile(const QJsonArray& arrows, const QString&)
 {
-    calls.append(QStringLiteral("getLegendCurveNames"));
-    return {};
+    calls.append(QStringLiteral("rewindArrowFile"));
+    return arrows;
 }
 
-QList<QCPGraph*>* FakeReworkHost::getGroupedGraphs(QCPGraph*)
-{
-    calls.append(QStringLiteral("getGroupedGraphs"));
-    return {};
-}
-
-QList<QCPGraph*> FakeReworkHost::getGroupedGraphs_obj(QCPGraph*)
-{
-    calls.append(QStringLiteral("getGroupedGraphs_obj"));
-    return {};
-}
-
-QStringList FakeReworkHost::get_CurveNames_with_SameGroup(QString)
-{
-    calls.append(QStringLiteral("get_CurveNames_with_SameGroup"));
-    return {};
-}
-
-QList<QCPGraph*>* FakeReworkHost::get_Curves_with_SameBaseName(QString)
-{
-    calls.append(QStringLiteral("get_Curves_with_SameBaseName"));
-    return {};
-}
-
-QList<QCPGraph*>* FakeReworkHost::copyGraphs(QList<QCPGraph*>*)
-{
-    calls.append(QStringLiteral("copyGraphs"));
-    return {};
-}
-
-void FakeReworkHost::coverGraph(QCPGraph*, QCPGraph*)
-{
-    calls.append(QStringLiteral("coverGraph"));
-}
-
-QCPGraph* FakeReworkHost::duplicate_a_Graph_and_DrawOnCustomplot(QString, QColor, QString)
-{
-    calls.append(QStringLiteral("duplicate_a_Graph_and_DrawOnCustomplot"));
-    return {};
-}
-
-void FakeReworkHost::createHideCurve_Operation(QCPGraph*, QString, int)
-{
-    calls.append(QStringLiteral("createHideCurve_Operation"));
-}
-
-QCPGraphData FakeReworkHost::getLowestPoint(QCPGraph*)
-{
-    calls.append(QStringLiteral("getLowestPoint"));
-    return {};
-}
-
-int FakeReworkHost::get_1stValueCounts_CutPointIndex(QCPGraph*, double)
-{
-    calls.append(QStringLiteral("get_1stValueCounts_CutPointIndex"));
-    return {};
-}
-
-double FakeReworkHost::get_1stValueCounts_PointValue(QCPGraph*)
-{
-    calls.append(QStringLiteral("get_1stValueCounts_PointValue"));
-    return {};
-}
-
-double FakeReworkHost::get_pointPos_by_index(QCPGraph*, int)
-{
-    calls.append(QStringLiteral("get_pointPos_by_index"));
-    return {};
-}
-
-double FakeReworkHost::get_pointPos_by_index(QString, int)
-{
-    calls.append(QStringLiteral("get_pointPos_by_index"));
-    return {};
-}
-
-double FakeReworkHost::getMaxXPos_ofGraphList(QList<QCPGraph*>)
-{
-    calls.append(QStringLiteral("getMaxXPos_ofGraphList"));
-    return {};
-}
-
-void FakeReworkHost::show_AllCurve()
-{
-    calls.append(QStringLiteral("show_AllCurve"));
-}
-
-void FakeReworkHost::show_CurveSeries(QString)
-{
-    calls.append(QStringLiteral("show_CurveSeries"));
-}
-
-void FakeReworkHost::show_CurveSeries_only(QString)
-{
-    calls.append(QStringLiteral("show_CurveSeries_only"));
-}
-
-void FakeReworkHost::show_aBunchofCurves_only(QList<QCPGraph*>*)
-{
-    calls.append(QStringLiteral("show_aBunchofCurves_only"));
-}
-
-void FakeReworkHost::show_aBunchofCurves_only(QList<QCPGraph*>)
-{
-    calls.append(QStringLiteral("show_aBunchofCurves_only"));
-}
-
-void FakeReworkHost::show_aBunchofCurves_only(QStringList)
-{
-    calls.append(QStringLiteral("show_aBunchofCurves_only"));
-}
-
-void FakeReworkHost::showCurve(QCPGraph*)
-{
-    calls.append(QStringLiteral("showCurve"));
-}
-
-void FakeReworkHost::setCurveVisible_forGraph(QCPGraph*)
-{
-    calls.append(QStringLiteral("setCurveVisible_forGraph"));
-}
-
-void FakeReworkHost::setCurveHidden_forGraph(QCPGraph*)
-{
-    calls.append(QStringLiteral("setCurveHidden_forGraph"));
-}
-
-void FakeReworkHost::deSelectAll()
-{
-    calls.append(QStringLiteral("deSelectAll"));
-}
-
-void FakeReworkHost::select_Curve_And_Item(QCPGraph*, bool)
-{
-    calls.append(QStringLiteral("select_Curve_And_Item"));
-}
-
-QCPGraph* FakeReworkHost::select_a_Curve_Contains(QString)
-{
-    calls.append(QStringLiteral("select_a_Curve_Contains"));
-    return {};
-}
-
-void FakeReworkHost::getCurveInfo(QCPGraph*)
-{
-    calls.append(QStringLiteral("getCurveInfo"));
-}
-
-void FakeReworkHost::replotCurves(int)
-{
-    calls.append(QStringLiteral("replotCurves"));
-}
-
-void FakeReworkHost::z_stackPush(QString)
-{
-    calls.append(QStringLiteral("z_stackPush"));
-}
-
-void FakeReworkHost::saveCurves(QString)
-{
-    calls.append(QStringLiteral("saveCurves"));
-}
-
-QString FakeReworkHost::getDummyPath()
-{
-    calls.append(QStringLiteral("getDummyPath"));
-    return {};
-}
-
-void FakeReworkHost::shiftCurve_in_yAxis(QCPGraph*, double, double, double)
-{
-    calls.append(QStringLiteral("shiftCurve_in_yAxis"));
-}
-
-void FakeReworkHost::shiftCurve_in_yAxis(QCPGraph*, double, QList<double>*, QList<double>*)
-{
-    calls.append(QStringLiteral("shiftCurve_in_yAxis"));
-}
-
-void FakeReworkHost::shiftGroupCurve_in_yAxis(QCPGraph*, double)
-{
-    calls.append(QStringLiteral("shiftGroupCurve_in_yAxis"));
-}
-
-void FakeReworkHost::scaleCurve_in_yAxis(QCPGraph*, double, double)
-{
-    calls.append(QStringLiteral("scaleCurve_in_yAxis"));
-}
-
-void FakeReworkHost::setMagnify_for_Curve_yAxis(QCPGraph*, QString, double)
-{
-    calls.append(QStringLiteral("setMagnify_for_Curve_yAxis"));
-}
-
-void FakeReworkHost::setMagnify_for_Curve_xAxis_twoLines(QCPGraph*, double, double, double)
-{
-    calls.append(QStringLiteral("setMagnify_for_Curve_xAxis_twoLines"));
-}
-
-void FakeReworkHost::setMagnify_for_GroupedCurve_xAxis(QList<QCPGraph*>*, double, double)
-{
-    calls.append(QStringLiteral("setMagnify_for_GroupedCurve_xAxis"));
-}
-
-void FakeReworkHost::setMagnify_for_GroupedCurve_xAxis_threeLines(QList<QCPGraph*>*, double, double,
-                                                                  double, double, const KeyColumns*)
-{
-    calls.append(QStringLiteral("setMagnify_for_GroupedCurve_xAxis_threeLines"));
-}
-
-QCPGraph* FakeReworkHost::createSplitLine(QCPGraph*, double, QString, QColor)
-{
-    calls.append(QStringLiteral("createSplitLine"));
-    return {};
-}
-
-QCPGraph* FakeReworkHost::getSegment_NextTo_SplitLine(QString, QCPGraph*)
-{
-    calls.append(QStringLiteral("getSegment_NextTo_SplitLine"));
-    return {};
-}
-
-QCPGraph* FakeReworkHost::getSegment_NextTo_SplitLine(QString, double)
-{
-    calls.append(QStringLiteral("getSegment_NextTo_SplitLine"));
-    return {};
-}
-
-int FakeReworkHost::get_CutPointIndex(QString, double)
-{
-    calls.append(QStringLiteral("get_CutPointIndex"));
-    return {};
-}
-
-void FakeReworkHost::select_and_splitCurve(QString, double)
-{
-    calls.append(QStringLiteral("select_and_splitCurve"));
-}
-
-void FakeReworkHost::splitSingleGraph_by_point(QCPGraph*, QCPGraphData)
-{
-    calls.append(QStringLiteral("splitSingleGraph_by_point"));
-}
-
-void FakeReworkHost::merge_all_spllitedCurves()
-{
-    calls.append(QStringLiteral("merge_all_spllitedCurves"));
-}
-
-QString FakeReworkHost::on_actionMerge_selected_2_triggered()
-{
-    calls.append(QStringLiteral("on_actionMerge_selected_2_triggered"));
-    return {};
-}
-
-QString FakeReworkHost::doAutoProcess_ManipulateMerge(QCPGraph*)
-{
-    calls.append(QStringLiteral("doAutoProcess_ManipulateMerge"));
-    return {};
-}
+// --- The main window's curve operations: recorded ---
 
-QString FakeReworkHost::doReplace_and_Merge(QCPGraph*, QCPGraph*)
+void FakeReworkHost::shiftValues(QCPGraph* curve, double delta, double, double)
 {
-    calls.append(QStringLiteral("doReplace_and_Merge"));
-    return {};
+    calls.append(QStringLiteral("shiftValues %1 %2").arg(nameOf(curve)).arg(delta));
 }
-
-QString FakeReworkHost::doAtomicUnitAlign(QCPGraph*, QCPGraph*)
-{
-    calls.append(QStringLiteral("doAtomicUnitAlign"));
-    return {};
-}
-
-QString FakeReworkHost::do_PeakAlign_by_Magnify(QCPGraph*, QCPGraph*)
-{
-    calls.append(QStringLiteral("do_PeakAlign_by_Magnify"));
-    return {};
-}
-
-QString FakeReworkHost::apply_O_background_betweenBoundaries(QCPGraph*, double, double)
-{
-    calls.append(QStringLiteral("apply_O_background_betweenBoundaries"));
-    return {};
-}
-
-void FakeReworkHost::setGraphTooltip(QCPGraph*, QString)
-{
-    calls.append(QStringLiteral("setGraphTooltip"));
-}
-
-QString FakeReworkHost::getGraphTooltip(QCPGraph*)
-{
-    calls.append(QStringLiteral("getGraphTooltip"));
-    return {};
-}
-
-void FakeReworkHost::setColor(QCPGraph*, QColor)
-{
-    calls.append(QStringLiteral("setColor"));
-}
-
-void FakeReworkHost::setWidth(QCPGraph*, int)
-{
-    calls.append(QStringLiteral("setWidth"));
-}
-
-void FakeReworkHost::setGraph_to_yAxis1(QCPGraph*)
-{
-    calls.append(QStringLiteral("setGraph_to_yAxis1"));
-}
-
-void FakeReworkHost::setGraph_to_yAxis2(QCPGraph*)
-{
-    calls.append(QStringLiteral("setGraph_to_yAxis2"));
-}
-
-QCPGraph* FakeReworkHost::createUnRemovable_VerticalReferenceLine(double, QString)
-{
-    calls.append(QStringLiteral("createUnRemovable_VerticalReferenceLine"));
-    return {};
-}
-
-void FakeReworkHost::deleteUnRemovable_ReferenceLine(QCPGraph*)
-{
-    calls.append(QStringLiteral("deleteUnRemovable_ReferenceLine"));
-}
-
-void FakeReworkHost::shiftVerticalReferenceLineToPosition(QCPGraph*, double)
-{
-    calls.append(QStringLiteral("shiftVerticalReferenceLineToPosition"));
-}
-
-void FakeReworkHost::setReferenceLineColor(QCPGraph*, QColor)
-{
-    calls.append(QStringLiteral("setReferenceLineColor"));
-}
-
-QColor FakeReworkHost::getUnRemovableReferenceLineColor()
-{
-    calls.append(QStringLiteral("getUnRemovableReferenceLineColor"));
-    return {};
-}
-
-QColor FakeReworkHost::getUnRemovableReferenceLineHighLightColor()
-{
-    calls.append(QStringLiteral("getUnRemovableReferenceLineHighLightColor"));
-    return {};
-}
-
-QColor FakeReworkHost::getBoundaryLeftColor()
-{
-    calls.append(QStringLiteral("getBoundaryLeftColor"));
-    return {};
-}
-
-QColor FakeReworkHost::getBoundaryRightColor()
-{
-    calls.append(QStringLiteral("getBoundaryRightColor"));
-    return {};
-}
-
-bool FakeReworkHost::isXlogMode()
-{
-    calls.append(QStringLiteral("isXlogMode"));
-    return {};
-}
-
-bool FakeReworkHost::isYlogMode()
-{
-    calls.append(QStringLiteral("isYlogMode"));
-    return {};
-}
-
-double FakeReworkHost::get_center_of_xAxis()
-{
-    calls.append(QStringLiteral("get_center_of_xAxis"));
-    return {};
-}
-
-double FakeReworkHost::get_center_of_yAxis()
-{
-    calls.append(QStringLiteral("get_center_of_yAxis"));
-    return {};
-}
-
-void FakeReworkHost::setShowInfoPointVisible(bool)
-{
-    calls.append(QStringLiteral("setShowInfoPointVisible"));
-}
-
-QColor FakeReworkHost::getPanelBackgroundColor()
-{
-    calls.append(QStringLiteral("getPanelBackgroundColor"));
-    return {};
-}
-
-bool FakeReworkHost::isUIDarkTheme()
-{
-    calls.append(QStringLiteral("isUIDarkTheme"));
-    return {};
-}
-
-void FakeReworkHost::showCriticalMsg(QString)
-{
-    calls.append(QStringLiteral("showCriticalMsg"));
-}
-
-void FakeReworkHost::showStatusBarMsg(QString, int)
-{
-    calls.append(QStringLiteral("showStatusBarMsg"));
-}
-
-int FakeReworkHost::showYesNoDialog(QString, QString)
-{
-    calls.append(QStringLiteral("showYesNoDialog"));
-    return {};
-}
-
-void FakeReworkHost::debugVariable(QString, double)
-{
-    calls.append(QStringLiteral("debugVariable"));
-}
-
-void FakeReworkHost::legendChangedSignal(QStringList)
-{
-    calls.append(QStringLiteral("legendChangedSignal"));
-}
-
-ArrowList FakeReworkHost::getSingleActionArrowList()
-{
-    calls.append(QStringLiteral("getSingleActionArrowList"));
-    return {};
-}
-
-void FakeReworkHost::appendSingleActionArrowList(ArrowList)
-{
-    calls.append(QStringLiteral("appendSingleActionArrowList"));
-}
-
-ArrowData* FakeReworkHost::popSingleActionArrowList()
-{
-    calls.append(QStringLiteral("popSingleActionArrowList"));
-    return {};
-}
-
-void FakeReworkHost::clearArrowDataInSingleActionArrowList()
-{
-    calls.append(QStringLiteral("clearArrowDataInSingleActionArrowList"));
-}
-
-void FakeReworkHost::changeSingleActionArrowListToShortVersion()
-{
-    calls.append(QStringLiteral("changeSingleActionArrowListToShortVersion"));
-}
-
-void FakeReworkHost::changeSingleActionArrowListToStickyVersion()
-{
-    calls.append(QStringLiteral("changeSingleActionArrowListToStickyVersion"));
-}
-
-void FakeReworkHost::setId_andDefaultStartEndName_andExtractProfileTraits(int, QString, QString)
-{
-    calls.append(QStringLiteral("setId_andDefaultStartEndName_andExtractProfileTraits"));
-}
-
-bool FakeReworkHost::isAnyStartEndNameIdentical()
-{
-    calls.append(QStringLiteral("isAnyStartEndNameIdentical"));
-    return {};
-}
-
-void FakeReworkHost::setAllArrowItemsVisible(bool)
-{
-    calls.append(QStringLiteral("setAllArrowItemsVisible"));
-}
-
-void FakeReworkHost::deleteAllArrowItemsByCreator(QString)
-{
-    calls.append(QStringLiteral("deleteAllArrowItemsByCreator"));
-}
-
-void FakeReworkHost::optimizeAllArrowItems()
-{
-    calls.append(QStringLiteral("optimizeAllArrowItems"));
-}
-
-QList<ArrowData*> FakeReworkHost::paintRedundancyArrow()
-{
-    calls.append(QStringLiteral("paintRedundancyArrow"));
-    return {};
-}
-
-void FakeReworkHost::saveArrowDataToArrowList_andExportLater()
-{
-    calls.append(QStringLiteral("saveArrowDataToArrowList_andExportLater"));
-}
-
-int FakeReworkHost::appendArrowList_toTotalArrowList(ArrowList)
-{
-    calls.append(QStringLiteral("appendArrowList_toTotalArrowList"));
-    return {};
-}
-
-int FakeReworkHost::removeArrowDataInTotalArrowList_byArrowList(ArrowList)
-{
-    calls.append(QStringLiteral("removeArrowDataInTotalArrowList_byArrowList"));
-    return {};
-}
-
-int FakeReworkHost::revisedArrowDataInTotalArrowList_byArrowList(ArrowList)
-{
-    calls.append(QStringLiteral("revisedArrowDataInTotalArrowList_byArrowList"));
-    return {};
-}
-
-void FakeReworkHost::updateYaxisTotalArrowList(QString, QString, double, double, int)
-{
-    calls.append(QStringLiteral("updateYaxisTotalArrowList"));
-}
-
-void FakeReworkHost::rewindTuningEffectedList_byRewindList(ArrowList, ArrowList, QString)
+void FakeReworkHost::shiftValues(QCPGraph* curve, double delta, QList<double>*, QList<double>*)
 {
-    calls.append(QStringLiteral("rewindTuningEffectedList_byRewindList"));
+    calls.append(QStringLiteral("shiftValues %1 %2").arg(nameOf(curve)).arg(delta));
 }
 
-QJsonArray FakeReworkHost::doRewindOnArrowListJsonArray(QJsonArray, QString)
+void FakeReworkHost::shiftGroup(QCPGraph* curve, Qt::Orientation along, double delta)
 {
-    calls.append(QStringLiteral("doRewindOnArrowListJsonArray"));
-    return {};
+    const bool keys = along == Qt::Horizontal;
+    calls.append(QStringLiteral("shiftGroup %1 %2 %3")
+                     .arg(nameOf(curve), keys ? QStringLiteral("x") : QStringLiteral("y"))
+                     .arg(delta));
+    if (keys && curve)
+        shiftKeysInPlace(curve, delta);
 }
 
-QList<ArrowList> FakeReworkHost::getAPIToManualTransformedList_of_ArrowList(ArrowList, QString)
+void FakeReworkHost::scaleValues(QCPGraph* curve, double, double)
 {
-    calls.append(QStringLiteral("getAPIToManualTransformedList_of_ArrowList"));
-    return {};
+    calls.append(QStringLiteral("scaleValues ") + nameOf(curve));
 }
-
-QList<QCPGraph*> FakeReworkHost::getStartEndCurveList_fromArrowList(ArrowList)
+void FakeReworkHost::magnifyValues(QCPGraph* source, const QString& target, double)
 {
-    calls.append(QStringLiteral("getStartEndCurveList_fromArrowList"));
-    return {};
+    calls.append(QStringLiteral("magnifyValues %1 %2").arg(nameOf(source), target));
 }
-
-void FakeReworkHost::setArrowsAlignReworkWindow_reworkCurves(QList<QCPGraph*>)
+void FakeReworkHost::magnifyKeys(QCPGraph* curve, double, double, double)
 {
-    calls.append(QStringLiteral("setArrowsAlignReworkWindow_reworkCurves"));
+    calls.append(QStringLiteral("magnifyKeys ") + nameOf(curve));
 }
-
-QList<QList<double>> FakeReworkHost::getMQWArrowItems_anchors(QList<ArrowData*>*)
+void FakeReworkHost::magnifyGroupKeys(QList<QCPGraph*>*, double, double)
 {
-    calls.append(QStringLiteral("getMQWArrowItems_anchors"));
-    return {};
+    calls.append(QStringLiteral("magnifyGroupKeys"));
 }
-
-QString FakeReworkHost::getArrowLineDataFileName(QString)
+void FakeReworkHost::magnifyGroupKeysBetween(QList<QCPGraph*>*, double, double, double, double,
+                                             const KeyColumns*)
 {
-    calls.append(QStringLiteral("getArrowLineDataFileName"));
-    return {};
+    calls.append(QStringLiteral("magnifyGroupKeysBetween"));
 }
 
-bool FakeReworkHost::arrowLineDataJsonFormatDoesNotExist(QString)
+QCPGraph* FakeReworkHost::pieceBeside(const QString& name, QCPGraph*)
 {
-    calls.append(QStringLiteral("arrowLineDataJsonFormatDoesNotExist"));
-    return {};
+    calls.append(QStringLiteral("pieceBeside ") + name);
+    return nullptr;
 }
 
-QJsonArray FakeReworkHost::getArrowLineJsonArray(QString, QString)
+QCPGraph* FakeReworkHost::pieceBeside(const QString& name, double)
 {
-    calls.append(QStringLiteral("getArrowLineJsonArray"));
-    return {};
+    calls.append(QStringLiteral("pieceBeside ") + name);
+    return nullptr;
 }
 
-void FakeReworkHost::loadArrowLineData_fromJsonFormat(int, QString)
+int FakeReworkHost::cutIndex(const QString& name, double)
 {
-    calls.append(QStringLiteral("loadArrowLineData_fromJsonFormat"));
+    calls.append(QStringLiteral("cutIndex ") + name);
+    return 0;
 }
 
-void FakeReworkHost::loadArrowData_from88TotalArrowList(QString, QString, QString)
+void FakeReworkHost::splitAt(const QString& name, double)
 {
-    calls.append(QStringLiteral("loadArrowData_from88TotalArrowList"));
+    calls.append(QStringLiteral("splitAt ") + name);
 }
-
-QVariantList FakeReworkHost::loadAPIData_from88TotalYaxisList(QString, QString)
+void FakeReworkHost::splitAtPoint(QCPGraph* curve, const QCPGraphData&)
 {
-    calls.append(QStringLiteral("loadAPIData_from88TotalYaxisList"));
-    return {};
+    calls.append(QStringLiteral("splitAtPoint ") + nameOf(curve));
 }
 
-QString FakeReworkHost::doMQWAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString mqwRatio)
+QString FakeReworkHost::mergeSelected()
 {
-    calls.append(QStringLiteral("doMQWAlign %1 %2 %3 %4")
-                     .arg(srcCurve ? srcCurve->name() : QStringLiteral("-"),
-                          desCurve ? desCurve->name() : QStringLiteral("-"), mqwRatio,
-                          m_undo.paused() ? QStringLiteral("paused") : QStringLiteral("recording")));
-    bool ok = false;
-    const double ratio = mqwRatio.toDouble(&ok);
-    if (!srcCurve || !desCurve || !ok || srcCurve->data()->size() < 2 || desCurve->data()->isEmpty())
-        return QStringLiteral("fail__ no MQW block");
-    const double first = srcCurve->data()->constBegin()->key;
-    const double last = (srcCurve->data()->constEnd() - 1)->key;
-    const double target = ratio * (desCurve->data()->constEnd() - 1)->key;
-    const double factor = (target - first) / (last - first);
-    QVector<double> keys, values;
-    for (auto it = srcCurve->data()->constBegin(); it != srcCurve->data()->constEnd(); ++it) {
-        keys.append(first + (it->key - first) * factor);
-        values.append(it->value);
-    }
-    srcCurve->setData(keys, values, true);
+    calls.append(QStringLiteral("mergeSelected"));
     return QStringLiteral("done");
 }
 
-// --- Rewind of a whole group ---
-
-void FakeReworkHost::coverGraphs(QList<QCPGraph*>, QList<QCPGraph*>)
+QString FakeReworkHost::mergePiecesOf(QCPGraph* curve)
 {
-    calls.append(QStringLiteral("coverGraphs"));
+    calls.append(QStringLiteral("mergePiecesOf ") + nameOf(curve));
+    return QStringLiteral("done");
+}
+
+QString FakeReworkHost::replaceAndMerge(QCPGraph* first, QCPGraph* second)
+{
+    calls.append(QStringLiteral("replaceAndMerge %1 %2").arg(nameOf(first), nameOf(second)));
+    return QStringLiteral("done");
+}
+
+QCPGraph* FakeReworkHost::duplicateCurve(const QString& name, const QColor&, const QString&)
+{
+    calls.append(QStringLiteral("duplicateCurve ") + name);
+    return nullptr;
+}
+
+void FakeReworkHost::dressAsHidden(QCPGraph*, const QString& name, int)
+{
+    calls.append(QStringLiteral("dressAsHidden ") + name);
+}
+
+QString FakeReworkHost::alignAtomicUnits(QCPGraph* rework, QCPGraph* reference)
+{
+    calls.append(QStringLiteral("alignAtomicUnits %1 %2").arg(nameOf(rework), nameOf(reference)));
+    return QStringLiteral("done");
+}
+
+QString FakeReworkHost::alignPeakByMagnify(QCPGraph* rework, QCPGraph* reference)
+{
+    calls.append(QStringLiteral("alignPeakByMagnify %1 %2").arg(nameOf(rework), nameOf(reference)));
+    return QStringLiteral("done");
+}
+
+QString FakeReworkHost::levelOxygenBackground(QCPGraph* curve, double, double)
+{
+    calls.append(QStringLiteral("levelOxygenBackground ") + nameOf(curve));
+    return QStringLiteral("done");
+}
+
+QString FakeReworkHost::alignMqw(QCPGraph* rework, QCPGraph* reference, const QString& ratioText)
+{
+    calls.append(
+        QStringLiteral("alignMqw %1 %2 %3 %4")
+            .arg(nameOf(rework), nameOf(reference), ratioText,
+                 undo().paused() ? QStringLiteral("paused") : QStringLiteral("recording")));
+    bool ok = false;
+    const double ratio = ratioText.toDouble(&ok);
+    if (!rework || !reference || !ok || rework->data()->size() < 2 || reference->data()->isEmpty())
+        return QStringLiteral("fail__ no MQW block");
+    const double first = rework->data()->constBegin()->key;
+    const double last = (rework->data()->constEnd() - 1)->key;
+    const double target = ratio * (reference->data()->constEnd() - 1)->key;
+    const double factor = (target - first) / (last - first);
+    QVector<double> keys, values;
+    for (auto it = rework->data()->constBegin(); it != rework->data()->constEnd(); ++it) {
+        keys.append(first + (it->key - first) * factor);
+        values.append(it->value);
+    }
+    rework->setData(keys, values, true);
+    return QStringLiteral("done");
+}
+
+// --- The axes of the bare chart ---
+
+bool FakeReworkHost::isKeyAxisLog()
+{
+    return plot()->xAxis->scaleType() == QCPAxis::stLogarithmic;
+}
+bool FakeReworkHost::isValueAxisLog()
+{
+    return plot()->yAxis->scaleType() == QCPAxis::stLogarithmic;
+}
+double FakeReworkHost::keyCentre()
+{
+    return plot()->xAxis->range().center();
+}
+double FakeReworkHost::valueCentre()
+{
+    return plot()->yAxis->range().center();
+}
+void FakeReworkHost::drawAgainstSecondAxis(QCPGraph* curve, bool second)
+{
+    curve->setValueAxis(second ? plot()->yAxis2 : plot()->yAxis);
+}
+
+double FakeReworkHost::furthestKey(const QList<QCPGraph*>& shown)
+{
+    double furthest = 0;
+    bool any = false;
+    for (const QCPGraph* curve : shown)
+        if (curve && !curve->data()->isEmpty()) {
+            const double last = (curve->data()->constEnd() - 1)->key;
+            furthest = any ? std::max(furthest, last) : last;
+            any = true;
+        }
+    return furthest;
 }

@@ -1,1 +1,1 @@
-#include "lower/c.h"
+#include "app/root.h"

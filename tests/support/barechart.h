@@ -2,7 +2,8 @@
 
 // A chart without a main window: the chart, its curve store with the
 // reference lines and records it takes, and a curve store host that only
-// counts. The arrow and label services are built on it in their tests.
+// counts. The arrow and label services are built on it in their tests, and
+// the rework windows' test host (FakeReworkHost) stands on it.
 #include <QStringList>
 #include <QVector>
 #include <memory>

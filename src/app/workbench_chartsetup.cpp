@@ -1,13 +1,14 @@
-// The constructor's chart steps: the chart's axes, legend, layers, tracers
-// and the wiring of its signals to the main window, in their fixed order.
+// The constructor's chart steps in their fixed order: the axes and legend set
+// up by the axes, the tracers and the wiring of the chart's signals to the
+// main window, the start modes, the third axis and the units.
 #include "app/vorlixworkbench.h"
 
 #include <QCoreApplication>
 
 #include "app/ui_vorlixworkbench.h"
-#include "chart/legendplacement.h"
+#include "chart/axisunits.h"
+#include "chart/chartaxes.h"
 #include "interaction/interactionstate.h"
-#include "plot/tessalineaxisticker.h"
 #include "plot/tessalineplot.h"
 
 namespace {
@@ -30,29 +31,8 @@ QCPItemTracer* makeTracer(TessalinePlot* plot, const QPen& pen, const QBrush& br
 
 void VorlixWorkbench::configureChart()
 {
-    TessalinePlot* plot = ui->customPlot;
-    plot->setUserCharacter(userCharacter);
-    plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iMultiSelect
-                          | QCP::iSelectPlottables | QCP::iSelectLegend);
-    for (QCPAxis* axis : {plot->xAxis, plot->yAxis, plot->yAxis2})
-        TessalineAxisTicker::of(axis);
-    plot->xAxis->setLabel(QStringLiteral("Horizontal Axis (nm)"));
-    plot->xAxis->setRange(1, 100000);
-    plot->yAxis->setLabel(QStringLiteral("Vertical Axis"));
-    plot->yAxis->setRange(-8, 8);
-    plot->yAxis2->setRange(0.001, 1e22);
-    ui->actionY_axis_log_mode->setChecked(true);
-    ui->actionY2_axis_log_mode->setChecked(true);
-    ui->actionY3_axis_log_mode->setChecked(true);
-    plot->legend->setVisible(true);
-    plot->yAxis2->setVisible(true);
-    QFont legendFont = font();
-    legendFont.setPointSize(LegendPlacement::normalPointSize);
-    plot->legend->setFont(legendFont);
-    plot->legend->setSelectedFont(legendFont);
-    plot->legend->setSelectableParts(QCPLegend::spItems);
-    plot->addLayer(QStringLiteral("TopLayer"), plot->layer(QStringLiteral("main")),
-                   QCustomPlot::limAbove);
+    ui->customPlot->setUserCharacter(userCharacter);
+    m_chartAxes->setUpChart(font());
 }
 
 void VorlixWorkbench::createTracers()
@@ -171,15 +151,24 @@ void VorlixWorkbench::connectMathAndLegendDefaults()
 void VorlixWorkbench::initLockersAndGrid()
 {
     setAdvancedLockerChecked(true);
-    ui->checkBox_GridLine->setChecked(true);
-    on_checkBox_GridLine_clicked(true);
+    m_chartAxes->startWithGrid();
 }
 
 void VorlixWorkbench::initThirdAxis()
 {
-    initializeYAxis3();
-    on_checkBox_ShowY3Axis_clicked(false);
-    ui->checkBox_ShowY3Axis->hide();
+    m_chartAxes->makeThirdAxis();
+    m_chartAxes->startHidingThirdAxis();
     if (metaObject()->indexOfSlot("setPointPitchVisible(bool)") >= 0)
         QMetaObject::invokeMethod(this, "setPointPitchVisible", Q_ARG(bool, false));
+}
+
+void VorlixWorkbench::createDepthUnit()
+{
+    m_axisUnits->createDepthUnit();
+    xAxisUnit = m_axisUnits->depthUnit();
+}
+
+void VorlixWorkbench::createYUnitDialogs()
+{
+    m_axisUnits->createYUnitDialogs();
 }
