@@ -16,7 +16,7 @@
 
 #include "analysis/settingsrowlimit.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
@@ -112,7 +112,7 @@ int main(int argc, char* argv[])
          },
          [](VorlixWorkbench& w, const QJsonObject& s) -> AnalyzeWindow* {
              w.createAdjustElementConcentration_xAxis_AnalysisWindow_byJsonObject(s);
-             return w.windows()->adjustElementConcentration_xAxis_AnalysisWindow;
+             return w.windows()->open<AdjustElementConcentration_xAxis_AnalysisWindow>();
          }},
         {"yaxis",
          [](int n) {
@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
          },
          [](VorlixWorkbench& w, const QJsonObject& s) -> AnalyzeWindow* {
              w.createAdjustElementConcentration_yAxis_AnalysisWindow_byJsonObject(s);
-             return w.windows()->adjustElementConcentration_yAxis_AnalysisWindow;
+             return w.windows()->open<AdjustElementConcentration_yAxis_AnalysisWindow>();
          }},
         {"rsf",
          [](int n) {
@@ -140,7 +140,7 @@ int main(int argc, char* argv[])
          },
          [](VorlixWorkbench& w, const QJsonObject& s) -> AnalyzeWindow* {
              w.createRSFQuantificationCalibrationAnalysisWindow_byJsonObject(s);
-             return w.windows()->rsfQuantificationCalibrationAnalysisWindow;
+             return w.windows()->open<RSFQuantificationCalibrationAnalysisWindow>();
          }},
         {"vcsel_al_concentration",
          [](int n) {
@@ -153,7 +153,7 @@ int main(int argc, char* argv[])
          },
          [](VorlixWorkbench& w, const QJsonObject& s) -> AnalyzeWindow* {
              w.createVcselAlConcentrationCalibrationAnalysisWindow_byJsonObject(s);
-             return w.windows()->vcselAlConcentrationCalibrationAnalysisWindow;
+             return w.windows()->open<VcselAlConcentrationCalibrationAnalysisWindow>();
          }},
         {"vcsel_al_depth",
          [](int n) {
@@ -168,7 +168,7 @@ int main(int argc, char* argv[])
          },
          [](VorlixWorkbench& w, const QJsonObject& s) -> AnalyzeWindow* {
              w.createVcselAlDepthCalibrationAnalysisWindow_byJsonObject(s);
-             return w.windows()->vcselAlDepthCalibrationAnalysisWindow;
+             return w.windows()->open<VcselAlDepthCalibrationAnalysisWindow>();
          }},
         {"pcor",
          [](int n) {
@@ -185,7 +185,7 @@ int main(int argc, char* argv[])
          },
          [](VorlixWorkbench& w, const QJsonObject& s) -> AnalyzeWindow* {
              w.createPcorVcselAnalysisWindow_byJsonObject(s);
-             return w.windows()->pcorVcselAnalysisWindow;
+             return w.windows()->open<PcorVcselAnalysisWindow>();
          }},
     };
 

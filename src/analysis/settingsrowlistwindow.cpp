@@ -10,10 +10,9 @@
 #include "analysis/toolwindowplacer.h"
 
 SettingsRowListWindow::SettingsRowListWindow(AnalysisHost* host, const QString& type,
-                                             const char* clearingSlot,
                                              const QString& autoSavedFileName,
                                              const QString& saveText)
-    : AnalyzeWindow(host, type, clearingSlot, ScrollFrame), m_type(type),
+    : AnalyzeWindow(host, type, ForgottenOnClose, ScrollFrame), m_type(type),
       m_autoSavedFileName(autoSavedFileName), m_rowLayout(new QVBoxLayout),
       m_addButton(new QPushButton(QStringLiteral("+"), this)),
       m_saveButton(new QPushButton(saveText, this))

@@ -25,7 +25,7 @@ public:
 
     // type: the "type" of the settings object; autoSavedFileName: the file
     // written when the window closes.
-    SettingsRowListWindow(AnalysisHost* host, const QString& type, const char* clearingSlot,
+    SettingsRowListWindow(AnalysisHost* host, const QString& type,
                           const QString& autoSavedFileName,
                           const QString& saveText = QStringLiteral("Save"));
 

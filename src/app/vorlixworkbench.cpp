@@ -7,7 +7,7 @@
 #include "platform/appresources.h"
 #include "app/dialogprompter.h"
 #include "app/ui_vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "app/workbenchanalysishost.h"
 #include "app/workbencharrowstorehost.h"
 #include "app/workbenchchartarrowshost.h"
@@ -16,10 +16,13 @@
 #include "app/workbenchcurveremovalhost.h"
 #include "app/workbenchcurvestorehost.h"
 #include "app/workbenchcurvevisibilityhost.h"
+#include "app/workbenchfileopeninghost.h"
 #include "app/workbenchpointerinteractionhost.h"
 #include "app/workbenchreferencelinesethost.h"
 #include "app/workbenchlabelhost.h"
 #include "app/workbenchreworkhost.h"
+#include "app/workbenchsnapshotstorehost.h"
+#include "app/workbenchworkbookimporthost.h"
 #include "arrows/arrowstore.h"
 #include "arrows/chartarrows.h"
 #include "chart/axisunits.h"
@@ -29,6 +32,9 @@
 #include "chart/curveremoval.h"
 #include "chart/curvestore.h"
 #include "chart/curvevisibility.h"
+#include "files/fileopening.h"
+#include "files/snapshotstore.h"
+#include "files/workbookimport.h"
 #include "interaction/interactionstate.h"
 #include "interaction/pointerinteraction.h"
 #include "interaction/referencelineset.h"
@@ -131,6 +137,13 @@ void VorlixWorkbench::setupForm()
     m_curveStore = std::make_unique<CurveStore>(ui->customPlot, m_curveAttributes.get(),
                                                 m_referenceLines.get(), &undo,
                                                 std::make_unique<WorkbenchCurveStoreHost>(*this));
+    m_snapshots = std::make_unique<SnapshotStore>(
+        ui->customPlot, *m_curveStore, *m_curveAttributes, undo,
+        std::make_unique<WorkbenchSnapshotStoreHost>(*this));
+    m_opening = std::make_unique<FileOpening>(ui->customPlot, *m_curveStore, *m_curveAttributes,
+                                              std::make_unique<WorkbenchFileOpeningHost>(*this));
+    m_workbooks = std::make_unique<WorkbookImport>(
+        ui->customPlot, *m_curveStore, std::make_unique<WorkbenchWorkbookImportHost>(*this));
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot, *m_curveStore,
                                             std::make_unique<WorkbenchArrowStoreHost>(*this));
     m_pointer = std::make_unique<PointerInteraction>(

@@ -4,8 +4,8 @@
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetmanagerwindow.h"
 #include "analysis/showhidewindow.h"
+#include "analysis/windowregistry.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
 #include "labels/labelmanager.h"
 
 void WorkbenchCurveVisibilityHost::redraw()
@@ -70,7 +70,7 @@ void WorkbenchCurveVisibilityHost::lineUpAxisRanges()
 
 void WorkbenchCurveVisibilityHost::lockForFreshSelection()
 {
-    OffsetManagerWindow* offsets = m_vorlix.windows()->offsetManagerWindow;
+    OffsetManagerWindow* offsets = m_vorlix.windows()->open<OffsetManagerWindow>();
     if (!offsets || !offsets->isShown())
         m_vorlix.on_actionCan_be_magnified_on_X_toggled(true);
     else if (offsets->is_xSettingCheckBox_checked())
@@ -142,7 +142,7 @@ std::optional<QString> WorkbenchCurveVisibilityHost::offsetCurveFile(const QStri
 
 void WorkbenchCurveVisibilityHost::followLegendVisibility()
 {
-    if (ShowHideWindow* window = m_vorlix.windows()->showHideWindow)
+    if (ShowHideWindow* window = m_vorlix.windows()->open<ShowHideWindow>())
         window->synchronizeToggleStatus_withVorlixLegend();
 }
 
@@ -158,7 +158,7 @@ void WorkbenchCurveVisibilityHost::mirrorOffsetCurve(const QString& name)
     if (!offsetCurve)
         return;
     offsetCurve->doMirrorOperation();
-    if (!m_vorlix.windows()->offsetManagerWindow)
+    if (!m_vorlix.windows()->open<OffsetManagerWindow>())
         offsetCurve->setStartLineVisible(false);
 }
 

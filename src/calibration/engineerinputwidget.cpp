@@ -143,7 +143,7 @@ void EngineerInputWidget::renewMax1LineEditText_byBoundaries()
 {
     if (!m_host || max1LBLineEdit->text().isEmpty() || max1RBLineEdit->text().isEmpty())
         return;
-    QCPGraph* ref1 = m_host->findGraph(ref1ComboBox->currentText());
+    QCPGraph* ref1 = m_host->curveSet().find(ref1ComboBox->currentText());
     if (!ref1)
         return;
     double highest = 0.0;
@@ -154,14 +154,14 @@ void EngineerInputWidget::renewMax1LineEditText_byBoundaries()
 
 void EngineerInputWidget::ref1ComboBoxCurrentTextChanged(QString elementName)
 {
-    if (!m_host || !m_host->findGraph(elementName))
+    if (!m_host || !m_host->curveSet().find(elementName))
         return;
     if (!max1LBLineEdit->text().isEmpty() && !max1RBLineEdit->text().isEmpty()) {
         renewMax1LineEditText_byBoundaries();
         return;
     }
     max1LineEdit->setText(
-        pcorNumberText(PcorVcselCalculation::largestValue(curveView(m_host->findGraph(elementName)))));
+        pcorNumberText(PcorVcselCalculation::largestValue(curveView(m_host->curveSet().find(elementName)))));
 }
 
 void EngineerInputWidget::percentageLineEditTextChanged(QString text)
@@ -179,13 +179,13 @@ void EngineerInputWidget::emitLineEditGotFocused(SLineEdit* lineEdit)
 
 QCPGraph* EngineerInputWidget::liveLine(const QPointer<QCPGraph>& line) const
 {
-    return m_host ? m_host->findGraph(line.data()) : nullptr;
+    return m_host ? m_host->curveSet().find(line.data()) : nullptr;
 }
 
 void EngineerInputWidget::removeBoundaryLine(QPointer<QCPGraph>& line)
 {
     if (QCPGraph* live = liveLine(line))
-        m_host->deleteUnRemovable_ReferenceLine(live);
+        m_host->chartItems().removeFixedLine(live);
     line = nullptr;
 }
 
@@ -195,9 +195,9 @@ void EngineerInputWidget::renewBoundaryLine(QPointer<QCPGraph>& line, SLineEdit*
         return;
     removeBoundaryLine(line);
     // A typed depth is a depth: -1 and -2 are no position codes here.
-    line = m_host->referenceLines()->createUnRemovableVertical(edit->text().toDouble(), QString(),
+    line = m_host->chartItems().lineSet()->createUnRemovableVertical(edit->text().toDouble(), QString(),
                                                                false);
-    m_host->replot();
+    m_host->chartItems().redraw();
 }
 
 void EngineerInputWidget::renewMax1LeftBoundary_byEditingFinished()
@@ -212,7 +212,7 @@ void EngineerInputWidget::renewMax1RightBoundary_byEditingFinished()
 
 void EngineerInputWidget::showBoundary(QPointer<QCPGraph>& line, SLineEdit* edit, double fallback)
 {
-    ReferenceLineSet* lines = m_host->referenceLines();
+    ReferenceLineSet* lines = m_host->chartItems().lineSet();
     if (!edit->text().isEmpty()) {
         if (QCPGraph* live = liveLine(line))
             live->setVisible(true);
@@ -233,13 +233,13 @@ void EngineerInputWidget::showMax1Bounudaries()
 {
     if (!m_host)
         return;
-    XAxisUnit* unit = m_host->getXAxisUnit();
+    XAxisUnit* unit = m_host->chartItems().depthUnit();
     const double half =
         200 * unit->getTransformFactor(QStringLiteral("nm"), unit->getUnit(QString()));
-    const double centre = m_host->get_center_of_xAxis();
+    const double centre = m_host->chartItems().xCenter();
     showBoundary(max1LeftBoundaryLine, max1LBLineEdit, centre - half);
     showBoundary(max1RightBoundaryLine, max1RBLineEdit, centre + half);
-    m_host->replot();
+    m_host->chartItems().redraw();
 }
 
 void EngineerInputWidget::hideMax1Boundaries()
@@ -264,7 +264,7 @@ void EngineerInputWidget::closeEvent(QCloseEvent* event)
     removeBoundaryLine(max1LeftBoundaryLine);
     removeBoundaryLine(max1RightBoundaryLine);
     if (m_host)
-        m_host->replot();
+        m_host->chartItems().redraw();
     QWidget::closeEvent(event);
 }
 
@@ -286,16 +286,16 @@ void EngineerInputWidget::calculate(double a, double b, double RSF, ResultBatch&
         return;
     const QString elementText = elementComboBox->currentText();
     const QString ref1Text = ref1ComboBox->currentText();
-    QCPGraph* element = m_host->findGraph(elementText);
-    QCPGraph* ref1 = m_host->findGraph(ref1Text);
+    QCPGraph* element = m_host->curveSet().find(elementText);
+    QCPGraph* ref1 = m_host->curveSet().find(ref1Text);
     if (!element || !ref1) {
-        m_host->showMsg(
+        m_host->messages().tell(
             PcorVcselCalculation::missingCurveMessage(elementText, !element, ref1Text, !ref1),
             pcorRowWarning);
         return;
     }
     if (!PcorVcselCalculation::sameGroup(element->name(), ref1->name())) {
-        m_host->showMsg(PcorVcselCalculation::groupMessage(element->name(), ref1->name()),
+        m_host->messages().tell(PcorVcselCalculation::groupMessage(element->name(), ref1->name()),
                         pcorRowWarning);
         return;
     }
@@ -304,7 +304,7 @@ void EngineerInputWidget::calculate(double a, double b, double RSF, ResultBatch&
     const QString refusal =
         PcorVcselCalculation::refusal(element->name(), elementPoints, ref1->name(), ref1Points);
     if (!refusal.isEmpty()) {
-        m_host->showMsg(refusal, pcorRowWarning);
+        m_host->messages().tell(refusal, pcorRowWarning);
         return;
     }
     PcorVcselCalculation::Factors factors;

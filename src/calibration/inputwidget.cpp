@@ -27,7 +27,7 @@ QComboBox* InputWidget::createCurvesComboBox(QWidget* widget)
 {
     auto* box = new QComboBox(widget);
     setUpCurveNameComboBox(box, widget,
-                           m_host ? m_host->getLegendCurveNames() : QStringList{QString()});
+                           m_host ? m_host->curveSet().chooserNames() : QStringList{QString()});
     box->setMinimumWidth(CalibrationWindowSupport::curveChooserMinimumWidth);
     return box;
 }
@@ -103,7 +103,7 @@ void InputWidget::createUI()
     block->addWidget(separator);
     block->addLayout(engineerColumn);
 
-    const UserCharacter edition = m_host ? m_host->edition() : cCustomer;
+    const UserCharacter edition = m_host ? m_host->home().edition() : cCustomer;
     if (edition == cEngineer || edition == cCustomer) {
         m_managerLabel->hide();
         m_formulaLabel->hide();

@@ -47,7 +47,7 @@ void setPcorTextOnce(QLineEdit* edit, const QString& text)
 } // namespace
 
 PcorVcselAnalysisWindow::PcorVcselAnalysisWindow(AnalysisHost* host)
-    : SettingsRowListWindow(host, pcorWindowType, "setPcorVcselAnalysisWindow_toNULL",
+    : SettingsRowListWindow(host, pcorWindowType,
                             autoSavedFileName())
 {
     scrollArea = qobject_cast<QScrollArea*>(frame());
@@ -136,8 +136,8 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
     for (int i = 0; i < all.size(); ++i) {
         if (!all[i]->hasManagerParameters()) {
             if (host())
-                host()->showMsg(PcorVcselCalculation::missingManagerMessage(
-                                    i, host()->edition() == cEngineer),
+                host()->messages().tell(PcorVcselCalculation::missingManagerMessage(
+                                    i, host()->home().edition() == cEngineer),
                                 pcorWindowWarning);
             return;
         }
@@ -149,7 +149,7 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
         block->calculate(batch);
     batch.run();
     if (host())
-        host()->replot();
+        host()->chartItems().redraw();
     axes.bringIntoView();
 }
 

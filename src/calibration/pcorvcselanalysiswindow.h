@@ -24,6 +24,7 @@ class PcorVcselAnalysisWindow : public SettingsRowListWindow
     Q_OBJECT
 public:
     explicit PcorVcselAnalysisWindow(AnalysisHost* host);
+    int dragPlace(DragMoment) const override { return 10; }
 
     static QString autoSavedFileName()
     {

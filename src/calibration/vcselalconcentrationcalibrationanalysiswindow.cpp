@@ -20,7 +20,6 @@ const QString concentrationWindowType =
 VcselAlConcentrationCalibrationAnalysisWindow::VcselAlConcentrationCalibrationAnalysisWindow(
     AnalysisHost* host)
     : SettingsRowListWindow(host, concentrationWindowType,
-                            "setVcselAlConcentrationCalibrationAnalysisWindow_toNULL",
                             QStringLiteral(
                                 "AutoSaved_VcselAlConcentrationCalibrationAnalysisWindow.json"))
 {
@@ -103,7 +102,7 @@ void VcselAlConcentrationCalibrationAnalysisWindow::calculateButtonClicked()
         row->calculate(batch);
     batch.run();
     if (host())
-        host()->replot();
+        host()->chartItems().redraw();
     axes.bringIntoView();
 }
 

@@ -21,6 +21,7 @@ class VcselAlConcentrationCalibrationAnalysisWindow : public SettingsRowListWind
     Q_OBJECT
 public:
     explicit VcselAlConcentrationCalibrationAnalysisWindow(AnalysisHost* host);
+    int dragPlace(DragMoment) const override { return 20; }
 
     void createUI() override;
     // The rows in layout order.

@@ -127,7 +127,7 @@ void VcselAlConcentrationCalibrationInputWidget::showRef1Boundaries()
 {
     qCDebug(lcTrace)
         << "void VcselAlConcentrationCalibrationInputWidget::showRef1Boundaries() { START";
-    m_lines.show(m_host ? m_host->findGraph(ref1ComboBox->currentText()) : nullptr);
+    m_lines.show(m_host ? m_host->curveSet().find(ref1ComboBox->currentText()) : nullptr);
     qCDebug(lcTrace)
         << "void VcselAlConcentrationCalibrationInputWidget::showRef1Boundaries() { END";
 }
@@ -157,7 +157,7 @@ void VcselAlConcentrationCalibrationInputWidget::renewRef1ValLabel_byBoundaries(
     if (!m_host || leftBoundaryLineEdit->text().isEmpty() ||
         rightBoundaryLineEdit->text().isEmpty())
         return;
-    const QCPGraph* ref1 = m_host->findGraph(ref1ComboBox->currentText());
+    const QCPGraph* ref1 = m_host->curveSet().find(ref1ComboBox->currentText());
     if (!ref1)
         return;
     const VcselAlConcentrationCalculation::Ref1Range range =
@@ -178,9 +178,9 @@ void VcselAlConcentrationCalibrationInputWidget::calculate(ResultBatch& batch)
     in.elementName = elementComboBox->currentText();
     in.ref1Name = ref1ComboBox->currentText();
     in.ref2Name = ref2ComboBox->currentText();
-    QCPGraph* element = m_host->findGraph(in.elementName);
-    QCPGraph* ref1 = m_host->findGraph(in.ref1Name);
-    QCPGraph* ref2 = m_host->findGraph(in.ref2Name);
+    QCPGraph* element = m_host->curveSet().find(in.elementName);
+    QCPGraph* ref1 = m_host->curveSet().find(in.ref1Name);
+    QCPGraph* ref2 = m_host->curveSet().find(in.ref2Name);
     QStringList missing;
     if (!element)
         missing << in.elementName;
@@ -189,7 +189,7 @@ void VcselAlConcentrationCalibrationInputWidget::calculate(ResultBatch& batch)
     if (!ref2)
         missing << in.ref2Name;
     if (!missing.isEmpty()) {
-        m_host->showMsg(missingCurvesMessage(missing), QStringLiteral("Warning"));
+        m_host->messages().tell(missingCurvesMessage(missing), QStringLiteral("Warning"));
         return;
     }
     in.element = curveView(element);
@@ -201,7 +201,7 @@ void VcselAlConcentrationCalibrationInputWidget::calculate(ResultBatch& batch)
     in.rsf2 = rsf2LineEdit->text().toDouble();
     const Calc::Check check = Calc::check(in);
     if (!check.refusal.isEmpty()) {
-        m_host->showMsg(check.refusal, QStringLiteral("Warning"));
+        m_host->messages().tell(check.refusal, QStringLiteral("Warning"));
         return;
     }
     QCPGraph* resultCurve =
@@ -226,7 +226,7 @@ void VcselAlConcentrationCalibrationInputWidget::calculate(ResultBatch& batch)
             result.leftOut = count - kept;
             const QString note = Calc::leftOutMessage(in, result);
             if (!note.isEmpty())
-                host->showMsg(note, QStringLiteral("Warning"));
+                host->messages().tell(note, QStringLiteral("Warning"));
         });
 }
 

@@ -14,7 +14,7 @@ const QString depthWindowType = QStringLiteral("Vcsel Al Depth Calibration Analy
 }
 
 VcselAlDepthCalibrationAnalysisWindow::VcselAlDepthCalibrationAnalysisWindow(AnalysisHost* host)
-    : SettingsRowListWindow(host, depthWindowType, "setVcselAlDepthCalibrationAnalysisWindow_toNULL",
+    : SettingsRowListWindow(host, depthWindowType,
                             QStringLiteral("AutoSaved_VcselAlDepthCalibrationAnalysisWindow.json"))
 {
     createUI();

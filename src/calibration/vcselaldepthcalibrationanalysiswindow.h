@@ -23,6 +23,7 @@ class VcselAlDepthCalibrationAnalysisWindow : public SettingsRowListWindow
     Q_OBJECT
 public:
     explicit VcselAlDepthCalibrationAnalysisWindow(AnalysisHost* host);
+    int dragPlace(DragMoment) const override { return 30; }
 
     void createUI() override;
     // The blocks in layout order.

@@ -81,7 +81,7 @@ bool VcselAlDepthCalibrationEngineerInputWidget::isBoundaryEdit(const SLineEdit*
 
 void VcselAlDepthCalibrationEngineerInputWidget::showBoundaries()
 {
-    m_lines.show(m_host ? m_host->findGraph(elementComboBox->currentText()) : nullptr);
+    m_lines.show(m_host ? m_host->curveSet().find(elementComboBox->currentText()) : nullptr);
 }
 
 void VcselAlDepthCalibrationEngineerInputWidget::hideBoundaries()
@@ -112,18 +112,18 @@ void VcselAlDepthCalibrationEngineerInputWidget::calculate(double a, double b)
     Calc::Inputs in;
     in.elementName = elementComboBox->currentText();
     in.percentName = percentCurveComboBox->currentText();
-    QCPGraph* element = m_host->findGraph(in.elementName);
-    QCPGraph* percent = m_host->findGraph(in.percentName);
+    QCPGraph* element = m_host->curveSet().find(in.elementName);
+    QCPGraph* percent = m_host->curveSet().find(in.percentName);
     QStringList missing;
     if (!element)
         missing << in.elementName;
     if (!percent)
         missing << in.percentName;
     if (!missing.isEmpty()) {
-        m_host->showMsg(missingCurvesMessage(missing), QStringLiteral("Warning"));
+        m_host->messages().tell(missingCurvesMessage(missing), QStringLiteral("Warning"));
         return;
     }
-    QList<QCPGraph*> others = m_host->getGroupedGraphs_byGroupList({element});
+    QList<QCPGraph*> others = m_host->curveSet().withTheirGroups({element});
     others.removeAll(element);
     in.element = curveView(element);
     in.percent = curveView(percent);
@@ -140,7 +140,7 @@ void VcselAlDepthCalibrationEngineerInputWidget::calculate(double a, double b)
     qCDebug(lcTrace) << "VCSEL Al depth of" << in.elementName << "layer sum" << result.layerSum
                      << "factor" << result.factor;
     if (!result.refusal.isEmpty()) {
-        m_host->showMsg(result.refusal, QStringLiteral("Warning"));
+        m_host->messages().tell(result.refusal, QStringLiteral("Warning"));
         return;
     }
     SettingsWindowSupport::refillResultCurve(m_host, element, Calc::resultName(element->name()),

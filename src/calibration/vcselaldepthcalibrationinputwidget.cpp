@@ -32,7 +32,7 @@ VcselAlDepthCalibrationInputWidget::VcselAlDepthCalibrationInputWidget(QWidget* 
     layout->addLayout(createEngineerLayout());
 
     // The coefficients are the manager's: an engineer works with loaded ones.
-    if (m_host && m_host->edition() == cEngineer) {
+    if (m_host && m_host->home().edition() == cEngineer) {
         formulaLabel->hide();
         elementBaseComboBox->setEnabled(false);
         for (QWidget* widget :
@@ -142,7 +142,7 @@ void VcselAlDepthCalibrationInputWidget::showCorrespondingBoundariesHideOthers(
             row->hideBoundaries();
     }
     if (m_host)
-        m_host->replot();
+        m_host->chartItems().redraw();
 }
 
 void VcselAlDepthCalibrationInputWidget::renewBoundariesInput_byMouseDragging()

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/windowregistry.h"
 #include "analysis/layouthelpers.h"
 #include "analysis/settingswindowsupport.h"
 #include "platform/usercharacter.h"
@@ -25,7 +26,6 @@ using YBlock = AdjustElementConcentration_yAxis_InputWidget;
 AdjustElementConcentration_yAxis_AnalysisWindow::AdjustElementConcentration_yAxis_AnalysisWindow(
     AnalysisHost* host)
     : SettingsRowListWindow(host, yWindowTitle,
-                            "setAdjustElementConcentration_yAxis_AnalysisWindow_toNULL",
                             autoSavedFileName(), QStringLiteral("Save File"))
 {
     scrollArea = qobject_cast<QScrollArea*>(frame());
@@ -125,9 +125,9 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::transferButtonClicked()
     if (!host())
         return;
     AdjustElementConcentration_xAxis_AnalysisWindow* xWindow =
-        host()->getAdjustElementConcentration_xAxis_AnalysisWindow();
+        host()->home().openWindows().open<AdjustElementConcentration_xAxis_AnalysisWindow>();
     if (!xWindow) {
-        host()->showMsg(QStringLiteral("Please open Adjust Element Concentration xAxis First"),
+        host()->messages().tell(QStringLiteral("Please open Adjust Element Concentration xAxis First"),
                         QStringLiteral("Warning"));
         return;
     }

@@ -23,6 +23,8 @@ class AdjustElementConcentration_yAxis_AnalysisWindow : public SettingsRowListWi
     Q_OBJECT
 public:
     explicit AdjustElementConcentration_yAxis_AnalysisWindow(AnalysisHost* host);
+    int dragPlace(DragMoment) const override { return 60; }
+    void followDragStep() override { emitRenewBoundariesInputSignal_byMouseDragging(); }
 
     // The settings file the window writes into the working-space folder
     // when it closes.

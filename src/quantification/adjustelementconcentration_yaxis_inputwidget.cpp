@@ -34,15 +34,15 @@ using CA = ConcentrationAdjustment;
 QCPGraph* correctedCopy(AnalysisHost* host, QCPGraph* source, const QString& name,
                         const QJsonArray& rows, CA::ZeroBound zero)
 {
-    QCPGraph* previous = host->findGraph(name);
+    QCPGraph* previous = host->curveSet().find(name);
     NumericPoints points = curvePoints(source);
     QCPGraph* result = SettingsWindowSupport::createResultCurve(host, source, name);
     if (!result)
         return nullptr;
     if (previous)
-        host->removeGraphFromCustomPlot(previous);
+        host->curveSet().remove(previous);
     CA::applyPieces(points, CA::piecesOf(rows), zero);
-    host->replaceCurveData(result, keysOf(points), valuesOf(points));
+    host->curveSet().replaceData(result, keysOf(points), valuesOf(points));
     return result;
 }
 
@@ -64,7 +64,7 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     numberLabel = new QLabel(QString(), this);
     for (QLabel* label : {managerLabel, numberLabel})
         label->setAlignment(Qt::AlignCenter);
-    const UserCharacter edition = host ? host->edition() : cCustomer;
+    const UserCharacter edition = host ? host->home().edition() : cCustomer;
     if (edition == cEngineer || edition == cCustomer)
         managerLabel->hide();
     auto* managerColumn = new QVBoxLayout();
@@ -173,38 +173,38 @@ void AdjustElementConcentration_yAxis_InputWidget::calculateButton1Clicked()
 {
     if (!host)
         return;
-    host->deSelectAll();
+    host->curveSet().clearSelection();
     const QJsonObject list = controllerListWidget->toJsonObject();
-    QCPGraph* test = host->findGraph(controllerListWidget->element1ComboBox->currentText());
+    QCPGraph* test = host->curveSet().find(controllerListWidget->element1ComboBox->currentText());
     if (!test) {
         qCDebug(lcTrace) << "return because the test curve is not on the chart";
         return;
     }
-    const QString name = CA::previewName(host->get_dash_Name(test->name()));
+    const QString name = CA::previewName(host->curveSet().namePrefix(test->name()));
     QCPGraph* preview =
         correctedCopy(host, test, name, list.value(QStringLiteral("inputWidgetList")).toArray(),
                       CA::ZeroBound::CurveEnd);
     if (!preview)
         return;
-    QCPGraph* reference = host->findGraph(controllerListWidget->element2ComboBox->currentText());
+    QCPGraph* reference = host->curveSet().find(controllerListWidget->element2ComboBox->currentText());
     if (!reference) {
         qCDebug(lcTrace) << "return because the reference curve is not on the chart";
-        host->replot();
+        host->chartItems().redraw();
         return;
     }
-    host->show_aBunchofCurves_only({preview, reference});
+    host->curveSet().showOnly({preview, reference});
     showCreated(controllerListWidget, name);
-    host->setGraphTooltip(preview, controllerListWidget->getSegmentTagString());
-    host->replot();
+    host->curveSet().setTooltip(preview, controllerListWidget->getSegmentTagString());
+    host->chartItems().redraw();
 }
 
 void AdjustElementConcentration_yAxis_InputWidget::calculateButton2Clicked()
 {
     if (!host)
         return;
-    host->deSelectAll();
+    host->curveSet().clearSelection();
     const QJsonObject list = inputListWidget->toJsonObject();
-    QCPGraph* element = host->findGraph(list.value(QStringLiteral("element1")).toString());
+    QCPGraph* element = host->curveSet().find(list.value(QStringLiteral("element1")).toString());
     if (!element) {
         qCDebug(lcTrace) << "return because the element curve is not on the chart";
         return;
@@ -216,8 +216,8 @@ void AdjustElementConcentration_yAxis_InputWidget::calculateButton2Clicked()
     if (!result)
         return;
     showCreated(inputListWidget, name);
-    host->setGraphTooltip(result, inputListWidget->getSegmentTagString());
-    host->replot();
+    host->curveSet().setTooltip(result, inputListWidget->getSegmentTagString());
+    host->chartItems().redraw();
 
     if (thresholdLBLineEdit->text().isEmpty() || thresholdRBLineEdit->text().isEmpty())
         return;
@@ -225,7 +225,7 @@ void AdjustElementConcentration_yAxis_InputWidget::calculateButton2Clicked()
     if (CA::isBelowThreshold(curveView(result), threshold.toDouble(),
                              thresholdLBLineEdit->text().toDouble(),
                              thresholdRBLineEdit->text().toDouble()))
-        host->showMsg(name + QStringLiteral(" lowestValue below ") + threshold,
+        host->messages().tell(name + QStringLiteral(" lowestValue below ") + threshold,
                       QStringLiteral("Warning"));
 }
 

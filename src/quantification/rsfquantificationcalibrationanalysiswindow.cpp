@@ -15,7 +15,6 @@ const QString RSFQuantificationCalibrationAnalysisWindow::autoSavedFileName =
 RSFQuantificationCalibrationAnalysisWindow::RSFQuantificationCalibrationAnalysisWindow(
     AnalysisHost* host)
     : SettingsRowListWindow(host, windowTitleText,
-                            "setRSFQuantificationCalibrationAnalysisWindow_toNULL",
                             autoSavedFileName)
 {
     setAttribute(Qt::WA_DeleteOnClose);

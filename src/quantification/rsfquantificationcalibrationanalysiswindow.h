@@ -28,6 +28,7 @@ public:
     static const QString autoSavedFileName;
 
     explicit RSFQuantificationCalibrationAnalysisWindow(AnalysisHost* host);
+    int dragPlace(DragMoment) const override { return 40; }
 
     void createUI() override;
     // The rows in order, without the ones deleted meanwhile.

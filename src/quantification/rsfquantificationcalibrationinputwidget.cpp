@@ -143,7 +143,7 @@ void RSFQuantificationCalibrationInputWidget::createUI()
 
 QCPGraph* RSFQuantificationCalibrationInputWidget::onChart(const QPointer<QCPGraph>& line) const
 {
-    return m_host && line ? m_host->findGraph(line.data()) : nullptr;
+    return m_host && line ? m_host->curveSet().find(line.data()) : nullptr;
 }
 
 QCPGraph* RSFQuantificationCalibrationInputWidget::elementLeftLine() const
@@ -169,14 +169,14 @@ QCPGraph* RSFQuantificationCalibrationInputWidget::refRightLine() const
 QCPGraph* RSFQuantificationCalibrationInputWidget::drawLine(double pos)
 {
     // A typed depth is a depth: -1 and -2 are no position codes here.
-    return m_host ? m_host->referenceLines()->createUnRemovableVertical(pos, QString(), false)
+    return m_host ? m_host->chartItems().lineSet()->createUnRemovableVertical(pos, QString(), false)
                   : nullptr;
 }
 
 void RSFQuantificationCalibrationInputWidget::removeLine(QPointer<QCPGraph>& line)
 {
     if (QCPGraph* drawn = onChart(line))
-        m_host->deleteUnRemovable_ReferenceLine(drawn);
+        m_host->chartItems().removeFixedLine(drawn);
     line = nullptr;
 }
 
@@ -189,7 +189,7 @@ void RSFQuantificationCalibrationInputWidget::redraw(QPointer<QCPGraph>& line, S
     line = drawLine(RsfCalibration::number(input->text()));
     if (line && hidden)
         line->setVisible(false);
-    m_host->replot();
+    m_host->chartItems().redraw();
 }
 
 void RSFQuantificationCalibrationInputWidget::renewLB_1_byEditingFinished()
@@ -248,13 +248,13 @@ void RSFQuantificationCalibrationInputWidget::showBoundaries(SLineEdit* focused)
 {
     if (!m_host || m_closed)
         return;
-    QCPGraph* reference = m_host->findGraph(refComboBox->currentText());
+    QCPGraph* reference = m_host->curveSet().find(refComboBox->currentText());
     const CurveView referencePoints = curveView(reference);
-    XAxisUnit* unit = m_host->getXAxisUnit();
+    XAxisUnit* unit = m_host->chartItems().depthUnit();
     const double nmToUnit =
         unit ? unit->getTransformFactor(QStringLiteral("nm"), unit->getUnit()) : 1.0;
     const RsfCalibration::Range range = RsfCalibration::defaultRange(
-        reference ? &referencePoints : nullptr, m_host->get_center_of_xAxis(), nmToUnit);
+        reference ? &referencePoints : nullptr, m_host->chartItems().xCenter(), nmToUnit);
 
     if (focused == elementLeftLineEdit || focused == elementRightLineEdit)
         showPair(elementLeftLineEdit, m_elementLeftLine, elementRightLineEdit, m_elementRightLine,
@@ -298,7 +298,7 @@ void RSFQuantificationCalibrationInputWidget::renewCount(SComboBox* box, const Q
 {
     if (!m_host || left->text().isEmpty() || right->text().isEmpty())
         return;
-    QCPGraph* curve = m_host->findGraph(box->currentText());
+    QCPGraph* curve = m_host->curveSet().find(box->currentText());
     if (!curve)
         return;
     count->setText(RsfCalibration::text(meanOf(curve, left, right)));
@@ -320,11 +320,11 @@ void RSFQuantificationCalibrationInputWidget::calculateButtonClicked()
         return;
     const QString elementName = elementComboBox->currentText();
     const QString refName = refComboBox->currentText();
-    QCPGraph* element = m_host->findGraph(elementName);
-    QCPGraph* reference = m_host->findGraph(refName);
+    QCPGraph* element = m_host->curveSet().find(elementName);
+    QCPGraph* reference = m_host->curveSet().find(refName);
     // Without both curves there is no RSF to derive: the one shown stays.
     if (!element || !reference) {
-        m_host->showMsg(QStringLiteral("Cannot find graph: ") + elementName +
+        m_host->messages().tell(QStringLiteral("Cannot find graph: ") + elementName +
                             QStringLiteral(" or ") + refName,
                         QStringLiteral("Warning"));
         return;
@@ -382,7 +382,7 @@ void RSFQuantificationCalibrationInputWidget::closeRow()
     removeLine(m_refLeftLine);
     removeLine(m_refRightLine);
     if (m_host)
-        m_host->replot();
+        m_host->chartItems().redraw();
 }
 
 void RSFQuantificationCalibrationInputWidget::deleteInputButtonClicked()

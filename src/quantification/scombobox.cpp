@@ -37,6 +37,6 @@ SComboBox* createCurveNameComboBox(QWidget* parent, AnalysisHost* host)
 {
     auto* box = new SComboBox(parent);
     setUpCurveNameComboBox(box, parent,
-                           host ? host->getLegendCurveNames() : QStringList{QString()});
+                           host ? host->curveSet().chooserNames() : QStringList{QString()});
     return box;
 }

@@ -110,9 +110,9 @@ void SInputWidget::setLinkedCheckBoxChecked(bool checked)
 void SInputWidget::setBoundaryText(SBoundaryLineEdit* edit, const QString& text)
 {
     edit->setText(text);
-    if (host && host->findGraph(edit->boundaryLine.data())) {
-        host->referenceLines()->moveVertical(edit->boundaryLine.data(), text.toDouble());
-        host->replot();
+    if (host && host->curveSet().find(edit->boundaryLine.data())) {
+        host->chartItems().lineSet()->moveVertical(edit->boundaryLine.data(), text.toDouble());
+        host->chartItems().redraw();
     }
 }
 

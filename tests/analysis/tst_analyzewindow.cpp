@@ -16,7 +16,7 @@
 
 #include "analysis/curveinfolabelwindow.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "chart/xaxisunit.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
@@ -68,7 +68,8 @@ QList<QCPGraph*> curvesNamed(VorlixWorkbench* wb, const QStringList& names)
 CurveInfoLabelWindow* frameWindow(VorlixWorkbench* wb, const QList<QCPGraph*>& curves)
 {
     auto* window = new CurveInfoLabelWindow(wb->analysisHost(), curves,
-                                            QStringLiteral("Data Analysis Window"), nullptr);
+                                            QStringLiteral("Data Analysis Window"),
+                                            AnalyzeWindow::NotForgotten);
     window->createUI();
     window->showFrame();
     return window;
@@ -299,16 +300,16 @@ void TestAnalyzeWindow::tabWindowHidesItself()
     VorlixWorkbench* wb = m_wb->window;
     addImplantProfile(wb);
     wb->on_actionDose_Analysis_2_triggered();
-    TabDoseAnalysisWindow* tabs = wb->windows()->tabDoseAnalysisWindow;
+    TabDoseAnalysisWindow* tabs = wb->windows()->open<TabDoseAnalysisWindow>();
     QVERIFY(tabs && tabs->isVisible());
-    const Qt::WindowFlags doseFlags = wb->windows()->doseAnalysisWindow->windowFlags();
+    const Qt::WindowFlags doseFlags = wb->windows()->open<DoseAnalysisWindow>()->windowFlags();
     emit wb->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     QVERIFY(!tabs->isVisible());
     // The tabs are cut from the notice: only their window reacts.
-    QCOMPARE(wb->windows()->doseAnalysisWindow->windowFlags(), doseFlags);
+    QCOMPARE(wb->windows()->open<DoseAnalysisWindow>()->windowFlags(), doseFlags);
     emit wb->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
     QVERIFY(tabs->isVisible());
-    QCOMPARE(wb->windows()->doseAnalysisWindow->windowFlags(), doseFlags);
+    QCOMPARE(wb->windows()->open<DoseAnalysisWindow>()->windowFlags(), doseFlags);
     m_wb->prompter->answerButton(QMessageBox::Yes);
     closeAndDelete(tabs);
 }
@@ -391,7 +392,7 @@ void TestAnalyzeWindow::closedWindowsLeaveNoLine()
     auto* range = new RangeAnalysisWindow(wb->analysisHost(), {curve});
     range->showFrame();
     wb->on_actionDose_Analysis_2_triggered();
-    DoseAnalysisWindow* dose = wb->windows()->doseAnalysisWindow;
+    DoseAnalysisWindow* dose = wb->windows()->open<DoseAnalysisWindow>();
     dose->showBounudaries_checkBox->setChecked(true);
     // Two range lines, two dose boundary lines and the background line.
     QCOMPARE(unremovableLineCount(wb), 5);
@@ -399,7 +400,7 @@ void TestAnalyzeWindow::closedWindowsLeaveNoLine()
     closeAndDelete(range->frame());
     QCOMPARE(unremovableLineCount(wb), 3);
     m_wb->prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->open<TabDoseAnalysisWindow>()->frame());
     QCOMPARE(unremovableLineCount(wb), 0);
     QCOMPARE(wb->plotGraphs(), QList<QCPGraph*>{curve});
 

@@ -15,7 +15,7 @@
 #include "analysis/toolwindowplacer.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/embeddedworkbench.h"
 #include "calibration/tof_sims_analysiswindow.h"
 #include "calibration/tofsimsrecords.h"
@@ -211,8 +211,8 @@ class TestTofSimsWindow : public WorkbenchTest
     TOF_SIMS_AnalysisWindow* restore(const QString& listFile)
     {
         m_wb->window->openPaths({listFile});
-        const auto& windows = m_wb->window->windows()->tof_SIMS_AnalysisWindowList;
-        return windows.isEmpty() ? nullptr : windows.last().data();
+        const auto& windows = m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>();
+        return windows.isEmpty() ? nullptr : windows.last();
     }
 
     // Three plots showing m/z 0..50, 50..100 and 100..150 of spectra with a
@@ -947,9 +947,9 @@ private slots:
         w->frame()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_wb->window->openPaths({out + "/moved/run1.tsl"});
-        QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
+        QCOMPARE(m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>().size(), 1);
         TOF_SIMS_AnalysisWindow* restored =
-            m_wb->window->windows()->tof_SIMS_AnalysisWindowList.first();
+            m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>().first();
         QCOMPARE(restored->vorlixList.size(), 6);
         QCOMPARE(vorlix(restored->vorlixList.at(2))->getLegendCurveCount(), 1);
         QCOMPARE(vorlix(restored->vorlixList.at(0))->getLegendCurveCount(), 1);
@@ -1060,12 +1060,12 @@ private slots:
         const QString b = m_env->writeFile(QStringLiteral("lists/b.json"), listNaming("a.json"));
         TOF_SIMS_AnalysisWindow* restored = restore(a);
         QVERIFY(restored);
-        QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
+        QCOMPARE(m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>().size(), 1);
         QCOMPARE(restored->vorlixList.size(), 1);
         // The plot opened nothing: it built no main window that could hold a window.
         QCOMPARE(restored->vorlixList.first()->curveCount(), 0);
         QVERIFY(!vorlix(restored->vorlixList.first()) ||
-                vorlix(restored->vorlixList.first())->windows()->tof_SIMS_AnalysisWindowList.isEmpty());
+                vorlix(restored->vorlixList.first())->windows()->all<TOF_SIMS_AnalysisWindow>().isEmpty());
         QCOMPARE(prompter()->messageCount(), 1);
         QCOMPARE(lastMessage(),
                  "A plot opens spectra, peak lists and label files only; these are not loaded:\n" +
@@ -1153,7 +1153,7 @@ private slots:
 
         m_wb->window->openPaths({out + "/run1/run1.tsl"});
         TOF_SIMS_AnalysisWindow* restored =
-            m_wb->window->windows()->tof_SIMS_AnalysisWindowList.first();
+            m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>().first();
         EmbeddedWorkbench* back = restored->vorlixList.at(1);
         const QList<TextLabel*> labels = peakLabels(back);
         QCOMPARE(texts(labels), (QStringList{"C2H3", "note"}));
@@ -1254,7 +1254,7 @@ private slots:
         w->mergeButtonClicked();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(other.isNull());
-        QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
+        QCOMPARE(m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>().size(), 1);
         QCOMPARE(w->vorlixList.size(), 8);
         QCOMPARE(w->vorlixList.mid(6), taken);
         QCOMPARE(sizes(w), column(8, 85));
@@ -1390,7 +1390,7 @@ private slots:
         w->frame()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(plot.isNull());
-        QVERIFY(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.isEmpty());
+        QVERIFY(m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>().isEmpty());
         QCOMPARE(prompter()->messageCount(), 0);
     }
 };

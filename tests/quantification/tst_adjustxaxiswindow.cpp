@@ -14,7 +14,7 @@
 #include <QScrollArea>
 
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "files/jsonfilereader.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
 #include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"

@@ -13,7 +13,7 @@
 
 #include "analysis/analyzewindow.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
@@ -66,7 +66,7 @@ const QMap<QString, Kind>& kinds()
               wb->createAdjustElementConcentration_xAxis_AnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->adjustElementConcentration_xAxis_AnalysisWindow;
+              return wb->windows()->open<X>();
           },
           [](AnalyzeWindow* w) { as<X>(w)->saveButtonClicked(); },
           "AutoSaved_AdjustElementConcentration_xAxis_AnalysisWindow.json"}},
@@ -76,7 +76,7 @@ const QMap<QString, Kind>& kinds()
               wb->createAdjustElementConcentration_yAxis_AnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->adjustElementConcentration_yAxis_AnalysisWindow;
+              return wb->windows()->open<Y>();
           },
           [](AnalyzeWindow* w) { as<Y>(w)->saveFileButtonClicked(); },
           "AutoSaved_AdjustElementConcentration_yAxis_AnalysisWindow.json"}},
@@ -86,7 +86,7 @@ const QMap<QString, Kind>& kinds()
               wb->createAdjustElementConcentration_yAxis_AnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->adjustElementConcentration_yAxis_AnalysisWindow;
+              return wb->windows()->open<Y>();
           },
           [](AnalyzeWindow* w) { as<Y>(w)->saveControllerButtonClicked(); },
           QString()}},
@@ -96,7 +96,7 @@ const QMap<QString, Kind>& kinds()
               wb->createRSFQuantificationCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->rsfQuantificationCalibrationAnalysisWindow;
+              return wb->windows()->open<Rsf>();
           },
           [](AnalyzeWindow* w) { as<Rsf>(w)->saveButtonClicked(); },
           "AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json"}},
@@ -106,7 +106,7 @@ const QMap<QString, Kind>& kinds()
               wb->createVcselAlConcentrationCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->vcselAlConcentrationCalibrationAnalysisWindow;
+              return wb->windows()->open<Conc>();
           },
           [](AnalyzeWindow* w) { as<Conc>(w)->saveButtonClicked(); },
           "AutoSaved_VcselAlConcentrationCalibrationAnalysisWindow.json"}},
@@ -116,20 +116,20 @@ const QMap<QString, Kind>& kinds()
               wb->createVcselAlDepthCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->vcselAlDepthCalibrationAnalysisWindow;
+              return wb->windows()->open<Depth>();
           },
           [](AnalyzeWindow* w) { as<Depth>(w)->saveButtonClicked(); },
           "AutoSaved_VcselAlDepthCalibrationAnalysisWindow.json"}},
         {"pcor",
          {"Pcor Vcsel Analysis Window",
           [](Wb* wb, const QJsonObject& s) { wb->createPcorVcselAnalysisWindow_byJsonObject(s); },
-          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->pcorVcselAnalysisWindow; },
+          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->open<Pcor>(); },
           [](AnalyzeWindow* w) { as<Pcor>(w)->saveButtonClicked(); },
           "AutoSaved_PcorVcselAnalysisWindow.json"}},
         {"fouryuan",
          {"Four Yuan Analysis Window",
           [](Wb* wb, const QJsonObject& s) { wb->createFourYuanAnalysisWindow_byJsonObject(s); },
-          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->fourYuanAnalysisWindow; },
+          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->open<Four>(); },
           [](AnalyzeWindow* w) { as<Four>(w)->saveButtonClicked(); },
           "AutoSaved_FourYuanDepthCalibrationAnalysisWindow.json"}},
         {"quantitative",
@@ -138,8 +138,8 @@ const QMap<QString, Kind>& kinds()
               wb->createQuantitativeAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              const auto& list = wb->windows()->quantitativeAnalysisWindowList;
-              return list.isEmpty() ? nullptr : list.last().data();
+              const QList<Quan*> list = wb->windows()->all<Quan>();
+              return list.isEmpty() ? nullptr : list.last();
           },
           [](AnalyzeWindow* w) { as<Quan>(w)->saveButtonClicked(); },
           QString()}},

@@ -9,12 +9,15 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QPushButton>
 #include <functional>
 
 #include "analysis/analyzewindow.h"
+#include "analysis/settingsrow.h"
 #include "analysis/settingsrowlimit.h"
+#include "analysis/settingsrowlistwindow.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
@@ -61,7 +64,7 @@ const QMap<QString, Kind>& kinds()
               wb->createAdjustElementConcentration_xAxis_AnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->adjustElementConcentration_xAxis_AnalysisWindow;
+              return wb->windows()->open<AdjustElementConcentration_xAxis_AnalysisWindow>();
           },
           toJson<AdjustElementConcentration_xAxis_AnalysisWindow>}},
         {"yaxis",
@@ -70,7 +73,7 @@ const QMap<QString, Kind>& kinds()
               wb->createAdjustElementConcentration_yAxis_AnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->adjustElementConcentration_yAxis_AnalysisWindow;
+              return wb->windows()->open<AdjustElementConcentration_yAxis_AnalysisWindow>();
           },
           [](AnalyzeWindow* w) {
               return static_cast<AdjustElementConcentration_yAxis_AnalysisWindow*>(w)
@@ -82,7 +85,7 @@ const QMap<QString, Kind>& kinds()
               wb->createRSFQuantificationCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->rsfQuantificationCalibrationAnalysisWindow;
+              return wb->windows()->open<RSFQuantificationCalibrationAnalysisWindow>();
           },
           toJson<RSFQuantificationCalibrationAnalysisWindow>}},
         {"vcselconcentration",
@@ -91,7 +94,7 @@ const QMap<QString, Kind>& kinds()
               wb->createVcselAlConcentrationCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->vcselAlConcentrationCalibrationAnalysisWindow;
+              return wb->windows()->open<VcselAlConcentrationCalibrationAnalysisWindow>();
           },
           toJson<VcselAlConcentrationCalibrationAnalysisWindow>}},
         {"vcseldepth",
@@ -100,18 +103,18 @@ const QMap<QString, Kind>& kinds()
               wb->createVcselAlDepthCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->vcselAlDepthCalibrationAnalysisWindow;
+              return wb->windows()->open<VcselAlDepthCalibrationAnalysisWindow>();
           },
           toJson<VcselAlDepthCalibrationAnalysisWindow>}},
         {"pcor",
          {"Pcor Vcsel Analysis Window", "inputWidgetList",
           [](Wb* wb, const QJsonObject& s) { wb->createPcorVcselAnalysisWindow_byJsonObject(s); },
-          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->pcorVcselAnalysisWindow; },
+          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->open<PcorVcselAnalysisWindow>(); },
           analysisJson<PcorVcselAnalysisWindow>}},
         {"fouryuan",
          {"Four Yuan Analysis Window", "inverseInputList",
           [](Wb* wb, const QJsonObject& s) { wb->createFourYuanAnalysisWindow_byJsonObject(s); },
-          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->fourYuanAnalysisWindow; },
+          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->open<FourYuanAnalysisWindow>(); },
           analysisJson<FourYuanAnalysisWindow>}},
         {"quantitative",
          {"Quantitative Analysis Window", "avgRectangleLabelList",
@@ -119,8 +122,8 @@ const QMap<QString, Kind>& kinds()
               wb->createQuantitativeAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              const auto& list = wb->windows()->quantitativeAnalysisWindowList;
-              return list.isEmpty() ? nullptr : list.last().data();
+              const auto& list = wb->windows()->all<QuantitativeAnalysisWindow>();
+              return list.isEmpty() ? nullptr : list.last();
           },
           analysisJson<QuantitativeAnalysisWindow>}},
     };
@@ -274,6 +277,8 @@ private slots:
     void rowsPastTheLimitAreLeftOut();
     void hostileSettingsOpenSafely_data();
     void hostileSettingsOpenSafely();
+    void restoredRowsShowWithTheWindow_data();
+    void restoredRowsShowWithTheWindow();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -449,6 +454,42 @@ void TestSettingsRestore::hostileSettingsOpenSafely()
     closeWindow(window->frame());
     QVERIFY(!window);
     QCOMPARE(chartState(wb()), chart);
+}
+
+// A restore fills the window hidden and shows it with every row at once; a
+// row the user adds afterwards shows at once too.
+void TestSettingsRestore::restoredRowsShowWithTheWindow_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"yaxis", "rsf", "vcselconcentration", "vcseldepth", "pcor"})
+        QTest::newRow(kind) << kind;
+}
+
+void TestSettingsRestore::restoredRowsShowWithTheWindow()
+{
+    QFETCH(QString, kind);
+    const Kind& k = kinds()[kind];
+    curves();
+    const QJsonObject list{{"inputWidgetList", copies(QJsonObject{{"LB", "10"}}, 2)}};
+    const QJsonObject block{{"engineerInputList", copies(QJsonObject{{"element", "E-1"}}, 2)},
+                            {"C_TESTCorrection", list},
+                            {"inputListWidget", list}};
+    const QJsonObject settings{{"type", k.type}, {"inputWidgetList", copies(block, 3)}};
+    k.restore(wb(), settings);
+    QCoreApplication::processEvents();
+    auto* window = qobject_cast<SettingsRowListWindow*>(k.window(wb()));
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->settingsRows().size(), 3);
+    const QList<SettingsRow*> rows = window->findChildren<SettingsRow*>();
+    QCOMPARE(rowCount(k.settings(window)), rows.size());
+    for (const SettingsRow* row : rows)
+        QVERIFY2(row->isVisible(), row->metaObject()->className());
+    window->addButton()->click();
+    QCOMPARE(window->settingsRows().size(), 4);
+    QVERIFY(window->settingsRows().last()->isVisible());
+    QCOMPARE(prompter()->messageCount(), 0);
+    closeWindow(window->frame());
 }
 
 QTEST_MAIN(TestSettingsRestore)
