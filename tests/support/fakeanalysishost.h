@@ -40,6 +40,9 @@ public:
     QCPGraph* addCurve(const QString& name, const QVector<double>& keys,
                        const QVector<double>& values, const QColor& color = QColor(Qt::blue));
 
+    // The pointer's state that the reference lines read.
+    InteractionState& interaction() { return *m_state; }
+
     ScriptedPrompter prompter;
     UserCharacter userEdition;
     QCPGraph* legendCurve = nullptr;
