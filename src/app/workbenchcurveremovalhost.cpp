@@ -37,7 +37,8 @@ void dropFromStatisticsLabel(LabelManager* labels, const QString& curveName)
     CurveRemovalText::StatisticsLabel before;
     before.text = label->getLabelInfo();
     before.results = data.value(QStringLiteral("doseResultsList")).toArray();
-    const CurveRemovalText::StatisticsLabel after = CurveRemovalText::withoutCurve(before, curveName);
+    const CurveRemovalText::StatisticsLabel after =
+        CurveRemovalText::withoutCurve(before, curveName);
     data.insert(QStringLiteral("doseResultsList"), after.results);
     label->setLabelData(data);
     label->setText(after.text);

@@ -407,8 +407,8 @@ QPen ChartLook::get_arrowPen_dependOnCurrenTheme() const
 
 QPen ChartLook::get_arrowPenTransparent_dependOnCurrenTheme() const
 {
-    return QPen(get_arrowColorTransparent_dependOnCurrentTheme(), 4, Qt::SolidLine,
-                Qt::SquareCap, Qt::BevelJoin);
+    return QPen(get_arrowColorTransparent_dependOnCurrentTheme(), 4, Qt::SolidLine, Qt::SquareCap,
+                Qt::BevelJoin);
 }
 
 // --- Legend colours chosen by the user ---
@@ -433,8 +433,8 @@ void ChartLook::setLegendBorderColor(const QColor& color)
 void ChartLook::setColorOperation(QCPGraph* graph, const QColor& color)
 {
     // Working copies are curves in the making: they take their colour too.
-    if (!graph || !(m_curves.isGraphInLegend(graph)
-                    || (isWorkingCopy(graph) && !m_lines.isReferenceLine(graph->name()))))
+    if (!graph || !(m_curves.isGraphInLegend(graph) ||
+                    (isWorkingCopy(graph) && !m_lines.isReferenceLine(graph->name()))))
         return;
     QPen pen = graph->pen();
     if (pen.color() == color)
@@ -692,7 +692,7 @@ void ChartLook::setMarkerShapeOperation(QCPGraph* curve)
     bool ok = false;
     const QString answer =
         m_host->prompts().getItem(nullptr, QStringLiteral("Set Marker Shape"),
-                                   QStringLiteral("Select Shape:"), names, current, false, &ok);
+                                  QStringLiteral("Select Shape:"), names, current, false, &ok);
     const int index = names.indexOf(answer);
     if (!ok || index < 0)
         return;
@@ -730,9 +730,9 @@ void ChartLook::setCurveScatterShape()
 
 void ChartLook::setLegendClickedCurveMarkerSize()
 {
-    m_visibility.runOnLegendClickedCurve(QStringLiteral("Set Marker Size"), [this](QCPGraph* curve) {
-        setMarkerSizeOperation(curve);
-    });
+    m_visibility.runOnLegendClickedCurve(
+        QStringLiteral("Set Marker Size"),
+        [this](QCPGraph* curve) { setMarkerSizeOperation(curve); });
 }
 
 void ChartLook::setCurveMarkerSize()
@@ -742,8 +742,9 @@ void ChartLook::setCurveMarkerSize()
 
 void ChartLook::setLegendClickedCurveMarkerShape()
 {
-    m_visibility.runOnLegendClickedCurve(QStringLiteral("Set Marker Shape"),
-                                         [this](QCPGraph* curve) { setMarkerShapeOperation(curve); });
+    m_visibility.runOnLegendClickedCurve(
+        QStringLiteral("Set Marker Shape"),
+        [this](QCPGraph* curve) { setMarkerShapeOperation(curve); });
 }
 
 void ChartLook::setCurveMarkerShape()

@@ -60,7 +60,8 @@ class ChartLook
 public:
     ChartLook(TessalinePlot* plot, const LookControls& controls, UserCharacter edition,
               CurveStore& curves, CurveAttributeStore& attributes, ReferenceLineSet& lines,
-              CurveVisibility& visibility, LookMembers members, std::unique_ptr<ChartLookHost> host);
+              CurveVisibility& visibility, LookMembers members,
+              std::unique_ptr<ChartLookHost> host);
     ~ChartLook();
     ChartLook(const ChartLook&) = delete;
     ChartLook& operator=(const ChartLook&) = delete;

@@ -321,7 +321,8 @@ void CurveVisibility::setElementCurvesShown(bool show)
     const QString element = CurveStore::curveBase(clicked->name());
     const QList<QCPGraph*> graphs = m_curves.graphs();
     for (QCPGraph* curve : graphs) {
-        if (m_lines.isReferenceLine(curve->name()) || CurveStore::curveBase(curve->name()) != element)
+        if (m_lines.isReferenceLine(curve->name()) ||
+            CurveStore::curveBase(curve->name()) != element)
             continue;
         if (show)
             setVisibleOperation(curve);
@@ -478,11 +479,10 @@ void CurveVisibility::setLegendClickedCurveMirror()
 void CurveVisibility::setSelectedCurveMirror()
 {
     QList<QCPGraph*> selected = m_curves.selectedCurves();
-    selected.erase(std::remove_if(selected.begin(), selected.end(),
-                                  [this](QCPGraph* graph) {
-                                      return m_lines.isReferenceLine(graph->name());
-                                  }),
-                   selected.end());
+    selected.erase(
+        std::remove_if(selected.begin(), selected.end(),
+                       [this](QCPGraph* graph) { return m_lines.isReferenceLine(graph->name()); }),
+        selected.end());
     if (selected.isEmpty() || !m_curves.find(m.legendClicked))
         return;
     m_host->pushSnapshot(QStringLiteral("selected curves | before [Mirror Selected Curves]"));
@@ -987,15 +987,17 @@ void CurveVisibility::getCurveInfo(QCPGraph* graph)
     p.minX->setText(number(xMin));
 
     const QString none = QStringLiteral("-");
-    const int row = graph->valueAxis() == plot->yAxis ? 0 : graph->valueAxis() == plot->yAxis2 ? 1 : 2;
+    const int row = graph->valueAxis() == plot->yAxis    ? 0
+                    : graph->valueAxis() == plot->yAxis2 ? 1
+                                                         : 2;
     for (int r = 0; r < 3; ++r) {
         p.values[r][0]->setText(r == row ? number(yMax) : none);
         p.values[r][1]->setText(r == row ? number(yMin) : none);
     }
 
-    for (QLineEdit* edit : {p.name, p.count, p.maxX, p.minX, p.minMax, p.values[0][0],
-                            p.values[0][1], p.values[1][0], p.values[1][1], p.values[2][0],
-                            p.values[2][1]})
+    for (QLineEdit* edit :
+         {p.name, p.count, p.maxX, p.minX, p.minMax, p.values[0][0], p.values[0][1], p.values[1][0],
+          p.values[1][1], p.values[2][0], p.values[2][1]})
         moveLineEditCursorToFront(edit);
 
     const QString toolTip = plot->graphToolTip(graph, m_interaction.mouseXPos);
@@ -1035,8 +1037,8 @@ void CurveVisibility::getCurveInfo()
     const QString none = QStringLiteral("-");
     p.name->setText(none);
     p.count->setText(QStringLiteral("0"));
-    for (QLineEdit* edit : {p.maxX, p.minX, p.values[0][0], p.values[0][1], p.values[1][0],
-                            p.values[1][1]})
+    for (QLineEdit* edit :
+         {p.maxX, p.minX, p.values[0][0], p.values[0][1], p.values[1][0], p.values[1][1]})
         edit->setText(none);
     p.minMax->setText(QStringLiteral("0"));
     p.description->setText(none);
@@ -1077,7 +1079,8 @@ void CurveVisibility::displayCurveAverage(QCPGraph* curve)
     };
     double lb = firstKey(m_lines.avgBoundaryLineLeft, 0);
     double rb = firstKey(m_lines.avgBoundaryLineRight, 1e20);
-    if ((m_curves.find(m_lines.avgBoundaryLineLeft) || m_curves.find(m_lines.avgBoundaryLineRight)) &&
+    if ((m_curves.find(m_lines.avgBoundaryLineLeft) ||
+         m_curves.find(m_lines.avgBoundaryLineRight)) &&
         lb >= rb)
         std::swap(lb, rb);
     const double average = m_host->curveAverage(curve, lb, rb);

@@ -84,7 +84,10 @@ public:
     void hideRedPoint() override {}
     void leaveMathOperation() override {}
     void lineUpAxisRanges() override {}
-    void lockForFreshSelection() override { m_log.calls << QStringLiteral("lockForFreshSelection"); }
+    void lockForFreshSelection() override
+    {
+        m_log.calls << QStringLiteral("lockForFreshSelection");
+    }
     void magnifyOnX() override { m_log.calls << QStringLiteral("magnifyOnX"); }
     void enterShiftMode() override {}
     void freeAxes() override { m_log.calls << QStringLiteral("freeAxes"); }
@@ -193,10 +196,10 @@ struct LookChart
         selection.curveSplit = &curveSplit;
         selection.locked = &locked;
         CurveInfoPanel panel;
-        QLineEdit** edits[] = {&panel.name,         &panel.count,          &panel.minMax,
-                               &panel.maxX,         &panel.minX,           &panel.values[0][0],
-                               &panel.values[0][1], &panel.values[1][0],   &panel.values[1][1],
-                               &panel.values[2][0], &panel.values[2][1],   &panel.description,
+        QLineEdit** edits[] = {&panel.name,         &panel.count,        &panel.minMax,
+                               &panel.maxX,         &panel.minX,         &panel.values[0][0],
+                               &panel.values[0][1], &panel.values[1][0], &panel.values[1][1],
+                               &panel.values[2][0], &panel.values[2][1], &panel.description,
                                &panel.average,      &panel.fileName};
         for (int i = 0; i < 14; ++i)
             *edits[i] = &panelEdits[i];
@@ -219,8 +222,8 @@ struct LookChart
         look = std::make_unique<ChartLook>(
             plot.get(), controls, edition, *curves, *attributes, *lines, *visibility,
             LookMembers{theme, lightCurveColours, darkCurveColours, selectedHighlight,
-                        legendClickedHighlight, protectedCurve, hiddenCurve, y2LegendText,
-                        logo, highLight, colorStyles},
+                        legendClickedHighlight, protectedCurve, hiddenCurve, y2LegendText, logo,
+                        highLight, colorStyles},
             std::move(host));
         removal = std::make_unique<CurveRemoval>(plot.get(), &antiNegativeBand, edition, *curves,
                                                  *lines, *state, *undo, *visibility,

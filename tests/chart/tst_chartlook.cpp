@@ -102,7 +102,8 @@ void TestChartLook::curveColourFromTheDialog()
     }
     QCOMPARE(other->pen().color(), QColor(Qt::blue));
     // The panel follows the last selected curve when a colour was chosen.
-    QCOMPARE(chart.panelEdits[0].text(), answer.isValid() ? QStringLiteral("B-1 [c/s]") : QString());
+    QCOMPARE(chart.panelEdits[0].text(),
+             answer.isValid() ? QStringLiteral("B-1 [c/s]") : QString());
 }
 
 void TestChartLook::colourStylesApplyAndStay()

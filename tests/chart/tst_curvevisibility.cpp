@@ -198,8 +198,9 @@ void TestCurveVisibility::removalOfHiddenCurves()
 
     QCOMPARE(chart.curves->graphs(), (QList<QCPGraph*>{shown}));
     QVERIFY(!shown->selected());
-    QCOMPARE(chart.log.calls, (QStringList{QStringLiteral("forget C-1"), QStringLiteral("labels C-1"),
-                                           QStringLiteral("forget B-1"), QStringLiteral("labels B-1")}));
+    QCOMPARE(chart.log.calls,
+             (QStringList{QStringLiteral("forget C-1"), QStringLiteral("labels C-1"),
+                          QStringLiteral("forget B-1"), QStringLiteral("labels B-1")}));
     QCOMPARE(chart.state->currentMode, int(InteractionState::mWindow));
 }
 
