@@ -3,7 +3,8 @@
 // left out with one warning, and hostile objects (wrong types, huge counts,
 // texts that are no finite number, missing keys, deep nesting) open a window
 // that holds what it could take, leaves the chart as it was, saves its
-// settings and closes.
+// settings and closes. A window saved to its own file comes back through the
+// main window's open.
 #include <QTest>
 
 #include <QJsonArray>
@@ -23,7 +24,10 @@
 #include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
 #include "quantification/quantitativeanalysiswindow.h"
 #include "quantification/rsfquantificationcalibrationanalysiswindow.h"
+#include "quantification/scombobox.h"
+#include "quantification/sinputlistwidget.h"
 #include "support/chartfixtures.h"
+#include "support/inputrows.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -274,6 +278,7 @@ private slots:
     void rowsPastTheLimitAreLeftOut();
     void hostileSettingsOpenSafely_data();
     void hostileSettingsOpenSafely();
+    void xAxisSettingsObjectAndRestore();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -449,6 +454,46 @@ void TestSettingsRestore::hostileSettingsOpenSafely()
     closeWindow(window->frame());
     QVERIFY(!window);
     QCOMPARE(chartState(wb()), chart);
+}
+
+// The x-axis adjustment's settings object through its own encrypted file,
+// opened again by the main window.
+void TestSettingsRestore::xAxisSettingsObjectAndRestore()
+{
+    // E-1 and S-1 in group 5, F-1 in group 7; the element E-1 with the row
+    // [10, 30) factor 2.
+    QCPGraph* e = addCurve(wb(), "E-1", {0, 10, 20, 30, 40}, {1, 2, 3, 4, 5}, Qt::blue);
+    QCPGraph* s = addCurve(wb(), "S-1", {0, 15, 30}, {7, 8, 9}, Qt::red);
+    QCPGraph* f = addCurve(wb(), "F-1", {0, 10, 20}, {1, 1, 1}, Qt::green);
+    wb()->setGroupId(e, 5);
+    wb()->setGroupId(s, 5);
+    wb()->setGroupId(f, 7);
+    AdjustElementConcentration_xAxis_AnalysisWindow* window =
+        wb()->on_actionElement_Conc_xAxis_triggered();
+    window->inputListWidget->element1ComboBox->setCurrentText("E-1");
+    addInputRow(window->inputListWidget, "10", "30", "2");
+    addInputRow(window->inputListWidget, "30", "40", "x", QString(), "Cap");
+    const QJsonObject settings = window->toJsonObject();
+    QCOMPARE(settings.value("type").toString(),
+             QStringLiteral("Adjust Element Concentration xAxis Analysis Window"));
+    const QJsonObject list = settings.value("inputListWidget").toObject();
+    QCOMPARE(list.value("type").toString(), QStringLiteral("SInputListWidget"));
+    QCOMPARE(list.value("element1").toString(), QStringLiteral("E-1"));
+    QCOMPARE(list.value("inputWidgetList").toArray().size(), 2);
+
+    const QString path = m_env->filePath(QStringLiteral("depth fix.json"));
+    QCOMPARE(window->saveAnalysisWindowData_byFileName(path), QStringLiteral("done"));
+    wb()->openPaths({path});
+    AdjustElementConcentration_xAxis_AnalysisWindow* restored =
+        wb()->getAdjustElementConcentration_xAxis_AnalysisWindow();
+    QVERIFY(restored != window);
+    QCOMPARE(restored->scrollArea->windowTitle(),
+             QStringLiteral("depth fix - Adjust Element Concentration xAxis Analysis Window"));
+    QCOMPARE(inputRowTexts(restored->inputListWidget), inputRowTexts(window->inputListWidget));
+    QCOMPARE(restored->inputListWidget->element1ComboBox->currentText(), QStringLiteral("E-1"));
+    // Loading appends to the rows already there.
+    restored->loadJsonObject(settings);
+    QCOMPARE(restored->inputListWidget->inputWidgets().size(), 4);
 }
 
 QTEST_MAIN(TestSettingsRestore)
