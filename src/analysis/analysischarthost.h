@@ -36,9 +36,10 @@ public:
     virtual QColor selectedArrowColor() = 0;
     // The main window's redraw (theme first).
     virtual void redraw() = 0;
-    // While a window moves curves along one axis only, the curve shifts
-    // are locked, respectively free along x or y.
+    // The chart's lock that keeps the pointer from moving curves.
     virtual void lockShifts(bool locked) = 0;
+    // The move action that shifts curves along x only, respectively y only,
+    // chosen as its key chooses it.
     virtual void allowShiftAlongX() = 0;
     virtual void allowShiftAlongY() = 0;
 

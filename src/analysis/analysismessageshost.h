@@ -15,7 +15,7 @@ public:
     // A modal message box.
     virtual void tell(QString msg, QString title = QStringLiteral("Warning")) = 0;
     virtual int askYesNo(QString statusMsg, QString question) = 0;
-    // A cancelled dialog answers the colour given.
+    // The colour dialog started from the colour given; invalid when cancelled.
     virtual QColor askColor(QColor inputColor) = 0;
     // The main window's save dialog, started from a name of the filter's kind
     // beside the file its dialogs remember (the windows step below it

@@ -13,16 +13,22 @@
 #include "app/workbenchchartarrowshost.h"
 #include "app/workbenchchartaxeshost.h"
 #include "app/workbenchcurvestorehost.h"
+#include "app/workbenchfileopeninghost.h"
 #include "app/workbenchpointerinteractionhost.h"
 #include "app/workbenchreferencelinesethost.h"
 #include "app/workbenchlabelhost.h"
 #include "app/workbenchreworkhost.h"
+#include "app/workbenchsnapshotstorehost.h"
+#include "app/workbenchworkbookimporthost.h"
 #include "arrows/arrowstore.h"
 #include "arrows/chartarrows.h"
 #include "chart/axisunits.h"
 #include "chart/chartaxes.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
+#include "files/fileopening.h"
+#include "files/snapshotstore.h"
+#include "files/workbookimport.h"
 #include "interaction/interactionstate.h"
 #include "interaction/pointerinteraction.h"
 #include "interaction/referencelineset.h"
@@ -125,6 +131,13 @@ void VorlixWorkbench::setupForm()
     m_curveStore = std::make_unique<CurveStore>(ui->customPlot, m_curveAttributes.get(),
                                                 m_referenceLines.get(), &undo,
                                                 std::make_unique<WorkbenchCurveStoreHost>(*this));
+    m_snapshots = std::make_unique<SnapshotStore>(
+        ui->customPlot, *m_curveStore, *m_curveAttributes, undo,
+        std::make_unique<WorkbenchSnapshotStoreHost>(*this));
+    m_opening = std::make_unique<FileOpening>(ui->customPlot, *m_curveStore, *m_curveAttributes,
+                                              std::make_unique<WorkbenchFileOpeningHost>(*this));
+    m_workbooks = std::make_unique<WorkbookImport>(
+        ui->customPlot, *m_curveStore, std::make_unique<WorkbenchWorkbookImportHost>(*this));
     m_arrows = std::make_unique<ArrowStore>(ui->customPlot, *m_curveStore,
                                             std::make_unique<WorkbenchArrowStoreHost>(*this));
     m_pointer = std::make_unique<PointerInteraction>(

@@ -314,7 +314,7 @@ public slots:
     void deleteAbstractItem(QCPAbstractItem* item);
 
 
-    // ===== Undo: snapshot history and working-space files (src/files/workbench_undo.cpp, workbench_workingspace.cpp) =====
+    // ===== Undo: snapshot history and working-space files (SnapshotStore, src/app/workbench_undo.cpp; src/files/workbench_workingspace.cpp) =====
     // Every edit pushes a snapshot of all curves before it changes them; undo,
     // redo and the stamps of rework windows rebuild the chart from one. The
     // customer edition keeps no history; the working-space files work in all.
@@ -360,13 +360,13 @@ public:
     QString dummyPath;
     std::shared_ptr<void> workingSpaceHold;
 
+    // Takes the snapshots and rebuilds the chart from one.
+    class SnapshotStore& snapshotStore() const { return *m_snapshots; }
+
 private:
-    UndoSnapshot takeSnapshot(const QString& actionRecord);
-    void restoreSnapshot(const UndoSnapshot& snapshot);
     bool isWorkingSpaceFile(const QString& path) const;
-    bool selectionHoldsOnlyReferenceLines();
-    void deselectCurves();
-    void hideCurve(QCPGraph* graph);
+    friend class WorkbenchSnapshotStoreHost;
+    std::unique_ptr<class SnapshotStore> m_snapshots;
 
 public slots:
 
@@ -800,7 +800,7 @@ public slots:
                                                                QString compareArea);
     TraitPattern extractBestPattern_compareToArrowData(ArrowData* arrowData, QString compareArea);
 
-    // ===== Opening files and per-curve metrics (src/files) =====
+    // ===== Opening files (FileOpening, src/app/workbench_open.cpp) and per-curve metrics =====
     // The open action is the one road by which files reach the chart: the menu,
     // a preset path (set_readFileName or openFile) and a drop all end in
     // openPaths, which opens each path in turn.
@@ -870,25 +870,18 @@ public:
     QString lastOpenAutoProcessorPath;
     bool magnifyDragging = false;
 
+    // The open action, the curve text reader and writer and the small text
+    // formats (src/app/workbench_open.cpp forwards).
+    class FileOpening& fileOpening() const { return *m_opening; }
+
 private:
-    void openPath(const QString& path);
-    // The text path of the open action: a curve table, or a small text format.
-    void openTextFile(const QString& path, OpenedFile& file, bool encrypted);
     // The project readers over a file already read (at most one decryption).
     bool openJsonFile(OpenedFile& file, const QString& path, bool doDecode);
     bool openTslFile(OpenedFile& file, const QString& path);
     // Why a project file opened through the open action gave nothing.
     void reportUnreadableProject(OpenedFile& file, const QString& path);
-    // markerShown gets the curves whose markers come on once all are read.
-    QList<QCPGraph*> readCurveTable(const QString& path, const QString& header,
-                                    const QByteArray& bytes, qsizetype rowsStart,
-                                    QStringList* fileLabels, QList<QCPGraph*>* markerShown);
-    // True when the tags show the curve's markers.
-    bool applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* legendItem, const CurveTags& tags,
-                        bool takeRanges, double* xFactor);
-    void finishCurveTableOpen(const QList<QCPGraph*>& curves, const QStringList& fileLabels,
-                              const QList<QCPGraph*>& markerShown);
-    CurveTags curveTagsOf(QCPGraph* graph);
+    friend class WorkbenchFileOpeningHost;
+    std::unique_ptr<class FileOpening> m_opening;
 
 public slots:
     // --- Neighbouring services that the open action calls. getYAxis3 and
@@ -896,8 +889,8 @@ public slots:
     // setLegendTopLeft is defined by the chart view (src/chart); openJsonFile, openVlxFile, openTslFile and
     // getFileName_fromUser by the project files (workbench_project.cpp,
     // workbench_save.cpp); openXlsxFile and the three small-format readers
-    // hand over to the workbook readers. The rest are small hand-overs in
-    // src/files/workbench_openservices.cpp ---
+    // hand over to the workbook import and the file opening. The rest are
+    // small hand-overs in src/app/workbench_open.cpp ---
     QCPAxis* getYAxis3();
     void alignAxisRanges();
     void setLegendTopLeft(QPointF pos);
@@ -1055,9 +1048,9 @@ private:
 public slots:
 
     // ===== Workbooks and small text formats (src/files) =====
-    // Workbook import, export and conversion (src/files/workbench_workbook.cpp)
-    // and the colour-style, spectrum and peak-list readers
-    // (src/files/workbench_textformats.cpp).
+    // Workbook import, export and conversion (WorkbookImport, src/app/workbench_workbook.cpp)
+    // and the colour-style, spectrum and peak-list readers (FileOpening,
+    // src/app/workbench_open.cpp).
     // The readers the open action calls; openXlsxFile, readColorStyleFile,
     // readSpectrumFile and readPeakListFile hand over to them.
     void importXlsxWorkbook(QString xlsxFilePath);
@@ -1081,26 +1074,17 @@ public:
     // The range question of the conversion, as powers of ten.
     AxisInputResult showdoubleDialog(QWidget* parent, QString Ylabel, double ymin, double ymax);
     bool isConvertingToTsl = false;
-    QString labelYPos = QStringLiteral("0.8");
     QColor referenceLineColorY2 = QColor(0, 170, 0);
     // Runs the program's own modal dialogs (the sheet chooser, the range
     // dialog); tests replace it to answer them without blocking.
     std::function<void(class QDialog*)> modalDialogRunner;
 
+    // The import, export and conversion (src/app/workbench_workbook.cpp forwards).
+    class WorkbookImport& workbookImport() const { return *m_workbooks; }
+
 private:
-    void runModalDialog(class QDialog* dialog);
-    void readWorkbookCurveSheet(const QString& sheetName, const class XlsxCellTable& table, bool oneSheet);
-    void readWorkbookLabelSheet(const class XlsxCellTable& table);
-    void readWorkbookReferenceSheet(const class XlsxCellTable& table);
-    void finishWorkbookOpen(const QString& titleText);
-    bool showdoubleDialog_checkRange(class QDialog* dialog, class QDoubleSpinBox* minBox,
-                                     class QDoubleSpinBox* maxBox);
-    QString workbookAxisName(QCPGraph* line);
-    bool writeReferenceLineWorkbook(const QString& fileName, const QList<QCPGraph*>& graphs);
-    bool writeCurveWorkbook(const QString& fileName, const QList<QCPGraph*>& graphs);
-    // Saves what one converted sheet brought and takes it off the chart.
-    void convertedSheetSave(const QString& path, const QList<QCPGraph*>& graphs,
-                            const QList<QCPAbstractItem*>& keptItems);
+    friend class WorkbenchWorkbookImportHost;
+    std::unique_ptr<class WorkbookImport> m_workbooks;
 
 public slots:
 

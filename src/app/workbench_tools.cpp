@@ -1,7 +1,7 @@
 // The tool-window registry: one opener per window kind with its checks and
-// refusal texts, the setters and clearing slots the windows call, and the
-// queries through which windows find each other. The registry keeps the
-// windows by kind (WindowRegistry).
+// refusal texts, the setters that reopened windows call, and the queries
+// through which windows find each other. The registry keeps the windows by
+// kind (WindowRegistry); a closing window makes it forget its kind.
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <qcustomplot.h>
 #include <memory>
 
 #include "analysis/windowregistry.h"

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <qcustomplot.h>
 #include <memory>
 
 #include "analysis/windowregistry.h"

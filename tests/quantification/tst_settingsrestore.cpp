@@ -11,10 +11,14 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
 #include <functional>
 
 #include "analysis/analyzewindow.h"
+#include "analysis/settingsrow.h"
 #include "analysis/settingsrowlimit.h"
+#include "analysis/settingsrowlistwindow.h"
 #include "app/vorlixworkbench.h"
 #include "analysis/windowregistry.h"
 #include "files/jsonfilereader.h"
@@ -35,9 +39,10 @@
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
-namespace {
-
 using Block = AdjustElementConcentration_yAxis_InputWidget;
+using YWindow = AdjustElementConcentration_yAxis_AnalysisWindow;
+
+namespace {
 
 // One window kind: its restore entry, the window it opened and that
 // window's own settings object; its rows (or labels) stand in the list under
@@ -284,6 +289,8 @@ private slots:
     void rowsPastTheLimitAreLeftOut();
     void hostileSettingsOpenSafely_data();
     void hostileSettingsOpenSafely();
+    void restoredRowsShowWithTheWindow_data();
+    void restoredRowsShowWithTheWindow();
     void xAxisSettingsObjectAndRestore();
     void yAxisSaveButtonsAndRestore_data();
     void yAxisSaveButtonsAndRestore();
@@ -462,6 +469,42 @@ void TestSettingsRestore::hostileSettingsOpenSafely()
     closeWindow(window->frame());
     QVERIFY(!window);
     QCOMPARE(chartState(wb()), chart);
+}
+
+// A restore fills the window hidden and shows it with every row at once; a
+// row the user adds afterwards shows at once too.
+void TestSettingsRestore::restoredRowsShowWithTheWindow_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"yaxis", "rsf", "vcselconcentration", "vcseldepth", "pcor"})
+        QTest::newRow(kind) << kind;
+}
+
+void TestSettingsRestore::restoredRowsShowWithTheWindow()
+{
+    QFETCH(QString, kind);
+    const Kind& k = kinds()[kind];
+    curves();
+    const QJsonObject list{{"inputWidgetList", copies(QJsonObject{{"LB", "10"}}, 2)}};
+    const QJsonObject block{{"engineerInputList", copies(QJsonObject{{"element", "E-1"}}, 2)},
+                            {"C_TESTCorrection", list},
+                            {"inputListWidget", list}};
+    const QJsonObject settings{{"type", k.type}, {"inputWidgetList", copies(block, 3)}};
+    k.restore(wb(), settings);
+    QCoreApplication::processEvents();
+    auto* window = qobject_cast<SettingsRowListWindow*>(k.window(wb()));
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->settingsRows().size(), 3);
+    const QList<SettingsRow*> rows = window->findChildren<SettingsRow*>();
+    QCOMPARE(rowCount(k.settings(window)), rows.size());
+    for (const SettingsRow* row : rows)
+        QVERIFY2(row->isVisible(), row->metaObject()->className());
+    window->addButton()->click();
+    QCOMPARE(window->settingsRows().size(), 4);
+    QVERIFY(window->settingsRows().last()->isVisible());
+    QCOMPARE(prompter()->messageCount(), 0);
+    closeWindow(window->frame());
 }
 
 // The x-axis adjustment's settings object through its own encrypted file,

@@ -402,8 +402,7 @@ int FakeAnalysisHost::askYesNo(QString statusMsg, QString question)
 
 QColor FakeAnalysisHost::askColor(QColor inputColor)
 {
-    const QColor color = prompter.getColor(&m_window, inputColor, QString());
-    return color.isValid() ? color : inputColor;
+    return prompter.getColor(&m_window, inputColor, QString());
 }
 
 QString FakeAnalysisHost::askSaveName(const QString& caption, const QString& filter)

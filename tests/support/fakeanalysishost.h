@@ -56,6 +56,9 @@ public:
         return window;
     }
 
+    // The pointer's state that the reference lines read.
+    InteractionState& interaction() { return *m_state; }
+
     ScriptedPrompter prompter;
     UserCharacter userEdition;
     QCPGraph* legendCurve = nullptr;

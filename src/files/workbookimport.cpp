@@ -1,26 +1,23 @@
-// Workbooks: the import of ELEMENT, LABEL and REFERENCE sheets, the export of
-// curves (with the chart picture) and of reference lines, and the batch
-// conversion of workbooks into encrypted data files.
-#include "app/vorlixworkbench.h"
+#include "files/workbookimport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QFormLayout>
-#include <QPushButton>
 #include <QJsonObject>
+#include <QMessageBox>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/prompter.h"
-#include "app/ui_vorlixworkbench.h"
-#include "files/curvetags.h"
+#include "chart/curvestore.h"
 #include "files/stringselectingdialog.h"
+#include "files/workbookimporthost.h"
 #include "files/workbookwriter.h"
 #include "files/xlsxreader.h"
-#include "interaction/referencelinerules.h"
-#include "interaction/referencelineset.h"
-#include "labels/labelmanager.h"
-#include "labels/textlabel.h"
+#include "platform/prompter.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
@@ -74,29 +71,10 @@ AxisSetup axisSetupFor(int id)
     }
 }
 
-bool isLocked(const QPushButton* lockButton)
-{
-    return lockButton && lockButton->text() != QLatin1String("Lock");
-}
-
 // A normalised x unit of lower-case å stands for Å.
 QString workbookXUnit(const QString& normalised)
 {
     return normalised == angstrom.toLower() ? angstrom : normalised;
-}
-
-// A text label of the chart at (x, y) on the X and Y1 axes; none when the
-// window keeps no labels.
-TextLabel* addWorkbookTextLabel(LabelManager* labels, const QString& text, double x, double y, int fontSize,
-                                const QColor& color)
-{
-    if (!labels)
-        return nullptr;
-    TextLabel* label = labels->createTextLabel(text, QStringLiteral("editableTextLabel"));
-    label->setColor(color);
-    label->setFontSize(std::clamp(fontSize, LabelManager::minFontSize, LabelManager::maxFontSize));
-    label->setCoords(x, y);
-    return label;
 }
 
 // The 1-based column pairs of a curve sheet: A:B, C:D, ... with "ELEMENT" on top.
@@ -109,23 +87,6 @@ QVector<int> elementColumns(const XlsxCellTable& table)
     return columns;
 }
 } // namespace
-
-// --- Program dialogs ---
-
-void VorlixWorkbench::runModalDialog(QDialog* dialog)
-{
-    if (modalDialogRunner)
-        modalDialogRunner(dialog);
-    else
-        dialog->exec();
-}
-
-// --- Import ---
-
-QString VorlixWorkbench::formatXlsxUnitInfo(QString unit)
-{
-    return unit.toLower().remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-}
 
 namespace {
 // The RefLine rows of a LABEL sheet that make a line (readWorkbookLabelSheet).
@@ -156,15 +117,33 @@ int workbookReferenceLineCount(const QVector<XlsxCellTable>& tables)
 }
 } // namespace
 
-void VorlixWorkbench::importXlsxWorkbook(QString xlsxFilePath)
+WorkbookImport::WorkbookImport(TessalinePlot* plot, CurveStore& curves,
+                               std::unique_ptr<WorkbookImportHost> host)
+    : m_plot(plot), m_curves(curves), m_host(std::move(host))
 {
-    const TessalinePlot::RedrawHold hold(ui->customPlot, [this] { replot(); });
+}
+
+WorkbookImport::~WorkbookImport() = default;
+
+// --- Import ---
+
+QString WorkbookImport::unitText(const QString& unit)
+{
+    return unit.toLower().remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+}
+
+void WorkbookImport::reportUnreadable(const QString& path, const QString& error)
+{
+    m_host->warn(QStringLiteral("File cannot be opened\n") + path + QStringLiteral("\n") + error);
+    m_host->noteInStatusBar(QStringLiteral("File cannot be opened"));
+}
+
+void WorkbookImport::importWorkbook(const QString& xlsxFilePath)
+{
+    const TessalinePlot::RedrawHold hold(m_plot, [this] { m_host->redraw(); });
     XlsxReader reader;
     if (!reader.open(xlsxFilePath)) {
-        showMsg(QStringLiteral("File cannot be opened\n") + xlsxFilePath + QStringLiteral("\n") +
-                    reader.errorString(),
-                QStringLiteral("Warning"));
-        showStatusBarMsg(QStringLiteral("File cannot be opened"), 3000);
+        reportUnreadable(xlsxFilePath, reader.errorString());
         return;
     }
 
@@ -180,7 +159,7 @@ void VorlixWorkbench::importXlsxWorkbook(QString xlsxFilePath)
     if (candidates.size() >= 2) {
         auto* dialog = new StringSelectingDialog(candidates, nullptr);
         dialog->setLabelText(QStringLiteral("Please choose the sheet you would like to display:"));
-        runModalDialog(dialog);
+        m_host->runDialog(dialog);
         const bool accepted = dialog->getResult() == QLatin1String("OK");
         sheets = dialog->getSelectedStrings();
         delete dialog;
@@ -193,83 +172,76 @@ void VorlixWorkbench::importXlsxWorkbook(QString xlsxFilePath)
     QVector<XlsxCellTable> tables(sheets.size());
     for (int i = 0; i < sheets.size(); ++i) {
         if (!reader.readSheet(sheets.at(i), &tables[i])) {
-            showMsg(QStringLiteral("File cannot be opened\n") + xlsxFilePath +
-                        QStringLiteral("\n") + reader.errorString(),
-                    QStringLiteral("Warning"));
-            showStatusBarMsg(QStringLiteral("File cannot be opened"), 3000);
+            reportUnreadable(xlsxFilePath, reader.errorString());
             return;
         }
     }
     reader.close();
-    if (workbookReferenceLineCount(tables) > ReferenceLineRules::maxLinesPerFile) {
-        showMsg(QStringLiteral("File is too large to open\n") + xlsxFilePath,
-                QStringLiteral("Warning"));
+    if (workbookReferenceLineCount(tables) > m_host->referenceLineLimit()) {
+        m_host->warn(QStringLiteral("File is too large to open\n") + xlsxFilePath);
         return;
     }
 
     const QString fileName = QFileInfo(xlsxFilePath).fileName();
     QString title = fileName;
-    const QList<QCPGraph*> graphsBefore = plotGraphs();
-    const QList<QCPAbstractItem*> itemsBefore = ui->customPlot->chartItems();
+    const QList<QCPGraph*> graphsBefore = m_curves.graphs();
+    const QList<QCPAbstractItem*> itemsBefore = m_plot->chartItems();
     for (int i = 0; i < sheets.size(); ++i) {
         const XlsxCellTable& table = tables.at(i);
         if (table.isEmpty())
             continue;
         const QString kind = table.cell(1, 1);
         if (kind == QLatin1String("ELEMENT"))
-            readWorkbookCurveSheet(sheets.at(i), table, sheets.size() == 1);
+            readCurveSheet(sheets.at(i), table, sheets.size() == 1);
         else if (kind == QLatin1String("LABEL"))
-            readWorkbookLabelSheet(table);
+            readLabelSheet(table);
         else if (kind == QLatin1String("REFERENCE"))
-            readWorkbookReferenceSheet(table);
+            readReferenceSheet(table);
         else
             continue;
-        if (isConvertingToTsl && kind == QLatin1String("ELEMENT")) {
-            finishWorkbookOpen(fileName + QStringLiteral("'s sheets: ") + sheets.at(i) + QStringLiteral("   "));
+        if (m_host->converting() && kind == QLatin1String("ELEMENT")) {
+            finishOpen(fileName + QStringLiteral("'s sheets: ") + sheets.at(i) + QStringLiteral("   "));
             // Only what this workbook brought is saved and removed; curves
             // the user had on the chart before stay out of the file.
             QList<QCPGraph*> toSave;
-            for (QCPGraph* graph : plotGraphs())
-                if (!graphsBefore.contains(graph)
-                    && !isUnRemovableReferenceLine(graph)
-                    && !isPreSetReferenceLine(graph->name()))
+            for (QCPGraph* graph : m_curves.graphs())
+                if (!graphsBefore.contains(graph) && !m_host->isFixedLine(graph))
                     toSave << graph;
             // The sheet's lines are saved in the theme's pens, which the
             // open's one redraw would give them only later.
-            renew_ui_theme();
+            m_host->paintInTheme();
             const QFileInfo info(xlsxFilePath);
-            convertedSheetSave(info.path() + QLatin1Char('/') + info.baseName() + QLatin1Char('-') + sheets.at(i)
+            saveConvertedSheet(info.path() + QLatin1Char('/') + info.baseName() + QLatin1Char('-') + sheets.at(i)
                                    + QStringLiteral(".tsl"),
                                toSave, itemsBefore);
         }
     }
     for (int i = 0; i < sheets.size(); ++i)
         title += (i == 0 ? QStringLiteral("'s sheets: ") : QStringLiteral(", ")) + sheets.at(i);
-    if (!isConvertingToTsl)
-        finishWorkbookOpen(title + QStringLiteral(".   "));
+    if (!m_host->converting())
+        finishOpen(title + QStringLiteral(".   "));
 }
 
-void VorlixWorkbench::finishWorkbookOpen(const QString& titleText)
+void WorkbookImport::finishOpen(const QString& titleText)
 {
-    setWindowTitle(generateWindowTitle(titleText));
-    alignAxisRanges();
-    renewCurveLengthMap(false);
-    renewCurveHeightMap(false);
-    const QList<QCPGraph*> graphs = plotGraphs();
-    legendClickedGraph = graphs.size() >= 2 ? graphs.at(1) : nullptr;
-    ui->actionCan_be_magnified_on_X->setChecked(false);
-    replot();
+    m_host->setTitle(titleText);
+    m_host->settleReadCurves();
+    const QList<QCPGraph*> graphs = m_curves.graphs();
+    m_host->setLegendClickedCurve(graphs.size() >= 2 ? graphs.at(1) : nullptr);
+    m_host->endXMagnify();
+    m_host->redraw();
 }
 
-void VorlixWorkbench::readWorkbookCurveSheet(const QString& sheetName, const XlsxCellTable& table, bool oneSheet)
+void WorkbookImport::readCurveSheet(const QString& sheetName, const XlsxCellTable& table, bool oneSheet)
 {
     const QVector<int> columns = elementColumns(table);
+    const bool converting = m_host->converting();
 
     // C1: the combination of at most two distinct known y units.
     int id = 0;
     QStringList counted;
     for (int c : columns) {
-        const QString unit = formatXlsxUnitInfo(table.cell(2, c + 1));
+        const QString unit = unitText(table.cell(2, c + 1));
         if (unitWeight(unit) > 0 && !counted.contains(unit)) {
             id += unitWeight(unit);
             counted << unit;
@@ -280,30 +252,30 @@ void VorlixWorkbench::readWorkbookCurveSheet(const QString& sheetName, const Xls
     const AxisSetup setup = axisSetupFor(id);
 
     // C2: one x unit for the sheet.
-    const QString a2 = workbookXUnit(formatXlsxUnitInfo(table.cell(2, 1)));
+    const QString a2 = workbookXUnit(unitText(table.cell(2, 1)));
     const QString sheetXUnit = a2 == angstrom ? angstrom : a2 == QLatin1String("um") ? QStringLiteral("um")
                                                                                      : QStringLiteral("nm");
 
     // C3: log modes, whether or not units are loaded.
-    ui->actionY_axis_log_mode->setChecked(setup.y1Log);
-    ui->actionY2_axis_log_mode->setChecked(setup.y2Log);
+    m_host->setValueAxisLog(1, setup.y1Log);
+    m_host->setValueAxisLog(2, setup.y2Log);
 
     // C4: units, ranges and labels.
-    QCustomPlot* plot = ui->customPlot;
-    if (ui->actionSkip_Loading_RangeLabel->isChecked()) {
-        if (!(currentXAxisUnit() == sheetXUnit && isLocked(ui->pushButton_Xaxis_lock))) {
-            setXAxisUnit(sheetXUnit);
-            const QString unit = currentXAxisUnit();
-            setXRange(0, unit == angstrom ? 25000 : unit == QLatin1String("um") ? 2.5 : 2500);
+    QCustomPlot* plot = m_plot;
+    if (m_host->takesRangesAndLabels()) {
+        if (!(m_host->xUnit() == sheetXUnit && m_host->isAxisLocked(0))) {
+            m_host->changeXUnit(sheetXUnit);
+            const QString unit = m_host->xUnit();
+            m_host->setAxisRange(0, 0, unit == angstrom ? 25000 : unit == QLatin1String("um") ? 2.5 : 2500);
         }
-        if (!isLocked(ui->pushButton_Yaxis_lock)) {
-            if (!isConvertingToTsl)
-                setY1Range(setup.y1Lower, setup.y1Upper);
+        if (!m_host->isAxisLocked(1)) {
+            if (!converting)
+                m_host->setAxisRange(1, setup.y1Lower, setup.y1Upper);
             plot->yAxis->setLabel(setup.y1Label);
         }
-        if (!isLocked(ui->pushButton_Y2axis_lock)) {
-            if (!isConvertingToTsl)
-                setY2Range(setup.y2Lower, setup.y2Upper);
+        if (!m_host->isAxisLocked(2)) {
+            if (!converting)
+                m_host->setAxisRange(2, setup.y2Lower, setup.y2Upper);
             plot->yAxis2->setLabel(setup.y2Label);
         }
     }
@@ -374,13 +346,13 @@ void VorlixWorkbench::readWorkbookCurveSheet(const QString& sheetName, const Xls
     for (int p = 0; p < columns.size(); ++p) {
         const int c = columns.at(p);
         const QString name = table.cell(1, c + 1);
-        const QString xUnit = workbookXUnit(formatXlsxUnitInfo(table.cell(2, c)));
-        const QString yUnit = formatXlsxUnitInfo(table.cell(2, c + 1));
-        const QColor color = customElementColor.getColor(name);
+        const QString xUnit = workbookXUnit(unitText(table.cell(2, c)));
+        const QString yUnit = unitText(table.cell(2, c + 1));
+        const QColor color = m_host->elementColor(name);
         const QVector<double>& xs = pairs.at(p).xs;
         const QVector<double>& ys = pairs.at(p).ys;
         QString curveName = name;
-        if (!oneSheet && !isConvertingToTsl)
+        if (!oneSheet && !converting)
             curveName += QLatin1Char('-') + QString(sheetName).replace(QLatin1Char(' '), QLatin1Char('_'));
 
         // The curve object of a project, its points handed over as vectors
@@ -391,52 +363,46 @@ void VorlixWorkbench::readWorkbookCurveSheet(const QString& sheetName, const Xls
         object.insert(QStringLiteral("xUnit"), xUnit);
         object.insert(QStringLiteral("yUnit"), yUnit);
         object.insert(QStringLiteral("type"), QStringLiteral("curve"));
-        QCPGraph* curve = createCurveFromPoints(object, xs, ys);
+        QCPGraph* curve = m_host->addCurve(object, xs, ys);
         curves << curve;
     }
 
-    if (isConvertingToTsl)
-        setXRange(0, getMaxXPos_ofGraphList(curves));
+    if (converting)
+        m_host->setAxisRange(0, 0, m_host->highestKey(curves));
 
     // C7: spread over the value axes, each way with its undo note and redraw;
     // the threshold is the sheet's for this one call.
     if (setup.automatic) {
-        const double threshold = axisClassifyThreshold;
-        if (id == 10010)
-            axisClassifyThreshold = 10; // intensities above it on Y1, atom fractions on Y2
-        classifyCurvesToAxesAutomatically(curves);
-        axisClassifyThreshold = threshold;
+        // Intensities above 10 on Y1, atom fractions on Y2.
+        m_host->spreadOverValueAxes(curves, id == 10010 ? 10 : m_host->spreadThreshold());
     } else {
-        classifyCurvesToAxis(curves, plot->yAxis);
+        m_host->putOnFirstValueAxis(curves);
     }
 
     // C8: curve labels.
-    if (isConvertingToTsl) {
-        addCurvesTextLabel(curves, -1);
-    } else if (ui->actionUpper_0_75->isChecked()) {
-        addCurvesTextLabel(curves, 0.75);
-    } else if (ui->actionMedium_0_5->isChecked()) {
-        addCurvesTextLabel(curves, 0.5);
-    } else if (ui->actionLow_0_25->isChecked()) {
-        addCurvesTextLabel(curves, 0.25);
-    } else if (!ui->actionDo_Not_Load_Label->isChecked()) {
+    const double choice = m_host->curveLabelChoice();
+    if (converting) {
+        m_host->labelCurves(curves, -1);
+    } else if (choice > 0) {
+        m_host->labelCurves(curves, choice);
+    } else if (choice < 0) {
         bool ok = false;
-        const QString answer = showInputDialog(
-            QStringLiteral("Loading excel file..."),
-            QStringLiteral("Do you want labels for each curves?\nPlease enter percentage as labelYPos"), labelYPos,
-            &ok);
+        const QString answer = m_host->userDialogs().getText(
+            m_host->dialogParent(), QStringLiteral("Loading excel file..."),
+            QStringLiteral("Do you want labels for each curves?\nPlease enter percentage as labelYPos"),
+            m_labelHeight, &ok);
         if (ok) {
-            labelYPos = answer;
-            addCurvesTextLabel(curves, answer.toDouble());
+            m_labelHeight = answer;
+            m_host->labelCurves(curves, answer.toDouble());
         }
     }
 
-    setCurveBare(curves);
+    m_host->hideMarkers(curves);
 }
 
-void VorlixWorkbench::readWorkbookLabelSheet(const XlsxCellTable& table)
+void WorkbookImport::readLabelSheet(const XlsxCellTable& table)
 {
-    QCustomPlot* plot = ui->customPlot;
+    QCustomPlot* plot = m_plot;
     auto fontSizeOf = [&](int row) {
         const QString text = table.cell(row, 4);
         return (text.isEmpty() ? QStringLiteral("10") : text).toInt();
@@ -461,14 +427,13 @@ void VorlixWorkbench::readWorkbookLabelSheet(const XlsxCellTable& table)
             automaticRows << row;
     const int n = automaticRows.size();
     if (n > 0) {
-        const double y0 = get_center_of_yAxis();
+        const double y0 = m_host->yCentre();
         const QCPRange range = plot->xAxis->range();
         const double gap = (range.upper - range.lower) / (n + 1);
         for (int k = 1; k <= n; ++k) {
             const int row = automaticRows.at(k - 1);
             // Equal steps from the lower bound, so the labels stay in view.
-            addWorkbookTextLabel(labelManager, table.cell(row, 1), range.lower + k * gap, y0, fontSizeOf(row),
-                                 colorOf(row));
+            m_host->addTextLabel(table.cell(row, 1), range.lower + k * gap, y0, fontSizeOf(row), colorOf(row));
         }
     }
 
@@ -481,18 +446,18 @@ void VorlixWorkbench::readWorkbookLabelSheet(const XlsxCellTable& table)
         double x = table.number(row, 2);
         double y = table.number(row, 3);
         if (text == QLatin1String("RefLine")) {
-            createReferenceLine(x, QStringLiteral("vertical"), referenceLines()->referenceLineColor);
+            m_host->addReferenceLine(x, QStringLiteral("vertical"));
             continue;
         }
         if (x >= 0 && x <= 1 && text.size() != 1)
-            x = get_rangePercent_xAxis(x);
+            x = m_host->xAtRatio(x);
         if (y >= 0 && y < 1)
-            y = get_rangePercent_yAxis(y);
-        addWorkbookTextLabel(labelManager, text, x, y, fontSizeOf(row), colorOf(row));
+            y = m_host->yAtRatio(y);
+        m_host->addTextLabel(text, x, y, fontSizeOf(row), colorOf(row));
     }
 }
 
-void VorlixWorkbench::readWorkbookReferenceSheet(const XlsxCellTable& table)
+void WorkbookImport::readReferenceSheet(const XlsxCellTable& table)
 {
     for (int row : table.rows()) {
         // An empty position cell makes no line (rather than one at 0).
@@ -501,33 +466,34 @@ void VorlixWorkbench::readWorkbookReferenceSheet(const XlsxCellTable& table)
         const QString axis = table.cell(row, 2);
         const double position = table.number(row, 3);
         if (axis == QLatin1String("xAxis"))
-            createReferenceLine(position, QStringLiteral("vertical"), referenceLines()->referenceLineColor);
+            m_host->addReferenceLine(position, QStringLiteral("vertical"));
         else if (axis == QLatin1String("yAxis1"))
-            createReferenceLine(position, QStringLiteral("horizon"), referenceLines()->referenceLineColor);
+            m_host->addReferenceLine(position, QStringLiteral("horizon"));
         else
-            createReferenceLine(position, QStringLiteral("horizonY2"), referenceLineColorY2);
+            m_host->addReferenceLine(position, QStringLiteral("horizonY2"));
     }
 }
 
 // --- Export ---
 
-QString VorlixWorkbench::workbookAxisName(QCPGraph* line)
+QString WorkbookImport::axisName(QCPGraph* line) const
 {
     const auto data = line->data();
     if (!data->isEmpty() && data->constBegin()->key == (data->constEnd() - 1)->key)
         return QStringLiteral("xAxis");
-    if (line->valueAxis() == ui->customPlot->yAxis2)
+    if (line->valueAxis() == m_plot->yAxis2)
         return QStringLiteral("yAxis2");
-    if (yAxis3 && line->valueAxis() == yAxis3)
+    QCPAxis* axis3 = m_host->thirdValueAxisIfAny();
+    if (axis3 && line->valueAxis() == axis3)
         return QStringLiteral("yAxis3");
     return QStringLiteral("yAxis1");
 }
 
-void VorlixWorkbench::dataSave_toXlsx(QString fileName, QList<QCPGraph*> graphs)
+void WorkbookImport::saveWorkbook(QString fileName, const QList<QCPGraph*>& graphs)
 {
-    const bool referenceLines = referenceLineExportFlag == QLatin1String("1");
+    const bool referenceLines = m_host->exportsReferenceLines();
     if (fileName.isEmpty())
-        fileName = getFileName_fromUser(QStringLiteral("*.xlsx"));
+        fileName = m_host->askSavePath(QStringLiteral("*.xlsx"));
     if (fileName.isEmpty())
         return;
     // Each writer reports its own failure.
@@ -537,10 +503,10 @@ void VorlixWorkbench::dataSave_toXlsx(QString fileName, QList<QCPGraph*> graphs)
         writeCurveWorkbook(fileName, graphs);
 }
 
-bool VorlixWorkbench::writeReferenceLineWorkbook(const QString& fileName, const QList<QCPGraph*>& graphs)
+bool WorkbookImport::writeReferenceLineWorkbook(const QString& fileName, const QList<QCPGraph*>& graphs)
 {
     bool ok = false;
-    const QString choice = prompter()->getItem(
+    const QString choice = m_host->userDialogs().getItem(
         nullptr, QStringLiteral("Save referenceLines Axis"), QStringLiteral("Select Axis:"),
         {QStringLiteral("xAxis"), QStringLiteral("yAxis1"), QStringLiteral("yAxis2"), QStringLiteral("yAxis3"),
          QStringLiteral("All")},
@@ -558,7 +524,7 @@ bool VorlixWorkbench::writeReferenceLineWorkbook(const QString& fileName, const 
     for (QCPGraph* line : graphs) {
         if (!line || line->data()->isEmpty())
             continue;
-        const QString axis = workbookAxisName(line);
+        const QString axis = axisName(line);
         if (choice != QLatin1String("All") && choice != axis)
             continue;
         const QCPGraphData first = *line->data()->constBegin();
@@ -569,30 +535,26 @@ bool VorlixWorkbench::writeReferenceLineWorkbook(const QString& fileName, const 
     }
     writer.activateSheet(sheet);
     if (!writer.save(fileName)) {
-        showMsg(writer.errorString(), QStringLiteral("Warning"));
-        showStatusBarMsg(QStringLiteral("File cannot be saved"), 3000);
+        m_host->warn(writer.errorString());
+        m_host->noteInStatusBar(QStringLiteral("File cannot be saved"));
         return false;
     }
     return true;
 }
 
-bool VorlixWorkbench::writeCurveWorkbook(const QString& fileName, const QList<QCPGraph*>& graphs)
+bool WorkbookImport::writeCurveWorkbook(const QString& fileName, const QList<QCPGraph*>& graphs)
 {
     QList<QCPGraph*> curves;
     qint64 rows = 0;
     for (QCPGraph* graph : graphs)
-        if (graph && !isReferenceLine(graph->name())) {
+        if (graph && !m_host->isReferenceLineName(graph->name())) {
             curves << graph;
             rows = std::max<qint64>(rows, graph->data()->size());
         }
 
     // The picture stays in memory; no file beside the workbook is touched.
-    TessalinePlot* plot = ui->customPlot;
-    const QPixmap picture =
-        isSrpFile
-            ? plot->toUnselectedPixmap(srpScreenShotWidth > 0 ? srpScreenShotWidth : 1200,
-                                       srpScreenShotHeight > 0 ? srpScreenShotHeight : 800, 1.0)
-            : plot->toUnselectedPixmap(0, 0, 1.0);
+    const QSize size = m_host->pictureSize();
+    const QPixmap picture = m_plot->toUnselectedPixmap(size.width(), size.height(), 1.0);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -602,7 +564,7 @@ bool VorlixWorkbench::writeCurveWorkbook(const QString& fileName, const QList<QC
     writer.addSheet(QStringLiteral("plot"));
     writer.insertPng(1, 1, png);
     writer.addSheet(QStringLiteral("processed data"));
-    const QString xUnit = currentXAxisUnit();
+    const QString xUnit = m_host->xUnit();
     const QString xUnitText = xUnit.isEmpty() ? QStringLiteral("error") : QLatin1Char('[') + xUnit + QLatin1Char(']');
     for (int k = 0; k < curves.size(); ++k) {
         writer.writeText(1, 2 * k + 1, QStringLiteral("ELEMENT"));
@@ -610,7 +572,7 @@ bool VorlixWorkbench::writeCurveWorkbook(const QString& fileName, const QList<QC
     }
     for (int k = 0; k < curves.size(); ++k) {
         writer.writeText(2, 2 * k + 1, xUnitText);
-        writer.writeText(2, 2 * k + 2, getCurveYUnit(curves.at(k), QStringLiteral("[]")));
+        writer.writeText(2, 2 * k + 2, m_host->yUnitText(curves.at(k)));
     }
     // One read position per curve: the rows are written in order, as the
     // constant-memory mode needs.
@@ -630,8 +592,8 @@ bool VorlixWorkbench::writeCurveWorkbook(const QString& fileName, const QList<QC
     }
     writer.activateSheet(QStringLiteral("plot"));
     if (!writer.save(fileName)) {
-        showMsg(writer.errorString(), QStringLiteral("Warning"));
-        showStatusBarMsg(QStringLiteral("File cannot be saved"), 3000);
+        m_host->warn(writer.errorString());
+        m_host->noteInStatusBar(QStringLiteral("File cannot be saved"));
         return false;
     }
     return true;
@@ -639,96 +601,88 @@ bool VorlixWorkbench::writeCurveWorkbook(const QString& fileName, const QList<QC
 
 // --- Conversion ---
 
-void VorlixWorkbench::convertedSheetSave(const QString& path, const QList<QCPGraph*>& graphs,
-                                         const QList<QCPAbstractItem*>& keptItems)
+void WorkbookImport::saveConvertedSheet(const QString& path, const QList<QCPGraph*>& graphs,
+                                        const QList<QCPAbstractItem*>& keptItems)
 {
-    dataSave_selected(path, graphs, fTsl);
+    m_host->saveEncrypted(path, graphs);
     // Only what the conversion loaded leaves the chart; curves the user had
     // before stay where they were. Labels go through their manager.
-    if (labelManager)
-        for (Label* label : QList<Label*>(labelManager->getLabels()))
-            if (!label->items().isEmpty() && !keptItems.contains(label->items().first()))
-                labelManager->deleteLabel(label);
-    for (QCPAbstractItem* item : ui->customPlot->chartItems())
+    m_host->removeLabelsExcept(keptItems);
+    for (QCPAbstractItem* item : m_plot->chartItems())
         if (!keptItems.contains(item))
-            ui->customPlot->removeItem(item);
-    for (QCPGraph* graph : graphs) {
-        clearCurveQMaps(graph);
-        removeGraphFromCustomPlot(graph);
-    }
-    replot();
+            m_plot->removeItem(item);
+    for (QCPGraph* graph : graphs)
+        m_host->removeCurve(graph);
+    m_host->redraw();
 }
 
-void VorlixWorkbench::on_actionTo_TSL_triggered()
+void WorkbookImport::convertChosenWorkbooks()
 {
-    saveInfo();
-    const QStringList paths = takeReadFileNames(userCharacter == cCustomer ? QStringLiteral("Data Files (*.tsl)")
-                                                                            : QStringLiteral("Data Files (*.xlsx)"));
+    m_host->keepSettings();
+    const QStringList paths = m_host->askPathsToConvert();
     for (const QString& path : paths)
-        convertWorkbookToTsl(path);
+        convertWorkbook(path);
 }
 
-void VorlixWorkbench::convertWorkbookToTsl(const QString& path)
+void WorkbookImport::convertWorkbook(const QString& path)
 {
-    rememberOpenedFolder(path);
-    QFile file(path);
-    if (!openForReading(file, path))
+    m_host->rememberFolder(path);
+    if (!m_host->canRead(path))
         return;
-    file.close();
     const QString suffix = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
     if (!suffix.contains(QLatin1String("xlsx")) && !suffix.contains(QLatin1String("XLSX")))
         return;
-    const AxisInputResult r1 = showdoubleDialog(this, QStringLiteral("Y1 Axis"), 1e15, 1e23);
+    const RangeAnswer r1 = askRange(m_host->dialogParent(), QStringLiteral("Y1 Axis"), 1e15, 1e23);
     if (r1.dialogResult != 1)
         return;
-    const AxisInputResult r2 = showdoubleDialog(this, QStringLiteral("Y2 Axis"), 1, 1e8);
+    const RangeAnswer r2 = askRange(m_host->dialogParent(), QStringLiteral("Y2 Axis"), 1, 1e8);
     if (r2.dialogResult != 1)
         return;
-    setY1Range(std::pow(10.0, r1.minExponent), std::pow(10.0, r1.maxExponent));
-    setY2Range(std::pow(10.0, r2.minExponent), std::pow(10.0, r2.maxExponent));
+    m_host->setAxisRange(1, std::pow(10.0, r1.minExponent), std::pow(10.0, r1.maxExponent));
+    m_host->setAxisRange(2, std::pow(10.0, r2.minExponent), std::pow(10.0, r2.maxExponent));
 
-    isConvertingToTsl = true;
-    importXlsxWorkbook(path);
-    isConvertingToTsl = false;
+    m_host->setConverting(true);
+    importWorkbook(path);
+    m_host->setConverting(false);
 }
 
-bool VorlixWorkbench::showdoubleDialog_checkRange(QDialog* dialog, QDoubleSpinBox* minBox, QDoubleSpinBox* maxBox)
+bool WorkbookImport::checkRange(QDialog* dialog, QDoubleSpinBox* minBox, QDoubleSpinBox* maxBox)
 {
     if (!(maxBox->value() > minBox->value())) {
-        prompter()->message(QMessageBox::Warning, QStringLiteral("Error"),
-                            QStringLiteral("The upper limit must be greater than the lower limit!"), QString(),
-                            QMessageBox::Ok);
+        m_host->userDialogs().message(QMessageBox::Warning, QStringLiteral("Error"),
+                                  QStringLiteral("The upper limit must be greater than the lower limit!"),
+                                  QString(), QMessageBox::Ok);
         return false;
     }
     dialog->accept();
     return true;
 }
 
-VorlixWorkbench::AxisInputResult VorlixWorkbench::showdoubleDialog(QWidget* parent, QString Ylabel, double ymin,
-                                                                   double ymax)
+WorkbookImport::RangeAnswer WorkbookImport::askRange(QWidget* parent, const QString& axisLabel,
+                                                     double lower, double upper)
 {
-    AxisInputResult result;
-    result.minExponent = ymin;
-    result.maxExponent = ymax;
+    RangeAnswer result;
+    result.minExponent = lower;
+    result.maxExponent = upper;
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Set ") + Ylabel + QStringLiteral(" range"));
+    dialog.setWindowTitle(QStringLiteral("Set ") + axisLabel + QStringLiteral(" range"));
     dialog.setMinimumWidth(250);
     auto* form = new QFormLayout(&dialog);
     auto* minBox = new QDoubleSpinBox(&dialog);
     minBox->setObjectName(QStringLiteral("minBox"));
     minBox->setRange(-10000, 10000);
-    minBox->setValue(std::trunc(std::log10(ymin)));
+    minBox->setValue(std::trunc(std::log10(lower)));
     auto* maxBox = new QDoubleSpinBox(&dialog);
     maxBox->setObjectName(QStringLiteral("maxBox"));
     maxBox->setRange(-10000, 10000);
-    maxBox->setValue(std::trunc(std::log10(ymax)));
+    maxBox->setValue(std::trunc(std::log10(upper)));
     auto* okButton = new QPushButton(QStringLiteral("Ok"), &dialog);
-    form->addRow(tr("Min:"), minBox);
-    form->addRow(tr("Max:"), maxBox);
+    form->addRow(QCoreApplication::translate("VorlixWorkbench", "Min:"), minBox);
+    form->addRow(QCoreApplication::translate("VorlixWorkbench", "Max:"), maxBox);
     form->addRow(okButton);
-    connect(okButton, &QPushButton::clicked, &dialog,
-            [this, &dialog, minBox, maxBox]() { showdoubleDialog_checkRange(&dialog, minBox, maxBox); });
-    runModalDialog(&dialog);
+    QObject::connect(okButton, &QPushButton::clicked, &dialog,
+                     [this, &dialog, minBox, maxBox]() { checkRange(&dialog, minBox, maxBox); });
+    m_host->runDialog(&dialog);
     result.dialogResult = dialog.result() == QDialog::Accepted ? 1 : 0;
     result.minExponent = minBox->value();
     result.maxExponent = maxBox->value();

@@ -1,31 +1,28 @@
-// The open action and its dispatch, the curve-table reader, the curve text
-// writer and the drop handler of the main window.
+#include "files/fileopening.h"
 
-#include "app/vorlixworkbench.h"
-#include "platform/workbenchsignals.h"
-#include "platform/workingspace.h"
-
-#include <QDebug>
-#include <QDropEvent>
+#include <QFile>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/prompter.h"
-#include "platform/texthelpers.h"
-#include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvecolors.h"
+#include "chart/curvestore.h"
 #include "chart/uniquecurvenames.h"
 #include "files/curvetags.h"
 #include "files/curvetextfile.h"
 #include "files/datafilecipher.h"
+#include "files/fileopeninghost.h"
 #include "files/jsonfilereader.h"
 #include "files/openedfile.h"
 #include "platform/parallelwork.h"
+#include "platform/prompter.h"
 #include "platform/randomsource.h"
 #include "platform/textcodec.h"
+#include "platform/texthelpers.h"
+#include "platform/workingspace.h"
 #include "plot/curvelegenditem.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
@@ -113,113 +110,134 @@ int knownScatterShape(int shape)
 }
 } // namespace
 
+namespace {
+// Key and value of a colour-style line; false for a line without either.
+bool styleEntry(QString line, QString* key, QString* value)
+{
+    if (line.contains(QLatin1Char(':')))
+        line = keyValueLine(line);
+    const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return false;
+    *key = parts.first();
+    *value = parts.last();
+    return true;
+}
+
+// A colour of three comma-separated components; false when fewer than three.
+bool styleColor(const QString& value, const QString& type, QColor* color)
+{
+    const QStringList parts = value.split(QLatin1Char(','));
+    if (parts.size() < 3)
+        return false;
+    const int a = parts.at(0).toInt(), b = parts.at(1).toInt(), c = parts.at(2).toInt();
+    if (type == QLatin1String("rgb"))
+        *color = QColor(a, b, c);
+    else if (type == QLatin1String("hsl"))
+        *color = QColor::fromHsl(a, b, c);
+    else
+        *color = QColor(100, 100, 100);
+    return true;
+}
+
+QString dashId(const QString& name)
+{
+    return name.mid(name.lastIndexOf(QLatin1Char('-')) + 1);
+}
+} // namespace
+
+FileOpening::FileOpening(TessalinePlot* plot, CurveStore& curves, CurveAttributeStore& attributes,
+                         std::unique_ptr<FileOpeningHost> host)
+    : m_plot(plot), m_curves(curves), m_attributes(attributes), m_host(std::move(host))
+{
+}
+
+FileOpening::~FileOpening() = default;
+
 // ---------------------------------------------------------------------------
 // The open action
 
-void VorlixWorkbench::set_readFileName(QString fileName)
+QStringList FileOpening::takeReadFileNames(const QString& filter)
 {
-    readFileName = fileName;
-}
-
-void VorlixWorkbench::openFile(QString fileName)
-{
-    saveInfo();
-    openPaths({fileName});
-}
-
-QString VorlixWorkbench::getLastOpenedAutoProcessorPath()
-{
-    return lastOpenAutoProcessorPath;
-}
-
-void VorlixWorkbench::update_on_actionOpenTimes()
-{
-    if (userCharacter == cCustomer)
-        ++openTimes;
-}
-
-void VorlixWorkbench::checkWhetherOpenTimesNeedToBeReset()
-{
-    if (getLegendCurveCount() == 0)
-        openTimes = 0;
-}
-
-QStringList VorlixWorkbench::takeReadFileNames(const QString& filter)
-{
-    if (readFileName.isEmpty())
-        return getOpenFileNames(QStringLiteral("Select one or more files to open"), saveFilePath,
-                                filter);
-    const QString path = readFileName;
-    readFileName.clear();
+    const QString path = m_host->presetPath();
+    if (path.isEmpty())
+        return askOpenPaths(QStringLiteral("Select one or more files to open"),
+                            m_host->dialogFolder(), filter);
+    m_host->setPresetPath(QString());
     return {path};
 }
 
-void VorlixWorkbench::rememberOpenedFolder(const QString& path)
+QStringList FileOpening::askOpenPaths(const QString& title, const QString& folder,
+                                      const QString& filter)
 {
-    if (!path.contains(WorkingSpace::folderName))
-        saveFilePath = reservePathOnly(path);
+    m_host->announceFileDialog(QStringLiteral("Opening"));
+    const QStringList paths =
+        m_host->userDialogs().getOpenFileNames(m_host->dialogParent(), title, folder, filter);
+    m_host->announceFileDialog(QStringLiteral("Closing"));
+    return paths;
 }
 
-bool VorlixWorkbench::openForReading(QFile& file, const QString& path)
+void FileOpening::rememberOpenedFolder(const QString& path)
+{
+    if (!path.contains(WorkingSpace::folderName))
+        m_host->setDialogFolder(folderPartOfPath(path));
+}
+
+bool FileOpening::openForReading(QFile& file, const QString& path)
 {
     file.setFileName(path);
     if (file.open(QIODevice::ReadOnly))
         return true;
-    showMsg(QStringLiteral("File cannot be opened\n") + path, QStringLiteral("Warning"));
-    showStatusBarMsg(QStringLiteral("File cannot be opened"), 3000);
+    m_host->warn(QStringLiteral("File cannot be opened\n") + path);
+    m_host->noteInStatusBar(QStringLiteral("File cannot be opened"));
     return false;
 }
 
-QStringList VorlixWorkbench::getOpenFileNames(QString title, QString defaultPath,
-                                              QString fileFormat)
-{
-    emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
-    const QStringList paths = prompter()->getOpenFileNames(this, title, defaultPath, fileFormat);
-    emit workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
-    return paths;
-}
-
-QString VorlixWorkbench::reservePathOnly(QString fileName)
-{
-    return folderPartOfPath(fileName);
-}
-
-QString VorlixWorkbench::format_strline(QString lineString)
-{
-    return keyValueLine(lineString);
-}
-
-bool VorlixWorkbench::isPreservedUndoFile(QString fileName)
-{
-    return CurveTags::isPreservedUndoFile(fileName);
-}
-
-QString VorlixWorkbench::openedFileLabel(QString fileName)
+QString FileOpening::openedFileLabel(const QString& fileName) const
 {
     return fileName.left(fileName.indexOf(QLatin1Char('.'))) + QLatin1Char('-') +
-           QString::number(openTimes) + QLatin1Char('.') +
+           QString::number(m_host->openCount()) + QLatin1Char('.') +
            fileName.mid(fileName.lastIndexOf(QLatin1Char('.')) + 1);
 }
 
-void VorlixWorkbench::on_actionOpen_triggered()
+void FileOpening::openChosenFiles()
 {
-    saveInfo();
-    openPaths(
-        takeReadFileNames(userCharacter == cCustomer
-                              ? QStringLiteral("Data Files (*.tsl)")
-                              : QStringLiteral("Data Files (*.txt *.tsl *.vlx *.json *.xlsx)")));
+    m_host->keepSettings();
+    openPaths(takeReadFileNames(
+        m_host->isCustomerEdition()
+            ? QStringLiteral("Data Files (*.tsl)")
+            : QStringLiteral("Data Files (*.txt *.tsl *.vlx *.json *.xlsx)")));
 }
 
-void VorlixWorkbench::openPaths(const QStringList& paths)
+void FileOpening::openPaths(const QStringList& paths)
 {
     for (const QString& path : paths)
         openPath(path);
 }
 
-void VorlixWorkbench::openPath(const QString& path)
+// ---------------------------------------------------------------------------
+// Dropped files
+
+void FileOpening::drop(const QMimeData* data)
+{
+    if (!data->hasUrls()) {
+        m_host->setPresetPath(QString());
+        return;
+    }
+    QStringList paths;
+    for (const QUrl& url : data->urls()) {
+        if (paths.size() == maxDroppedFiles)
+            break;
+        paths.append(url.toLocalFile());
+    }
+    openDroppedPaths(paths);
+}
+
+
+void FileOpening::openPath(const QString& path)
 {
     // Whatever the reader makes, the chart is redrawn once, at its end.
-    const TessalinePlot::RedrawHold hold(ui->customPlot, [this] { replot(); });
+    const TessalinePlot::RedrawHold hold(m_plot, [this] { m_host->redraw(); });
     rememberOpenedFolder(path);
     QFile check;
     if (!openForReading(check, path))
@@ -238,8 +256,7 @@ void VorlixWorkbench::openPath(const QString& path)
     const auto readWhole = [&](qint64 maxSize) {
         const OpenedFile::Status status = file.read(path, maxSize);
         if (status == OpenedFile::Status::TooLarge)
-            showMsg(QStringLiteral("File is too large to open\n") + path,
-                    QStringLiteral("Warning"));
+            m_host->warn(QStringLiteral("File is too large to open\n") + path);
         else if (status == OpenedFile::Status::CannotOpen)
             openForReading(check, path);
         read = status == OpenedFile::Status::Read;
@@ -250,8 +267,8 @@ void VorlixWorkbench::openPath(const QString& path)
         check.close();
         if (!readWhole(JsonFileReader::maxFileSize))
             return;
-        if (!openJsonFile(file, path, json || isVlxEncrypted))
-            reportUnreadableProject(file, path);
+        if (!m_host->openProject(file, path, json || m_host->vlxFilesAreEncrypted()))
+            m_host->explainUnreadableProject(file, path);
         return;
     }
     // Every other file is first tried as an encrypted project; a file that
@@ -260,12 +277,12 @@ void VorlixWorkbench::openPath(const QString& path)
         check.close();
         if (!readWhole(JsonFileReader::maxFileSize))
             return;
-        if (openTslFile(file, path))
+        if (m_host->openEncryptedProject(file, path))
             return;
     }
     check.close();
     if (xlsx) {
-        openXlsxFile(path);
+        m_host->openWorkbook(path);
         return;
     }
     if (read ? file.bytes().size() > CurveTextFile::maxFileSize
@@ -274,10 +291,10 @@ void VorlixWorkbench::openPath(const QString& path)
     openTextFile(path, file, tsl);
 }
 
-void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool encrypted)
+void FileOpening::openTextFile(const QString& path, OpenedFile& file, bool encrypted)
 {
-    if (userCharacter == cCustomer)
-        ++openTimes;
+    if (m_host->isCustomerEdition())
+        m_host->countOpen();
 
     // An encrypted file is read from its decrypted text, by the same road;
     // the text ends at the first NUL byte.
@@ -292,7 +309,7 @@ void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool e
             text.truncate(end);
     }
     if (encrypted && text.isEmpty() && hadBytes) {
-        showMsg(QStringLiteral("File cannot be decrypted\n") + path, QStringLiteral("Warning"));
+        m_host->warn(QStringLiteral("File cannot be decrypted\n") + path);
         return;
     }
     // Old Mac files end their lines with a lone CR.
@@ -306,38 +323,38 @@ void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool e
     const QString simplified = header.simplified();
 
     if (simplified == QLatin1String("auto-process file")) {
-        if (loadAutoProcessFile(path))
-            lastOpenAutoProcessorPath = path;
-        emit workbenchSignals()->legendChangedSignal(getLegendCurveNames());
+        if (m_host->loadStepFile(path))
+            m_host->setLastStepFile(path);
+        m_host->announceLegend();
         return;
     }
     if (simplified.contains(QLatin1String("Vorlix color style"))) {
-        readColorStyleFile(remainingLines(text, rowsStart));
+        applyColorStyleLines(remainingLines(text, rowsStart));
         return;
     }
 
     // The title names the file only once something of it is on the chart.
     const QString fileName = QFileInfo(path).fileName();
-    const int graphsBefore = plotGraphs().size();
+    const int graphsBefore = m_curves.graphs().size();
     const auto titleIfLoaded = [&] {
-        if (plotGraphs().size() > graphsBefore)
-            setWindowTitle(generateWindowTitle(fileName + QStringLiteral("   ")));
+        if (m_curves.graphs().size() > graphsBefore)
+            m_host->setTitle((fileName + QStringLiteral("   ")));
     };
     if (fileName.contains(QLatin1String("spectrum"))) {
-        readSpectrumFile(QFileInfo(path), remainingLines(text, rowsStart), encrypted);
+        openSpectrumLines(QFileInfo(path), remainingLines(text, rowsStart), encrypted);
         titleIfLoaded();
         return;
     }
     if (fileName.contains(QLatin1String("peak list"))) {
         qsizetype plainRowsStart = 0;
         CurveTextFile::firstLine(bytes, &plainRowsStart);
-        readPeakListFile(remainingLines(bytes, plainRowsStart));
+        openPeakListLines(remainingLines(bytes, plainRowsStart));
         titleIfLoaded();
         return;
     }
 
     if (CurveTextFile::headerFields(header).size() > CurveTextFile::maxCurves) {
-        showMsg(QStringLiteral("File is too large to open\n") + path, QStringLiteral("Warning"));
+        m_host->warn(QStringLiteral("File is too large to open\n") + path);
         return;
     }
     // A file without range tags into an empty chart would leave the default
@@ -353,7 +370,7 @@ void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool e
             xUnits.append(*tags.xUnit);
     }
     const bool autoRange =
-        !bringsRanges && getLegendCurveCount() == 0 && !isPreservedUndoFile(path);
+        !bringsRanges && m_curves.legendCount() == 0 && !CurveTags::isPreservedUndoFile(path);
     QStringList fileLabels;
     QList<QCPGraph*> markerShown;
     const QList<QCPGraph*> curves =
@@ -363,23 +380,22 @@ void VorlixWorkbench::openTextFile(const QString& path, OpenedFile& file, bool e
         // A working-space snapshot of an empty chart is empty on purpose.
         // A .tsl holds an encrypted project or data file; one that gives no
         // curve once decrypted (a plain text renamed) is neither.
-        if (!isPreservedUndoFile(path))
-            showMsg((encrypted ? QStringLiteral(
+        if (!CurveTags::isPreservedUndoFile(path))
+            m_host->warn((encrypted ? QStringLiteral(
                                      "File cannot be read: it holds no project of this program\n")
                                : QStringLiteral("No curve found in\n")) +
-                        path,
-                    QStringLiteral("Warning"));
+                        path);
         return;
     }
     finishCurveTableOpen(curves, fileLabels, markerShown);
     if (autoRange)
-        key_F5Pressed();
-    const QString unitNotice = CurveTags::unknownXUnitNotice(xUnits, currentXAxisUnit(), path);
+        m_host->rangeToCurves();
+    const QString unitNotice = CurveTags::unknownXUnitNotice(xUnits, m_host->xUnit(), path);
     if (!unitNotice.isEmpty())
-        prompter()->message(QMessageBox::Information, QStringLiteral("Information"), unitNotice);
+        m_host->userDialogs().message(QMessageBox::Information, QStringLiteral("Information"), unitNotice);
 }
 
-QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QString& header,
+QList<QCPGraph*> FileOpening::readCurveTable(const QString& path, const QString& header,
                                                  const QByteArray& bytes, qsizetype rowsStart,
                                                  QStringList* fileLabels,
                                                  QList<QCPGraph*>* markerShown)
@@ -394,39 +410,39 @@ QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QStr
     CurveTextFile::readRowsInto(bytes, rowsStart, columns);
     const bool noPoint = std::all_of(columns.cbegin(), columns.cend(),
                                      [](const QVector<QCPGraphData>& c) { return c.isEmpty(); });
-    if (noPoint && !isPreservedUndoFile(path))
+    if (noPoint && !CurveTags::isPreservedUndoFile(path))
         return {};
 
     // Ranges, labels and the unit come from the file only into an empty chart,
     // and outside the customer edition not from a working-space snapshot.
     const bool takeRanges =
-        getLegendCurveCount() == 0 && (userCharacter == cCustomer || !isPreservedUndoFile(path));
+        m_curves.legendCount() == 0 && (m_host->isCustomerEdition() || !CurveTags::isPreservedUndoFile(path));
     const QString fileLabel = openedFileLabel(QFileInfo(path).fileName());
 
     QList<QCPGraph*> curves;
     double xFactor = 1;
-    UniqueCurveNames names(graphNames());
-    LegendRows legendRows(ui->customPlot, fields.size());
+    UniqueCurveNames names(m_curves.names());
+    LegendRows legendRows(m_plot, fields.size());
     for (const CurveTextFile::HeaderField& field : fields) {
-        QCPGraph* graph = addGraph();
+        QCPGraph* graph = m_curves.addGraph();
         QCPPlottableLegendItem* legendItem = legendRows.add(graph);
         graph->setSelectable(QCP::stNone);
         graph->setLineStyle(QCPGraph::lsLine);
         QString name = field.name;
-        if (userCharacter == cCustomer)
-            name += QLatin1Char('-') + QString::number(openTimes);
-        graph->setName(names.take(setCurveNameDashDescriptionToUpperCase(name)));
+        if (m_host->isCustomerEdition())
+            name += QLatin1Char('-') + QString::number(m_host->openCount());
+        graph->setName(names.take(CurveStore::upperCaseDashParts(name)));
         if (legendItem)
             legendItem->setTextColor(QColor(0, 0, 0));
 
-        const QColor color = switch_colorBy_uiTheme(CurveColors::randomCurveColor());
+        const QColor color = m_host->themedColor(CurveColors::randomCurveColor());
         graph->setPen(QPen(color, 1.0));
-        curveAttributes()->edit(graph).color = color;
+        m_attributes.edit(graph).color = color;
 
         if (applyCurveTags(graph, legendItem, CurveTags::fromHeaderField(field.tagField),
                            takeRanges, &xFactor))
             markerShown->append(graph);
-        if (userCharacter == cCustomer)
+        if (m_host->isCustomerEdition())
             fileLabels->append(fileLabel);
         curves.append(graph);
     }
@@ -449,30 +465,30 @@ QList<QCPGraph*> VorlixWorkbench::readCurveTable(const QString& path, const QStr
     return curves;
 }
 
-bool VorlixWorkbench::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* legendItem,
+bool FileOpening::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* legendItem,
                                      const CurveTags& tags, bool takeRanges, double* xFactor)
 {
-    QCustomPlot* plot = ui->customPlot;
+    QCustomPlot* plot = m_plot;
     RandomSource& random = RandomSource::instance();
 
     if (tags.color) {
         QPen pen = graph->pen();
         pen.setColor(*tags.color);
         graph->setPen(pen);
-        curveAttributes()->edit(graph).color = *tags.color;
+        m_attributes.edit(graph).color = *tags.color;
     }
 
-    QPen selectedPen = selectedCurvePen;
+    QPen selectedPen = m_host->selectedPen();
     if (tags.highlightColor)
         selectedPen.setColor(*tags.highlightColor);
     if (graph->selectionDecorator())
         graph->selectionDecorator()->setPen(selectedPen);
-    curveAttributes()->edit(graph).highlightColor = selectedPen.color();
+    m_attributes.edit(graph).highlightColor = selectedPen.color();
 
     if (tags.valueAxis == 2)
         graph->setValueAxis(plot->yAxis2);
     else if (tags.valueAxis == 3)
-        setGraph_to_yAxis3(graph);
+        m_host->moveToThirdValueAxis(graph);
     int shape;
     if (graph->valueAxis() != plot->yAxis) {
         shape = 11 + random.draw() % 5;
@@ -482,118 +498,88 @@ bool VorlixWorkbench::applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* le
         shape = 2 + random.draw() % 9;
     }
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(shape), 6));
-    curveAttributes()->edit(graph).markerShape = shape;
+    m_attributes.edit(graph).markerShape = shape;
 
-    curveAttributes()->edit(graph).isProtected = tags.isProtected;
+    m_attributes.edit(graph).isProtected = tags.isProtected;
     if (tags.hidden) {
         graph->setVisible(false);
         if (legendItem)
-            legendItem->setTextColor(hiddenCurveColor);
+            legendItem->setTextColor(m_host->hiddenColor());
     } else {
         graph->setVisible(true);
     }
     if (tags.bare) {
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
-        curveAttributes()->edit(graph).markerShape = 0;
+        m_attributes.edit(graph).markerShape = 0;
     }
     if (tags.markerShape) {
         const int recorded = knownScatterShape(*tags.markerShape);
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(recorded), 6));
-        curveAttributes()->edit(graph).markerShape = recorded;
+        m_attributes.edit(graph).markerShape = recorded;
     }
     if (tags.groupId)
-        curveAttributes()->setGroupId(groupMap_keyTransformer(graph->name()), *tags.groupId);
+        m_attributes.setGroupId(CurveStore::groupKey(graph->name()), *tags.groupId);
     if (tags.tooltip)
-        setGraphTooltip(graph, *tags.tooltip);
+        m_plot->setToolTipOf(graph, *tags.tooltip);
 
     const QString xUnit = tags.xUnit.value_or(QStringLiteral("nm"));
-    *xFactor = CurveTags::xUnitTransformFactor(xUnit, currentXAxisUnit());
+    *xFactor = CurveTags::xUnitTransformFactor(xUnit, m_host->xUnit());
     if (tags.yUnit)
-        curveAttributes()->edit(graph).yUnit = *tags.yUnit;
+        m_attributes.edit(graph).yUnit = *tags.yUnit;
     if (tags.penWidth)
-        setCurvePenWidth(graph, *tags.penWidth);
+        m_host->givePenWidth(graph, *tags.penWidth);
     if (tags.srp) {
-        set_isSrpFile(true);
-        set_referenceLineColor(QColor(0, 0, 0));
-        set_referenceLine_penWidth(4);
-        set_srpScreenShotWidth(1200);
-        set_srpScreenShotHeight(800);
-        setLegendTopLeft(QPointF(0.7, 0.1));
+        m_host->setSrpLook(true);
     } else {
-        set_isSrpFile(false);
+        m_host->setSrpLook(false);
     }
 
     if (!takeRanges)
         return tags.markerShown();
-    // A free axis's lock button reads "Lock".
-    const auto unlocked = [](const QPushButton* lock) {
-        return lock->text() == QLatin1String("Lock");
-    };
-    const bool xUnlocked = unlocked(ui->pushButton_Xaxis_lock);
-    const bool loadUnit = ui->actionSkip_Loading_RangeLabel->isChecked();
+    const bool xUnlocked = !m_host->isAxisLocked(0);
+    const bool loadUnit = m_host->takesRangesAndLabels();
     if (tags.xRange) {
         if (xUnit.isEmpty()) {
             if (xUnlocked && loadUnit)
                 plot->xAxis->setRange(tags.xRange->lower * *xFactor, tags.xRange->upper * *xFactor);
-        } else if (currentXAxisUnit() != xUnit || xUnlocked) {
-            setXAxisUnit(xUnit);
+        } else if (m_host->xUnit() != xUnit || xUnlocked) {
+            m_host->changeXUnit(xUnit);
             *xFactor = 1;
             if (loadUnit)
                 plot->xAxis->setRange(tags.xRange->lower, tags.xRange->upper);
         }
     }
     const auto applyAxis = [&](const std::optional<CurveTags::AxisLabelRange>& axis,
-                               QCPAxis* target, const QPushButton* lock) {
-        if (!axis || !unlocked(lock))
+                               QCPAxis* target, int lockAxis) {
+        if (!axis || m_host->isAxisLocked(lockAxis))
             return;
         target->setLabel(axis->label);
         if (loadUnit)
             target->setRange(axis->range.lower, axis->range.upper);
     };
-    applyAxis(tags.y1, plot->yAxis, ui->pushButton_Yaxis_lock);
-    applyAxis(tags.y2, plot->yAxis2, ui->pushButton_Y2axis_lock);
+    applyAxis(tags.y1, plot->yAxis, 1);
+    applyAxis(tags.y2, plot->yAxis2, 2);
     return tags.markerShown();
 }
 
-void VorlixWorkbench::finishCurveTableOpen(const QList<QCPGraph*>& curves,
+void FileOpening::finishCurveTableOpen(const QList<QCPGraph*>& curves,
                                            const QStringList& fileLabels,
                                            const QList<QCPGraph*>& markerShown)
 {
-    if (userCharacter == cCustomer)
-        addOpenedCurves_to_offsetCurveManager(curves, fileLabels);
-    emit workbenchSignals()->legendChangedSignal(getLegendCurveNames());
-    legendClickedGraph = plotGraphs().value(0);
-    setCurveBare(curves);
-    renewCurveLengthMap(false);
-    renewCurveHeightMap(false);
-    apply_colorStyle();
-    alignAxisRanges();
-    legendClickedGraph = plotGraphs().value(0);
-    ui->actionCan_be_magnified_on_X->setChecked(false);
+    if (m_host->isCustomerEdition())
+        m_host->registerOffsetCurves(curves, fileLabels);
+    m_host->announceLegend();
+    m_host->setLegendClickedCurve(m_curves.graphs().value(0));
+    m_host->hideMarkers(curves);
+    m_host->settleOpenedCurves();
+    m_host->setLegendClickedCurve(m_curves.graphs().value(0));
+    m_host->endXMagnify();
     for (QCPGraph* graph : markerShown)
-        setScatterShapeOperation(graph);
-    replot();
+        m_host->showMarkers(graph);
+    m_host->redraw();
 }
 
-// ---------------------------------------------------------------------------
-// Dropped files
-
-void VorlixWorkbench::dropEvent(QDropEvent* event)
-{
-    if (!event->mimeData()->hasUrls()) {
-        readFileName.clear();
-        return;
-    }
-    QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (paths.size() == maxDroppedFiles)
-            break;
-        paths.append(url.toLocalFile());
-    }
-    openDroppedPaths(paths);
-}
-
-void VorlixWorkbench::openDroppedPaths(QStringList paths)
+void FileOpening::openDroppedPaths(QStringList paths)
 {
     paths = paths.mid(0, maxDroppedFiles);
     int taken = 0;
@@ -602,54 +588,50 @@ void VorlixWorkbench::openDroppedPaths(QStringList paths)
             paths.swapItemsAt(i, taken++);
     }
     const QStringList acceptedSuffixes =
-        userCharacter == cCustomer
+        m_host->isCustomerEdition()
             ? QStringList{QStringLiteral("TSL")}
             : QStringList{QStringLiteral("TXT"), QStringLiteral("TSL"), QStringLiteral("VLX"),
                           QStringLiteral("JSON"), QStringLiteral("XLSX")};
     const QString acceptText =
-        userCharacter == cCustomer
+        m_host->isCustomerEdition()
             ? QStringLiteral("Accept [*.tsl] Files Only")
             : QStringLiteral("Accept [*.txt, *.tsl, *.vlx, *.json, *.xlsx] Files Only");
     // Each accepted path opens before the next is looked at: a refused one
     // ends the drop with the earlier ones open.
-    saveInfo();
+    m_host->keepSettings();
     for (const QString& path : paths) {
         if (!acceptedSuffixes.contains(QFileInfo(path).suffix().toUpper())) {
-            showMsg(QStringLiteral("Oops!\n") + acceptText + QStringLiteral("\nDenied File:\n") +
-                        path,
-                    QStringLiteral("Warning"));
+            m_host->warn(QStringLiteral("Oops!\n") + acceptText + QStringLiteral("\nDenied File:\n") +
+                        path);
             break;
         }
         openPaths({path});
     }
-    readFileName.clear();
+    m_host->setPresetPath(QString());
 }
 
-// ---------------------------------------------------------------------------
-// Writing the curve text file
-
-CurveTags VorlixWorkbench::curveTagsOf(QCPGraph* graph)
+CurveTags FileOpening::curveTagsOf(QCPGraph* graph)
 {
-    QCustomPlot* plot = ui->customPlot;
+    QCustomPlot* plot = m_plot;
     CurveTags tags;
-    const CurveAttributes attributes = curveAttributes()->of(graph);
+    const CurveAttributes attributes = m_attributes.of(graph);
     tags.isProtected = attributes.isProtected.value_or(false);
     if (graph->valueAxis() == plot->yAxis2)
         tags.valueAxis = 2;
-    else if (graph->valueAxis() != plot->yAxis && graph->valueAxis() == getYAxis3())
+    else if (graph->valueAxis() != plot->yAxis && graph->valueAxis() == m_host->thirdValueAxis())
         tags.valueAxis = 3;
     tags.hidden = !graph->visible();
     tags.color = attributes.color;
     tags.highlightColor = attributes.highlightColor;
     tags.markerShape = attributes.markerShape.value_or(0);
-    tags.groupId = getGroupId(graph);
-    tags.xUnit = currentXAxisUnit();
+    tags.groupId = m_curves.groupId(graph);
+    tags.xUnit = m_host->xUnit();
     tags.xRange = CurveTags::Range{plot->xAxis->range().lower, plot->xAxis->range().upper};
     tags.y1 = CurveTags::AxisLabelRange{plot->yAxis->label(),
                                         {plot->yAxis->range().lower, plot->yAxis->range().upper}};
     tags.y2 = CurveTags::AxisLabelRange{plot->yAxis2->label(),
                                         {plot->yAxis2->range().lower, plot->yAxis2->range().upper}};
-    tags.tooltip = getGraphTooltip(graph);
+    tags.tooltip = m_plot->toolTipOf(graph);
     tags.yUnit = attributes.yUnit.value_or(QString());
     return tags;
 }
@@ -691,30 +673,30 @@ QVector<CurveTextFile::ColumnView> tableColumns(const QList<QCPGraph*>& graphs,
 }
 } // namespace
 
-QByteArray VorlixWorkbench::curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm,
-                                            bool withMarkerState)
+QByteArray FileOpening::curveTableBytes(const QList<QCPGraph*>& graphs, bool olderEncryptedForm,
+                                        bool withMarkerState)
 {
     const QVector<CurveTextFile::ColumnView> columns = tableColumns(
-        graphs, olderEncryptedForm, withMarkerState, userCharacter == cCustomer,
-        [this](const QString& name) { return isReferenceLine(name); },
+        graphs, olderEncryptedForm, withMarkerState, m_host->isCustomerEdition(),
+        [this](const QString& name) { return m_host->isReferenceLineName(name); },
         [this](QCPGraph* graph) { return curveTagsOf(graph); });
     return CurveTextFile::write(columns, olderEncryptedForm
                                              ? CurveTextFile::NumberForm::OlderEncrypted
                                              : CurveTextFile::NumberForm::Text);
 }
 
-QString VorlixWorkbench::dataSave_toTxt(QString fileName, QList<QCPGraph*> graphs)
+QString FileOpening::saveCurveText(QString fileName, const QList<QCPGraph*>& graphs)
 {
     if (fileName.isEmpty())
-        fileName = getFileName_fromUser(QStringLiteral("*.txt"));
+        fileName = m_host->askSavePath(QStringLiteral("*.txt"));
     if (fileName.isEmpty())
         return QStringLiteral("error: flieName == empty string");
     // Working-space snapshots also keep which curves show their markers, so
     // that reloading one returns the chart as it was.
     const bool snapshot = fileName.contains(WorkingSpace::folderName);
     const QVector<CurveTextFile::ColumnView> columns = tableColumns(
-        graphs, false, snapshot, userCharacter == cCustomer,
-        [this](const QString& name) { return isReferenceLine(name); },
+        graphs, false, snapshot, m_host->isCustomerEdition(),
+        [this](const QString& name) { return m_host->isReferenceLineName(name); },
         [this](QCPGraph* graph) { return curveTagsOf(graph); });
     // Written as a new file that then takes the old one's place, the working
     // space's snapshots too: a failed write leaves the file before it whole.
@@ -725,12 +707,150 @@ QString VorlixWorkbench::dataSave_toTxt(QString fileName, QList<QCPGraph*> graph
             return CurveTextFile::write(columns, CurveTextFile::NumberForm::Text, put);
         },
         nullptr,
-        isWorkingSpaceFile(fileName) ? TextCodec::Durability::Scratch
+        m_host->isScratchFile(fileName) ? TextCodec::Durability::Scratch
                                      : TextCodec::Durability::Kept);
     if (!saved) {
-        showMsg(QStringLiteral("File cannot be saved\n") + fileName, QStringLiteral("Warning"));
-        showStatusBarMsg(QStringLiteral("File cannot be saved"), 3000);
+        m_host->warn(QStringLiteral("File cannot be saved\n") + fileName);
+        m_host->noteInStatusBar(QStringLiteral("File cannot be saved"));
         return QStringLiteral("error__file cannot be saved\n") + fileName;
     }
     return fileName;
+}
+
+void FileOpening::applyColorStyleLines(const QStringList& lines)
+{
+    m_host->colorStyle().clear();
+    QString theme = QStringLiteral("light");
+    QString type = QStringLiteral("rgb");
+
+    // Two comma-separated bounds into the range edits, then their handlers
+    // in the order the panel applies them.
+    auto applyRange = [this](const QString& value, int axis) {
+        const QStringList bounds = value.split(QLatin1Char(','));
+        if (bounds.size() < 2)
+            return;
+        m_host->applyStyleRange(axis, bounds.at(0), bounds.at(1));
+    };
+
+    for (const QString& line : lines) {
+        QString key, value;
+        if (!styleEntry(line, &key, &value))
+            continue;
+        if (key == QLatin1String("Theme")) {
+            theme = value;
+        } else if (key == QLatin1String("Type")) {
+            type = value;
+        } else if (key == QLatin1String("Vertical_Y")) {
+            applyRange(value, 1);
+        } else if (key == QLatin1String("Secondary_Y")) {
+            applyRange(value, 2);
+        } else if (key == QLatin1String("Horizontal_X")) {
+            applyRange(value, 0);
+        } else if (key == QLatin1String("GroupColor")) {
+            QStringList colors = value.split(QStringLiteral("<<"));
+            QStringList names = m_curves.legendNames();
+            names.removeFirst();
+            QStringList waiting = names;
+            for (const QString& name : names) {
+                if (!waiting.contains(name))
+                    continue;
+                if (colors.isEmpty())
+                    break;
+                QColor color;
+                if (!styleColor(colors.takeFirst(), type, &color))
+                    continue;
+                const int group = m_attributes.groupId(CurveStore::groupKey(name));
+                if (group == 0) {
+                    m_host->colorStyle()[name] = color;
+                    waiting.removeAll(name);
+                    continue;
+                }
+                // Each group takes one colour, in the legend order of its first member.
+                for (QCPGraph* member : m_curves.graphs()) {
+                    const QString memberName = member->name();
+                    if (m_attributes.groupId(CurveStore::groupKey(memberName)) == group &&
+                        waiting.contains(memberName)) {
+                        m_host->colorStyle()[memberName] = color;
+                        waiting.removeAll(memberName);
+                    }
+                }
+            }
+        } else {
+            QColor color;
+            if (!styleColor(value, type, &color))
+                continue;
+            if (key.contains(QLatin1Char('*'))) {
+                const QString id = dashId(key);
+                for (QCPGraph* curve : m_curves.allCurves())
+                    if (dashId(curve->name()) == id)
+                        m_host->colorStyle()[curve->name()] = color;
+            } else {
+                m_host->colorStyle()[key] = color;
+            }
+        }
+    }
+
+    m_host->paintByColorStyle();
+    // Least form of the theme menu: "dark" checks it, "light" clears it.
+    if (theme == QLatin1String("dark") || theme == QLatin1String("light")) {
+        m_host->setThemeName(theme);
+    }
+}
+
+void FileOpening::openSpectrumLines(const QFileInfo& fileInfo, const QStringList& lines,
+                                    bool decrypted)
+{
+    m_host->announceSpectrum(fileInfo);
+
+    QVector<QCPGraphData> points;
+    bool headerSeen = false;
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            break;
+        if (!headerSeen) {
+            headerSeen = line.contains(QLatin1String("Channel\tm/z\tIntensity"));
+            continue;
+        }
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() == 3)
+            points.append({fields.at(1).toDouble(), fields.at(2).toDouble()});
+    }
+
+    const QString fileName = fileInfo.fileName();
+    const int cut = fileName.indexOf(QLatin1String("-spectrum"));
+    const QString name = cut >= 0 ? fileName.left(cut) : fileName;
+
+    QCPGraph* curve = m_curves.addGraph();
+    curve->setSelectable(QCP::stNone);
+    curve->setPen(QPen(Qt::black));
+    curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(10), 6));
+    // Markers off, as every newly read curve starts.
+    curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
+    curve->setName(name);
+    setGraphPoints(curve, std::move(points));
+
+    // The file name, placed by its ratio of the axis rectangle.
+    if (!decrypted || fileName.contains(QLatin1String("-spectrum")))
+        m_host->addSpectrumLabel(name);
+}
+
+void FileOpening::openPeakListLines(const QStringList& lines)
+{
+    QJsonArray assignments;
+    bool started = false;
+    for (const QString& line : lines) {
+        // The list belongs to the one spectrum on the chart.
+        if (m_curves.legendCount() != 1)
+            break;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (started && fields.size() >= 5) {
+            QJsonObject peak;
+            peak.insert(QStringLiteral("assignment"), convertMarkupToSuperSubscript(fields.at(4)));
+            peak.insert(QStringLiteral("centerMassXPos"), fields.at(1).toDouble());
+            assignments.append(peak);
+        }
+        if (fields.first() == QLatin1String("1"))
+            started = true;
+    }
+    m_host->announcePeakAssignments(assignments);
 }
