@@ -49,9 +49,9 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     std::optional<TessalinePlot::SetupHold> drawnOnceBuilt;
     if (!main)
         drawnOnceBuilt.emplace(ui->customPlot);
-    acceptDrops();
-    initWindowTitle();
-    seedRandomGenerator();
+    setAcceptDrops(true);
+    setWindowTitle(generateWindowTitle(QString()));
+    RandomSource::instance().seedFromTime();
     configureChart();
     createTracers();
     styleParameterSliders();
@@ -63,7 +63,6 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     applyStartModes();
     clearUndoHistory();
     connectMathAndLegendDefaults();
-    createHeapContainers();
     initLockersAndGrid();
     initThirdAxis();
     if (main)
@@ -84,7 +83,7 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     runEditionBlock();
     createArrowPreview();
     applyFonts();
-    readSettingsFile();
+    readInfo();
     addToolBarEntries();
     setStayOnBottom();
     hideAddPointCheckBox();
@@ -144,23 +143,6 @@ void VorlixWorkbench::setupForm()
                                               *m_referenceLines, *m_curveAttributes,
                                               std::make_unique<WorkbenchAxisUnitsHost>(*this));
 }
-
-void VorlixWorkbench::acceptDrops()
-{
-    setAcceptDrops(true);
-}
-
-void VorlixWorkbench::initWindowTitle()
-{
-    setWindowTitle(generateWindowTitle(QString()));
-}
-
-void VorlixWorkbench::seedRandomGenerator()
-{
-    RandomSource::instance().seedFromTime();
-}
-
-void VorlixWorkbench::createHeapContainers() {}
 
 // --- Edition and window title ---
 

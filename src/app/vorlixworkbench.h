@@ -69,7 +69,6 @@ public:
     // Takes ownership; tests install a scripted prompter.
     void setPrompter(Prompter* prompter);
 
-    // --- Identity and edition ---
     UserCharacter userCharacter;
     QString versionText;
 
@@ -95,7 +94,6 @@ public slots:
     QMessageBox* showMsg_close_On_MouseRelease(QString msg);
     int msgbox_action_cannot_be_undone();
 
-    // About page
     void showAboutPage();
     bool isAboutPageHasShown();
     void on_actionAbout_triggered();
@@ -112,18 +110,7 @@ public:
     // "light" or "dark"
     QString uiTheme = QStringLiteral("light");
 
-private:
-    QString formatAxisLabelCheckStates();
-    QString formatTickLabelCheckStates();
-    QString formatTicksCheckStates();
-    QString formatSubTicksCheckStates();
-    void applySettingsLine(const QString& key, const QString& value);
-    // The five label-loading options with their keys in "info.txt"
-    QList<QPair<QString, QAction*>> labelLoadingOptions();
-    QAction* labelLoadingOption(const QString& key);
-
 public slots:
-
     // ===== Curve store: registry, naming, groups, copies, clone, protection (chart/curvestore.h) =====
     // Forwarders to the CurveStore (src/app/workbench_curvestore.cpp). Every
     // curve list, count, lookup, save and snapshot walks plotGraphs().
@@ -181,7 +168,6 @@ private:
     friend class WorkbenchCurveStoreHost;
     std::unique_ptr<class CurveStore> m_curveStore;
 
-public slots:
     // ===== Chart interaction: interaction state and reference lines (src/interaction) =====
     // The mode, the axis lock and the move actions live in InteractionState
     // and PointerInteraction, the lines in ReferenceLineSet; the slots keep
@@ -263,15 +249,12 @@ public slots:
     QColor getUnRemovableReferenceLineHighLightColor();
     QColor getBoundaryLeftColor();
     QColor getBoundaryRightColor();
-    // Colour and pen
     void setReferenceLineColor(QCPGraph* referenceLine, QColor color);
     void set_referenceLineColor(QColor color);
     void set_referenceLine_penWidth(int width);
-    // Moving
     void shiftVerticalReferenceLineToPosition(QCPGraph* referenceLine, double pos);
     void moveSelectedReferenceLine_byDialog();
     void stretchReferenceLine();
-    // Removal
     void on_actionRemoveSelectedReferenceLine_triggered();
     void on_actionRemoveAllReferenceLine_triggered();
     void deleteVerticalReferenceLine(QCPGraph* referenceLine);
@@ -607,8 +590,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 public:
-    // Set by the forwarding mouse slots
-    bool mouseForwardingFlag = false;
     QCPGraph* lastClickedGraph = nullptr;
 
 public slots:
@@ -792,7 +773,6 @@ private:
     std::unique_ptr<class ChartArrows> m_chartArrows;
 
 public slots:
-
     // ===== Alignment arrows: trait patterns (src/app/workbench_arrows.cpp) =====
     // TraitPatternSearch over the chart's curves (ChartArrowCurves).
     NumericPoints resamplingCurveByDotDistance(QCPGraph* curve, double dotDistance);
@@ -1120,16 +1100,7 @@ protected:
 public:
     bool closeWindowWarningEnabled = true;
 
-private:
-    void runInternalEditionBlock();
-    void runCustomerEditionBlock();
-    // The sub-menu entries of split, merge, move mode and reference-line export.
-    QList<QAction*> editionRemovableMenuEntries;
-
-public slots:
-
     // ===== Keyboard: shortcuts, key handler and nudges (KeyMap, src/interaction/keymap.h) =====
-public:
     // The window's shortcut objects in their order of creation.
     QList<class QShortcut*> keyShortcuts;
 
@@ -1522,8 +1493,6 @@ private:
     QString curveInfoNameText(QCPGraph* graph);
     void setCurveInfoBadges(QCPGraph* graph);
 
-public slots:
-
     // ===== Shell services: service clients, unit objects, tips, tool-window registry, diagnostics (src/app/workbench_tools.cpp, ...) =====
 public slots:
     // The alignment service (src/service/alignmentservice.h; forwarders in
@@ -1678,14 +1647,8 @@ public:
     QAction* tofSimsToolBarAction = nullptr;
 
 private:
-    // The curve condition of the marker openers; shows the refusal itself.
-    bool markerCurveChosen();
     bool selectedCurvesChosen();
     QList<QCPGraph*> selectedAnalysisCurves();
-    void openManual(const QString& fileName);
-    template <typename Window> void restoreTitled(Window* window, const QJsonObject& object);
-
-public slots:
 
     // ===== Curve transforms: copies, shift, scale, mirror, magnify, derived, threshold, divide (src/app/workbench_transforms.cpp, ...) =====
 public slots:
@@ -1777,10 +1740,6 @@ private:
     // The selected curves in plot order.
     QList<QCPGraph*> selectedCurves() const;
     void chartRedraw();
-    void applyThresholdFormula(QCPGraph* graph, QCPGraph* source,
-                               const class ThresholdFormula& formula);
-
-public slots:
 
     // ===== Math mode, background adjustment, split, merge (src/app/workbench_mathmode.cpp, ...) =====
 public slots:
@@ -1898,9 +1857,6 @@ public:
 private:
     // The selected graphs of the chart in its order, working copies left out.
     QList<QCPGraph*> mathSelectedGraphs() const;
-    void setMathPanelOn(bool on);
-    void mathValueChanged(int param, double value);
-    void noteMathChange(const QString& setting, double recordedValue);
     QCPGraph* addSplitPieceRight(QCPGraph* graph, const QString& name,
                                  QVector<QCPGraphData> points);
     // Splits the selected curves at x through the split line and its field.
@@ -1920,9 +1876,6 @@ private:
     // --- Constructor steps, in their fixed order ---
     void initMemberDefaults();
     void setupForm();
-    void acceptDrops();
-    void initWindowTitle();
-    void seedRandomGenerator();
     void configureChart();
     void createTracers();
     void styleParameterSliders();
@@ -1934,7 +1887,6 @@ private:
     void applyStartModes();
     void clearUndoHistory();
     void connectMathAndLegendDefaults();
-    void createHeapContainers();
     void initLockersAndGrid();
     void initThirdAxis();
     void createTipBoxes();
@@ -1949,7 +1901,6 @@ private:
     void runEditionBlock();
     void createArrowPreview();
     void applyFonts();
-    void readSettingsFile();
     void addToolBarEntries();
     void setStayOnBottom();
     void hideAddPointCheckBox();

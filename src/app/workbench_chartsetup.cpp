@@ -85,7 +85,6 @@ void VorlixWorkbench::freeLegendPlacement()
 void VorlixWorkbench::connectChartSignalsSecond()
 {
     QCustomPlot* plot = ui->customPlot;
-    mouseForwardingFlag = false;
     connect(plot, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(mouseMoveSignal(QMouseEvent*)));
     connect(plot, SIGNAL(mousePress(QMouseEvent*)), this, SLOT(mousePressSignal(QMouseEvent*)));
     connect(plot, SIGNAL(mouseRelease(QMouseEvent*)), this,

@@ -57,6 +57,31 @@ template <typename Window> Window* openNew(AnalysisHost* host, QPointer<Window>&
     window->showFrame();
     return window;
 }
+
+// The curve condition of the marker openers; shows the refusal itself.
+bool markerCurveChosen(VorlixWorkbench& w)
+{
+    QCPGraph* curve = w.getLegendClickedGraph();
+    if (w.getLegendCurveCount() == 0 || !curve || w.ui->customPlot->selectedGraphs().isEmpty() ||
+        w.isReferenceLine(curve->name())) {
+        w.showMsg(QStringLiteral("Please select a curve first\nUse mouse click on the legend."));
+        return false;
+    }
+    return true;
+}
+
+void openManual(VorlixWorkbench& w, const QString& fileName)
+{
+    // The manuals are looked for in the current folder; none ships with the
+    // program, so the user is told where to put one.
+    const QString place = QDir::current().absoluteFilePath(fileName);
+    if (DesktopOpener::pdfPath(QDir::currentPath(), fileName).isEmpty())
+        w.showMsg(QStringLiteral("The user manual was not found.\nIt was looked for as\n") + place,
+                  QStringLiteral("Warning"));
+    else if (!DesktopOpener::openPdf(fileName))
+        w.showMsg(QStringLiteral("The user manual could not be opened:\n") + place,
+                  QStringLiteral("Warning"));
+}
 } // namespace
 
 // --- Openers ---
@@ -231,20 +256,9 @@ void VorlixWorkbench::on_actionDose_Analysis_2_triggered()
     TabDoseAnalysisWindow::openDoseAnalysis(analysisHost(), selectedAnalysisCurves());
 }
 
-bool VorlixWorkbench::markerCurveChosen()
-{
-    QCPGraph* curve = getLegendClickedGraph();
-    if (getLegendCurveCount() == 0 || !curve || ui->customPlot->selectedGraphs().isEmpty() ||
-        isReferenceLine(curve->name())) {
-        showMsg(QStringLiteral("Please select a curve first\nUse mouse click on the legend."));
-        return false;
-    }
-    return true;
-}
-
 void VorlixWorkbench::on_actionThickness_Marker_triggered()
 {
-    if (!markerCurveChosen())
+    if (!markerCurveChosen(*this))
         return;
     windows()->thicknessLabelWindow = new ThicknessLabelWindow(analysisHost(), nullptr);
     windows()->thicknessLabelWindow->showFrame();
@@ -252,7 +266,7 @@ void VorlixWorkbench::on_actionThickness_Marker_triggered()
 
 void VorlixWorkbench::on_actionSlope_Marker_triggered()
 {
-    if (!markerCurveChosen())
+    if (!markerCurveChosen(*this))
         return;
     windows()->slopeLabelWindow = new SlopeLabelWindow(analysisHost(), nullptr);
     windows()->slopeLabelWindow->showFrame();
@@ -260,7 +274,7 @@ void VorlixWorkbench::on_actionSlope_Marker_triggered()
 
 void VorlixWorkbench::on_actionJunction_Depth_triggered()
 {
-    if (!markerCurveChosen())
+    if (!markerCurveChosen(*this))
         return;
     windows()->junctionDepthWindow = new JunctionDepthWindow(analysisHost(), nullptr);
     windows()->junctionDepthWindow->showFrame();
@@ -433,37 +447,24 @@ void VorlixWorkbench::quantitativeAnalysisWindowDestroiedOperation(QuantitativeA
 
 // --- Help and window actions ---
 
-void VorlixWorkbench::openManual(const QString& fileName)
-{
-    // The manuals are looked for in the current folder; none ships with the
-    // program, so the user is told where to put one.
-    const QString place = QDir::current().absoluteFilePath(fileName);
-    if (DesktopOpener::pdfPath(QDir::currentPath(), fileName).isEmpty())
-        showMsg(QStringLiteral("The user manual was not found.\nIt was looked for as\n") + place,
-                QStringLiteral("Warning"));
-    else if (!DesktopOpener::openPdf(fileName))
-        showMsg(QStringLiteral("The user manual could not be opened:\n") + place,
-                QStringLiteral("Warning"));
-}
-
 void VorlixWorkbench::on_actionEnglishManual_triggered()
 {
-    openManual(QStringLiteral("UserManual.pdf"));
+    openManual(*this, QStringLiteral("UserManual.pdf"));
 }
 
 void VorlixWorkbench::on_actionUser_Manual_triggered()
 {
-    openManual(QStringLiteral("UserManual.pdf"));
+    openManual(*this, QStringLiteral("UserManual.pdf"));
 }
 
 void VorlixWorkbench::on_actionChineseManual_Simplified_triggered()
 {
-    openManual(QStringLiteral("UserManual_Chinese_Simplified.pdf"));
+    openManual(*this, QStringLiteral("UserManual_Chinese_Simplified.pdf"));
 }
 
 void VorlixWorkbench::on_actionChineseManual_Traditional_triggered()
 {
-    openManual(QStringLiteral("UserManual_Chinese_Traditional.pdf"));
+    openManual(*this, QStringLiteral("UserManual_Chinese_Traditional.pdf"));
 }
 
 void VorlixWorkbench::on_actionClose_triggered()
