@@ -1,6 +1,7 @@
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
+#include <QInputDialog>
 #include <optional>
 
 #include "app/aboutpage.h"
@@ -24,10 +25,12 @@
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
 #include "interaction/interactionstate.h"
+#include "interaction/keymap.h"
 #include "interaction/pointerinteraction.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelcommands.h"
 #include "platform/debugchannel.h"
+#include "platform/fonts.h"
 #include "platform/randomsource.h"
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
@@ -58,36 +61,41 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     connectChartSignalsFirst();
     freeLegendPlacement();
     connectChartSignalsSecond();
-    createShortcuts();
+    keyShortcuts = m_pointer->keys().createShortcuts();
     finishChartSetup();
     applyStartModes();
     clearUndoHistory();
     connectMathAndLegendDefaults();
-    initLockersAndGrid();
+    setAdvancedLockerChecked(true);
+    m_chartAxes->startWithGrid();
     initThirdAxis();
     if (main)
         createTipBoxes();
     createWorkingSpace();
     if (main)
         createServiceClients();
-    createDepthUnit();
+    m_axisUnits->createDepthUnit();
+    xAxisUnit = m_axisUnits->depthUnit();
     if (main) {
-        createYUnitDialogs();
+        m_axisUnits->createYUnitDialogs();
         createUnitDialogsAndAboutPage();
     }
     fillCurveColorLists();
     if (main)
         placeLogo();
-    registerFonts();
+    loadCustomFonts();
     prepareEditionBlock();
     runEditionBlock();
     createArrowPreview();
     applyFonts();
     readInfo();
     addToolBarEntries();
-    setStayOnBottom();
-    hideAddPointCheckBox();
-    createPreviewInputDialog();
+    // The tool windows stay on top; the main window stays below them.
+    setWindowFlags(Qt::WindowStaysOnBottomHint);
+    // Checked: the new points are evenly spaced; the box is a developer's check.
+    ui->mathOperation_addPoint_checkBox->setChecked(true);
+    ui->mathOperation_addPoint_checkBox->setVisible(false);
+    thresholdInputDialog = new QInputDialog(this);
 }
 
 Prompter* VorlixWorkbench::prompter() const

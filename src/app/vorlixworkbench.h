@@ -296,7 +296,6 @@ public slots:
     // An item the chart does not hold is left alone.
     void deleteAbstractItem(QCPAbstractItem* item);
 
-
     // ===== Undo: snapshot history and working-space files (src/files/workbench_undo.cpp, workbench_workingspace.cpp) =====
     // Every edit pushes a snapshot of all curves before it changes them; undo,
     // redo and the stamps of rework windows rebuild the chart from one. The
@@ -1084,13 +1083,7 @@ private:
 
 public slots:
 
-
-    // ===== Curve operations and numerics (src/numerics) =====
-    // The sampling helpers are declared with the feature points (src/features).
-
-
     // ===== Edition switch, close question and shutdown (src/app/workbench_edition.cpp, src/app/workbench_shutdown.cpp) =====
-public slots:
     // Embedding windows switch the close question off for their instances.
     void setCloseWindowWarningEnabled(bool enabled);
 
@@ -1489,7 +1482,6 @@ public:
     double axisClassifyThreshold = 1e13;
 
 private:
-    void createYUnitDialogs();
     QString curveInfoNameText(QCPGraph* graph);
     void setCurveInfoBadges(QCPGraph* graph);
 
@@ -1870,9 +1862,6 @@ public:
 private:
     std::unique_ptr<class WorkbenchSignals> m_signals;
 
-public slots:
-
-private:
     // --- Constructor steps, in their fixed order ---
     void initMemberDefaults();
     void setupForm();
@@ -1882,29 +1871,22 @@ private:
     void connectChartSignalsFirst();
     void freeLegendPlacement();
     void connectChartSignalsSecond();
-    void createShortcuts();
     void finishChartSetup();
     void applyStartModes();
     void clearUndoHistory();
     void connectMathAndLegendDefaults();
-    void initLockersAndGrid();
     void initThirdAxis();
     void createTipBoxes();
     void createWorkingSpace();
     void createServiceClients();
-    void createDepthUnit();
     void createUnitDialogsAndAboutPage();
     void fillCurveColorLists();
     void placeLogo();
-    void registerFonts();
     void prepareEditionBlock();
     void runEditionBlock();
     void createArrowPreview();
     void applyFonts();
     void addToolBarEntries();
-    void setStayOnBottom();
-    void hideAddPointCheckBox();
-    void createPreviewInputDialog();
 
     // Sizes the legend to its entries after every layout of the chart.
     void fitLegendToEntries();

@@ -147,12 +147,6 @@ void VorlixWorkbench::connectMathAndLegendDefaults()
     legendDefaultBottomLeft = QPointF(inset.left(), inset.top() + inset.height());
 }
 
-void VorlixWorkbench::initLockersAndGrid()
-{
-    setAdvancedLockerChecked(true);
-    m_chartAxes->startWithGrid();
-}
-
 void VorlixWorkbench::initThirdAxis()
 {
     m_chartAxes->makeThirdAxis();
@@ -161,13 +155,3 @@ void VorlixWorkbench::initThirdAxis()
         QMetaObject::invokeMethod(this, "setPointPitchVisible", Q_ARG(bool, false));
 }
 
-void VorlixWorkbench::createDepthUnit()
-{
-    m_axisUnits->createDepthUnit();
-    xAxisUnit = m_axisUnits->depthUnit();
-}
-
-void VorlixWorkbench::createYUnitDialogs()
-{
-    m_axisUnits->createYUnitDialogs();
-}

@@ -387,13 +387,6 @@ void VorlixWorkbench::setPointPitchVisible(bool checked)
         widget->setVisible(checked);
 }
 
-void VorlixWorkbench::hideAddPointCheckBox()
-{
-    // Checked: the new points are evenly spaced; the box is a developer's check.
-    ui->mathOperation_addPoint_checkBox->setChecked(true);
-    ui->mathOperation_addPoint_checkBox->setVisible(false);
-}
-
 void VorlixWorkbench::on_actionAP_Checker_Show_Hide_triggered()
 {
     ui->mathOperation_addPoint_checkBox->setVisible(ui->actionAP_Checker_Show_Hide->isChecked());

@@ -45,11 +45,6 @@ void applyThresholdFormula(QCPGraph* graph, QCPGraph* source, const ThresholdFor
 }
 } // namespace
 
-void VorlixWorkbench::createPreviewInputDialog()
-{
-    thresholdInputDialog = new QInputDialog(this);
-}
-
 QString VorlixWorkbench::showPreviewDialog()
 {
     QInputDialog* dialog = thresholdInputDialog;
