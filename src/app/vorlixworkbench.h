@@ -47,8 +47,7 @@ class VorlixWorkbench;
 
 // The main window and hub of the program: it owns the chart and its curves,
 // the per-curve records, the undo history, the unit objects, the service
-// clients and the registry of open tool windows. Each subsystem's member
-// functions live in that subsystem's folder (src/<subsystem>/workbench_*.cpp).
+// clients and the registry of open tool windows; its services do the work.
 class VorlixWorkbench : public QMainWindow
 {
     Q_OBJECT
@@ -64,7 +63,6 @@ public:
                              Prompter* prompter = nullptr, Role role = Role::Main);
     ~VorlixWorkbench() override;
 
-    // --- Seams: the prompter that carries every dialog ---
     Prompter* prompter() const;
     // Takes ownership; tests install a scripted prompter.
     void setPrompter(Prompter* prompter);
@@ -75,13 +73,9 @@ public:
     Ui::VorlixWorkbench* ui = nullptr;
 
 public slots:
-    // --- Edition and window title ---
     QString getTitle_byUserCharacter();
     QString generateWindowTitle(QString windowInfo = QString());
     void toolbarFunction();
-
-    // Each subsystem keeps its declarations in its own section below, with
-    // its own access specifiers; the definitions live in its folder.
 
     // ===== Application shell: form slots, messages, about page, registry (src/app) =====
     // Messages: every box goes through the prompter, so tests read and answer them.
@@ -525,7 +519,6 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
 
 public:
-    // The scales, ranges, locks, looks and curve assignment of the axes.
     ChartAxes& chartAxes() const;
     // The third value axis as the axes made it at set-up; null before.
     QCPAxis* yAxis3 = nullptr;
@@ -569,7 +562,6 @@ public slots:
     void legendClickedRecord_forAdjustBG(QCPLegend* legend, QCPAbstractLegendItem* item,
                                          QMouseEvent* event);
     void contextMenuRequest(QPoint pos);
-    // The last mouse position on the x and Y1 axes.
     double getMouse_X_pos();
     double getMouse_Y1_pos();
 
@@ -1473,7 +1465,6 @@ public slots:
     void on_actionClassify_triggered();
 
 public:
-    // The depth unit and the y units with their dialogs.
     AxisUnits& axisUnits() const;
     // The depth unit as the units made it; null before.
     XAxisUnit* xAxisUnit = nullptr;
@@ -1620,7 +1611,6 @@ public:
     // TOF-SIMS plot makes them when first asked).
     class AlignmentService* alignmentService();
     std::unique_ptr<class AlignmentService> m_service;
-    // What the analysis windows are given of this window.
     class AnalysisHost* analysisHost() const { return m_analysisHost.get(); }
     std::unique_ptr<class AnalysisHost> m_analysisHost;
     // What the rework windows are given of this window: a child of it, made
@@ -1637,10 +1627,6 @@ public:
     // The common tail of the constructor (src/app/workbench_tail.cpp)
     QCPItemCurve* arrowPreviewItem = nullptr;
     QAction* tofSimsToolBarAction = nullptr;
-
-private:
-    bool selectedCurvesChosen();
-    QList<QCPGraph*> selectedAnalysisCurves();
 
     // ===== Curve transforms: copies, shift, scale, mirror, magnify, derived, threshold, divide (src/app/workbench_transforms.cpp, ...) =====
 public slots:

@@ -28,6 +28,7 @@
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
 #include "chart/curveattributestore.h"
+#include "chart/curvestore.h"
 #include "features/featurealignment.h"
 #include "interaction/referencelineset.h"
 #include "labels/textlabelwindow.h"
@@ -81,6 +82,25 @@ void openManual(VorlixWorkbench& w, const QString& fileName)
     else if (!DesktopOpener::openPdf(fileName))
         w.showMsg(QStringLiteral("The user manual could not be opened:\n") + place,
                   QStringLiteral("Warning"));
+}
+
+// The selected curves in chart order; selected reference lines are no curves.
+QList<QCPGraph*> selectedAnalysisCurves(VorlixWorkbench& w)
+{
+    QList<QCPGraph*> curves;
+    for (QCPGraph* graph : w.curveStore()->selectedCurves())
+        if (!w.referenceLines()->isReferenceLineGraph(graph))
+            curves.append(graph);
+    return curves;
+}
+
+bool selectedCurvesChosen(VorlixWorkbench& w)
+{
+    if (selectedAnalysisCurves(w).isEmpty()) {
+        w.showMsg(selectCurvesFirst);
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -221,39 +241,20 @@ void VorlixWorkbench::on_actionOffset_Manager_triggered()
     windows()->offsetManagerWindow->show();
 }
 
-bool VorlixWorkbench::selectedCurvesChosen()
-{
-    if (selectedAnalysisCurves().isEmpty()) {
-        showMsg(selectCurvesFirst);
-        return false;
-    }
-    return true;
-}
-
-// The selected curves in chart order; selected reference lines are no curves.
-QList<QCPGraph*> VorlixWorkbench::selectedAnalysisCurves()
-{
-    QList<QCPGraph*> curves;
-    for (QCPGraph* graph : selectedCurves())
-        if (!referenceLines()->isReferenceLineGraph(graph))
-            curves.append(graph);
-    return curves;
-}
-
 void VorlixWorkbench::on_actionCurve_Info_Label_triggered()
 {
-    if (!selectedCurvesChosen())
+    if (!selectedCurvesChosen(*this))
         return;
     windows()->rangeAnalysisWindow =
-        new RangeAnalysisWindow(analysisHost(), selectedAnalysisCurves());
+        new RangeAnalysisWindow(analysisHost(), selectedAnalysisCurves(*this));
     windows()->rangeAnalysisWindow->showFrame();
 }
 
 void VorlixWorkbench::on_actionDose_Analysis_2_triggered()
 {
-    if (!selectedCurvesChosen())
+    if (!selectedCurvesChosen(*this))
         return;
-    TabDoseAnalysisWindow::openDoseAnalysis(analysisHost(), selectedAnalysisCurves());
+    TabDoseAnalysisWindow::openDoseAnalysis(analysisHost(), selectedAnalysisCurves(*this));
 }
 
 void VorlixWorkbench::on_actionThickness_Marker_triggered()
