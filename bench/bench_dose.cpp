@@ -18,7 +18,7 @@
 #include <cstdio>
 
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "platform/allocatorsettings.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
@@ -131,7 +131,7 @@ int main(int argc, char* argv[])
     plot->yAxis->setRange(1e15, 1e21);
 
     wb.on_actionDose_Analysis_2_triggered();
-    DoseAnalysisWindow* window = wb.windows()->doseAnalysisWindow;
+    DoseAnalysisWindow* window = wb.windows()->open<DoseAnalysisWindow>();
     if (!window || window->getCheckedCurves_curveInfoList().size() != sizes.curves) {
         std::fprintf(stderr, "the dose window did not open on every curve\n");
         return 1;

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "plot/graphdata.h"
 #include "statistics/junctiondepthwidget.h"
 #include "statistics/junctiondepthwindow.h"
@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     // Decay length: the left line dragged a step, then the slots the chart
     // handlers call.
     wb.on_actionSlope_Marker_triggered();
-    SlopeLabelWindow* slope = wb.windows()->slopeLabelWindow;
+    SlopeLabelWindow* slope = wb.windows()->open<SlopeLabelWindow>();
     if (!slope) {
         std::fprintf(stderr, "no decay length window\n");
         return 1;
@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
 
     // Junction depth: a new level each run, so every tracer is re-keyed.
     wb.on_actionJunction_Depth_triggered();
-    JunctionDepthWindow* junction = wb.windows()->junctionDepthWindow;
+    JunctionDepthWindow* junction = wb.windows()->open<JunctionDepthWindow>();
     if (!junction) {
         std::fprintf(stderr, "no junction depth window\n");
         return 1;

@@ -24,7 +24,7 @@
 #include <random>
 
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
 #include "plot/chartwidget.h"
@@ -449,7 +449,7 @@ int main(int argc, char* argv[])
     workbench.createRSFQuantificationCalibrationAnalysisWindow_byJsonObject(QJsonObject{
         {"type", "RSF Quantification Calibration Analysis Window"}, {"inputWidgetList", rows}});
     RSFQuantificationCalibrationAnalysisWindow* rsfWindow =
-        workbench.windows()->rsfQuantificationCalibrationAnalysisWindow;
+        workbench.windows()->open<RSFQuantificationCalibrationAnalysisWindow>();
     const QList<RSFQuantificationCalibrationInputWidget*> rsfInputs =
         rsfWindow ? rsfWindow->rows() : QList<RSFQuantificationCalibrationInputWidget*>();
     if (rsfInputs.size() != rsfRows) {

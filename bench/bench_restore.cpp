@@ -5,8 +5,9 @@
 // time for all of them, from the same run: a restore that grows linearly
 // takes four times as long for four times the rows.
 //
-//   bench_restore [rows] [runs] [--quick]
-// Defaults: 1,000 rows, 5 runs; --quick: 100 rows, 3 runs.
+//   bench_restore [rows] [runs] [--quick] [--only=<window>]
+// Defaults: 1,000 rows, 5 runs; --quick: 100 rows, 3 runs; --only: that
+// window alone (xaxis, yaxis, rsf, ...), for a profile of its restore.
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -15,7 +16,7 @@
 
 #include "analysis/settingsrowlimit.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
@@ -79,8 +80,15 @@ void closeAndDelete(AnalyzeWindow* window)
 
 int main(int argc, char* argv[])
 {
-    const QVector<int> sizes =
-        benchNumbers(benchArguments(argc, argv), {1000, 5}, {100, 3}, {4, 1});
+    QStringList args = benchArguments(argc, argv);
+    QString only;
+    for (const QString& arg : args)
+        if (arg.startsWith(QLatin1String("--only=")))
+            only = arg.mid(7);
+    args.erase(std::remove_if(args.begin(), args.end(),
+                              [](const QString& a) { return a.startsWith(QLatin1String("--only=")); }),
+               args.end());
+    const QVector<int> sizes = benchNumbers(args, {1000, 5}, {100, 3}, {4, 1});
     const int rows = sizes[0], runs = sizes[1];
 
     BenchApplication app(argc, argv);
@@ -104,7 +112,7 @@ int main(int argc, char* argv[])
          },
          [](VorlixWorkbench& w, const QJsonObject& s) -> AnalyzeWindow* {
              w.createAdjustElementConcentration_xAxis_AnalysisWindow_byJsonObject(s);
-             return w.windows()->adjustElementConcentration_xAxis_AnalysisWindow;
+             return w.windows()->open<AdjustElementConcentration_xAxis_AnalysisWindow>();
          }},
         {"yaxis",
          [](int n) {
@@ -119,7 +127,7 @@ int main(int argc, char* argv[])
          },
          [](VorlixWorkbench& w, const QJsonObject& s) -> AnalyzeWindow* {
              w.createAdjustElementConcentration_yAxis_AnalysisWindow_byJsonObject(s);
-             return w.windows()->adjustElementConcentration_yAxis_AnalysisWindow;
+             return w.windows()->open<AdjustElementConcentration_yAxis_AnalysisWindow>();
          }},
         {"rsf",
          [](int n) {
@@ -132,7 +140,7 @@ int main(int argc, char* argv[])
          },
          [](VorlixWorkbench& w, const QJsonObject& s) -> AnalyzeWindow* {
              w.createRSFQuantificationCalibrationAnalysisWindow_byJsonObject(s);
-             return w.windows()->rsfQuantificationCalibrationAnalysisWindow;
+             return w.windows()->open<RSFQuantificationCalibrationAnalysisWindow>();
          }},
         {"vcsel_al_concentration",
          [](int n) {
@@ -145,7 +153,7 @@ int main(int argc, char* argv[])
          },
          [](VorlixWorkbench& w, const QJsonObject& s) -> AnalyzeWindow* {
              w.createVcselAlConcentrationCalibrationAnalysisWindow_byJsonObject(s);
-             return w.windows()->vcselAlConcentrationCalibrationAnalysisWindow;
+             return w.windows()->open<VcselAlConcentrationCalibrationAnalysisWindow>();
          }},
         {"vcsel_al_depth",
          [](int n) {
@@ -160,7 +168,7 @@ int main(int argc, char* argv[])
          },
          [](VorlixWorkbench& w, const QJsonObject& s) -> AnalyzeWindow* {
              w.createVcselAlDepthCalibrationAnalysisWindow_byJsonObject(s);
-             return w.windows()->vcselAlDepthCalibrationAnalysisWindow;
+             return w.windows()->open<VcselAlDepthCalibrationAnalysisWindow>();
          }},
         {"pcor",
          [](int n) {
@@ -177,12 +185,14 @@ int main(int argc, char* argv[])
          },
          [](VorlixWorkbench& w, const QJsonObject& s) -> AnalyzeWindow* {
              w.createPcorVcselAnalysisWindow_byJsonObject(s);
-             return w.windows()->pcorVcselAnalysisWindow;
+             return w.windows()->open<PcorVcselAnalysisWindow>();
          }},
     };
 
     double slowest = 0;
     for (const Case& c : cases) {
+        if (!only.isEmpty() && only != QLatin1String(c.name))
+            continue;
         const QJsonObject quarter = c.settings(rows / 4);
         const QJsonObject all = c.settings(rows);
         // Rows past the window's limit would be left out with a message box.

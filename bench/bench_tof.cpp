@@ -4,11 +4,17 @@
 // redrawn on every plot, and the memory that 30 windows opened and closed
 // leave behind.
 //
+// A plot builds its main window when its spectrum is opened: the opening
+// figure is that of a window of empty plots, and the spectra are opened
+// into the plots (untimed) before the peaks are placed.
+//
 // bench_tof [plots] [peaks] [points per spectrum] [points per plot for the
 // range change] [runs] [windows] [--quick]
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
@@ -41,9 +47,30 @@ QVector<QCPGraphData> spectrum(int points)
     return data;
 }
 
-void fillSpectrum(EmbeddedWorkbench* plot, int points)
+// The main window behind a plot, built once a file has come to it.
+VorlixWorkbench* workbenchOf(EmbeddedWorkbench* plot)
 {
-    auto* vorlix = qobject_cast<VorlixWorkbench*>(plot->widget());
+    return plot->widget()->findChild<VorlixWorkbench*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A spectrum opened into the plot as a file, the way spectra come to it.
+void openSpectrum(EmbeddedWorkbench* plot, int points, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    QByteArray text = "TOF-SIMS spectrum\r\nChannel\tm/z\tIntensity\r\n";
+    int channel = 1;
+    for (const QCPGraphData& point : spectrum(points))
+        text += QByteArray::number(channel++) + '\t' + QByteArray::number(point.key, 'g', 10) +
+                '\t' + QByteArray::number(point.value, 'g', 10) + "\r\n";
+    file.write(text);
+    file.close();
+    plot->openFile(path);
+}
+
+void fillSpectrum(VorlixWorkbench* vorlix, int points)
+{
     QCPGraph* curve = vorlix->addGraph();
     curve->setName(QStringLiteral("S"));
     setGraphPoints(curve, spectrum(points));
@@ -202,8 +229,10 @@ int main(int argc, char** argv)
     while (window->vorlixList.size() > plots)
         delete window->vorlixList.last()->widget();
     BarePlots bare(plots);
+    QTemporaryDir spectra;
     for (int i = 0; i < plots; ++i) {
-        fillSpectrum(window->vorlixList.at(i), spectrumPoints);
+        openSpectrum(window->vorlixList.at(i), spectrumPoints,
+                     spectra.filePath(QStringLiteral("S%1-spectrum.txt").arg(i)));
         window->vorlixList.at(i)->setXRange(100.0 * i, 100.0 * (i + 1));
         QCPGraph* curve = bare.charts.at(i)->addGraph();
         setGraphPoints(curve, spectrum(spectrumPoints));
@@ -246,10 +275,10 @@ int main(int argc, char** argv)
     // The common range: every plot redrawn with its new range.
     for (EmbeddedWorkbench* plot : window->vorlixList) {
         plot->labelManager()->removeAllLabel();
-        auto* vorlix = qobject_cast<VorlixWorkbench*>(plot->widget());
+        VorlixWorkbench* vorlix = workbenchOf(plot);
         for (QCPGraph* graph : vorlix->plotGraphs())
             vorlix->getCustomPlot()->removeGraph(graph);
-        fillSpectrum(plot, rangePoints);
+        fillSpectrum(vorlix, rangePoints);
         plot->setXLimits(0, 600);
     }
     bool wide = false;

@@ -16,19 +16,20 @@
 #include "platform/usercharacter.h"
 #include "interaction/referencelineset.h"
 #include "analysis/analysishost.h"
+#include "analysis/windowregistry.h"
 #include "chart/xaxisunit.h"
 #include "labels/label.h"
 #include "platform/workbenchsignals.h"
 #include "statistics/tabdoseanalysiswindow.h"
 #include "platform/debugchannel.h"
 
-AnalyzeWindow::AnalyzeWindow(AnalysisHost* host, const QString& title, const char* clearingSlot,
+AnalyzeWindow::AnalyzeWindow(AnalysisHost* host, const QString& title, Registration registration,
                              Frame frame, CloseBehaviour behaviour)
-    : QWidget(host ? host->mainWindow() : nullptr, Qt::Window), m_host(host),
-      m_clearingSlot(clearingSlot)
+    : QWidget(host ? host->home().parentWindow() : nullptr, Qt::Window), m_host(host),
+      m_registration(registration)
 {
     if (frame == ScrollFrame) {
-        m_scrollArea = new QScrollArea(host ? host->mainWindow() : nullptr);
+        m_scrollArea = new QScrollArea(host ? host->home().parentWindow() : nullptr);
         m_scrollArea->setWindowFlags(Qt::Window);
         m_scrollArea->setWidgetResizable(true);
         m_scrollArea->setWidget(this);
@@ -38,8 +39,8 @@ AnalyzeWindow::AnalyzeWindow(AnalysisHost* host, const QString& title, const cha
     shown->setAttribute(Qt::WA_DeleteOnClose, behaviour == DeleteOnClose);
     shown->installEventFilter(this);
     if (host) {
-        graph = host->getLegendClickedGraph();
-        connect(host->notifier(), &WorkbenchSignals::openSaveWarningDialogStatus, this,
+        graph = host->curveSet().legendClicked();
+        connect(host->home().dialogNotices(), &WorkbenchSignals::openSaveWarningDialogStatus, this,
                 &AnalyzeWindow::changeWindowStaysOnTopFlag);
     }
 }
@@ -69,13 +70,13 @@ void AnalyzeWindow::changeWindowStaysOnTopFlag(QString status)
 void AnalyzeWindow::disconnectOpenSaveWarningDialogStatus()
 {
     if (m_host)
-        disconnect(m_host->notifier(), &WorkbenchSignals::openSaveWarningDialogStatus, this,
+        disconnect(m_host->home().dialogNotices(), &WorkbenchSignals::openSaveWarningDialogStatus, this,
                    &AnalyzeWindow::changeWindowStaysOnTopFlag);
 }
 
 QCPGraph* AnalyzeWindow::getGraph() const
 {
-    return m_host ? m_host->findGraph(graph.data()) : nullptr;
+    return m_host ? m_host->curveSet().find(graph.data()) : nullptr;
 }
 
 void AnalyzeWindow::setParentTabWindow(TabDoseAnalysisWindow* tabWindow)
@@ -91,7 +92,7 @@ TabDoseAnalysisWindow* AnalyzeWindow::getParentTabWindow() const
 void AnalyzeWindow::replot()
 {
     if (m_host)
-        m_host->replot();
+        m_host->chartItems().redraw();
 }
 
 bool AnalyzeWindow::eventFilter(QObject* watched, QEvent* event)
@@ -100,7 +101,7 @@ bool AnalyzeWindow::eventFilter(QObject* watched, QEvent* event)
     // Placed at the size it shows.
     if (watched == frame() && event->type() == QEvent::Show) {
         ToolWindowPlacer::fitContent(this);
-        ToolWindowPlacer::placeNew(frame(), m_host ? m_host->mainWindow() : nullptr);
+        ToolWindowPlacer::placeNew(frame(), m_host ? m_host->home().parentWindow() : nullptr);
     }
     if (watched == frame() && event->type() == QEvent::Close) {
         if (!closeAllowed()) {
@@ -108,10 +109,25 @@ bool AnalyzeWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         windowClosing();
-        if (m_host && m_clearingSlot)
-            m_host->windowClosed(m_clearingSlot);
+        if (m_host && m_registration == ForgottenOnClose)
+            m_host->home().openWindows().forgetKindOf(this);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+int AnalyzeWindow::dragPlace(DragMoment) const
+{
+    return NoDragPlace;
+}
+
+void AnalyzeWindow::followDragStep()
+{
+    renewBoundariesInput_byMouseDragging();
+}
+
+void AnalyzeWindow::followDragRelease(QMouseEvent*)
+{
+    followDragStep();
 }
 
 bool AnalyzeWindow::closeAllowed()
@@ -138,22 +154,23 @@ void AnalyzeWindow::setUpScrollFrame(int width, int height)
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     m_scrollArea->resize(width, height);
-    ToolWindowPlacer::growWithContent(m_scrollArea, m_host ? m_host->mainWindow() : nullptr,
+    ToolWindowPlacer::growWithContent(m_scrollArea, m_host ? m_host->home().parentWindow() : nullptr,
                                       QSize(width, height));
 }
 
 void AnalyzeWindow::removeBoundaryLine(QPointer<QCPGraph>& line)
 {
-    if (m_host && m_host->findGraph(line.data()))
-        m_host->deleteUnRemovable_ReferenceLine(line.data());
+    if (m_host && m_host->curveSet().find(line.data()))
+        m_host->chartItems().removeFixedLine(line.data());
     line = nullptr;
 }
 
 void AnalyzeWindow::switchToReplacing(Label* label, const QString& caption)
 {
     addLabelButton->setText(caption);
-    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
-    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()), Qt::UniqueConnection);
+    disconnect(addLabelButton, &QPushButton::clicked, this, &AnalyzeWindow::addLabelButton_clicked);
+    connect(addLabelButton, &QPushButton::clicked, this, &AnalyzeWindow::replaceLabelButton_clicked,
+            Qt::UniqueConnection);
     setColorPreview_widgetColor(label->getColor());
     fontSize_input->setText(QString::number(label->getFontSize()));
 }
@@ -163,7 +180,7 @@ bool AnalyzeWindow::warnLabelGone(const QObject* label)
     if (label)
         return false;
     if (m_host)
-        m_host->showMsg(QStringLiteral("The label to replace is no longer on the chart."),
+        m_host->messages().tell(QStringLiteral("The label to replace is no longer on the chart."),
                         QStringLiteral("Warning"));
     return true;
 }
@@ -173,7 +190,7 @@ bool AnalyzeWindow::warnCurveGone(const QCPGraph* curve)
     if (curve)
         return false;
     if (m_host)
-        m_host->showMsg(QStringLiteral("The curve of this window is no longer on the chart."),
+        m_host->messages().tell(QStringLiteral("The curve of this window is no longer on the chart."),
                         QStringLiteral("Warning"));
     return true;
 }
@@ -250,12 +267,17 @@ void AnalyzeWindow::createUI()
     setRealTimeResultLabelVisible(false);
 
     // By signature, so that a subclass's override of a slot receives them.
-    connect(showBounudaries_checkBox, SIGNAL(stateChanged(int)), this, SLOT(showBounudaries_checkBox_stateChanged()));
-    connect(leftBoundary_input, SIGNAL(editingFinished()), this, SLOT(leftBoundary_input_editingFinished()));
-    connect(rightBoundary_input, SIGNAL(editingFinished()), this, SLOT(rightBoundary_input_editingFinished()));
-    connect(useCurveColor_checkBox, SIGNAL(stateChanged(int)), this, SLOT(useCurveColor_checkBox_stateChanged()));
-    connect(useCustomColor_button, SIGNAL(clicked(bool)), this, SLOT(useCustomColor_button_clicked()));
-    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
+    connect(showBounudaries_checkBox, &QCheckBox::stateChanged, this,
+            &AnalyzeWindow::showBounudaries_checkBox_stateChanged);
+    connect(leftBoundary_input, &QLineEdit::editingFinished, this,
+            &AnalyzeWindow::leftBoundary_input_editingFinished);
+    connect(rightBoundary_input, &QLineEdit::editingFinished, this,
+            &AnalyzeWindow::rightBoundary_input_editingFinished);
+    connect(useCurveColor_checkBox, &QCheckBox::stateChanged, this,
+            &AnalyzeWindow::useCurveColor_checkBox_stateChanged);
+    connect(useCustomColor_button, &QPushButton::clicked, this,
+            &AnalyzeWindow::useCustomColor_button_clicked);
+    connect(addLabelButton, &QPushButton::clicked, this, &AnalyzeWindow::addLabelButton_clicked);
 
     useCustomColor_button->setEnabled(false);
     fontSize_input->setText(QStringLiteral("10"));
@@ -320,10 +342,10 @@ void AnalyzeWindow::showBounudaries_checkBox_stateChanged()
     rightBoundary_input->setEnabled(shown);
     if (shown && m_host) {
         // 200 nm either side of the centre, in the unit in force.
-        const QString unit = m_host->getXAxisUnit()->getUnit(QString());
+        const QString unit = m_host->chartItems().depthUnit()->getUnit(QString());
         const double d =
-            200 * m_host->getXAxisUnit()->getTransformFactor(QStringLiteral("nm"), unit);
-        const double centre = m_host->get_center_of_xAxis();
+            200 * m_host->chartItems().depthUnit()->getTransformFactor(QStringLiteral("nm"), unit);
+        const double centre = m_host->chartItems().xCenter();
         if (leftBoundary_input->text().isEmpty()) {
             leftBoundary_input->setText(QString::number(centre - d, 'g', 6));
             emit leftBoundary_input->editingFinished();
@@ -334,7 +356,7 @@ void AnalyzeWindow::showBounudaries_checkBox_stateChanged()
         }
     }
     for (QCPGraph* line : {leftBoundaryLine.data(), rightBoundaryLine.data()})
-        if (m_host && m_host->findGraph(line))
+        if (m_host && m_host->curveSet().find(line))
             line->setVisible(shown);
     replot();
 }
@@ -343,13 +365,13 @@ void AnalyzeWindow::moveBoundary(QPointer<QCPGraph>& line, QLineEdit* input, dou
 {
     if (!m_host)
         return;
-    QCPGraph* current = m_host->findGraph(line.data());
+    QCPGraph* current = m_host->curveSet().find(line.data());
     if (current && !current->data()->isEmpty() && current->data()->constBegin()->key == pos)
         return;
     if (current)
-        m_host->deleteUnRemovable_ReferenceLine(current);
+        m_host->chartItems().removeFixedLine(current);
     // A typed depth is a depth: -1 and -2 are no position codes here.
-    line = m_host->referenceLines()->createUnRemovableVertical(pos, QString(), false);
+    line = m_host->chartItems().lineSet()->createUnRemovableVertical(pos, QString(), false);
     input->setText(QString::number(pos, 'g', 6));
     replot();
 }
@@ -383,7 +405,7 @@ double analyzeWindowLinePosition(QCPGraph* line)
 
 double AnalyzeWindow::getLeftBoundaryPos()
 {
-    QCPGraph* line = m_host ? m_host->findGraph(leftBoundaryLine.data()) : nullptr;
+    QCPGraph* line = m_host ? m_host->curveSet().find(leftBoundaryLine.data()) : nullptr;
     if (!line || !line->visible())
         return -1e20;
     return analyzeWindowLinePosition(line);
@@ -391,7 +413,7 @@ double AnalyzeWindow::getLeftBoundaryPos()
 
 double AnalyzeWindow::getRightBoudaryPos()
 {
-    QCPGraph* line = m_host ? m_host->findGraph(rightBoundaryLine.data()) : nullptr;
+    QCPGraph* line = m_host ? m_host->curveSet().find(rightBoundaryLine.data()) : nullptr;
     if (!line || !line->visible())
         return 1e20;
     return analyzeWindowLinePosition(line);
@@ -401,8 +423,8 @@ void AnalyzeWindow::renewBoundariesInput_byMouseDragging()
 {
     if (!m_host || !showBounudaries_checkBox || !showBounudaries_checkBox->isChecked())
         return;
-    QCPGraph* left = m_host->findGraph(leftBoundaryLine.data());
-    QCPGraph* right = m_host->findGraph(rightBoundaryLine.data());
+    QCPGraph* left = m_host->curveSet().find(leftBoundaryLine.data());
+    QCPGraph* right = m_host->curveSet().find(rightBoundaryLine.data());
     if (!left || !right || !left->visible())
         return;
     // Written without editingFinished, so the lines are not rebuilt.
@@ -423,7 +445,7 @@ void AnalyzeWindow::useCustomColor_button_clicked()
 {
     if (!m_host)
         return;
-    const QColor chosen = m_host->showColorDialog(QColor(Qt::green));
+    const QColor chosen = m_host->messages().askColor(QColor(Qt::green));
     if (chosen.isValid())
         setColorPreview_widgetColor(chosen);
 }

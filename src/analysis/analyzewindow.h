@@ -6,11 +6,14 @@
 #include <QString>
 #include <QWidget>
 
+#include "interaction/dragfollower.h"
+
 class QCheckBox;
 class QCPGraph;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -21,23 +24,25 @@ class AnalysisHost;
 
 // The frame of the tool and analysis windows that the main window opens.
 // Each is a top-level window owned by its main window (so none outlives the
-// chart it works on) and tells the main window when it closes, through the
-// clearing slot of its registry entry. A window either carries its own title
+// chart it works on). A window of a kind the main window looks up makes the
+// main window's registry forget its kind when it closes (WindowRegistry). A
+// window either carries its own title
 // or sits in a scroll area that is its visible frame.
 //
 // It offers ready-made rows that subclasses place in their own layouts: the
 // boundary row ("Show Boundaries", "LB:", "RB:") with its two boundary lines
 // on the chart, the colour row, the font row and the add-label row.
-class AnalyzeWindow : public QWidget
+class AnalyzeWindow : public QWidget, public DragFollower
 {
     Q_OBJECT
 public:
     enum Frame { OwnFrame, ScrollFrame };
     enum CloseBehaviour { DeleteOnClose, HideOnClose };
-
-    // clearingSlot: the main-window slot the close handler calls (null: none).
+    // ForgottenOnClose: the close handler makes the registry forget the
+    // window's kind.
+    enum Registration { NotForgotten, ForgottenOnClose };
     // The window's curve is the main window's legend-clicked curve.
-    AnalyzeWindow(AnalysisHost* host, const QString& title, const char* clearingSlot,
+    AnalyzeWindow(AnalysisHost* host, const QString& title, Registration registration,
                   Frame frame = OwnFrame, CloseBehaviour behaviour = DeleteOnClose);
     // The row layouts have no parent; the window deletes the ones no layout took.
     ~AnalyzeWindow() override;
@@ -63,6 +68,18 @@ public:
     int getFontSizeInput() const;
     // The main window's redraw (theme first).
     void replot();
+
+    // Following drags on the chart (DragFollower): a window follows none
+    // unless it declares its place. The places in use: VCSEL correction 10, VCSEL aluminium concentration 20, VCSEL
+    // aluminium depth 30, RSF calibration 40, element concentration along x 50
+    // and along y 60, four-element depth calibration 70 at a step and 85 at a
+    // release, range 80, dose 90, thickness 100, decay length 110, junction
+    // depth 120.
+    int dragPlace(DragMoment moment) const override;
+    // By default the boundary inputs copy the dragged lines' places, at a
+    // step and at the release alike.
+    void followDragStep() override;
+    void followDragRelease(QMouseEvent* event) override;
 
     // The window's curve as it was given; read it through getGraph.
     QPointer<QCPGraph> graph;
@@ -126,7 +143,7 @@ public slots:
     double getRightBoudaryPos();
     void showBounudaries_checkBox_stateChanged();
 
-    void useCurveColor_checkBox_stateChanged();
+    virtual void useCurveColor_checkBox_stateChanged();
     // A cancelled dialog keeps the colour shown.
     void useCustomColor_button_clicked();
     void setColorPreview_widgetColor(QColor color);
@@ -178,7 +195,7 @@ private:
 
     AnalysisHost* m_host = nullptr;
     QScrollArea* m_scrollArea = nullptr;
-    const char* m_clearingSlot = nullptr;
+    Registration m_registration = NotForgotten;
     QJsonObject m_loadedSettings;
     QPointer<TabDoseAnalysisWindow> m_parentTabWindow;
 };

@@ -25,8 +25,8 @@ QWidget* curveInfoWindowSeparator(QWidget* parent)
 } // namespace
 
 CurveInfoLabelWindow::CurveInfoLabelWindow(AnalysisHost* host, QList<QCPGraph*> curveList,
-                                           const QString& title, const char* clearingSlot)
-    : AnalyzeWindow(host, title, clearingSlot, OwnFrame, DeleteOnClose)
+                                           const QString& title, Registration registration)
+    : AnalyzeWindow(host, title, registration, OwnFrame, DeleteOnClose)
 {
     setCurveInfoList(curveList);
     AnalyzeWindow::createUI();
@@ -101,7 +101,7 @@ QCPGraph* CurveInfoLabelWindow::curveOf(const CurveInfo* curveInfo) const
     // A curve removed from the chart is never read again: its CurveInfo
     // keeps only the address it had.
     const QPointer<QCPGraph> curve = m_curves.value(curveInfoList->indexOf(const_cast<CurveInfo*>(curveInfo)));
-    return host()->findGraph(curve.data());
+    return host()->curveSet().find(curve.data());
 }
 
 QString CurveInfoLabelWindow::curveNameOf(const CurveInfo* curveInfo) const
@@ -121,7 +121,8 @@ QList<QCheckBox*>* CurveInfoLabelWindow::getCurveNames_checkBoxList()
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         auto* box = new QCheckBox(caption, this);
         boxes->append(box);
-        connect(box, SIGNAL(stateChanged(int)), this, SLOT(curveNames_checkBoxStateChanged()));
+        connect(box, &QCheckBox::stateChanged, this,
+                &CurveInfoLabelWindow::curveNames_checkBoxStateChanged);
     }
     return boxes;
 }
@@ -175,7 +176,7 @@ void CurveInfoLabelWindow::createCurveInfoLabels()
 
 QString CurveInfoLabelWindow::getBoundaryRangeString(double leftBoundary, double rightBoundary)
 {
-    const QString unit = host() ? host()->getXAxisUnit()->getUnit(QString()) : QString();
+    const QString unit = host() ? host()->chartItems().depthUnit()->getUnit(QString()) : QString();
     return DoseResults::boundaryRangeString(leftBoundary, rightBoundary, unit);
 }
 
@@ -219,11 +220,13 @@ void CurveInfoLabelWindow::createUI()
     finishWithLabelRows(mainLayout);
     setRangeLayoutVisible(true);
 
-    connect(checkAll_checkBox, SIGNAL(stateChanged(int)), this, SLOT(checkAll_checkBox_stateChanged()));
-    connect(useCurveColor_checkBox, SIGNAL(stateChanged(int)), this, SLOT(useCurveColor_checkBox_stateChanged()));
+    connect(checkAll_checkBox, &QCheckBox::stateChanged, this,
+            &CurveInfoLabelWindow::checkAll_checkBox_stateChanged);
+    connect(useCurveColor_checkBox, &QCheckBox::stateChanged, this,
+            &CurveInfoLabelWindow::useCurveColor_checkBox_stateChanged);
 
     if (host())
-        if (QCPGraph* clicked = host()->getLegendClickedGraph())
+        if (QCPGraph* clicked = host()->curveSet().legendClicked())
             setColorPreview_widgetColor(clicked->pen().color());
     checkAll_checkBox->setChecked(true);
 }

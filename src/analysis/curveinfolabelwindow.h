@@ -17,7 +17,7 @@ class CurveInfoLabelWindow : public AnalyzeWindow
     Q_OBJECT
 public:
     CurveInfoLabelWindow(AnalysisHost* host, QList<QCPGraph*> curveList, const QString& title,
-                         const char* clearingSlot);
+                         Registration registration);
     ~CurveInfoLabelWindow() override;
 
     void createUI() override;
@@ -46,7 +46,7 @@ public slots:
     QString curveNames_labelString();
     void curveNames_checkBoxStateChanged();
     void checkAll_checkBox_stateChanged();
-    void useCurveColor_checkBox_stateChanged();
+    void useCurveColor_checkBox_stateChanged() override;
     void addLabelButton_clicked() override;
     virtual void createCurveInfoLabels();
 

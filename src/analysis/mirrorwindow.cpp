@@ -17,7 +17,7 @@ void MirrorWindow::synchronizeToggleStatus_withVorlixLegend()
 {
     if (!host())
         return;
-    const QList<bool> status = host()->getLegendCurveMirrorStatus_forMirrorWindow();
+    const QList<bool> status = host()->curveSet().mirrorFlags();
     if (status.size() != toggleControllers().size())
         return;
     for (int i = 0; i < status.size(); ++i)
@@ -30,7 +30,7 @@ void MirrorWindow::singleCurveToggleOn(ToggleController* row)
     if (!row || !host())
         return;
     if (!row->getOffsetCurveName().contains(QLatin1String("(mirror)")))
-        host()->setCurveMirror_forGraphName(row->getOffsetCurveName());
+        host()->curveSet().mirrorByName(row->getOffsetCurveName());
     synchronizeDemarcationStatus();
 }
 
@@ -39,6 +39,6 @@ void MirrorWindow::singleCurveToggleOff(ToggleController* row)
     if (!row || !host())
         return;
     if (row->getOffsetCurveName().contains(QLatin1String("mirror")))
-        host()->setCurveMirror_forGraphName(row->getOffsetCurveName());
+        host()->curveSet().mirrorByName(row->getOffsetCurveName());
     synchronizeDemarcationStatus();
 }

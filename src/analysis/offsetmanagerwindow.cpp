@@ -12,6 +12,7 @@
 #include "analysis/offsetcurvecontroller.h"
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/analysishost.h"
+#include "analysis/windowregistry.h"
 #include "plot/chartwidget.h"
 #include "platform/debugchannel.h"
 
@@ -28,7 +29,7 @@ int firstChanged(const QList<QCheckBox*>& boxes, const QList<bool>& recorded)
 } // namespace
 
 OffsetManagerWindow::OffsetManagerWindow(AnalysisHost* host, OffsetCurveManager* manager)
-    : AnalyzeWindow(host, QStringLiteral("Offset Manager Window"), "setOffsetManagerWindow_toNULL",
+    : AnalyzeWindow(host, QStringLiteral("Offset Manager Window"), ForgottenOnClose,
                     ScrollFrame, DeleteOnClose),
       m_manager(manager)
 {
@@ -73,19 +74,19 @@ void OffsetManagerWindow::createUI()
     scroll->setWindowFlags(scroll->windowFlags() | Qt::WindowStaysOnTopHint);
     scroll->show();
 
-    connect(m_x, SIGNAL(stateChanged(int)), this, SLOT(x_checkBoxRadiolize()));
-    connect(m_y, SIGNAL(stateChanged(int)), this, SLOT(y_checkBoxRadiolize()));
-    connect(m_x, SIGNAL(stateChanged(int)), this, SLOT(radioCheckBoxStateChanged()));
-    connect(m_y, SIGNAL(stateChanged(int)), this, SLOT(radioCheckBoxStateChanged()));
-    connect(m_x, SIGNAL(stateChanged(int)), this, SLOT(valueAxesLogLinearChecker()));
-    connect(m_y, SIGNAL(stateChanged(int)), this, SLOT(valueAxesLogLinearChecker()));
+    connect(m_x, &QCheckBox::stateChanged, this, &OffsetManagerWindow::x_checkBoxRadiolize);
+    connect(m_y, &QCheckBox::stateChanged, this, &OffsetManagerWindow::y_checkBoxRadiolize);
+    connect(m_x, &QCheckBox::stateChanged, this, &OffsetManagerWindow::radioCheckBoxStateChanged);
+    connect(m_y, &QCheckBox::stateChanged, this, &OffsetManagerWindow::radioCheckBoxStateChanged);
+    connect(m_x, &QCheckBox::stateChanged, this, [this] { valueAxesLogLinearChecker(); });
+    connect(m_y, &QCheckBox::stateChanged, this, [this] { valueAxesLogLinearChecker(); });
     if (m_manager) {
-        connect(m_manager, SIGNAL(removeOffsetCurveSignal_forOffsetCurveList(QList<OffsetCurve*>)),
-                this, SLOT(removeOffsetCurveFromWindow_forCurveList(QList<OffsetCurve*>)));
-        connect(m_manager, SIGNAL(removeOffsetCurveSignal(OffsetCurve*)), this,
-                SLOT(removeOffsetCurveFromWindow(OffsetCurve*)));
-        connect(m_manager, SIGNAL(addOffsetCurveSignal(OffsetCurve*)), this,
-                SLOT(addOffsetCurveToWindow(OffsetCurve*)));
+        connect(m_manager, &OffsetCurveManager::removeOffsetCurveSignal_forOffsetCurveList, this,
+                &OffsetManagerWindow::removeOffsetCurveFromWindow_forCurveList);
+        connect(m_manager, &OffsetCurveManager::removeOffsetCurveSignal, this,
+                &OffsetManagerWindow::removeOffsetCurveFromWindow);
+        connect(m_manager, &OffsetCurveManager::addOffsetCurveSignal, this,
+                &OffsetManagerWindow::addOffsetCurveToWindow);
     }
     m_x->setChecked(true);
 }
@@ -96,7 +97,7 @@ void OffsetManagerWindow::show()
 {
     showFrame();
     if (host())
-        host()->setAdvancedLockerChecked(false);
+        host()->chartItems().lockShifts(false);
 }
 
 bool OffsetManagerWindow::is_xSettingCheckBox_checked() const
@@ -161,9 +162,9 @@ void OffsetManagerWindow::radioCheckBoxStateChanged()
     if (!host())
         return;
     if (y)
-        host()->can_be_shifted_on_Y_ShortCut_Pressed();
+        host()->chartItems().allowShiftAlongY();
     else
-        host()->can_be_shifted_on_X_ShortCut_Pressed();
+        host()->chartItems().allowShiftAlongX();
 }
 
 void OffsetManagerWindow::changeWindowStaysOnTopFlag(QString status)
@@ -198,7 +199,7 @@ void OffsetManagerWindow::valueAxesLogLinearChecker(bool controllerCheckState,
         for (OffsetCurveController* row : getSelectedLinearCurveControllerList())
             linearNames << row->getOffsetCurveName();
         if (host())
-            host()->showMsg(QStringLiteral("Curve in Log Axis:\n") +
+            host()->messages().tell(QStringLiteral("Curve in Log Axis:\n") +
                                 logNames.join(QStringLiteral(", ")) + QStringLiteral("\n\n") +
                                 QStringLiteral("Curve in Linear Axis:\n") +
                                 linearNames.join(QStringLiteral(", ")) + QStringLiteral("\n\n") +
@@ -229,11 +230,11 @@ void OffsetManagerWindow::resetVorlixXRange_toSeeStartLineEasier(bool offsetCont
 {
     if (!offsetControllerIsEnabled || !host())
         return;
-    QCPAxis* x = host()->getCustomPlot()->xAxis;
+    QCPAxis* x = host()->chartItems().plot()->xAxis;
     const QCPRange range = x->range();
     if (range.lower >= 0)
         x->setRange(range.lower - (range.upper - range.lower) / 20, range.upper);
-    host()->replot();
+    host()->chartItems().redraw();
 }
 
 void OffsetManagerWindow::synchronizeToExistedOffsetSettings(bool synchronize)
@@ -343,15 +344,17 @@ void OffsetManagerWindow::addOffsetCurveToWindow(OffsetCurve* offsetCurve)
         m_recordedCollapseStates << false;
         m_collapseToFile.insert(collapse, file);
         m_headers.insert(fileName, header);
-        connect(file, SIGNAL(stateChanged(int)), this, SLOT(demarcationCheckBoxStateChanged()));
-        connect(collapse, SIGNAL(stateChanged(int)), this, SLOT(showHideCheckBoxStateChanged()));
+        connect(file, &QCheckBox::stateChanged, this,
+                &OffsetManagerWindow::demarcationCheckBoxStateChanged);
+        connect(collapse, &QCheckBox::stateChanged, this,
+                &OffsetManagerWindow::showHideCheckBoxStateChanged);
     }
     auto* row = new OffsetCurveController(offsetCurve);
     row->setMaximumHeight(m_rowHeight);
     m_mainLayout->addWidget(row);
     m_controllers.append(row);
-    connect(row, SIGNAL(offsetCurveControllerEnabled(bool, QString)), this,
-            SLOT(valueAxesLogLinearChecker(bool, QString)));
+    connect(row, &OffsetCurveController::offsetCurveControllerEnabled, this,
+            &OffsetManagerWindow::valueAxesLogLinearChecker);
 }
 
 void OffsetManagerWindow::checkWhetherDemarcationNeedToBeClose(QString fileName)
@@ -395,9 +398,11 @@ void OffsetManagerWindow::windowClosing()
         row->close();
     m_shown = false;
     if (AnalysisHost* h = host()) {
-        h->windowClosed("setOffsetManagerWindow_toNULL");
-        h->setAdvancedLockerChecked(true);
-        h->deSelectAll();
+        // Forgotten before the lock and the selection change, which ask
+        // whether an offset manager is open.
+        h->home().openWindows().forgetKindOf(this);
+        h->chartItems().lockShifts(true);
+        h->curveSet().clearSelection();
     }
     if (m_manager)
         m_manager->setMultiplierSynchronized(true);

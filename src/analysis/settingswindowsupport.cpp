@@ -18,13 +18,13 @@ const QString settingsWarning = QStringLiteral("Warning");
 
 QCPGraph* createResultCurve(AnalysisHost* host, QCPGraph* source, const QString& name)
 {
-    if (!host || !source || !host->findGraph(source))
+    if (!host || !source || !host->curveSet().find(source))
         return nullptr;
-    const QColor color = resultCurveColor(source->pen().color(), host->isUIDarkTheme());
-    QCPGraph* result = host->duplicateCurve(source->name(), color, name);
+    const QColor color = resultCurveColor(source->pen().color(), host->chartItems().isDarkTheme());
+    QCPGraph* result = host->curveSet().copy(source->name(), color, name);
     if (!result)
         return nullptr;
-    host->setGroupId(result, host->getGroupId(source) + 100);
+    host->curveSet().assignGroup(result, host->curveSet().group(source) + 100);
     if (QCPAxis* axis = source->valueAxis())
         result->setValueAxis(axis);
     return result;
@@ -34,7 +34,7 @@ QCPGraph* resultCurve(AnalysisHost* host, QCPGraph* source, const QString& name)
 {
     if (!host || !source)
         return nullptr;
-    if (QCPGraph* existing = host->findGraph(name))
+    if (QCPGraph* existing = host->curveSet().find(name))
         return existing;
     return createResultCurve(host, source, name);
 }
@@ -45,8 +45,8 @@ QCPGraph* refillResultCurve(AnalysisHost* host, QCPGraph* source, const QString&
     QCPGraph* result = resultCurve(host, source, name);
     if (!result)
         return nullptr;
-    host->replaceCurveData(result, keys, values);
-    host->replot();
+    host->curveSet().replaceData(result, keys, values);
+    host->chartItems().redraw();
     return result;
 }
 
@@ -60,15 +60,15 @@ QString writeSettings(AnalysisHost* host, const QString& fileName, const QJsonOb
 {
     if (!host)
         return QStringLiteral("no main window");
-    return host->saveAnalysisWindowData_inJsonFormat(fileName, QJsonArray{settings});
+    return host->home().writeWindowList(fileName, QJsonArray{settings});
 }
 
 void autoSaveSettings(AnalysisHost* host, const QString& fileName, const QJsonObject& settings)
 {
     // Without a working space the name alone would land in the current folder.
-    if (!host || host->getDummyPath().isEmpty())
+    if (!host || host->home().workingFolder().isEmpty())
         return;
-    const QString path = host->getDummyPath() + fileName;
+    const QString path = host->home().workingFolder() + fileName;
     const QString result = writeSettings(host, path, settings);
     if (result != QLatin1String("done"))
         qWarning().noquote() << "auto-saved settings not written:" << path << result;
@@ -78,22 +78,22 @@ void askAndSaveSettings(AnalysisHost* host, bool openedForStep, const QJsonObjec
 {
     if (!host)
         return;
-    if (openedForStep && host->edition() == cEngineer) {
-        host->showMsg(QStringLiteral("For Engineer\nSetting will be save automatically when "
+    if (openedForStep && host->home().edition() == cEngineer) {
+        host->messages().tell(QStringLiteral("For Engineer\nSetting will be save automatically when "
                                      "doing [Export Normal, Negative, and FourYuan]\nyou may "
                                      "just close this window."),
                       settingsWarning);
         return;
     }
     const QString fileName =
-        host->askSaveFileName(QCoreApplication::translate("AnalyzeWindow", "Save Analysis Window"),
+        host->messages().askSaveName(QCoreApplication::translate("AnalyzeWindow", "Save Analysis Window"),
                               QCoreApplication::translate("AnalyzeWindow", "Data Files (*.json)"));
     // Cancelled, or refused with its own warning.
     if (fileName.isEmpty())
         return;
     // The user asked for the file: a failed write is said, not swallowed.
     if (writeSettings(host, fileName, settings) != QLatin1String("done"))
-        host->showMsg(QStringLiteral("File cannot be saved:\n") + fileName, settingsWarning);
+        host->messages().tell(QStringLiteral("File cannot be saved:\n") + fileName, settingsWarning);
 }
 
 RestoredRows::RestoredRows(AnalyzeWindow* window, const QJsonObject& settings, int limit,
@@ -109,7 +109,7 @@ RestoredRows::~RestoredRows()
         return;
     // Said once the window has shown again with the rows it took.
     m_hidden.showAgain();
-    m_window->host()->showMsg(SettingsRowLimit::leftOutMessage(m_window->frame()->windowTitle(),
+    m_window->host()->messages().tell(SettingsRowLimit::leftOutMessage(m_window->frame()->windowTitle(),
                                                                m_limit, m_bounded.brought,
                                                                m_rowNoun),
                               settingsWarning);

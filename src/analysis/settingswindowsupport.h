@@ -48,18 +48,8 @@ void autoSaveSettings(AnalysisHost* host, const QString& fileName, const QJsonOb
 // user names a ".json" file, and a write that fails is said.
 void askAndSaveSettings(AnalysisHost* host, bool openedForStep, const QJsonObject& settings);
 
-// The rows (or blocks) of a window as its settings file keeps them, in
-// layout order: {"inputWidgetList": [settingsOf(row), ...]}.
-template <class Row, class SettingsOf>
-QJsonObject rowListSettings(const QList<Row*>& rows, SettingsOf settingsOf)
-{
-    QJsonArray list;
-    for (Row* row : rows)
-        list.append(settingsOf(row));
-    return {{QStringLiteral("inputWidgetList"), list}};
-}
-
-// The saved rows of such settings, for the window to add and fill one each.
+// The saved rows of a window's settings, {"inputWidgetList": [...]}, for the
+// window to add and fill one each.
 inline QJsonArray savedRows(const QJsonObject& settings)
 {
     return settings.value(QStringLiteral("inputWidgetList")).toArray();

@@ -17,7 +17,7 @@ void ShowHideWindow::synchronizeToggleStatus_withVorlixLegend()
 {
     if (!host())
         return;
-    const QList<bool> status = host()->getLegendCurveVisibleStatus_forShowHideWindow();
+    const QList<bool> status = host()->curveSet().visibleFlags();
     if (!setRowsFrom(status))
         qCDebug(lcTrace) << "legendCurveVisibleStatus.count() toggleCurveControllers->count() mismatch "
                  << status.size() << toggleControllers().size();
@@ -29,7 +29,7 @@ void ShowHideWindow::singleCurveToggleOn(ToggleController* row)
         return;
     const QString name = row->getOffsetCurveName();
     for (const QString& part : {name, name + QStringLiteral("_L"), name + QStringLiteral("_R")})
-        host()->setCurveVisible_forGraphName(part);
+        host()->curveSet().showByName(part);
     synchronizeDemarcationStatus();
 }
 
@@ -39,6 +39,6 @@ void ShowHideWindow::singleCurveToggleOff(ToggleController* row)
         return;
     const QString name = row->getOffsetCurveName();
     for (const QString& part : {name, name + QStringLiteral("_L"), name + QStringLiteral("_R")})
-        host()->setCurveHidden_forGraphName(part);
+        host()->curveSet().hideByName(part);
     synchronizeDemarcationStatus();
 }

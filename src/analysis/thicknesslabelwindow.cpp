@@ -15,7 +15,7 @@
 #include "plot/chartwidget.h"
 
 ThicknessLabelWindow::ThicknessLabelWindow(AnalysisHost* host, QCPGraph* curve)
-    : AnalyzeWindow(host, QStringLiteral("Thickness Marker"), "setThicknessLabelWindow_toNULL")
+    : AnalyzeWindow(host, QStringLiteral("Thickness Marker"), ForgottenOnClose)
 {
     if (curve)
         graph = curve;
@@ -29,7 +29,7 @@ void ThicknessLabelWindow::createUI()
     curveName_label = new QLabel(QStringLiteral("CurveName: "), this);
     curveName_label->setTextFormat(Qt::PlainText);
     if (!curve) {
-        host()->showMsg(
+        host()->messages().tell(
             QStringLiteral("Please choose a curve in legend \nbefore using thickness marker"),
             QStringLiteral("Warning"));
         frame()->close();
@@ -68,7 +68,7 @@ void ThicknessLabelWindow::orderedBoundaries(double* left, double* right)
 void ThicknessLabelWindow::addLabelButton_clicked()
 {
     AnalyzeWindow::addLabelButton_clicked();
-    LabelManager* manager = host()->getLabelManager();
+    LabelManager* manager = host()->chartItems().labels();
     if (!manager)
         return;
     double left = 0;
@@ -76,10 +76,10 @@ void ThicknessLabelWindow::addLabelButton_clicked()
     orderedBoundaries(&left, &right);
     const int fontSize = getFontSizeInput();
     const QColor color = getPreviewColor();
-    const QString unit = host()->getXAxisUnit()->getUnit(QString());
+    const QString unit = host()->chartItems().depthUnit()->getUnit(QString());
     ThicknessLabel* label = manager->createThicknessLabel(left, right, unit, QStringLiteral("thicknessLabel"));
     label->setFontSize(fontSize);
-    label->setCoords((left + right) / 2, host()->get_center_of_yAxis());
+    label->setCoords((left + right) / 2, host()->chartItems().y1Center());
     label->setColor(color);
     replot();
     frame()->close();
@@ -98,14 +98,14 @@ void ThicknessLabelWindow::replaceLabelButton_clicked()
     const QColor color = getPreviewColor();
     label->setLeftBoundary(left);
     label->setRightBoundary(right);
-    label->setCoords((left + right) / 2, host()->get_center_of_yAxis());
+    label->setCoords((left + right) / 2, host()->chartItems().y1Center());
     label->setColor(color);
     label->setFontSize(fontSize);
     label->setThicknessText();
     label->setLabelVisible(true);
     // Placed again once shown with its final text and size, so the arrows
     // fit what is drawn (showing the label shows both arrows).
-    label->setCoords((left + right) / 2, host()->get_center_of_yAxis());
+    label->setCoords((left + right) / 2, host()->chartItems().y1Center());
     replot();
     frame()->close();
 }

@@ -16,6 +16,7 @@ class ThicknessLabelWindow : public AnalyzeWindow
 public:
     // A null curve: the main window's legend-clicked curve.
     ThicknessLabelWindow(AnalysisHost* host, QCPGraph* graph = nullptr);
+    int dragPlace(DragMoment) const override { return 100; }
 
     void createUI() override;
     void setFineTuningInterface_forLabel(Label* label) override;

@@ -16,7 +16,7 @@
 #include "platform/debugchannel.h"
 
 ToggleWindow::ToggleWindow(AnalysisHost* host, OffsetCurveManager* manager, const QString& title)
-    : AnalyzeWindow(host, title, nullptr, ScrollFrame, HideOnClose), m_manager(manager)
+    : AnalyzeWindow(host, title, NotForgotten, ScrollFrame, HideOnClose), m_manager(manager)
 {
     AnalyzeWindow::createUI();
     createUI();
@@ -38,14 +38,14 @@ void ToggleWindow::createUI()
     scroll->show();
     // The base already follows the main window's file dialogs.
     if (m_manager) {
-        connect(m_manager, SIGNAL(removeOffsetCurveSignal_forOffsetCurveList(QList<OffsetCurve*>)),
-                this, SLOT(removeToggleControllerFromWindow(QList<OffsetCurve*>)));
-        connect(m_manager, SIGNAL(removeOffsetCurveSignal(OffsetCurve*)), this,
-                SLOT(removeToggleControllerFromWindow(OffsetCurve*)));
-        connect(m_manager, SIGNAL(addOffsetCurveSignal(OffsetCurve*)), this,
-                SLOT(addToggleControllerToWindow(OffsetCurve*)));
-        connect(m_manager, SIGNAL(offsetCurveCountChanged()), this,
-                SLOT(synchronizeToggleStatus_withVorlixLegend()));
+        connect(m_manager, &OffsetCurveManager::removeOffsetCurveSignal_forOffsetCurveList, this,
+                qOverload<QList<OffsetCurve*>>(&ToggleWindow::removeToggleControllerFromWindow));
+        connect(m_manager, &OffsetCurveManager::removeOffsetCurveSignal, this,
+                qOverload<OffsetCurve*>(&ToggleWindow::removeToggleControllerFromWindow));
+        connect(m_manager, &OffsetCurveManager::addOffsetCurveSignal, this,
+                &ToggleWindow::addToggleControllerToWindow);
+        connect(m_manager, &OffsetCurveManager::offsetCurveCountChanged, this,
+                &ToggleWindow::synchronizeToggleStatus_withVorlixLegend);
     }
 }
 
@@ -66,7 +66,7 @@ void ToggleWindow::hide()
 
 void ToggleWindow::setDefaultGeometry(int place)
 {
-    QWidget* w = host() ? host()->mainWindow() : nullptr;
+    QWidget* w = host() ? host()->home().parentWindow() : nullptr;
     if (!w)
         return;
     const QSize size(400, 200);
@@ -154,10 +154,10 @@ void ToggleWindow::addToggleControllerToWindow(OffsetCurve* offsetCurve)
     int inserted = 0;
     if (m_rows.opensGroup(offsetCurve->getFileName())) {
         auto* header = new DemarcationController(offsetCurve->getFileName());
-        connect(header, SIGNAL(demarcationCheckBoxStateChangedSignal(int, QString)), this,
-                SLOT(demarcationCheckBoxStateChangedSignal(int, QString)));
-        connect(header, SIGNAL(collapseCheckBoxStateChangedSignal(int, QString)), this,
-                SLOT(collapseCheckBoxStateChangedSignal(int, QString)));
+        connect(header, &DemarcationController::demarcationCheckBoxStateChangedSignal, this,
+                &ToggleWindow::demarcationCheckBoxStateChangedSignal);
+        connect(header, &DemarcationController::collapseCheckBoxStateChangedSignal, this,
+                &ToggleWindow::collapseCheckBoxStateChangedSignal);
         m_headers << header;
         m_mainLayout->insertWidget(at, header);
         ++inserted;
@@ -165,14 +165,14 @@ void ToggleWindow::addToggleControllerToWindow(OffsetCurve* offsetCurve)
     auto* row = new ToggleController(offsetCurve);
     m_mainLayout->insertWidget(at + inserted, row);
     m_rows.append(row);
-    connect(row, SIGNAL(singleElementToggleOnSignal(ToggleController*)), this,
-            SLOT(singleCurveToggleOn(ToggleController*)));
-    connect(row, SIGNAL(singleElementToggleOffSignal(ToggleController*)), this,
-            SLOT(singleCurveToggleOff(ToggleController*)));
-    connect(row, SIGNAL(sameElementToggleOnSignal(ToggleController*)), this,
-            SLOT(sameElementToggleOn(ToggleController*)));
-    connect(row, SIGNAL(sameElementToggleOffSignal(ToggleController*)), this,
-            SLOT(sameElementToggleOff(ToggleController*)));
+    connect(row, &ToggleController::singleElementToggleOnSignal, this,
+            &ToggleWindow::singleCurveToggleOn);
+    connect(row, &ToggleController::singleElementToggleOffSignal, this,
+            &ToggleWindow::singleCurveToggleOff);
+    connect(row, &ToggleController::sameElementToggleOnSignal, this,
+            &ToggleWindow::sameElementToggleOn);
+    connect(row, &ToggleController::sameElementToggleOffSignal, this,
+            &ToggleWindow::sameElementToggleOff);
 }
 
 void ToggleWindow::sameElementToggle(ToggleController* row, bool checked)

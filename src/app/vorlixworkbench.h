@@ -161,6 +161,11 @@ public:
 private:
     friend class WorkbenchCurveStoreHost;
     std::unique_ptr<class CurveStore> m_curveStore;
+public:
+    // Shift, scale, magnify, split-piece lookups and duplicate of the chart's curves.
+    class CurveOperations& curveOperations() const { return *m_curveOperations; }
+private:
+    std::unique_ptr<class CurveOperations> m_curveOperations;
 
     // ===== Chart interaction: interaction state and reference lines (src/interaction) =====
     // The mode, the axis lock and the move actions live in InteractionState
@@ -290,7 +295,7 @@ public slots:
     // An item the chart does not hold is left alone.
     void deleteAbstractItem(QCPAbstractItem* item);
 
-    // ===== Undo: snapshot history and working-space files (src/files/workbench_undo.cpp, workbench_workingspace.cpp) =====
+    // ===== Undo: snapshot history and working-space files (SnapshotStore, src/app/workbench_undo.cpp; src/files/workbench_workingspace.cpp) =====
     // Every edit pushes a snapshot of all curves before it changes them; undo,
     // redo and the stamps of rework windows rebuild the chart from one. The
     // customer edition keeps no history; the working-space files work in all.
@@ -336,13 +341,13 @@ public:
     QString dummyPath;
     std::shared_ptr<void> workingSpaceHold;
 
+    // Takes the snapshots and rebuilds the chart from one.
+    class SnapshotStore& snapshotStore() const { return *m_snapshots; }
+
 private:
-    UndoSnapshot takeSnapshot(const QString& actionRecord);
-    void restoreSnapshot(const UndoSnapshot& snapshot);
     bool isWorkingSpaceFile(const QString& path) const;
-    bool selectionHoldsOnlyReferenceLines();
-    void deselectCurves();
-    void hideCurve(QCPGraph* graph);
+    friend class WorkbenchSnapshotStoreHost;
+    std::unique_ptr<class SnapshotStore> m_snapshots;
 
 public slots:
 
@@ -479,14 +484,12 @@ public slots:
     void setY1SubTickLength(int inside, int outside);
     void setCustomPlotMargins(int left, int top, int right, int bottom);
 
-    // Legend placement (setLegendTopLeft is declared with the open action's needs)
+    // Legend placement (CurveVisibility; setLegendTopLeft is declared with the open action's needs)
     void setLegendTopRight(QPointF pos);
     void resetLegendLocation();
     void resetLegendLocation_ifItDisappear();
     void grabLegend_backToCustomplot();
     void resetLegendLocation_toShowLegendBottom();
-    void setLegendBackgroundColor(QColor color);
-    void setLegendBorderColor(QColor color);
 
     // Window layout, full screen, control panel and the embedding interface (src/app/workbench_layout.cpp)
     void reLocateCustomPlot();
@@ -527,8 +530,6 @@ public:
     QPen highLightPen;
     QPointF legendDefaultTopLeft;
     QPointF legendDefaultBottomLeft;
-    QColor legendBackgroundColor = QColor(10, 10, 10);
-    QColor legendBorderColor = QColor(10, 10, 10);
     int controlPanelHeight = 210;
     int chartBottomGap = -35;
 
@@ -771,7 +772,7 @@ public slots:
                                                                QString compareArea);
     TraitPattern extractBestPattern_compareToArrowData(ArrowData* arrowData, QString compareArea);
 
-    // ===== Opening files and per-curve metrics (src/files) =====
+    // ===== Opening files (FileOpening, src/app/workbench_open.cpp) and per-curve metrics =====
     // The open action is the one road by which files reach the chart: the menu,
     // a preset path (set_readFileName or openFile) and a drop all end in
     // openPaths, which opens each path in turn.
@@ -841,25 +842,18 @@ public:
     QString lastOpenAutoProcessorPath;
     bool magnifyDragging = false;
 
+    // The open action, the curve text reader and writer and the small text
+    // formats (src/app/workbench_open.cpp forwards).
+    class FileOpening& fileOpening() const { return *m_opening; }
+
 private:
-    void openPath(const QString& path);
-    // The text path of the open action: a curve table, or a small text format.
-    void openTextFile(const QString& path, OpenedFile& file, bool encrypted);
     // The project readers over a file already read (at most one decryption).
     bool openJsonFile(OpenedFile& file, const QString& path, bool doDecode);
     bool openTslFile(OpenedFile& file, const QString& path);
     // Why a project file opened through the open action gave nothing.
     void reportUnreadableProject(OpenedFile& file, const QString& path);
-    // markerShown gets the curves whose markers come on once all are read.
-    QList<QCPGraph*> readCurveTable(const QString& path, const QString& header,
-                                    const QByteArray& bytes, qsizetype rowsStart,
-                                    QStringList* fileLabels, QList<QCPGraph*>* markerShown);
-    // True when the tags show the curve's markers.
-    bool applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* legendItem, const CurveTags& tags,
-                        bool takeRanges, double* xFactor);
-    void finishCurveTableOpen(const QList<QCPGraph*>& curves, const QStringList& fileLabels,
-                              const QList<QCPGraph*>& markerShown);
-    CurveTags curveTagsOf(QCPGraph* graph);
+    friend class WorkbenchFileOpeningHost;
+    std::unique_ptr<class FileOpening> m_opening;
 
 public slots:
     // --- Neighbouring services that the open action calls. getYAxis3 and
@@ -867,8 +861,8 @@ public slots:
     // setLegendTopLeft is defined by the chart view (src/chart); openJsonFile, openVlxFile, openTslFile and
     // getFileName_fromUser by the project files (workbench_project.cpp,
     // workbench_save.cpp); openXlsxFile and the three small-format readers
-    // hand over to the workbook readers. The rest are small hand-overs in
-    // src/files/workbench_openservices.cpp ---
+    // hand over to the workbook import and the file opening. The rest are
+    // small hand-overs in src/app/workbench_open.cpp ---
     QCPAxis* getYAxis3();
     void alignAxisRanges();
     void setLegendTopLeft(QPointF pos);
@@ -1026,9 +1020,9 @@ private:
 public slots:
 
     // ===== Workbooks and small text formats (src/files) =====
-    // Workbook import, export and conversion (src/files/workbench_workbook.cpp)
-    // and the colour-style, spectrum and peak-list readers
-    // (src/files/workbench_textformats.cpp).
+    // Workbook import, export and conversion (WorkbookImport, src/app/workbench_workbook.cpp)
+    // and the colour-style, spectrum and peak-list readers (FileOpening,
+    // src/app/workbench_open.cpp).
     // The readers the open action calls; openXlsxFile, readColorStyleFile,
     // readSpectrumFile and readPeakListFile hand over to them.
     void importXlsxWorkbook(QString xlsxFilePath);
@@ -1052,26 +1046,17 @@ public:
     // The range question of the conversion, as powers of ten.
     AxisInputResult showdoubleDialog(QWidget* parent, QString Ylabel, double ymin, double ymax);
     bool isConvertingToTsl = false;
-    QString labelYPos = QStringLiteral("0.8");
     QColor referenceLineColorY2 = QColor(0, 170, 0);
     // Runs the program's own modal dialogs (the sheet chooser, the range
     // dialog); tests replace it to answer them without blocking.
     std::function<void(class QDialog*)> modalDialogRunner;
 
+    // The import, export and conversion (src/app/workbench_workbook.cpp forwards).
+    class WorkbookImport& workbookImport() const { return *m_workbooks; }
+
 private:
-    void runModalDialog(class QDialog* dialog);
-    void readWorkbookCurveSheet(const QString& sheetName, const class XlsxCellTable& table, bool oneSheet);
-    void readWorkbookLabelSheet(const class XlsxCellTable& table);
-    void readWorkbookReferenceSheet(const class XlsxCellTable& table);
-    void finishWorkbookOpen(const QString& titleText);
-    bool showdoubleDialog_checkRange(class QDialog* dialog, class QDoubleSpinBox* minBox,
-                                     class QDoubleSpinBox* maxBox);
-    QString workbookAxisName(QCPGraph* line);
-    bool writeReferenceLineWorkbook(const QString& fileName, const QList<QCPGraph*>& graphs);
-    bool writeCurveWorkbook(const QString& fileName, const QList<QCPGraph*>& graphs);
-    // Saves what one converted sheet brought and takes it off the chart.
-    void convertedSheetSave(const QString& path, const QList<QCPGraph*>& graphs,
-                            const QList<QCPAbstractItem*>& keptItems);
+    friend class WorkbenchWorkbookImportHost;
+    std::unique_ptr<class WorkbookImport> m_workbooks;
 
 public slots:
 
@@ -1136,7 +1121,7 @@ public slots:
     ArrowData* createArrowData_byTalvik88JsonObject(QJsonObject arrowObject);
     QJsonObject getTalvik88RequestObj();
 
-    // ===== Curve removal (src/chart/workbench_removal.cpp, CurveRemoval) =====
+    // ===== Curve removal (CurveRemoval, src/chart/curveremoval.h; forwarders in src/app/workbench_visibility.cpp) =====
     void removeSelectedGraph();
     void on_actionRemove_selected_triggered();
     void on_actionRemove_ALL_triggered();
@@ -1148,9 +1133,9 @@ public:
     void on_actionRemove_ALL_CurveLabelReference_triggered();
 public slots:
 
-    // ===== Curve selection, groups, clone and dash-id switch (src/chart/workbench_selection.cpp, chart/curvestore.h) =====
+    // ===== Curve selection, groups, clone and dash-id switch (CurveVisibility, chart/curvestore.h) =====
 public slots:
-    // Selection (src/chart/workbench_selection.cpp). The chart holds the
+    // Selection (CurveVisibility; forwarders in src/app/workbench_visibility.cpp). The chart holds the
     // selected flags of curves and legend items; these keep them in step,
     // keep the legend-clicked curve and move the interaction mode.
     void selectionChanged();
@@ -1205,8 +1190,6 @@ public slots:
     void showSwitchGraphDialog();
 
 public:
-    // The only selected curve when the axis lock was last reset; compared, never read.
-    QCPGraph* lastSingleSelectedCurve = nullptr;
     // Name of the curve the context menu opened on: the source of a clone.
     QString contextMenuCurveName;
     QCPGraph* plottableClickedGraph = nullptr;
@@ -1214,12 +1197,11 @@ public:
     QString adjustBG_recordLegendClickedGraphName_BEFORE;
 
 private:
-    void resetAxisLock();
     // The one way a curve's selected flag is set, with or without its legend item.
     void setGraphSelectedFlag(QCPGraph* graph, bool selected);
     void setLegendItemSelected(QCPGraph* graph, bool selected);
 
-    // ===== Theme, logo, redraw and curve colour (src/chart/workbench_theme.cpp, workbench_colors.cpp) =====
+    // ===== Theme, logo, redraw, curve colour and markers (ChartLook, src/chart/chartlook.h; forwarders in src/app/workbench_look.cpp) =====
 public slots:
     // The one redraw of the program: re-applies the current theme, then
     // redraws. Drawing is queued, so several replots in one turn draw once.
@@ -1245,7 +1227,11 @@ public slots:
     // The selected colour of the analysis windows' arrow labels.
     QColor get_arrowSelectedColor_dependOnCurrentTheme();
 
-    // Curve colour and highlight (workbench_colors.cpp)
+    // The legend's colours chosen by the user; rgb(10,10,10) stands for the theme's.
+    void setLegendBackgroundColor(QColor color);
+    void setLegendBorderColor(QColor color);
+
+    // Curve colour and highlight
     void setColorOperation(QCPGraph* graph, QColor color);
     void setColor(QCPGraph* curve, QColor color);
     void setHighLightColor(QCPGraph* curve, QColor color);
@@ -1271,32 +1257,20 @@ public:
     QColor legendClickedCurveHighLightColor = QColor(255, 51, 153);
     QColor protectedCurveColor = QColor(130, 50, 50);
     QColor y2LegendTextColor = QColor(0, 120, 0);
-    QColor backgroundGradientTopColor;
-    QColor backgroundGradientBottomColor;
-    QColor legendBorderThemeColor;
-    QColor arrowColor_light = QColor(255, 0, 0);
-    QColor arrowColorTransparent_light = QColor(255, 0, 0, 50);
-    QColor arrowColor_dark = QColor(255, 255, 0);
-    QColor arrowColorTransparent_dark = QColor(255, 255, 0, 80);
     // The watermark; one of the chart's own items, on "LogoLayer".
     QCPItemPixmap* logoItem = nullptr;
+    // The theme, the logo, the curve colours and markers; the members above
+    // are its, kept here by the names other parts read.
+    class ChartLook& chartLook() const;
 
 private:
-    // The cropped logo picture, recoloured once per colour.
-    QHash<QRgb, QPixmap> logoPixmapCache;
-    QColor logoItemColor;
-    // The theme's pass; allLines: every reference line takes the theme's
-    // pens, else only the lines made or recoloured since the last pass.
-    void applyTheme(const QString& theme, bool allLines);
-    void applyThemeToLegend(const class ThemeColors& theme);
-    void applyThemeToGraphs(const class ThemeColors& theme, bool allLines);
-    void applyLogoColor(const QColor& color);
+    std::unique_ptr<class ChartLook> m_chartLook;
 
 public slots:
 
-    // ===== Curve visibility, mirror, protection, markers and pen width (src/chart/workbench_visibility.cpp, curvestore.h, workbench_markers.cpp) =====
+    // ===== Curve visibility, mirror, protection, markers and pen width (CurveVisibility, curvestore.h, ChartLook) =====
 public slots:
-    // Visibility (workbench_visibility.cpp): a hidden curve stays on the
+    // Visibility (CurveVisibility): a hidden curve stays on the
     // chart and in the legend, undrawn, its legend text in hiddenCurveColor;
     // showing it rebuilds its pens from the colours of its record.
     void setHiddenOperation(QCPGraph* curve);
@@ -1341,7 +1315,7 @@ public slots:
     void setSelectedCurveUnProtected();
     void toggleProtection();
 
-    // Markers and pen width (workbench_markers.cpp): the recorded shape and
+    // Markers and pen width (ChartLook): the recorded shape and
     // size survive a bare curve, so markers come back as they were.
     void setWidth(QCPGraph* curve, int width);
     void setCurvePenWidth(QCPGraph* curve, int w);
@@ -1372,28 +1346,17 @@ public slots:
     void toggleMarker();
 
 public:
-    // Flipped by the marker key K.
-    bool isMarkerShown = false;
+    // Which curves are shown and selected, the legend's place and the curve
+    // information panel.
+    class CurveVisibility& curveVisibility() const;
 
 private:
-    // Undo note texts: the legend-clicked curve's name with the action, and
-    // the selected-curves form.
-    QString legendClickedNote(const QString& action) const;
-    QString selectedCurvesNote(const QString& action) const;
-    void synchronizeShowHideWindow();
-    // The legend-clicked variant of a per-curve operation: its undo note, the
-    // operation, the curve information when asked, then a chart redraw;
-    // nothing without a legend-clicked curve (or for a reference line when
-    // they are skipped).
-    enum LegendClickedRun { AnyLegendClickedCurve = 0, SkipReferenceLine = 1, RenewCurveInfo = 2 };
-    void runOnLegendClickedCurve(const QString& action, const std::function<void(QCPGraph*)>& operation,
-                                 int run = AnyLegendClickedCurve);
-    // A per-curve marker operation on each selected curve after its undo note, then a chart redraw.
-    void runOnSelectedCurves(const QString& action, void (VorlixWorkbench::*operation)(QCPGraph*));
+    std::unique_ptr<class CurveVisibility> m_curveVisibility;
+    std::unique_ptr<class CurveRemoval> m_curveRemoval;
 
 public slots:
 
-    // ===== Depth and y units, curve information, axis assignment, element colours (src/app/workbench_units.cpp, src/chart/workbench_curveinfo.cpp, src/app/workbench_axes.cpp) =====
+    // ===== Depth and y units, curve information, axis assignment, element colours (src/app/workbench_units.cpp, CurveVisibility, src/app/workbench_axes.cpp) =====
 public slots:
     // Depth unit (AxisUnits, chart/axisunits.h): one unit for all curves. A switch
     // rescales every key, the x range, the labels and the average
@@ -1442,7 +1405,7 @@ public slots:
     void on_actionY3_Unit_Resistance_ohm_triggered();
     void on_actionY3_Unit_None_triggered();
 
-    // Curve information panel (workbench_curveinfo.cpp); without a curve it clears.
+    // Curve information panel (CurveVisibility); without a curve it clears.
     void getCurveInfo(QCPGraph* graph);
     void getCurveInfo(QCPItemTracer* mPointRed);
     void getCurveInfo();
@@ -1471,10 +1434,6 @@ public:
     CustomElementColor customElementColor;
     // Automatic classification: a curve whose highest value is below it goes to Y2.
     double axisClassifyThreshold = 1e13;
-
-private:
-    QString curveInfoNameText(QCPGraph* graph);
-    void setCurveInfoBadges(QCPGraph* graph);
 
     // ===== Shell services: service clients, unit objects, tips, tool-window registry, diagnostics (src/app/workbench_tools.cpp, ...) =====
 public slots:
@@ -1866,8 +1825,6 @@ private:
     void createWorkingSpace();
     void createServiceClients();
     void createUnitDialogsAndAboutPage();
-    void fillCurveColorLists();
-    void placeLogo();
     void prepareEditionBlock();
     void runEditionBlock();
     void createArrowPreview();

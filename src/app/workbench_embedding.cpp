@@ -1,11 +1,17 @@
 // This main window as a plot of the TOF-SIMS window: the embedding state
-// lives in WorkbenchEmbeddedPlot, a child object made on first use.
+// lives in WorkbenchEmbeddedPlot, the plot whose frame holds this window
+// (or, for a main window of its own, a child object made on first use).
 #include "app/vorlixworkbench.h"
 
 #include "app/workbenchembeddedplot.h"
 
 EmbeddedWorkbench* VorlixWorkbench::embeddedPlot()
 {
+    if (QWidget* frame = parentWidget())
+        for (auto* plot :
+             frame->findChildren<WorkbenchEmbeddedPlot*>(QString(), Qt::FindDirectChildrenOnly))
+            if (plot->workbench() == this)
+                return plot;
     if (auto* plot = findChild<WorkbenchEmbeddedPlot*>(QString(), Qt::FindDirectChildrenOnly))
         return plot;
     return new WorkbenchEmbeddedPlot(this);
@@ -13,7 +19,7 @@ EmbeddedWorkbench* VorlixWorkbench::embeddedPlot()
 
 void VorlixWorkbench::setTOF_SIMS_AxisStyle()
 {
-    embeddedPlot()->applyAxisStyle();
+    WorkbenchEmbeddedPlot::applyAxisStyle(this);
 }
 
 void VorlixWorkbench::setTOF_SIMS_xMinLimit(double xMinLimit)

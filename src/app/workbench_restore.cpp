@@ -1,7 +1,7 @@
 // Analysis windows reopened from an analysis-window list file, and the move
 // of the auto-saved window settings files between folders.
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,10 +37,7 @@ void restoreTitled(VorlixWorkbench& w, Window* window, const QJsonObject& object
 void VorlixWorkbench::createQuantitativeAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject)
 {
     on_actionQuantitative_Analysis_triggered();
-    restoreTitled(*this, windows()->quantitativeAnalysisWindowList.isEmpty()
-                      ? nullptr
-                      : windows()->quantitativeAnalysisWindowList.last().data(),
-                  analysisWindowObject);
+    restoreTitled(*this, windows()->open<QuantitativeAnalysisWindow>(), analysisWindowObject);
 }
 
 void VorlixWorkbench::createFourYuanAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject)

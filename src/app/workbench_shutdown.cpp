@@ -1,5 +1,5 @@
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -18,7 +18,14 @@
 #include "chart/axisunits.h"
 #include "chart/chartaxes.h"
 #include "chart/curveattributestore.h"
+#include "chart/chartlook.h"
+#include "chart/curveoperations.h"
+#include "chart/curveremoval.h"
 #include "chart/curvestore.h"
+#include "chart/curvevisibility.h"
+#include "files/fileopening.h"
+#include "files/snapshotstore.h"
+#include "files/workbookimport.h"
 #include "interaction/interactionstate.h"
 #include "interaction/pointerinteraction.h"
 #include "interaction/referencelineset.h"
@@ -55,17 +62,21 @@ VorlixWorkbench::~VorlixWorkbench()
 {
     // The TOF-SIMS windows go first: their plots are main windows of their
     // own, and each window tells this one's list when it goes.
-    const QList<QPointer<TOF_SIMS_AnalysisWindow>> tofSimsWindows =
-        windows()->tof_SIMS_AnalysisWindowList;
+    const QList<QPointer<TOF_SIMS_AnalysisWindow>> tofSimsWindows = [this] {
+        QList<QPointer<TOF_SIMS_AnalysisWindow>> open;
+        for (TOF_SIMS_AnalysisWindow* window : windows()->all<TOF_SIMS_AnalysisWindow>())
+            open.append(window);
+        return open;
+    }();
     for (const QPointer<TOF_SIMS_AnalysisWindow>& window : tofSimsWindows)
         delete window.data();
     // The element-list windows point to the offset-curve manager, so they
     // go before it; the managers and tip boxes point into the chart, which
     // the base class destroys last with the form's widgets.
-    if (windows()->showHideWindow)
-        delete windows()->showHideWindow->frame();
-    if (windows()->mirrorWindow)
-        delete windows()->mirrorWindow->frame();
+    if (ShowHideWindow* list = windows()->open<ShowHideWindow>())
+        delete list->frame();
+    if (MirrorWindow* list = windows()->open<MirrorWindow>())
+        delete list->frame();
     for (OffsetManagerWindow* window : findChildren<OffsetManagerWindow*>())
         delete window->frame();
     delete offsetCurveManager;

@@ -8,6 +8,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
+#include "chart/curveoperations.h"
 #include "chart/curvestore.h"
 #include "interaction/referencelineset.h"
 #include "interaction/interactionstate.h"
@@ -208,52 +209,21 @@ void VorlixWorkbench::Si_Split(QCPGraph* Si_Curve, double startLine)
 
 QCPGraph* VorlixWorkbench::getSegment_NextTo_SplitLine(QString curveName, QCPGraph* splitLine)
 {
-    if (!splitLine || splitLine->data()->isEmpty())
-        return nullptr;
-    const double pos = splitLine->data()->constBegin()->key;
-    qCDebug(lcTrace) << "VorlixWorkbench::getSegment_NextTo_SplitLine(QString curveName, QCPGraph "
-                "*splitLine) 1 curveName: "
-                    + curveName;
-    qCDebug(lcTrace) << "splLine pos: " << pos;
-    QCPGraph* nearest = getSegment_NextTo_SplitLine(curveName, pos);
-    qCDebug(lcTrace) << "VorlixWorkbench::getSegment_NextTo_SplitLine(QString curveName, QCPGraph "
-                "*splitLine) END";
-    return nearest;
+    return m_curveOperations->pieceBeside(curveName, splitLine);
 }
 
 QCPGraph* VorlixWorkbench::getSegment_NextTo_SplitLine(QString curveName, double splitLine_pos)
 {
-    QCPGraph* nearest = nullptr;
-    double best = 1e10;
-    for (QCPGraph* graph : plotGraphs()) {
-        if (!graph->name().contains(curveName) || graph->data()->isEmpty())
-            continue;
-        const double distance = std::abs(graph->data()->constBegin()->key - splitLine_pos);
-        if (distance < best) {
-            best = distance;
-            nearest = graph;
-        }
-    }
-    return nearest;
+    return m_curveOperations->pieceBeside(curveName, splitLine_pos);
 }
 
 QCPGraph* VorlixWorkbench::findGraph_bySplitLine_Overlapped(QString curveName,
                                                             double splitLine_pos)
 {
-    for (QCPGraph* graph : plotGraphs()) {
-        if (!graph->name().contains(curveName) || graph->data()->isEmpty())
-            continue;
-        if (graph->data()->constBegin()->key < splitLine_pos
-            && splitLine_pos < (graph->data()->constEnd() - 1)->key)
-            return graph;
-    }
-    return nullptr;
+    return m_curveOperations->pieceCutBy(curveName, splitLine_pos);
 }
 
 int VorlixWorkbench::get_CutPointIndex(QString curveName, double splitLinePos)
 {
-    QCPGraph* graph = findGraph(curveName);
-    if (!graph)
-        return 0;
-    return int(graph->data()->findBegin(splitLinePos, false) - graph->data()->constBegin());
+    return m_curveOperations->cutIndex(curveName, splitLinePos);
 }

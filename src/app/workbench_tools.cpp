@@ -1,7 +1,7 @@
 // The tool-window registry: one opener per window kind with its checks and
-// refusal texts, the setters and clearing slots the windows call, and the
-// queries through which windows find each other. Registry members are
-// guarded pointers, so a window that ended its own life reads as null.
+// refusal texts, the setters that reopened windows call, and the queries
+// through which windows find each other. The registry keeps the windows by
+// kind (WindowRegistry); a closing window makes it forget its kind.
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
@@ -9,14 +9,15 @@
 #include <QScrollArea>
 #include <memory>
 
+#include "analysis/analysishost.h"
 #include "analysis/mirrorwindow.h"
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetmanagerwindow.h"
 #include "analysis/showhidewindow.h"
 #include "analysis/thicknesslabelwindow.h"
 #include "analysis/toolwindowplacer.h"
+#include "analysis/windowregistry.h"
 #include "app/ui_vorlixworkbench.h"
-#include "app/windowregistry.h"
 #include "app/workbenchtofsimshost.h"
 #include "arrows/arrowstore.h"
 #include "arrows/upload_datawindow.h"
@@ -50,11 +51,11 @@ namespace {
 const QString selectCurvesFirst =
     QStringLiteral("Please select curves first\nMouse click or CTRL + Mouse Click on the legend.");
 
-// A new window on every call; the member then names the newest one.
-template <typename Window> Window* openNew(AnalysisHost* host, QPointer<Window>& member)
+// A new window on every call; it becomes the newest of its kind.
+template <typename Window> Window* openNew(AnalysisHost* host)
 {
     auto* window = new Window(host);
-    member = window;
+    host->home().openWindows().add(window);
     window->showFrame();
     return window;
 }
@@ -110,10 +111,10 @@ Upload_DataWindow* VorlixWorkbench::on_actionUpload_Data_triggered()
 {
     auto* window = new Upload_DataWindow(prompter(), Upload_DataWindow::configuredBaseFolder());
     connect(window, &Upload_DataWindow::closed, this,
-            [this] { windows()->upload_DataWindow.clear(); });
+            [this, window] { windows()->forgetKindOf(window); });
     connect(workbenchSignals(), &WorkbenchSignals::openSaveWarningDialogStatus, window,
             &Upload_DataWindow::changeWindowStaysOnTopFlag);
-    windows()->upload_DataWindow = window;
+    windows()->add(window);
     ToolWindowPlacer::placeNew(window, this);
     window->show();
     return window;
@@ -121,60 +122,59 @@ Upload_DataWindow* VorlixWorkbench::on_actionUpload_Data_triggered()
 
 FourYuanAnalysisWindow* VorlixWorkbench::on_actionFour_Yuan_Analysis_triggered()
 {
-    return openNew(analysisHost(), windows()->fourYuanAnalysisWindow);
+    return openNew<FourYuanAnalysisWindow>(analysisHost());
 }
 
 PcorVcselAnalysisWindow* VorlixWorkbench::on_actionPcor_Vcsel_Analysis_triggered()
 {
-    return openNew(analysisHost(), windows()->pcorVcselAnalysisWindow);
+    return openNew<PcorVcselAnalysisWindow>(analysisHost());
 }
 
 VcselAlConcentrationCalibrationAnalysisWindow* VorlixWorkbench::on_actionVcsel_Al_Concentration_triggered()
 {
-    return openNew(analysisHost(), windows()->vcselAlConcentrationCalibrationAnalysisWindow);
+    return openNew<VcselAlConcentrationCalibrationAnalysisWindow>(analysisHost());
 }
 
 VcselAlDepthCalibrationAnalysisWindow* VorlixWorkbench::on_actionVcsel_Al_Depth_triggered()
 {
-    return openNew(analysisHost(), windows()->vcselAlDepthCalibrationAnalysisWindow);
+    return openNew<VcselAlDepthCalibrationAnalysisWindow>(analysisHost());
 }
 
 RSFQuantificationCalibrationAnalysisWindow* VorlixWorkbench::on_actionRSF_Quantification_triggered()
 {
-    return openNew(analysisHost(), windows()->rsfQuantificationCalibrationAnalysisWindow);
+    return openNew<RSFQuantificationCalibrationAnalysisWindow>(analysisHost());
 }
 
 AdjustElementConcentration_xAxis_AnalysisWindow* VorlixWorkbench::on_actionElement_Conc_xAxis_triggered()
 {
-    return openNew(analysisHost(), windows()->adjustElementConcentration_xAxis_AnalysisWindow);
+    return openNew<AdjustElementConcentration_xAxis_AnalysisWindow>(analysisHost());
 }
 
 AdjustElementConcentration_yAxis_AnalysisWindow* VorlixWorkbench::on_actionElement_Conc_yAxis_triggered()
 {
-    return openNew(analysisHost(), windows()->adjustElementConcentration_yAxis_AnalysisWindow);
+    return openNew<AdjustElementConcentration_yAxis_AnalysisWindow>(analysisHost());
 }
 
 TOF_SIMS_AnalysisWindow* VorlixWorkbench::on_actionTOF_SIMS_AnalysisWindow_triggered()
 {
     auto* window =
         new TOF_SIMS_AnalysisWindow(analysisHost(), std::make_unique<WorkbenchTofSimsHost>(this));
-    windows()->tof_SIMS_AnalysisWindow = window;
     connect(window, &TOF_SIMS_AnalysisWindow::closeSignal, this,
             &VorlixWorkbench::removeTof_SIMS_AnalysisWindow_fromList);
     window->showFrame();
-    windows()->tof_SIMS_AnalysisWindowList.append(window);
+    windows()->add(window);
     return window;
 }
 
 void VorlixWorkbench::on_actionQuantitative_Analysis_triggered()
 {
     auto* window = new QuantitativeAnalysisWindow(analysisHost());
-    connect(window, SIGNAL(quantitativeAnalysisWindowDestroied(QuantitativeAnalysisWindow*)), this,
-            SLOT(quantitativeAnalysisWindowDestroiedOperation(QuantitativeAnalysisWindow*)));
-    connect(window, SIGNAL(gotFocus(QuantitativeAnalysisWindow*)), this,
-            SLOT(quantitativeAnalysisWindowGotFocusOperation(QuantitativeAnalysisWindow*)));
+    connect(window, &QuantitativeAnalysisWindow::quantitativeAnalysisWindowDestroied, this,
+            &VorlixWorkbench::quantitativeAnalysisWindowDestroiedOperation);
+    connect(window, &QuantitativeAnalysisWindow::gotFocus, this,
+            &VorlixWorkbench::quantitativeAnalysisWindowGotFocusOperation);
     window->showFrame();
-    windows()->quantitativeAnalysisWindowList.append(window);
+    windows()->add(window);
 }
 
 SAutoProcesser* VorlixWorkbench::on_actionAuto_Process_Helper_2_triggered()
@@ -186,7 +186,7 @@ SAutoProcesser* VorlixWorkbench::on_actionAuto_Process_Helper_2_triggered()
     }
     SAutoProcesser* helper = showAutoProcessWindow();
     autoProcessorList.append(helper);
-    connect(helper, SIGNAL(sAutoProcesserClosed(int)), this, SLOT(remove_AutoProcessor(int)));
+    connect(helper, &SAutoProcesser::sAutoProcesserClosed, this, &VorlixWorkbench::remove_AutoProcessor);
     clearDummyPath();
     // A new helper collects the accepted arrows of its own steps.
     arrows()->clearExportArrowList();
@@ -198,6 +198,9 @@ SAutoProcesser* VorlixWorkbench::showAutoProcessWindow()
 {
     auto* helper = new SAutoProcesser(std::make_unique<WorkbenchAutoProcessHost>(this),
                                       getLegendCurveNames(), ++nextAutoProcessId);
+    // By signature, as the step executor attaches a helper with a unique
+    // connection: a typed connection here would not count as the same one,
+    // and every step would run twice.
     connect(helper, SIGNAL(manipulateExecute(int, int, QStringList)), this,
             SLOT(doManipulateExecute(int, int, QStringList)));
     ToolWindowPlacer::placeNew(helper->helperWindow(), this);
@@ -233,21 +236,22 @@ void VorlixWorkbench::on_actionOffset_Manager_triggered()
         showMsg(QStringLiteral("Please open some curve files first \nbefore using the offset manager"));
         return;
     }
-    if (windows()->mirrorWindow && windows()->mirrorWindow->isShown()) {
+    if (windows()->open<MirrorWindow>() && windows()->open<MirrorWindow>()->isShown()) {
         showMsg(QStringLiteral("Please close Mirror Element List before using the offset manager"));
         return;
     }
-    windows()->offsetManagerWindow = new OffsetManagerWindow(analysisHost(), offsetCurveManager);
-    windows()->offsetManagerWindow->show();
+    auto* window = new OffsetManagerWindow(analysisHost(), offsetCurveManager);
+    windows()->add(window);
+    window->show();
 }
 
 void VorlixWorkbench::on_actionCurve_Info_Label_triggered()
 {
     if (!selectedCurvesChosen(*this))
         return;
-    windows()->rangeAnalysisWindow =
-        new RangeAnalysisWindow(analysisHost(), selectedAnalysisCurves(*this));
-    windows()->rangeAnalysisWindow->showFrame();
+    auto* window = new RangeAnalysisWindow(analysisHost(), selectedAnalysisCurves(*this));
+    windows()->add(window);
+    window->showFrame();
 }
 
 void VorlixWorkbench::on_actionDose_Analysis_2_triggered()
@@ -261,24 +265,27 @@ void VorlixWorkbench::on_actionThickness_Marker_triggered()
 {
     if (!markerCurveChosen(*this))
         return;
-    windows()->thicknessLabelWindow = new ThicknessLabelWindow(analysisHost(), nullptr);
-    windows()->thicknessLabelWindow->showFrame();
+    auto* window = new ThicknessLabelWindow(analysisHost(), nullptr);
+    windows()->add(window);
+    window->showFrame();
 }
 
 void VorlixWorkbench::on_actionSlope_Marker_triggered()
 {
     if (!markerCurveChosen(*this))
         return;
-    windows()->slopeLabelWindow = new SlopeLabelWindow(analysisHost(), nullptr);
-    windows()->slopeLabelWindow->showFrame();
+    auto* window = new SlopeLabelWindow(analysisHost(), nullptr);
+    windows()->add(window);
+    window->showFrame();
 }
 
 void VorlixWorkbench::on_actionJunction_Depth_triggered()
 {
     if (!markerCurveChosen(*this))
         return;
-    windows()->junctionDepthWindow = new JunctionDepthWindow(analysisHost(), nullptr);
-    windows()->junctionDepthWindow->showFrame();
+    auto* window = new JunctionDepthWindow(analysisHost(), nullptr);
+    windows()->add(window);
+    window->showFrame();
 }
 
 void VorlixWorkbench::on_actionEditable_Text_triggered()
@@ -294,102 +301,104 @@ void VorlixWorkbench::on_actionFile_Element_List_triggered()
 {
     if (userCharacter != cCustomer)
         return;
-    if (windows()->showHideWindow) {
-        windows()->showHideWindow->show();
+    if (windows()->open<ShowHideWindow>()) {
+        windows()->open<ShowHideWindow>()->show();
         return;
     }
-    windows()->showHideWindow = new ShowHideWindow(analysisHost(), offsetCurveManager);
+    auto* window = new ShowHideWindow(analysisHost(), offsetCurveManager);
+    windows()->add(window);
 }
 
 void VorlixWorkbench::on_actionMirror_Element_List_triggered()
 {
-    if (windows()->offsetManagerWindow && windows()->offsetManagerWindow->isShown()) {
+    if (windows()->open<OffsetManagerWindow>() && windows()->open<OffsetManagerWindow>()->isShown()) {
         showMsg(QStringLiteral("Please close Offset Manager before using Mirror Element List"));
         return;
     }
     if (userCharacter != cCustomer)
         return;
-    if (windows()->mirrorWindow) {
-        windows()->mirrorWindow->show();
+    if (windows()->open<MirrorWindow>()) {
+        windows()->open<MirrorWindow>()->show();
         return;
     }
-    windows()->mirrorWindow = new MirrorWindow(analysisHost(), offsetCurveManager);
+    auto* window = new MirrorWindow(analysisHost(), offsetCurveManager);
+    windows()->add(window);
 }
 
 // --- Registration by reopened windows ---
 
 void VorlixWorkbench::setRangeAnalysisWindow(RangeAnalysisWindow* window)
 {
-    windows()->rangeAnalysisWindow = window;
+    windows()->add(window);
 }
 
 void VorlixWorkbench::setDoseAnalysisWindow(DoseAnalysisWindow* window)
 {
-    windows()->doseAnalysisWindow = window;
+    windows()->add(window);
 }
 
 void VorlixWorkbench::setThicknessLabelWindow(ThicknessLabelWindow* window)
 {
-    windows()->thicknessLabelWindow = window;
+    windows()->add(window);
 }
 
 void VorlixWorkbench::setJunctionDepthWindow(JunctionDepthWindow* window)
 {
-    windows()->junctionDepthWindow = window;
+    windows()->add(window);
 }
 
 void VorlixWorkbench::setSlopeLabelWindow(SlopeLabelWindow* window)
 {
-    windows()->slopeLabelWindow = window;
+    windows()->add(window);
 }
 
 // --- Queries ---
 
 bool VorlixWorkbench::isOffsetManagerWindow_inUse()
 {
-    return !windows()->offsetManagerWindow.isNull();
+    return windows()->open<OffsetManagerWindow>();
 }
 
 bool VorlixWorkbench::isAdjustElementConcentration_xAxis_AnalysisWindowExist()
 {
-    return !windows()->adjustElementConcentration_xAxis_AnalysisWindow.isNull();
+    return windows()->open<AdjustElementConcentration_xAxis_AnalysisWindow>();
 }
 
 bool VorlixWorkbench::isAdjustElementConcentration_yAxis_AnalysisWindowExist()
 {
-    return !windows()->adjustElementConcentration_yAxis_AnalysisWindow.isNull();
+    return windows()->open<AdjustElementConcentration_yAxis_AnalysisWindow>();
 }
 
 AdjustElementConcentration_xAxis_AnalysisWindow* VorlixWorkbench::getAdjustElementConcentration_xAxis_AnalysisWindow()
 {
-    return windows()->adjustElementConcentration_xAxis_AnalysisWindow;
+    return windows()->open<AdjustElementConcentration_xAxis_AnalysisWindow>();
 }
 
 AdjustElementConcentration_yAxis_AnalysisWindow* VorlixWorkbench::getAdjustElementConcentration_yAxis_AnalysisWindow()
 {
-    return windows()->adjustElementConcentration_yAxis_AnalysisWindow;
+    return windows()->open<AdjustElementConcentration_yAxis_AnalysisWindow>();
 }
 
 DoseStatisticsWindow* VorlixWorkbench::getDoseStatisticsWindow()
 {
-    return windows()->doseStatisticsWindow;
+    return windows()->open<DoseStatisticsWindow>();
 }
 
 QList<AnalyzeWindow*> VorlixWorkbench::getSpecialReworkWindowList()
 {
-    return {windows()->fourYuanAnalysisWindow.data(), windows()->pcorVcselAnalysisWindow.data(),
-            windows()->vcselAlConcentrationCalibrationAnalysisWindow.data(),
-            windows()->vcselAlDepthCalibrationAnalysisWindow.data(),
-            windows()->rsfQuantificationCalibrationAnalysisWindow.data()};
+    return {windows()->open<FourYuanAnalysisWindow>(), windows()->open<PcorVcselAnalysisWindow>(),
+            windows()->open<VcselAlConcentrationCalibrationAnalysisWindow>(),
+            windows()->open<VcselAlDepthCalibrationAnalysisWindow>(),
+            windows()->open<RSFQuantificationCalibrationAnalysisWindow>()};
 }
 
 bool VorlixWorkbench::isDoseAnalysisWindowGarbageGraph(QString name)
 {
-    if (!windows()->doseAnalysisWindow)
+    if (!windows()->open<DoseAnalysisWindow>())
         return false;
     if (name.isEmpty())
         return true;
-    for (QCPGraph* graph : windows()->doseAnalysisWindow->garbageGraphList) {
+    for (QCPGraph* graph : windows()->open<DoseAnalysisWindow>()->garbageGraphList) {
         if (graph && ui->customPlot->hasPlottable(graph) && graph->name() == name)
             return true;
     }
@@ -403,30 +412,22 @@ QCustomPlot* VorlixWorkbench::getCustomPlot()
 
 void VorlixWorkbench::removeTof_SIMS_AnalysisWindow_fromList(TOF_SIMS_AnalysisWindow* tof_sims_window)
 {
-    for (int i = windows()->tof_SIMS_AnalysisWindowList.size() - 1; i >= 0; --i) {
-        if (windows()->tof_SIMS_AnalysisWindowList.at(i) == tof_sims_window ||
-            windows()->tof_SIMS_AnalysisWindowList.at(i).isNull())
-            windows()->tof_SIMS_AnalysisWindowList.removeAt(i);
-    }
+    windows()->remove(tof_sims_window);
 }
 
 void VorlixWorkbench::mergeTOF_SIMS_AnalysisWindowList()
 {
-    if (windows()->tof_SIMS_AnalysisWindowList.size() < 2 ||
-        !windows()->tof_SIMS_AnalysisWindowList.first())
+    const QList<TOF_SIMS_AnalysisWindow*> open = windows()->all<TOF_SIMS_AnalysisWindow>();
+    if (open.size() < 2)
         return;
-    TOF_SIMS_AnalysisWindow* target = windows()->tof_SIMS_AnalysisWindowList.first();
-    for (int i = windows()->tof_SIMS_AnalysisWindowList.size() - 1; i >= 1; --i) {
-        if (TOF_SIMS_AnalysisWindow* other = windows()->tof_SIMS_AnalysisWindowList.at(i))
-            target->mergeAnotherTOF_SIMS_AnslysisWindow(other);
-    }
+    TOF_SIMS_AnalysisWindow* target = open.first();
+    for (int i = open.size() - 1; i >= 1; --i)
+        target->mergeAnotherTOF_SIMS_AnslysisWindow(open.at(i));
 }
 
 void VorlixWorkbench::quantitativeAnalysisWindowGotFocusOperation(QuantitativeAnalysisWindow* qWindow)
 {
-    for (QuantitativeAnalysisWindow* window : windows()->quantitativeAnalysisWindowList) {
-        if (!window)
-            continue;
+    for (QuantitativeAnalysisWindow* window : windows()->all<QuantitativeAnalysisWindow>()) {
         if (window == qWindow) {
             window->enableAllLabel();
             window->areaTypeCheckBoxClicked();
@@ -439,11 +440,7 @@ void VorlixWorkbench::quantitativeAnalysisWindowGotFocusOperation(QuantitativeAn
 
 void VorlixWorkbench::quantitativeAnalysisWindowDestroiedOperation(QuantitativeAnalysisWindow* qWindow)
 {
-    for (int i = windows()->quantitativeAnalysisWindowList.size() - 1; i >= 0; --i) {
-        if (windows()->quantitativeAnalysisWindowList.at(i) == qWindow ||
-            windows()->quantitativeAnalysisWindowList.at(i).isNull())
-            windows()->quantitativeAnalysisWindowList.removeAt(i);
-    }
+    windows()->remove(qWindow);
 }
 
 // --- Help and window actions ---

@@ -1,6 +1,7 @@
-// Elementary operations on curve data: the data replacement, the duplicate,
-// the marker-less rename, the reflection, and the in-place shift, scale and
-// mirror for one curve, the selection or a group.
+// Elementary operations on curve data: the data replacement, the reflection,
+// the mirror and the group scales, with the slots of the duplicate, the
+// marker-less rename, the shift and the scale that the curve operations
+// (src/chart/curveoperations.h) carry out.
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
@@ -8,23 +9,14 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
+#include "chart/curveoperations.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "numerics/curvepoints.h"
 #include "numerics/curvetransform.h"
-#include "app/workbenchderivedcurves.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "platform/debugchannel.h"
-
-namespace {
-constexpr double wholeRange = 1e20;
-
-bool isLogAxis(const QCPAxis* axis)
-{
-    return axis && axis->scaleType() == QCPAxis::stLogarithmic;
-}
-} // namespace
 
 // --- Helpers ---
 
@@ -67,20 +59,13 @@ void VorlixWorkbench::replaceDataList(QCPGraph* graph, QList<QCPGraphData> dataL
 QCPGraph* VorlixWorkbench::duplicate_a_Graph_and_DrawOnCustomplot(QString curveName, QColor color,
                                                                    QString dupGraphName)
 {
-    return WorkbenchDerivedCurves(this).duplicate(findGraph(curveName), color, dupGraphName);
+    return m_curveOperations->duplicate(curveName, color, dupGraphName);
 }
 
 void VorlixWorkbench::createHideCurve_Operation(QCPGraph* createdCurve, QString curveName,
                                                 int scatterStyle)
 {
-    if (!createdCurve)
-        return;
-    createdCurve->setName(curveName);
-    // The shape is recorded for a later display of the markers; the curve
-    // itself is drawn without them.
-    setCurve_scatterStyle(createdCurve, scatterStyle);
-    setBareOperation(createdCurve);
-    chartRedraw();
+    m_curveOperations->dressAsHidden(createdCurve, curveName, scatterStyle);
 }
 
 QCPGraph* VorlixWorkbench::getReverseCurve(QCPGraph* graph)
@@ -100,48 +85,29 @@ QCPGraph* VorlixWorkbench::getReverseCurve(QCPGraph* graph)
 void VorlixWorkbench::shiftCurve_in_yAxis(QCPGraph* graph, double delta, double boundaryLeft,
                                           double boundaryRight)
 {
-    if (!graph || isProtectedCurve(graph))
-        return;
-    shiftValuesInPlace(graph, delta, boundaryLeft, boundaryRight, isLogAxis(graph->valueAxis()));
-    chartRedraw();
+    m_curveOperations->shiftValues(graph, delta, boundaryLeft, boundaryRight);
 }
 
 void VorlixWorkbench::shiftCurve_in_yAxis(QCPGraph* graph, double delta,
                                           QList<double>* boundariesLeft,
                                           QList<double>* boundariesRight)
 {
-    if (!boundariesLeft || !boundariesRight || boundariesLeft->isEmpty()
-        || boundariesLeft->size() != boundariesRight->size())
-        return;
-    for (int i = 0; i < boundariesLeft->size(); ++i)
-        shiftCurve_in_yAxis(graph, delta, boundariesLeft->at(i), boundariesRight->at(i));
+    m_curveOperations->shiftValues(graph, delta, boundariesLeft, boundariesRight);
 }
 
 void VorlixWorkbench::shiftSelectedCurve_in_yAxis(double delta)
 {
-    for (QCPGraph* graph : selectedCurves())
-        shiftCurve_in_yAxis(graph, delta, -wholeRange, wholeRange);
+    m_curveOperations->shiftSelectedValues(delta);
 }
 
 void VorlixWorkbench::shiftCurve_in_xAxis(QCPGraph* graph, double delta)
 {
-    if (!graph || isProtectedCurve(graph))
-        return;
-    // A vertical line keeps both its points ("Move To", the arrow keys):
-    // the curve shift keeps one point per key.
-    if (isReferenceLineVertical(graph)) {
-        referenceLines()->moveVertical(graph, graph->data()->constBegin()->key - delta);
-        replot();
-        return;
-    }
-    shiftKeysInPlace(graph, delta);
-    replot();
+    m_curveOperations->shiftKeys(graph, delta);
 }
 
 void VorlixWorkbench::shiftSelectedCurve_in_xAxis(double delta)
 {
-    for (QCPGraph* graph : selectedCurves())
-        shiftCurve_in_xAxis(graph, delta);
+    m_curveOperations->shiftSelectedKeys(delta);
 }
 
 // --- Scale ---
@@ -149,37 +115,13 @@ void VorlixWorkbench::shiftSelectedCurve_in_xAxis(double delta)
 void VorlixWorkbench::scaleCurve_in_yAxis(QCPGraph* graph, double scale_power,
                                           double scale_magnify)
 {
-    if (!graph || isProtectedCurve(graph))
-        return;
-    const bool logMode = isYlogMode();
-    const double power = logMode ? std::abs(scale_power) : 1.0;
-    const double factor = logMode ? 1.0 : std::abs(scale_magnify);
-    const double low0 = getLowestPoint(graph).value;
-    const NumericPoints before = curvePoints(graph);
-    if (installTransformedPoints(graph, before,
-                                 CurveTransform::scaleValues(before, power, factor))) {
-        // On a logarithmic value axis the lowest point goes back where it was.
-        // A linear axis keeps the plain factor: subtracting the ratio of the
-        // lowest points there would only offset the curve.
-        const double low1 = getLowestPoint(graph).value;
-        if (low0 != 0 && isLogAxis(graph->valueAxis()))
-            shiftCurve_in_yAxis(graph, low1 / low0, -wholeRange, wholeRange);
-    }
-    chartRedraw();
+    m_curveOperations->scaleValues(graph, scale_power, scale_magnify);
 }
 
 void VorlixWorkbench::scaleCurve_in_xAxis(QCPGraph* graph, double scale_power,
                                           double scale_magnify, double line)
 {
-    if (!graph || isProtectedCurve(graph))
-        return;
-    const bool logMode = isXlogMode();
-    const double power = logMode ? scale_power : 1.0;
-    const double factor = logMode ? 1.0 : scale_magnify;
-    const NumericPoints before = curvePoints(graph);
-    installTransformedPoints(graph, before,
-                             CurveTransform::scaleKeys(before, power, factor, line));
-    chartRedraw();
+    m_curveOperations->scaleKeys(graph, scale_power, scale_magnify, line);
 }
 
 // --- Mirror ---
@@ -197,33 +139,14 @@ void VorlixWorkbench::setCurveMirrorOperation(QCPGraph* graph, double mirrorLine
 
 // --- Group variants ---
 
-// The group shifts run at every step of a shift panel's slider on long
-// groups: the members are moved straight, without selecting the group
-// (which would measure every member for the curve information panel), and
-// the chart is redrawn once.
 void VorlixWorkbench::shiftGroupCurve_in_yAxis(QCPGraph* curve, double delta)
 {
-    if (!curve)
-        return;
-    // A clean selection first, which records the snapshot the group edit is
-    // undone to.
-    deSelectAll();
-    for (QCPGraph* member : getGroupedGraphs_obj(curve))
-        if (member && !isProtectedCurve(member))
-            shiftValuesInPlace(member, delta, -wholeRange, wholeRange,
-                               isLogAxis(member->valueAxis()));
-    chartRedraw();
+    m_curveOperations->shiftGroup(curve, Qt::Vertical, delta);
 }
 
 void VorlixWorkbench::shiftGroupCurve_in_xAxis(QCPGraph* curve, double delta)
 {
-    if (!curve)
-        return;
-    deSelectAll();
-    for (QCPGraph* member : getGroupedGraphs_obj(curve))
-        if (member && !isProtectedCurve(member))
-            shiftKeysInPlace(member, delta);
-    replot();
+    m_curveOperations->shiftGroup(curve, Qt::Horizontal, delta);
 }
 
 void VorlixWorkbench::scaleGroupCurve_in_yAxis(QCPGraph* graph, double scale_power,

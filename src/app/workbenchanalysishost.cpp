@@ -4,21 +4,18 @@
 
 #include "platform/prompter.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "app/workbenchderivedcurves.h"
 #include "files/undorecordinghold.h"
 #include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
-#include "statistics/doseanalysiswindow.h"
-#include "statistics/dosestatisticswindow.h"
-#include "statistics/tabdoseanalysiswindow.h"
 
-QWidget* WorkbenchAnalysisHost::mainWindow()
+QWidget* WorkbenchAnalysisHost::parentWindow()
 {
     return m_vorlix;
 }
 
-WorkbenchSignals* WorkbenchAnalysisHost::notifier()
+WorkbenchSignals* WorkbenchAnalysisHost::dialogNotices()
 {
     return m_vorlix->workbenchSignals();
 }
@@ -28,39 +25,28 @@ UserCharacter WorkbenchAnalysisHost::edition() const
     return m_vorlix->userCharacter;
 }
 
-void WorkbenchAnalysisHost::windowClosed(const char* clearingSlot)
+WindowRegistry& WorkbenchAnalysisHost::openWindows()
 {
-    // Only this main window's entry of that kind is forgotten.
-    if (clearingSlot)
-        m_vorlix->windows()->forget(clearingSlot);
+    return *m_vorlix->windows();
 }
 
-void WorkbenchAnalysisHost::setDoseWindows(DoseAnalysisWindow* dose,
-                                           DoseStatisticsWindow* statistics,
-                                           TabDoseAnalysisWindow* tabs)
-{
-    m_vorlix->setDoseAnalysisWindow(dose);
-    m_vorlix->windows()->doseStatisticsWindow = statistics;
-    m_vorlix->windows()->tabDoseAnalysisWindow = tabs;
-}
-
-void WorkbenchAnalysisHost::recordQuantitativeAnalysisWindow_jsonObject(QJsonObject settings)
+void WorkbenchAnalysisHost::keepQuantitativeSettings(QJsonObject settings)
 {
     m_vorlix->recordQuantitativeAnalysisWindow_jsonObject(settings);
 }
 
-QString WorkbenchAnalysisHost::saveAnalysisWindowData_inJsonFormat(QString fileName,
+QString WorkbenchAnalysisHost::writeWindowList(QString fileName,
                                                                    QJsonArray windows)
 {
     return m_vorlix->saveAnalysisWindowData_inJsonFormat(fileName, windows);
 }
 
-void WorkbenchAnalysisHost::openFiles()
+void WorkbenchAnalysisHost::openFromDisk()
 {
     m_vorlix->on_actionOpen_triggered();
 }
 
-QString WorkbenchAnalysisHost::askSaveFileName(const QString& caption, const QString& filter)
+QString WorkbenchAnalysisHost::askSaveName(const QString& caption, const QString& filter)
 {
     emit m_vorlix->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     const QString fileName = m_vorlix->prompter()->askSaveFileName(
@@ -69,67 +55,67 @@ QString WorkbenchAnalysisHost::askSaveFileName(const QString& caption, const QSt
     return fileName;
 }
 
-Prompter* WorkbenchAnalysisHost::prompter()
+Prompter* WorkbenchAnalysisHost::prompts()
 {
     return m_vorlix->prompter();
 }
 
-void WorkbenchAnalysisHost::showMsg(QString msg, QString title)
+void WorkbenchAnalysisHost::tell(QString msg, QString title)
 {
     m_vorlix->showMsg(msg, title);
 }
 
-int WorkbenchAnalysisHost::showYesNoDialog(QString statusMsg, QString question)
+int WorkbenchAnalysisHost::askYesNo(QString statusMsg, QString question)
 {
     return m_vorlix->showYesNoDialog(statusMsg, question);
 }
 
-QColor WorkbenchAnalysisHost::showColorDialog(QColor inputColor)
+QColor WorkbenchAnalysisHost::askColor(QColor inputColor)
 {
     return m_vorlix->showColorDialog(inputColor);
 }
 
-QCPGraph* WorkbenchAnalysisHost::findGraph(QCPGraph* graph)
+QCPGraph* WorkbenchAnalysisHost::find(QCPGraph* graph)
 {
     return m_vorlix->findGraph(graph);
 }
 
-QCPGraph* WorkbenchAnalysisHost::findGraph(const QString& name)
+QCPGraph* WorkbenchAnalysisHost::find(const QString& name)
 {
     return m_vorlix->findGraph(name);
 }
 
-QStringList WorkbenchAnalysisHost::getLegendCurveNames()
+QStringList WorkbenchAnalysisHost::chooserNames()
 {
     return m_vorlix->getLegendCurveNames();
 }
 
-QList<QCPGraph*> WorkbenchAnalysisHost::plotGraphs() const
+QList<QCPGraph*> WorkbenchAnalysisHost::inChartOrder() const
 {
     return m_vorlix->plotGraphs();
 }
 
-QCPGraph* WorkbenchAnalysisHost::getLegendClickedGraph()
+QCPGraph* WorkbenchAnalysisHost::legendClicked()
 {
     return m_vorlix->getLegendClickedGraph();
 }
 
-void WorkbenchAnalysisHost::resetLegendClickedGraph()
+void WorkbenchAnalysisHost::forgetLegendClicked()
 {
     m_vorlix->resetLegendClickedGraph();
 }
 
-void WorkbenchAnalysisHost::removeGraphFromCustomPlot(QCPGraph* graph)
+void WorkbenchAnalysisHost::remove(QCPGraph* graph)
 {
     m_vorlix->removeGraphFromCustomPlot(graph);
 }
 
-QCPGraphData WorkbenchAnalysisHost::binarySearchNearestQCPData(QCPGraph* graph, double key)
+QCPGraphData WorkbenchAnalysisHost::nearestPoint(QCPGraph* graph, double key)
 {
     return m_vorlix->binarySearchNearestQCPData(graph, key);
 }
 
-QList<double>* WorkbenchAnalysisHost::getCrossPoints_posX_List(QCPGraph* graph, double level,
+QList<double>* WorkbenchAnalysisHost::levelCrossingKeys(QCPGraph* graph, double level,
                                                                double boundaryLeft,
                                                                double boundaryRight,
                                                                bool countTouching)
@@ -138,62 +124,62 @@ QList<double>* WorkbenchAnalysisHost::getCrossPoints_posX_List(QCPGraph* graph, 
                                               countTouching);
 }
 
-NumericPoints WorkbenchAnalysisHost::smoothedPoints(QCPGraph* source, int passes)
+NumericPoints WorkbenchAnalysisHost::smoothed(QCPGraph* source, int passes)
 {
     return WorkbenchDerivedCurves(m_vorlix).smoothedPoints(source, passes);
 }
 
-QList<QCPGraph*> WorkbenchAnalysisHost::addSmoothedCurves(const QList<QCPGraph*>& sources,
+QList<QCPGraph*> WorkbenchAnalysisHost::addSmoothedCopies(const QList<QCPGraph*>& sources,
                                                           const QList<NumericPoints>& points)
 {
     const UndoRecordingHold hold(m_vorlix->undo.recordingHold());
     return WorkbenchDerivedCurves(m_vorlix).smoothedChartCurves(sources, points);
 }
 
-int WorkbenchAnalysisHost::getGroupId(QCPGraph* graph)
+int WorkbenchAnalysisHost::group(QCPGraph* graph)
 {
     return m_vorlix->getGroupId(graph);
 }
 
-void WorkbenchAnalysisHost::setGroupId(QCPGraph* graph, int id)
+void WorkbenchAnalysisHost::assignGroup(QCPGraph* graph, int id)
 {
     m_vorlix->setGroupId(graph, id);
 }
 
-QList<QCPGraph*> WorkbenchAnalysisHost::getGroupedGraphs_byGroupList(QList<QCPGraph*> graphs)
+QList<QCPGraph*> WorkbenchAnalysisHost::withTheirGroups(QList<QCPGraph*> graphs)
 {
     return m_vorlix->getGroupedGraphs_byGroupList(graphs);
 }
 
-QCPGraph* WorkbenchAnalysisHost::duplicateCurve(const QString& curveName, QColor color,
+QCPGraph* WorkbenchAnalysisHost::copy(const QString& curveName, QColor color,
                                                 const QString& newName)
 {
     return m_vorlix->duplicate_a_Graph_and_DrawOnCustomplot(curveName, color, newName);
 }
 
-void WorkbenchAnalysisHost::replaceCurveData(QCPGraph* graph, const QVector<double>& keys,
+void WorkbenchAnalysisHost::replaceData(QCPGraph* graph, const QVector<double>& keys,
                                              const QVector<double>& values)
 {
     if (graph)
         setGraphData(graph, keys, values);
 }
 
-void WorkbenchAnalysisHost::replaceCurvePoints(QCPGraph* graph, QVector<QCPGraphData> points)
+void WorkbenchAnalysisHost::replacePoints(QCPGraph* graph, QVector<QCPGraphData> points)
 {
     setGraphPoints(graph, std::move(points));
 }
 
-QString WorkbenchAnalysisHost::makeCurveNameUnique(QString curveName)
+QString WorkbenchAnalysisHost::uniqueName(QString curveName)
 {
     return m_vorlix->makeCurveNameUnique(curveName);
 }
 
-void WorkbenchAnalysisHost::classifyCurves()
+void WorkbenchAnalysisHost::assignValueAxes()
 {
     m_vorlix->on_actionClassify_triggered();
 }
 
-void WorkbenchAnalysisHost::fitValueAxesOf(const QList<QCPGraph*>& curves)
+void WorkbenchAnalysisHost::fitValueAxesTo(const QList<QCPGraph*>& curves)
 {
     QCustomPlot* plot = m_vorlix->getCustomPlot();
     bool y1 = false, y2 = false;
@@ -211,181 +197,169 @@ void WorkbenchAnalysisHost::fitValueAxesOf(const QList<QCPGraph*>& curves)
     m_vorlix->replot();
 }
 
-QCustomPlot* WorkbenchAnalysisHost::getCustomPlot()
+QCustomPlot* WorkbenchAnalysisHost::plot()
 {
     return m_vorlix->getCustomPlot();
 }
 
-QCPAxis* WorkbenchAnalysisHost::getYAxis()
+QCPAxis* WorkbenchAnalysisHost::y1Axis()
 {
     return m_vorlix->getYAxis();
 }
 
-bool WorkbenchAnalysisHost::isYlogMode()
+bool WorkbenchAnalysisHost::isY1Log()
 {
     return m_vorlix->isYlogMode();
 }
 
-bool WorkbenchAnalysisHost::isCurvePlottingOn_yAxis(QCPGraph* curve)
+bool WorkbenchAnalysisHost::isOnY1(QCPGraph* curve)
 {
     return m_vorlix->isCurvePlottingOn_yAxis(curve);
 }
 
-double WorkbenchAnalysisHost::get_center_of_xAxis()
+double WorkbenchAnalysisHost::xCenter()
 {
     return m_vorlix->get_center_of_xAxis();
 }
 
-double WorkbenchAnalysisHost::get_center_of_yAxis()
+double WorkbenchAnalysisHost::y1Center()
 {
     return m_vorlix->get_center_of_yAxis();
 }
 
-double WorkbenchAnalysisHost::get_center_of_yAxis2()
+double WorkbenchAnalysisHost::y2Center()
 {
     return m_vorlix->get_center_of_yAxis2();
 }
 
-XAxisUnit* WorkbenchAnalysisHost::getXAxisUnit()
+XAxisUnit* WorkbenchAnalysisHost::depthUnit()
 {
     return m_vorlix->getXAxisUnit();
 }
 
-QColor WorkbenchAnalysisHost::get_arrowSelectedColor_dependOnCurrentTheme()
+QColor WorkbenchAnalysisHost::selectedArrowColor()
 {
     return m_vorlix->get_arrowSelectedColor_dependOnCurrentTheme();
 }
 
-void WorkbenchAnalysisHost::replot()
+void WorkbenchAnalysisHost::redraw()
 {
     m_vorlix->replot();
 }
 
-ReferenceLineSet* WorkbenchAnalysisHost::referenceLines()
+ReferenceLineSet* WorkbenchAnalysisHost::lineSet()
 {
     return m_vorlix->referenceLines();
 }
 
-QCPGraph* WorkbenchAnalysisHost::createUnRemovable_HorizonReferenceLineOn_yAxis(double pos,
+QCPGraph* WorkbenchAnalysisHost::addFixedLevelOnY1(double pos,
                                                                                 QColor color,
                                                                                 QString id)
 {
     return m_vorlix->createUnRemovable_HorizonReferenceLineOn_yAxis(pos, color, id);
 }
 
-QCPGraph* WorkbenchAnalysisHost::createUnRemovable_HorizonReferenceLineOn_yAxis2(double pos,
+QCPGraph* WorkbenchAnalysisHost::addFixedLevelOnY2(double pos,
                                                                                  QColor color,
                                                                                  QString id)
 {
     return m_vorlix->createUnRemovable_HorizonReferenceLineOn_yAxis2(pos, color, id);
 }
 
-void WorkbenchAnalysisHost::deleteUnRemovable_ReferenceLine(QCPGraph* referenceLine)
+void WorkbenchAnalysisHost::removeFixedLine(QCPGraph* referenceLine)
 {
     m_vorlix->deleteUnRemovable_ReferenceLine(referenceLine);
 }
 
-QCPItemTracer* WorkbenchAnalysisHost::createMarkerItem(double key, QCPGraph* graph, QColor color)
+QCPItemTracer* WorkbenchAnalysisHost::addMarker(double key, QCPGraph* graph, QColor color)
 {
     return m_vorlix->createMarkerItem(key, graph, color);
 }
 
-QCPItemLine* WorkbenchAnalysisHost::createLineItem(double startX, double startY, double endX,
+QCPItemLine* WorkbenchAnalysisHost::addLine(double startX, double startY, double endX,
                                                    double endY, QCPGraph* curve)
 {
     return m_vorlix->createLineItem(startX, startY, endX, endY, curve);
 }
 
-void WorkbenchAnalysisHost::deleteAbstractItem(QCPAbstractItem* item)
+void WorkbenchAnalysisHost::removeItem(QCPAbstractItem* item)
 {
     m_vorlix->deleteAbstractItem(item);
 }
 
-LabelManager* WorkbenchAnalysisHost::getLabelManager()
+LabelManager* WorkbenchAnalysisHost::labels()
 {
     return m_vorlix->getLabelManager();
 }
 
-QList<bool> WorkbenchAnalysisHost::getLegendCurveVisibleStatus_forShowHideWindow()
+QList<bool> WorkbenchAnalysisHost::visibleFlags()
 {
     return m_vorlix->getLegendCurveVisibleStatus_forShowHideWindow();
 }
 
-QList<bool> WorkbenchAnalysisHost::getLegendCurveMirrorStatus_forMirrorWindow()
+QList<bool> WorkbenchAnalysisHost::mirrorFlags()
 {
     return m_vorlix->getLegendCurveMirrorStatus_forMirrorWindow();
 }
 
-void WorkbenchAnalysisHost::setCurveVisible_forGraphName(QString graphName)
+void WorkbenchAnalysisHost::showByName(QString graphName)
 {
     m_vorlix->setCurveVisible_forGraphName(graphName);
 }
 
-void WorkbenchAnalysisHost::setCurveHidden_forGraphName(QString graphName)
+void WorkbenchAnalysisHost::hideByName(QString graphName)
 {
     m_vorlix->setCurveHidden_forGraphName(graphName);
 }
 
-void WorkbenchAnalysisHost::setCurveMirror_forGraphName(QString graphName)
+void WorkbenchAnalysisHost::mirrorByName(QString graphName)
 {
     m_vorlix->setCurveMirror_forGraphName(graphName);
 }
 
-void WorkbenchAnalysisHost::setAdvancedLockerChecked(bool checked)
+void WorkbenchAnalysisHost::lockShifts(bool checked)
 {
     m_vorlix->setAdvancedLockerChecked(checked);
 }
 
-void WorkbenchAnalysisHost::can_be_shifted_on_X_ShortCut_Pressed()
+void WorkbenchAnalysisHost::allowShiftAlongX()
 {
     m_vorlix->can_be_shifted_on_X_ShortCut_Pressed();
 }
 
-void WorkbenchAnalysisHost::can_be_shifted_on_Y_ShortCut_Pressed()
+void WorkbenchAnalysisHost::allowShiftAlongY()
 {
     m_vorlix->can_be_shifted_on_Y_ShortCut_Pressed();
 }
 
-void WorkbenchAnalysisHost::deSelectAll()
+void WorkbenchAnalysisHost::clearSelection()
 {
     m_vorlix->deSelectAll();
 }
 
 // --- The element-concentration adjustment windows ---
 
-bool WorkbenchAnalysisHost::isUIDarkTheme()
+bool WorkbenchAnalysisHost::isDarkTheme()
 {
     return m_vorlix->isUIDarkTheme();
 }
 
-QString WorkbenchAnalysisHost::getDummyPath()
+QString WorkbenchAnalysisHost::workingFolder()
 {
     return m_vorlix->getDummyPath();
 }
 
-QString WorkbenchAnalysisHost::get_dash_Name(QString curveName)
+QString WorkbenchAnalysisHost::namePrefix(QString curveName)
 {
     return m_vorlix->get_dash_Name(curveName);
 }
 
-AdjustElementConcentration_xAxis_AnalysisWindow*
-WorkbenchAnalysisHost::getAdjustElementConcentration_xAxis_AnalysisWindow()
-{
-    return m_vorlix->getAdjustElementConcentration_xAxis_AnalysisWindow();
-}
-
-AdjustElementConcentration_yAxis_AnalysisWindow*
-WorkbenchAnalysisHost::getAdjustElementConcentration_yAxis_AnalysisWindow()
-{
-    return m_vorlix->getAdjustElementConcentration_yAxis_AnalysisWindow();
-}
-
-void WorkbenchAnalysisHost::show_aBunchofCurves_only(QList<QCPGraph*> curves)
+void WorkbenchAnalysisHost::showOnly(QList<QCPGraph*> curves)
 {
     m_vorlix->show_aBunchofCurves_only(curves);
 }
 
-void WorkbenchAnalysisHost::setGraphTooltip(QCPGraph* graph, QString tooltip)
+void WorkbenchAnalysisHost::setTooltip(QCPGraph* graph, QString tooltip)
 {
     m_vorlix->setGraphTooltip(graph, tooltip);
 }

@@ -4,97 +4,100 @@
 
 class VorlixWorkbench;
 
-// The main window as the analysis windows' host.
-class WorkbenchAnalysisHost : public AnalysisHost
+// The main window as the analysis windows' host, in all four roles.
+class WorkbenchAnalysisHost : public AnalysisHost,
+                              public AnalysisCurvesHost,
+                              public AnalysisChartHost,
+                              public AnalysisMessagesHost,
+                              public AnalysisWindowsHost
 {
 public:
     explicit WorkbenchAnalysisHost(VorlixWorkbench* vorlix) : m_vorlix(vorlix) {}
 
-    QWidget* mainWindow() override;
-    WorkbenchSignals* notifier() override;
+    AnalysisCurvesHost& curveSet() override { return *this; }
+    AnalysisChartHost& chartItems() override { return *this; }
+    AnalysisMessagesHost& messages() override { return *this; }
+    AnalysisWindowsHost& home() override { return *this; }
+
+    QWidget* parentWindow() override;
+    WorkbenchSignals* dialogNotices() override;
     UserCharacter edition() const override;
-    void windowClosed(const char* clearingSlot) override;
-    void setDoseWindows(DoseAnalysisWindow* dose, DoseStatisticsWindow* statistics,
-                        TabDoseAnalysisWindow* tabs) override;
-    void recordQuantitativeAnalysisWindow_jsonObject(QJsonObject settings) override;
-    QString saveAnalysisWindowData_inJsonFormat(QString fileName, QJsonArray windows) override;
-    void openFiles() override;
-    QString askSaveFileName(const QString& caption, const QString& filter) override;
+    WindowRegistry& openWindows() override;
+    void keepQuantitativeSettings(QJsonObject settings) override;
+    QString writeWindowList(QString fileName, QJsonArray windows) override;
+    void openFromDisk() override;
+    QString askSaveName(const QString& caption, const QString& filter) override;
 
-    Prompter* prompter() override;
-    void showMsg(QString msg, QString title) override;
-    int showYesNoDialog(QString statusMsg, QString question) override;
-    QColor showColorDialog(QColor inputColor) override;
+    Prompter* prompts() override;
+    void tell(QString msg, QString title) override;
+    int askYesNo(QString statusMsg, QString question) override;
+    QColor askColor(QColor inputColor) override;
 
-    QCPGraph* findGraph(QCPGraph* graph) override;
-    QCPGraph* findGraph(const QString& name) override;
-    QStringList getLegendCurveNames() override;
-    QList<QCPGraph*> plotGraphs() const override;
-    QCPGraph* getLegendClickedGraph() override;
-    void resetLegendClickedGraph() override;
-    void removeGraphFromCustomPlot(QCPGraph* graph) override;
-    QCPGraphData binarySearchNearestQCPData(QCPGraph* graph, double key) override;
-    QList<double>* getCrossPoints_posX_List(QCPGraph* graph, double level, double boundaryLeft,
+    QCPGraph* find(QCPGraph* graph) override;
+    QCPGraph* find(const QString& name) override;
+    QStringList chooserNames() override;
+    QList<QCPGraph*> inChartOrder() const override;
+    QCPGraph* legendClicked() override;
+    void forgetLegendClicked() override;
+    void remove(QCPGraph* graph) override;
+    QCPGraphData nearestPoint(QCPGraph* graph, double key) override;
+    QList<double>* levelCrossingKeys(QCPGraph* graph, double level, double boundaryLeft,
                                             double boundaryRight, bool countTouching) override;
-    NumericPoints smoothedPoints(QCPGraph* source, int passes) override;
-    QList<QCPGraph*> addSmoothedCurves(const QList<QCPGraph*>& sources,
+    NumericPoints smoothed(QCPGraph* source, int passes) override;
+    QList<QCPGraph*> addSmoothedCopies(const QList<QCPGraph*>& sources,
                                        const QList<NumericPoints>& points) override;
 
-    int getGroupId(QCPGraph* graph) override;
-    void setGroupId(QCPGraph* graph, int id) override;
-    QList<QCPGraph*> getGroupedGraphs_byGroupList(QList<QCPGraph*> graphs) override;
-    QCPGraph* duplicateCurve(const QString& curveName, QColor color,
+    int group(QCPGraph* graph) override;
+    void assignGroup(QCPGraph* graph, int id) override;
+    QList<QCPGraph*> withTheirGroups(QList<QCPGraph*> graphs) override;
+    QCPGraph* copy(const QString& curveName, QColor color,
                              const QString& newName) override;
-    void replaceCurveData(QCPGraph* graph, const QVector<double>& keys,
+    void replaceData(QCPGraph* graph, const QVector<double>& keys,
                           const QVector<double>& values) override;
-    void replaceCurvePoints(QCPGraph* graph, QVector<QCPGraphData> points) override;
-    QString makeCurveNameUnique(QString curveName) override;
-    void classifyCurves() override;
-    void fitValueAxesOf(const QList<QCPGraph*>& curves) override;
+    void replacePoints(QCPGraph* graph, QVector<QCPGraphData> points) override;
+    QString uniqueName(QString curveName) override;
+    void assignValueAxes() override;
+    void fitValueAxesTo(const QList<QCPGraph*>& curves) override;
 
-    QCustomPlot* getCustomPlot() override;
-    QCPAxis* getYAxis() override;
-    bool isYlogMode() override;
-    bool isCurvePlottingOn_yAxis(QCPGraph* curve) override;
-    double get_center_of_xAxis() override;
-    double get_center_of_yAxis() override;
-    double get_center_of_yAxis2() override;
-    XAxisUnit* getXAxisUnit() override;
-    QColor get_arrowSelectedColor_dependOnCurrentTheme() override;
-    void replot() override;
+    QCustomPlot* plot() override;
+    QCPAxis* y1Axis() override;
+    bool isY1Log() override;
+    bool isOnY1(QCPGraph* curve) override;
+    double xCenter() override;
+    double y1Center() override;
+    double y2Center() override;
+    XAxisUnit* depthUnit() override;
+    QColor selectedArrowColor() override;
+    void redraw() override;
 
-    ReferenceLineSet* referenceLines() override;
-    QCPGraph* createUnRemovable_HorizonReferenceLineOn_yAxis(double pos, QColor color,
+    ReferenceLineSet* lineSet() override;
+    QCPGraph* addFixedLevelOnY1(double pos, QColor color,
                                                              QString id) override;
-    QCPGraph* createUnRemovable_HorizonReferenceLineOn_yAxis2(double pos, QColor color,
+    QCPGraph* addFixedLevelOnY2(double pos, QColor color,
                                                               QString id) override;
-    void deleteUnRemovable_ReferenceLine(QCPGraph* referenceLine) override;
-    QCPItemTracer* createMarkerItem(double key, QCPGraph* graph, QColor color) override;
-    QCPItemLine* createLineItem(double startX, double startY, double endX, double endY,
+    void removeFixedLine(QCPGraph* referenceLine) override;
+    QCPItemTracer* addMarker(double key, QCPGraph* graph, QColor color) override;
+    QCPItemLine* addLine(double startX, double startY, double endX, double endY,
                                 QCPGraph* curve) override;
-    void deleteAbstractItem(QCPAbstractItem* item) override;
-    LabelManager* getLabelManager() override;
+    void removeItem(QCPAbstractItem* item) override;
+    LabelManager* labels() override;
 
-    QList<bool> getLegendCurveVisibleStatus_forShowHideWindow() override;
-    QList<bool> getLegendCurveMirrorStatus_forMirrorWindow() override;
-    void setCurveVisible_forGraphName(QString graphName) override;
-    void setCurveHidden_forGraphName(QString graphName) override;
-    void setCurveMirror_forGraphName(QString graphName) override;
-    void setAdvancedLockerChecked(bool checked) override;
-    void can_be_shifted_on_X_ShortCut_Pressed() override;
-    void can_be_shifted_on_Y_ShortCut_Pressed() override;
-    void deSelectAll() override;
+    QList<bool> visibleFlags() override;
+    QList<bool> mirrorFlags() override;
+    void showByName(QString graphName) override;
+    void hideByName(QString graphName) override;
+    void mirrorByName(QString graphName) override;
+    void lockShifts(bool checked) override;
+    void allowShiftAlongX() override;
+    void allowShiftAlongY() override;
+    void clearSelection() override;
 
     // The quantification and calibration windows.
-    bool isUIDarkTheme() override;
-    QString getDummyPath() override;
-    QString get_dash_Name(QString curveName) override;
-    AdjustElementConcentration_xAxis_AnalysisWindow*
-    getAdjustElementConcentration_xAxis_AnalysisWindow() override;
-    AdjustElementConcentration_yAxis_AnalysisWindow*
-    getAdjustElementConcentration_yAxis_AnalysisWindow() override;
-    void show_aBunchofCurves_only(QList<QCPGraph*> curves) override;
-    void setGraphTooltip(QCPGraph* graph, QString tooltip) override;
+    bool isDarkTheme() override;
+    QString workingFolder() override;
+    QString namePrefix(QString curveName) override;
+    void showOnly(QList<QCPGraph*> curves) override;
+    void setTooltip(QCPGraph* graph, QString tooltip) override;
 
 private:
     VorlixWorkbench* m_vorlix;

@@ -3,59 +3,39 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 
+#include <QDropEvent>
+#include <QHash>
 #include <QJsonObject>
+#include <QMimeData>
 #include <QShortcut>
+#include <QUrl>
 
+#include "chart/chartlook.h"
 #include "labels/labelcommands.h"
 #include "platform/workbenchsignals.h"
 #include "plot/chartwidget.h"
 #include "plot/tessalineplot.h"
 
-WorkbenchEmbeddedPlot::WorkbenchEmbeddedPlot(VorlixWorkbench* vorlix)
-    : EmbeddedWorkbench(vorlix), m_vorlix(vorlix)
-{
-    connect(vorlix->workbenchSignals(), &WorkbenchSignals::TOF_SIMS_FileOpened, this,
-            [this](QFileInfo fileInfo, VorlixWorkbench*) { emit fileOpened(fileInfo); });
-    connect(vorlix->workbenchSignals(), &WorkbenchSignals::TOF_SIMS_PeakAssignmentOpened, this,
-            [this](QJsonArray peaks, VorlixWorkbench*) { emit peakAssignmentsOpened(peaks); });
-}
+namespace {
+constexpr double embeddedXLower = 0, embeddedXUpper = 100;
+constexpr double embeddedY1Lower = 1, embeddedY1Upper = 100000;
 
-QWidget* WorkbenchEmbeddedPlot::widget()
+// The styling of a main window as a compact plot.
+void embedWorkbench(VorlixWorkbench* v, int width, int height, bool lockedRanges)
 {
-    return m_vorlix;
-}
-
-QCustomPlot* WorkbenchEmbeddedPlot::chart()
-{
-    return m_vorlix->getCustomPlot();
-}
-
-LabelManager* WorkbenchEmbeddedPlot::labelManager()
-{
-    return m_vorlix->getLabelManager();
-}
-
-void WorkbenchEmbeddedPlot::openFile(const QString& path)
-{
-    m_vorlix->openPaths({path});
-}
-
-void WorkbenchEmbeddedPlot::embed(int width, int height, bool lockedRanges)
-{
-    VorlixWorkbench* v = m_vorlix;
     const TessalinePlot::SetupHold drawnOnceStyled(v->ui->customPlot);
     v->setCloseWindowWarningEnabled(false);
     v->setControlPanelVisible(false);
     v->setFixedWindowSize(width, height);
-    applyAxisStyle();
+    WorkbenchEmbeddedPlot::applyAxisStyle(v);
     v->on_actionLegend_toggled(false);
     v->setLegendBackgroundColor(Qt::transparent);
     v->setLegendBorderColor(Qt::transparent);
     v->setLegendTopLeft(QPointF(0.8, 0));
     v->on_checkBox_GridLine_clicked(false);
     v->setLogoVisible(false);
-    v->setXRange(0, 100);
-    v->setY1Range(1, 100000);
+    v->setXRange(embeddedXLower, embeddedXUpper);
+    v->setY1Range(embeddedY1Lower, embeddedY1Upper);
     if (lockedRanges) {
         v->setDisable_update_range_interaction_setting();
         v->setDisable_CurrentMode_to_mWindow();
@@ -71,9 +51,231 @@ void WorkbenchEmbeddedPlot::embed(int width, int height, bool lockedRanges)
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
 }
 
+void copyAxisLook(const QCPAxis* from, QCPAxis* to)
+{
+    to->setVisible(from->visible());
+    to->setScaleType(from->scaleType());
+    to->setTicker(from->ticker());
+    to->setRangeReversed(from->rangeReversed());
+    to->setTicks(from->ticks());
+    to->setTickLabels(from->tickLabels());
+    to->setSubTicks(from->subTicks());
+    to->setTickLengthIn(from->tickLengthIn());
+    to->setTickLengthOut(from->tickLengthOut());
+    to->setSubTickLengthIn(from->subTickLengthIn());
+    to->setSubTickLengthOut(from->subTickLengthOut());
+    to->setTickLabelFont(from->tickLabelFont());
+    to->setTickLabelColor(from->tickLabelColor());
+    to->setTickLabelPadding(from->tickLabelPadding());
+    to->setTickLabelRotation(from->tickLabelRotation());
+    to->setTickLabelSide(from->tickLabelSide());
+    to->setNumberFormat(from->numberFormat());
+    to->setNumberPrecision(from->numberPrecision());
+    to->setLabel(from->label());
+    to->setLabelFont(from->labelFont());
+    to->setLabelColor(from->labelColor());
+    to->setLabelPadding(from->labelPadding());
+    to->setPadding(from->padding());
+    to->setOffset(from->offset());
+    to->setBasePen(from->basePen());
+    to->setTickPen(from->tickPen());
+    to->setSubTickPen(from->subTickPen());
+    to->setLowerEnding(from->lowerEnding());
+    to->setUpperEnding(from->upperEnding());
+    to->setRange(from->range());
+    QCPGrid* grid = to->grid();
+    grid->setVisible(from->grid()->visible());
+    grid->setSubGridVisible(from->grid()->subGridVisible());
+    grid->setPen(from->grid()->pen());
+    grid->setSubGridPen(from->grid()->subGridPen());
+    grid->setZeroLinePen(from->grid()->zeroLinePen());
+}
+
+// What a plot of an empty embedded main window shows, read off one such
+// main window made once per edition and lock: the bare charts of later
+// plots copy its look and build nothing more.
+VorlixWorkbench* lookOf(int edition, bool lockedRanges,
+                        const WorkbenchEmbeddedPlot::WorkbenchFactory& factory)
+{
+    static QHash<int, VorlixWorkbench*> looks;
+    const int key = edition * 2 + (lockedRanges ? 1 : 0);
+    if (VorlixWorkbench* look = looks.value(key))
+        return look;
+    if (!factory)
+        return nullptr;
+    // Never shown and kept for the process: its frame is no window.
+    auto* frame = new QWidget;
+    VorlixWorkbench* look = factory(frame);
+    embedWorkbench(look, 800, 100, lockedRanges);
+    looks.insert(key, look);
+    return look;
+}
+
+void copyLook(VorlixWorkbench* look, TessalinePlot* to)
+{
+    const TessalinePlot* from = look->ui->customPlot;
+    for (QCPAxis::AxisType type :
+         {QCPAxis::atBottom, QCPAxis::atLeft, QCPAxis::atTop, QCPAxis::atRight})
+        if (from->axisRect()->axisCount(type) > 0 && to->axisRect()->axisCount(type) > 0)
+            copyAxisLook(from->axisRect()->axis(type), to->axisRect()->axis(type));
+    QLinearGradient gradient(0, 0, 0, 350);
+    gradient.setColorAt(0, look->chartLook().backgroundGradientTop());
+    gradient.setColorAt(1, look->chartLook().backgroundGradientBottom());
+    to->setBackground(QBrush(gradient));
+    to->axisRect()->setBackground(from->axisRect()->backgroundBrush());
+    to->axisRect()->setAutoMargins(from->axisRect()->autoMargins());
+    to->axisRect()->setMinimumMargins(from->axisRect()->minimumMargins());
+    to->axisRect()->setMargins(from->axisRect()->margins());
+    to->plotLayout()->setMargins(from->plotLayout()->margins());
+    to->legend->setVisible(from->legend->visible());
+    to->setInteractions(from->interactions());
+    to->setFocusPolicy(from->focusPolicy());
+    to->setUserCharacter(look->userCharacter);
+}
+} // namespace
+
+WorkbenchEmbeddedPlot::WorkbenchEmbeddedPlot(QWidget* parent, int edition, WorkbenchFactory factory)
+    : EmbeddedWorkbench(nullptr), m_factory(std::move(factory)), m_edition(edition)
+{
+    m_frame = new QWidget(parent);
+    setParent(m_frame);
+    m_frame->setAcceptDrops(true);
+    m_frame->installEventFilter(this);
+    m_bare = new TessalinePlot(m_frame);
+    m_bare->xAxis->setRange(embeddedXLower, embeddedXUpper);
+    m_bare->yAxis->setRange(embeddedY1Lower, embeddedY1Upper);
+    // The plot's open key, as its main window will have it.
+    m_openShortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+O"), QKeySequence::PortableText),
+                                   m_frame);
+    m_openShortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(m_openShortcut, &QShortcut::activated, this, [this] {
+        if (VorlixWorkbench* v = builtWorkbench())
+            v->on_actionOpen_triggered();
+    });
+}
+
+WorkbenchEmbeddedPlot::WorkbenchEmbeddedPlot(VorlixWorkbench* vorlix)
+    : EmbeddedWorkbench(vorlix), m_vorlix(vorlix), m_edition(vorlix->userCharacter)
+{
+    relayReports();
+}
+
+void WorkbenchEmbeddedPlot::relayReports()
+{
+    connect(m_vorlix->workbenchSignals(), &WorkbenchSignals::TOF_SIMS_FileOpened, this,
+            [this](QFileInfo fileInfo, VorlixWorkbench*) { emit fileOpened(fileInfo); });
+    connect(m_vorlix->workbenchSignals(), &WorkbenchSignals::TOF_SIMS_PeakAssignmentOpened, this,
+            [this](QJsonArray peaks, VorlixWorkbench*) { emit peakAssignmentsOpened(peaks); });
+}
+
+VorlixWorkbench* WorkbenchEmbeddedPlot::builtWorkbench()
+{
+    if (m_vorlix || !m_factory || !m_frame)
+        return m_vorlix;
+    const QCPRange x = m_bare->xAxis->range();
+    const QCPRange y1 = m_bare->yAxis->range();
+    m_vorlix = m_factory(m_frame);
+    relayReports();
+    // Its main window's own keys take over.
+    delete m_openShortcut;
+    m_openShortcut = nullptr;
+    {
+        const TessalinePlot::SetupHold drawnOnceStyled(m_vorlix->ui->customPlot);
+        if (m_embedded)
+            embedWorkbench(m_vorlix, m_width, m_height, m_locked);
+        m_vorlix->setXRange(x.lower, x.upper);
+        m_vorlix->setY1Range(y1.lower, y1.upper);
+        m_vorlix->on_actionX_Tick_Label_toggled(m_tickLabels[0]);
+        m_vorlix->on_actionY_Tick_Label_toggled(m_tickLabels[1]);
+        m_vorlix->on_actionY2_Tick_Label_toggled(m_tickLabels[2]);
+        // Shown at its plot size, then its chart set over what showing laid out.
+        m_vorlix->move(0, 0);
+        m_vorlix->show();
+        if (m_chartGeometry.isValid())
+            m_vorlix->setCustomPlotGeometry(m_chartGeometry.x(), m_chartGeometry.y(),
+                                            m_chartGeometry.width(), m_chartGeometry.height());
+    }
+    delete m_bare;
+    m_bare = nullptr;
+    return m_vorlix;
+}
+
+bool WorkbenchEmbeddedPlot::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_frame || m_vorlix)
+        return EmbeddedWorkbench::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        static_cast<QDropEvent*>(event)->acceptProposedAction();
+        return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        QStringList paths;
+        if (drop->mimeData()->hasUrls())
+            for (const QUrl& url : drop->mimeData()->urls())
+                paths.append(url.toLocalFile());
+        if (!paths.isEmpty())
+            if (VorlixWorkbench* v = builtWorkbench())
+                v->openDroppedPaths(paths);
+        drop->acceptProposedAction();
+        return true;
+    }
+    default:
+        return EmbeddedWorkbench::eventFilter(watched, event);
+    }
+}
+
+QWidget* WorkbenchEmbeddedPlot::widget()
+{
+    return m_frame ? m_frame : m_vorlix;
+}
+
+QCustomPlot* WorkbenchEmbeddedPlot::chart()
+{
+    return m_vorlix ? m_vorlix->getCustomPlot() : m_bare;
+}
+
+LabelManager* WorkbenchEmbeddedPlot::labelManager()
+{
+    return m_vorlix ? m_vorlix->getLabelManager() : nullptr;
+}
+
+void WorkbenchEmbeddedPlot::openFile(const QString& path)
+{
+    if (VorlixWorkbench* v = builtWorkbench())
+        v->openPaths({path});
+}
+
+void WorkbenchEmbeddedPlot::embed(int width, int height, bool lockedRanges)
+{
+    m_width = width;
+    m_height = height;
+    m_locked = lockedRanges;
+    m_embedded = true;
+    if (m_frame)
+        m_frame->setFixedSize(width, height);
+    if (m_vorlix) {
+        embedWorkbench(m_vorlix, width, height, lockedRanges);
+        return;
+    }
+    if (VorlixWorkbench* look = lookOf(m_edition, lockedRanges, m_factory))
+        copyLook(look, m_bare);
+    m_bare->xAxis->setRange(embeddedXLower, embeddedXUpper);
+    m_bare->yAxis->setRange(embeddedY1Lower, embeddedY1Upper);
+    for (int i = 0; i < 3; ++i)
+        m_tickLabels[i] = (i == 0 ? m_bare->xAxis : i == 1 ? m_bare->yAxis : m_bare->yAxis2)
+                              ->tickLabels();
+}
+
 void WorkbenchEmbeddedPlot::applyAxisStyle()
 {
-    VorlixWorkbench* v = m_vorlix;
+    if (m_vorlix)
+        applyAxisStyle(m_vorlix);
+}
+
+void WorkbenchEmbeddedPlot::applyAxisStyle(VorlixWorkbench* v)
+{
     const TessalinePlot::SetupHold drawnOnceStyled(v->ui->customPlot);
     v->on_actionY_axis_log_mode_toggled(false);
     v->setY1AxisNumberFormat(QStringLiteral("eb"));
@@ -109,18 +311,39 @@ void WorkbenchEmbeddedPlot::applyAxisStyle()
 
 void WorkbenchEmbeddedPlot::setFixedWindowSize(int width, int height)
 {
-    const TessalinePlot::SetupHold drawnOnceSized(m_vorlix->ui->customPlot);
-    m_vorlix->setFixedWindowSize(width, height);
+    m_width = width;
+    m_height = height;
+    if (m_frame)
+        m_frame->setFixedSize(width, height);
+    if (m_vorlix) {
+        const TessalinePlot::SetupHold drawnOnceSized(m_vorlix->ui->customPlot);
+        m_vorlix->setFixedWindowSize(width, height);
+    }
 }
 
 void WorkbenchEmbeddedPlot::setCustomPlotGeometry(int x, int y, int width, int height)
 {
+    m_chartGeometry = QRect(x, y, width, height);
+    if (!m_vorlix) {
+        m_bare->setGeometry(m_chartGeometry);
+        return;
+    }
     const TessalinePlot::SetupHold drawnOnceSized(m_vorlix->ui->customPlot);
     m_vorlix->setCustomPlotGeometry(x, y, width, height);
 }
 
 void WorkbenchEmbeddedPlot::setTickLabelsShown(bool x, bool y1, bool y2)
 {
+    m_tickLabels[0] = x;
+    m_tickLabels[1] = y1;
+    m_tickLabels[2] = y2;
+    if (!m_vorlix) {
+        m_bare->xAxis->setTickLabels(x);
+        m_bare->yAxis->setTickLabels(y1);
+        m_bare->yAxis2->setTickLabels(y2);
+        m_bare->replot(QCustomPlot::rpQueuedReplot);
+        return;
+    }
     const TessalinePlot::SetupHold drawnOnceStyled(m_vorlix->ui->customPlot);
     m_vorlix->on_actionX_Tick_Label_toggled(x);
     m_vorlix->on_actionY_Tick_Label_toggled(y1);
@@ -129,35 +352,41 @@ void WorkbenchEmbeddedPlot::setTickLabelsShown(bool x, bool y1, bool y2)
 
 double WorkbenchEmbeddedPlot::xLower()
 {
-    return m_vorlix->getXRangeLower();
+    return m_vorlix ? m_vorlix->getXRangeLower() : m_bare->xAxis->range().lower;
 }
 
 double WorkbenchEmbeddedPlot::xUpper()
 {
-    return m_vorlix->getXRangeUpper();
+    return m_vorlix ? m_vorlix->getXRangeUpper() : m_bare->xAxis->range().upper;
 }
 
 double WorkbenchEmbeddedPlot::y1Lower()
 {
-    return m_vorlix->getY1RangeLower();
+    return m_vorlix ? m_vorlix->getY1RangeLower() : m_bare->yAxis->range().lower;
 }
 
 double WorkbenchEmbeddedPlot::y1Upper()
 {
-    return m_vorlix->getY1RangeUpper();
+    return m_vorlix ? m_vorlix->getY1RangeUpper() : m_bare->yAxis->range().upper;
 }
 
 // A range the window sets is shown at the next turn of the event loop, once
 // for all the plots and ranges changed in this one.
 void WorkbenchEmbeddedPlot::setXRange(double lower, double upper)
 {
-    m_vorlix->setXRange(lower, upper);
+    if (m_vorlix)
+        m_vorlix->setXRange(lower, upper);
+    else
+        m_bare->xAxis->setRange(lower, upper);
     chart()->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void WorkbenchEmbeddedPlot::setY1Range(double lower, double upper)
 {
-    m_vorlix->setY1Range(lower, upper);
+    if (m_vorlix)
+        m_vorlix->setY1Range(lower, upper);
+    else
+        m_bare->yAxis->setRange(lower, upper);
     chart()->replot(QCustomPlot::rpQueuedReplot);
 }
 
@@ -167,29 +396,34 @@ void WorkbenchEmbeddedPlot::setXLimits(double xMinLimit, double xMaxLimit)
     m_xMaxLimit = xMaxLimit;
 }
 
+// A bare chart has no curves: nothing to measure, label or place.
 double WorkbenchEmbeddedPlot::maxY(double lower, double upper)
 {
-    return m_vorlix->getMaxYPos_ofGraphList(m_vorlix->getLegendCurveNames(), lower, upper);
+    return m_vorlix ? m_vorlix->getMaxYPos_ofGraphList(m_vorlix->getLegendCurveNames(), lower, upper)
+                    : 0;
 }
 
 int WorkbenchEmbeddedPlot::curveCount()
 {
-    return m_vorlix->getLegendCurveCount();
+    return m_vorlix ? m_vorlix->getLegendCurveCount() : 0;
 }
 
 QCPGraph* WorkbenchEmbeddedPlot::firstCurve()
 {
-    return m_vorlix->getLegendFirstGraph();
+    return m_vorlix ? m_vorlix->getLegendFirstGraph() : nullptr;
 }
 
 QString WorkbenchEmbeddedPlot::locatePeakAssignment(const QString& assignment,
                                                     double centerMassXPos, bool enforce)
 {
-    return m_vorlix->locatePeakAssignment(assignment, centerMassXPos, enforce);
+    return m_vorlix ? m_vorlix->locatePeakAssignment(assignment, centerMassXPos, enforce)
+                    : QStringLiteral("skip");
 }
 
 QVector<bool> WorkbenchEmbeddedPlot::locatePeakAssignments(const QJsonArray& peaks, bool enforce)
 {
+    if (!m_vorlix)
+        return QVector<bool>(peaks.size(), false);
     QVector<LabelCommands::Peak> list;
     list.reserve(peaks.size());
     for (const QJsonValue& value : peaks) {
@@ -202,31 +436,38 @@ QVector<bool> WorkbenchEmbeddedPlot::locatePeakAssignments(const QJsonArray& pea
 
 void WorkbenchEmbeddedPlot::recordPeakAssignmentY1Range()
 {
-    m_vorlix->recordPeakAssignmentY1Range();
+    if (m_vorlix)
+        m_vorlix->recordPeakAssignmentY1Range();
 }
 
 void WorkbenchEmbeddedPlot::relocatePeakAssignment()
 {
-    m_vorlix->relocatePeakAssignment();
+    if (m_vorlix)
+        m_vorlix->relocatePeakAssignment();
 }
 
 void WorkbenchEmbeddedPlot::deselectAll()
 {
-    m_vorlix->deSelectAll();
+    if (m_vorlix)
+        m_vorlix->deSelectAll();
 }
 
 void WorkbenchEmbeddedPlot::deleteSelected()
 {
-    m_vorlix->on_Key_Delete_pressed();
+    if (m_vorlix)
+        m_vorlix->on_Key_Delete_pressed();
 }
 
 void WorkbenchEmbeddedPlot::removeAllSelectableLabels()
 {
-    m_vorlix->removeAllSelectableLabel();
+    if (m_vorlix)
+        m_vorlix->removeAllSelectableLabel();
 }
 
 void WorkbenchEmbeddedPlot::moveUnselectableLabels(bool toRight)
 {
+    if (!m_vorlix)
+        return;
     if (toRight)
         m_vorlix->moveUnSelectableLabel_toRight();
     else
@@ -235,10 +476,14 @@ void WorkbenchEmbeddedPlot::moveUnselectableLabels(bool toRight)
 
 void WorkbenchEmbeddedPlot::exportLabels(const QString& path)
 {
-    m_vorlix->labelExport_toJson(path, {});
+    if (m_vorlix)
+        m_vorlix->labelExport_toJson(path, {});
 }
 
 void WorkbenchEmbeddedPlot::replot()
 {
-    m_vorlix->replot();
+    if (m_vorlix)
+        m_vorlix->replot();
+    else
+        m_bare->replot();
 }

@@ -2,27 +2,19 @@
 
 #include <QDebug>
 
+#include "analysis/analyzewindow.h"
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetmanagerwindow.h"
-#include "analysis/thicknesslabelwindow.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
-#include "calibration/fouryuananalysiswindow.h"
+#include "chart/chartlook.h"
 #include "calibration/pcorvcselanalysiswindow.h"
-#include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
-#include "calibration/vcselaldepthcalibrationanalysiswindow.h"
 #include "platform/debugchannel.h"
 #include "plot/tessalineplot.h"
-#include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
-#include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
-#include "quantification/rsfquantificationcalibrationanalysiswindow.h"
-#include "statistics/doseanalysiswindow.h"
 #include "statistics/junctiondepthwindow.h"
-#include "statistics/rangeanalysiswindow.h"
-#include "statistics/slopelabelwindow.h"
 
 PointerControls WorkbenchPointerInteractionHost::controlsOf(VorlixWorkbench& vorlix)
 {
@@ -96,7 +88,7 @@ QCPItemTracer* WorkbenchPointerInteractionHost::hoverMarker()
 
 QColor WorkbenchPointerInteractionHost::hoverRingColor()
 {
-    return m_vorlix.backgroundGradientTopColor;
+    return m_vorlix.chartLook().backgroundGradientTop();
 }
 
 void WorkbenchPointerInteractionHost::followViewLater()
@@ -237,18 +229,10 @@ AnalysisWindows WorkbenchPointerInteractionHost::openWindows()
 {
     const WindowRegistry* w = m_vorlix.windows();
     AnalysisWindows open;
-    open.pcorVcsel = w->pcorVcselAnalysisWindow;
-    open.vcselAlConcentration = w->vcselAlConcentrationCalibrationAnalysisWindow;
-    open.vcselAlDepth = w->vcselAlDepthCalibrationAnalysisWindow;
-    open.rsfQuantification = w->rsfQuantificationCalibrationAnalysisWindow;
-    open.adjustConcentrationX = w->adjustElementConcentration_xAxis_AnalysisWindow;
-    open.adjustConcentrationY = w->adjustElementConcentration_yAxis_AnalysisWindow;
-    open.range = w->rangeAnalysisWindow;
-    open.fourYuan = w->fourYuanAnalysisWindow;
-    open.dose = w->doseAnalysisWindow;
-    open.thickness = w->thicknessLabelWindow;
-    open.slope = w->slopeLabelWindow;
-    open.junctionDepth = w->junctionDepthWindow;
+    for (AnalyzeWindow* window : w->newestAnalysisWindows())
+        open.all.append(window);
+    open.pcorVcsel = w->open<PcorVcselAnalysisWindow>();
+    open.junctionDepth = w->open<JunctionDepthWindow>();
     return open;
 }
 
@@ -259,7 +243,7 @@ LabelManager* WorkbenchPointerInteractionHost::labels()
 
 bool WorkbenchPointerInteractionHost::offsetManagerShown()
 {
-    const OffsetManagerWindow* window = m_vorlix.windows()->offsetManagerWindow;
+    const OffsetManagerWindow* window = m_vorlix.windows()->open<OffsetManagerWindow>();
     return window && window->isShown();
 }
 

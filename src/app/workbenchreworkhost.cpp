@@ -195,61 +195,9 @@ QJsonArray WorkbenchReworkHost::rewindArrowFile(const QJsonArray& arrows,
 
 // --- The main window's curve operations ---
 
-void WorkbenchReworkHost::shiftValues(QCPGraph* curve, double delta, double fromKey, double toKey)
+CurveOperations& WorkbenchReworkHost::operations()
 {
-    m_vorlix->shiftCurve_in_yAxis(curve, delta, fromKey, toKey);
-}
-void WorkbenchReworkHost::shiftValues(QCPGraph* curve, double delta, QList<double>* fromKeys,
-                                      QList<double>* toKeys)
-{
-    m_vorlix->shiftCurve_in_yAxis(curve, delta, fromKeys, toKeys);
-}
-
-void WorkbenchReworkHost::shiftGroup(QCPGraph* curve, Qt::Orientation along, double delta)
-{
-    if (along == Qt::Horizontal)
-        m_vorlix->shiftGroupCurve_in_xAxis(curve, delta);
-    else
-        m_vorlix->shiftGroupCurve_in_yAxis(curve, delta);
-}
-
-void WorkbenchReworkHost::scaleValues(QCPGraph* curve, double power, double factor)
-{
-    m_vorlix->scaleCurve_in_yAxis(curve, power, factor);
-}
-void WorkbenchReworkHost::magnifyValues(QCPGraph* source, const QString& targetName, double scale)
-{
-    m_vorlix->setMagnify_for_Curve_yAxis(source, targetName, scale);
-}
-void WorkbenchReworkHost::magnifyKeys(QCPGraph* curve, double scale, double effectLine,
-                                      double endLine)
-{
-    m_vorlix->setMagnify_for_Curve_xAxis_twoLines(curve, scale, effectLine, endLine);
-}
-void WorkbenchReworkHost::magnifyGroupKeys(QList<QCPGraph*>* sources, double scale, double line)
-{
-    m_vorlix->setMagnify_for_GroupedCurve_xAxis(sources, scale, line);
-}
-
-void WorkbenchReworkHost::magnifyGroupKeysBetween(QList<QCPGraph*>* sources, double scale,
-                                                  double effectLine, double inbetweenLine,
-                                                  double endLine, const KeyColumns* copyKeys)
-{
-    m_vorlix->setMagnify_for_GroupedCurve_xAxis_threeLines(sources, scale, effectLine,
-                                                           inbetweenLine, endLine, copyKeys);
-}
-
-QCPGraph* WorkbenchReworkHost::pieceBeside(const QString& curveName, QCPGraph* splitLine)
-{
-    return m_vorlix->getSegment_NextTo_SplitLine(curveName, splitLine);
-}
-QCPGraph* WorkbenchReworkHost::pieceBeside(const QString& curveName, double linePos)
-{
-    return m_vorlix->getSegment_NextTo_SplitLine(curveName, linePos);
-}
-int WorkbenchReworkHost::cutIndex(const QString& curveName, double pos)
-{
-    return m_vorlix->get_CutPointIndex(curveName, pos);
+    return m_vorlix->curveOperations();
 }
 void WorkbenchReworkHost::splitAt(const QString& curveName, double linePos)
 {
@@ -270,15 +218,6 @@ QString WorkbenchReworkHost::mergePiecesOf(QCPGraph* curve)
 QString WorkbenchReworkHost::replaceAndMerge(QCPGraph* first, QCPGraph* second)
 {
     return m_vorlix->doReplace_and_Merge(first, second);
-}
-QCPGraph* WorkbenchReworkHost::duplicateCurve(const QString& curveName, const QColor& color,
-                                              const QString& newName)
-{
-    return m_vorlix->duplicate_a_Graph_and_DrawOnCustomplot(curveName, color, newName);
-}
-void WorkbenchReworkHost::dressAsHidden(QCPGraph* curve, const QString& name, int scatterStyle)
-{
-    m_vorlix->createHideCurve_Operation(curve, name, scatterStyle);
 }
 QString WorkbenchReworkHost::alignAtomicUnits(QCPGraph* rework, QCPGraph* reference)
 {

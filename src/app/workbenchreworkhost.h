@@ -8,8 +8,8 @@ class VorlixWorkbench;
 
 // The main window as the rework windows' host: a child of the main window,
 // made by VorlixWorkbench::reworkHost(). It hands out the main window's
-// services, and forwards its own verbs, its curve operations and the axis
-// verbs to the main window's members.
+// services with its curve operations, and forwards its own verbs, its split,
+// merge and alignment steps and the axis verbs to the main window's members.
 class WorkbenchReworkHost : public ReworkHost, private ReworkEditHost, private ReworkAxes
 {
     Q_OBJECT
@@ -62,28 +62,12 @@ public:
 
 private:
     // ReworkEditHost
-    void shiftValues(QCPGraph* curve, double delta, double fromKey, double toKey) override;
-    void shiftValues(QCPGraph* curve, double delta, QList<double>* fromKeys,
-                     QList<double>* toKeys) override;
-    void shiftGroup(QCPGraph* curve, Qt::Orientation along, double delta) override;
-    void scaleValues(QCPGraph* curve, double power, double factor) override;
-    void magnifyValues(QCPGraph* source, const QString& targetName, double scale) override;
-    void magnifyKeys(QCPGraph* curve, double scale, double effectLine, double endLine) override;
-    void magnifyGroupKeys(QList<QCPGraph*>* sources, double scale, double line) override;
-    void magnifyGroupKeysBetween(QList<QCPGraph*>* sources, double scale, double effectLine,
-                                 double inbetweenLine, double endLine,
-                                 const KeyColumns* copyKeys) override;
-    QCPGraph* pieceBeside(const QString& curveName, QCPGraph* splitLine) override;
-    QCPGraph* pieceBeside(const QString& curveName, double linePos) override;
-    int cutIndex(const QString& curveName, double pos) override;
+    CurveOperations& operations() override;
     void splitAt(const QString& curveName, double linePos) override;
     void splitAtPoint(QCPGraph* curve, const QCPGraphData& point) override;
     QString mergeSelected() override;
     QString mergePiecesOf(QCPGraph* curve) override;
     QString replaceAndMerge(QCPGraph* first, QCPGraph* second) override;
-    QCPGraph* duplicateCurve(const QString& curveName, const QColor& color,
-                             const QString& newName) override;
-    void dressAsHidden(QCPGraph* curve, const QString& name, int scatterStyle) override;
     QString alignAtomicUnits(QCPGraph* rework, QCPGraph* reference) override;
     QString alignPeakByMagnify(QCPGraph* rework, QCPGraph* reference) override;
     QString levelOxygenBackground(QCPGraph* curve, double startLine, double endLine) override;

@@ -4,15 +4,19 @@
 
 #include "app/forwardingprompter.h"
 #include "app/vorlixworkbench.h"
+#include "app/workbenchembeddedplot.h"
 
+// A plot builds its main window when a file first comes to it: a further
+// main window of the same edition whose dialogs go through this one's prompter.
 EmbeddedWorkbench* WorkbenchTofSimsHost::createPlot(QWidget* parent)
 {
     QPointer<VorlixWorkbench> owner = m_vorlix;
-    auto* prompter = new ForwardingPrompter(
-        [owner]() -> Prompter* { return owner ? owner->prompter() : nullptr; });
-    auto* plot = new VorlixWorkbench(parent, m_vorlix->userCharacter, prompter,
-                                     VorlixWorkbench::Role::EmbeddedPlot);
-    return plot->embeddedPlot();
+    const UserCharacter edition = m_vorlix->userCharacter;
+    return new WorkbenchEmbeddedPlot(parent, edition, [owner, edition](QWidget* frame) {
+        auto* prompter = new ForwardingPrompter(
+            [owner]() -> Prompter* { return owner ? owner->prompter() : nullptr; });
+        return new VorlixWorkbench(frame, edition, prompter, VorlixWorkbench::Role::EmbeddedPlot);
+    });
 }
 
 QString WorkbenchTofSimsHost::dialogFolder()

@@ -4,9 +4,9 @@
 
 class VorlixWorkbench;
 
-// The main window as the TOF-SIMS window's host: its plots are further main
-// windows of the same edition whose dialogs go through this main window's
-// prompter.
+// The main window as the TOF-SIMS window's host: its plots are bare charts
+// until a file comes to them, then further main windows of the same edition
+// whose dialogs go through this main window's prompter.
 class WorkbenchTofSimsHost : public TofSimsHost
 {
 public:

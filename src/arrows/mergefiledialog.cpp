@@ -38,7 +38,7 @@ QIcon mergeDialogIcon(const QString& resource, QStyle::StandardPixmap fallback, 
 } // namespace
 
 MergeFileDialog::MergeFileDialog(AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Merge File Dialog"), nullptr)
+    : AnalyzeWindow(host, QStringLiteral("Merge File Dialog"), NotForgotten)
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     lastFilePath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -72,9 +72,9 @@ MergeFileDialog::MergeFileDialog(AnalysisHost* host)
         mergeFileRow(QStringLiteral("Des File Path"), desFilePathEdit, desFileButton));
     mainLayout->addWidget(mergeButton);
 
-    connect(srcFileButton, SIGNAL(clicked()), this, SLOT(srcFileButton_clicked()));
-    connect(desFileButton, SIGNAL(clicked()), this, SLOT(desFileButton_clicked()));
-    connect(mergeButton, SIGNAL(clicked()), this, SLOT(mergeButton_clicked()));
+    connect(srcFileButton, &QPushButton::clicked, this, &MergeFileDialog::srcFileButton_clicked);
+    connect(desFileButton, &QPushButton::clicked, this, &MergeFileDialog::desFileButton_clicked);
+    connect(mergeButton, &QPushButton::clicked, this, &MergeFileDialog::mergeButton_clicked);
 }
 
 MergeFileDialog::~MergeFileDialog()
@@ -106,7 +106,7 @@ QString MergeFileDialog::getDesFilePath() const
 void MergeFileDialog::chooseFile(QLineEdit* edit, const QString& caption)
 {
     const QString chosen =
-        host()->prompter()->getOpenFileName(this, caption, lastFilePath, tr("Data Files (*.json)"));
+        host()->messages().prompts()->getOpenFileName(this, caption, lastFilePath, tr("Data Files (*.json)"));
     edit->setText(chosen);
     lastFilePath = chosen;
 }
@@ -139,29 +139,29 @@ bool MergeFileDialog::mergeFiles(const QString& srcPath, const QString& desPath)
     const ArrowLineFile::MergeResult result = ArrowLineFile::mergeManualArrows(srcPath, desPath);
     switch (result.outcome) {
     case ArrowLineFile::MergeResult::BadFileName:
-        host()->showMsg(
+        host()->messages().tell(
             QStringLiteral(
                 "Please choose filename including \n'ArrowLineData' and .json extention"),
             warning);
         return false;
     case ArrowLineFile::MergeResult::Incompatible:
-        host()->showMsg(QStringLiteral("The contents in two arrow Line data are incompatible.\nBe "
+        host()->messages().tell(QStringLiteral("The contents in two arrow Line data are incompatible.\nBe "
                                        "sure to use the lastest Vorlix to do the [Merge]."),
                         warning);
         return false;
     case ArrowLineFile::MergeResult::UnreadableDestination:
-        host()->showMsg(
+        host()->messages().tell(
             QStringLiteral("The destination file cannot be read as arrow line data:\n") + desPath +
                 QStringLiteral("\nIt was left as it was."),
             warning);
         return false;
     case ArrowLineFile::MergeResult::WriteFailed:
-        host()->showMsg(QStringLiteral("File cannot be merged. \nPlease try again..."), warning);
+        host()->messages().tell(QStringLiteral("File cannot be merged. \nPlease try again..."), warning);
         return false;
     case ArrowLineFile::MergeResult::Merged:
         break;
     }
-    host()->showMsg(QStringLiteral("Merged successfully!."), QStringLiteral("Great!"));
+    host()->messages().tell(QStringLiteral("Merged successfully!."), QStringLiteral("Great!"));
     close();
     return true;
 }

@@ -15,16 +15,16 @@ QComboBox* createCurvesComboBox(QWidget* parent, AnalysisHost* host)
 
 OneRedraw::OneRedraw(AnalysisHost* host)
 {
-    auto* plot = host ? qobject_cast<TessalinePlot*>(host->getCustomPlot()) : nullptr;
+    auto* plot = host ? qobject_cast<TessalinePlot*>(host->chartItems().plot()) : nullptr;
     if (plot)
-        m_hold.emplace(plot, [host] { host->replot(); });
+        m_hold.emplace(plot, [host] { host->chartItems().redraw(); });
 }
 
 MovedCurvesInView::MovedCurvesInView(AnalysisHost* host) : m_host(host)
 {
     if (!host)
         return;
-    for (QCPGraph* curve : host->plotGraphs())
+    for (QCPGraph* curve : host->curveSet().inChartOrder())
         m_axes.insert(curve, curve->valueAxis());
 }
 
@@ -33,13 +33,13 @@ void MovedCurvesInView::bringIntoView() const
     if (!m_host)
         return;
     QList<QCPGraph*> moved;
-    for (QCPGraph* curve : m_host->plotGraphs()) {
+    for (QCPGraph* curve : m_host->curveSet().inChartOrder()) {
         const auto before = m_axes.constFind(curve);
         if (before != m_axes.constEnd() && before.value() != curve->valueAxis())
             moved.append(curve);
     }
     if (!moved.isEmpty())
-        m_host->fitValueAxesOf(moved);
+        m_host->curveSet().fitValueAxesTo(moved);
 }
 
 } // namespace CalibrationWindowSupport

@@ -11,10 +11,10 @@ class QCPGraph;
 class QCustomPlot;
 class QWidget;
 
-// One plot of the TOF-SIMS window: a complete main window living as a child
-// widget, seen only through what the window needs of it. The main window's
-// side of it lives with the main window (src/app); the plot goes with its
-// widget.
+// One plot of the TOF-SIMS window, seen only through what the window needs
+// of it: a chart in a child widget of the window, which becomes a complete
+// main window once a file is opened into it. Its side of the main window
+// lives with the main window (src/app); the plot goes with its widget.
 class EmbeddedWorkbench : public QObject
 {
     Q_OBJECT

@@ -33,7 +33,7 @@ double pcorLinePosition(const QCPGraph* line)
 } // namespace
 
 EngineerInputWidget::EngineerInputWidget(AnalysisHost* host, InputWidget* parentInputWidget)
-    : QWidget(parentInputWidget), m_host(host), m_block(parentInputWidget)
+    : SettingsRow(parentInputWidget), m_host(host), m_block(parentInputWidget)
 {
     createUI();
     PcorVcselAnalysisWindow* shared = window();
@@ -117,6 +117,17 @@ void EngineerInputWidget::createUI()
 
     connect(deleteButton, &QPushButton::clicked, this,
             &EngineerInputWidget::deleteEngineerInputButtonClicked);
+
+    // In this order: REF1 and the boundaries recompute MAX1 from the chart
+    // as they arrive.
+    bindText(QLatin1String("element"), elementComboBox);
+    bindText(QLatin1String("REF1"), ref1ComboBox);
+    bindText(QLatin1String("percentage"), percentageLineEdit);
+    bindText(QLatin1String("MAX1"), max1LineEdit);
+    bindText(QLatin1String("MAX1LeftBoundary"), max1LBLineEdit);
+    bindText(QLatin1String("MAX1RightBoundary"), max1RBLineEdit);
+    bindText(QLatin1String("REF2"), ref2ComboBox);
+    bindText(QLatin1String("MAX2"), max2LineEdit);
 }
 
 bool EngineerInputWidget::owns(const QObject* lineEdit) const
@@ -132,7 +143,7 @@ void EngineerInputWidget::renewMax1LineEditText_byBoundaries()
 {
     if (!m_host || max1LBLineEdit->text().isEmpty() || max1RBLineEdit->text().isEmpty())
         return;
-    QCPGraph* ref1 = m_host->findGraph(ref1ComboBox->currentText());
+    QCPGraph* ref1 = m_host->curveSet().find(ref1ComboBox->currentText());
     if (!ref1)
         return;
     double highest = 0.0;
@@ -143,14 +154,14 @@ void EngineerInputWidget::renewMax1LineEditText_byBoundaries()
 
 void EngineerInputWidget::ref1ComboBoxCurrentTextChanged(QString elementName)
 {
-    if (!m_host || !m_host->findGraph(elementName))
+    if (!m_host || !m_host->curveSet().find(elementName))
         return;
     if (!max1LBLineEdit->text().isEmpty() && !max1RBLineEdit->text().isEmpty()) {
         renewMax1LineEditText_byBoundaries();
         return;
     }
     max1LineEdit->setText(
-        pcorNumberText(PcorVcselCalculation::largestValue(curveView(m_host->findGraph(elementName)))));
+        pcorNumberText(PcorVcselCalculation::largestValue(curveView(m_host->curveSet().find(elementName)))));
 }
 
 void EngineerInputWidget::percentageLineEditTextChanged(QString text)
@@ -168,13 +179,13 @@ void EngineerInputWidget::emitLineEditGotFocused(SLineEdit* lineEdit)
 
 QCPGraph* EngineerInputWidget::liveLine(const QPointer<QCPGraph>& line) const
 {
-    return m_host ? m_host->findGraph(line.data()) : nullptr;
+    return m_host ? m_host->curveSet().find(line.data()) : nullptr;
 }
 
 void EngineerInputWidget::removeBoundaryLine(QPointer<QCPGraph>& line)
 {
     if (QCPGraph* live = liveLine(line))
-        m_host->deleteUnRemovable_ReferenceLine(live);
+        m_host->chartItems().removeFixedLine(live);
     line = nullptr;
 }
 
@@ -184,9 +195,9 @@ void EngineerInputWidget::renewBoundaryLine(QPointer<QCPGraph>& line, SLineEdit*
         return;
     removeBoundaryLine(line);
     // A typed depth is a depth: -1 and -2 are no position codes here.
-    line = m_host->referenceLines()->createUnRemovableVertical(edit->text().toDouble(), QString(),
+    line = m_host->chartItems().lineSet()->createUnRemovableVertical(edit->text().toDouble(), QString(),
                                                                false);
-    m_host->replot();
+    m_host->chartItems().redraw();
 }
 
 void EngineerInputWidget::renewMax1LeftBoundary_byEditingFinished()
@@ -201,7 +212,7 @@ void EngineerInputWidget::renewMax1RightBoundary_byEditingFinished()
 
 void EngineerInputWidget::showBoundary(QPointer<QCPGraph>& line, SLineEdit* edit, double fallback)
 {
-    ReferenceLineSet* lines = m_host->referenceLines();
+    ReferenceLineSet* lines = m_host->chartItems().lineSet();
     if (!edit->text().isEmpty()) {
         if (QCPGraph* live = liveLine(line))
             live->setVisible(true);
@@ -222,13 +233,13 @@ void EngineerInputWidget::showMax1Bounudaries()
 {
     if (!m_host)
         return;
-    XAxisUnit* unit = m_host->getXAxisUnit();
+    XAxisUnit* unit = m_host->chartItems().depthUnit();
     const double half =
         200 * unit->getTransformFactor(QStringLiteral("nm"), unit->getUnit(QString()));
-    const double centre = m_host->get_center_of_xAxis();
+    const double centre = m_host->chartItems().xCenter();
     showBoundary(max1LeftBoundaryLine, max1LBLineEdit, centre - half);
     showBoundary(max1RightBoundaryLine, max1RBLineEdit, centre + half);
-    m_host->replot();
+    m_host->chartItems().redraw();
 }
 
 void EngineerInputWidget::hideMax1Boundaries()
@@ -253,7 +264,7 @@ void EngineerInputWidget::closeEvent(QCloseEvent* event)
     removeBoundaryLine(max1LeftBoundaryLine);
     removeBoundaryLine(max1RightBoundaryLine);
     if (m_host)
-        m_host->replot();
+        m_host->chartItems().redraw();
     QWidget::closeEvent(event);
 }
 
@@ -275,16 +286,16 @@ void EngineerInputWidget::calculate(double a, double b, double RSF, ResultBatch&
         return;
     const QString elementText = elementComboBox->currentText();
     const QString ref1Text = ref1ComboBox->currentText();
-    QCPGraph* element = m_host->findGraph(elementText);
-    QCPGraph* ref1 = m_host->findGraph(ref1Text);
+    QCPGraph* element = m_host->curveSet().find(elementText);
+    QCPGraph* ref1 = m_host->curveSet().find(ref1Text);
     if (!element || !ref1) {
-        m_host->showMsg(
+        m_host->messages().tell(
             PcorVcselCalculation::missingCurveMessage(elementText, !element, ref1Text, !ref1),
             pcorRowWarning);
         return;
     }
     if (!PcorVcselCalculation::sameGroup(element->name(), ref1->name())) {
-        m_host->showMsg(PcorVcselCalculation::groupMessage(element->name(), ref1->name()),
+        m_host->messages().tell(PcorVcselCalculation::groupMessage(element->name(), ref1->name()),
                         pcorRowWarning);
         return;
     }
@@ -293,7 +304,7 @@ void EngineerInputWidget::calculate(double a, double b, double RSF, ResultBatch&
     const QString refusal =
         PcorVcselCalculation::refusal(element->name(), elementPoints, ref1->name(), ref1Points);
     if (!refusal.isEmpty()) {
-        m_host->showMsg(refusal, pcorRowWarning);
+        m_host->messages().tell(refusal, pcorRowWarning);
         return;
     }
     PcorVcselCalculation::Factors factors;
@@ -319,33 +330,3 @@ void EngineerInputWidget::calculate(double a, double b, double RSF, ResultBatch&
 
 // --- Settings ---
 
-QJsonObject EngineerInputWidget::getParameters() const
-{
-    QJsonObject object;
-    object.insert(QStringLiteral("element"), elementComboBox->currentText());
-    object.insert(QStringLiteral("REF1"), ref1ComboBox->currentText());
-    object.insert(QStringLiteral("percentage"), percentageLineEdit->text());
-    object.insert(QStringLiteral("MAX1"), max1LineEdit->text());
-    object.insert(QStringLiteral("MAX1LeftBoundary"), max1LBLineEdit->text());
-    object.insert(QStringLiteral("MAX1RightBoundary"), max1RBLineEdit->text());
-    object.insert(QStringLiteral("REF2"), ref2ComboBox->currentText());
-    object.insert(QStringLiteral("MAX2"), max2LineEdit->text());
-    return object;
-}
-
-void EngineerInputWidget::loadJsonObject(const QJsonObject& settings)
-{
-    const auto text = [&settings](const char* key) {
-        return settings.value(QLatin1String(key)).toString();
-    };
-    // In this order: REF1 and the boundaries recompute MAX1 from the chart
-    // as they arrive.
-    elementComboBox->setCurrentText(text("element"));
-    ref1ComboBox->setCurrentText(text("REF1"));
-    percentageLineEdit->setText(text("percentage"));
-    max1LineEdit->setText(text("MAX1"));
-    max1LBLineEdit->setText(text("MAX1LeftBoundary"));
-    max1RBLineEdit->setText(text("MAX1RightBoundary"));
-    ref2ComboBox->setCurrentText(text("REF2"));
-    max2LineEdit->setText(text("MAX2"));
-}

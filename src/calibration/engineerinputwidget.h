@@ -2,7 +2,8 @@
 
 #include <QJsonObject>
 #include <QPointer>
-#include <QWidget>
+
+#include "analysis/settingsrow.h"
 
 class AnalysisHost;
 class InputWidget;
@@ -19,7 +20,7 @@ class SLineEdit;
 // within the depth window LB to RB, shown on the chart as two vertical
 // lines while the row is being edited) and MAX2. All values are kept as
 // the texts typed; a text that is not a number counts as 0.
-class EngineerInputWidget : public QWidget
+class EngineerInputWidget : public SettingsRow
 {
     Q_OBJECT
 public:
@@ -54,8 +55,8 @@ public:
     void hideMax1Boundaries();
     // A visible line's position goes into its boundary input.
     void renewMax1BoundariesInput_byMouseDragging();
-    QJsonObject getParameters() const;
-    void loadJsonObject(const QJsonObject& settings);
+    QJsonObject getParameters() const { return rowSettings(); }
+    void loadJsonObject(const QJsonObject& settings) { loadRowSettings(settings); }
 
 public slots:
     void renewMax1LeftBoundary_byEditingFinished();

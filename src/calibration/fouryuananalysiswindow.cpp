@@ -62,10 +62,10 @@ QJsonObject withUnitRate(QJsonObject settings)
 
 FourYuanAnalysisWindow::FourYuanAnalysisWindow(AnalysisHost* host)
     : AnalyzeWindow(host, QStringLiteral("Four Yuan Depth Calibration"),
-                    "setFourYuanAnalysisWindow_toNULL", OwnFrame)
+                    ForgottenOnClose, OwnFrame)
 {
-    m_labelManager = host ? host->getLabelManager() : nullptr;
-    const double yCentre = host ? host->get_center_of_yAxis() : 0.0;
+    m_labelManager = host ? host->chartItems().labels() : nullptr;
+    const double yCentre = host ? host->chartItems().y1Center() : 0.0;
     qCDebug(lcTrace) << "yCenter: " << yCentre;
     // Made before any connection: their first positions do not reach the
     // inputs, which start empty.
@@ -82,10 +82,10 @@ FourYuanAnalysisWindow::FourYuanAnalysisWindow(AnalysisHost* host)
         *m_ranges[row].arrow = createTwoWayArrow(m_ranges[row].height, m_ranges[row].color);
         noteSynced(row);
     }
-    if (host && host->getXAxisUnit()) {
+    if (host && host->chartItems().depthUnit()) {
         srUnitText =
-            QStringLiteral("(") + host->getXAxisUnit()->getUnit(QString()) + QStringLiteral("/s)");
-        depthUnitText = host->getXAxisUnit()->getUnit(QStringLiteral("()"));
+            QStringLiteral("(") + host->chartItems().depthUnit()->getUnit(QString()) + QStringLiteral("/s)");
+        depthUnitText = host->chartItems().depthUnit()->getUnit(QStringLiteral("()"));
     }
     AnalyzeWindow::createUI();
     createUI();
@@ -102,13 +102,13 @@ FourYuanAnalysisWindow::~FourYuanAnalysisWindow()
 
 AvgRectangleLabel* FourYuanAnalysisWindow::createTwoWayArrow(double height, const QColor& color)
 {
-    if (!m_labelManager || !host() || !host()->getCustomPlot())
+    if (!m_labelManager || !host() || !host()->chartItems().plot())
         return nullptr;
-    const QCPRange x = host()->getCustomPlot()->xAxis->range();
+    const QCPRange x = host()->chartItems().plot()->xAxis->range();
     const double xCentre = x.center();
     AvgRectangleLabel* arrow = m_labelManager->createAvgRectangleLabel(
         QCPGraphData(xCentre, height), QCPGraphData(xCentre, height),
-        host()->getXAxisUnit()->getUnit(QString()), QStringLiteral("avgRectangleLabel"));
+        host()->chartItems().depthUnit()->getUnit(QString()), QStringLiteral("avgRectangleLabel"));
     arrow->setTwoWayArrowBoundaries((xCentre + x.lower) * 0.5, (xCentre + x.upper) * 0.5);
     arrow->hideRectangle();
     arrow->hideAreaTypeText();
@@ -306,13 +306,13 @@ void FourYuanAnalysisWindow::createUI()
     depthRInput->setText(fullLength);
     inverseInputList->hide();
     if (host())
-        if (QCPGraph* legendClicked = host()->getLegendClickedGraph())
+        if (QCPGraph* legendClicked = host()->curveSet().legendClicked())
             baseComboBox->setCurrentText(legendClicked->name());
 }
 
 QCPGraph* FourYuanAnalysisWindow::baseCurve()
 {
-    return host() ? host()->findGraph(baseComboBox->currentText()) : nullptr;
+    return host() ? host()->curveSet().find(baseComboBox->currentText()) : nullptr;
 }
 
 // --- Arrows and inputs ---
@@ -450,7 +450,7 @@ void FourYuanAnalysisWindow::changeTwoWayArrowToGroupElementFullLength(
     double left = 1e10;
     double right = 0;
     bool anyPoint = false;
-    for (QCPGraph* curve : host()->getGroupedGraphs_byGroupList({graph})) {
+    for (QCPGraph* curve : host()->curveSet().withTheirGroups({graph})) {
         if (curve->data()->isEmpty())
             continue;
         anyPoint = true;
@@ -633,7 +633,7 @@ bool FourYuanAnalysisWindow::refuse(const QString& problem)
     if (problem.isEmpty())
         return false;
     if (host())
-        host()->showMsg(problem, warning);
+        host()->messages().tell(problem, warning);
     return true;
 }
 
@@ -641,7 +641,7 @@ FY::Factors FourYuanAnalysisWindow::factorsFor(const QJsonObject& settings)
 {
     FY::Factors factors;
     const QString baseName = settings.value(QStringLiteral("base")).toString();
-    QCPGraph* base = host() ? host()->findGraph(baseName) : nullptr;
+    QCPGraph* base = host() ? host()->curveSet().find(baseName) : nullptr;
     if (!base)
         return factors;
     // The range that the mean is taken over follows the mode in force.
@@ -676,7 +676,7 @@ void FourYuanAnalysisWindow::calculateButtonClicked()
     if (!host())
         return;
     if (baseComboBox->currentText().isEmpty()) {
-        host()->showMsg(
+        host()->messages().tell(
             QStringLiteral("Please assign value in [Base] row before pressing [Calculate]"),
             warning);
         return;
@@ -684,7 +684,7 @@ void FourYuanAnalysisWindow::calculateButtonClicked()
     QCPGraph* base = baseCurve();
     const CalibrationWindowSupport::OneRedraw redraw(host());
     const CalibrationWindowSupport::MovedCurvesInView axes(host());
-    calculateFourYuanCorrection(getParameters(), base ? host()->getGroupedGraphs_byGroupList({base})
+    calculateFourYuanCorrection(getParameters(), base ? host()->curveSet().withTheirGroups({base})
                                                       : QList<QCPGraph*>());
     axes.bringIntoView();
 }
@@ -738,7 +738,7 @@ void FourYuanAnalysisWindow::doCorrectionBySR(QJsonObject settings, QList<QCPGra
                   });
     }
     batch.run();
-    host()->replot();
+    host()->chartItems().redraw();
     qCDebug(lcTrace) << "void FourYuanAnalysisWindow::doCorrectionBySR END";
 }
 
@@ -748,7 +748,7 @@ void FourYuanAnalysisWindow::doCorrectionByDepth(QJsonObject settings, QList<QCP
         return;
     const FY::Factors unit = factorsFor(withUnitRate(settings));
     const QString baseName = settings.value(QStringLiteral("base")).toString();
-    QCPGraph* base = host()->findGraph(baseName);
+    QCPGraph* base = host()->curveSet().find(baseName);
     if (!base || refuse(unit.problem))
         return;
     const CurveView view = curveView(base);

@@ -30,6 +30,9 @@ class FourYuanAnalysisWindow : public AnalyzeWindow
     Q_OBJECT
 public:
     explicit FourYuanAnalysisWindow(AnalysisHost* host);
+    // A step tells it before the range window, a release after it.
+    int dragPlace(DragMoment moment) const override { return moment == DragMoment::Step ? 70 : 85; }
+    void followDragStep() override { emitRenewBoundariesInputSignal_byMouseDragging(); }
     // The arrows leave the chart with the window.
     ~FourYuanAnalysisWindow() override;
 

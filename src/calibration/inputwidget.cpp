@@ -4,7 +4,6 @@
 #include <QDebug>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +11,6 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
-#include "analysis/toolwindowplacer.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/pcorvcselanalysiswindow.h"
@@ -20,7 +18,7 @@
 #include "quantification/scombobox.h"
 
 InputWidget::InputWidget(AnalysisHost* host, PcorVcselAnalysisWindow* parentWindow)
-    : QWidget(parentWindow), m_host(host), m_window(parentWindow)
+    : SettingsRow(parentWindow), m_host(host), m_window(parentWindow)
 {
     createUI();
 }
@@ -29,7 +27,7 @@ QComboBox* InputWidget::createCurvesComboBox(QWidget* widget)
 {
     auto* box = new QComboBox(widget);
     setUpCurveNameComboBox(box, widget,
-                           m_host ? m_host->getLegendCurveNames() : QStringList{QString()});
+                           m_host ? m_host->curveSet().chooserNames() : QStringList{QString()});
     box->setMinimumWidth(CalibrationWindowSupport::curveChooserMinimumWidth);
     return box;
 }
@@ -105,7 +103,7 @@ void InputWidget::createUI()
     block->addWidget(separator);
     block->addLayout(engineerColumn);
 
-    const UserCharacter edition = m_host ? m_host->edition() : cCustomer;
+    const UserCharacter edition = m_host ? m_host->home().edition() : cCustomer;
     if (edition == cEngineer || edition == cCustomer) {
         m_managerLabel->hide();
         m_formulaLabel->hide();
@@ -117,6 +115,14 @@ void InputWidget::createUI()
                                 static_cast<QWidget*>(aLineEdit), static_cast<QWidget*>(bLineEdit)})
             widget->hide();
     }
+
+    // a, b and RSF travel as numbers.
+    bindNumber(QLatin1String("a"), aLineEdit);
+    bindNumber(QLatin1String("b"), bLineEdit);
+    bindNumber(QLatin1String("RSF"), RSFLineEdit);
+    bindText(QLatin1String("elementBase"), elementBaseComboBox);
+    bindRows(QLatin1String("engineerInputList"), engineerInputListLayout,
+             [this] { return addEnginnerInputLayoutButtonClicked(); });
 
     connect(deleteButton, &QPushButton::clicked, this, &InputWidget::deleteInputButtonClicked);
     connect(addRowButton, &QPushButton::clicked, this,
@@ -137,8 +143,7 @@ EngineerInputWidget* InputWidget::addEnginnerInputLayoutButtonClicked()
     engineerInputListLayout->addWidget(row);
     connect(row, &EngineerInputWidget::focusedLineEditSetted, this,
             &InputWidget::focusedLineEditSetted);
-    row->show();
-    ToolWindowPlacer::fitContent(this);
+    rowAdded(row);
     return row;
 }
 
@@ -168,31 +173,4 @@ void InputWidget::calculate(ResultBatch& batch)
     for (EngineerInputWidget* row : rows())
         row->calculate(a, b, rsf, batch);
     qCDebug(lcTrace) << "void InputWidget::calculate() end";
-}
-
-QJsonObject InputWidget::getParameters() const
-{
-    QJsonArray rowObjects;
-    for (EngineerInputWidget* row : rows())
-        rowObjects.append(row->getParameters());
-    QJsonObject object;
-    object.insert(QStringLiteral("a"), aLineEdit->text().toDouble());
-    object.insert(QStringLiteral("b"), bLineEdit->text().toDouble());
-    object.insert(QStringLiteral("RSF"), RSFLineEdit->text().toDouble());
-    object.insert(QStringLiteral("elementBase"), elementBaseComboBox->currentText());
-    object.insert(QStringLiteral("engineerInputList"), rowObjects);
-    return object;
-}
-
-void InputWidget::loadJsonObject(const QJsonObject& settings)
-{
-    const auto number = [&settings](const char* key) {
-        return QString::number(settings.value(QLatin1String(key)).toDouble(), 'g', 6);
-    };
-    aLineEdit->setText(number("a"));
-    bLineEdit->setText(number("b"));
-    RSFLineEdit->setText(number("RSF"));
-    elementBaseComboBox->setCurrentText(settings.value(QStringLiteral("elementBase")).toString());
-    for (const QJsonValue& entry : settings.value(QStringLiteral("engineerInputList")).toArray())
-        addEnginnerInputLayoutButtonClicked()->loadJsonObject(entry.toObject());
 }

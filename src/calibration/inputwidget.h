@@ -2,7 +2,8 @@
 
 #include <QJsonObject>
 #include <QList>
-#include <QWidget>
+
+#include "analysis/settingsrow.h"
 
 class AnalysisHost;
 class EngineerInputWidget;
@@ -17,7 +18,7 @@ class ResultBatch;
 // "y = ax + b" with its relative sensitivity factor, and the engineer rows
 // that apply it, one per element curve to correct. In the engineer edition
 // a and b are not shown: they come from a manager's saved settings.
-class InputWidget : public QWidget
+class InputWidget : public SettingsRow
 {
     Q_OBJECT
 public:
@@ -40,8 +41,8 @@ public:
     // Every row in display order with this block's a, b and RSF, its points
     // written when `batch` runs.
     void calculate(ResultBatch& batch);
-    QJsonObject getParameters() const;
-    void loadJsonObject(const QJsonObject& settings);
+    QJsonObject getParameters() const { return rowSettings(); }
+    void loadJsonObject(const QJsonObject& settings) { loadRowSettings(settings); }
 
 public slots:
     EngineerInputWidget* addEnginnerInputLayoutButtonClicked();

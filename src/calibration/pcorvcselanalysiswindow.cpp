@@ -1,17 +1,15 @@
 #include "calibration/pcorvcselanalysiswindow.h"
 
 #include <QCheckBox>
-#include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
-#include "analysis/settingswindowsupport.h"
-#include "analysis/toolwindowplacer.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/inputwidget.h"
@@ -24,6 +22,21 @@ namespace {
 const QString pcorWindowWarning = QStringLiteral("Warning");
 const QString pcorWindowType = QStringLiteral("Pcor Vcsel Analysis Window");
 
+// Every row of every block in display order, without lists made on the
+// way: the shared inputs walk all rows on every change of one.
+template <class F> void forEachPcorRow(const QVBoxLayout* blocks, F&& f)
+{
+    for (int b = 0; b < blocks->count(); ++b) {
+        auto* block = qobject_cast<InputWidget*>(blocks->itemAt(b)->widget());
+        if (!block)
+            continue;
+        const QVBoxLayout* rows = block->engineerInputListLayout;
+        for (int r = 0; r < rows->count(); ++r)
+            if (auto* row = qobject_cast<EngineerInputWidget*>(rows->itemAt(r)->widget()))
+                f(row);
+    }
+}
+
 // Sets the text unless the edit holds it already, so that copies between
 // rows stop where they started.
 void setPcorTextOnce(QLineEdit* edit, const QString& text)
@@ -34,7 +47,8 @@ void setPcorTextOnce(QLineEdit* edit, const QString& text)
 } // namespace
 
 PcorVcselAnalysisWindow::PcorVcselAnalysisWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, pcorWindowType, "setPcorVcselAnalysisWindow_toNULL", ScrollFrame)
+    : SettingsRowListWindow(host, pcorWindowType,
+                            autoSavedFileName())
 {
     scrollArea = qobject_cast<QScrollArea*>(frame());
     AnalyzeWindow::createUI();
@@ -47,20 +61,16 @@ void PcorVcselAnalysisWindow::createUI()
         return;
     auto* layout = new QVBoxLayout();
     layout->addStretch();
-    inputListLayout = new QVBoxLayout();
+    inputListLayout = rowLayout();
     layout->addLayout(inputListLayout);
-    auto* addButton = new QPushButton(QStringLiteral("+"), this);
     auto* calculateButton = new QPushButton(QStringLiteral("Calculate"), this);
-    auto* saveButton = new QPushButton(QStringLiteral("Save"), this);
-    layout->addWidget(addButton);
+    layout->addWidget(addButton());
     layout->addWidget(calculateButton);
-    layout->addWidget(saveButton);
+    layout->addWidget(saveButton());
     setLayout(layout);
 
-    connect(addButton, &QPushButton::clicked, this, &PcorVcselAnalysisWindow::addInputButtonClicked);
     connect(calculateButton, &QPushButton::clicked, this,
             &PcorVcselAnalysisWindow::calculateButtonClicked);
-    connect(saveButton, &QPushButton::clicked, this, &PcorVcselAnalysisWindow::saveButtonClicked);
 
     setUpScrollFrame(800, 400);
 }
@@ -78,29 +88,42 @@ QList<EngineerInputWidget*> PcorVcselAnalysisWindow::engineerRows() const
     return rows;
 }
 
-InputWidget* PcorVcselAnalysisWindow::addInputButtonClicked()
+SettingsRow* PcorVcselAnalysisWindow::newRow()
 {
     auto* block = new InputWidget(host(), this);
-    inputListLayout->addWidget(block);
-    // Shown now, not on the next turn of the event loop, so the size counts it.
-    block->show();
-    ToolWindowPlacer::fitContent(this);
     connect(block, &InputWidget::focusedLineEditSetted, this,
             &PcorVcselAnalysisWindow::setFocusedLineEdit);
     return block;
 }
 
+InputWidget* PcorVcselAnalysisWindow::addInputButtonClicked()
+{
+    return static_cast<InputWidget*>(addRow());
+}
+
 void PcorVcselAnalysisWindow::takeSharedInputs(EngineerInputWidget* newRow) const
 {
-    const QList<EngineerInputWidget*> rows = engineerRows();
-    if (rows.isEmpty())
-        return;
-    newRow->max1LBLineEdit->setText(rows.first()->max1LBLineEdit->text());
-    newRow->max1RBLineEdit->setText(rows.first()->max1RBLineEdit->text());
-    for (const EngineerInputWidget* row : rows) {
-        if (!row->percentageCheckBox->isChecked()) {
-            newRow->percentageLineEdit->setText(row->percentageLineEdit->text());
-            return;
+    // The walk stops at the first row with its box unchecked: a window
+    // restored row by row asks this for every new row.
+    const EngineerInputWidget* first = nullptr;
+    for (const InputWidget* block : blocks()) {
+        for (const EngineerInputWidget* row : block->rows()) {
+            if (row == newRow)
+                continue;
+            if (!first) {
+                first = row;
+                // Every row holds the same boundaries (a change of one reaches
+                // all), and the new row names no REF1 yet: the change signals
+                // would walk all rows to find nothing to do.
+                const QSignalBlocker leftQuiet(newRow->max1LBLineEdit);
+                const QSignalBlocker rightQuiet(newRow->max1RBLineEdit);
+                newRow->max1LBLineEdit->setText(first->max1LBLineEdit->text());
+                newRow->max1RBLineEdit->setText(first->max1RBLineEdit->text());
+            }
+            if (!row->percentageCheckBox->isChecked()) {
+                newRow->percentageLineEdit->setText(row->percentageLineEdit->text());
+                return;
+            }
         }
     }
 }
@@ -113,8 +136,8 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
     for (int i = 0; i < all.size(); ++i) {
         if (!all[i]->hasManagerParameters()) {
             if (host())
-                host()->showMsg(PcorVcselCalculation::missingManagerMessage(
-                                    i, host()->edition() == cEngineer),
+                host()->messages().tell(PcorVcselCalculation::missingManagerMessage(
+                                    i, host()->home().edition() == cEngineer),
                                 pcorWindowWarning);
             return;
         }
@@ -126,7 +149,7 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
         block->calculate(batch);
     batch.run();
     if (host())
-        host()->replot();
+        host()->chartItems().redraw();
     axes.bringIntoView();
 }
 
@@ -134,21 +157,22 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
 
 void PcorVcselAnalysisWindow::renewAll_Max1LBLineEditText(QString text)
 {
-    for (EngineerInputWidget* row : engineerRows())
-        setPcorTextOnce(row->max1LBLineEdit, text);
+    forEachPcorRow(inputListLayout,
+                   [&text](EngineerInputWidget* row) { setPcorTextOnce(row->max1LBLineEdit, text); });
 }
 
 void PcorVcselAnalysisWindow::renewAll_Max1RBLineEditText(QString text)
 {
-    for (EngineerInputWidget* row : engineerRows())
-        setPcorTextOnce(row->max1RBLineEdit, text);
+    forEachPcorRow(inputListLayout,
+                   [&text](EngineerInputWidget* row) { setPcorTextOnce(row->max1RBLineEdit, text); });
 }
 
 void PcorVcselAnalysisWindow::renewAll_PercentageLineEditText(QString text)
 {
-    for (EngineerInputWidget* row : engineerRows())
+    forEachPcorRow(inputListLayout, [&text](EngineerInputWidget* row) {
         if (!row->percentageCheckBox->isChecked())
             setPcorTextOnce(row->percentageLineEdit, text);
+    });
 }
 
 void PcorVcselAnalysisWindow::showCorrespondingMax1BoundariesHideOthers(SLineEdit* lineEdit)
@@ -191,41 +215,30 @@ void PcorVcselAnalysisWindow::closeAllEngineerWidget()
 
 QJsonObject PcorVcselAnalysisWindow::getParameters() const
 {
-    return SettingsWindowSupport::rowListSettings(
-        blocks(), [](InputWidget* block) { return block->getParameters(); });
+    return rowListSettings();
 }
 
 QJsonObject PcorVcselAnalysisWindow::getAnalysisWindowJsonObject() const
 {
-    QJsonObject object = getParameters();
-    object.insert(QStringLiteral("type"), pcorWindowType);
-    return object;
+    return windowSettings();
 }
 
 void PcorVcselAnalysisWindow::loadJsonObject(QJsonObject settings)
 {
-    AnalyzeWindow::loadJsonObject(settings);
-    // A settings file brings at most 1000 rows, its blocks and their rows together.
-    const SettingsWindowSupport::RestoredRows restored(this, settings, 1000);
-    for (const QJsonValue& entry : restored.rows())
-        addInputButtonClicked()->loadJsonObject(entry.toObject());
+    restoreRows(settings);
 }
 
 QString PcorVcselAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
 {
-    return SettingsWindowSupport::writeSettings(host(), fileName, getAnalysisWindowJsonObject());
+    return writeWindowSettings(fileName);
 }
 
 void PcorVcselAnalysisWindow::saveButtonClicked()
 {
-    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess,
-                                              getAnalysisWindowJsonObject());
+    saveWindowSettings();
 }
 
-void PcorVcselAnalysisWindow::windowClosing()
+void PcorVcselAnalysisWindow::closeRows()
 {
-    AnalyzeWindow::windowClosing();
-    SettingsWindowSupport::autoSaveSettings(host(), autoSavedFileName(),
-                                            getAnalysisWindowJsonObject());
     closeAllEngineerWidget();
 }

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QPointer>
 
-#include "analysis/analyzewindow.h"
+#include "analysis/settingsrowlistwindow.h"
 
 class InputWidget;
 class EngineerInputWidget;
@@ -19,11 +19,12 @@ class SLineEdit;
 // (LB, RB) is common to all rows, and so is the percentage of every row whose
 // box is unchecked. The window sits in a scroll area that is its visible
 // frame and writes its settings to the working space when it closes.
-class PcorVcselAnalysisWindow : public AnalyzeWindow
+class PcorVcselAnalysisWindow : public SettingsRowListWindow
 {
     Q_OBJECT
 public:
     explicit PcorVcselAnalysisWindow(AnalysisHost* host);
+    int dragPlace(DragMoment) const override { return 10; }
 
     static QString autoSavedFileName()
     {
@@ -75,5 +76,7 @@ public slots:
     void renewBoundariesInput_byMouseDragging() override;
 
 protected:
-    void windowClosing() override;
+    SettingsRow* newRow() override;
+    // The rows take their MAX1 lines off the chart.
+    void closeRows() override;
 };

@@ -29,7 +29,7 @@ bool RowBoundaryLines::isEdit(const SLineEdit* edit) const
 
 QCPGraph* RowBoundaryLines::alive(const QPointer<QCPGraph>& line) const
 {
-    return m_host && line ? m_host->findGraph(line.data()) : nullptr;
+    return m_host && line ? m_host->curveSet().find(line.data()) : nullptr;
 }
 
 QCPGraph* RowBoundaryLines::leftLine() const
@@ -45,7 +45,7 @@ QCPGraph* RowBoundaryLines::rightLine() const
 QCPGraph* RowBoundaryLines::createAt(double pos)
 {
     // A typed depth is a depth: -1 and -2 are no position codes here.
-    return m_host->referenceLines()->createUnRemovableVertical(pos, QString(), false);
+    return m_host->chartItems().lineSet()->createUnRemovableVertical(pos, QString(), false);
 }
 
 void RowBoundaryLines::show(QCPGraph* defaultsCurve)
@@ -59,16 +59,16 @@ void RowBoundaryLines::show(QCPGraph* defaultsCurve)
         left = firstKey(defaultsCurve);
         right = lastKey(defaultsCurve);
     } else {
-        XAxisUnit* unit = m_host->getXAxisUnit();
+        XAxisUnit* unit = m_host->chartItems().depthUnit();
         const double d =
             200 * unit->getTransformFactor(QStringLiteral("nm"), unit->getUnit(QString()));
-        const double centre = m_host->get_center_of_xAxis();
+        const double centre = m_host->chartItems().xCenter();
         left = centre - d;
         right = centre + d;
     }
     showOne(m_leftLine, m_left, left);
     showOne(m_rightLine, m_right, right);
-    m_host->replot();
+    m_host->chartItems().redraw();
 }
 
 void RowBoundaryLines::showOne(QPointer<QCPGraph>& line, SLineEdit* edit, double fallback)
@@ -105,9 +105,9 @@ void RowBoundaryLines::moveToEdit(QPointer<QCPGraph>& line, SLineEdit* edit)
     QCPGraph* existing = alive(line);
     if (!existing || !edit)
         return;
-    m_host->deleteUnRemovable_ReferenceLine(existing);
+    m_host->chartItems().removeFixedLine(existing);
     line = createAt(edit->text().toDouble());
-    m_host->replot();
+    m_host->chartItems().redraw();
 }
 
 void RowBoundaryLines::moveLeftToEdit()
@@ -134,7 +134,7 @@ void RowBoundaryLines::takeDraggedPositions()
 void RowBoundaryLines::deleteLine(QPointer<QCPGraph>& line)
 {
     if (QCPGraph* existing = alive(line))
-        m_host->deleteUnRemovable_ReferenceLine(existing);
+        m_host->chartItems().removeFixedLine(existing);
     line = nullptr;
 }
 
@@ -144,5 +144,5 @@ void RowBoundaryLines::remove()
         return;
     deleteLine(m_leftLine);
     deleteLine(m_rightLine);
-    m_host->replot();
+    m_host->chartItems().redraw();
 }

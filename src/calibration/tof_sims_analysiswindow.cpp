@@ -56,7 +56,7 @@ QLineEdit* box(const QString& text = QString())
 
 TOF_SIMS_AnalysisWindow::TOF_SIMS_AnalysisWindow(AnalysisHost* host,
                                                  std::unique_ptr<TofSimsHost> plots)
-    : AnalyzeWindow(host, QStringLiteral("TOF-SIMS Analysis Window"), nullptr, OwnFrame),
+    : AnalyzeWindow(host, QStringLiteral("TOF-SIMS Analysis Window"), NotForgotten, OwnFrame),
       m_plots(std::move(plots))
 {
     AnalyzeWindow::createUI();
@@ -78,13 +78,13 @@ void TOF_SIMS_AnalysisWindow::windowClosing() {}
 
 bool TOF_SIMS_AnalysisWindow::isCustomer() const
 {
-    return host() && host()->edition() == cCustomer;
+    return host() && host()->home().edition() == cCustomer;
 }
 
 void TOF_SIMS_AnalysisWindow::showWarning(const QString& text)
 {
     if (host())
-        host()->showMsg(text, QStringLiteral("Warning"));
+        host()->messages().tell(text, QStringLiteral("Warning"));
 }
 
 // --- The window ---
@@ -259,7 +259,7 @@ void TOF_SIMS_AnalysisWindow::fitToScreen(const QRect& given)
     if (!plotScroll || !plotPanel)
         return;
     QWidget* window = frame();
-    const QWidget* main = host() ? host()->mainWindow() : nullptr;
+    const QWidget* main = host() ? host()->home().parentWindow() : nullptr;
     // Until the window system has framed the window, its frame is taken to
     // be the main window's.
     const bool framed = window->isVisible() && window->frameGeometry() != window->geometry();
@@ -727,7 +727,7 @@ void TOF_SIMS_AnalysisWindow::saveButtonClicked()
 {
     if (!host() || !m_plots)
         return;
-    const QString fileName = host()->prompter()->askSaveFileName(
+    const QString fileName = host()->messages().prompts()->askSaveFileName(
         this, QStringLiteral("Save Analysis Window"), m_plots->dialogFolder(),
         QStringLiteral("Data Files (*.tsl)"), Prompter::OtherSuffix::Refused);
     if (!fileName.contains(QLatin1String(".tsl")))
@@ -789,7 +789,7 @@ void TOF_SIMS_AnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName
         return QFileInfo::exists(saveFolder + name);
     });
     if (savedBefore) {
-        const int answer = host()->prompter()->message(
+        const int answer = host()->messages().prompts()->message(
             QMessageBox::Question, QStringLiteral("Question"),
             chosen.baseName() + QStringLiteral(" has been saved in this folder before."),
             QStringLiteral("Replace the saved files?"), QMessageBox::Yes | QMessageBox::No,
@@ -1062,7 +1062,7 @@ void TOF_SIMS_AnalysisWindow::screenshotButtonClicked()
 {
     if (!host() || !m_plots)
         return;
-    const QString fileName = host()->prompter()->askSaveFileName(
+    const QString fileName = host()->messages().prompts()->askSaveFileName(
         this, QStringLiteral("Save TOF-SIMS Spectrum Screenshot"), m_plots->dialogFolder(),
         QStringLiteral("Data Files (*.png)"));
     if (fileName.isEmpty())

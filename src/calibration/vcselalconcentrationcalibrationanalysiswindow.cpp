@@ -1,15 +1,12 @@
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
-#include "analysis/settingswindowsupport.h"
-#include "analysis/toolwindowplacer.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/resultbatch.h"
 #include "calibration/vcselalconcentrationcalibrationinputwidget.h"
@@ -22,8 +19,9 @@ const QString concentrationWindowType =
 
 VcselAlConcentrationCalibrationAnalysisWindow::VcselAlConcentrationCalibrationAnalysisWindow(
     AnalysisHost* host)
-    : AnalyzeWindow(host, concentrationWindowType,
-                    "setVcselAlConcentrationCalibrationAnalysisWindow_toNULL", ScrollFrame)
+    : SettingsRowListWindow(host, concentrationWindowType,
+                            QStringLiteral(
+                                "AutoSaved_VcselAlConcentrationCalibrationAnalysisWindow.json"))
 {
     createUI();
 }
@@ -36,13 +34,13 @@ void VcselAlConcentrationCalibrationAnalysisWindow::createUI()
     auto* layout = new QVBoxLayout();
     layout->addStretch();
     auto* block = new QVBoxLayout();
-    inputListLayout = new QVBoxLayout();
+    inputListLayout = rowLayout();
     block->addLayout(inputListLayout);
-    addInputButton = new QPushButton(QStringLiteral("+"), this);
+    addInputButton = addButton();
     block->addWidget(addInputButton);
     layout->addLayout(block);
     calculateButton = new QPushButton(QStringLiteral("Calculate"), this);
-    saveButton = new QPushButton(QStringLiteral("Save"), this);
+    saveButton = SettingsRowListWindow::saveButton();
     layout->addWidget(calculateButton);
     layout->addWidget(saveButton);
     setLayout(layout);
@@ -50,12 +48,8 @@ void VcselAlConcentrationCalibrationAnalysisWindow::createUI()
     scrollArea = qobject_cast<QScrollArea*>(frame());
     setUpScrollFrame(800, 250);
 
-    connect(addInputButton, &QPushButton::clicked, this,
-            &VcselAlConcentrationCalibrationAnalysisWindow::addInputButtonClicked);
     connect(calculateButton, &QPushButton::clicked, this,
             &VcselAlConcentrationCalibrationAnalysisWindow::calculateButtonClicked);
-    connect(saveButton, &QPushButton::clicked, this,
-            &VcselAlConcentrationCalibrationAnalysisWindow::saveButtonClicked);
 }
 
 QList<VcselAlConcentrationCalibrationInputWidget*>
@@ -64,15 +58,15 @@ VcselAlConcentrationCalibrationAnalysisWindow::inputWidgets() const
     return widgetsOfLayout<VcselAlConcentrationCalibrationInputWidget>(inputListLayout);
 }
 
+SettingsRow* VcselAlConcentrationCalibrationAnalysisWindow::newRow()
+{
+    return new VcselAlConcentrationCalibrationInputWidget(this, host());
+}
+
 VcselAlConcentrationCalibrationInputWidget*
 VcselAlConcentrationCalibrationAnalysisWindow::addInputButtonClicked()
 {
-    auto* row = new VcselAlConcentrationCalibrationInputWidget(this, host());
-    inputListLayout->addWidget(row);
-    // Shown now, not on the next turn of the event loop, so the width counts it.
-    row->show();
-    ToolWindowPlacer::fitContent(this);
-    return row;
+    return static_cast<VcselAlConcentrationCalibrationInputWidget*>(addRow());
 }
 
 void VcselAlConcentrationCalibrationAnalysisWindow::showCorrespondingRef1BoundariesHideOthers(
@@ -108,50 +102,32 @@ void VcselAlConcentrationCalibrationAnalysisWindow::calculateButtonClicked()
         row->calculate(batch);
     batch.run();
     if (host())
-        host()->replot();
+        host()->chartItems().redraw();
     axes.bringIntoView();
 }
 
 void VcselAlConcentrationCalibrationAnalysisWindow::saveButtonClicked()
 {
-    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
+    saveWindowSettings();
 }
 
 void VcselAlConcentrationCalibrationAnalysisWindow::saveAnalysisWindowData_byFileName(
     QString fileName)
 {
-    SettingsWindowSupport::writeSettings(host(), fileName, toJsonObject());
+    writeWindowSettings(fileName);
 }
 
 QJsonObject VcselAlConcentrationCalibrationAnalysisWindow::getParameters() const
 {
-    return SettingsWindowSupport::rowListSettings(
-        inputWidgets(),
-        [](VcselAlConcentrationCalibrationInputWidget* row) { return row->getParameters(); });
+    return rowListSettings();
 }
 
 QJsonObject VcselAlConcentrationCalibrationAnalysisWindow::toJsonObject() const
 {
-    QJsonObject object = getParameters();
-    object.insert(QStringLiteral("type"), concentrationWindowType);
-    return object;
+    return windowSettings();
 }
 
 void VcselAlConcentrationCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
 {
-    AnalyzeWindow::loadJsonObject(analysisWindowObject);
-    // A settings file brings at most 1000 rows.
-    const SettingsWindowSupport::RestoredRows restored(this, analysisWindowObject, 1000);
-    for (const QJsonValue& row : restored.rows())
-        addInputButtonClicked()->loadJsonObject(row.toObject());
-}
-
-void VcselAlConcentrationCalibrationAnalysisWindow::windowClosing()
-{
-    AnalyzeWindow::windowClosing();
-    SettingsWindowSupport::autoSaveSettings(
-        host(), QStringLiteral("AutoSaved_VcselAlConcentrationCalibrationAnalysisWindow.json"),
-        toJsonObject());
-    for (VcselAlConcentrationCalibrationInputWidget* row : inputWidgets())
-        row->close();
+    restoreRows(analysisWindowObject);
 }

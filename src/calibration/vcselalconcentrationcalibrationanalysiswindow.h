@@ -3,7 +3,7 @@
 #include <QJsonObject>
 #include <QList>
 
-#include "analysis/analyzewindow.h"
+#include "analysis/settingsrowlistwindow.h"
 
 class QScrollArea;
 class VcselAlConcentrationCalibrationInputWidget;
@@ -16,11 +16,12 @@ class SLineEdit;
 // row. The window sits in a scroll area that is its visible frame; closing
 // it auto-saves the settings in the working-space folder and takes the
 // rows' boundary lines off the chart.
-class VcselAlConcentrationCalibrationAnalysisWindow : public AnalyzeWindow
+class VcselAlConcentrationCalibrationAnalysisWindow : public SettingsRowListWindow
 {
     Q_OBJECT
 public:
     explicit VcselAlConcentrationCalibrationAnalysisWindow(AnalysisHost* host);
+    int dragPlace(DragMoment) const override { return 20; }
 
     void createUI() override;
     // The rows in layout order.
@@ -46,5 +47,5 @@ public slots:
     void renewBoundariesInput_byMouseDragging() override;
 
 protected:
-    void windowClosing() override;
+    SettingsRow* newRow() override;
 };

@@ -30,7 +30,7 @@ QString ref1ValueText(double value)
 
 VcselAlConcentrationCalibrationInputWidget::VcselAlConcentrationCalibrationInputWidget(
     VcselAlConcentrationCalibrationAnalysisWindow* window, AnalysisHost* host)
-    : QWidget(window), m_host(host), m_window(window), m_lines(host)
+    : SettingsRow(window), m_host(host), m_window(window), m_lines(host)
 {
     deleteButton = new QPushButton(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
@@ -53,6 +53,17 @@ VcselAlConcentrationCalibrationInputWidget::VcselAlConcentrationCalibrationInput
     }
     ref2ComboBox = createCurvesComboBox(this);
     m_lines.setEdits(leftBoundaryLineEdit, rightBoundaryLineEdit);
+    // Loaded in this order; the range's values only travel in the settings.
+    bindText(QLatin1String("element"), elementComboBox);
+    bindText(QLatin1String("RSF1"), rsf1LineEdit);
+    bindText(QLatin1String("RSF2"), rsf2LineEdit);
+    bindText(QLatin1String("REF1"), ref1ComboBox);
+    bindText(QLatin1String("Ref1LB"), leftBoundaryLineEdit);
+    bindText(QLatin1String("Ref1RB"), rightBoundaryLineEdit);
+    bindText(QLatin1String("Ref1Avg"), ref1AvgLabel);
+    bindText(QLatin1String("Ref1Max"), ref1MaxLabel);
+    bindText(QLatin1String("Ref1Min"), ref1MinLabel);
+    bindText(QLatin1String("REF2"), ref2ComboBox);
 
     auto* layout = new QHBoxLayout(this);
     const auto label = [this, layout](const QString& text) {
@@ -116,7 +127,7 @@ void VcselAlConcentrationCalibrationInputWidget::showRef1Boundaries()
 {
     qCDebug(lcTrace)
         << "void VcselAlConcentrationCalibrationInputWidget::showRef1Boundaries() { START";
-    m_lines.show(m_host ? m_host->findGraph(ref1ComboBox->currentText()) : nullptr);
+    m_lines.show(m_host ? m_host->curveSet().find(ref1ComboBox->currentText()) : nullptr);
     qCDebug(lcTrace)
         << "void VcselAlConcentrationCalibrationInputWidget::showRef1Boundaries() { END";
 }
@@ -146,7 +157,7 @@ void VcselAlConcentrationCalibrationInputWidget::renewRef1ValLabel_byBoundaries(
     if (!m_host || leftBoundaryLineEdit->text().isEmpty() ||
         rightBoundaryLineEdit->text().isEmpty())
         return;
-    const QCPGraph* ref1 = m_host->findGraph(ref1ComboBox->currentText());
+    const QCPGraph* ref1 = m_host->curveSet().find(ref1ComboBox->currentText());
     if (!ref1)
         return;
     const VcselAlConcentrationCalculation::Ref1Range range =
@@ -167,9 +178,9 @@ void VcselAlConcentrationCalibrationInputWidget::calculate(ResultBatch& batch)
     in.elementName = elementComboBox->currentText();
     in.ref1Name = ref1ComboBox->currentText();
     in.ref2Name = ref2ComboBox->currentText();
-    QCPGraph* element = m_host->findGraph(in.elementName);
-    QCPGraph* ref1 = m_host->findGraph(in.ref1Name);
-    QCPGraph* ref2 = m_host->findGraph(in.ref2Name);
+    QCPGraph* element = m_host->curveSet().find(in.elementName);
+    QCPGraph* ref1 = m_host->curveSet().find(in.ref1Name);
+    QCPGraph* ref2 = m_host->curveSet().find(in.ref2Name);
     QStringList missing;
     if (!element)
         missing << in.elementName;
@@ -178,7 +189,7 @@ void VcselAlConcentrationCalibrationInputWidget::calculate(ResultBatch& batch)
     if (!ref2)
         missing << in.ref2Name;
     if (!missing.isEmpty()) {
-        m_host->showMsg(missingCurvesMessage(missing), QStringLiteral("Warning"));
+        m_host->messages().tell(missingCurvesMessage(missing), QStringLiteral("Warning"));
         return;
     }
     in.element = curveView(element);
@@ -190,7 +201,7 @@ void VcselAlConcentrationCalibrationInputWidget::calculate(ResultBatch& batch)
     in.rsf2 = rsf2LineEdit->text().toDouble();
     const Calc::Check check = Calc::check(in);
     if (!check.refusal.isEmpty()) {
-        m_host->showMsg(check.refusal, QStringLiteral("Warning"));
+        m_host->messages().tell(check.refusal, QStringLiteral("Warning"));
         return;
     }
     QCPGraph* resultCurve =
@@ -215,39 +226,8 @@ void VcselAlConcentrationCalibrationInputWidget::calculate(ResultBatch& batch)
             result.leftOut = count - kept;
             const QString note = Calc::leftOutMessage(in, result);
             if (!note.isEmpty())
-                host->showMsg(note, QStringLiteral("Warning"));
+                host->messages().tell(note, QStringLiteral("Warning"));
         });
-}
-
-QJsonObject VcselAlConcentrationCalibrationInputWidget::getParameters() const
-{
-    return {{QStringLiteral("element"), elementComboBox->currentText()},
-            {QStringLiteral("RSF1"), rsf1LineEdit->text()},
-            {QStringLiteral("RSF2"), rsf2LineEdit->text()},
-            {QStringLiteral("REF1"), ref1ComboBox->currentText()},
-            {QStringLiteral("Ref1LB"), leftBoundaryLineEdit->text()},
-            {QStringLiteral("Ref1RB"), rightBoundaryLineEdit->text()},
-            {QStringLiteral("Ref1Avg"), ref1AvgLabel->text()},
-            {QStringLiteral("Ref1Max"), ref1MaxLabel->text()},
-            {QStringLiteral("Ref1Min"), ref1MinLabel->text()},
-            {QStringLiteral("REF2"), ref2ComboBox->currentText()}};
-}
-
-void VcselAlConcentrationCalibrationInputWidget::loadJsonObject(const QJsonObject& object)
-{
-    const auto text = [&object](const char* key) {
-        return object.value(QLatin1String(key)).toString();
-    };
-    elementComboBox->setCurrentText(text("element"));
-    rsf1LineEdit->setText(text("RSF1"));
-    rsf2LineEdit->setText(text("RSF2"));
-    ref1ComboBox->setCurrentText(text("REF1"));
-    leftBoundaryLineEdit->setText(text("Ref1LB"));
-    rightBoundaryLineEdit->setText(text("Ref1RB"));
-    ref1AvgLabel->setText(text("Ref1Avg"));
-    ref1MaxLabel->setText(text("Ref1Max"));
-    ref1MinLabel->setText(text("Ref1Min"));
-    ref2ComboBox->setCurrentText(text("REF2"));
 }
 
 void VcselAlConcentrationCalibrationInputWidget::deleteInputButtonClicked()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QWidget>
 
+#include "analysis/settingsrow.h"
 #include "calibration/rowboundarylines.h"
 
 class AnalysisHost;
@@ -17,7 +17,7 @@ class VcselAlConcentrationCalibrationAnalysisWindow;
 // One row of the VCSEL Al concentration calibration: element, RSF1, RSF2,
 // REF1 with its range LB and RB (and the range's average, highest and
 // lowest REF1 value, kept hidden for the settings object), and REF2.
-class VcselAlConcentrationCalibrationInputWidget : public QWidget
+class VcselAlConcentrationCalibrationInputWidget : public SettingsRow
 {
     Q_OBJECT
 public:
@@ -34,8 +34,8 @@ public:
     void calculate(ResultBatch& batch);
     // Each line's position into LB or RB while it is dragged.
     void renewBoundariesInput_byMouseDragging();
-    QJsonObject getParameters() const;
-    void loadJsonObject(const QJsonObject& object);
+    QJsonObject getParameters() const { return rowSettings(); }
+    void loadJsonObject(const QJsonObject& object) { loadRowSettings(object); }
     const RowBoundaryLines& ref1Lines() const { return m_lines; }
 
     QPushButton* deleteButton = nullptr;

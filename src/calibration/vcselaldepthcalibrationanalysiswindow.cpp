@@ -1,14 +1,11 @@
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
 
-#include <QJsonArray>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
-#include "analysis/settingswindowsupport.h"
-#include "analysis/toolwindowplacer.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselaldepthcalibrationinputwidget.h"
 
@@ -17,8 +14,8 @@ const QString depthWindowType = QStringLiteral("Vcsel Al Depth Calibration Analy
 }
 
 VcselAlDepthCalibrationAnalysisWindow::VcselAlDepthCalibrationAnalysisWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, depthWindowType, "setVcselAlDepthCalibrationAnalysisWindow_toNULL",
-                    ScrollFrame)
+    : SettingsRowListWindow(host, depthWindowType,
+                            QStringLiteral("AutoSaved_VcselAlDepthCalibrationAnalysisWindow.json"))
 {
     createUI();
 }
@@ -30,11 +27,11 @@ void VcselAlDepthCalibrationAnalysisWindow::createUI()
         return;
     auto* layout = new QVBoxLayout();
     layout->addStretch();
-    inputListLayout = new QVBoxLayout();
+    inputListLayout = rowLayout();
     layout->addLayout(inputListLayout);
-    addInputButton = new QPushButton(QStringLiteral("+"), this);
+    addInputButton = addButton();
     calculateButton = new QPushButton(QStringLiteral("Calculate"), this);
-    saveButton = new QPushButton(QStringLiteral("Save"), this);
+    saveButton = SettingsRowListWindow::saveButton();
     layout->addWidget(addInputButton);
     layout->addWidget(calculateButton);
     layout->addWidget(saveButton);
@@ -43,12 +40,8 @@ void VcselAlDepthCalibrationAnalysisWindow::createUI()
     scrollArea = qobject_cast<QScrollArea*>(frame());
     setUpScrollFrame(800, 400);
 
-    connect(addInputButton, &QPushButton::clicked, this,
-            &VcselAlDepthCalibrationAnalysisWindow::addInputButtonClicked);
     connect(calculateButton, &QPushButton::clicked, this,
             &VcselAlDepthCalibrationAnalysisWindow::calculateButtonClicked);
-    connect(saveButton, &QPushButton::clicked, this,
-            &VcselAlDepthCalibrationAnalysisWindow::saveButtonClicked);
 }
 
 QList<VcselAlDepthCalibrationInputWidget*>
@@ -57,14 +50,14 @@ VcselAlDepthCalibrationAnalysisWindow::inputWidgets() const
     return widgetsOfLayout<VcselAlDepthCalibrationInputWidget>(inputListLayout);
 }
 
+SettingsRow* VcselAlDepthCalibrationAnalysisWindow::newRow()
+{
+    return new VcselAlDepthCalibrationInputWidget(this, host());
+}
+
 VcselAlDepthCalibrationInputWidget* VcselAlDepthCalibrationAnalysisWindow::addInputButtonClicked()
 {
-    auto* block = new VcselAlDepthCalibrationInputWidget(this, host());
-    inputListLayout->addWidget(block);
-    // Shown now, not on the next turn of the event loop, so the width counts it.
-    block->show();
-    ToolWindowPlacer::fitContent(this);
-    return block;
+    return static_cast<VcselAlDepthCalibrationInputWidget*>(addRow());
 }
 
 void VcselAlDepthCalibrationAnalysisWindow::calculateButtonClicked()
@@ -84,43 +77,25 @@ void VcselAlDepthCalibrationAnalysisWindow::renewBoundariesInput_byMouseDragging
 
 void VcselAlDepthCalibrationAnalysisWindow::saveButtonClicked()
 {
-    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
+    saveWindowSettings();
 }
 
 void VcselAlDepthCalibrationAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
 {
-    SettingsWindowSupport::writeSettings(host(), fileName, toJsonObject());
+    writeWindowSettings(fileName);
 }
 
 QJsonObject VcselAlDepthCalibrationAnalysisWindow::getParameters() const
 {
-    return SettingsWindowSupport::rowListSettings(
-        inputWidgets(),
-        [](VcselAlDepthCalibrationInputWidget* block) { return block->getParameters(); });
+    return rowListSettings();
 }
 
 QJsonObject VcselAlDepthCalibrationAnalysisWindow::toJsonObject() const
 {
-    QJsonObject object = getParameters();
-    object.insert(QStringLiteral("type"), depthWindowType);
-    return object;
+    return windowSettings();
 }
 
 void VcselAlDepthCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
 {
-    AnalyzeWindow::loadJsonObject(analysisWindowObject);
-    // A settings file brings at most 1000 rows, its blocks and their rows together.
-    const SettingsWindowSupport::RestoredRows restored(this, analysisWindowObject, 1000);
-    for (const QJsonValue& block : restored.rows())
-        addInputButtonClicked()->loadJsonObject(block.toObject());
-}
-
-void VcselAlDepthCalibrationAnalysisWindow::windowClosing()
-{
-    AnalyzeWindow::windowClosing();
-    SettingsWindowSupport::autoSaveSettings(
-        host(), QStringLiteral("AutoSaved_VcselAlDepthCalibrationAnalysisWindow.json"),
-        toJsonObject());
-    for (VcselAlDepthCalibrationInputWidget* block : inputWidgets())
-        block->close();
+    restoreRows(analysisWindowObject);
 }

@@ -3,7 +3,7 @@
 #include <QJsonObject>
 #include <QList>
 
-#include "analysis/analyzewindow.h"
+#include "analysis/settingsrowlistwindow.h"
 
 class QScrollArea;
 class VcselAlDepthCalibrationInputWidget;
@@ -18,11 +18,12 @@ class VcselAlDepthCalibrationInputWidget;
 // sits in a scroll area that is its visible frame; closing it auto-saves the
 // settings in the working-space folder and takes the rows' boundary lines
 // off the chart.
-class VcselAlDepthCalibrationAnalysisWindow : public AnalyzeWindow
+class VcselAlDepthCalibrationAnalysisWindow : public SettingsRowListWindow
 {
     Q_OBJECT
 public:
     explicit VcselAlDepthCalibrationAnalysisWindow(AnalysisHost* host);
+    int dragPlace(DragMoment) const override { return 30; }
 
     void createUI() override;
     // The blocks in layout order.
@@ -46,5 +47,5 @@ public slots:
     void renewBoundariesInput_byMouseDragging() override;
 
 protected:
-    void windowClosing() override;
+    SettingsRow* newRow() override;
 };

@@ -19,7 +19,7 @@
 
 VcselAlDepthCalibrationEngineerInputWidget::VcselAlDepthCalibrationEngineerInputWidget(
     VcselAlDepthCalibrationInputWidget* block, AnalysisHost* host)
-    : QWidget(block), m_host(host), m_lines(host)
+    : SettingsRow(block), m_host(host), m_lines(host)
 {
     deleteButton = new QPushButton(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
@@ -35,6 +35,11 @@ VcselAlDepthCalibrationEngineerInputWidget::VcselAlDepthCalibrationEngineerInput
         edit->setAlignment(Qt::AlignCenter);
     }
     m_lines.setEdits(leftBoundaryLineEdit, rightBoundaryLineEdit);
+    bindText(QLatin1String("element"), elementComboBox);
+    bindText(QLatin1String("percentCurve"), percentCurveComboBox);
+    bindText(QLatin1String("depth"), depthLineEdit);
+    bindText(QLatin1String("leftBoundary"), leftBoundaryLineEdit);
+    bindText(QLatin1String("rightBoundary"), rightBoundaryLineEdit);
 
     auto* layout = new QHBoxLayout(this);
     layout->setAlignment(Qt::AlignCenter);
@@ -76,7 +81,7 @@ bool VcselAlDepthCalibrationEngineerInputWidget::isBoundaryEdit(const SLineEdit*
 
 void VcselAlDepthCalibrationEngineerInputWidget::showBoundaries()
 {
-    m_lines.show(m_host ? m_host->findGraph(elementComboBox->currentText()) : nullptr);
+    m_lines.show(m_host ? m_host->curveSet().find(elementComboBox->currentText()) : nullptr);
 }
 
 void VcselAlDepthCalibrationEngineerInputWidget::hideBoundaries()
@@ -107,18 +112,18 @@ void VcselAlDepthCalibrationEngineerInputWidget::calculate(double a, double b)
     Calc::Inputs in;
     in.elementName = elementComboBox->currentText();
     in.percentName = percentCurveComboBox->currentText();
-    QCPGraph* element = m_host->findGraph(in.elementName);
-    QCPGraph* percent = m_host->findGraph(in.percentName);
+    QCPGraph* element = m_host->curveSet().find(in.elementName);
+    QCPGraph* percent = m_host->curveSet().find(in.percentName);
     QStringList missing;
     if (!element)
         missing << in.elementName;
     if (!percent)
         missing << in.percentName;
     if (!missing.isEmpty()) {
-        m_host->showMsg(missingCurvesMessage(missing), QStringLiteral("Warning"));
+        m_host->messages().tell(missingCurvesMessage(missing), QStringLiteral("Warning"));
         return;
     }
-    QList<QCPGraph*> others = m_host->getGroupedGraphs_byGroupList({element});
+    QList<QCPGraph*> others = m_host->curveSet().withTheirGroups({element});
     others.removeAll(element);
     in.element = curveView(element);
     in.percent = curveView(percent);
@@ -135,7 +140,7 @@ void VcselAlDepthCalibrationEngineerInputWidget::calculate(double a, double b)
     qCDebug(lcTrace) << "VCSEL Al depth of" << in.elementName << "layer sum" << result.layerSum
                      << "factor" << result.factor;
     if (!result.refusal.isEmpty()) {
-        m_host->showMsg(result.refusal, QStringLiteral("Warning"));
+        m_host->messages().tell(result.refusal, QStringLiteral("Warning"));
         return;
     }
     SettingsWindowSupport::refillResultCurve(m_host, element, Calc::resultName(element->name()),
@@ -143,27 +148,6 @@ void VcselAlDepthCalibrationEngineerInputWidget::calculate(double a, double b)
     for (int c = 0; c < others.size(); ++c)
         SettingsWindowSupport::refillResultCurve(
             m_host, others[c], Calc::resultName(others[c]->name()), result.others[c]);
-}
-
-QJsonObject VcselAlDepthCalibrationEngineerInputWidget::getParameters() const
-{
-    return {{QStringLiteral("element"), elementComboBox->currentText()},
-            {QStringLiteral("percentCurve"), percentCurveComboBox->currentText()},
-            {QStringLiteral("depth"), depthLineEdit->text()},
-            {QStringLiteral("leftBoundary"), leftBoundaryLineEdit->text()},
-            {QStringLiteral("rightBoundary"), rightBoundaryLineEdit->text()}};
-}
-
-void VcselAlDepthCalibrationEngineerInputWidget::loadJsonObject(const QJsonObject& object)
-{
-    const auto text = [&object](const char* key) {
-        return object.value(QLatin1String(key)).toString();
-    };
-    elementComboBox->setCurrentText(text("element"));
-    percentCurveComboBox->setCurrentText(text("percentCurve"));
-    depthLineEdit->setText(text("depth"));
-    leftBoundaryLineEdit->setText(text("leftBoundary"));
-    rightBoundaryLineEdit->setText(text("rightBoundary"));
 }
 
 void VcselAlDepthCalibrationEngineerInputWidget::deleteEngineerInputButtonClicked()

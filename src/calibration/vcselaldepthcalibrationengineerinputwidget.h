@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QWidget>
 
+#include "analysis/settingsrow.h"
 #include "calibration/rowboundarylines.h"
 
 class AnalysisHost;
@@ -15,7 +15,7 @@ class VcselAlDepthCalibrationInputWidget;
 // One engineer row of the VCSEL Al depth calibration: the element curve,
 // its percentage curve, the reference layer's thickness and its bounds LB
 // and RB, with the two boundary lines on the chart.
-class VcselAlDepthCalibrationEngineerInputWidget : public QWidget
+class VcselAlDepthCalibrationEngineerInputWidget : public SettingsRow
 {
     Q_OBJECT
 public:
@@ -31,8 +31,8 @@ public:
     void hideBoundaries();
     bool isBoundaryEdit(const SLineEdit* edit) const;
     void renewBoundariesInput_byMouseDragging();
-    QJsonObject getParameters() const;
-    void loadJsonObject(const QJsonObject& object);
+    QJsonObject getParameters() const { return rowSettings(); }
+    void loadJsonObject(const QJsonObject& object) { loadRowSettings(object); }
     const RowBoundaryLines& boundaryLines() const { return m_lines; }
 
     QPushButton* deleteButton = nullptr;

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +11,6 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
-#include "analysis/toolwindowplacer.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselaldepthcalibrationengineerinputwidget.h"
 #include "platform/usercharacter.h"
@@ -20,7 +18,7 @@
 
 VcselAlDepthCalibrationInputWidget::VcselAlDepthCalibrationInputWidget(QWidget* window,
                                                                        AnalysisHost* host)
-    : QWidget(window), m_host(host)
+    : SettingsRow(window), m_host(host)
 {
     deleteButton = new QPushButton(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
@@ -34,13 +32,19 @@ VcselAlDepthCalibrationInputWidget::VcselAlDepthCalibrationInputWidget(QWidget* 
     layout->addLayout(createEngineerLayout());
 
     // The coefficients are the manager's: an engineer works with loaded ones.
-    if (m_host && m_host->edition() == cEngineer) {
+    if (m_host && m_host->home().edition() == cEngineer) {
         formulaLabel->hide();
         elementBaseComboBox->setEnabled(false);
         for (QWidget* widget :
              std::initializer_list<QWidget*>{aLabel, bLabel, aLineEdit, bLineEdit})
             widget->hide();
     }
+
+    bindText(QLatin1String("a"), aLineEdit);
+    bindText(QLatin1String("b"), bLineEdit);
+    bindText(QLatin1String("elementBase"), elementBaseComboBox);
+    bindRows(QLatin1String("engineerInputList"), engineerInputListLayout,
+             [this] { return addEnginnerInputButtonClicked(); });
 
     connect(deleteButton, &QPushButton::clicked, this,
             &VcselAlDepthCalibrationInputWidget::deleteInputButtonClicked);
@@ -116,9 +120,7 @@ VcselAlDepthCalibrationInputWidget::addEnginnerInputButtonClicked()
 {
     auto* row = new VcselAlDepthCalibrationEngineerInputWidget(this, m_host);
     engineerInputListLayout->addWidget(row);
-    // Shown now, not on the next turn of the event loop, so the width counts it.
-    row->show();
-    ToolWindowPlacer::fitContent(this);
+    rowAdded(row);
     return row;
 }
 
@@ -140,34 +142,13 @@ void VcselAlDepthCalibrationInputWidget::showCorrespondingBoundariesHideOthers(
             row->hideBoundaries();
     }
     if (m_host)
-        m_host->replot();
+        m_host->chartItems().redraw();
 }
 
 void VcselAlDepthCalibrationInputWidget::renewBoundariesInput_byMouseDragging()
 {
     for (VcselAlDepthCalibrationEngineerInputWidget* row : engineerInputWidgets())
         row->renewBoundariesInput_byMouseDragging();
-}
-
-QJsonObject VcselAlDepthCalibrationInputWidget::getParameters() const
-{
-    QJsonArray rows;
-    for (VcselAlDepthCalibrationEngineerInputWidget* row : engineerInputWidgets())
-        rows.append(row->getParameters());
-    return {{QStringLiteral("a"), aLineEdit->text()},
-            {QStringLiteral("b"), bLineEdit->text()},
-            {QStringLiteral("elementBase"), elementBaseComboBox->currentText()},
-            {QStringLiteral("engineerInputList"), rows}};
-}
-
-void VcselAlDepthCalibrationInputWidget::loadJsonObject(const QJsonObject& object)
-{
-    aLineEdit->setText(object.value(QStringLiteral("a")).toString());
-    bLineEdit->setText(object.value(QStringLiteral("b")).toString());
-    elementBaseComboBox->setCurrentText(object.value(QStringLiteral("elementBase")).toString());
-    const QJsonArray rows = object.value(QStringLiteral("engineerInputList")).toArray();
-    for (const QJsonValue& row : rows)
-        addEnginnerInputButtonClicked()->loadJsonObject(row.toObject());
 }
 
 void VcselAlDepthCalibrationInputWidget::closeAllEngineerInputWidget()

@@ -2,7 +2,8 @@
 
 #include <QJsonObject>
 #include <QList>
-#include <QWidget>
+
+#include "analysis/settingsrow.h"
 
 class AnalysisHost;
 class QComboBox;
@@ -17,7 +18,7 @@ class VcselAlDepthCalibrationEngineerInputWidget;
 // One block of the VCSEL Al depth calibration: the manager's column with
 // the coefficients of "y = ax + b" (hidden in the engineer edition, where
 // they come only from loaded settings) and the engineer rows that use them.
-class VcselAlDepthCalibrationInputWidget : public QWidget
+class VcselAlDepthCalibrationInputWidget : public SettingsRow
 {
     Q_OBJECT
 public:
@@ -27,8 +28,8 @@ public:
     QList<VcselAlDepthCalibrationEngineerInputWidget*> engineerInputWidgets() const;
     // Every row with this block's a and b.
     void calculate();
-    QJsonObject getParameters() const;
-    void loadJsonObject(const QJsonObject& object);
+    QJsonObject getParameters() const { return rowSettings(); }
+    void loadJsonObject(const QJsonObject& object) { loadRowSettings(object); }
     void renewBoundariesInput_byMouseDragging();
 
     QPushButton* deleteButton = nullptr;

@@ -20,6 +20,7 @@
 #include "numerics/smath.h"
 #include "platform/fonts.h"
 #include "platform/usercharacter.h"
+#include "plot/graphdata.h"
 #include "plot/tessalineaxisticker.h"
 #include "plot/tessalineplot.h"
 
@@ -30,10 +31,6 @@ const QString kAxisNames[4] = {QStringLiteral("X"), QStringLiteral("Y1"), QStrin
                                QStringLiteral("Y3")};
 const QColor kY1LegendTextColor(0, 0, 0, 255);
 
-bool isLogAxis(const QCPAxis* axis)
-{
-    return axis->scaleType() == QCPAxis::stLogarithmic;
-}
 
 void setAllChecked(std::initializer_list<QAction*> actions, bool checked)
 {
@@ -147,7 +144,7 @@ QCPAxis* ChartAxes::thirdAxisOrY2() const
 bool ChartAxes::isLog(Axis which) const
 {
     const QCPAxis* a = axis(which);
-    return a && isLogAxis(a);
+    return a && isLogScaleAxis(a);
 }
 
 void ChartAxes::setLogScale(QCPAxis* axis, bool logScale, bool switchTickStep, const QString& label)
@@ -201,7 +198,7 @@ void ChartAxes::showThirdAxis(bool shown)
 double ChartAxes::atFraction(QCPAxis* valueAxis, double fraction) const
 {
     const QCPAxis* a = valueAxis ? valueAxis : m_plot->yAxis;
-    return AxisRangeMath::atFraction(a->range().lower, a->range().upper, fraction, isLogAxis(a));
+    return AxisRangeMath::atFraction(a->range().lower, a->range().upper, fraction, isLogScaleAxis(a));
 }
 
 QCPGraphData ChartAxes::goldenPoint(const QString& place, QCPAxis* valueAxis) const
@@ -214,7 +211,7 @@ QCPGraphData ChartAxes::goldenPoint(const QString& place, QCPAxis* valueAxis) co
     const double left = (cx + x.lower) / 2;
     const double right = (cx + x.upper) / 2;
     const QCPRange y = valueAxis->range();
-    const bool logScale = isLogAxis(valueAxis);
+    const bool logScale = isLogScaleAxis(valueAxis);
     const double c = (y.lower + y.upper) / 2;
     const double top = AxisRangeMath::centre(c, y.upper, logScale);
     const double bottom = AxisRangeMath::centre(c, y.lower, logScale);
@@ -341,7 +338,7 @@ void ChartAxes::alignRangeFields()
         const QCPAxis* a = axis(Axis(i));
         if (!a)
             continue;
-        const bool logScale = isLogAxis(a);
+        const bool logScale = isLogScaleAxis(a);
         const std::pair<QLineEdit*, double> fields[] = {{m_controls.rangeMax[i], a->range().upper},
                                                         {m_controls.rangeMin[i], a->range().lower}};
         for (const auto& [field, bound] : fields) {
@@ -376,7 +373,7 @@ void ChartAxes::applyRangeEdit(QLineEdit* field)
     };
     QCPAxis* a = axis(Axis(column));
     const std::optional<double> bound = AxisRangeText::acceptedBound(
-        field->text(), writtenOf(field), other->text(), writtenOf(other), isLogAxis(a), isUpper);
+        field->text(), writtenOf(field), other->text(), writtenOf(other), isLogScaleAxis(a), isUpper);
     const QCPRange wanted = isUpper ? QCPRange(a->range().lower, bound.value_or(0))
                                     : QCPRange(bound.value_or(0), a->range().upper);
     // A refused text puts the true bounds back and leaves the range alone;

@@ -4,6 +4,7 @@
 
 #include "numerics/numericpoint.h"
 #include "plot/chartwidget.h"
+#include "plot/graphdata.h"
 
 // Small point helpers shared by the main window's feature-point slots.
 
@@ -11,11 +12,6 @@
 inline QCPGraphData defaultFeaturePoint()
 {
     return QCPGraphData(-1.0, -1.0);
-}
-
-inline bool isLogScaleAxis(const QCPAxis* axis)
-{
-    return axis && axis->scaleType() == QCPAxis::stLogarithmic;
 }
 
 inline bool graphHoldsPoints(const QCPGraph* graph)

@@ -16,6 +16,11 @@
 class ProjectDocument
 {
 public:
+    // The most reference lines one file may bring (a project, a workbook's
+    // REFERENCE sheet or the RefLine rows of its LABEL sheet); a file with
+    // more is too large to open.
+    static constexpr int maxReferenceLines = 10000;
+
     // One curve object as the chart describes it; the points are viewed, not copied.
     struct Curve
     {

@@ -24,7 +24,6 @@
 #include "files/openedfile.h"
 #include "files/projectdocument.h"
 #include "files/projectnames.h"
-#include "interaction/referencelinerules.h"
 #include "labels/labelcommands.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
@@ -373,7 +372,7 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
         if (object.toObject().value(QStringLiteral("type")).toString() ==
             QLatin1String("referenceLine"))
             ++lineCount;
-    if (lineCount > ReferenceLineRules::maxLinesPerFile) {
+    if (lineCount > ProjectDocument::maxReferenceLines) {
         w->showMsg(QStringLiteral("File is too large to open\n") + path, QStringLiteral("Warning"));
         return;
     }

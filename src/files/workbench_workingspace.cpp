@@ -12,6 +12,8 @@
 #include "app/ui_vorlixworkbench.h"
 #include "files/curvetags.h"
 #include "files/curvetextfile.h"
+#include "files/fileopening.h"
+#include "files/snapshotstore.h"
 #include "platform/appsettings.h"
 #include "platform/debugchannel.h"
 #include "platform/freshmemory.h"
@@ -74,10 +76,10 @@ void VorlixWorkbench::saveCurves(int stackPointer, QString fileName)
     // The chart is kept aside rather than pushed, so that a full history
     // loses nothing and the pointer stays where it was.
     const int remembered = undo.history.pointer();
-    const UndoSnapshot current = takeSnapshot(QStringLiteral("temp"));
-    restoreSnapshot(undo.history.at(stackPointer));
+    const UndoSnapshot current = m_snapshots->take(QStringLiteral("temp"));
+    m_snapshots->restore(undo.history.at(stackPointer));
     dataSave_selected(fileName, getAllCurves(), fTxt);
-    restoreSnapshot(current);
+    m_snapshots->restore(current);
     undo.history.setPointer(remembered);
     deSelectAll();
 }
@@ -132,7 +134,7 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
     const TessalinePlot::RedrawHold hold(ui->customPlot, [this] { replot(); });
     const bool wasSuppressed = undo.multiCurveOperating;
     undo.multiCurveOperating = true;
-    deselectCurves();
+    m_snapshots->dropSelection();
     clearCurves();
     // The information panel spoke of curves that are gone.
     getCurveInfo();
@@ -159,7 +161,7 @@ void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName)
         graph->setName(column.header.name);
         graph->setPen(QPen(QColor(Qt::black), 1.0));
         double xFactor = 1;
-        if (applyCurveTags(graph, ui->customPlot->legend->itemWithPlottable(graph),
+        if (m_opening->applyCurveTags(graph, ui->customPlot->legend->itemWithPlottable(graph),
                            CurveTags::fromHeaderField(column.header.tagField), curves.isEmpty(),
                            &xFactor))
             markerShown.append(graph);

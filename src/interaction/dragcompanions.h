@@ -7,13 +7,11 @@
 
 class PointerInteraction;
 class QMouseEvent;
-class QObject;
 
 // Everything on the chart that follows a drag besides the curves, told in
-// a fixed order: the open analysis windows of the main window (a closed
-// window's entry is null and skipped), then the labels, then the offset
-// curves. Windows are called by the slot names they all share, so
-// a window that does not take part in drags yet is simply passed over.
+// a fixed order: the open analysis windows of the main window, in the drag
+// order they declare (DragFollower::dragPlace; a window that follows no
+// drag is passed over), then the labels, then the offset curves.
 class DragCompanions
 {
 public:
@@ -28,8 +26,5 @@ public:
     void tellRelease(QMouseEvent* event, bool anyCurveSelected);
 
 private:
-    // Calls the window's slot of that signature when it has one.
-    static void call(QObject* window, const char* signature, QMouseEvent* event = nullptr);
-
     PointerInteraction& m_pointer;
 };

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 
+class DragFollower;
 class LabelManager;
 class QCPAbstractItem;
 class QCPAxis;
@@ -17,17 +18,11 @@ class QCPGraphData;
 // its drags, its releases and the red point; null where one is closed.
 struct AnalysisWindows
 {
+    // The newest open window of each kind; those that follow drags are told
+    // of them (DragCompanions).
+    QList<DragFollower*> all;
+    // The two that the pointer and the keys talk to besides.
     QObject* pcorVcsel = nullptr;
-    QObject* vcselAlConcentration = nullptr;
-    QObject* vcselAlDepth = nullptr;
-    QObject* rsfQuantification = nullptr;
-    QObject* adjustConcentrationX = nullptr;
-    QObject* adjustConcentrationY = nullptr;
-    QObject* range = nullptr;
-    QObject* fourYuan = nullptr;
-    QObject* dose = nullptr;
-    QObject* thickness = nullptr;
-    QObject* slope = nullptr;
     QObject* junctionDepth = nullptr;
 };
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVector>
 
+#include "files/projectdocument.h"
+
 // The rules of reference lines, split line and anti-negative band on plain
 // numbers: position codes, names, the spacing keys, the axis of a free line,
 // the split line's position field and the reading of a saved line.
@@ -43,10 +45,8 @@ double splitLineX(const QString& fieldText, bool logScale);
 // starts below depth 0. firstKeys holds NaN for an empty curve.
 bool anyCurveStartsNegative(const QVector<double>& firstKeys, const QVector<bool>& isReference);
 
-// The most reference lines one file may bring (a project, a workbook's
-// REFERENCE sheet or the RefLine rows of its LABEL sheet); a file with more
-// is too large to open.
-constexpr int maxLinesPerFile = 10000;
+// The most reference lines one file may bring; the file readers' bound.
+constexpr int maxLinesPerFile = ProjectDocument::maxReferenceLines;
 
 // A reference line as a project stores it: its first two points and the
 // value axis it names.

@@ -11,14 +11,14 @@
 #include "labels/textlabel.h"
 
 TextLabelWindow::TextLabelWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Editable Text Window"), nullptr, OwnFrame)
+    : AnalyzeWindow(host, QStringLiteral("Editable Text Window"), NotForgotten, OwnFrame)
 {
     AnalyzeWindow::createUI();
     TextLabelWindow::createUI();
     // A new label goes where the chart's centre was when the window opened.
-    newLabelXPos = host->get_center_of_xAxis();
-    newLabelYPos = host->get_center_of_yAxis();
-    if (LabelManager* manager = host->getLabelManager())
+    newLabelXPos = host->chartItems().xCenter();
+    newLabelYPos = host->chartItems().y1Center();
+    if (LabelManager* manager = host->chartItems().labels())
         connect(manager, &LabelManager::deleteLabelSignal, this, &TextLabelWindow::labelDeleted);
 }
 
@@ -54,8 +54,8 @@ void TextLabelWindow::setFineTuningInterface_forLabel(TextLabel* label)
     if (!label)
         return;
     addLabelButton->setText(QStringLiteral("Replace Label"));
-    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()));
-    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()));
+    disconnect(addLabelButton, &QPushButton::clicked, this, &AnalyzeWindow::addLabelButton_clicked);
+    connect(addLabelButton, &QPushButton::clicked, this, &AnalyzeWindow::replaceLabelButton_clicked);
     editedLabel = label;
     fontSize_input->setText(QString::number(label->getFontSize()));
     setColorPreview_widgetColor(label->getColor());
@@ -65,8 +65,10 @@ void TextLabelWindow::switchToAddMode()
 {
     editedLabel = nullptr;
     addLabelButton->setText(QStringLiteral("Add Label"));
-    disconnect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(replaceLabelButton_clicked()));
-    connect(addLabelButton, SIGNAL(clicked(bool)), this, SLOT(addLabelButton_clicked()), Qt::UniqueConnection);
+    disconnect(addLabelButton, &QPushButton::clicked, this,
+               &AnalyzeWindow::replaceLabelButton_clicked);
+    connect(addLabelButton, &QPushButton::clicked, this, &AnalyzeWindow::addLabelButton_clicked,
+            Qt::UniqueConnection);
 }
 
 void TextLabelWindow::labelDeleted(Label* label)
@@ -79,14 +81,14 @@ void TextLabelWindow::labelDeleted(Label* label)
 void TextLabelWindow::addLabelButton_clicked()
 {
     const QString text = plainTextEdit->toPlainText();
-    LabelManager* manager = host()->getLabelManager();
+    LabelManager* manager = host()->chartItems().labels();
     if (text.isEmpty() || !manager)
         return;
     TextLabel* label = manager->createTextLabel(text + QLatin1Char('\n'), QStringLiteral("editableTextLabel"));
     label->setColor(getPreviewColor());
     label->setFontSize(getFontSizeInput());
     label->setCoords(newLabelXPos, newLabelYPos);
-    host()->replot();
+    host()->chartItems().redraw();
     frame()->close();
 }
 
@@ -101,6 +103,6 @@ void TextLabelWindow::replaceLabelButton_clicked()
     const QString text = plainTextEdit->toPlainText();
     if (!text.isEmpty())
         editedLabel->setText(text);
-    host()->replot();
+    host()->chartItems().redraw();
     frame()->close();
 }

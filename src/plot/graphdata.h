@@ -11,6 +11,11 @@
 // Curve data of the chart: one point per key, the later point winning where
 // a key repeats, set in bulk.
 
+inline bool isLogScaleAxis(const QCPAxis* axis)
+{
+    return axis && axis->scaleType() == QCPAxis::stLogarithmic;
+}
+
 // Sets the graph's data from parallel key and value vectors (the shorter
 // length counts). Points without a number as key are dropped.
 void setGraphData(QCPGraph* graph, const QVector<double>& keys, const QVector<double>& values);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/windowregistry.h"
 #include "analysis/settingswindowsupport.h"
 #include "numerics/curvepoints.h"
 #include "platform/debugchannel.h"
@@ -25,7 +26,7 @@ const QString xWindowTitle = QStringLiteral("Adjust Element Concentration xAxis 
 
 AdjustElementConcentration_xAxis_AnalysisWindow::AdjustElementConcentration_xAxis_AnalysisWindow(
     AnalysisHost* host)
-    : AnalyzeWindow(host, xWindowTitle, "setAdjustElementConcentration_xAxis_AnalysisWindow_toNULL",
+    : AnalyzeWindow(host, xWindowTitle, ForgottenOnClose,
                     ScrollFrame)
 {
     scrollArea = qobject_cast<QScrollArea*>(frame());
@@ -85,19 +86,19 @@ void AdjustElementConcentration_xAxis_AnalysisWindow::calculateButtonClicked()
         ConcentrationAdjustment::intervalsOf(rows);
     const int badFactor = ConcentrationAdjustment::firstNonFiniteFactor(intervals);
     if (badFactor >= 0) {
-        host()->showMsg(
+        host()->messages().tell(
             ConcentrationAdjustment::nonFiniteFactorMessage(
                 badFactor,
                 rows.at(badFactor).toObject().value(QStringLiteral("lineEdit1")).toString()),
             QStringLiteral("Warning"));
         return;
     }
-    QCPGraph* element = host()->findGraph(list.value(QStringLiteral("element1")).toString());
+    QCPGraph* element = host()->curveSet().find(list.value(QStringLiteral("element1")).toString());
     if (!element) {
         qCDebug(lcTrace) << "return because of (element == nullptr)";
         return;
     }
-    const QList<QCPGraph*> curves = host()->getGroupedGraphs_byGroupList({element});
+    const QList<QCPGraph*> curves = host()->curveSet().withTheirGroups({element});
     // Every curve is computed from its own keys before any result is made.
     QVector<QVector<double>> keys;
     QVector<QVector<double>> values;
@@ -109,7 +110,7 @@ void AdjustElementConcentration_xAxis_AnalysisWindow::calculateButtonClicked()
     for (int i = 0; i < curves.size(); ++i) {
         const QString name = ConcentrationAdjustment::xResultName(curves[i]->name());
         if (QCPGraph* result = SettingsWindowSupport::resultCurve(host(), curves[i], name))
-            host()->replaceCurveData(result, keys[i], values[i]);
+            host()->curveSet().replaceData(result, keys[i], values[i]);
     }
     replot();
 }
@@ -152,9 +153,9 @@ void AdjustElementConcentration_xAxis_AnalysisWindow::transferButtonClicked()
     if (!host())
         return;
     AdjustElementConcentration_yAxis_AnalysisWindow* yWindow =
-        host()->getAdjustElementConcentration_yAxis_AnalysisWindow();
+        host()->home().openWindows().open<AdjustElementConcentration_yAxis_AnalysisWindow>();
     if (!yWindow) {
-        host()->showMsg(QStringLiteral("Please open Adjust Element Concentration yAxis First"),
+        host()->messages().tell(QStringLiteral("Please open Adjust Element Concentration yAxis First"),
                         QStringLiteral("Warning"));
         return;
     }

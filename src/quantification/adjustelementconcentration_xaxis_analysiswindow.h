@@ -21,6 +21,8 @@ class AdjustElementConcentration_xAxis_AnalysisWindow : public AnalyzeWindow
     Q_OBJECT
 public:
     explicit AdjustElementConcentration_xAxis_AnalysisWindow(AnalysisHost* host);
+    int dragPlace(DragMoment) const override { return 50; }
+    void followDragStep() override { emitRenewBoundariesInputSignal_byMouseDragging(); }
 
     // The settings file the window writes into the working-space folder
     // when it closes.

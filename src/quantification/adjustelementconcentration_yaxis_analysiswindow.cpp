@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/windowregistry.h"
 #include "analysis/layouthelpers.h"
 #include "analysis/settingswindowsupport.h"
 #include "platform/usercharacter.h"
@@ -24,8 +25,8 @@ using YBlock = AdjustElementConcentration_yAxis_InputWidget;
 
 AdjustElementConcentration_yAxis_AnalysisWindow::AdjustElementConcentration_yAxis_AnalysisWindow(
     AnalysisHost* host)
-    : AnalyzeWindow(host, yWindowTitle, "setAdjustElementConcentration_yAxis_AnalysisWindow_toNULL",
-                    ScrollFrame)
+    : SettingsRowListWindow(host, yWindowTitle,
+                            autoSavedFileName(), QStringLiteral("Save File"))
 {
     scrollArea = qobject_cast<QScrollArea*>(frame());
     // The rows of the base stay hidden; this window lays out its own.
@@ -44,11 +45,11 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::createUI()
         return;
     transferButton =
         new QPushButton(QStringLiteral("Transfer setting to Adjust Element Concentration xAxis"), this);
-    addButton = new QPushButton(QStringLiteral("+"), this);
+    addButton = SettingsRowListWindow::addButton();
     calculateButton = new QPushButton(QStringLiteral("Calculate"), this);
     saveControllerButton = new QPushButton(QStringLiteral("Save Controller Only"), this);
-    saveFileButton = new QPushButton(QStringLiteral("Save File"), this);
-    inputListLayout = new QVBoxLayout();
+    saveFileButton = saveButton();
+    inputListLayout = rowLayout();
 
     auto* transferRow = new QHBoxLayout();
     transferRow->addStretch();
@@ -65,11 +66,9 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::createUI()
     layout->addLayout(saveRow);
 
     using Window = AdjustElementConcentration_yAxis_AnalysisWindow;
-    connect(addButton, &QPushButton::clicked, this, [this] { addInputButtonClicked(false); });
     connect(calculateButton, &QPushButton::clicked, this, &Window::calculateButtonClicked);
     connect(saveControllerButton, &QPushButton::clicked, this,
             &Window::saveControllerButtonClicked);
-    connect(saveFileButton, &QPushButton::clicked, this, &Window::saveFileButtonClicked);
     connect(transferButton, &QPushButton::clicked, this, &Window::transferButtonClicked);
 
     setUpScrollFrame(450, 250);
@@ -80,16 +79,23 @@ QList<YBlock*> AdjustElementConcentration_yAxis_AnalysisWindow::inputWidgets() c
     return widgetsOfLayout<YBlock>(inputListLayout);
 }
 
-YBlock* AdjustElementConcentration_yAxis_AnalysisWindow::addInputButtonClicked(
-    bool copyLastInputWidgetSetting)
+SettingsRow* AdjustElementConcentration_yAxis_AnalysisWindow::newRow()
 {
+    // Numbered one above the last block.
     YBlock* last = lastWidgetOfLayout<YBlock>(inputListLayout);
     const QString lastNumber = last ? last->numberLabel->text() : QStringLiteral("0");
     auto* block = new YBlock(this, host());
     block->numberLabel->setText(QString::number(lastNumber.toInt() + 1));
+    return block;
+}
+
+YBlock* AdjustElementConcentration_yAxis_AnalysisWindow::addInputButtonClicked(
+    bool copyLastInputWidgetSetting)
+{
+    YBlock* last = lastWidgetOfLayout<YBlock>(inputListLayout);
+    auto* block = static_cast<YBlock*>(addRow());
     if (last && copyLastInputWidgetSetting)
         block->loadJsonObject(last->toJsonObject(QStringLiteral("default")));
-    inputListLayout->addWidget(block);
     return block;
 }
 
@@ -111,8 +117,7 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::saveControllerButtonClicke
 
 void AdjustElementConcentration_yAxis_AnalysisWindow::saveFileButtonClicked()
 {
-    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess,
-                                              toJsonObject(QStringLiteral("default")));
+    saveWindowSettings();
 }
 
 void AdjustElementConcentration_yAxis_AnalysisWindow::transferButtonClicked()
@@ -120,9 +125,9 @@ void AdjustElementConcentration_yAxis_AnalysisWindow::transferButtonClicked()
     if (!host())
         return;
     AdjustElementConcentration_xAxis_AnalysisWindow* xWindow =
-        host()->getAdjustElementConcentration_xAxis_AnalysisWindow();
+        host()->home().openWindows().open<AdjustElementConcentration_xAxis_AnalysisWindow>();
     if (!xWindow) {
-        host()->showMsg(QStringLiteral("Please open Adjust Element Concentration xAxis First"),
+        host()->messages().tell(QStringLiteral("Please open Adjust Element Concentration xAxis First"),
                         QStringLiteral("Warning"));
         return;
     }
@@ -140,29 +145,22 @@ QString AdjustElementConcentration_yAxis_AnalysisWindow::saveAnalysisWindowData_
 
 QJsonObject AdjustElementConcentration_yAxis_AnalysisWindow::toJsonObject(QString options) const
 {
+    if (options == QLatin1String("default"))
+        return windowSettings();
     QJsonArray blocks;
     for (const YBlock* block : inputWidgets())
         blocks.append(block->toJsonObject(options));
-    QJsonObject object;
-    object.insert(QStringLiteral("type"), yWindowTitle);
-    object.insert(QStringLiteral("inputWidgetList"), blocks);
-    return object;
+    return {{QStringLiteral("type"), yWindowTitle}, {QStringLiteral("inputWidgetList"), blocks}};
 }
 
 void AdjustElementConcentration_yAxis_AnalysisWindow::loadJsonObject(
     QJsonObject analysisWindowObject)
 {
-    AnalyzeWindow::loadJsonObject(analysisWindowObject);
-    const SettingsWindowSupport::RestoredRows restored(this, analysisWindowObject, rowLimit);
-    for (const QJsonValue& block : restored.rows())
-        addInputButtonClicked(false)->loadJsonObject(block.toObject());
+    restoreRows(analysisWindowObject);
 }
 
-void AdjustElementConcentration_yAxis_AnalysisWindow::windowClosing()
+void AdjustElementConcentration_yAxis_AnalysisWindow::closeRows()
 {
-    AnalyzeWindow::windowClosing();
-    SettingsWindowSupport::autoSaveSettings(host(), autoSavedFileName(),
-                                            toJsonObject(QStringLiteral("default")));
     const QList<YBlock*> blocks = inputWidgets();
     for (int i = blocks.size() - 1; i >= 0; --i)
         blocks[i]->close();

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include "analysis/analyzewindow.h"
+#include "analysis/settingsrowlistwindow.h"
 
 class AdjustElementConcentration_yAxis_InputWidget;
 class QPushButton;
@@ -18,18 +18,17 @@ class QVBoxLayout;
 // corrects an element curve, followed by a threshold test. The first block's
 // Sample rows can be handed to the x-axis adjustment window; the settings
 // are written into the working-space folder when the window closes.
-class AdjustElementConcentration_yAxis_AnalysisWindow : public AnalyzeWindow
+class AdjustElementConcentration_yAxis_AnalysisWindow : public SettingsRowListWindow
 {
     Q_OBJECT
 public:
     explicit AdjustElementConcentration_yAxis_AnalysisWindow(AnalysisHost* host);
+    int dragPlace(DragMoment) const override { return 60; }
+    void followDragStep() override { emitRenewBoundariesInputSignal_byMouseDragging(); }
 
     // The settings file the window writes into the working-space folder
     // when it closes.
     static QString autoSavedFileName();
-    // The most rows a settings object brings in: the blocks and the rows of
-    // their lists together.
-    static constexpr int rowLimit = 1000;
 
     // The visible frame the window sits in.
     QScrollArea* scrollArea = nullptr;
@@ -63,8 +62,7 @@ public slots:
     void loadJsonObject(QJsonObject analysisWindowObject);
 
 protected:
-    void windowClosing() override;
-
-private:
-    void saveAs(const QString& options);
+    SettingsRow* newRow() override;
+    // From the last block to the first.
+    void closeRows() override;
 };

@@ -34,15 +34,15 @@ using CA = ConcentrationAdjustment;
 QCPGraph* correctedCopy(AnalysisHost* host, QCPGraph* source, const QString& name,
                         const QJsonArray& rows, CA::ZeroBound zero)
 {
-    QCPGraph* previous = host->findGraph(name);
+    QCPGraph* previous = host->curveSet().find(name);
     NumericPoints points = curvePoints(source);
     QCPGraph* result = SettingsWindowSupport::createResultCurve(host, source, name);
     if (!result)
         return nullptr;
     if (previous)
-        host->removeGraphFromCustomPlot(previous);
+        host->curveSet().remove(previous);
     CA::applyPieces(points, CA::piecesOf(rows), zero);
-    host->replaceCurveData(result, keysOf(points), valuesOf(points));
+    host->curveSet().replaceData(result, keysOf(points), valuesOf(points));
     return result;
 }
 
@@ -55,7 +55,7 @@ void showCreated(SInputListWidget* list, const QString& name)
 
 AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_InputWidget(
     AnalyzeWindow* window, AnalysisHost* mainHost)
-    : QWidget(window), parentWindow(window), host(mainHost)
+    : SettingsRow(window), parentWindow(window), host(mainHost)
 {
     auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
@@ -64,7 +64,7 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     numberLabel = new QLabel(QString(), this);
     for (QLabel* label : {managerLabel, numberLabel})
         label->setAlignment(Qt::AlignCenter);
-    const UserCharacter edition = host ? host->edition() : cCustomer;
+    const UserCharacter edition = host ? host->home().edition() : cCustomer;
     if (edition == cEngineer || edition == cCustomer)
         managerLabel->hide();
     auto* managerColumn = new QVBoxLayout();
@@ -150,65 +150,61 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     connect(controllerListWidget, &SInputListWidget::inputTextEditingFinished, this,
             &Block::calculateButton1Clicked);
     renewBothLockedStatus();
+
+    bindObject(QLatin1String("C_TESTCorrection"), [this] { return controllerListWidget->toJsonObject(); },
+               [this](const QJsonObject& list) { controllerListWidget->loadJsonObject(list); });
+    bindObject(QLatin1String("inputListWidget"), [this] { return inputListWidget->toJsonObject(); },
+               [this](const QJsonObject& list) { inputListWidget->loadJsonObject(list); });
+    bindText(QLatin1String("threshold"), thresholdLineEdit);
+    bindText(QLatin1String("thresholdLB"), thresholdLBLineEdit);
+    bindText(QLatin1String("thresholdRB"), thresholdRBLineEdit);
 }
 
 QJsonObject AdjustElementConcentration_yAxis_InputWidget::toJsonObject(QString options) const
 {
-    QJsonObject object;
-    object.insert(QStringLiteral("C_TESTCorrection"), controllerListWidget->toJsonObject());
-    if (options == QLatin1String("default"))
-        object.insert(QStringLiteral("inputListWidget"), inputListWidget->toJsonObject());
-    object.insert(QStringLiteral("threshold"), thresholdLineEdit->text());
-    object.insert(QStringLiteral("thresholdLB"), thresholdLBLineEdit->text());
-    object.insert(QStringLiteral("thresholdRB"), thresholdRBLineEdit->text());
+    QJsonObject object = rowSettings();
+    // The Controller's rows alone leave the Sample list out.
+    if (options != QLatin1String("default"))
+        object.remove(QStringLiteral("inputListWidget"));
     return object;
-}
-
-void AdjustElementConcentration_yAxis_InputWidget::loadJsonObject(QJsonObject object)
-{
-    controllerListWidget->loadJsonObject(object.value(QStringLiteral("C_TESTCorrection")).toObject());
-    inputListWidget->loadJsonObject(object.value(QStringLiteral("inputListWidget")).toObject());
-    thresholdLineEdit->setText(object.value(QStringLiteral("threshold")).toString());
-    thresholdLBLineEdit->setText(object.value(QStringLiteral("thresholdLB")).toString());
-    thresholdRBLineEdit->setText(object.value(QStringLiteral("thresholdRB")).toString());
 }
 
 void AdjustElementConcentration_yAxis_InputWidget::calculateButton1Clicked()
 {
     if (!host)
         return;
-    host->deSelectAll();
+    host->curveSet().clearSelection();
     const QJsonObject list = controllerListWidget->toJsonObject();
-    QCPGraph* test = host->findGraph(controllerListWidget->element1ComboBox->currentText());
+    QCPGraph* test = host->curveSet().find(controllerListWidget->element1ComboBox->currentText());
     if (!test) {
         qCDebug(lcTrace) << "return because the test curve is not on the chart";
         return;
     }
-    const QString name = CA::previewName(host->get_dash_Name(test->name()));
+    const QString name = CA::previewName(host->curveSet().namePrefix(test->name()));
     QCPGraph* preview =
         correctedCopy(host, test, name, list.value(QStringLiteral("inputWidgetList")).toArray(),
                       CA::ZeroBound::CurveEnd);
     if (!preview)
         return;
-    QCPGraph* reference = host->findGraph(controllerListWidget->element2ComboBox->currentText());
+    QCPGraph* reference = host->curveSet().find(controllerListWidget->element2ComboBox->currentText());
     if (!reference) {
         qCDebug(lcTrace) << "return because the reference curve is not on the chart";
-        host->replot();
+        host->chartItems().redraw();
         return;
     }
-    host->show_aBunchofCurves_only({preview, reference});
+    host->curveSet().showOnly({preview, reference});
     showCreated(controllerListWidget, name);
-    host->setGraphTooltip(preview, controllerListWidget->getSegmentTagString());
-    host->replot();
+    host->curveSet().setTooltip(preview, controllerListWidget->getSegmentTagString());
+    host->chartItems().redraw();
 }
 
 void AdjustElementConcentration_yAxis_InputWidget::calculateButton2Clicked()
 {
     if (!host)
         return;
-    host->deSelectAll();
+    host->curveSet().clearSelection();
     const QJsonObject list = inputListWidget->toJsonObject();
-    QCPGraph* element = host->findGraph(list.value(QStringLiteral("element1")).toString());
+    QCPGraph* element = host->curveSet().find(list.value(QStringLiteral("element1")).toString());
     if (!element) {
         qCDebug(lcTrace) << "return because the element curve is not on the chart";
         return;
@@ -220,8 +216,8 @@ void AdjustElementConcentration_yAxis_InputWidget::calculateButton2Clicked()
     if (!result)
         return;
     showCreated(inputListWidget, name);
-    host->setGraphTooltip(result, inputListWidget->getSegmentTagString());
-    host->replot();
+    host->curveSet().setTooltip(result, inputListWidget->getSegmentTagString());
+    host->chartItems().redraw();
 
     if (thresholdLBLineEdit->text().isEmpty() || thresholdRBLineEdit->text().isEmpty())
         return;
@@ -229,7 +225,7 @@ void AdjustElementConcentration_yAxis_InputWidget::calculateButton2Clicked()
     if (CA::isBelowThreshold(curveView(result), threshold.toDouble(),
                              thresholdLBLineEdit->text().toDouble(),
                              thresholdRBLineEdit->text().toDouble()))
-        host->showMsg(name + QStringLiteral(" lowestValue below ") + threshold,
+        host->messages().tell(name + QStringLiteral(" lowestValue below ") + threshold,
                       QStringLiteral("Warning"));
 }
 

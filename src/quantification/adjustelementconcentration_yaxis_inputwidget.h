@@ -2,7 +2,8 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <QWidget>
+
+#include "analysis/settingsrow.h"
 
 class AnalysisHost;
 class AnalyzeWindow;
@@ -18,7 +19,7 @@ class SInputListWidget;
 // an element curve into its "-adjustYAxis" curve, which a threshold test
 // then checks over a depth range. With both lists locked, the factors and
 // constants of tagged Controller rows go into the Sample rows of the tag.
-class AdjustElementConcentration_yAxis_InputWidget : public QWidget
+class AdjustElementConcentration_yAxis_InputWidget : public SettingsRow
 {
     Q_OBJECT
 public:
@@ -40,7 +41,7 @@ public:
     // "C_TESTCorrection", "inputListWidget" (only for options "default"),
     // "threshold", "thresholdLB", "thresholdRB".
     QJsonObject toJsonObject(QString options) const;
-    void loadJsonObject(QJsonObject object);
+    void loadJsonObject(QJsonObject object) { loadRowSettings(object); }
 
 public slots:
     // The preview of the Controller rows.

@@ -62,9 +62,9 @@ QJsonArray textsOf(const QList<QLineEdit*>& edits)
 } // namespace
 
 QuantitativeAnalysisWindow::QuantitativeAnalysisWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Quantitative Analysis Window"), nullptr, OwnFrame)
+    : AnalyzeWindow(host, QStringLiteral("Quantitative Analysis Window"), NotForgotten, OwnFrame)
 {
-    m_labelManager = host ? host->getLabelManager() : nullptr;
+    m_labelManager = host ? host->chartItems().labels() : nullptr;
     createUI();
 }
 
@@ -82,7 +82,7 @@ QComboBox* QuantitativeAnalysisWindow::newCurveChooser()
     // The window is as narrow as its rows allow: wide enough for a curve name.
     box->setMinimumWidth(85);
     setUpCurveNameComboBox(box, this,
-                           host() ? host()->getLegendCurveNames() : QStringList{QString()});
+                           host() ? host()->curveSet().chooserNames() : QStringList{QString()});
     return box;
 }
 
@@ -214,7 +214,7 @@ QList<QCPGraph*> QuantitativeAnalysisWindow::getMtxGraphList() const
         return curves;
     for (const QComboBox* box : mtxComboBoxList)
         if (!box->currentText().isEmpty())
-            if (QCPGraph* curve = host()->findGraph(box->currentText()))
+            if (QCPGraph* curve = host()->curveSet().find(box->currentText()))
                 curves.append(curve);
     return curves;
 }
@@ -241,26 +241,26 @@ bool QuantitativeAnalysisWindow::checkQuantitativeInputs(QCPGraph* element,
     if (!host())
         return false;
     if (!element) {
-        host()->showMsg(QStringLiteral("Cannot find the quantitative element: ") +
+        host()->messages().tell(QStringLiteral("Cannot find the quantitative element: ") +
                             quantitativeElementComboBox->currentText(),
                         warning);
         return false;
     }
     if (std::all_of(mtxComboBoxList.cbegin(), mtxComboBoxList.cend(),
                     [](const QComboBox* box) { return box->currentText().isEmpty(); })) {
-        host()->showMsg(QStringLiteral("Please choose at least one Mtx element"), warning);
+        host()->messages().tell(QStringLiteral("Please choose at least one Mtx element"), warning);
         return false;
     }
     for (const QComboBox* box : mtxComboBoxList) {
-        if (!box->currentText().isEmpty() && !host()->findGraph(box->currentText())) {
-            host()->showMsg(QStringLiteral("Cannot find the Mtx element: ") + box->currentText(),
+        if (!box->currentText().isEmpty() && !host()->curveSet().find(box->currentText())) {
+            host()->messages().tell(QStringLiteral("Cannot find the Mtx element: ") + box->currentText(),
                             warning);
             return false;
         }
     }
     for (const QCPGraph* mtx : mtxGraphs) {
         if (mtx->data()->size() != element->data()->size()) {
-            host()->showMsg(
+            host()->messages().tell(
                 QStringLiteral("Quantitative element and mtx elements' data count should be the "
                                "same.\n") +
                     element->name() + QStringLiteral("'s data count: ") +
@@ -295,7 +295,7 @@ AvgRectangleLabel* QuantitativeAnalysisWindow::addAvgRectangleLabel(QCPGraphData
         return nullptr;
     const QList<QCPGraph*> mtxGraphs = getMtxGraphList();
     AvgRectangleLabel* label = m_labelManager->createAvgRectangleLabel(
-        topLeft, bottomRight, host()->getXAxisUnit()->getUnit(QString()),
+        topLeft, bottomRight, host()->chartItems().depthUnit()->getUnit(QString()),
         QStringLiteral("avgRectangleLabel"));
     for (QCPGraph* mtx : mtxGraphs)
         label->appendMtxGraph(mtx, getSR_byMtxName(mtx->name()), getRSF_byMtxName(mtx->name()));
@@ -317,7 +317,7 @@ bool QuantitativeAnalysisWindow::hasChartLabels()
     if (m_labelManager)
         return true;
     if (host())
-        host()->showMsg(noChartLabels, warning);
+        host()->messages().tell(noChartLabels, warning);
     return false;
 }
 
@@ -325,7 +325,7 @@ void QuantitativeAnalysisWindow::createLabelButtonClicked()
 {
     if (!host() || !hasChartLabels())
         return;
-    QCPGraph* element = host()->findGraph(quantitativeElementComboBox->currentText());
+    QCPGraph* element = host()->curveSet().find(quantitativeElementComboBox->currentText());
     const QList<QCPGraph*> mtxGraphs = getMtxGraphList();
     if (!checkQuantitativeInputs(element, mtxGraphs))
         return;
@@ -345,7 +345,7 @@ void QuantitativeAnalysisWindow::createLabelButtonClicked()
             QCPGraphData(planned.topLeftPoint.key, planned.topLeftPoint.value),
             QCPGraphData(planned.bottomRightPoint.key, planned.bottomRightPoint.value),
             planned.mtxIndex < 0 ? hybridArea : mtxGraphs.at(planned.mtxIndex)->name());
-    host()->replot();
+    host()->chartItems().redraw();
 }
 
 void QuantitativeAnalysisWindow::deleteLabelButtonClicked()
@@ -362,7 +362,7 @@ AvgRectangleLabel* QuantitativeAnalysisWindow::appendLabelButtonClicked()
 {
     if (!host() || !hasChartLabels())
         return nullptr;
-    QCPGraph* element = host()->findGraph(quantitativeElementComboBox->currentText());
+    QCPGraph* element = host()->curveSet().find(quantitativeElementComboBox->currentText());
     const QList<QCPGraph*> mtxGraphs = getMtxGraphList();
     if (!checkQuantitativeInputs(element, mtxGraphs))
         return nullptr;
@@ -375,12 +375,12 @@ AvgRectangleLabel* QuantitativeAnalysisWindow::appendLabelButtonClicked()
         top = std::pow(10.0, (std::log10(y.upper) + std::log10(yc)) / 2);
         bottom = std::pow(10.0, (std::log10(y.lower) + std::log10(yc)) / 2);
     }
-    const QCPRange x = host()->getCustomPlot()->xAxis->range();
+    const QCPRange x = host()->chartItems().plot()->xAxis->range();
     const double xc = (x.lower + x.upper) / 2;
     AvgRectangleLabel* label =
         addAvgRectangleLabel(QCPGraphData((xc + x.lower) / 2, top),
                              QCPGraphData((xc + x.upper) / 2, bottom), hybridArea);
-    host()->replot();
+    host()->chartItems().redraw();
     return label;
 }
 
@@ -393,7 +393,7 @@ void QuantitativeAnalysisWindow::appendAvgRectangleLabel_byJsonArray(QJsonArray 
         AvgRectangleLabel* label = appendLabelButtonClicked();
         if (!label) {
             if (host())
-                host()->showMsg(QStringLiteral("Please solve the problem before opening the "
+                host()->messages().tell(QStringLiteral("Please solve the problem before opening the "
                                                "quantitative analysis window : |"),
                                 warning);
             close();
@@ -453,7 +453,7 @@ void QuantitativeAnalysisWindow::mtxListCheckBoxClicked()
 
 QCPGraph* QuantitativeAnalysisWindow::copyOf(const QString& curveName)
 {
-    return host()->duplicateCurve(curveName, QColor(0, 0, 0, 255), QString());
+    return host()->curveSet().copy(curveName, QColor(0, 0, 0, 255), QString());
 }
 
 QCPGraph* QuantitativeAnalysisWindow::takeResultCurve(QPointer<QCPGraph>& slot, QCPGraph* source,
@@ -467,7 +467,7 @@ QCPGraph* QuantitativeAnalysisWindow::takeResultCurve(QPointer<QCPGraph>& slot, 
     // "Quan_" + its name + "~".
     const QString name = base + QString(givenNames.count(base), QLatin1Char('~'));
     givenNames.append(base);
-    QCPGraph* curve = slot && host()->findGraph(slot.data()) ? slot.data() : nullptr;
+    QCPGraph* curve = slot && host()->curveSet().find(slot.data()) ? slot.data() : nullptr;
     if (curve && (!curve->name().contains(source->name()) || taken.contains(curve)))
         curve = nullptr;
     bool made = false;
@@ -475,7 +475,7 @@ QCPGraph* QuantitativeAnalysisWindow::takeResultCurve(QPointer<QCPGraph>& slot, 
         // The chart's curve of that name: the results of these curves from
         // before (a window restored from its file, the same file opened
         // again) are refilled, never a source.
-        QCPGraph* named = host()->findGraph(name);
+        QCPGraph* named = host()->curveSet().find(name);
         if (named && !sources.contains(named) && !taken.contains(named))
             curve = named;
     }
@@ -488,10 +488,10 @@ QCPGraph* QuantitativeAnalysisWindow::takeResultCurve(QPointer<QCPGraph>& slot, 
         return nullptr;
     taken.insert(curve);
     if (made)
-        curve->setName(calculationCount == 1 ? host()->makeCurveNameUnique(name) : name);
-    const int groupId = host()->getGroupId(source);
+        curve->setName(calculationCount == 1 ? host()->curveSet().uniqueName(name) : name);
+    const int groupId = host()->curveSet().group(source);
     if (groupId > 0)
-        host()->setGroupId(curve, groupId + 100);
+        host()->curveSet().assignGroup(curve, groupId + 100);
     return curve;
 }
 
@@ -502,13 +502,13 @@ void QuantitativeAnalysisWindow::calculateButtonClicked()
         return;
     avgRectangleLabelList.removeAll(nullptr);
     if (avgRectangleLabelList.isEmpty()) {
-        host()->showMsg(QStringLiteral("Please press [Create] first"), warning);
+        host()->messages().tell(QStringLiteral("Please press [Create] first"), warning);
         return;
     }
     const QString elementName = quantitativeElementComboBox->currentText();
-    QCPGraph* element = host()->findGraph(elementName);
+    QCPGraph* element = host()->curveSet().find(elementName);
     if (!element) {
-        host()->showMsg(QStringLiteral("cannot find quantitativeElement: ") + elementName, warning);
+        host()->messages().tell(QStringLiteral("cannot find quantitativeElement: ") + elementName, warning);
         return;
     }
 
@@ -547,7 +547,7 @@ void QuantitativeAnalysisWindow::calculateButtonClicked()
         sorted[overlap - 1]->setColor(orange, orange, true);
         sorted[overlap]->setColor(orange, orange, true);
         replot();
-        host()->showMsg(QStringLiteral("Some of 'Two Way Arrows' are overlapped : |"), warning);
+        host()->messages().tell(QStringLiteral("Some of 'Two Way Arrows' are overlapped : |"), warning);
         return;
     }
     QVector<QC::LabelValues> values;
@@ -555,12 +555,12 @@ void QuantitativeAnalysisWindow::calculateButtonClicked()
         values.append(label->quantValues());
     const int emptyHybrid = QC::firstEmptyHybrid(values);
     if (emptyHybrid >= 0) {
-        host()->showMsg(QC::emptyHybridMessage(edges[emptyHybrid]), warning);
+        host()->messages().tell(QC::emptyHybridMessage(edges[emptyHybrid]), warning);
         return;
     }
 
     ++calculationCount;
-    const QList<QCPGraph*> group = host()->getGroupedGraphs_byGroupList(mtxGraphs);
+    const QList<QCPGraph*> group = host()->curveSet().withTheirGroups(mtxGraphs);
     // Each result is written once into the points the chart takes over.
     const QC::Conversion conversion(curveView(element), values);
 
@@ -573,7 +573,7 @@ void QuantitativeAnalysisWindow::calculateButtonClicked()
     QSet<const QCPGraph*> taken;
     QStringList givenNames;
     if (QCPGraph* curve = takeResultCurve(resultCurve, element, givenNames, taken, sources))
-        host()->replaceCurvePoints(curve, conversion.elementPoints<QCPGraphData>());
+        host()->curveSet().replacePoints(curve, conversion.elementPoints<QCPGraphData>());
     for (int i = 0; i < group.size(); ++i) {
         if (i >= groupedResultCopies.size())
             groupedResultCopies.append(nullptr);
@@ -581,10 +581,10 @@ void QuantitativeAnalysisWindow::calculateButtonClicked()
             takeResultCurve(groupedResultCopies[i], group[i], givenNames, taken, sources);
         if (!copy)
             continue;
-        host()->replaceCurvePoints(copy, conversion.groupPoints<QCPGraphData>(curveView(group[i])));
+        host()->curveSet().replacePoints(copy, conversion.groupPoints<QCPGraphData>(curveView(group[i])));
         copy->setValueAxis(group[i]->valueAxis());
     }
-    host()->classifyCurves();
+    host()->curveSet().assignValueAxes();
     replot();
 }
 
@@ -636,7 +636,7 @@ void QuantitativeAnalysisWindow::loadJsonObject(QJsonObject settings)
 void QuantitativeAnalysisWindow::loadButtonClicked()
 {
     if (host())
-        host()->openFiles();
+        host()->home().openFromDisk();
 }
 
 void QuantitativeAnalysisWindow::saveButtonClicked()
@@ -648,7 +648,7 @@ void QuantitativeAnalysisWindow::saveButtonClicked()
 void QuantitativeAnalysisWindow::keepButtonClicked()
 {
     if (host())
-        host()->recordQuantitativeAnalysisWindow_jsonObject(getAnalysisWindowJsonObject());
+        host()->home().keepQuantitativeSettings(getAnalysisWindowJsonObject());
     close();
 }
 

@@ -1,14 +1,10 @@
 #include "quantification/rsfquantificationcalibrationanalysiswindow.h"
 
-#include <QDebug>
-#include <QJsonArray>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "analysis/layouthelpers.h"
 #include "analysis/analysishost.h"
-#include "analysis/settingswindowsupport.h"
-#include "platform/usercharacter.h"
 #include "quantification/rsfquantificationcalibrationinputwidget.h"
 
 const QString RSFQuantificationCalibrationAnalysisWindow::windowTitleText =
@@ -18,8 +14,8 @@ const QString RSFQuantificationCalibrationAnalysisWindow::autoSavedFileName =
 
 RSFQuantificationCalibrationAnalysisWindow::RSFQuantificationCalibrationAnalysisWindow(
     AnalysisHost* host)
-    : AnalyzeWindow(host, windowTitleText, "setRSFQuantificationCalibrationAnalysisWindow_toNULL",
-                    ScrollFrame)
+    : SettingsRowListWindow(host, windowTitleText,
+                            autoSavedFileName)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     AnalyzeWindow::createUI();
@@ -28,43 +24,32 @@ RSFQuantificationCalibrationAnalysisWindow::RSFQuantificationCalibrationAnalysis
 
 void RSFQuantificationCalibrationAnalysisWindow::createUI()
 {
-    if (m_rowLayout)
+    if (m_built)
         return;
+    m_built = true;
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
-    m_rowLayout = new QVBoxLayout;
-    layout->addLayout(m_rowLayout);
-    m_addButton = new QPushButton(QStringLiteral("+"), this);
-    layout->addWidget(m_addButton);
-    m_saveButton = new QPushButton(QStringLiteral("Save"), this);
-    layout->addWidget(m_saveButton);
-
+    layout->addLayout(rowLayout());
+    layout->addWidget(addButton());
+    layout->addWidget(saveButton());
     setUpScrollFrame(620, 250);
-    connect(m_addButton, &QPushButton::clicked, this,
-            &RSFQuantificationCalibrationAnalysisWindow::addInputButtonClicked);
-    connect(m_saveButton, &QPushButton::clicked, this,
-            &RSFQuantificationCalibrationAnalysisWindow::saveButtonClicked);
 }
 
 QList<RSFQuantificationCalibrationInputWidget*>
 RSFQuantificationCalibrationAnalysisWindow::rows() const
 {
-    QList<RSFQuantificationCalibrationInputWidget*> live;
-    for (const QPointer<RSFQuantificationCalibrationInputWidget>& row : m_rows)
-        if (row)
-            live.append(row);
-    return live;
+    return widgetsOfLayout<RSFQuantificationCalibrationInputWidget>(rowLayout());
+}
+
+SettingsRow* RSFQuantificationCalibrationAnalysisWindow::newRow()
+{
+    return new RSFQuantificationCalibrationInputWidget(this, host());
 }
 
 RSFQuantificationCalibrationInputWidget*
 RSFQuantificationCalibrationAnalysisWindow::addInputButtonClicked()
 {
-    auto* row = new RSFQuantificationCalibrationInputWidget(this, host());
-    m_rowLayout->addWidget(row);
-    // Deleted rows have left the list as nulls.
-    m_rows.removeAll(nullptr);
-    m_rows.append(row);
-    return row;
+    return static_cast<RSFQuantificationCalibrationInputWidget*>(addRow());
 }
 
 void RSFQuantificationCalibrationAnalysisWindow::showCorrespondingBoundariesHideOthers(
@@ -85,42 +70,32 @@ void RSFQuantificationCalibrationAnalysisWindow::renewBoundariesInput_byMouseDra
 
 QJsonObject RSFQuantificationCalibrationAnalysisWindow::getParameters() const
 {
-    return SettingsWindowSupport::rowListSettings(
-        rows(), [](RSFQuantificationCalibrationInputWidget* row) { return row->parameters(); });
+    return rowListSettings();
 }
 
 QJsonObject RSFQuantificationCalibrationAnalysisWindow::toJsonObject() const
 {
-    QJsonObject object = getParameters();
-    object.insert(QStringLiteral("type"), windowTitleText);
-    return object;
+    return windowSettings();
 }
 
 void RSFQuantificationCalibrationAnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
 {
-    AnalyzeWindow::loadJsonObject(analysisWindowObject);
-    const SettingsWindowSupport::RestoredRows restored(this, analysisWindowObject, rowLimit);
-    for (const QJsonValue& row : restored.rows())
-        addInputButtonClicked()->load(row.toObject());
+    restoreRows(analysisWindowObject);
 }
 
 QString
 RSFQuantificationCalibrationAnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName)
 {
-    return SettingsWindowSupport::writeSettings(host(), fileName, toJsonObject());
+    return writeWindowSettings(fileName);
 }
 
 void RSFQuantificationCalibrationAnalysisWindow::saveButtonClicked()
 {
-    SettingsWindowSupport::askAndSaveSettings(host(), openedForAutoProcess, toJsonObject());
+    saveWindowSettings();
 }
 
-// --- Closing ---
-
-void RSFQuantificationCalibrationAnalysisWindow::windowClosing()
+void RSFQuantificationCalibrationAnalysisWindow::closeRows()
 {
-    AnalyzeWindow::windowClosing();
-    SettingsWindowSupport::autoSaveSettings(host(), autoSavedFileName, toJsonObject());
     for (RSFQuantificationCalibrationInputWidget* row : rows())
         row->closeRow();
 }

@@ -2,13 +2,10 @@
 
 #include <QJsonObject>
 #include <QList>
-#include <QPointer>
 #include <QString>
 
-#include "analysis/analyzewindow.h"
+#include "analysis/settingsrowlistwindow.h"
 
-class QPushButton;
-class QVBoxLayout;
 class RSFQuantificationCalibrationInputWidget;
 class SLineEdit;
 
@@ -20,7 +17,7 @@ class SLineEdit;
 // saved and restored as the window's settings object (its Save, projects,
 // and the auto-saved settings written into the working space on close). The
 // window creates no curves.
-class RSFQuantificationCalibrationAnalysisWindow : public AnalyzeWindow
+class RSFQuantificationCalibrationAnalysisWindow : public SettingsRowListWindow
 {
     Q_OBJECT
 public:
@@ -29,16 +26,13 @@ public:
     // "AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json", written
     // into the working space when the window closes.
     static const QString autoSavedFileName;
-    // The most rows a settings object brings in.
-    static constexpr int rowLimit = 1000;
 
     explicit RSFQuantificationCalibrationAnalysisWindow(AnalysisHost* host);
+    int dragPlace(DragMoment) const override { return 40; }
 
     void createUI() override;
     // The rows in order, without the ones deleted meanwhile.
     QList<RSFQuantificationCalibrationInputWidget*> rows() const;
-    QPushButton* addButton() const { return m_addButton; }
-    QPushButton* saveButton() const { return m_saveButton; }
 
 public slots:
     RSFQuantificationCalibrationInputWidget* addInputButtonClicked();
@@ -53,11 +47,9 @@ public slots:
     void renewBoundariesInput_byMouseDragging() override;
 
 protected:
-    void windowClosing() override;
+    SettingsRow* newRow() override;
+    void closeRows() override;
 
 private:
-    QVBoxLayout* m_rowLayout = nullptr;
-    QPushButton* m_addButton = nullptr;
-    QPushButton* m_saveButton = nullptr;
-    QList<QPointer<RSFQuantificationCalibrationInputWidget>> m_rows;
+    bool m_built = false;
 };

@@ -46,7 +46,7 @@ double linePosition(const QCPGraph* line)
 
 RSFQuantificationCalibrationInputWidget::RSFQuantificationCalibrationInputWidget(
     RSFQuantificationCalibrationAnalysisWindow* window, AnalysisHost* host)
-    : QWidget(window), m_host(host), m_window(window)
+    : SettingsRow(window), m_host(host), m_window(window)
 {
     createUI();
 }
@@ -125,13 +125,25 @@ void RSFQuantificationCalibrationInputWidget::createUI()
     connect(refLeftLineEdit, &QLineEdit::textChanged, this, &Row::renewREFCount_1_byBoundaries);
     connect(refRightLineEdit, &QLineEdit::textChanged, this, &Row::renewREFCount_1_byBoundaries);
     connect(linkedCheckBox, &QCheckBox::clicked, this, &Row::LBRBLinked_CheckBoxChecked);
+
+    // The settings object's texts; the Linked state is not kept.
+    bindText(QLatin1String("element"), elementComboBox);
+    bindText(QLatin1String("REF"), refComboBox);
+    bindText(QLatin1String("ELMTCount"), elementCountLineEdit);
+    bindText(QLatin1String("REFCount"), refCountLineEdit);
+    bindText(QLatin1String("ELMT_LB"), elementLeftLineEdit);
+    bindText(QLatin1String("ELMT_RB"), elementRightLineEdit);
+    bindText(QLatin1String("REF_LB"), refLeftLineEdit);
+    bindText(QLatin1String("REF_RB"), refRightLineEdit);
+    bindText(QLatin1String("Conc"), concentrationLineEdit);
+    bindText(QLatin1String("RSF"), rsfLineEdit);
 }
 
 // --- Lines ---
 
 QCPGraph* RSFQuantificationCalibrationInputWidget::onChart(const QPointer<QCPGraph>& line) const
 {
-    return m_host && line ? m_host->findGraph(line.data()) : nullptr;
+    return m_host && line ? m_host->curveSet().find(line.data()) : nullptr;
 }
 
 QCPGraph* RSFQuantificationCalibrationInputWidget::elementLeftLine() const
@@ -157,14 +169,14 @@ QCPGraph* RSFQuantificationCalibrationInputWidget::refRightLine() const
 QCPGraph* RSFQuantificationCalibrationInputWidget::drawLine(double pos)
 {
     // A typed depth is a depth: -1 and -2 are no position codes here.
-    return m_host ? m_host->referenceLines()->createUnRemovableVertical(pos, QString(), false)
+    return m_host ? m_host->chartItems().lineSet()->createUnRemovableVertical(pos, QString(), false)
                   : nullptr;
 }
 
 void RSFQuantificationCalibrationInputWidget::removeLine(QPointer<QCPGraph>& line)
 {
     if (QCPGraph* drawn = onChart(line))
-        m_host->deleteUnRemovable_ReferenceLine(drawn);
+        m_host->chartItems().removeFixedLine(drawn);
     line = nullptr;
 }
 
@@ -177,7 +189,7 @@ void RSFQuantificationCalibrationInputWidget::redraw(QPointer<QCPGraph>& line, S
     line = drawLine(RsfCalibration::number(input->text()));
     if (line && hidden)
         line->setVisible(false);
-    m_host->replot();
+    m_host->chartItems().redraw();
 }
 
 void RSFQuantificationCalibrationInputWidget::renewLB_1_byEditingFinished()
@@ -236,13 +248,13 @@ void RSFQuantificationCalibrationInputWidget::showBoundaries(SLineEdit* focused)
 {
     if (!m_host || m_closed)
         return;
-    QCPGraph* reference = m_host->findGraph(refComboBox->currentText());
+    QCPGraph* reference = m_host->curveSet().find(refComboBox->currentText());
     const CurveView referencePoints = curveView(reference);
-    XAxisUnit* unit = m_host->getXAxisUnit();
+    XAxisUnit* unit = m_host->chartItems().depthUnit();
     const double nmToUnit =
         unit ? unit->getTransformFactor(QStringLiteral("nm"), unit->getUnit()) : 1.0;
     const RsfCalibration::Range range = RsfCalibration::defaultRange(
-        reference ? &referencePoints : nullptr, m_host->get_center_of_xAxis(), nmToUnit);
+        reference ? &referencePoints : nullptr, m_host->chartItems().xCenter(), nmToUnit);
 
     if (focused == elementLeftLineEdit || focused == elementRightLineEdit)
         showPair(elementLeftLineEdit, m_elementLeftLine, elementRightLineEdit, m_elementRightLine,
@@ -286,7 +298,7 @@ void RSFQuantificationCalibrationInputWidget::renewCount(SComboBox* box, const Q
 {
     if (!m_host || left->text().isEmpty() || right->text().isEmpty())
         return;
-    QCPGraph* curve = m_host->findGraph(box->currentText());
+    QCPGraph* curve = m_host->curveSet().find(box->currentText());
     if (!curve)
         return;
     count->setText(RsfCalibration::text(meanOf(curve, left, right)));
@@ -308,11 +320,11 @@ void RSFQuantificationCalibrationInputWidget::calculateButtonClicked()
         return;
     const QString elementName = elementComboBox->currentText();
     const QString refName = refComboBox->currentText();
-    QCPGraph* element = m_host->findGraph(elementName);
-    QCPGraph* reference = m_host->findGraph(refName);
+    QCPGraph* element = m_host->curveSet().find(elementName);
+    QCPGraph* reference = m_host->curveSet().find(refName);
     // Without both curves there is no RSF to derive: the one shown stays.
     if (!element || !reference) {
-        m_host->showMsg(QStringLiteral("Cannot find graph: ") + elementName +
+        m_host->messages().tell(QStringLiteral("Cannot find graph: ") + elementName +
                             QStringLiteral(" or ") + refName,
                         QStringLiteral("Warning"));
         return;
@@ -358,38 +370,7 @@ void RSFQuantificationCalibrationInputWidget::LBRBLinked_CheckBoxChecked(bool ch
     }
 }
 
-// --- Settings and the row's end ---
-
-QJsonObject RSFQuantificationCalibrationInputWidget::parameters() const
-{
-    QJsonObject row;
-    row.insert(QStringLiteral("element"), elementComboBox->currentText());
-    row.insert(QStringLiteral("REF"), refComboBox->currentText());
-    row.insert(QStringLiteral("ELMTCount"), elementCountLineEdit->text());
-    row.insert(QStringLiteral("REFCount"), refCountLineEdit->text());
-    row.insert(QStringLiteral("ELMT_LB"), elementLeftLineEdit->text());
-    row.insert(QStringLiteral("ELMT_RB"), elementRightLineEdit->text());
-    row.insert(QStringLiteral("REF_LB"), refLeftLineEdit->text());
-    row.insert(QStringLiteral("REF_RB"), refRightLineEdit->text());
-    row.insert(QStringLiteral("Conc"), concentrationLineEdit->text());
-    row.insert(QStringLiteral("RSF"), rsfLineEdit->text());
-    return row;
-}
-
-void RSFQuantificationCalibrationInputWidget::load(const QJsonObject& row)
-{
-    const auto text = [&row](const char* key) { return row.value(QLatin1String(key)).toString(); };
-    elementComboBox->setCurrentText(text("element"));
-    refComboBox->setCurrentText(text("REF"));
-    elementCountLineEdit->setText(text("ELMTCount"));
-    refCountLineEdit->setText(text("REFCount"));
-    elementLeftLineEdit->setText(text("ELMT_LB"));
-    elementRightLineEdit->setText(text("ELMT_RB"));
-    refLeftLineEdit->setText(text("REF_LB"));
-    refRightLineEdit->setText(text("REF_RB"));
-    concentrationLineEdit->setText(text("Conc"));
-    rsfLineEdit->setText(text("RSF"));
-}
+// --- The row's end ---
 
 void RSFQuantificationCalibrationInputWidget::closeRow()
 {
@@ -401,7 +382,7 @@ void RSFQuantificationCalibrationInputWidget::closeRow()
     removeLine(m_refLeftLine);
     removeLine(m_refRightLine);
     if (m_host)
-        m_host->replot();
+        m_host->chartItems().redraw();
 }
 
 void RSFQuantificationCalibrationInputWidget::deleteInputButtonClicked()

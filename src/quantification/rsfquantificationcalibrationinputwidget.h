@@ -3,7 +3,8 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
+
+#include "analysis/settingsrow.h"
 
 class AnalysisHost;
 class QCheckBox;
@@ -20,7 +21,7 @@ class SLineEdit;
 // and the RSF that "Calculate" derives from them. The row draws the four
 // boundary lines of its ranges on the chart while one of its boundary
 // inputs has the focus; "Linked" makes the REF range follow the element's.
-class RSFQuantificationCalibrationInputWidget : public QWidget
+class RSFQuantificationCalibrationInputWidget : public SettingsRow
 {
     Q_OBJECT
 public:
@@ -39,9 +40,6 @@ public:
     void showBoundaries(SLineEdit* focused);
     // The visible lines' places go into their inputs.
     void renewBoundaries_byDragging();
-    // The row object of the window's settings, and the row set from one.
-    QJsonObject parameters() const;
-    void load(const QJsonObject& row);
     // Takes the row's lines off the chart; the window calls it when it
     // closes (the main window may be gone by the time the row is deleted).
     void closeRow();

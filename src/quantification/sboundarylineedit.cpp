@@ -18,7 +18,7 @@ SBoundaryLineEdit::SBoundaryLineEdit(AnalyzeWindow* parentWindow, QString type)
     else if (type == QLatin1String("RB"))
         defaultPosition = 1e20;
     else
-        defaultPosition = m_host ? m_host->get_center_of_xAxis() : 0.0;
+        defaultPosition = m_host ? m_host->chartItems().xCenter() : 0.0;
     if (parentWindow) {
         connect(this, &SBoundaryLineEdit::gotFocus, parentWindow,
                 &AnalyzeWindow::emitFocusedLineEdit);
@@ -42,7 +42,7 @@ void SBoundaryLineEdit::pair(SBoundaryLineEdit* a, SBoundaryLineEdit* b)
 
 QCPGraph* SBoundaryLineEdit::line() const
 {
-    return m_host ? m_host->findGraph(boundaryLine.data()) : nullptr;
+    return m_host ? m_host->curveSet().find(boundaryLine.data()) : nullptr;
 }
 
 void SBoundaryLineEdit::createLineAt(double pos)
@@ -50,7 +50,7 @@ void SBoundaryLineEdit::createLineAt(double pos)
     if (!m_host)
         return;
     // A typed depth is a depth: -1 and -2 are no position codes here.
-    boundaryLine = m_host->referenceLines()->createUnRemovableVertical(pos, QString(), false);
+    boundaryLine = m_host->chartItems().lineSet()->createUnRemovableVertical(pos, QString(), false);
 }
 
 void SBoundaryLineEdit::displayBoundary(SBoundaryLineEdit* focusedLineEdit)
@@ -65,7 +65,7 @@ void SBoundaryLineEdit::displayBoundary(SBoundaryLineEdit* focused, QString stop
     if (focused != this) {
         if (QCPGraph* own = line())
             own->setVisible(focused && focused->pairedLineEdits.contains(this));
-        m_host->replot();
+        m_host->chartItems().redraw();
         return;
     }
     QCPGraph* own = line();
@@ -81,7 +81,7 @@ void SBoundaryLineEdit::displayBoundary(SBoundaryLineEdit* focused, QString stop
         setText(QString::number(defaultPosition, 'g', 6));
         emit editingFinished();
     }
-    m_host->replot();
+    m_host->chartItems().redraw();
     if (stopCalling == QLatin1String("stop"))
         return;
     for (SBoundaryLineEdit* paired : pairedLineEdits)
@@ -94,9 +94,9 @@ void SBoundaryLineEdit::renewBoundary_byEditingFinished()
     QCPGraph* own = line();
     if (!own)
         return;
-    m_host->deleteUnRemovable_ReferenceLine(own);
+    m_host->chartItems().removeFixedLine(own);
     createLineAt(text().toDouble());
-    m_host->replot();
+    m_host->chartItems().redraw();
 }
 
 void SBoundaryLineEdit::renewBoundaryInputText()
@@ -110,10 +110,10 @@ void SBoundaryLineEdit::renewBoundaryInputText()
 void SBoundaryLineEdit::closeEvent(QCloseEvent* event)
 {
     if (QCPGraph* own = line())
-        m_host->deleteUnRemovable_ReferenceLine(own);
+        m_host->chartItems().removeFixedLine(own);
     boundaryLine = nullptr;
     if (m_host)
-        m_host->replot();
+        m_host->chartItems().redraw();
     SLineEdit::closeEvent(event);
 }
 

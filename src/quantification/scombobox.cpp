@@ -18,7 +18,15 @@ void setUpCurveNameComboBox(QComboBox* box, QWidget* parent, const QStringList& 
 {
     auto* completer = new QCompleter(curveNames, parent);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
-    box->setEditable(true);
+    // Editable through a line edit of its own: setEditable() would build the
+    // popup's list and its frame at once, a dozen widgets for every chooser
+    // of every row, where the popup builds them when it first opens. The
+    // edit has its completer before the box takes it, so the box makes no
+    // completer of its own to be replaced at once.
+    auto* edit = new QLineEdit(box);
+    edit->setPalette(box->palette());
+    edit->setCompleter(completer);
+    box->setLineEdit(edit);
     box->insertItems(0, curveNames);
     box->setCompleter(completer);
     box->lineEdit()->setPlaceholderText(QStringLiteral("choose"));
@@ -29,6 +37,6 @@ SComboBox* createCurveNameComboBox(QWidget* parent, AnalysisHost* host)
 {
     auto* box = new SComboBox(parent);
     setUpCurveNameComboBox(box, parent,
-                           host ? host->getLegendCurveNames() : QStringList{QString()});
+                           host ? host->curveSet().chooserNames() : QStringList{QString()});
     return box;
 }

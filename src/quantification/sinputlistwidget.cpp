@@ -157,7 +157,7 @@ QList<double> SInputListWidget::getRBListByTag(const QString& tag) const
 
 QString SInputListWidget::getSegmentTagString() const
 {
-    QCPGraph* curve = host ? host->findGraph(element1ComboBox->currentText()) : nullptr;
+    QCPGraph* curve = host ? host->curveSet().find(element1ComboBox->currentText()) : nullptr;
     const CurveView view = curve ? curveView(curve) : CurveView();
     // Left boundaries go to the first point right of them, right
     // boundaries to the last point at or left of them.
@@ -231,7 +231,7 @@ void SInputListWidget::lockedCheckBoxClicked(bool checked)
         const QStringList tags = getTagList();
         if (tags.size() > tagColors.size()) {
             if (host)
-                host->showMsg(QStringLiteral("Too many category, please call manager for help."),
+                host->messages().tell(QStringLiteral("Too many category, please call manager for help."),
                               QStringLiteral("Warning"));
             lockedCheckBox->setChecked(false);
             return;
@@ -261,7 +261,7 @@ SInputWidget* SInputListWidget::addInputButtonClicked()
     row->LBLineEdit->defaultPosition = 0.0;
     // A new row reaches to the end of the element 1 curve.
     const QString element = element1ComboBox->currentText();
-    if (QCPGraph* curve = (host && !element.isEmpty()) ? host->findGraph(element) : nullptr)
+    if (QCPGraph* curve = (host && !element.isEmpty()) ? host->curveSet().find(element) : nullptr)
         if (!curve->data()->isEmpty())
             row->RBLineEdit->defaultPosition = (curve->data()->constEnd() - 1)->key;
     inputWidgetLayout->addWidget(row);
@@ -297,7 +297,7 @@ void SInputListWidget::linkCheckBoxRB_toNextCheckBoxLB(QCheckBox* checkedLinkChe
     }
     next->setLBLineEditText(row->RBLineEdit->text());
     if (host)
-        host->replot();
+        host->chartItems().redraw();
     row->linkToNext(next);
 }
 

@@ -13,7 +13,7 @@
 #include "quantification/sinputlistwidget.h"
 
 SInputWidget::SInputWidget(SInputListWidget* owner, AnalysisHost* mainHost)
-    : QWidget(nullptr), host(mainHost), list(owner)
+    : SettingsRow(nullptr), host(mainHost), list(owner)
 {
     auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
@@ -33,6 +33,12 @@ SInputWidget::SInputWidget(SInputListWidget* owner, AnalysisHost* mainHost)
           static_cast<QLineEdit*>(LBLineEdit), static_cast<QLineEdit*>(RBLineEdit)})
         edit->setAlignment(Qt::AlignCenter);
     SBoundaryLineEdit::pair(LBLineEdit, RBLineEdit);
+    bindText(QLatin1String("lineEdit1"), lineEdit1);
+    bindText(QLatin1String("lineEdit2"), lineEdit2);
+    bindText(QLatin1String("LB"), LBLineEdit);
+    bindText(QLatin1String("RB"), RBLineEdit);
+    bindChecked(QLatin1String("Linked"), linkedCheckBox);
+    bindText(QLatin1String("Tag"), tagLineEdit);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(deleteButton);
@@ -77,28 +83,6 @@ void SInputWidget::setInput2Visible(bool visible)
     lineEdit2->setVisible(visible);
 }
 
-QJsonObject SInputWidget::toJsonObject() const
-{
-    QJsonObject object;
-    object.insert(QStringLiteral("lineEdit1"), lineEdit1->text());
-    object.insert(QStringLiteral("lineEdit2"), lineEdit2->text());
-    object.insert(QStringLiteral("LB"), LBLineEdit->text());
-    object.insert(QStringLiteral("RB"), RBLineEdit->text());
-    object.insert(QStringLiteral("Linked"), linkedCheckBox->isChecked());
-    object.insert(QStringLiteral("Tag"), tagLineEdit->text());
-    return object;
-}
-
-void SInputWidget::loadJsonObject(QJsonObject object)
-{
-    lineEdit1->setText(object.value(QStringLiteral("lineEdit1")).toString());
-    lineEdit2->setText(object.value(QStringLiteral("lineEdit2")).toString());
-    LBLineEdit->setText(object.value(QStringLiteral("LB")).toString());
-    RBLineEdit->setText(object.value(QStringLiteral("RB")).toString());
-    linkedCheckBox->setChecked(object.value(QStringLiteral("Linked")).toBool());
-    tagLineEdit->setText(object.value(QStringLiteral("Tag")).toString());
-}
-
 void SInputWidget::linkToNext(SInputWidget* next)
 {
     unlinkFromNext();
@@ -126,9 +110,9 @@ void SInputWidget::setLinkedCheckBoxChecked(bool checked)
 void SInputWidget::setBoundaryText(SBoundaryLineEdit* edit, const QString& text)
 {
     edit->setText(text);
-    if (host && host->findGraph(edit->boundaryLine.data())) {
-        host->referenceLines()->moveVertical(edit->boundaryLine.data(), text.toDouble());
-        host->replot();
+    if (host && host->curveSet().find(edit->boundaryLine.data())) {
+        host->chartItems().lineSet()->moveVertical(edit->boundaryLine.data(), text.toDouble());
+        host->chartItems().redraw();
     }
 }
 

@@ -4,7 +4,8 @@
 #include <QList>
 #include <QMetaObject>
 #include <QString>
-#include <QWidget>
+
+#include "analysis/settingsrow.h"
 
 class AnalysisHost;
 class QCheckBox;
@@ -17,7 +18,7 @@ class SLineEdit;
 // of its depth interval (each with its line on the chart, shown together
 // when either has the focus) and a tag. Numbers stay the texts typed and
 // are read as numbers when used (text that is no number counts as 0).
-class SInputWidget : public QWidget
+class SInputWidget : public SettingsRow
 {
     Q_OBJECT
 public:
@@ -37,9 +38,9 @@ public:
     void setInput1Visible(bool visible);
     void setInput2Visible(bool visible);
     // "lineEdit1", "lineEdit2", "LB", "RB" (texts), "Linked" (bool), "Tag".
-    QJsonObject toJsonObject() const;
+    QJsonObject toJsonObject() const { return rowSettings(); }
     // Texts as they stand (no line moves), the box checked without a click.
-    void loadJsonObject(QJsonObject object);
+    void loadJsonObject(QJsonObject object) { loadRowSettings(object); }
 
     // The links that make this row's RB and the next row's LB follow each
     // other; they end with either row.

@@ -34,7 +34,7 @@ const QString realTimeDoseLabelId = QStringLiteral("realTimeDoseLabel");
 
 DoseAnalysisWindow::DoseAnalysisWindow(AnalysisHost* host, QList<QCPGraph*> curves)
     : CurveInfoLabelWindow(host, curves, QStringLiteral("Dose Analysis Window"),
-                           "setDoseAnalysisWindow_toNULL"),
+                           ForgottenOnClose),
       m_smoothedCopies(std::make_unique<SmoothedCopies>(host))
 {
     CurveInfoLabelWindow::createUI();
@@ -50,7 +50,7 @@ void DoseAnalysisWindow::createUI()
     resultLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Curve names come from files.
     resultLabel->setTextFormat(Qt::PlainText);
-    const bool customer = host()->edition() == cCustomer;
+    const bool customer = host()->home().edition() == cCustomer;
     if (!customer)
         resultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -73,17 +73,22 @@ void DoseAnalysisWindow::createUI()
     liveLabelColumn->addLayout(appendRow);
     mainLayout->addLayout(liveLabelColumn);
 
-    connect(this, SIGNAL(curveNames_checkBoxStateChangedSignal()), doseWidget, SLOT(displaySubstractBoundaries()));
-    connect(leftBoundary_input, SIGNAL(editingFinished()), this, SLOT(renewRealTimeDoseResult()));
-    connect(rightBoundary_input, SIGNAL(editingFinished()), this, SLOT(renewRealTimeDoseResult()));
-    connect(addToStatistics_button, SIGNAL(pressed()), this, SLOT(addToStatisticsButton_pressed()));
-    connect(this, SIGNAL(curveNames_checkBoxStateChangedSignal()), this, SLOT(resetVisible_rpWidget()));
-    connect(this, SIGNAL(curveNames_checkBoxStateChangedSignal()), this, SLOT(renewRealTimeDoseResult()));
-    connect(addRealTimeTextLabel_button, SIGNAL(pressed()), this, SLOT(addRealTimeTextLabelButton_pressed()));
-    connect(appendRealTimeTextLabel_button, SIGNAL(pressed()), this, SLOT(appendRealTimeTextLabelButton_pressed()));
-    connect(disappendRealTimeTextLabel_button, SIGNAL(pressed()), this,
-            SLOT(disappendRealTimeTextLabelButton_pressed()));
-    if (LabelManager* manager = host()->getLabelManager())
+    connect(this, &CurveInfoLabelWindow::curveNames_checkBoxStateChangedSignal, doseWidget,
+            &SDoseWidget::displaySubstractBoundaries);
+    connect(leftBoundary_input, &QLineEdit::editingFinished, this, &DoseAnalysisWindow::renewRealTimeDoseResult);
+    connect(rightBoundary_input, &QLineEdit::editingFinished, this, &DoseAnalysisWindow::renewRealTimeDoseResult);
+    connect(addToStatistics_button, &QPushButton::pressed, this, &DoseAnalysisWindow::addToStatisticsButton_pressed);
+    connect(this, &CurveInfoLabelWindow::curveNames_checkBoxStateChangedSignal, this,
+            &DoseAnalysisWindow::resetVisible_rpWidget);
+    connect(this, &CurveInfoLabelWindow::curveNames_checkBoxStateChangedSignal, this,
+            &DoseAnalysisWindow::renewRealTimeDoseResult);
+    connect(addRealTimeTextLabel_button, &QPushButton::pressed, this,
+            &DoseAnalysisWindow::addRealTimeTextLabelButton_pressed);
+    connect(appendRealTimeTextLabel_button, &QPushButton::pressed, this,
+            &DoseAnalysisWindow::appendRealTimeTextLabelButton_pressed);
+    connect(disappendRealTimeTextLabel_button, &QPushButton::pressed, this,
+            &DoseAnalysisWindow::disappendRealTimeTextLabelButton_pressed);
+    if (LabelManager* manager = host()->chartItems().labels())
         connect(manager, &LabelManager::deleteLabelSignal, this, &DoseAnalysisWindow::labelRemoved);
 
     renewRealTimeDoseResult();
@@ -106,9 +111,9 @@ void DoseAnalysisWindow::renewBoundariesInput_byMouseDragging()
 
 QCPItemTracer* DoseAnalysisWindow::createRpTracer(QColor color)
 {
-    auto* tracer = new QCPItemTracer(host()->getCustomPlot());
+    auto* tracer = new QCPItemTracer(host()->chartItems().plot());
     // A marker of the window's, kept off the chart's item walks.
-    if (auto* plot = qobject_cast<TessalinePlot*>(host()->getCustomPlot()))
+    if (auto* plot = qobject_cast<TessalinePlot*>(host()->chartItems().plot()))
         plot->addOwnItem(tracer);
     tracer->setStyle(QCPItemTracer::tsCircle);
     tracer->setSize(11);
@@ -129,17 +134,17 @@ QCPGraph* DoseAnalysisWindow::createSubstractLine(CurveInfo* curveInfo)
     if (!curve)
         return nullptr;
     const QString id = QStringLiteral("substract_") + curve->name();
-    if (host()->isCurvePlottingOn_yAxis(curve))
-        return host()->createUnRemovable_HorizonReferenceLineOn_yAxis(host()->get_center_of_yAxis(),
+    if (host()->curveSet().isOnY1(curve))
+        return host()->chartItems().addFixedLevelOnY1(host()->chartItems().y1Center(),
                                                                       curve->pen().color(), id);
-    return host()->createUnRemovable_HorizonReferenceLineOn_yAxis2(host()->get_center_of_yAxis2(),
+    return host()->chartItems().addFixedLevelOnY2(host()->chartItems().y2Center(),
                                                                    curve->pen().color(), id);
 }
 
 void DoseAnalysisWindow::deleteSubstractLine(QCPGraph* line)
 {
-    if (host()->findGraph(line))
-        host()->deleteUnRemovable_ReferenceLine(line);
+    if (host()->curveSet().find(line))
+        host()->chartItems().removeFixedLine(line);
 }
 
 // --- Results ---
@@ -184,7 +189,7 @@ bool DoseAnalysisWindow::prepareDoseJob(CurveInfo* curveInfo, const NumericPoint
     job->right = getRightBoudaryPos();
     if (job->right < job->left)
         std::swap(job->left, job->right);
-    job->unit = host()->getXAxisUnit()->getUnit(QString());
+    job->unit = host()->chartItems().depthUnit()->getUnit(QString());
     const QString name = curve->name();
     job->parts.name = name;
     if (showBounudaries_checkBox->isChecked())
@@ -328,7 +333,7 @@ void DoseAnalysisWindow::addToStatisticsButton_pressed()
 QString DoseAnalysisWindow::getDoseResultTableString(QString resultText, bool withHeader)
 {
     return DoseResults::doseResultTableString(resultText, withHeader,
-                                              host()->getXAxisUnit()->getUnit(QString()));
+                                              host()->chartItems().depthUnit()->getUnit(QString()));
 }
 
 // --- The live dose table on the chart ---
@@ -340,7 +345,7 @@ TextLabel* DoseAnalysisWindow::getRealTimeTextLabel() const
 
 TextLabel* DoseAnalysisWindow::findRealTimeTextLabel()
 {
-    LabelManager* manager = host()->getLabelManager();
+    LabelManager* manager = host()->chartItems().labels();
     if (!realTimeTextLabel && manager && manager->isLabelExisted_byId(realTimeDoseLabelId))
         realTimeTextLabel = qobject_cast<TextLabel*>(manager->getLabel_byId(realTimeDoseLabelId));
     return realTimeTextLabel.data();
@@ -350,7 +355,7 @@ TextLabel* DoseAnalysisWindow::realTimeTextLabelForWriting(const QString& text)
 {
     if (TextLabel* label = findRealTimeTextLabel())
         return label;
-    LabelManager* manager = host()->getLabelManager();
+    LabelManager* manager = host()->chartItems().labels();
     if (!manager)
         return nullptr;
     TextLabel* label = manager->createTextLabel(text, QStringLiteral("editableTextLabel"));
@@ -422,7 +427,7 @@ bool DoseAnalysisWindow::warnWithoutCheckedCurve(const QList<CurveInfo*>& checke
 {
     if (!checked.isEmpty())
         return false;
-    host()->showMsg(QStringLiteral("Please check at least one curve before adding label :)"),
+    host()->messages().tell(QStringLiteral("Please check at least one curve before adding label :)"),
                     QStringLiteral("Warning"));
     return true;
 }
@@ -430,7 +435,7 @@ bool DoseAnalysisWindow::warnWithoutCheckedCurve(const QList<CurveInfo*>& checke
 void DoseAnalysisWindow::createCurveInfoLabels()
 {
     const QList<CurveInfo*> checked = getCheckedCurves_curveInfoList();
-    LabelManager* manager = host()->getLabelManager();
+    LabelManager* manager = host()->chartItems().labels();
     if (warnWithoutCheckedCurve(checked) || !manager)
         return;
     double left = getLeftBoundaryPos();
@@ -444,11 +449,11 @@ void DoseAnalysisWindow::createCurveInfoLabels()
             continue;
         const QString text = getIntegratedInfoString(info, true, true, true);
         CurveInfoLabel* label = manager->createCurveInfoLabel(text, QStringLiteral("doseAnalysisLabel"));
-        double x = host()->get_center_of_xAxis();
+        double x = host()->chartItems().xCenter();
         if (right <= 50000 && left >= -50000)
             x = (left + right) / 2;
         const double value = info->getNearestPoint(x).value;
-        const double y = curve->valueAxis() == host()->getYAxis() ? value * 10 : value + 10;
+        const double y = curve->valueAxis() == host()->chartItems().y1Axis() ? value * 10 : value + 10;
         const QColor color = useCurveColor_checkBox->isChecked() ? curve->pen().color() : getPreviewColor();
         label->setColor(color);
         label->setFontSize(size);
@@ -456,7 +461,7 @@ void DoseAnalysisWindow::createCurveInfoLabels()
         label->setCoords(x, y);
         if (addArrow_checkBox->isChecked()) {
             ArrowLabel* arrow = manager->createArrowLabel(x, y, x, y / 10, QStringLiteral("arrowLabel"));
-            arrow->setColor(color, host()->get_arrowSelectedColor_dependOnCurrentTheme(), true);
+            arrow->setColor(color, host()->chartItems().selectedArrowColor(), true);
             arrow->setAxes(curve->keyAxis(), curve->valueAxis());
         }
     }
@@ -490,7 +495,7 @@ void DoseAnalysisWindow::replaceLabelButton_clicked()
         return;
     CurveInfoLabel* label = replacedCurveInfoLabel.data();
     if (!label) {
-        host()->showMsg(QStringLiteral("The label to replace is no longer on the chart."),
+        host()->messages().tell(QStringLiteral("The label to replace is no longer on the chart."),
                         QStringLiteral("Warning"));
         return;
     }
@@ -508,4 +513,10 @@ void DoseAnalysisWindow::windowClosing()
     garbageGraphList.clear();
     doseWidget->releaseChartItems();
     replot();
+}
+
+void DoseAnalysisWindow::followDragStep()
+{
+    renewBoundariesInput_byMouseDragging();
+    renewRealTimeDoseResult();
 }

@@ -25,6 +25,9 @@ class DoseAnalysisWindow : public CurveInfoLabelWindow
     Q_OBJECT
 public:
     DoseAnalysisWindow(AnalysisHost* host, QList<QCPGraph*> curves);
+    int dragPlace(DragMoment) const override { return 90; }
+    // The boundary inputs, then the result.
+    void followDragStep() override;
     ~DoseAnalysisWindow() override;
 
     void createUI() override;
@@ -61,7 +64,7 @@ public:
 
 public slots:
     void renewBoundariesInput_byMouseDragging() override;
-    void renewRealTimeDoseResult();
+    virtual void renewRealTimeDoseResult();
     void resetVisible_rpWidget();
     void replaceLabelButton_clicked() override;
     void disappendRealTimeTextLabelButton_pressed();

@@ -23,12 +23,12 @@ const QString statisticsLabelId = QStringLiteral("realTimeStatisticsLabel");
 } // namespace
 
 DoseStatisticsWindow::DoseStatisticsWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Dose Statistics Window"), nullptr, OwnFrame,
+    : AnalyzeWindow(host, QStringLiteral("Dose Statistics Window"), NotForgotten, OwnFrame,
                     DeleteOnClose)
 {
     AnalyzeWindow::createUI();
     DoseStatisticsWindow::createUI();
-    if (LabelManager* manager = host->getLabelManager())
+    if (LabelManager* manager = host->chartItems().labels())
         connect(manager, &LabelManager::deleteLabelSignal, this, &DoseStatisticsWindow::labelRemoved);
 }
 
@@ -66,7 +66,7 @@ void DoseStatisticsWindow::createUI()
     useCurveColor_checkBox->setChecked(false);
     useCurveColor_checkBox->hide();
     addLabelButton->setText(QStringLiteral("Add Statistics Label"));
-    connect(copy_button, SIGNAL(clicked(bool)), this, SLOT(copyButtonClicked()));
+    connect(copy_button, &QPushButton::clicked, this, &DoseStatisticsWindow::copyButtonClicked);
 }
 
 void DoseStatisticsWindow::setParentTabWindow(TabDoseAnalysisWindow* tabWindow)
@@ -128,7 +128,7 @@ QHBoxLayout* DoseStatisticsWindow::textRow(QCheckBox* box, const QStringList& ce
 {
     auto* row = new QHBoxLayout();
     row->addWidget(box);
-    const bool selectable = host()->edition() != cCustomer;
+    const bool selectable = host()->home().edition() != cCustomer;
     for (int c = 0; c < cells.size(); ++c) {
         auto* label = new QLabel(cells.at(c), this);
         // Names and results come from files.
@@ -152,7 +152,7 @@ void DoseStatisticsWindow::displayAllDoseLabelsCheckBox()
     for (const QString& result : doseResultsList)
         fields.append(parseInfoStringToMap(result));
     const QMap<QString, QString> units = parseInfoStringToMap(getMaxLengthDoseResult());
-    const QStringList unitCells{QString(), host()->getXAxisUnit()->getUnit(QString()),
+    const QStringList unitCells{QString(), host()->chartItems().depthUnit()->getUnit(QString()),
                                 units.value(QStringLiteral("Rp Unit")),
                                 units.value(QStringLiteral("Cp Unit")),
                                 units.value(QStringLiteral("Dose Unit"))};
@@ -166,7 +166,7 @@ void DoseStatisticsWindow::displayAllDoseLabelsCheckBox()
     }
 
     auto* all = new QCheckBox(this);
-    connect(all, SIGNAL(stateChanged(int)), this, SLOT(allCheckBox_stateChanged(int)));
+    connect(all, &QCheckBox::stateChanged, this, &DoseStatisticsWindow::allCheckBox_stateChanged);
     doseResultsLayout->addLayout(textRow(all, titles));
 
     auto* unitBox = new QCheckBox(this);
@@ -174,7 +174,7 @@ void DoseStatisticsWindow::displayAllDoseLabelsCheckBox()
     doseResultsLayout->addLayout(textRow(unitBox, unitCells));
     for (const QMap<QString, QString>& map : fields) {
         auto* box = new QCheckBox(this);
-        connect(box, SIGNAL(stateChanged(int)), this, SLOT(displaySDandRSD()));
+        connect(box, &QCheckBox::stateChanged, this, &DoseStatisticsWindow::displaySDandRSD);
         QStringList cells;
         for (const QString& title : titles)
             cells.append(map.value(title));
@@ -254,9 +254,9 @@ void DoseStatisticsWindow::allCheckBox_stateChanged(int state)
 {
     // One recomputation for the whole column, not one per row.
     for (QCheckBox* box : getDoseCheckBoxList()) {
-        disconnect(box, SIGNAL(stateChanged(int)), this, SLOT(displaySDandRSD()));
+        disconnect(box, &QCheckBox::stateChanged, this, &DoseStatisticsWindow::displaySDandRSD);
         box->setChecked(state == 2);
-        connect(box, SIGNAL(stateChanged(int)), this, SLOT(displaySDandRSD()));
+        connect(box, &QCheckBox::stateChanged, this, &DoseStatisticsWindow::displaySDandRSD);
     }
     displaySDandRSD();
 }
@@ -300,14 +300,14 @@ void DoseStatisticsWindow::copyButtonClicked()
 void DoseStatisticsWindow::addLabelButton_clicked()
 {
     const QString text = getStatisticsTableString(QStringLiteral("txt"));
-    LabelManager* manager = host()->getLabelManager();
+    LabelManager* manager = host()->chartItems().labels();
     if (text.isEmpty() || !manager)
         return;
     AnalyzeWindow::addLabelButton_clicked();
     CurveInfoLabel* label = manager->createCurveInfoLabel(text, QStringLiteral("doseStatisticsLabel"));
     label->setColor(getPreviewColor());
     label->setFontSize(fontSize_input->text().toInt());
-    label->setCoords(host()->get_center_of_xAxis(), host()->get_center_of_yAxis());
+    label->setCoords(host()->chartItems().xCenter(), host()->chartItems().y1Center());
     QJsonObject data = label->getLabelData();
     data.insert(QStringLiteral("doseResultsList"), getDoseResultsJsonArray());
     label->setLabelData(data);

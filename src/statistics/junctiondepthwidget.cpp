@@ -50,17 +50,17 @@ JunctionDepthWidget::~JunctionDepthWidget()
 void JunctionDepthWidget::removeChartItems()
 {
     if (QCPGraph* line = getConcentrationLine())
-        host->deleteUnRemovable_ReferenceLine(line);
+        host->chartItems().removeFixedLine(line);
     concentrationLine = nullptr;
     for (QCPItemTracer* tracer : getJunctionTracers())
-        host->deleteAbstractItem(tracer);
+        host->chartItems().removeItem(tracer);
     junctionTracerList.clear();
     currentJunctionTracer = nullptr;
 }
 
 QCPGraph* JunctionDepthWidget::getConcentrationLine() const
 {
-    return host->findGraph(concentrationLine.data());
+    return host->curveSet().find(concentrationLine.data());
 }
 
 double JunctionDepthWidget::getConcentration() const
@@ -110,7 +110,7 @@ QList<QCPGraphData> JunctionDepthWidget::getJunctionPoints(QCPGraph* curve, doub
     // A point exactly on the level between neighbours on opposite sides is
     // a junction at that point.
     const std::unique_ptr<QList<double>> depths(
-        host->getCrossPoints_posX_List(curve, concentration, 0, 1e20, true));
+        host->curveSet().levelCrossingKeys(curve, concentration, 0, 1e20, true));
     QList<QCPGraphData> points;
     for (double depth : *depths)
         points.append(QCPGraphData(depth, concentration));
@@ -138,12 +138,12 @@ void JunctionDepthWidget::renewJunctionTracers(const QList<QCPGraphData>& points
         if (i < junctionTracerList.size()) {
             junctionTracerList[i]->setGraphKey(points[i].key);
             junctionTracerList[i]->setSelected(false);
-        } else if (QCPItemTracer* tracer = host->createMarkerItem(points[i].key, curve)) {
+        } else if (QCPItemTracer* tracer = host->chartItems().addMarker(points[i].key, curve)) {
             junctionTracerList.append(tracer);
         }
     }
     while (junctionTracerList.size() > points.size())
-        host->deleteAbstractItem(junctionTracerList.takeLast().data());
+        host->chartItems().removeItem(junctionTracerList.takeLast().data());
 }
 
 QList<QCPItemTracer*> JunctionDepthWidget::getSelectedJunctionTracers() const
@@ -186,7 +186,7 @@ void JunctionDepthWidget::renewDepthValueText()
 {
     if (!hadCurrentTracer)
         return;
-    const QString unit = host->getXAxisUnit()->getUnit(QString());
+    const QString unit = host->chartItems().depthUnit()->getUnit(QString());
     if (getJunctionTracers().isEmpty()) {
         depthValue_label->setText(QStringLiteral("Depth: 0.00 ") + unit);
         return;

@@ -15,7 +15,7 @@
 #include "statistics/junctiondepthwidget.h"
 
 JunctionDepthWindow::JunctionDepthWindow(AnalysisHost* host, QCPGraph* curve)
-    : AnalyzeWindow(host, QStringLiteral("Junction Depth Window"), "setJunctionDepthWindow_toNULL")
+    : AnalyzeWindow(host, QStringLiteral("Junction Depth Window"), ForgottenOnClose)
 {
     AnalyzeWindow::createUI();
     junctionCurve = curve ? curve : graph.data();
@@ -24,7 +24,7 @@ JunctionDepthWindow::JunctionDepthWindow(AnalysisHost* host, QCPGraph* curve)
 
 QCPGraph* JunctionDepthWindow::getJunctionCurve() const
 {
-    return host()->findGraph(junctionCurve.data());
+    return host()->curveSet().find(junctionCurve.data());
 }
 
 void JunctionDepthWindow::createUI()
@@ -62,20 +62,20 @@ QCPGraph* JunctionDepthWindow::createConcentrationLine(double concentration)
         return nullptr;
     const QColor color = curve->pen().color().lighter(150);
     const QString id = QStringLiteral("concentration_") + curve->name();
-    if (host()->isCurvePlottingOn_yAxis(curve))
-        return host()->createUnRemovable_HorizonReferenceLineOn_yAxis(concentration, color, id);
-    return host()->createUnRemovable_HorizonReferenceLineOn_yAxis2(concentration, color, id);
+    if (host()->curveSet().isOnY1(curve))
+        return host()->chartItems().addFixedLevelOnY1(concentration, color, id);
+    return host()->chartItems().addFixedLevelOnY2(concentration, color, id);
 }
 
 bool JunctionDepthWindow::isJunctionCurveOnY1()
 {
     QCPGraph* curve = getJunctionCurve();
-    return curve && host()->isCurvePlottingOn_yAxis(curve);
+    return curve && host()->curveSet().isOnY1(curve);
 }
 
 QString JunctionDepthWindow::getY2CenterText()
 {
-    return QString::number(host()->get_center_of_yAxis2(), 'e', 4);
+    return QString::number(host()->chartItems().y2Center(), 'e', 4);
 }
 
 // --- What the main window calls ---
@@ -99,7 +99,7 @@ void JunctionDepthWindow::renewJunctionInfo()
 
 void JunctionDepthWindow::selectJunctionPoint_byMouse(QMouseEvent* event)
 {
-    const double x = host()->getCustomPlot()->xAxis->pixelToCoord(event->pos().x());
+    const double x = host()->chartItems().plot()->xAxis->pixelToCoord(event->pos().x());
     junctionDepthWidget->selectNearestJunctionTracer(x);
     renewJunctionInfo();
 }
@@ -122,18 +122,18 @@ void JunctionDepthWindow::addLabelButton_clicked()
     AnalyzeWindow::addLabelButton_clicked();
     const QList<QCPItemTracer*> selected = junctionDepthWidget->getSelectedJunctionTracers();
     if (selected.isEmpty()) {
-        host()->showMsg(QStringLiteral("Please select one junction point before adding "
+        host()->messages().tell(QStringLiteral("Please select one junction point before adding "
                                        "label.\n(mouse click on junction point)"),
                         QStringLiteral("Warning"));
         return;
     }
     QCPGraph* curve = getJunctionCurve();
-    LabelManager* manager = host()->getLabelManager();
+    LabelManager* manager = host()->chartItems().labels();
     if (warnCurveGone(curve) || !manager)
         return;
     const int fontSize = getFontSizeInput();
     const QColor color = getPreviewColor();
-    const QString unit = host()->getXAxisUnit()->getUnit(QString());
+    const QString unit = host()->chartItems().depthUnit()->getUnit(QString());
     const double concentration = junctionDepthWidget->getConcentration();
     JunctionDepthLabel* last = nullptr;
     for (QCPItemTracer* tracer : selected) {
@@ -179,7 +179,7 @@ void JunctionDepthWindow::replaceLabelButton_clicked()
         return;
     const QList<QCPItemTracer*> selected = junctionDepthWidget->getSelectedJunctionTracers();
     if (selected.isEmpty()) {
-        host()->showMsg(QStringLiteral("Please select one junction point before replacing "
+        host()->messages().tell(QStringLiteral("Please select one junction point before replacing "
                                        "label.\n(mouse click on junction point)"),
                         QStringLiteral("Warning"));
         return;
@@ -208,4 +208,16 @@ void JunctionDepthWindow::windowClosing()
     AnalyzeWindow::windowClosing();
     junctionDepthWidget->removeChartItems();
     replot();
+}
+
+void JunctionDepthWindow::followDragStep()
+{
+    renewConcentrationInput_byConcentrationLine();
+}
+
+void JunctionDepthWindow::followDragRelease(QMouseEvent* event)
+{
+    renewConcentrationInput_byConcentrationLine();
+    concentrationInput_editingFinished();
+    selectJunctionPoint_byMouse(event);
 }

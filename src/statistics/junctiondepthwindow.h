@@ -19,6 +19,11 @@ class JunctionDepthWindow : public AnalyzeWindow
 public:
     // A null curve: the main window's legend-clicked curve.
     JunctionDepthWindow(AnalysisHost* host, QCPGraph* graph = nullptr);
+    int dragPlace(DragMoment) const override { return 120; }
+    // The concentration input follows its line; at the release the
+    // junction point under the pointer is chosen as well.
+    void followDragStep() override;
+    void followDragRelease(QMouseEvent* event) override;
 
     void createUI() override;
     void setFineTuningInterface_forLabel(Label* label) override;
@@ -39,10 +44,10 @@ public:
     QPointer<JunctionDepthLabel> editedLabel;
 
 public slots:
-    void renewConcentrationInput_byConcentrationLine();
-    void concentrationInput_editingFinished();
+    virtual void renewConcentrationInput_byConcentrationLine();
+    virtual void concentrationInput_editingFinished();
     void renewJunctionInfo();
-    void selectJunctionPoint_byMouse(QMouseEvent* event);
+    virtual void selectJunctionPoint_byMouse(QMouseEvent* event);
     void selectNeighbourJunctionPoint(int direction);
     void replaceLabelButton_clicked() override;
     void addLabelButton_clicked() override;

@@ -33,7 +33,7 @@ QString rangeNumberText(double value)
 
 RangeAnalysisWindow::RangeAnalysisWindow(AnalysisHost* host, QList<QCPGraph*> curves)
     : CurveInfoLabelWindow(host, curves, QStringLiteral("Range Analysis Window"),
-                           "setRangeAnalysisWindow_toNULL")
+                           ForgottenOnClose)
 {
     CurveInfoLabelWindow::createUI();
     RangeAnalysisWindow::createUI();
@@ -102,7 +102,7 @@ void RangeAnalysisWindow::createUI()
     connect(removeItem_button, &QPushButton::clicked, this, &RangeAnalysisWindow::removeLastRangeRow);
     connect(copy_button, &QPushButton::clicked, this, &RangeAnalysisWindow::copyResultToClipboard);
     connect(addLabel2_button, &QPushButton::clicked, this, &RangeAnalysisWindow::addLabel2Button_clicked);
-    if (LabelManager* manager = host()->getLabelManager())
+    if (LabelManager* manager = host()->chartItems().labels())
         connect(manager, &LabelManager::deleteLabelSignal, this, &RangeAnalysisWindow::rangeLabel_deleted);
 }
 
@@ -169,10 +169,10 @@ void RangeAnalysisWindow::addRangeRow()
     const int index = rangeRowCount() - 1;
     if (index == 0) {
         // 200 nm either side of the x-axis centre, in the unit in force.
-        const QString unit = host()->getXAxisUnit()->getUnit(QString());
+        const QString unit = host()->chartItems().depthUnit()->getUnit(QString());
         const double d =
-            200 * host()->getXAxisUnit()->getTransformFactor(QStringLiteral("nm"), unit);
-        const double c = host()->get_center_of_xAxis();
+            200 * host()->chartItems().depthUnit()->getTransformFactor(QStringLiteral("nm"), unit);
+        const double c = host()->chartItems().xCenter();
         left->setText(rangeNumberText(c - d));
         right->setText(rangeNumberText(c + d));
     } else {
@@ -204,8 +204,8 @@ void RangeAnalysisWindow::removeLastRangeRow()
 
 void RangeAnalysisWindow::removeRangeLine(QPointer<QCPGraph>& line)
 {
-    if (host()->findGraph(line.data()))
-        host()->deleteUnRemovable_ReferenceLine(line.data());
+    if (host()->curveSet().find(line.data()))
+        host()->chartItems().removeFixedLine(line.data());
     line = nullptr;
 }
 
@@ -213,7 +213,7 @@ void RangeAnalysisWindow::remakeRangeLine(QPointer<QCPGraph>& line, double pos)
 {
     removeRangeLine(line);
     // A typed depth is a depth: -1 and -2 are no position codes here.
-    line = host()->referenceLines()->createUnRemovableVertical(pos, QString(), false);
+    line = host()->chartItems().lineSet()->createUnRemovableVertical(pos, QString(), false);
 }
 
 void RangeAnalysisWindow::remakeRangeLines()
@@ -252,10 +252,10 @@ void RangeAnalysisWindow::rangeRow_gotFocus(SLineEdit* input)
 
 void RangeAnalysisWindow::renewBoundariesInput_byMouseDragging()
 {
-    if (QCPGraph* line = host()->findGraph(rangeLeftBoundaryLine.data()))
+    if (QCPGraph* line = host()->curveSet().find(rangeLeftBoundaryLine.data()))
         if (SLineEdit* input = rowInput(focusedRowIndex, 1); input && !line->data()->isEmpty())
             input->setText(rangeNumberText(line->data()->constBegin()->key));
-    if (QCPGraph* line = host()->findGraph(rangeRightBoundaryLine.data()))
+    if (QCPGraph* line = host()->curveSet().find(rangeRightBoundaryLine.data()))
         if (SLineEdit* input = rowInput(focusedRowIndex, 3); input && !line->data()->isEmpty())
             input->setText(rangeNumberText(line->data()->constBegin()->key));
 }
@@ -294,8 +294,8 @@ QString RangeAnalysisWindow::getRangeResultString(CurveInfo* curveInfo, int row)
     if (!compactTextMode)
         return RangeResultText::blockText(name, getBoundaryRangeString(left, right), lines, checked);
     return RangeResultText::compactText(
-        name, left, right, host()->getXAxisUnit()->getUnit(QString()),
-        RangeResultText::yUnit(host()->getYAxis()->label()), lines, checked);
+        name, left, right, host()->chartItems().depthUnit()->getUnit(QString()),
+        RangeResultText::yUnit(host()->chartItems().y1Axis()->label()), lines, checked);
 }
 
 bool RangeAnalysisWindow::warnWithoutRowCurves(const QList<CurveInfo*>& rowCurves)
@@ -303,7 +303,7 @@ bool RangeAnalysisWindow::warnWithoutRowCurves(const QList<CurveInfo*>& rowCurve
     for (CurveInfo* info : rowCurves)
         if (info)
             return false;
-    host()->showMsg(checkCurveFirst, QStringLiteral("Warning"));
+    host()->messages().tell(checkCurveFirst, QStringLiteral("Warning"));
     return true;
 }
 
@@ -313,8 +313,8 @@ QString RangeAnalysisWindow::getRangeClipboardString()
     if (warnWithoutRowCurves(rowCurves))
         return QString();
     const RangeResultText::Checked checked = checkedLines();
-    const QString unit = host()->getXAxisUnit()->getUnit(QString());
-    const QString valueUnit = RangeResultText::yUnit(host()->getYAxis()->label());
+    const QString unit = host()->chartItems().depthUnit()->getUnit(QString());
+    const QString valueUnit = RangeResultText::yUnit(host()->chartItems().y1Axis()->label());
 
     QString text = RangeResultText::clipboardHeader(unit, valueUnit, checked);
     for (int row = 0; row < rowCurves.size(); ++row) {
@@ -351,7 +351,7 @@ void RangeAnalysisWindow::copyResultToClipboard()
 
 void RangeAnalysisWindow::deleteOwnLabel(Label* label)
 {
-    LabelManager* manager = host()->getLabelManager();
+    LabelManager* manager = host()->chartItems().labels();
     // A label the user deleted meanwhile is no longer the manager's.
     if (label && manager && manager->getLabels().contains(label))
         manager->deleteLabel(label);
@@ -367,20 +367,20 @@ QColor RangeAnalysisWindow::labelColorFor(QCPGraph* curve)
 void RangeAnalysisWindow::labelPosition(CurveInfo* curveInfo, QCPGraph* curve, double left, double right,
                                         double* x, double* y)
 {
-    *x = host()->get_center_of_xAxis();
+    *x = host()->chartItems().xCenter();
     if (right <= 50000 && left >= -50000)
         *x = (left + right) / 2;
     const double value = curveInfo->getNearestPoint(*x).value;
-    *y = curve->valueAxis() == host()->getYAxis() ? value * 10 : value + 10;
+    *y = curve->valueAxis() == host()->chartItems().y1Axis() ? value * 10 : value + 10;
 }
 
 void RangeAnalysisWindow::addArrowFor(double x, double y, QCPGraph* curve, QColor color, bool listed)
 {
-    LabelManager* manager = host()->getLabelManager();
+    LabelManager* manager = host()->chartItems().labels();
     if (!manager || !curve)
         return;
     ArrowLabel* arrow = manager->createArrowLabel(x, y, x, y / 10, QStringLiteral("arrowLabel"));
-    arrow->setColor(color, host()->get_arrowSelectedColor_dependOnCurrentTheme(), true);
+    arrow->setColor(color, host()->chartItems().selectedArrowColor(), true);
     arrow->setAxes(curve->keyAxis(), curve->valueAxis());
     if (listed)
         rangeArrowList.append(arrow);
@@ -389,7 +389,7 @@ void RangeAnalysisWindow::addArrowFor(double x, double y, QCPGraph* curve, QColo
 void RangeAnalysisWindow::createCurveInfoLabels()
 {
     const QList<CurveInfo*> rowCurves = getRangeRowCurveInfoList();
-    LabelManager* manager = host()->getLabelManager();
+    LabelManager* manager = host()->chartItems().labels();
     if (warnWithoutRowCurves(rowCurves) || !manager)
         return;
     const int size = fontSize_input->text().toInt();
@@ -495,7 +495,7 @@ void RangeAnalysisWindow::replaceLabelButton_clicked()
     // The label was deleted meanwhile, or its curve left the chart: the
     // window stays open with what was typed.
     if (!label || !curve) {
-        host()->showMsg(QStringLiteral("The label to replace is no longer on the chart."),
+        host()->messages().tell(QStringLiteral("The label to replace is no longer on the chart."),
                         QStringLiteral("Warning"));
         return;
     }

@@ -26,6 +26,7 @@ class RangeAnalysisWindow : public CurveInfoLabelWindow
     Q_OBJECT
 public:
     RangeAnalysisWindow(AnalysisHost* host, QList<QCPGraph*> curves);
+    int dragPlace(DragMoment) const override { return 80; }
 
     void createUI() override;
     // The row input at that position (1 LB, 3 RB) read as a number.

@@ -54,24 +54,26 @@ SDoseWidget::SDoseWidget(DoseAnalysisWindow* doseWindow) : QWidget(doseWindow), 
         const QColor color = curve ? curve->pen().color() : QColor(Qt::black);
         auto* row = new RpWidget(curve, doseWindow->createRpTracer(color.lighter(150)),
                                  doseWindow->createRpTracer(color.darker(200)), this);
-        connect(row, SIGNAL(spinBoxValueChanged(int)), doseWindow, SLOT(renewRealTimeDoseResult()));
+        connect(row, &RpWidget::spinBoxValueChanged, doseWindow, &DoseAnalysisWindow::renewRealTimeDoseResult);
         layout->addWidget(row);
         rpWidgetList.append(row);
     }
     layout->addWidget(substract_checkBox);
 
-    connect(cp_checkBox, SIGNAL(stateChanged(int)), doseWindow, SLOT(renewRealTimeDoseResult()));
-    connect(rp_checkBox, SIGNAL(stateChanged(int)), doseWindow, SLOT(renewRealTimeDoseResult()));
+    connect(cp_checkBox, &QCheckBox::stateChanged, doseWindow, &DoseAnalysisWindow::renewRealTimeDoseResult);
+    connect(rp_checkBox, &QCheckBox::stateChanged, doseWindow, &DoseAnalysisWindow::renewRealTimeDoseResult);
     // The lines change before the result is recomputed.
-    connect(substract_checkBox, SIGNAL(stateChanged(int)), this, SLOT(displaySubstractBoundaries()));
-    connect(substract_checkBox, SIGNAL(stateChanged(int)), doseWindow, SLOT(renewRealTimeDoseResult()));
-    connect(percentage_spinBox, SIGNAL(valueChanged(double)), doseWindow, SLOT(renewRealTimeDoseResult()));
-    connect(smooth_checkBox, SIGNAL(stateChanged(int)), this, SLOT(smoothCheckBox_stateChanged(int)));
-    connect(smooth_spinBox, SIGNAL(valueChanged(int)), doseWindow, SLOT(renewRealTimeDoseResult()));
+    connect(substract_checkBox, &QCheckBox::stateChanged, this,
+            &SDoseWidget::displaySubstractBoundaries);
+    connect(substract_checkBox, &QCheckBox::stateChanged, doseWindow, &DoseAnalysisWindow::renewRealTimeDoseResult);
+    connect(percentage_spinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), doseWindow,
+            &DoseAnalysisWindow::renewRealTimeDoseResult);
+    connect(smooth_checkBox, &QCheckBox::stateChanged, this, &SDoseWidget::smoothCheckBox_stateChanged);
+    connect(smooth_spinBox, qOverload<int>(&QSpinBox::valueChanged), doseWindow, &DoseAnalysisWindow::renewRealTimeDoseResult);
     dose_checkBox->setChecked(true);
     dose_checkBox->setEnabled(false);
 
-    const bool customer = doseWindow->host() && doseWindow->host()->edition() == cCustomer;
+    const bool customer = doseWindow->host() && doseWindow->host()->home().edition() == cCustomer;
     for (QWidget* widget : {static_cast<QWidget*>(percent_label), static_cast<QWidget*>(percentage_spinBox),
                             static_cast<QWidget*>(smooth_checkBox), static_cast<QWidget*>(smooth_spinBox),
                             static_cast<QWidget*>(smoothTimes_label)})
@@ -150,7 +152,7 @@ QCPGraph* SDoseWidget::substractLine(CurveInfo* curveInfo) const
 {
     AnalysisHost* host = m_doseWindow->host();
     const QPointer<QCPGraph> line = substractLineMap.value(curveInfo);
-    return host ? host->findGraph(line.data()) : nullptr;
+    return host ? host->curveSet().find(line.data()) : nullptr;
 }
 
 double SDoseWidget::getSubstractBoundary(CurveInfo* curveInfo)

@@ -15,7 +15,7 @@
 #include "platform/debugchannel.h"
 
 SlopeLabelWindow::SlopeLabelWindow(AnalysisHost* host, QCPGraph* curve)
-    : AnalyzeWindow(host, QStringLiteral("Decay Length"), "setSlopeLabelWindow_toNULL")
+    : AnalyzeWindow(host, QStringLiteral("Decay Length"), ForgottenOnClose)
 {
     if (curve)
         graph = curve;
@@ -58,7 +58,7 @@ const CurveInfo& SlopeLabelWindow::curveInfo()
 
 QString SlopeLabelWindow::unitText() const
 {
-    return host()->getXAxisUnit()->getUnit(QString());
+    return host()->chartItems().depthUnit()->getUnit(QString());
 }
 
 // --- Markers ---
@@ -69,10 +69,10 @@ void SlopeLabelWindow::createDecayMarkers()
     const QList<QCPGraphData> ends = curveInfo().statistics().getDataListBetween(-1e20, 1e20);
     if (!curve || ends.isEmpty())
         return;
-    leftMarker = host()->createMarkerItem(ends[0].key, curve);
-    rightMarker = host()->createMarkerItem(ends[1].key, curve);
+    leftMarker = host()->chartItems().addMarker(ends[0].key, curve);
+    rightMarker = host()->chartItems().addMarker(ends[1].key, curve);
     decayLine =
-        host()->createLineItem(ends[0].key, ends[0].value, ends[1].key, ends[1].value, curve);
+        host()->chartItems().addLine(ends[0].key, ends[0].value, ends[1].key, ends[1].value, curve);
 }
 
 void SlopeLabelWindow::renewDecayMarkers(double left, double right)
@@ -92,7 +92,7 @@ void SlopeLabelWindow::removeDecayMarkers()
     for (QCPAbstractItem* item : {static_cast<QCPAbstractItem*>(leftMarker.data()),
                                   static_cast<QCPAbstractItem*>(rightMarker.data()),
                                   static_cast<QCPAbstractItem*>(decayLine.data())})
-        host()->deleteAbstractItem(item);
+        host()->chartItems().removeItem(item);
     leftMarker = nullptr;
     rightMarker = nullptr;
     decayLine = nullptr;
@@ -125,11 +125,11 @@ void SlopeLabelWindow::getLabelPosition(double* x, double* y)
 {
     const double left = getLeftBoundaryPos();
     const double right = getRightBoudaryPos();
-    *x = (left >= -50000 && right <= 50000) ? (left + right) / 2 : host()->get_center_of_xAxis();
+    *x = (left >= -50000 && right <= 50000) ? (left + right) / 2 : host()->chartItems().xCenter();
     QCPGraph* curve = getGraph();
-    const double value = host()->binarySearchNearestQCPData(curve, *x).value;
+    const double value = host()->curveSet().nearestPoint(curve, *x).value;
     // A decade above the curve on Y1, ten units above it elsewhere.
-    *y = (curve && host()->isCurvePlottingOn_yAxis(curve)) ? value * 10 : value + 10;
+    *y = (curve && host()->curveSet().isOnY1(curve)) ? value * 10 : value + 10;
 }
 
 void SlopeLabelWindow::styleAndPlace(CurveInfoLabel* label, QCPGraph* curve)
@@ -147,7 +147,7 @@ void SlopeLabelWindow::addLabelButton_clicked()
 {
     AnalyzeWindow::addLabelButton_clicked();
     QCPGraph* curve = getGraph();
-    LabelManager* manager = host()->getLabelManager();
+    LabelManager* manager = host()->chartItems().labels();
     if (warnCurveGone(curve) || !manager)
         return;
     CurveInfoLabel* label = manager->createCurveInfoLabel(getLabelText(), QStringLiteral("slopeAnalysisLabel"));
@@ -188,4 +188,15 @@ void SlopeLabelWindow::windowClosing()
 {
     AnalyzeWindow::windowClosing();
     removeDecayMarkers();
+}
+
+int SlopeLabelWindow::dragPlace(DragMoment) const
+{
+    return host() && host()->home().edition() == cCustomer ? 110 : NoDragPlace;
+}
+
+void SlopeLabelWindow::followDragStep()
+{
+    renewBoundariesInput_byMouseDragging();
+    renewRealTimeResultLabel();
 }

@@ -20,6 +20,10 @@ class SlopeLabelWindow : public AnalyzeWindow
 public:
     // A null curve: the main window's legend-clicked curve.
     SlopeLabelWindow(AnalysisHost* host, QCPGraph* graph = nullptr);
+    // It follows drags in the delivered edition only.
+    int dragPlace(DragMoment moment) const override;
+    // The boundary inputs, then the result.
+    void followDragStep() override;
     ~SlopeLabelWindow() override;
 
     void createUI() override;

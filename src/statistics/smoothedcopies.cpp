@@ -15,20 +15,20 @@ bool SmoothedCopies::isCurrent(const Entry& entry, const QCPGraph* source, int p
 
 void SmoothedCopies::removeCopy(Entry& entry)
 {
-    QCPGraph* copy = m_host->findGraph(entry.copy.data());
+    QCPGraph* copy = m_host->curveSet().find(entry.copy.data());
     entry.copy = nullptr;
     if (!copy)
         return;
     // The legend-clicked curve must never be a curve that is gone.
-    if (m_host->getLegendClickedGraph() == copy)
-        m_host->resetLegendClickedGraph();
-    m_host->removeGraphFromCustomPlot(copy);
+    if (m_host->curveSet().legendClicked() == copy)
+        m_host->curveSet().forgetLegendClicked();
+    m_host->curveSet().remove(copy);
 }
 
 void SmoothedCopies::keepOnly(const QList<Request>& requests)
 {
-    const bool logMode = m_host->isYlogMode();
-    const QList<QCPGraph*> graphs = m_host->plotGraphs();
+    const bool logMode = m_host->chartItems().isY1Log();
+    const QList<QCPGraph*> graphs = m_host->curveSet().inChartOrder();
     const QSet<QCPGraph*> onChart(graphs.cbegin(), graphs.cend());
     bool removed = false;
     for (int i = m_entries.size() - 1; i >= 0; --i) {
@@ -46,13 +46,13 @@ void SmoothedCopies::keepOnly(const QList<Request>& requests)
         }
     }
     if (removed)
-        m_host->replot();
+        m_host->chartItems().redraw();
 }
 
 void SmoothedCopies::prepare(const QList<Request>& requests)
 {
-    const bool logMode = m_host->isYlogMode();
-    const QList<QCPGraph*> graphs = m_host->plotGraphs();
+    const bool logMode = m_host->chartItems().isY1Log();
+    const QList<QCPGraph*> graphs = m_host->curveSet().inChartOrder();
     const QSet<QCPGraph*> onChart(graphs.cbegin(), graphs.cend());
     QList<int> withoutCopy;
     for (const Request& request : requests) {
@@ -76,7 +76,7 @@ void SmoothedCopies::prepare(const QList<Request>& requests)
             entry.version = CurveDataVersion(request.source);
             entry.passes = request.passes;
             entry.logMode = logMode;
-            entry.points = m_host->smoothedPoints(request.source, request.passes);
+            entry.points = m_host->curveSet().smoothed(request.source, request.passes);
             m_entries.append(entry);
             found = m_entries.size() - 1;
         }
@@ -95,7 +95,7 @@ void SmoothedCopies::prepare(const QList<Request>& requests)
         points.append(m_entries.at(i).points);
     }
     // A copy shown for the analysis is no edit of the user's.
-    const QList<QCPGraph*> made = m_host->addSmoothedCurves(sources, points);
+    const QList<QCPGraph*> made = m_host->curveSet().addSmoothedCopies(sources, points);
     for (int k = 0; k < withoutCopy.size(); ++k)
         m_entries[withoutCopy.at(k)].copy = made.value(k);
 }
@@ -104,9 +104,9 @@ const NumericPoints* SmoothedCopies::smoothed(QCPGraph* source, int passes)
 {
     if (!source || passes <= 0)
         return nullptr;
-    const bool logMode = m_host->isYlogMode();
+    const bool logMode = m_host->chartItems().isY1Log();
     for (const Entry& entry : m_entries)
-        if (isCurrent(entry, source, passes, logMode) && m_host->findGraph(entry.copy.data()))
+        if (isCurrent(entry, source, passes, logMode) && m_host->curveSet().find(entry.copy.data()))
             return &entry.points;
     prepare({{source, passes}});
     for (const Entry& entry : m_entries)
@@ -120,7 +120,7 @@ void SmoothedCopies::removeAll()
     for (Entry& entry : m_entries)
         removeCopy(entry);
     m_entries.clear();
-    m_host->replot();
+    m_host->chartItems().redraw();
 }
 
 QList<QPointer<QCPGraph>> SmoothedCopies::copies() const

@@ -6,13 +6,14 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/windowregistry.h"
 #include "labels/curveinfolabel.h"
 #include "statistics/doseanalysiswindow.h"
 #include "statistics/dosestatisticswindow.h"
 #include "platform/debugchannel.h"
 
 TabDoseAnalysisWindow::TabDoseAnalysisWindow(AnalysisHost* host)
-    : AnalyzeWindow(host, QStringLiteral("Dose Analysis Window"), nullptr, OwnFrame, DeleteOnClose)
+    : AnalyzeWindow(host, QStringLiteral("Dose Analysis Window"), NotForgotten, OwnFrame, DeleteOnClose)
 {
     AnalyzeWindow::createUI();
     TabDoseAnalysisWindow::createUI();
@@ -37,7 +38,9 @@ TabDoseAnalysisWindow* TabDoseAnalysisWindow::openDoseAnalysis(AnalysisHost* hos
         dose->setFineTuningInterface_forLabel(label);
         statistics->setFineTuningInterface_forLabel(label);
     }
-    host->setDoseWindows(dose, statistics, tabs);
+    host->home().openWindows().add(dose);
+    host->home().openWindows().add(statistics);
+    host->home().openWindows().add(tabs);
     tabs->showFrame();
     return tabs;
 }
@@ -47,7 +50,8 @@ void TabDoseAnalysisWindow::createUI()
     m_tabs = new QTabWidget(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
-    connect(m_tabs, SIGNAL(currentChanged(int)), this, SLOT(tabController_currentChanged(int)));
+    connect(m_tabs, &QTabWidget::currentChanged, this,
+            &TabDoseAnalysisWindow::tabController_currentChanged);
 }
 
 void TabDoseAnalysisWindow::addTab(AnalyzeWindow* tab, QString title)
@@ -101,7 +105,7 @@ void TabDoseAnalysisWindow::changeWindowStaysOnTopFlag(QString status)
 
 bool TabDoseAnalysisWindow::closeAllowed()
 {
-    const int answer = host()->showYesNoDialog(
+    const int answer = host()->messages().askYesNo(
         QStringLiteral(
             "The Dose Result List in Statistics Tab will be cleared after closing the window."),
         QStringLiteral("Are you sure you want to close it?"));

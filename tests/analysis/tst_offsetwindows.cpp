@@ -13,7 +13,7 @@
 #include "analysis/offsetmanagerwindow.h"
 #include "analysis/showhidewindow.h"
 #include "analysis/togglecontroller.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
@@ -137,13 +137,13 @@ void TestOffsetWindows::reopenedProjectKeepsItsFileRows()
     OffsetCurveManager* readerManager = reader->offsetCurveManager;
     QCOMPARE(fileLabels(readerManager), (QStringList{"a-1.txt", "a-1.txt", "b-2.txt"}));
     reader->on_actionOffset_Manager_triggered();
-    QCOMPARE(fileHeaders(reader->windows()->offsetManagerWindow),
+    QCOMPARE(fileHeaders(reader->windows()->open<OffsetManagerWindow>()),
              (QStringList{"a-1.txt", "b-2.txt"}));
-    QCOMPARE(reader->windows()->offsetManagerWindow->controllers().size(), 3);
+    QCOMPARE(reader->windows()->open<OffsetManagerWindow>()->controllers().size(), 3);
     // Each file keeps its own largest x: the split curve's untouched points reach 300.
     QCOMPARE(readerManager->getMaxXPos_ofElementsInFile(QStringLiteral("b-2.txt")), 300.0);
     QCOMPARE(readerManager->getMaxXPos_ofElementsInFile(QStringLiteral("a-1.txt")), 300.0);
-    reader->windows()->offsetManagerWindow->frame()->close();
+    reader->windows()->open<OffsetManagerWindow>()->frame()->close();
 
     // Opened a second time beside itself, the project's files get rows of their own.
     reader->openFile(path);
@@ -212,7 +212,7 @@ void TestOffsetWindows::cleanup()
 OffsetManagerWindow* TestOffsetWindows::openManager()
 {
     wb()->on_actionOffset_Manager_triggered();
-    return wb()->windows()->offsetManagerWindow;
+    return wb()->windows()->open<OffsetManagerWindow>();
 }
 
 void TestOffsetWindows::managerRowsUnderFileHeaders()
@@ -333,7 +333,7 @@ void TestOffsetWindows::closingDisablesEveryRow()
     QVERIFY(curve("Si-1")->getStartLine()->visible());
     w->frame()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!wb()->windows()->offsetManagerWindow);
+    QVERIFY(!wb()->windows()->open<OffsetManagerWindow>());
     QVERIFY(!curve("Si-1")->isSelected());
     QVERIFY(!curve("Si-1")->getStartLine()->visible());
     QVERIFY(wb()->ui->checkBox_AdvancedLocker->isChecked());
@@ -347,7 +347,7 @@ void TestOffsetWindows::removedCurvesTakeTheirRows()
 {
     OffsetManagerWindow* w = openManager();
     ShowHideWindow* list =
-        (wb()->on_actionFile_Element_List_triggered(), wb()->windows()->showHideWindow.data());
+        (wb()->on_actionFile_Element_List_triggered(), wb()->windows()->open<ShowHideWindow>());
     manager()->removeOffsetCurve(QStringLiteral("Si-2"));
     QCOMPARE(w->controllers().size(), 2);
     QCOMPARE(w->fileCheckBoxes().size(), 1);
@@ -393,7 +393,7 @@ void TestOffsetWindows::dragOfTheRightPartSetsTheOffset()
 void TestOffsetWindows::elementListHeadersInOrder()
 {
     wb()->on_actionFile_Element_List_triggered();
-    ShowHideWindow* list = wb()->windows()->showHideWindow;
+    ShowHideWindow* list = wb()->windows()->open<ShowHideWindow>();
     QVERIFY(list && list->isShown());
     QStringList headers;
     for (DemarcationController* h : list->demarcationControllers())
@@ -409,7 +409,7 @@ void TestOffsetWindows::elementListHeadersInOrder()
 void TestOffsetWindows::fileToggleHidesAndShows()
 {
     wb()->on_actionFile_Element_List_triggered();
-    ShowHideWindow* list = wb()->windows()->showHideWindow;
+    ShowHideWindow* list = wb()->windows()->open<ShowHideWindow>();
     DemarcationController* a = list->demarcationControllers().at(0);
     a->fileCheckBox()->setChecked(true);
     a->fileCheckBox()->setChecked(false);
@@ -438,7 +438,7 @@ void TestOffsetWindows::fileToggleHidesAndShows()
 void TestOffsetWindows::allToggleOfOneElement()
 {
     wb()->on_actionFile_Element_List_triggered();
-    ShowHideWindow* list = wb()->windows()->showHideWindow;
+    ShowHideWindow* list = wb()->windows()->open<ShowHideWindow>();
     list->toggleControllers().at(0)->setSelected(false);
     list->toggleControllers().at(2)->setSelected(false);
     list->toggleControllers().at(2)->sameElementToggle()->setChecked(true);
@@ -454,7 +454,7 @@ void TestOffsetWindows::allToggleOfOneElement()
 void TestOffsetWindows::hideThroughTheMainWindowUnchecksTheRow()
 {
     wb()->on_actionFile_Element_List_triggered();
-    ShowHideWindow* list = wb()->windows()->showHideWindow;
+    ShowHideWindow* list = wb()->windows()->open<ShowHideWindow>();
     list->frame()->close();
     wb()->setCurveHidden_forGraphName(QStringLiteral("B-1"));
     QCOMPARE(rowStates(list->toggleControllers()), (QList<bool>{true, false, true}));
@@ -469,7 +469,7 @@ void TestOffsetWindows::splitCurveShownAndHiddenWithBothParts()
     si->setStartLinePos(150);
     si->setSelected(false);
     wb()->on_actionFile_Element_List_triggered();
-    ShowHideWindow* list = wb()->windows()->showHideWindow;
+    ShowHideWindow* list = wb()->windows()->open<ShowHideWindow>();
     QCOMPARE(rowTexts(list->toggleControllers()).value(0), QStringLiteral("Si-1|Si-all"));
     list->toggleControllers().at(0)->setSelected(false);
     QVERIFY(!si->getCurve()->visible() && !si->getCurve_R()->visible());
@@ -480,7 +480,7 @@ void TestOffsetWindows::splitCurveShownAndHiddenWithBothParts()
 void TestOffsetWindows::mirrorListRenamesRows()
 {
     wb()->on_actionMirror_Element_List_triggered();
-    MirrorWindow* list = wb()->windows()->mirrorWindow;
+    MirrorWindow* list = wb()->windows()->open<MirrorWindow>();
     QVERIFY(list && list->isShown());
     QCOMPARE(list->frame()->windowTitle(), QStringLiteral("Mirror Element List"));
     QCOMPARE(rowStates(list->toggleControllers()), (QList<bool>{false, false, false}));
@@ -504,7 +504,7 @@ void TestOffsetWindows::mirrorListRefusedWhileManagerShown()
     wb()->on_actionMirror_Element_List_triggered();
     QCOMPARE(m_wb->prompter->lastMessage().text,
              QStringLiteral("Please close Offset Manager before using Mirror Element List"));
-    QVERIFY(!wb()->windows()->mirrorWindow);
+    QVERIFY(!wb()->windows()->open<MirrorWindow>());
 }
 
 OffsetCurveController* TestOffsetWindows::splitSi1(OffsetManagerWindow* w)
@@ -527,7 +527,7 @@ void TestOffsetWindows::restoredChartKeepsItsOffsetCurves()
 {
     OffsetManagerWindow* w = openManager();
     ShowHideWindow* list =
-        (wb()->on_actionFile_Element_List_triggered(), wb()->windows()->showHideWindow.data());
+        (wb()->on_actionFile_Element_List_triggered(), wb()->windows()->open<ShowHideWindow>());
     OffsetCurveController* row = splitSi1(w);
     // A rework window keeps the chart aside in the working space; a file
     // opened meanwhile goes again when the window closes and restores it.
@@ -636,10 +636,10 @@ void TestOffsetWindows::windowsStepBelowFileDialogs()
         frame = openManager()->frame();
     } else if (window == QLatin1String("file list")) {
         wb()->on_actionFile_Element_List_triggered();
-        frame = wb()->windows()->showHideWindow->frame();
+        frame = wb()->windows()->open<ShowHideWindow>()->frame();
     } else {
         wb()->on_actionMirror_Element_List_triggered();
-        frame = wb()->windows()->mirrorWindow->frame();
+        frame = wb()->windows()->open<MirrorWindow>()->frame();
     }
     if (hidden)
         frame->close();

@@ -9,7 +9,7 @@
 
 #include "analysis/thicknesslabelwindow.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "labels/labelmanager.h"
 #include "labels/thicknesslabel.h"
 #include "support/chartfixtures.h"
@@ -40,7 +40,7 @@ QCPGraph* addLayer(VorlixWorkbench* wb)
 ThicknessLabelWindow* openThicknessWindow(VorlixWorkbench* wb)
 {
     wb->on_actionThickness_Marker_triggered();
-    return wb->windows()->thicknessLabelWindow;
+    return wb->windows()->open<ThicknessLabelWindow>();
 }
 
 void typeBoundaries(AnalyzeWindow* window, const QString& left, const QString& right)
@@ -75,7 +75,7 @@ ThicknessLabelWindow* reopen(VorlixWorkbench* wb, ThicknessLabel* label)
 {
     label->setSelected(true);
     wb->getLabelManager()->setSelectedLabel_toFineTuningMode(QPoint(1, 1));
-    return wb->windows()->thicknessLabelWindow;
+    return wb->windows()->open<ThicknessLabelWindow>();
 }
 
 } // namespace
@@ -102,7 +102,7 @@ void TestThicknessLabelWindow::addsBetweenTheOpeningLines()
 
     window->fontSize_input->setText(QStringLiteral("12"));
     window->addLabelButton->click();
-    QVERIFY(wb->windows()->thicknessLabelWindow.isNull());
+    QVERIFY(!wb->windows()->open<ThicknessLabelWindow>());
     closeAndDelete(nullptr);
     QVERIFY(window.isNull());
     QCOMPARE(wb->getCustomPlot()->graphCount(), graphs);
@@ -174,7 +174,7 @@ void TestThicknessLabelWindow::replaceModeHidesAndRestoresTheLabel()
 
     // Closed without replacing: the label comes back as it was.
     window->close();
-    QVERIFY(wb->windows()->thicknessLabelWindow.isNull());
+    QVERIFY(!wb->windows()->open<ThicknessLabelWindow>());
     closeAndDelete(nullptr);
     QVERIFY(window.isNull());
     QVERIFY(label->getTextItem()->visible());
@@ -195,7 +195,7 @@ void TestThicknessLabelWindow::replaceWithSwappedLines()
     window->fontSize_input->setText(QStringLiteral("15"));
     window->setColorPreview_widgetColor(QColor(10, 20, 30));
     window->addLabelButton->click();
-    QVERIFY(wb->windows()->thicknessLabelWindow.isNull());
+    QVERIFY(!wb->windows()->open<ThicknessLabelWindow>());
     closeAndDelete(nullptr);
 
     QCOMPARE(thicknessLabels(wb), QList<ThicknessLabel*>{label});

@@ -11,7 +11,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "autoprocess/sautoprocesser.h"
 #include "calibration/embeddedworkbench.h"
 #include "calibration/fouryuananalysiswindow.h"
@@ -161,7 +161,7 @@ const QList<SaveDialogCase>& saveDialogCases()
         {"Quantitative Analysis Save", cManager, ".json", "quan_b2.json", "%1.json",
          [](Run& run) {
              run.w()->on_actionQuantitative_Analysis_triggered();
-             run.w()->windows()->quantitativeAnalysisWindowList.last()->saveButtonClicked();
+             run.w()->windows()->all<QuantitativeAnalysisWindow>().last()->saveButtonClicked();
          },
          true},
         {"RSF Quantification Save", cManager, ".json", "quan_b2.json", "%1.json",

@@ -15,7 +15,7 @@
 #include "analysis/toolwindowplacer.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "arrows/arrowstore.h"
 #include "autoprocess/sautoprocesser.h"
 #include "calibration/embeddedworkbench.h"
@@ -136,15 +136,15 @@ void TestTools::markerOpenerOnReferenceLine()
     wb->legendClickedGraph = line;
     wb->on_actionThickness_Marker_triggered();
     QCOMPARE(wb.prompter->lastMessage().text, selectCurve);
-    QVERIFY(!wb->windows()->thicknessLabelWindow);
+    QVERIFY(!wb->windows()->open<ThicknessLabelWindow>());
 
     wb->legendClickedGraph = curve;
     wb.prompter->calls.clear();
     wb->on_actionThickness_Marker_triggered();
     QCOMPARE(wb.prompter->messageCount(), 0);
-    QVERIFY(wb->windows()->thicknessLabelWindow);
-    QVERIFY(wb->windows()->thicknessLabelWindow->isVisible());
-    QCOMPARE(wb->windows()->thicknessLabelWindow->frame()->windowTitle(),
+    QVERIFY(wb->windows()->open<ThicknessLabelWindow>());
+    QVERIFY(wb->windows()->open<ThicknessLabelWindow>()->isVisible());
+    QCOMPARE(wb->windows()->open<ThicknessLabelWindow>()->frame()->windowTitle(),
              QStringLiteral("Thickness Marker"));
 }
 
@@ -155,7 +155,7 @@ void TestTools::newWindowEachTimeAndClearedOnClose()
     PcorVcselAnalysisWindow* first = wb->on_actionPcor_Vcsel_Analysis_triggered();
     PcorVcselAnalysisWindow* second = wb->on_actionPcor_Vcsel_Analysis_triggered();
     QVERIFY(first != second);
-    QCOMPARE(wb->windows()->pcorVcselAnalysisWindow.data(), second);
+    QCOMPARE(wb->windows()->open<PcorVcselAnalysisWindow>(), second);
     // The scroll area is the visible frame and carries the title.
     QVERIFY(second->frame() != second);
     QVERIFY(second->frame()->isVisible());
@@ -165,7 +165,7 @@ void TestTools::newWindowEachTimeAndClearedOnClose()
     closeFrame(first);
     QVERIFY(firstGuard.isNull());
     // Closing the older window clears the member; the newer one stays open.
-    QVERIFY(!wb->windows()->pcorVcselAnalysisWindow);
+    QVERIFY(!wb->windows()->open<PcorVcselAnalysisWindow>());
     QVERIFY(second->frame()->isVisible());
 }
 
@@ -174,7 +174,7 @@ void TestTools::elementListsReuseOneWindow()
     TestEnvironment env;
     TestWorkbench wb;
     wb->on_actionFile_Element_List_triggered();
-    ShowHideWindow* window = wb->windows()->showHideWindow;
+    ShowHideWindow* window = wb->windows()->open<ShowHideWindow>();
     QVERIFY(window);
     QVERIFY(window->isShown());
     QCOMPARE(window->frame()->windowTitle(), QStringLiteral("File Element List"));
@@ -184,10 +184,10 @@ void TestTools::elementListsReuseOneWindow()
     window->frame()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Closing hides the window; the next use shows the same one again.
-    QCOMPARE(wb->windows()->showHideWindow.data(), window);
+    QCOMPARE(wb->windows()->open<ShowHideWindow>(), window);
     QVERIFY(!window->isShown());
     wb->on_actionFile_Element_List_triggered();
-    QCOMPARE(wb->windows()->showHideWindow.data(), window);
+    QCOMPARE(wb->windows()->open<ShowHideWindow>(), window);
     QVERIFY(window->isShown());
     QCOMPARE(wb->findChildren<ShowHideWindow*>().size(), 1);
 }
@@ -198,27 +198,27 @@ void TestTools::offsetManagerAndMirrorListExcludeEachOther()
     TestWorkbench wb;
     addCurve(wb.window, QStringLiteral("B-1"), {1, 2}, {3, 4});
     wb->on_actionMirror_Element_List_triggered();
-    QVERIFY(wb->windows()->mirrorWindow && wb->windows()->mirrorWindow->isShown());
+    QVERIFY(wb->windows()->open<MirrorWindow>() && wb->windows()->open<MirrorWindow>()->isShown());
     wb->on_actionOffset_Manager_triggered();
     QCOMPARE(wb.prompter->lastMessage().text,
              QStringLiteral("Please close Mirror Element List before using the offset manager"));
     QVERIFY(!wb->isOffsetManagerWindow_inUse());
 
     // A hidden mirror list no longer stands in the way.
-    wb->windows()->mirrorWindow->frame()->close();
+    wb->windows()->open<MirrorWindow>()->frame()->close();
     wb.prompter->calls.clear();
     wb->on_actionOffset_Manager_triggered();
     QCOMPARE(wb.prompter->messageCount(), 0);
     QVERIFY(wb->isOffsetManagerWindow_inUse());
-    QVERIFY(wb->windows()->offsetManagerWindow->isShown());
-    QCOMPARE(wb->windows()->offsetManagerWindow->manager(), wb->offsetCurveManager);
+    QVERIFY(wb->windows()->open<OffsetManagerWindow>()->isShown());
+    QCOMPARE(wb->windows()->open<OffsetManagerWindow>()->manager(), wb->offsetCurveManager);
 
     wb->on_actionMirror_Element_List_triggered();
     QCOMPARE(wb.prompter->lastMessage().text,
              QStringLiteral("Please close Offset Manager before using Mirror Element List"));
-    QVERIFY(!wb->windows()->mirrorWindow->isShown());
+    QVERIFY(!wb->windows()->open<MirrorWindow>()->isShown());
 
-    closeFrame(wb->windows()->offsetManagerWindow);
+    closeFrame(wb->windows()->open<OffsetManagerWindow>());
     QVERIFY(!wb->isOffsetManagerWindow_inUse());
 }
 
@@ -229,8 +229,8 @@ void TestTools::mirrorListOnlyInCustomerEdition()
     QVERIFY(!wb->offsetCurveManager);
     wb->on_actionMirror_Element_List_triggered();
     wb->on_actionFile_Element_List_triggered();
-    QVERIFY(!wb->windows()->mirrorWindow);
-    QVERIFY(!wb->windows()->showHideWindow);
+    QVERIFY(!wb->windows()->open<MirrorWindow>());
+    QVERIFY(!wb->windows()->open<ShowHideWindow>());
     QCOMPARE(wb.prompter->messageCount(), 0);
 }
 
@@ -270,14 +270,14 @@ void TestTools::tofSimsListAndMerge()
     TOF_SIMS_AnalysisWindow* a = wb->on_actionTOF_SIMS_AnalysisWindow_triggered();
     TOF_SIMS_AnalysisWindow* b = wb->on_actionTOF_SIMS_AnalysisWindow_triggered();
     TOF_SIMS_AnalysisWindow* c = wb->on_actionTOF_SIMS_AnalysisWindow_triggered();
-    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.size(), 3);
-    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindow.data(), c);
+    QCOMPARE(wb->windows()->all<TOF_SIMS_AnalysisWindow>().size(), 3);
+    QCOMPARE(wb->windows()->open<TOF_SIMS_AnalysisWindow>(), c);
     // Closing one drops it from the list, the others stay in their order.
     TOF_SIMS_AnalysisWindow* d = wb->on_actionTOF_SIMS_AnalysisWindow_triggered();
     closeFrame(d);
-    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.size(), 3);
-    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.at(1).data(), b);
-    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.at(2).data(), c);
+    QCOMPARE(wb->windows()->all<TOF_SIMS_AnalysisWindow>().size(), 3);
+    QCOMPARE(wb->windows()->all<TOF_SIMS_AnalysisWindow>().at(1), b);
+    QCOMPARE(wb->windows()->all<TOF_SIMS_AnalysisWindow>().at(2), c);
 
     // The first window takes over the others, from the last to the second,
     // and they close.
@@ -288,10 +288,10 @@ void TestTools::tofSimsListAndMerge()
     QCOMPARE(a->vorlixList.size(), 18);
     QCOMPARE(a->vorlixList.mid(6, 6), cPlots);
     QCOMPARE(a->vorlixList.mid(12), bPlots);
-    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
-    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.at(0).data(), a);
-    // The member of the last opened one reads null once that one is gone.
-    QVERIFY(!wb->windows()->tof_SIMS_AnalysisWindow);
+    QCOMPARE(wb->windows()->all<TOF_SIMS_AnalysisWindow>().size(), 1);
+    QCOMPARE(wb->windows()->all<TOF_SIMS_AnalysisWindow>().at(0), a);
+    // The newest open one is the one left.
+    QCOMPARE(wb->windows()->open<TOF_SIMS_AnalysisWindow>(), a);
 }
 
 void TestTools::quantitativeFocusAndClose()
@@ -300,9 +300,9 @@ void TestTools::quantitativeFocusAndClose()
     TestWorkbench wb;
     wb->on_actionQuantitative_Analysis_triggered();
     wb->on_actionQuantitative_Analysis_triggered();
-    QCOMPARE(wb->windows()->quantitativeAnalysisWindowList.size(), 2);
-    QuantitativeAnalysisWindow* first = wb->windows()->quantitativeAnalysisWindowList.at(0);
-    QuantitativeAnalysisWindow* second = wb->windows()->quantitativeAnalysisWindowList.at(1);
+    QCOMPARE(wb->windows()->all<QuantitativeAnalysisWindow>().size(), 2);
+    QuantitativeAnalysisWindow* first = wb->windows()->all<QuantitativeAnalysisWindow>().at(0);
+    QuantitativeAnalysisWindow* second = wb->windows()->all<QuantitativeAnalysisWindow>().at(1);
     emit first->gotFocus(first);
     QVERIFY(first->labelsEnabled());
     QVERIFY(!second->labelsEnabled());
@@ -314,8 +314,8 @@ void TestTools::quantitativeFocusAndClose()
     first->loadJsonObject(QJsonObject{{"quantitativeElement", "Al"}});
     first->keepButtonClicked();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(wb->windows()->quantitativeAnalysisWindowList.size(), 1);
-    QCOMPARE(wb->windows()->quantitativeAnalysisWindowList.at(0).data(), second);
+    QCOMPARE(wb->windows()->all<QuantitativeAnalysisWindow>().size(), 1);
+    QCOMPARE(wb->windows()->all<QuantitativeAnalysisWindow>().at(0), second);
     QCOMPARE(wb->quantitativeAnalysisWindowJsonArray.size(), 1);
     const QJsonObject kept = wb->quantitativeAnalysisWindowJsonArray.at(0).toObject();
     QCOMPARE(kept.value("type").toString(), QStringLiteral("Quantitative Analysis Window"));
@@ -330,28 +330,28 @@ void TestTools::doseWindowsAndGarbageGraphs()
     QCPGraph* curve = addCurve(wb.window, QStringLiteral("B-1"), {1, 2}, {3, 4});
     curve->setSelection(QCPDataSelection(curve->data()->dataRange()));
     wb->on_actionDose_Analysis_2_triggered();
-    QVERIFY(wb->windows()->doseAnalysisWindow && wb->windows()->doseStatisticsWindow &&
-            wb->windows()->tabDoseAnalysisWindow);
-    QCOMPARE(wb->windows()->doseAnalysisWindow->getNumber_of_curveInfo(), 1);
-    QCOMPARE(wb->windows()->doseAnalysisWindow->curveOf(
-                 wb->windows()->doseAnalysisWindow->getCurveInfoList().first()),
+    QVERIFY(wb->windows()->open<DoseAnalysisWindow>() && wb->windows()->open<DoseStatisticsWindow>() &&
+            wb->windows()->open<TabDoseAnalysisWindow>());
+    QCOMPARE(wb->windows()->open<DoseAnalysisWindow>()->getNumber_of_curveInfo(), 1);
+    QCOMPARE(wb->windows()->open<DoseAnalysisWindow>()->curveOf(
+                 wb->windows()->open<DoseAnalysisWindow>()->getCurveInfoList().first()),
              curve);
-    QCOMPARE(wb->windows()->tabDoseAnalysisWindow->tabCount(), 2);
-    QCOMPARE(wb->windows()->doseAnalysisWindow->getParentTabWindow(),
-             wb->windows()->tabDoseAnalysisWindow.data());
-    QVERIFY(wb->windows()->tabDoseAnalysisWindow->isVisible());
+    QCOMPARE(wb->windows()->open<TabDoseAnalysisWindow>()->tabCount(), 2);
+    QCOMPARE(wb->windows()->open<DoseAnalysisWindow>()->getParentTabWindow(),
+             wb->windows()->open<TabDoseAnalysisWindow>());
+    QVERIFY(wb->windows()->open<TabDoseAnalysisWindow>()->isVisible());
     QVERIFY(wb->isDoseAnalysisWindowGarbageGraph(QString()));
     QVERIFY(!wb->isDoseAnalysisWindowGarbageGraph(QStringLiteral("B-1")));
     QCPGraph* auxiliary = addCurve(wb.window, QStringLiteral("dose area"), {1, 2}, {0, 0});
-    wb->windows()->doseAnalysisWindow->garbageGraphList.append(auxiliary);
+    wb->windows()->open<DoseAnalysisWindow>()->garbageGraphList.append(auxiliary);
     QVERIFY(wb->isDoseAnalysisWindowGarbageGraph(QStringLiteral("dose area")));
 
     // Closing the tab window (after its question) ends the tabs too: no
     // destroyed tab is handed out.
     wb.prompter->answerButton(QMessageBox::Yes);
-    closeFrame(wb->windows()->tabDoseAnalysisWindow);
+    closeFrame(wb->windows()->open<TabDoseAnalysisWindow>());
     QVERIFY(!wb->getDoseStatisticsWindow());
-    QVERIFY(!wb->windows()->doseAnalysisWindow);
+    QVERIFY(!wb->windows()->open<DoseAnalysisWindow>());
     QVERIFY(!wb->isDoseAnalysisWindowGarbageGraph(QString()));
 }
 
@@ -389,11 +389,11 @@ void TestTools::toolBarEntryAndWindowFlag()
     QCOMPARE(entry, wb->tofSimsToolBarAction);
     QVERIFY(wb->ui->toolBar->isHidden());
     entry->trigger();
-    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
-    QVERIFY(wb->windows()->tof_SIMS_AnalysisWindow->isVisible());
+    QCOMPARE(wb->windows()->all<TOF_SIMS_AnalysisWindow>().size(), 1);
+    QVERIFY(wb->windows()->open<TOF_SIMS_AnalysisWindow>()->isVisible());
     // The menu action opens one too.
     wb->ui->actionTOF_SIMS_AnalysisWindow->trigger();
-    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.size(), 2);
+    QCOMPARE(wb->windows()->all<TOF_SIMS_AnalysisWindow>().size(), 2);
 }
 
 void TestTools::arrowPreviewItem()
@@ -541,8 +541,8 @@ void TestTools::toolWindowsGoWithTheMainWindow()
         TestWorkbench wb;
         wb->on_actionMirror_Element_List_triggered();
         wb->on_actionFile_Element_List_triggered();
-        mirror = wb->windows()->mirrorWindow;
-        showHide = wb->windows()->showHideWindow;
+        mirror = wb->windows()->open<MirrorWindow>();
+        showHide = wb->windows()->open<ShowHideWindow>();
         pcor = wb->on_actionPcor_Vcsel_Analysis_triggered();
         QVERIFY(mirror && showHide && pcor);
     }
@@ -630,10 +630,10 @@ void TestTools::elementListsOpenApart()
     wb->move(0, 0);
     wb->on_actionFile_Element_List_triggered();
     wb->on_actionMirror_Element_List_triggered();
-    QVERIFY(wb->windows()->showHideWindow && wb->windows()->showHideWindow->isShown());
-    QVERIFY(wb->windows()->mirrorWindow && wb->windows()->mirrorWindow->isShown());
-    const QRect file = wb->windows()->showHideWindow->frame()->frameGeometry();
-    const QRect mirror = wb->windows()->mirrorWindow->frame()->frameGeometry();
+    QVERIFY(wb->windows()->open<ShowHideWindow>() && wb->windows()->open<ShowHideWindow>()->isShown());
+    QVERIFY(wb->windows()->open<MirrorWindow>() && wb->windows()->open<MirrorWindow>()->isShown());
+    const QRect file = wb->windows()->open<ShowHideWindow>()->frame()->frameGeometry();
+    const QRect mirror = wb->windows()->open<MirrorWindow>()->frame()->frameGeometry();
     QVERIFY2(!file.intersects(mirror), qPrintable(QStringLiteral("%1,%2 and %3,%4")
                                                       .arg(file.left())
                                                       .arg(file.top())
@@ -690,9 +690,9 @@ void TestTools::doseWindowGrowsInsideTheScreen()
     for (QCPGraph* curve : wb->getAllCurves())
         wb->setCurveSelected(curve, true);
     wb->on_actionDose_Analysis_2_triggered();
-    DoseAnalysisWindow* dose = wb->windows()->doseAnalysisWindow;
+    DoseAnalysisWindow* dose = wb->windows()->open<DoseAnalysisWindow>();
     QVERIFY(dose);
-    QWidget* frame = wb->windows()->tabDoseAnalysisWindow->frame();
+    QWidget* frame = wb->windows()->open<TabDoseAnalysisWindow>()->frame();
     QVERIFY(QTest::qWaitForWindowExposed(frame));
     const QRect screen = frame->screen()->availableGeometry();
     // At the screen's right edge, as a window placed beside the main window is.

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/tof_sims_analysiswindow.h"
@@ -45,7 +45,7 @@ void TestToolsRestore::listFileReopensWindows()
     auto* second = qobject_cast<PcorVcselAnalysisWindow*>(announced.at(1));
     QVERIFY(first && second && first != before && second != before);
     // The registry member names the second window of the file; both carry the file's base name.
-    QCOMPARE(wb->windows()->pcorVcselAnalysisWindow.data(), second);
+    QCOMPARE(wb->windows()->open<PcorVcselAnalysisWindow>(), second);
     for (PcorVcselAnalysisWindow* window : {first, second})
         QCOMPARE(window->frame()->windowTitle(),
                  QStringLiteral("analysis_window_list - Pcor Vcsel Analysis Window"));
@@ -55,16 +55,16 @@ void TestToolsRestore::listFileReopensWindows()
              QStringLiteral("analysis_window_list.v2.json"));
     QCOMPARE(first->loadedSettings().value("loadFilePath").toString(), path);
 
-    QCOMPARE(wb->windows()->quantitativeAnalysisWindowList.size(), 1);
+    QCOMPARE(wb->windows()->all<QuantitativeAnalysisWindow>().size(), 1);
     QuantitativeAnalysisWindow* quantitative =
-        wb->windows()->quantitativeAnalysisWindowList.first();
+        wb->windows()->all<QuantitativeAnalysisWindow>().first();
     QCOMPARE(announced.at(2), quantitative);
     QCOMPARE(quantitative->windowTitle(),
              QStringLiteral("analysis_window_list - Quantitative Analysis Window"));
 
     // The spectrum window keeps its title and is not announced.
-    QCOMPARE(wb->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
-    TOF_SIMS_AnalysisWindow* spectrum = wb->windows()->tof_SIMS_AnalysisWindowList.first();
+    QCOMPARE(wb->windows()->all<TOF_SIMS_AnalysisWindow>().size(), 1);
+    TOF_SIMS_AnalysisWindow* spectrum = wb->windows()->all<TOF_SIMS_AnalysisWindow>().first();
     QCOMPARE(spectrum->windowTitle(), QStringLiteral("TOF-SIMS Analysis Window"));
     QVERIFY(spectrum->loadedSettings().contains("plots"));
     QCOMPARE(wb.prompter->messageCount(), 0);
@@ -91,8 +91,8 @@ void TestToolsRestore::titleBase()
     if (fileName.isValid())
         object.insert(QStringLiteral("fileName"), QJsonValue::fromVariant(fileName));
     wb->createFourYuanAnalysisWindow_byJsonObject(object);
-    QVERIFY(wb->windows()->fourYuanAnalysisWindow);
-    QCOMPARE(wb->windows()->fourYuanAnalysisWindow->windowTitle(), title);
+    QVERIFY(wb->windows()->open<FourYuanAnalysisWindow>());
+    QCOMPARE(wb->windows()->open<FourYuanAnalysisWindow>()->windowTitle(), title);
 }
 
 void TestToolsRestore::eachRestoreOpensItsKind_data()
@@ -151,9 +151,9 @@ void TestToolsRestore::writtenListReadsBack()
     QVERIFY(wb->quantitativeAnalysisWindowJsonArray.isEmpty());
 
     QVERIFY(wb->openJsonFile(path, true));
-    QCOMPARE(wb->windows()->quantitativeAnalysisWindowList.size(), 2);
+    QCOMPARE(wb->windows()->all<QuantitativeAnalysisWindow>().size(), 2);
     for (int i = 0; i < 2; ++i) {
-        QuantitativeAnalysisWindow* window = wb->windows()->quantitativeAnalysisWindowList.at(i);
+        QuantitativeAnalysisWindow* window = wb->windows()->all<QuantitativeAnalysisWindow>().at(i);
         QCOMPARE(window->loadedSettings().value("n").toInt(), i + 1);
         QCOMPARE(window->windowTitle(), QStringLiteral("kept - Quantitative Analysis Window"));
     }

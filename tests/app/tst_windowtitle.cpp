@@ -150,7 +150,7 @@ void TestWindowTitle::noticesComeFromTheirOwnWindow()
     QCOMPARE(heardFirst.first(), (QStringList{"", "Si-1", "Si copy"}));
     QCOMPARE(heardSecond, 0);
     // The analysis windows' host hands out the same notices.
-    QSignalSpy status(first->analysisHost()->notifier(),
+    QSignalSpy status(first->analysisHost()->home().dialogNotices(),
                       &WorkbenchSignals::openSaveWarningDialogStatus);
     first->getFileName_fromUser(QStringLiteral("*.txt"));
     QCOMPARE(status.size(), 2);

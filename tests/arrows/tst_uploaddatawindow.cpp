@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "arrows/upload_datawindow.h"
 #include "arrows/uploadfolders.h"
 #include "platform/workbenchsignals.h"
@@ -270,7 +270,7 @@ void TestUploadDataWindow::menuOpensAndCloseForgetsTheWindow()
     QCOMPARE(window->windowTitle(), QString("Upload Data"));
     QCOMPARE(window->uploadBaseFolder, base);
     QVERIFY(QFileInfo(base).isDir());
-    QCOMPARE(wb->windows()->upload_DataWindow.data(), window);
+    QCOMPARE(wb->windows()->open<Upload_DataWindow>(), window);
     // The main window's file dialogs put it below them while they are open.
     emit wb->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnBottomHint);
@@ -281,7 +281,7 @@ void TestUploadDataWindow::menuOpensAndCloseForgetsTheWindow()
     QVERIFY(!(window->windowFlags() & Qt::WindowStaysOnBottomHint));
     QPointer<Upload_DataWindow> guard = window;
     window->close();
-    QVERIFY(wb->windows()->upload_DataWindow.isNull());
+    QVERIFY(!wb->windows()->open<Upload_DataWindow>());
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), 10000);
 }
 

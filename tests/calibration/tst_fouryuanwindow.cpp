@@ -15,7 +15,7 @@
 #include <QRadioButton>
 
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
@@ -132,7 +132,7 @@ FourYuanAnalysisWindow* TestFourYuanWindow::openOnProfile()
 void TestFourYuanWindow::opensInDepthModeOnTheChosenCurve()
 {
     FourYuanAnalysisWindow* window = openOnProfile();
-    QCOMPARE(m_wb->window->windows()->fourYuanAnalysisWindow.data(), window);
+    QCOMPARE(m_wb->window->windows()->open<FourYuanAnalysisWindow>(), window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Four Yuan Depth Calibration"));
     QCOMPARE(window->baseComboBox->currentText(), QStringLiteral("Ga-1"));
     QVERIFY(window->depthRadioButton->isChecked());
@@ -606,11 +606,11 @@ void TestFourYuanWindow::saveAndRestore()
     file.close();
 
     closeAndDelete(window);
-    QVERIFY(!m_wb->window->windows()->fourYuanAnalysisWindow);
+    QVERIFY(!m_wb->window->windows()->open<FourYuanAnalysisWindow>());
     QCOMPARE(m_wb->window->getLabelManager()->getAvgRectangleLabels().size(), 0);
 
     m_wb->window->openPaths({path});
-    FourYuanAnalysisWindow* restored = m_wb->window->windows()->fourYuanAnalysisWindow;
+    FourYuanAnalysisWindow* restored = m_wb->window->windows()->open<FourYuanAnalysisWindow>();
     QVERIFY(restored);
     QCOMPARE(restored->windowTitle(), QStringLiteral("gallium run - Four Yuan Depth Calibration"));
     QCOMPARE(restored->getAnalysisWindowJsonObject(), saved);
@@ -648,7 +648,7 @@ void TestFourYuanWindow::restoreChoosesTheMode()
     if (!choice.isNull())
         object.insert("radioChoice", choice);
     m_wb->window->createFourYuanAnalysisWindow_byJsonObject(object);
-    FourYuanAnalysisWindow* window = m_wb->window->windows()->fourYuanAnalysisWindow;
+    FourYuanAnalysisWindow* window = m_wb->window->windows()->open<FourYuanAnalysisWindow>();
     QVERIFY(window);
     QCOMPARE(window->srRadioButton->isChecked(), srMode);
     QCOMPARE(window->depthRadioButton->isChecked(), !srMode);
@@ -687,7 +687,7 @@ void TestFourYuanWindow::closeWritesTheAutoSavedSettings()
     const QString path = m_wb->window->getDummyPath() + autoSaved;
     QVERIFY(!QFile::exists(path));
     closeAndDelete(window);
-    QVERIFY(!m_wb->window->windows()->fourYuanAnalysisWindow);
+    QVERIFY(!m_wb->window->windows()->open<FourYuanAnalysisWindow>());
     QCOMPARE(m_wb->window->getLabelManager()->getAvgRectangleLabels().size(), 0);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -697,7 +697,7 @@ void TestFourYuanWindow::closeWritesTheAutoSavedSettings()
 
     // The project reader reads it back as a window list.
     m_wb->window->openPaths({path});
-    FourYuanAnalysisWindow* restored = m_wb->window->windows()->fourYuanAnalysisWindow;
+    FourYuanAnalysisWindow* restored = m_wb->window->windows()->open<FourYuanAnalysisWindow>();
     QVERIFY(restored);
     QCOMPARE(restored->getAnalysisWindowJsonObject(), settings);
 }
@@ -732,7 +732,7 @@ void TestFourYuanWindow::arrowsRemovedByTheLabelManager()
     QCOMPARE(window->srInput->text(), QStringLiteral("0.1"));
     QVERIFY(curve("Four_Ga-1"));
     closeAndDelete(window);
-    QVERIFY(!m_wb->window->windows()->fourYuanAnalysisWindow);
+    QVERIFY(!m_wb->window->windows()->open<FourYuanAnalysisWindow>());
 }
 
 void TestFourYuanWindow::deletedArrowsComeBackAtTheirInputs_data()

@@ -16,7 +16,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/inputwidget.h"
 #include "calibration/pcorvcselanalysiswindow.h"
@@ -604,10 +604,10 @@ void TestPcorVcselWindow::saveAndRestore()
     QVERIFY(!file.readAll().contains("Pcor"));
     file.close();
     closeAndDelete(window->frame());
-    QVERIFY(!wb()->windows()->pcorVcselAnalysisWindow);
+    QVERIFY(!wb()->windows()->open<PcorVcselAnalysisWindow>());
 
     wb()->openPaths({path});
-    PcorVcselAnalysisWindow* restored = wb()->windows()->pcorVcselAnalysisWindow;
+    PcorVcselAnalysisWindow* restored = wb()->windows()->open<PcorVcselAnalysisWindow>();
     QVERIFY(restored);
     QCOMPARE(restored->frame()->windowTitle(),
              QStringLiteral("vcsel run - Pcor Vcsel Analysis Window"));
@@ -661,7 +661,7 @@ void TestPcorVcselWindow::closeAutoSavesTheSettings()
         QDir(wb()->getDummyPath()).filePath(QStringLiteral("AutoSaved_PcorVcselAnalysisWindow.json"));
     QVERIFY(!QFile::exists(autoSaved));
     closeAndDelete(window->frame());
-    QVERIFY(!wb()->windows()->pcorVcselAnalysisWindow);
+    QVERIFY(!wb()->windows()->open<PcorVcselAnalysisWindow>());
     for (const QPointer<QCPGraph>& line : lines)
         QVERIFY(!wb()->findGraph(line.data()));
     QVERIFY(QFile::exists(autoSaved));
@@ -672,7 +672,7 @@ void TestPcorVcselWindow::closeAutoSavesTheSettings()
 
     // The file is an analysis-window list like any saved one.
     wb()->openPaths({autoSaved});
-    PcorVcselAnalysisWindow* restored = wb()->windows()->pcorVcselAnalysisWindow;
+    PcorVcselAnalysisWindow* restored = wb()->windows()->open<PcorVcselAnalysisWindow>();
     QVERIFY(restored);
     QCOMPARE(restored->engineerRows().size(), 1);
     QCOMPARE(restored->engineerRows().first()->ref1ComboBox->currentText(), QStringLiteral("Al-3"));

@@ -2,7 +2,7 @@
 
 #include "analysis/analysishost.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "arrows/arrowstore.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "plot/graphdata.h"
@@ -103,13 +103,13 @@ private slots:
         } else if (subject == QLatin1String("registry")) {
             FourYuanAnalysisWindow* ofA = a->on_actionFour_Yuan_Analysis_triggered();
             FourYuanAnalysisWindow* ofC = c->on_actionFour_Yuan_Analysis_triggered();
-            QCOMPARE(a->windows()->fourYuanAnalysisWindow.data(), ofA);
-            QCOMPARE(c->windows()->fourYuanAnalysisWindow.data(), ofC);
+            QCOMPARE(a->windows()->open<FourYuanAnalysisWindow>(), ofA);
+            QCOMPARE(c->windows()->open<FourYuanAnalysisWindow>(), ofC);
             // A closing window is forgotten by its own main window alone.
-            c->analysisHost()->windowClosed("setFourYuanAnalysisWindow_toNULL");
-            QVERIFY(!c->windows()->fourYuanAnalysisWindow);
-            QCOMPARE(a->windows()->fourYuanAnalysisWindow.data(), ofA);
-            QVERIFY(!b->windows()->fourYuanAnalysisWindow);
+            c->analysisHost()->home().openWindows().forgetKindOf(ofC);
+            QVERIFY(!c->windows()->open<FourYuanAnalysisWindow>());
+            QCOMPARE(a->windows()->open<FourYuanAnalysisWindow>(), ofA);
+            QVERIFY(!b->windows()->open<FourYuanAnalysisWindow>());
         } else if (subject == QLatin1String("closing")) {
             addCurve(a, QStringLiteral("B-1"), {1, 2}, {3, 4});
             addCurve(c, QStringLiteral("As-1"), {1, 2}, {3, 4});

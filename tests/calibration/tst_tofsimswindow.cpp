@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -14,7 +15,7 @@
 #include "analysis/toolwindowplacer.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/embeddedworkbench.h"
 #include "calibration/tof_sims_analysiswindow.h"
 #include "calibration/tofsimsrecords.h"
@@ -49,9 +50,10 @@ QByteArray peakList(const QList<QPair<double, QString>>& peaks)
     return text;
 }
 
+// The main window behind a plot, once a file has come to it.
 VorlixWorkbench* vorlix(EmbeddedWorkbench* plot)
 {
-    return qobject_cast<VorlixWorkbench*>(plot->widget());
+    return plot->widget()->findChild<VorlixWorkbench*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QList<TextLabel*> peakLabels(EmbeddedWorkbench* plot)
@@ -209,8 +211,8 @@ class TestTofSimsWindow : public WorkbenchTest
     TOF_SIMS_AnalysisWindow* restore(const QString& listFile)
     {
         m_wb->window->openPaths({listFile});
-        const auto& windows = m_wb->window->windows()->tof_SIMS_AnalysisWindowList;
-        return windows.isEmpty() ? nullptr : windows.last().data();
+        const auto& windows = m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>();
+        return windows.isEmpty() ? nullptr : windows.last();
     }
 
     // Three plots showing m/z 0..50, 50..100 and 100..150 of spectra with a
@@ -330,6 +332,86 @@ private slots:
         // The customer edition hides the label deletions.
         QVERIFY(w->deleteLabelButton->isHidden());
         QCOMPARE(w->xMaxLimit, 100.0);
+    }
+
+    // A plot that holds nothing yet is a bare chart; the first file opened
+    // into it builds its main window, which shows the same chart: the same
+    // pixels, ranges, tick labels and sizes.
+    void anEmptyPlotLooksAsAPlotOfAMainWindow()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->frame()->show();
+        EmbeddedWorkbench* bare = w->vorlixList.at(0);
+        EmbeddedWorkbench* built = w->vorlixList.at(1);
+        QVERIFY(!vorlix(bare));
+        QVERIFY(!bare->labelManager());
+        built->openFile(m_env->filePath(QStringLiteral("nothing-here.txt")));
+        QVERIFY(vorlix(built));
+        QVERIFY(built->labelManager());
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(built->chart()->parentWidget(), vorlix(built)->centralWidget());
+        for (EmbeddedWorkbench* plot : {bare, built}) {
+            QCOMPARE(plot->widget()->maximumSize(), QSize(800, 100));
+            QCOMPARE(plot->chart()->size(), QSize(800, 100));
+            QCOMPARE(axisStyle(plot->chart()), axisStyle(w->vorlixList.at(2)->chart()));
+            QCOMPARE(plot->xUpper(), 100.0);
+            QCOMPARE(plot->y1Upper(), 100000.0);
+        }
+        bare->chart()->replot();
+        built->chart()->replot();
+        const QImage bareShown = bare->chart()->toPixmap(800, 100).toImage();
+        const QImage builtShown = built->chart()->toPixmap(800, 100).toImage();
+        if (bareShown != builtShown) {
+            bareShown.save(QStringLiteral("/tmp/h2-bare.png"));
+            builtShown.save(QStringLiteral("/tmp/h2-built.png"));
+        }
+        QVERIFY(bareShown == builtShown);
+    }
+
+    // A spectrum dropped on an empty plot opens into that plot.
+    void aSpectrumDroppedOnAnEmptyPlotOpensIntoIt()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        EmbeddedWorkbench* plot = w->vorlixList.at(3);
+        const QString path =
+            m_env->writeFile(QStringLiteral("data/D-spectrum.tsl"), encodeDataBytes(spectrum(7)));
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot->widget(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot->widget(), &drop);
+        delete data;
+        QCOMPARE(plot->curveCount(), 1);
+        QCOMPARE(w->openedFilePathList,
+                 QStringList{QFileInfo(path).path() + "/3___D-spectrum.tsl"});
+        QCOMPARE(prompter()->messageCount(), 0);
+    }
+
+    // The open key of an empty plot opens a chosen file into that plot.
+    void theOpenKeyOfAnEmptyPlotOpensIntoIt()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->frame()->show();
+        w->frame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w->frame()));
+        EmbeddedWorkbench* plot = w->vorlixList.at(4);
+        const QString path =
+            m_env->writeFile(QStringLiteral("data/K-spectrum.tsl"), encodeDataBytes(spectrum(7)));
+        prompter()->answerFiles({path});
+        plot->chart()->setFocus();
+        QTest::keyClick(plot->chart(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(prompter()->callsOf("openFiles").size(), 1);
+        QCOMPARE(plot->curveCount(), 1);
+        QCOMPARE(w->openedFilePathList,
+                 QStringList{QFileInfo(path).path() + "/4___K-spectrum.tsl"});
+        // From then on its main window's own key opens.
+        prompter()->answerFiles({path});
+        plot->chart()->setFocus();
+        QTest::keyClick(plot->chart(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(prompter()->callsOf("openFiles").size(), 2);
+        QCOMPARE(w->openedFilePathList.size(), 2);
     }
 
     void addPlot_data()
@@ -575,6 +657,8 @@ private slots:
     void customerXRangeMapsIntoEachPlotsLimits()
     {
         TOF_SIMS_AnalysisWindow* w = open();
+        // A plot with a spectrum, whose main window reports the plot's limits.
+        openSpectrum(w, 0, QStringLiteral("A-spectrum.txt"));
         w->vorlixList.at(0)->setXLimits(10, 110);
         w->xRangeLowerLineEdit->setText(QStringLiteral("20"));
         type(w->xRangeUpperLineEdit, QStringLiteral("50"));
@@ -863,9 +947,9 @@ private slots:
         w->frame()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_wb->window->openPaths({out + "/moved/run1.tsl"});
-        QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
+        QCOMPARE(m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>().size(), 1);
         TOF_SIMS_AnalysisWindow* restored =
-            m_wb->window->windows()->tof_SIMS_AnalysisWindowList.first();
+            m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>().first();
         QCOMPARE(restored->vorlixList.size(), 6);
         QCOMPARE(vorlix(restored->vorlixList.at(2))->getLegendCurveCount(), 1);
         QCOMPARE(vorlix(restored->vorlixList.at(0))->getLegendCurveCount(), 1);
@@ -976,10 +1060,12 @@ private slots:
         const QString b = m_env->writeFile(QStringLiteral("lists/b.json"), listNaming("a.json"));
         TOF_SIMS_AnalysisWindow* restored = restore(a);
         QVERIFY(restored);
-        QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
+        QCOMPARE(m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>().size(), 1);
         QCOMPARE(restored->vorlixList.size(), 1);
-        QVERIFY(
-            vorlix(restored->vorlixList.first())->windows()->tof_SIMS_AnalysisWindowList.isEmpty());
+        // The plot opened nothing: it built no main window that could hold a window.
+        QCOMPARE(restored->vorlixList.first()->curveCount(), 0);
+        QVERIFY(!vorlix(restored->vorlixList.first()) ||
+                vorlix(restored->vorlixList.first())->windows()->all<TOF_SIMS_AnalysisWindow>().isEmpty());
         QCOMPARE(prompter()->messageCount(), 1);
         QCOMPARE(lastMessage(),
                  "A plot opens spectra, peak lists and label files only; these are not loaded:\n" +
@@ -1067,7 +1153,7 @@ private slots:
 
         m_wb->window->openPaths({out + "/run1/run1.tsl"});
         TOF_SIMS_AnalysisWindow* restored =
-            m_wb->window->windows()->tof_SIMS_AnalysisWindowList.first();
+            m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>().first();
         EmbeddedWorkbench* back = restored->vorlixList.at(1);
         const QList<TextLabel*> labels = peakLabels(back);
         QCOMPARE(texts(labels), (QStringList{"C2H3", "note"}));
@@ -1168,7 +1254,7 @@ private slots:
         w->mergeButtonClicked();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(other.isNull());
-        QCOMPARE(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.size(), 1);
+        QCOMPARE(m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>().size(), 1);
         QCOMPARE(w->vorlixList.size(), 8);
         QCOMPARE(w->vorlixList.mid(6), taken);
         QCOMPARE(sizes(w), column(8, 85));
@@ -1304,7 +1390,7 @@ private slots:
         w->frame()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(plot.isNull());
-        QVERIFY(m_wb->window->windows()->tof_SIMS_AnalysisWindowList.isEmpty());
+        QVERIFY(m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>().isEmpty());
         QCOMPARE(prompter()->messageCount(), 0);
     }
 };

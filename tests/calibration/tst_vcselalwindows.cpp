@@ -19,7 +19,7 @@
 #include "analysis/analysishost.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationinputwidget.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
@@ -128,7 +128,7 @@ void TestVcselAlWindows::concentrationCurves()
     QCPGraph* al = addCurve(wb(), "Al-1", {10, 20, 30, 40}, {100, 200, 300, 400}, Qt::red);
     addCurve(wb(), "Ga-1", {10, 20, 30, 40}, {2, 4, 6, 8}, Qt::blue);
     addCurve(wb(), "As-1", {10, 20, 30, 40}, {10, 10, 10, 10}, Qt::green);
-    wb()->analysisHost()->setGroupId(al, 3);
+    wb()->analysisHost()->curveSet().assignGroup(al, 3);
 }
 
 void TestVcselAlWindows::depthCurves()
@@ -141,7 +141,7 @@ void TestVcselAlWindows::depthCurves()
     addCurve(wb(), "Al%-1", keys, {0, 1, 0, 1, 0}, Qt::magenta);
     addCurve(wb(), "B-1", keys, {3, 3, 3, 3, 3}, Qt::darkYellow);
     for (QCPGraph* member : {al, ga, c})
-        wb()->analysisHost()->setGroupId(member, 4);
+        wb()->analysisHost()->curveSet().assignGroup(member, 4);
 }
 
 // --- Concentration ---
@@ -169,7 +169,7 @@ void TestVcselAlWindows::concentrationResultCurve()
     QVERIFY(result);
     QCOMPARE(pointsOf(result), QStringLiteral("10:50 20:80 30:90 40:80"));
     QCOMPARE(result->pen().color(), dark ? pen.lighter(150) : pen.darker(200));
-    QCOMPARE(wb()->analysisHost()->getGroupId(result), 103);
+    QCOMPARE(wb()->analysisHost()->curveSet().group(result), 103);
     QCOMPARE(result->valueAxis(), wb()->getCustomPlot()->yAxis2);
 
     // Again with other factors: the same curve is refilled.
@@ -179,7 +179,7 @@ void TestVcselAlWindows::concentrationResultCurve()
     QCOMPARE(wb()->findGraph(QStringLiteral("VcselAl%_Al-1")), result);
     QCOMPARE(curveNames(wb()).size(), curves);
     QCOMPARE(pointsOf(result), QStringLiteral("10:30 20:60 30:90 40:120"));
-    QCOMPARE(wb()->analysisHost()->getGroupId(result), 103);
+    QCOMPARE(wb()->analysisHost()->curveSet().group(result), 103);
 }
 
 // The new result curve makes the main window sort the curves onto the value
@@ -396,10 +396,10 @@ void TestVcselAlWindows::concentrationCloseAutoSavesAndReopens()
     focusInput(row->rightBoundaryLineEdit);
     const QJsonObject settings = window->toJsonObject();
     window->calculateButtonClicked();
-    QVERIFY(wb()->windows()->vcselAlConcentrationCalibrationAnalysisWindow);
+    QVERIFY(wb()->windows()->open<VcselAlConcentrationCalibrationAnalysisWindow>());
 
     closeAndDelete(window->frame());
-    QVERIFY(!wb()->windows()->vcselAlConcentrationCalibrationAnalysisWindow);
+    QVERIFY(!wb()->windows()->open<VcselAlConcentrationCalibrationAnalysisWindow>());
     QCOMPARE(lineCount(wb()), 0);
     // The results stay.
     QVERIFY(wb()->findGraph(QStringLiteral("VcselAl%_Al-1")));
@@ -411,7 +411,7 @@ void TestVcselAlWindows::concentrationCloseAutoSavesAndReopens()
     file.close();
 
     wb()->openPaths({path});
-    ConcWindow* reopened = wb()->windows()->vcselAlConcentrationCalibrationAnalysisWindow;
+    ConcWindow* reopened = wb()->windows()->open<VcselAlConcentrationCalibrationAnalysisWindow>();
     QVERIFY(reopened);
     QCOMPARE(reopened->toJsonObject(), settings);
     QCOMPARE(prompter()->messageCount(), 0);
@@ -448,7 +448,7 @@ void TestVcselAlWindows::depthRebuildsTheGroup()
     QCOMPARE(gaResult->pen().color(), QColor(Qt::blue).darker(200));
     QCOMPARE(gaResult->valueAxis(), wb()->getCustomPlot()->yAxis2);
     for (const char* name : {"VcselAlDepth_Al-1", "VcselAlDepth_Ga-1", "VcselAlDepth_C-1"})
-        QCOMPARE(wb()->analysisHost()->getGroupId(wb()->findGraph(QLatin1String(name))), 104);
+        QCOMPARE(wb()->analysisHost()->curveSet().group(wb()->findGraph(QLatin1String(name))), 104);
     QVERIFY(!wb()->findGraph(QStringLiteral("VcselAlDepth_Al%-1")));
     QVERIFY(!wb()->findGraph(QStringLiteral("VcselAlDepth_B-1")));
 }
@@ -465,7 +465,7 @@ void TestVcselAlWindows::depthUngroupedElementAndRecalculation()
     window->calculateButtonClicked();
     QCPGraph* result = wb()->findGraph(QStringLiteral("VcselAlDepth_B-1"));
     QCOMPARE(pointsOf(result), QStringLiteral("20:3 40:3 60:3 80:3 100:3"));
-    QCOMPARE(wb()->analysisHost()->getGroupId(result), 100);
+    QCOMPARE(wb()->analysisHost()->curveSet().group(result), 100);
     const QColor color = result->pen().color();
     const int curves = curveNames(wb()).size();
 
@@ -474,7 +474,7 @@ void TestVcselAlWindows::depthUngroupedElementAndRecalculation()
     QCOMPARE(wb()->findGraph(QStringLiteral("VcselAlDepth_B-1")), result);
     QCOMPARE(curveNames(wb()).size(), curves);
     QCOMPARE(result->pen().color(), color);
-    QCOMPARE(wb()->analysisHost()->getGroupId(result), 100);
+    QCOMPARE(wb()->analysisHost()->curveSet().group(result), 100);
     // Rates 1, 2, 1, 2, 1 over a sum of 35.
     QCOMPARE(keysOf(result).last(), 100.0);
     QCOMPARE(keysOf(result).first(), 500.0 / 35);
@@ -665,13 +665,13 @@ void TestVcselAlWindows::depthCloseAutoSavesAndClearsTheLines()
     const QJsonObject settings = window->toJsonObject();
 
     closeAndDelete(window->frame());
-    QVERIFY(!wb()->windows()->vcselAlDepthCalibrationAnalysisWindow);
+    QVERIFY(!wb()->windows()->open<VcselAlDepthCalibrationAnalysisWindow>());
     QCOMPARE(lineCount(wb()), 0);
     const QString path =
         wb()->getDummyPath() + "AutoSaved_VcselAlDepthCalibrationAnalysisWindow.json";
     QVERIFY(QFile::exists(path));
     wb()->openPaths({path});
-    DepthWindow* reopened = wb()->windows()->vcselAlDepthCalibrationAnalysisWindow;
+    DepthWindow* reopened = wb()->windows()->open<VcselAlDepthCalibrationAnalysisWindow>();
     QVERIFY(reopened);
     QCOMPARE(reopened->toJsonObject(), settings);
 }

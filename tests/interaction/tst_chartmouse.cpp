@@ -22,7 +22,7 @@
 #include "analysis/thicknesslabelwindow.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
@@ -622,8 +622,8 @@ void TestChartMouse::curveUncheckedInTheOffsetManagerStays()
     delete wb()->offsetCurveManager;
     wb()->offsetCurveManager = new UncheckedOffsetCurves;
     wb()->ui->actionOffset_Manager->trigger();
-    QVERIFY(wb()->windows()->offsetManagerWindow &&
-            wb()->windows()->offsetManagerWindow->isShown());
+    QVERIFY(wb()->windows()->open<OffsetManagerWindow>() &&
+            wb()->windows()->open<OffsetManagerWindow>()->isShown());
     selectB();
     const QPoint from = pixelOf(300, 1e18);
     sendMouse(plot(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
@@ -635,7 +635,7 @@ void TestChartMouse::curveUncheckedInTheOffsetManagerStays()
     sendMouse(plot(), QEvent::MouseMove, from + QPoint(60, 0), Qt::NoButton, Qt::LeftButton);
     sendMouse(plot(), QEvent::MouseButtonRelease, from + QPoint(60, 0), Qt::LeftButton, Qt::NoButton);
     QCOMPARE(keysOf(m_b), bKeys);
-    wb()->windows()->offsetManagerWindow->close();
+    wb()->windows()->open<OffsetManagerWindow>()->close();
 }
 
 void TestChartMouse::companionChangesTheCurveDuringAStep_data()
@@ -765,20 +765,20 @@ void TestChartMouse::hoverMarkerHiddenWhileAToolWindowIsOpen()
     sendMouse(plot(), QEvent::MouseMove, onB, Qt::NoButton, Qt::NoButton);
     QVERIFY(marker->visible());
     if (junctionDepth) {
-        wb()->windows()->junctionDepthWindow = new JunctionDepthWindow(wb()->analysisHost());
+        wb()->windows()->add<JunctionDepthWindow>(new JunctionDepthWindow(wb()->analysisHost()));
     } else {
         wb()->ui->actionOffset_Manager->trigger();
-        QVERIFY(wb()->windows()->offsetManagerWindow &&
-                wb()->windows()->offsetManagerWindow->isShown());
+        QVERIFY(wb()->windows()->open<OffsetManagerWindow>() &&
+                wb()->windows()->open<OffsetManagerWindow>()->isShown());
     }
     sendMouse(plot(), QEvent::MouseMove, onB, Qt::NoButton, Qt::NoButton);
     QVERIFY(!marker->visible());
     // Once the window is gone the marker follows the curve again (closing
     // the offset manager deselects the curves).
     if (junctionDepth)
-        delete wb()->windows()->junctionDepthWindow.data();
+        delete wb()->windows()->open<JunctionDepthWindow>();
     else
-        wb()->windows()->offsetManagerWindow->frame()->close();
+        wb()->windows()->open<OffsetManagerWindow>()->frame()->close();
     selectB();
     sendMouse(plot(), QEvent::MouseMove, onB, Qt::NoButton, Qt::NoButton);
     QVERIFY(marker->visible());
@@ -852,22 +852,18 @@ void TestChartMouse::dragAndReleaseOrder()
     QFETCH(QStringList, release);
     makeChart(edition);
     VorlixWorkbench* w = wb();
-    w->windows()->pcorVcselAnalysisWindow = new RecordingVcselCorrection(w->analysisHost());
-    w->windows()->vcselAlConcentrationCalibrationAnalysisWindow =
-        new RecordingVcselConcentration(w->analysisHost());
-    w->windows()->vcselAlDepthCalibrationAnalysisWindow =
-        new RecordingVcselDepth(w->analysisHost());
-    w->windows()->rsfQuantificationCalibrationAnalysisWindow = new RecordingRsf(w->analysisHost());
-    w->windows()->adjustElementConcentration_xAxis_AnalysisWindow =
-        new RecordingConcentrationX(w->analysisHost());
-    w->windows()->adjustElementConcentration_yAxis_AnalysisWindow =
-        new RecordingConcentrationY(w->analysisHost());
-    w->windows()->fourYuanAnalysisWindow = new RecordingFourElement(w->analysisHost());
-    w->windows()->rangeAnalysisWindow = new RecordingRange(w);
-    w->windows()->doseAnalysisWindow = new RecordingDose(w);
-    w->windows()->thicknessLabelWindow = new RecordingThickness(w);
-    w->windows()->slopeLabelWindow = new RecordingDecayLength(w);
-    w->windows()->junctionDepthWindow = new RecordingJunction(w);
+    w->windows()->add<PcorVcselAnalysisWindow>(new RecordingVcselCorrection(w->analysisHost()));
+    w->windows()->add<VcselAlConcentrationCalibrationAnalysisWindow>(new RecordingVcselConcentration(w->analysisHost()));
+    w->windows()->add<VcselAlDepthCalibrationAnalysisWindow>(new RecordingVcselDepth(w->analysisHost()));
+    w->windows()->add<RSFQuantificationCalibrationAnalysisWindow>(new RecordingRsf(w->analysisHost()));
+    w->windows()->add<AdjustElementConcentration_xAxis_AnalysisWindow>(new RecordingConcentrationX(w->analysisHost()));
+    w->windows()->add<AdjustElementConcentration_yAxis_AnalysisWindow>(new RecordingConcentrationY(w->analysisHost()));
+    w->windows()->add<FourYuanAnalysisWindow>(new RecordingFourElement(w->analysisHost()));
+    w->windows()->add<RangeAnalysisWindow>(new RecordingRange(w));
+    w->windows()->add<DoseAnalysisWindow>(new RecordingDose(w));
+    w->windows()->add<ThicknessLabelWindow>(new RecordingThickness(w));
+    w->windows()->add<SlopeLabelWindow>(new RecordingDecayLength(w));
+    w->windows()->add<JunctionDepthWindow>(new RecordingJunction(w));
     TextLabel* label = w->getLabelManager()->createTextLabel("follows", "editableTextLabel");
     label->setCoords(600, 1e19);
     label->setSelected(true);
@@ -893,7 +889,7 @@ void TestChartMouse::dragAndReleaseOrder()
     QCOMPARE(g_calls, release);
     // A closed window's slot is empty and skipped.
     g_calls.clear();
-    delete w->windows()->rangeAnalysisWindow.data();
+    delete w->windows()->open<RangeAnalysisWindow>();
     sendMouse(plot(), QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
     QVERIFY(!g_calls.contains(QStringLiteral("range B")));
     QCOMPARE(g_calls.size(), release.size() - 1);

@@ -8,7 +8,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
@@ -356,15 +356,15 @@ void TestDataPointEditor::valuesGoToTheVcselCorrectionWindow()
     QFETCH(QStringList, handed);
     makeChart(cCustomer);
     g_handed.clear();
-    wb()->windows()->pcorVcselAnalysisWindow = new RecordingEditorCorrection(wb()->analysisHost());
+    wb()->windows()->add<PcorVcselAnalysisWindow>(new RecordingEditorCorrection(wb()->analysisHost()));
     if (!windowOpen)
-        delete wb()->windows()->pcorVcselAnalysisWindow.data();
+        delete wb()->windows()->open<PcorVcselAnalysisWindow>();
     editPointAt(25);
     wb()->shift_LegendClickedPoint_Right();
     QCOMPARE(g_handed, handed);
     // The panel shows the point either way.
     QCOMPARE(description(), QStringLiteral("(40.00, 4.0000e+18)"));
-    delete wb()->windows()->pcorVcselAnalysisWindow.data();
+    delete wb()->windows()->open<PcorVcselAnalysisWindow>();
 }
 
 QTEST_MAIN(TestDataPointEditor)

@@ -20,6 +20,7 @@
 #include "chart/curvestorehost.h"
 #include "files/undoservice.h"
 #include "interaction/datapointeditor.h"
+#include "interaction/dragfollower.h"
 #include "interaction/interactionmodes.h"
 #include "interaction/interactionstate.h"
 #include "interaction/keymap.h"
@@ -62,13 +63,13 @@ public:
 };
 
 // An analysis window that follows drags: it counts what it is told.
-class FollowingWindow : public QObject
+class FollowingWindow : public DragFollower
 {
-    Q_OBJECT
 public:
     int steps = 0;
-public slots:
-    void renewBoundariesInput_byMouseDragging() { ++steps; }
+    int dragPlace(DragMoment) const override { return 80; }
+    void followDragStep() override { ++steps; }
+    void followDragRelease(QMouseEvent*) override { ++steps; }
 };
 
 // Records what the pointer asks of its window.
@@ -127,7 +128,8 @@ public:
     AnalysisWindows openWindows() override
     {
         AnalysisWindows open;
-        open.range = rangeWindow;
+        if (rangeWindow)
+            open.all.append(rangeWindow);
         return open;
     }
     LabelManager* labels() override { return nullptr; }
@@ -150,7 +152,7 @@ public:
     QCPItemTracer* redPointTracer;
     QCPGraph* legend = nullptr;
     QCPGraph* clicked = nullptr;
-    QObject* rangeWindow = nullptr;
+    DragFollower* rangeWindow = nullptr;
     QStringList statuses;
     QStringList notes;
     QStringList magnifications;

@@ -13,28 +13,27 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QWheelEvent>
+#include <memory>
 
 #include "analysis/analysishost.h"
 #include "analysis/analyzewindow.h"
-#include "app/vorlixworkbench.h"
 #include "interaction/referencelineset.h"
 #include "quantification/sboundarylineedit.h"
 #include "quantification/scombobox.h"
 #include "quantification/sinputlistwidget.h"
 #include "quantification/sinputwidget.h"
 #include "quantification/slineedit.h"
-#include "support/chartfixtures.h"
+#include "support/fakeanalysishost.h"
 #include "support/inputrows.h"
 #include "support/scriptedprompter.h"
-#include "support/workbenchtest.h"
 
-class TestInputWidgets : public WorkbenchTest
+class TestInputWidgets : public QObject
 {
     Q_OBJECT
-public:
-    TestInputWidgets() : WorkbenchTest(cDeveloper) {}
-
 private slots:
+    void init() { m_host = std::make_unique<FakeAnalysisHost>(cDeveloper); }
+    void cleanup() { m_host.reset(); }
+
     void curveChooserOffersTheLegend();
     void curveChooserKeepsTypedNames();
     void chooserIgnoresTheWheel_data();
@@ -60,16 +59,18 @@ private slots:
     void segmentTagText();
 
 private:
-    AnalysisHost* host() const { return m_wb->window->analysisHost(); }
+    AnalysisHost* host() const { return m_host.get(); }
     // A bare analysis window that the boundary inputs belong to.
     AnalyzeWindow* newWindow()
     {
-        return new AnalyzeWindow(host(), QStringLiteral("Test"), nullptr);
+        return new AnalyzeWindow(host(), QStringLiteral("Test"), AnalyzeWindow::NotForgotten);
     }
     SInputListWidget* newList(AnalyzeWindow* window)
     {
         return new SInputListWidget(window, host());
     }
+
+    std::unique_ptr<FakeAnalysisHost> m_host;
 };
 
 namespace {
@@ -115,8 +116,8 @@ void TestInputWidgets::curveChooserOffersTheLegend()
     QCOMPARE(empty->currentText(), QString());
     QCOMPARE(empty->lineEdit()->placeholderText(), QStringLiteral("choose"));
 
-    addCurve(m_wb->window, QStringLiteral("B-1"), {1, 2}, {1, 2});
-    addCurve(m_wb->window, QStringLiteral("Si-1"), {1, 2}, {1, 2});
+    m_host->addCurve(QStringLiteral("B-1"), {1, 2}, {1, 2});
+    m_host->addCurve(QStringLiteral("Si-1"), {1, 2}, {1, 2});
     SComboBox* box = createCurveNameComboBox(&parent, host());
     QStringList items;
     for (int i = 0; i < box->count(); ++i)
@@ -127,14 +128,14 @@ void TestInputWidgets::curveChooserOffersTheLegend()
     box->completer()->setCompletionPrefix(QStringLiteral("si"));
     QCOMPARE(box->completer()->currentCompletion(), QStringLiteral("Si-1"));
     // A snapshot: a curve made later is not offered.
-    addCurve(m_wb->window, QStringLiteral("O-1"), {1, 2}, {1, 2});
+    m_host->addCurve(QStringLiteral("O-1"), {1, 2}, {1, 2});
     QCOMPARE(box->count(), 3);
 }
 
 void TestInputWidgets::curveChooserKeepsTypedNames()
 {
     QWidget parent;
-    addCurve(m_wb->window, QStringLiteral("B-1"), {1, 2}, {1, 2});
+    m_host->addCurve(QStringLiteral("B-1"), {1, 2}, {1, 2});
     SComboBox* box = createCurveNameComboBox(&parent, host());
     box->lineEdit()->setText(QStringLiteral("X-9"));
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
@@ -208,7 +209,7 @@ void TestInputWidgets::emptyBoundaryTakesItsDefault()
     QCOMPARE(edit->text(), text);
     QVERIFY(shown(edit->boundaryLine));
     QCOMPARE(lineAt(edit->boundaryLine), position);
-    QVERIFY(host()->referenceLines()->isUnRemovable(edit->boundaryLine));
+    QVERIFY(host()->chartItems().lineSet()->isUnRemovable(edit->boundaryLine));
 }
 
 void TestInputWidgets::focusedRowShowsOnlyItsLines()
@@ -251,7 +252,7 @@ void TestInputWidgets::typedValueReplacesTheLine()
     type(edit, QStringLiteral("12.5"));
     QCOMPARE(lineAt(edit->boundaryLine), 12.5);
     int lines = 0;
-    for (QCPGraph* line : host()->referenceLines()->unRemovableLines())
+    for (QCPGraph* line : host()->chartItems().lineSet()->unRemovableLines())
         lines += line ? 1 : 0;
     QCOMPARE(lines, 1);
 }
@@ -282,8 +283,8 @@ void TestInputWidgets::draggedLineIsWrittenBack()
     focusIn(second->LBLineEdit);
     type(second->RBLineEdit, QStringLiteral("800"));
     // The first row's lines are hidden now; a line moved under them stays unwritten.
-    host()->referenceLines()->moveVertical(first->RBLineEdit->boundaryLine, 555);
-    host()->referenceLines()->moveVertical(second->RBLineEdit->boundaryLine, 123.456789);
+    host()->chartItems().lineSet()->moveVertical(first->RBLineEdit->boundaryLine, 555);
+    host()->chartItems().lineSet()->moveVertical(second->RBLineEdit->boundaryLine, 123.456789);
     window->emitRenewBoundariesInputSignal_byMouseDragging();
     QCOMPARE(second->RBLineEdit->text(), QStringLiteral("123.457"));
     QCOMPARE(second->LBLineEdit->text(), QStringLiteral("0"));
@@ -301,8 +302,8 @@ void TestInputWidgets::deletedRowTakesItsLines()
     QVERIFY(left && right);
     QPointer<SInputWidget> guard = row;
     row->findChild<QPushButton*>()->click();
-    QVERIFY(!host()->findGraph(left.data()));
-    QVERIFY(!host()->findGraph(right.data()));
+    QVERIFY(!host()->curveSet().find(left.data()));
+    QVERIFY(!host()->curveSet().find(right.data()));
     QVERIFY(list->inputWidgets().isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!guard);
@@ -310,7 +311,7 @@ void TestInputWidgets::deletedRowTakesItsLines()
 
 void TestInputWidgets::newRowReachesToTheElementEnd()
 {
-    addCurve(m_wb->window, QStringLiteral("E-1"), {1, 2, 10}, {5, 6, 7});
+    m_host->addCurve(QStringLiteral("E-1"), {1, 2, 10}, {5, 6, 7});
     AnalyzeWindow* window = newWindow();
     SInputListWidget* list = newList(window);
     list->element1ComboBox->setCurrentText(QStringLiteral("E-1"));
@@ -381,12 +382,12 @@ void TestInputWidgets::lockTakesAtMostThirteenTags()
     QCOMPARE(list->lockedCheckBox->isChecked(), accepted);
     QCOMPARE(lockSignal.count(), accepted ? 1 : 0);
     if (accepted) {
-        QCOMPARE(m_wb->prompter->messageCount(), 0);
+        QCOMPARE(m_host->prompter.messageCount(), 0);
     } else {
-        QCOMPARE(m_wb->prompter->messageCount(), 1);
-        QCOMPARE(m_wb->prompter->lastMessage().text,
+        QCOMPARE(m_host->prompter.messageCount(), 1);
+        QCOMPARE(m_host->prompter.lastMessage().text,
                  QStringLiteral("Too many category, please call manager for help."));
-        QCOMPARE(m_wb->prompter->lastMessage().title, QStringLiteral("Warning"));
+        QCOMPARE(m_host->prompter.lastMessage().title, QStringLiteral("Warning"));
     }
 }
 
@@ -431,7 +432,7 @@ void TestInputWidgets::jsonRoundTrip()
 {
     AnalyzeWindow* window = newWindow();
     SInputListWidget* list = newList(window);
-    addCurve(m_wb->window, QStringLiteral("E-1"), {1, 2}, {1, 2});
+    m_host->addCurve(QStringLiteral("E-1"), {1, 2}, {1, 2});
     SInputWidget* a = addRow(list, QStringLiteral("Layer"), QStringLiteral("1.5"));
     SInputWidget* b = addRow(list, QStringLiteral("Cap"), QStringLiteral("2"));
     a->lineEdit2->setText(QStringLiteral("0.25"));
@@ -528,7 +529,7 @@ void TestInputWidgets::segmentTagText()
     QVector<double> keys;
     for (int i = 0; i <= 10; ++i)
         keys << i;
-    addCurve(m_wb->window, QStringLiteral("E-1"), keys, keys);
+    m_host->addCurve(QStringLiteral("E-1"), keys, keys);
     SInputListWidget* list = newList(newWindow());
     list->element1ComboBox->setCurrentText(element);
     for (int i = 0; i + 4 < rows.size(); i += 5) {

@@ -13,7 +13,7 @@
 
 #include "analysis/analysishost.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
 #include "quantification/quantitativeanalysiswindow.h"
@@ -56,7 +56,7 @@ private:
     QuantitativeAnalysisWindow* openWindow()
     {
         m_wb->window->on_actionQuantitative_Analysis_triggered();
-        return m_wb->window->windows()->quantitativeAnalysisWindowList.last();
+        return m_wb->window->windows()->all<QuantitativeAnalysisWindow>().last();
     }
     // E-1 at keys 1 ... 4 (10, 20, 30, 40) and Si-1 at 5e22, Si-1 chosen
     // as Mtx1 with RSF 1e20 and SR 2.
@@ -289,7 +289,7 @@ void TestQuantitativeWindow::restoredWindowRefillsItsCurves()
     settings.insert("srList", QJsonArray{"3", "", "", "", ""});
     m_wb->window->createQuantitativeAnalysisWindow_byJsonObject(settings);
     QuantitativeAnalysisWindow* restored =
-        m_wb->window->windows()->quantitativeAnalysisWindowList.last();
+        m_wb->window->windows()->all<QuantitativeAnalysisWindow>().last();
     restored->calculateButtonClicked();
     QCOMPARE(prompter()->messageCount(), 0);
     // The same curves, refilled with the rate of the restored window.
@@ -457,7 +457,7 @@ void TestQuantitativeWindow::saveAndRestore()
     file.close();
 
     closeAndDelete(window);
-    QVERIFY(m_wb->window->windows()->quantitativeAnalysisWindowList.isEmpty());
+    QVERIFY(m_wb->window->windows()->all<QuantitativeAnalysisWindow>().isEmpty());
     QCOMPARE(avgLabelCount(m_wb->window), 0);
     // This window writes no auto-saved settings.
     QVERIFY(QDir(m_wb->window->getDummyPath())
@@ -465,9 +465,9 @@ void TestQuantitativeWindow::saveAndRestore()
                 .isEmpty());
 
     m_wb->window->openPaths({path});
-    QCOMPARE(m_wb->window->windows()->quantitativeAnalysisWindowList.size(), 1);
+    QCOMPARE(m_wb->window->windows()->all<QuantitativeAnalysisWindow>().size(), 1);
     QuantitativeAnalysisWindow* restored =
-        m_wb->window->windows()->quantitativeAnalysisWindowList.first();
+        m_wb->window->windows()->all<QuantitativeAnalysisWindow>().first();
     QCOMPARE(restored->windowTitle(), QStringLiteral("boron run - Quantitative Analysis Window"));
     QCOMPARE(restored->quantitativeElementComboBox->currentText(), QStringLiteral("E-1"));
     QCOMPARE(restored->rsfLineEditList[0]->text(), QStringLiteral("1e20"));
@@ -517,7 +517,7 @@ void TestQuantitativeWindow::restoreWithoutElementCloses()
     QCOMPARE(calls[1].title, QStringLiteral("Warning"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!restored);
-    QCOMPARE(m_wb->window->windows()->quantitativeAnalysisWindowList.size(), 1);
+    QCOMPARE(m_wb->window->windows()->all<QuantitativeAnalysisWindow>().size(), 1);
     // The first window keeps its label.
     QCOMPARE(avgLabelCount(m_wb->window), 1);
 }
@@ -526,7 +526,7 @@ void TestQuantitativeWindow::engineerStepWindowSavesNothing()
 {
     TestWorkbench engineer(cEngineer);
     engineer->on_actionQuantitative_Analysis_triggered();
-    QuantitativeAnalysisWindow* window = engineer->windows()->quantitativeAnalysisWindowList.last();
+    QuantitativeAnalysisWindow* window = engineer->windows()->all<QuantitativeAnalysisWindow>().last();
     window->openedForAutoProcess = true;
     const QString path = m_env->filePath(QStringLiteral("step.json"));
     engineer.prompter->answerFile(path);
@@ -542,7 +542,7 @@ void TestQuantitativeWindow::editionWithoutChartLabelsSaysSo()
     addCurve(developer.window, QStringLiteral("Si-1"), {1, 2, 3, 4}, {5e22, 5e22, 5e22, 5e22});
     developer->on_actionQuantitative_Analysis_triggered();
     QuantitativeAnalysisWindow* window =
-        fill(developer->windows()->quantitativeAnalysisWindowList.last(), "E-1", {"Si-1"});
+        fill(developer->windows()->all<QuantitativeAnalysisWindow>().last(), "E-1", {"Si-1"});
     const QString noLabels = QStringLiteral(
         "This edition of the program has no chart labels, so the Quantitative Analysis Window "
         "cannot place any: Create, Append and Calculate have nothing to work with.");
@@ -567,7 +567,7 @@ void TestQuantitativeWindow::editionWithoutChartLabelsSaysSo()
     developer->createQuantitativeAnalysisWindow_byJsonObject(settings);
     saidOnce("restore");
     QuantitativeAnalysisWindow* restored =
-        developer->windows()->quantitativeAnalysisWindowList.last();
+        developer->windows()->all<QuantitativeAnalysisWindow>().last();
     QVERIFY(restored != window);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(restored->isVisible());

@@ -15,7 +15,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "app/workbenchanalysishost.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "files/jsonfilereader.h"
@@ -40,11 +40,11 @@ class NoWorkingSpaceHost : public WorkbenchAnalysisHost
 {
 public:
     using WorkbenchAnalysisHost::WorkbenchAnalysisHost;
-    QString getDummyPath() override { return QString(); }
-    QString saveAnalysisWindowData_inJsonFormat(QString fileName, QJsonArray windows) override
+    QString workingFolder() override { return QString(); }
+    QString writeWindowList(QString fileName, QJsonArray windows) override
     {
         writes.append(fileName);
-        return WorkbenchAnalysisHost::saveAnalysisWindowData_inJsonFormat(fileName, windows);
+        return WorkbenchAnalysisHost::writeWindowList(fileName, windows);
     }
     QStringList writes;
 };
@@ -107,7 +107,7 @@ private:
 void TestRsfQuantificationWindow::opensFromTheMenu()
 {
     wb()->ui->actionRSF_Quantification->trigger();
-    Window* window = wb()->windows()->rsfQuantificationCalibrationAnalysisWindow;
+    Window* window = wb()->windows()->open<RSFQuantificationCalibrationAnalysisWindow>();
     QVERIFY(window);
     auto* frame = qobject_cast<QScrollArea*>(window->frame());
     QVERIFY(frame);
@@ -123,10 +123,10 @@ void TestRsfQuantificationWindow::opensFromTheMenu()
     QCOMPARE(window->rows().size(), 2);
     // A second opening is a second window; the registry keeps the last.
     Window* second = openWindow();
-    QCOMPARE(wb()->windows()->rsfQuantificationCalibrationAnalysisWindow.data(), second);
+    QCOMPARE(wb()->windows()->open<RSFQuantificationCalibrationAnalysisWindow>(), second);
     closeAndDelete(second->frame());
     closeAndDelete(window->frame());
-    QVERIFY(!wb()->windows()->rsfQuantificationCalibrationAnalysisWindow);
+    QVERIFY(!wb()->windows()->open<RSFQuantificationCalibrationAnalysisWindow>());
 }
 
 void TestRsfQuantificationWindow::calculate_data()
@@ -377,7 +377,7 @@ void TestRsfQuantificationWindow::saveAndRestore()
 
     closeAndDelete(window->frame());
     wb()->openPaths({path});
-    Window* restored = wb()->windows()->rsfQuantificationCalibrationAnalysisWindow;
+    Window* restored = wb()->windows()->open<RSFQuantificationCalibrationAnalysisWindow>();
     QVERIFY(restored);
     QCOMPARE(restored->frame()->windowTitle(),
              QStringLiteral("rsf run - RSF Quantification Calibration Analysis Window"));

@@ -3,29 +3,44 @@
 // left out with one warning, and hostile objects (wrong types, huge counts,
 // texts that are no finite number, missing keys, deep nesting) open a window
 // that holds what it could take, leaves the chart as it was, saves its
-// settings and closes.
+// settings and closes. A window saved to its own file comes back through the
+// main window's open.
 #include <QTest>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
 #include <functional>
 
 #include "analysis/analyzewindow.h"
+#include "analysis/settingsrow.h"
 #include "analysis/settingsrowlimit.h"
+#include "analysis/settingsrowlistwindow.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
+#include "files/jsonfilereader.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
 #include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_inputwidget.h"
 #include "quantification/quantitativeanalysiswindow.h"
 #include "quantification/rsfquantificationcalibrationanalysiswindow.h"
+#include "quantification/scombobox.h"
+#include "quantification/sinputlistwidget.h"
 #include "support/chartfixtures.h"
+#include "support/inputrows.h"
+#include "support/saverefusals.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
+
+using Block = AdjustElementConcentration_yAxis_InputWidget;
+using YWindow = AdjustElementConcentration_yAxis_AnalysisWindow;
 
 namespace {
 
@@ -61,7 +76,7 @@ const QMap<QString, Kind>& kinds()
               wb->createAdjustElementConcentration_xAxis_AnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->adjustElementConcentration_xAxis_AnalysisWindow;
+              return wb->windows()->open<AdjustElementConcentration_xAxis_AnalysisWindow>();
           },
           toJson<AdjustElementConcentration_xAxis_AnalysisWindow>}},
         {"yaxis",
@@ -70,7 +85,7 @@ const QMap<QString, Kind>& kinds()
               wb->createAdjustElementConcentration_yAxis_AnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->adjustElementConcentration_yAxis_AnalysisWindow;
+              return wb->windows()->open<AdjustElementConcentration_yAxis_AnalysisWindow>();
           },
           [](AnalyzeWindow* w) {
               return static_cast<AdjustElementConcentration_yAxis_AnalysisWindow*>(w)
@@ -82,7 +97,7 @@ const QMap<QString, Kind>& kinds()
               wb->createRSFQuantificationCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->rsfQuantificationCalibrationAnalysisWindow;
+              return wb->windows()->open<RSFQuantificationCalibrationAnalysisWindow>();
           },
           toJson<RSFQuantificationCalibrationAnalysisWindow>}},
         {"vcselconcentration",
@@ -91,7 +106,7 @@ const QMap<QString, Kind>& kinds()
               wb->createVcselAlConcentrationCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->vcselAlConcentrationCalibrationAnalysisWindow;
+              return wb->windows()->open<VcselAlConcentrationCalibrationAnalysisWindow>();
           },
           toJson<VcselAlConcentrationCalibrationAnalysisWindow>}},
         {"vcseldepth",
@@ -100,18 +115,18 @@ const QMap<QString, Kind>& kinds()
               wb->createVcselAlDepthCalibrationAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              return wb->windows()->vcselAlDepthCalibrationAnalysisWindow;
+              return wb->windows()->open<VcselAlDepthCalibrationAnalysisWindow>();
           },
           toJson<VcselAlDepthCalibrationAnalysisWindow>}},
         {"pcor",
          {"Pcor Vcsel Analysis Window", "inputWidgetList",
           [](Wb* wb, const QJsonObject& s) { wb->createPcorVcselAnalysisWindow_byJsonObject(s); },
-          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->pcorVcselAnalysisWindow; },
+          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->open<PcorVcselAnalysisWindow>(); },
           analysisJson<PcorVcselAnalysisWindow>}},
         {"fouryuan",
          {"Four Yuan Analysis Window", "inverseInputList",
           [](Wb* wb, const QJsonObject& s) { wb->createFourYuanAnalysisWindow_byJsonObject(s); },
-          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->fourYuanAnalysisWindow; },
+          [](Wb* wb) -> AnalyzeWindow* { return wb->windows()->open<FourYuanAnalysisWindow>(); },
           analysisJson<FourYuanAnalysisWindow>}},
         {"quantitative",
          {"Quantitative Analysis Window", "avgRectangleLabelList",
@@ -119,8 +134,8 @@ const QMap<QString, Kind>& kinds()
               wb->createQuantitativeAnalysisWindow_byJsonObject(s);
           },
           [](Wb* wb) -> AnalyzeWindow* {
-              const auto& list = wb->windows()->quantitativeAnalysisWindowList;
-              return list.isEmpty() ? nullptr : list.last().data();
+              const auto& list = wb->windows()->all<QuantitativeAnalysisWindow>();
+              return list.isEmpty() ? nullptr : list.last();
           },
           analysisJson<QuantitativeAnalysisWindow>}},
     };
@@ -274,6 +289,11 @@ private slots:
     void rowsPastTheLimitAreLeftOut();
     void hostileSettingsOpenSafely_data();
     void hostileSettingsOpenSafely();
+    void restoredRowsShowWithTheWindow_data();
+    void restoredRowsShowWithTheWindow();
+    void xAxisSettingsObjectAndRestore();
+    void yAxisSaveButtonsAndRestore_data();
+    void yAxisSaveButtonsAndRestore();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -449,6 +469,154 @@ void TestSettingsRestore::hostileSettingsOpenSafely()
     closeWindow(window->frame());
     QVERIFY(!window);
     QCOMPARE(chartState(wb()), chart);
+}
+
+// A restore fills the window hidden and shows it with every row at once; a
+// row the user adds afterwards shows at once too.
+void TestSettingsRestore::restoredRowsShowWithTheWindow_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"yaxis", "rsf", "vcselconcentration", "vcseldepth", "pcor"})
+        QTest::newRow(kind) << kind;
+}
+
+void TestSettingsRestore::restoredRowsShowWithTheWindow()
+{
+    QFETCH(QString, kind);
+    const Kind& k = kinds()[kind];
+    curves();
+    const QJsonObject list{{"inputWidgetList", copies(QJsonObject{{"LB", "10"}}, 2)}};
+    const QJsonObject block{{"engineerInputList", copies(QJsonObject{{"element", "E-1"}}, 2)},
+                            {"C_TESTCorrection", list},
+                            {"inputListWidget", list}};
+    const QJsonObject settings{{"type", k.type}, {"inputWidgetList", copies(block, 3)}};
+    k.restore(wb(), settings);
+    QCoreApplication::processEvents();
+    auto* window = qobject_cast<SettingsRowListWindow*>(k.window(wb()));
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->settingsRows().size(), 3);
+    const QList<SettingsRow*> rows = window->findChildren<SettingsRow*>();
+    QCOMPARE(rowCount(k.settings(window)), rows.size());
+    for (const SettingsRow* row : rows)
+        QVERIFY2(row->isVisible(), row->metaObject()->className());
+    window->addButton()->click();
+    QCOMPARE(window->settingsRows().size(), 4);
+    QVERIFY(window->settingsRows().last()->isVisible());
+    QCOMPARE(prompter()->messageCount(), 0);
+    closeWindow(window->frame());
+}
+
+// The x-axis adjustment's settings object through its own encrypted file,
+// opened again by the main window.
+void TestSettingsRestore::xAxisSettingsObjectAndRestore()
+{
+    // E-1 and S-1 in group 5, F-1 in group 7; the element E-1 with the row
+    // [10, 30) factor 2.
+    QCPGraph* e = addCurve(wb(), "E-1", {0, 10, 20, 30, 40}, {1, 2, 3, 4, 5}, Qt::blue);
+    QCPGraph* s = addCurve(wb(), "S-1", {0, 15, 30}, {7, 8, 9}, Qt::red);
+    QCPGraph* f = addCurve(wb(), "F-1", {0, 10, 20}, {1, 1, 1}, Qt::green);
+    wb()->setGroupId(e, 5);
+    wb()->setGroupId(s, 5);
+    wb()->setGroupId(f, 7);
+    AdjustElementConcentration_xAxis_AnalysisWindow* window =
+        wb()->on_actionElement_Conc_xAxis_triggered();
+    window->inputListWidget->element1ComboBox->setCurrentText("E-1");
+    addInputRow(window->inputListWidget, "10", "30", "2");
+    addInputRow(window->inputListWidget, "30", "40", "x", QString(), "Cap");
+    const QJsonObject settings = window->toJsonObject();
+    QCOMPARE(settings.value("type").toString(),
+             QStringLiteral("Adjust Element Concentration xAxis Analysis Window"));
+    const QJsonObject list = settings.value("inputListWidget").toObject();
+    QCOMPARE(list.value("type").toString(), QStringLiteral("SInputListWidget"));
+    QCOMPARE(list.value("element1").toString(), QStringLiteral("E-1"));
+    QCOMPARE(list.value("inputWidgetList").toArray().size(), 2);
+
+    const QString path = m_env->filePath(QStringLiteral("depth fix.json"));
+    QCOMPARE(window->saveAnalysisWindowData_byFileName(path), QStringLiteral("done"));
+    wb()->openPaths({path});
+    AdjustElementConcentration_xAxis_AnalysisWindow* restored =
+        wb()->getAdjustElementConcentration_xAxis_AnalysisWindow();
+    QVERIFY(restored != window);
+    QCOMPARE(restored->scrollArea->windowTitle(),
+             QStringLiteral("depth fix - Adjust Element Concentration xAxis Analysis Window"));
+    QCOMPARE(inputRowTexts(restored->inputListWidget), inputRowTexts(window->inputListWidget));
+    QCOMPARE(restored->inputListWidget->element1ComboBox->currentText(), QStringLiteral("E-1"));
+    // Loading appends to the rows already there.
+    restored->loadJsonObject(settings);
+    QCOMPARE(restored->inputListWidget->inputWidgets().size(), 4);
+}
+
+// The y-axis adjustment's two Save buttons (the whole window, or the
+// Controller lists alone), their refusals, and the saved file opened again by
+// the main window.
+void TestSettingsRestore::yAxisSaveButtonsAndRestore_data()
+{
+    QTest::addColumn<bool>("controllerOnly");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("file") << false << "pieces.json" << true << QString();
+    QTest::newRow("controller only") << true << "pieces.json" << true << QString();
+    QTest::newRow("file, not a .json name")
+        << false << "pieces.txt" << false << notJsonNameRefusal;
+    QTest::newRow("controller only, cancelled") << true << "" << false << QString();
+}
+
+void TestSettingsRestore::yAxisSaveButtonsAndRestore()
+{
+    QFETCH(bool, controllerOnly);
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    QFETCH(QString, message);
+    // C-3 (test, group 5), C-1 (reference), Al-3 (element) and Si-1; a
+    // window with one block.
+    const QVector<double> keys{10, 20, 30, 40};
+    wb()->setGroupId(addCurve(wb(), "C-3", keys, {1e17, 2e17, 3e17, 4e17}, Qt::blue), 5);
+    addCurve(wb(), "C-1", keys, {2e17, 3e17, 5e17, 7e17}, Qt::red);
+    addCurve(wb(), "Al-3", keys, {3e16, 1e16, 5e16, 4e16}, Qt::green);
+    addCurve(wb(), "Si-1", keys, {1, 1, 1, 1}, Qt::black);
+    wb()->on_actionElement_Conc_yAxis_triggered()->addButton->click();
+    auto window = [this] { return wb()->getAdjustElementConcentration_yAxis_AnalysisWindow(); };
+    Block* block = window()->inputWidgets().first();
+    block->controllerListWidget->element1ComboBox->setCurrentText("C-3");
+    block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
+    addInputRow(block->controllerListWidget, "0", "10", "2", "1");
+    addInputRow(block->inputListWidget, "10", "20", "3", "4", "Cap");
+    block->thresholdLineEdit->setText("2e16");
+    block->thresholdLBLineEdit->setText("10");
+    block->thresholdRBLineEdit->setText("30");
+    const QString path = name.isEmpty() ? QString() : m_env->filePath(name);
+    if (!path.isEmpty())
+        prompter()->answerFile(path);
+    (controllerOnly ? window()->saveControllerButton : window()->saveFileButton)->click();
+    QCOMPARE(prompter()->callsOf("save").size(), 1);
+    QCOMPARE(prompter()->callsOf("save").first().title, QStringLiteral("Save Analysis Window"));
+    QCOMPARE(prompter()->messageCount(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(prompter()->lastMessage().text, message.arg(path));
+    QCOMPARE(!path.isEmpty() && QFile::exists(path), saved);
+    if (!saved)
+        return;
+    const QJsonObject blockObject = readJsonObject_fromFile(path, true)
+                                        .value("analysisWindowList").toArray().at(0).toObject()
+                                        .value("inputWidgetList").toArray().at(0).toObject();
+    QCOMPARE(blockObject.contains("inputListWidget"), !controllerOnly);
+    QCOMPARE(blockObject.value("threshold").toString(), QStringLiteral("2e16"));
+
+    wb()->openPaths({path});
+    YWindow* restored = window();
+    QCOMPARE(restored->scrollArea->windowTitle(),
+             QStringLiteral("pieces - Adjust Element Concentration yAxis Analysis Window"));
+    QCOMPARE(restored->inputWidgets().size(), 1);
+    Block* back = restored->inputWidgets().first();
+    QCOMPARE(inputRowTexts(back->controllerListWidget), inputRowTexts(block->controllerListWidget));
+    QCOMPARE(back->controllerListWidget->element1ComboBox->currentText(), QStringLiteral("C-3"));
+    QCOMPARE(back->thresholdLineEdit->text(), QStringLiteral("2e16"));
+    QCOMPARE(back->thresholdLBLineEdit->text(), QStringLiteral("10"));
+    QCOMPARE(back->thresholdRBLineEdit->text(), QStringLiteral("30"));
+    QCOMPARE(inputRowTexts(back->inputListWidget),
+             controllerOnly ? QStringList() : inputRowTexts(block->inputListWidget));
 }
 
 QTEST_MAIN(TestSettingsRestore)

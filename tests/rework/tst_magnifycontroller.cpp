@@ -5,25 +5,26 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/ui_vorlixworkbench.h"
-#include "app/vorlixworkbench.h"
+#include <memory>
+
+#include "chart/curvestore.h"
+#include "files/undoservice.h"
 #include "plot/tessalineplot.h"
 #include "rework/magnifycontroller.h"
-#include "support/alignsteps.h"
 #include "support/chartfixtures.h"
+#include "support/fakereworkhost.h"
 #include "support/scriptedprompter.h"
-#include "support/workbenchtest.h"
 
 // The magnify panel: the keys of a curve's group stretched between three
 // lines, the values raised to a power, the input's range, the factors each
 // axis refuses, the colours while dragging and the copies it keeps.
-class TestMagnifyController : public WorkbenchTest
+class TestMagnifyController : public QObject
 {
     Q_OBJECT
-public:
-    TestMagnifyController() : WorkbenchTest(cEngineer) {}
 
 private slots:
+    void init() { m_host = std::make_unique<FakeReworkHost>(); }
+    void cleanup() { m_host.reset(); }
     void threeLinesStretchTheGroup();
     void inputIsKeptBetweenATenthAndFive_data();
     void inputIsKeptBetweenATenthAndFive();
@@ -38,10 +39,28 @@ private slots:
     void missingCurve();
 
 private:
-    VorlixWorkbench* wb() const { return m_wb->window; }
-    ScriptedPrompter* prompter() const { return m_wb->prompter; }
-    TessalinePlot* plot() const { return wb()->ui->customPlot; }
-    QCPGraph* graph(const QString& name) const { return wb()->findGraph(name); }
+    FakeReworkHost* host() const { return m_host.get(); }
+    ScriptedPrompter* prompter() const { return &m_host->scriptedPrompter(); }
+    TessalinePlot* plot() const { return m_host->plot(); }
+    QCPGraph* graph(const QString& name) const { return m_host->curves().find(name); }
+    // A curve of the given points; a valid colour is its pen.
+    QCPGraph* addCurve(const QString& name, const QVector<double>& keys,
+                       const QVector<double>& values, const QColor& color = QColor())
+    {
+        QCPGraph* curve = m_host->addCurve(name, keys, values);
+        if (color.isValid())
+            curve->setPen(QPen(color, 1));
+        return curve;
+    }
+    // As the menu's grouping: the curves, selected alone, join the lowest free group id.
+    void groupCurves(const QList<QCPGraph*>& curves)
+    {
+        for (QCPGraph* curve : curves)
+            curve->setSelection(QCPDataSelection(curve->data()->dataRange()));
+        m_host->curves().groupSelected();
+        for (QCPGraph* curve : curves)
+            curve->setSelection(QCPDataSelection());
+    }
     void enter(MagnifyController& panel, const QString& text)
     {
         panel.input()->setText(text);
@@ -49,18 +68,20 @@ private:
     }
     QList<QCPGraph*> groupOfTwo()
     {
-        QCPGraph* al = addCurve(wb(), QStringLiteral("Al-2"), {50, 150, 200, 250, 350},
+        QCPGraph* al = addCurve(QStringLiteral("Al-2"), {50, 150, 200, 250, 350},
                                 {1, 2, 3, 4, 5}, QColor(200, 10, 40));
-        QCPGraph* ga = addCurve(wb(), QStringLiteral("Ga-2"), {120, 180}, {6, 7});
-        groupCurves(wb(), {al, ga});
+        QCPGraph* ga = addCurve(QStringLiteral("Ga-2"), {120, 180}, {6, 7});
+        groupCurves({al, ga});
         return {al, ga};
     }
+
+    std::unique_ptr<FakeReworkHost> m_host;
 };
 
 void TestMagnifyController::threeLinesStretchTheGroup()
 {
     groupOfTwo();
-    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+    MagnifyController panel(host(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
                             false);
     QCOMPARE(panel.input()->text(), QStringLiteral("1"));
     QCOMPARE(panel.slider()->orientation(), Qt::Horizontal);
@@ -93,7 +114,7 @@ void TestMagnifyController::inputIsKeptBetweenATenthAndFive()
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     groupOfTwo();
-    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+    MagnifyController panel(host(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
                             false);
     enter(panel, typed);
     QCOMPARE(panel.input()->text(), kept);
@@ -114,8 +135,8 @@ void TestMagnifyController::yFactorOfZeroOrLess()
     QFETCH(bool, yLog);
     QFETCH(QString, used);
     plot()->yAxis->setScaleType(yLog ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
-    addCurve(wb(), QStringLiteral("In-4"), {0, 1, 2}, {10, 100, 1000});
-    MagnifyController panel(wb()->reworkHost(), QStringLiteral("In-4"), QStringLiteral("yAxis"),
+    addCurve(QStringLiteral("In-4"), {0, 1, 2}, {10, 100, 1000});
+    MagnifyController panel(host(), QStringLiteral("In-4"), QStringLiteral("yAxis"),
                             false);
     QCOMPARE(panel.slider()->orientation(), Qt::Vertical);
     panel.slider()->setValue(-1000);
@@ -130,8 +151,8 @@ void TestMagnifyController::yFactorOfZeroOrLess()
 void TestMagnifyController::factorsAreAbsolute()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLogarithmic);
-    addCurve(wb(), QStringLiteral("In-4"), {0, 1, 2}, {10, 100, 1000});
-    MagnifyController panel(wb()->reworkHost(), QStringLiteral("In-4"), QStringLiteral("yAxis"),
+    addCurve(QStringLiteral("In-4"), {0, 1, 2}, {10, 100, 1000});
+    MagnifyController panel(host(), QStringLiteral("In-4"), QStringLiteral("yAxis"),
                             false);
     enter(panel, QStringLiteral("2"));
     const QVector<double> entered = valuesOf(graph(QStringLiteral("In-4")));
@@ -147,7 +168,7 @@ void TestMagnifyController::factorsAreAbsolute()
 void TestMagnifyController::depthStretchBelowTheSmallestKeepsTheLastValid()
 {
     groupOfTwo();
-    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+    MagnifyController panel(host(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
                             false);
     enter(panel, QStringLiteral("0.5"));
     const QVector<double> stretched = keysOf(graph(QStringLiteral("Al-2")));
@@ -164,7 +185,7 @@ void TestMagnifyController::depthStretchBelowTheSmallestKeepsTheLastValid()
 void TestMagnifyController::draggingDrawsTheComplementaryColour()
 {
     groupOfTwo();
-    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+    MagnifyController panel(host(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
                             false);
     const QColor original(200, 10, 40);
     const QColor complement(55, 245, 215);
@@ -186,8 +207,8 @@ void TestMagnifyController::draggingDrawsTheComplementaryColour()
 void TestMagnifyController::resetTakesNewCopiesAndDropsTheOld()
 {
     groupOfTwo();
-    addCurve(wb(), QStringLiteral("B-1"), {10, 20}, {1, 2}, Qt::blue);
-    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+    addCurve(QStringLiteral("B-1"), {10, 20}, {1, 2}, Qt::blue);
+    MagnifyController panel(host(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
                             false);
     const int graphs = plot()->graphCount();
     QPointer<QCPGraph> oldCopy = panel.originalCopy();
@@ -210,24 +231,27 @@ void TestMagnifyController::resetTakesNewCopiesAndDropsTheOld()
 void TestMagnifyController::ticksAddNoCopies()
 {
     groupOfTwo();
-    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+    MagnifyController panel(host(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
                             false);
     const int graphs = plot()->graphCount();
-    wb()->z_stackPush(QStringLiteral("before"));
-    const int history = wb()->get_undoStack_Size();
+    host()->noteBeforeEdit(QStringLiteral("before"));
+    const int history = host()->lastSnapshot;
+    const int calls = host()->calls.size();
     for (int tick = 0; tick < 1000; ++tick)
         panel.slider()->setValue(tick % 400 - 200);
     QCOMPARE(plot()->graphCount(), graphs);
-    QCOMPARE(wb()->get_undoStack_Size(), history);
-    QCOMPARE(wb()->undo.pauseLevel(), 0);
+    // The host was asked for no snapshot of any kind.
+    QCOMPARE(host()->lastSnapshot, history);
+    QCOMPARE(host()->calls.mid(calls).filter(QStringLiteral("noteBeforeEdit")), QStringList());
+    QCOMPARE(host()->undo().pauseLevel(), 0);
 }
 
 void TestMagnifyController::multiplyScaleValueRecordsTheGroup()
 {
     QList<QCPGraph*> group = groupOfTwo();
-    group << addCurve(wb(), QStringLiteral("In-2"), {1, 2}, {1, 2});
-    groupCurves(wb(), group);
-    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+    group << addCurve(QStringLiteral("In-2"), {1, 2}, {1, 2});
+    groupCurves(group);
+    MagnifyController panel(host(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
                             false);
     panel.multiplyScaleValue(1.5, 420);
     panel.multiplyScaleValue(0, 420); // no depth stretch: the entry stays
@@ -239,7 +263,7 @@ void TestMagnifyController::multiplyScaleValueRecordsTheGroup()
 
 void TestMagnifyController::missingCurve()
 {
-    MagnifyController panel(wb()->reworkHost(), QStringLiteral("Gone-1"), QStringLiteral("yAxis"),
+    MagnifyController panel(host(), QStringLiteral("Gone-1"), QStringLiteral("yAxis"),
                             false);
     QCOMPARE(prompter()->messageCount(), 1);
     QCOMPARE(prompter()->lastMessage().text, QStringLiteral("cannot find Gone-1"));

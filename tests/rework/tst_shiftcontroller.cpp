@@ -6,26 +6,27 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/ui_vorlixworkbench.h"
-#include "app/vorlixworkbench.h"
+#include <memory>
+
+#include "chart/curvestore.h"
+#include "files/undoservice.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "rework/shiftcontroller.h"
-#include "support/alignsteps.h"
 #include "support/chartfixtures.h"
+#include "support/fakereworkhost.h"
 #include "support/scriptedprompter.h"
-#include "support/workbenchtest.h"
 
 // The shift panel: a curve's highest point or first point to the entered
 // position on linear and logarithmic axes, the vertical and horizontal
 // lines, the intervals and the group, and what it refuses.
-class TestShiftController : public WorkbenchTest
+class TestShiftController : public QObject
 {
     Q_OBJECT
-public:
-    TestShiftController() : WorkbenchTest(cEngineer) {}
 
 private slots:
+    void init() { m_host = std::make_unique<FakeReworkHost>(); }
+    void cleanup() { m_host.reset(); }
     void linearYShiftPutsThePeakOnThePosition();
     void logYShiftWorksInDecades();
     void infinityInput_data();
@@ -44,10 +45,35 @@ private slots:
     void closeRemovesTheLinesAndTheCopyGoesWithThePanel();
 
 private:
-    VorlixWorkbench* wb() const { return m_wb->window; }
-    ScriptedPrompter* prompter() const { return m_wb->prompter; }
-    TessalinePlot* plot() const { return wb()->ui->customPlot; }
-    QCPGraph* graph(const QString& name) const { return wb()->findGraph(name); }
+    FakeReworkHost* host() const { return m_host.get(); }
+    ScriptedPrompter* prompter() const { return &m_host->scriptedPrompter(); }
+    TessalinePlot* plot() const { return m_host->plot(); }
+    QCPGraph* graph(const QString& name) const { return m_host->curves().find(name); }
+    // A curve of the given points; a valid colour is its pen.
+    QCPGraph* addCurve(const QString& name, const QVector<double>& keys,
+                       const QVector<double>& values, const QColor& color = QColor())
+    {
+        QCPGraph* curve = m_host->addCurve(name, keys, values);
+        if (color.isValid())
+            curve->setPen(QPen(color, 1));
+        return curve;
+    }
+    // As the menu's grouping: the curves, selected alone, join the lowest free group id.
+    void groupCurves(const QList<QCPGraph*>& curves)
+    {
+        for (QCPGraph* curve : curves)
+            curve->setSelection(QCPDataSelection(curve->data()->dataRange()));
+        m_host->curves().groupSelected();
+        for (QCPGraph* curve : curves)
+            curve->setSelection(QCPDataSelection());
+    }
+    QStringList curveNames() const
+    {
+        QStringList names;
+        for (QCPGraph* curve : m_host->curves().allCurves())
+            names << curve->name();
+        return names;
+    }
     void enter(ShiftController& panel, const QString& text)
     {
         panel.input()->setText(text);
@@ -55,16 +81,18 @@ private:
     }
     QCPGraph* peakCurve(const QString& name, double peak)
     {
-        return addCurve(wb(), name, {0, 50, 100, 150, 200, 250, 300},
+        return addCurve(name, {0, 50, 100, 150, 200, 250, 300},
                         {100, 200, peak, 300, 200, 150, 100}, Qt::red);
     }
+
+    std::unique_ptr<FakeReworkHost> m_host;
 };
 
 void TestShiftController::linearYShiftPutsThePeakOnThePosition()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLinear);
     QCPGraph* curve = peakCurve(QStringLiteral("B-1"), 5000);
-    ShiftController panel(wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
+    ShiftController panel(host(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
                           false);
     QCOMPARE(panel.input()->text(), QStringLiteral("5000"));
     QCOMPARE(panel.slider()->orientation(), Qt::Vertical);
@@ -84,7 +112,7 @@ void TestShiftController::logYShiftWorksInDecades()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLogarithmic);
     QCPGraph* curve = peakCurve(QStringLiteral("B-1"), 1000);
-    ShiftController panel(wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
+    ShiftController panel(host(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
                           false);
     QCOMPARE(panel.input()->text(), QStringLiteral("3"));
     // The narrow input shows a number from its first digit.
@@ -116,7 +144,7 @@ void TestShiftController::infinityInput()
     QFETCH(QString, shown);
     plot()->xAxis->setScaleType(QCPAxis::stLinear);
     plot()->xAxis->setRange(0, 2e6);
-    ShiftController panel(wb()->reworkHost(), QStringLiteral("vertical"), QStringLiteral("xAxis"),
+    ShiftController panel(host(), QStringLiteral("vertical"), QStringLiteral("xAxis"),
                           false);
     if (!label.isEmpty())
         panel.setControllerName(label);
@@ -129,7 +157,7 @@ void TestShiftController::horizonLineTakesTheAxisOfItsSize()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLinear);
     plot()->yAxis->setRange(0, 2e9);
-    ShiftController panel(wb()->reworkHost(), QStringLiteral("horizon"), QStringLiteral("yAxis"),
+    ShiftController panel(host(), QStringLiteral("horizon"), QStringLiteral("yAxis"),
                           false);
     QPointer<QCPGraph> line = panel.getHorizonLine();
     QVERIFY(line);
@@ -151,7 +179,7 @@ void TestShiftController::horizonLineRefusesPositionsBelowZero()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLinear);
     plot()->yAxis->setRange(0, 2000);
-    ShiftController panel(wb()->reworkHost(), QStringLiteral("horizon"), QStringLiteral("yAxis"),
+    ShiftController panel(host(), QStringLiteral("horizon"), QStringLiteral("yAxis"),
                           false);
     enter(panel, QStringLiteral("500"));
     enter(panel, QStringLiteral("-20"));
@@ -163,7 +191,7 @@ void TestShiftController::verticalLineStopsAtItsLimit()
 {
     plot()->xAxis->setScaleType(QCPAxis::stLinear);
     plot()->xAxis->setRange(0, 1000);
-    ShiftController panel(wb()->reworkHost(), QStringLiteral("vertical"), QStringLiteral("xAxis"),
+    ShiftController panel(host(), QStringLiteral("vertical"), QStringLiteral("xAxis"),
                           false);
     QCOMPARE(panel.getVerticalPos(), 500.0);
     QCOMPARE(panel.input()->text(), QStringLiteral("500"));
@@ -180,7 +208,7 @@ void TestShiftController::verticalLineStopsAtItsLimit()
 void TestShiftController::lockAndHideBoxes()
 {
     plot()->xAxis->setRange(0, 1000);
-    ShiftController panel(wb()->reworkHost(), QStringLiteral("vertical"), QStringLiteral("xAxis"),
+    ShiftController panel(host(), QStringLiteral("vertical"), QStringLiteral("xAxis"),
                           true);
     QVERIFY(panel.lockBox()->isVisibleTo(&panel));
     panel.lockBox_stateChanged(Qt::Checked);
@@ -201,10 +229,10 @@ void TestShiftController::yShiftWithinIntervalsOrTheWholeGroup()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLinear);
     QCPGraph* curve = peakCurve(QStringLiteral("B-1"), 5000);
-    QCPGraph* partner = addCurve(wb(), QStringLiteral("As-1"), {0, 400}, {10, 20});
-    groupCurves(wb(), {curve, partner});
+    QCPGraph* partner = addCurve(QStringLiteral("As-1"), {0, 400}, {10, 20});
+    groupCurves({curve, partner});
     {
-        ShiftController panel(wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
+        ShiftController panel(host(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
                               false);
         panel.setFirstBoundary(0, 100);
         QList<double> lefts{200}, rights{300};
@@ -216,7 +244,7 @@ void TestShiftController::yShiftWithinIntervalsOrTheWholeGroup()
         QCOMPARE(valuesOf(curve), (QVector<double>{200, 300, 5100, 300, 300, 250, 200}));
         QCOMPARE(valuesOf(partner), (QVector<double>{10, 20}));
     }
-    ShiftController group(wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
+    ShiftController group(host(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
                           false);
     group.setIsNeedShiftGroupCurve_in_yAxis(true);
     enter(group, QStringLiteral("5200"));
@@ -228,10 +256,10 @@ void TestShiftController::yShiftWithinIntervalsOrTheWholeGroup()
 void TestShiftController::xShiftMovesTheGroupsFirstPoint()
 {
     plot()->xAxis->setScaleType(QCPAxis::stLinear);
-    QCPGraph* curve = addCurve(wb(), QStringLiteral("Al-2"), {10, 20, 30}, {1, 2, 3});
-    QCPGraph* partner = addCurve(wb(), QStringLiteral("Ga-2"), {15, 25}, {4, 5});
-    groupCurves(wb(), {curve, partner});
-    ShiftController panel(wb()->reworkHost(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
+    QCPGraph* curve = addCurve(QStringLiteral("Al-2"), {10, 20, 30}, {1, 2, 3});
+    QCPGraph* partner = addCurve(QStringLiteral("Ga-2"), {15, 25}, {4, 5});
+    groupCurves({curve, partner});
+    ShiftController panel(host(), QStringLiteral("Al-2"), QStringLiteral("xAxis"),
                           false);
     QCOMPARE(panel.input()->text(), QStringLiteral("10"));
     QCOMPARE(panel.slider()->orientation(), Qt::Horizontal);
@@ -246,22 +274,25 @@ void TestShiftController::slidingAddsNoUndoSnapshots()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLinear);
     peakCurve(QStringLiteral("B-1"), 5000);
-    wb()->z_stackPush(QStringLiteral("before"));
-    const int history = wb()->get_undoStack_Size();
-    ShiftController panel(wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
+    host()->noteBeforeEdit(QStringLiteral("before"));
+    const int history = host()->lastSnapshot;
+    const int calls = host()->calls.size();
+    ShiftController panel(host(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
                           false);
     for (int v = 1; v <= 50; ++v)
         panel.slider()->setValue(v * 7);
     enter(panel, QStringLiteral("4000"));
-    QCOMPARE(wb()->get_undoStack_Size(), history);
-    QCOMPARE(wb()->undo.pauseLevel(), 0);
+    // The host was asked for no snapshot of any kind.
+    QCOMPARE(host()->lastSnapshot, history);
+    QCOMPARE(host()->calls.mid(calls).filter(QStringLiteral("noteBeforeEdit")), QStringList());
+    QCOMPARE(host()->undo().pauseLevel(), 0);
 }
 
 void TestShiftController::shiftThatLeavesNoNumbersChangesNothing()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLogarithmic);
-    QCPGraph* curve = addCurve(wb(), QStringLiteral("B-1"), {0, 1, 2}, {0, 0, 0});
-    ShiftController panel(wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
+    QCPGraph* curve = addCurve(QStringLiteral("B-1"), {0, 1, 2}, {0, 0, 0});
+    ShiftController panel(host(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
                           false);
     enter(panel, QStringLiteral("3"));
     panel.slider()->setValue(10);
@@ -277,8 +308,8 @@ void TestShiftController::clickDoesNothing()
 {
     plot()->yAxis->setScaleType(QCPAxis::stLinear);
     QCPGraph* curve = peakCurve(QStringLiteral("B-1"), 5000);
-    const int stamp = wb()->snapshot(QStringLiteral("panel"));
-    ShiftController panel(wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
+    const int stamp = host()->snapshotStamp(QStringLiteral("panel"));
+    ShiftController panel(host(), QStringLiteral("B-1"), QStringLiteral("yAxis"),
                           false);
     panel.set_undoStamp(stamp);
     panel.slider()->setValue(100);
@@ -309,7 +340,7 @@ void TestShiftController::missingCurveOrLine()
     QFETCH(QString, message);
     plot()->yAxis->setScaleType(QCPAxis::stLogarithmic);
     plot()->yAxis->setRange(0.001, 0.1);
-    ShiftController panel(wb()->reworkHost(), name, axis, false);
+    ShiftController panel(host(), name, axis, false);
     QCOMPARE(prompter()->messageCount(), 1);
     QCOMPARE(prompter()->lastMessage().text, message);
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
@@ -330,9 +361,9 @@ void TestShiftController::closeRemovesTheLinesAndTheCopyGoesWithThePanel()
     plot()->xAxis->setRange(0, 1000);
     const int graphs = plot()->graphCount();
     QPointer<ShiftController> line = new ShiftController(
-        wb()->reworkHost(), QStringLiteral("vertical"), QStringLiteral("xAxis"), false);
+        host(), QStringLiteral("vertical"), QStringLiteral("xAxis"), false);
     QPointer<ShiftController> curvePanel = new ShiftController(
-        wb()->reworkHost(), QStringLiteral("B-1"), QStringLiteral("yAxis"), false);
+        host(), QStringLiteral("B-1"), QStringLiteral("yAxis"), false);
     QCOMPARE(plot()->graphCount(), graphs + 2);
     QPointer<QCPGraph> drawn = line->getVerticalLine();
     QVERIFY(drawn);
@@ -348,7 +379,7 @@ void TestShiftController::closeRemovesTheLinesAndTheCopyGoesWithThePanel()
     QVERIFY(!line);
     QVERIFY(!curvePanel);
     QCOMPARE(plot()->graphCount(), graphs);
-    QCOMPARE(curveNames(wb()), QStringList{"B-1"});
+    QCOMPARE(curveNames(), QStringList{"B-1"});
 }
 
 QTEST_MAIN(TestShiftController)

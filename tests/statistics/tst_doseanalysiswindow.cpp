@@ -14,7 +14,7 @@
 #include <QTabWidget>
 
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "chart/curveattributestore.h"
 #include "chart/themecolors.h"
 #include "labels/arrowlabel.h"
@@ -61,7 +61,7 @@ namespace {
 DoseAnalysisWindow* openDose(VorlixWorkbench* wb)
 {
     wb->on_actionDose_Analysis_2_triggered();
-    return wb->windows()->doseAnalysisWindow;
+    return wb->windows()->open<DoseAnalysisWindow>();
 }
 
 void setLines(DoseAnalysisWindow* window, const QString& left, const QString& right)
@@ -76,7 +76,7 @@ void setLines(DoseAnalysisWindow* window, const QString& left, const QString& ri
 void closeDoseSet(VorlixWorkbench* wb, ScriptedPrompter* prompter)
 {
     prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->open<TabDoseAnalysisWindow>()->frame());
 }
 
 QStringList graphNamesStartingWith(VorlixWorkbench* wb, const QString& prefix)
@@ -142,9 +142,9 @@ void TestDoseAnalysisWindow::resultText()
     DoseAnalysisWindow* window = openDose(wb);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Dose Analysis Window"));
-    QCOMPARE(wb->windows()->tabDoseAnalysisWindow->tabWidget()->tabText(0),
+    QCOMPARE(wb->windows()->open<TabDoseAnalysisWindow>()->tabWidget()->tabText(0),
              QStringLiteral("Dose Label"));
-    QCOMPARE(wb->windows()->tabDoseAnalysisWindow->tabWidget()->tabText(1),
+    QCOMPARE(wb->windows()->open<TabDoseAnalysisWindow>()->tabWidget()->tabText(1),
              QStringLiteral("Dose Statistics"));
     // Without shown boundaries the whole curve counts.
     QCOMPARE(window->resultLabel->text(), b1Result);
@@ -221,7 +221,7 @@ void TestDoseAnalysisWindow::nothingChecked()
     window->getCheckBoxList_curveInfoList().at(0)->setChecked(false);
     QCOMPARE(window->resultLabel->text(), QStringLiteral("Dose Analysis Result"));
     window->addToStatisticsButton_pressed();
-    QVERIFY(wb->windows()->doseStatisticsWindow->getDoseResultsList().isEmpty());
+    QVERIFY(wb->windows()->open<DoseStatisticsWindow>()->getDoseResultsList().isEmpty());
     window->addLabelButton->click();
     QCOMPARE(m_wb->prompter->lastMessage().text,
              QStringLiteral("Please check at least one curve before adding label :)"));
@@ -238,7 +238,7 @@ void TestDoseAnalysisWindow::addToStatisticsOnceAndTwice()
     addImplantProfile(wb, QStringLiteral("B-3"), 3);
     DoseAnalysisWindow* window = openDose(wb);
     setLines(window, QStringLiteral("10"), QStringLiteral("50"));
-    DoseStatisticsWindow* statistics = wb->windows()->doseStatisticsWindow;
+    DoseStatisticsWindow* statistics = wb->windows()->open<DoseStatisticsWindow>();
 
     window->addToStatistics_button->click();
     QCOMPARE(statistics->getDoseResultsList(),
@@ -333,7 +333,7 @@ void TestDoseAnalysisWindow::addOrReplaceTheLiveLabel()
     QCOMPARE(label->getColor(), QColor(160, 160, 164));
     QVERIFY(label->getXPos() != 0.1);
     engineer.prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->open<TabDoseAnalysisWindow>()->frame());
 }
 
 void TestDoseAnalysisWindow::projectKeepsTheSavedLiveLabelWhereItWas()
@@ -478,7 +478,7 @@ void TestDoseAnalysisWindow::backgroundLine()
     QCOMPARE(window->resultLabel->text(), QStringLiteral("B-1 Dose: 8.00e+12 [atoms/cm2] (10.00nm ~ 50.00nm)"));
     window->addToStatistics_button->click();
     QCOMPARE(
-        wb->windows()->doseStatisticsWindow->getDoseResultsList(),
+        wb->windows()->open<DoseStatisticsWindow>()->getDoseResultsList(),
         QStringList{"B-1 Dose: 8.00e+12 [atoms/cm2] (10.00nm ~ 50.00nm) Background: 1.00e+18"});
     // An unchecked curve never shows its line.
     window->getCheckBoxList_curveInfoList().at(0)->setChecked(false);
@@ -527,7 +527,7 @@ void TestDoseAnalysisWindow::smoothedCopiesFollowEachPass()
     QCOMPARE(stackNotes(wb), notes);
 
     engineer.prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->open<TabDoseAnalysisWindow>()->frame());
     QVERIFY(graphNamesStartingWith(wb, "(smooth)").isEmpty());
     QCOMPARE(curveNames(wb), QStringList{"B-1"});
 }
@@ -565,7 +565,7 @@ void TestDoseAnalysisWindow::everyCurveGetsItsOwnSmoothedCopy()
             QCOMPARE(values.at(k), smoothed.at(k));
     }
     engineer.prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->open<TabDoseAnalysisWindow>()->frame());
     QVERIFY(graphNamesStartingWith(wb, "(smooth)").isEmpty());
 }
 
@@ -604,12 +604,12 @@ void TestDoseAnalysisWindow::cachedSmoothingGivesTheSameResults()
     const QString after = cached->resultLabel->text();
     QVERIFY(after != before);
     engineer.prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->open<TabDoseAnalysisWindow>()->frame());
 
     DoseAnalysisWindow* fresh = openDose(wb);
     QCOMPARE(resultOf(fresh), after);
     engineer.prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->open<TabDoseAnalysisWindow>()->frame());
 }
 
 void TestDoseAnalysisWindow::reopenedFromADoseLabel()
@@ -630,10 +630,10 @@ void TestDoseAnalysisWindow::reopenedFromADoseLabel()
     QVERIFY(showForClicks(wb));
     wb->getCustomPlot()->replot();
     doubleClickAt(wb->getCustomPlot(), labelCentre(label));
-    DoseAnalysisWindow* window = wb->windows()->doseAnalysisWindow;
-    QVERIFY(window && wb->windows()->tabDoseAnalysisWindow->isVisible());
+    DoseAnalysisWindow* window = wb->windows()->open<DoseAnalysisWindow>();
+    QVERIFY(window && wb->windows()->open<TabDoseAnalysisWindow>()->isVisible());
     QCOMPARE(window->getReplacedCurveInfoLabel(), label);
-    QCOMPARE(wb->windows()->doseStatisticsWindow->getFineTuningLabel(), label);
+    QCOMPARE(wb->windows()->open<DoseStatisticsWindow>()->getFineTuningLabel(), label);
     QCOMPARE(window->addLabelButton->text(), QStringLiteral("Replace Label"));
     QCOMPARE(window->getPreviewColor(), QColor(90, 20, 160));
     setLines(window, QStringLiteral("20"), QStringLiteral("40"));
@@ -659,7 +659,7 @@ void TestDoseAnalysisWindow::closingAsksFirst()
     addImplantProfile(wb);
     DoseAnalysisWindow* window = openDose(wb);
     window->addToStatistics_button->click();
-    QPointer<TabDoseAnalysisWindow> tabs = wb->windows()->tabDoseAnalysisWindow.data();
+    QPointer<TabDoseAnalysisWindow> tabs = wb->windows()->open<TabDoseAnalysisWindow>();
     m_wb->prompter->answerButton(QMessageBox::No);
     closeAndDelete(tabs->frame());
     const ScriptedPrompter::Call question = m_wb->prompter->lastMessage();
@@ -670,12 +670,12 @@ void TestDoseAnalysisWindow::closingAsksFirst()
     QCOMPARE(question.defaultButton, QMessageBox::No);
     // No keeps both tabs and every result.
     QVERIFY(tabs && tabs->isVisible());
-    QCOMPARE(wb->windows()->doseStatisticsWindow->getDoseResultsList(), QStringList{b1Result});
-    QVERIFY(wb->windows()->doseAnalysisWindow);
+    QCOMPARE(wb->windows()->open<DoseStatisticsWindow>()->getDoseResultsList(), QStringList{b1Result});
+    QVERIFY(wb->windows()->open<DoseAnalysisWindow>());
 
     closeDoseSet(wb, m_wb->prompter);
     QVERIFY(tabs.isNull());
-    QVERIFY(!wb->windows()->doseAnalysisWindow && !wb->windows()->doseStatisticsWindow);
+    QVERIFY(!wb->windows()->open<DoseAnalysisWindow>() && !wb->windows()->open<DoseStatisticsWindow>());
 }
 
 QTEST_MAIN(TestDoseAnalysisWindow)

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "labels/curveinfolabel.h"
 #include "labels/labelmanager.h"
 #include "statistics/doseanalysiswindow.h"
@@ -56,7 +56,7 @@ DoseStatisticsWindow* twoResults(VorlixWorkbench* wb)
     addImplantProfile(wb);
     addImplantProfile(wb, QStringLiteral("B-2"), 2);
     wb->on_actionDose_Analysis_2_triggered();
-    DoseAnalysisWindow* dose = wb->windows()->doseAnalysisWindow;
+    DoseAnalysisWindow* dose = wb->windows()->open<DoseAnalysisWindow>();
     SDoseWidget* inputs = dose->getDoseWidget();
     inputs->percentage_spinBox->setValue(70);
     inputs->cp_checkBox->setChecked(true);
@@ -67,8 +67,8 @@ DoseStatisticsWindow* twoResults(VorlixWorkbench* wb)
     dose->rightBoundary_input->setText(QStringLiteral("50"));
     emit dose->rightBoundary_input->editingFinished();
     dose->addToStatistics_button->click();
-    wb->windows()->tabDoseAnalysisWindow->tabWidget()->setCurrentIndex(1);
-    return wb->windows()->doseStatisticsWindow;
+    wb->windows()->open<TabDoseAnalysisWindow>()->tabWidget()->setCurrentIndex(1);
+    return wb->windows()->open<DoseStatisticsWindow>();
 }
 
 QStringList statisticsRow(DoseStatisticsWindow* window, int row)
@@ -79,7 +79,7 @@ QStringList statisticsRow(DoseStatisticsWindow* window, int row)
 void closeStatisticsDoseSet(VorlixWorkbench* wb, ScriptedPrompter* prompter)
 {
     prompter->answerButton(QMessageBox::Yes);
-    closeAndDelete(wb->windows()->tabDoseAnalysisWindow->frame());
+    closeAndDelete(wb->windows()->open<TabDoseAnalysisWindow>()->frame());
 }
 
 } // namespace
@@ -105,10 +105,10 @@ void TestDoseStatisticsWindow::rowsShowWhenTheTabIsShown()
     QVERIFY(!window->rowCheckBox(window->doseResultsLayout, 1)->isEnabled());
 
     // Results added meanwhile appear when the tab is shown again.
-    wb->windows()->tabDoseAnalysisWindow->tabWidget()->setCurrentIndex(0);
+    wb->windows()->open<TabDoseAnalysisWindow>()->tabWidget()->setCurrentIndex(0);
     window->appendDoseResult(QStringLiteral("B-1 Dose: 1.00e+13 [atoms/cm2] (0.00nm ~ 5.00nm)"));
     QCOMPARE(window->doseResultsLayout->count(), 4);
-    wb->windows()->tabDoseAnalysisWindow->tabWidget()->setCurrentIndex(1);
+    wb->windows()->open<TabDoseAnalysisWindow>()->tabWidget()->setCurrentIndex(1);
     QCOMPARE(window->doseResultsLayout->count(), 5);
     closeStatisticsDoseSet(wb, m_wb->prompter);
 }
@@ -132,9 +132,9 @@ void TestDoseStatisticsWindow::statisticsOfTheCheckedRows()
     QCOMPARE(statisticsRow(window, 1), (QStringList{"SD", "", "0", "2.69e+18", "8.49e+12"}));
     QCOMPARE(statisticsRow(window, 2), (QStringList{"RSD", "", "0%", "47.14%", "47.14%"}));
     // A result without Cp or Rp leaves those lists alone.
-    wb->windows()->tabDoseAnalysisWindow->tabWidget()->setCurrentIndex(0);
+    wb->windows()->open<TabDoseAnalysisWindow>()->tabWidget()->setCurrentIndex(0);
     window->appendDoseResult(QStringLiteral("B-3 Dose: 3.60e+13 [atoms/cm2] (10.00nm ~ 50.00nm)"));
-    wb->windows()->tabDoseAnalysisWindow->tabWidget()->setCurrentIndex(1);
+    wb->windows()->open<TabDoseAnalysisWindow>()->tabWidget()->setCurrentIndex(1);
     window->rowCheckBox(window->doseResultsLayout, 0)->setChecked(true);
     QCOMPARE(statisticsRow(window, 0), (QStringList{"Avg", "", "40.00", "5.70e+18", "2.40e+13"}));
     closeStatisticsDoseSet(wb, m_wb->prompter);
@@ -177,8 +177,8 @@ void TestDoseStatisticsWindow::noResultNoTable()
     VorlixWorkbench* wb = m_wb->window;
     addImplantProfile(wb);
     wb->on_actionDose_Analysis_2_triggered();
-    DoseStatisticsWindow* window = wb->windows()->doseStatisticsWindow;
-    wb->windows()->tabDoseAnalysisWindow->tabWidget()->setCurrentIndex(1);
+    DoseStatisticsWindow* window = wb->windows()->open<DoseStatisticsWindow>();
+    wb->windows()->open<TabDoseAnalysisWindow>()->tabWidget()->setCurrentIndex(1);
     QCOMPARE(window->getStatisticsTableString(QStringLiteral("txt")), QString());
     QApplication::clipboard()->setText(QStringLiteral("before"));
     window->copy_button->click();
@@ -214,12 +214,12 @@ void TestDoseStatisticsWindow::statisticsLabelAndItsReplace()
     QVERIFY(showForClicks(wb));
     wb->getCustomPlot()->replot();
     doubleClickAt(wb->getCustomPlot(), labelCentre(label));
-    DoseStatisticsWindow* reopened = wb->windows()->doseStatisticsWindow;
+    DoseStatisticsWindow* reopened = wb->windows()->open<DoseStatisticsWindow>();
     QVERIFY(reopened);
     QCOMPARE(reopened->addLabelButton->text(), QStringLiteral("Replace Label"));
     QCOMPARE(reopened->getDoseResultsList().size(), 2);
     QCOMPARE(reopened->fontSize_input->text(), QStringLiteral("11"));
-    wb->windows()->tabDoseAnalysisWindow->tabWidget()->setCurrentIndex(1);
+    wb->windows()->open<TabDoseAnalysisWindow>()->tabWidget()->setCurrentIndex(1);
     reopened->getDoseCheckBoxList().at(0)->setChecked(true);
     reopened->addLabelButton->click();
     QCOMPARE(wb->getLabelManager()->getLabelCount(), 1);

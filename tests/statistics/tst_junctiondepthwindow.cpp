@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "labels/junctiondepthlabel.h"
 #include "labels/labelmanager.h"
 #include "statistics/junctiondepthwidget.h"
@@ -64,7 +64,7 @@ QCPGraph* addPlateau(VorlixWorkbench* wb)
 JunctionDepthWindow* openJunctionWindow(VorlixWorkbench* wb)
 {
     wb->on_actionJunction_Depth_triggered();
-    return wb->windows()->junctionDepthWindow;
+    return wb->windows()->open<JunctionDepthWindow>();
 }
 
 void typeConcentration(JunctionDepthWindow* window, const QString& text)
@@ -174,7 +174,7 @@ void TestJunctionDepthWindow::addLabel()
     window->setColorPreview_widgetColor(QColor(200, 100, 0));
     window->fontSize_input->setText(QStringLiteral("13"));
     window->addLabelButton->click();
-    QVERIFY(wb->windows()->junctionDepthWindow.isNull());
+    QVERIFY(!wb->windows()->open<JunctionDepthWindow>());
     closeAndDelete(nullptr);
 
     const QList<JunctionDepthLabel*> labels = junctionLabels(wb);
@@ -353,7 +353,7 @@ void TestJunctionDepthWindow::closingLeavesTheChartAsBefore()
     QCOMPARE(plot->itemCount(), items + 2);
     QCOMPARE(plot->graphCount(), graphs + 1);
     window->close();
-    QVERIFY(wb->windows()->junctionDepthWindow.isNull());
+    QVERIFY(!wb->windows()->open<JunctionDepthWindow>());
     QCOMPARE(plot->itemCount(), items);
     QCOMPARE(plot->graphCount(), graphs);
     closeAndDelete(nullptr);
@@ -410,7 +410,7 @@ void TestJunctionDepthWindow::reopenedFromItsLabelReplaces()
 
     label->setSelected(true);
     wb->getLabelManager()->setSelectedLabel_toFineTuningMode(QPoint(1, 1));
-    QPointer<JunctionDepthWindow> reopened = wb->windows()->junctionDepthWindow;
+    QPointer<JunctionDepthWindow> reopened = wb->windows()->open<JunctionDepthWindow>();
     QVERIFY(reopened);
     QVERIFY(reopened->isVisible());
     QCOMPARE(reopened->addLabelButton->text(), QStringLiteral("Replace Label"));
@@ -424,7 +424,7 @@ void TestJunctionDepthWindow::reopenedFromItsLabelReplaces()
     reopened->selectNeighbourJunctionPoint(0);
     reopened->concentration_checkBox->setChecked(true);
     reopened->addLabelButton->click();
-    QVERIFY(wb->windows()->junctionDepthWindow.isNull());
+    QVERIFY(!wb->windows()->open<JunctionDepthWindow>());
     closeAndDelete(nullptr);
     QVERIFY(reopened.isNull());
     QCOMPARE(junctionLabels(wb), QList<JunctionDepthLabel*>{label});

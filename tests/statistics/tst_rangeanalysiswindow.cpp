@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "labels/arrowlabel.h"
 #include "labels/curveinfolabel.h"
 #include "labels/labelmanager.h"
@@ -48,7 +48,7 @@ const QString b1Compact = QStringLiteral("B-1: 10.0 to 50.0nm| ave: 3.000e+18 [A
 RangeAnalysisWindow* openRangeWindow(VorlixWorkbench* wb)
 {
     wb->on_actionCurve_Info_Label_triggered();
-    return wb->windows()->rangeAnalysisWindow;
+    return wb->windows()->open<RangeAnalysisWindow>();
 }
 
 void typeRow(RangeAnalysisWindow* window, int row, const QString& left, const QString& right)
@@ -113,7 +113,7 @@ void TestRangeAnalysisWindow::opensWithOneRowAroundTheCentre()
     for (QCheckBox* box : {window->mean_checkBox, window->sd_checkBox, window->rsd_checkBox, window->minMax_checkBox})
         QVERIFY(box->isChecked() && box->isVisible());
     window->frame()->close();
-    QVERIFY(!wb->windows()->rangeAnalysisWindow);
+    QVERIFY(!wb->windows()->open<RangeAnalysisWindow>());
 }
 
 void TestRangeAnalysisWindow::clipboardTable()
@@ -347,7 +347,7 @@ void TestRangeAnalysisWindow::reopenedFromItsLabelReplaces()
     QVERIFY(showForClicks(m_wb->window));
     wb->getCustomPlot()->replot();
     doubleClickAt(wb->getCustomPlot(), labelCentre(label));
-    RangeAnalysisWindow* window = wb->windows()->rangeAnalysisWindow;
+    RangeAnalysisWindow* window = wb->windows()->open<RangeAnalysisWindow>();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->replacedCurveInfoLabel.data(), label);
     QCOMPARE(window->addLabelButton->text(), QStringLiteral("Replace Label1"));
@@ -370,7 +370,7 @@ void TestRangeAnalysisWindow::reopenedFromItsLabelReplaces()
     QCOMPARE(label->getColor(), QColor(10, 120, 30));
     // A replace closes the window, lines and all.
     QVERIFY(guard.isNull());
-    QVERIFY(!wb->windows()->rangeAnalysisWindow);
+    QVERIFY(!wb->windows()->open<RangeAnalysisWindow>());
     for (QCPGraph* graph : wb->plotGraphs())
         QVERIFY(!wb->isUnRemovableReferenceLine(graph));
 }

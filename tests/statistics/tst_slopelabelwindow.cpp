@@ -9,7 +9,7 @@
 
 #include "analysis/thicknesslabelwindow.h"
 #include "app/vorlixworkbench.h"
-#include "app/windowregistry.h"
+#include "analysis/windowregistry.h"
 #include "labels/curveinfolabel.h"
 #include "labels/labelmanager.h"
 #include "statistics/junctiondepthwindow.h"
@@ -49,7 +49,7 @@ QCPGraph* addDecay(VorlixWorkbench* wb, const QVector<double>& values = falling)
 SlopeLabelWindow* openSlopeWindow(VorlixWorkbench* wb)
 {
     wb->on_actionSlope_Marker_triggered();
-    return wb->windows()->slopeLabelWindow;
+    return wb->windows()->open<SlopeLabelWindow>();
 }
 
 void typeBoundaries(AnalyzeWindow* window, const QString& left, const QString& right)
@@ -192,7 +192,7 @@ void TestSlopeLabelWindow::addLabelThenClose()
     window->addLabelButton->click();
 
     // Closed and out of the registry at once.
-    QVERIFY(wb->windows()->slopeLabelWindow.isNull());
+    QVERIFY(!wb->windows()->open<SlopeLabelWindow>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
     const QList<CurveInfoLabel*> labels = slopeLabels(wb);
@@ -268,7 +268,7 @@ void TestSlopeLabelWindow::reopenedFromItsLabelReplaces()
 
     label->setSelected(true);
     wb->getLabelManager()->setSelectedLabel_toFineTuningMode(QPoint(1, 1));
-    QPointer<SlopeLabelWindow> reopened = wb->windows()->slopeLabelWindow;
+    QPointer<SlopeLabelWindow> reopened = wb->windows()->open<SlopeLabelWindow>();
     QVERIFY(reopened);
     QVERIFY(reopened->isVisible());
     QCOMPARE(reopened->addLabelButton->text(), QStringLiteral("Replace Label"));
@@ -279,7 +279,7 @@ void TestSlopeLabelWindow::reopenedFromItsLabelReplaces()
     typeBoundaries(reopened, QStringLiteral("12"), QStringLiteral("30"));
     reopened->fontSize_input->setText(QStringLiteral("16"));
     reopened->addLabelButton->click();
-    QVERIFY(wb->windows()->slopeLabelWindow.isNull());
+    QVERIFY(!wb->windows()->open<SlopeLabelWindow>());
     closeAndDelete(nullptr);
     QVERIFY(reopened.isNull());
     // The same label, rewritten; no second one.
@@ -332,9 +332,9 @@ void TestSlopeLabelWindow::markerActionsRefuse()
     QCOMPARE(m_wb->prompter->lastMessage().text,
              QStringLiteral("Please select a curve first\nUse mouse click on the legend."));
     QCOMPARE(m_wb->prompter->lastMessage().title, QStringLiteral("Warning"));
-    QVERIFY(wb->windows()->slopeLabelWindow.isNull());
-    QVERIFY(wb->windows()->thicknessLabelWindow.isNull());
-    QVERIFY(wb->windows()->junctionDepthWindow.isNull());
+    QVERIFY(!wb->windows()->open<SlopeLabelWindow>());
+    QVERIFY(!wb->windows()->open<ThicknessLabelWindow>());
+    QVERIFY(!wb->windows()->open<JunctionDepthWindow>());
     QVERIFY(wb->findChildren<AnalyzeWindow*>().isEmpty());
 }
 

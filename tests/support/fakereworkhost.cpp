@@ -6,8 +6,12 @@
 #include "arrows/arrowstorehost.h"
 #include "arrows/chartarrows.h"
 #include "arrows/chartarrowshost.h"
+#include "chart/curveoperations.h"
+#include "chart/curveoperationshost.h"
+#include "features/alignmenthost.h"
+#include "features/alignmentprocedures.h"
+#include "features/alignmentstate.h"
 #include "labels/labelmanager.h"
-#include "numerics/curvepoints.h"
 #include "platform/workbenchsignals.h"
 #include "support/barechart.h"
 #include "support/scriptedprompter.h"
@@ -36,6 +40,129 @@ private:
     QCustomPlot* m_plot;
 };
 
+// The curve operations on the fake's chart: redraws replot, the selection
+// is cleared on the chart alone, a copy is a plain new curve of the store.
+class BareChartOperationsHost : public CurveOperationsHost
+{
+public:
+    BareChartOperationsHost(QCustomPlot* plot, CurveStore& curves) : m_plot(plot), m_curves(curves)
+    {
+    }
+    void redraw() override { m_plot->replot(QCustomPlot::rpQueuedReplot); }
+    void unselectAll() override { m_plot->deselectAll(); }
+    QCPGraph* copyOf(QCPGraph* source, const QColor& color, const QString& newName) override
+    {
+        if (!source)
+            return nullptr;
+        QCPGraph* copy = m_curves.addGraph();
+        copy->setName(newName.isEmpty() ? source->name() : newName);
+        *copy->data() = *source->data();
+        copy->setPen(QPen(color));
+        return copy;
+    }
+    void drawWithoutMarkers(QCPGraph* curve, int) override
+    {
+        curve->setScatterStyle(QCPScatterStyle::ssNone);
+    }
+
+private:
+    QCustomPlot* m_plot;
+    CurveStore& m_curves;
+};
+
+} // namespace
+
+// The alignment procedures on the fake's chart: the moves of a curve or its
+// group are the fake's curve operations, the snapshots its recorded ones;
+// split, merge and the helper's steps are none of the fake's and do nothing.
+class FakeReworkHost::BareAlignmentHost : public AlignmentHost
+{
+public:
+    explicit BareAlignmentHost(FakeReworkHost& fake) : m_fake(fake) {}
+
+    CurveStore& curveRegistry() override { return m_fake.curves(); }
+    const CurveAttributeStore& curveRecords() override { return *m_fake.m_chart->attributes; }
+    QCustomPlot& plot() override { return *m_fake.plot(); }
+    Prompter& prompts() override { return m_fake.prompts(); }
+    QWidget* dialogParent() override { return nullptr; }
+    WorkbenchSignals& notices() override { return m_fake.notices(); }
+
+    double averageBetween(QCPGraph* curve, double left, double right) override
+    {
+        double sum = 0;
+        int n = 0;
+        for (const QCPGraphData& p : *curve->data())
+            if (p.key >= left && p.key <= right) {
+                sum += p.value;
+                ++n;
+            }
+        return n ? sum / n : 0;
+    }
+    void shiftKeys(QCPGraph* curve, double delta) override { ops().shiftKeys(curve, delta); }
+    void shiftValues(QCPGraph* curve, double delta, double left, double right) override
+    {
+        ops().shiftValues(curve, delta, left, right);
+    }
+    void shiftValues(QCPGraph* curve, double delta, QList<double>* lefts,
+                     QList<double>* rights) override
+    {
+        ops().shiftValues(curve, delta, lefts, rights);
+    }
+    void scaleKeys(QCPGraph* curve, double power, double magnify, double line) override
+    {
+        ops().scaleKeys(curve, power, magnify, line);
+    }
+    void shiftGroupKeys(QCPGraph* curve, double delta) override
+    {
+        ops().shiftGroup(curve, Qt::Horizontal, delta);
+    }
+    void shiftGroupValues(QCPGraph* curve, double delta) override
+    {
+        ops().shiftGroup(curve, Qt::Vertical, delta);
+    }
+    void scaleGroupKeys(QCPGraph* curve, double power, double magnify, double line) override
+    {
+        for (QCPGraph* member : m_fake.curves().groupOfInPlotOrder(curve))
+            ops().scaleKeys(member, power, magnify, line);
+    }
+    void classifyCurves() override {}
+    void makeOneGroup(QCPGraph* first, QCPGraph* second) override
+    {
+        m_fake.curves().setGrouped({first, second}, true);
+    }
+    void switchSplitLineOff() override {}
+    void redraw() override { m_fake.plot()->replot(QCustomPlot::rpQueuedReplot); }
+    void refresh() override { m_fake.plot()->replot(QCustomPlot::rpQueuedReplot); }
+    void splitGroupAt(QCPGraph*, QCPGraphData) override {}
+    void splitCurveAt(QCPGraph*, QCPGraphData) override {}
+    void splitSilicon(QCPGraph*, double) override {}
+    int cutPointIndex(QString curveName, double pos) override
+    {
+        return ops().cutIndex(curveName, pos);
+    }
+    QString mergePieces(QCPGraph*) override { return QStringLiteral("done"); }
+    void setDiscardOverlapped(bool) override {}
+    QString replaceAndMerge(QCPGraph*, QCPGraph*) override { return QStringLiteral("done"); }
+    QString alignAtomicUnitsByPanel(QString, QString) override { return QStringLiteral("done"); }
+    void pushSnapshot(QString note) override { m_fake.noteBeforeEdit(note); }
+    int beginCompoundEdit(QString info) override
+    {
+        const int stamp = m_fake.snapshotStamp(info);
+        m_fake.undo().pause();
+        return stamp;
+    }
+    void endCompoundEdit() override { m_fake.undo().resume(); }
+    std::optional<QString> previousStepSourceCurveId(int, int) override { return std::nullopt; }
+    AnchorsHistoryFile::AxisRanges axisRangeTexts() override { return {}; }
+
+private:
+    CurveOperations& ops() { return m_fake.operations(); }
+
+    FakeReworkHost& m_fake;
+};
+
+namespace {
+
 QString nameOf(const QCPGraph* curve)
 {
     return curve ? curve->name() : QStringLiteral("-");
@@ -51,7 +178,13 @@ FakeReworkHost::FakeReworkHost()
                                             std::unique_ptr<ArrowStoreHost>())),
       m_chartArrows(std::make_unique<ChartArrows>(
           m_chart->plot.get(), *m_arrows, *m_chart->curves, *m_notices,
-          std::make_unique<BareChartArrowsHost>(m_chart->plot.get())))
+          std::make_unique<BareChartArrowsHost>(m_chart->plot.get()))),
+      m_operations(std::make_unique<CurveOperations>(
+          m_chart->plot.get(), *m_chart->curves, *m_chart->attributes, *m_chart->lines,
+          std::make_unique<BareChartOperationsHost>(m_chart->plot.get(), *m_chart->curves))),
+      m_alignmentState(std::make_unique<AlignmentState>()),
+      m_alignmentHost(std::make_unique<BareAlignmentHost>(*this)),
+      m_alignments(std::make_unique<AlignmentProcedures>(*m_alignmentHost, *m_alignmentState))
 {
 }
 
@@ -81,6 +214,11 @@ QStringList FakeReworkHost::messages() const
 }
 
 // --- The services of the bare chart ---
+
+AlignmentProcedures* FakeReworkHost::alignments()
+{
+    return m_alignments.get();
+}
 
 TessalinePlot* FakeReworkHost::plot()
 {
@@ -187,9 +325,14 @@ void FakeReworkHost::redraw()
 {
     calls.append(QStringLiteral("redraw"));
 }
-void FakeReworkHost::recolour(QCPGraph* curve, const QColor&)
+void FakeReworkHost::recolour(QCPGraph* curve, const QColor& color)
 {
     calls.append(QStringLiteral("recolour ") + nameOf(curve));
+    if (curve) {
+        QPen pen = curve->pen();
+        pen.setColor(color);
+        curve->setPen(pen);
+    }
 }
 void FakeReworkHost::setCurveWidth(QCPGraph* curve, int width)
 {
@@ -220,15 +363,23 @@ QJsonArray FakeReworkHost::rewindArrowFile(const QJsonArray& arrows, const QStri
     return arrows;
 }
 
-// --- The main window's curve operations: recorded ---
+// --- The curve operations: recorded, then run on the real service ---
 
-void FakeReworkHost::shiftValues(QCPGraph* curve, double delta, double, double)
+CurveOperations& FakeReworkHost::operations()
 {
-    calls.append(QStringLiteral("shiftValues %1 %2").arg(nameOf(curve)).arg(delta));
+    return *m_operations;
 }
-void FakeReworkHost::shiftValues(QCPGraph* curve, double delta, QList<double>*, QList<double>*)
+
+void FakeReworkHost::shiftValues(QCPGraph* curve, double delta, double fromKey, double toKey)
 {
     calls.append(QStringLiteral("shiftValues %1 %2").arg(nameOf(curve)).arg(delta));
+    ReworkEditHost::shiftValues(curve, delta, fromKey, toKey);
+}
+void FakeReworkHost::shiftValues(QCPGraph* curve, double delta, QList<double>* fromKeys,
+                                 QList<double>* toKeys)
+{
+    calls.append(QStringLiteral("shiftValues %1 %2").arg(nameOf(curve)).arg(delta));
+    ReworkEditHost::shiftValues(curve, delta, fromKeys, toKeys);
 }
 
 void FakeReworkHost::shiftGroup(QCPGraph* curve, Qt::Orientation along, double delta)
@@ -237,48 +388,55 @@ void FakeReworkHost::shiftGroup(QCPGraph* curve, Qt::Orientation along, double d
     calls.append(QStringLiteral("shiftGroup %1 %2 %3")
                      .arg(nameOf(curve), keys ? QStringLiteral("x") : QStringLiteral("y"))
                      .arg(delta));
-    if (keys && curve)
-        shiftKeysInPlace(curve, delta);
+    ReworkEditHost::shiftGroup(curve, along, delta);
 }
 
-void FakeReworkHost::scaleValues(QCPGraph* curve, double, double)
+void FakeReworkHost::scaleValues(QCPGraph* curve, double power, double factor)
 {
     calls.append(QStringLiteral("scaleValues ") + nameOf(curve));
+    ReworkEditHost::scaleValues(curve, power, factor);
 }
-void FakeReworkHost::magnifyValues(QCPGraph* source, const QString& target, double)
+void FakeReworkHost::magnifyValues(QCPGraph* source, const QString& target, double scale)
 {
     calls.append(QStringLiteral("magnifyValues %1 %2").arg(nameOf(source), target));
+    ReworkEditHost::magnifyValues(source, target, scale);
 }
-void FakeReworkHost::magnifyKeys(QCPGraph* curve, double, double, double)
+void FakeReworkHost::magnifyKeys(QCPGraph* curve, double scale, double effectLine,
+                                 double endLine)
 {
     calls.append(QStringLiteral("magnifyKeys ") + nameOf(curve));
+    ReworkEditHost::magnifyKeys(curve, scale, effectLine, endLine);
 }
-void FakeReworkHost::magnifyGroupKeys(QList<QCPGraph*>*, double, double)
+void FakeReworkHost::magnifyGroupKeys(QList<QCPGraph*>* sources, double scale, double line)
 {
     calls.append(QStringLiteral("magnifyGroupKeys"));
+    ReworkEditHost::magnifyGroupKeys(sources, scale, line);
 }
-void FakeReworkHost::magnifyGroupKeysBetween(QList<QCPGraph*>*, double, double, double, double,
-                                             const KeyColumns*)
+void FakeReworkHost::magnifyGroupKeysBetween(QList<QCPGraph*>* sources, double scale,
+                                             double effectLine, double inbetweenLine,
+                                             double endLine, const KeyColumns* copyKeys)
 {
     calls.append(QStringLiteral("magnifyGroupKeysBetween"));
+    ReworkEditHost::magnifyGroupKeysBetween(sources, scale, effectLine, inbetweenLine, endLine,
+                                            copyKeys);
 }
 
-QCPGraph* FakeReworkHost::pieceBeside(const QString& name, QCPGraph*)
+QCPGraph* FakeReworkHost::pieceBeside(const QString& name, QCPGraph* splitLine)
 {
     calls.append(QStringLiteral("pieceBeside ") + name);
-    return nullptr;
+    return ReworkEditHost::pieceBeside(name, splitLine);
 }
 
-QCPGraph* FakeReworkHost::pieceBeside(const QString& name, double)
+QCPGraph* FakeReworkHost::pieceBeside(const QString& name, double linePos)
 {
     calls.append(QStringLiteral("pieceBeside ") + name);
-    return nullptr;
+    return ReworkEditHost::pieceBeside(name, linePos);
 }
 
-int FakeReworkHost::cutIndex(const QString& name, double)
+int FakeReworkHost::cutIndex(const QString& name, double pos)
 {
     calls.append(QStringLiteral("cutIndex ") + name);
-    return 0;
+    return ReworkEditHost::cutIndex(name, pos);
 }
 
 void FakeReworkHost::splitAt(const QString& name, double)
@@ -308,15 +466,17 @@ QString FakeReworkHost::replaceAndMerge(QCPGraph* first, QCPGraph* second)
     return QStringLiteral("done");
 }
 
-QCPGraph* FakeReworkHost::duplicateCurve(const QString& name, const QColor&, const QString&)
+QCPGraph* FakeReworkHost::duplicateCurve(const QString& name, const QColor& color,
+                                         const QString& newName)
 {
     calls.append(QStringLiteral("duplicateCurve ") + name);
-    return nullptr;
+    return ReworkEditHost::duplicateCurve(name, color, newName);
 }
 
-void FakeReworkHost::dressAsHidden(QCPGraph*, const QString& name, int)
+void FakeReworkHost::dressAsHidden(QCPGraph* curve, const QString& name, int scatterStyle)
 {
     calls.append(QStringLiteral("dressAsHidden ") + name);
+    ReworkEditHost::dressAsHidden(curve, name, scatterStyle);
 }
 
 QString FakeReworkHost::alignAtomicUnits(QCPGraph* rework, QCPGraph* reference)

@@ -7,19 +7,25 @@
 #include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 
+class AlignmentProcedures;
+struct AlignmentState;
 class ArrowStore;
 class ChartArrows;
+class CurveOperations;
 class LabelManager;
 class ScriptedPrompter;
 struct BareChart;
 
 // A rework host with no main window behind it: a bare chart with the real
 // services (curve store, reference lines, undo history, scripted prompter,
-// labels, arrows, notices), so that what a window asks of them happens on
-// the fake's chart. The main window's own verbs and curve operations are
-// written down in calls, by name, in the order called; a few act as the
-// main window's do: snapshots (numbered from 1), moving a group along the
-// keys (keys - delta) and the MQW align (see alignMqw).
+// labels, arrows, notices, curve operations), so that what a window asks of
+// them happens on the fake's chart. The main window's own verbs and the
+// curve operations are written down in calls, by name, in the order called;
+// the curve operations (shift, scale, magnify, split-piece lookups,
+// duplicate) then run on the real service, and a few of the main window's
+// own act as its do: snapshots (numbered from 1), the recolour of a curve's
+// pen and the MQW align (see alignMqw). The alignment procedures are real,
+// on a host whose moves are the fake's curve operations.
 class FakeReworkHost : public ReworkHost, private ReworkEditHost, private ReworkAxes
 {
     Q_OBJECT
@@ -52,7 +58,7 @@ public:
     ReworkAxes& axes() override { return *this; }
     WorkbenchSignals& notices() override;
     XAxisUnit* depthUnit() override { return nullptr; }
-    AlignmentProcedures* alignments() override { return nullptr; }
+    AlignmentProcedures* alignments() override;
     ReworkEditHost& edits() override { return *this; }
 
     int snapshotStamp(const QString& note) override;
@@ -81,8 +87,10 @@ public:
     QJsonArray rewindArrowFile(const QJsonArray& arrows, const QString& discontinueOrder) override;
 
 private:
-    // ReworkEditHost: each is recorded; shiftGroup along the keys moves the
-    // curve alone, alignMqw see below; the rest change nothing.
+    // ReworkEditHost: each is recorded; the curve operations then run on the
+    // fake's own, alignMqw see below; the split, merges and other
+    // alignments change nothing.
+    CurveOperations& operations() override;
     void shiftValues(QCPGraph* curve, double delta, double fromKey, double toKey) override;
     void shiftValues(QCPGraph* curve, double delta, QList<double>* fromKeys,
                      QList<double>* toKeys) override;
@@ -128,4 +136,9 @@ private:
     std::unique_ptr<LabelManager> m_labels;
     std::unique_ptr<ArrowStore> m_arrows;
     std::unique_ptr<ChartArrows> m_chartArrows;
+    std::unique_ptr<CurveOperations> m_operations;
+    class BareAlignmentHost;
+    std::unique_ptr<AlignmentState> m_alignmentState;
+    std::unique_ptr<BareAlignmentHost> m_alignmentHost;
+    std::unique_ptr<AlignmentProcedures> m_alignments;
 };

@@ -1,0 +1,434 @@
+#include "support/fakeanalysishost.h"
+
+#include <QMessageBox>
+
+#include "chart/curveattributestore.h"
+#include "chart/curvestore.h"
+#include "chart/curvestorehost.h"
+#include "features/crosspoints.h"
+#include "files/analysiswindowlist.h"
+#include "files/datafilecipher.h"
+#include "files/undoservice.h"
+#include "interaction/interactionstate.h"
+#include "interaction/referencelineset.h"
+#include "numerics/curvesampling.h"
+#include "plot/graphdata.h"
+#include "platform/textcodec.h"
+#include "plot/tessalineplot.h"
+
+namespace {
+// The curve store's window: nothing to redraw, ask or note.
+class QuietCurveStoreHost : public CurveStoreHost
+{
+public:
+    void redraw() override {}
+    void warn(const QString&) override {}
+    QString askText(const QString&, const QString&, const QString&, bool* ok) override
+    {
+        *ok = false;
+        return {};
+    }
+    void setSelectedFlag(QCPGraph*, bool) override {}
+    void deselectAll() override {}
+    void pushSnapshot(const QString&) override {}
+    void beginCompoundEdit(const QString&) override {}
+    void endCompoundEdit() override {}
+    bool isCustomerEdition() const override { return false; }
+    QCPGraph* duplicateCurve(const QString&) override { return nullptr; }
+    void announceLegend() override {}
+    QCPGraph* legendClickedCurve() override { return nullptr; }
+    QString contextMenuCurveName() override { return {}; }
+    void runOnLegendClickedCurve(const QString&, const std::function<void(QCPGraph*)>&) override {}
+    QString selectedCurvesNote(const QString& action) override { return action; }
+    void showCurveInfo(QCPGraph*) override {}
+    void renewAxisLock() override {}
+};
+
+double middle(const QCPRange& range, bool log)
+{
+    return log ? std::sqrt(range.lower * range.upper) : range.center();
+}
+} // namespace
+
+FakeAnalysisHost::FakeAnalysisHost(UserCharacter edition) : userEdition(edition)
+{
+    m_plot = std::make_unique<TessalinePlot>();
+    m_plot->setGeometry(0, 0, 800, 600);
+    m_plot->xAxis->setRange(0, 1000);
+    m_plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    m_plot->yAxis->setRange(1e15, 1e21);
+    m_plot->yAxis2->setRange(0, 100);
+    m_plot->replot();
+    m_state = std::make_unique<InteractionState>();
+    m_lines = std::make_unique<ReferenceLineSet>(
+        m_plot.get(), m_state.get(), [this](QCPGraph* line) { m_plot->removeGraph(line); });
+    m_attributes = std::make_unique<CurveAttributeStore>();
+    m_undo = std::make_unique<UndoService>();
+    m_curves = std::make_unique<CurveStore>(m_plot.get(), m_attributes.get(), m_lines.get(),
+                                            m_undo.get(), std::make_unique<QuietCurveStoreHost>());
+}
+
+FakeAnalysisHost::~FakeAnalysisHost()
+{
+    // The windows go before the chart they drew on.
+    for (QWidget* child : m_window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        delete child;
+}
+
+QCPGraph* FakeAnalysisHost::addCurve(const QString& name, const QVector<double>& keys,
+                                     const QVector<double>& values, const QColor& color)
+{
+    QCPGraph* curve = m_curves->addGraph();
+    curve->setName(name);
+    curve->setPen(QPen(color));
+    m_attributes->edit(curve).color = color;
+    setGraphData(curve, keys, values);
+    return curve;
+}
+
+QStringList FakeAnalysisHost::curveNames() const
+{
+    QStringList names;
+    for (QCPGraph* curve : m_curves->allCurves())
+        names << curve->name();
+    return names;
+}
+
+QString FakeAnalysisHost::tooltipOf(QCPGraph* graph) const
+{
+    return m_plot->toolTipOf(graph);
+}
+
+// --- Curves ---
+
+QCPGraph* FakeAnalysisHost::find(QCPGraph* graph)
+{
+    return m_curves->find(graph);
+}
+
+QCPGraph* FakeAnalysisHost::find(const QString& name)
+{
+    return m_curves->find(name);
+}
+
+QStringList FakeAnalysisHost::chooserNames()
+{
+    return m_curves->legendNames();
+}
+
+QList<QCPGraph*> FakeAnalysisHost::inChartOrder() const
+{
+    return m_curves->graphs();
+}
+
+QCPGraph* FakeAnalysisHost::legendClicked()
+{
+    if (!m_curves->find(legendCurve))
+        legendCurve = m_curves->legendFirstGraph();
+    return legendCurve;
+}
+
+void FakeAnalysisHost::forgetLegendClicked()
+{
+    legendCurve = nullptr;
+}
+
+void FakeAnalysisHost::remove(QCPGraph* graph)
+{
+    m_curves->removeGraph(graph);
+}
+
+QCPGraphData FakeAnalysisHost::nearestPoint(QCPGraph* graph, double key)
+{
+    const int index = graph ? CurveSampling::nearestPointIndex(curveView(graph), key) : -1;
+    if (index < 0)
+        return QCPGraphData();
+    return *(graph->data()->constBegin() + index);
+}
+
+QList<double>* FakeAnalysisHost::levelCrossingKeys(QCPGraph* graph, double level,
+                                                   double boundaryLeft, double boundaryRight,
+                                                   bool countTouching)
+{
+    auto* keys = new QList<double>;
+    if (!graph)
+        return keys;
+    CrossPoints::Options options;
+    options.left = boundaryLeft;
+    options.right = boundaryRight;
+    options.countTouching = countTouching;
+    *keys = CrossPoints::keys(CrossPoints::find(curveView(graph, false, isY1Log()), level, options))
+                .toList();
+    return keys;
+}
+
+NumericPoints FakeAnalysisHost::smoothed(QCPGraph* source, int)
+{
+    // No smoothing here: the source's own points.
+    NumericPoints points;
+    if (source)
+        for (const QCPGraphData& point : *source->data())
+            points.append({point.key, point.value});
+    return points;
+}
+
+QList<QCPGraph*> FakeAnalysisHost::addSmoothedCopies(const QList<QCPGraph*>& sources,
+                                                     const QList<NumericPoints>& points)
+{
+    QList<QCPGraph*> copies;
+    for (int i = 0; i < sources.size() && i < points.size(); ++i) {
+        QCPGraph* copy = addCurve(sources.at(i)->name(), {}, {});
+        setGraphPoints(copy, points.at(i));
+        copies.append(copy);
+    }
+    return copies;
+}
+
+bool FakeAnalysisHost::isOnY1(QCPGraph* curve)
+{
+    return curve->valueAxis() == m_plot->yAxis;
+}
+
+int FakeAnalysisHost::group(QCPGraph* graph)
+{
+    return m_curves->groupId(graph);
+}
+
+void FakeAnalysisHost::assignGroup(QCPGraph* graph, int id)
+{
+    m_curves->setGroupId(graph, id);
+}
+
+QList<QCPGraph*> FakeAnalysisHost::withTheirGroups(QList<QCPGraph*> graphs)
+{
+    return m_curves->groupsOf(graphs);
+}
+
+QCPGraph* FakeAnalysisHost::copy(const QString& curveName, QColor color, const QString& newName)
+{
+    QCPGraph* source = m_curves->find(curveName);
+    if (!source)
+        return nullptr;
+    QCPGraph* copy = addCurve(newName.isEmpty() ? curveName : newName, {}, {}, color);
+    copy->data()->set(*source->data());
+    m_plot->setToolTipOf(copy, m_plot->toolTipOf(source));
+    return copy;
+}
+
+void FakeAnalysisHost::replaceData(QCPGraph* graph, const QVector<double>& keys,
+                                   const QVector<double>& values)
+{
+    if (graph)
+        setGraphData(graph, keys, values);
+}
+
+void FakeAnalysisHost::replacePoints(QCPGraph* graph, QVector<QCPGraphData> points)
+{
+    setGraphPoints(graph, std::move(points));
+}
+
+QString FakeAnalysisHost::uniqueName(QString curveName)
+{
+    return m_curves->uniqueName(curveName);
+}
+
+QString FakeAnalysisHost::namePrefix(QString curveName)
+{
+    return m_curves->dashName(curveName);
+}
+
+void FakeAnalysisHost::fitValueAxesTo(const QList<QCPGraph*>& curves)
+{
+    for (QCPGraph* curve : curves)
+        if (curve)
+            curve->valueAxis()->rescale();
+    redraw();
+}
+
+void FakeAnalysisHost::setTooltip(QCPGraph* graph, QString tooltip)
+{
+    if (graph)
+        m_plot->setToolTipOf(graph, tooltip);
+}
+
+void FakeAnalysisHost::showOnly(QList<QCPGraph*> curves)
+{
+    for (QCPGraph* graph : m_curves->graphs())
+        graph->setVisible(curves.contains(graph));
+}
+
+QList<bool> FakeAnalysisHost::visibleFlags()
+{
+    QList<bool> flags;
+    for (QCPGraph* graph : m_curves->allCurves())
+        flags.append(graph->visible());
+    return flags;
+}
+
+QList<bool> FakeAnalysisHost::mirrorFlags()
+{
+    QList<bool> flags;
+    for (int i = 0; i < m_curves->allCurves().size(); ++i)
+        flags.append(false);
+    return flags;
+}
+
+void FakeAnalysisHost::showByName(QString graphName)
+{
+    if (QCPGraph* graph = m_curves->find(graphName))
+        graph->setVisible(true);
+}
+
+void FakeAnalysisHost::hideByName(QString graphName)
+{
+    if (QCPGraph* graph = m_curves->find(graphName))
+        graph->setVisible(false);
+}
+
+void FakeAnalysisHost::clearSelection()
+{
+    for (QCPGraph* graph : m_curves->graphs())
+        graph->setSelection(QCPDataSelection());
+}
+
+// --- The chart ---
+
+QCustomPlot* FakeAnalysisHost::plot()
+{
+    return m_plot.get();
+}
+
+QCPAxis* FakeAnalysisHost::y1Axis()
+{
+    return m_plot->yAxis;
+}
+
+bool FakeAnalysisHost::isY1Log()
+{
+    return m_plot->yAxis->scaleType() == QCPAxis::stLogarithmic;
+}
+
+double FakeAnalysisHost::xCenter()
+{
+    return middle(m_plot->xAxis->range(), false);
+}
+
+double FakeAnalysisHost::y1Center()
+{
+    return middle(m_plot->yAxis->range(), isY1Log());
+}
+
+double FakeAnalysisHost::y2Center()
+{
+    return middle(m_plot->yAxis2->range(),
+                  m_plot->yAxis2->scaleType() == QCPAxis::stLogarithmic);
+}
+
+void FakeAnalysisHost::redraw()
+{
+    ++redraws;
+    m_plot->replot();
+}
+
+void FakeAnalysisHost::lockShifts(bool locked)
+{
+    shiftLocks << (locked ? QStringLiteral("locked") : QStringLiteral("unlocked"));
+}
+
+ReferenceLineSet* FakeAnalysisHost::lineSet()
+{
+    return m_lines.get();
+}
+
+QCPGraph* FakeAnalysisHost::addFixedLevelOnY1(double pos, QColor color, QString id)
+{
+    return m_lines->drawUnRemovableHorizon(pos, color, id, false);
+}
+
+QCPGraph* FakeAnalysisHost::addFixedLevelOnY2(double pos, QColor color, QString id)
+{
+    return m_lines->drawUnRemovableHorizon(pos, color, id, true);
+}
+
+void FakeAnalysisHost::removeFixedLine(QCPGraph* referenceLine)
+{
+    m_lines->dropUnRemovable(referenceLine);
+}
+
+QCPItemTracer* FakeAnalysisHost::addMarker(double key, QCPGraph* graph, QColor color)
+{
+    QCPGraph* curve = m_curves->find(graph);
+    if (!curve)
+        return nullptr;
+    auto* tracer = new QCPItemTracer(m_plot.get());
+    tracer->setGraph(curve);
+    tracer->setGraphKey(key);
+    tracer->setPen(QPen(color == QColor(Qt::white) ? curve->pen().color() : color));
+    return tracer;
+}
+
+QCPItemLine* FakeAnalysisHost::addLine(double startX, double startY, double endX, double endY,
+                                       QCPGraph* curve)
+{
+    QCPGraph* graph = m_curves->find(curve);
+    if (!graph)
+        return nullptr;
+    auto* item = new QCPItemLine(m_plot.get());
+    for (QCPItemPosition* end : {item->start, item->end})
+        end->setAxes(graph->keyAxis(), graph->valueAxis());
+    item->start->setCoords(startX, startY);
+    item->end->setCoords(endX, endY);
+    return item;
+}
+
+void FakeAnalysisHost::removeItem(QCPAbstractItem* item)
+{
+    if (item && m_plot->hasItem(item))
+        m_plot->removeItem(item);
+}
+
+// --- Messages ---
+
+void FakeAnalysisHost::tell(QString msg, QString title)
+{
+    prompts()->message(QMessageBox::Warning, title, msg);
+}
+
+int FakeAnalysisHost::askYesNo(QString statusMsg, QString question)
+{
+    return prompter.message(QMessageBox::Question, QStringLiteral("Question"), statusMsg, question,
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+}
+
+QColor FakeAnalysisHost::askColor(QColor inputColor)
+{
+    return prompter.getColor(&m_window, inputColor, QString());
+}
+
+QString FakeAnalysisHost::askSaveName(const QString& caption, const QString& filter)
+{
+    emit m_signals.openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    const QString fileName = prompter.askSaveFileName(&m_window, caption, QString(), filter,
+                                                      Prompter::OtherSuffix::Refused);
+    emit m_signals.openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    return fileName;
+}
+
+// --- The windows' home ---
+
+void FakeAnalysisHost::keepQuantitativeSettings(QJsonObject settings)
+{
+    keptQuantitative.append(settings);
+}
+
+QString FakeAnalysisHost::writeWindowList(QString fileName, QJsonArray windows)
+{
+    if (!TextCodec::writeFile(fileName, encodeDataBytes(AnalysisWindowList::document(windows))))
+        return QStringLiteral("File cannot be saved");
+    return QStringLiteral("done");
+}
+
+QString FakeAnalysisHost::workingFolder()
+{
+    return m_workingSpace.path() + QLatin1Char('/');
+}
