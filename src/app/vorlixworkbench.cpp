@@ -16,6 +16,7 @@
 #include "app/workbenchcurvestorehost.h"
 #include "app/workbenchfileopeninghost.h"
 #include "app/workbenchpointerinteractionhost.h"
+#include "app/workbenchprojectfileshost.h"
 #include "app/workbenchreferencelinesethost.h"
 #include "app/workbenchlabelhost.h"
 #include "app/workbenchreworkhost.h"
@@ -29,6 +30,7 @@
 #include "chart/curveoperations.h"
 #include "chart/curvestore.h"
 #include "files/fileopening.h"
+#include "files/projectfiles.h"
 #include "files/snapshotstore.h"
 #include "files/workbookimport.h"
 #include "interaction/interactionstate.h"
@@ -138,6 +140,8 @@ void VorlixWorkbench::setupForm()
         std::make_unique<WorkbenchSnapshotStoreHost>(*this));
     m_opening = std::make_unique<FileOpening>(ui->customPlot, *m_curveStore, *m_curveAttributes,
                                               std::make_unique<WorkbenchFileOpeningHost>(*this));
+    m_projectFiles = std::make_unique<ProjectFiles>(ui->customPlot, *m_curveStore, *m_curveAttributes,
+                                                    std::make_unique<WorkbenchProjectFilesHost>(*this));
     m_workbooks = std::make_unique<WorkbookImport>(
         ui->customPlot, *m_curveStore, std::make_unique<WorkbenchWorkbookImportHost>(*this));
     m_curveOperations = std::make_unique<CurveOperations>(

@@ -21,6 +21,7 @@
 #include "chart/curveoperations.h"
 #include "chart/curvestore.h"
 #include "files/fileopening.h"
+#include "files/projectfiles.h"
 #include "files/snapshotstore.h"
 #include "files/workbookimport.h"
 #include "interaction/interactionstate.h"

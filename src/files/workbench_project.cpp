@@ -20,6 +20,7 @@
 #include "files/analysiswindowlist.h"
 #include "files/curvetags.h"
 #include "files/datafilecipher.h"
+#include "files/projectfiles.h"
 #include "files/jsonfilereader.h"
 #include "files/openedfile.h"
 #include "files/projectdocument.h"
@@ -231,7 +232,7 @@ bool VorlixWorkbench::openJsonFile(QString jsonFilePath)
 
 void VorlixWorkbench::openVlxFile(QString vlxFilePath)
 {
-    openJsonFile(vlxFilePath, isVlxEncrypted);
+    openJsonFile(vlxFilePath, ProjectFiles::isVlxEncrypted);
 }
 
 struct ProjectLoader

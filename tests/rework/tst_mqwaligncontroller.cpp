@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "files/undoservice.h"
 #include "rework/mqwaligncontroller.h"
 #include "support/fakereworkhost.h"
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "chart/curvestore.h"
+#include "files/undoservice.h"
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "rework/reworkwindow.h"

@@ -1,0 +1,54 @@
+// The save actions, writers, save dialogs, label and picture export,
+// forwarded to the main window's ProjectFiles.
+#include "app/vorlixworkbench.h"
+
+#include "files/projectfiles.h"
+
+// --- The dispatcher ---
+
+QString VorlixWorkbench::dataSave_selected(QString fileName, QList<QCPGraph*> graphs, int fileFormat) { return m_projectFiles->saveCurves(fileName, graphs, fileFormat); }
+QString VorlixWorkbench::dataSave_selected(QString fileName, QList<QCPGraph*> graphs) { return m_projectFiles->saveCurves(fileName, graphs, fTxt); }
+QString VorlixWorkbench::dataSave_selected(QString fileName) { return m_projectFiles->saveSelectedAsText(fileName); }
+QString VorlixWorkbench::saveAllGraphs_withFormat(int fileFormat, QString fileName) { return m_projectFiles->saveAll(fileFormat, fileName); }
+
+// --- Writers ---
+
+void VorlixWorkbench::dataSave_toTsl(QString fileName, QList<QCPGraph*> graphs) { m_projectFiles->writeOlderEncrypted(fileName, graphs); }
+void VorlixWorkbench::dataSave_toTsl_v2(QString fileName, QList<QCPGraph*> graphs) { m_projectFiles->writeEncrypted(fileName, graphs); }
+void VorlixWorkbench::dataSave_toVlx(QString fileName, QList<QCPGraph*> graphs) { m_projectFiles->writeInternal(fileName, graphs); }
+void VorlixWorkbench::dataSave_toJson(QString fileName, QList<QCPGraph*> graphs, bool doEncode) { m_projectFiles->writeProject(fileName, graphs, doEncode); }
+
+// --- Save dialogs and side files ---
+
+QString VorlixWorkbench::getFileName_fromUser(QString fileFormat) { return m_projectFiles->askSavePath(fileFormat); }
+QString VorlixWorkbench::getFileFolder_fromUser() { return m_projectFiles->askSaveFolder(); }
+QString VorlixWorkbench::renameForSaving(QString savePurpose, QString fileName) { return ProjectFiles::renamedForSaving(savePurpose, fileName); }
+QString VorlixWorkbench::getSaveFilePath() { return saveFilePath; }
+void VorlixWorkbench::setSaveFilePath(QString fileName) { saveFilePath = fileName; }
+
+// --- Save actions ---
+
+void VorlixWorkbench::on_actionSave_triggered() { m_projectFiles->saveAllText(); }
+void VorlixWorkbench::on_actionSave_selected_triggered() { m_projectFiles->saveSelectedText(); }
+void VorlixWorkbench::on_actionSave_Showed_triggered() { m_projectFiles->saveShownText(); }
+void VorlixWorkbench::on_actionSave_All_tslx_triggered() { m_projectFiles->saveAllEncrypted(); }
+void VorlixWorkbench::on_actionSave_Selected_tslx_triggered() { m_projectFiles->saveSelectedEncrypted(); }
+void VorlixWorkbench::on_actionSave_Showed_tsl_triggered() { m_projectFiles->saveShownEncrypted(); }
+void VorlixWorkbench::on_actionData_to_Excel_triggered() { m_projectFiles->exportWorkbook(QString()); }
+void VorlixWorkbench::exportToExcel(QString fileName) { m_projectFiles->exportWorkbook(fileName); }
+void VorlixWorkbench::on_actionData_to_Json_triggered() { m_projectFiles->exportProjectJson(); }
+void VorlixWorkbench::on_actionReferenceLineExport_triggered() { m_projectFiles->exportReferenceLines(); }
+void VorlixWorkbench::on_actionReferenceLineExportExcel_triggered() { m_projectFiles->exportReferenceLinesToWorkbook(); }
+
+// --- Label export ---
+
+void VorlixWorkbench::on_actionExportLabel_triggered() { m_projectFiles->exportLabels(QString(), QList<QCPGraph*>()); }
+QString VorlixWorkbench::labelExport_selected(QString fileName, QList<QCPGraph*> graphs) { return m_projectFiles->exportLabels(fileName, graphs); }
+void VorlixWorkbench::labelExport_toTsl(QString fileName, QList<QCPGraph*> graphs) { m_projectFiles->exportLabelsEncrypted(fileName, graphs); }
+void VorlixWorkbench::labelExport_toJson(QString fileName, QList<QCPGraph*> graphs) { m_projectFiles->exportLabelsJson(fileName, graphs); }
+
+// --- Picture export ---
+
+QList<int> VorlixWorkbench::getWidthHeightFromUser() { return m_projectFiles->askPictureSize(); }
+void VorlixWorkbench::on_actionTo_Png_triggered() { m_projectFiles->exportAskedPicture(); }
+bool VorlixWorkbench::exportPng(QString fileName, int width, int height) { return m_projectFiles->exportPicture(fileName, width, height); }
