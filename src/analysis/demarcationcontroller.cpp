@@ -25,8 +25,10 @@ void DemarcationController::createUI()
     m_layout->addWidget(m_file);
     m_layout->addWidget(m_separator);
     m_layout->addWidget(m_collapse);
-    connect(m_file, SIGNAL(stateChanged(int)), this, SLOT(demarcationCheckBoxStateChanged(int)));
-    connect(m_collapse, SIGNAL(stateChanged(int)), this, SLOT(collapseCheckBoxStateChanged(int)));
+    connect(m_file, &QCheckBox::stateChanged, this,
+            &DemarcationController::demarcationCheckBoxStateChanged);
+    connect(m_collapse, &QCheckBox::stateChanged, this,
+            &DemarcationController::collapseCheckBoxStateChanged);
     qCDebug(lcTrace) << "void DemarcationController::createUI() { END";
 }
 

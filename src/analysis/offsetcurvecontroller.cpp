@@ -48,16 +48,22 @@ OffsetCurveController::OffsetCurveController(OffsetCurve* offsetCurve)
         setStartInputText(m_curve->getStartLinePos());
         setOffsetInputText(m_curve->getOffset());
         setMultiplierInputText(m_curve->getMultiplier());
-        connect(m_curve, SIGNAL(startLinePosChanged(double)), this, SLOT(setStartInputText(double)));
-        connect(m_curve, SIGNAL(offsetChanged(double)), this, SLOT(setOffsetInputText(double)));
-        connect(m_curve, SIGNAL(multiplierChanged(double)), this,
-                SLOT(setMultiplierInputText(double)));
+        connect(m_curve, &OffsetCurve::startLinePosChanged, this,
+                &OffsetCurveController::setStartInputText);
+        connect(m_curve, &OffsetCurve::offsetChanged, this,
+                &OffsetCurveController::setOffsetInputText);
+        connect(m_curve, &OffsetCurve::multiplierChanged, this,
+                &OffsetCurveController::setMultiplierInputText);
     }
-    connect(m_enable, SIGNAL(stateChanged(int)), this, SLOT(enableCheckBoxStateChanged()));
-    connect(m_start, SIGNAL(editingFinished()), this, SLOT(startInputEditingFinished()));
-    connect(m_offset, SIGNAL(editingFinished()), this, SLOT(offsetInputEditingFinished()));
-    connect(m_multiplier, SIGNAL(editingFinished()), this, SLOT(multiplierInputEditingFinished()));
-    connect(m_reset, SIGNAL(clicked()), this, SLOT(resetButtonClicked()));
+    connect(m_enable, &QCheckBox::stateChanged, this,
+            &OffsetCurveController::enableCheckBoxStateChanged);
+    connect(m_start, &QLineEdit::editingFinished, this,
+            &OffsetCurveController::startInputEditingFinished);
+    connect(m_offset, &QLineEdit::editingFinished, this,
+            &OffsetCurveController::offsetInputEditingFinished);
+    connect(m_multiplier, &QLineEdit::editingFinished, this,
+            &OffsetCurveController::multiplierInputEditingFinished);
+    connect(m_reset, &QPushButton::clicked, this, &OffsetCurveController::resetButtonClicked);
 }
 
 void OffsetCurveController::enableCheckBoxStateChanged()

@@ -22,11 +22,13 @@ ToggleController::ToggleController(OffsetCurve* offsetCurve) : QWidget(nullptr),
         layout->addWidget(box);
     }
     setElementName(getOffsetCurveName());
-    connect(m_single, SIGNAL(stateChanged(int)), this, SLOT(singleToggleCheckBoxStateChanged()));
-    connect(m_sameElement, SIGNAL(stateChanged(int)), this,
-            SLOT(sameElementToggleCheckBoxStateChanged()));
+    connect(m_single, &QCheckBox::stateChanged, this,
+            &ToggleController::singleToggleCheckBoxStateChanged);
+    connect(m_sameElement, &QCheckBox::stateChanged, this,
+            &ToggleController::sameElementToggleCheckBoxStateChanged);
     if (m_curve)
-        connect(m_curve, SIGNAL(curveNameResetSignal(QString)), this, SLOT(setElementName(QString)));
+        connect(m_curve, &OffsetCurve::curveNameResetSignal, this,
+                &ToggleController::setElementName);
 }
 
 QString ToggleController::elementOf(const QString& curveName)

@@ -12,8 +12,11 @@
 #include "app/workbencharrowstorehost.h"
 #include "app/workbenchchartarrowshost.h"
 #include "app/workbenchchartaxeshost.h"
+#include "app/workbenchchartlookhost.h"
 #include "app/workbenchcurveoperationshost.h"
+#include "app/workbenchcurveremovalhost.h"
 #include "app/workbenchcurvestorehost.h"
+#include "app/workbenchcurvevisibilityhost.h"
 #include "app/workbenchfileopeninghost.h"
 #include "app/workbenchpointerinteractionhost.h"
 #include "app/workbenchprojectfileshost.h"
@@ -26,9 +29,12 @@
 #include "arrows/chartarrows.h"
 #include "chart/axisunits.h"
 #include "chart/chartaxes.h"
+#include "chart/chartlook.h"
 #include "chart/curveattributestore.h"
 #include "chart/curveoperations.h"
+#include "chart/curveremoval.h"
 #include "chart/curvestore.h"
+#include "chart/curvevisibility.h"
 #include "files/fileopening.h"
 #include "files/projectfiles.h"
 #include "files/snapshotstore.h"
@@ -86,9 +92,9 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
         createYUnitDialogs();
         createUnitDialogsAndAboutPage();
     }
-    fillCurveColorLists();
+    m_chartLook->fillCurveColorLists();
     if (main)
-        placeLogo();
+        m_chartLook->placeLogo();
     registerFonts();
     prepareEditionBlock();
     runEditionBlock();
@@ -165,6 +171,59 @@ void VorlixWorkbench::setupForm()
     m_axisUnits = std::make_unique<AxisUnits>(ui->customPlot, *m_chartAxes, *m_curveStore,
                                               *m_referenceLines, *m_curveAttributes,
                                               std::make_unique<WorkbenchAxisUnitsHost>(*this));
+    // Which curves are shown and selected, then the look that dresses them
+    // and the removal that takes them off.
+    SelectionControls selection;
+    selection.xLock = ui->pushButton_Xaxis_lock;
+    selection.y1Lock = ui->pushButton_Yaxis_lock;
+    selection.moveActions[InteractionState::ShiftOnX] = ui->actionCan_be_shifted_on_X;
+    selection.moveActions[InteractionState::ShiftOnY] = ui->actionCan_be_shifted_on_Y;
+    selection.moveActions[InteractionState::MagnifyOnX] = ui->actionCan_be_magnified_on_X;
+    selection.moveActions[InteractionState::MagnifyOnY] = ui->actionCan_be_magnified_on_Y;
+    selection.curveMerge = ui->pushButton_curve_merge;
+    selection.curveSplit = ui->pushButton_curve_split;
+    selection.locked = ui->checkBox_AdvancedLocker;
+    CurveInfoPanel panel;
+    panel.name = ui->lineEdit_curve_name;
+    panel.count = ui->lineEdit_curve_count;
+    panel.minMax = ui->lineEdit_curve_MinMax;
+    panel.maxX = ui->lineEdit_curve_max_x;
+    panel.minX = ui->lineEdit_curve_min_x;
+    panel.values[0][0] = ui->lineEdit_curve_max_y;
+    panel.values[0][1] = ui->lineEdit_curve_min_y;
+    panel.values[1][0] = ui->lineEdit_curve_max_y2;
+    panel.values[1][1] = ui->lineEdit_curve_min_y2;
+    panel.values[2][0] = ui->lineEdit_curve_max_y3;
+    panel.values[2][1] = ui->lineEdit_curve_min_y3;
+    panel.description = ui->lineEdit_curveDescription;
+    panel.average = ui->lineEdit_curveAvgValue;
+    panel.fileName = ui->lineEdit_file_name;
+    panel.y2Badge = ui->label_3;
+    panel.y1Badge = ui->label_CurveInfo_Vertical;
+    m_curveVisibility = std::make_unique<CurveVisibility>(
+        ui->customPlot, selection, panel, userCharacter, *m_curveStore, *m_curveAttributes,
+        *m_referenceLines, *m_interaction, undo,
+        VisibilityMembers{legendClickedGraph, hiddenCurveColor, protectedCurveColor,
+                          legendDefaultTopLeft, legendDefaultBottomLeft},
+        std::make_unique<WorkbenchCurveVisibilityHost>(*this));
+    LookControls look;
+    look.window = this;
+    look.centralWidget = ui->centralWidget;
+    look.darkTheme = ui->actionDarkTheme;
+    look.readouts[0] = ui->magnifyXScaleNumber;
+    look.readouts[1] = ui->magnifyYScaleNumber;
+    m_chartLook = std::make_unique<ChartLook>(
+        ui->customPlot, look, userCharacter, *m_curveStore, *m_curveAttributes, *m_referenceLines,
+        *m_curveVisibility,
+        LookMembers{uiTheme, lightThemeCurveColors, darkThemeCurveColors,
+                    selectedCurvesHighLightColor, legendClickedCurveHighLightColor,
+                    protectedCurveColor, hiddenCurveColor, y2LegendTextColor,
+                    logoItem, highLightPen, colorStyleMap},
+        std::make_unique<WorkbenchChartLookHost>(*this));
+    m_curveRemoval = std::make_unique<CurveRemoval>(
+        ui->customPlot, ui->actionAnti_Negtive_mode, userCharacter, *m_curveStore,
+        *m_referenceLines, *m_interaction, undo, *m_curveVisibility,
+        std::make_unique<WorkbenchCurveRemovalHost>(*this));
 }
 
 void VorlixWorkbench::acceptDrops()

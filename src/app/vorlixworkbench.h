@@ -508,14 +508,12 @@ public slots:
     void setY1SubTickLength(int inside, int outside);
     void setCustomPlotMargins(int left, int top, int right, int bottom);
 
-    // Legend placement (setLegendTopLeft is declared with the open action's needs)
+    // Legend placement (CurveVisibility; setLegendTopLeft is declared with the open action's needs)
     void setLegendTopRight(QPointF pos);
     void resetLegendLocation();
     void resetLegendLocation_ifItDisappear();
     void grabLegend_backToCustomplot();
     void resetLegendLocation_toShowLegendBottom();
-    void setLegendBackgroundColor(QColor color);
-    void setLegendBorderColor(QColor color);
 
     // Window layout, full screen, control panel and the embedding interface (src/app/workbench_layout.cpp)
     void reLocateCustomPlot();
@@ -557,8 +555,6 @@ public:
     QPen highLightPen;
     QPointF legendDefaultTopLeft;
     QPointF legendDefaultBottomLeft;
-    QColor legendBackgroundColor = QColor(10, 10, 10);
-    QColor legendBorderColor = QColor(10, 10, 10);
     int controlPanelHeight = 210;
     int chartBottomGap = -35;
 
@@ -1161,7 +1157,7 @@ public slots:
     ArrowData* createArrowData_byTalvik88JsonObject(QJsonObject arrowObject);
     QJsonObject getTalvik88RequestObj();
 
-    // ===== Curve removal (src/chart/workbench_removal.cpp, CurveRemoval) =====
+    // ===== Curve removal (CurveRemoval, src/chart/curveremoval.h; forwarders in src/app/workbench_visibility.cpp) =====
     void removeSelectedGraph();
     void on_actionRemove_selected_triggered();
     void on_actionRemove_ALL_triggered();
@@ -1173,9 +1169,9 @@ public:
     void on_actionRemove_ALL_CurveLabelReference_triggered();
 public slots:
 
-    // ===== Curve selection, groups, clone and dash-id switch (src/chart/workbench_selection.cpp, chart/curvestore.h) =====
+    // ===== Curve selection, groups, clone and dash-id switch (CurveVisibility, chart/curvestore.h) =====
 public slots:
-    // Selection (src/chart/workbench_selection.cpp). The chart holds the
+    // Selection (CurveVisibility; forwarders in src/app/workbench_visibility.cpp). The chart holds the
     // selected flags of curves and legend items; these keep them in step,
     // keep the legend-clicked curve and move the interaction mode.
     void selectionChanged();
@@ -1230,8 +1226,6 @@ public slots:
     void showSwitchGraphDialog();
 
 public:
-    // The only selected curve when the axis lock was last reset; compared, never read.
-    QCPGraph* lastSingleSelectedCurve = nullptr;
     // Name of the curve the context menu opened on: the source of a clone.
     QString contextMenuCurveName;
     QCPGraph* plottableClickedGraph = nullptr;
@@ -1239,12 +1233,11 @@ public:
     QString adjustBG_recordLegendClickedGraphName_BEFORE;
 
 private:
-    void resetAxisLock();
     // The one way a curve's selected flag is set, with or without its legend item.
     void setGraphSelectedFlag(QCPGraph* graph, bool selected);
     void setLegendItemSelected(QCPGraph* graph, bool selected);
 
-    // ===== Theme, logo, redraw and curve colour (src/chart/workbench_theme.cpp, workbench_colors.cpp) =====
+    // ===== Theme, logo, redraw, curve colour and markers (ChartLook, src/chart/chartlook.h; forwarders in src/app/workbench_look.cpp) =====
 public slots:
     // The one redraw of the program: re-applies the current theme, then
     // redraws. Drawing is queued, so several replots in one turn draw once.
@@ -1270,7 +1263,11 @@ public slots:
     // The selected colour of the analysis windows' arrow labels.
     QColor get_arrowSelectedColor_dependOnCurrentTheme();
 
-    // Curve colour and highlight (workbench_colors.cpp)
+    // The legend's colours chosen by the user; rgb(10,10,10) stands for the theme's.
+    void setLegendBackgroundColor(QColor color);
+    void setLegendBorderColor(QColor color);
+
+    // Curve colour and highlight
     void setColorOperation(QCPGraph* graph, QColor color);
     void setColor(QCPGraph* curve, QColor color);
     void setHighLightColor(QCPGraph* curve, QColor color);
@@ -1296,32 +1293,20 @@ public:
     QColor legendClickedCurveHighLightColor = QColor(255, 51, 153);
     QColor protectedCurveColor = QColor(130, 50, 50);
     QColor y2LegendTextColor = QColor(0, 120, 0);
-    QColor backgroundGradientTopColor;
-    QColor backgroundGradientBottomColor;
-    QColor legendBorderThemeColor;
-    QColor arrowColor_light = QColor(255, 0, 0);
-    QColor arrowColorTransparent_light = QColor(255, 0, 0, 50);
-    QColor arrowColor_dark = QColor(255, 255, 0);
-    QColor arrowColorTransparent_dark = QColor(255, 255, 0, 80);
     // The watermark; one of the chart's own items, on "LogoLayer".
     QCPItemPixmap* logoItem = nullptr;
+    // The theme, the logo, the curve colours and markers; the members above
+    // are its, kept here by the names other parts read.
+    class ChartLook& chartLook() const;
 
 private:
-    // The cropped logo picture, recoloured once per colour.
-    QHash<QRgb, QPixmap> logoPixmapCache;
-    QColor logoItemColor;
-    // The theme's pass; allLines: every reference line takes the theme's
-    // pens, else only the lines made or recoloured since the last pass.
-    void applyTheme(const QString& theme, bool allLines);
-    void applyThemeToLegend(const class ThemeColors& theme);
-    void applyThemeToGraphs(const class ThemeColors& theme, bool allLines);
-    void applyLogoColor(const QColor& color);
+    std::unique_ptr<class ChartLook> m_chartLook;
 
 public slots:
 
-    // ===== Curve visibility, mirror, protection, markers and pen width (src/chart/workbench_visibility.cpp, curvestore.h, workbench_markers.cpp) =====
+    // ===== Curve visibility, mirror, protection, markers and pen width (CurveVisibility, curvestore.h, ChartLook) =====
 public slots:
-    // Visibility (workbench_visibility.cpp): a hidden curve stays on the
+    // Visibility (CurveVisibility): a hidden curve stays on the
     // chart and in the legend, undrawn, its legend text in hiddenCurveColor;
     // showing it rebuilds its pens from the colours of its record.
     void setHiddenOperation(QCPGraph* curve);
@@ -1366,7 +1351,7 @@ public slots:
     void setSelectedCurveUnProtected();
     void toggleProtection();
 
-    // Markers and pen width (workbench_markers.cpp): the recorded shape and
+    // Markers and pen width (ChartLook): the recorded shape and
     // size survive a bare curve, so markers come back as they were.
     void setWidth(QCPGraph* curve, int width);
     void setCurvePenWidth(QCPGraph* curve, int w);
@@ -1397,28 +1382,17 @@ public slots:
     void toggleMarker();
 
 public:
-    // Flipped by the marker key K.
-    bool isMarkerShown = false;
+    // Which curves are shown and selected, the legend's place and the curve
+    // information panel.
+    class CurveVisibility& curveVisibility() const;
 
 private:
-    // Undo note texts: the legend-clicked curve's name with the action, and
-    // the selected-curves form.
-    QString legendClickedNote(const QString& action) const;
-    QString selectedCurvesNote(const QString& action) const;
-    void synchronizeShowHideWindow();
-    // The legend-clicked variant of a per-curve operation: its undo note, the
-    // operation, the curve information when asked, then a chart redraw;
-    // nothing without a legend-clicked curve (or for a reference line when
-    // they are skipped).
-    enum LegendClickedRun { AnyLegendClickedCurve = 0, SkipReferenceLine = 1, RenewCurveInfo = 2 };
-    void runOnLegendClickedCurve(const QString& action, const std::function<void(QCPGraph*)>& operation,
-                                 int run = AnyLegendClickedCurve);
-    // A per-curve marker operation on each selected curve after its undo note, then a chart redraw.
-    void runOnSelectedCurves(const QString& action, void (VorlixWorkbench::*operation)(QCPGraph*));
+    std::unique_ptr<class CurveVisibility> m_curveVisibility;
+    std::unique_ptr<class CurveRemoval> m_curveRemoval;
 
 public slots:
 
-    // ===== Depth and y units, curve information, axis assignment, element colours (src/app/workbench_units.cpp, src/chart/workbench_curveinfo.cpp, src/app/workbench_axes.cpp) =====
+    // ===== Depth and y units, curve information, axis assignment, element colours (src/app/workbench_units.cpp, CurveVisibility, src/app/workbench_axes.cpp) =====
 public slots:
     // Depth unit (AxisUnits, chart/axisunits.h): one unit for all curves. A switch
     // rescales every key, the x range, the labels and the average
@@ -1467,7 +1441,7 @@ public slots:
     void on_actionY3_Unit_Resistance_ohm_triggered();
     void on_actionY3_Unit_None_triggered();
 
-    // Curve information panel (workbench_curveinfo.cpp); without a curve it clears.
+    // Curve information panel (CurveVisibility); without a curve it clears.
     void getCurveInfo(QCPGraph* graph);
     void getCurveInfo(QCPItemTracer* mPointRed);
     void getCurveInfo();
@@ -1500,8 +1474,6 @@ public:
 
 private:
     void createYUnitDialogs();
-    QString curveInfoNameText(QCPGraph* graph);
-    void setCurveInfoBadges(QCPGraph* graph);
 
 public slots:
 
@@ -1923,8 +1895,6 @@ private:
     void createServiceClients();
     void createDepthUnit();
     void createUnitDialogsAndAboutPage();
-    void fillCurveColorLists();
-    void placeLogo();
     void registerFonts();
     void prepareEditionBlock();
     void runEditionBlock();

@@ -5,6 +5,7 @@
 #include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/curvevisibility.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"
 #include "platform/workbenchsignals.h"
@@ -114,7 +115,7 @@ void WorkbenchChartAxesHost::endCompoundEdit()
 
 QString WorkbenchChartAxesHost::selectionNote(const QString& action)
 {
-    return m_vorlix.selectedCurvesNote(action);
+    return m_vorlix.curveVisibility().selectedCurvesNote(action);
 }
 
 bool WorkbenchChartAxesHost::isCustomerEdition() const

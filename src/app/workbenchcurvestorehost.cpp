@@ -1,6 +1,7 @@
 #include "app/workbenchcurvestorehost.h"
 
 #include "app/vorlixworkbench.h"
+#include "chart/curvevisibility.h"
 #include "platform/workbenchsignals.h"
 
 void WorkbenchCurveStoreHost::redraw()
@@ -21,7 +22,7 @@ QString WorkbenchCurveStoreHost::askText(const QString& title, const QString& pr
 
 void WorkbenchCurveStoreHost::setSelectedFlag(QCPGraph* graph, bool selected)
 {
-    m_vorlix.setGraphSelectedFlag(graph, selected);
+    m_vorlix.curveVisibility().setGraphSelectedFlag(graph, selected);
 }
 
 void WorkbenchCurveStoreHost::deselectAll()
@@ -73,12 +74,13 @@ QString WorkbenchCurveStoreHost::contextMenuCurveName()
 void WorkbenchCurveStoreHost::runOnLegendClickedCurve(
     const QString& action, const std::function<void(QCPGraph*)>& operation)
 {
-    m_vorlix.runOnLegendClickedCurve(action, operation, VorlixWorkbench::RenewCurveInfo);
+    m_vorlix.curveVisibility().runOnLegendClickedCurve(action, operation,
+                                                       CurveVisibility::RenewCurveInfo);
 }
 
 QString WorkbenchCurveStoreHost::selectedCurvesNote(const QString& action)
 {
-    return m_vorlix.selectedCurvesNote(action);
+    return m_vorlix.curveVisibility().selectedCurvesNote(action);
 }
 
 void WorkbenchCurveStoreHost::showCurveInfo(QCPGraph* curve)

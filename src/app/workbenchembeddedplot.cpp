@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QUrl>
 
+#include "chart/chartlook.h"
 #include "labels/labelcommands.h"
 #include "platform/workbenchsignals.h"
 #include "plot/chartwidget.h"
@@ -118,8 +119,8 @@ void copyLook(VorlixWorkbench* look, TessalinePlot* to)
         if (from->axisRect()->axisCount(type) > 0 && to->axisRect()->axisCount(type) > 0)
             copyAxisLook(from->axisRect()->axis(type), to->axisRect()->axis(type));
     QLinearGradient gradient(0, 0, 0, 350);
-    gradient.setColorAt(0, look->backgroundGradientTopColor);
-    gradient.setColorAt(1, look->backgroundGradientBottomColor);
+    gradient.setColorAt(0, look->chartLook().backgroundGradientTop());
+    gradient.setColorAt(1, look->chartLook().backgroundGradientBottom());
     to->setBackground(QBrush(gradient));
     to->axisRect()->setBackground(from->axisRect()->backgroundBrush());
     to->axisRect()->setAutoMargins(from->axisRect()->autoMargins());

@@ -10,6 +10,7 @@
 #include "analysis/windowregistry.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
+#include "chart/chartlook.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "platform/debugchannel.h"
 #include "plot/tessalineplot.h"
@@ -87,7 +88,7 @@ QCPItemTracer* WorkbenchPointerInteractionHost::hoverMarker()
 
 QColor WorkbenchPointerInteractionHost::hoverRingColor()
 {
-    return m_vorlix.backgroundGradientTopColor;
+    return m_vorlix.chartLook().backgroundGradientTop();
 }
 
 void WorkbenchPointerInteractionHost::followViewLater()

@@ -117,14 +117,13 @@ SManipulate::SManipulate(SAutoProcesser* helper, int id, QStringList nameList,
     connect(m_playButton, &QPushButton::clicked, this, &SManipulate::button_play_clicked);
     connect(m_reworkButton, &QPushButton::clicked, this, &SManipulate::button_rework_clicked);
     if (m_helper) {
-        connect(m_helper, SIGNAL(saveRequest()), this, SLOT(selfCheck()));
-        connect(m_helper, SIGNAL(applyAllRequest()), this, SLOT(selfCheck()));
-        connect(m_helper, SIGNAL(vorlix_Done(int, QString)), this,
-                SLOT(showResult_forUser(int, QString)));
-        connect(m_helper, SIGNAL(vorlix_BeforeDone_CurveState(int, int)), this,
-                SLOT(remember_CurveState_BeforeManipulate(int, int)));
-        connect(m_helper, SIGNAL(pleaseRenew_comboBoxNameList(QStringList)), this,
-                SLOT(renew_comboBoxNameList(QStringList)));
+        connect(m_helper, &SAutoProcesser::saveRequest, this, &SManipulate::selfCheck);
+        connect(m_helper, &SAutoProcesser::applyAllRequest, this, &SManipulate::selfCheck);
+        connect(m_helper, &SAutoProcesser::vorlix_Done, this, &SManipulate::showResult_forUser);
+        connect(m_helper, &SAutoProcesser::vorlix_BeforeDone_CurveState, this,
+                &SManipulate::remember_CurveState_BeforeManipulate);
+        connect(m_helper, &SAutoProcesser::pleaseRenew_comboBoxNameList, this,
+                &SManipulate::renew_comboBoxNameList);
     }
     for (QComboBox* box : {m_srcBox, m_processBox, m_desBox})
         connect(box, &QComboBox::editTextChanged, this, &SManipulate::hideWarning_or_PlayingIcon);

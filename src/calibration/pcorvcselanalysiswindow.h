@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "analysis/settingsrowlistwindow.h"
+#include "interaction/pointerwindows.h"
 
 class InputWidget;
 class EngineerInputWidget;
@@ -19,7 +20,7 @@ class SLineEdit;
 // (LB, RB) is common to all rows, and so is the percentage of every row whose
 // box is unchecked. The window sits in a scroll area that is its visible
 // frame and writes its settings to the working space when it closes.
-class PcorVcselAnalysisWindow : public SettingsRowListWindow
+class PcorVcselAnalysisWindow : public SettingsRowListWindow, public RedPointValueTaker
 {
     Q_OBJECT
 public:
@@ -71,7 +72,7 @@ public slots:
     void renewAll_PercentageLineEditText(QString text);
     void setFocusedLineEdit(QLineEdit* lineEdit);
     // The y of the red point, into the last focused MAX1 input.
-    void setFocusedLineEditText(QString text);
+    void setFocusedLineEditText(QString text) override;
     void closeAllEngineerWidget();
     void renewBoundariesInput_byMouseDragging() override;
 

@@ -1,29 +1,32 @@
 #include "chart/curveremoval.h"
 
 #include <QAction>
-#include <QDebug>
-#include <QJsonObject>
 
-#include "analysis/offsetcurvemanager.h"
-#include "app/ui_vorlixworkbench.h"
-#include "app/vorlixworkbench.h"
-#include "chart/curveremovaltext.h"
+#include "chart/curveremovalhost.h"
+#include "chart/curvestore.h"
+#include "chart/curvevisibility.h"
 #include "files/undorecordinghold.h"
+#include "files/undoservice.h"
 #include "interaction/interactionstate.h"
-#include "labels/curveinfolabel.h"
-#include "labels/labelmanager.h"
-#include "labels/textlabel.h"
+#include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
 
-namespace {
-const QString liveDoseLabelId = QStringLiteral("realTimeDoseLabel");
-const QString liveStatisticsLabelId = QStringLiteral("realTimeStatisticsLabel");
-} // namespace
+CurveRemoval::CurveRemoval(TessalinePlot* plot, QAction* antiNegativeBand, UserCharacter edition,
+                           CurveStore& curves, ReferenceLineSet& lines,
+                           InteractionState& interaction, UndoService& undo,
+                           CurveVisibility& visibility, std::unique_ptr<CurveRemovalHost> host)
+    : m_plot(plot), m_antiNegativeBand(antiNegativeBand), m_edition(edition), m_curves(curves),
+      m_lines(lines), m_interaction(interaction), m_undo(undo), m_visibility(visibility),
+      m_host(std::move(host))
+{
+}
+
+CurveRemoval::~CurveRemoval() = default;
 
 QList<QCPGraph*> CurveRemoval::selectedGraphs() const
 {
     QList<QCPGraph*> selected;
-    for (QCPGraph* graph : w->plotGraphs())
+    for (QCPGraph* graph : m_curves.graphs())
         if (graph->selected())
             selected.append(graph);
     return selected;
@@ -31,7 +34,8 @@ QList<QCPGraph*> CurveRemoval::selectedGraphs() const
 
 void CurveRemoval::removeSelected()
 {
-    w->z_stackPush(QStringLiteral("selected curves | before [Remove Curve] with ") + w->getLegendClickedGraphName());
+    m_host->pushSnapshot(QStringLiteral("selected curves | before [Remove Curve] with ") +
+                         m_host->legendCurveName());
     const int n = selectedGraphs().size();
     for (int i = n - 1; i >= 0; --i) {
         // Fetched anew: a removal may change what else is selected.
@@ -39,140 +43,98 @@ void CurveRemoval::removeSelected()
         if (i >= selected.size())
             continue;
         QCPGraph* curve = selected.at(i);
-        if (w->isReferenceLine(curve->name()))
+        if (m_lines.isReferenceLine(curve->name()))
             continue;
         removeCurve(curve);
     }
 
-    w->replot();
-    InteractionState* s = w->interaction();
+    m_host->redraw();
     if (selectedGraphs().isEmpty())
-        s->currentMode = InteractionState::mWindow;
+        m_interaction.currentMode = InteractionState::mWindow;
     resetCurvePointers();
-    if (w->userCharacter == cCustomer && w->getLegendCurveCount() == 0)
-        w->openTimes = 0;
-    w->resetLegendLocation_ifItDisappear();
-    w->getCurveInfo();
+    if (m_edition == cCustomer && m_curves.legendCount() == 0)
+        m_host->restartFileCount();
+    m_visibility.resetLegendLocation_ifItDisappear();
+    m_visibility.getCurveInfo();
 }
 
 void CurveRemoval::removeCurve(QCPGraph* curve)
 {
     const QString name = curve->name();
     // Its record and group entry go, its math-mode copy with the graph.
-    w->clearCurveQMaps(curve);
-    w->removeGraphFromCustomPlot(curve);
+    m_host->forgetCurveRecord(curve);
+    m_curves.removeGraph(curve);
     // Its offset curve goes with it, with the other part and the start line.
-    if (w->userCharacter == cCustomer && w->offsetCurveManager)
-        w->offsetCurveManager->removeOffsetCurve(name);
-    dropFromDoseLabel(name);
-    dropFromStatisticsLabel(name);
-}
-
-void CurveRemoval::dropFromDoseLabel(const QString& curveName)
-{
-    LabelManager* labels = w->getLabelManager();
-    if (!labels || !labels->isLabelExisted_byId(liveDoseLabelId))
-        return;
-    auto* label = qobject_cast<TextLabel*>(labels->getLabel_byId(liveDoseLabelId));
-    if (!label)
-        return;
-    label->setText(CurveRemovalText::withoutCurveLines(label->getEditableText(), curveName));
-}
-
-void CurveRemoval::dropFromStatisticsLabel(const QString& curveName)
-{
-    LabelManager* labels = w->getLabelManager();
-    if (!labels || !labels->isLabelExisted_byId(liveStatisticsLabelId))
-        return;
-    auto* label = qobject_cast<CurveInfoLabel*>(labels->getLabel_byId(liveStatisticsLabelId));
-    if (!label)
-        return;
-    QJsonObject data = label->getLabelData();
-    CurveRemovalText::StatisticsLabel before;
-    before.text = label->getLabelInfo();
-    before.results = data.value(QStringLiteral("doseResultsList")).toArray();
-    const CurveRemovalText::StatisticsLabel after = CurveRemovalText::withoutCurve(before, curveName);
-    data.insert(QStringLiteral("doseResultsList"), after.results);
-    label->setLabelData(data);
-    label->setText(after.text);
-    label->recordDoseStatisticsLabelData();
+    if (m_edition == cCustomer)
+        m_host->removeOffsetCurve(name);
+    m_host->dropCurveFromLiveLabels(name);
 }
 
 void CurveRemoval::resetCurvePointers()
 {
-    QCPGraph* first = w->plotGraphs().value(0, nullptr);
-    w->legendClickedGraph = first;
-    w->plottableClickedGraph = first;
-    w->lastClickedGraph = nullptr;
-    w->lastSingleSelectedCurve = nullptr;
-    w->mPointTracerOff();
-    InteractionState* s = w->interaction();
-    if (s->currentMode == InteractionState::mPoint)
-        s->currentMode = InteractionState::mCurveShift; // the red point has gone
+    QCPGraph* first = m_curves.graphs().value(0, nullptr);
+    m_visibility.setLegendClickedCurve(first);
+    m_visibility.forgetLastSingleSelected();
+    m_host->forgetClickedCurves(first);
+    if (m_interaction.currentMode == InteractionState::mPoint)
+        m_interaction.currentMode = InteractionState::mCurveShift; // the red point has gone
 }
 
 void CurveRemoval::removeSelectedItems()
 {
-    w->on_actionRemoveSelectedReferenceLine_triggered();
+    m_host->removeSelectedLines();
     removeSelected();
-    w->deleteSelectedArrowItems();
-    if (LabelManager* labels = w->getLabelManager())
-        labels->removeSelectedLabel();
+    m_host->removeSelectedArrows();
+    m_host->removeSelectedLabels();
 }
 
 void CurveRemoval::removeAll()
 {
-    w->z_stackPush(QStringLiteral("before [Remove All Curves]"));
+    m_host->pushSnapshot(QStringLiteral("before [Remove All Curves]"));
     // One snapshot: the deselection and the band's toggle record none of their own.
-    const UndoRecordingHold hold(w->undo.recordingHold());
-    w->deSelectAll();
-    w->mathOperationOff();
-    QAction* antiNegative = w->ui->actionAnti_Negtive_mode;
-    const bool antiNegativeOn = antiNegative->isChecked();
+    const UndoRecordingHold hold(m_undo.recordingHold());
+    m_visibility.deSelectAll();
+    m_host->leaveMathOperation();
+    const bool antiNegativeOn = m_antiNegativeBand->isChecked();
     if (antiNegativeOn) {
-        w->legendClickedGraph = nullptr;
-        antiNegative->setChecked(false);
+        m_visibility.setLegendClickedCurve(nullptr);
+        m_antiNegativeBand->setChecked(false);
     }
-    w->clearCurves();
-    if (LabelManager* labels = w->getLabelManager()) {
-        if (labels->isLabelExisted_byId(liveDoseLabelId))
-            if (auto* label = qobject_cast<TextLabel*>(labels->getLabel_byId(liveDoseLabelId)))
-                label->setText(QString());
-    }
+    m_host->clearChartCurves();
+    m_host->clearLiveDoseLabel();
     if (antiNegativeOn)
-        antiNegative->setChecked(true);
+        m_antiNegativeBand->setChecked(true);
 
     if (selectedGraphs().isEmpty())
-        w->interaction()->currentMode = InteractionState::mWindow;
+        m_interaction.currentMode = InteractionState::mWindow;
     resetCurvePointers();
     // A reference line that stays selected is what the arrow keys move.
-    if (QCPGraph* selectedLine = w->isReferenceLineSelected())
-        w->legendClickedGraph = selectedLine;
-    if (w->userCharacter == cCustomer) {
-        if (w->offsetCurveManager)
-            w->offsetCurveManager->removeAllOffsetCurves();
-        if (w->getLegendCurveCount() == 0)
-            w->openTimes = 0;
+    if (QCPGraph* selectedLine = m_lines.firstSelectedLine())
+        m_visibility.setLegendClickedCurve(selectedLine);
+    if (m_edition == cCustomer) {
+        m_host->removeAllOffsetCurves();
+        if (m_curves.legendCount() == 0)
+            m_host->restartFileCount();
     }
-    w->resetLegendLocation_ifItDisappear();
-    w->clearCurveQMaps();
-    w->ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
+    m_visibility.resetLegendLocation_ifItDisappear();
+    m_host->forgetAllCurveRecords();
+    m_plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void CurveRemoval::removeEverything()
 {
     removeAll();
     // One snapshot for the whole command: the one before the curves went.
-    const UndoRecordingHold hold(w->undo.recordingHold());
-    w->on_actionRemoveAllLabel_triggered();
-    w->on_actionRemoveAllReferenceLine_triggered();
+    const UndoRecordingHold hold(m_undo.recordingHold());
+    m_host->removeAllLabels();
+    m_host->removeAllLines();
 }
 
 void CurveRemoval::removeHidden()
 {
-    w->deSelectAll();
-    for (QCPGraph* graph : w->plotGraphs())
-        if (!w->isReferenceLine(graph->name()) && !graph->visible())
-            w->setGraphSelected(graph->name());
+    m_visibility.deSelectAll();
+    for (QCPGraph* graph : m_curves.graphs())
+        if (!m_lines.isReferenceLine(graph->name()) && !graph->visible())
+            m_visibility.setGraphSelected(graph->name());
     removeSelected();
 }

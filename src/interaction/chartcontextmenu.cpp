@@ -1,7 +1,9 @@
 #include "interaction/chartcontextmenu.h"
 
+#include <QAction>
 #include <QDebug>
 #include <QMenu>
+#include <QMetaMethod>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -220,5 +222,8 @@ void ChartContextMenu::addEntry(QMenu* menu, const QString& text, const char* sl
         qWarning() << "Context menu entry" << text << "has no slot" << slot;
         return;
     }
-    QObject::connect(action, SIGNAL(triggered()), window, QByteArray("1").append(slot).constData());
+    // The rows name the main window's slots, which this folder knows by name
+    // only; the shortcuts connect the same way (KeyMap).
+    QObject::connect(action, QMetaMethod::fromSignal(&QAction::triggered), window,
+                     window->metaObject()->method(index));
 }

@@ -1,7 +1,6 @@
 #include "interaction/datapointeditor.h"
 
 #include <QDebug>
-#include <QMetaObject>
 #include <cmath>
 
 #include "chart/curveattributestore.h"
@@ -12,6 +11,7 @@
 #include "interaction/interactionstate.h"
 #include "interaction/pointerinteraction.h"
 #include "interaction/pointerinteractionhost.h"
+#include "interaction/pointerwindows.h"
 #include "interaction/referencelineset.h"
 #include "interaction/splitline.h"
 #include "platform/debugchannel.h"
@@ -88,10 +88,10 @@ void DataPointEditor::showInfo(double x, double y)
     QCPItemTracer* redPoint = m_pointer.host().redPoint();
     m_pointer.plot().setToolTipOf(redPoint, ChartMouseText::redPointText(x, y));
     m_pointer.host().showRedPointInfo(redPoint);
-    if (QObject* pcorVcsel = m_pointer.host().openWindows().pcorVcsel) {
+    if (RedPointValueTaker* pcorVcsel = m_pointer.host().openWindows().pcorVcsel) {
         const QString value = QString::number(y, 'e', 4);
         qCDebug(lcTrace).noquote() << value;
-        QMetaObject::invokeMethod(pcorVcsel, "setFocusedLineEditText", Q_ARG(QString, value));
+        pcorVcsel->setFocusedLineEditText(value);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "interaction/interactionstate.h"
 #include "interaction/pointerinteraction.h"
 #include "interaction/pointerinteractionhost.h"
+#include "interaction/pointerwindows.h"
 #include "interaction/referencelineset.h"
 #include "platform/debugchannel.h"
 #include "platform/randomsource.h"
@@ -149,11 +150,10 @@ void KeyMap::nudge(NudgeRules::Nudge nudge)
             nudge == Right ? m_pointer.dataPoint().stepRight() : m_pointer.dataPoint().stepLeft();
             return;
         }
-        QObject* junctionWindow = host.openWindows().junctionDepth;
+        NeighbourPointStepper* junctionWindow = host.openWindows().junctionDepth;
         if (m_pointer.customer() && junctionWindow) {
             // The junction depth window steps through its junction points.
-            QMetaObject::invokeMethod(junctionWindow, "selectNeighbourJunctionPoint",
-                                      Q_ARG(int, nudge == Right ? 1 : 0));
+            junctionWindow->selectNeighbourJunctionPoint(nudge == Right ? 1 : 0);
             return;
         }
     }

@@ -5,13 +5,14 @@
 #include <QString>
 
 class DragFollower;
+class NeighbourPointStepper;
+class RedPointValueTaker;
 class LabelManager;
 class QCPAbstractItem;
 class QCPAxis;
 class QCPGraph;
 class QCPItemTracer;
 class QColor;
-class QObject;
 class QCPGraphData;
 
 // The open analysis windows of the main window that the pointer tells of
@@ -22,8 +23,8 @@ struct AnalysisWindows
     // of them (DragCompanions).
     QList<DragFollower*> all;
     // The two that the pointer and the keys talk to besides.
-    QObject* pcorVcsel = nullptr;
-    QObject* junctionDepth = nullptr;
+    RedPointValueTaker* pcorVcsel = nullptr;
+    NeighbourPointStepper* junctionDepth = nullptr;
 };
 
 // What the chart's pointer and keys ask of the window: the redraw and the

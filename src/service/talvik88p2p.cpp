@@ -58,7 +58,7 @@ Talvik88P2P::Talvik88P2P(QObject* parent)
       replySizeCap(ServiceEndpoints::replySizeCapBytes()), m_transferTimer(new QTimer(this))
 {
     queryTimer->setInterval(queryInterval);
-    connect(queryTimer, SIGNAL(timeout()), this, SLOT(queryTalvik88ArrayList()));
+    connect(queryTimer, &QTimer::timeout, this, &Talvik88P2P::queryTalvik88ArrayList);
     m_transferTimer->setSingleShot(true);
     connect(m_transferTimer, &QTimer::timeout, this, &Talvik88P2P::transferTimedOut);
 }

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "analysis/analyzewindow.h"
+#include "interaction/pointerwindows.h"
 
 class QMouseEvent;
 class JunctionDepthLabel;
@@ -13,7 +14,7 @@ class JunctionDepthWidget;
 // the chart or the Left and Right keys select another crossing, and "Add
 // Label" writes the selected junction depth on the chart. Opened from a
 // junction depth label it replaces that label.
-class JunctionDepthWindow : public AnalyzeWindow
+class JunctionDepthWindow : public AnalyzeWindow, public NeighbourPointStepper
 {
     Q_OBJECT
 public:
@@ -48,7 +49,7 @@ public slots:
     virtual void concentrationInput_editingFinished();
     void renewJunctionInfo();
     virtual void selectJunctionPoint_byMouse(QMouseEvent* event);
-    void selectNeighbourJunctionPoint(int direction);
+    void selectNeighbourJunctionPoint(int direction) override;
     void replaceLabelButton_clicked() override;
     void addLabelButton_clicked() override;
 

@@ -34,8 +34,10 @@ RpWidget::RpWidget(QCPGraph* graph, QCPItemTracer* leftTracer, QCPItemTracer* ri
     layout->addWidget(m_readOut);
     layout->addStretch();
 
-    connect(lShiftSpinBox, SIGNAL(valueChanged(int)), this, SLOT(lShiftSpinBoxValueChanged(int)));
-    connect(rShiftSpinBox, SIGNAL(valueChanged(int)), this, SLOT(rShiftSpinBoxValueChanged(int)));
+    connect(lShiftSpinBox, qOverload<int>(&QSpinBox::valueChanged), this,
+            &RpWidget::lShiftSpinBoxValueChanged);
+    connect(rShiftSpinBox, qOverload<int>(&QSpinBox::valueChanged), this,
+            &RpWidget::rShiftSpinBoxValueChanged);
 }
 
 RpWidget::~RpWidget()

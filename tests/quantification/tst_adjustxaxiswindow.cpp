@@ -1,8 +1,7 @@
-// The element-concentration adjustment along x: its layout, the
-// "adjustXAxis_" curves of Calculate for the element's group, the silent end
-// without an element, the settings object through the encrypted files (the
-// user's and the one written on close), the hand-over of its rows to the
-// y-axis window and the refusals of Save.
+// The element-concentration adjustment along x on a bare chart: its layout,
+// the "adjustXAxis_" curves of Calculate for the element's group, the silent
+// end without an element, the encrypted file written on close, the hand-over
+// of its rows to the y-axis window and the refusals of Save.
 #include <QTest>
 
 #include <QCheckBox>
@@ -12,8 +11,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <qcustomplot.h>
+#include <memory>
 
-#include "app/vorlixworkbench.h"
 #include "analysis/windowregistry.h"
 #include "files/jsonfilereader.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
@@ -25,19 +25,28 @@
 #include "quantification/sinputwidget.h"
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
+#include "support/fakeanalysishost.h"
 #include "support/debuglines.h"
 #include "support/inputrows.h"
 #include "support/saverefusals.h"
 #include "support/scriptedprompter.h"
-#include "support/workbenchtest.h"
+#include "support/testenvironment.h"
 
-class TestAdjustXAxisWindow : public WorkbenchTest
+class TestAdjustXAxisWindow : public QObject
 {
     Q_OBJECT
-public:
-    TestAdjustXAxisWindow() : WorkbenchTest(cManager) {}
-
 private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_host = std::make_unique<FakeAnalysisHost>(cManager);
+    }
+    void cleanup()
+    {
+        m_host.reset();
+        m_env.reset();
+    }
+
     void opensEmptyWithItsLayout();
     void calculateAdjustsTheGroup();
     void recalculationRefillsTheSameCurves();
@@ -45,7 +54,6 @@ private slots:
     void missingElementChangesNothing();
     void factorThatIsNoFiniteNumberIsRefused_data();
     void factorThatIsNoFiniteNumberIsRefused();
-    void settingsObjectAndRestore();
     void closeWritesTheAutoSavedSettings();
     void transferWithoutYWindowWarns();
     void transferAddsABlockToTheYWindow();
@@ -54,16 +62,23 @@ private slots:
     void engineerStepWindowSavesNothing();
 
 private:
-    VorlixWorkbench* wb() const { return m_wb->window; }
-    ScriptedPrompter* prompter() const { return m_wb->prompter; }
+    FakeAnalysisHost* host() const { return m_host.get(); }
+    ScriptedPrompter* prompter() const { return &m_host->prompter; }
     AdjustElementConcentration_xAxis_AnalysisWindow* openWindow()
     {
-        return wb()->on_actionElement_Conc_xAxis_triggered();
+        return m_host->openWindow<AdjustElementConcentration_xAxis_AnalysisWindow>();
+    }
+    AdjustElementConcentration_xAxis_AnalysisWindow* registered() const
+    {
+        return m_host->openWindows().open<AdjustElementConcentration_xAxis_AnalysisWindow>();
     }
     // E-1 (keys 0 ... 40 every 10) and S-1 (keys 0 ... 30 every 15) in
     // group 5, F-1 in group 7; the window's element E-1 with the row
     // [10, 30) factor 2.
     AdjustElementConcentration_xAxis_AnalysisWindow* groupAndRow();
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakeAnalysisHost> m_host;
 };
 
 namespace {
@@ -75,12 +90,12 @@ const QString autoSavedName =
 
 AdjustElementConcentration_xAxis_AnalysisWindow* TestAdjustXAxisWindow::groupAndRow()
 {
-    QCPGraph* e = addCurve(wb(), "E-1", {0, 10, 20, 30, 40}, {1, 2, 3, 4, 5}, Qt::blue);
-    QCPGraph* s = addCurve(wb(), "S-1", {0, 15, 30}, {7, 8, 9}, Qt::red);
-    QCPGraph* f = addCurve(wb(), "F-1", {0, 10, 20}, {1, 1, 1}, Qt::green);
-    wb()->setGroupId(e, 5);
-    wb()->setGroupId(s, 5);
-    wb()->setGroupId(f, 7);
+    QCPGraph* e = host()->addCurve("E-1", {0, 10, 20, 30, 40}, {1, 2, 3, 4, 5}, Qt::blue);
+    QCPGraph* s = host()->addCurve("S-1", {0, 15, 30}, {7, 8, 9}, Qt::red);
+    QCPGraph* f = host()->addCurve("F-1", {0, 10, 20}, {1, 1, 1}, Qt::green);
+    host()->assignGroup(e, 5);
+    host()->assignGroup(s, 5);
+    host()->assignGroup(f, 7);
     AdjustElementConcentration_xAxis_AnalysisWindow* window = openWindow();
     window->inputListWidget->element1ComboBox->setCurrentText("E-1");
     addInputRow(window->inputListWidget, "10", "30", "2");
@@ -90,7 +105,7 @@ AdjustElementConcentration_xAxis_AnalysisWindow* TestAdjustXAxisWindow::groupAnd
 void TestAdjustXAxisWindow::opensEmptyWithItsLayout()
 {
     AdjustElementConcentration_xAxis_AnalysisWindow* window = openWindow();
-    QCOMPARE(wb()->getAdjustElementConcentration_xAxis_AnalysisWindow(), window);
+    QCOMPARE(registered(), window);
     QVERIFY(window->scrollArea);
     QCOMPARE(window->frame(), static_cast<QWidget*>(window->scrollArea));
     QCOMPARE(window->scrollArea->windowTitle(),
@@ -115,21 +130,21 @@ void TestAdjustXAxisWindow::opensEmptyWithItsLayout()
     QVERIFY(!row->lineEdit1->isHidden());
     // Opening another one makes it the registered one; the first stays.
     AdjustElementConcentration_xAxis_AnalysisWindow* second = openWindow();
-    QCOMPARE(wb()->getAdjustElementConcentration_xAxis_AnalysisWindow(), second);
+    QCOMPARE(registered(), second);
     QVERIFY(window->scrollArea->isVisible());
 }
 
 void TestAdjustXAxisWindow::calculateAdjustsTheGroup()
 {
     AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
-    QCPGraph* e = wb()->findGraph(QStringLiteral("E-1"));
-    e->setValueAxis(wb()->getCustomPlot()->yAxis2);
+    QCPGraph* e = host()->find(QStringLiteral("E-1"));
+    e->setValueAxis(host()->plot()->yAxis2);
     window->calculateButtonClicked();
-    QCPGraph* eResult = wb()->findGraph(QStringLiteral("adjustXAxis_E-1"));
-    QCPGraph* sResult = wb()->findGraph(QStringLiteral("adjustXAxis_S-1"));
+    QCPGraph* eResult = host()->find(QStringLiteral("adjustXAxis_E-1"));
+    QCPGraph* sResult = host()->find(QStringLiteral("adjustXAxis_S-1"));
     QVERIFY(eResult);
     QVERIFY(sResult);
-    QVERIFY(!wb()->findGraph(QStringLiteral("adjustXAxis_F-1")));
+    QVERIFY(!host()->find(QStringLiteral("adjustXAxis_F-1")));
     // The steps from 10 and 20 double; the values stay.
     QCOMPARE(keysOf(eResult), (QVector<double>{0, 10, 30, 50, 60}));
     QCOMPARE(valuesOf(eResult), (QVector<double>{1, 2, 3, 4, 5}));
@@ -138,52 +153,52 @@ void TestAdjustXAxisWindow::calculateAdjustsTheGroup()
     QCOMPARE(valuesOf(sResult), (QVector<double>{7, 8, 9}));
     // The sources are untouched.
     QCOMPARE(keysOf(e), (QVector<double>{0, 10, 20, 30, 40}));
-    QCOMPARE(wb()->getGroupId(eResult), 105);
-    QCOMPARE(wb()->getGroupId(sResult), 105);
-    QCOMPARE(eResult->valueAxis(), wb()->getCustomPlot()->yAxis2);
-    QCOMPARE(sResult->valueAxis(), wb()->findGraph(QStringLiteral("S-1"))->valueAxis());
+    QCOMPARE(host()->group(eResult), 105);
+    QCOMPARE(host()->group(sResult), 105);
+    QCOMPARE(eResult->valueAxis(), host()->plot()->yAxis2);
+    QCOMPARE(sResult->valueAxis(), host()->find(QStringLiteral("S-1"))->valueAxis());
     const QColor blue(Qt::blue);
     QCOMPARE(eResult->pen().color(),
-             wb()->isUIDarkTheme() ? blue.lighter(150) : blue.darker(200));
+             host()->isDarkTheme() ? blue.lighter(150) : blue.darker(200));
 }
 
 void TestAdjustXAxisWindow::recalculationRefillsTheSameCurves()
 {
     AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
     window->calculateButtonClicked();
-    const QStringList names = curveNames(wb());
-    QCPGraph* first = wb()->findGraph(QStringLiteral("adjustXAxis_E-1"));
+    const QStringList names = host()->curveNames();
+    QCPGraph* first = host()->find(QStringLiteral("adjustXAxis_E-1"));
     window->inputListWidget->inputWidgets().first()->lineEdit1->setText("3");
     window->calculateButtonClicked();
-    QCOMPARE(curveNames(wb()), names);
-    QCOMPARE(wb()->findGraph(QStringLiteral("adjustXAxis_E-1")), first);
+    QCOMPARE(host()->curveNames(), names);
+    QCOMPARE(host()->find(QStringLiteral("adjustXAxis_E-1")), first);
     QCOMPARE(keysOf(first), (QVector<double>{0, 10, 40, 70, 80}));
 }
 
 void TestAdjustXAxisWindow::curveWithoutGroupGoesToGroup100()
 {
-    addCurve(wb(), "E-1", {0, 10, 20}, {1, 2, 3}, Qt::blue);
-    addCurve(wb(), "G-1", {0, 10, 20}, {1, 2, 3}, Qt::blue);
+    host()->addCurve("E-1", {0, 10, 20}, {1, 2, 3}, Qt::blue);
+    host()->addCurve("G-1", {0, 10, 20}, {1, 2, 3}, Qt::blue);
     AdjustElementConcentration_xAxis_AnalysisWindow* window = openWindow();
     window->inputListWidget->element1ComboBox->setCurrentText("E-1");
     addInputRow(window->inputListWidget, "0", "10", "0.5");
     window->calculateButtonClicked();
-    QCPGraph* result = wb()->findGraph(QStringLiteral("adjustXAxis_E-1"));
+    QCPGraph* result = host()->find(QStringLiteral("adjustXAxis_E-1"));
     QVERIFY(result);
     QCOMPARE(keysOf(result), (QVector<double>{0, 5, 15}));
-    QCOMPARE(wb()->getGroupId(result), 100);
+    QCOMPARE(host()->group(result), 100);
     // A curve without a group is corrected alone.
-    QVERIFY(!wb()->findGraph(QStringLiteral("adjustXAxis_G-1")));
+    QVERIFY(!host()->find(QStringLiteral("adjustXAxis_G-1")));
 }
 
 void TestAdjustXAxisWindow::missingElementChangesNothing()
 {
     AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
     window->inputListWidget->element1ComboBox->setCurrentText("Gone-1");
-    const QStringList names = curveNames(wb());
+    const QStringList names = host()->curveNames();
     DebugLines debug;
     window->calculateButtonClicked();
-    QCOMPARE(curveNames(wb()), names);
+    QCOMPARE(host()->curveNames(), names);
     QVERIFY(debug.lines().contains(QStringLiteral("return because of (element == nullptr)")));
     QCOMPARE(prompter()->messageCount(), 0);
 }
@@ -201,8 +216,8 @@ void TestAdjustXAxisWindow::factorThatIsNoFiniteNumberIsRefused()
     QFETCH(QString, factor);
     AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
     window->calculateButtonClicked();
-    QCPGraph* result = wb()->findGraph(QStringLiteral("adjustXAxis_E-1"));
-    const QStringList names = curveNames(wb());
+    QCPGraph* result = host()->find(QStringLiteral("adjustXAxis_E-1"));
+    const QStringList names = host()->curveNames();
     addInputRow(window->inputListWidget, "30", "40", factor, QString(), "Cap");
     window->calculateButtonClicked();
     QCOMPARE(prompter()->messageCount(), 1);
@@ -212,35 +227,8 @@ void TestAdjustXAxisWindow::factorThatIsNoFiniteNumberIsRefused()
                             "Nothing was adjusted.")
                  .arg(factor));
     // The curves of the calculation before stay as they were.
-    QCOMPARE(curveNames(wb()), names);
+    QCOMPARE(host()->curveNames(), names);
     QCOMPARE(keysOf(result), (QVector<double>{0, 10, 30, 50, 60}));
-}
-
-void TestAdjustXAxisWindow::settingsObjectAndRestore()
-{
-    AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
-    addInputRow(window->inputListWidget, "30", "40", "x", QString(), "Cap");
-    const QJsonObject settings = window->toJsonObject();
-    QCOMPARE(settings.value("type").toString(),
-             QStringLiteral("Adjust Element Concentration xAxis Analysis Window"));
-    const QJsonObject list = settings.value("inputListWidget").toObject();
-    QCOMPARE(list.value("type").toString(), QStringLiteral("SInputListWidget"));
-    QCOMPARE(list.value("element1").toString(), QStringLiteral("E-1"));
-    QCOMPARE(list.value("inputWidgetList").toArray().size(), 2);
-
-    const QString path = m_env->filePath(QStringLiteral("depth fix.json"));
-    QCOMPARE(window->saveAnalysisWindowData_byFileName(path), QStringLiteral("done"));
-    wb()->openPaths({path});
-    AdjustElementConcentration_xAxis_AnalysisWindow* restored =
-        wb()->getAdjustElementConcentration_xAxis_AnalysisWindow();
-    QVERIFY(restored != window);
-    QCOMPARE(restored->scrollArea->windowTitle(),
-             QStringLiteral("depth fix - Adjust Element Concentration xAxis Analysis Window"));
-    QCOMPARE(inputRowTexts(restored->inputListWidget), inputRowTexts(window->inputListWidget));
-    QCOMPARE(restored->inputListWidget->element1ComboBox->currentText(), QStringLiteral("E-1"));
-    // Loading appends to the rows already there.
-    restored->loadJsonObject(settings);
-    QCOMPARE(restored->inputListWidget->inputWidgets().size(), 4);
 }
 
 void TestAdjustXAxisWindow::closeWritesTheAutoSavedSettings()
@@ -253,18 +241,18 @@ void TestAdjustXAxisWindow::closeWritesTheAutoSavedSettings()
     QPointer<QCPGraph> line = row->LBLineEdit->boundaryLine.data();
     window->calculateButtonClicked();
     const QJsonObject settings = window->toJsonObject();
-    const QString path = wb()->getDummyPath() + autoSavedName;
+    const QString path = host()->workingFolder() + autoSavedName;
     QVERIFY(!QFile::exists(path));
     closeAndDelete(window->frame());
-    QVERIFY(!wb()->getAdjustElementConcentration_xAxis_AnalysisWindow());
-    QVERIFY(!line || !wb()->findGraph(line.data()));
+    QVERIFY(!registered());
+    QVERIFY(!line || !host()->find(line.data()));
     // Encrypted, in the analysis-window list form.
     QVERIFY(readJsonObject_fromFile(path, false).isEmpty());
     const QJsonObject saved = readJsonObject_fromFile(path, true);
     QCOMPARE(saved.value("type").toString(), QStringLiteral("analysisWindowList"));
     QCOMPARE(saved.value("analysisWindowList").toArray(), QJsonArray{settings});
     // The result curves of a calculation stay.
-    QVERIFY(wb()->findGraph(QStringLiteral("adjustXAxis_E-1")));
+    QVERIFY(host()->find(QStringLiteral("adjustXAxis_E-1")));
 }
 
 void TestAdjustXAxisWindow::transferWithoutYWindowWarns()
@@ -281,7 +269,7 @@ void TestAdjustXAxisWindow::transferAddsABlockToTheYWindow()
 {
     AdjustElementConcentration_xAxis_AnalysisWindow* window = groupAndRow();
     addInputRow(window->inputListWidget, "30", "40", "1.5", QString(), "Cap");
-    AdjustElementConcentration_yAxis_AnalysisWindow* yWindow = wb()->on_actionElement_Conc_yAxis_triggered();
+    AdjustElementConcentration_yAxis_AnalysisWindow* yWindow = host()->openWindow<AdjustElementConcentration_yAxis_AnalysisWindow>();
     yWindow->addInputButtonClicked();
     window->transferButtonClicked();
     window->transferButtonClicked();
@@ -337,18 +325,18 @@ void TestAdjustXAxisWindow::saveRefusals()
 
 void TestAdjustXAxisWindow::engineerStepWindowSavesNothing()
 {
-    TestWorkbench engineer(cEngineer);
+    FakeAnalysisHost engineer(cEngineer);
     AdjustElementConcentration_xAxis_AnalysisWindow* window =
-        engineer->on_actionElement_Conc_xAxis_triggered();
+        engineer.openWindow<AdjustElementConcentration_xAxis_AnalysisWindow>();
     const QString path = m_env->filePath(QStringLiteral("step.json"));
     // Opened from the menu, the engineer saves as anyone.
-    engineer.prompter->answerFile(path);
+    engineer.prompter.answerFile(path);
     window->saveButtonClicked();
     QVERIFY(QFile::remove(path));
     window->openedForAutoProcess = true;
-    engineer.prompter->answerFile(path);
+    engineer.prompter.answerFile(path);
     window->saveButtonClicked();
-    verifyStepWindowSavedNothing(*engineer.prompter, path, 1);
+    verifyStepWindowSavedNothing(engineer.prompter, path, 1);
 }
 
 QTEST_MAIN(TestAdjustXAxisWindow)

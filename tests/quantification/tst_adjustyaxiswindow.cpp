@@ -1,9 +1,9 @@
 // The element-concentration adjustment along y: its blocks and their
 // numbers, the Controller preview ("-TEMP") beside its reference, the Sample
 // correction ("-adjustYAxis") and its threshold test, the two readings of a
-// zero boundary, the locking of the two lists, the settings object through
-// the encrypted files (with and without the Sample lists, and on close), the
-// hand-over of the Sample rows to the x-axis window and the Save refusals.
+// zero boundary, the locking of the two lists, the settings object in the
+// encrypted file written on close and the hand-over of the Sample rows to the
+// x-axis window, on a bare chart.
 #include <QTest>
 
 #include <QCheckBox>
@@ -14,8 +14,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <qcustomplot.h>
+#include <memory>
 
-#include "app/vorlixworkbench.h"
+#include "analysis/windowregistry.h"
 #include "files/jsonfilereader.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
 #include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
@@ -26,21 +28,30 @@
 #include "quantification/sinputwidget.h"
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
+#include "support/fakeanalysishost.h"
 #include "support/inputrows.h"
 #include "support/saverefusals.h"
+#include "support/testenvironment.h"
 #include "support/scriptedprompter.h"
-#include "support/workbenchtest.h"
 
 using Block = AdjustElementConcentration_yAxis_InputWidget;
 using YWindow = AdjustElementConcentration_yAxis_AnalysisWindow;
 
-class TestAdjustYAxisWindow : public WorkbenchTest
+class TestAdjustYAxisWindow : public QObject
 {
     Q_OBJECT
-public:
-    TestAdjustYAxisWindow() : WorkbenchTest(cManager) {}
-
 private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_host = std::make_unique<FakeAnalysisHost>(cManager);
+    }
+    void cleanup()
+    {
+        m_host.reset();
+        m_env.reset();
+    }
+
     void opensEmptyWithItsLayout();
     void managerLabelByEdition_data();
     void managerLabelByEdition();
@@ -55,29 +66,30 @@ private slots:
     void lockingCopiesTaggedNumbers();
     void deletedBlocksKeepTheNumbers();
     void addCanCopyTheLastBlock();
-    void saveButtons_data();
-    void saveButtons();
     void closeWritesTheAutoSavedSettings();
     void transferToTheXWindow();
     void engineerStepWindowSavesOnlyTheController();
 
 private:
-    VorlixWorkbench* wb() const { return m_wb->window; }
-    ScriptedPrompter* prompter() const { return m_wb->prompter; }
+    FakeAnalysisHost* host() const { return m_host.get(); }
+    ScriptedPrompter* prompter() const { return &m_host->prompter; }
     // C-3 (test, group 5), C-1 (reference), Al-3 (element, group 0) and
     // Si-1, at keys 10 ... 40; a window with one block.
     Block* chartAndBlock();
-    YWindow* window() const { return wb()->getAdjustElementConcentration_yAxis_AnalysisWindow(); }
+    YWindow* window() const { return m_host->openWindows().open<YWindow>(); }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakeAnalysisHost> m_host;
 };
 
 namespace {
 
 
-QStringList visibleCurves(VorlixWorkbench* wb)
+QStringList visibleCurves(FakeAnalysisHost* host)
 {
     QStringList names;
-    for (const QString& name : curveNames(wb))
-        if (wb->findGraph(name)->visible())
+    for (const QString& name : host->curveNames())
+        if (host->find(name)->visible())
             names << name;
     return names;
 }
@@ -86,18 +98,18 @@ QStringList visibleCurves(VorlixWorkbench* wb)
 Block* TestAdjustYAxisWindow::chartAndBlock()
 {
     const QVector<double> keys{10, 20, 30, 40};
-    wb()->setGroupId(addCurve(wb(), "C-3", keys, {1e17, 2e17, 3e17, 4e17}, Qt::blue), 5);
-    addCurve(wb(), "C-1", keys, {2e17, 3e17, 5e17, 7e17}, Qt::red);
-    addCurve(wb(), "Al-3", keys, {3e16, 1e16, 5e16, 4e16}, Qt::green);
-    addCurve(wb(), "Si-1", keys, {1, 1, 1, 1}, Qt::black);
-    YWindow* y = wb()->on_actionElement_Conc_yAxis_triggered();
+    host()->assignGroup(host()->addCurve("C-3", keys, {1e17, 2e17, 3e17, 4e17}, Qt::blue), 5);
+    host()->addCurve("C-1", keys, {2e17, 3e17, 5e17, 7e17}, Qt::red);
+    host()->addCurve("Al-3", keys, {3e16, 1e16, 5e16, 4e16}, Qt::green);
+    host()->addCurve("Si-1", keys, {1, 1, 1, 1}, Qt::black);
+    YWindow* y = host()->openWindow<YWindow>();
     y->addButton->click();
     return y->inputWidgets().first();
 }
 
 void TestAdjustYAxisWindow::opensEmptyWithItsLayout()
 {
-    YWindow* y = wb()->on_actionElement_Conc_yAxis_triggered();
+    YWindow* y = host()->openWindow<YWindow>();
     QCOMPARE(window(), y);
     QCOMPARE(y->frame(), static_cast<QWidget*>(y->scrollArea));
     QCOMPARE(y->scrollArea->windowTitle(),
@@ -152,8 +164,8 @@ void TestAdjustYAxisWindow::managerLabelByEdition()
 {
     QFETCH(int, edition);
     QFETCH(bool, shown);
-    TestWorkbench other(static_cast<UserCharacter>(edition));
-    Block* block = other->on_actionElement_Conc_yAxis_triggered()->addInputButtonClicked();
+    FakeAnalysisHost other(static_cast<UserCharacter>(edition));
+    Block* block = other.openWindow<YWindow>()->addInputButtonClicked();
     QCOMPARE(!block->managerLabel->isHidden(), shown);
     QCOMPARE(block->numberLabel->text(), QStringLiteral("1"));
 }
@@ -167,29 +179,29 @@ void TestAdjustYAxisWindow::previewShowsTheTestCurveBesideTheReference()
     // LB above RB: the piece [20, 30].
     SInputWidget* second = addInputRow(block->controllerListWidget, "30", "20", "0.5", "0", "Cap");
     block->calculateButton1Clicked();
-    QCPGraph* preview = wb()->findGraph(QStringLiteral("C-TEMP"));
+    QCPGraph* preview = host()->find(QStringLiteral("C-TEMP"));
     QVERIFY(preview);
     // Every value doubled less 1e17, then those at 20 and 30 halved.
     QCOMPARE(valuesOf(preview), (QVector<double>{1e17, 1.5e17, 2.5e17, 7e17}));
     QCOMPARE(keysOf(preview), (QVector<double>{10, 20, 30, 40}));
-    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("C-3"))),
+    QCOMPARE(valuesOf(host()->find(QStringLiteral("C-3"))),
              (QVector<double>{1e17, 2e17, 3e17, 4e17}));
-    QCOMPARE(wb()->getGroupId(preview), 105);
+    QCOMPARE(host()->group(preview), 105);
     const QColor blue(Qt::blue);
-    QCOMPARE(preview->pen().color(), wb()->isUIDarkTheme() ? blue.lighter(150) : blue.darker(200));
-    QCOMPARE(visibleCurves(wb()), (QStringList{"C-1", "C-TEMP"}));
+    QCOMPARE(preview->pen().color(), host()->isDarkTheme() ? blue.lighter(150) : blue.darker(200));
+    QCOMPARE(visibleCurves(host()), (QStringList{"C-1", "C-TEMP"}));
     QVERIFY(!block->controllerListWidget->createdElementLabel->isHidden());
     QCOMPARE(block->controllerListWidget->createdElementLabel->text(),
              QStringLiteral("Created: C-TEMP"));
-    QVERIFY(!wb()->getGraphTooltip(preview).isEmpty());
-    QCOMPARE(wb()->getGraphTooltip(preview), block->controllerListWidget->getSegmentTagString());
+    QVERIFY(!host()->tooltipOf(preview).isEmpty());
+    QCOMPARE(host()->tooltipOf(preview), block->controllerListWidget->getSegmentTagString());
 
     // Finishing an edit of a Controller row recomputes the preview in place.
     second->lineEdit1->setText("1");
     emit second->lineEdit1->editingFinished();
-    QCOMPARE(curveNames(wb()).count(QStringLiteral("C-TEMP")), 1);
-    QVERIFY(!curveNames(wb()).contains(QStringLiteral("C-TEMP~")));
-    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("C-TEMP"))),
+    QCOMPARE(host()->curveNames().count(QStringLiteral("C-TEMP")), 1);
+    QVERIFY(!host()->curveNames().contains(QStringLiteral("C-TEMP~")));
+    QCOMPARE(valuesOf(host()->find(QStringLiteral("C-TEMP"))),
              (QVector<double>{1e17, 3e17, 5e17, 7e17}));
 }
 
@@ -199,10 +211,10 @@ void TestAdjustYAxisWindow::previewWithoutReferenceIsNotShownAlone()
     block->controllerListWidget->element1ComboBox->setCurrentText("C-3");
     addInputRow(block->controllerListWidget, "0", "0", "3", "0");
     block->calculateButton1Clicked();
-    QCPGraph* preview = wb()->findGraph(QStringLiteral("C-TEMP"));
+    QCPGraph* preview = host()->find(QStringLiteral("C-TEMP"));
     QVERIFY(preview);
     QCOMPARE(valuesOf(preview), (QVector<double>{3e17, 6e17, 9e17, 12e17}));
-    QCOMPARE(visibleCurves(wb()), curveNames(wb()));
+    QCOMPARE(visibleCurves(host()), host()->curveNames());
     QVERIFY(block->controllerListWidget->createdElementLabel->isHidden());
 }
 
@@ -216,9 +228,9 @@ void TestAdjustYAxisWindow::missingCurvesChangeNothing()
     block->thresholdLBLineEdit->setText("10");
     block->thresholdRBLineEdit->setText("40");
     block->thresholdLineEdit->setText("1e30");
-    const QStringList names = curveNames(wb());
+    const QStringList names = host()->curveNames();
     window()->calculateButtonClicked();
-    QCOMPARE(curveNames(wb()), names);
+    QCOMPARE(host()->curveNames(), names);
     QCOMPARE(prompter()->messageCount(), 0);
 }
 
@@ -228,19 +240,19 @@ void TestAdjustYAxisWindow::sampleCorrection()
     block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
     addInputRow(block->inputListWidget, "0", "25", "2", "1e16");
     block->calculateButton2Clicked();
-    QCPGraph* result = wb()->findGraph(QStringLiteral("Al-3-adjustYAxis"));
+    QCPGraph* result = host()->find(QStringLiteral("Al-3-adjustYAxis"));
     QVERIFY(result);
     // A left boundary of 0 opens the piece to the left: [-1e20, 25].
     QCOMPARE(valuesOf(result), (QVector<double>{5e16, 1e16, 5e16, 4e16}));
-    QCOMPARE(wb()->getGroupId(result), 100);
+    QCOMPARE(host()->group(result), 100);
     QCOMPARE(block->inputListWidget->createdElementLabel->text(),
              QStringLiteral("Created: Al-3-adjustYAxis"));
-    QCOMPARE(wb()->getGraphTooltip(result), block->inputListWidget->getSegmentTagString());
+    QCOMPARE(host()->tooltipOf(result), block->inputListWidget->getSegmentTagString());
     // Every curve stays shown.
-    QCOMPARE(visibleCurves(wb()), curveNames(wb()));
+    QCOMPARE(visibleCurves(host()), host()->curveNames());
     block->thresholdCalculateButton->click();
-    QCOMPARE(curveNames(wb()).count(QStringLiteral("Al-3-adjustYAxis")), 1);
-    QCOMPARE(curveNames(wb()).size(), 5);
+    QCOMPARE(host()->curveNames().count(QStringLiteral("Al-3-adjustYAxis")), 1);
+    QCOMPARE(host()->curveNames().size(), 5);
 }
 
 void TestAdjustYAxisWindow::zeroBoundsReadDifferently()
@@ -253,9 +265,9 @@ void TestAdjustYAxisWindow::zeroBoundsReadDifferently()
     for (SInputListWidget* list : {block->controllerListWidget, block->inputListWidget})
         addInputRow(list, "0", "5", "2", "0");
     window()->calculateButtonClicked();
-    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Al-TEMP"))),
+    QCOMPARE(valuesOf(host()->find(QStringLiteral("Al-TEMP"))),
              (QVector<double>{6e16, 1e16, 5e16, 4e16}));
-    QCOMPARE(valuesOf(wb()->findGraph(QStringLiteral("Al-3-adjustYAxis"))),
+    QCOMPARE(valuesOf(host()->find(QStringLiteral("Al-3-adjustYAxis"))),
              (QVector<double>{3e16, 1e16, 5e16, 4e16}));
 }
 
@@ -290,7 +302,7 @@ void TestAdjustYAxisWindow::threshold()
     block->thresholdLBLineEdit->setText(lb);
     block->thresholdRBLineEdit->setText(rb);
     block->thresholdCalculateButton->click();
-    QVERIFY(wb()->findGraph(QStringLiteral("Al-3-adjustYAxis")));
+    QVERIFY(host()->find(QStringLiteral("Al-3-adjustYAxis")));
     if (message.isEmpty()) {
         QCOMPARE(prompter()->messageCount(), 0);
     } else {
@@ -310,7 +322,7 @@ void TestAdjustYAxisWindow::calculateRunsEveryBlock()
     second->inputListWidget->element1ComboBox->setCurrentText("C-1");
     window()->calculateButton->click();
     for (const char* name : {"C-TEMP", "Al-3-adjustYAxis", "Si-TEMP", "C-1-adjustYAxis"})
-        QVERIFY2(wb()->findGraph(QString::fromLatin1(name)), name);
+        QVERIFY2(host()->find(QString::fromLatin1(name)), name);
 }
 
 void TestAdjustYAxisWindow::lockingCopiesTaggedNumbers()
@@ -355,7 +367,7 @@ void TestAdjustYAxisWindow::lockingCopiesTaggedNumbers()
 
 void TestAdjustYAxisWindow::deletedBlocksKeepTheNumbers()
 {
-    YWindow* y = wb()->on_actionElement_Conc_yAxis_triggered();
+    YWindow* y = host()->openWindow<YWindow>();
     for (int i = 0; i < 3; ++i)
         y->addButton->click();
     QPointer<Block> second = y->inputWidgets().at(1);
@@ -383,66 +395,6 @@ void TestAdjustYAxisWindow::addCanCopyTheLastBlock()
     QVERIFY(plain->inputListWidget->inputWidgets().isEmpty());
 }
 
-void TestAdjustYAxisWindow::saveButtons_data()
-{
-    QTest::addColumn<bool>("controllerOnly");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("saved");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("file") << false << "pieces.json" << true << QString();
-    QTest::newRow("controller only") << true << "pieces.json" << true << QString();
-    QTest::newRow("file, not a .json name")
-        << false << "pieces.txt" << false << notJsonNameRefusal;
-    QTest::newRow("controller only, cancelled") << true << "" << false << QString();
-}
-
-void TestAdjustYAxisWindow::saveButtons()
-{
-    QFETCH(bool, controllerOnly);
-    QFETCH(QString, name);
-    QFETCH(bool, saved);
-    QFETCH(QString, message);
-    Block* block = chartAndBlock();
-    block->controllerListWidget->element1ComboBox->setCurrentText("C-3");
-    block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
-    addInputRow(block->controllerListWidget, "0", "10", "2", "1");
-    addInputRow(block->inputListWidget, "10", "20", "3", "4", "Cap");
-    block->thresholdLineEdit->setText("2e16");
-    block->thresholdLBLineEdit->setText("10");
-    block->thresholdRBLineEdit->setText("30");
-    const QString path = name.isEmpty() ? QString() : m_env->filePath(name);
-    if (!path.isEmpty())
-        prompter()->answerFile(path);
-    (controllerOnly ? window()->saveControllerButton : window()->saveFileButton)->click();
-    QCOMPARE(prompter()->callsOf("save").size(), 1);
-    QCOMPARE(prompter()->callsOf("save").first().title, QStringLiteral("Save Analysis Window"));
-    QCOMPARE(prompter()->messageCount(), message.isEmpty() ? 0 : 1);
-    if (!message.isEmpty())
-        QCOMPARE(prompter()->lastMessage().text, message.arg(path));
-    QCOMPARE(!path.isEmpty() && QFile::exists(path), saved);
-    if (!saved)
-        return;
-    const QJsonObject blockObject = readJsonObject_fromFile(path, true)
-                                        .value("analysisWindowList").toArray().at(0).toObject()
-                                        .value("inputWidgetList").toArray().at(0).toObject();
-    QCOMPARE(blockObject.contains("inputListWidget"), !controllerOnly);
-    QCOMPARE(blockObject.value("threshold").toString(), QStringLiteral("2e16"));
-
-    wb()->openPaths({path});
-    YWindow* restored = window();
-    QCOMPARE(restored->scrollArea->windowTitle(),
-             QStringLiteral("pieces - Adjust Element Concentration yAxis Analysis Window"));
-    QCOMPARE(restored->inputWidgets().size(), 1);
-    Block* back = restored->inputWidgets().first();
-    QCOMPARE(inputRowTexts(back->controllerListWidget), inputRowTexts(block->controllerListWidget));
-    QCOMPARE(back->controllerListWidget->element1ComboBox->currentText(), QStringLiteral("C-3"));
-    QCOMPARE(back->thresholdLineEdit->text(), QStringLiteral("2e16"));
-    QCOMPARE(back->thresholdLBLineEdit->text(), QStringLiteral("10"));
-    QCOMPARE(back->thresholdRBLineEdit->text(), QStringLiteral("30"));
-    QCOMPARE(inputRowTexts(back->inputListWidget),
-             controllerOnly ? QStringList() : inputRowTexts(block->inputListWidget));
-}
-
 void TestAdjustYAxisWindow::closeWritesTheAutoSavedSettings()
 {
     Block* block = chartAndBlock();
@@ -461,9 +413,9 @@ void TestAdjustYAxisWindow::closeWritesTheAutoSavedSettings()
     QCOMPARE(settings.value("inputWidgetList").toArray().size(), 2);
     closeAndDelete(window()->frame());
     QVERIFY(!window());
-    QVERIFY(!lb || !wb()->findGraph(lb.data()));
-    QVERIFY(!rb || !wb()->findGraph(rb.data()));
-    const QString path = wb()->getDummyPath() +
+    QVERIFY(!lb || !host()->find(lb.data()));
+    QVERIFY(!rb || !host()->find(rb.data()));
+    const QString path = host()->workingFolder() +
                          QStringLiteral("AutoSaved_AdjustElementConcentration_yAxis_AnalysisWindow.json");
     QVERIFY(readJsonObject_fromFile(path, false).isEmpty());
     QCOMPARE(readJsonObject_fromFile(path, true).value("analysisWindowList").toArray(),
@@ -472,12 +424,12 @@ void TestAdjustYAxisWindow::closeWritesTheAutoSavedSettings()
 
 void TestAdjustYAxisWindow::transferToTheXWindow()
 {
-    YWindow* y = wb()->on_actionElement_Conc_yAxis_triggered();
+    YWindow* y = host()->openWindow<YWindow>();
     y->transferButton->click();
     QCOMPARE(prompter()->messageCount(), 1);
     QCOMPARE(prompter()->lastMessage().text,
              QStringLiteral("Please open Adjust Element Concentration xAxis First"));
-    AdjustElementConcentration_xAxis_AnalysisWindow* x = wb()->on_actionElement_Conc_xAxis_triggered();
+    AdjustElementConcentration_xAxis_AnalysisWindow* x = host()->openWindow<AdjustElementConcentration_xAxis_AnalysisWindow>();
     // No block: nothing to hand over.
     y->transferButtonClicked();
     QVERIFY(x->inputListWidget->inputWidgets().isEmpty());
@@ -496,14 +448,14 @@ void TestAdjustYAxisWindow::transferToTheXWindow()
 
 void TestAdjustYAxisWindow::engineerStepWindowSavesOnlyTheController()
 {
-    TestWorkbench engineer(cEngineer);
-    YWindow* y = engineer->on_actionElement_Conc_yAxis_triggered();
+    FakeAnalysisHost engineer(cEngineer);
+    YWindow* y = engineer.openWindow<YWindow>();
     y->addInputButtonClicked();
     y->openedForAutoProcess = true;
     const QString path = m_env->filePath(QStringLiteral("step.json"));
-    engineer.prompter->answerFile(path);
+    engineer.prompter.answerFile(path);
     y->saveFileButtonClicked();
-    verifyStepWindowSavedNothing(*engineer.prompter, path);
+    verifyStepWindowSavedNothing(engineer.prompter, path);
     y->saveControllerButtonClicked();
     QVERIFY(QFile::exists(path));
 }

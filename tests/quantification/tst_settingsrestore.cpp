@@ -3,13 +3,16 @@
 // left out with one warning, and hostile objects (wrong types, huge counts,
 // texts that are no finite number, missing keys, deep nesting) open a window
 // that holds what it could take, leaves the chart as it was, saves its
-// settings and closes.
+// settings and closes. A window saved to its own file comes back through the
+// main window's open.
 #include <QTest>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <functional>
 
 #include "analysis/analyzewindow.h"
@@ -18,17 +21,26 @@
 #include "analysis/settingsrowlistwindow.h"
 #include "app/vorlixworkbench.h"
 #include "analysis/windowregistry.h"
+#include "files/jsonfilereader.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
 #include "quantification/adjustelementconcentration_xaxis_analysiswindow.h"
 #include "quantification/adjustelementconcentration_yaxis_analysiswindow.h"
+#include "quantification/adjustelementconcentration_yaxis_inputwidget.h"
 #include "quantification/quantitativeanalysiswindow.h"
 #include "quantification/rsfquantificationcalibrationanalysiswindow.h"
+#include "quantification/scombobox.h"
+#include "quantification/sinputlistwidget.h"
 #include "support/chartfixtures.h"
+#include "support/inputrows.h"
+#include "support/saverefusals.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
+
+using Block = AdjustElementConcentration_yAxis_InputWidget;
+using YWindow = AdjustElementConcentration_yAxis_AnalysisWindow;
 
 namespace {
 
@@ -279,6 +291,9 @@ private slots:
     void hostileSettingsOpenSafely();
     void restoredRowsShowWithTheWindow_data();
     void restoredRowsShowWithTheWindow();
+    void xAxisSettingsObjectAndRestore();
+    void yAxisSaveButtonsAndRestore_data();
+    void yAxisSaveButtonsAndRestore();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -490,6 +505,118 @@ void TestSettingsRestore::restoredRowsShowWithTheWindow()
     QVERIFY(window->settingsRows().last()->isVisible());
     QCOMPARE(prompter()->messageCount(), 0);
     closeWindow(window->frame());
+}
+
+// The x-axis adjustment's settings object through its own encrypted file,
+// opened again by the main window.
+void TestSettingsRestore::xAxisSettingsObjectAndRestore()
+{
+    // E-1 and S-1 in group 5, F-1 in group 7; the element E-1 with the row
+    // [10, 30) factor 2.
+    QCPGraph* e = addCurve(wb(), "E-1", {0, 10, 20, 30, 40}, {1, 2, 3, 4, 5}, Qt::blue);
+    QCPGraph* s = addCurve(wb(), "S-1", {0, 15, 30}, {7, 8, 9}, Qt::red);
+    QCPGraph* f = addCurve(wb(), "F-1", {0, 10, 20}, {1, 1, 1}, Qt::green);
+    wb()->setGroupId(e, 5);
+    wb()->setGroupId(s, 5);
+    wb()->setGroupId(f, 7);
+    AdjustElementConcentration_xAxis_AnalysisWindow* window =
+        wb()->on_actionElement_Conc_xAxis_triggered();
+    window->inputListWidget->element1ComboBox->setCurrentText("E-1");
+    addInputRow(window->inputListWidget, "10", "30", "2");
+    addInputRow(window->inputListWidget, "30", "40", "x", QString(), "Cap");
+    const QJsonObject settings = window->toJsonObject();
+    QCOMPARE(settings.value("type").toString(),
+             QStringLiteral("Adjust Element Concentration xAxis Analysis Window"));
+    const QJsonObject list = settings.value("inputListWidget").toObject();
+    QCOMPARE(list.value("type").toString(), QStringLiteral("SInputListWidget"));
+    QCOMPARE(list.value("element1").toString(), QStringLiteral("E-1"));
+    QCOMPARE(list.value("inputWidgetList").toArray().size(), 2);
+
+    const QString path = m_env->filePath(QStringLiteral("depth fix.json"));
+    QCOMPARE(window->saveAnalysisWindowData_byFileName(path), QStringLiteral("done"));
+    wb()->openPaths({path});
+    AdjustElementConcentration_xAxis_AnalysisWindow* restored =
+        wb()->getAdjustElementConcentration_xAxis_AnalysisWindow();
+    QVERIFY(restored != window);
+    QCOMPARE(restored->scrollArea->windowTitle(),
+             QStringLiteral("depth fix - Adjust Element Concentration xAxis Analysis Window"));
+    QCOMPARE(inputRowTexts(restored->inputListWidget), inputRowTexts(window->inputListWidget));
+    QCOMPARE(restored->inputListWidget->element1ComboBox->currentText(), QStringLiteral("E-1"));
+    // Loading appends to the rows already there.
+    restored->loadJsonObject(settings);
+    QCOMPARE(restored->inputListWidget->inputWidgets().size(), 4);
+}
+
+// The y-axis adjustment's two Save buttons (the whole window, or the
+// Controller lists alone), their refusals, and the saved file opened again by
+// the main window.
+void TestSettingsRestore::yAxisSaveButtonsAndRestore_data()
+{
+    QTest::addColumn<bool>("controllerOnly");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("file") << false << "pieces.json" << true << QString();
+    QTest::newRow("controller only") << true << "pieces.json" << true << QString();
+    QTest::newRow("file, not a .json name")
+        << false << "pieces.txt" << false << notJsonNameRefusal;
+    QTest::newRow("controller only, cancelled") << true << "" << false << QString();
+}
+
+void TestSettingsRestore::yAxisSaveButtonsAndRestore()
+{
+    QFETCH(bool, controllerOnly);
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    QFETCH(QString, message);
+    // C-3 (test, group 5), C-1 (reference), Al-3 (element) and Si-1; a
+    // window with one block.
+    const QVector<double> keys{10, 20, 30, 40};
+    wb()->setGroupId(addCurve(wb(), "C-3", keys, {1e17, 2e17, 3e17, 4e17}, Qt::blue), 5);
+    addCurve(wb(), "C-1", keys, {2e17, 3e17, 5e17, 7e17}, Qt::red);
+    addCurve(wb(), "Al-3", keys, {3e16, 1e16, 5e16, 4e16}, Qt::green);
+    addCurve(wb(), "Si-1", keys, {1, 1, 1, 1}, Qt::black);
+    wb()->on_actionElement_Conc_yAxis_triggered()->addButton->click();
+    auto window = [this] { return wb()->getAdjustElementConcentration_yAxis_AnalysisWindow(); };
+    Block* block = window()->inputWidgets().first();
+    block->controllerListWidget->element1ComboBox->setCurrentText("C-3");
+    block->inputListWidget->element1ComboBox->setCurrentText("Al-3");
+    addInputRow(block->controllerListWidget, "0", "10", "2", "1");
+    addInputRow(block->inputListWidget, "10", "20", "3", "4", "Cap");
+    block->thresholdLineEdit->setText("2e16");
+    block->thresholdLBLineEdit->setText("10");
+    block->thresholdRBLineEdit->setText("30");
+    const QString path = name.isEmpty() ? QString() : m_env->filePath(name);
+    if (!path.isEmpty())
+        prompter()->answerFile(path);
+    (controllerOnly ? window()->saveControllerButton : window()->saveFileButton)->click();
+    QCOMPARE(prompter()->callsOf("save").size(), 1);
+    QCOMPARE(prompter()->callsOf("save").first().title, QStringLiteral("Save Analysis Window"));
+    QCOMPARE(prompter()->messageCount(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(prompter()->lastMessage().text, message.arg(path));
+    QCOMPARE(!path.isEmpty() && QFile::exists(path), saved);
+    if (!saved)
+        return;
+    const QJsonObject blockObject = readJsonObject_fromFile(path, true)
+                                        .value("analysisWindowList").toArray().at(0).toObject()
+                                        .value("inputWidgetList").toArray().at(0).toObject();
+    QCOMPARE(blockObject.contains("inputListWidget"), !controllerOnly);
+    QCOMPARE(blockObject.value("threshold").toString(), QStringLiteral("2e16"));
+
+    wb()->openPaths({path});
+    YWindow* restored = window();
+    QCOMPARE(restored->scrollArea->windowTitle(),
+             QStringLiteral("pieces - Adjust Element Concentration yAxis Analysis Window"));
+    QCOMPARE(restored->inputWidgets().size(), 1);
+    Block* back = restored->inputWidgets().first();
+    QCOMPARE(inputRowTexts(back->controllerListWidget), inputRowTexts(block->controllerListWidget));
+    QCOMPARE(back->controllerListWidget->element1ComboBox->currentText(), QStringLiteral("C-3"));
+    QCOMPARE(back->thresholdLineEdit->text(), QStringLiteral("2e16"));
+    QCOMPARE(back->thresholdLBLineEdit->text(), QStringLiteral("10"));
+    QCOMPARE(back->thresholdRBLineEdit->text(), QStringLiteral("30"));
+    QCOMPARE(inputRowTexts(back->inputListWidget),
+             controllerOnly ? QStringList() : inputRowTexts(block->inputListWidget));
 }
 
 QTEST_MAIN(TestSettingsRestore)

@@ -6,11 +6,14 @@
 #include "chart/curvestore.h"
 #include "chart/curvestorehost.h"
 #include "features/crosspoints.h"
+#include "files/analysiswindowlist.h"
+#include "files/datafilecipher.h"
 #include "files/undoservice.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "numerics/curvesampling.h"
 #include "plot/graphdata.h"
+#include "platform/textcodec.h"
 #include "plot/tessalineplot.h"
 
 namespace {
@@ -78,8 +81,22 @@ QCPGraph* FakeAnalysisHost::addCurve(const QString& name, const QVector<double>&
     QCPGraph* curve = m_curves->addGraph();
     curve->setName(name);
     curve->setPen(QPen(color));
+    m_attributes->edit(curve).color = color;
     setGraphData(curve, keys, values);
     return curve;
+}
+
+QStringList FakeAnalysisHost::curveNames() const
+{
+    QStringList names;
+    for (QCPGraph* curve : m_curves->allCurves())
+        names << curve->name();
+    return names;
+}
+
+QString FakeAnalysisHost::tooltipOf(QCPGraph* graph) const
+{
+    return m_plot->toolTipOf(graph);
 }
 
 // --- Curves ---
@@ -388,9 +405,13 @@ QColor FakeAnalysisHost::askColor(QColor inputColor)
     return prompter.getColor(&m_window, inputColor, QString());
 }
 
-QString FakeAnalysisHost::askSaveName(const QString&, const QString&)
+QString FakeAnalysisHost::askSaveName(const QString& caption, const QString& filter)
 {
-    return saveName;
+    emit m_signals.openSaveWarningDialogStatus(QStringLiteral("Opening"));
+    const QString fileName = prompter.askSaveFileName(&m_window, caption, QString(), filter,
+                                                      Prompter::OtherSuffix::Refused);
+    emit m_signals.openSaveWarningDialogStatus(QStringLiteral("Closing"));
+    return fileName;
 }
 
 // --- The windows' home ---
@@ -400,9 +421,10 @@ void FakeAnalysisHost::keepQuantitativeSettings(QJsonObject settings)
     keptQuantitative.append(settings);
 }
 
-QString FakeAnalysisHost::writeWindowList(QString fileName, QJsonArray)
+QString FakeAnalysisHost::writeWindowList(QString fileName, QJsonArray windows)
 {
-    listFiles.append(fileName);
+    if (!TextCodec::writeFile(fileName, encodeDataBytes(AnalysisWindowList::document(windows))))
+        return QStringLiteral("File cannot be saved");
     return QStringLiteral("done");
 }
 

@@ -23,9 +23,12 @@ class UndoService;
 // its own (laid out, x 0 ... 1000, Y1 logarithmic 1e15 ... 1e21) with the
 // real small services (CurveStore, ReferenceLineSet, a depth unit, a window
 // registry), a scripted prompter for the messages and dialogs, and a
-// working-space folder of its own. No labels: labels() is null. What has no
-// service of its own here is kept simple and written down: the list files
-// asked for, the kept quantitative settings, the redraws, the shift locks.
+// working-space folder of its own. No labels: labels() is null. The save
+// dialog goes through the prompter as the main window's does (a name of
+// another suffix refused with its warning), and the windows' lists are
+// written as the main window writes them, encrypted. What has no service of
+// its own here is kept simple and written down: the kept quantitative
+// settings, the redraws, the shift locks.
 class FakeAnalysisHost : public AnalysisHost,
                          public AnalysisCurvesHost,
                          public AnalysisChartHost,
@@ -39,6 +42,19 @@ public:
     // A curve of these points at the end of chart order, on Y1.
     QCPGraph* addCurve(const QString& name, const QVector<double>& keys,
                        const QVector<double>& values, const QColor& color = QColor(Qt::blue));
+    // The names of the curves on the chart (no reference lines), in chart order.
+    QStringList curveNames() const;
+    // The tooltip the chart shows over a curve.
+    QString tooltipOf(QCPGraph* graph) const;
+    // A new window of kind W over this host, the newest of its kind, shown:
+    // as the main window's menu opens one.
+    template <typename W> W* openWindow()
+    {
+        auto* window = new W(this);
+        m_registry.add(window);
+        window->showFrame();
+        return window;
+    }
 
     // The pointer's state that the reference lines read.
     InteractionState& interaction() { return *m_state; }
@@ -46,9 +62,6 @@ public:
     ScriptedPrompter prompter;
     UserCharacter userEdition;
     QCPGraph* legendCurve = nullptr;
-    // The answer of the save dialog.
-    QString saveName;
-    QStringList listFiles;
     QJsonArray keptQuantitative;
     QStringList shiftLocks;
     int redraws = 0;

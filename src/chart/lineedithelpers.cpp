@@ -1,4 +1,4 @@
-#include "app/lineedithelpers.h"
+#include "chart/lineedithelpers.h"
 
 #include <QLineEdit>
 

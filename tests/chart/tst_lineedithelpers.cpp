@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/lineedithelpers.h"
+#include "chart/lineedithelpers.h"
 
 class TestLineEditHelpers : public QObject
 {
