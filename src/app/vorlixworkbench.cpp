@@ -146,8 +146,9 @@ void VorlixWorkbench::setupForm()
         std::make_unique<WorkbenchSnapshotStoreHost>(*this));
     m_opening = std::make_unique<FileOpening>(ui->customPlot, *m_curveStore, *m_curveAttributes,
                                               std::make_unique<WorkbenchFileOpeningHost>(*this));
-    m_projectFiles = std::make_unique<ProjectFiles>(ui->customPlot, *m_curveStore, *m_curveAttributes,
-                                                    std::make_unique<WorkbenchProjectFilesHost>(*this));
+    m_projectFiles = std::make_unique<ProjectFiles>(
+        ui->customPlot, *m_curveStore, *m_curveAttributes, *m_opening, *m_snapshots, undo,
+        std::make_unique<WorkbenchProjectFilesHost>(*this));
     m_workbooks = std::make_unique<WorkbookImport>(
         ui->customPlot, *m_curveStore, std::make_unique<WorkbenchWorkbookImportHost>(*this));
     m_curveOperations = std::make_unique<CurveOperations>(

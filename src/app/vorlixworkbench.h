@@ -361,9 +361,8 @@ public:
     QMenu* historyMenu = nullptr;
     // Carries the legend-clicked curve across a rebuild.
     QString legendClickedGraphName;
-    // The working-space folder, ending in "/", and the hold on its lock.
+    // The working-space folder, ending in "/" (its lock is held by ProjectFiles).
     QString dummyPath;
-    std::shared_ptr<void> workingSpaceHold;
 
     // Takes the snapshots and rebuilds the chart from one.
     class SnapshotStore& snapshotStore() const { return *m_snapshots; }

@@ -1,8 +1,12 @@
-// The save actions, writers, save dialogs, label and picture export,
-// forwarded to the main window's ProjectFiles.
+// The save actions, writers, save dialogs, label and picture export and
+// the working-space files, forwarded to the main window's ProjectFiles.
 #include "app/vorlixworkbench.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "files/projectfiles.h"
+#include "rework/anchorsalignreworkwindow.h"
 
 // --- The dispatcher ---
 
@@ -52,3 +56,30 @@ void VorlixWorkbench::labelExport_toJson(QString fileName, QList<QCPGraph*> grap
 QList<int> VorlixWorkbench::getWidthHeightFromUser() { return m_projectFiles->askPictureSize(); }
 void VorlixWorkbench::on_actionTo_Png_triggered() { m_projectFiles->exportAskedPicture(); }
 bool VorlixWorkbench::exportPng(QString fileName, int width, int height) { return m_projectFiles->exportPicture(fileName, width, height); }
+
+// --- The working space ---
+
+void VorlixWorkbench::createWorkingSpace() { m_projectFiles->acquireWorkingSpace(); }
+QString VorlixWorkbench::getDummyPath() { return dummyPath; }
+void VorlixWorkbench::setDummyPath(QString path) { dummyPath = path; }
+void VorlixWorkbench::clearDummyPath() { m_projectFiles->clearWorkingSpace(); }
+bool VorlixWorkbench::isWorkingSpaceFile(const QString& path) const { return m_projectFiles->isScratchFile(path); }
+void VorlixWorkbench::saveCurves(QString fileName) { m_projectFiles->saveChartToScratch(fileName); }
+void VorlixWorkbench::saveCurves(int stackPointer, QString fileName) { m_projectFiles->saveHistoryStepToScratch(stackPointer, fileName); }
+void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName) { m_projectFiles->loadScratchFile(fileName); }
+
+// Opens the anchors-align rework on the legend-clicked group, with the
+// chart kept as "undo_temp.txt" for the window's close box to restore.
+void VorlixWorkbench::setCurrentGroupAnchorsAlign()
+{
+    if (ReworkWindow::openWindowOf(reworkHost())) {
+        showMsg(ReworkWindow::oneAtATimeMessage, QStringLiteral("Warning"));
+        return;
+    }
+    auto* window = new AnchorsAlignReworkWindow(reworkHost(), legendClickedGraphName,
+                                                legendClickedGraphName, true);
+    window->show();
+    if (!QFileInfo(dummyPath).isDir())
+        QDir().mkpath(dummyPath);
+    m_projectFiles->saveChartToScratch(dummyPath + QStringLiteral("undo_temp.txt"));
+}

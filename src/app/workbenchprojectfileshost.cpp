@@ -153,3 +153,65 @@ void WorkbenchProjectFilesHost::writeArrowsBeside(const QString& path)
 {
     m_vorlix.arrowDataSaved(path);
 }
+
+QString WorkbenchProjectFilesHost::workingSpaceFolder() const
+{
+    return m_vorlix.dummyPath;
+}
+
+void WorkbenchProjectFilesHost::setWorkingSpaceFolder(const QString& folder)
+{
+    m_vorlix.dummyPath = folder;
+}
+
+void WorkbenchProjectFilesHost::unselectAll()
+{
+    m_vorlix.deSelectAll();
+}
+
+void WorkbenchProjectFilesHost::redraw()
+{
+    m_vorlix.replot();
+}
+
+void WorkbenchProjectFilesHost::refreshCurveInfo()
+{
+    m_vorlix.getCurveInfo();
+}
+
+void WorkbenchProjectFilesHost::recordCurveMetrics()
+{
+    m_vorlix.renewCurveLengthMap(false);
+    m_vorlix.renewCurveHeightMap(false);
+}
+
+void WorkbenchProjectFilesHost::paintByColorStyle()
+{
+    m_vorlix.apply_colorStyle();
+}
+
+void WorkbenchProjectFilesHost::alignRangeFields()
+{
+    m_vorlix.alignAxisRanges();
+}
+
+void WorkbenchProjectFilesHost::showMarkers(QCPGraph* curve)
+{
+    m_vorlix.setScatterShapeOperation(curve);
+}
+
+void WorkbenchProjectFilesHost::setLegendClickedCurve(QCPGraph* curve)
+{
+    m_vorlix.legendClickedGraph = curve;
+}
+
+void WorkbenchProjectFilesHost::reattachOffsetCurves()
+{
+    if (m_vorlix.offsetCurveManager)
+        m_vorlix.offsetCurveManager->reattachToChart(&m_vorlix);
+}
+
+void WorkbenchProjectFilesHost::announceLegend()
+{
+    emit m_vorlix.workbenchSignals()->legendChangedSignal(m_vorlix.getLegendCurveNames());
+}

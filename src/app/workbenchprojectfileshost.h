@@ -39,6 +39,18 @@ public:
     void writeWorkbook(const QString& path, const QList<QCPGraph*>& curves) override;
     void setWorkbookTakesReferenceLines(bool lines) override;
     void writeArrowsBeside(const QString& path) override;
+    QString workingSpaceFolder() const override;
+    void setWorkingSpaceFolder(const QString& folder) override;
+    void unselectAll() override;
+    void redraw() override;
+    void refreshCurveInfo() override;
+    void recordCurveMetrics() override;
+    void paintByColorStyle() override;
+    void alignRangeFields() override;
+    void showMarkers(QCPGraph* curve) override;
+    void setLegendClickedCurve(QCPGraph* curve) override;
+    void reattachOffsetCurves() override;
+    void announceLegend() override;
 
 private:
     VorlixWorkbench& m_vorlix;

@@ -1,22 +1,33 @@
 #include "files/projectfiles.h"
 
-#include <QMessageBox>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QSharedPointer>
 
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
+#include "files/curvetags.h"
+#include "files/curvetextfile.h"
 #include "files/datafilecipher.h"
 #include "files/datafilepiecewriter.h"
 #include "files/projectdocument.h"
 #include "files/projectfileshost.h"
+#include "files/fileopening.h"
 #include "files/projectnames.h"
+#include "files/snapshotstore.h"
+#include "files/undoservice.h"
+#include "platform/appsettings.h"
 #include "platform/debugchannel.h"
+#include "platform/freshmemory.h"
 #include "platform/prompter.h"
 #include "platform/textcodec.h"
 #include "platform/usercharacter.h"
 #include "platform/workingspace.h"
+#include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
 namespace {
@@ -31,8 +42,10 @@ bool wroteTextFile(const QString& result)
 } // namespace
 
 ProjectFiles::ProjectFiles(TessalinePlot* plot, CurveStore& curves, CurveAttributeStore& attributes,
+                           FileOpening& opening, SnapshotStore& snapshots, UndoService& undo,
                            std::unique_ptr<ProjectFilesHost> host)
-    : m_plot(plot), m_curves(curves), m_attributes(attributes), m_host(std::move(host))
+    : m_plot(plot), m_curves(curves), m_attributes(attributes), m_opening(opening),
+      m_snapshots(snapshots), m_undo(undo), m_host(std::move(host))
 {
 }
 
@@ -492,4 +505,151 @@ bool ProjectFiles::exportPicture(const QString& fileName, int width, int height)
         m_host->noteInStatusBar(QStringLiteral("File cannot be saved"));
     }
     return saved;
+}
+
+// --- The working space ---
+
+void ProjectFiles::acquireWorkingSpace()
+{
+    QString error;
+    const QString configuredRoot = AppSettings::value(QStringLiteral("folders/workingSpaceRoot"));
+    const QString folder =
+        WorkingSpace::acquire(WorkingSpace::root(configuredRoot), &m_workingSpaceHold, &error);
+    m_host->setWorkingSpaceFolder(folder);
+    if (folder.isEmpty())
+        qWarning().noquote() << error;
+}
+
+void ProjectFiles::clearWorkingSpace()
+{
+    // Refuses any folder but a working space, so nothing else is ever emptied.
+    if (!WorkingSpace::clear(m_host->workingSpaceFolder()))
+        qWarning() << "clearDummyPath refused:" << m_host->workingSpaceFolder();
+}
+
+bool ProjectFiles::isScratchFile(const QString& path) const
+{
+    const QString folder = m_host->workingSpaceFolder();
+    return !folder.isEmpty() && path.startsWith(folder) &&
+           WorkingSpace::isSafeFileName(path.mid(folder.size()));
+}
+
+void ProjectFiles::saveChartToScratch(const QString& fileName)
+{
+    // The old file goes first, so a refused save leaves none behind; hence
+    // only files of the working space are taken.
+    if (!isScratchFile(fileName)) {
+        qWarning() << "saveCurves refused a file outside the working space:" << fileName;
+        return;
+    }
+    QFile::remove(fileName);
+    saveCurves(fileName, m_curves.allCurves(), fTxt);
+    m_host->unselectAll();
+}
+
+void ProjectFiles::saveHistoryStepToScratch(int stackPointer, const QString& fileName)
+{
+    if (!m_undo.history.contains(stackPointer))
+        return;
+    // The chart is kept aside rather than pushed, so that a full history
+    // loses nothing and the pointer stays where it was.
+    const int remembered = m_undo.history.pointer();
+    const UndoSnapshot current = m_snapshots.take(QStringLiteral("temp"));
+    m_snapshots.restore(m_undo.history.at(stackPointer));
+    saveCurves(fileName, m_curves.allCurves(), fTxt);
+    m_snapshots.restore(current);
+    m_undo.history.setPointer(remembered);
+    m_host->unselectAll();
+}
+
+void ProjectFiles::loadScratchFile(const QString& fileName)
+{
+    const QString path = WorkingSpace::filePath(m_host->workingSpaceFolder(), fileName);
+    QFile file(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile() || file.size() > CurveTextFile::maxFileSize ||
+        !file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcTrace) << "get_undoData_from_dummyFile failed!!";
+        return;
+    }
+    qCDebug(lcTrace) << "loading file:" << path;
+    // Read in place where the file can be mapped: a rework's close box
+    // reloads every curve of the chart, and a copy of the bytes would cost
+    // as much again.
+    QVector<CurveTextFile::Column> columns;
+    {
+        const qint64 size = file.size();
+        const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+        const QByteArray bytes =
+            mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(size))
+                   : file.readAll();
+        columns = CurveTextFile::read(bytes, CurveTextFile::Names::AsStored);
+    }
+    file.close();
+    if (columns.isEmpty()) {
+        qCDebug(lcTrace) << "get_undoData_from_dummyFile failed!!";
+        return;
+    }
+
+    // The chart comes back as it was saved: names as stored, the open
+    // counter and the labels untouched; colours, the colour style, markers,
+    // the x unit and the stored axis ranges as they were.
+    m_snapshots.push(QStringLiteral("all curves | before [Load ") + fileName + QLatin1Char(']'));
+    const TessalinePlot::RedrawHold hold(m_plot, [this] { m_host->redraw(); });
+    const bool wasSuppressed = m_undo.multiCurveOperating;
+    m_undo.multiCurveOperating = true;
+    m_snapshots.dropSelection();
+    m_snapshots.clearCurves();
+    // The information panel spoke of curves that are gone.
+    m_host->refreshCurveInfo();
+    QList<QCPGraph*> markerShown;
+    // The point lists are reserved together and their fresh memory prepared
+    // in one request; each is then filled in one pass (a sized list would
+    // first run the chart library's out-of-line constructor on every point).
+    QVector<QVector<QCPGraphData>> pointLists(columns.size());
+    {
+        FreshMemory fresh;
+        for (int c = 0; c < columns.size(); ++c) {
+            pointLists[c].reserve(columns[c].points.size());
+            const QCPGraphData* first = std::as_const(pointLists[c]).constData();
+            fresh.add(first, first + columns[c].points.size());
+        }
+        fresh.prepareForWriting();
+    }
+    QList<QCPGraph*> curves;
+    for (int c = 0; c < columns.size(); ++c) {
+        const CurveTextFile::Column& column = columns[c];
+        QCPGraph* graph = m_curves.addGraph();
+        graph->setSelectable(QCP::stNone);
+        graph->setLineStyle(QCPGraph::lsLine);
+        graph->setName(column.header.name);
+        graph->setPen(QPen(QColor(Qt::black), 1.0));
+        double xFactor = 1;
+        if (m_opening.applyCurveTags(graph, m_plot->legend->itemWithPlottable(graph),
+                                     CurveTags::fromHeaderField(column.header.tagField),
+                                     curves.isEmpty(), &xFactor))
+            markerShown.append(graph);
+        QVector<QCPGraphData>& points = pointLists[c];
+        QCPGraphData point;
+        for (const CurveTextFile::Point& read : column.points) {
+            point.key = read.key * xFactor;
+            point.value = read.value;
+            points.append(point);
+        }
+        setGraphPoints(graph, std::move(points));
+        // Markers off, their recorded shape kept; those that were shown come back below.
+        graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
+        curves.append(graph);
+    }
+    m_undo.multiCurveOperating = wasSuppressed;
+    m_host->recordCurveMetrics();
+    m_host->paintByColorStyle();
+    m_host->alignRangeFields();
+    for (QCPGraph* graph : markerShown)
+        m_host->showMarkers(graph);
+    m_host->setLegendClickedCurve(m_curves.graphs().value(0));
+    // The offset curves lost their chart curves with the clear.
+    m_host->reattachOffsetCurves();
+    m_host->announceLegend();
+    m_host->redraw();
+    qCDebug(lcTrace) << "get_undoData_from_dummyFile success!";
 }

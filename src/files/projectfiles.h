@@ -7,15 +7,20 @@
 
 class CurveAttributeStore;
 class CurveStore;
+class FileOpening;
 class ProjectFilesHost;
 class QCPGraph;
+class SnapshotStore;
 class TessalinePlot;
+class UndoService;
 
 // The saving of the chart: the format dispatcher with its 100-curve limit,
 // the writers of encrypted data files, internal data files and projects,
 // the save actions, the save dialog with its remembered folder, side-file
 // names, the label export and the picture export. Every file goes through
-// QSaveFile, so a failed save leaves the old file as it was.
+// QSaveFile, so a failed save leaves the old file as it was. And the
+// working space: the chart saved as a curve text file before a rework or an
+// auto-process step, and loaded back to cancel or replay it.
 class ProjectFiles
 {
 public:
@@ -28,6 +33,7 @@ public:
     static constexpr int maxPictureSide = 16384;
 
     ProjectFiles(TessalinePlot* plot, CurveStore& curves, CurveAttributeStore& attributes,
+                 FileOpening& opening, SnapshotStore& snapshots, UndoService& undo,
                  std::unique_ptr<ProjectFilesHost> host);
     ~ProjectFiles();
     ProjectFiles(const ProjectFiles&) = delete;
@@ -75,6 +81,19 @@ public:
     // False (reported) when the size is refused or the picture cannot be written.
     bool exportPicture(const QString& fileName, int width, int height);
 
+    // --- The working space (they work in every edition, beside the in-memory history) ---
+    // Takes this window's working-space folder and holds its lock.
+    void acquireWorkingSpace();
+    void clearWorkingSpace();
+    bool isScratchFile(const QString& path) const;
+    // The whole chart as a curve text file of the working space.
+    void saveChartToScratch(const QString& fileName);
+    // The chart as it was at a step of the history, the chart and the
+    // history's pointer left as they are.
+    void saveHistoryStepToScratch(int stackPointer, const QString& fileName);
+    // The chart as a working-space file holds it, recorded in the history first.
+    void loadScratchFile(const QString& fileName);
+
 private:
     bool writeProjectDocument(const QString& fileName, const QList<QCPGraph*>& graphs, bool encrypt,
                               bool alwaysDropDashId, const QString& cannotSaveMessage);
@@ -90,5 +109,10 @@ private:
     TessalinePlot* m_plot;
     CurveStore& m_curves;
     CurveAttributeStore& m_attributes;
+    FileOpening& m_opening;
+    SnapshotStore& m_snapshots;
+    UndoService& m_undo;
     std::unique_ptr<ProjectFilesHost> m_host;
+    // The lock on the working-space folder.
+    std::shared_ptr<void> m_workingSpaceHold;
 };

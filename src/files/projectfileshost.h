@@ -69,4 +69,25 @@ public:
     virtual void setWorkbookTakesReferenceLines(bool lines) = 0;
     // The arrows' export beside a saved curve text.
     virtual void writeArrowsBeside(const QString& path) = 0;
+
+    // --- The working space ---
+    // Its folder, ending in "/"; empty while there is none.
+    virtual QString workingSpaceFolder() const = 0;
+    virtual void setWorkingSpaceFolder(const QString& folder) = 0;
+    virtual void unselectAll() = 0;
+
+    // --- A chart loaded back from the working space ---
+    virtual void redraw() = 0;
+    // The information panel speaks of the chart's curves again.
+    virtual void refreshCurveInfo() = 0;
+    // Lengths and heights of the curves, recorded where missing.
+    virtual void recordCurveMetrics() = 0;
+    virtual void paintByColorStyle() = 0;
+    virtual void alignRangeFields() = 0;
+    virtual void showMarkers(QCPGraph* curve) = 0;
+    virtual void setLegendClickedCurve(QCPGraph* curve) = 0;
+    // The offset curves find their chart curves again.
+    virtual void reattachOffsetCurves() = 0;
+    // Tells the windows that follow the legend its current names.
+    virtual void announceLegend() = 0;
 };
