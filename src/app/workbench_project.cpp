@@ -2,9 +2,11 @@
 // the working-space files, forwarded to the main window's ProjectFiles.
 #include "app/vorlixworkbench.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/ui_vorlixworkbench.h"
 #include "files/projectfiles.h"
 #include "rework/anchorsalignreworkwindow.h"
 
@@ -83,3 +85,29 @@ void VorlixWorkbench::setCurrentGroupAnchorsAlign()
         QDir().mkpath(dummyPath);
     m_projectFiles->saveChartToScratch(dummyPath + QStringLiteral("undo_temp.txt"));
 }
+
+// --- The analysis-window list file ---
+
+QString VorlixWorkbench::saveAnalysisWindowData_inJsonFormat(QString fileName) { return m_projectFiles->saveAnalysisWindowList(fileName, QJsonArray()); }
+QString VorlixWorkbench::saveAnalysisWindowData_inJsonFormat(QString fileName, QJsonArray jsonArray) { return m_projectFiles->saveAnalysisWindowList(fileName, jsonArray); }
+
+// --- Label-loading options: at most one is checked ---
+
+void VorlixWorkbench::checkOnlyLabelOption(QAction* checkedAction)
+{
+    for (QAction* action : {ui->actionAlways_Ask, ui->actionUpper_0_75, ui->actionMedium_0_5,
+                            ui->actionLow_0_25, ui->actionDo_Not_Load_Label})
+        if (action && action != checkedAction)
+            action->setChecked(false);
+}
+
+void VorlixWorkbench::on_actionAlways_Ask_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui->actionAlways_Ask); }
+void VorlixWorkbench::on_actionUpper_0_75_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui->actionUpper_0_75); }
+void VorlixWorkbench::on_actionMedium_0_5_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui->actionMedium_0_5); }
+void VorlixWorkbench::on_actionLow_0_25_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui->actionLow_0_25); }
+void VorlixWorkbench::on_actionDo_Not_Load_Label_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui->actionDo_Not_Load_Label); }
+
+// --- Kept window settings and the window in use ---
+
+void VorlixWorkbench::recordQuantitativeAnalysisWindow_jsonObject(QJsonObject quantitativeAnalysisWindowJsonObject) { quantitativeAnalysisWindowJsonArray.append(quantitativeAnalysisWindowJsonObject); }
+void VorlixWorkbench::setReworkWindow_inUse(QString name) { reworkwindow_inUse_Name = name; }

@@ -215,3 +215,13 @@ void WorkbenchProjectFilesHost::announceLegend()
 {
     emit m_vorlix.workbenchSignals()->legendChangedSignal(m_vorlix.getLegendCurveNames());
 }
+
+QJsonArray WorkbenchProjectFilesHost::keptWindowSettings() const
+{
+    return m_vorlix.quantitativeAnalysisWindowJsonArray;
+}
+
+void WorkbenchProjectFilesHost::dropKeptWindowSettings()
+{
+    m_vorlix.quantitativeAnalysisWindowJsonArray = QJsonArray();
+}

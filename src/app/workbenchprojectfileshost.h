@@ -39,6 +39,8 @@ public:
     void writeWorkbook(const QString& path, const QList<QCPGraph*>& curves) override;
     void setWorkbookTakesReferenceLines(bool lines) override;
     void writeArrowsBeside(const QString& path) override;
+    QJsonArray keptWindowSettings() const override;
+    void dropKeptWindowSettings() override;
     QString workingSpaceFolder() const override;
     void setWorkingSpaceFolder(const QString& folder) override;
     void unselectAll() override;

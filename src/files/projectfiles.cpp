@@ -1,6 +1,7 @@
 #include "files/projectfiles.h"
 
 #include <QDebug>
+#include <exception>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
+#include "files/analysiswindowlist.h"
 #include "files/curvetags.h"
 #include "files/curvetextfile.h"
 #include "files/datafilecipher.h"
@@ -652,4 +654,26 @@ void ProjectFiles::loadScratchFile(const QString& fileName)
     m_host->announceLegend();
     m_host->redraw();
     qCDebug(lcTrace) << "get_undoData_from_dummyFile success!";
+}
+
+// --- The analysis-window list file ---
+
+QString ProjectFiles::saveAnalysisWindowList(const QString& fileName, QJsonArray settings)
+{
+    try {
+        // The kept settings stay kept until a write succeeds.
+        const bool takesKept = settings.isEmpty();
+        if (takesKept)
+            settings = m_host->keptWindowSettings();
+        if (settings.isEmpty())
+            return QStringLiteral("done");
+        if (!TextCodec::writeFile(fileName, encodeDataBytes(AnalysisWindowList::document(settings))))
+            return QStringLiteral("File cannot be saved (in func: ArrowList::saveData())");
+        if (takesKept)
+            m_host->dropKeptWindowSettings();
+        return QStringLiteral("done");
+    } catch (const std::exception& e) {
+        qCDebug(lcTrace) << e.what();
+        return QStringLiteral("error occurs");
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -80,6 +81,11 @@ public:
     void exportAskedPicture();
     // False (reported) when the size is refused or the picture cannot be written.
     bool exportPicture(const QString& fileName, int width, int height);
+
+    // --- The analysis-window list file ---
+    // Writes the settings given, or (none given) the kept ones, which stay
+    // kept until a write succeeds; "done" or an error text.
+    QString saveAnalysisWindowList(const QString& fileName, QJsonArray settings);
 
     // --- The working space (they work in every edition, beside the in-memory history) ---
     // Takes this window's working-space folder and holds its lock.

@@ -70,6 +70,10 @@ public:
     // The arrows' export beside a saved curve text.
     virtual void writeArrowsBeside(const QString& path) = 0;
 
+    // --- Settings kept from quantitative analysis windows ---
+    virtual QJsonArray keptWindowSettings() const = 0;
+    virtual void dropKeptWindowSettings() = 0;
+
     // --- The working space ---
     // Its folder, ending in "/"; empty while there is none.
     virtual QString workingSpaceFolder() const = 0;

@@ -202,6 +202,8 @@ public:
     void writeWorkbook(const QString&, const QList<QCPGraph*>&) override {}
     void setWorkbookTakesReferenceLines(bool) override {}
     void writeArrowsBeside(const QString&) override {}
+    QJsonArray keptWindowSettings() const override { return {}; }
+    void dropKeptWindowSettings() override {}
     QString workingSpaceFolder() const override { return scratch; }
     void setWorkingSpaceFolder(const QString& value) override { scratch = value; }
     void unselectAll() override {}
