@@ -1,6 +1,7 @@
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
+#include <QInputDialog>
 #include <optional>
 
 #include "app/aboutpage.h"
@@ -40,10 +41,12 @@
 #include "files/snapshotstore.h"
 #include "files/workbookimport.h"
 #include "interaction/interactionstate.h"
+#include "interaction/keymap.h"
 #include "interaction/pointerinteraction.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelcommands.h"
 #include "platform/debugchannel.h"
+#include "platform/fonts.h"
 #include "platform/randomsource.h"
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
@@ -65,46 +68,50 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     std::optional<TessalinePlot::SetupHold> drawnOnceBuilt;
     if (!main)
         drawnOnceBuilt.emplace(ui->customPlot);
-    acceptDrops();
-    initWindowTitle();
-    seedRandomGenerator();
+    setAcceptDrops(true);
+    setWindowTitle(generateWindowTitle(QString()));
+    RandomSource::instance().seedFromTime();
     configureChart();
     createTracers();
     styleParameterSliders();
     connectChartSignalsFirst();
     freeLegendPlacement();
     connectChartSignalsSecond();
-    createShortcuts();
+    keyShortcuts = m_pointer->keys().createShortcuts();
     finishChartSetup();
     applyStartModes();
     clearUndoHistory();
     connectMathAndLegendDefaults();
-    createHeapContainers();
-    initLockersAndGrid();
+    setAdvancedLockerChecked(true);
+    m_chartAxes->startWithGrid();
     initThirdAxis();
     if (main)
         createTipBoxes();
     createWorkingSpace();
     if (main)
         createServiceClients();
-    createDepthUnit();
+    m_axisUnits->createDepthUnit();
+    xAxisUnit = m_axisUnits->depthUnit();
     if (main) {
-        createYUnitDialogs();
+        m_axisUnits->createYUnitDialogs();
         createUnitDialogsAndAboutPage();
     }
     m_chartLook->fillCurveColorLists();
     if (main)
         m_chartLook->placeLogo();
-    registerFonts();
+    loadCustomFonts();
     prepareEditionBlock();
     runEditionBlock();
     createArrowPreview();
     applyFonts();
-    readSettingsFile();
+    readInfo();
     addToolBarEntries();
-    setStayOnBottom();
-    hideAddPointCheckBox();
-    createPreviewInputDialog();
+    // The tool windows stay on top; the main window stays below them.
+    setWindowFlags(Qt::WindowStaysOnBottomHint);
+    // Checked: the new points are evenly spaced; the box is a developer's check.
+    ui->mathOperation_addPoint_checkBox->setChecked(true);
+    ui->mathOperation_addPoint_checkBox->setVisible(false);
+    thresholdInputDialog = new QInputDialog(this);
 }
 
 Prompter* VorlixWorkbench::prompter() const
@@ -226,23 +233,6 @@ void VorlixWorkbench::setupForm()
         *m_referenceLines, *m_interaction, undo, *m_curveVisibility,
         std::make_unique<WorkbenchCurveRemovalHost>(*this));
 }
-
-void VorlixWorkbench::acceptDrops()
-{
-    setAcceptDrops(true);
-}
-
-void VorlixWorkbench::initWindowTitle()
-{
-    setWindowTitle(generateWindowTitle(QString()));
-}
-
-void VorlixWorkbench::seedRandomGenerator()
-{
-    RandomSource::instance().seedFromTime();
-}
-
-void VorlixWorkbench::createHeapContainers() {}
 
 // --- Edition and window title ---
 

@@ -47,8 +47,7 @@ class VorlixWorkbench;
 
 // The main window and hub of the program: it owns the chart and its curves,
 // the per-curve records, the undo history, the unit objects, the service
-// clients and the registry of open tool windows. Each subsystem's member
-// functions live in that subsystem's folder (src/<subsystem>/workbench_*.cpp).
+// clients and the registry of open tool windows; its services do the work.
 class VorlixWorkbench : public QMainWindow
 {
     Q_OBJECT
@@ -64,25 +63,19 @@ public:
                              Prompter* prompter = nullptr, Role role = Role::Main);
     ~VorlixWorkbench() override;
 
-    // --- Seams: the prompter that carries every dialog ---
     Prompter* prompter() const;
     // Takes ownership; tests install a scripted prompter.
     void setPrompter(Prompter* prompter);
 
-    // --- Identity and edition ---
     UserCharacter userCharacter;
     QString versionText;
 
     Ui::VorlixWorkbench* ui = nullptr;
 
 public slots:
-    // --- Edition and window title ---
     QString getTitle_byUserCharacter();
     QString generateWindowTitle(QString windowInfo = QString());
     void toolbarFunction();
-
-    // Each subsystem keeps its declarations in its own section below, with
-    // its own access specifiers; the definitions live in its folder.
 
     // ===== Application shell: form slots, messages, about page, registry (src/app) =====
     // Messages: every box goes through the prompter, so tests read and answer them.
@@ -95,7 +88,6 @@ public slots:
     QMessageBox* showMsg_close_On_MouseRelease(QString msg);
     int msgbox_action_cannot_be_undone();
 
-    // About page
     void showAboutPage();
     bool isAboutPageHasShown();
     void on_actionAbout_triggered();
@@ -112,18 +104,7 @@ public:
     // "light" or "dark"
     QString uiTheme = QStringLiteral("light");
 
-private:
-    QString formatAxisLabelCheckStates();
-    QString formatTickLabelCheckStates();
-    QString formatTicksCheckStates();
-    QString formatSubTicksCheckStates();
-    void applySettingsLine(const QString& key, const QString& value);
-    // The five label-loading options with their keys in "info.txt"
-    QList<QPair<QString, QAction*>> labelLoadingOptions();
-    QAction* labelLoadingOption(const QString& key);
-
 public slots:
-
     // ===== Curve store: registry, naming, groups, copies, clone, protection (chart/curvestore.h) =====
     // Forwarders to the CurveStore (src/app/workbench_curvestore.cpp). Every
     // curve list, count, lookup, save and snapshot walks plotGraphs().
@@ -186,7 +167,6 @@ public:
 private:
     std::unique_ptr<class CurveOperations> m_curveOperations;
 
-public slots:
     // ===== Chart interaction: interaction state and reference lines (src/interaction) =====
     // The mode, the axis lock and the move actions live in InteractionState
     // and PointerInteraction, the lines in ReferenceLineSet; the slots keep
@@ -268,15 +248,12 @@ public slots:
     QColor getUnRemovableReferenceLineHighLightColor();
     QColor getBoundaryLeftColor();
     QColor getBoundaryRightColor();
-    // Colour and pen
     void setReferenceLineColor(QCPGraph* referenceLine, QColor color);
     void set_referenceLineColor(QColor color);
     void set_referenceLine_penWidth(int width);
-    // Moving
     void shiftVerticalReferenceLineToPosition(QCPGraph* referenceLine, double pos);
     void moveSelectedReferenceLine_byDialog();
     void stretchReferenceLine();
-    // Removal
     void on_actionRemoveSelectedReferenceLine_triggered();
     void on_actionRemoveAllReferenceLine_triggered();
     void deleteVerticalReferenceLine(QCPGraph* referenceLine);
@@ -317,7 +294,6 @@ public slots:
     QCPItemLine* createLineItem(double startX, double startY, double endX, double endY, QCPGraph* curve);
     // An item the chart does not hold is left alone.
     void deleteAbstractItem(QCPAbstractItem* item);
-
 
     // ===== Undo: snapshot history and working-space files (SnapshotStore, src/app/workbench_undo.cpp; src/files/workbench_workingspace.cpp) =====
     // Every edit pushes a snapshot of all curves before it changes them; undo,
@@ -545,7 +521,6 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
 
 public:
-    // The scales, ranges, locks, looks and curve assignment of the axes.
     ChartAxes& chartAxes() const;
     // The third value axis as the axes made it at set-up; null before.
     QCPAxis* yAxis3 = nullptr;
@@ -587,7 +562,6 @@ public slots:
     void legendClickedRecord_forAdjustBG(QCPLegend* legend, QCPAbstractLegendItem* item,
                                          QMouseEvent* event);
     void contextMenuRequest(QPoint pos);
-    // The last mouse position on the x and Y1 axes.
     double getMouse_X_pos();
     double getMouse_Y1_pos();
 
@@ -607,8 +581,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 public:
-    // Set by the forwarding mouse slots
-    bool mouseForwardingFlag = false;
     QCPGraph* lastClickedGraph = nullptr;
 
 public slots:
@@ -792,7 +764,6 @@ private:
     std::unique_ptr<class ChartArrows> m_chartArrows;
 
 public slots:
-
     // ===== Alignment arrows: trait patterns (src/app/workbench_arrows.cpp) =====
     // TraitPatternSearch over the chart's curves (ChartArrowCurves).
     NumericPoints resamplingCurveByDotDistance(QCPGraph* curve, double dotDistance);
@@ -1080,13 +1051,7 @@ private:
 
 public slots:
 
-
-    // ===== Curve operations and numerics (src/numerics) =====
-    // The sampling helpers are declared with the feature points (src/features).
-
-
     // ===== Edition switch, close question and shutdown (src/app/workbench_edition.cpp, src/app/workbench_shutdown.cpp) =====
-public slots:
     // Embedding windows switch the close question off for their instances.
     void setCloseWindowWarningEnabled(bool enabled);
 
@@ -1096,16 +1061,7 @@ protected:
 public:
     bool closeWindowWarningEnabled = true;
 
-private:
-    void runInternalEditionBlock();
-    void runCustomerEditionBlock();
-    // The sub-menu entries of split, merge, move mode and reference-line export.
-    QList<QAction*> editionRemovableMenuEntries;
-
-public slots:
-
     // ===== Keyboard: shortcuts, key handler and nudges (KeyMap, src/interaction/keymap.h) =====
-public:
     // The window's shortcut objects in their order of creation.
     QList<class QShortcut*> keyShortcuts;
 
@@ -1463,18 +1419,12 @@ public slots:
     void on_actionClassify_triggered();
 
 public:
-    // The depth unit and the y units with their dialogs.
     AxisUnits& axisUnits() const;
     // The depth unit as the units made it; null before.
     XAxisUnit* xAxisUnit = nullptr;
     CustomElementColor customElementColor;
     // Automatic classification: a curve whose highest value is below it goes to Y2.
     double axisClassifyThreshold = 1e13;
-
-private:
-    void createYUnitDialogs();
-
-public slots:
 
     // ===== Shell services: service clients, unit objects, tips, tool-window registry, diagnostics (src/app/workbench_tools.cpp, ...) =====
 public slots:
@@ -1611,7 +1561,6 @@ public:
     // TOF-SIMS plot makes them when first asked).
     class AlignmentService* alignmentService();
     std::unique_ptr<class AlignmentService> m_service;
-    // What the analysis windows are given of this window.
     class AnalysisHost* analysisHost() const { return m_analysisHost.get(); }
     std::unique_ptr<class AnalysisHost> m_analysisHost;
     // What the rework windows are given of this window: a child of it, made
@@ -1628,16 +1577,6 @@ public:
     // The common tail of the constructor (src/app/workbench_tail.cpp)
     QCPItemCurve* arrowPreviewItem = nullptr;
     QAction* tofSimsToolBarAction = nullptr;
-
-private:
-    // The curve condition of the marker openers; shows the refusal itself.
-    bool markerCurveChosen();
-    bool selectedCurvesChosen();
-    QList<QCPGraph*> selectedAnalysisCurves();
-    void openManual(const QString& fileName);
-    template <typename Window> void restoreTitled(Window* window, const QJsonObject& object);
-
-public slots:
 
     // ===== Curve transforms: copies, shift, scale, mirror, magnify, derived, threshold, divide (src/app/workbench_transforms.cpp, ...) =====
 public slots:
@@ -1729,10 +1668,6 @@ private:
     // The selected curves in plot order.
     QList<QCPGraph*> selectedCurves() const;
     void chartRedraw();
-    void applyThresholdFormula(QCPGraph* graph, QCPGraph* source,
-                               const class ThresholdFormula& formula);
-
-public slots:
 
     // ===== Math mode, background adjustment, split, merge (src/app/workbench_mathmode.cpp, ...) =====
 public slots:
@@ -1850,9 +1785,6 @@ public:
 private:
     // The selected graphs of the chart in its order, working copies left out.
     QList<QCPGraph*> mathSelectedGraphs() const;
-    void setMathPanelOn(bool on);
-    void mathValueChanged(int param, double value);
-    void noteMathChange(const QString& setting, double recordedValue);
     QCPGraph* addSplitPieceRight(QCPGraph* graph, const QString& name,
                                  QVector<QCPGraphData> points);
     // Splits the selected curves at x through the split line and its field.
@@ -1866,44 +1798,29 @@ public:
 private:
     std::unique_ptr<class WorkbenchSignals> m_signals;
 
-public slots:
-
-private:
     // --- Constructor steps, in their fixed order ---
     void initMemberDefaults();
     void setupForm();
-    void acceptDrops();
-    void initWindowTitle();
-    void seedRandomGenerator();
     void configureChart();
     void createTracers();
     void styleParameterSliders();
     void connectChartSignalsFirst();
     void freeLegendPlacement();
     void connectChartSignalsSecond();
-    void createShortcuts();
     void finishChartSetup();
     void applyStartModes();
     void clearUndoHistory();
     void connectMathAndLegendDefaults();
-    void createHeapContainers();
-    void initLockersAndGrid();
     void initThirdAxis();
     void createTipBoxes();
     void createWorkingSpace();
     void createServiceClients();
-    void createDepthUnit();
     void createUnitDialogsAndAboutPage();
-    void registerFonts();
     void prepareEditionBlock();
     void runEditionBlock();
     void createArrowPreview();
     void applyFonts();
-    void readSettingsFile();
     void addToolBarEntries();
-    void setStayOnBottom();
-    void hideAddPointCheckBox();
-    void createPreviewInputDialog();
 
     // Sizes the legend to its entries after every layout of the chart.
     void fitLegendToEntries();

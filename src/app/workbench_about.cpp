@@ -10,11 +10,6 @@ void VorlixWorkbench::createUnitDialogsAndAboutPage()
     aboutPage = new AboutPage;
 }
 
-void VorlixWorkbench::registerFonts()
-{
-    loadCustomFonts();
-}
-
 // A TOF-SIMS plot makes its about page only when asked for it.
 void VorlixWorkbench::showAboutPage()
 {

@@ -85,7 +85,6 @@ void VorlixWorkbench::freeLegendPlacement()
 void VorlixWorkbench::connectChartSignalsSecond()
 {
     QCustomPlot* plot = ui->customPlot;
-    mouseForwardingFlag = false;
     connect(plot, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(mouseMoveSignal(QMouseEvent*)));
     connect(plot, SIGNAL(mousePress(QMouseEvent*)), this, SLOT(mousePressSignal(QMouseEvent*)));
     connect(plot, SIGNAL(mouseRelease(QMouseEvent*)), this,
@@ -148,12 +147,6 @@ void VorlixWorkbench::connectMathAndLegendDefaults()
     legendDefaultBottomLeft = QPointF(inset.left(), inset.top() + inset.height());
 }
 
-void VorlixWorkbench::initLockersAndGrid()
-{
-    setAdvancedLockerChecked(true);
-    m_chartAxes->startWithGrid();
-}
-
 void VorlixWorkbench::initThirdAxis()
 {
     m_chartAxes->makeThirdAxis();
@@ -162,13 +155,3 @@ void VorlixWorkbench::initThirdAxis()
         QMetaObject::invokeMethod(this, "setPointPitchVisible", Q_ARG(bool, false));
 }
 
-void VorlixWorkbench::createDepthUnit()
-{
-    m_axisUnits->createDepthUnit();
-    xAxisUnit = m_axisUnits->depthUnit();
-}
-
-void VorlixWorkbench::createYUnitDialogs()
-{
-    m_axisUnits->createYUnitDialogs();
-}

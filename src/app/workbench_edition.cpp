@@ -67,13 +67,89 @@ void fitControlPanel(Ui::VorlixWorkbench* ui, int* panelHeight, int* bottomGap)
     *panelHeight = std::max(*panelHeight, boxes.bottom() + 1 + 8);
     *bottomGap = std::max(*bottomGap, -5);
 }
+
+void runInternalEditionBlock(VorlixWorkbench& w)
+{
+    const bool manager = w.userCharacter == cManager;
+    w.ui->customPlot->setUserCharacter(manager ? 0 : 1);
+    w.ui->actionSkip_Loading_RangeLabel->setVisible(true);
+    w.ui->actionDon_t_Load_ExcelLabel->setVisible(false);
+    w.ui->menuLoad_Label_Option->menuAction()->setVisible(true);
+    w.ui->actionData_to_Json->setVisible(!isReleaseBuild);
+    setShown({w.ui->actionSave, w.ui->actionSave_selected, w.ui->actionSave_Showed,
+              w.ui->actionSave_All_tslx, w.ui->actionSave_Selected_tslx},
+             true);
+    w.ui->actionSave_Showed_tsl->setVisible(false);
+    w.ui->actionData_to_Excel->setVisible(true);
+    w.ui->actionTOF_SIMS->setVisible(false);
+    w.ui->actionTo_Png->setVisible(true);
+    w.ui->actionOffset_Manager->setVisible(false);
+    setShown({w.ui->actionCurve_Info_Label, w.ui->actionThickness_Marker, w.ui->actionDose_Analysis_2,
+              w.ui->actionJunction_Depth},
+             true);
+    setShown({w.ui->actionFile_Element_List, w.ui->actionMirror_Element_List, w.ui->actionSlope_Marker},
+             false);
+    w.ui->actionEditable_Text->setVisible(manager && !isReleaseBuild);
+    setShown({w.ui->actionChineseManual_Simplified, w.ui->actionChineseManual_Traditional}, false);
+    setMaximumHeights({w.ui->groupBox_Axis_range, w.ui->groupBox_curve_info, w.ui->groupBox_curve_section,
+                       w.ui->groupBox_math_operation},
+                      210);
+    w.ui->lineEdit_file_name->setVisible(false);
+    w.ui->label_File->setVisible(false);
+    w.controlPanelHeight += 30;
+    w.chartBottomGap += 30;
+    w.labelManager = new LabelManager(w.ui->customPlot, new WorkbenchLabelHost(&w), &w);
+    w.ui->customPlot->yAxis->setLabel(
+        QStringLiteral("Y1 Axis in LOG mode Concentration (atoms/cm3)"));
+    w.ui->customPlot->yAxis2->setLabel(QStringLiteral("Y2 Axis in LOG mode Intensity (c/s)"));
+}
+
+void runCustomerEditionBlock(VorlixWorkbench& w)
+{
+    // The sub-menus that this block takes out of their menus.
+    const QList<QAction*> removableMenuEntries = {
+        w.ui->menuSplit->menuAction(), w.ui->menuMerge_2->menuAction(),
+        w.ui->menuMoveMode->menuAction(), w.ui->menuExport_2->menuAction()};
+    w.ui->customPlot->setUserCharacter(2);
+    w.ui->actionSkip_Loading_RangeLabel->setVisible(false);
+    w.ui->actionSkip_Loading_RangeLabel->setChecked(true);
+    w.ui->actionDon_t_Load_ExcelLabel->setVisible(false);
+    setShown({w.ui->menuLoad_Label_Option, w.ui->menuBatch}, false);
+    w.ui->actionData_to_Json->setVisible(false);
+    for (QAction* entry : removableMenuEntries.mid(0, 3))
+        w.ui->menuCurve->removeAction(entry);
+    setShown({w.ui->actionAuto_Grouping, w.ui->actionDarkTheme, w.ui->actionNormal, w.ui->actionNegtive,
+              w.ui->actionFour_Yuan, w.ui->actionAuto_Process_Helper_2, w.ui->actionUpload_Data,
+              w.ui->actionQuantitative_Analysis, w.ui->actionFour_Yuan_Analysis,
+              w.ui->actionPcor_Vcsel_Analysis, w.ui->actionVcsel_Al_Concentration,
+              w.ui->actionVcsel_Al_Depth, w.ui->actionRSF_Quantification, w.ui->actionElement_Conc_xAxis,
+              w.ui->actionElement_Conc_yAxis},
+             false);
+    w.ui->actionTOF_SIMS_AnalysisWindow->setVisible(true);
+    setShown({w.ui->actionSave, w.ui->actionSave_selected, w.ui->actionSave_Showed}, false);
+    setShown({w.ui->actionSave_All_tslx, w.ui->actionSave_Selected_tslx, w.ui->actionSave_Showed_tsl},
+             true);
+    w.ui->actionAP_Checker_Show_Hide->setVisible(false);
+    w.ui->actionData_to_Excel->setVisible(true);
+    w.ui->actionTOF_SIMS->setVisible(false);
+    w.ui->actionTo_Png->setVisible(false);
+    w.ui->menuReferenceLine->removeAction(removableMenuEntries.at(3));
+    setMaximumHeights({w.ui->groupBox_Axis_range, w.ui->groupBox_curve_info}, 210);
+    closeWidgets({w.ui->groupBox_curve_section, w.ui->groupBox_math_operation,
+                  w.ui->checkBox_avgBoundaryLines, w.ui->lineEdit_curveAvgValue,
+                  w.ui->lineEdit_curve_MinMax});
+    w.ui->horizontalLayout->addStretch(0);
+    w.controlPanelHeight += 30;
+    w.chartBottomGap += 30;
+    // Only this edition has offset curves; the other editions' operations
+    // skip their offset work while the manager is null.
+    w.offsetCurveManager = new OffsetCurveManager(std::make_unique<WorkbenchOffsetCurveHost>(w));
+    w.labelManager = new LabelManager(w.ui->customPlot, new WorkbenchLabelHost(&w), &w);
+}
 } // namespace
 
 void VorlixWorkbench::prepareEditionBlock()
 {
-    // The sub-menus that the customer block takes out of their menus.
-    editionRemovableMenuEntries = {ui->menuSplit->menuAction(), ui->menuMerge_2->menuAction(),
-                                   ui->menuMoveMode->menuAction(), ui->menuExport_2->menuAction()};
     controlPanelHeight = 210;
     chartBottomGap = -35;
     openTimes = 0;
@@ -84,89 +160,14 @@ void VorlixWorkbench::runEditionBlock()
     switch (userCharacter) {
     case cManager:
     case cEngineer:
-        runInternalEditionBlock();
+        runInternalEditionBlock(*this);
         break;
     case cCustomer:
-        runCustomerEditionBlock();
+        runCustomerEditionBlock(*this);
         break;
     default:
         // The developer edition sets nothing up beyond the form; its managers stay null.
         break;
     }
     fitControlPanel(ui, &controlPanelHeight, &chartBottomGap);
-}
-
-void VorlixWorkbench::runInternalEditionBlock()
-{
-    const bool manager = userCharacter == cManager;
-    ui->customPlot->setUserCharacter(manager ? 0 : 1);
-    ui->actionSkip_Loading_RangeLabel->setVisible(true);
-    ui->actionDon_t_Load_ExcelLabel->setVisible(false);
-    ui->menuLoad_Label_Option->menuAction()->setVisible(true);
-    ui->actionData_to_Json->setVisible(!isReleaseBuild);
-    setShown({ui->actionSave, ui->actionSave_selected, ui->actionSave_Showed,
-              ui->actionSave_All_tslx, ui->actionSave_Selected_tslx},
-             true);
-    ui->actionSave_Showed_tsl->setVisible(false);
-    ui->actionData_to_Excel->setVisible(true);
-    ui->actionTOF_SIMS->setVisible(false);
-    ui->actionTo_Png->setVisible(true);
-    ui->actionOffset_Manager->setVisible(false);
-    setShown({ui->actionCurve_Info_Label, ui->actionThickness_Marker, ui->actionDose_Analysis_2,
-              ui->actionJunction_Depth},
-             true);
-    setShown({ui->actionFile_Element_List, ui->actionMirror_Element_List, ui->actionSlope_Marker},
-             false);
-    ui->actionEditable_Text->setVisible(manager && !isReleaseBuild);
-    setShown({ui->actionChineseManual_Simplified, ui->actionChineseManual_Traditional}, false);
-    setMaximumHeights({ui->groupBox_Axis_range, ui->groupBox_curve_info, ui->groupBox_curve_section,
-                       ui->groupBox_math_operation},
-                      210);
-    ui->lineEdit_file_name->setVisible(false);
-    ui->label_File->setVisible(false);
-    controlPanelHeight += 30;
-    chartBottomGap += 30;
-    labelManager = new LabelManager(ui->customPlot, new WorkbenchLabelHost(this), this);
-    ui->customPlot->yAxis->setLabel(
-        QStringLiteral("Y1 Axis in LOG mode Concentration (atoms/cm3)"));
-    ui->customPlot->yAxis2->setLabel(QStringLiteral("Y2 Axis in LOG mode Intensity (c/s)"));
-}
-
-void VorlixWorkbench::runCustomerEditionBlock()
-{
-    ui->customPlot->setUserCharacter(2);
-    ui->actionSkip_Loading_RangeLabel->setVisible(false);
-    ui->actionSkip_Loading_RangeLabel->setChecked(true);
-    ui->actionDon_t_Load_ExcelLabel->setVisible(false);
-    setShown({ui->menuLoad_Label_Option, ui->menuBatch}, false);
-    ui->actionData_to_Json->setVisible(false);
-    for (QAction* entry : editionRemovableMenuEntries.mid(0, 3))
-        ui->menuCurve->removeAction(entry);
-    setShown({ui->actionAuto_Grouping, ui->actionDarkTheme, ui->actionNormal, ui->actionNegtive,
-              ui->actionFour_Yuan, ui->actionAuto_Process_Helper_2, ui->actionUpload_Data,
-              ui->actionQuantitative_Analysis, ui->actionFour_Yuan_Analysis,
-              ui->actionPcor_Vcsel_Analysis, ui->actionVcsel_Al_Concentration,
-              ui->actionVcsel_Al_Depth, ui->actionRSF_Quantification, ui->actionElement_Conc_xAxis,
-              ui->actionElement_Conc_yAxis},
-             false);
-    ui->actionTOF_SIMS_AnalysisWindow->setVisible(true);
-    setShown({ui->actionSave, ui->actionSave_selected, ui->actionSave_Showed}, false);
-    setShown({ui->actionSave_All_tslx, ui->actionSave_Selected_tslx, ui->actionSave_Showed_tsl},
-             true);
-    ui->actionAP_Checker_Show_Hide->setVisible(false);
-    ui->actionData_to_Excel->setVisible(true);
-    ui->actionTOF_SIMS->setVisible(false);
-    ui->actionTo_Png->setVisible(false);
-    ui->menuReferenceLine->removeAction(editionRemovableMenuEntries.at(3));
-    setMaximumHeights({ui->groupBox_Axis_range, ui->groupBox_curve_info}, 210);
-    closeWidgets({ui->groupBox_curve_section, ui->groupBox_math_operation,
-                  ui->checkBox_avgBoundaryLines, ui->lineEdit_curveAvgValue,
-                  ui->lineEdit_curve_MinMax});
-    ui->horizontalLayout->addStretch(0);
-    controlPanelHeight += 30;
-    chartBottomGap += 30;
-    // Only this edition has offset curves; the other editions' operations
-    // skip their offset work while the manager is null.
-    offsetCurveManager = new OffsetCurveManager(std::make_unique<WorkbenchOffsetCurveHost>(*this));
-    labelManager = new LabelManager(ui->customPlot, new WorkbenchLabelHost(this), this);
 }

@@ -391,11 +391,6 @@ void VorlixWorkbench::deleteAbstractItem(QCPAbstractItem* item)
 
 // --- Keys ---
 
-void VorlixWorkbench::createShortcuts()
-{
-    keyShortcuts = m_pointer->keys().createShortcuts();
-}
-
 void VorlixWorkbench::keyPressEvent(QKeyEvent* event)
 {
     m_pointer->keys().keyPress(event);

@@ -76,6 +76,46 @@ QCPGraph* createBackgroundLevelLine(VorlixWorkbench& w, const QCPGraph* curve, d
                                  line.axis == 1 ? QStringLiteral("horizon") : QStringLiteral("horizonY2"),
                                  color);
 }
+
+void setMathPanelOn(VorlixWorkbench& w, bool on)
+{
+    w.ui->pushButton_Math_enable->setText(on ? disableText : enableText);
+    w.ui->label_math_active->setVisible(true);
+    w.ui->label_math_active->setText(on ? QStringLiteral("Operation On")
+                                      : QStringLiteral("Operation Off"));
+    w.ui->groupBox_math_operation->setEnabled(on);
+}
+
+void noteMathChange(VorlixWorkbench& w, const QString& setting, double recordedValue)
+{
+    if (w.mathUndoNoteCount++ == 0)
+        w.z_stackPush(QStringLiteral("selected curves | before [Math Operation] -> [") + setting
+                    + QStringLiteral("] from ") + QString::number(recordedValue, 'g', 6));
+}
+
+void mathValueChanged(VorlixWorkbench& w, int param, double value)
+{
+    QSlider* slider = param == 1   ? w.ui->horizontalSlider_Param_1
+                      : param == 2 ? w.ui->horizontalSlider_Param_2
+                                   : w.ui->horizontalSlider_Param_3;
+    if (param == 1) {
+        noteMathChange(w, QStringLiteral("Change Points Number"), w.recordedMathPoints);
+        const int c = int(value);
+        if (slider->maximum() < c)
+            slider->setMaximum(int(value * 2.2));
+        if (c < slider->minimum())
+            slider->setMinimum(int(value * 0.5));
+        if (w.pointPitchGuard)
+            return;
+    } else if (param == 2) {
+        noteMathChange(w, QStringLiteral("Change Noise Figure"), w.recordedMathNoise);
+    } else {
+        noteMathChange(w, QStringLiteral("Change Smooth Iterations"), w.recordedMathSmooth);
+    }
+    slider->setValue(int(value));
+    w.math_apply_ALL();
+    w.getCurveInfo();
+}
 } // namespace
 
 QList<QCPGraph*> VorlixWorkbench::mathSelectedGraphs() const
@@ -113,15 +153,6 @@ void VorlixWorkbench::on_pushButton_Math_enable_pressed() {}
 
 void VorlixWorkbench::on_pushButton_math_restore_clicked() {}
 
-void VorlixWorkbench::setMathPanelOn(bool on)
-{
-    ui->pushButton_Math_enable->setText(on ? disableText : enableText);
-    ui->label_math_active->setVisible(true);
-    ui->label_math_active->setText(on ? QStringLiteral("Operation On")
-                                      : QStringLiteral("Operation Off"));
-    ui->groupBox_math_operation->setEnabled(on);
-}
-
 void VorlixWorkbench::mathOperationOn()
 {
     QCustomPlot* plot = ui->customPlot;
@@ -151,7 +182,7 @@ void VorlixWorkbench::mathOperationOn()
         ui->doubleSpinBox_Param_4->setValue(pitch);
         ui->lineEdit_pointpitch->setText(pitchText(pitch));
     }
-    setMathPanelOn(true);
+    setMathPanelOn(*this, true);
     if (curveClicked) {
         ui->doubleSpinBox_Param_1->setValue(g->dataCount());
         ui->doubleSpinBox_Param_2->setValue(120);
@@ -214,7 +245,7 @@ void VorlixWorkbench::mathOperationOff()
             *line = nullptr;
         }
     }
-    setMathPanelOn(false);
+    setMathPanelOn(*this, false);
     ui->doubleSpinBox_Param_1->setValue(500);
     ui->doubleSpinBox_Param_2->setValue(120);
     ui->doubleSpinBox_Param_3->setValue(0);
@@ -356,13 +387,6 @@ void VorlixWorkbench::setPointPitchVisible(bool checked)
         widget->setVisible(checked);
 }
 
-void VorlixWorkbench::hideAddPointCheckBox()
-{
-    // Checked: the new points are evenly spaced; the box is a developer's check.
-    ui->mathOperation_addPoint_checkBox->setChecked(true);
-    ui->mathOperation_addPoint_checkBox->setVisible(false);
-}
-
 void VorlixWorkbench::on_actionAP_Checker_Show_Hide_triggered()
 {
     ui->mathOperation_addPoint_checkBox->setVisible(ui->actionAP_Checker_Show_Hide->isChecked());
@@ -408,50 +432,19 @@ void VorlixWorkbench::on_horizontalSlider_Param_4_valueChanged(int value)
     pointPitchGuard = false;
 }
 
-void VorlixWorkbench::noteMathChange(const QString& setting, double recordedValue)
-{
-    if (mathUndoNoteCount++ == 0)
-        z_stackPush(QStringLiteral("selected curves | before [Math Operation] -> [") + setting
-                    + QStringLiteral("] from ") + QString::number(recordedValue, 'g', 6));
-}
-
-void VorlixWorkbench::mathValueChanged(int param, double value)
-{
-    QSlider* slider = param == 1   ? ui->horizontalSlider_Param_1
-                      : param == 2 ? ui->horizontalSlider_Param_2
-                                   : ui->horizontalSlider_Param_3;
-    if (param == 1) {
-        noteMathChange(QStringLiteral("Change Points Number"), recordedMathPoints);
-        const int c = int(value);
-        if (slider->maximum() < c)
-            slider->setMaximum(int(value * 2.2));
-        if (c < slider->minimum())
-            slider->setMinimum(int(value * 0.5));
-        if (pointPitchGuard)
-            return;
-    } else if (param == 2) {
-        noteMathChange(QStringLiteral("Change Noise Figure"), recordedMathNoise);
-    } else {
-        noteMathChange(QStringLiteral("Change Smooth Iterations"), recordedMathSmooth);
-    }
-    slider->setValue(int(value));
-    math_apply_ALL();
-    getCurveInfo();
-}
-
 void VorlixWorkbench::on_doubleSpinBox_Param_1_valueChanged(double value)
 {
-    mathValueChanged(1, value);
+    mathValueChanged(*this, 1, value);
 }
 
 void VorlixWorkbench::on_doubleSpinBox_Param_2_valueChanged(double value)
 {
-    mathValueChanged(2, value);
+    mathValueChanged(*this, 2, value);
 }
 
 void VorlixWorkbench::on_doubleSpinBox_Param_3_valueChanged(double value)
 {
-    mathValueChanged(3, value);
+    mathValueChanged(*this, 3, value);
 }
 
 void VorlixWorkbench::on_doubleSpinBox_Param_4_valueChanged(double value)

@@ -19,8 +19,9 @@
 #include "quantification/quantitativeanalysiswindow.h"
 #include "quantification/rsfquantificationcalibrationanalysiswindow.h"
 
+namespace {
 template <typename Window>
-void VorlixWorkbench::restoreTitled(Window* window, const QJsonObject& object)
+void restoreTitled(VorlixWorkbench& w, Window* window, const QJsonObject& object)
 {
     if (!window)
         return;
@@ -29,52 +30,53 @@ void VorlixWorkbench::restoreTitled(Window* window, const QJsonObject& object)
     const QString base = object.value(QStringLiteral("fileName")).toString().split(QLatin1Char('.')).first();
     QWidget* frame = window->frame();
     frame->setWindowTitle(base + QStringLiteral(" - ") + frame->windowTitle());
-    emit workbenchSignals()->specialReworkWindowCreated(window);
+    emit w.workbenchSignals()->specialReworkWindowCreated(window);
 }
+} // namespace
 
 void VorlixWorkbench::createQuantitativeAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject)
 {
     on_actionQuantitative_Analysis_triggered();
-    restoreTitled(windows()->open<QuantitativeAnalysisWindow>(), analysisWindowObject);
+    restoreTitled(*this, windows()->open<QuantitativeAnalysisWindow>(), analysisWindowObject);
 }
 
 void VorlixWorkbench::createFourYuanAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject)
 {
-    restoreTitled(on_actionFour_Yuan_Analysis_triggered(), analysisWindowObject);
+    restoreTitled(*this, on_actionFour_Yuan_Analysis_triggered(), analysisWindowObject);
 }
 
 void VorlixWorkbench::createPcorVcselAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject)
 {
-    restoreTitled(on_actionPcor_Vcsel_Analysis_triggered(), analysisWindowObject);
+    restoreTitled(*this, on_actionPcor_Vcsel_Analysis_triggered(), analysisWindowObject);
 }
 
 void VorlixWorkbench::createVcselAlConcentrationCalibrationAnalysisWindow_byJsonObject(
     QJsonObject analysisWindowObject)
 {
-    restoreTitled(on_actionVcsel_Al_Concentration_triggered(), analysisWindowObject);
+    restoreTitled(*this, on_actionVcsel_Al_Concentration_triggered(), analysisWindowObject);
 }
 
 void VorlixWorkbench::createVcselAlDepthCalibrationAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject)
 {
-    restoreTitled(on_actionVcsel_Al_Depth_triggered(), analysisWindowObject);
+    restoreTitled(*this, on_actionVcsel_Al_Depth_triggered(), analysisWindowObject);
 }
 
 void VorlixWorkbench::createRSFQuantificationCalibrationAnalysisWindow_byJsonObject(
     QJsonObject analysisWindowObject)
 {
-    restoreTitled(on_actionRSF_Quantification_triggered(), analysisWindowObject);
+    restoreTitled(*this, on_actionRSF_Quantification_triggered(), analysisWindowObject);
 }
 
 void VorlixWorkbench::createAdjustElementConcentration_xAxis_AnalysisWindow_byJsonObject(
     QJsonObject analysisWindowObject)
 {
-    restoreTitled(on_actionElement_Conc_xAxis_triggered(), analysisWindowObject);
+    restoreTitled(*this, on_actionElement_Conc_xAxis_triggered(), analysisWindowObject);
 }
 
 void VorlixWorkbench::createAdjustElementConcentration_yAxis_AnalysisWindow_byJsonObject(
     QJsonObject analysisWindowObject)
 {
-    restoreTitled(on_actionElement_Conc_yAxis_triggered(), analysisWindowObject);
+    restoreTitled(*this, on_actionElement_Conc_yAxis_triggered(), analysisWindowObject);
 }
 
 void VorlixWorkbench::createTOF_SIMS_AnalysisWindow_byJsonObject(QJsonObject analysisWindowObject)

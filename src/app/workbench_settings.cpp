@@ -67,40 +67,8 @@ const RangeEdit rangeEdits[] = {
      &VorlixWorkbench::on_lineEdit_Y2axis_min_editingFinished},
 };
 
-const RangeEdit* rangeEdit(const QString& key)
-{
-    for (const RangeEdit& range : rangeEdits)
-        if (key == QLatin1String(range.key))
-            return &range;
-    return nullptr;
-}
-} // namespace
-
-QString VorlixWorkbench::formatAxisLabelCheckStates()
-{
-    return checkDigits(ui->actionX_Axis_Label, ui->actionY_Axis_Label, ui->actionY2_Axis_Label,
-                       ui->actionY3_Axis_Label);
-}
-
-QString VorlixWorkbench::formatTickLabelCheckStates()
-{
-    return checkDigits(ui->actionX_Tick_Label, ui->actionY_Tick_Label, ui->actionY2_Tick_Label,
-                       ui->actionY3_Tick_Label);
-}
-
-QString VorlixWorkbench::formatTicksCheckStates()
-{
-    return checkDigits(ui->actionX_Axis_Ticks, ui->actionY_Axis_Ticks, ui->actionY2_Axis_Ticks,
-                       ui->actionY3_Axis_Ticks);
-}
-
-QString VorlixWorkbench::formatSubTicksCheckStates()
-{
-    return checkDigits(ui->actionX_Axis_SubTicks, ui->actionY_Axis_SubTicks,
-                       ui->actionY2_Axis_SubTicks, ui->actionY3_Axis_SubTicks);
-}
-
-QList<QPair<QString, QAction*>> VorlixWorkbench::labelLoadingOptions()
+// The five label-loading options with their keys in "info.txt".
+QList<QPair<QString, QAction*>> labelLoadingOptions(const Ui::VorlixWorkbench* ui)
 {
     return {
         {QStringLiteral("LoadLabelOption_AlwaysAsk"), ui->actionAlways_Ask},
@@ -111,22 +79,26 @@ QList<QPair<QString, QAction*>> VorlixWorkbench::labelLoadingOptions()
     };
 }
 
-QAction* VorlixWorkbench::labelLoadingOption(const QString& key)
+QAction* labelLoadingOption(const Ui::VorlixWorkbench* ui, const QString& key)
 {
-    for (const auto& option : labelLoadingOptions())
+    for (const auto& option : labelLoadingOptions(ui))
         if (option.first == key)
             return option.second;
     return nullptr;
 }
 
+const RangeEdit* rangeEdit(const QString& key)
+{
+    for (const RangeEdit& range : rangeEdits)
+        if (key == QLatin1String(range.key))
+            return &range;
+    return nullptr;
+}
+} // namespace
+
 QString VorlixWorkbench::getAxisFontSizeSetting()
 {
     return m_chartAxes->fontSizeSetting();
-}
-
-void VorlixWorkbench::readSettingsFile()
-{
-    readInfo();
 }
 
 void VorlixWorkbench::saveInfo()
@@ -145,16 +117,24 @@ void VorlixWorkbench::saveInfo()
         {QStringLiteral("isLegendVisible"), checkDigit(ui->actionLegend)},
         {QStringLiteral("isGridLineVisible"), boxDigit(ui->checkBox_GridLine)},
         {QStringLiteral("isSubGridLineVisible"), boxDigit(ui->checkBox_SubGridLine)},
-        {QStringLiteral("AxisLabelSetting"), formatAxisLabelCheckStates()},
-        {QStringLiteral("TickLabelSetting"), formatTickLabelCheckStates()},
-        {QStringLiteral("TicksSetting"), formatTicksCheckStates()},
-        {QStringLiteral("SubTicksSetting"), formatSubTicksCheckStates()},
+        {QStringLiteral("AxisLabelSetting"),
+         checkDigits(ui->actionX_Axis_Label, ui->actionY_Axis_Label, ui->actionY2_Axis_Label,
+                     ui->actionY3_Axis_Label)},
+        {QStringLiteral("TickLabelSetting"),
+         checkDigits(ui->actionX_Tick_Label, ui->actionY_Tick_Label, ui->actionY2_Tick_Label,
+                     ui->actionY3_Tick_Label)},
+        {QStringLiteral("TicksSetting"),
+         checkDigits(ui->actionX_Axis_Ticks, ui->actionY_Axis_Ticks, ui->actionY2_Axis_Ticks,
+                     ui->actionY3_Axis_Ticks)},
+        {QStringLiteral("SubTicksSetting"),
+         checkDigits(ui->actionX_Axis_SubTicks, ui->actionY_Axis_SubTicks,
+                     ui->actionY2_Axis_SubTicks, ui->actionY3_Axis_SubTicks)},
         {QStringLiteral("AxisFontSizeSetting"), m_chartAxes->fontSizeSetting()},
     };
     QString text = QStringLiteral("Window Info:\r\n");
     for (const auto& line : lines)
         text += line.first + QLatin1Char(':') + line.second + QStringLiteral("\r\n");
-    for (const auto& option : labelLoadingOptions())
+    for (const auto& option : labelLoadingOptions(ui))
         text +=
             option.first + QLatin1Char(':') + checkDigit(option.second) + QStringLiteral("\r\n");
 
@@ -175,6 +155,68 @@ void VorlixWorkbench::saveInfo()
     qCDebug(lcTrace) << "void VorlixWorkbench::saveInfo(){ SUCCESS!";
 }
 
+namespace {
+void applySettingsLine(VorlixWorkbench& w, const QString& key, const QString& value)
+{
+    const bool one = value == QLatin1String("1");
+    if (key == QLatin1String("ui_theme")) {
+        // The theme follows the check mark of its menu entry; a name that is
+        // neither theme leaves it as it is.
+        w.switch_UI_theme_checkableMenu(value);
+    } else if (key == QLatin1String("aboutPageHasShown")) {
+        w.aboutPageHasShown = value.toInt() != 0;
+    } else if (key == QLatin1String("isLegendVisible")) {
+        w.ui->actionLegend->setChecked(one);
+    } else if (key == QLatin1String("isGridLineVisible")) {
+        w.ui->checkBox_GridLine->setChecked(one);
+        w.on_checkBox_GridLine_clicked(one);
+    } else if (key == QLatin1String("isSubGridLineVisible")) {
+        w.ui->checkBox_SubGridLine->setChecked(one);
+        w.on_checkBox_SubGridLine_clicked(one);
+    } else if (key == QLatin1String("AxisLabelSetting")) {
+        applyCheckDigits(value, w.ui->actionX_Axis_Label, w.ui->actionY_Axis_Label,
+                         w.ui->actionY2_Axis_Label, w.ui->actionY3_Axis_Label);
+    } else if (key == QLatin1String("TickLabelSetting")) {
+        applyCheckDigits(value, w.ui->actionX_Tick_Label, w.ui->actionY_Tick_Label,
+                         w.ui->actionY2_Tick_Label, w.ui->actionY3_Tick_Label);
+    } else if (key == QLatin1String("TicksSetting")) {
+        applyCheckDigits(value, w.ui->actionX_Axis_Ticks, w.ui->actionY_Axis_Ticks,
+                         w.ui->actionY2_Axis_Ticks, w.ui->actionY3_Axis_Ticks);
+    } else if (key == QLatin1String("SubTicksSetting")) {
+        applyCheckDigits(value, w.ui->actionX_Axis_SubTicks, w.ui->actionY_Axis_SubTicks,
+                         w.ui->actionY2_Axis_SubTicks, w.ui->actionY3_Axis_SubTicks);
+    } else if (key == QLatin1String("AxisFontSizeSetting")) {
+        // Triggering the entry runs its handler, which records the size.
+        if (value == QLatin1String("small"))
+            w.ui->actionAxisSize_Small->trigger();
+        else
+            w.ui->actionAxisSize_Big->trigger();
+    } else if (QAction* option = labelLoadingOption(w.ui, key)) {
+        option->setChecked(one);
+    } else if (key == QLatin1String("windowPos_x")) {
+        w.move(value.toInt(), w.y());
+    } else if (key == QLatin1String("windowPos_y")) {
+        w.move(w.x(), value.toInt());
+    } else if (key == QLatin1String("windowSize_x")) {
+        w.resize(value.toInt(), w.height());
+    } else if (key == QLatin1String("windowSize_y")) {
+        w.resize(w.width(), value.toInt());
+    } else if (key == QLatin1String("actionX_axis_log_mode") ||
+               key == QLatin1String("actionY_axis_log_mode") ||
+               key == QLatin1String("actionY2_axis_log_mode") ||
+               key == QLatin1String("actionY3_axis_log_mode")) {
+        // The key is the action's object name; its handler switches the axis scale.
+        w.findChild<QAction*>(key)->setChecked(value.toInt() != 0);
+    } else if (const RangeEdit* range = rangeEdit(key)) {
+        // The line edit's own handler applies the range.
+        (w.ui->*(range->edit))->setText(value);
+        (w.*(range->finished))();
+    } else if (key == QLatin1String("hightlight_color")) {
+        w.highLightPen.setColor(QColor(value));
+    }
+}
+} // namespace
+
 void VorlixWorkbench::readInfo()
 {
     QFile file(infoFileName);
@@ -188,66 +230,6 @@ void VorlixWorkbench::readInfo()
         if (!line.contains(QLatin1Char(':')))
             continue;
         const QStringList parts = line.split(QLatin1Char(':'));
-        applySettingsLine(parts.at(0), parts.at(1));
-    }
-}
-
-void VorlixWorkbench::applySettingsLine(const QString& key, const QString& value)
-{
-    const bool one = value == QLatin1String("1");
-    if (key == QLatin1String("ui_theme")) {
-        // The theme follows the check mark of its menu entry; a name that is
-        // neither theme leaves it as it is.
-        switch_UI_theme_checkableMenu(value);
-    } else if (key == QLatin1String("aboutPageHasShown")) {
-        aboutPageHasShown = value.toInt() != 0;
-    } else if (key == QLatin1String("isLegendVisible")) {
-        ui->actionLegend->setChecked(one);
-    } else if (key == QLatin1String("isGridLineVisible")) {
-        ui->checkBox_GridLine->setChecked(one);
-        on_checkBox_GridLine_clicked(one);
-    } else if (key == QLatin1String("isSubGridLineVisible")) {
-        ui->checkBox_SubGridLine->setChecked(one);
-        on_checkBox_SubGridLine_clicked(one);
-    } else if (key == QLatin1String("AxisLabelSetting")) {
-        applyCheckDigits(value, ui->actionX_Axis_Label, ui->actionY_Axis_Label,
-                         ui->actionY2_Axis_Label, ui->actionY3_Axis_Label);
-    } else if (key == QLatin1String("TickLabelSetting")) {
-        applyCheckDigits(value, ui->actionX_Tick_Label, ui->actionY_Tick_Label,
-                         ui->actionY2_Tick_Label, ui->actionY3_Tick_Label);
-    } else if (key == QLatin1String("TicksSetting")) {
-        applyCheckDigits(value, ui->actionX_Axis_Ticks, ui->actionY_Axis_Ticks,
-                         ui->actionY2_Axis_Ticks, ui->actionY3_Axis_Ticks);
-    } else if (key == QLatin1String("SubTicksSetting")) {
-        applyCheckDigits(value, ui->actionX_Axis_SubTicks, ui->actionY_Axis_SubTicks,
-                         ui->actionY2_Axis_SubTicks, ui->actionY3_Axis_SubTicks);
-    } else if (key == QLatin1String("AxisFontSizeSetting")) {
-        // Triggering the entry runs its handler, which records the size.
-        if (value == QLatin1String("small"))
-            ui->actionAxisSize_Small->trigger();
-        else
-            ui->actionAxisSize_Big->trigger();
-    } else if (QAction* option = labelLoadingOption(key)) {
-        option->setChecked(one);
-    } else if (key == QLatin1String("windowPos_x")) {
-        move(value.toInt(), y());
-    } else if (key == QLatin1String("windowPos_y")) {
-        move(x(), value.toInt());
-    } else if (key == QLatin1String("windowSize_x")) {
-        resize(value.toInt(), height());
-    } else if (key == QLatin1String("windowSize_y")) {
-        resize(width(), value.toInt());
-    } else if (key == QLatin1String("actionX_axis_log_mode") ||
-               key == QLatin1String("actionY_axis_log_mode") ||
-               key == QLatin1String("actionY2_axis_log_mode") ||
-               key == QLatin1String("actionY3_axis_log_mode")) {
-        // The key is the action's object name; its handler switches the axis scale.
-        findChild<QAction*>(key)->setChecked(value.toInt() != 0);
-    } else if (const RangeEdit* range = rangeEdit(key)) {
-        // The line edit's own handler applies the range.
-        (ui->*(range->edit))->setText(value);
-        (this->*(range->finished))();
-    } else if (key == QLatin1String("hightlight_color")) {
-        highLightPen.setColor(QColor(value));
+        applySettingsLine(*this, parts.at(0), parts.at(1));
     }
 }

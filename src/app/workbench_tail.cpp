@@ -62,9 +62,3 @@ void VorlixWorkbench::addToolBarEntries()
             SLOT(on_actionTOF_SIMS_AnalysisWindow_triggered()));
     ui->toolBar->hide();
 }
-
-void VorlixWorkbench::setStayOnBottom()
-{
-    // The tool windows stay on top; the main window stays below them.
-    setWindowFlags(Qt::WindowStaysOnBottomHint);
-}

@@ -32,15 +32,8 @@ public:
 private:
     VorlixWorkbench* m_window;
 };
-} // namespace
 
-void VorlixWorkbench::createPreviewInputDialog()
-{
-    thresholdInputDialog = new QInputDialog(this);
-}
-
-void VorlixWorkbench::applyThresholdFormula(QCPGraph* graph, QCPGraph* source,
-                                            const ThresholdFormula& formula)
+void applyThresholdFormula(QCPGraph* graph, QCPGraph* source, const ThresholdFormula& formula)
 {
     qCDebug(lcTrace) << "op1: " << formula.op1 << " a: " << formula.a << " op2: " << formula.op2
              << " b: " << formula.b;
@@ -50,6 +43,7 @@ void VorlixWorkbench::applyThresholdFormula(QCPGraph* graph, QCPGraph* source,
         p.value = formula.apply(p.value);
     setFinitePoints(graph, points);
 }
+} // namespace
 
 QString VorlixWorkbench::showPreviewDialog()
 {

@@ -29,6 +29,7 @@
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
 #include "chart/curveattributestore.h"
+#include "chart/curvestore.h"
 #include "features/featurealignment.h"
 #include "interaction/referencelineset.h"
 #include "labels/textlabelwindow.h"
@@ -57,6 +58,50 @@ template <typename Window> Window* openNew(AnalysisHost* host)
     host->home().openWindows().add(window);
     window->showFrame();
     return window;
+}
+
+// The curve condition of the marker openers; shows the refusal itself.
+bool markerCurveChosen(VorlixWorkbench& w)
+{
+    QCPGraph* curve = w.getLegendClickedGraph();
+    if (w.getLegendCurveCount() == 0 || !curve || w.ui->customPlot->selectedGraphs().isEmpty() ||
+        w.isReferenceLine(curve->name())) {
+        w.showMsg(QStringLiteral("Please select a curve first\nUse mouse click on the legend."));
+        return false;
+    }
+    return true;
+}
+
+void openManual(VorlixWorkbench& w, const QString& fileName)
+{
+    // The manuals are looked for in the current folder; none ships with the
+    // program, so the user is told where to put one.
+    const QString place = QDir::current().absoluteFilePath(fileName);
+    if (DesktopOpener::pdfPath(QDir::currentPath(), fileName).isEmpty())
+        w.showMsg(QStringLiteral("The user manual was not found.\nIt was looked for as\n") + place,
+                  QStringLiteral("Warning"));
+    else if (!DesktopOpener::openPdf(fileName))
+        w.showMsg(QStringLiteral("The user manual could not be opened:\n") + place,
+                  QStringLiteral("Warning"));
+}
+
+// The selected curves in chart order; selected reference lines are no curves.
+QList<QCPGraph*> selectedAnalysisCurves(VorlixWorkbench& w)
+{
+    QList<QCPGraph*> curves;
+    for (QCPGraph* graph : w.curveStore()->selectedCurves())
+        if (!w.referenceLines()->isReferenceLineGraph(graph))
+            curves.append(graph);
+    return curves;
+}
+
+bool selectedCurvesChosen(VorlixWorkbench& w)
+{
+    if (selectedAnalysisCurves(w).isEmpty()) {
+        w.showMsg(selectCurvesFirst);
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -200,55 +245,25 @@ void VorlixWorkbench::on_actionOffset_Manager_triggered()
     window->show();
 }
 
-bool VorlixWorkbench::selectedCurvesChosen()
-{
-    if (selectedAnalysisCurves().isEmpty()) {
-        showMsg(selectCurvesFirst);
-        return false;
-    }
-    return true;
-}
-
-// The selected curves in chart order; selected reference lines are no curves.
-QList<QCPGraph*> VorlixWorkbench::selectedAnalysisCurves()
-{
-    QList<QCPGraph*> curves;
-    for (QCPGraph* graph : selectedCurves())
-        if (!referenceLines()->isReferenceLineGraph(graph))
-            curves.append(graph);
-    return curves;
-}
-
 void VorlixWorkbench::on_actionCurve_Info_Label_triggered()
 {
-    if (!selectedCurvesChosen())
+    if (!selectedCurvesChosen(*this))
         return;
-    auto* window = new RangeAnalysisWindow(analysisHost(), selectedAnalysisCurves());
+    auto* window = new RangeAnalysisWindow(analysisHost(), selectedAnalysisCurves(*this));
     windows()->add(window);
     window->showFrame();
 }
 
 void VorlixWorkbench::on_actionDose_Analysis_2_triggered()
 {
-    if (!selectedCurvesChosen())
+    if (!selectedCurvesChosen(*this))
         return;
-    TabDoseAnalysisWindow::openDoseAnalysis(analysisHost(), selectedAnalysisCurves());
-}
-
-bool VorlixWorkbench::markerCurveChosen()
-{
-    QCPGraph* curve = getLegendClickedGraph();
-    if (getLegendCurveCount() == 0 || !curve || ui->customPlot->selectedGraphs().isEmpty() ||
-        isReferenceLine(curve->name())) {
-        showMsg(QStringLiteral("Please select a curve first\nUse mouse click on the legend."));
-        return false;
-    }
-    return true;
+    TabDoseAnalysisWindow::openDoseAnalysis(analysisHost(), selectedAnalysisCurves(*this));
 }
 
 void VorlixWorkbench::on_actionThickness_Marker_triggered()
 {
-    if (!markerCurveChosen())
+    if (!markerCurveChosen(*this))
         return;
     auto* window = new ThicknessLabelWindow(analysisHost(), nullptr);
     windows()->add(window);
@@ -257,7 +272,7 @@ void VorlixWorkbench::on_actionThickness_Marker_triggered()
 
 void VorlixWorkbench::on_actionSlope_Marker_triggered()
 {
-    if (!markerCurveChosen())
+    if (!markerCurveChosen(*this))
         return;
     auto* window = new SlopeLabelWindow(analysisHost(), nullptr);
     windows()->add(window);
@@ -266,7 +281,7 @@ void VorlixWorkbench::on_actionSlope_Marker_triggered()
 
 void VorlixWorkbench::on_actionJunction_Depth_triggered()
 {
-    if (!markerCurveChosen())
+    if (!markerCurveChosen(*this))
         return;
     auto* window = new JunctionDepthWindow(analysisHost(), nullptr);
     windows()->add(window);
@@ -430,37 +445,24 @@ void VorlixWorkbench::quantitativeAnalysisWindowDestroiedOperation(QuantitativeA
 
 // --- Help and window actions ---
 
-void VorlixWorkbench::openManual(const QString& fileName)
-{
-    // The manuals are looked for in the current folder; none ships with the
-    // program, so the user is told where to put one.
-    const QString place = QDir::current().absoluteFilePath(fileName);
-    if (DesktopOpener::pdfPath(QDir::currentPath(), fileName).isEmpty())
-        showMsg(QStringLiteral("The user manual was not found.\nIt was looked for as\n") + place,
-                QStringLiteral("Warning"));
-    else if (!DesktopOpener::openPdf(fileName))
-        showMsg(QStringLiteral("The user manual could not be opened:\n") + place,
-                QStringLiteral("Warning"));
-}
-
 void VorlixWorkbench::on_actionEnglishManual_triggered()
 {
-    openManual(QStringLiteral("UserManual.pdf"));
+    openManual(*this, QStringLiteral("UserManual.pdf"));
 }
 
 void VorlixWorkbench::on_actionUser_Manual_triggered()
 {
-    openManual(QStringLiteral("UserManual.pdf"));
+    openManual(*this, QStringLiteral("UserManual.pdf"));
 }
 
 void VorlixWorkbench::on_actionChineseManual_Simplified_triggered()
 {
-    openManual(QStringLiteral("UserManual_Chinese_Simplified.pdf"));
+    openManual(*this, QStringLiteral("UserManual_Chinese_Simplified.pdf"));
 }
 
 void VorlixWorkbench::on_actionChineseManual_Traditional_triggered()
 {
-    openManual(QStringLiteral("UserManual_Chinese_Traditional.pdf"));
+    openManual(*this, QStringLiteral("UserManual_Chinese_Traditional.pdf"));
 }
 
 void VorlixWorkbench::on_actionClose_triggered()

@@ -1,10 +1,8 @@
-// The RSF quantification calibration window on a real main window: opening
-// from the menu, rows, the boundary lines of the focused row, counts,
-// Linked, Calculate, and its settings object through its Save, the open
-// action and the auto-saved file it writes when it closes.
+// The RSF quantification calibration window on a bare chart: rows, the
+// boundary lines of the focused row, counts, Linked, Calculate, the refusals
+// of Save and the auto-saved file it writes when it closes.
 #include <QTest>
 
-#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -13,10 +11,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 
-#include "app/ui_vorlixworkbench.h"
-#include "app/vorlixworkbench.h"
+#include <qcustomplot.h>
+#include <memory>
+
 #include "analysis/windowregistry.h"
-#include "app/workbenchanalysishost.h"
 #include "calibration/fouryuananalysiswindow.h"
 #include "files/jsonfilereader.h"
 #include "interaction/referencelineset.h"
@@ -28,35 +26,43 @@
 #include "quantification/slineedit.h"
 #include "support/chartfixtures.h"
 #include "support/saverefusals.h"
+#include "support/fakeanalysishost.h"
 #include "support/scriptedprompter.h"
-#include "support/workbenchtest.h"
+#include "support/testenvironment.h"
 
 using Window = RSFQuantificationCalibrationAnalysisWindow;
 using Row = RSFQuantificationCalibrationInputWidget;
 
-// The main window's host without a working space; it counts the list files
-// it is asked to write.
-class NoWorkingSpaceHost : public WorkbenchAnalysisHost
+// The host without a working space; it counts the list files it is asked
+// to write.
+class NoWorkingSpaceHost : public FakeAnalysisHost
 {
 public:
-    using WorkbenchAnalysisHost::WorkbenchAnalysisHost;
+    using FakeAnalysisHost::FakeAnalysisHost;
     QString workingFolder() override { return QString(); }
     QString writeWindowList(QString fileName, QJsonArray windows) override
     {
         writes.append(fileName);
-        return WorkbenchAnalysisHost::writeWindowList(fileName, windows);
+        return FakeAnalysisHost::writeWindowList(fileName, windows);
     }
     QStringList writes;
 };
 
-class TestRsfQuantificationWindow : public WorkbenchTest
+class TestRsfQuantificationWindow : public QObject
 {
     Q_OBJECT
-public:
-    TestRsfQuantificationWindow() : WorkbenchTest(cManager) {}
-
 private slots:
-    void opensFromTheMenu();
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_host = std::make_unique<FakeAnalysisHost>(cManager);
+    }
+    void cleanup()
+    {
+        m_host.reset();
+        m_env.reset();
+    }
+
     void calculate_data();
     void calculate();
     void missingCurveIsSaidAndKeepsTheRsf_data();
@@ -66,7 +72,6 @@ private slots:
     void linkedReferenceFollowsTheElement();
     void dragWritesTheVisibleLines();
     void deletedRowTakesItsLines();
-    void saveAndRestore();
     void saveRefusals_data();
     void saveRefusals();
     void closeWritesTheAutoSavedSettings();
@@ -75,14 +80,14 @@ private slots:
     void engineerStepWindowSavesNothing();
 
 private:
-    VorlixWorkbench* wb() const { return m_wb->window; }
-    ScriptedPrompter* prompter() const { return m_wb->prompter; }
-    Window* openWindow() { return wb()->on_actionRSF_Quantification_triggered(); }
+    FakeAnalysisHost* host() const { return m_host.get(); }
+    ScriptedPrompter* prompter() const { return &m_host->prompter; }
+    Window* openWindow() { return m_host->openWindow<Window>(); }
     // E-1 at keys 0 ... 3000 (values 1, 2, 3, 4) and R-1 at 5e22 on the same keys.
     void profile()
     {
-        addCurve(wb(), QStringLiteral("E-1"), {0, 1000, 2000, 3000}, {1, 2, 3, 4});
-        addCurve(wb(), QStringLiteral("R-1"), {0, 1000, 2000, 3000}, {5e22, 5e22, 5e22, 5e22});
+        host()->addCurve(QStringLiteral("E-1"), {0, 1000, 2000, 3000}, {1, 2, 3, 4});
+        host()->addCurve(QStringLiteral("R-1"), {0, 1000, 2000, 3000}, {5e22, 5e22, 5e22, 5e22});
     }
     static void fill(Row* row, const QString& element, const QString& lb, const QString& rb,
                      const QString& ref, const QString& refLb, const QString& refRb,
@@ -101,33 +106,11 @@ private:
         window->showCorrespondingBoundariesHideOthers(edit);
     }
     static double linePos(const QCPGraph* line) { return line->data()->constBegin()->key; }
-    int unRemovableLines() const { return wb()->referenceLines()->unRemovableLines().size(); }
-};
+    int unRemovableLines() const { return m_host->lineSet()->unRemovableLines().size(); }
 
-void TestRsfQuantificationWindow::opensFromTheMenu()
-{
-    wb()->ui->actionRSF_Quantification->trigger();
-    Window* window = wb()->windows()->open<RSFQuantificationCalibrationAnalysisWindow>();
-    QVERIFY(window);
-    auto* frame = qobject_cast<QScrollArea*>(window->frame());
-    QVERIFY(frame);
-    QCOMPARE(frame->windowTitle(),
-             QStringLiteral("RSF Quantification Calibration Analysis Window"));
-    QVERIFY(frame->isVisible());
-    QVERIFY(frame->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(frame->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(frame->size(), QSize(620, 250));
-    QVERIFY(window->rows().isEmpty());
-    window->addButton()->click();
-    window->addButton()->click();
-    QCOMPARE(window->rows().size(), 2);
-    // A second opening is a second window; the registry keeps the last.
-    Window* second = openWindow();
-    QCOMPARE(wb()->windows()->open<RSFQuantificationCalibrationAnalysisWindow>(), second);
-    closeAndDelete(second->frame());
-    closeAndDelete(window->frame());
-    QVERIFY(!wb()->windows()->open<RSFQuantificationCalibrationAnalysisWindow>());
-}
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakeAnalysisHost> m_host;
+};
 
 void TestRsfQuantificationWindow::calculate_data()
 {
@@ -181,7 +164,7 @@ void TestRsfQuantificationWindow::calculate()
     QCOMPARE(row->rsfLineEdit->text(), rsf);
     QCOMPARE(prompter()->messageCount(), 0);
     // Only displayed values: no curve was added.
-    QCOMPARE(curveNames(wb()), (QStringList{"E-1", "R-1"}));
+    QCOMPARE(host()->curveNames(), (QStringList{"E-1", "R-1"}));
 }
 
 void TestRsfQuantificationWindow::missingCurveIsSaidAndKeepsTheRsf_data()
@@ -308,14 +291,14 @@ void TestRsfQuantificationWindow::dragWritesTheVisibleLines()
     row->elementComboBox->setCurrentText("E-1");
     row->refComboBox->setCurrentText("R-1");
     focus(window, row->elementLeftLineEdit);
-    wb()->referenceLines()->moveVertical(row->elementRightLine(), 2000);
+    host()->lineSet()->moveVertical(row->elementRightLine(), 2000);
     window->renewBoundariesInput_byMouseDragging();
     QCOMPARE(row->elementRightLineEdit->text(), QStringLiteral("2000"));
     QCOMPARE(row->elementCountLineEdit->text(), QStringLiteral("2"));
 
     // A hidden line writes nothing.
     focus(window, row->refLeftLineEdit);
-    wb()->referenceLines()->moveVertical(row->elementRightLine(), 1000);
+    host()->lineSet()->moveVertical(row->elementRightLine(), 1000);
     window->renewBoundariesInput_byMouseDragging();
     QCOMPARE(row->elementRightLineEdit->text(), QStringLiteral("2000"));
 }
@@ -333,60 +316,6 @@ void TestRsfQuantificationWindow::deletedRowTakesItsLines()
     QVERIFY(window->rows().isEmpty());
     QCOMPARE(unRemovableLines(), before);
     QCOMPARE(window->toJsonObject().value("inputWidgetList").toArray().size(), 0);
-}
-
-void TestRsfQuantificationWindow::saveAndRestore()
-{
-    profile();
-    Window* window = openWindow();
-    fill(window->addInputButtonClicked(), "E-1", "0", "2000", "R-1", "0", "3000", "1e17");
-    Row* second = window->addInputButtonClicked();
-    fill(second, "R-1", "1000", "1000", "E-1", "3000", "3000", "7");
-    second->linkedCheckBox->click();
-    window->rows().first()->calculateButton->click();
-
-    const QString path = m_env->filePath(QStringLiteral("rsf run.json"));
-    prompter()->answerFile(path);
-    window->saveButton()->click();
-    QCOMPARE(prompter()->callsOf("save").size(), 1);
-    QCOMPARE(prompter()->callsOf("save").first().title, QStringLiteral("Save Analysis Window"));
-    QCOMPARE(prompter()->messageCount(), 0);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(!file.readAll().contains("inputWidgetList"));
-    file.close();
-
-    const QJsonObject list = readJsonObject_fromFile(path, true);
-    QCOMPARE(list.value("type").toString(), QStringLiteral("analysisWindowList"));
-    const QJsonObject object = list.value("analysisWindowList").toArray().first().toObject();
-    QCOMPARE(object.value("type").toString(),
-             QStringLiteral("RSF Quantification Calibration Analysis Window"));
-    const QJsonArray rows = object.value("inputWidgetList").toArray();
-    QCOMPARE(rows.size(), 2);
-    const QJsonObject expectedFirst{{"element", "E-1"},    {"REF", "R-1"},     {"ELMTCount", "2"},
-                                    {"REFCount", "5e+22"}, {"ELMT_LB", "0"},   {"ELMT_RB", "2000"},
-                                    {"REF_LB", "0"},       {"REF_RB", "3000"}, {"Conc", "1e17"},
-                                    {"RSF", "2.5e+39"}};
-    QCOMPARE(rows.at(0).toObject(), expectedFirst);
-    // Linked put the element range into the REF range; it is not stored.
-    const QJsonObject expectedSecond{
-        {"element", "R-1"},  {"REF", "E-1"},      {"ELMTCount", "5e+22"}, {"REFCount", "2"},
-        {"ELMT_LB", "1000"}, {"ELMT_RB", "1000"}, {"REF_LB", "1000"},     {"REF_RB", "1000"},
-        {"Conc", "7"},       {"RSF", ""}};
-    QCOMPARE(rows.at(1).toObject(), expectedSecond);
-
-    closeAndDelete(window->frame());
-    wb()->openPaths({path});
-    Window* restored = wb()->windows()->open<RSFQuantificationCalibrationAnalysisWindow>();
-    QVERIFY(restored);
-    QCOMPARE(restored->frame()->windowTitle(),
-             QStringLiteral("rsf run - RSF Quantification Calibration Analysis Window"));
-    QCOMPARE(restored->rows().size(), 2);
-    QCOMPARE(restored->toJsonObject(), object);
-    for (Row* row : restored->rows()) {
-        QVERIFY(!row->linkedCheckBox->isChecked());
-        QVERIFY(row->refLeftLineEdit->isEnabled());
-    }
 }
 
 void TestRsfQuantificationWindow::saveRefusals_data()
@@ -409,7 +338,7 @@ void TestRsfQuantificationWindow::saveRefusals()
 void TestRsfQuantificationWindow::closeWritesTheAutoSavedSettings()
 {
     const QString autoSaved =
-        wb()->getDummyPath() +
+        host()->workingFolder() +
         QStringLiteral("AutoSaved_RSFQuantificationCalibrationAnalysisWindow.json");
     Window* window = openWindow();
     closeAndDelete(window->frame());
@@ -460,7 +389,7 @@ void TestRsfQuantificationWindow::closeWithoutWorkingSpaceWritesNothing()
     QFETCH(int, kind);
     // Without a working space the auto-saved name alone would land in the
     // current folder: the window writes nothing.
-    NoWorkingSpaceHost host(wb());
+    NoWorkingSpaceHost host(cManager);
     AnalyzeWindow* window = nullptr;
     if (kind == 0)
         window = new Window(&host);
@@ -477,13 +406,13 @@ void TestRsfQuantificationWindow::closeWithoutWorkingSpaceWritesNothing()
 
 void TestRsfQuantificationWindow::engineerStepWindowSavesNothing()
 {
-    TestWorkbench engineer(cEngineer);
-    Window* window = engineer->on_actionRSF_Quantification_triggered();
+    FakeAnalysisHost engineer(cEngineer);
+    Window* window = engineer.openWindow<Window>();
     window->openedForAutoProcess = true;
     const QString path = m_env->filePath(QStringLiteral("step.json"));
-    engineer.prompter->answerFile(path);
+    engineer.prompter.answerFile(path);
     window->saveButtonClicked();
-    verifyStepWindowSavedNothing(*engineer.prompter, path);
+    verifyStepWindowSavedNothing(engineer.prompter, path);
 }
 
 QTEST_MAIN(TestRsfQuantificationWindow)

@@ -7,9 +7,12 @@
 // main window's open.
 #include <QTest>
 
+#include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,6 +22,7 @@
 #include "analysis/settingsrow.h"
 #include "analysis/settingsrowlimit.h"
 #include "analysis/settingsrowlistwindow.h"
+#include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "analysis/windowregistry.h"
 #include "files/jsonfilereader.h"
@@ -31,7 +35,9 @@
 #include "quantification/adjustelementconcentration_yaxis_inputwidget.h"
 #include "quantification/quantitativeanalysiswindow.h"
 #include "quantification/rsfquantificationcalibrationanalysiswindow.h"
+#include "quantification/rsfquantificationcalibrationinputwidget.h"
 #include "quantification/scombobox.h"
+#include "quantification/slineedit.h"
 #include "quantification/sinputlistwidget.h"
 #include "support/chartfixtures.h"
 #include "support/inputrows.h"
@@ -41,6 +47,8 @@
 
 using Block = AdjustElementConcentration_yAxis_InputWidget;
 using YWindow = AdjustElementConcentration_yAxis_AnalysisWindow;
+using RsfWindow = RSFQuantificationCalibrationAnalysisWindow;
+using RsfRow = RSFQuantificationCalibrationInputWidget;
 
 namespace {
 
@@ -276,6 +284,21 @@ QStringList chartState(VorlixWorkbench* wb)
     return state;
 }
 
+// One RSF row filled in: element and reference, their ranges and the
+// concentration.
+void fillRsfRow(RsfRow* row, const QString& element,
+                const QString& lb, const QString& rb, const QString& ref, const QString& refLb,
+                const QString& refRb, const QString& conc)
+{
+    row->elementComboBox->setCurrentText(element);
+    row->refComboBox->setCurrentText(ref);
+    row->elementLeftLineEdit->setText(lb);
+    row->elementRightLineEdit->setText(rb);
+    row->refLeftLineEdit->setText(refLb);
+    row->refRightLineEdit->setText(refRb);
+    row->concentrationLineEdit->setText(conc);
+}
+
 } // namespace
 
 class TestSettingsRestore : public WorkbenchTest
@@ -294,6 +317,8 @@ private slots:
     void xAxisSettingsObjectAndRestore();
     void yAxisSaveButtonsAndRestore_data();
     void yAxisSaveButtonsAndRestore();
+    void rsfOpensFromTheMenu();
+    void rsfSaveAndRestore();
 
 private:
     VorlixWorkbench* wb() const { return m_wb->window; }
@@ -617,6 +642,91 @@ void TestSettingsRestore::yAxisSaveButtonsAndRestore()
     QCOMPARE(back->thresholdRBLineEdit->text(), QStringLiteral("30"));
     QCOMPARE(inputRowTexts(back->inputListWidget),
              controllerOnly ? QStringList() : inputRowTexts(block->inputListWidget));
+}
+
+// Opened from the menu: the frame, its title and size, rows added by its
+// button, and the registry that keeps the newest window.
+void TestSettingsRestore::rsfOpensFromTheMenu()
+{
+    wb()->ui->actionRSF_Quantification->trigger();
+    RsfWindow* window = wb()->windows()->open<RSFQuantificationCalibrationAnalysisWindow>();
+    QVERIFY(window);
+    auto* frame = qobject_cast<QScrollArea*>(window->frame());
+    QVERIFY(frame);
+    QCOMPARE(frame->windowTitle(),
+             QStringLiteral("RSF Quantification Calibration Analysis Window"));
+    QVERIFY(frame->isVisible());
+    QVERIFY(frame->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(frame->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(frame->size(), QSize(620, 250));
+    QVERIFY(window->rows().isEmpty());
+    window->addButton()->click();
+    window->addButton()->click();
+    QCOMPARE(window->rows().size(), 2);
+    // A second opening is a second window; the registry keeps the last.
+    RsfWindow* second = wb()->on_actionRSF_Quantification_triggered();
+    QCOMPARE(wb()->windows()->open<RSFQuantificationCalibrationAnalysisWindow>(), second);
+    closeAndDelete(second->frame());
+    closeAndDelete(window->frame());
+    QVERIFY(!wb()->windows()->open<RSFQuantificationCalibrationAnalysisWindow>());
+}
+
+// The RSF calibration's settings object through its own Save, opened again
+// by the main window.
+void TestSettingsRestore::rsfSaveAndRestore()
+{
+    // E-1 at keys 0 ... 3000 (values 1, 2, 3, 4) and R-1 at 5e22 on the same keys.
+    addCurve(wb(), QStringLiteral("E-1"), {0, 1000, 2000, 3000}, {1, 2, 3, 4});
+    addCurve(wb(), QStringLiteral("R-1"), {0, 1000, 2000, 3000}, {5e22, 5e22, 5e22, 5e22});
+    RsfWindow* window = wb()->on_actionRSF_Quantification_triggered();
+    fillRsfRow(window->addInputButtonClicked(), "E-1", "0", "2000", "R-1", "0", "3000", "1e17");
+    RsfRow* second = window->addInputButtonClicked();
+    fillRsfRow(second, "R-1", "1000", "1000", "E-1", "3000", "3000", "7");
+    second->linkedCheckBox->click();
+    window->rows().first()->calculateButton->click();
+
+    const QString path = m_env->filePath(QStringLiteral("rsf run.json"));
+    prompter()->answerFile(path);
+    window->saveButton()->click();
+    QCOMPARE(prompter()->callsOf("save").size(), 1);
+    QCOMPARE(prompter()->callsOf("save").first().title, QStringLiteral("Save Analysis Window"));
+    QCOMPARE(prompter()->messageCount(), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("inputWidgetList"));
+    file.close();
+
+    const QJsonObject list = readJsonObject_fromFile(path, true);
+    QCOMPARE(list.value("type").toString(), QStringLiteral("analysisWindowList"));
+    const QJsonObject object = list.value("analysisWindowList").toArray().first().toObject();
+    QCOMPARE(object.value("type").toString(),
+             QStringLiteral("RSF Quantification Calibration Analysis Window"));
+    const QJsonArray rows = object.value("inputWidgetList").toArray();
+    QCOMPARE(rows.size(), 2);
+    const QJsonObject expectedFirst{{"element", "E-1"},    {"REF", "R-1"},     {"ELMTCount", "2"},
+                                    {"REFCount", "5e+22"}, {"ELMT_LB", "0"},   {"ELMT_RB", "2000"},
+                                    {"REF_LB", "0"},       {"REF_RB", "3000"}, {"Conc", "1e17"},
+                                    {"RSF", "2.5e+39"}};
+    QCOMPARE(rows.at(0).toObject(), expectedFirst);
+    // Linked put the element range into the REF range; it is not stored.
+    const QJsonObject expectedSecond{
+        {"element", "R-1"},  {"REF", "E-1"},      {"ELMTCount", "5e+22"}, {"REFCount", "2"},
+        {"ELMT_LB", "1000"}, {"ELMT_RB", "1000"}, {"REF_LB", "1000"},     {"REF_RB", "1000"},
+        {"Conc", "7"},       {"RSF", ""}};
+    QCOMPARE(rows.at(1).toObject(), expectedSecond);
+
+    closeAndDelete(window->frame());
+    wb()->openPaths({path});
+    RsfWindow* restored = wb()->windows()->open<RSFQuantificationCalibrationAnalysisWindow>();
+    QVERIFY(restored);
+    QCOMPARE(restored->frame()->windowTitle(),
+             QStringLiteral("rsf run - RSF Quantification Calibration Analysis Window"));
+    QCOMPARE(restored->rows().size(), 2);
+    QCOMPARE(restored->toJsonObject(), object);
+    for (RsfRow* row : restored->rows()) {
+        QVERIFY(!row->linkedCheckBox->isChecked());
+        QVERIFY(row->refLeftLineEdit->isEnabled());
+    }
 }
 
 QTEST_MAIN(TestSettingsRestore)

@@ -27,7 +27,11 @@ QCPGraph* addCurve(VorlixWorkbench* wb, const QString& name, const QVector<doubl
 
 void useProfileAxes(VorlixWorkbench* wb)
 {
-    QCustomPlot* plot = wb->getCustomPlot();
+    useProfileAxes(wb->getCustomPlot());
+}
+
+void useProfileAxes(QCustomPlot* plot)
+{
     plot->xAxis->setScaleType(QCPAxis::stLinear);
     plot->xAxis->setRange(0, 1000);
     plot->yAxis->setScaleType(QCPAxis::stLogarithmic);

@@ -8,6 +8,7 @@
 
 class Label;
 class QCPGraph;
+class QCustomPlot;
 class QPoint;
 class QWidget;
 class VorlixWorkbench;
@@ -21,6 +22,7 @@ QCPGraph* addCurve(VorlixWorkbench* wb, const QString& name, const QVector<doubl
 // A linear x axis 0 ... 1000 and a logarithmic Y1 axis 1e15 ... 1e21 (the
 // first value axis decides how crossings interpolate).
 void useProfileAxes(VorlixWorkbench* wb);
+void useProfileAxes(QCustomPlot* plot);
 // A curve of the given points, selected as a whole, so the analysis and
 // marker actions take it (it is the legend-clicked curve while it is the
 // first one).
