@@ -20,6 +20,7 @@
 #include "app/workbenchcurvevisibilityhost.h"
 #include "app/workbenchfileopeninghost.h"
 #include "app/workbenchpointerinteractionhost.h"
+#include "app/workbenchprojectfileshost.h"
 #include "app/workbenchreferencelinesethost.h"
 #include "app/workbenchlabelhost.h"
 #include "app/workbenchreworkhost.h"
@@ -36,6 +37,7 @@
 #include "chart/curvestore.h"
 #include "chart/curvevisibility.h"
 #include "files/fileopening.h"
+#include "files/projectfiles.h"
 #include "files/snapshotstore.h"
 #include "files/workbookimport.h"
 #include "interaction/interactionstate.h"
@@ -151,6 +153,9 @@ void VorlixWorkbench::setupForm()
         std::make_unique<WorkbenchSnapshotStoreHost>(*this));
     m_opening = std::make_unique<FileOpening>(ui->customPlot, *m_curveStore, *m_curveAttributes,
                                               std::make_unique<WorkbenchFileOpeningHost>(*this));
+    m_projectFiles = std::make_unique<ProjectFiles>(
+        ui->customPlot, *m_curveStore, *m_curveAttributes, *m_opening, *m_snapshots, undo,
+        std::make_unique<WorkbenchProjectFilesHost>(*this));
     m_workbooks = std::make_unique<WorkbookImport>(
         ui->customPlot, *m_curveStore, std::make_unique<WorkbenchWorkbookImportHost>(*this));
     m_curveOperations = std::make_unique<CurveOperations>(

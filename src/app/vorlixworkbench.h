@@ -337,9 +337,8 @@ public:
     QMenu* historyMenu = nullptr;
     // Carries the legend-clicked curve across a rebuild.
     QString legendClickedGraphName;
-    // The working-space folder, ending in "/", and the hold on its lock.
+    // The working-space folder, ending in "/" (its lock is held by ProjectFiles).
     QString dummyPath;
-    std::shared_ptr<void> workingSpaceHold;
 
     // Takes the snapshots and rebuilds the chart from one.
     class SnapshotStore& snapshotStore() const { return *m_snapshots; }
@@ -898,19 +897,16 @@ public slots:
 
 
     // ===== Saving, projects and cipher settings (src/files) =====
-    // Saving (src/files/workbench_save.cpp): the formats, the dispatcher with
-    // its 100-curve limit, the writers, the save dialog with its remembered
-    // path, the label export and the picture export. Every file goes through
-    // QSaveFile, so a failed save leaves the old file as it was.
+    // Saving: the formats, the dispatcher with its 100-curve limit, the
+    // writers, the save dialog with its remembered path, the label export and
+    // the picture export (ProjectFiles; forwarders in src/app/workbench_project.cpp).
 public:
     enum FileFormat { fTxt = 0, fXlsx = 1, fTsl = 2, fVlx = 3, fJson = 4 };
-    // Both set in the delivered build: encrypted data files hold the encrypted
-    // project document, and internal data files and label exports are encrypted.
-    static constexpr bool isTslJsonFormat = true;
-    static constexpr bool isVlxEncrypted = true;
-    static constexpr int maxCurvesPerSave = 100;
-    // The longest side of an exported picture; larger sizes are refused.
-    static constexpr int maxPictureSide = 16384;
+    class ProjectFiles& projectFiles() const { return *m_projectFiles; }
+
+private:
+    friend class WorkbenchProjectFilesHost;
+    std::unique_ptr<class ProjectFiles> m_projectFiles;
 
 public slots:
     QString dataSave_selected(QString fileName, QList<QCPGraph*> graphs, int fileFormat);
@@ -1005,11 +1001,6 @@ private:
     // names, when given, makes the names unique for a whole file at once.
     QCPGraph* createCurveFromPoints(const QJsonObject& curveJsonObject, const QVector<double>& xs,
                                     const QVector<double>& ys, UniqueCurveNames* names = nullptr);
-    bool writeProjectDocument(const QString& fileName, const QList<QCPGraph*>& graphs, bool encrypt,
-                              bool alwaysDropDashId, const QString& cannotSaveMessage);
-    // Deselects the selected graphs that dropped() names and returns the rest
-    // of the selection in chart order.
-    QList<QCPGraph*> deselectAndTakeSelection(const std::function<bool(QCPGraph*)>& dropped);
     void applyProjectAxisView(const QJsonObject& reference, double xFactor);
     void loadProjectLabels(const QJsonObject& document, double xFactor,
                            const QList<QCPGraph*>& createdCurves, const QStringList& savedNames);

@@ -24,6 +24,7 @@
 #include "chart/curvestore.h"
 #include "chart/curvevisibility.h"
 #include "files/fileopening.h"
+#include "files/projectfiles.h"
 #include "files/snapshotstore.h"
 #include "files/workbookimport.h"
 #include "interaction/interactionstate.h"

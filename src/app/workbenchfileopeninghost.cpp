@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "files/projectfiles.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "platform/prompter.h"
@@ -115,7 +116,7 @@ void WorkbenchFileOpeningHost::explainUnreadableProject(OpenedFile& file, const 
 
 bool WorkbenchFileOpeningHost::vlxFilesAreEncrypted() const
 {
-    return VorlixWorkbench::isVlxEncrypted;
+    return ProjectFiles::isVlxEncrypted;
 }
 
 void WorkbenchFileOpeningHost::openWorkbook(const QString& path)

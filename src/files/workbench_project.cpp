@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
-#include <exception>
 
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetcurverecord.h"
@@ -19,7 +18,7 @@
 #include "chart/uniquecurvenames.h"
 #include "files/analysiswindowlist.h"
 #include "files/curvetags.h"
-#include "files/datafilecipher.h"
+#include "files/projectfiles.h"
 #include "files/jsonfilereader.h"
 #include "files/openedfile.h"
 #include "files/projectdocument.h"
@@ -231,7 +230,7 @@ bool VorlixWorkbench::openJsonFile(QString jsonFilePath)
 
 void VorlixWorkbench::openVlxFile(QString vlxFilePath)
 {
-    openJsonFile(vlxFilePath, isVlxEncrypted);
+    openJsonFile(vlxFilePath, ProjectFiles::isVlxEncrypted);
 }
 
 struct ProjectLoader
@@ -571,83 +570,3 @@ void VorlixWorkbench::loadProjectLabels(const QJsonObject& document, double xFac
     if (oldDose)
         oldDose->placeAtTopRight();
 }
-
-// --- The analysis-window list file ---
-
-QString VorlixWorkbench::saveAnalysisWindowData_inJsonFormat(QString fileName)
-{
-    return saveAnalysisWindowData_inJsonFormat(fileName, QJsonArray());
-}
-
-QString VorlixWorkbench::saveAnalysisWindowData_inJsonFormat(QString fileName, QJsonArray jsonArray)
-{
-    try {
-        // The kept settings stay kept until a write succeeds.
-        const bool takesKept = jsonArray.isEmpty();
-        if (takesKept)
-            jsonArray = quantitativeAnalysisWindowJsonArray;
-        if (jsonArray.isEmpty())
-            return QStringLiteral("done");
-        if (!TextCodec::writeFile(fileName, encodeDataBytes(AnalysisWindowList::document(jsonArray))))
-            return QStringLiteral("File cannot be saved (in func: ArrowList::saveData())");
-        if (takesKept)
-            quantitativeAnalysisWindowJsonArray = QJsonArray();
-        return QStringLiteral("done");
-    } catch (const std::exception& e) {
-        qCDebug(lcTrace) << e.what();
-        return QStringLiteral("error occurs");
-    }
-}
-
-// --- Label-loading options: at most one is checked ---
-
-void VorlixWorkbench::checkOnlyLabelOption(QAction* checkedAction)
-{
-    for (QAction* action : {ui->actionAlways_Ask, ui->actionUpper_0_75, ui->actionMedium_0_5,
-                            ui->actionLow_0_25, ui->actionDo_Not_Load_Label})
-        if (action && action != checkedAction)
-            action->setChecked(false);
-}
-
-void VorlixWorkbench::on_actionAlways_Ask_toggled(bool checked)
-{
-    if (checked)
-        checkOnlyLabelOption(ui->actionAlways_Ask);
-}
-
-void VorlixWorkbench::on_actionUpper_0_75_toggled(bool checked)
-{
-    if (checked)
-        checkOnlyLabelOption(ui->actionUpper_0_75);
-}
-
-void VorlixWorkbench::on_actionMedium_0_5_toggled(bool checked)
-{
-    if (checked)
-        checkOnlyLabelOption(ui->actionMedium_0_5);
-}
-
-void VorlixWorkbench::on_actionLow_0_25_toggled(bool checked)
-{
-    if (checked)
-        checkOnlyLabelOption(ui->actionLow_0_25);
-}
-
-void VorlixWorkbench::on_actionDo_Not_Load_Label_toggled(bool checked)
-{
-    if (checked)
-        checkOnlyLabelOption(ui->actionDo_Not_Load_Label);
-}
-
-// --- Kept window settings and the window in use ---
-
-void VorlixWorkbench::recordQuantitativeAnalysisWindow_jsonObject(QJsonObject quantitativeAnalysisWindowJsonObject)
-{
-    quantitativeAnalysisWindowJsonArray.append(quantitativeAnalysisWindowJsonObject);
-}
-
-void VorlixWorkbench::setReworkWindow_inUse(QString name)
-{
-    reworkwindow_inUse_Name = name;
-}
-
