@@ -15,7 +15,7 @@
 #include "files/curvetags.h"
 #include "files/curvetextfile.h"
 #include "files/datafilecipher.h"
-#include "files/datafilepiecewriter.h"
+#include "files/datafilechunkwriter.h"
 #include "files/projectdocument.h"
 #include "files/projectfileshost.h"
 #include "files/fileopening.h"
@@ -225,7 +225,7 @@ bool ProjectFiles::writeProjectDocument(const QString& fileName, const QList<QCP
     // large project never sits in memory as a whole text.
     const QJsonArray labels = m_host->labelsAsJson();
     const bool saved = TextCodec::writeFileInPieces(fileName, [&](const TextCodec::Put& put) {
-        DataFilePieceWriter writer(put, encrypt);
+        DataFileChunkWriter writer(put, encrypt);
         return ProjectDocument::write(
                    curves, attribute, labels,
                    [&writer](QByteArray& piece) { return writer.write(piece); }) &&

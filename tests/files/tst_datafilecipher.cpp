@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 
 #include "files/datafilecipher.h"
-#include "files/datafilepiecewriter.h"
+#include "files/datafilechunkwriter.h"
 #include "files/qaesencryption.h"
 #include "platform/appsettings.h"
 #include "platform/textcodec.h"
@@ -281,7 +281,7 @@ void TestDataFileCipher::writerGivesTheWholeTextsBytes()
 
     bool handedBack = true;
     const bool written = TextCodec::writeFileInPieces(path, [&](const TextCodec::Put& put) {
-        DataFilePieceWriter writer(put, encrypt);
+        DataFileChunkWriter writer(put, encrypt);
         for (int pos = 0; pos < size; pos += pieceSize) {
             QByteArray piece = plain.mid(pos, pieceSize);
             piece.reserve(pieceSize + 16);
@@ -311,7 +311,7 @@ void TestDataFileCipher::unfinishedWriterKeepsTheOldFile()
     QFile old(path);
     bool pieces = false;
     const bool written = TextCodec::writeFileInPieces(path, [&](const TextCodec::Put& put) {
-        DataFilePieceWriter writer(put, true);
+        DataFileChunkWriter writer(put, true);
         bool handedOver = true;
         for (int i = 0; i < 5; ++i) {
             QByteArray piece(1 << 20, 'x');
@@ -332,7 +332,7 @@ void TestDataFileCipher::unfinishedWriterKeepsTheOldFile()
 void TestDataFileCipher::failedPutFailsTheWriter()
 {
     int puts = 0;
-    DataFilePieceWriter writer(
+    DataFileChunkWriter writer(
         [&puts](const QByteArray&) {
             ++puts;
             return false;

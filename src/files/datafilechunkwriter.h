@@ -19,14 +19,14 @@ class DataFileEncryptor;
 // own and puts on another while the maker makes the next piece, so a large
 // document costs about the longest of the three rather than all of them; the
 // bytes are those of the whole text encrypted at once.
-class DataFilePieceWriter
+class DataFileChunkWriter
 {
 public:
-    DataFilePieceWriter(TextCodec::Put put, bool encrypt);
+    DataFileChunkWriter(TextCodec::Put put, bool encrypt);
     // What is still on its way is dropped.
-    ~DataFilePieceWriter();
-    DataFilePieceWriter(const DataFilePieceWriter&) = delete;
-    DataFilePieceWriter& operator=(const DataFilePieceWriter&) = delete;
+    ~DataFileChunkWriter();
+    DataFileChunkWriter(const DataFileChunkWriter&) = delete;
+    DataFileChunkWriter& operator=(const DataFileChunkWriter&) = delete;
 
     // Takes the piece's bytes and leaves an empty buffer of at least the
     // piece's capacity in their place. False once a piece failed.

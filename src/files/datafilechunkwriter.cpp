@@ -1,4 +1,4 @@
-#include "files/datafilepiecewriter.h"
+#include "files/datafilechunkwriter.h"
 
 #include "files/datafilecipher.h"
 
@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t pendingLimit = 3;
 } // namespace
 
-DataFilePieceWriter::DataFilePieceWriter(TextCodec::Put put, bool encrypt)
+DataFileChunkWriter::DataFileChunkWriter(TextCodec::Put put, bool encrypt)
     : m_put(std::move(put)), m_encryptor(encrypt ? std::make_unique<DataFileEncryptor>() : nullptr)
 {
     m_failed = m_encryptor && !m_encryptor->ok();
@@ -17,7 +17,7 @@ DataFilePieceWriter::DataFilePieceWriter(TextCodec::Put put, bool encrypt)
     m_putThread = std::thread([this] { putPieces(); });
 }
 
-DataFilePieceWriter::~DataFilePieceWriter()
+DataFileChunkWriter::~DataFileChunkWriter()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -26,7 +26,7 @@ DataFilePieceWriter::~DataFilePieceWriter()
     stop();
 }
 
-QByteArray DataFilePieceWriter::spareBuffer(int capacity)
+QByteArray DataFileChunkWriter::spareBuffer(int capacity)
 {
     QByteArray buffer;
     if (!m_spare.empty()) {
@@ -40,7 +40,7 @@ QByteArray DataFilePieceWriter::spareBuffer(int capacity)
     return buffer;
 }
 
-bool DataFilePieceWriter::write(QByteArray& piece)
+bool DataFileChunkWriter::write(QByteArray& piece)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait(lock, [this] {
@@ -61,7 +61,7 @@ bool DataFilePieceWriter::write(QByteArray& piece)
 
 // The cipher is the cipher thread's alone, put the put thread's; each piece
 // goes through the two in the order it came.
-void DataFilePieceWriter::encryptPieces()
+void DataFileChunkWriter::encryptPieces()
 {
     for (;;) {
         QByteArray piece;
@@ -88,7 +88,7 @@ void DataFilePieceWriter::encryptPieces()
     m_changed.notify_all();
 }
 
-void DataFilePieceWriter::putPieces()
+void DataFileChunkWriter::putPieces()
 {
     const auto lastCame = [this] { return m_encryptor ? m_encrypted : m_made; };
     for (;;) {
@@ -113,7 +113,7 @@ void DataFilePieceWriter::putPieces()
     }
 }
 
-void DataFilePieceWriter::stop()
+void DataFileChunkWriter::stop()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -125,7 +125,7 @@ void DataFilePieceWriter::stop()
             thread->join();
 }
 
-bool DataFilePieceWriter::finish()
+bool DataFileChunkWriter::finish()
 {
     if (m_encryptor) {
         QByteArray tail = DataFileEncryptor::padding(m_length);
