@@ -17,7 +17,6 @@
 
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
-#include "chart/curvestorehost.h"
 #include "files/undoservice.h"
 #include "interaction/datapointeditor.h"
 #include "interaction/dragfollower.h"
@@ -31,36 +30,10 @@
 #include "interaction/splitline.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "support/barechart.h"
 #include "support/chartfixtures.h"
 
 namespace {
-
-// The curve store's window, of which the pointer needs nothing.
-class QuietCurveStoreHost : public CurveStoreHost
-{
-public:
-    void redraw() override {}
-    void warn(const QString&) override {}
-    QString askText(const QString&, const QString&, const QString&, bool* ok) override
-    {
-        *ok = false;
-        return {};
-    }
-    void setSelectedFlag(QCPGraph*, bool) override {}
-    void deselectAll() override {}
-    void pushSnapshot(const QString&) override {}
-    void beginCompoundEdit(const QString&) override {}
-    void endCompoundEdit() override {}
-    bool isCustomerEdition() const override { return false; }
-    QCPGraph* duplicateCurve(const QString&) override { return nullptr; }
-    void announceLegend() override {}
-    QCPGraph* legendClickedCurve() override { return nullptr; }
-    QString contextMenuCurveName() override { return {}; }
-    void runOnLegendClickedCurve(const QString&, const std::function<void(QCPGraph*)>&) override {}
-    QString selectedCurvesNote(const QString& action) override { return action; }
-    void showCurveInfo(QCPGraph*) override {}
-    void renewAxisLock() override {}
-};
 
 // An analysis window that follows drags: it counts what it is told.
 class FollowingWindow : public DragFollower
@@ -258,7 +231,7 @@ void TestPointerInteraction::init()
     m_attributes = std::make_unique<CurveAttributeStore>();
     m_undo = std::make_unique<UndoService>();
     m_curves = std::make_unique<CurveStore>(m_plot.get(), m_attributes.get(), m_lines.get(),
-                                            m_undo.get(), std::make_unique<QuietCurveStoreHost>());
+                                            m_undo.get(), std::make_unique<BareChartCurveHost>());
     auto host = std::make_unique<FakePointerHost>(m_plot.get());
     m_host = host.get();
     m_pointer = std::make_unique<PointerInteraction>(m_plot.get(), m_controls, cEngineer, *m_state,

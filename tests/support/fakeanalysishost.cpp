@@ -4,7 +4,6 @@
 
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
-#include "chart/curvestorehost.h"
 #include "features/crosspoints.h"
 #include "files/analysiswindowlist.h"
 #include "files/datafilecipher.h"
@@ -12,38 +11,12 @@
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "numerics/curvesampling.h"
-#include "plot/graphdata.h"
 #include "platform/textcodec.h"
+#include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "support/barechart.h"
 
 namespace {
-// The curve store's window: nothing to redraw, ask or note.
-class QuietCurveStoreHost : public CurveStoreHost
-{
-public:
-    void redraw() override {}
-    void warn(const QString&) override {}
-    QString askText(const QString&, const QString&, const QString&, bool* ok) override
-    {
-        *ok = false;
-        return {};
-    }
-    void setSelectedFlag(QCPGraph*, bool) override {}
-    void deselectAll() override {}
-    void pushSnapshot(const QString&) override {}
-    void beginCompoundEdit(const QString&) override {}
-    void endCompoundEdit() override {}
-    bool isCustomerEdition() const override { return false; }
-    QCPGraph* duplicateCurve(const QString&) override { return nullptr; }
-    void announceLegend() override {}
-    QCPGraph* legendClickedCurve() override { return nullptr; }
-    QString contextMenuCurveName() override { return {}; }
-    void runOnLegendClickedCurve(const QString&, const std::function<void(QCPGraph*)>&) override {}
-    QString selectedCurvesNote(const QString& action) override { return action; }
-    void showCurveInfo(QCPGraph*) override {}
-    void renewAxisLock() override {}
-};
-
 double middle(const QCPRange& range, bool log)
 {
     return log ? std::sqrt(range.lower * range.upper) : range.center();
@@ -65,7 +38,7 @@ FakeAnalysisHost::FakeAnalysisHost(UserCharacter edition) : userEdition(edition)
     m_attributes = std::make_unique<CurveAttributeStore>();
     m_undo = std::make_unique<UndoService>();
     m_curves = std::make_unique<CurveStore>(m_plot.get(), m_attributes.get(), m_lines.get(),
-                                            m_undo.get(), std::make_unique<QuietCurveStoreHost>());
+                                            m_undo.get(), std::make_unique<BareChartCurveHost>());
 }
 
 FakeAnalysisHost::~FakeAnalysisHost()
@@ -320,8 +293,7 @@ double FakeAnalysisHost::y1Center()
 
 double FakeAnalysisHost::y2Center()
 {
-    return middle(m_plot->yAxis2->range(),
-                  m_plot->yAxis2->scaleType() == QCPAxis::stLogarithmic);
+    return middle(m_plot->yAxis2->range(), m_plot->yAxis2->scaleType() == QCPAxis::stLogarithmic);
 }
 
 void FakeAnalysisHost::redraw()
