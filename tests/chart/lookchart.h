@@ -1,6 +1,6 @@
 #pragma once
 
-// A chart without a main window for the look, visibility and removal
+// A bare chart (support/barechart.h) for the look, visibility and removal
 // services: the chart with its curve store, reference lines and records,
 // the form's controls they set, the window members they read and write,
 // and hosts that record what the services ask.
@@ -20,7 +20,6 @@
 #include "chart/curveremoval.h"
 #include "chart/curveremovalhost.h"
 #include "chart/curvestore.h"
-#include "chart/curvestorehost.h"
 #include "chart/curvevisibility.h"
 #include "chart/curvevisibilityhost.h"
 #include "files/undoservice.h"
@@ -28,33 +27,8 @@
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "support/barechart.h"
 #include "support/scriptedprompter.h"
-
-class LookChartCurveHost : public CurveStoreHost
-{
-public:
-    void redraw() override {}
-    void warn(const QString&) override {}
-    QString askText(const QString&, const QString&, const QString&, bool* ok) override
-    {
-        *ok = false;
-        return {};
-    }
-    void setSelectedFlag(QCPGraph*, bool) override {}
-    void deselectAll() override {}
-    void pushSnapshot(const QString&) override {}
-    void beginCompoundEdit(const QString&) override {}
-    void endCompoundEdit() override {}
-    bool isCustomerEdition() const override { return false; }
-    QCPGraph* duplicateCurve(const QString&) override { return nullptr; }
-    void announceLegend() override {}
-    QCPGraph* legendClickedCurve() override { return nullptr; }
-    QString contextMenuCurveName() override { return {}; }
-    void runOnLegendClickedCurve(const QString&, const std::function<void(QCPGraph*)>&) override {}
-    QString selectedCurvesNote(const QString& action) override { return action; }
-    void showCurveInfo(QCPGraph*) override {}
-    void renewAxisLock() override {}
-};
 
 // What the services asked, in the words of their hosts, one entry a call.
 struct LookChartLog
@@ -166,21 +140,10 @@ private:
     LookChartLog& m_log;
 };
 
-struct LookChart
+struct LookChart : BareChart
 {
     explicit LookChart(UserCharacter edition = cEngineer)
-        : plot(std::make_unique<TessalinePlot>()), state(std::make_unique<InteractionState>()),
-          lines(std::make_unique<ReferenceLineSet>(
-              plot.get(), state.get(), [this](QCPGraph* line) { plot->removeGraph(line); })),
-          attributes(std::make_unique<CurveAttributeStore>()),
-          undo(std::make_unique<UndoService>()),
-          curves(std::make_unique<CurveStore>(plot.get(), attributes.get(), lines.get(), undo.get(),
-                                              std::make_unique<LookChartCurveHost>()))
     {
-        plot->resize(800, 600);
-        plot->xAxis->setRange(0, 100);
-        plot->yAxis->setRange(0, 100);
-        plot->yAxis2->setRange(0, 100);
         darkTheme.setCheckable(true);
         xLock.setText(QStringLiteral("Lock"));
         y1Lock.setText(QStringLiteral("Lock"));
@@ -280,12 +243,6 @@ struct LookChart
 
     LookChartLog log;
     ScriptedPrompter prompter;
-    std::unique_ptr<TessalinePlot> plot;
-    std::unique_ptr<InteractionState> state;
-    std::unique_ptr<ReferenceLineSet> lines;
-    std::unique_ptr<CurveAttributeStore> attributes;
-    std::unique_ptr<UndoService> undo;
-    std::unique_ptr<CurveStore> curves;
     std::unique_ptr<CurveVisibility> visibility;
     std::unique_ptr<ChartLook> look;
     std::unique_ptr<CurveRemoval> removal;

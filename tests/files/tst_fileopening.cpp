@@ -6,7 +6,6 @@
 
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
-#include "chart/curvestorehost.h"
 #include "files/fileopening.h"
 #include "files/fileopeninghost.h"
 #include "files/undoservice.h"
@@ -14,123 +13,12 @@
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "support/barechart.h"
+#include "support/fakeopeninghost.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
 
 namespace {
-
-class OpeningCurveStoreHost : public CurveStoreHost
-{
-public:
-    void redraw() override {}
-    void warn(const QString&) override {}
-    QString askText(const QString&, const QString&, const QString&, bool* ok) override
-    {
-        *ok = false;
-        return {};
-    }
-    void setSelectedFlag(QCPGraph*, bool) override {}
-    void deselectAll() override {}
-    void pushSnapshot(const QString&) override {}
-    void beginCompoundEdit(const QString&) override {}
-    void endCompoundEdit() override {}
-    bool isCustomerEdition() const override { return false; }
-    QCPGraph* duplicateCurve(const QString&) override { return nullptr; }
-    void announceLegend() override {}
-    QCPGraph* legendClickedCurve() override { return nullptr; }
-    QString contextMenuCurveName() override { return {}; }
-    void runOnLegendClickedCurve(const QString&, const std::function<void(QCPGraph*)>&) override {}
-    QString selectedCurvesNote(const QString& action) override { return action; }
-    void showCurveInfo(QCPGraph*) override {}
-    void renewAxisLock() override {}
-};
-
-// The engineer's window in a few fields: no project reader takes the file,
-// every axis is free, ranges and labels are taken; records what is asked.
-class FakeOpeningHost : public FileOpeningHost
-{
-public:
-    Prompter& userDialogs() override { return prompter; }
-    QWidget* dialogParent() override { return nullptr; }
-    void warn(const QString& text) override { warnings << text; }
-    void noteInStatusBar(const QString& text) override { notes << text; }
-    void announceFileDialog(const QString& status) override { dialogNotices << status; }
-    QString askSavePath(const QString&) override { return {}; }
-    void keepSettings() override {}
-    void redraw() override { ++redraws; }
-    void setTitle(const QString& text) override { title = text; }
-    bool isCustomerEdition() const override { return customer; }
-    QString presetPath() const override { return preset; }
-    void setPresetPath(const QString& path) override { preset = path; }
-    QString dialogFolder() const override { return folder; }
-    void setDialogFolder(const QString& value) override { folder = value; }
-    void setLastStepFile(const QString&) override {}
-    bool isScratchFile(const QString&) const override { return false; }
-    int openCount() const override { return opens; }
-    void countOpen() override { ++opens; }
-    bool openProject(OpenedFile&, const QString&, bool) override { return false; }
-    bool openEncryptedProject(OpenedFile&, const QString&) override { return false; }
-    void explainUnreadableProject(OpenedFile&, const QString& path) override
-    {
-        warnings << "unreadable project " + path;
-    }
-    bool vlxFilesAreEncrypted() const override { return true; }
-    void openWorkbook(const QString& path) override { workbooks << path; }
-    bool loadStepFile(const QString&) override { return false; }
-    QString xUnit() const override { return unit; }
-    void changeXUnit(const QString& value) override { unit = value; }
-    bool isAxisLocked(int) const override { return false; }
-    bool takesRangesAndLabels() const override { return true; }
-    QCPAxis* thirdValueAxis() override { return plot->yAxis2; }
-    void moveToThirdValueAxis(QCPGraph*) override {}
-    void rangeToCurves() override { ++rangedToCurves; }
-    bool isReferenceLineName(const QString& name) const override
-    {
-        return lines->isReferenceLine(name);
-    }
-    QColor themedColor(const QColor& color) override { return color; }
-    QPen selectedPen() const override { return QPen(Qt::red, 2); }
-    QColor hiddenColor() const override { return QColor(208, 208, 225); }
-    void givePenWidth(QCPGraph* curve, int width) override
-    {
-        QPen pen = curve->pen();
-        pen.setWidth(width);
-        curve->setPen(pen);
-    }
-    void setSrpLook(bool srp) override { srpLooks << srp; }
-    void registerOffsetCurves(const QList<QCPGraph*>&, const QStringList&) override {}
-    void setLegendClickedCurve(QCPGraph* curve) override { legendClicked = curve; }
-    void hideMarkers(const QList<QCPGraph*>& curves) override
-    {
-        for (QCPGraph* curve : curves)
-            curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
-    }
-    void showMarkers(QCPGraph*) override {}
-    void settleOpenedCurves() override { ++settled; }
-    void endXMagnify() override {}
-    void announceLegend() override { ++legendNotices; }
-    QMap<QString, QColor>& colorStyle() override { return style; }
-    void paintByColorStyle() override { ++painted; }
-    void applyStyleRange(int axis, const QString& lower, const QString& upper) override
-    {
-        ranges << QString::number(axis) + ':' + lower + ',' + upper;
-    }
-    void setThemeName(const QString& value) override { theme = value; }
-    void announceSpectrum(const QFileInfo&) override {}
-    void announcePeakAssignments(const QJsonArray&) override {}
-    void addSpectrumLabel(const QString&) override {}
-
-    TessalinePlot* plot = nullptr;
-    const ReferenceLineSet* lines = nullptr;
-    ScriptedPrompter prompter;
-    bool customer = false;
-    QString preset, folder, title, theme, unit = QStringLiteral("nm");
-    QStringList warnings, notes, dialogNotices, workbooks, ranges;
-    QList<bool> srpLooks;
-    QMap<QString, QColor> style;
-    QCPGraph* legendClicked = nullptr;
-    int opens = 0, redraws = 0, rangedToCurves = 0, settled = 0, legendNotices = 0, painted = 0;
-};
 
 QList<double> openedValues(QCPGraph* graph)
 {
@@ -169,12 +57,7 @@ private slots:
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<TessalinePlot> m_plot;
-    std::unique_ptr<InteractionState> m_state;
-    std::unique_ptr<ReferenceLineSet> m_lines;
-    std::unique_ptr<CurveAttributeStore> m_attributes;
-    std::unique_ptr<UndoService> m_undo;
-    std::unique_ptr<CurveStore> m_curves;
+    std::unique_ptr<BareChart> m_chart;
     std::unique_ptr<FileOpening> m_opening;
     FakeOpeningHost* m_host = nullptr;
 };
@@ -182,29 +65,19 @@ private:
 void TestFileOpening::init()
 {
     m_env = std::make_unique<TestEnvironment>();
-    m_plot = std::make_unique<TessalinePlot>();
-    m_state = std::make_unique<InteractionState>();
-    m_lines = std::make_unique<ReferenceLineSet>(
-        m_plot.get(), m_state.get(), [this](QCPGraph* line) { m_plot->removeGraph(line); });
-    m_attributes = std::make_unique<CurveAttributeStore>();
-    m_undo = std::make_unique<UndoService>();
-    m_curves = std::make_unique<CurveStore>(m_plot.get(), m_attributes.get(), m_lines.get(),
-                                            m_undo.get(), std::make_unique<OpeningCurveStoreHost>());
+    m_chart = std::make_unique<BareChart>();
     auto host = std::make_unique<FakeOpeningHost>();
-    host->plot = m_plot.get();
-    host->lines = m_lines.get();
+    host->plot = m_chart->plot.get();
+    host->lines = m_chart->lines.get();
     m_host = host.get();
-    m_opening = std::make_unique<FileOpening>(m_plot.get(), *m_curves, *m_attributes, std::move(host));
+    m_opening = std::make_unique<FileOpening>(m_chart->plot.get(), *m_chart->curves,
+                                              *m_chart->attributes, std::move(host));
 }
 
 void TestFileOpening::cleanup()
 {
     m_opening.reset();
-    m_curves.reset();
-    m_lines.reset();
-    m_plot.reset();
-    m_attributes.reset();
-    m_undo.reset();
+    m_chart.reset();
     m_env.reset();
 }
 
@@ -213,14 +86,15 @@ void TestFileOpening::curveTextBecomesCurvesWithTheirTags()
     const QString path = QStringLiteral(TESSALINE_TEST_DATA "/readme_example_two_curves.txt");
     m_opening->openPaths({path});
 
-    QCOMPARE(openedNames(m_curves->graphs()), (QStringList{"B-1", "Si-1"}));
-    QCPGraph* boron = m_curves->graphs().at(0);
-    QCPGraph* silicon = m_curves->graphs().at(1);
+    QCOMPARE(openedNames(m_chart->curves->graphs()), (QStringList{"B-1", "Si-1"}));
+    QCPGraph* boron = m_chart->curves->graphs().at(0);
+    QCPGraph* silicon = m_chart->curves->graphs().at(1);
     QCOMPARE(boron->pen().color(), QColor("#0000ff"));
     QCOMPARE(silicon->pen().color(), QColor("#ff0000"));
-    QCOMPARE(silicon->valueAxis(), m_plot->yAxis2);
-    QCOMPARE(boron->valueAxis(), m_plot->yAxis);
-    QCOMPARE(m_attributes->of(boron).yUnit.value_or(QString()), QStringLiteral("atoms cm-3"));
+    QCOMPARE(silicon->valueAxis(), m_chart->plot->yAxis2);
+    QCOMPARE(boron->valueAxis(), m_chart->plot->yAxis);
+    QCOMPARE(m_chart->attributes->of(boron).yUnit.value_or(QString()),
+             QStringLiteral("atoms cm-3"));
     QCOMPARE(openedValues(boron).first(), 4.58e19);
     QCOMPARE(m_host->warnings, QStringList());
     QCOMPARE(m_host->folder, QStringLiteral(TESSALINE_TEST_DATA "/"));
@@ -235,30 +109,31 @@ void TestFileOpening::curveTextWithoutRangesGetsTheAutomaticRange()
 {
     const QString path = m_env->writeFile("plain.txt", "x\tSi-1\t\r\n1 \t10 \t\r\n2 \t20 \t\r\n");
     m_opening->openPaths({path});
-    QCOMPARE(openedNames(m_curves->graphs()), (QStringList{"Si-1"}));
-    QCOMPARE(openedValues(m_curves->graphs().at(0)), (QList<double>{10, 20}));
+    QCOMPARE(openedNames(m_chart->curves->graphs()), (QStringList{"Si-1"}));
+    QCOMPARE(openedValues(m_chart->curves->graphs().at(0)), (QList<double>{10, 20}));
     QCOMPARE(m_host->rangedToCurves, 1);
 }
 
 void TestFileOpening::writtenCurveTextReadsBackTheSame()
 {
-    const QString first = m_env->writeFile("first.txt", "x_#00ff00\tO-1\t\r\n1 \t3.5 \t\r\n4 \t-2 \t\r\n");
+    const QString first =
+        m_env->writeFile("first.txt", "x_#00ff00\tO-1\t\r\n1 \t3.5 \t\r\n4 \t-2 \t\r\n");
     m_opening->openPaths({first});
-    QCOMPARE(m_curves->graphs().size(), 1);
-    const QByteArray written = m_opening->curveTableBytes(m_curves->graphs(), false, false);
+    QCOMPARE(m_chart->curves->graphs().size(), 1);
+    const QByteArray written = m_opening->curveTableBytes(m_chart->curves->graphs(), false, false);
 
     const QString second = m_env->filePath("second.txt");
-    QCOMPARE(m_opening->saveCurveText(second, m_curves->graphs()), second);
+    QCOMPARE(m_opening->saveCurveText(second, m_chart->curves->graphs()), second);
     QFile file(second);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), written);
 
-    m_curves->deleteGraph(m_curves->graphs().at(0));
+    m_chart->curves->deleteGraph(m_chart->curves->graphs().at(0));
     m_opening->openPaths({second});
-    QCOMPARE(openedNames(m_curves->graphs()), (QStringList{"O-1"}));
-    QCOMPARE(openedValues(m_curves->graphs().at(0)), (QList<double>{3.5, -2}));
-    QCOMPARE(m_curves->graphs().at(0)->pen().color(), QColor("#00ff00"));
-    QCOMPARE(m_opening->curveTableBytes(m_curves->graphs(), false, false), written);
+    QCOMPARE(openedNames(m_chart->curves->graphs()), (QStringList{"O-1"}));
+    QCOMPARE(openedValues(m_chart->curves->graphs().at(0)), (QList<double>{3.5, -2}));
+    QCOMPARE(m_chart->curves->graphs().at(0)->pen().color(), QColor("#00ff00"));
+    QCOMPARE(m_opening->curveTableBytes(m_chart->curves->graphs(), false, false), written);
 }
 
 void TestFileOpening::refusedFilesLeaveTheChart_data()
@@ -278,12 +153,12 @@ void TestFileOpening::refusedFilesLeaveTheChart()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, warning);
-    QCPGraph* kept = m_curves->addGraph();
+    QCPGraph* kept = m_chart->curves->addGraph();
     kept->setName(QStringLiteral("Al-1"));
     const QString path = bytes.isEmpty() ? m_env->filePath(name) : m_env->writeFile(name, bytes);
     m_opening->openPaths({path});
     QCOMPARE(m_host->warnings, (QStringList{warning + path}));
-    QCOMPARE(m_curves->graphs(), (QList<QCPGraph*>{kept}));
+    QCOMPARE(m_chart->curves->graphs(), (QList<QCPGraph*>{kept}));
 }
 
 void TestFileOpening::workbookGoesToItsReader()
@@ -291,12 +166,12 @@ void TestFileOpening::workbookGoesToItsReader()
     const QString path = m_env->writeFile("run.xlsx", "PK");
     m_opening->openPaths({path});
     QCOMPARE(m_host->workbooks, (QStringList{path}));
-    QVERIFY(m_curves->graphs().isEmpty());
+    QVERIFY(m_chart->curves->graphs().isEmpty());
 }
 
 void TestFileOpening::colorStyleFillsTheStyle()
 {
-    QCPGraph* si = m_curves->addGraph();
+    QCPGraph* si = m_chart->curves->addGraph();
     si->setName(QStringLiteral("Si-1"));
     const QString path = m_env->writeFile(
         "style.txt", "Vorlix color style\r\nTheme dark\r\nType rgb\r\nSi-1 10,20,30\r\n"
@@ -306,7 +181,7 @@ void TestFileOpening::colorStyleFillsTheStyle()
     QCOMPARE(m_host->ranges, (QStringList{"0:0,500", "1:1e15,1e22"}));
     QCOMPARE(m_host->theme, QStringLiteral("dark"));
     QCOMPARE(m_host->painted, 1);
-    QCOMPARE(m_curves->graphs().size(), 1);
+    QCOMPARE(m_chart->curves->graphs().size(), 1);
 }
 
 void TestFileOpening::presetPathIsTakenOnce()
@@ -329,15 +204,16 @@ void TestFileOpening::dropAcceptsOnlyKnownSuffixes()
     m_opening->openDroppedPaths({good, refused, after});
     QCOMPARE(m_host->warnings,
              (QStringList{"Oops!\nAccept [*.tsl] Files Only\nDenied File:\n" + good}));
-    QVERIFY(m_curves->graphs().isEmpty());
+    QVERIFY(m_chart->curves->graphs().isEmpty());
 
     m_host->customer = false;
     m_host->warnings.clear();
     m_opening->openDroppedPaths({good, refused, after});
     QCOMPARE(m_host->warnings,
              (QStringList{"Oops!\nAccept [*.txt, *.tsl, *.vlx, *.json, *.xlsx] Files Only\n"
-                          "Denied File:\n" + refused}));
-    QCOMPARE(openedNames(m_curves->graphs()), (QStringList{"Si-1"}));
+                          "Denied File:\n" +
+                          refused}));
+    QCOMPARE(openedNames(m_chart->curves->graphs()), (QStringList{"Si-1"}));
 }
 
 QTEST_MAIN(TestFileOpening)

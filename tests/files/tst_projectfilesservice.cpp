@@ -17,147 +17,11 @@
 #include "files/snapshotstorehost.h"
 #include "platform/usercharacter.h"
 #include "support/barechart.h"
+#include "support/fakeopeninghost.h"
+#include "support/fakesnapshothost.h"
 #include "support/scriptedprompter.h"
 
 namespace {
-
-class ProjectOpeningHost : public FileOpeningHost
-{
-public:
-    Prompter& userDialogs() override { return prompter; }
-    QWidget* dialogParent() override { return nullptr; }
-    void warn(const QString& text) override { warnings << text; }
-    void noteInStatusBar(const QString& text) override { notes << text; }
-    void announceFileDialog(const QString& status) override { dialogNotices << status; }
-    QString askSavePath(const QString&) override { return {}; }
-    void keepSettings() override {}
-    void redraw() override { ++redraws; }
-    void setTitle(const QString& text) override { title = text; }
-    bool isCustomerEdition() const override { return customer; }
-    QString presetPath() const override { return preset; }
-    void setPresetPath(const QString& path) override { preset = path; }
-    QString dialogFolder() const override { return folder; }
-    void setDialogFolder(const QString& value) override { folder = value; }
-    void setLastStepFile(const QString&) override {}
-    bool isScratchFile(const QString&) const override { return false; }
-    int openCount() const override { return opens; }
-    void countOpen() override { ++opens; }
-    bool openProject(OpenedFile&, const QString&, bool) override { return false; }
-    bool openEncryptedProject(OpenedFile&, const QString&) override { return false; }
-    void explainUnreadableProject(OpenedFile&, const QString& path) override
-    {
-        warnings << "unreadable project " + path;
-    }
-    bool vlxFilesAreEncrypted() const override { return true; }
-    void openWorkbook(const QString& path) override { workbooks << path; }
-    bool loadStepFile(const QString&) override { return false; }
-    QString xUnit() const override { return unit; }
-    void changeXUnit(const QString& value) override { unit = value; }
-    bool isAxisLocked(int) const override { return false; }
-    bool takesRangesAndLabels() const override { return true; }
-    QCPAxis* thirdValueAxis() override { return plot->yAxis2; }
-    void moveToThirdValueAxis(QCPGraph*) override {}
-    void rangeToCurves() override { ++rangedToCurves; }
-    bool isReferenceLineName(const QString& name) const override
-    {
-        return lines->isReferenceLine(name);
-    }
-    QColor themedColor(const QColor& color) override { return color; }
-    QPen selectedPen() const override { return QPen(Qt::red, 2); }
-    QColor hiddenColor() const override { return QColor(208, 208, 225); }
-    void givePenWidth(QCPGraph* curve, int width) override
-    {
-        QPen pen = curve->pen();
-        pen.setWidth(width);
-        curve->setPen(pen);
-    }
-    void setSrpLook(bool srp) override { srpLooks << srp; }
-    void registerOffsetCurves(const QList<QCPGraph*>&, const QStringList&) override {}
-    void setLegendClickedCurve(QCPGraph* curve) override { legendClicked = curve; }
-    void hideMarkers(const QList<QCPGraph*>& curves) override
-    {
-        for (QCPGraph* curve : curves)
-            curve->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
-    }
-    void showMarkers(QCPGraph*) override {}
-    void settleOpenedCurves() override { ++settled; }
-    void endXMagnify() override {}
-    void announceLegend() override { ++legendNotices; }
-    QMap<QString, QColor>& colorStyle() override { return style; }
-    void paintByColorStyle() override { ++painted; }
-    void applyStyleRange(int axis, const QString& lower, const QString& upper) override
-    {
-        ranges << QString::number(axis) + ':' + lower + ',' + upper;
-    }
-    void setThemeName(const QString& value) override { theme = value; }
-    void announceSpectrum(const QFileInfo&) override {}
-    void announcePeakAssignments(const QJsonArray&) override {}
-    void addSpectrumLabel(const QString&) override {}
-
-    TessalinePlot* plot = nullptr;
-    const ReferenceLineSet* lines = nullptr;
-    ScriptedPrompter prompter;
-    bool customer = false;
-    QString preset, folder, title, theme, unit = QStringLiteral("nm");
-    QStringList warnings, notes, dialogNotices, workbooks, ranges;
-    QList<bool> srpLooks;
-    QMap<QString, QColor> style;
-    QCPGraph* legendClicked = nullptr;
-    int opens = 0, redraws = 0, rangedToCurves = 0, settled = 0, legendNotices = 0, painted = 0;
-};
-
-class ProjectSnapshotHost : public SnapshotStoreHost
-{
-public:
-    bool isCustomerEdition() const override { return customer; }
-    void announceHistoryFull() override { ++fullNotices; }
-    void redraw() override { ++redraws; }
-    bool isReferenceLineName(const QString& name) const override
-    {
-        return lines->isReferenceLine(name);
-    }
-    int pointerMode() const override { return mode; }
-    void setPointerMode(int value) override { mode = value; }
-    QCPItemTracer* redPoint() const override { return nullptr; }
-    double mathParameter(int box) const override { return math[box - 1]; }
-    void setMathParameter(int box, double value) override { math[box - 1] = value; }
-    QCPGraph* legendClickedCurve() const override { return legendClicked; }
-    void setLegendClickedCurve(QCPGraph* curve) override { legendClicked = curve; }
-    QString carriedCurveName() const override { return carried; }
-    void setCarriedCurveName(const QString& name) override { carried = name; }
-    QString xUnit() const override { return unit; }
-    void takeRestoredXUnit(double factor, const QString& value) override
-    {
-        unitFactors << factor;
-        unit = value;
-    }
-    QCPAxis* thirdValueAxis() override { return nullptr; }
-    void moveToThirdValueAxis(QCPGraph*) override {}
-    void hideRestoredCurve(QCPGraph* curve) override { curve->setVisible(false); }
-    void unselectCurves() override {}
-    void setLegendEntrySelected(QCPGraph*, bool) override {}
-    void forgetCurveRecords() override
-    {
-        attributes->clear();
-        attributes->clearGroups();
-    }
-    void reattachOffsetCurves() override { ++reattached; }
-    void showCurveInfo(QCPGraph* curve) override { infoShown << curve; }
-
-    const ReferenceLineSet* lines = nullptr;
-    CurveAttributeStore* attributes = nullptr;
-    bool customer = false;
-    int mode = 0;
-    double math[3] = {0, 0, 0};
-    QCPGraph* legendClicked = nullptr;
-    QString carried;
-    QString unit = QStringLiteral("nm");
-    QList<double> unitFactors;
-    QList<QCPGraph*> infoShown;
-    int fullNotices = 0;
-    int redraws = 0;
-    int reattached = 0;
-};
 
 // Keeps the working-space folder and the dialog folder; records messages
 // and the settling of a reloaded chart.
@@ -275,12 +139,12 @@ void TestProjectFilesService::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_chart = std::make_unique<BareChart>();
-    auto openingHost = std::make_unique<ProjectOpeningHost>();
+    auto openingHost = std::make_unique<FakeOpeningHost>();
     openingHost->plot = m_chart->plot.get();
     openingHost->lines = m_chart->lines.get();
     m_opening = std::make_unique<FileOpening>(m_chart->plot.get(), *m_chart->curves,
                                               *m_chart->attributes, std::move(openingHost));
-    auto snapshotHost = std::make_unique<ProjectSnapshotHost>();
+    auto snapshotHost = std::make_unique<FakeSnapshotHost>();
     snapshotHost->lines = m_chart->lines.get();
     snapshotHost->attributes = m_chart->attributes.get();
     m_snapshots = std::make_unique<SnapshotStore>(m_chart->plot.get(), *m_chart->curves,

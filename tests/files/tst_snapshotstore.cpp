@@ -6,7 +6,6 @@
 
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
-#include "chart/curvestorehost.h"
 #include "files/snapshotstore.h"
 #include "files/snapshotstorehost.h"
 #include "files/undoservice.h"
@@ -14,89 +13,10 @@
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "support/barechart.h"
+#include "support/fakesnapshothost.h"
 
 namespace {
-
-class SnapshotCurveStoreHost : public CurveStoreHost
-{
-public:
-    void redraw() override {}
-    void warn(const QString&) override {}
-    QString askText(const QString&, const QString&, const QString&, bool* ok) override
-    {
-        *ok = false;
-        return {};
-    }
-    void setSelectedFlag(QCPGraph*, bool) override {}
-    void deselectAll() override {}
-    void pushSnapshot(const QString&) override {}
-    void beginCompoundEdit(const QString&) override {}
-    void endCompoundEdit() override {}
-    bool isCustomerEdition() const override { return false; }
-    QCPGraph* duplicateCurve(const QString&) override { return nullptr; }
-    void announceLegend() override {}
-    QCPGraph* legendClickedCurve() override { return nullptr; }
-    QString contextMenuCurveName() override { return {}; }
-    void runOnLegendClickedCurve(const QString&, const std::function<void(QCPGraph*)>&) override {}
-    QString selectedCurvesNote(const QString& action) override { return action; }
-    void showCurveInfo(QCPGraph*) override {}
-    void renewAxisLock() override {}
-};
-
-// Keeps what the window would keep: the mode, the math boxes, the
-// legend-clicked curve and its carried name, the x unit; records notices.
-class FakeSnapshotHost : public SnapshotStoreHost
-{
-public:
-    bool isCustomerEdition() const override { return customer; }
-    void announceHistoryFull() override { ++fullNotices; }
-    void redraw() override { ++redraws; }
-    bool isReferenceLineName(const QString& name) const override
-    {
-        return lines->isReferenceLine(name);
-    }
-    int pointerMode() const override { return mode; }
-    void setPointerMode(int value) override { mode = value; }
-    QCPItemTracer* redPoint() const override { return nullptr; }
-    double mathParameter(int box) const override { return math[box - 1]; }
-    void setMathParameter(int box, double value) override { math[box - 1] = value; }
-    QCPGraph* legendClickedCurve() const override { return legendClicked; }
-    void setLegendClickedCurve(QCPGraph* curve) override { legendClicked = curve; }
-    QString carriedCurveName() const override { return carried; }
-    void setCarriedCurveName(const QString& name) override { carried = name; }
-    QString xUnit() const override { return unit; }
-    void takeRestoredXUnit(double factor, const QString& value) override
-    {
-        unitFactors << factor;
-        unit = value;
-    }
-    QCPAxis* thirdValueAxis() override { return nullptr; }
-    void moveToThirdValueAxis(QCPGraph*) override {}
-    void hideRestoredCurve(QCPGraph* curve) override { curve->setVisible(false); }
-    void unselectCurves() override {}
-    void setLegendEntrySelected(QCPGraph*, bool) override {}
-    void forgetCurveRecords() override
-    {
-        attributes->clear();
-        attributes->clearGroups();
-    }
-    void reattachOffsetCurves() override { ++reattached; }
-    void showCurveInfo(QCPGraph* curve) override { infoShown << curve; }
-
-    const ReferenceLineSet* lines = nullptr;
-    CurveAttributeStore* attributes = nullptr;
-    bool customer = false;
-    int mode = 0;
-    double math[3] = {0, 0, 0};
-    QCPGraph* legendClicked = nullptr;
-    QString carried;
-    QString unit = QStringLiteral("nm");
-    QList<double> unitFactors;
-    QList<QCPGraph*> infoShown;
-    int fullNotices = 0;
-    int redraws = 0;
-    int reattached = 0;
-};
 
 QStringList snapshotNames(const QList<QCPGraph*>& graphs)
 {
@@ -136,47 +56,32 @@ private slots:
 private:
     QCPGraph* curve(const QString& name, double value);
 
-    std::unique_ptr<TessalinePlot> m_plot;
-    std::unique_ptr<InteractionState> m_state;
-    std::unique_ptr<ReferenceLineSet> m_lines;
-    std::unique_ptr<CurveAttributeStore> m_attributes;
-    std::unique_ptr<UndoService> m_undo;
-    std::unique_ptr<CurveStore> m_curves;
+    std::unique_ptr<BareChart> m_chart;
     std::unique_ptr<SnapshotStore> m_store;
     FakeSnapshotHost* m_host = nullptr;
 };
 
 void TestSnapshotStore::init()
 {
-    m_plot = std::make_unique<TessalinePlot>();
-    m_state = std::make_unique<InteractionState>();
-    m_lines = std::make_unique<ReferenceLineSet>(
-        m_plot.get(), m_state.get(), [this](QCPGraph* line) { m_plot->removeGraph(line); });
-    m_attributes = std::make_unique<CurveAttributeStore>();
-    m_undo = std::make_unique<UndoService>();
-    m_curves = std::make_unique<CurveStore>(m_plot.get(), m_attributes.get(), m_lines.get(),
-                                            m_undo.get(), std::make_unique<SnapshotCurveStoreHost>());
+    m_chart = std::make_unique<BareChart>();
     auto host = std::make_unique<FakeSnapshotHost>();
-    host->lines = m_lines.get();
-    host->attributes = m_attributes.get();
+    host->lines = m_chart->lines.get();
+    host->attributes = m_chart->attributes.get();
     m_host = host.get();
-    m_store = std::make_unique<SnapshotStore>(m_plot.get(), *m_curves, *m_attributes, *m_undo,
-                                              std::move(host));
+    m_store =
+        std::make_unique<SnapshotStore>(m_chart->plot.get(), *m_chart->curves, *m_chart->attributes,
+                                        *m_chart->undo, std::move(host));
 }
 
 void TestSnapshotStore::cleanup()
 {
     m_store.reset();
-    m_curves.reset();
-    m_lines.reset();
-    m_plot.reset();
-    m_attributes.reset();
-    m_undo.reset();
+    m_chart.reset();
 }
 
 QCPGraph* TestSnapshotStore::curve(const QString& name, double value)
 {
-    QCPGraph* graph = m_curves->addGraph();
+    QCPGraph* graph = m_chart->curves->addGraph();
     graph->setName(name);
     setGraphData(graph, {1, 2, 3}, {value, 2 * value, 3 * value});
     return graph;
@@ -202,22 +107,22 @@ void TestSnapshotStore::restoreBringsBackPointsAndState()
     QFETCH(QString, state);
     QCPGraph* si = curve(QStringLiteral("Si-1"), 1);
     curve(QStringLiteral("B-1"), 10);
-    m_attributes->edit(si).markerShape = 5;
+    m_chart->attributes->edit(si).markerShape = 5;
     si->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(5), 6));
     if (state == "colour")
-        m_attributes->edit(si).color = QColor(10, 20, 30);
+        m_chart->attributes->edit(si).color = QColor(10, 20, 30);
     else if (state == "hidden")
         si->setVisible(false);
     else if (state == "axis2")
-        si->setValueAxis(m_plot->yAxis2);
+        si->setValueAxis(m_chart->plot->yAxis2);
     else if (state == "protected")
-        m_attributes->edit(si).isProtected = true;
+        m_chart->attributes->edit(si).isProtected = true;
     else if (state == "group")
-        m_curves->setGroupId(si, 4);
+        m_chart->curves->setGroupId(si, 4);
     else if (state == "tooltip")
-        m_plot->setToolTipOf(si, QStringLiteral("sputter_run_7"));
+        m_chart->plot->setToolTipOf(si, QStringLiteral("sputter_run_7"));
     else if (state == "yUnit")
-        m_attributes->edit(si).yUnit = QStringLiteral("atoms/cm3");
+        m_chart->attributes->edit(si).yUnit = QStringLiteral("atoms/cm3");
     else if (state == "bare")
         si->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
     m_host->legendClicked = si;
@@ -226,15 +131,16 @@ void TestSnapshotStore::restoreBringsBackPointsAndState()
     QCOMPARE(snapshot.curves.size(), 2);
 
     setGraphData(si, {1, 2}, {-1, -2});
-    m_curves->deleteGraph(m_curves->find(QStringLiteral("B-1")));
+    m_chart->curves->deleteGraph(m_chart->curves->find(QStringLiteral("B-1")));
     curve(QStringLiteral("O-1"), 7);
     m_store->restore(snapshot);
 
-    QCOMPARE(snapshotNames(m_curves->graphs()), (QStringList{"Si-1", "B-1"}));
-    QCPGraph* back = m_curves->find(QStringLiteral("Si-1"));
+    QCOMPARE(snapshotNames(m_chart->curves->graphs()), (QStringList{"Si-1", "B-1"}));
+    QCPGraph* back = m_chart->curves->find(QStringLiteral("Si-1"));
     QCOMPARE(snapshotValues(back), (QList<double>{1, 2, 3}));
-    QCOMPARE(snapshotValues(m_curves->find(QStringLiteral("B-1"))), (QList<double>{10, 20, 30}));
-    const CurveAttributes attributes = m_attributes->of(back);
+    QCOMPARE(snapshotValues(m_chart->curves->find(QStringLiteral("B-1"))),
+             (QList<double>{10, 20, 30}));
+    const CurveAttributes attributes = m_chart->attributes->of(back);
     QCOMPARE(attributes.markerShape.value_or(0), 5);
     if (state == "colour") {
         QCOMPARE(back->pen().color(), QColor(10, 20, 30));
@@ -243,10 +149,10 @@ void TestSnapshotStore::restoreBringsBackPointsAndState()
         QCOMPARE(back->pen().color(), QColor(Qt::black));
     }
     QCOMPARE(back->visible(), state != "hidden");
-    QCOMPARE(back->valueAxis() == m_plot->yAxis2, state == "axis2");
+    QCOMPARE(back->valueAxis() == m_chart->plot->yAxis2, state == "axis2");
     QCOMPARE(attributes.isProtected.value_or(false), state == "protected");
-    QCOMPARE(m_curves->groupId(back), state == "group" ? 4 : 0);
-    QCOMPARE(m_plot->toolTipOf(back),
+    QCOMPARE(m_chart->curves->groupId(back), state == "group" ? 4 : 0);
+    QCOMPARE(m_chart->plot->toolTipOf(back),
              state == "tooltip" ? QStringLiteral("sputter_run_7") : QString());
     QCOMPARE(attributes.yUnit.value_or(QString()),
              state == "yUnit" ? QStringLiteral("atoms/cm3") : QString());
@@ -260,20 +166,20 @@ void TestSnapshotStore::restoreBringsBackPointsAndState()
     QCOMPARE(m_host->unitFactors, (QList<double>{1}));
     QCOMPARE(m_host->reattached, 1);
     QCOMPARE(m_host->redraws, 1);
-    QVERIFY(!m_undo->restoring);
+    QVERIFY(!m_chart->undo->restoring);
 }
 
 void TestSnapshotStore::restoreKeepsReferenceLinesOutOfTheSnapshot()
 {
     curve(QStringLiteral("Si-1"), 1);
-    QCPGraph* line = m_lines->create(QStringLiteral("vertical"), Qt::blue, 2);
+    QCPGraph* line = m_chart->lines->create(QStringLiteral("vertical"), Qt::blue, 2);
     QVERIFY(line);
     const UndoSnapshot snapshot = m_store->take(QStringLiteral("note"));
     QCOMPARE(snapshot.curves.size(), 1);
     m_store->restore(snapshot);
-    QCOMPARE(m_plot->graphCount(), 2);
-    QVERIFY(m_curves->graphs().contains(line));
-    QCOMPARE(m_curves->allCurves().size(), 1);
+    QCOMPARE(m_chart->plot->graphCount(), 2);
+    QVERIFY(m_chart->curves->graphs().contains(line));
+    QCOMPARE(m_chart->curves->allCurves().size(), 1);
 }
 
 // A hundred snapshots of an unchanged chart hold one copy of its points;
@@ -284,16 +190,16 @@ void TestSnapshotStore::unchangedPointsAreShared()
     curve(QStringLiteral("B-1"), 2);
     for (int i = 0; i < 100; ++i)
         m_store->push(QStringLiteral("step ") + QString::number(i));
-    QCOMPARE(m_undo->history.count(), 100);
-    const auto first = m_undo->history.at(0).curves.values();
-    const auto last = m_undo->history.newest().curves.values();
+    QCOMPARE(m_chart->undo->history.count(), 100);
+    const auto first = m_chart->undo->history.at(0).curves.values();
+    const auto last = m_chart->undo->history.newest().curves.values();
     QCOMPARE(first.size(), 2);
     QCOMPARE(last.at(0).data(), first.at(0).data());
     QCOMPARE(last.at(1).data(), first.at(1).data());
 
     setGraphData(si, {1, 2, 3}, {5, 5, 5});
     m_store->push(QStringLiteral("after the edit"));
-    const UndoSnapshot& edited = m_undo->history.newest();
+    const UndoSnapshot& edited = m_chart->undo->history.newest();
     const auto keys = edited.curves.keys();
     int shared = 0;
     for (const QString& key : keys)
@@ -319,7 +225,7 @@ void TestSnapshotStore::pushIsRecordedOnlyWhereTheHistoryRecords()
     QFETCH(QString, condition);
     QFETCH(int, recorded);
     QCPGraph* si = curve(QStringLiteral("Si-1"), 1);
-    QCPGraph* line = m_lines->create(QStringLiteral("vertical"), Qt::blue, 2);
+    QCPGraph* line = m_chart->lines->create(QStringLiteral("vertical"), Qt::blue, 2);
     QVERIFY(line);
     const auto select = [](QCPGraph* graph) {
         graph->setSelectable(QCP::stWhole);
@@ -328,9 +234,9 @@ void TestSnapshotStore::pushIsRecordedOnlyWhereTheHistoryRecords()
     if (condition == "paused")
         m_store->setPaused(true);
     else if (condition == "disabled")
-        m_undo->disabled = true;
+        m_chart->undo->disabled = true;
     else if (condition == "multi")
-        m_undo->multiCurveOperating = true;
+        m_chart->undo->multiCurveOperating = true;
     else if (condition == "customer")
         m_host->customer = true;
     else if (condition == "linesSelected")
@@ -340,24 +246,25 @@ void TestSnapshotStore::pushIsRecordedOnlyWhereTheHistoryRecords()
         select(si);
     }
     m_store->push(QStringLiteral("note"));
-    QCOMPARE(m_undo->history.count(), recorded);
+    QCOMPARE(m_chart->undo->history.count(), recorded);
 }
 
 void TestSnapshotStore::compoundEditRecordsOnceAndARestoreEndsItsPause()
 {
     curve(QStringLiteral("Si-1"), 1);
     QCOMPARE(m_store->startCompound(QStringLiteral("step 1")), 0);
-    QCOMPARE(m_undo->history.count(), 1);
-    QCOMPARE(m_undo->actionTextAt(0), QStringLiteral(" rework window | before rework at step 1"));
+    QCOMPARE(m_chart->undo->history.count(), 1);
+    QCOMPARE(m_chart->undo->actionTextAt(0),
+             QStringLiteral(" rework window | before rework at step 1"));
     m_store->push(QStringLiteral("inner"));
-    QCOMPARE(m_undo->history.count(), 1);
+    QCOMPARE(m_chart->undo->history.count(), 1);
     // A stamp inside keeps the outer pause.
     QCOMPARE(m_store->stamp(QStringLiteral("inner stamp")), 0);
-    QVERIFY(m_undo->paused());
+    QVERIFY(m_chart->undo->paused());
     m_store->restoreAt(0);
-    QVERIFY(!m_undo->paused());
+    QVERIFY(!m_chart->undo->paused());
     m_store->push(QStringLiteral("after"));
-    QCOMPARE(m_undo->history.count(), 2);
+    QCOMPARE(m_chart->undo->history.count(), 2);
 }
 
 void TestSnapshotStore::undoAndRedoStepThroughTheHistory()
@@ -366,25 +273,26 @@ void TestSnapshotStore::undoAndRedoStepThroughTheHistory()
     m_store->push(QStringLiteral("first"));
     setGraphData(si, {1}, {9});
     m_store->push(QStringLiteral("second"));
-    setGraphData(m_curves->find(QStringLiteral("Si-1")), {1}, {99});
+    setGraphData(m_chart->curves->find(QStringLiteral("Si-1")), {1}, {99});
     m_store->push(QStringLiteral("third"));
 
     m_store->undoStep(); // the pointer stood past the newest
-    QCOMPARE(m_undo->history.pointer(), 2);
-    QCOMPARE(snapshotValues(m_curves->find(QStringLiteral("Si-1"))), (QList<double>{99}));
+    QCOMPARE(m_chart->undo->history.pointer(), 2);
+    QCOMPARE(snapshotValues(m_chart->curves->find(QStringLiteral("Si-1"))), (QList<double>{99}));
     m_store->undoStep();
     m_store->undoStep();
-    QCOMPARE(m_undo->history.pointer(), 0);
-    QCOMPARE(snapshotValues(m_curves->find(QStringLiteral("Si-1"))), (QList<double>{1, 2, 3}));
+    QCOMPARE(m_chart->undo->history.pointer(), 0);
+    QCOMPARE(snapshotValues(m_chart->curves->find(QStringLiteral("Si-1"))),
+             (QList<double>{1, 2, 3}));
     m_store->undoStep(); // nothing before the first
-    QCOMPARE(m_undo->history.pointer(), 0);
+    QCOMPARE(m_chart->undo->history.pointer(), 0);
     m_store->redoStep();
-    QCOMPARE(m_undo->history.pointer(), 1);
-    QCOMPARE(snapshotValues(m_curves->find(QStringLiteral("Si-1"))), (QList<double>{9}));
+    QCOMPARE(m_chart->undo->history.pointer(), 1);
+    QCOMPARE(snapshotValues(m_chart->curves->find(QStringLiteral("Si-1"))), (QList<double>{9}));
 
     m_host->customer = true;
     m_store->undoStep();
-    QCOMPARE(m_undo->history.pointer(), 1);
+    QCOMPARE(m_chart->undo->history.pointer(), 1);
 }
 
 void TestSnapshotStore::restoreOutsideTheHistoryChangesNothing()
@@ -394,7 +302,7 @@ void TestSnapshotStore::restoreOutsideTheHistoryChangesNothing()
     curve(QStringLiteral("B-1"), 2);
     m_store->restoreAt(1);
     m_store->restoreAt(-1);
-    QCOMPARE(snapshotNames(m_curves->graphs()), (QStringList{"Si-1", "B-1"}));
+    QCOMPARE(snapshotNames(m_chart->curves->graphs()), (QStringList{"Si-1", "B-1"}));
     QCOMPARE(m_host->redraws, 0);
 }
 

@@ -8,7 +8,6 @@
 
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
-#include "chart/curvestorehost.h"
 #include "files/undoservice.h"
 #include "files/workbookimport.h"
 #include "files/workbookimporthost.h"
@@ -17,36 +16,11 @@
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "support/barechart.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
 
 namespace {
-
-class WorkbookCurveStoreHost : public CurveStoreHost
-{
-public:
-    void redraw() override {}
-    void warn(const QString&) override {}
-    QString askText(const QString&, const QString&, const QString&, bool* ok) override
-    {
-        *ok = false;
-        return {};
-    }
-    void setSelectedFlag(QCPGraph*, bool) override {}
-    void deselectAll() override {}
-    void pushSnapshot(const QString&) override {}
-    void beginCompoundEdit(const QString&) override {}
-    void endCompoundEdit() override {}
-    bool isCustomerEdition() const override { return false; }
-    QCPGraph* duplicateCurve(const QString&) override { return nullptr; }
-    void announceLegend() override {}
-    QCPGraph* legendClickedCurve() override { return nullptr; }
-    QString contextMenuCurveName() override { return {}; }
-    void runOnLegendClickedCurve(const QString&, const std::function<void(QCPGraph*)>&) override {}
-    QString selectedCurvesNote(const QString& action) override { return action; }
-    void showCurveInfo(QCPGraph*) override {}
-    void renewAxisLock() override {}
-};
 
 // Makes curves on the store, keeps the lines and labels asked for, and
 // records the messages; no range is loaded and no label asked for.
@@ -180,12 +154,7 @@ private slots:
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<TessalinePlot> m_plot;
-    std::unique_ptr<InteractionState> m_state;
-    std::unique_ptr<ReferenceLineSet> m_lines;
-    std::unique_ptr<CurveAttributeStore> m_attributes;
-    std::unique_ptr<UndoService> m_undo;
-    std::unique_ptr<CurveStore> m_curves;
+    std::unique_ptr<BareChart> m_chart;
     std::unique_ptr<WorkbookImport> m_import;
     FakeWorkbookHost* m_host = nullptr;
 };
@@ -193,28 +162,18 @@ private:
 void TestWorkbookImport::init()
 {
     m_env = std::make_unique<TestEnvironment>();
-    m_plot = std::make_unique<TessalinePlot>();
-    m_state = std::make_unique<InteractionState>();
-    m_lines = std::make_unique<ReferenceLineSet>(
-        m_plot.get(), m_state.get(), [this](QCPGraph* line) { m_plot->removeGraph(line); });
-    m_attributes = std::make_unique<CurveAttributeStore>();
-    m_undo = std::make_unique<UndoService>();
-    m_curves = std::make_unique<CurveStore>(m_plot.get(), m_attributes.get(), m_lines.get(),
-                                            m_undo.get(), std::make_unique<WorkbookCurveStoreHost>());
+    m_chart = std::make_unique<BareChart>();
     auto host = std::make_unique<FakeWorkbookHost>();
-    host->curves = m_curves.get();
+    host->curves = m_chart->curves.get();
     m_host = host.get();
-    m_import = std::make_unique<WorkbookImport>(m_plot.get(), *m_curves, std::move(host));
+    m_import =
+        std::make_unique<WorkbookImport>(m_chart->plot.get(), *m_chart->curves, std::move(host));
 }
 
 void TestWorkbookImport::cleanup()
 {
     m_import.reset();
-    m_curves.reset();
-    m_lines.reset();
-    m_plot.reset();
-    m_attributes.reset();
-    m_undo.reset();
+    m_chart.reset();
     m_env.reset();
 }
 
@@ -228,10 +187,10 @@ void TestWorkbookImport::curveSheetPairsEndAtTwoZeros()
                                      {"3", "30", "3", "7"}});
     m_import->importWorkbook(path);
 
-    QCOMPARE(m_curves->graphs().size(), 2);
-    QCOMPARE(m_curves->graphs().at(0)->name(), QStringLiteral("Si"));
-    QCOMPARE(workbookKeys(m_curves->graphs().at(0)), (QList<double>{1, 2, 3}));
-    QCOMPARE(workbookKeys(m_curves->graphs().at(1)), (QList<double>{1}));
+    QCOMPARE(m_chart->curves->graphs().size(), 2);
+    QCOMPARE(m_chart->curves->graphs().at(0)->name(), QStringLiteral("Si"));
+    QCOMPARE(workbookKeys(m_chart->curves->graphs().at(0)), (QList<double>{1, 2, 3}));
+    QCOMPARE(workbookKeys(m_chart->curves->graphs().at(1)), (QList<double>{1}));
     QCOMPARE(m_host->units, (QStringList{"c/s", "atoms/cm3"}));
     // Counts and concentrations: both value axes in log mode, spread by the
     // window's threshold.
@@ -254,7 +213,7 @@ void TestWorkbookImport::referenceSheetRowsMakeLinesOfTheirKind()
                                      {"no position", "xAxis", ""}});
     m_import->importWorkbook(path);
     QCOMPARE(m_host->lines, (QStringList{"vertical 12.5", "horizon 3", "horizonY2 4"}));
-    QVERIFY(m_curves->graphs().isEmpty());
+    QVERIFY(m_chart->curves->graphs().isEmpty());
 }
 
 void TestWorkbookImport::tooManyLinesAreRefused()
@@ -280,35 +239,35 @@ void TestWorkbookImport::unreadableWorkbookLeavesTheChart_data()
 void TestWorkbookImport::unreadableWorkbookLeavesTheChart()
 {
     QFETCH(QByteArray, bytes);
-    QCPGraph* kept = m_curves->addGraph();
+    QCPGraph* kept = m_chart->curves->addGraph();
     kept->setName(QStringLiteral("O-1"));
-    const QString path = bytes.isEmpty() ? m_env->filePath("absent.xlsx")
-                                         : m_env->writeFile("broken.xlsx", bytes);
+    const QString path =
+        bytes.isEmpty() ? m_env->filePath("absent.xlsx") : m_env->writeFile("broken.xlsx", bytes);
     m_import->importWorkbook(path);
     QCOMPARE(m_host->warnings.size(), 1);
     QVERIFY(m_host->warnings.first().startsWith("File cannot be opened\n" + path + "\n"));
     QCOMPARE(m_host->notes, (QStringList{"File cannot be opened"}));
-    QCOMPARE(m_curves->graphs(), (QList<QCPGraph*>{kept}));
+    QCOMPARE(m_chart->curves->graphs(), (QList<QCPGraph*>{kept}));
 }
 
 void TestWorkbookImport::exportedCurvesReadBack()
 {
-    QCPGraph* si = m_curves->addGraph();
+    QCPGraph* si = m_chart->curves->addGraph();
     si->setName(QStringLiteral("Si-1"));
     setGraphData(si, {1, 2, 4}, {10, 20, 40});
-    QCPGraph* line = m_curves->addGraph();
+    QCPGraph* line = m_chart->curves->addGraph();
     line->setName(QStringLiteral("line 1"));
     setGraphData(line, {1, 1}, {0, 1});
     m_host->savePath = m_env->filePath("export.xlsx");
-    m_import->saveWorkbook(QString(), m_curves->graphs());
+    m_import->saveWorkbook(QString(), m_chart->curves->graphs());
     QVERIFY(m_host->warnings.isEmpty());
 
-    m_curves->deleteGraph(si);
-    m_curves->deleteGraph(line);
+    m_chart->curves->deleteGraph(si);
+    m_chart->curves->deleteGraph(line);
     m_import->importWorkbook(m_host->savePath);
-    QCOMPARE(m_curves->graphs().size(), 1);
-    QCOMPARE(m_curves->graphs().at(0)->name(), QStringLiteral("Si-1"));
-    QCOMPARE(workbookKeys(m_curves->graphs().at(0)), (QList<double>{1, 2, 4}));
+    QCOMPARE(m_chart->curves->graphs().size(), 1);
+    QCOMPARE(m_chart->curves->graphs().at(0)->name(), QStringLiteral("Si-1"));
+    QCOMPARE(workbookKeys(m_chart->curves->graphs().at(0)), (QList<double>{1, 2, 4}));
     QCOMPARE(m_host->units, (QStringList{"c/s"}));
 }
 
@@ -316,8 +275,10 @@ void TestWorkbookImport::unitTextIsLowerCaseWithoutBrackets_data()
 {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("text");
-    QTest::newRow("brackets") << "[Atoms/cm3]" << "atoms/cm3";
-    QTest::newRow("leading blank kept") << " [C/S]" << " c/s";
+    QTest::newRow("brackets") << "[Atoms/cm3]"
+                              << "atoms/cm3";
+    QTest::newRow("leading blank kept") << " [C/S]"
+                                        << " c/s";
     QTest::newRow("angstrom") << QStringLiteral("[\u00C5]") << QStringLiteral("\u00E5");
 }
 

@@ -17,7 +17,6 @@
 
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
-#include "chart/curvestorehost.h"
 #include "files/undoservice.h"
 #include "interaction/datapointeditor.h"
 #include "interaction/dragfollower.h"
@@ -31,36 +30,10 @@
 #include "interaction/splitline.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "support/barechart.h"
 #include "support/chartfixtures.h"
 
 namespace {
-
-// The curve store's window, of which the pointer needs nothing.
-class QuietCurveStoreHost : public CurveStoreHost
-{
-public:
-    void redraw() override {}
-    void warn(const QString&) override {}
-    QString askText(const QString&, const QString&, const QString&, bool* ok) override
-    {
-        *ok = false;
-        return {};
-    }
-    void setSelectedFlag(QCPGraph*, bool) override {}
-    void deselectAll() override {}
-    void pushSnapshot(const QString&) override {}
-    void beginCompoundEdit(const QString&) override {}
-    void endCompoundEdit() override {}
-    bool isCustomerEdition() const override { return false; }
-    QCPGraph* duplicateCurve(const QString&) override { return nullptr; }
-    void announceLegend() override {}
-    QCPGraph* legendClickedCurve() override { return nullptr; }
-    QString contextMenuCurveName() override { return {}; }
-    void runOnLegendClickedCurve(const QString&, const std::function<void(QCPGraph*)>&) override {}
-    QString selectedCurvesNote(const QString& action) override { return action; }
-    void showCurveInfo(QCPGraph*) override {}
-    void renewAxisLock() override {}
-};
 
 // An analysis window that follows drags: it counts what it is told.
 class FollowingWindow : public DragFollower
@@ -200,12 +173,7 @@ private:
     // The form's controls, on one window.
     std::unique_ptr<QWidget> m_window;
     PointerControls m_controls;
-    std::unique_ptr<TessalinePlot> m_plot;
-    std::unique_ptr<InteractionState> m_state;
-    std::unique_ptr<ReferenceLineSet> m_lines;
-    std::unique_ptr<CurveAttributeStore> m_attributes;
-    std::unique_ptr<UndoService> m_undo;
-    std::unique_ptr<CurveStore> m_curves;
+    std::unique_ptr<BareChart> m_chart;
     std::unique_ptr<PointerInteraction> m_pointer;
     FakePointerHost* m_host = nullptr;
     QCPGraph* m_b = nullptr;
@@ -247,25 +215,17 @@ void TestPointerInteraction::init()
         slider = new QSlider(w);
 
     // A laid-out chart, so that pixels have places.
-    m_plot = std::make_unique<TessalinePlot>();
-    m_plot->setGeometry(0, 0, 800, 600);
-    m_plot->xAxis->setRange(0, 100);
-    m_plot->yAxis->setRange(0, 10);
-    m_plot->replot();
-    m_state = std::make_unique<InteractionState>();
-    m_lines = std::make_unique<ReferenceLineSet>(
-        m_plot.get(), m_state.get(), [this](QCPGraph* line) { m_plot->removeGraph(line); });
-    m_attributes = std::make_unique<CurveAttributeStore>();
-    m_undo = std::make_unique<UndoService>();
-    m_curves = std::make_unique<CurveStore>(m_plot.get(), m_attributes.get(), m_lines.get(),
-                                            m_undo.get(), std::make_unique<QuietCurveStoreHost>());
-    auto host = std::make_unique<FakePointerHost>(m_plot.get());
+    m_chart = std::make_unique<BareChart>();
+    m_chart->plot->xAxis->setRange(0, 100);
+    m_chart->plot->yAxis->setRange(0, 10);
+    m_chart->plot->replot();
+    auto host = std::make_unique<FakePointerHost>(m_chart->plot.get());
     m_host = host.get();
-    m_pointer = std::make_unique<PointerInteraction>(m_plot.get(), m_controls, cEngineer, *m_state,
-                                                     *m_curves, *m_attributes, *m_lines, *m_undo,
-                                                     std::move(host));
+    m_pointer = std::make_unique<PointerInteraction>(
+        m_chart->plot.get(), m_controls, cEngineer, *m_chart->state, *m_chart->curves,
+        *m_chart->attributes, *m_chart->lines, *m_chart->undo, std::move(host));
 
-    m_b = m_curves->addGraph();
+    m_b = m_chart->curves->addGraph();
     m_b->setName(QStringLiteral("B-1"));
     setGraphData(m_b, QVector<double>{10, 20, 30, 40, 50}, QVector<double>{1, 2, 3, 4, 5});
     selectWhole(m_b);
@@ -275,15 +235,14 @@ void TestPointerInteraction::init()
 void TestPointerInteraction::cleanup()
 {
     m_pointer.reset();
-    m_curves.reset();
-    m_lines.reset();
-    m_plot.reset();
+    m_chart.reset();
     m_window.reset();
 }
 
 QPoint TestPointerInteraction::pixelOf(double key, double value) const
 {
-    return QPoint(int(m_plot->xAxis->coordToPixel(key)), int(m_plot->yAxis->coordToPixel(value)));
+    return QPoint(int(m_chart->plot->xAxis->coordToPixel(key)),
+                  int(m_chart->plot->yAxis->coordToPixel(value)));
 }
 
 void TestPointerInteraction::dragShiftsTheSelectedCurve()
@@ -293,7 +252,8 @@ void TestPointerInteraction::dragShiftsTheSelectedCurve()
     m_pointer->modes().enterShiftMode();
     const QPoint from = pixelOf(30, 5);
     const QPoint to = pixelOf(40, 5);
-    const double dx = m_plot->xAxis->pixelToCoord(to.x()) - m_plot->xAxis->pixelToCoord(from.x());
+    const double dx =
+        m_chart->plot->xAxis->pixelToCoord(to.x()) - m_chart->plot->xAxis->pixelToCoord(from.x());
 
     sendToPointer(*m_pointer, QEvent::MouseButtonPress, from, Qt::LeftButton);
     sendToPointer(*m_pointer, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
@@ -310,8 +270,8 @@ void TestPointerInteraction::dragShiftsTheSelectedCurve()
     // The window heard of both steps and of the release.
     QCOMPARE(range.steps, 3);
     QCOMPARE(m_host->magnifications, QStringList{QStringLiteral("0 0")});
-    QVERIFY(!m_state->mousePressed);
-    QCOMPARE(m_state->dragStepCount, 0);
+    QVERIFY(!m_chart->state->mousePressed);
+    QCOMPARE(m_chart->state->dragStepCount, 0);
 }
 
 void TestPointerInteraction::refusedDrags_data()
@@ -343,7 +303,7 @@ void TestPointerInteraction::refusedDrags()
     QCOMPARE(keysOf(m_b), (QVector<double>{10, 20, 30, 40, 50}));
     QCOMPARE(m_host->statuses, QStringList{status});
     // The refusal ends the drag as a release would.
-    QVERIFY(!m_state->mousePressed);
+    QVERIFY(!m_chart->state->mousePressed);
 }
 
 void TestPointerInteraction::moveActionsShowTheirAxisLines_data()
@@ -378,10 +338,10 @@ void TestPointerInteraction::moveActionsShowTheirAxisLines()
         QCOMPARE(m_controls.moveActions[i]->isChecked(), i == action);
     QCOMPARE(m_pointer->modes().isXAxisLineSelected(), xLine);
     QCOMPARE(m_pointer->modes().isY1AxisLineSelected(), yLine);
-    QCOMPARE(m_state->lockState, lockState);
+    QCOMPARE(m_chart->state->lockState, lockState);
 
     m_pointer->modes().setMoveAction(action, false);
-    QCOMPARE(m_state->lockState, int(InteractionState::lockFree));
+    QCOMPARE(m_chart->state->lockState, int(InteractionState::lockFree));
     QVERIFY(!m_pointer->modes().isXAxisLineSelected() &&
             !m_pointer->modes().isY1AxisLineSelected());
 }
@@ -391,7 +351,7 @@ void TestPointerInteraction::redPointStepsAndNudges()
     DataPointEditor& editor = m_pointer->dataPoint();
     QVERIFY(editor.canEdit(m_b));
     editor.enter(m_b, 25);
-    QCOMPARE(m_state->currentMode, int(InteractionState::mPoint));
+    QCOMPARE(m_chart->state->currentMode, int(InteractionState::mPoint));
     QCOMPARE(m_host->redPointTracer->graphKey(), 30.0);
     QVERIFY(!m_controls.mathOperation->isEnabled());
 
@@ -431,25 +391,25 @@ void TestPointerInteraction::splitLineWritesItsField()
     QFETCH(double, position);
 
     if (logX) {
-        m_plot->xAxis->setScaleType(QCPAxis::stLogarithmic);
-        m_plot->xAxis->setRange(1, 10000);
+        m_chart->plot->xAxis->setScaleType(QCPAxis::stLogarithmic);
+        m_chart->plot->xAxis->setRange(1, 10000);
     }
     SplitLine& split = m_pointer->splitLine();
     m_controls.splitLine->setChecked(true);
     split.setShown(true);
-    QVERIFY(m_lines->splitLine());
+    QVERIFY(m_chart->lines->splitLine());
     QCOMPARE(m_controls.splitField->text(), field);
     QCOMPARE(split.fieldPosition(), position);
-    QCOMPARE(keysOf(m_lines->splitLine()).value(0), position);
+    QCOMPARE(keysOf(m_chart->lines->splitLine()).value(0), position);
 
     // Unchecked by the user's way, with nothing selected.
     m_b->setSelection(QCPDataSelection());
-    m_state->currentMode = InteractionState::mCurveShift;
+    m_chart->state->currentMode = InteractionState::mCurveShift;
     m_host->legend = nullptr;
     split.uncheck();
-    QVERIFY(!m_lines->splitLine());
+    QVERIFY(!m_chart->lines->splitLine());
     QVERIFY(!m_controls.splitLine->isChecked());
-    QCOMPARE(m_state->currentMode, int(InteractionState::mWindow));
+    QCOMPARE(m_chart->state->currentMode, int(InteractionState::mWindow));
     QCOMPARE(m_host->legend, m_b);
 }
 
@@ -470,19 +430,19 @@ void TestPointerInteraction::markerItems()
 {
     MarkerItems& markers = m_pointer->markers();
     m_b->setPen(QPen(Qt::darkGreen));
-    const int items = m_plot->itemCount();
+    const int items = m_chart->plot->itemCount();
     QCPItemTracer* marker = markers.marker(20, m_b, Qt::white, QString());
     QVERIFY(marker);
     QCOMPARE(marker->pen().color(), QColor(Qt::darkGreen));
     QVERIFY(!marker->interpolating());
-    QCOMPARE(m_plot->itemCount(), items + 1);
+    QCOMPARE(m_chart->plot->itemCount(), items + 1);
     QCOMPARE(markers.marker(20, nullptr, Qt::white, QString()), nullptr);
 
     QCPItemLine* line = markers.line(10, 1, 50, 5, m_b);
     QCOMPARE(line->start->coords(), QPointF(10, 1));
     markers.remove(marker);
     markers.remove(line);
-    QCOMPARE(m_plot->itemCount(), items);
+    QCOMPARE(m_chart->plot->itemCount(), items);
     // An item the chart no longer holds is left alone.
     markers.remove(marker);
     QCOMPARE(m_host->redraws, 4);

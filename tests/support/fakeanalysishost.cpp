@@ -4,7 +4,6 @@
 
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
-#include "chart/curvestorehost.h"
 #include "features/crosspoints.h"
 #include "files/analysiswindowlist.h"
 #include "files/datafilecipher.h"
@@ -12,38 +11,12 @@
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "numerics/curvesampling.h"
-#include "plot/graphdata.h"
 #include "platform/textcodec.h"
+#include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "support/barechart.h"
 
 namespace {
-// The curve store's window: nothing to redraw, ask or note.
-class QuietCurveStoreHost : public CurveStoreHost
-{
-public:
-    void redraw() override {}
-    void warn(const QString&) override {}
-    QString askText(const QString&, const QString&, const QString&, bool* ok) override
-    {
-        *ok = false;
-        return {};
-    }
-    void setSelectedFlag(QCPGraph*, bool) override {}
-    void deselectAll() override {}
-    void pushSnapshot(const QString&) override {}
-    void beginCompoundEdit(const QString&) override {}
-    void endCompoundEdit() override {}
-    bool isCustomerEdition() const override { return false; }
-    QCPGraph* duplicateCurve(const QString&) override { return nullptr; }
-    void announceLegend() override {}
-    QCPGraph* legendClickedCurve() override { return nullptr; }
-    QString contextMenuCurveName() override { return {}; }
-    void runOnLegendClickedCurve(const QString&, const std::function<void(QCPGraph*)>&) override {}
-    QString selectedCurvesNote(const QString& action) override { return action; }
-    void showCurveInfo(QCPGraph*) override {}
-    void renewAxisLock() override {}
-};
-
 double middle(const QCPRange& range, bool log)
 {
     return log ? std::sqrt(range.lower * range.upper) : range.center();
@@ -52,20 +25,17 @@ double middle(const QCPRange& range, bool log)
 
 FakeAnalysisHost::FakeAnalysisHost(UserCharacter edition) : userEdition(edition)
 {
-    m_plot = std::make_unique<TessalinePlot>();
-    m_plot->setGeometry(0, 0, 800, 600);
-    m_plot->xAxis->setRange(0, 1000);
-    m_plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
-    m_plot->yAxis->setRange(1e15, 1e21);
-    m_plot->yAxis2->setRange(0, 100);
-    m_plot->replot();
-    m_state = std::make_unique<InteractionState>();
-    m_lines = std::make_unique<ReferenceLineSet>(
-        m_plot.get(), m_state.get(), [this](QCPGraph* line) { m_plot->removeGraph(line); });
-    m_attributes = std::make_unique<CurveAttributeStore>();
-    m_undo = std::make_unique<UndoService>();
-    m_curves = std::make_unique<CurveStore>(m_plot.get(), m_attributes.get(), m_lines.get(),
-                                            m_undo.get(), std::make_unique<QuietCurveStoreHost>());
+    m_chart = std::make_unique<BareChart>();
+    m_chart->plot->xAxis->setRange(0, 1000);
+    m_chart->plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    m_chart->plot->yAxis->setRange(1e15, 1e21);
+    m_chart->plot->yAxis2->setRange(0, 100);
+    m_chart->plot->replot();
+}
+
+InteractionState& FakeAnalysisHost::interaction()
+{
+    return *m_chart->state;
 }
 
 FakeAnalysisHost::~FakeAnalysisHost()
@@ -78,10 +48,10 @@ FakeAnalysisHost::~FakeAnalysisHost()
 QCPGraph* FakeAnalysisHost::addCurve(const QString& name, const QVector<double>& keys,
                                      const QVector<double>& values, const QColor& color)
 {
-    QCPGraph* curve = m_curves->addGraph();
+    QCPGraph* curve = m_chart->curves->addGraph();
     curve->setName(name);
     curve->setPen(QPen(color));
-    m_attributes->edit(curve).color = color;
+    m_chart->attributes->edit(curve).color = color;
     setGraphData(curve, keys, values);
     return curve;
 }
@@ -89,42 +59,42 @@ QCPGraph* FakeAnalysisHost::addCurve(const QString& name, const QVector<double>&
 QStringList FakeAnalysisHost::curveNames() const
 {
     QStringList names;
-    for (QCPGraph* curve : m_curves->allCurves())
+    for (QCPGraph* curve : m_chart->curves->allCurves())
         names << curve->name();
     return names;
 }
 
 QString FakeAnalysisHost::tooltipOf(QCPGraph* graph) const
 {
-    return m_plot->toolTipOf(graph);
+    return m_chart->plot->toolTipOf(graph);
 }
 
 // --- Curves ---
 
 QCPGraph* FakeAnalysisHost::find(QCPGraph* graph)
 {
-    return m_curves->find(graph);
+    return m_chart->curves->find(graph);
 }
 
 QCPGraph* FakeAnalysisHost::find(const QString& name)
 {
-    return m_curves->find(name);
+    return m_chart->curves->find(name);
 }
 
 QStringList FakeAnalysisHost::chooserNames()
 {
-    return m_curves->legendNames();
+    return m_chart->curves->legendNames();
 }
 
 QList<QCPGraph*> FakeAnalysisHost::inChartOrder() const
 {
-    return m_curves->graphs();
+    return m_chart->curves->graphs();
 }
 
 QCPGraph* FakeAnalysisHost::legendClicked()
 {
-    if (!m_curves->find(legendCurve))
-        legendCurve = m_curves->legendFirstGraph();
+    if (!m_chart->curves->find(legendCurve))
+        legendCurve = m_chart->curves->legendFirstGraph();
     return legendCurve;
 }
 
@@ -135,7 +105,7 @@ void FakeAnalysisHost::forgetLegendClicked()
 
 void FakeAnalysisHost::remove(QCPGraph* graph)
 {
-    m_curves->removeGraph(graph);
+    m_chart->curves->removeGraph(graph);
 }
 
 QCPGraphData FakeAnalysisHost::nearestPoint(QCPGraph* graph, double key)
@@ -186,32 +156,32 @@ QList<QCPGraph*> FakeAnalysisHost::addSmoothedCopies(const QList<QCPGraph*>& sou
 
 bool FakeAnalysisHost::isOnY1(QCPGraph* curve)
 {
-    return curve->valueAxis() == m_plot->yAxis;
+    return curve->valueAxis() == m_chart->plot->yAxis;
 }
 
 int FakeAnalysisHost::group(QCPGraph* graph)
 {
-    return m_curves->groupId(graph);
+    return m_chart->curves->groupId(graph);
 }
 
 void FakeAnalysisHost::assignGroup(QCPGraph* graph, int id)
 {
-    m_curves->setGroupId(graph, id);
+    m_chart->curves->setGroupId(graph, id);
 }
 
 QList<QCPGraph*> FakeAnalysisHost::withTheirGroups(QList<QCPGraph*> graphs)
 {
-    return m_curves->groupsOf(graphs);
+    return m_chart->curves->groupsOf(graphs);
 }
 
 QCPGraph* FakeAnalysisHost::copy(const QString& curveName, QColor color, const QString& newName)
 {
-    QCPGraph* source = m_curves->find(curveName);
+    QCPGraph* source = m_chart->curves->find(curveName);
     if (!source)
         return nullptr;
     QCPGraph* copy = addCurve(newName.isEmpty() ? curveName : newName, {}, {}, color);
     copy->data()->set(*source->data());
-    m_plot->setToolTipOf(copy, m_plot->toolTipOf(source));
+    m_chart->plot->setToolTipOf(copy, m_chart->plot->toolTipOf(source));
     return copy;
 }
 
@@ -229,12 +199,12 @@ void FakeAnalysisHost::replacePoints(QCPGraph* graph, QVector<QCPGraphData> poin
 
 QString FakeAnalysisHost::uniqueName(QString curveName)
 {
-    return m_curves->uniqueName(curveName);
+    return m_chart->curves->uniqueName(curveName);
 }
 
 QString FakeAnalysisHost::namePrefix(QString curveName)
 {
-    return m_curves->dashName(curveName);
+    return m_chart->curves->dashName(curveName);
 }
 
 void FakeAnalysisHost::fitValueAxesTo(const QList<QCPGraph*>& curves)
@@ -248,19 +218,19 @@ void FakeAnalysisHost::fitValueAxesTo(const QList<QCPGraph*>& curves)
 void FakeAnalysisHost::setTooltip(QCPGraph* graph, QString tooltip)
 {
     if (graph)
-        m_plot->setToolTipOf(graph, tooltip);
+        m_chart->plot->setToolTipOf(graph, tooltip);
 }
 
 void FakeAnalysisHost::showOnly(QList<QCPGraph*> curves)
 {
-    for (QCPGraph* graph : m_curves->graphs())
+    for (QCPGraph* graph : m_chart->curves->graphs())
         graph->setVisible(curves.contains(graph));
 }
 
 QList<bool> FakeAnalysisHost::visibleFlags()
 {
     QList<bool> flags;
-    for (QCPGraph* graph : m_curves->allCurves())
+    for (QCPGraph* graph : m_chart->curves->allCurves())
         flags.append(graph->visible());
     return flags;
 }
@@ -268,26 +238,26 @@ QList<bool> FakeAnalysisHost::visibleFlags()
 QList<bool> FakeAnalysisHost::mirrorFlags()
 {
     QList<bool> flags;
-    for (int i = 0; i < m_curves->allCurves().size(); ++i)
+    for (int i = 0; i < m_chart->curves->allCurves().size(); ++i)
         flags.append(false);
     return flags;
 }
 
 void FakeAnalysisHost::showByName(QString graphName)
 {
-    if (QCPGraph* graph = m_curves->find(graphName))
+    if (QCPGraph* graph = m_chart->curves->find(graphName))
         graph->setVisible(true);
 }
 
 void FakeAnalysisHost::hideByName(QString graphName)
 {
-    if (QCPGraph* graph = m_curves->find(graphName))
+    if (QCPGraph* graph = m_chart->curves->find(graphName))
         graph->setVisible(false);
 }
 
 void FakeAnalysisHost::clearSelection()
 {
-    for (QCPGraph* graph : m_curves->graphs())
+    for (QCPGraph* graph : m_chart->curves->graphs())
         graph->setSelection(QCPDataSelection());
 }
 
@@ -295,39 +265,39 @@ void FakeAnalysisHost::clearSelection()
 
 QCustomPlot* FakeAnalysisHost::plot()
 {
-    return m_plot.get();
+    return m_chart->plot.get();
 }
 
 QCPAxis* FakeAnalysisHost::y1Axis()
 {
-    return m_plot->yAxis;
+    return m_chart->plot->yAxis;
 }
 
 bool FakeAnalysisHost::isY1Log()
 {
-    return m_plot->yAxis->scaleType() == QCPAxis::stLogarithmic;
+    return m_chart->plot->yAxis->scaleType() == QCPAxis::stLogarithmic;
 }
 
 double FakeAnalysisHost::xCenter()
 {
-    return middle(m_plot->xAxis->range(), false);
+    return middle(m_chart->plot->xAxis->range(), false);
 }
 
 double FakeAnalysisHost::y1Center()
 {
-    return middle(m_plot->yAxis->range(), isY1Log());
+    return middle(m_chart->plot->yAxis->range(), isY1Log());
 }
 
 double FakeAnalysisHost::y2Center()
 {
-    return middle(m_plot->yAxis2->range(),
-                  m_plot->yAxis2->scaleType() == QCPAxis::stLogarithmic);
+    return middle(m_chart->plot->yAxis2->range(),
+                  m_chart->plot->yAxis2->scaleType() == QCPAxis::stLogarithmic);
 }
 
 void FakeAnalysisHost::redraw()
 {
     ++redraws;
-    m_plot->replot();
+    m_chart->plot->replot();
 }
 
 void FakeAnalysisHost::lockShifts(bool locked)
@@ -337,30 +307,30 @@ void FakeAnalysisHost::lockShifts(bool locked)
 
 ReferenceLineSet* FakeAnalysisHost::lineSet()
 {
-    return m_lines.get();
+    return m_chart->lines.get();
 }
 
 QCPGraph* FakeAnalysisHost::addFixedLevelOnY1(double pos, QColor color, QString id)
 {
-    return m_lines->drawUnRemovableHorizon(pos, color, id, false);
+    return m_chart->lines->drawUnRemovableHorizon(pos, color, id, false);
 }
 
 QCPGraph* FakeAnalysisHost::addFixedLevelOnY2(double pos, QColor color, QString id)
 {
-    return m_lines->drawUnRemovableHorizon(pos, color, id, true);
+    return m_chart->lines->drawUnRemovableHorizon(pos, color, id, true);
 }
 
 void FakeAnalysisHost::removeFixedLine(QCPGraph* referenceLine)
 {
-    m_lines->dropUnRemovable(referenceLine);
+    m_chart->lines->dropUnRemovable(referenceLine);
 }
 
 QCPItemTracer* FakeAnalysisHost::addMarker(double key, QCPGraph* graph, QColor color)
 {
-    QCPGraph* curve = m_curves->find(graph);
+    QCPGraph* curve = m_chart->curves->find(graph);
     if (!curve)
         return nullptr;
-    auto* tracer = new QCPItemTracer(m_plot.get());
+    auto* tracer = new QCPItemTracer(m_chart->plot.get());
     tracer->setGraph(curve);
     tracer->setGraphKey(key);
     tracer->setPen(QPen(color == QColor(Qt::white) ? curve->pen().color() : color));
@@ -370,10 +340,10 @@ QCPItemTracer* FakeAnalysisHost::addMarker(double key, QCPGraph* graph, QColor c
 QCPItemLine* FakeAnalysisHost::addLine(double startX, double startY, double endX, double endY,
                                        QCPGraph* curve)
 {
-    QCPGraph* graph = m_curves->find(curve);
+    QCPGraph* graph = m_chart->curves->find(curve);
     if (!graph)
         return nullptr;
-    auto* item = new QCPItemLine(m_plot.get());
+    auto* item = new QCPItemLine(m_chart->plot.get());
     for (QCPItemPosition* end : {item->start, item->end})
         end->setAxes(graph->keyAxis(), graph->valueAxis());
     item->start->setCoords(startX, startY);
@@ -383,8 +353,8 @@ QCPItemLine* FakeAnalysisHost::addLine(double startX, double startY, double endX
 
 void FakeAnalysisHost::removeItem(QCPAbstractItem* item)
 {
-    if (item && m_plot->hasItem(item))
-        m_plot->removeItem(item);
+    if (item && m_chart->plot->hasItem(item))
+        m_chart->plot->removeItem(item);
 }
 
 // --- Messages ---

@@ -12,6 +12,7 @@
 #include "platform/workbenchsignals.h"
 #include "support/scriptedprompter.h"
 
+struct BareChart;
 class CurveAttributeStore;
 class CurveStore;
 class InteractionState;
@@ -57,7 +58,7 @@ public:
     }
 
     // The pointer's state that the reference lines read.
-    InteractionState& interaction() { return *m_state; }
+    InteractionState& interaction();
 
     ScriptedPrompter prompter;
     UserCharacter userEdition;
@@ -153,10 +154,5 @@ private:
     XAxisUnit m_unit;
     WindowRegistry m_registry;
     QTemporaryDir m_workingSpace;
-    std::unique_ptr<TessalinePlot> m_plot;
-    std::unique_ptr<InteractionState> m_state;
-    std::unique_ptr<ReferenceLineSet> m_lines;
-    std::unique_ptr<CurveAttributeStore> m_attributes;
-    std::unique_ptr<UndoService> m_undo;
-    std::unique_ptr<CurveStore> m_curves;
+    std::unique_ptr<BareChart> m_chart;
 };
