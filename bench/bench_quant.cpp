@@ -274,29 +274,13 @@ QHash<QString, QStringList> runNumpy(const QTemporaryDir& dir, int runs)
     if (!file.open(QIODevice::WriteOnly) || file.write(numpyPeer) < 0)
         return lines;
     file.close();
-    // The allocator as the program sets it at start (AllocatorSettings).
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("MALLOC_MMAP_THRESHOLD_"),
-                       QString::number(AllocatorSettings::mmapThreshold));
-    environment.insert(QStringLiteral("MALLOC_TRIM_THRESHOLD_"),
-                       QString::number(AllocatorSettings::trimThreshold));
-    // The system's python has the Debian numpy; one found first on the
-    // path may not.
-    for (const QString& program : {QStringLiteral("python3"), QStringLiteral("/usr/bin/python3")}) {
-        QProcess python;
-        python.setProcessEnvironment(environment);
-        python.start(program, {script, dir.path(), QString::number(runs)});
-        if (!python.waitForFinished(600000) || python.exitStatus() != QProcess::NormalExit ||
-            python.exitCode() != 0)
-            continue;
-        const QStringList out =
-            QString::fromLocal8Bit(python.readAllStandardOutput()).split(QLatin1Char('\n'));
-        for (const QString& line : out) {
-            const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            if (!words.isEmpty())
-                lines.insert(words.first(), words.mid(1));
-        }
-        return lines;
+    const QStringList out = QString::fromLocal8Bit(
+                                runPeerPython(script, {dir.path(), QString::number(runs)}))
+                                .split(QLatin1Char('\n'));
+    for (const QString& line : out) {
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!words.isEmpty())
+            lines.insert(words.first(), words.mid(1));
     }
     return lines;
 }

@@ -165,13 +165,34 @@ inline QVector<int> benchNumbers(const QStringList& args, QVector<int> defaults,
     return defaults;
 }
 
+// What a python3 script printed, run by the python3 on the path or else the
+// system's (it has the Debian numpy; the first may not) with the allocator
+// settings the program makes at start, so that both sides keep freed memory
+// alike; empty when neither ran it to a clean end. Started from a benchmark
+// under taskset, it runs on the same cores.
+inline QByteArray runPeerPython(const QString& script, const QStringList& args)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MALLOC_MMAP_THRESHOLD_"),
+                       QString::number(AllocatorSettings::mmapThreshold));
+    environment.insert(QStringLiteral("MALLOC_TRIM_THRESHOLD_"),
+                       QString::number(AllocatorSettings::trimThreshold));
+    for (const QString& program : {QStringLiteral("python3"), QStringLiteral("/usr/bin/python3")}) {
+        QProcess python;
+        python.setProcessEnvironment(environment);
+        python.start(program, QStringList{script} + args);
+        if (!python.waitForFinished(600000) || python.exitStatus() != QProcess::NormalExit ||
+            python.exitCode() != 0)
+            continue;
+        return python.readAllStandardOutput();
+    }
+    return {};
+}
+
 // The median in ms of a numpy script's runs: the script sets `runs` and
-// defines work(r), the r-th run (run 0 warms up and is not counted). It is
-// run by the python3 on the path or else the system's (it has the Debian
-// numpy; the first may not) with the allocator settings the program makes
-// at start, so that both sides keep freed memory alike. The script gets
-// `args`; negative when python3 or numpy is missing. Started from a
-// benchmark under taskset, it runs on the same cores.
+// defines work(r), the r-th run (run 0 warms up and is not counted), and
+// gets `args` (run as runPeerPython runs it); negative when python3 or numpy
+// is missing.
 inline double numpyMedianMs(const char* script, const QStringList& args)
 {
     static const char* const timedRuns = R"PY(
@@ -193,24 +214,9 @@ print(_times[len(_times) // 2])
         file.write(timedRuns) < 0)
         return -1;
     file.close();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("MALLOC_MMAP_THRESHOLD_"),
-                       QString::number(AllocatorSettings::mmapThreshold));
-    environment.insert(QStringLiteral("MALLOC_TRIM_THRESHOLD_"),
-                       QString::number(AllocatorSettings::trimThreshold));
-    for (const QString& program : {QStringLiteral("python3"), QStringLiteral("/usr/bin/python3")}) {
-        QProcess python;
-        python.setProcessEnvironment(environment);
-        python.start(program, QStringList{path} + args);
-        if (!python.waitForFinished(600000) || python.exitStatus() != QProcess::NormalExit ||
-            python.exitCode() != 0)
-            continue;
-        bool ok = false;
-        const double ms = python.readAllStandardOutput().trimmed().split('\n').last().toDouble(&ok);
-        if (ok)
-            return ms;
-    }
-    return -1;
+    bool ok = false;
+    const double ms = runPeerPython(path, args).trimmed().split('\n').last().toDouble(&ok);
+    return ok ? ms : -1;
 }
 
 // "<area>.<figure>_numpy: <ms> ms" and "<area>.<figure>_over_numpy: <x> x"
