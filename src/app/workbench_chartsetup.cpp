@@ -55,21 +55,16 @@ void VorlixWorkbench::styleParameterSliders()
 void VorlixWorkbench::connectChartSignalsFirst()
 {
     QCustomPlot* plot = ui->customPlot;
-    connect(plot, SIGNAL(selectionChangedByUser()), this, SLOT(selectionChanged()));
-    connect(plot, SIGNAL(itemClick(QCPAbstractItem*, QMouseEvent*)), this,
-            SLOT(itemClick(QCPAbstractItem*, QMouseEvent*)));
-    connect(plot, SIGNAL(itemDoubleClick(QCPAbstractItem*, QMouseEvent*)), this,
-            SLOT(itemDoubleClick(QCPAbstractItem*, QMouseEvent*)));
-    connect(plot, SIGNAL(mousePress(QMouseEvent*)), this, SLOT(mousePress(QMouseEvent*)));
-    connect(plot, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(mouseMove(QMouseEvent*)));
-    connect(plot, SIGNAL(mouseRelease(QMouseEvent*)), this, SLOT(mouseRelease(QMouseEvent*)));
-    connect(plot, SIGNAL(mouseWheel(QWheelEvent*)), this, SLOT(mouseWheel(QWheelEvent*)));
-    connect(plot, SIGNAL(plottableClick(QCPAbstractPlottable*, int, QMouseEvent*)), this,
-            SLOT(plottableClick(QCPAbstractPlottable*, int, QMouseEvent*)));
-    connect(plot, SIGNAL(plottableDoubleClick(QCPAbstractPlottable*, int, QMouseEvent*)), this,
-            SLOT(plottableDoubleClick(QCPAbstractPlottable*, int, QMouseEvent*)));
-    connect(plot, SIGNAL(legendClick(QCPLegend*, QCPAbstractLegendItem*, QMouseEvent*)), this,
-            SLOT(legendSelectionChanged(QCPLegend*, QCPAbstractLegendItem*, QMouseEvent*)));
+    connect(plot, &QCustomPlot::selectionChangedByUser, this, &VorlixWorkbench::selectionChanged);
+    connect(plot, &QCustomPlot::itemClick, this, &VorlixWorkbench::itemClick);
+    connect(plot, &QCustomPlot::itemDoubleClick, this, &VorlixWorkbench::itemDoubleClick);
+    connect(plot, &QCustomPlot::mousePress, this, &VorlixWorkbench::mousePress);
+    connect(plot, &QCustomPlot::mouseMove, this, &VorlixWorkbench::mouseMove);
+    connect(plot, &QCustomPlot::mouseRelease, this, &VorlixWorkbench::mouseRelease);
+    connect(plot, &QCustomPlot::mouseWheel, this, &VorlixWorkbench::mouseWheel);
+    connect(plot, &QCustomPlot::plottableClick, this, &VorlixWorkbench::plottableClick);
+    connect(plot, &QCustomPlot::plottableDoubleClick, this, &VorlixWorkbench::plottableDoubleClick);
+    connect(plot, &QCustomPlot::legendClick, this, &VorlixWorkbench::legendSelectionChanged);
 }
 
 void VorlixWorkbench::freeLegendPlacement()
@@ -85,28 +80,23 @@ void VorlixWorkbench::freeLegendPlacement()
 void VorlixWorkbench::connectChartSignalsSecond()
 {
     QCustomPlot* plot = ui->customPlot;
-    connect(plot, SIGNAL(mouseMove(QMouseEvent*)), this, SLOT(mouseMoveSignal(QMouseEvent*)));
-    connect(plot, SIGNAL(mousePress(QMouseEvent*)), this, SLOT(mousePressSignal(QMouseEvent*)));
-    connect(plot, SIGNAL(mouseRelease(QMouseEvent*)), this,
-            SLOT(mouseReleaseSignal(QMouseEvent*)));
-    connect(plot, SIGNAL(beforeReplot()), this, SLOT(beforeReplot()));
+    connect(plot, &QCustomPlot::mouseMove, this, &VorlixWorkbench::mouseMoveSignal);
+    connect(plot, &QCustomPlot::mousePress, this, &VorlixWorkbench::mousePressSignal);
+    connect(plot, &QCustomPlot::mouseRelease, this, &VorlixWorkbench::mouseReleaseSignal);
+    connect(plot, &QCustomPlot::beforeReplot, this, &VorlixWorkbench::beforeReplot);
 }
 
 void VorlixWorkbench::finishChartSetup()
 {
     QCustomPlot* plot = ui->customPlot;
-    connect(plot, SIGNAL(legendClick(QCPLegend*, QCPAbstractLegendItem*, QMouseEvent*)), this,
-            SLOT(legendClickedRecord_forAdjustBG_BRFORE(QCPLegend*, QCPAbstractLegendItem*,
-                                                        QMouseEvent*)));
-    connect(plot, SIGNAL(legendClick(QCPLegend*, QCPAbstractLegendItem*, QMouseEvent*)), this,
-            SLOT(legendClick(QCPLegend*, QCPAbstractLegendItem*, QMouseEvent*)));
-    connect(plot, SIGNAL(legendClick(QCPLegend*, QCPAbstractLegendItem*, QMouseEvent*)), this,
-            SLOT(legendClickedRecord_forAdjustBG(QCPLegend*, QCPAbstractLegendItem*,
-                                                 QMouseEvent*)));
+    connect(plot, &QCustomPlot::legendClick, this,
+            &VorlixWorkbench::legendClickedRecord_forAdjustBG_BRFORE);
+    connect(plot, &QCustomPlot::legendClick, this, &VorlixWorkbench::legendClick);
+    connect(plot, &QCustomPlot::legendClick, this,
+            &VorlixWorkbench::legendClickedRecord_forAdjustBG);
     setLegendTopLeft(QPointF(0.9, 0.1));
     plot->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(plot, SIGNAL(customContextMenuRequested(QPoint)), this,
-            SLOT(contextMenuRequest(QPoint)));
+    connect(plot, &QWidget::customContextMenuRequested, this, &VorlixWorkbench::contextMenuRequest);
     plot->setNoAntialiasingOnDrag(true);
     plot->setNotAntialiasedElements(QCP::aePlottables | QCP::aeScatters);
     interaction()->currentMode = 0;
@@ -132,12 +122,10 @@ void VorlixWorkbench::connectMathAndLegendDefaults()
     ui->magnifyYScaleNumber->hide();
     ui->pushButton_Get_point->hide();
     ui->lineEdit_Xaxis_Pos->hide();
-    // The math panel's recorder arrives with the math operations.
-    if (metaObject()->indexOfSlot("recordMathOperationSetting()") >= 0) {
-        for (QSlider* slider : {ui->horizontalSlider_Param_1, ui->horizontalSlider_Param_2,
-                                ui->horizontalSlider_Param_3})
-            connect(slider, SIGNAL(sliderPressed()), this, SLOT(recordMathOperationSetting()));
-    }
+    for (QSlider* slider : {ui->horizontalSlider_Param_1, ui->horizontalSlider_Param_2,
+                            ui->horizontalSlider_Param_3})
+        connect(slider, &QSlider::sliderPressed, this,
+                &VorlixWorkbench::recordMathOperationSetting);
     if (ui->customPlot->graphCount() > 0) {
         legendClickedGraph = ui->customPlot->graph(0);
         lastClickedGraph = legendClickedGraph;
@@ -151,7 +139,6 @@ void VorlixWorkbench::initThirdAxis()
 {
     m_chartAxes->makeThirdAxis();
     m_chartAxes->startHidingThirdAxis();
-    if (metaObject()->indexOfSlot("setPointPitchVisible(bool)") >= 0)
-        QMetaObject::invokeMethod(this, "setPointPitchVisible", Q_ARG(bool, false));
+    setPointPitchVisible(false);
 }
 

@@ -47,11 +47,10 @@ void VorlixWorkbench::createServiceClients()
 {
     m_service = std::make_unique<AlignmentService>(std::make_unique<WorkbenchServiceHost>(*this));
     for (Talvik88P2P* client : m_service->clients) {
-        connect(client, SIGNAL(ready(int)), this, SLOT(talvik88P2PReady(int)));
-        connect(client, SIGNAL(stop(int)), this, SLOT(talvik88P2PStop(int)));
-        connect(client, SIGNAL(respond(QString, int)), this, SLOT(talvik88P2PRespond(QString, int)));
-        connect(client, SIGNAL(respondTime(QString, int)), this,
-                SLOT(talvik88P2PRespondTime(QString, int)));
+        connect(client, &Talvik88P2P::ready, this, &VorlixWorkbench::talvik88P2PReady);
+        connect(client, &Talvik88P2P::stop, this, &VorlixWorkbench::talvik88P2PStop);
+        connect(client, &Talvik88P2P::respond, this, &VorlixWorkbench::talvik88P2PRespond);
+        connect(client, &Talvik88P2P::respondTime, this, &VorlixWorkbench::talvik88P2PRespondTime);
     }
 }
 

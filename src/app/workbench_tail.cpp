@@ -58,7 +58,7 @@ void VorlixWorkbench::applyFonts()
 void VorlixWorkbench::addToolBarEntries()
 {
     tofSimsToolBarAction = ui->mainToolBar->addAction(QStringLiteral("TOF-SIMS"));
-    connect(tofSimsToolBarAction, SIGNAL(triggered()), this,
-            SLOT(on_actionTOF_SIMS_AnalysisWindow_triggered()));
+    connect(tofSimsToolBarAction, &QAction::triggered, this,
+            &VorlixWorkbench::on_actionTOF_SIMS_AnalysisWindow_triggered);
     ui->toolBar->hide();
 }

@@ -33,8 +33,8 @@ YUnitSettingDialog::YUnitSettingDialog()
     mainLayout->addWidget(comboBox);
     mainLayout->addLayout(buttonLayout);
 
-    connect(confirmButton, SIGNAL(clicked(bool)), this, SLOT(Yes_buttonPressed()));
-    connect(cancelButton, SIGNAL(clicked(bool)), this, SLOT(Cancel_buttonPressed()));
+    connect(confirmButton, &QPushButton::clicked, this, &YUnitSettingDialog::Yes_buttonPressed);
+    connect(cancelButton, &QPushButton::clicked, this, &YUnitSettingDialog::Cancel_buttonPressed);
 }
 
 YUnitSettingDialog::~YUnitSettingDialog() = default;

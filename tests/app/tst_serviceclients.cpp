@@ -53,8 +53,8 @@ void TestServiceClients::fourClientsConfiguredAndIdle()
         QVERIFY(!client->queryTimer->isActive());
         QVERIFY(client->requestObject().isEmpty());
         // Every client's signals reach the window.
-        QVERIFY(QObject::disconnect(client, SIGNAL(respondTime(QString, int)), wb.window,
-                                    SLOT(talvik88P2PRespondTime(QString, int))));
+        QVERIFY(QObject::disconnect(client, &Talvik88P2P::respondTime, wb.window,
+                                    &VorlixWorkbench::talvik88P2PRespondTime));
     }
     QCOMPARE(wb->getTalvik88P2P(), clients.first());
 }
