@@ -115,13 +115,11 @@ public slots:
     int get_Curve_index(QString curveName);
     QCPGraph* addGraph();
     QCPGraph* createEmptyGraph();
-    // A graph that works behind the scenes: off the legend and out of every curve list.
     QCPGraph* addWorkingCopyGraph();
     void deleteGraph(QCPGraph* graph);
     void removeGraphFromCustomPlot(QCPGraph* graph);
 
     QString makeCurveNameUnique(QString curveName);
-    // The names of every graph in plot order, reference lines included.
     QStringList graphNames();
     QString setCurveNameDashDescriptionToUpperCase(QString curveName);
     QString getCurveBase(QString curveName);
@@ -262,8 +260,6 @@ public slots:
 
     // Split line, cross line and the anti-negative band
     void on_checkBox_LinePos_clicked(bool checked);
-    // Unchecks the split-line box as the user would (nothing when unchecked).
-    void uncheckSplitLine();
     void on_lineEdit_Xaxis_Pos_editingFinished();
     void stretchCross_Line();
     void duplicateSplitLine();
@@ -274,7 +270,6 @@ public slots:
     bool isAnyCurveNegtive(QList<QSharedPointer<QCPGraphDataContainer>>* dataMaps, QList<QString>* names);
 
 private:
-    void writeSplitField(double x);
     std::unique_ptr<InteractionState> m_interaction;
     std::unique_ptr<ReferenceLineSet> m_referenceLines;
     std::unique_ptr<PointerInteraction> m_pointer;
@@ -283,16 +278,11 @@ public slots:
     // ===== Chart marker items (MarkerItems, src/interaction/markeritems.h) =====
     // Plain chart items that windows put on curves without making labels;
     // the caller keeps them and removes them with deleteAbstractItem.
-    // White stands for the curve's own pen colour; a non-empty
-    // needInterpolating makes the marker interpolate between points.
     QCPItemTracer* createMarkerItem(double key, QCPGraph* graph, QColor color = QColor(Qt::white),
                                     QString needInterpolating = QString());
-    // One interpolating marker on each place where the curve passes the level.
     QList<QCPItemTracer*> showJunctionMarker(QCPGraph* graph, double concentration,
                                              QColor color = QColor(Qt::black));
-    // In the curve's axes, with a copy of its pen.
     QCPItemLine* createLineItem(double startX, double startY, double endX, double endY, QCPGraph* curve);
-    // An item the chart does not hold is left alone.
     void deleteAbstractItem(QCPAbstractItem* item);
 
     // ===== Undo: snapshot history and working-space files (SnapshotStore, src/app/workbench_undo.cpp; src/files/workbench_workingspace.cpp) =====
@@ -565,8 +555,7 @@ public slots:
     double getMouse_X_pos();
     double getMouse_Y1_pos();
 
-    // The data-point editor (DataPointEditor): the red point marks the one
-    // point of one curve that drags and keys move.
+    // The data-point editor (DataPointEditor)
     void mPointEntry(QCPGraph* graph, double pos);
     void on_pushButton_Get_point_clicked();
     void renew_mPointInfo(double x, double y);
@@ -682,7 +671,6 @@ public slots:
     void createArrow_byShortCutKey_A();
     void rewindArrow_byShortCutKey_R();
     void shiftRewindArrow_byShortCutKey_ShiftR();
-    void moveHoverMarker_inArrowMode();
     void showStartEndCurveSettingWindow(ArrowData* arrow);
     // The lists.
     ArrowList getSingleActionArrowList();
@@ -752,7 +740,6 @@ public slots:
     QString doTalvik88PointToPointAlignRewind();
     QList<ArrowData*> paintRedundancyArrow();
     QList<ArrowData*> paintRedundancyArrow_byTotalArrowList();
-    // The user-revised service arrow file replaces the total lists.
     void loadUserRevisedAPIArrowData();
 
 public:
@@ -1034,7 +1021,6 @@ public:
         double minExponent = 0;
         double maxExponent = 0;
     };
-    // The range question of the conversion, as powers of ten.
     AxisInputResult showdoubleDialog(QWidget* parent, QString Ylabel, double ymin, double ymax);
     bool isConvertingToTsl = false;
     QColor referenceLineColorY2 = QColor(0, 170, 0);
@@ -1122,7 +1108,6 @@ public:
     // connection by name would complain about them as slots.
     void on_Key_Delete_pressed();
     void on_actionRemove_ALL_CurveLabelReference_triggered();
-public slots:
 
     // ===== Curve selection, groups, clone and dash-id switch (CurveVisibility, chart/curvestore.h) =====
 public slots:
@@ -1187,18 +1172,10 @@ public:
     // The legend-clicked curve's name just before a legend click.
     QString adjustBG_recordLegendClickedGraphName_BEFORE;
 
-private:
-    // The one way a curve's selected flag is set, with or without its legend item.
-    void setGraphSelectedFlag(QCPGraph* graph, bool selected);
-    void setLegendItemSelected(QCPGraph* graph, bool selected);
-
     // ===== Theme, logo, redraw, curve colour and markers (ChartLook, src/chart/chartlook.h; forwarders in src/app/workbench_look.cpp) =====
 public slots:
-    // The one redraw of the program: re-applies the current theme, then
-    // redraws. Drawing is queued, so several replots in one turn draw once.
     void replot();
     void renew_ui_theme();
-    // Pens, colours and brushes of "light" or "dark" (exact case; others do nothing).
     void switch_UI_theme(QString theme);
     void on_actionDarkTheme_toggled(bool on);
     void switch_UI_theme_checkableMenu(QString theme);
@@ -1218,7 +1195,6 @@ public slots:
     // The selected colour of the analysis windows' arrow labels.
     QColor get_arrowSelectedColor_dependOnCurrentTheme();
 
-    // The legend's colours chosen by the user; rgb(10,10,10) stands for the theme's.
     void setLegendBackgroundColor(QColor color);
     void setLegendBorderColor(QColor color);
 
@@ -1257,7 +1233,6 @@ public:
 private:
     std::unique_ptr<class ChartLook> m_chartLook;
 
-public slots:
 
     // ===== Curve visibility, mirror, protection, markers and pen width (CurveVisibility, curvestore.h, ChartLook) =====
 public slots:
@@ -1345,7 +1320,6 @@ private:
     std::unique_ptr<class CurveVisibility> m_curveVisibility;
     std::unique_ptr<class CurveRemoval> m_curveRemoval;
 
-public slots:
 
     // ===== Depth and y units, curve information, axis assignment, element colours (src/app/workbench_units.cpp, CurveVisibility, src/app/workbench_axes.cpp) =====
 public slots:
@@ -1354,7 +1328,6 @@ public slots:
     // boundaries, and relabels the x axis.
     XAxisUnit* getXAxisUnit();
     QString currentXAxisUnit();
-    // The readers' switch to a unit stored in a file; other names are ignored.
     void setXAxisUnit(QString unit);
     void on_actionX_Unit_Angstrom_triggered();
     void on_actionX_Unit_Nanometer_triggered();
@@ -1400,8 +1373,6 @@ public slots:
     void getCurveInfo(QCPGraph* graph);
     void getCurveInfo(QCPItemTracer* mPointRed);
     void getCurveInfo();
-    // The average between the two average-boundary lines, for the curve that
-    // the panel names, or for the curve given.
     void displayCurveAverage();
     void displayCurveAverage(QCPGraph* curve);
 
@@ -1628,7 +1599,6 @@ public slots:
     void setMagnify_for_Curve_xAxis_threeLines(QCPGraph* originalCurve, QString curveName,
                                                double scale_x, double effectLine = 0,
                                                double inbetweenLine = -1, double endLine = -1);
-    // copyKeys: the sources' keys, where the caller kept them.
     void setMagnify_for_GroupedCurve_xAxis_threeLines(QList<QCPGraph*>* originalCurve,
                                                       double scale_x, double effectLine = 0,
                                                       double inbetweenLine = -1,
@@ -1660,14 +1630,6 @@ public:
     class QInputDialog* thresholdInputDialog = nullptr;
     QPointer<QCPGraph> thresholdPreviewGraph;
     QString thresholdParameterString;
-
-private:
-    // Runs the operation on each curve of the curve's group.
-    void runOnGroup(QCPGraph* curve, const std::function<void(QCPGraph*)>& operation);
-    bool isProtectedCurve(QCPGraph* graph) const;
-    // The selected curves in plot order.
-    QList<QCPGraph*> selectedCurves() const;
-    void chartRedraw();
 
     // ===== Math mode, background adjustment, split, merge (src/app/workbench_mathmode.cpp, ...) =====
 public slots:
@@ -1783,14 +1745,9 @@ public:
     int overlapCount = 0;
 
 private:
-    // The selected graphs of the chart in its order, working copies left out.
-    QList<QCPGraph*> mathSelectedGraphs() const;
     QCPGraph* addSplitPieceRight(QCPGraph* graph, const QString& name,
                                  QVector<QCPGraphData> points);
-    // Splits the selected curves at x through the split line and its field.
-    void splitSelectedAtLine(double x);
 
-public slots:
 
     // ===== The notices other windows follow (platform/workbenchsignals.h) =====
 public:
@@ -1821,9 +1778,6 @@ private:
     void createArrowPreview();
     void applyFonts();
     void addToolBarEntries();
-
-    // Sizes the legend to its entries after every layout of the chart.
-    void fitLegendToEntries();
 
     std::unique_ptr<Prompter> m_prompter;
 };

@@ -29,7 +29,6 @@ void VorlixWorkbench::deleteArrowStartAnchor() { m_chartArrows->deleteStartAncho
 void VorlixWorkbench::createArrow_byShortCutKey_A() { m_chartArrows->onKeyA(); }
 void VorlixWorkbench::rewindArrow_byShortCutKey_R() { m_chartArrows->onKeyR(); }
 void VorlixWorkbench::shiftRewindArrow_byShortCutKey_ShiftR() { m_chartArrows->onKeyShiftR(); }
-void VorlixWorkbench::moveHoverMarker_inArrowMode() { m_chartArrows->moveHoverMarker(); }
 void VorlixWorkbench::showStartEndCurveSettingWindow(ArrowData* arrow) { m_chartArrows->openStartEndCurveWindow(arrow); }
 
 // --- Views of the step and the MQW arrows ---

@@ -8,6 +8,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "chart/axisunits.h"
 #include "chart/chartaxes.h"
+#include "chart/curvevisibility.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
 
@@ -74,7 +75,8 @@ void VorlixWorkbench::freeLegendPlacement()
     // The legend takes the size of its entries at every layout, so it starts
     // with none.
     inset->setInsetRect(0, QRectF(inset->insetRect(0).topLeft(), QSizeF(0, 0)));
-    connect(ui->customPlot, &QCustomPlot::afterLayout, this, &VorlixWorkbench::fitLegendToEntries);
+    connect(ui->customPlot, &QCustomPlot::afterLayout, this,
+            [this] { m_curveVisibility->fitLegendToEntries(); });
 }
 
 void VorlixWorkbench::connectChartSignalsSecond()

@@ -142,11 +142,6 @@ QList<QCPGraph*> VorlixWorkbench::getShowedGraphList()
     return m_curveStore->shownCurves();
 }
 
-QList<QCPGraph*> VorlixWorkbench::selectedCurves() const
-{
-    return m_curveStore->selectedCurves();
-}
-
 QList<QCPGraph*> VorlixWorkbench::getGraphsWithDashId(QString dashId)
 {
     return m_curveStore->withDashId(dashId);

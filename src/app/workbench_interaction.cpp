@@ -265,19 +265,9 @@ QCPGraph* VorlixWorkbench::GraphwithLegendItem(QCPAbstractLegendItem* item)
 
 // --- The split line and the anti-negative band ---
 
-void VorlixWorkbench::writeSplitField(double x)
-{
-    m_pointer->splitLine().writeField(x);
-}
-
 void VorlixWorkbench::on_checkBox_LinePos_clicked(bool checked)
 {
     m_pointer->splitLine().setShown(checked);
-}
-
-void VorlixWorkbench::uncheckSplitLine()
-{
-    m_pointer->splitLine().uncheck();
 }
 
 void VorlixWorkbench::on_lineEdit_Xaxis_Pos_editingFinished()

@@ -17,6 +17,7 @@
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "platform/debugchannel.h"
+#include "chart/curvestore.h"
 
 namespace {
 const QColor rangeLineColor(0, 204, 255);
@@ -118,20 +119,11 @@ void mathValueChanged(VorlixWorkbench& w, int param, double value)
 }
 } // namespace
 
-QList<QCPGraph*> VorlixWorkbench::mathSelectedGraphs() const
-{
-    QList<QCPGraph*> selected;
-    for (QCPGraph* graph : plotGraphs())
-        if (graph->selected())
-            selected << graph;
-    return selected;
-}
-
 // --- Enable button and the two states ---
 
 void VorlixWorkbench::on_pushButton_Math_enable_clicked()
 {
-    if (mathSelectedGraphs().isEmpty()) {
+    if (m_curveStore->selectedCurves().isEmpty()) {
         showMsg(QStringLiteral("Please select curve before enable math operation :) "),
                 QStringLiteral("Warning"));
         return;
@@ -190,7 +182,7 @@ void VorlixWorkbench::mathOperationOn()
         ui->spinBox_BGlayer->setValue(5);
         getCurveInfo(g);
     }
-    const QList<QCPGraph*> selected = mathSelectedGraphs();
+    const QList<QCPGraph*> selected = m_curveStore->selectedCurves();
     for (QCPGraph* graph : selected)
         curveAttributes()->setMathModeCopy(
             graph, QVector<QCPGraphData>(graph->data()->constBegin(), graph->data()->constEnd()));
@@ -216,7 +208,7 @@ void VorlixWorkbench::mathOperationOff()
             return;
         }
         bool curveSelected = false;
-        for (QCPGraph* graph : mathSelectedGraphs())
+        for (QCPGraph* graph : m_curveStore->selectedCurves())
             curveSelected = curveSelected || !isReferenceLine(graph->name());
         if (curveSelected && !adjustBG_legendClickedCurveName.isEmpty()
             && adjustBG_legendClickedCurveName == adjustBG_recordLegendClickedGraphName) {
@@ -318,7 +310,7 @@ void VorlixWorkbench::mathOperation(double p_newcount, double p_noisefigure, dou
     settings.logScale = isYlogMode();
     settings.keepSavedKeys = !ui->mathOperation_addPoint_checkBox->isChecked();
     const auto draw = [] { return RandomSource::instance().draw(); };
-    for (QCPGraph* graph : mathSelectedGraphs()) {
+    for (QCPGraph* graph : m_curveStore->selectedCurves()) {
         if (curveAttributes()->isProtected(graph))
             continue;
         const QVector<QCPGraphData> saved = curveAttributes()->mathModeCopy(graph);
@@ -458,7 +450,7 @@ void VorlixWorkbench::on_doubleSpinBox_Param_4_valueChanged(double value)
         slider->setValue(c);
         pointPitchGuard = false;
     }
-    const QList<QCPGraph*> selected = mathSelectedGraphs();
+    const QList<QCPGraph*> selected = m_curveStore->selectedCurves();
     if (ui->pushButton_Math_enable->text() == enableText || selected.size() != 1)
         return;
     const double points = std::ceil(getCurveLength(selected.first()) / value) + 1;

@@ -16,6 +16,7 @@
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "platform/debugchannel.h"
+#include "chart/curvestore.h"
 
 namespace {
 const QChar pieceMark = QLatin1Char('`');
@@ -70,7 +71,7 @@ QCPGraph* VorlixWorkbench::Alt_Merge(QCPGraph* curve_1, QCPGraph* curve_2)
 void VorlixWorkbench::on_pushButton_curve_merge_clicked()
 {
     qCDebug(lcTrace) << "Section Overlapped. in fun curve_merge_clicked()";
-    const QList<QCPGraph*> selected = mathSelectedGraphs();
+    const QList<QCPGraph*> selected = m_curveStore->selectedCurves();
     if (selected.size() == 2)
         curveMerge(selected.at(0), selected.at(1));
 }
@@ -123,7 +124,7 @@ void VorlixWorkbench::reconnect_operation(QCPGraph* graphMaster, QCPGraph* graph
 
 void VorlixWorkbench::curveMerge()
 {
-    const QList<QCPGraph*> selected = mathSelectedGraphs();
+    const QList<QCPGraph*> selected = m_curveStore->selectedCurves();
     if (selected.size() != 1) {
         qCDebug(lcTrace) << "return because of one curve only";
         return;
@@ -198,7 +199,7 @@ void VorlixWorkbench::curveMerge()
 
 QString VorlixWorkbench::on_actionMerge_selected_2_triggered()
 {
-    const QList<QCPGraph*> selected = mathSelectedGraphs();
+    const QList<QCPGraph*> selected = m_curveStore->selectedCurves();
     if (selected.isEmpty())
         return QStringLiteral("error: selected graph == 0");
     QStringList names;

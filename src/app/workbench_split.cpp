@@ -15,6 +15,8 @@
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "platform/debugchannel.h"
+#include "interaction/pointerinteraction.h"
+#include "interaction/splitline.h"
 
 namespace {
 const QChar splitPieceMark = QLatin1Char('`');
@@ -24,6 +26,17 @@ double magnifyRatio(VorlixWorkbench* window, QCPGraph* graph)
 {
     const double r = window->getMagnify_X(graph);
     return std::isfinite(r) && r > 0 ? r : 1.0;
+}
+// Splits the selected curves at x through the split line and its field.
+void splitSelectedAtLine(VorlixWorkbench& w, double x)
+{
+    w.ui->checkBox_LinePos->setChecked(true);
+    w.on_checkBox_LinePos_clicked(true);
+    w.pointerInteraction().splitLine().writeField(x);
+    w.on_lineEdit_Xaxis_Pos_editingFinished();
+    w.on_actionSplit_selected_triggered();
+    w.ui->checkBox_LinePos->setChecked(false);
+    w.on_checkBox_LinePos_clicked(false);
 }
 } // namespace
 
@@ -46,7 +59,7 @@ QCPGraph* VorlixWorkbench::addSplitPieceRight(QCPGraph* graph, const QString& na
 
 void VorlixWorkbench::curveSplit(QCPGraph* graph)
 {
-    if (!graph || mathSelectedGraphs().size() > 1 || !mPointTracer->visible()
+    if (!graph || m_curveStore->selectedCurves().size() > 1 || !mPointTracer->visible()
         || mPointTracer->graph() != graph)
         return;
     const double k = mPointTracer->graphKey();
@@ -80,7 +93,7 @@ void VorlixWorkbench::curveSplit(QCPGraph* graph)
 
 void VorlixWorkbench::on_pushButton_curve_split_clicked()
 {
-    const QList<QCPGraph*> selected = mathSelectedGraphs();
+    const QList<QCPGraph*> selected = m_curveStore->selectedCurves();
     if (selected.isEmpty() || interaction()->currentMode != 3)
         return;
     z_stackPush(selected.first()->name() + QStringLiteral(" | before [Split] from")
@@ -110,7 +123,7 @@ bool VorlixWorkbench::isSplitLineOverlapped(QCPGraph* graph)
 
 void VorlixWorkbench::on_actionSplit_selected_triggered()
 {
-    const QList<QCPGraph*> selected = mathSelectedGraphs();
+    const QList<QCPGraph*> selected = m_curveStore->selectedCurves();
     if (selected.isEmpty())
         return;
     if (!ui->checkBox_LinePos->isChecked()) {
@@ -143,23 +156,12 @@ void VorlixWorkbench::on_actionSplit_selected_triggered()
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void VorlixWorkbench::splitSelectedAtLine(double x)
-{
-    ui->checkBox_LinePos->setChecked(true);
-    on_checkBox_LinePos_clicked(true);
-    writeSplitField(x);
-    on_lineEdit_Xaxis_Pos_editingFinished();
-    on_actionSplit_selected_triggered();
-    ui->checkBox_LinePos->setChecked(false);
-    on_checkBox_LinePos_clicked(false);
-}
-
 void VorlixWorkbench::splitGroupGraph_by_line(QCPGraph* graph, double line_x)
 {
     if (!graph)
         return;
     select_Curve_And_Item(graph, true);
-    splitSelectedAtLine(line_x);
+    splitSelectedAtLine(*this, line_x);
 }
 
 void VorlixWorkbench::splitGroupGraph_by_point(QCPGraph* graph, QCPGraphData point)
@@ -172,7 +174,7 @@ void VorlixWorkbench::splitSingleGraph_by_point(QCPGraph* graph, QCPGraphData po
     if (!graph)
         return;
     setCurveSelected(graph, true);
-    splitSelectedAtLine(point.key);
+    splitSelectedAtLine(*this, point.key);
 }
 
 void VorlixWorkbench::select_and_splitCurve(QString curveName, double splitLine_pos)

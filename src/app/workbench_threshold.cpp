@@ -9,6 +9,7 @@
 #include "numerics/curvepoints.h"
 #include "numerics/thresholdformula.h"
 #include "platform/debugchannel.h"
+#include "chart/curvestore.h"
 
 namespace {
 QString thresholdDialogTitle()
@@ -123,7 +124,7 @@ void VorlixWorkbench::calculateThresholdGraphs_andShowOnCustomplot(QString param
         return;
     }
     const UndoPauseScope pause(this);
-    for (QCPGraph* curve : selectedCurves()) {
+    for (QCPGraph* curve : m_curveStore->selectedCurves()) {
         QCPGraph* result = duplicate_a_Graph_and_DrawOnCustomplot(curve->name());
         if (!result)
             continue;
@@ -154,7 +155,7 @@ QCPGraphData VorlixWorkbench::createDataPoint(double x, double y)
 
 void VorlixWorkbench::calculateDevideGraphs_andShowOnCustomplot()
 {
-    const QList<QCPGraph*> selected = selectedCurves();
+    const QList<QCPGraph*> selected = m_curveStore->selectedCurves();
     if (selected.size() != 2) {
         showMsg(QStringLiteral("Oops! Number of selected graphs should be 2."),
                 QStringLiteral("Warning"));

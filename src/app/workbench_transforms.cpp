@@ -17,32 +17,25 @@
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "platform/debugchannel.h"
+#include "chart/curvestore.h"
 
-// --- Helpers ---
-
-void VorlixWorkbench::chartRedraw()
-{
-    ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
-}
-
-bool VorlixWorkbench::isProtectedCurve(QCPGraph* graph) const
-{
-    return curveAttributes()->isProtected(graph);
-}
-
-void VorlixWorkbench::runOnGroup(QCPGraph* curve, const std::function<void(QCPGraph*)>& operation)
+namespace {
+// Runs the operation on each curve of the curve's group.
+void runOnGroup(VorlixWorkbench& w, QCPGraph* curve,
+                const std::function<void(QCPGraph*)>& operation)
 {
     if (!curve)
         return;
     // A clean selection first, which records the snapshot the group edit is
     // undone to; then the curve with its group is the selection.
-    deSelectAll();
-    select_Curve_And_Item(curve, true);
-    for (QCPGraph* member : selectedCurves())
+    w.deSelectAll();
+    w.select_Curve_And_Item(curve, true);
+    for (QCPGraph* member : w.curveStore()->selectedCurves())
         operation(member);
-    select_Curve_And_Item(curve, false);
-    chartRedraw();
+    w.select_Curve_And_Item(curve, false);
+    w.ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
 }
+} // namespace
 
 // --- Data replacement ---
 
@@ -152,7 +145,7 @@ void VorlixWorkbench::shiftGroupCurve_in_xAxis(QCPGraph* curve, double delta)
 void VorlixWorkbench::scaleGroupCurve_in_yAxis(QCPGraph* graph, double scale_power,
                                                double scale_magnify)
 {
-    runOnGroup(graph, [=](QCPGraph* member) {
+    runOnGroup(*this, graph, [=](QCPGraph* member) {
         scaleCurve_in_yAxis(member, scale_power, scale_magnify);
     });
 }
@@ -160,7 +153,7 @@ void VorlixWorkbench::scaleGroupCurve_in_yAxis(QCPGraph* graph, double scale_pow
 void VorlixWorkbench::scaleGroupCurve_in_xAxis(QCPGraph* graph, double scale_power,
                                                double scale_magnify, double line)
 {
-    runOnGroup(graph, [=](QCPGraph* member) {
+    runOnGroup(*this, graph, [=](QCPGraph* member) {
         scaleCurve_in_xAxis(member, scale_power, scale_magnify, line);
     });
 }

@@ -162,16 +162,6 @@ void VorlixWorkbench::setSelectedCurveMirror()
 
 // --- Selection ---
 
-void VorlixWorkbench::setGraphSelectedFlag(QCPGraph* graph, bool selected)
-{
-    m_curveVisibility->setGraphSelectedFlag(graph, selected);
-}
-
-void VorlixWorkbench::setLegendItemSelected(QCPGraph* graph, bool selected)
-{
-    m_curveVisibility->setLegendItemSelected(graph, selected);
-}
-
 void VorlixWorkbench::setGraphSelected_byLegendItemStatus()
 {
     m_curveVisibility->setGraphSelected_byLegendItemStatus();
@@ -293,11 +283,6 @@ void VorlixWorkbench::add_selectedGraphs_to_offsetManager()
 }
 
 // --- The legend's place ---
-
-void VorlixWorkbench::fitLegendToEntries()
-{
-    m_curveVisibility->fitLegendToEntries();
-}
 
 void VorlixWorkbench::setLegendTopLeft(QPointF pos)
 {

@@ -11,6 +11,8 @@
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
 #include "rework/aualigncontroller.h"
+#include "interaction/pointerinteraction.h"
+#include "interaction/splitline.h"
 
 CurveStore& WorkbenchAlignmentHost::curveRegistry()
 {
@@ -85,7 +87,7 @@ void WorkbenchAlignmentHost::makeOneGroup(QCPGraph* first, QCPGraph* second)
 }
 void WorkbenchAlignmentHost::switchSplitLineOff()
 {
-    m_wb.uncheckSplitLine();
+    m_wb.pointerInteraction().splitLine().uncheck();
 }
 void WorkbenchAlignmentHost::redraw()
 {
@@ -93,7 +95,7 @@ void WorkbenchAlignmentHost::redraw()
 }
 void WorkbenchAlignmentHost::refresh()
 {
-    m_wb.chartRedraw();
+    m_wb.ui->customPlot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void WorkbenchAlignmentHost::splitGroupAt(QCPGraph* curve, QCPGraphData point)

@@ -15,6 +15,7 @@
 #include "platform/debugchannel.h"
 #include "plot/tessalineplot.h"
 #include "statistics/junctiondepthwindow.h"
+#include "arrows/chartarrows.h"
 
 PointerControls WorkbenchPointerInteractionHost::controlsOf(VorlixWorkbench& vorlix)
 {
@@ -272,7 +273,7 @@ QString WorkbenchPointerInteractionHost::reworkInUse()
 
 void WorkbenchPointerInteractionHost::followArrowHover()
 {
-    m_vorlix.moveHoverMarker_inArrowMode();
+    m_vorlix.chartArrows().moveHoverMarker();
 }
 
 void WorkbenchPointerInteractionHost::openArrowOfItem(QCPAbstractItem* item)

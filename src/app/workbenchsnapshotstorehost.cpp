@@ -8,6 +8,7 @@
 #include "chart/xaxisunit.h"
 #include "interaction/interactionstate.h"
 #include "platform/workbenchsignals.h"
+#include "chart/curvevisibility.h"
 
 namespace {
 QDoubleSpinBox* mathBox(const VorlixWorkbench& vorlix, int box)
@@ -126,7 +127,7 @@ void WorkbenchSnapshotStoreHost::unselectCurves()
 
 void WorkbenchSnapshotStoreHost::setLegendEntrySelected(QCPGraph* curve, bool selected)
 {
-    m_vorlix.setLegendItemSelected(curve, selected);
+    m_vorlix.curveVisibility().setLegendItemSelected(curve, selected);
 }
 
 void WorkbenchSnapshotStoreHost::forgetCurveRecords()
