@@ -91,7 +91,6 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     if (main)
         createServiceClients();
     m_axisUnits->createDepthUnit();
-    xAxisUnit = m_axisUnits->depthUnit();
     if (main) {
         m_axisUnits->createYUnitDialogs();
         createUnitDialogsAndAboutPage();
@@ -223,10 +222,7 @@ void VorlixWorkbench::setupForm()
     m_chartLook = std::make_unique<ChartLook>(
         ui->customPlot, look, userCharacter, *m_curveStore, *m_curveAttributes, *m_referenceLines,
         *m_curveVisibility,
-        LookMembers{uiTheme, lightThemeCurveColors, darkThemeCurveColors,
-                    selectedCurvesHighLightColor, legendClickedCurveHighLightColor,
-                    protectedCurveColor, hiddenCurveColor, y2LegendTextColor,
-                    logoItem, highLightPen, colorStyleMap},
+        LookMembers{uiTheme, protectedCurveColor, hiddenCurveColor, highLightPen, colorStyleMap},
         std::make_unique<WorkbenchChartLookHost>(*this));
     m_curveRemoval = std::make_unique<CurveRemoval>(
         ui->customPlot, ui->actionAnti_Negtive_mode, userCharacter, *m_curveStore,

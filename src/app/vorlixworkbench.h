@@ -1217,17 +1217,8 @@ public slots:
     void setAllHighLightColor();
 
 public:
-    QStringList lightThemeCurveColors;
-    QStringList darkThemeCurveColors;
-    // Marking colours; the theme pass sets them per theme.
-    QColor selectedCurvesHighLightColor = QColor(0, 102, 255);
-    QColor legendClickedCurveHighLightColor = QColor(255, 51, 153);
     QColor protectedCurveColor = QColor(130, 50, 50);
-    QColor y2LegendTextColor = QColor(0, 120, 0);
-    // The watermark; one of the chart's own items, on "LogoLayer".
-    QCPItemPixmap* logoItem = nullptr;
-    // The theme, the logo, the curve colours and markers; the members above
-    // are its, kept here by the names other parts read.
+    // The theme, the logo, the curve colours and markers.
     class ChartLook& chartLook() const;
 
 private:
@@ -1391,11 +1382,7 @@ public slots:
 
 public:
     AxisUnits& axisUnits() const;
-    // The depth unit as the units made it; null before.
-    XAxisUnit* xAxisUnit = nullptr;
     CustomElementColor customElementColor;
-    // Automatic classification: a curve whose highest value is below it goes to Y2.
-    double axisClassifyThreshold = 1e13;
 
     // ===== Shell services: service clients, unit objects, tips, tool-window registry, diagnostics (src/app/workbench_tools.cpp, ...) =====
 public slots:

@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/chartlook.h"
 #include "chart/windowlayout.h"
 #include "plot/tessalineplot.h"
 
@@ -115,6 +116,6 @@ void VorlixWorkbench::setToolBarVisible(bool visible)
 // Seen at the next redraw; the theme never touches the logo's visibility.
 void VorlixWorkbench::setLogoVisible(bool visible)
 {
-    if (logoItem)
-        logoItem->setVisible(visible);
+    if (QCPItemPixmap* logo = m_chartLook->state().logo)
+        logo->setVisible(visible);
 }

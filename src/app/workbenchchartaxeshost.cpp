@@ -5,6 +5,7 @@
 #include "analysis/offsetcurvemanager.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartlook.h"
 #include "chart/curvevisibility.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"
@@ -136,12 +137,7 @@ void WorkbenchChartAxesHost::labelsFollowCurves()
 
 QColor WorkbenchChartAxesHost::secondAxisLegendTextColor()
 {
-    return m_vorlix.y2LegendTextColor;
-}
-
-double WorkbenchChartAxesHost::classifyThreshold()
-{
-    return m_vorlix.axisClassifyThreshold;
+    return m_vorlix.chartLook().state().y2LegendText;
 }
 
 QCPGraphData WorkbenchChartAxesHost::highestPoint(QCPGraph* curve)

@@ -31,7 +31,6 @@ public:
     void refreshTheme() override;
     void labelsFollowCurves() override;
     QColor secondAxisLegendTextColor() override;
-    double classifyThreshold() override;
     QCPGraphData highestPoint(QCPGraph* curve) override;
     QCPGraphData lowestPoint(QCPGraph* curve) override;
     double highestValueBetween(QCPGraph* curve, double from, double to) override;

@@ -149,7 +149,7 @@ void WorkbenchPointerInteractionHost::showRedPointInfo(QCPItemTracer* redPoint)
 
 void WorkbenchPointerInteractionHost::highlightAsClicked(QCPGraph* curve)
 {
-    m_vorlix.setHighLightColor(curve, m_vorlix.legendClickedCurveHighLightColor);
+    m_vorlix.setHighLightColor(curve, m_vorlix.chartLook().state().legendClickedCurveHighLight);
 }
 
 void WorkbenchPointerInteractionHost::selectAlone(QCPGraph* curve, bool selected)

@@ -102,7 +102,7 @@ void WorkbenchSnapshotStoreHost::takeRestoredXUnit(double factor, const QString&
 {
     m_vorlix.doXAxisRangeTransformation(factor);
     m_vorlix.setXAxisUnitLabel(unit);
-    m_vorlix.xAxisUnit->setUnit_noSignal(unit);
+    m_vorlix.getXAxisUnit()->setUnit_noSignal(unit);
 }
 
 QCPAxis* WorkbenchSnapshotStoreHost::thirdValueAxis()

@@ -6,6 +6,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartaxes.h"
 #include "files/projectdocument.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"
@@ -190,15 +191,15 @@ double WorkbenchWorkbookImportHost::highestKey(const QList<QCPGraph*>& curves)
 void WorkbenchWorkbookImportHost::spreadOverValueAxes(const QList<QCPGraph*>& curves,
                                                       double threshold)
 {
-    const double kept = m_vorlix.axisClassifyThreshold;
-    m_vorlix.axisClassifyThreshold = threshold;
+    const double kept = m_vorlix.chartAxes().classifyThreshold;
+    m_vorlix.chartAxes().classifyThreshold = threshold;
     m_vorlix.classifyCurvesToAxesAutomatically(curves);
-    m_vorlix.axisClassifyThreshold = kept;
+    m_vorlix.chartAxes().classifyThreshold = kept;
 }
 
 double WorkbenchWorkbookImportHost::spreadThreshold() const
 {
-    return m_vorlix.axisClassifyThreshold;
+    return m_vorlix.chartAxes().classifyThreshold;
 }
 
 void WorkbenchWorkbookImportHost::putOnFirstValueAxis(const QList<QCPGraph*>& curves)

@@ -763,7 +763,7 @@ void ChartAxes::classifyAutomatically(const QList<QCPGraph*>& curves)
             continue;
         const double highest = m_host->highestPoint(curve).value;
         // A highest value that is not a number fails the comparison: Y1.
-        if (highest < m_host->classifyThreshold()) {
+        if (highest < classifyThreshold) {
             putOnY2(curve);
             setLegendTextColor(curve, m_host->secondAxisLegendTextColor());
         } else {

@@ -177,6 +177,8 @@ public:
     void classify(const QList<QCPGraph*>& curves, QCPAxis* valueAxis);
     // Below the threshold to Y2, else to Y1, as one edit.
     void classifyAutomatically(const QList<QCPGraph*>& curves);
+    // Automatic classification: a curve whose highest value is below it goes to Y2.
+    double classifyThreshold = 1e13;
     QColor thirdAxisLegendTextColor() const { return m_y3LegendTextColor; }
 
 private:

@@ -51,8 +51,6 @@ public:
     virtual void labelsFollowCurves() = 0;
     // The legend text colour of curves on Y2 in the current theme.
     virtual QColor secondAxisLegendTextColor() = 0;
-    // Automatic classification: a curve whose highest value is below it goes to Y2.
-    virtual double classifyThreshold() = 0;
 
     // The highest and lowest point of a curve, and its highest value between two keys.
     virtual QCPGraphData highestPoint(QCPGraph* curve) = 0;

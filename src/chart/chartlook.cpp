@@ -109,8 +109,8 @@ ChartLook::~ChartLook() = default;
 
 void ChartLook::fillCurveColorLists()
 {
-    m.lightThemeCurveColors = CurveColors::lightThemeCandidates();
-    m.darkThemeCurveColors = CurveColors::darkThemeCandidates();
+    s.lightThemeCurveColors = CurveColors::lightThemeCandidates();
+    s.darkThemeCurveColors = CurveColors::darkThemeCandidates();
 }
 
 void ChartLook::placeLogo()
@@ -118,13 +118,13 @@ void ChartLook::placeLogo()
     TessalinePlot* plot = m_plot;
     plot->addLayer(QStringLiteral("LogoLayer"), plot->layer(QStringLiteral("main")),
                    QCustomPlot::limBelow);
-    m.logo = new QCPItemPixmap(plot);
+    s.logo = new QCPItemPixmap(plot);
     // The program's own item: item walks and removals never meet it.
-    plot->addOwnItem(m.logo);
-    m.logo->setSelectable(false);
-    m.logo->setLayer(QStringLiteral("LogoLayer"));
-    m.logo->topLeft->setType(QCPItemPosition::ptAxisRectRatio);
-    m.logo->topLeft->setCoords(0.089, 0.25);
+    plot->addOwnItem(s.logo);
+    s.logo->setSelectable(false);
+    s.logo->setLayer(QStringLiteral("LogoLayer"));
+    s.logo->topLeft->setType(QCPItemPosition::ptAxisRectRatio);
+    s.logo->topLeft->setCoords(0.089, 0.25);
     applyLogoColor(constructionLogoColor);
 }
 
@@ -187,11 +187,11 @@ void ChartLook::applyTheme(const QString& theme, bool allLines)
 
     applyLogoColor(t.logo);
 
-    m.selectedCurvesHighLight = t.selectedCurvesHighLight;
-    m.legendClickedCurveHighLight = t.legendClickedCurveHighLight;
+    s.selectedCurvesHighLight = t.selectedCurvesHighLight;
+    s.legendClickedCurveHighLight = t.legendClickedCurveHighLight;
     m.protectedCurve = t.protectedCurve;
     m.hiddenCurve = t.hiddenCurve;
-    m.y2LegendText = t.y2LegendText;
+    s.y2LegendText = t.y2LegendText;
     m_backgroundGradientTop = t.backgroundGradientTop;
     m_backgroundGradientBottom = t.backgroundGradientBottom;
     m_legendBorderTheme = t.legendBorder;
@@ -238,7 +238,7 @@ void ChartLook::applyThemeToLegend(const ThemeColors& t)
         if (item->textColor() == t.otherDefaultText)
             item->setTextColor(t.defaultText);
         if (item->textColor() == t.otherY2LegendText)
-            item->setTextColor(m.y2LegendText);
+            item->setTextColor(s.y2LegendText);
         item->setSelectedTextColor(t.selection);
     }
     legend->setSelectedIconBorderPen(QPen(t.selection, 1));
@@ -275,7 +275,7 @@ void ChartLook::applyThemeToGraphs(const ThemeColors& t, bool allLines)
         if (item && m_attributes.isProtected(graph))
             item->setTextColor(m.protectedCurve);
         if (item && graph->valueAxis() == plot->yAxis2)
-            item->setTextColor(m.y2LegendText);
+            item->setTextColor(s.y2LegendText);
         if (!graph->visible())
             m_visibility.setHiddenOperation(graph);
     }
@@ -325,9 +325,9 @@ QColor ChartLook::switch_colorBy_uiTheme(const QColor& inputColor) const
 QColor ChartLook::generateColorBy_uiTheme(int colorCandidateCount) const
 {
     if (m.theme == QLatin1String("dark"))
-        return CurveColors::candidateAt(m.darkThemeCurveColors, colorCandidateCount);
+        return CurveColors::candidateAt(s.darkThemeCurveColors, colorCandidateCount);
     if (m.theme == QLatin1String("light"))
-        return CurveColors::candidateAt(m.lightThemeCurveColors, colorCandidateCount);
+        return CurveColors::candidateAt(s.lightThemeCurveColors, colorCandidateCount);
     return QColor(Qt::red);
 }
 
@@ -340,17 +340,17 @@ void ChartLook::changeLogoColor(QPixmap* logoPixmap, const QColor& color)
         return;
     }
     *logoPixmap = QPixmap::fromImage(LogoTint::tinted(logoPixmap->toImage(), color));
-    if (m.logo)
-        m.logo->setPixmap(*logoPixmap);
+    if (s.logo)
+        s.logo->setPixmap(*logoPixmap);
 }
 
 void ChartLook::applyLogoColor(const QColor& color)
 {
-    if (!m.logo || (m_logoColor.isValid() && m_logoColor == color))
+    if (!s.logo || (m_logoColor.isValid() && m_logoColor == color))
         return;
     auto cached = m_logoPixmaps.constFind(color.rgba());
     if (cached != m_logoPixmaps.constEnd()) {
-        m.logo->setPixmap(*cached);
+        s.logo->setPixmap(*cached);
     } else {
         QPixmap logo = QPixmap::fromImage(LogoTint::leftPart(QImage(logoResource)));
         changeLogoColor(&logo, color);
@@ -361,7 +361,7 @@ void ChartLook::applyLogoColor(const QColor& color)
 
 void ChartLook::reLocateLogo()
 {
-    if (QCPItemPixmap* logo = m.logo) {
+    if (QCPItemPixmap* logo = s.logo) {
         // The window has just changed its size: the chart's geometry must be current.
         m_plot->layOutNow();
         const int W = m_controls.centralWidget->width();
@@ -442,7 +442,7 @@ void ChartLook::setColorOperation(QCPGraph* graph, const QColor& color)
     pen.setColor(color);
     TessalinePlot* plot = m_plot;
     if (QCPPlottableLegendItem* item = plot->legend->itemWithPlottable(graph))
-        item->setTextColor(graph->valueAxis() == plot->yAxis2 ? m.y2LegendText
+        item->setTextColor(graph->valueAxis() == plot->yAxis2 ? s.y2LegendText
                                                               : QColor(0, 0, 0, 255));
     m_attributes.edit(graph).color = color;
     graph->setPen(pen);
@@ -565,8 +565,8 @@ void ChartLook::setSelectedHighLightColor(const QColor& color)
 
 void ChartLook::legendClickedGraph_StandOut()
 {
-    setSelectedHighLightColor(m.selectedCurvesHighLight);
-    setHighLightColor(m.legendClickedCurveHighLight);
+    setSelectedHighLightColor(s.selectedCurvesHighLight);
+    setHighLightColor(s.legendClickedCurveHighLight);
 }
 
 void ChartLook::setHighLightColor()

@@ -40,16 +40,23 @@ struct LookControls
 struct LookMembers
 {
     QString& theme;
-    QStringList& lightThemeCurveColors;
-    QStringList& darkThemeCurveColors;
-    QColor& selectedCurvesHighLight;
-    QColor& legendClickedCurveHighLight;
     QColor& protectedCurve;
     QColor& hiddenCurve;
-    QColor& y2LegendText;
-    QCPItemPixmap*& logo;
     QPen& highLight;
     const QMap<QString, QColor>& colorStyles;
+};
+
+// The look's own values that the axes, the pointer and the tests read.
+struct LookState
+{
+    QStringList lightThemeCurveColors;
+    QStringList darkThemeCurveColors;
+    // Marking colours; the theme pass sets them per theme.
+    QColor selectedCurvesHighLight = QColor(0, 102, 255);
+    QColor legendClickedCurveHighLight = QColor(255, 51, 153);
+    QColor y2LegendText = QColor(0, 120, 0);
+    // The watermark; one of the chart's own items, on "LogoLayer".
+    QCPItemPixmap* logo = nullptr;
 };
 
 // The look of the chart: the light and dark themes and the one redraw that
@@ -65,6 +72,8 @@ public:
     ~ChartLook();
     ChartLook(const ChartLook&) = delete;
     ChartLook& operator=(const ChartLook&) = delete;
+
+    const LookState& state() const { return s; }
 
     // --- Theme and redraw ---
     void fillCurveColorLists();
@@ -155,6 +164,7 @@ private:
     ReferenceLineSet& m_lines;
     CurveVisibility& m_visibility;
     LookMembers m;
+    LookState s;
     std::unique_ptr<ChartLookHost> m_host;
 
     QColor m_backgroundGradientTop;

@@ -184,9 +184,7 @@ struct LookChart : BareChart
         lookHost = host.get();
         look = std::make_unique<ChartLook>(
             plot.get(), controls, edition, *curves, *attributes, *lines, *visibility,
-            LookMembers{theme, lightCurveColours, darkCurveColours, selectedHighlight,
-                        legendClickedHighlight, protectedCurve, hiddenCurve, y2LegendText, logo,
-                        highLight, colorStyles},
+            LookMembers{theme, protectedCurve, hiddenCurve, highLight, colorStyles},
             std::move(host));
         removal = std::make_unique<CurveRemoval>(plot.get(), &antiNegativeBand, edition, *curves,
                                                  *lines, *state, *undo, *visibility,
@@ -212,14 +210,8 @@ struct LookChart : BareChart
 
     // The window members the services read and write by name.
     QString theme = QStringLiteral("light");
-    QStringList lightCurveColours;
-    QStringList darkCurveColours;
-    QColor selectedHighlight = QColor(0, 102, 255);
-    QColor legendClickedHighlight = QColor(255, 51, 153);
     QColor protectedCurve = QColor(130, 50, 50);
     QColor hiddenCurve = QColor(208, 208, 225);
-    QColor y2LegendText = QColor(0, 120, 0);
-    QCPItemPixmap* logo = nullptr;
     QPen highLight = QPen(QColor(255, 20, 147), 1);
     QMap<QString, QColor> colorStyles;
     QCPGraph* legendClicked = nullptr;

@@ -6,6 +6,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "chart/chartaxes.h"
+#include "chart/chartlook.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -79,7 +80,7 @@ void TestAxisAssignment::classificationByHighestValue()
     wb()->on_actionClassify_triggered();
     QCOMPARE(curve->valueAxis(), axisNumbered(axis));
     if (!values.isEmpty())
-        QCOMPARE(legendTextColor(wb(), curve), axis == 2 ? wb()->y2LegendTextColor : QColor(0, 0, 0));
+        QCOMPARE(legendTextColor(wb(), curve), axis == 2 ? wb()->chartLook().state().y2LegendText : QColor(0, 0, 0));
 }
 
 void TestAxisAssignment::classificationKeepsReferenceLinesAndRecordsOneSnapshot()
@@ -125,7 +126,7 @@ void TestAxisAssignment::classifyToAnAxis()
     QCOMPARE(a->valueAxis(), axisNumbered(axis));
     QCOMPARE(b->valueAxis(), axisNumbered(axis));
     QCOMPARE(line->valueAxis(), plot()->yAxis2);
-    QCOMPARE(legendTextColor(wb(), a), axis == 2 ? wb()->y2LegendTextColor : QColor(0, 0, 0));
+    QCOMPARE(legendTextColor(wb(), a), axis == 2 ? wb()->chartLook().state().y2LegendText : QColor(0, 0, 0));
     QCOMPARE(wb()->extract_z_stack_state_info(wb()->undo.history.at(0).curves.firstKey()),
              QStringLiteral(" rework window | before rework at ") + note);
 }
@@ -162,7 +163,7 @@ void TestAxisAssignment::moveSelectedCurves()
     QCOMPARE(wb()->get_g_stack_count(), 1);
     QCOMPARE(wb()->extract_z_stack_state_info(wb()->undo.history.at(0).curves.firstKey()),
              QStringLiteral("selected curves | before [Change to Y%1] with Si-1").arg(axis));
-    const QColor text = axis == 1 ? QColor(0, 0, 0) : axis == 2 ? wb()->y2LegendTextColor
+    const QColor text = axis == 1 ? QColor(0, 0, 0) : axis == 2 ? wb()->chartLook().state().y2LegendText
                                                                 : wb()->chartAxes().thirdAxisLegendTextColor();
     for (QCPGraph* curve : {first, second}) {
         QCOMPARE(curve->valueAxis(), axisNumbered(axis));

@@ -55,7 +55,6 @@ public:
     void refreshTheme() override {}
     void labelsFollowCurves() override { ++labelRenewals; }
     QColor secondAxisLegendTextColor() override { return QColor(0, 120, 0); }
-    double classifyThreshold() override { return threshold; }
     QCPGraphData highestPoint(QCPGraph* curve) override { return extreme(curve, true); }
     QCPGraphData lowestPoint(QCPGraph* curve) override { return extreme(curve, false); }
     double highestValueBetween(QCPGraph* curve, double from, double to) override
@@ -83,7 +82,6 @@ public:
     int labelRenewals = 0;
     bool customer = false;
     bool answerYes = true;
-    double threshold = 1e13;
     QStringList warnings;
     QStringList questions;
     QStringList notes;
@@ -302,7 +300,7 @@ void tst_ChartAxes::customerIsAskedBeforeTheRangeFollowsMovedCurves()
 void tst_ChartAxes::classificationSplitsByTheThresholdAsOneEdit()
 {
     AxesOnBareChart f;
-    f.axesHost->threshold = 100;
+    f.axes->classifyThreshold = 100;
     QCPGraph* low = f.chart.addCurve(QStringLiteral("Al-1"), {1, 2}, {0.1, 99});
     QCPGraph* high = f.chart.addCurve(QStringLiteral("Si-1"), {1, 2}, {1, 100});
     QCPGraph* empty = f.chart.addCurve(QStringLiteral("Ga-1"), {}, {});

@@ -3,6 +3,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartlook.h"
 #include "interaction/interactionstate.h"
 #include "chart/windowlayout.h"
 #include "plot/graphdata.h"
@@ -684,9 +685,9 @@ void TestChartView::embeddingInterface()
     QVERIFY(wb()->ui->layoutWidget->isHidden());
     // The theme's redraw keeps the logo hidden.
     wb()->on_actionDarkTheme_toggled(true);
-    QVERIFY(!wb()->logoItem->visible());
+    QVERIFY(!wb()->chartLook().state().logo->visible());
     wb()->setLogoVisible(true);
-    QVERIFY(wb()->logoItem->visible());
+    QVERIFY(wb()->chartLook().state().logo->visible());
     QCOMPARE(wb()->minimumSize(), QSize(800, 600));
     QCOMPARE(wb()->maximumSize(), QSize(800, 600));
     QCOMPARE(plot()->geometry(), QRect(5, 6, 700, 500));

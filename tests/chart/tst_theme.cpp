@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartlook.h"
 #include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
@@ -32,9 +33,9 @@ QString themeState(VorlixWorkbench* wb)
               << name(axis->selectedBasePen().color());
     parts << name(plot->xAxis->grid()->pen().color()) << name(plot->xAxis->grid()->subGridPen().color())
           << name(plot->legend->brush().color()) << name(plot->legend->borderPen().color())
-          << name(wb->palette().color(QPalette::Window)) << name(wb->selectedCurvesHighLightColor)
-          << name(wb->legendClickedCurveHighLightColor) << name(wb->protectedCurveColor)
-          << name(wb->hiddenCurveColor) << name(wb->y2LegendTextColor);
+          << name(wb->palette().color(QPalette::Window)) << name(wb->chartLook().state().selectedCurvesHighLight)
+          << name(wb->chartLook().state().legendClickedCurveHighLight) << name(wb->protectedCurveColor)
+          << name(wb->hiddenCurveColor) << name(wb->chartLook().state().y2LegendText);
     for (int i = 0; i < plot->legend->itemCount(); ++i)
         parts << name(plot->legend->item(i)->textColor());
     return parts.join(QLatin1Char(' '));
@@ -55,7 +56,7 @@ QRgb faint(int r, int g, int b)
 QRgb logoColour(VorlixWorkbench* wb)
 {
     const QImage image =
-        wb->logoItem->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        wb->chartLook().state().logo->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) != 0)
@@ -163,11 +164,11 @@ void TestTheme::themeTable()
     QCOMPARE(wb->ui->magnifyXScaleNumber->palette().color(QPalette::WindowText), axis);
     QCOMPARE(wb->infoPointTracer->pen(), QPen(background, 2));
 
-    QCOMPARE(wb->selectedCurvesHighLightColor, selectedHighLight);
-    QCOMPARE(wb->legendClickedCurveHighLightColor, clickedHighLight);
+    QCOMPARE(wb->chartLook().state().selectedCurvesHighLight, selectedHighLight);
+    QCOMPARE(wb->chartLook().state().legendClickedCurveHighLight, clickedHighLight);
     QCOMPARE(wb->protectedCurveColor, protectedColour);
     QCOMPARE(wb->hiddenCurveColor, hiddenColour);
-    QCOMPARE(wb->y2LegendTextColor, y2Text);
+    QCOMPARE(wb->chartLook().state().y2LegendText, y2Text);
 }
 
 void TestTheme::roundTripRestoresLight()
@@ -273,8 +274,8 @@ void TestTheme::curveColourSequence()
     QFETCH(QColor, expected);
     TestEnvironment env;
     TestWorkbench wb(cCustomer);
-    QCOMPARE(wb->lightThemeCurveColors.size(), 17);
-    QCOMPARE(wb->darkThemeCurveColors.size(), 17);
+    QCOMPARE(wb->chartLook().state().lightThemeCurveColors.size(), 17);
+    QCOMPARE(wb->chartLook().state().darkThemeCurveColors.size(), 17);
     wb->uiTheme = theme;
     QCOMPARE(wb->generateColorBy_uiTheme(count), expected);
 }
@@ -359,7 +360,7 @@ void TestTheme::hiddenProtectedAndY2LegendTexts()
         QCOMPARE(hidden->pen().color(), wb->hiddenCurveColor);
         QCOMPARE(themeLegendText(wb.window, hidden), wb->hiddenCurveColor);
         QCOMPARE(themeLegendText(wb.window, fixed), wb->protectedCurveColor);
-        QCOMPARE(themeLegendText(wb.window, fixedY2), wb->y2LegendTextColor);
+        QCOMPARE(themeLegendText(wb.window, fixedY2), wb->chartLook().state().y2LegendText);
         // Pens of shown curves are the curves' own.
         QCOMPARE(plain->pen().color(), QColor(Qt::red));
         QCOMPARE(fixed->pen().color(), QColor(Qt::red));
@@ -377,14 +378,14 @@ void TestTheme::logoSitsOnItsOwnLayer()
     QCOMPARE(logo->index() + 1, plot->layer(QStringLiteral("main"))->index());
     QCOMPARE(plot->layer(QStringLiteral("main"))->index() + 1,
              plot->layer(QStringLiteral("TopLayer"))->index());
-    QCOMPARE(wb->logoItem->layer(), logo);
-    QVERIFY(!wb->logoItem->selectable());
-    QCOMPARE(wb->logoItem->topLeft->type(), QCPItemPosition::ptAxisRectRatio);
-    QCOMPARE(wb->logoItem->topLeft->coords(), QPointF(0.089, 0.25));
-    QVERIFY(plot->isOwnItem(wb->logoItem));
-    QVERIFY(!plot->chartItems().contains(wb->logoItem));
+    QCOMPARE(wb->chartLook().state().logo->layer(), logo);
+    QVERIFY(!wb->chartLook().state().logo->selectable());
+    QCOMPARE(wb->chartLook().state().logo->topLeft->type(), QCPItemPosition::ptAxisRectRatio);
+    QCOMPARE(wb->chartLook().state().logo->topLeft->coords(), QPointF(0.089, 0.25));
+    QVERIFY(plot->isOwnItem(wb->chartLook().state().logo));
+    QVERIFY(!plot->chartItems().contains(wb->chartLook().state().logo));
     // The left 60 % of the 400-pixel picture, in the light theme's colour.
-    QCOMPARE(wb->logoItem->pixmap().width(), 240);
+    QCOMPARE(wb->chartLook().state().logo->pixmap().width(), 240);
     QCOMPARE(logoColour(wb.window), faint(0, 38, 104));
 }
 
@@ -393,20 +394,20 @@ void TestTheme::logoRecolouredOncePerColour()
     TestEnvironment env;
     TestWorkbench wb(cCustomer);
     wb->replot();
-    const qint64 light = wb->logoItem->pixmap().cacheKey();
+    const qint64 light = wb->chartLook().state().logo->pixmap().cacheKey();
     wb->replot();
     wb->replot();
-    QCOMPARE(wb->logoItem->pixmap().cacheKey(), light);
+    QCOMPARE(wb->chartLook().state().logo->pixmap().cacheKey(), light);
 
     wb->ui->actionDarkTheme->setChecked(true);
     QCOMPARE(logoColour(wb.window), faint(75, 198, 255));
-    const qint64 dark = wb->logoItem->pixmap().cacheKey();
+    const qint64 dark = wb->chartLook().state().logo->pixmap().cacheKey();
     QVERIFY(dark != light);
     wb->replot();
-    QCOMPARE(wb->logoItem->pixmap().cacheKey(), dark);
+    QCOMPARE(wb->chartLook().state().logo->pixmap().cacheKey(), dark);
 
     wb->ui->actionDarkTheme->setChecked(false);
-    QCOMPARE(wb->logoItem->pixmap().cacheKey(), light);
+    QCOMPARE(wb->chartLook().state().logo->pixmap().cacheKey(), light);
     QCOMPARE(logoColour(wb.window), faint(0, 38, 104));
 }
 
@@ -427,7 +428,7 @@ void TestTheme::changeLogoColorOnTinyPixmap()
     QCOMPARE(premultipliedPixel(pixmap, 1, 1), faint(200, 0, 0));
     QCOMPARE(qAlpha(premultipliedPixel(pixmap, 1, 0)), 0);
     // The item carries the recoloured pixmap.
-    QCOMPARE(wb->logoItem->pixmap().size(), QSize(2, 2));
+    QCOMPARE(wb->chartLook().state().logo->pixmap().size(), QSize(2, 2));
 }
 
 void TestTheme::arrowPensFollowTheme()

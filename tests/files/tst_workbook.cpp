@@ -7,6 +7,8 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartaxes.h"
+#include "chart/chartlook.h"
 #include "chart/curveattributestore.h"
 #include "chart/xaxisunit.h"
 #include "files/datafilecipher.h"
@@ -447,7 +449,7 @@ void TestWorkbook::axisSetupByUnits()
     for (QCPGraph* curve : wb->getAllCurves())
         got << (curve->valueAxis() == plot->yAxis2 ? "2" : "1");
     QCOMPARE(got.join(' '), axes);
-    QCOMPARE(wb->axisClassifyThreshold, 1e13);
+    QCOMPARE(wb->chartAxes().classifyThreshold, 1e13);
 }
 
 void TestWorkbook::axisSpreadingIsRecorded_data()
@@ -494,10 +496,10 @@ void TestWorkbook::axisSpreadingIsRecorded()
         const bool second = curve->valueAxis() == plot->yAxis2;
         got << (second ? "2" : "1");
         QCOMPARE(plot->legend->itemWithPlottable(curve)->textColor(),
-                 second ? wb->y2LegendTextColor : QColor(0, 0, 0));
+                 second ? wb->chartLook().state().y2LegendText : QColor(0, 0, 0));
     }
     QCOMPARE(got.join(' '), axes);
-    QCOMPARE(wb->axisClassifyThreshold, 1e13);
+    QCOMPARE(wb->chartAxes().classifyThreshold, 1e13);
 }
 
 void TestWorkbook::sheetChooser_data()
