@@ -10,6 +10,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "analysis/windowregistry.h"
 #include "app/workbenchanalysishost.h"
+#include "app/workbenchconstruction.h"
 #include "app/workbencharrowstorehost.h"
 #include "app/workbenchchartarrowshost.h"
 #include "app/workbenchchartaxeshost.h"
@@ -71,20 +72,20 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     setAcceptDrops(true);
     setWindowTitle(generateWindowTitle(QString()));
     RandomSource::instance().seedFromTime();
-    configureChart();
-    createTracers();
-    styleParameterSliders();
-    connectChartSignalsFirst();
-    freeLegendPlacement();
-    connectChartSignalsSecond();
+    WorkbenchConstruction::configureChart(*this);
+    WorkbenchConstruction::createTracers(*this);
+    WorkbenchConstruction::styleParameterSliders(*this);
+    WorkbenchConstruction::connectChartSignalsFirst(*this);
+    WorkbenchConstruction::freeLegendPlacement(*this);
+    WorkbenchConstruction::connectChartSignalsSecond(*this);
     keyShortcuts = m_pointer->keys().createShortcuts();
-    finishChartSetup();
-    applyStartModes();
-    clearUndoHistory();
-    connectMathAndLegendDefaults();
+    WorkbenchConstruction::finishChartSetup(*this);
+    WorkbenchConstruction::applyStartModes(*this);
+    WorkbenchConstruction::clearUndoHistory(*this);
+    WorkbenchConstruction::connectMathAndLegendDefaults(*this);
     setAdvancedLockerChecked(true);
     m_chartAxes->startWithGrid();
-    initThirdAxis();
+    WorkbenchConstruction::initThirdAxis(*this);
     if (main)
         createTipBoxes();
     createWorkingSpace();
@@ -101,10 +102,10 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     loadCustomFonts();
     prepareEditionBlock();
     runEditionBlock();
-    createArrowPreview();
-    applyFonts();
+    WorkbenchConstruction::createArrowPreview(*this);
+    WorkbenchConstruction::applyFonts(*this);
     readInfo();
-    addToolBarEntries();
+    WorkbenchConstruction::addToolBarEntries(*this);
     // The tool windows stay on top; the main window stays below them.
     setWindowFlags(Qt::WindowStaysOnBottomHint);
     // Checked: the new points are evenly spaced; the box is a developer's check.

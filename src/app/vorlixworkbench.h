@@ -1742,29 +1742,15 @@ public:
 private:
     std::unique_ptr<class WorkbenchSignals> m_signals;
 
-    // --- Constructor steps, in their fixed order ---
+    // --- Constructor steps that reach private members (the rest: workbenchconstruction.h) ---
     void initMemberDefaults();
     void setupForm();
-    void configureChart();
-    void createTracers();
-    void styleParameterSliders();
-    void connectChartSignalsFirst();
-    void freeLegendPlacement();
-    void connectChartSignalsSecond();
-    void finishChartSetup();
-    void applyStartModes();
-    void clearUndoHistory();
-    void connectMathAndLegendDefaults();
-    void initThirdAxis();
     void createTipBoxes();
     void createWorkingSpace();
     void createServiceClients();
     void createUnitDialogsAndAboutPage();
     void prepareEditionBlock();
     void runEditionBlock();
-    void createArrowPreview();
-    void applyFonts();
-    void addToolBarEntries();
 
     std::unique_ptr<Prompter> m_prompter;
 };

@@ -1,6 +1,8 @@
 // The constructor's chart steps in their fixed order: the axes and legend set
 // up by the axes, the tracers and the wiring of the chart's signals to the
 // main window, the start modes, the third axis and the units.
+#include "app/workbenchconstruction.h"
+
 #include "app/vorlixworkbench.h"
 
 #include <QCoreApplication>
@@ -30,117 +32,117 @@ QCPItemTracer* makeTracer(TessalinePlot* plot, const QPen& pen, const QBrush& br
 }
 } // namespace
 
-void VorlixWorkbench::configureChart()
+void WorkbenchConstruction::configureChart(VorlixWorkbench& w)
 {
-    ui->customPlot->setUserCharacter(userCharacter);
-    m_chartAxes->setUpChart(font());
+    w.ui->customPlot->setUserCharacter(w.userCharacter);
+    w.chartAxes().setUpChart(w.font());
 }
 
-void VorlixWorkbench::createTracers()
+void WorkbenchConstruction::createTracers(VorlixWorkbench& w)
 {
-    TessalinePlot* plot = ui->customPlot;
-    mPointTracer = makeTracer(plot, QPen(Qt::red), QBrush(Qt::red), 7);
-    mPointTracer->setSelectable(false);
+    TessalinePlot* plot = w.ui->customPlot;
+    w.mPointTracer = makeTracer(plot, QPen(Qt::red), QBrush(Qt::red), 7);
+    w.mPointTracer->setSelectable(false);
     const QPen ring(QBrush(QColor(255, 255, 255, 255)), 2, Qt::SolidLine, Qt::SquareCap,
                     Qt::BevelJoin);
-    infoPointTracer = makeTracer(plot, ring, QBrush(QColor(255, 0, 0, 20)), 9);
+    w.infoPointTracer = makeTracer(plot, ring, QBrush(QColor(255, 0, 0, 20)), 9);
 }
 
-void VorlixWorkbench::styleParameterSliders()
+void WorkbenchConstruction::styleParameterSliders(VorlixWorkbench& w)
 {
-    for (QSlider* slider : {ui->horizontalSlider_Param_1, ui->horizontalSlider_Param_2,
-                            ui->horizontalSlider_Param_3, ui->horizontalSlider_Param_4})
+    for (QSlider* slider : {w.ui->horizontalSlider_Param_1, w.ui->horizontalSlider_Param_2,
+                            w.ui->horizontalSlider_Param_3, w.ui->horizontalSlider_Param_4})
         slider->setStyleSheet(QStringLiteral("QSlider:focus { border: 1px solid red; }"));
 }
 
-void VorlixWorkbench::connectChartSignalsFirst()
+void WorkbenchConstruction::connectChartSignalsFirst(VorlixWorkbench& w)
 {
-    QCustomPlot* plot = ui->customPlot;
-    connect(plot, &QCustomPlot::selectionChangedByUser, this, &VorlixWorkbench::selectionChanged);
-    connect(plot, &QCustomPlot::itemClick, this, &VorlixWorkbench::itemClick);
-    connect(plot, &QCustomPlot::itemDoubleClick, this, &VorlixWorkbench::itemDoubleClick);
-    connect(plot, &QCustomPlot::mousePress, this, &VorlixWorkbench::mousePress);
-    connect(plot, &QCustomPlot::mouseMove, this, &VorlixWorkbench::mouseMove);
-    connect(plot, &QCustomPlot::mouseRelease, this, &VorlixWorkbench::mouseRelease);
-    connect(plot, &QCustomPlot::mouseWheel, this, &VorlixWorkbench::mouseWheel);
-    connect(plot, &QCustomPlot::plottableClick, this, &VorlixWorkbench::plottableClick);
-    connect(plot, &QCustomPlot::plottableDoubleClick, this, &VorlixWorkbench::plottableDoubleClick);
-    connect(plot, &QCustomPlot::legendClick, this, &VorlixWorkbench::legendSelectionChanged);
+    QCustomPlot* plot = w.ui->customPlot;
+    QObject::connect(plot, &QCustomPlot::selectionChangedByUser, &w, &VorlixWorkbench::selectionChanged);
+    QObject::connect(plot, &QCustomPlot::itemClick, &w, &VorlixWorkbench::itemClick);
+    QObject::connect(plot, &QCustomPlot::itemDoubleClick, &w, &VorlixWorkbench::itemDoubleClick);
+    QObject::connect(plot, &QCustomPlot::mousePress, &w, &VorlixWorkbench::mousePress);
+    QObject::connect(plot, &QCustomPlot::mouseMove, &w, &VorlixWorkbench::mouseMove);
+    QObject::connect(plot, &QCustomPlot::mouseRelease, &w, &VorlixWorkbench::mouseRelease);
+    QObject::connect(plot, &QCustomPlot::mouseWheel, &w, &VorlixWorkbench::mouseWheel);
+    QObject::connect(plot, &QCustomPlot::plottableClick, &w, &VorlixWorkbench::plottableClick);
+    QObject::connect(plot, &QCustomPlot::plottableDoubleClick, &w, &VorlixWorkbench::plottableDoubleClick);
+    QObject::connect(plot, &QCustomPlot::legendClick, &w, &VorlixWorkbench::legendSelectionChanged);
 }
 
-void VorlixWorkbench::freeLegendPlacement()
+void WorkbenchConstruction::freeLegendPlacement(VorlixWorkbench& w)
 {
-    QCPLayoutInset* inset = ui->customPlot->axisRect()->insetLayout();
+    QCPLayoutInset* inset = w.ui->customPlot->axisRect()->insetLayout();
     inset->setInsetPlacement(0, QCPLayoutInset::ipFree);
     // The legend takes the size of its entries at every layout, so it starts
     // with none.
     inset->setInsetRect(0, QRectF(inset->insetRect(0).topLeft(), QSizeF(0, 0)));
-    connect(ui->customPlot, &QCustomPlot::afterLayout, this,
-            [this] { m_curveVisibility->fitLegendToEntries(); });
+    QObject::connect(w.ui->customPlot, &QCustomPlot::afterLayout, &w,
+            [&w] { w.curveVisibility().fitLegendToEntries(); });
 }
 
-void VorlixWorkbench::connectChartSignalsSecond()
+void WorkbenchConstruction::connectChartSignalsSecond(VorlixWorkbench& w)
 {
-    QCustomPlot* plot = ui->customPlot;
-    connect(plot, &QCustomPlot::mouseMove, this, &VorlixWorkbench::mouseMoveSignal);
-    connect(plot, &QCustomPlot::mousePress, this, &VorlixWorkbench::mousePressSignal);
-    connect(plot, &QCustomPlot::mouseRelease, this, &VorlixWorkbench::mouseReleaseSignal);
-    connect(plot, &QCustomPlot::beforeReplot, this, &VorlixWorkbench::beforeReplot);
+    QCustomPlot* plot = w.ui->customPlot;
+    QObject::connect(plot, &QCustomPlot::mouseMove, &w, &VorlixWorkbench::mouseMoveSignal);
+    QObject::connect(plot, &QCustomPlot::mousePress, &w, &VorlixWorkbench::mousePressSignal);
+    QObject::connect(plot, &QCustomPlot::mouseRelease, &w, &VorlixWorkbench::mouseReleaseSignal);
+    QObject::connect(plot, &QCustomPlot::beforeReplot, &w, &VorlixWorkbench::beforeReplot);
 }
 
-void VorlixWorkbench::finishChartSetup()
+void WorkbenchConstruction::finishChartSetup(VorlixWorkbench& w)
 {
-    QCustomPlot* plot = ui->customPlot;
-    connect(plot, &QCustomPlot::legendClick, this,
+    QCustomPlot* plot = w.ui->customPlot;
+    QObject::connect(plot, &QCustomPlot::legendClick, &w,
             &VorlixWorkbench::legendClickedRecord_forAdjustBG_BRFORE);
-    connect(plot, &QCustomPlot::legendClick, this, &VorlixWorkbench::legendClick);
-    connect(plot, &QCustomPlot::legendClick, this,
+    QObject::connect(plot, &QCustomPlot::legendClick, &w, &VorlixWorkbench::legendClick);
+    QObject::connect(plot, &QCustomPlot::legendClick, &w,
             &VorlixWorkbench::legendClickedRecord_forAdjustBG);
-    setLegendTopLeft(QPointF(0.9, 0.1));
+    w.setLegendTopLeft(QPointF(0.9, 0.1));
     plot->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(plot, &QWidget::customContextMenuRequested, this, &VorlixWorkbench::contextMenuRequest);
+    QObject::connect(plot, &QWidget::customContextMenuRequested, &w, &VorlixWorkbench::contextMenuRequest);
     plot->setNoAntialiasingOnDrag(true);
     plot->setNotAntialiasedElements(QCP::aePlottables | QCP::aeScatters);
-    interaction()->currentMode = 0;
+    w.interaction()->currentMode = 0;
     plot->setFocus();
-    ui->label_3->setText(QCoreApplication::translate("VorlixWorkbench", "Y2"));
-    ui->label_CurveInfo_Vertical->setText(QCoreApplication::translate("VorlixWorkbench", "Y1"));
+    w.ui->label_3->setText(QCoreApplication::translate("VorlixWorkbench", "Y2"));
+    w.ui->label_CurveInfo_Vertical->setText(QCoreApplication::translate("VorlixWorkbench", "Y1"));
 }
 
-void VorlixWorkbench::applyStartModes()
+void WorkbenchConstruction::applyStartModes(VorlixWorkbench& w)
 {
-    ui->actionAnti_Negtive_mode->setChecked(userCharacter != cCustomer);
-    ui->groupBox_math_operation->setEnabled(false);
-    customerDefaultSetting();
-    ui->label_math_active->setVisible(true);
-    ui->label_math_active->setText(QStringLiteral("Operation Off"));
-    mPointTracer->setSelectable(false);
-    highLightPen = QPen(QColor(QStringLiteral("DeepPink")), 1);
+    w.ui->actionAnti_Negtive_mode->setChecked(w.userCharacter != cCustomer);
+    w.ui->groupBox_math_operation->setEnabled(false);
+    w.customerDefaultSetting();
+    w.ui->label_math_active->setVisible(true);
+    w.ui->label_math_active->setText(QStringLiteral("Operation Off"));
+    w.mPointTracer->setSelectable(false);
+    w.highLightPen = QPen(QColor(QStringLiteral("DeepPink")), 1);
 }
 
-void VorlixWorkbench::connectMathAndLegendDefaults()
+void WorkbenchConstruction::connectMathAndLegendDefaults(VorlixWorkbench& w)
 {
-    ui->magnifyXScaleNumber->hide();
-    ui->magnifyYScaleNumber->hide();
-    ui->pushButton_Get_point->hide();
-    ui->lineEdit_Xaxis_Pos->hide();
-    for (QSlider* slider : {ui->horizontalSlider_Param_1, ui->horizontalSlider_Param_2,
-                            ui->horizontalSlider_Param_3})
-        connect(slider, &QSlider::sliderPressed, this,
+    w.ui->magnifyXScaleNumber->hide();
+    w.ui->magnifyYScaleNumber->hide();
+    w.ui->pushButton_Get_point->hide();
+    w.ui->lineEdit_Xaxis_Pos->hide();
+    for (QSlider* slider : {w.ui->horizontalSlider_Param_1, w.ui->horizontalSlider_Param_2,
+                            w.ui->horizontalSlider_Param_3})
+        QObject::connect(slider, &QSlider::sliderPressed, &w,
                 &VorlixWorkbench::recordMathOperationSetting);
-    if (ui->customPlot->graphCount() > 0) {
-        legendClickedGraph = ui->customPlot->graph(0);
-        lastClickedGraph = legendClickedGraph;
+    if (w.ui->customPlot->graphCount() > 0) {
+        w.legendClickedGraph = w.ui->customPlot->graph(0);
+        w.lastClickedGraph = w.legendClickedGraph;
     }
-    const QRectF inset = ui->customPlot->axisRect()->insetLayout()->insetRect(0);
-    legendDefaultTopLeft = QPointF(inset.left(), inset.top());
-    legendDefaultBottomLeft = QPointF(inset.left(), inset.top() + inset.height());
+    const QRectF inset = w.ui->customPlot->axisRect()->insetLayout()->insetRect(0);
+    w.legendDefaultTopLeft = QPointF(inset.left(), inset.top());
+    w.legendDefaultBottomLeft = QPointF(inset.left(), inset.top() + inset.height());
 }
 
-void VorlixWorkbench::initThirdAxis()
+void WorkbenchConstruction::initThirdAxis(VorlixWorkbench& w)
 {
-    m_chartAxes->makeThirdAxis();
-    m_chartAxes->startHidingThirdAxis();
-    setPointPitchVisible(false);
+    w.chartAxes().makeThirdAxis();
+    w.chartAxes().startHidingThirdAxis();
+    w.setPointPitchVisible(false);
 }
 

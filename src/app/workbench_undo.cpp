@@ -1,6 +1,7 @@
 // The undo history's slots, forwarded to the snapshot store and the undo
 // service, and the history menu of the menu bar.
 #include "app/vorlixworkbench.h"
+#include "app/workbenchconstruction.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,17 +13,17 @@
 
 // --- Recording ---
 
-void VorlixWorkbench::clearUndoHistory()
+void WorkbenchConstruction::clearUndoHistory(VorlixWorkbench& w)
 {
-    z_stackClear();
+    w.z_stackClear();
     // The history is kept in every edition but the customer's, which has
     // neither the keys' effect nor the menu. Ctrl+Z and Ctrl+Y are wired with
     // the other keyboard shortcuts: a second shortcut on one key would make
     // the key ambiguous and fire neither.
-    historyMenu = new QMenu(QStringLiteral("History"), this);
-    connect(historyMenu, &QMenu::aboutToShow, this, &VorlixWorkbench::UndoRedo_Clicked);
-    if (userCharacter != cCustomer)
-        menuBar()->addMenu(historyMenu);
+    w.historyMenu = new QMenu(QStringLiteral("History"), &w);
+    QObject::connect(w.historyMenu, &QMenu::aboutToShow, &w, &VorlixWorkbench::UndoRedo_Clicked);
+    if (w.userCharacter != cCustomer)
+        w.menuBar()->addMenu(w.historyMenu);
 }
 
 void VorlixWorkbench::z_stackPush(QString actionRecord)
