@@ -156,21 +156,14 @@ public:
     std::unique_ptr<CurveAttributeStore> m_curveAttributes;
     // Registry, groups, working copies, clone and protection of the chart's curves.
     class CurveStore* curveStore() const;
-private:
-    friend class WorkbenchCurveStoreHost;
-    std::unique_ptr<class CurveStore> m_curveStore;
-public:
     // Shift, scale, magnify, split-piece lookups and duplicate of the chart's curves.
     class CurveOperations& curveOperations() const { return *m_curveOperations; }
-private:
-    std::unique_ptr<class CurveOperations> m_curveOperations;
 
     // ===== Chart interaction: interaction state and reference lines (src/interaction) =====
     // The mode, the axis lock and the move actions live in InteractionState
     // and PointerInteraction, the lines in ReferenceLineSet; the slots keep
     // the names that windows, files, keys and the step executor call, as
     // forwarders (src/app/workbench_interaction.cpp, workbench_referencelines.cpp).
-public:
     InteractionState* interaction() const;
     ReferenceLineSet* referenceLines() const;
     // The chart's pointer and keys with their parts.
@@ -269,12 +262,6 @@ public slots:
     void stretchAnti_Negtive_Line();
     bool isAnyCurveNegtive(QList<QSharedPointer<QCPGraphDataContainer>>* dataMaps, QList<QString>* names);
 
-private:
-    std::unique_ptr<InteractionState> m_interaction;
-    std::unique_ptr<ReferenceLineSet> m_referenceLines;
-    std::unique_ptr<PointerInteraction> m_pointer;
-
-public slots:
     // ===== Chart marker items (MarkerItems, src/interaction/markeritems.h) =====
     // Plain chart items that windows put on curves without making labels;
     // the caller keeps them and removes them with deleteAbstractItem.
@@ -332,11 +319,6 @@ public:
 
     // Takes the snapshots and rebuilds the chart from one.
     class SnapshotStore& snapshotStore() const { return *m_snapshots; }
-
-private:
-    bool isWorkingSpaceFile(const QString& path) const;
-    friend class WorkbenchSnapshotStoreHost;
-    std::unique_ptr<class SnapshotStore> m_snapshots;
 
 public slots:
 
@@ -504,12 +486,6 @@ public slots:
     void setTOF_SIMS_xMaxLimit(double xMaxLimit);
     double getTOF_SIMS_xMaxLimit();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-
 public:
     ChartAxes& chartAxes() const;
     // The third value axis as the axes made it at set-up; null before.
@@ -521,12 +497,6 @@ public:
     QPointF legendDefaultBottomLeft;
     int controlPanelHeight = 210;
     int chartBottomGap = -35;
-
-private:
-    friend class WorkbenchChartAxesHost;
-    friend class WorkbenchAxisUnitsHost;
-    std::unique_ptr<ChartAxes> m_chartAxes;
-    std::unique_ptr<AxisUnits> m_axisUnits;
 
 public slots:
 
@@ -565,9 +535,6 @@ public slots:
     void shift_LegendClickedPoint_Up();
     void shift_LegendClickedPoint_Down();
     void mPointTracerOff();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 public:
     QCPGraph* lastClickedGraph = nullptr;
@@ -641,10 +608,6 @@ public:
     // The O background of the O background rework window, between tL and tR.
     QString apply_O_background_betweenBoundaries(QCPGraph* srcCurve_O, double startLine,
                                                  double endLine);
-
-private:
-    friend class WorkbenchAlignmentHost;
-    class FeatureAlignment* m_featureAlignment = nullptr;
 
 public slots:
 
@@ -745,10 +708,6 @@ public slots:
 public:
     class ArrowStore* arrows() const;
     class ChartArrows& chartArrows() const;
-
-private:
-    std::unique_ptr<class ArrowStore> m_arrows;
-    std::unique_ptr<class ChartArrows> m_chartArrows;
 
 public slots:
     // ===== Alignment arrows: trait patterns (src/app/workbench_arrows.cpp) =====
@@ -1031,18 +990,11 @@ public:
     // The import, export and conversion (src/app/workbench_workbook.cpp forwards).
     class WorkbookImport& workbookImport() const { return *m_workbooks; }
 
-private:
-    friend class WorkbenchWorkbookImportHost;
-    std::unique_ptr<class WorkbookImport> m_workbooks;
-
 public slots:
 
     // ===== Edition switch, close question and shutdown (src/app/workbench_edition.cpp, src/app/workbench_shutdown.cpp) =====
     // Embedding windows switch the close question off for their instances.
     void setCloseWindowWarningEnabled(bool enabled);
-
-protected:
-    void closeEvent(class QCloseEvent* event) override;
 
 public:
     bool closeWindowWarningEnabled = true;
@@ -1221,10 +1173,6 @@ public:
     // The theme, the logo, the curve colours and markers.
     class ChartLook& chartLook() const;
 
-private:
-    std::unique_ptr<class ChartLook> m_chartLook;
-
-
     // ===== Curve visibility, mirror, protection, markers and pen width (CurveVisibility, curvestore.h, ChartLook) =====
 public slots:
     // Visibility (CurveVisibility): a hidden curve stays on the
@@ -1306,11 +1254,6 @@ public:
     // Which curves are shown and selected, the legend's place and the curve
     // information panel.
     class CurveVisibility& curveVisibility() const;
-
-private:
-    std::unique_ptr<class CurveVisibility> m_curveVisibility;
-    std::unique_ptr<class CurveRemoval> m_curveRemoval;
-
 
     // ===== Depth and y units, curve information, axis assignment, element colours (src/app/workbench_units.cpp, CurveVisibility, src/app/workbench_axes.cpp) =====
 public slots:
@@ -1731,16 +1674,46 @@ public:
     double siSplitLevel = 1.54363e18;
     int overlapCount = 0;
 
+    // ===== The notices other windows follow (platform/workbenchsignals.h) =====
+    class WorkbenchSignals* workbenchSignals() const { return m_signals.get(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(class QCloseEvent* event) override;
+
 private:
+    // The services, each reached through its accessor above; the hosts that
+    // stand for this window to them may reach its members.
+    friend class WorkbenchCurveStoreHost;
+    friend class WorkbenchSnapshotStoreHost;
+    friend class WorkbenchChartAxesHost;
+    friend class WorkbenchAxisUnitsHost;
+    friend class WorkbenchAlignmentHost;
+    friend class WorkbenchWorkbookImportHost;
+    std::unique_ptr<class CurveStore> m_curveStore;
+    std::unique_ptr<class CurveOperations> m_curveOperations;
+    std::unique_ptr<InteractionState> m_interaction;
+    std::unique_ptr<ReferenceLineSet> m_referenceLines;
+    std::unique_ptr<PointerInteraction> m_pointer;
+    std::unique_ptr<class SnapshotStore> m_snapshots;
+    std::unique_ptr<ChartAxes> m_chartAxes;
+    std::unique_ptr<AxisUnits> m_axisUnits;
+    class FeatureAlignment* m_featureAlignment = nullptr;
+    std::unique_ptr<class ArrowStore> m_arrows;
+    std::unique_ptr<class ChartArrows> m_chartArrows;
+    std::unique_ptr<class WorkbookImport> m_workbooks;
+    std::unique_ptr<class ChartLook> m_chartLook;
+    std::unique_ptr<class CurveVisibility> m_curveVisibility;
+    std::unique_ptr<class CurveRemoval> m_curveRemoval;
+    std::unique_ptr<class WorkbenchSignals> m_signals;
+
+    bool isWorkingSpaceFile(const QString& path) const;
     QCPGraph* addSplitPieceRight(QCPGraph* graph, const QString& name,
                                  QVector<QCPGraphData> points);
-
-
-    // ===== The notices other windows follow (platform/workbenchsignals.h) =====
-public:
-    class WorkbenchSignals* workbenchSignals() const { return m_signals.get(); }
-private:
-    std::unique_ptr<class WorkbenchSignals> m_signals;
 
     // --- Constructor steps that reach private members (the rest: workbenchconstruction.h) ---
     void initMemberDefaults();
