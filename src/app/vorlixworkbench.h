@@ -48,6 +48,8 @@ class VorlixWorkbench;
 // The main window and hub of the program: it owns the chart and its curves,
 // the per-curve records, the undo history, the unit objects, the service
 // clients and the registry of open tool windows; its services do the work.
+// Each group's slots keep the names that the form, files, keys, windows and
+// the step executor call, as forwarders to the service its first line names.
 class VorlixWorkbench : public QMainWindow
 {
     Q_OBJECT
@@ -106,8 +108,7 @@ public:
 
 public slots:
     // ===== Curve store: registry, naming, groups, copies, clone, protection (chart/curvestore.h) =====
-    // Forwarders to the CurveStore (src/app/workbench_curvestore.cpp). Every
-    // curve list, count, lookup, save and snapshot walks plotGraphs().
+    // Every curve list, count, lookup, save and snapshot walks plotGraphs().
     QList<QCPGraph*> plotGraphs() const;
 
     QCPGraph* findGraph(QString name);
@@ -161,9 +162,7 @@ public:
 
     // ===== Chart interaction: interaction state and reference lines (src/interaction) =====
     // The mode, the axis lock and the move actions live in InteractionState
-    // and PointerInteraction, the lines in ReferenceLineSet; the slots keep
-    // the names that windows, files, keys and the step executor call, as
-    // forwarders (src/app/workbench_interaction.cpp, workbench_referencelines.cpp).
+    // and PointerInteraction, the lines in ReferenceLineSet.
     InteractionState* interaction() const;
     ReferenceLineSet* referenceLines() const;
     // The chart's pointer and keys with their parts.
@@ -323,10 +322,7 @@ public:
 public slots:
 
     // ===== Chart view: axes, ranges, labels, legend, layout =====
-    // The axes live in ChartAxes (chart/chartaxes.h); these slots keep the
-    // names that the form, files, keys and windows call, as forwarders
-    // (src/app/workbench_axes.cpp). Axes: X (xAxis), Y1 (yAxis), Y2 (yAxis2)
-    // and the third value axis yAxis3.
+    // ChartAxes (chart/chartaxes.h): X (xAxis), Y1 (yAxis), Y2 (yAxis2) and Y3 (yAxis3).
     QCPAxis* getYAxis();
     bool isXlogMode();
     bool isYlogMode();
@@ -542,9 +538,7 @@ public:
 public slots:
 
     // ===== Feature points and automatic alignment (src/features) =====
-    // AlignmentProcedures (featureAlignment().procedures()) owns the finders
-    // and procedures; these forwarders keep the names that the step executor,
-    // the rework windows and the other subsystems call (src/app/workbench_alignmentslots.cpp).
+    // AlignmentProcedures (featureAlignment().procedures()) owns the finders and procedures.
     // Procedures the step executor runs: "done" or their failure text.
     bool do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString* failure = nullptr);
     bool do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
@@ -613,8 +607,7 @@ public slots:
 
     // ===== Arrows on the main window (ArrowStore, ChartArrows; src/app/workbench_arrows.cpp) =====
     // The lists, the arrow-line files and the counters live in ArrowStore,
-    // the items, keys, views and MQW anchors in ChartArrows; these slots keep
-    // the names that rework windows, the helper, the keys and tests call.
+    // the items, keys, views and MQW anchors in ChartArrows.
     // Items, keys and the hover marker.
     ArrowData* createArrowItem(double startX, double startY, double endX, double endY,
                                bool showImmediately = true, QString arrowId = QString());
@@ -1175,9 +1168,7 @@ public:
 
     // ===== Curve visibility, mirror, protection, markers and pen width (CurveVisibility, curvestore.h, ChartLook) =====
 public slots:
-    // Visibility (CurveVisibility): a hidden curve stays on the
-    // chart and in the legend, undrawn, its legend text in hiddenCurveColor;
-    // showing it rebuilds its pens from the colours of its record.
+    // Visibility (CurveVisibility)
     void setHiddenOperation(QCPGraph* curve);
     void setVisibleOperation(QCPGraph* curve);
     void showCurve(QCPGraph* curve);
@@ -1257,9 +1248,7 @@ public:
 
     // ===== Depth and y units, curve information, axis assignment, element colours (src/app/workbench_units.cpp, CurveVisibility, src/app/workbench_axes.cpp) =====
 public slots:
-    // Depth unit (AxisUnits, chart/axisunits.h): one unit for all curves. A switch
-    // rescales every key, the x range, the labels and the average
-    // boundaries, and relabels the x axis.
+    // Depth unit (AxisUnits, chart/axisunits.h)
     XAxisUnit* getXAxisUnit();
     QString currentXAxisUnit();
     void setXAxisUnit(QString unit);
