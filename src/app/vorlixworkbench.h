@@ -484,8 +484,6 @@ public slots:
 
 public:
     ChartAxes& chartAxes() const;
-    // The third value axis as the axes made it at set-up; null before.
-    QCPAxis* yAxis3 = nullptr;
     QCPItemTracer* mPointTracer = nullptr;
     QCPItemTracer* infoPointTracer = nullptr;
     QPen highLightPen;

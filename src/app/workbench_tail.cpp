@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
+#include "chart/chartaxes.h"
 #include "plot/tessalineplot.h"
 
 void WorkbenchConstruction::createArrowPreview(VorlixWorkbench& w)
@@ -37,8 +38,8 @@ void WorkbenchConstruction::applyFonts(VorlixWorkbench& w)
     const QFont tickLabelFont(tickLabelFontFamily, tickLabelFontSize_Small);
     QCustomPlot* plot = w.ui->customPlot;
     QList<QCPAxis*> axes = {plot->xAxis, plot->yAxis, plot->yAxis2};
-    if (w.yAxis3)
-        axes.append(w.yAxis3);
+    if (w.chartAxes().thirdAxis())
+        axes.append(w.chartAxes().thirdAxis());
     for (QCPAxis* axis : axes)
         axis->setLabelFont(axisLabelFont);
     for (QCPAxis* axis : axes)

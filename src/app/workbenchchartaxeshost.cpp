@@ -155,11 +155,6 @@ double WorkbenchChartAxesHost::highestValueBetween(QCPGraph* curve, double from,
     return m_vorlix.getMaxYpos(curve, from, to);
 }
 
-void WorkbenchChartAxesHost::thirdAxisMade(QCPAxis* axis)
-{
-    m_vorlix.yAxis3 = axis;
-}
-
 // --- Units ---
 
 void WorkbenchAxisUnitsHost::redraw()

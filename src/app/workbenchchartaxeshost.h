@@ -34,7 +34,6 @@ public:
     QCPGraphData highestPoint(QCPGraph* curve) override;
     QCPGraphData lowestPoint(QCPGraph* curve) override;
     double highestValueBetween(QCPGraph* curve, double from, double to) override;
-    void thirdAxisMade(QCPAxis* axis) override;
 
 private:
     VorlixWorkbench& m_vorlix;

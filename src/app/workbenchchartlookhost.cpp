@@ -2,10 +2,11 @@
 
 #include "app/vorlixworkbench.h"
 #include "arrows/arrowstore.h"
+#include "chart/chartaxes.h"
 
 QCPAxis* WorkbenchChartLookHost::thirdAxis()
 {
-    return m_vorlix.yAxis3;
+    return m_vorlix.chartAxes().thirdAxis();
 }
 
 QCPItemTracer* WorkbenchChartLookHost::hoverMarker()

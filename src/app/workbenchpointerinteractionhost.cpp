@@ -10,6 +10,7 @@
 #include "analysis/windowregistry.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
+#include "chart/chartaxes.h"
 #include "chart/chartlook.h"
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "platform/debugchannel.h"
@@ -74,7 +75,7 @@ void WorkbenchPointerInteractionHost::reportFailure(const QString& text)
 
 QCPAxis* WorkbenchPointerInteractionHost::thirdAxis()
 {
-    return m_vorlix.yAxis3;
+    return m_vorlix.chartAxes().thirdAxis();
 }
 
 QCPItemTracer* WorkbenchPointerInteractionHost::redPoint()

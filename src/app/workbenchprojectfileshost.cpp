@@ -4,6 +4,7 @@
 
 #include "analysis/offsetcurvemanager.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartaxes.h"
 #include "files/fileopening.h"
 #include "labels/labelmanager.h"
 #include "platform/prompter.h"
@@ -102,7 +103,7 @@ QCPAxis* WorkbenchProjectFilesHost::thirdValueAxis()
 
 QCPAxis* WorkbenchProjectFilesHost::thirdValueAxisIfAny() const
 {
-    return m_vorlix.yAxis3;
+    return m_vorlix.chartAxes().thirdAxis();
 }
 
 QSet<const QCPGraph*> WorkbenchProjectFilesHost::offsetStartLines() const

@@ -137,7 +137,7 @@ bool WorkbenchWorkbookImportHost::takesRangesAndLabels() const
 
 QCPAxis* WorkbenchWorkbookImportHost::thirdValueAxisIfAny() const
 {
-    return m_vorlix.yAxis3;
+    return m_vorlix.chartAxes().thirdAxis();
 }
 
 double WorkbenchWorkbookImportHost::xAtRatio(double ratio)

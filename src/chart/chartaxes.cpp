@@ -87,7 +87,6 @@ void ChartAxes::makeThirdAxis()
     TessalineAxisTicker::of(axis)->autoTickStep = false;
     setLogScale(axis, true, false, QStringLiteral("Y3 Axis Resistivity(Ohm-cm)"));
     m_thirdAxis = axis;
-    m_host->thirdAxisMade(axis);
     // The Y3 fields show the starting exponents, and the new axis joins the
     // drag and zoom axes.
     alignRangeFields();

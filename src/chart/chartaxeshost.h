@@ -56,7 +56,4 @@ public:
     virtual QCPGraphData highestPoint(QCPGraph* curve) = 0;
     virtual QCPGraphData lowestPoint(QCPGraph* curve) = 0;
     virtual double highestValueBetween(QCPGraph* curve, double from, double to) = 0;
-
-    // The third value axis has been made; it lives as long as the chart.
-    virtual void thirdAxisMade(QCPAxis* axis) = 0;
 };

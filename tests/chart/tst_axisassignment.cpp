@@ -47,7 +47,7 @@ private:
     TessalinePlot* plot() const { return wb()->ui->customPlot; }
     QCPAxis* axisNumbered(int n) const
     {
-        return n == 1 ? plot()->yAxis : n == 2 ? plot()->yAxis2 : wb()->yAxis3;
+        return n == 1 ? plot()->yAxis : n == 2 ? plot()->yAxis2 : wb()->chartAxes().thirdAxis();
     }
 };
 
@@ -121,7 +121,7 @@ void TestAxisAssignment::classifyToAnAxis()
     QCPGraph* a = addCurve(wb(), QStringLiteral("Si-1"), {1, 2}, {1e18, 1e19});
     QCPGraph* b = addCurve(wb(), QStringLiteral("Ga-1"), {1, 2}, {1, 2});
     QCPGraph* line = wb()->createReferenceLine(5, QStringLiteral("horizonY2"), Qt::green);
-    b->setValueAxis(wb()->yAxis3);
+    b->setValueAxis(wb()->chartAxes().thirdAxis());
     wb()->classifyAllCurveToAxis(axisNumbered(target));
     QCOMPARE(a->valueAxis(), axisNumbered(axis));
     QCOMPARE(b->valueAxis(), axisNumbered(axis));
@@ -189,10 +189,10 @@ void TestAxisAssignment::nothingSelectedMovesNothing()
 void TestAxisAssignment::thirdAxisShowsWhenACurveMovesThere()
 {
     QCPGraph* curve = addCurve(wb(), QStringLiteral("Si-1"), {1, 2}, {3, 4});
-    QVERIFY(!wb()->yAxis3->visible());
+    QVERIFY(!wb()->chartAxes().thirdAxis()->visible());
     wb()->setGraph_to_yAxis3(curve);
-    QCOMPARE(curve->valueAxis(), wb()->yAxis3);
-    QVERIFY(wb()->yAxis3->visible());
+    QCOMPARE(curve->valueAxis(), wb()->chartAxes().thirdAxis());
+    QVERIFY(wb()->chartAxes().thirdAxis()->visible());
     QVERIFY(wb()->ui->checkBox_ShowY3Axis->isChecked());
     QVERIFY(!wb()->ui->lineEdit_Y3axis_max->isHidden());
     QVERIFY(!wb()->isCurvePlottingOn_yAxis(curve));
@@ -253,7 +253,7 @@ void TestAxisAssignment::customerCurveThatFitsAsksNothing()
     QCOMPARE(customer.prompter->messageCount(), 0);
     // Y3 has no extents to check against: moving there asks nothing either.
     customer->setCurveUseY3();
-    QCOMPARE(curve->valueAxis(), customer->yAxis3);
+    QCOMPARE(curve->valueAxis(), customer->chartAxes().thirdAxis());
     QCOMPARE(customer.prompter->messageCount(), 0);
 }
 

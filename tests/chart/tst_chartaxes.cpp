@@ -65,7 +65,6 @@ public:
                 best = std::max(best, p.value);
         return best;
     }
-    void thirdAxisMade(QCPAxis* axis) override { madeThirdAxis = axis; }
 
     static QCPGraphData extreme(QCPGraph* curve, bool highest)
     {
@@ -86,7 +85,6 @@ public:
     QStringList questions;
     QStringList notes;
     QList<QCPGraph*> infoCurves;
-    QCPAxis* madeThirdAxis = nullptr;
     TessalinePlot* plot = nullptr;
 };
 
@@ -268,7 +266,7 @@ void tst_ChartAxes::theThirdAxisIsMadeOnceAndTakesCurvesOnlyOnceMade()
     f.axes->makeThirdAxis();
     QCPAxis* third = f.axes->thirdAxis();
     QVERIFY(third);
-    QCOMPARE(f.axesHost->madeThirdAxis, third);
+    QCOMPARE(f.chart.plot->axisRect()->axes(QCPAxis::atRight).last(), third);
     f.axes->makeThirdAxis();
     QCOMPARE(f.axes->thirdAxis(), third);
     QCOMPARE(f.chart.plot->axisRect()->axes(QCPAxis::atRight).size(), 2);

@@ -3,6 +3,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartaxes.h"
 #include "chart/chartlook.h"
 #include "interaction/interactionstate.h"
 #include "chart/windowlayout.h"
@@ -35,7 +36,7 @@ AxisColumn column(VorlixWorkbench* wb, const QString& name)
     if (name == QLatin1String("Y2"))
         return {ui->customPlot->yAxis2, ui->lineEdit_Y2axis_max, ui->lineEdit_Y2axis_min,
                 ui->pushButton_Y2axis_lock, ui->label_axisRange_Y2};
-    return {wb->yAxis3, ui->lineEdit_Y3axis_max, ui->lineEdit_Y3axis_min,
+    return {wb->chartAxes().thirdAxis(), ui->lineEdit_Y3axis_max, ui->lineEdit_Y3axis_min,
             ui->pushButton_Y3axis_lock, ui->label_axisRange_Y3};
 }
 
@@ -381,7 +382,7 @@ void TestChartView::autoRangeCountsHiddenCurvesNotReferenceLines()
     QCOMPARE(wb()->ui->lineEdit_Yaxis_min->text(), QStringLiteral("15.3"));
     QCOMPARE(wb()->ui->lineEdit_Xaxis_max->text(), QStringLiteral("2000"));
     // Y3 is left as it was.
-    QVERIFY(near(wb()->yAxis3->range().upper, 1e6));
+    QVERIFY(near(wb()->chartAxes().thirdAxis()->range().upper, 1e6));
 }
 
 void TestChartView::locksByMode_data()
@@ -457,7 +458,7 @@ void TestChartView::dragOnChartMovesUnlockedAxes()
     const QCPRange x = plot()->xAxis->range();
     const QCPRange y1 = plot()->yAxis->range();
     const QCPRange y2 = plot()->yAxis2->range();
-    const QCPRange y3 = wb()->yAxis3->range();
+    const QCPRange y3 = wb()->chartAxes().thirdAxis()->range();
     const QPoint from = plot()->axisRect()->center();
     const QPoint to = from + QPoint(-150, 60);
     const double dx = plot()->xAxis->pixelToCoord(from.x()) - plot()->xAxis->pixelToCoord(to.x());
@@ -469,7 +470,7 @@ void TestChartView::dragOnChartMovesUnlockedAxes()
     QVERIFY(near(plot()->xAxis->range().upper, x.upper + dx));
     // Dragging down raises both logarithmic axes by the same exponent span.
     QVERIFY(plot()->yAxis->range().upper > y1.upper);
-    QVERIFY(wb()->yAxis3->range().upper > y3.upper);
+    QVERIFY(wb()->chartAxes().thirdAxis()->range().upper > y3.upper);
     QCOMPARE(plot()->yAxis2->range(), y2);
     // The edits follow the drag.
     QCOMPARE(wb()->ui->lineEdit_Xaxis_max->text(),
@@ -486,7 +487,7 @@ void TestChartView::wheelStepZoomsThreeValueAxes()
     auto logSpan = [](const QCPRange& r) { return std::log10(r.upper) - std::log10(r.lower); };
     const double y1 = logSpan(plot()->yAxis->range());
     const double y2 = logSpan(plot()->yAxis2->range());
-    const double y3 = logSpan(wb()->yAxis3->range());
+    const double y3 = logSpan(wb()->chartAxes().thirdAxis()->range());
     const double factor = plot()->axisRect()->rangeZoomFactor(Qt::Vertical);
     const QPoint at = plot()->axisRect()->center();
     QWheelEvent event(QPointF(at), QPointF(plot()->mapToGlobal(at)), QPoint(), QPoint(0, 120),
@@ -496,7 +497,7 @@ void TestChartView::wheelStepZoomsThreeValueAxes()
 
     QVERIFY(near(logSpan(plot()->yAxis->range()), y1 * factor));
     QVERIFY(near(logSpan(plot()->yAxis2->range()), y2 * factor));
-    QVERIFY(near(logSpan(wb()->yAxis3->range()), y3 * factor));
+    QVERIFY(near(logSpan(wb()->chartAxes().thirdAxis()->range()), y3 * factor));
     QCOMPARE(wb()->ui->lineEdit_Yaxis_max->text(),
              QString::number(std::log10(plot()->yAxis->range().upper), 'g', 4));
 }
@@ -595,13 +596,13 @@ void TestChartView::gridAndFonts()
     QVERIFY(!plot()->yAxis2->grid()->visible());
 
     wb()->ui->actionAxisSize_Big->trigger();
-    for (QCPAxis* axis : {plot()->xAxis, plot()->yAxis, plot()->yAxis2, wb()->yAxis3}) {
+    for (QCPAxis* axis : {plot()->xAxis, plot()->yAxis, plot()->yAxis2, wb()->chartAxes().thirdAxis()}) {
         QCOMPARE(axis->labelFont().pointSize(), 20);
         QCOMPARE(axis->tickLabelFont().pointSize(), 20);
     }
     QCOMPARE(wb()->getAxisFontSizeSetting(), QStringLiteral("big"));
     wb()->ui->actionAxisSize_Small->trigger();
-    QCOMPARE(wb()->yAxis3->labelFont().pointSize(), 10);
+    QCOMPARE(wb()->chartAxes().thirdAxis()->labelFont().pointSize(), 10);
     QCOMPARE(wb()->getAxisFontSizeSetting(), QStringLiteral("small"));
 }
 

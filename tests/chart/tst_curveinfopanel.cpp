@@ -5,6 +5,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartaxes.h"
 #include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "interaction/interactionstate.h"
@@ -87,7 +88,7 @@ void TestCurveInfoPanel::valueRowFollowsTheAxis()
     QCPGraph* curve = addCurve(wb(), QStringLiteral("Si-1"), {1, 2}, {2.5e18, 123456789});
     curve->setValueAxis(axisNumber == 1   ? ui()->customPlot->yAxis
                         : axisNumber == 2 ? ui()->customPlot->yAxis2
-                                          : wb()->yAxis3);
+                                          : wb()->chartAxes().thirdAxis());
     wb()->getCurveInfo(curve);
     const QLineEdit* rows[3][2] = {{ui()->lineEdit_curve_max_y, ui()->lineEdit_curve_min_y},
                                    {ui()->lineEdit_curve_max_y2, ui()->lineEdit_curve_min_y2},
@@ -146,7 +147,7 @@ void TestCurveInfoPanel::curveWithoutPoints()
 void TestCurveInfoPanel::clearedState()
 {
     QCPGraph* curve = addCurve(wb(), QStringLiteral("Si-1"), {10, 12, 17}, {1, 4, 2});
-    curve->setValueAxis(wb()->yAxis3);
+    curve->setValueAxis(wb()->chartAxes().thirdAxis());
     ui()->lineEdit_file_name->setText(QStringLiteral("run-3.txt"));
     wb()->getCurveInfo(curve);
     curve->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartaxes.h"
 #include "chart/chartlook.h"
 #include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
@@ -137,8 +138,8 @@ void TestTheme::themeTable()
     QCOMPARE(wb->isUIDarkTheme(), dark);
 
     // The third value axis takes the theme's colours like the others.
-    QVERIFY(wb->yAxis3);
-    for (QCPAxis* a : {plot->xAxis, plot->yAxis, plot->yAxis2, wb->yAxis3}) {
+    QVERIFY(wb->chartAxes().thirdAxis());
+    for (QCPAxis* a : {plot->xAxis, plot->yAxis, plot->yAxis2, wb->chartAxes().thirdAxis()}) {
         QCOMPARE(a->basePen(), QPen(axis, 1));
         QCOMPARE(a->tickPen(), QPen(axis, 1));
         QCOMPARE(a->subTickPen(), QPen(axis, 1));

@@ -5,6 +5,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartaxes.h"
 #include "plot/tessalineaxisticker.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -52,15 +53,15 @@ void TestThirdAxisEntries::showAlikeRightAxes() const
 {
     QCPGraph* curve = addCurve(wb(), QStringLiteral("R-1"), {1, 2}, {10, 1000});
     wb()->setGraph_to_yAxis3(curve);
-    QVERIFY(wb()->yAxis3->visible());
+    QVERIFY(wb()->chartAxes().thirdAxis()->visible());
     QVERIFY(wb()->ui->actionY3_Axis_Label->isVisible());
-    for (QCPAxis* axis : {wb()->ui->customPlot->yAxis2, wb()->yAxis3}) {
-        axis->setLabel(axis == wb()->yAxis3 ? QStringLiteral("Y3 Axis Resistivity(Ohm-cm)")
+    for (QCPAxis* axis : {wb()->ui->customPlot->yAxis2, wb()->chartAxes().thirdAxis()}) {
+        axis->setLabel(axis == wb()->chartAxes().thirdAxis() ? QStringLiteral("Y3 Axis Resistivity(Ohm-cm)")
                                             : QStringLiteral("Y2 Axis Resistivity(Ohm-cm)"));
         axis->setPadding(7);
         axis->setLabelPadding(3);
     }
-    QCOMPARE(describe(wb()->yAxis3, QStringLiteral("Y3")),
+    QCOMPARE(describe(wb()->chartAxes().thirdAxis(), QStringLiteral("Y3")),
              describe(wb()->ui->customPlot->yAxis2, QStringLiteral("Y2")));
 }
 
@@ -102,7 +103,7 @@ void TestThirdAxisEntries::actsAsItsY2Sibling()
     showAlikeRightAxes();
     const QStringList y2Entries = y2Entry.split(QLatin1Char(','));
     const QStringList y3Entries = y3Entry.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    const QString start = describe(wb()->yAxis3, QStringLiteral("Y3"));
+    const QString start = describe(wb()->chartAxes().thirdAxis(), QStringLiteral("Y3"));
     for (int i = 0; i < steps.size(); ++i) {
         const int which = std::min(i, int(y2Entries.size()) - 1);
         QAction* y2 = wb()->findChild<QAction*>(y2Entries.at(which));
@@ -113,10 +114,10 @@ void TestThirdAxisEntries::actsAsItsY2Sibling()
             QVERIFY(y3 && y3->isCheckable());
             y3->setChecked(steps.at(i));
         }
-        QCOMPARE(describe(wb()->yAxis3, QStringLiteral("Y3")),
+        QCOMPARE(describe(wb()->chartAxes().thirdAxis(), QStringLiteral("Y3")),
                  describe(wb()->ui->customPlot->yAxis2, QStringLiteral("Y2")));
         if (i == 0)
-            QVERIFY(describe(wb()->yAxis3, QStringLiteral("Y3")) != start);
+            QVERIFY(describe(wb()->chartAxes().thirdAxis(), QStringLiteral("Y3")) != start);
     }
 }
 
@@ -140,10 +141,10 @@ void TestThirdAxisEntries::keptInTheSettingsFile()
     QVERIFY(!wb()->ui->actionY3_Tick_Label->isChecked());
     QVERIFY(!wb()->ui->actionY3_Axis_Ticks->isChecked());
     QVERIFY(!wb()->ui->actionY3_Axis_SubTicks->isChecked());
-    QCOMPARE(wb()->yAxis3->label(), QString());
-    QVERIFY(!wb()->yAxis3->tickLabels());
-    QVERIFY(!wb()->yAxis3->ticks());
-    QCOMPARE(TessalineAxisTicker::of(wb()->yAxis3)->subTickCount, 0);
+    QCOMPARE(wb()->chartAxes().thirdAxis()->label(), QString());
+    QVERIFY(!wb()->chartAxes().thirdAxis()->tickLabels());
+    QVERIFY(!wb()->chartAxes().thirdAxis()->ticks());
+    QCOMPARE(TessalineAxisTicker::of(wb()->chartAxes().thirdAxis())->subTickCount, 0);
 
     // A file of three digits says nothing of the third axis; the log mode
     // is read like its siblings'.
@@ -155,7 +156,7 @@ void TestThirdAxisEntries::keptInTheSettingsFile()
     QVERIFY(wb()->ui->actionY3_Axis_SubTicks->isChecked());
     QVERIFY(!wb()->ui->actionY_Axis_SubTicks->isChecked());
     QVERIFY(!wb()->ui->actionY3_axis_log_mode->isChecked());
-    QCOMPARE(wb()->yAxis3->scaleType(), QCPAxis::stLinear);
+    QCOMPARE(wb()->chartAxes().thirdAxis()->scaleType(), QCPAxis::stLinear);
 }
 
 void TestThirdAxisEntries::logModeKeptInProjects()
@@ -167,10 +168,10 @@ void TestThirdAxisEntries::logModeKeptInProjects()
     wb()->dataSave_toJson(project, wb()->getAllCurves(), false);
 
     m_wb.reset(new TestWorkbench);
-    QCOMPARE(wb()->yAxis3->scaleType(), QCPAxis::stLogarithmic);
+    QCOMPARE(wb()->chartAxes().thirdAxis()->scaleType(), QCPAxis::stLogarithmic);
     QVERIFY(wb()->openJsonFile(project, false));
     QVERIFY(!wb()->ui->actionY3_axis_log_mode->isChecked());
-    QCOMPARE(wb()->yAxis3->scaleType(), QCPAxis::stLinear);
+    QCOMPARE(wb()->chartAxes().thirdAxis()->scaleType(), QCPAxis::stLinear);
 
     // A project without the third axis's mode leaves it as it is.
     m_wb.reset(new TestWorkbench);
@@ -182,7 +183,7 @@ void TestThirdAxisEntries::logModeKeptInProjects()
     QVERIFY(wb()->openJsonFile(older, false));
     QVERIFY(!wb()->ui->actionY_axis_log_mode->isChecked());
     QVERIFY(wb()->ui->actionY3_axis_log_mode->isChecked());
-    QCOMPARE(wb()->yAxis3->scaleType(), QCPAxis::stLogarithmic);
+    QCOMPARE(wb()->chartAxes().thirdAxis()->scaleType(), QCPAxis::stLogarithmic);
 }
 
 QTEST_MAIN(TestThirdAxisEntries)

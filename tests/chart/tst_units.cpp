@@ -8,6 +8,7 @@
 #include "analysis/offsetcurvemanager.h"
 #include "app/vorlixworkbench.h"
 #include "chart/axisunits.h"
+#include "chart/chartaxes.h"
 #include "interaction/referencelineset.h"
 #include "chart/xaxisunit.h"
 #include "chart/yunitsettingdialog.h"
@@ -237,8 +238,8 @@ void TestUnits::unitFromAxisLabel()
     wb()->ui->customPlot->yAxis2->setLabel(label);
     curve->setValueAxis(wb()->ui->customPlot->yAxis2);
     QCOMPARE(wb()->getCurveYUnit(curve), unit);
-    wb()->yAxis3->setLabel(label);
-    curve->setValueAxis(wb()->yAxis3);
+    wb()->chartAxes().thirdAxis()->setLabel(label);
+    curve->setValueAxis(wb()->chartAxes().thirdAxis());
     QCOMPARE(wb()->getCurveYUnit(curve), unit);
 }
 
@@ -326,7 +327,7 @@ void TestUnits::yUnitActions()
     QFETCH(double, upper);
     QFETCH(QString, label);
     TessalinePlot* plot = wb()->ui->customPlot;
-    QCPAxis* axis = axisNumber == 1 ? plot->yAxis : axisNumber == 2 ? plot->yAxis2 : wb()->yAxis3;
+    QCPAxis* axis = axisNumber == 1 ? plot->yAxis : axisNumber == 2 ? plot->yAxis2 : wb()->chartAxes().thirdAxis();
     QAction* logAction = axisNumber == 1   ? wb()->ui->actionY_axis_log_mode
                          : axisNumber == 2 ? wb()->ui->actionY2_axis_log_mode
                                            : wb()->ui->actionY3_axis_log_mode;
@@ -367,10 +368,10 @@ void TestUnits::noneActions()
     QCOMPARE(plot->yAxis2->label(), QString());
 
     wb()->on_actionY3_Unit_None_triggered();
-    QCOMPARE(wb()->yAxis3->label(), QStringLiteral("Y3 Axis in LOG mode"));
-    wb()->yAxis3->setScaleType(QCPAxis::stLinear);
+    QCOMPARE(wb()->chartAxes().thirdAxis()->label(), QStringLiteral("Y3 Axis in LOG mode"));
+    wb()->chartAxes().thirdAxis()->setScaleType(QCPAxis::stLinear);
     wb()->on_actionY3_Unit_None_triggered();
-    QCOMPARE(wb()->yAxis3->label(), QStringLiteral("Y3 Axis"));
+    QCOMPARE(wb()->chartAxes().thirdAxis()->label(), QStringLiteral("Y3 Axis"));
     // The "None" entries show no note.
     QVERIFY(!wb()->axisUnits().yUnitMessage()->isVisible());
 }
@@ -379,9 +380,9 @@ void TestUnits::thirdAxisFollowsItsLogMode()
 {
     wb()->on_actionY3_Unit_Concentration_atom_triggered();
     QVERIFY(!wb()->ui->actionY3_axis_log_mode->isChecked());
-    QCOMPARE(wb()->yAxis3->scaleType(), QCPAxis::stLinear);
-    QCOMPARE(wb()->yAxis3->range().upper, 100.0);
-    QCOMPARE(wb()->yAxis3->label(), QStringLiteral("Y3 Axis (atomic%)"));
+    QCOMPARE(wb()->chartAxes().thirdAxis()->scaleType(), QCPAxis::stLinear);
+    QCOMPARE(wb()->chartAxes().thirdAxis()->range().upper, 100.0);
+    QCOMPARE(wb()->chartAxes().thirdAxis()->label(), QStringLiteral("Y3 Axis (atomic%)"));
 }
 
 void TestUnits::dialogAnswerForTheLegendClickedCurve()

@@ -27,6 +27,7 @@
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "calibration/vcselalconcentrationcalibrationanalysiswindow.h"
 #include "calibration/vcselaldepthcalibrationanalysiswindow.h"
+#include "chart/chartaxes.h"
 #include "interaction/interactionstate.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
@@ -694,7 +695,7 @@ void TestChartMouse::statusText()
 {
     QFETCH(bool, showY3);
     makeChart(cCustomer);
-    QVERIFY(wb()->yAxis3);
+    QVERIFY(wb()->chartAxes().thirdAxis());
     if (showY3) {
         wb()->ui->checkBox_ShowY3Axis->setChecked(true);
         wb()->on_checkBox_ShowY3Axis_clicked(true);
@@ -718,7 +719,7 @@ void TestChartMouse::statusText()
     QCOMPARE(wb()->getMouse_X_pos(), plot()->xAxis->pixelToCoord(at.x()));
     const double y3 = wb()->interaction()->mouseY3Pos;
     if (showY3) {
-        QCOMPARE(y3, wb()->yAxis3->pixelToCoord(at.y()));
+        QCOMPARE(y3, wb()->chartAxes().thirdAxis()->pixelToCoord(at.y()));
         QCOMPARE(match.captured(4), QString::number(y3, 'e', 4));
     } else {
         QVERIFY(match.captured(3).isEmpty());

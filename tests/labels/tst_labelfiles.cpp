@@ -6,6 +6,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartaxes.h"
 #include "labels/arrowlabel.h"
 #include "labels/curveinfolabel.h"
 #include "labels/junctiondepthlabel.h"
@@ -176,7 +177,7 @@ void TestLabelFiles::labelsSurviveSaveAndReopenOnEveryAxis()
         onY2->setCoords(300, 4.5);
         onY2->setColor(QColor("#336699"));
         TextLabel* onY3 = labels->createTextLabel("on Y3", "editableTextLabel");
-        onY3->setAxes(plot->xAxis, wb->yAxis3);
+        onY3->setAxes(plot->xAxis, wb->chartAxes().thirdAxis());
         onY3->setCoords(400, 1000);
         ArrowLabel* arrow = labels->createArrowLabel(300, 4.5, 310, 0.45, "arrowLabel");
         arrow->setAxes(plot->xAxis, plot->yAxis2);
@@ -198,9 +199,9 @@ void TestLabelFiles::labelsSurviveSaveAndReopenOnEveryAxis()
     QCOMPARE(labelTexts(wb.window).mid(0, 3), (QStringList{"B-1 (10.00nm ~ 250.00nm)| Mean 1", "on Y2", "on Y3"}));
     QCOMPARE(labels.at(0)->getValueAxis(), plot->yAxis);
     QCOMPARE(labels.at(1)->getValueAxis(), plot->yAxis2);
-    QCOMPARE(labels.at(2)->getValueAxis(), wb->yAxis3);
+    QCOMPARE(labels.at(2)->getValueAxis(), wb->chartAxes().thirdAxis());
     QCOMPARE(labels.at(3)->getValueAxis(), plot->yAxis2);
-    QCOMPARE(labels.at(4)->getValueAxis(), wb->yAxis3);
+    QCOMPARE(labels.at(4)->getValueAxis(), wb->chartAxes().thirdAxis());
     QCOMPARE(qobject_cast<TextLabel*>(labels.at(1))->getTextItem()->position->coords(), QPointF(300, 4.5));
     QCOMPARE(qobject_cast<TextLabel*>(labels.at(2))->getTextItem()->position->coords(), QPointF(400, 1000));
     QCOMPARE(labels.at(3)->getPosList(), (QList<double>{300, 4.5, 310, 0.45}));
