@@ -211,8 +211,7 @@ void VorlixWorkbench::setupForm()
     m_curveVisibility = std::make_unique<CurveVisibility>(
         ui->customPlot, selection, panel, userCharacter, *m_curveStore, *m_curveAttributes,
         *m_referenceLines, *m_interaction, undo,
-        VisibilityMembers{legendClickedGraph, hiddenCurveColor, protectedCurveColor,
-                          legendDefaultTopLeft, legendDefaultBottomLeft},
+        VisibilityMembers{legendClickedGraph, hiddenCurveColor, protectedCurveColor},
         std::make_unique<WorkbenchCurveVisibilityHost>(*this));
     LookControls look;
     look.window = this;

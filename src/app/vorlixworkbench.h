@@ -487,8 +487,6 @@ public:
     QCPItemTracer* mPointTracer = nullptr;
     QCPItemTracer* infoPointTracer = nullptr;
     QPen highLightPen;
-    QPointF legendDefaultTopLeft;
-    QPointF legendDefaultBottomLeft;
     int controlPanelHeight = 210;
     int chartBottomGap = -35;
 

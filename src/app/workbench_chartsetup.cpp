@@ -135,8 +135,8 @@ void WorkbenchConstruction::connectMathAndLegendDefaults(VorlixWorkbench& w)
         w.lastClickedGraph = w.legendClickedGraph;
     }
     const QRectF inset = w.ui->customPlot->axisRect()->insetLayout()->insetRect(0);
-    w.legendDefaultTopLeft = QPointF(inset.left(), inset.top());
-    w.legendDefaultBottomLeft = QPointF(inset.left(), inset.top() + inset.height());
+    w.curveVisibility().legendDefaultTopLeft = QPointF(inset.left(), inset.top());
+    w.curveVisibility().legendDefaultBottomLeft = QPointF(inset.left(), inset.top() + inset.height());
 }
 
 void WorkbenchConstruction::initThirdAxis(VorlixWorkbench& w)

@@ -884,7 +884,7 @@ void CurveVisibility::fitLegendToEntries()
     const QRectF current = inset->insetRect(0);
     const QRectF rect = LegendPlacement::fitted(
         current, QSizeF(double(hint.width()) / area.width(), double(hint.height()) / area.height()),
-        m.legendDefaultTopLeft.x());
+        legendDefaultTopLeft.x());
     if (rect == current)
         return;
     inset->setInsetRect(0, rect);
@@ -906,7 +906,7 @@ void CurveVisibility::setLegendTopRight(QPointF pos)
 
 void CurveVisibility::resetLegendLocation()
 {
-    moveInset(m_plot, m.legendDefaultTopLeft);
+    moveInset(m_plot, legendDefaultTopLeft);
     m_plot->replot();
 }
 
@@ -939,8 +939,8 @@ void CurveVisibility::resetLegendLocation_toShowLegendBottom()
     }
     m_plot->layOutNow();
     const double height = insetOf(m_plot)->insetRect(0).height();
-    moveInset(m_plot, LegendPlacement::bottomShownTopLeft(curves, m.legendDefaultTopLeft,
-                                                          m.legendDefaultBottomLeft, height));
+    moveInset(m_plot, LegendPlacement::bottomShownTopLeft(curves, legendDefaultTopLeft,
+                                                          legendDefaultBottomLeft, height));
     m_host->redraw();
 }
 

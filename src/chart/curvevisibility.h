@@ -58,15 +58,13 @@ struct SelectionControls
 };
 
 // The window's members that the rest of the program reads by name: the
-// legend-clicked curve, the theme's hidden and protected colours and the
-// legend's home corners; read and written where they are.
+// legend-clicked curve and the theme's hidden and protected colours; read
+// and written where they are.
 struct VisibilityMembers
 {
     QCPGraph*& legendClicked;
     const QColor& hiddenCurve;
     const QColor& protectedCurve;
-    const QPointF& legendDefaultTopLeft;
-    const QPointF& legendDefaultBottomLeft;
 };
 
 // Which curves are shown and which are selected: hiding and showing (a
@@ -174,6 +172,9 @@ public:
     void resetLegendLocation_ifItDisappear();
     void grabLegend_backToCustomplot();
     void resetLegendLocation_toShowLegendBottom();
+    // The legend's home corners, where the chart's first layout put it.
+    QPointF legendDefaultTopLeft;
+    QPointF legendDefaultBottomLeft;
 
     // --- The curve information panel; without a curve it clears ---
     void getCurveInfo(QCPGraph* graph);

@@ -170,9 +170,10 @@ struct LookChart : BareChart
         panel.y1Badge = &y1Badge;
         visibility = std::make_unique<CurveVisibility>(
             plot.get(), selection, panel, edition, *curves, *attributes, *lines, *state, *undo,
-            VisibilityMembers{legendClicked, hiddenCurve, protectedCurve, legendTopLeft,
-                              legendBottomLeft},
+            VisibilityMembers{legendClicked, hiddenCurve, protectedCurve},
             std::make_unique<LookChartVisibilityHost>(log));
+        visibility->legendDefaultTopLeft = QPointF(0.5, 0.2);
+        visibility->legendDefaultBottomLeft = QPointF(0.5, 0.9);
 
         LookControls controls;
         controls.window = &window;
@@ -215,8 +216,6 @@ struct LookChart : BareChart
     QPen highLight = QPen(QColor(255, 20, 147), 1);
     QMap<QString, QColor> colorStyles;
     QCPGraph* legendClicked = nullptr;
-    QPointF legendTopLeft = QPointF(0.5, 0.2);
-    QPointF legendBottomLeft = QPointF(0.5, 0.9);
 
     // The form's controls.
     QWidget window;

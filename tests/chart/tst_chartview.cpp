@@ -5,6 +5,7 @@
 #include "app/vorlixworkbench.h"
 #include "chart/chartaxes.h"
 #include "chart/chartlook.h"
+#include "chart/curvevisibility.h"
 #include "interaction/interactionstate.h"
 #include "chart/windowlayout.h"
 #include "plot/graphdata.h"
@@ -186,8 +187,8 @@ void TestChartView::layersTracersAndLegend()
     QCPLayoutInset* inset = p->axisRect()->insetLayout();
     QCOMPARE(inset->insetPlacement(0), QCPLayoutInset::ipFree);
     QCOMPARE(inset->insetRect(0).topLeft(), QPointF(0.9, 0.1));
-    QCOMPARE(wb()->legendDefaultTopLeft, QPointF(0.9, 0.1));
-    QCOMPARE(wb()->legendDefaultBottomLeft,
+    QCOMPARE(wb()->curveVisibility().legendDefaultTopLeft, QPointF(0.9, 0.1));
+    QCOMPARE(wb()->curveVisibility().legendDefaultBottomLeft,
              QPointF(0.9, 0.1 + inset->insetRect(0).height()));
     QVERIFY(p->legend->visible());
     QCOMPARE(wb()->hiddenCurveColor, QColor(208, 208, 225));
@@ -637,7 +638,7 @@ void TestChartView::legendPlacementRules()
         addCurve(wb(), QStringLiteral("B%1-1").arg(i), plot()->yAxis, {1, 2}, {1e16, 1e17});
     wb()->resetLegendLocation_toShowLegendBottom();
     const QRectF r = inset->insetRect(0);
-    QVERIFY(qAbs(r.y() + r.height() - (wb()->legendDefaultBottomLeft.y() - 0.275)) < 1e-12);
+    QVERIFY(qAbs(r.y() + r.height() - (wb()->curveVisibility().legendDefaultBottomLeft.y() - 0.275)) < 1e-12);
 
     wb()->key_F5Pressed();
     QCOMPARE(inset->insetRect(0).topLeft(), QPointF(0.9, 0.1));

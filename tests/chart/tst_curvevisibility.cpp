@@ -157,7 +157,7 @@ void TestCurveVisibility::legendGoesHome()
 
     chart.visibility->resetLegendLocation();
 
-    QCOMPARE(chart.plot->axisRect()->insetLayout()->insetRect(0).topLeft(), chart.legendTopLeft);
+    QCOMPARE(chart.plot->axisRect()->insetLayout()->insetRect(0).topLeft(), chart.visibility->legendDefaultTopLeft);
 }
 
 void TestCurveVisibility::removalTakesSelectedCurvesOnly()
