@@ -27,7 +27,6 @@ class ChartAxes;
 class ArrowData;
 class AnalyzeWindow;
 class CurveAttributeStore;
-struct CurveTags;
 class QDropEvent;
 class Prompter;
 class QFile;
@@ -39,7 +38,6 @@ class InteractionState;
 class PointerInteraction;
 class KeyColumns;
 class ReferenceLineSet;
-class TessalinePlot;
 class XAxisUnit;
 namespace Ui {
 class VorlixWorkbench;
