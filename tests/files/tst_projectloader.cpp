@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include "analysis/offsetcurvemanager.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
 #include "files/analysiswindowlist.h"
@@ -46,10 +47,13 @@ public:
     void noteInStatusBar(const QString& text) override { notes << text; }
     void setTitle(const QString& text) override { title = text; }
     void redraw() override { ++redraws; }
-    bool isCustomerEdition() const override { return false; }
+    bool isCustomerEdition() const override { return customer; }
     int& openCounter() override { return opens; }
-    QString fileLabelForThisOpen(const QString& fileName) const override { return fileName; }
-    OffsetCurveManager* offsetCurves() override { return nullptr; }
+    QString fileLabelForThisOpen(const QString& fileName) const override
+    {
+        return QStringLiteral("open %1 of ").arg(opens) + fileName;
+    }
+    OffsetCurveManager* offsetCurves() override { return offsetCurveManager; }
     LabelManager* labels() override { return labelManager; }
     AnalysisWindowCreator& analysisWindows() override { return windows; }
     QString xUnit() const override { return unit; }
@@ -81,7 +85,9 @@ public:
     void restoreSpectrumLook() override {}
 
     LabelManager* labelManager = nullptr;
+    OffsetCurveManager* offsetCurveManager = nullptr;
     RecordingWindowCreator windows;
+    bool customer = false;
     bool locked = false;
     bool takesRanges = true;
     QString unit = QStringLiteral("nm");
@@ -149,6 +155,7 @@ private slots:
     void unreadableProjectIsReportedAndLeavesTheChart_data();
     void unreadableProjectIsReportedAndLeavesTheChart();
     void windowListRecreatesItsWindows();
+    void customerOpenCountsAndKeepsOffsetCurves();
     void labelsComeInTheUnitInForce_data();
     void labelsComeInTheUnitInForce();
     void doseTableJoinsTheOneOnTheChart();
@@ -330,6 +337,29 @@ void TestProjectLoader::windowListRecreatesItsWindows()
     QCOMPARE(first.value("loadFilePath").toString(), path);
     QVERIFY(m_chart->curves->graphs().isEmpty());
     QVERIFY(m_host->title.isEmpty());
+}
+
+// In the customer edition a project is one more open: a curve whose dash
+// id lies below the counter takes the counter, a higher one moves it on,
+// and every curve gets its offset curve under this open's file label.
+void TestProjectLoader::customerOpenCountsAndKeepsOffsetCurves()
+{
+    OffsetCurveManager offsetCurves;
+    m_host->offsetCurveManager = &offsetCurves;
+    m_host->customer = true;
+    m_host->opens = 2;
+    const QByteArray project = R"({"type": "curveList", "curveList": [
+        {"type": "curve", "name": "B11-1", "curveData": [[1, 2]]},
+        {"type": "curve", "name": "B11-5", "curveData": [[1, 2]]},
+        {"type": "curve", "name": "As`L", "curveData": [[1, 2]]}]})";
+    const QString path = m_env->writeFile(QStringLiteral("counter.json"), project);
+
+    QVERIFY(m_loader->openProject(path, false));
+
+    QCOMPARE(namesOf(m_chart->curves->graphs()), (QStringList{"B11-1-3", "B11-5", "As_L-5"}));
+    QCOMPARE(m_host->opens, 5);
+    QCOMPARE(offsetCurves.getNumber_of_offsetCurves(), 3);
+    QVERIFY(offsetCurves.isFileLabelInUse(QStringLiteral("open 5 of counter.json")));
 }
 
 // A label placed at a depth moves with the unit the file was saved in; one
