@@ -159,7 +159,7 @@ void VorlixWorkbench::setupForm()
         ui->customPlot, *m_curveStore, *m_curveAttributes, *m_opening, *m_snapshots, undo,
         std::make_unique<WorkbenchProjectFilesHost>(*this));
     m_projectLoader = std::make_unique<ProjectLoader>(
-        ui->customPlot, *m_curveStore, *m_curveAttributes, *m_referenceLines,
+        ui->customPlot, *m_curveStore, *m_curveAttributes,
         std::make_unique<WorkbenchProjectLoaderHost>(*this));
     m_workbooks = std::make_unique<WorkbookImport>(
         ui->customPlot, *m_curveStore, std::make_unique<WorkbenchWorkbookImportHost>(*this));

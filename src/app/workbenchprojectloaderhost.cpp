@@ -113,6 +113,11 @@ void WorkbenchProjectLoaderHost::moveToThirdValueAxis(QCPGraph* curve)
     m_vorlix.setGraph_to_yAxis3(curve);
 }
 
+void WorkbenchProjectLoaderHost::drawSavedLine(const QJsonObject& line)
+{
+    m_vorlix.createReferenceLine_byJsonObject(line);
+}
+
 QPen WorkbenchProjectLoaderHost::selectedPen() const
 {
     return m_vorlix.selectedCurvePen;

@@ -43,6 +43,7 @@ public:
     void setAxisRange(int axis, double lower, double upper) override;
     void setLogScale(int axis, bool logScale) override;
     void moveToThirdValueAxis(QCPGraph* curve) override;
+    void drawSavedLine(const QJsonObject& line) override;
     QPen selectedPen() const override;
     QColor hiddenColor() const override;
     void setLegendClickedCurve(QCPGraph* curve) override;

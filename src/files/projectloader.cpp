@@ -17,7 +17,6 @@
 #include "files/openedfile.h"
 #include "files/projectloaderhost.h"
 #include "files/projectnames.h"
-#include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "platform/randomsource.h"
@@ -125,8 +124,8 @@ QJsonArray pointsArray(const ProjectDocument::Points& points)
 } // namespace
 
 ProjectLoader::ProjectLoader(TessalinePlot* plot, CurveStore& curves, CurveAttributeStore& attributes,
-                             ReferenceLineSet& lines, std::unique_ptr<ProjectLoaderHost> host)
-    : m_plot(plot), m_curves(curves), m_attributes(attributes), m_lines(lines), m_host(std::move(host))
+                             std::unique_ptr<ProjectLoaderHost> host)
+    : m_plot(plot), m_curves(curves), m_attributes(attributes), m_host(std::move(host))
 {
 }
 
@@ -376,7 +375,7 @@ void ProjectLoader::load(const QString& path, const ProjectDocument::Parsed& par
         if (type == QLatin1String("referenceLine")) {
             QJsonObject line = object;
             line.insert(QStringLiteral("curveData"), pointsArray(points));
-            m_lines.drawSaved(line);
+            m_host->drawSavedLine(line);
             continue;
         }
         if (type != QLatin1String("curve"))

@@ -14,7 +14,6 @@ class CurveStore;
 class OpenedFile;
 class ProjectLoaderHost;
 class QCPGraph;
-class ReferenceLineSet;
 class TessalinePlot;
 class UniqueCurveNames;
 
@@ -28,7 +27,7 @@ class ProjectLoader
 {
 public:
     ProjectLoader(TessalinePlot* plot, CurveStore& curves, CurveAttributeStore& attributes,
-                  ReferenceLineSet& lines, std::unique_ptr<ProjectLoaderHost> host);
+                  std::unique_ptr<ProjectLoaderHost> host);
     ~ProjectLoader();
     ProjectLoader(const ProjectLoader&) = delete;
     ProjectLoader& operator=(const ProjectLoader&) = delete;
@@ -74,6 +73,5 @@ private:
     TessalinePlot* m_plot;
     CurveStore& m_curves;
     CurveAttributeStore& m_attributes;
-    ReferenceLineSet& m_lines;
     std::unique_ptr<ProjectLoaderHost> m_host;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QJsonObject>
 #include <QList>
 #include <QPen>
 #include <QString>
@@ -13,8 +14,9 @@ class QCPGraph;
 // What the project reader asks of the window whose chart it fills: its
 // messages and title, the edition and its open counter, the services the
 // window may lack (offset curves, labels) and the one that recreates
-// analysis windows, handed out whole; the axes a project sets; the look of
-// the read curves and the notices once they are on the chart.
+// analysis windows, handed out whole; the axes a project sets and its
+// reference lines; the look of the read curves and the notices once they
+// are on the chart.
 class ProjectLoaderHost
 {
 public:
@@ -51,6 +53,10 @@ public:
     // not, which switches the scale and sets the axis label.
     virtual void setLogScale(int axis, bool logScale) = 0;
     virtual void moveToThirdValueAxis(QCPGraph* curve) = 0;
+
+    // --- Reference lines ---
+    // A line as a project keeps it, its points in "curveData", on the chart.
+    virtual void drawSavedLine(const QJsonObject& line) = 0;
 
     // --- Curves once read ---
     virtual QPen selectedPen() const = 0;

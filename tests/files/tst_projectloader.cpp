@@ -69,6 +69,7 @@ public:
         logScales << QStringLiteral("%1:%2").arg(axis).arg(logScale);
     }
     void moveToThirdValueAxis(QCPGraph* curve) override { onThirdAxis << curve; }
+    void drawSavedLine(const QJsonObject& line) override { lines->drawSaved(line); }
     QPen selectedPen() const override { return QPen(Qt::red, 2); }
     QColor hiddenColor() const override { return QColor(208, 208, 225); }
     void setLegendClickedCurve(QCPGraph* curve) override { legendClicked = curve; }
@@ -84,6 +85,7 @@ public:
     bool isSpectrumWindowInUse() const override { return false; }
     void restoreSpectrumLook() override {}
 
+    ReferenceLineSet* lines = nullptr;
     LabelManager* labelManager = nullptr;
     OffsetCurveManager* offsetCurveManager = nullptr;
     RecordingWindowCreator windows;
@@ -175,10 +177,11 @@ void TestProjectLoader::init()
     m_chart = std::make_unique<BareChart>();
     m_labels = std::make_unique<LabelManager>(m_chart->plot.get());
     auto host = std::make_unique<FakeLoaderHost>();
+    host->lines = m_chart->lines.get();
     host->labelManager = m_labels.get();
     m_host = host.get();
     m_loader = std::make_unique<ProjectLoader>(m_chart->plot.get(), *m_chart->curves, *m_chart->attributes,
-                                               *m_chart->lines, std::move(host));
+                                               std::move(host));
 }
 
 void TestProjectLoader::cleanup()
