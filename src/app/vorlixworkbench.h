@@ -1002,8 +1002,6 @@ private:
     QCPGraph* createCurveFromPoints(const QJsonObject& curveJsonObject, const QVector<double>& xs,
                                     const QVector<double>& ys, UniqueCurveNames* names = nullptr);
     void applyProjectAxisView(const QJsonObject& reference, double xFactor);
-    void loadProjectLabels(const QJsonObject& document, double xFactor,
-                           const QList<QCPGraph*>& createdCurves, const QStringList& savedNames);
     void checkOnlyLabelOption(QAction* checkedAction);
     // Loads a parsed project onto the chart (src/files/workbench_project.cpp).
     friend struct ProjectLoader;

@@ -20,12 +20,12 @@
 #include "files/curvetags.h"
 #include "files/projectfiles.h"
 #include "files/jsonfilereader.h"
+#include "files/labelfile.h"
 #include "files/openedfile.h"
 #include "files/projectdocument.h"
 #include "files/projectnames.h"
 #include "labels/labelcommands.h"
 #include "labels/labelmanager.h"
-#include "labels/textlabel.h"
 #include "platform/randomsource.h"
 #include "platform/textcodec.h"
 #include "platform/workbenchsignals.h"
@@ -34,8 +34,6 @@
 #include "platform/debugchannel.h"
 
 namespace {
-
-const QString doseLabelId = QStringLiteral("realTimeDoseLabel");
 
 // A possibly encrypted project: the plain bytes when they begin like a
 // document, else (or when they do not parse) the decrypted bytes. Trying the
@@ -480,11 +478,15 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
 
     // Labels come in the file's unit and go to the unit in force now, which
     // the axis view may have just changed.
-    if (w->labelManager)
-        w->loadProjectLabels(parsed.top,
-                             CurveTags::xUnitTransformFactor(reference.value(QStringLiteral("xUnit")).toString(),
-                                                             w->currentXAxisUnit()),
-                             created, savedNames);
+    if (w->labelManager) {
+        QStringList createdNames;
+        for (QCPGraph* curve : created)
+            createdNames.append(curve->name());
+        LabelFile::read(*w->labelManager, parsed.top,
+                        CurveTags::xUnitTransformFactor(reference.value(QStringLiteral("xUnit")).toString(),
+                                                        w->currentXAxisUnit()),
+                        w->currentXAxisUnit(), createdNames, savedNames);
+    }
 
     // A plot of the TOF-SIMS window keeps its compact axes, and its peak
     // labels point at the spectrum again.
@@ -534,39 +536,4 @@ void VorlixWorkbench::applyProjectAxisView(const QJsonObject& reference, double 
         if (!label.isEmpty())
             ui->customPlot->yAxis2->setLabel(label);
     }
-}
-
-void VorlixWorkbench::loadProjectLabels(const QJsonObject& document, double xFactor,
-                                        const QList<QCPGraph*>& createdCurves,
-                                        const QStringList& savedNames)
-{
-    const QJsonArray labelList = document.value(QStringLiteral("labelList")).toArray();
-    auto* oldDose = qobject_cast<TextLabel*>(labelManager->getLabel_byId(doseLabelId));
-    const QList<Label*> created = labelManager->createLabel_byJsonArray(labelList);
-    // Labels saved in the unit in force keep their texts as they were saved.
-    if (xFactor != 1)
-        labelManager->xUnitTransformation(xFactor, currentXAxisUnit());
-
-    TextLabel* newDose = nullptr;
-    for (Label* label : created)
-        if (label->getId() == doseLabelId)
-            if (auto* text = qobject_cast<TextLabel*>(label))
-                newDose = text;
-
-    if (newDose) {
-        QStringList createdNames;
-        for (QCPGraph* curve : createdCurves)
-            createdNames.append(curve->name());
-        newDose->setText(ProjectNames::renameDoseLabelLines(newDose->getEditableText(),
-                                                            createdNames, savedNames));
-    }
-    // One dose label per chart: the loaded lines join the one already shown.
-    if (oldDose && newDose) {
-        oldDose->setText(ProjectNames::mergeDoseLabelLines(oldDose->getEditableText(), newDose->getEditableText()));
-        labelManager->deleteLabel(newDose);
-    }
-    // The table on the chart goes to the top right corner of the chart as it
-    // is now; a table read from the project keeps the place it was saved at.
-    if (oldDose)
-        oldDose->placeAtTopRight();
 }
