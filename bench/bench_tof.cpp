@@ -229,15 +229,31 @@ int main(int argc, char** argv)
     printRatio("window_open_over_bare_plots", open / bareOpen);
 
     // Files open: the window with a spectrum opened into each plot, shown,
-    // against as many bare plots shown with the same curves; and the memory
-    // a plot holding a file takes, against a bare plot with its curve.
+    // against as many bare plots shown with the same curves read from the
+    // same files; and the memory a plot holding a file takes, against a
+    // bare plot with its curve.
     QTemporaryDir held;
     QStringList heldFiles;
     for (int i = 0; i < plots; ++i) {
         heldFiles.append(held.filePath(QStringLiteral("H%1-spectrum.txt").arg(i)));
         writeSpectrum(spectrumPoints, heldFiles.last());
     }
-    const QVector<QCPGraphData> heldCurve = spectrum(spectrumPoints);
+    // The peer reads the same files, plainly: the rows of three fields.
+    const auto readPlainly = [](const QString& path) {
+        QVector<QCPGraphData> points;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return points;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.trimmed().split('\t');
+            bool key = false, value = false;
+            const double x = fields.size() == 3 ? fields.at(1).toDouble(&key) : 0;
+            const double y = fields.size() == 3 ? fields.at(2).toDouble(&value) : 0;
+            if (key && value)
+                points.append(QCPGraphData(x, y));
+        }
+        return points;
+    };
     const auto openWithFiles = [&] {
         TOF_SIMS_AnalysisWindow* window = main.on_actionTOF_SIMS_AnalysisWindow_triggered();
         while (window->vorlixList.size() < plots)
@@ -248,8 +264,8 @@ int main(int argc, char** argv)
         return window;
     };
     const auto bareWithCurves = [&](BarePlots& bare) {
-        for (QCustomPlot* chart : bare.charts)
-            setGraphPoints(chart->addGraph(), heldCurve);
+        for (int i = 0; i < bare.charts.size(); ++i)
+            setGraphPoints(bare.charts.at(i)->addGraph(), readPlainly(heldFiles.at(i)));
         bare.window.show();
         QApplication::processEvents();
     };
