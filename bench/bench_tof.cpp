@@ -277,6 +277,18 @@ int main(int argc, char** argv)
     printMs("window_with_files_open_" + plotsText + "_ms", filesOpen);
     printMs("bare_with_curves_open_" + plotsText + "_ms", bareFilesOpen);
     printRatio("window_with_files_open_over_bare_plots", filesOpen / bareFilesOpen);
+    // And against bare plots handed the curves in memory: what reading the
+    // files costs besides.
+    const QVector<QCPGraphData> heldCurve = spectrum(spectrumPoints);
+    const double bareInMemory = medianMs(runs, [&] {
+        BarePlots bare(plots);
+        for (QCustomPlot* chart : bare.charts)
+            setGraphPoints(chart->addGraph(), heldCurve);
+        bare.window.show();
+        QApplication::processEvents();
+    });
+    printMs("bare_with_curves_in_memory_open_" + plotsText + "_ms", bareInMemory);
+    printRatio("window_with_files_open_over_bare_plots_in_memory", filesOpen / bareInMemory);
     {
         const long before = trimmedResidentKb();
         TOF_SIMS_AnalysisWindow* kept = openWithFiles();
