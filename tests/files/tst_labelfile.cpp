@@ -4,8 +4,12 @@
 
 #include "files/jsonfilereader.h"
 #include "files/labelfile.h"
+#include "files/spectrumfile.h"
+#include "labels/labelcommands.h"
+#include "labels/labelcommandshost.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
+#include "plot/graphdata.h"
 #include "support/barechart.h"
 #include "support/testenvironment.h"
 
@@ -29,12 +33,63 @@ struct LabelledChart
     LabelManager labels;
 };
 
+// What the label commands ask of a plot: its labels, and nothing typed.
+class PlotLabelsHost : public LabelCommandsHost
+{
+public:
+    explicit PlotLabelsHost(LabelManager* labels) : m_labels(labels) {}
+    LabelManager* chartLabels() override { return m_labels; }
+    QCPGraph* clickedLegendCurve() override { return nullptr; }
+    double averageBetween(QCPGraph*, double, double) override { return 0; }
+    void redraw() override {}
+    QString askText(const QString&, const QString&, bool* ok) override
+    {
+        *ok = false;
+        return {};
+    }
+
+private:
+    LabelManager* m_labels;
+};
+
+// A spectrum of m/z 0..100 with a peak at every tenth.
+QStringList spectrumLines()
+{
+    QStringList lines{QStringLiteral("Channel\tm/z\tIntensity")};
+    for (int i = 0; i <= 100; ++i)
+        lines << QStringLiteral("%1\t%2\t%3").arg(i + 1).arg(i).arg(i % 10 == 0 ? 5000 : 100);
+    return lines;
+}
+
+// A chart holding a spectrum, with its labels and the label commands on them.
+struct SpectrumPlot : LabelledChart
+{
+    SpectrumPlot()
+        : commands(chart.plot.get(), *chart.curves, std::make_unique<PlotLabelsHost>(&labels))
+    {
+        QCPGraph* curve = chart.curves->addGraph();
+        curve->setName(SpectrumFile::curveName(QStringLiteral("A-spectrum.txt")));
+        setGraphPoints(curve, SpectrumFile::points(spectrumLines()));
+        chart.plot->yAxis->setRange(1, 100000);
+        chart.plot->replot();
+    }
+    LabelCommands commands;
+};
+
 QJsonObject readBack(const QString& path, bool encrypted)
 {
     ProjectDocument::Parsed parsed;
     if (JsonFileReader::read(path, encrypted, true, &parsed) != JsonFileReader::Outcome::Read)
         return {};
     return parsed.top;
+}
+
+QStringList texts(const QList<TextLabel*>& labels)
+{
+    QStringList out;
+    for (TextLabel* label : labels)
+        out.append(label->getEditableText());
+    return out;
 }
 
 const QString doseHead = QStringLiteral("Name    Rp    Dose\n");
@@ -120,6 +175,45 @@ private slots:
         // ratios of the axis rectangle.
         QVERIFY(shown->getXPos() > 0.5 && shown->getXPos() <= 1);
         QVERIFY(shown->getYPos() > 0 && shown->getYPos() < 0.5);
+    }
+
+    // The labels of a plot that holds only a chart: the file name of its
+    // spectrum and the peaks of a peak list, written to a label file and read
+    // onto another such plot, where the peak labels point at their peaks.
+    void aPlotsPeakLabelsComeBackPointingAtTheirPeaks()
+    {
+        TestEnvironment env;
+        SpectrumPlot from;
+        QVERIFY(from.commands.addFileNameLabel(QStringLiteral("A")));
+        const QJsonArray peaks = SpectrumFile::peakAssignments(
+            {QStringLiteral("1\t0\t0\t0\tstart"), QStringLiteral("2\t30.2\t0\t0\tSi"),
+             QStringLiteral("3\t70\t0\t0\tFe^2")});
+        QVector<LabelCommands::Peak> list;
+        for (const QJsonValue& peak : peaks)
+            list.append({peak.toObject().value(QStringLiteral("assignment")).toString(),
+                         peak.toObject().value(QStringLiteral("centerMassXPos")).toDouble()});
+        QCOMPARE(from.commands.locatePeakAssignments(list, true), QVector<bool>(2, true));
+        const QString path = env.filePath(QStringLiteral("A-label0.tsl"));
+        QVERIFY(LabelFile::writeLabels(path, *from.chart.plot, from.labels, true));
+
+        SpectrumPlot to;
+        LabelFile::read(to.labels, readBack(path, true), 1, QStringLiteral("nm"));
+        to.commands.restorePeakIndicators();
+        QCOMPARE(to.labels.toJsonArray(), from.labels.toJsonArray());
+        const QList<TextLabel*> placed = from.labels.getSelectableEditableTextLabels();
+        const QList<TextLabel*> read = to.labels.getSelectableEditableTextLabels();
+        QCOMPARE(texts(read), (QStringList{QStringLiteral("Si"), QString::fromUtf8("Fe\u00b2")}));
+        QVERIFY(!to.labels.getLabels().first()->isSelectable());
+        for (int i = 0; i < read.size(); ++i) {
+            QCPItemTracer* target = read.at(i)->getIndicatorTargetTracer();
+            QVERIFY(target);
+            QCOMPARE(target->graph(), to.chart.curves->allCurves().first());
+            QCOMPARE(target->position->key(),
+                     placed.at(i)->getIndicatorTargetTracer()->position->key());
+            // On the spectrum's point nearest the peak's centre: 30 and 70.
+            QCOMPARE(target->position->key(), 30.0 + 40 * i);
+            QCOMPARE(target->position->value(), 5000.0);
+        }
     }
 
     // A file that cannot be written says so; nothing is left under its name.
