@@ -14,19 +14,17 @@
 #include "files/analysiswindowlist.h"
 #include "files/curvetags.h"
 #include "files/jsonfilereader.h"
+#include "files/labelfile.h"
 #include "files/openedfile.h"
 #include "files/projectloaderhost.h"
 #include "files/projectnames.h"
 #include "labels/labelmanager.h"
-#include "labels/textlabel.h"
 #include "platform/randomsource.h"
 #include "platform/textcodec.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 
 namespace {
-
-const QString doseLabelId = QStringLiteral("realTimeDoseLabel");
 
 // A possibly encrypted project: the plain bytes when they begin like a
 // document, else (or when they do not parse) the decrypted bytes. Trying the
@@ -507,34 +505,8 @@ void ProjectLoader::applyAxisView(const QJsonObject& reference, double xFactor)
 void ProjectLoader::loadLabels(const QJsonObject& document, double xFactor,
                                const QList<QCPGraph*>& createdCurves, const QStringList& savedNames)
 {
-    LabelManager* labelManager = m_host->labels();
-    const QJsonArray labelList = document.value(QStringLiteral("labelList")).toArray();
-    auto* oldDose = qobject_cast<TextLabel*>(labelManager->getLabel_byId(doseLabelId));
-    const QList<Label*> created = labelManager->createLabel_byJsonArray(labelList);
-    // Labels saved in the unit in force keep their texts as they were saved.
-    if (xFactor != 1)
-        labelManager->xUnitTransformation(xFactor, m_host->xUnit());
-
-    TextLabel* newDose = nullptr;
-    for (Label* label : created)
-        if (label->getId() == doseLabelId)
-            if (auto* text = qobject_cast<TextLabel*>(label))
-                newDose = text;
-
-    if (newDose) {
-        QStringList createdNames;
-        for (QCPGraph* curve : createdCurves)
-            createdNames.append(curve->name());
-        newDose->setText(ProjectNames::renameDoseLabelLines(newDose->getEditableText(),
-                                                            createdNames, savedNames));
-    }
-    // One dose label per chart: the loaded lines join the one already shown.
-    if (oldDose && newDose) {
-        oldDose->setText(ProjectNames::mergeDoseLabelLines(oldDose->getEditableText(), newDose->getEditableText()));
-        labelManager->deleteLabel(newDose);
-    }
-    // The table on the chart goes to the top right corner of the chart as it
-    // is now; a table read from the project keeps the place it was saved at.
-    if (oldDose)
-        oldDose->placeAtTopRight();
+    QStringList createdNames;
+    for (QCPGraph* curve : createdCurves)
+        createdNames.append(curve->name());
+    LabelFile::read(*m_host->labels(), document, xFactor, m_host->xUnit(), createdNames, savedNames);
 }

@@ -1,7 +1,8 @@
 // The chart's pointer and keys on a bare chart, without a main window: a
 // shift drag of the selected curve with its undo note and the windows that
-// follow it, the drags that are refused, the move actions, the red point,
-// the split line's field, an arrow-key nudge and the marker items.
+// follow it, a label clicked, dragged and let go, the drags that are
+// refused, the move actions, the red point, the split line's field, an
+// arrow-key nudge and the marker items.
 #include <QTest>
 
 #include <QAction>
@@ -28,6 +29,8 @@
 #include "interaction/pointerinteractionhost.h"
 #include "interaction/referencelineset.h"
 #include "interaction/splitline.h"
+#include "labels/labelmanager.h"
+#include "labels/textlabel.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "support/barechart.h"
@@ -105,7 +108,7 @@ public:
             open.all.append(rangeWindow);
         return open;
     }
-    LabelManager* labels() override { return nullptr; }
+    LabelManager* labels() override { return labelManager; }
     bool offsetManagerShown() override { return false; }
     bool isOffsetCurveChecked(const QString&) override { return true; }
     void offsetCurveFollowsDrag(const QString&) override {}
@@ -126,6 +129,7 @@ public:
     QCPGraph* legend = nullptr;
     QCPGraph* clicked = nullptr;
     DragFollower* rangeWindow = nullptr;
+    LabelManager* labelManager = nullptr;
     QStringList statuses;
     QStringList notes;
     QStringList magnifications;
@@ -157,6 +161,7 @@ private slots:
     void cleanup();
 
     void dragShiftsTheSelectedCurve();
+    void aClickedLabelIsDraggedAndLetGo();
     void refusedDrags_data();
     void refusedDrags();
     void moveActionsShowTheirAxisLines_data();
@@ -272,6 +277,45 @@ void TestPointerInteraction::dragShiftsTheSelectedCurve()
     QCOMPARE(m_host->magnifications, QStringList{QStringLiteral("0 0")});
     QVERIFY(!m_chart->state->mousePressed);
     QCOMPARE(m_chart->state->dragStepCount, 0);
+}
+
+// A label clicked on the chart is selected as a whole and stops the view
+// from dragging; a drag then moves it by the mouse's way, the curves stay,
+// and a release on empty space lets it go.
+void TestPointerInteraction::aClickedLabelIsDraggedAndLetGo()
+{
+    LabelManager labels(m_chart->plot.get());
+    m_host->labelManager = &labels;
+    m_b->setSelection(QCPDataSelection());
+    TextLabel* label = labels.createTextLabel(QStringLiteral("Si"), QStringLiteral("editableTextLabel"));
+    label->setCoords(30, 5);
+    m_chart->plot->replot();
+
+    const QPoint from = pixelOf(30, 5);
+    QMouseEvent click(QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    m_pointer->itemClicked(label->items().first(), &click);
+    QVERIFY(label->isSelected());
+    QCOMPARE(m_chart->state->currentMode, InteractionState::mCurveShift);
+    QVERIFY(!m_chart->plot->interactions().testFlag(QCP::iRangeDrag));
+
+    const QPoint to = pixelOf(60, 8);
+    sendToPointer(*m_pointer, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    sendToPointer(*m_pointer, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    sendToPointer(*m_pointer, QEvent::MouseMove, to, Qt::LeftButton);
+    sendToPointer(*m_pointer, QEvent::MouseButtonRelease, to, Qt::LeftButton);
+    QCOMPARE(label->getXPos(), 30 + m_chart->plot->xAxis->pixelToCoord(to.x()) -
+                                   m_chart->plot->xAxis->pixelToCoord(from.x()));
+    QCOMPARE(label->getYPos(), 5 + m_chart->plot->yAxis->pixelToCoord(to.y()) -
+                                   m_chart->plot->yAxis->pixelToCoord(from.y()));
+    QCOMPARE(keysOf(m_b), (QVector<double>{10, 20, 30, 40, 50}));
+    QVERIFY(label->isSelected());
+
+    sendToPointer(*m_pointer, QEvent::MouseButtonPress, pixelOf(90, 1), Qt::LeftButton);
+    sendToPointer(*m_pointer, QEvent::MouseButtonRelease, pixelOf(90, 1), Qt::LeftButton);
+    QVERIFY(!label->isSelected());
+    QCOMPARE(m_chart->state->currentMode, InteractionState::mWindow);
+    m_host->labelManager = nullptr;
 }
 
 void TestPointerInteraction::refusedDrags_data()
