@@ -437,13 +437,17 @@ private slots:
     void anEmptyPlotLooksAsAPlotOfAMainWindow_data()
     {
         QTest::addColumn<int>("edition");
-        QTest::newRow("customer") << int(cCustomer);
-        QTest::newRow("manager") << int(cManager);
-        QTest::newRow("engineer") << int(cEngineer);
+        // The developer edition's main window keeps no labels.
+        QTest::addColumn<bool>("labels");
+        QTest::newRow("customer") << int(cCustomer) << true;
+        QTest::newRow("manager") << int(cManager) << true;
+        QTest::newRow("engineer") << int(cEngineer) << true;
+        QTest::newRow("developer") << int(cDeveloper) << false;
     }
     void anEmptyPlotLooksAsAPlotOfAMainWindow()
     {
         QFETCH(int, edition);
+        QFETCH(bool, labels);
         TestWorkbench other(static_cast<UserCharacter>(edition));
         TestWorkbench& wb = edition == cCustomer ? *m_wb : other;
         TOF_SIMS_AnalysisWindow* w = wb->on_actionTOF_SIMS_AnalysisWindow_triggered();
@@ -454,7 +458,7 @@ private slots:
         QVERIFY(!bare->labelManager());
         built->openFile(m_env->filePath(QStringLiteral("nothing-here.txt")));
         QVERIFY(vorlix(built));
-        QVERIFY(built->labelManager());
+        QCOMPARE(built->labelManager() != nullptr, labels);
         QCOMPARE(wb.prompter->messageCount(), 1);
         QCOMPARE(built->chart()->parentWidget(), vorlix(built)->centralWidget());
         for (EmbeddedWorkbench* plot : {bare, built}) {
