@@ -1,8 +1,8 @@
 // The TOF-SIMS window against bare QCustomPlot plots measured in the same
 // run: opening the window with its six embedded plots, spreading a peak
 // list over the plots (500 and 2,000 peaks), a change of the common x range
-// redrawn on every plot, and the memory that 30 windows opened and closed
-// leave behind. And the window with a spectrum opened into every plot
+// redrawn on every plot, the first window of the process and the memory it
+// holds, and the memory that 30 windows opened and closed leave behind. And the window with a spectrum opened into every plot
 // against bare plots holding the same curves, in time and in memory per
 // plot.
 //
@@ -12,6 +12,7 @@
 //
 // bench_tof [plots] [peaks] [points per spectrum] [points per plot for the
 // range change] [runs] [windows] [--quick]
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -218,6 +220,31 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         delete window;
     };
+    // The first window of the process, against the first bare plots: what
+    // the first window pays once (its plots' look included) and the memory
+    // it leaves held.
+    const auto onceMs = [](const std::function<void()>& work) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        return timer.nsecsElapsed() / 1e6;
+    };
+    const long beforeFirst = trimmedResidentKb();
+    const double firstOpen = onceMs(openAndClose);
+    const long afterFirst = trimmedResidentKb();
+    const double firstBareOpen = onceMs([&] {
+        BarePlots bare(plots);
+        bare.window.show();
+        QApplication::processEvents();
+    });
+    const long afterFirstBare = trimmedResidentKb();
+    printMs("first_window_open_" + plotsText + "_ms", firstOpen);
+    printMs("first_bare_open_" + plotsText + "_ms", firstBareOpen);
+    printRatio("first_window_open_over_bare_plots", firstOpen / firstBareOpen);
+    std::printf("tof.first_window_rss_growth_mb: %.1f MB\n", (afterFirst - beforeFirst) / 1024.0);
+    std::printf("tof.first_bare_rss_growth_mb: %.1f MB\n", (afterFirstBare - afterFirst) / 1024.0);
+    std::fflush(stdout);
+
     const double open = medianMs(runs, openAndClose);
     const double bareOpen = medianMs(runs, [&] {
         BarePlots bare(plots);
