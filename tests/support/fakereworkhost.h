@@ -41,6 +41,8 @@ public:
     // The texts of the message boxes shown, in order.
     QStringList messages() const;
     ScriptedPrompter& scriptedPrompter() { return *m_prompter; }
+    // The bare chart the services stand on.
+    BareChart& chart() { return *m_chart; }
 
     QStringList calls;
     int lastSnapshot = 0;
