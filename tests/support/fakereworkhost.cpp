@@ -284,6 +284,9 @@ void FakeReworkHost::reloadChartFrom(const QString& file)
 void FakeReworkHost::showAll()
 {
     calls.append(QStringLiteral("showAll"));
+    for (QCPGraph* curve : curves().graphs())
+        if (!lines().isReferenceLine(curve->name()))
+            curve->setVisible(true);
 }
 
 void FakeReworkHost::showOnly(const QList<QCPGraph*>& shown)
@@ -292,6 +295,11 @@ void FakeReworkHost::showOnly(const QList<QCPGraph*>& shown)
     for (const QCPGraph* curve : shown)
         names << nameOf(curve);
     calls.append(QStringLiteral("showOnly ") + names.join(QLatin1Char(' ')));
+    if (shown.isEmpty())
+        return;
+    for (QCPGraph* curve : curves().graphs())
+        if (!lines().isReferenceLine(curve->name()))
+            curve->setVisible(shown.contains(curve));
 }
 
 void FakeReworkHost::showSeries(const QString& name, bool only)
@@ -301,6 +309,8 @@ void FakeReworkHost::showSeries(const QString& name, bool only)
 void FakeReworkHost::setShown(QCPGraph* curve, bool shown)
 {
     calls.append(QStringLiteral("setShown %1 %2").arg(nameOf(curve)).arg(shown));
+    if (curve && !lines().isReferenceLine(curve->name()))
+        curve->setVisible(shown);
 }
 void FakeReworkHost::clearSelection()
 {

@@ -24,7 +24,8 @@ struct BareChart;
 // the curve operations (shift, scale, magnify, split-piece lookups,
 // duplicate) then run on the real service, and a few of the main window's
 // own act as its do: snapshots (numbered from 1), the recolour of a curve's
-// pen and the MQW align (see alignMqw). The alignment procedures are real,
+// pen, the showing and hiding of curves (reference lines left alone) and
+// the MQW align (see alignMqw). The alignment procedures are real,
 // on a host whose moves are the fake's curve operations.
 class FakeReworkHost : public ReworkHost, private ReworkEditHost, private ReworkAxes
 {
