@@ -32,13 +32,9 @@ private slots:
 private:
     TessalinePlot* plot() const { return m_chart->plot(); }
     MarkerItems& markers() const { return m_pointer->markers(); }
-    QCPGraph* addCurve(const QString& name, const QVector<double>& keys,
-                       const QVector<double>& values, const QColor& color = QColor());
     // A peak: up from 1e16 to 1e19 and down again; 1e18 is passed at 150
     // and 250 (halfway in log10 between the neighbours).
     QCPGraph* addPeak();
-    // The names of the chart's curves.
-    QStringList curveNames() const;
 
     // The chart with the real procedures that find where a curve passes a
     // level, and the pointer with its marker items on it.
@@ -70,30 +66,11 @@ void TestMarkerItems::cleanup()
     m_chart.reset();
 }
 
-QCPGraph* TestMarkerItems::addCurve(const QString& name, const QVector<double>& keys,
-                                    const QVector<double>& values, const QColor& color)
-{
-    QCPGraph* curve = m_chart->addCurve(name, keys, values);
-    if (color.isValid()) {
-        curve->setPen(QPen(color, 1));
-        m_chart->chart().attributes->edit(curve).color = color;
-    }
-    return curve;
-}
-
 QCPGraph* TestMarkerItems::addPeak()
 {
     useProfileAxes(plot());
-    return addCurve(QStringLiteral("B-1"), {0, 100, 200, 300, 400}, {1e16, 1e17, 1e19, 1e17, 1e16},
+    return m_chart->addCurve(QStringLiteral("B-1"), {0, 100, 200, 300, 400}, {1e16, 1e17, 1e19, 1e17, 1e16},
                     QColor(0, 0, 255));
-}
-
-QStringList TestMarkerItems::curveNames() const
-{
-    QStringList names;
-    for (QCPGraph* graph : m_chart->curves().graphs())
-        names << graph->name();
-    return names;
 }
 
 void TestMarkerItems::markerOnTheCurve_data()
@@ -143,7 +120,7 @@ void TestMarkerItems::markerOnTheCurve()
     QCOMPARE(marker->position->key(), x);
     QCOMPARE(marker->position->value(), y);
     // Not a curve: the curve list and the legend do not change.
-    QCOMPARE(curveNames(), QStringList{QStringLiteral("B-1")});
+    QCOMPARE(m_chart->curveNames(), QStringList{QStringLiteral("B-1")});
 }
 
 void TestMarkerItems::junctionMarkersInCrossingOrder()
@@ -166,7 +143,7 @@ void TestMarkerItems::junctionMarkerWhereTheCurveTouchesTheLevel()
 {
     useProfileAxes(plot());
     // 1e18 lies exactly on the middle point, between neighbours on either side.
-    QCPGraph* curve = addCurve(QStringLiteral("B-1"), {0, 100, 200}, {1e19, 1e18, 1e17});
+    QCPGraph* curve = m_chart->addCurve(QStringLiteral("B-1"), {0, 100, 200}, {1e19, 1e18, 1e17});
     const QList<QCPItemTracer*> markers = this->markers().junctionMarkers(curve, 1e18, Qt::black);
     QCOMPARE(markers.size(), 1);
     QCOMPARE(markers[0]->graphKey(), 100.0);

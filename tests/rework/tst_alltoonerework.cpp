@@ -39,13 +39,6 @@ private:
     ScriptedPrompter* prompter() const { return &m_host->scriptedPrompter(); }
     TessalinePlot* plot() const { return m_host->plot(); }
     QCPGraph* graph(const QString& name) const { return m_host->curves().find(name); }
-    QStringList curveNames() const
-    {
-        QStringList names;
-        for (QCPGraph* curve : m_host->curves().graphs())
-            names << curve->name();
-        return names;
-    }
     void chart()
     {
         plot()->yAxis->setScaleType(QCPAxis::stLinear);
@@ -90,7 +83,7 @@ void TestAllToOneRework::onePanelPerOtherCurveOfTheBase()
     QCOMPARE(valuesOf(graph(QStringLiteral("Al-2"))).at(1), 800.0);
     closeAndDelete(nullptr);
     QVERIFY(!window);
-    QCOMPARE(curveNames(), (QStringList{"Al-1", "Ga-1", "Al-2", "Al-3"}));
+    QCOMPARE(m_host->curveNames(), (QStringList{"Al-1", "Ga-1", "Al-2", "Al-3"}));
 }
 
 void TestAllToOneRework::destinationAloneGetsNoPanel()

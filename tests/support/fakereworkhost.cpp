@@ -191,9 +191,22 @@ FakeReworkHost::FakeReworkHost()
 FakeReworkHost::~FakeReworkHost() = default;
 
 QCPGraph* FakeReworkHost::addCurve(const QString& name, const QVector<double>& keys,
-                                   const QVector<double>& values)
+                                   const QVector<double>& values, const QColor& color)
 {
-    return m_chart->addCurve(name, keys, values);
+    QCPGraph* curve = m_chart->addCurve(name, keys, values);
+    if (color.isValid()) {
+        curve->setPen(QPen(color, 1));
+        m_chart->attributes->edit(curve).color = color;
+    }
+    return curve;
+}
+
+QStringList FakeReworkHost::curveNames()
+{
+    QStringList names;
+    for (QCPGraph* curve : curves().graphs())
+        names << curve->name();
+    return names;
 }
 
 QVector<double> FakeReworkHost::keysOf(const QCPGraph* curve)

@@ -34,9 +34,12 @@ public:
     FakeReworkHost();
     ~FakeReworkHost() override;
 
-    // A curve of the given points in the fake's curve store.
+    // A curve of the given points in the fake's curve store; a valid colour
+    // is set as its pen and in its record.
     QCPGraph* addCurve(const QString& name, const QVector<double>& keys,
-                       const QVector<double>& values);
+                       const QVector<double>& values, const QColor& color = QColor());
+    // The names of the curves in the fake's curve store, in chart order.
+    QStringList curveNames();
     // The keys of a curve, in order.
     static QVector<double> keysOf(const QCPGraph* curve);
     // The texts of the message boxes shown, in order.
