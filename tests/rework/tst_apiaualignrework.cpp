@@ -5,8 +5,8 @@
 // "User" Y-axis item, and the rework curve on the reference curve's value
 // axis while the window is open.
 //
-// The chart, the rework test host's bare chart: a logarithmic Y1 axis; Al-2 (the rework curve, highest value
-// 1e19) and Al-1 (the reference).
+// The chart, the rework test host's bare chart: a logarithmic Y1 axis; Al-2
+// (the rework curve, highest value 1e19) and Al-1 (the reference).
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
