@@ -30,7 +30,7 @@ private slots:
     void nothingForACurveOffTheChart();
 
 private:
-    TessalinePlot* plot() const { return m_chart->plot(); }
+    TessalinePlot* plot() const { return m_bench->plot(); }
     MarkerItems& markers() const { return m_pointer->markers(); }
     // A peak: up from 1e16 to 1e19 and down again; 1e18 is passed at 150
     // and 250 (halfway in log10 between the neighbours).
@@ -38,21 +38,21 @@ private:
 
     // The chart with the real procedures that find where a curve passes a
     // level, and the pointer with its marker items on it.
-    std::unique_ptr<FakeReworkHost> m_chart;
+    std::unique_ptr<FakeReworkHost> m_bench;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<PointerInteraction> m_pointer;
 };
 
 void TestMarkerItems::init()
 {
-    m_chart = std::make_unique<FakeReworkHost>();
-    BareChart& chart = m_chart->chart();
+    m_bench = std::make_unique<FakeReworkHost>();
+    BareChart& chart = m_bench->chart();
     m_window = std::make_unique<QWidget>();
     auto host = std::make_unique<FakePointerHost>(chart.plot.get());
     // The crossings the main window's pointer host hands on: touching points
     // count, over every depth from 0.
     host->crossings = [this](QCPGraph* curve, double level) {
-        return m_chart->alignments()->getCrossPointsList(curve, level, 0, 1e20, true);
+        return m_bench->alignments()->getCrossPointsList(curve, level, 0, 1e20, true);
     };
     m_pointer = std::make_unique<PointerInteraction>(
         chart.plot.get(), pointerControlsOn(m_window.get()), cCustomer, *chart.state,
@@ -63,13 +63,13 @@ void TestMarkerItems::cleanup()
 {
     m_pointer.reset();
     m_window.reset();
-    m_chart.reset();
+    m_bench.reset();
 }
 
 QCPGraph* TestMarkerItems::addPeak()
 {
     useProfileAxes(plot());
-    return m_chart->addCurve(QStringLiteral("B-1"), {0, 100, 200, 300, 400}, {1e16, 1e17, 1e19, 1e17, 1e16},
+    return m_bench->addCurve(QStringLiteral("B-1"), {0, 100, 200, 300, 400}, {1e16, 1e17, 1e19, 1e17, 1e16},
                     QColor(0, 0, 255));
 }
 
@@ -120,7 +120,7 @@ void TestMarkerItems::markerOnTheCurve()
     QCOMPARE(marker->position->key(), x);
     QCOMPARE(marker->position->value(), y);
     // Not a curve: the curve list and the legend do not change.
-    QCOMPARE(m_chart->curveNames(), QStringList{QStringLiteral("B-1")});
+    QCOMPARE(m_bench->curveNames(), QStringList{QStringLiteral("B-1")});
 }
 
 void TestMarkerItems::junctionMarkersInCrossingOrder()
@@ -143,12 +143,12 @@ void TestMarkerItems::junctionMarkerWhereTheCurveTouchesTheLevel()
 {
     useProfileAxes(plot());
     // 1e18 lies exactly on the middle point, between neighbours on either side.
-    QCPGraph* curve = m_chart->addCurve(QStringLiteral("B-1"), {0, 100, 200}, {1e19, 1e18, 1e17});
+    QCPGraph* curve = m_bench->addCurve(QStringLiteral("B-1"), {0, 100, 200}, {1e19, 1e18, 1e17});
     const QList<QCPItemTracer*> markers = this->markers().junctionMarkers(curve, 1e18, Qt::black);
     QCOMPARE(markers.size(), 1);
     QCOMPARE(markers[0]->graphKey(), 100.0);
     // The finder's other callers keep counting strict crossings only.
-    QVERIFY(m_chart->alignments()->getCrossPointsList(curve, 1e18).isEmpty());
+    QVERIFY(m_bench->alignments()->getCrossPointsList(curve, 1e18).isEmpty());
 }
 
 void TestMarkerItems::noCrossingNoMarker()
