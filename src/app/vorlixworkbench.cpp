@@ -89,21 +89,21 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     m_chartAxes->startWithGrid();
     WorkbenchConstruction::initThirdAxis(*this);
     if (main)
-        createTipBoxes();
-    createWorkingSpace();
+        WorkbenchConstruction::createTipBoxes(*this);
+    m_projectFiles->acquireWorkingSpace();
     if (main)
-        createServiceClients();
+        WorkbenchConstruction::createServiceClients(*this);
     m_axisUnits->createDepthUnit();
     if (main) {
         m_axisUnits->createYUnitDialogs();
-        createUnitDialogsAndAboutPage();
+        WorkbenchConstruction::createUnitDialogsAndAboutPage(*this);
     }
     m_chartLook->fillCurveColorLists();
     if (main)
         m_chartLook->placeLogo();
     loadCustomFonts();
-    prepareEditionBlock();
-    runEditionBlock();
+    WorkbenchConstruction::prepareEditionBlock(*this);
+    WorkbenchConstruction::runEditionBlock(*this);
     WorkbenchConstruction::createArrowPreview(*this);
     WorkbenchConstruction::applyFonts(*this);
     readInfo();

@@ -1692,19 +1692,12 @@ private:
     std::unique_ptr<class CurveRemoval> m_curveRemoval;
     std::unique_ptr<class WorkbenchSignals> m_signals;
 
-    bool isWorkingSpaceFile(const QString& path) const;
     QCPGraph* addSplitPieceRight(QCPGraph* graph, const QString& name,
                                  QVector<QCPGraphData> points);
 
     // --- Constructor steps that reach private members (the rest: workbenchconstruction.h) ---
     void initMemberDefaults();
     void setupForm();
-    void createTipBoxes();
-    void createWorkingSpace();
-    void createServiceClients();
-    void createUnitDialogsAndAboutPage();
-    void prepareEditionBlock();
-    void runEditionBlock();
 
     std::unique_ptr<Prompter> m_prompter;
 };

@@ -1,20 +1,21 @@
 // The about page of the main window and the typefaces it registers at start.
 #include "app/vorlixworkbench.h"
+#include "app/workbenchconstruction.h"
 
 #include "app/aboutpage.h"
 #include "platform/fonts.h"
 
-void VorlixWorkbench::createUnitDialogsAndAboutPage()
+void WorkbenchConstruction::createUnitDialogsAndAboutPage(VorlixWorkbench& w)
 {
     // Owned by the window; hidden until asked for.
-    aboutPage = new AboutPage;
+    w.aboutPage = new AboutPage;
 }
 
 // A TOF-SIMS plot makes its about page only when asked for it.
 void VorlixWorkbench::showAboutPage()
 {
     if (!aboutPage)
-        createUnitDialogsAndAboutPage();
+        WorkbenchConstruction::createUnitDialogsAndAboutPage(*this);
     aboutPage->show();
     aboutPageHasShown = true;
 }
@@ -27,6 +28,6 @@ bool VorlixWorkbench::isAboutPageHasShown()
 void VorlixWorkbench::on_actionAbout_triggered()
 {
     if (!aboutPage)
-        createUnitDialogsAndAboutPage();
+        WorkbenchConstruction::createUnitDialogsAndAboutPage(*this);
     aboutPage->show();
 }

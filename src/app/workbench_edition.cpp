@@ -1,4 +1,5 @@
 #include "app/vorlixworkbench.h"
+#include "app/workbenchconstruction.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -148,26 +149,26 @@ void runCustomerEditionBlock(VorlixWorkbench& w)
 }
 } // namespace
 
-void VorlixWorkbench::prepareEditionBlock()
+void WorkbenchConstruction::prepareEditionBlock(VorlixWorkbench& w)
 {
-    controlPanelHeight = 210;
-    chartBottomGap = -35;
-    openTimes = 0;
+    w.controlPanelHeight = 210;
+    w.chartBottomGap = -35;
+    w.openTimes = 0;
 }
 
-void VorlixWorkbench::runEditionBlock()
+void WorkbenchConstruction::runEditionBlock(VorlixWorkbench& w)
 {
-    switch (userCharacter) {
+    switch (w.userCharacter) {
     case cManager:
     case cEngineer:
-        runInternalEditionBlock(*this);
+        runInternalEditionBlock(w);
         break;
     case cCustomer:
-        runCustomerEditionBlock(*this);
+        runCustomerEditionBlock(w);
         break;
     default:
         // The developer edition sets nothing up beyond the form; its managers stay null.
         break;
     }
-    fitControlPanel(ui, &controlPanelHeight, &chartBottomGap);
+    fitControlPanel(w.ui, &w.controlPanelHeight, &w.chartBottomGap);
 }

@@ -63,11 +63,9 @@ bool VorlixWorkbench::exportPng(QString fileName, int width, int height) { retur
 
 // --- The working space ---
 
-void VorlixWorkbench::createWorkingSpace() { m_projectFiles->acquireWorkingSpace(); }
 QString VorlixWorkbench::getDummyPath() { return dummyPath; }
 void VorlixWorkbench::setDummyPath(QString path) { dummyPath = path; }
 void VorlixWorkbench::clearDummyPath() { m_projectFiles->clearWorkingSpace(); }
-bool VorlixWorkbench::isWorkingSpaceFile(const QString& path) const { return m_projectFiles->isScratchFile(path); }
 void VorlixWorkbench::saveCurves(QString fileName) { m_projectFiles->saveChartToScratch(fileName); }
 void VorlixWorkbench::saveCurves(int stackPointer, QString fileName) { m_projectFiles->saveHistoryStepToScratch(stackPointer, fileName); }
 void VorlixWorkbench::get_undoData_from_dummyFile(QString fileName) { m_projectFiles->loadScratchFile(fileName); }

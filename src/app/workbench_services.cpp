@@ -2,6 +2,7 @@
 // alignment service with its four clients, configured from the settings file;
 // the slots the clients' signals reach forward to the service.
 #include "app/vorlixworkbench.h"
+#include "app/workbenchconstruction.h"
 
 #include <QDebug>
 #include <QErrorMessage>
@@ -10,11 +11,11 @@
 #include "service/alignmentservice.h"
 #include "service/talvik88p2p.h"
 
-void VorlixWorkbench::createTipBoxes()
+void WorkbenchConstruction::createTipBoxes(VorlixWorkbench& w)
 {
     // The y-unit tip box is made with the y-unit dialogs.
-    mqwArrowTip = new QErrorMessage(this);
-    mqwArrowTipText = QStringLiteral("Please be aware that ONE MQW Arrow is useless...\n") +
+    w.mqwArrowTip = new QErrorMessage(&w);
+    w.mqwArrowTipText = QStringLiteral("Please be aware that ONE MQW Arrow is useless...\n") +
                       QStringLiteral("MQW Arrow should be created pairwise.\n") +
                       QStringLiteral("When you create an MQW Arrow,\n") +
                       QStringLiteral("you should create the corresponding MQW Arrow(another one) immediately.\n");
@@ -43,21 +44,22 @@ private:
 
 } // namespace
 
-void VorlixWorkbench::createServiceClients()
+void WorkbenchConstruction::createServiceClients(VorlixWorkbench& w)
 {
-    m_service = std::make_unique<AlignmentService>(std::make_unique<WorkbenchServiceHost>(*this));
-    for (Talvik88P2P* client : m_service->clients) {
-        connect(client, &Talvik88P2P::ready, this, &VorlixWorkbench::talvik88P2PReady);
-        connect(client, &Talvik88P2P::stop, this, &VorlixWorkbench::talvik88P2PStop);
-        connect(client, &Talvik88P2P::respond, this, &VorlixWorkbench::talvik88P2PRespond);
-        connect(client, &Talvik88P2P::respondTime, this, &VorlixWorkbench::talvik88P2PRespondTime);
+    w.m_service = std::make_unique<AlignmentService>(std::make_unique<WorkbenchServiceHost>(w));
+    for (Talvik88P2P* client : w.m_service->clients) {
+        QObject::connect(client, &Talvik88P2P::ready, &w, &VorlixWorkbench::talvik88P2PReady);
+        QObject::connect(client, &Talvik88P2P::stop, &w, &VorlixWorkbench::talvik88P2PStop);
+        QObject::connect(client, &Talvik88P2P::respond, &w, &VorlixWorkbench::talvik88P2PRespond);
+        QObject::connect(client, &Talvik88P2P::respondTime, &w,
+                         &VorlixWorkbench::talvik88P2PRespondTime);
     }
 }
 
 AlignmentService* VorlixWorkbench::alignmentService()
 {
     if (!m_service)
-        createServiceClients();
+        WorkbenchConstruction::createServiceClients(*this);
     return m_service.get();
 }
 
@@ -105,7 +107,7 @@ void VorlixWorkbench::getTalvik88TotalArrowList(int apiP2PId)
 void VorlixWorkbench::showMQWArrowCreateNoteMessage()
 {
     if (!mqwArrowTip)
-        createTipBoxes();
+        WorkbenchConstruction::createTipBoxes(*this);
     mqwArrowTip->showMessage(mqwArrowTipText);
 }
 

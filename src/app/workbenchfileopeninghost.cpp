@@ -86,7 +86,7 @@ void WorkbenchFileOpeningHost::setLastStepFile(const QString& path)
 
 bool WorkbenchFileOpeningHost::isScratchFile(const QString& path) const
 {
-    return m_vorlix.isWorkingSpaceFile(path);
+    return m_vorlix.projectFiles().isScratchFile(path);
 }
 
 int WorkbenchFileOpeningHost::openCount() const
