@@ -314,8 +314,6 @@ public:
     // The working-space folder, ending in "/" (its lock is held by ProjectFiles).
     QString dummyPath;
 
-    // Takes the snapshots and rebuilds the chart from one.
-    class SnapshotStore& snapshotStore() const { return *m_snapshots; }
 
 public slots:
 
@@ -1691,9 +1689,6 @@ private:
     std::unique_ptr<class CurveVisibility> m_curveVisibility;
     std::unique_ptr<class CurveRemoval> m_curveRemoval;
     std::unique_ptr<class WorkbenchSignals> m_signals;
-
-    QCPGraph* addSplitPieceRight(QCPGraph* graph, const QString& name,
-                                 QVector<QCPGraphData> points);
 
     // --- Constructor steps that reach private members (the rest: workbenchconstruction.h) ---
     void initMemberDefaults();

@@ -40,23 +40,6 @@ void splitSelectedAtLine(VorlixWorkbench& w, double x)
 }
 } // namespace
 
-QCPGraph* VorlixWorkbench::addSplitPieceRight(QCPGraph* graph, const QString& name,
-                                              QVector<QCPGraphData> points)
-{
-    qCDebug(lcTrace) << "VorlixWorkbench::curveSplit addGraph()";
-    QCPGraph* right = ui->customPlot->addGraph(ui->customPlot->xAxis, graph->valueAxis());
-    right->setName(name);
-    right->setLineStyle(QCPGraph::lsLine);
-    right->setScatterStyle(graph->scatterStyle());
-    right->setPen(graph->pen());
-    right->setVisible(graph->visible());
-    right->data()->set(points, true);
-    right->selectionDecorator()->setPen(QPen(curveAttributes()->highlightColor(graph)));
-    // The piece is the curve's own: every attribute goes along.
-    curveAttributes()->copy(graph, right);
-    return right;
-}
-
 void VorlixWorkbench::curveSplit(QCPGraph* graph)
 {
     if (!graph || m_curveStore->selectedCurves().size() > 1 || !mPointTracer->visible()
@@ -77,7 +60,7 @@ void VorlixWorkbench::curveSplit(QCPGraph* graph)
     QString name = graph->name();
     if (!name.contains(splitPieceMark))
         name += splitPieceMark;
-    QCPGraph* right = addSplitPieceRight(graph, name + QLatin1Char('R'), std::move(rightPoints));
+    QCPGraph* right = m_curveOperations->addSplitPieceRight(graph, name + QLatin1Char('R'), std::move(rightPoints));
     graph->setName(name + QLatin1Char('L'));
 
     curveAttributes()->clearMathModeCopies();

@@ -18,6 +18,7 @@
 #include "analysis/toolwindowplacer.h"
 #include "analysis/windowregistry.h"
 #include "app/ui_vorlixworkbench.h"
+#include "chart/curveoperations.h"
 #include "app/workbenchtofsimshost.h"
 #include "arrows/arrowstore.h"
 #include "arrows/upload_datawindow.h"
@@ -491,7 +492,7 @@ QCPGraph* VorlixWorkbench::createOffsetCurveRightPart(QCPGraph* curve, QString n
     // A split piece: the curve's look and record, so that every later pass
     // over the records (show, restore, save) draws it in the curve's
     // colours. The moving part is never protected.
-    QCPGraph* right = addSplitPieceRight(curve, name, {});
+    QCPGraph* right = curveOperations().addSplitPieceRight(curve, name, {});
     curveAttributes()->edit(right).isProtected = false;
     return right;
 }

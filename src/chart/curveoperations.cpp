@@ -12,6 +12,7 @@
 #include "numerics/curvetransform.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
+#include "platform/debugchannel.h"
 
 namespace {
 constexpr double wholeRange = 1e20;
@@ -343,4 +344,21 @@ void CurveOperations::dressAsHidden(QCPGraph* curve, const QString& name, int sc
     // itself is drawn without them.
     m_host->drawWithoutMarkers(curve, scatterStyle);
     chartRedraw();
+}
+
+QCPGraph* CurveOperations::addSplitPieceRight(QCPGraph* curve, const QString& name,
+                                             QVector<QCPGraphData> points)
+{
+    qCDebug(lcTrace) << "VorlixWorkbench::curveSplit addGraph()";
+    QCPGraph* right = m_plot->addGraph(m_plot->xAxis, curve->valueAxis());
+    right->setName(name);
+    right->setLineStyle(QCPGraph::lsLine);
+    right->setScatterStyle(curve->scatterStyle());
+    right->setPen(curve->pen());
+    right->setVisible(curve->visible());
+    right->data()->set(points, true);
+    right->selectionDecorator()->setPen(QPen(m_attributes.highlightColor(curve)));
+    // The piece is the curve's own: every attribute goes along.
+    m_attributes.copy(curve, right);
+    return right;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVector>
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -77,6 +79,10 @@ public:
     QCPGraph* pieceCutBy(const QString& curveName, double linePos) const;
     // The index of the first point of the named curve at or after pos.
     int cutIndex(const QString& curveName, double pos) const;
+    // A new chart curve with the points, on the curve's axes, in its look and
+    // with its record: the right piece of a split.
+    QCPGraph* addSplitPieceRight(QCPGraph* curve, const QString& name,
+                                 QVector<QCPGraphData> points);
 
     // --- New curves ---
     // A chart curve copying the named one; newName, when given, renames it.

@@ -54,6 +54,7 @@ private slots:
     void logScaleKeepsTheLowestPoint();
     void groupMagnifyWritesEachSourceIntoItsTarget();
     void piecesBesideTheSplitLine();
+    void splitPieceTakesTheCurvesAxisLookAndRecord();
     void duplicateAndBareDrawing();
 
 private:
@@ -203,6 +204,36 @@ void TestCurveOperations::piecesBesideTheSplitLine()
     QCOMPARE(m_operations->pieceCutBy(QStringLiteral("Si-1"), 25), nullptr);
     QCOMPARE(m_operations->cutIndex(QStringLiteral("Si-1`R"), 35), 1);
     QCOMPARE(m_operations->cutIndex(QStringLiteral("Gone"), 35), 0);
+}
+
+void TestCurveOperations::splitPieceTakesTheCurvesAxisLookAndRecord()
+{
+    QCPGraph* source = curve(QStringLiteral("Si-1`L"), {0, 10}, {5, 6});
+    source->setValueAxis(m_chart->plot->yAxis2);
+    source->setPen(QPen(QColor(1, 2, 3), 3));
+    source->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 4));
+    source->setVisible(false);
+    m_chart->attributes->edit(source).yUnit = QStringLiteral("atoms/cm3");
+    const int before = m_chart->plot->graphCount();
+
+    QCPGraph* right = m_operations->addSplitPieceRight(
+        source, QStringLiteral("Si-1`R"), {QCPGraphData(20, 7), QCPGraphData(30, 8)});
+
+    QCOMPARE(m_chart->plot->graphCount(), before + 1);
+    QCOMPARE(right->name(), QStringLiteral("Si-1`R"));
+    QCOMPARE(right->keyAxis(), m_chart->plot->xAxis);
+    QCOMPARE(right->valueAxis(), m_chart->plot->yAxis2);
+    QCOMPARE(right->lineStyle(), QCPGraph::lsLine);
+    QCOMPARE(right->pen(), source->pen());
+    QCOMPARE(right->scatterStyle().shape(), QCPScatterStyle::ssCircle);
+    QVERIFY(!right->visible());
+    QCOMPARE(right->data()->size(), 2);
+    QCOMPARE(right->data()->constBegin()->key, 20.0);
+    QCOMPARE((right->data()->constEnd() - 1)->value, 8.0);
+    QCOMPARE(right->selectionDecorator()->pen().color(),
+             m_chart->attributes->highlightColor(source));
+    QCOMPARE(m_chart->attributes->edit(right).yUnit, std::optional<QString>(QStringLiteral("atoms/cm3")));
+    QCOMPARE(m_chart->curves->find(QStringLiteral("Si-1`R")), right);
 }
 
 void TestCurveOperations::duplicateAndBareDrawing()
