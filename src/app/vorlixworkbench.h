@@ -101,8 +101,6 @@ public:
     QMessageBox* mouseReleaseMsgBox = nullptr;
     AboutPage* aboutPage = nullptr;
     bool aboutPageHasShown = false;
-    // "light" or "dark"
-    QString uiTheme = QStringLiteral("light");
 
 public slots:
     // ===== Curve store: registry, naming, groups, copies, clone, protection (chart/curvestore.h) =====

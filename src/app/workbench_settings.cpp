@@ -111,7 +111,7 @@ void VorlixWorkbench::saveInfo()
         return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     };
     const QList<QPair<QString, QString>> lines{
-        {QStringLiteral("ui_theme"), uiTheme},
+        {QStringLiteral("ui_theme"), get_ui_theme()},
         {QStringLiteral("aboutPageHasShown"),
          aboutPageHasShown ? QStringLiteral("1") : QStringLiteral("0")},
         {QStringLiteral("isLegendVisible"), checkDigit(ui->actionLegend)},

@@ -48,7 +48,7 @@ QCPGraph* WorkbenchDerivedCurves::duplicateAlone(QCPGraph* source, const QColor&
     graph->setPen(QPen(QColor(0, 0, 0), 1));
     if (graph->selectionDecorator())
         graph->selectionDecorator()->setPen(m_vorlix->selectedCurvePen);
-    QColor shade = m_vorlix->uiTheme == QLatin1String("light") ? source->pen().color().darker(130)
+    QColor shade = m_vorlix->get_ui_theme() == QLatin1String("light") ? source->pen().color().darker(130)
                                                                : source->pen().color().lighter(110);
     if (color != shadeMark)
         shade = color;

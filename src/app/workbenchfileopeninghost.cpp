@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartlook.h"
 #include "files/projectfiles.h"
 #include "labels/labelcommands.h"
 #include "labels/labelmanager.h"
@@ -278,7 +279,7 @@ void WorkbenchFileOpeningHost::applyStyleRange(int axis, const QString& lower, c
 
 void WorkbenchFileOpeningHost::setThemeName(const QString& theme)
 {
-    m_vorlix.uiTheme = theme;
+    m_vorlix.chartLook().state().theme = theme;
     m_vorlix.ui->actionDarkTheme->setChecked(theme == QLatin1String("dark"));
 }
 

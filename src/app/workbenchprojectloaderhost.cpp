@@ -148,7 +148,7 @@ void WorkbenchProjectLoaderHost::settleOpenedCurves()
 
 void WorkbenchProjectLoaderHost::renewTheme()
 {
-    m_vorlix.switch_UI_theme(m_vorlix.uiTheme);
+    m_vorlix.switch_UI_theme(m_vorlix.get_ui_theme());
 }
 
 void WorkbenchProjectLoaderHost::endXMagnify()

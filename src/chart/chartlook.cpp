@@ -139,13 +139,13 @@ void ChartLook::replot()
         return;
     }
     // Between theme changes the theme's line pens go to new lines only.
-    applyTheme(m.theme, m_lines.dressedTheme() != m.theme);
+    applyTheme(s.theme, m_lines.dressedTheme() != s.theme);
     plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void ChartLook::renew_ui_theme()
 {
-    switch_UI_theme(m.theme);
+    switch_UI_theme(s.theme);
 }
 
 // --- Theme ---
@@ -290,8 +290,8 @@ void ChartLook::applyThemeToGraphs(const ThemeColors& t, bool allLines)
 
 void ChartLook::setDarkTheme(bool on)
 {
-    m.theme = on ? QStringLiteral("dark") : QStringLiteral("light");
-    switch_UI_theme(m.theme);
+    s.theme = on ? QStringLiteral("dark") : QStringLiteral("light");
+    switch_UI_theme(s.theme);
 }
 
 void ChartLook::switch_UI_theme_checkableMenu(const QString& theme)
@@ -304,7 +304,7 @@ void ChartLook::switch_UI_theme_checkableMenu(const QString& theme)
 
 QString ChartLook::get_ui_theme() const
 {
-    return m.theme;
+    return s.theme;
 }
 
 bool ChartLook::isUIDarkTheme() const
@@ -319,14 +319,14 @@ QColor ChartLook::getPanelBackgroundColor() const
 
 QColor ChartLook::switch_colorBy_uiTheme(const QColor& inputColor) const
 {
-    return ThemeColors::adjusted(inputColor, m.theme);
+    return ThemeColors::adjusted(inputColor, s.theme);
 }
 
 QColor ChartLook::generateColorBy_uiTheme(int colorCandidateCount) const
 {
-    if (m.theme == QLatin1String("dark"))
+    if (s.theme == QLatin1String("dark"))
         return CurveColors::candidateAt(s.darkThemeCurveColors, colorCandidateCount);
-    if (m.theme == QLatin1String("light"))
+    if (s.theme == QLatin1String("light"))
         return CurveColors::candidateAt(s.lightThemeCurveColors, colorCandidateCount);
     return QColor(Qt::red);
 }
@@ -386,17 +386,17 @@ void ChartLook::layerChanged()
 
 QColor ChartLook::get_arrowColor_dependOnCurrentTheme() const
 {
-    return m.theme == QLatin1String("light") ? m_arrowLight : m_arrowDark;
+    return s.theme == QLatin1String("light") ? m_arrowLight : m_arrowDark;
 }
 
 QColor ChartLook::get_arrowSelectedColor_dependOnCurrentTheme() const
 {
-    return m.theme == QLatin1String("light") ? QColor(0, 0, 255) : QColor(255, 189, 46);
+    return s.theme == QLatin1String("light") ? QColor(0, 0, 255) : QColor(255, 189, 46);
 }
 
 QColor ChartLook::get_arrowColorTransparent_dependOnCurrentTheme() const
 {
-    return m.theme == QLatin1String("light") ? m_arrowTransparentLight : m_arrowTransparentDark;
+    return s.theme == QLatin1String("light") ? m_arrowTransparentLight : m_arrowTransparentDark;
 }
 
 QPen ChartLook::get_arrowPen_dependOnCurrenTheme() const

@@ -39,7 +39,6 @@ struct LookControls
 // windows read by name; the look reads and writes them where they are.
 struct LookMembers
 {
-    QString& theme;
     QColor& protectedCurve;
     QColor& hiddenCurve;
     QPen& highLight;
@@ -49,6 +48,8 @@ struct LookMembers
 // The look's own values that the axes, the pointer and the tests read.
 struct LookState
 {
+    // "light" or "dark"; the theme pass and the readers of saved themes set it.
+    QString theme = QStringLiteral("light");
     QStringList lightThemeCurveColors;
     QStringList darkThemeCurveColors;
     // Marking colours; the theme pass sets them per theme.
@@ -74,6 +75,7 @@ public:
     ChartLook& operator=(const ChartLook&) = delete;
 
     const LookState& state() const { return s; }
+    LookState& state() { return s; }
 
     // --- Theme and redraw ---
     void fillCurveColorLists();

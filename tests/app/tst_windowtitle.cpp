@@ -73,7 +73,7 @@ void TestWindowTitle::startValues()
     QVERIFY(!wb->mouseReleaseMsgBox);
     QVERIFY(wb->aboutPage && !wb->aboutPage->isVisible());
     QVERIFY(!wb->isAboutPageHasShown());
-    QCOMPARE(wb->uiTheme, QStringLiteral("light"));
+    QCOMPARE(wb->get_ui_theme(), QStringLiteral("light"));
     QCOMPARE(wb->getAxisFontSizeSetting(), QStringLiteral("small"));
 }
 

@@ -185,7 +185,7 @@ struct LookChart : BareChart
         lookHost = host.get();
         look = std::make_unique<ChartLook>(
             plot.get(), controls, edition, *curves, *attributes, *lines, *visibility,
-            LookMembers{theme, protectedCurve, hiddenCurve, highLight, colorStyles},
+            LookMembers{protectedCurve, hiddenCurve, highLight, colorStyles},
             std::move(host));
         removal = std::make_unique<CurveRemoval>(plot.get(), &antiNegativeBand, edition, *curves,
                                                  *lines, *state, *undo, *visibility,
@@ -210,7 +210,6 @@ struct LookChart : BareChart
     }
 
     // The window members the services read and write by name.
-    QString theme = QStringLiteral("light");
     QColor protectedCurve = QColor(130, 50, 50);
     QColor hiddenCurve = QColor(208, 208, 225);
     QPen highLight = QPen(QColor(255, 20, 147), 1);

@@ -58,7 +58,7 @@ void TestChartLook::themeDressesChartMembersAndArrows()
     chart.look->setDarkTheme(!dark);
     chart.look->setDarkTheme(dark);
 
-    QCOMPARE(chart.theme, theme);
+    QCOMPARE(chart.look->state().theme, theme);
     QCOMPARE(chart.look->get_ui_theme(), theme);
     QCOMPARE(chart.hiddenCurve, hidden);
     QCOMPARE(chart.protectedCurve, fixed);

@@ -277,7 +277,7 @@ void TestTheme::curveColourSequence()
     TestWorkbench wb(cCustomer);
     QCOMPARE(wb->chartLook().state().lightThemeCurveColors.size(), 17);
     QCOMPARE(wb->chartLook().state().darkThemeCurveColors.size(), 17);
-    wb->uiTheme = theme;
+    wb->chartLook().state().theme = theme;
     QCOMPARE(wb->generateColorBy_uiTheme(count), expected);
 }
 
@@ -299,7 +299,7 @@ void TestTheme::switchColourByTheme()
     QFETCH(QColor, expected);
     TestEnvironment env;
     TestWorkbench wb(cCustomer);
-    wb->uiTheme = theme;
+    wb->chartLook().state().theme = theme;
     QCOMPARE(wb->switch_colorBy_uiTheme(input), expected);
 }
 

@@ -85,7 +85,7 @@ void TestTextFormats::colorStyle()
     }
     wb->applyColorStyleLines(lines);
     QCOMPARE(styleMap(wb.window), map);
-    QCOMPARE(wb->uiTheme, theme);
+    QCOMPARE(wb->get_ui_theme(), theme);
     QCOMPARE(wb->ui->actionDarkTheme->isChecked(), theme == QLatin1String("dark"));
     // The colours reach the curves on the chart, and curves loaded later.
     for (auto it = wb->colorStyleMap.cbegin(); it != wb->colorStyleMap.cend(); ++it) {

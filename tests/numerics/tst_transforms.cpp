@@ -7,6 +7,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartlook.h"
 #include "chart/curveattributestore.h"
 #include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
@@ -332,7 +333,7 @@ void TestTransforms::duplicate()
     QFETCH(QColor, color);
     QFETCH(QColor, expected);
     TestWorkbench wb;
-    wb->uiTheme = theme;
+    wb->chartLook().state().theme = theme;
     QCPGraph* source = addCurve(wb.window, "Si-1", {1, 2}, {10, 20}, QColor(0, 100, 200));
     source->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, 8));
     wb->setGraphTooltip(source, QStringLiteral("from run 1"));
