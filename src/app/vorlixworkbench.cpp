@@ -227,7 +227,7 @@ void VorlixWorkbench::setupForm()
     m_chartLook = std::make_unique<ChartLook>(
         ui->customPlot, look, userCharacter, *m_curveStore, *m_curveAttributes, *m_referenceLines,
         *m_curveVisibility,
-        LookMembers{protectedCurveColor, hiddenCurveColor, highLightPen, colorStyleMap},
+        LookMembers{protectedCurveColor, hiddenCurveColor, colorStyleMap},
         std::make_unique<WorkbenchChartLookHost>(*this));
     m_curveRemoval = std::make_unique<CurveRemoval>(
         ui->customPlot, ui->actionAnti_Negtive_mode, userCharacter, *m_curveStore,

@@ -480,7 +480,6 @@ public:
     ChartAxes& chartAxes() const;
     QCPItemTracer* mPointTracer = nullptr;
     QCPItemTracer* infoPointTracer = nullptr;
-    QPen highLightPen;
     int controlPanelHeight = 210;
     int chartBottomGap = -35;
 

@@ -10,6 +10,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "chart/axisunits.h"
 #include "chart/chartaxes.h"
+#include "chart/chartlook.h"
 #include "chart/curvevisibility.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
@@ -117,7 +118,7 @@ void WorkbenchConstruction::applyStartModes(VorlixWorkbench& w)
     w.ui->label_math_active->setVisible(true);
     w.ui->label_math_active->setText(QStringLiteral("Operation Off"));
     w.mPointTracer->setSelectable(false);
-    w.highLightPen = QPen(QColor(QStringLiteral("DeepPink")), 1);
+    w.chartLook().state().highLight = QPen(QColor(QStringLiteral("DeepPink")), 1);
 }
 
 void WorkbenchConstruction::connectMathAndLegendDefaults(VorlixWorkbench& w)

@@ -12,6 +12,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "chart/chartaxes.h"
+#include "chart/chartlook.h"
 #include "platform/debugchannel.h"
 
 namespace {
@@ -212,7 +213,7 @@ void applySettingsLine(VorlixWorkbench& w, const QString& key, const QString& va
         (w.ui->*(range->edit))->setText(value);
         (w.*(range->finished))();
     } else if (key == QLatin1String("hightlight_color")) {
-        w.highLightPen.setColor(QColor(value));
+        w.chartLook().state().highLight.setColor(QColor(value));
     }
 }
 } // namespace

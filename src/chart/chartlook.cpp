@@ -588,11 +588,11 @@ void ChartLook::setAllHighLightColor()
     const QColor color = showColorDialog();
     if (!color.isValid())
         return;
-    m.highLight.setColor(color);
+    s.highLight.setColor(color);
     for (QCPGraph* curve : m_curves.graphs()) {
         if (m_lines.isReferenceLine(curve->name()))
             continue;
-        setSelectedPen(curve, m.highLight);
+        setSelectedPen(curve, s.highLight);
         m_attributes.edit(curve).highlightColor = color;
     }
     m_plot->replot(QCustomPlot::rpQueuedReplot);

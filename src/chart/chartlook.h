@@ -41,7 +41,6 @@ struct LookMembers
 {
     QColor& protectedCurve;
     QColor& hiddenCurve;
-    QPen& highLight;
     const QMap<QString, QColor>& colorStyles;
 };
 
@@ -58,6 +57,8 @@ struct LookState
     QColor y2LegendText = QColor(0, 120, 0);
     // The watermark; one of the chart's own items, on "LogoLayer".
     QCPItemPixmap* logo = nullptr;
+    // The selected pen of the legend-clicked curve.
+    QPen highLight;
 };
 
 // The look of the chart: the light and dark themes and the one redraw that

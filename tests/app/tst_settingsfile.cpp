@@ -6,6 +6,7 @@
 #include "app/aboutpage.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartlook.h"
 #include "plot/tessalineplot.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
@@ -203,7 +204,7 @@ void TestSettingsFile::theme()
 void TestSettingsFile::highlightColour()
 {
     readFile("hightlight_color:#00ff00\r\n");
-    QCOMPARE(wb()->highLightPen.color(), QColor(0, 255, 0));
+    QCOMPARE(wb()->chartLook().state().highLight.color(), QColor(0, 255, 0));
     // The key is read only: the next save leaves it out.
     QVERIFY(!savedBytes().contains("hightlight_color"));
 }

@@ -185,8 +185,9 @@ struct LookChart : BareChart
         lookHost = host.get();
         look = std::make_unique<ChartLook>(
             plot.get(), controls, edition, *curves, *attributes, *lines, *visibility,
-            LookMembers{protectedCurve, hiddenCurve, highLight, colorStyles},
+            LookMembers{protectedCurve, hiddenCurve, colorStyles},
             std::move(host));
+        look->state().highLight = QPen(QColor(255, 20, 147), 1);
         removal = std::make_unique<CurveRemoval>(plot.get(), &antiNegativeBand, edition, *curves,
                                                  *lines, *state, *undo, *visibility,
                                                  std::make_unique<LookChartRemovalHost>(log));
@@ -212,7 +213,6 @@ struct LookChart : BareChart
     // The window members the services read and write by name.
     QColor protectedCurve = QColor(130, 50, 50);
     QColor hiddenCurve = QColor(208, 208, 225);
-    QPen highLight = QPen(QColor(255, 20, 147), 1);
     QMap<QString, QColor> colorStyles;
     QCPGraph* legendClicked = nullptr;
 

@@ -195,7 +195,7 @@ void TestChartView::layersTracersAndLegend()
     QCOMPARE(p->interactions(), QCP::Interactions(0x2f));
     QCOMPARE(p->userCharacter(), int(cCustomer));
     QVERIFY(!wb()->ui->actionAnti_Negtive_mode->isChecked());
-    QCOMPARE(wb()->highLightPen.color(), QColor(255, 20, 147));
+    QCOMPARE(wb()->chartLook().state().highLight.color(), QColor(255, 20, 147));
     QVERIFY(!wb()->ui->groupBox_math_operation->isEnabled());
     QCOMPARE(wb()->ui->label_math_active->text(), QStringLiteral("Operation Off"));
     QVERIFY(wb()->ui->checkBox_GridLine->isChecked());

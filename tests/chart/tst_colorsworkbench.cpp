@@ -3,6 +3,7 @@
 // the selection and of the legend-clicked curve, and the colour dialogs.
 #include <QTest>
 
+#include "chart/chartlook.h"
 #include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
@@ -267,16 +268,16 @@ void TestColorsWorkbench::allHighlightDialog()
     QCPGraph* si = paintedCurve(chart, QStringLiteral("Si-1"));
     QCPGraph* line = paintedCurve(chart, QStringLiteral("`Horizon"));
     const QPen before = line->selectionDecorator()->pen();
-    const QColor pen = chart.highLight.color();
+    const QColor pen = chart.look->state().highLight.color();
 
     chart.look->setAllHighLightColor(); // cancelled
-    QCOMPARE(chart.highLight.color(), pen);
+    QCOMPARE(chart.look->state().highLight.color(), pen);
     QVERIFY(!chart.attributes->of(si).highlightColor.has_value());
 
     chart.prompter.answerColor(QColor(Qt::darkMagenta));
     chart.look->setAllHighLightColor();
-    QCOMPARE(chart.highLight.color(), QColor(Qt::darkMagenta));
-    QCOMPARE(si->selectionDecorator()->pen(), chart.highLight);
+    QCOMPARE(chart.look->state().highLight.color(), QColor(Qt::darkMagenta));
+    QCOMPARE(si->selectionDecorator()->pen(), chart.look->state().highLight);
     QCOMPARE(chart.attributes->highlightColor(si), QColor(Qt::darkMagenta));
     QCOMPARE(line->selectionDecorator()->pen(), before);
 }
