@@ -216,7 +216,7 @@ void VorlixWorkbench::setupForm()
     m_curveVisibility = std::make_unique<CurveVisibility>(
         ui->customPlot, selection, panel, userCharacter, *m_curveStore, *m_curveAttributes,
         *m_referenceLines, *m_interaction, undo,
-        VisibilityMembers{legendClickedGraph, hiddenCurveColor, protectedCurveColor},
+        VisibilityMembers{legendClickedGraph},
         std::make_unique<WorkbenchCurveVisibilityHost>(*this));
     LookControls look;
     look.window = this;
@@ -227,7 +227,7 @@ void VorlixWorkbench::setupForm()
     m_chartLook = std::make_unique<ChartLook>(
         ui->customPlot, look, userCharacter, *m_curveStore, *m_curveAttributes, *m_referenceLines,
         *m_curveVisibility,
-        LookMembers{protectedCurveColor, hiddenCurveColor, colorStyleMap},
+        LookMembers{colorStyleMap},
         std::make_unique<WorkbenchChartLookHost>(*this));
     m_curveRemoval = std::make_unique<CurveRemoval>(
         ui->customPlot, ui->actionAnti_Negtive_mode, userCharacter, *m_curveStore,

@@ -817,7 +817,6 @@ public:
     QMap<QString, QColor> colorStyleMap;
     QCPGraph* legendClickedGraph = nullptr;
     QPen selectedCurvePen = QPen(QColor(255, 0, 0), 2);
-    QColor hiddenCurveColor = QColor(208, 208, 225);
     bool isSrpFile = false;
     int srpScreenShotWidth = 0;
     int srpScreenShotHeight = 0;
@@ -1149,7 +1148,6 @@ public slots:
     void setAllHighLightColor();
 
 public:
-    QColor protectedCurveColor = QColor(130, 50, 50);
     // The theme, the logo, the curve colours and markers.
     class ChartLook& chartLook() const;
 

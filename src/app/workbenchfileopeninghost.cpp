@@ -3,6 +3,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "chart/chartlook.h"
+#include "chart/curvevisibility.h"
 #include "files/projectfiles.h"
 #include "labels/labelcommands.h"
 #include "labels/labelmanager.h"
@@ -186,7 +187,7 @@ QPen WorkbenchFileOpeningHost::selectedPen() const
 
 QColor WorkbenchFileOpeningHost::hiddenColor() const
 {
-    return m_vorlix.hiddenCurveColor;
+    return m_vorlix.curveVisibility().hiddenCurveColor;
 }
 
 void WorkbenchFileOpeningHost::givePenWidth(QCPGraph* curve, int width)

@@ -5,6 +5,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "chart/chartaxes.h"
+#include "chart/curvevisibility.h"
 #include "files/fileopening.h"
 #include "labels/labelcommands.h"
 #include "platform/workbenchsignals.h"
@@ -125,7 +126,7 @@ QPen WorkbenchProjectLoaderHost::selectedPen() const
 
 QColor WorkbenchProjectLoaderHost::hiddenColor() const
 {
-    return m_vorlix.hiddenCurveColor;
+    return m_vorlix.curveVisibility().hiddenCurveColor;
 }
 
 void WorkbenchProjectLoaderHost::setLegendClickedCurve(QCPGraph* curve)

@@ -189,8 +189,8 @@ void ChartLook::applyTheme(const QString& theme, bool allLines)
 
     s.selectedCurvesHighLight = t.selectedCurvesHighLight;
     s.legendClickedCurveHighLight = t.legendClickedCurveHighLight;
-    m.protectedCurve = t.protectedCurve;
-    m.hiddenCurve = t.hiddenCurve;
+    m_visibility.protectedCurveColor = t.protectedCurve;
+    m_visibility.hiddenCurveColor = t.hiddenCurve;
     s.y2LegendText = t.y2LegendText;
     m_backgroundGradientTop = t.backgroundGradientTop;
     m_backgroundGradientBottom = t.backgroundGradientBottom;
@@ -273,7 +273,7 @@ void ChartLook::applyThemeToGraphs(const ThemeColors& t, bool allLines)
         }
         QCPAbstractLegendItem* item = legendItems.value(graph);
         if (item && m_attributes.isProtected(graph))
-            item->setTextColor(m.protectedCurve);
+            item->setTextColor(m_visibility.protectedCurveColor);
         if (item && graph->valueAxis() == plot->yAxis2)
             item->setTextColor(s.y2LegendText);
         if (!graph->visible())

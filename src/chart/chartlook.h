@@ -39,8 +39,6 @@ struct LookControls
 // windows read by name; the look reads and writes them where they are.
 struct LookMembers
 {
-    QColor& protectedCurve;
-    QColor& hiddenCurve;
     const QMap<QString, QColor>& colorStyles;
 };
 

@@ -178,10 +178,10 @@ void CurveVisibility::setHiddenOperation(QCPGraph* curve)
     if (!curve)
         return;
     QPen pen = curve->pen();
-    pen.setColor(m.hiddenCurve);
+    pen.setColor(hiddenCurveColor);
     curve->setPen(pen);
     curve->setVisible(false);
-    setLegendText(m_plot, curve, m.hiddenCurve);
+    setLegendText(m_plot, curve, hiddenCurveColor);
     synchronizeShowHideWindow();
 }
 
@@ -202,8 +202,8 @@ void CurveVisibility::setVisibleOperation(QCPGraph* curve)
         pen.setColor(m_attributes.color(recorded));
         selectedPen.setColor(m_attributes.highlightColor(recorded));
     } else if (m_attributes.isProtected(curve)) {
-        pen.setColor(m.protectedCurve);
-        legendText = m.protectedCurve;
+        pen.setColor(protectedCurveColor);
+        legendText = protectedCurveColor;
     } else {
         pen.setColor(m_attributes.color(curve));
         selectedPen.setColor(m_attributes.highlightColor(curve));

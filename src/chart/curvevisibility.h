@@ -58,13 +58,10 @@ struct SelectionControls
 };
 
 // The window's members that the rest of the program reads by name: the
-// legend-clicked curve and the theme's hidden and protected colours; read
-// and written where they are.
+// legend-clicked curve; read and written where it is.
 struct VisibilityMembers
 {
     QCPGraph*& legendClicked;
-    const QColor& hiddenCurve;
-    const QColor& protectedCurve;
 };
 
 // Which curves are shown and which are selected: hiding and showing (a
@@ -175,6 +172,10 @@ public:
     // The legend's home corners, where the chart's first layout put it.
     QPointF legendDefaultTopLeft;
     QPointF legendDefaultBottomLeft;
+    // The pen and legend text of hidden and of protected curves; the theme
+    // pass sets them per theme.
+    QColor hiddenCurveColor = QColor(208, 208, 225);
+    QColor protectedCurveColor = QColor(130, 50, 50);
 
     // --- The curve information panel; without a curve it clears ---
     void getCurveInfo(QCPGraph* graph);

@@ -170,7 +170,7 @@ struct LookChart : BareChart
         panel.y1Badge = &y1Badge;
         visibility = std::make_unique<CurveVisibility>(
             plot.get(), selection, panel, edition, *curves, *attributes, *lines, *state, *undo,
-            VisibilityMembers{legendClicked, hiddenCurve, protectedCurve},
+            VisibilityMembers{legendClicked},
             std::make_unique<LookChartVisibilityHost>(log));
         visibility->legendDefaultTopLeft = QPointF(0.5, 0.2);
         visibility->legendDefaultBottomLeft = QPointF(0.5, 0.9);
@@ -185,7 +185,7 @@ struct LookChart : BareChart
         lookHost = host.get();
         look = std::make_unique<ChartLook>(
             plot.get(), controls, edition, *curves, *attributes, *lines, *visibility,
-            LookMembers{protectedCurve, hiddenCurve, colorStyles},
+            LookMembers{colorStyles},
             std::move(host));
         look->state().highLight = QPen(QColor(255, 20, 147), 1);
         removal = std::make_unique<CurveRemoval>(plot.get(), &antiNegativeBand, edition, *curves,
@@ -211,8 +211,6 @@ struct LookChart : BareChart
     }
 
     // The window members the services read and write by name.
-    QColor protectedCurve = QColor(130, 50, 50);
-    QColor hiddenCurve = QColor(208, 208, 225);
     QMap<QString, QColor> colorStyles;
     QCPGraph* legendClicked = nullptr;
 

@@ -60,8 +60,8 @@ void TestChartLook::themeDressesChartMembersAndArrows()
 
     QCOMPARE(chart.look->state().theme, theme);
     QCOMPARE(chart.look->get_ui_theme(), theme);
-    QCOMPARE(chart.hiddenCurve, hidden);
-    QCOMPARE(chart.protectedCurve, fixed);
+    QCOMPARE(chart.visibility->hiddenCurveColor, hidden);
+    QCOMPARE(chart.visibility->protectedCurveColor, fixed);
     QCOMPARE(hiddenCurve->pen().color(), hidden);
     QCOMPARE(chart.legendText(hiddenCurve), hidden);
     QCOMPARE(chart.legendText(fixedCurve), fixed);

@@ -191,7 +191,7 @@ void TestChartView::layersTracersAndLegend()
     QCOMPARE(wb()->curveVisibility().legendDefaultBottomLeft,
              QPointF(0.9, 0.1 + inset->insetRect(0).height()));
     QVERIFY(p->legend->visible());
-    QCOMPARE(wb()->hiddenCurveColor, QColor(208, 208, 225));
+    QCOMPARE(wb()->curveVisibility().hiddenCurveColor, QColor(208, 208, 225));
     QCOMPARE(p->interactions(), QCP::Interactions(0x2f));
     QCOMPARE(p->userCharacter(), int(cCustomer));
     QVERIFY(!wb()->ui->actionAnti_Negtive_mode->isChecked());

@@ -3,6 +3,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "chart/curveattributestore.h"
+#include "chart/curvevisibility.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
@@ -171,7 +172,7 @@ void TestProtection::unprotectingRestoresTheLook()
 {
     QCPGraph* a = graph("A-1");
     a->setPen(QPen(QColor(Qt::black), 3, Qt::DashLine));
-    wb()->ui->customPlot->legend->itemWithPlottable(a)->setTextColor(wb()->protectedCurveColor);
+    wb()->ui->customPlot->legend->itemWithPlottable(a)->setTextColor(wb()->curveVisibility().protectedCurveColor);
     wb()->curveAttributes()->edit(a).isProtected = true;
 
     wb()->setUnProtectedOperation(a);

@@ -5,6 +5,7 @@
 #include "chart/chartaxes.h"
 #include "chart/chartlook.h"
 #include "chart/curveattributestore.h"
+#include "chart/curvevisibility.h"
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
@@ -35,8 +36,8 @@ QString themeState(VorlixWorkbench* wb)
     parts << name(plot->xAxis->grid()->pen().color()) << name(plot->xAxis->grid()->subGridPen().color())
           << name(plot->legend->brush().color()) << name(plot->legend->borderPen().color())
           << name(wb->palette().color(QPalette::Window)) << name(wb->chartLook().state().selectedCurvesHighLight)
-          << name(wb->chartLook().state().legendClickedCurveHighLight) << name(wb->protectedCurveColor)
-          << name(wb->hiddenCurveColor) << name(wb->chartLook().state().y2LegendText);
+          << name(wb->chartLook().state().legendClickedCurveHighLight) << name(wb->curveVisibility().protectedCurveColor)
+          << name(wb->curveVisibility().hiddenCurveColor) << name(wb->chartLook().state().y2LegendText);
     for (int i = 0; i < plot->legend->itemCount(); ++i)
         parts << name(plot->legend->item(i)->textColor());
     return parts.join(QLatin1Char(' '));
@@ -167,8 +168,8 @@ void TestTheme::themeTable()
 
     QCOMPARE(wb->chartLook().state().selectedCurvesHighLight, selectedHighLight);
     QCOMPARE(wb->chartLook().state().legendClickedCurveHighLight, clickedHighLight);
-    QCOMPARE(wb->protectedCurveColor, protectedColour);
-    QCOMPARE(wb->hiddenCurveColor, hiddenColour);
+    QCOMPARE(wb->curveVisibility().protectedCurveColor, protectedColour);
+    QCOMPARE(wb->curveVisibility().hiddenCurveColor, hiddenColour);
     QCOMPARE(wb->chartLook().state().y2LegendText, y2Text);
 }
 
@@ -358,15 +359,15 @@ void TestTheme::hiddenProtectedAndY2LegendTexts()
     for (bool dark : {true, false, true}) {
         wb->ui->actionDarkTheme->setChecked(dark);
         wb->replot();
-        QCOMPARE(hidden->pen().color(), wb->hiddenCurveColor);
-        QCOMPARE(themeLegendText(wb.window, hidden), wb->hiddenCurveColor);
-        QCOMPARE(themeLegendText(wb.window, fixed), wb->protectedCurveColor);
+        QCOMPARE(hidden->pen().color(), wb->curveVisibility().hiddenCurveColor);
+        QCOMPARE(themeLegendText(wb.window, hidden), wb->curveVisibility().hiddenCurveColor);
+        QCOMPARE(themeLegendText(wb.window, fixed), wb->curveVisibility().protectedCurveColor);
         QCOMPARE(themeLegendText(wb.window, fixedY2), wb->chartLook().state().y2LegendText);
         // Pens of shown curves are the curves' own.
         QCOMPARE(plain->pen().color(), QColor(Qt::red));
         QCOMPARE(fixed->pen().color(), QColor(Qt::red));
     }
-    QCOMPARE(wb->hiddenCurveColor, QColor(96, 125, 139));
+    QCOMPARE(wb->curveVisibility().hiddenCurveColor, QColor(96, 125, 139));
 }
 
 void TestTheme::logoSitsOnItsOwnLayer()

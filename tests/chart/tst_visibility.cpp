@@ -3,6 +3,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "chart/curveattributestore.h"
+#include "chart/curvevisibility.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
@@ -112,10 +113,10 @@ void TestVisibility::hideThenShowRebuildsThePen()
 
     wb->setHiddenOperation(si);
     QVERIFY(!si->visible());
-    QCOMPARE(si->pen().color(), wb->hiddenCurveColor);
+    QCOMPARE(si->pen().color(), wb->curveVisibility().hiddenCurveColor);
     QCOMPARE(si->pen().width(), 3);
     QCOMPARE(si->pen().style(), Qt::DashLine);
-    QCOMPARE(visibilityLegendText(wb, si), wb->hiddenCurveColor);
+    QCOMPARE(visibilityLegendText(wb, si), wb->curveVisibility().hiddenCurveColor);
     QCOMPARE(si->data()->size(), 3);
 
     wb->setVisibleOperation(si);
@@ -124,9 +125,9 @@ void TestVisibility::hideThenShowRebuildsThePen()
     QCOMPARE(si->pen().style(), Qt::SolidLine);
     QCOMPARE(si->selectionDecorator()->pen().width(), 1);
     if (drawnProtected) {
-        QCOMPARE(si->pen().color(), wb->protectedCurveColor);
+        QCOMPARE(si->pen().color(), wb->curveVisibility().protectedCurveColor);
         QCOMPARE(si->selectionDecorator()->pen().color(), QColor(Qt::black));
-        QCOMPARE(visibilityLegendText(wb, si), wb->protectedCurveColor);
+        QCOMPARE(visibilityLegendText(wb, si), wb->curveVisibility().protectedCurveColor);
     } else {
         QCOMPARE(si->pen().color(), QColor(Qt::red));
         QCOMPARE(si->selectionDecorator()->pen().color(), QColor(Qt::blue));
@@ -272,7 +273,7 @@ void TestVisibility::hideAndShowAll()
     wb->hide_AllCurve();
     QCOMPARE(visibleNames(wb), QStringList{"`Vertical"});
     QVERIFY(!wb->infoPointTracer->visible());
-    QCOMPARE(visibilityLegendText(wb, o), wb->hiddenCurveColor);
+    QCOMPARE(visibilityLegendText(wb, o), wb->curveVisibility().hiddenCurveColor);
 
     wb->show_AllCurve();
     QCOMPARE(visibleNames(wb), (QStringList{"Si-1", "O-1", "`Vertical"}));
