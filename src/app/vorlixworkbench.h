@@ -1627,14 +1627,6 @@ public slots:
     QString doReplace_and_Merge(QCPGraph* inputCurve_1, QCPGraph* inputCurve_2);
 
 public:
-    // The range lines of math mode and of the reference interval; the
-    // pointers clear themselves when a line is removed by other means.
-    QPointer<QCPGraph> adjustBackgroundLineLeft;
-    QPointer<QCPGraph> adjustBackgroundLineRight;
-    QPointer<QCPGraph> adjustBackgroundLineHorizon;
-    double adjustBackgroundLineLeftPos = -1e20;
-    double adjustBackgroundLineRightPos = 1e20;
-    double adjustBackgroundLineHorizonLevel = 1e20;
     QString adjustBG_recordLegendClickedGraphName;
     // The curve of the last left-button legend click for the background
     // adjustment; empty when none is recorded.

@@ -25,12 +25,12 @@ double firstValueOr(QCPGraph* line, double none)
 void VorlixWorkbench::on_adjustBG_pushbutton_clicked()
 {
     reselectSelectedGraph_byOrgDataMap();
-    if (!adjustBackgroundLineLeft || !adjustBackgroundLineRight)
+    if (!m_referenceLines->adjustBackgroundLineLeft || !m_referenceLines->adjustBackgroundLineRight)
         return; // the panel is only enabled with the range lines; guard anyway
-    const double a = firstKey(adjustBackgroundLineLeft);
-    const double b = firstKey(adjustBackgroundLineRight);
+    const double a = firstKey(m_referenceLines->adjustBackgroundLineLeft);
+    const double b = firstKey(m_referenceLines->adjustBackgroundLineRight);
     const double left = qMin(a, b), right = qMax(a, b);
-    const double top = firstValueOr(adjustBackgroundLineHorizon, Background::noTop);
+    const double top = firstValueOr(m_referenceLines->adjustBackgroundLineHorizon, Background::noTop);
     double left2 = left, right2 = right, top2 = top;
     if (ui->checkBox_BG_reference_interval->isChecked() && referenceLines()->intervalLineLeft
         && referenceLines()->intervalLineRight) {

@@ -133,8 +133,8 @@ void VorlixWorkbench::on_pushButton_Math_enable_clicked()
         return;
     }
     adjustBG_recordLegendClickedGraphName.clear();
-    for (QCPGraph* line : {adjustBackgroundLineLeft, adjustBackgroundLineRight,
-                           adjustBackgroundLineHorizon, referenceLines()->intervalLineLeft,
+    for (QCPGraph* line : {m_referenceLines->adjustBackgroundLineLeft, m_referenceLines->adjustBackgroundLineRight,
+                           m_referenceLines->adjustBackgroundLineHorizon, referenceLines()->intervalLineLeft,
                            referenceLines()->intervalLineRight, referenceLines()->intervalLineLevel})
         deselectLine(line);
     mathOperationOff();
@@ -151,20 +151,20 @@ void VorlixWorkbench::mathOperationOn()
     const QCPRange x = plot->xAxis->range();
     QCPGraph* g = legendClickedGraph;
 
-    double left = adjustBackgroundLineLeftPos;
+    double left = m_referenceLines->adjustBackgroundLineLeftPos;
     if (outside(left, x))
         left = (x.center() + x.lower) / 2;
-    double right = adjustBackgroundLineRightPos;
+    double right = m_referenceLines->adjustBackgroundLineRightPos;
     if (outside(right, x))
         right = (x.upper + x.center()) / 2;
-    adjustBackgroundLineLeft = createReferenceLine(left, QStringLiteral("vertical"), rangeLineColor);
-    adjustBackgroundLineRight =
+    m_referenceLines->adjustBackgroundLineLeft = createReferenceLine(left, QStringLiteral("vertical"), rangeLineColor);
+    m_referenceLines->adjustBackgroundLineRight =
         createReferenceLine(right, QStringLiteral("vertical"), rangeLineColor);
 
-    adjustBackgroundLineHorizon =
-        createBackgroundLevelLine(*this, g, adjustBackgroundLineHorizonLevel, rangeLineColor);
+    m_referenceLines->adjustBackgroundLineHorizon =
+        createBackgroundLevelLine(*this, g, m_referenceLines->adjustBackgroundLineHorizonLevel, rangeLineColor);
     for (QCPGraph* line :
-         {adjustBackgroundLineLeft, adjustBackgroundLineRight, adjustBackgroundLineHorizon})
+         {m_referenceLines->adjustBackgroundLineLeft, m_referenceLines->adjustBackgroundLineRight, m_referenceLines->adjustBackgroundLineHorizon})
         referenceLines()->makeUnRemovable(line);
 
     adjustBG_recordLegendClickedGraphName = g ? g->name() : QString();
@@ -192,10 +192,10 @@ void VorlixWorkbench::mathOperationOn()
 
 void VorlixWorkbench::mathOperationOff()
 {
-    if (adjustBackgroundLineLeft && adjustBackgroundLineRight) {
+    if (m_referenceLines->adjustBackgroundLineLeft && m_referenceLines->adjustBackgroundLineRight) {
         const auto isSelected = [](QCPGraph* line) { return line && line->selected(); };
-        if (isSelected(adjustBackgroundLineLeft) || isSelected(adjustBackgroundLineRight)
-            || isSelected(adjustBackgroundLineHorizon)) {
+        if (isSelected(m_referenceLines->adjustBackgroundLineLeft) || isSelected(m_referenceLines->adjustBackgroundLineRight)
+            || isSelected(m_referenceLines->adjustBackgroundLineHorizon)) {
             qCDebug(lcTrace) << "return because adjustBackgroundLine is selected";
             return;
         }
@@ -223,12 +223,12 @@ void VorlixWorkbench::mathOperationOff()
 
         // Its toggle handler removes the reference-interval lines.
         ui->checkBox_BG_reference_interval->setChecked(false);
-        adjustBackgroundLineLeftPos = adjustBackgroundLineLeft->data()->constBegin()->key;
-        adjustBackgroundLineRightPos = adjustBackgroundLineRight->data()->constBegin()->key;
-        if (QCPGraph* h = adjustBackgroundLineHorizon)
-            adjustBackgroundLineHorizonLevel = backgroundLineY1Level(ui->customPlot, h);
+        m_referenceLines->adjustBackgroundLineLeftPos = m_referenceLines->adjustBackgroundLineLeft->data()->constBegin()->key;
+        m_referenceLines->adjustBackgroundLineRightPos = m_referenceLines->adjustBackgroundLineRight->data()->constBegin()->key;
+        if (QCPGraph* h = m_referenceLines->adjustBackgroundLineHorizon)
+            m_referenceLines->adjustBackgroundLineHorizonLevel = backgroundLineY1Level(ui->customPlot, h);
         for (QPointer<QCPGraph>* line :
-             {&adjustBackgroundLineLeft, &adjustBackgroundLineRight, &adjustBackgroundLineHorizon}) {
+             {&m_referenceLines->adjustBackgroundLineLeft, &m_referenceLines->adjustBackgroundLineRight, &m_referenceLines->adjustBackgroundLineHorizon}) {
             if (!*line)
                 continue;
             if (legendClickedGraph == *line)
@@ -273,14 +273,14 @@ void VorlixWorkbench::legendClickedRecord_forAdjustBG(QCPLegend*, QCPAbstractLeg
             continue;
         adjustBG_recordLegendClickedGraphName = clicked->name();
         // The background level moves onto the clicked curve's axis.
-        if (QCPGraph* line = adjustBackgroundLineHorizon) {
+        if (QCPGraph* line = m_referenceLines->adjustBackgroundLineHorizon) {
             const double level = backgroundLineY1Level(ui->customPlot, line);
             const QColor color = line->pen().color();
             QCPGraph* worked = findGraph(legendClickedGraph);
             deleteUnRemovable_ReferenceLine(line);
-            adjustBackgroundLineHorizon = createBackgroundLevelLine(*this, worked, level, color);
-            if (adjustBackgroundLineHorizon)
-                referenceLines()->makeUnRemovable(adjustBackgroundLineHorizon);
+            m_referenceLines->adjustBackgroundLineHorizon = createBackgroundLevelLine(*this, worked, level, color);
+            if (m_referenceLines->adjustBackgroundLineHorizon)
+                referenceLines()->makeUnRemovable(m_referenceLines->adjustBackgroundLineHorizon);
         }
         return;
     }

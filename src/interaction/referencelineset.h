@@ -216,6 +216,14 @@ public:
     double intervalLineLeftPos = -1e20;
     double intervalLineRightPos = 1e20;
     double intervalLineLevelPos = 1e20;
+    // The range lines of math mode; the pointers clear themselves when a line
+    // is removed by other means.
+    QPointer<QCPGraph> adjustBackgroundLineLeft;
+    QPointer<QCPGraph> adjustBackgroundLineRight;
+    QPointer<QCPGraph> adjustBackgroundLineHorizon;
+    double adjustBackgroundLineLeftPos = -1e20;
+    double adjustBackgroundLineRightPos = 1e20;
+    double adjustBackgroundLineHorizonLevel = 1e20;
 
 private:
     QCPGraph* addLineGraph(QCPAxis* valueAxis, bool listed = false);

@@ -288,7 +288,7 @@ void TestChartClicks::legendClickInMathMode()
     wb()->on_pushButton_Math_enable_clicked();
     QCOMPARE(wb()->ui->pushButton_Math_enable->text(), QStringLiteral("Disable Math"));
     QVERIFY(wb()->ui->pushButton_Math_enable->isEnabled());
-    QCPGraph* level = wb()->adjustBackgroundLineHorizon;
+    QCPGraph* level = wb()->referenceLines()->adjustBackgroundLineHorizon;
     QVERIFY(level && level->valueAxis() == plot()->yAxis);
     const double y1Level = level->data()->constBegin()->value;
     // A new line may take the old one's address: it is told apart by the guard.
@@ -300,7 +300,7 @@ void TestChartClicks::legendClickInMathMode()
     if (sameGroup) {
         // The level line moved onto Si-1's axis, at the same height.
         QCOMPARE(wb()->adjustBG_recordLegendClickedGraphName, QStringLiteral("Si-1"));
-        QCPGraph* moved = wb()->adjustBackgroundLineHorizon;
+        QCPGraph* moved = wb()->referenceLines()->adjustBackgroundLineHorizon;
         QVERIFY(moved && (levelGuard.isNull() || moved != level));
         QCOMPARE(moved->valueAxis(), plot()->yAxis2);
         QVERIFY(wb()->referenceLines()->isUnRemovable(moved));
@@ -315,7 +315,7 @@ void TestChartClicks::legendClickInMathMode()
                                 "Quiting Math Operation Mode..."));
         QCOMPARE(m_wb->prompter->lastMessage().title, QStringLiteral("Warning"));
         QCOMPARE(wb()->ui->pushButton_Math_enable->text(), QStringLiteral("Enable Math"));
-        QVERIFY(!wb()->adjustBackgroundLineHorizon);
+        QVERIFY(!wb()->referenceLines()->adjustBackgroundLineHorizon);
         QVERIFY(!wb()->getSelectedFirstCurve());
     }
 }

@@ -115,7 +115,7 @@ void TestMathModePanel::enableWithoutSelectionWarns()
     QCOMPARE(m_wb->prompter->lastMessage().title, QStringLiteral("Warning"));
     QCOMPARE(ui()->pushButton_Math_enable->text(), QStringLiteral("Enable Math"));
     QVERIFY(!ui()->groupBox_math_operation->isEnabled());
-    QVERIFY(!wb()->adjustBackgroundLineLeft);
+    QVERIFY(!wb()->referenceLines()->adjustBackgroundLineLeft);
 }
 
 void TestMathModePanel::enteringFillsThePanel()
@@ -157,9 +157,9 @@ void TestMathModePanel::rangeLinesOnEntering()
     QFETCH(double, level);
     wb()->setY1Range(y1Lower, y1Upper);
     enter(line(QStringLiteral("B-1"), 20));
-    QCPGraph* left = wb()->adjustBackgroundLineLeft;
-    QCPGraph* right = wb()->adjustBackgroundLineRight;
-    QCPGraph* horizon = wb()->adjustBackgroundLineHorizon;
+    QCPGraph* left = wb()->referenceLines()->adjustBackgroundLineLeft;
+    QCPGraph* right = wb()->referenceLines()->adjustBackgroundLineRight;
+    QCPGraph* horizon = wb()->referenceLines()->adjustBackgroundLineHorizon;
     QVERIFY(left && right && horizon);
     QCOMPARE(keyOf(left), 25.0);
     QCOMPARE(keyOf(right), 75.0);
@@ -193,15 +193,15 @@ void TestMathModePanel::leavingResetsThePanel()
     QCOMPARE(ui()->spinBox_BGlayer->value(), 1);
     QVERIFY(pitchControlsHidden());
     QVERIFY(wb()->curveAttributes()->mathModeGraphs().isEmpty());
-    QVERIFY(!wb()->adjustBackgroundLineLeft && !wb()->adjustBackgroundLineRight
-            && !wb()->adjustBackgroundLineHorizon);
+    QVERIFY(!wb()->referenceLines()->adjustBackgroundLineLeft && !wb()->referenceLines()->adjustBackgroundLineRight
+            && !wb()->referenceLines()->adjustBackgroundLineHorizon);
     QCOMPARE(graphNames(wb()), QStringList{QStringLiteral("B-1")});
     QVERIFY(wb()->referenceLines()->unRemovableLines().isEmpty());
     // The curve keeps the last resampling.
     QCOMPARE(curve->dataCount(), 40);
-    QCOMPARE(wb()->adjustBackgroundLineLeftPos, 25.0);
-    QCOMPARE(wb()->adjustBackgroundLineRightPos, 75.0);
-    QCOMPARE(wb()->adjustBackgroundLineHorizonLevel, 1e20);
+    QCOMPARE(wb()->referenceLines()->adjustBackgroundLineLeftPos, 25.0);
+    QCOMPARE(wb()->referenceLines()->adjustBackgroundLineRightPos, 75.0);
+    QCOMPARE(wb()->referenceLines()->adjustBackgroundLineHorizonLevel, 1e20);
 }
 
 void TestMathModePanel::linesComeBackWhereTheyWere_data()
@@ -223,14 +223,14 @@ void TestMathModePanel::linesComeBackWhereTheyWere()
     QFETCH(double, right);
     QCPGraph* curve = line(QStringLiteral("B-1"), 20);
     enter(curve);
-    wb()->adjustBackgroundLineLeft->data()->set({{30, 1}, {30, 2}}, true);
-    wb()->adjustBackgroundLineRight->data()->set({{70, 1}, {70, 2}}, true);
+    wb()->referenceLines()->adjustBackgroundLineLeft->data()->set({{30, 1}, {30, 2}}, true);
+    wb()->referenceLines()->adjustBackgroundLineRight->data()->set({{70, 1}, {70, 2}}, true);
     deselectEverything();
     wb()->mathOperationOff();
     wb()->setXRange(xLower, xUpper);
     enter(curve);
-    QCOMPARE(keyOf(wb()->adjustBackgroundLineLeft), left);
-    QCOMPARE(keyOf(wb()->adjustBackgroundLineRight), right);
+    QCOMPARE(keyOf(wb()->referenceLines()->adjustBackgroundLineLeft), left);
+    QCOMPARE(keyOf(wb()->referenceLines()->adjustBackgroundLineRight), right);
 }
 
 void TestMathModePanel::disableWhileCurvesAreSelectedIsRefused()
@@ -239,7 +239,7 @@ void TestMathModePanel::disableWhileCurvesAreSelectedIsRefused()
     enter(curve);
     wb()->on_pushButton_Math_enable_clicked();
     QCOMPARE(ui()->pushButton_Math_enable->text(), QStringLiteral("Disable Math"));
-    QVERIFY(wb()->adjustBackgroundLineLeft);
+    QVERIFY(wb()->referenceLines()->adjustBackgroundLineLeft);
     // The refused click still deselects everything.
     QVERIFY(!curve->selected());
     QCOMPARE(m_wb->prompter->messageCount(), 0);
@@ -376,8 +376,8 @@ void TestMathModePanel::adjustBackgroundInTheRangeLines()
     wb()->setXRange(0, 6);
     enter(curve);
     ui()->spinBox_BGlayer->setValue(2);
-    wb()->adjustBackgroundLineLeft->data()->set({{4, 1}, {4, 2}}, true);
-    wb()->adjustBackgroundLineRight->data()->set({{2, 1}, {2, 2}}, true);
+    wb()->referenceLines()->adjustBackgroundLineLeft->data()->set({{4, 1}, {4, 2}}, true);
+    wb()->referenceLines()->adjustBackgroundLineRight->data()->set({{2, 1}, {2, 2}}, true);
     const int before = wb()->undo.history.count();
     // Levels 10 and 10.1 with P = (0.5, 1); the draws count by their remainder by 100.
     RandomSource::instance().script({50, 151, 0});
@@ -403,8 +403,8 @@ void TestMathModePanel::adjustBackgroundFromTheReferenceInterval()
     QCOMPARE(refLeft->pen().color(), wb()->switch_colorBy_uiTheme(QColor(255, 102, 0)));
     refLeft->data()->set({{5, 1}, {5, 2}}, true);
     refRight->data()->set({{4, 1}, {4, 2}}, true);
-    wb()->adjustBackgroundLineLeft->data()->set({{1, 1}, {1, 2}}, true);
-    wb()->adjustBackgroundLineRight->data()->set({{2, 1}, {2, 2}}, true);
+    wb()->referenceLines()->adjustBackgroundLineLeft->data()->set({{1, 1}, {1, 2}}, true);
+    wb()->referenceLines()->adjustBackgroundLineRight->data()->set({{2, 1}, {2, 2}}, true);
     // Reference levels 20 and 30, one point each.
     RandomSource::instance().script({49, 50});
     wb()->on_adjustBG_pushbutton_clicked();
