@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingsrowcaption.h"
 #include "analysis/settingswindowsupport.h"
 #include "calibration/inputwidget.h"
 #include "calibration/pcorvcselanalysiswindow.h"
@@ -91,7 +92,7 @@ void EngineerInputWidget::createUI()
     max1RBLineEdit = edit(0, 50);
     ref2ComboBox = createCurvesComboBox(this);
     max2LineEdit = edit(85, 0);
-    auto* ref2Label = new QLabel(QStringLiteral("REF2:"), this);
+    auto* ref2Label = new SettingsRowCaption(QStringLiteral("REF2:"), this);
     ref2Label->hide();
     ref2ComboBox->hide();
 
@@ -99,20 +100,20 @@ void EngineerInputWidget::createUI()
     row->setAlignment(Qt::AlignCenter);
     row->addWidget(deleteButton);
     row->addWidget(elementComboBox);
-    row->addWidget(new QLabel(QStringLiteral("REF1:"), this));
+    row->addWidget(new SettingsRowCaption(QStringLiteral("REF1:"), this));
     row->addWidget(ref1ComboBox);
-    row->addWidget(new QLabel(QStringLiteral("%:"), this));
+    row->addWidget(new SettingsRowCaption(QStringLiteral("%:"), this));
     row->addWidget(percentageCheckBox);
     row->addWidget(percentageLineEdit);
-    row->addWidget(new QLabel(QStringLiteral("MAX1:"), this));
+    row->addWidget(new SettingsRowCaption(QStringLiteral("MAX1:"), this));
     row->addWidget(max1LineEdit);
-    row->addWidget(new QLabel(QStringLiteral("LB:"), this));
+    row->addWidget(new SettingsRowCaption(QStringLiteral("LB:"), this));
     row->addWidget(max1LBLineEdit);
-    row->addWidget(new QLabel(QStringLiteral("RB:"), this));
+    row->addWidget(new SettingsRowCaption(QStringLiteral("RB:"), this));
     row->addWidget(max1RBLineEdit);
     row->addWidget(ref2Label);
     row->addWidget(ref2ComboBox);
-    row->addWidget(new QLabel(QStringLiteral("REF2: "), this));
+    row->addWidget(new SettingsRowCaption(QStringLiteral("REF2: "), this));
     row->addWidget(max2LineEdit);
 
     connect(deleteButton, &QPushButton::clicked, this,

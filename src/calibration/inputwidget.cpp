@@ -11,6 +11,7 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/settingsrowcaption.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/pcorvcselanalysiswindow.h"
@@ -35,7 +36,7 @@ QComboBox* InputWidget::createCurvesComboBox(QWidget* widget)
 void InputWidget::createUI()
 {
     const auto centred = [this](const QString& text) {
-        auto* label = new QLabel(text, this);
+        auto* label = new SettingsRowCaption(text, this);
         label->setAlignment(Qt::AlignCenter);
         return label;
     };
@@ -67,7 +68,7 @@ void InputWidget::createUI()
     abColumn->addLayout(bRow);
     auto* managerInputs = new QHBoxLayout();
     managerInputs->setAlignment(Qt::AlignLeft);
-    managerInputs->addWidget(new QLabel(QStringLiteral("Element"), this));
+    managerInputs->addWidget(new SettingsRowCaption(QStringLiteral("Element"), this));
     managerInputs->addWidget(elementBaseComboBox);
     managerInputs->addLayout(abColumn);
     auto* managerColumn = new QVBoxLayout();
@@ -90,7 +91,7 @@ void InputWidget::createUI()
     rowsColumn->addLayout(engineerInputListLayout);
     rowsColumn->addWidget(addRowButton);
     auto* rsfAndRows = new QHBoxLayout();
-    rsfAndRows->addWidget(new QLabel(QStringLiteral("RSF:"), this));
+    rsfAndRows->addWidget(new SettingsRowCaption(QStringLiteral("RSF:"), this));
     rsfAndRows->addWidget(RSFLineEdit);
     rsfAndRows->addLayout(rowsColumn);
     auto* engineerColumn = new QVBoxLayout();

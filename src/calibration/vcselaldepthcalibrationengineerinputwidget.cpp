@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingsrowcaption.h"
 #include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/missingcurvesmessage.h"
@@ -44,7 +45,7 @@ VcselAlDepthCalibrationEngineerInputWidget::VcselAlDepthCalibrationEngineerInput
     auto* layout = new QHBoxLayout(this);
     layout->setAlignment(Qt::AlignCenter);
     const auto label = [this, layout](const QString& text) {
-        layout->addWidget(new QLabel(text, this));
+        layout->addWidget(new SettingsRowCaption(text, this));
     };
     layout->addWidget(deleteButton);
     label(QStringLiteral("Elmt:"));

@@ -11,6 +11,7 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/settingsrowcaption.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselaldepthcalibrationengineerinputwidget.h"
 #include "platform/usercharacter.h"
@@ -61,9 +62,9 @@ QVBoxLayout* VcselAlDepthCalibrationInputWidget::createManagerLayout()
 {
     auto* column = new QVBoxLayout();
     column->addStretch();
-    auto* manager = new QLabel(QStringLiteral("Manager"), this);
+    auto* manager = new SettingsRowCaption(QStringLiteral("Manager"), this);
     manager->setAlignment(Qt::AlignCenter);
-    formulaLabel = new QLabel(QStringLiteral("y = ax + b"), this);
+    formulaLabel = new SettingsRowCaption(QStringLiteral("y = ax + b"), this);
     formulaLabel->setAlignment(Qt::AlignCenter);
     column->addWidget(manager);
     column->addWidget(formulaLabel);
@@ -75,7 +76,7 @@ QVBoxLayout* VcselAlDepthCalibrationInputWidget::createManagerLayout()
 QHBoxLayout* VcselAlDepthCalibrationInputWidget::createManagerInputLayout()
 {
     auto* row = new QHBoxLayout();
-    auto* element = new QLabel(QStringLiteral("Element"), this);
+    auto* element = new SettingsRowCaption(QStringLiteral("Element"), this);
     element->setAlignment(Qt::AlignCenter);
     elementBaseComboBox = createCurvesComboBox(this);
     row->addWidget(element);
@@ -84,7 +85,7 @@ QHBoxLayout* VcselAlDepthCalibrationInputWidget::createManagerInputLayout()
     const auto coefficient = [this, coefficients](const QString& name, QLabel*& label,
                                                   QLineEdit*& edit) {
         auto* line = new QHBoxLayout();
-        label = new QLabel(name, this);
+        label = new SettingsRowCaption(name, this);
         label->setAlignment(Qt::AlignCenter);
         edit = new QLineEdit(this);
         edit->setMinimumWidth(85);

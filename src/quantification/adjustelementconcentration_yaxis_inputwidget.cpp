@@ -13,6 +13,7 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/analyzewindow.h"
+#include "analysis/settingsrowcaption.h"
 #include "analysis/settingswindowsupport.h"
 #include "numerics/curvepoints.h"
 #include "platform/debugchannel.h"
@@ -60,8 +61,8 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
 
-    managerLabel = new QLabel(QStringLiteral("Manager"), this);
-    numberLabel = new QLabel(QString(), this);
+    managerLabel = new SettingsRowCaption(QStringLiteral("Manager"), this);
+    numberLabel = new SettingsRowCaption(QString(), this);
     for (QLabel* label : {managerLabel, numberLabel})
         label->setAlignment(Qt::AlignCenter);
     const UserCharacter edition = host ? host->home().edition() : cCustomer;
@@ -96,7 +97,7 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     // Its work is done as each Controller edit finishes.
     auto* calculateTempButton = new QPushButton(QStringLiteral("Calculate TEMP"), this);
     calculateTempButton->hide();
-    lockedArrowLabel = new QLabel(QStringLiteral("_↓_↓_↓_↓_↓_"), this);
+    lockedArrowLabel = new SettingsRowCaption(QStringLiteral("_↓_↓_↓_↓_↓_"), this);
     lockedArrowLabel->setAlignment(Qt::AlignCenter);
     auto* arrowRow = new QHBoxLayout();
     arrowRow->addWidget(lockedArrowLabel, 0, Qt::AlignCenter);
@@ -112,16 +113,16 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     SBoundaryLineEdit::pair(thresholdLBLineEdit, thresholdRBLineEdit);
     thresholdCalculateButton = new QPushButton(QStringLiteral("Calculate"), this);
     auto* thresholdRow = new QHBoxLayout();
-    thresholdRow->addWidget(new QLabel(QStringLiteral("Threshold"), this));
+    thresholdRow->addWidget(new SettingsRowCaption(QStringLiteral("Threshold"), this));
     thresholdRow->addWidget(thresholdLineEdit);
-    thresholdRow->addWidget(new QLabel(QStringLiteral("LB"), this));
+    thresholdRow->addWidget(new SettingsRowCaption(QStringLiteral("LB"), this));
     thresholdRow->addWidget(thresholdLBLineEdit);
-    thresholdRow->addWidget(new QLabel(QStringLiteral("RB"), this));
+    thresholdRow->addWidget(new SettingsRowCaption(QStringLiteral("RB"), this));
     thresholdRow->addWidget(thresholdRBLineEdit);
     thresholdRow->addWidget(thresholdCalculateButton);
     thresholdRow->addStretch();
 
-    auto* engineerLabel = new QLabel(QStringLiteral("Engineer"), this);
+    auto* engineerLabel = new SettingsRowCaption(QStringLiteral("Engineer"), this);
     engineerLabel->setAlignment(Qt::AlignCenter);
     auto* engineerColumn = new QVBoxLayout();
     engineerColumn->addStretch();

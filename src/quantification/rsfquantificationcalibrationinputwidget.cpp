@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingsrowcaption.h"
 #include "chart/xaxisunit.h"
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
@@ -31,7 +32,7 @@ void fixWidth(QWidget* widget, int width)
 QHBoxLayout* pair(const QString& caption, QWidget* field, QWidget* second = nullptr)
 {
     auto* layout = new QHBoxLayout;
-    layout->addWidget(new QLabel(caption));
+    layout->addWidget(new SettingsRowCaption(caption));
     layout->addWidget(field);
     if (second)
         layout->addWidget(second);

@@ -12,6 +12,7 @@
 #include "analysis/analysishost.h"
 #include "analysis/analyzewindow.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/settingsrowcaption.h"
 #include "numerics/curvesampling.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
@@ -43,13 +44,13 @@ SInputListWidget::SInputListWidget(AnalyzeWindow* parent, AnalysisHost* mainHost
 {
     setAttribute(Qt::WA_DeleteOnClose);
     inputWidgetLayout = new QVBoxLayout();
-    titleLabel = new QLabel(QStringLiteral("title"), this);
-    createdElementLabel = new QLabel(QStringLiteral("createdElementLabel"), this);
+    titleLabel = new SettingsRowCaption(QStringLiteral("title"), this);
+    createdElementLabel = new SettingsRowCaption(QStringLiteral("createdElementLabel"), this);
     createdElementLabel->setStyleSheet(
         QStringLiteral("background: rgb(242, 147, 18); color: #ffffff;"));
     createdElementLabel->hide();
-    element1Label = new QLabel(QStringLiteral("element1"), this);
-    element2Label = new QLabel(QStringLiteral("element2"), this);
+    element1Label = new SettingsRowCaption(QStringLiteral("element1"), this);
+    element2Label = new SettingsRowCaption(QStringLiteral("element2"), this);
     element1ComboBox = createCurveNameComboBox(this, host);
     element2ComboBox = createCurveNameComboBox(this, host);
     for (SComboBox* box : {element1ComboBox, element2ComboBox}) {

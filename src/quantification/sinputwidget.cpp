@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingsrowcaption.h"
 #include "interaction/referencelineset.h"
 #include "plot/chartwidget.h"
 #include "quantification/sboundarylineedit.h"
@@ -17,9 +18,9 @@ SInputWidget::SInputWidget(SInputListWidget* owner, AnalysisHost* mainHost)
 {
     auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
-    label1 = new QLabel(QStringLiteral("label1:"), this);
+    label1 = new SettingsRowCaption(QStringLiteral("label1:"), this);
     lineEdit1 = new SLineEdit(this);
-    label2 = new QLabel(QStringLiteral("label2:"), this);
+    label2 = new SettingsRowCaption(QStringLiteral("label2:"), this);
     lineEdit2 = new SLineEdit(this);
     AnalyzeWindow* window = owner ? owner->analyzeWindow : nullptr;
     LBLineEdit = new SBoundaryLineEdit(window, QStringLiteral("LB"));
@@ -46,9 +47,9 @@ SInputWidget::SInputWidget(SInputListWidget* owner, AnalysisHost* mainHost)
     layout->addWidget(lineEdit1);
     layout->addWidget(label2);
     layout->addWidget(lineEdit2);
-    layout->addWidget(new QLabel(QStringLiteral("LB:"), this));
+    layout->addWidget(new SettingsRowCaption(QStringLiteral("LB:"), this));
     layout->addWidget(LBLineEdit);
-    layout->addWidget(new QLabel(QStringLiteral("RB:"), this));
+    layout->addWidget(new SettingsRowCaption(QStringLiteral("RB:"), this));
     layout->addWidget(RBLineEdit);
     layout->addWidget(linkedCheckBox);
     layout->addWidget(tagLineEdit);

@@ -1,0 +1,227 @@
+// The captions and curve choosers of the settings rows share their measured
+// size hints: whatever a caption or a chooser looks like, its hints are the
+// ones a plain QLabel or QComboBox in the same state measures, and a caption
+// or chooser that changes after it was measured gets the hints of its new
+// state, not those of the old one or of another widget.
+#include <QTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+#include "analysis/settingsrowcaption.h"
+#include "quantification/scombobox.h"
+
+namespace {
+
+// How a caption or its plain twin is set up.
+struct LabelLook
+{
+    LabelLook(const QString& text = QString(), int pointSize = 0, bool bold = false,
+              int margin = 0, bool wordWrap = false,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+        : text(text), pointSize(pointSize), bold(bold), margin(margin), wordWrap(wordWrap),
+          alignment(alignment)
+    {
+    }
+    QString text;
+    int pointSize; // 0: the default font
+    bool bold;
+    int margin;
+    bool wordWrap;
+    Qt::Alignment alignment;
+};
+
+void setUp(QLabel* label, const LabelLook& look)
+{
+    label->setText(look.text);
+    QFont font = label->font();
+    if (look.pointSize > 0)
+        font.setPointSize(look.pointSize);
+    font.setBold(look.bold);
+    label->setFont(font);
+    label->setMargin(look.margin);
+    label->setWordWrap(look.wordWrap);
+    label->setAlignment(look.alignment);
+}
+
+// A plain label in that look: the hints a caption must give.
+QSize plainHint(const LabelLook& look, bool minimum)
+{
+    QLabel label;
+    setUp(&label, look);
+    return minimum ? label.minimumSizeHint() : label.sizeHint();
+}
+
+struct ChooserLook
+{
+    ChooserLook(const QStringList& items = {}, bool editable = true,
+                const QString& placeholder = QString(), int pointSize = 0)
+        : items(items), editable(editable), placeholder(placeholder), pointSize(pointSize)
+    {
+    }
+    QStringList items;
+    bool editable;
+    QString placeholder;
+    int pointSize;
+};
+
+void setUp(QComboBox* box, const ChooserLook& look)
+{
+    if (look.editable) {
+        auto* edit = new QLineEdit(box);
+        box->setLineEdit(edit);
+        edit->setPlaceholderText(QStringLiteral("choose"));
+    }
+    box->clear();
+    box->insertItems(0, look.items);
+    box->setPlaceholderText(look.placeholder);
+    if (look.pointSize > 0) {
+        QFont font = box->font();
+        font.setPointSize(look.pointSize);
+        box->setFont(font);
+    }
+}
+
+QSize plainHint(const ChooserLook& look, bool minimum)
+{
+    QComboBox box;
+    setUp(&box, look);
+    return minimum ? box.minimumSizeHint() : box.sizeHint();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LabelLook)
+Q_DECLARE_METATYPE(ChooserLook)
+
+class TestSettingsRowSizes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void captionMeasuresAsALabel_data();
+    void captionMeasuresAsALabel();
+    void captionFollowsItsChanges();
+    void chooserMeasuresAsAComboBox_data();
+    void chooserMeasuresAsAComboBox();
+    void chooserFollowsItsItems();
+};
+
+void TestSettingsRowSizes::captionMeasuresAsALabel_data()
+{
+    QTest::addColumn<LabelLook>("look");
+    QTest::newRow("short caption") << LabelLook{QStringLiteral("LB:")};
+    QTest::newRow("longer caption") << LabelLook{QStringLiteral("Threshold")};
+    QTest::newRow("empty") << LabelLook{QString()};
+    QTest::newRow("large bold font") << LabelLook{QStringLiteral("Count"), 20, true};
+    QTest::newRow("margin") << LabelLook{QStringLiteral("Count"), 0, false, 7};
+    QTest::newRow("word wrap")
+        << LabelLook{QStringLiteral("a caption of several words that wraps"), 0, false, 0, true};
+    QTest::newRow("centred") << LabelLook{QStringLiteral("RSF"), 0, false, 0, false,
+                                          Qt::AlignCenter};
+    QTest::newRow("rich text") << LabelLook{QStringLiteral("<b>REF</b> <i>curve</i>")};
+}
+
+void TestSettingsRowSizes::captionMeasuresAsALabel()
+{
+    QFETCH(LabelLook, look);
+    // Two captions alike: the second one takes what the first measured.
+    for (int i = 0; i < 2; ++i) {
+        SettingsRowCaption caption(QString(), nullptr);
+        setUp(&caption, look);
+        QCOMPARE(caption.sizeHint(), plainHint(look, false));
+        QCOMPARE(caption.minimumSizeHint(), plainHint(look, true));
+    }
+}
+
+void TestSettingsRowSizes::captionFollowsItsChanges()
+{
+    LabelLook look{QStringLiteral("LB:")};
+    SettingsRowCaption caption(QString(), nullptr);
+    setUp(&caption, look);
+    const QSize first = caption.sizeHint();
+    QCOMPARE(first, plainHint(look, false));
+
+    look.text = QStringLiteral("A much longer caption than before");
+    setUp(&caption, look);
+    QCOMPARE(caption.sizeHint(), plainHint(look, false));
+    QVERIFY(caption.sizeHint().width() > first.width());
+
+    look.pointSize = 24;
+    setUp(&caption, look);
+    QCOMPARE(caption.sizeHint(), plainHint(look, false));
+    QCOMPARE(caption.minimumSizeHint(), plainHint(look, true));
+
+    // A look of its own under a style sheet is measured as it is.
+    caption.setStyleSheet(QStringLiteral("QLabel { padding: 9px; }"));
+    QLabel plain;
+    setUp(&plain, look);
+    plain.setStyleSheet(QStringLiteral("QLabel { padding: 9px; }"));
+    QCOMPARE(caption.sizeHint(), plain.sizeHint());
+}
+
+void TestSettingsRowSizes::chooserMeasuresAsAComboBox_data()
+{
+    QTest::addColumn<ChooserLook>("look");
+    QTest::newRow("curve names") << ChooserLook{{QString(), QStringLiteral("Al-1"),
+                                                 QStringLiteral("Si-1")}};
+    QTest::newRow("a long name") << ChooserLook{
+        {QString(), QStringLiteral("Al-1"), QStringLiteral("a rather long curve name of a file")}};
+    QTest::newRow("no items") << ChooserLook{{}};
+    QTest::newRow("not editable") << ChooserLook{{QStringLiteral("Al-1")}, false};
+    QTest::newRow("placeholder")
+        << ChooserLook{{QString()}, false, QStringLiteral("a long placeholder text")};
+    QTest::newRow("large font") << ChooserLook{{QString(), QStringLiteral("Al-1")}, true, {}, 22};
+}
+
+void TestSettingsRowSizes::chooserMeasuresAsAComboBox()
+{
+    QFETCH(ChooserLook, look);
+    for (int i = 0; i < 2; ++i) {
+        SComboBox box;
+        setUp(&box, look);
+        QCOMPARE(box.sizeHint(), plainHint(look, false));
+        QCOMPARE(box.minimumSizeHint(), plainHint(look, true));
+    }
+}
+
+void TestSettingsRowSizes::chooserFollowsItsItems()
+{
+    // A chooser and a plain box through the same steps: measured, their
+    // items changed, measured again, shown, measured again.
+    ChooserLook look{{QString(), QStringLiteral("Al-1")}};
+    SComboBox box;
+    QComboBox plain;
+    const auto same = [&] {
+        return box.sizeHint() == plain.sizeHint() &&
+               box.minimumSizeHint() == plain.minimumSizeHint();
+    };
+    setUp(&box, look);
+    setUp(&plain, look);
+    QVERIFY(same());
+
+    look.items.append(QStringLiteral("a curve name far longer than the others"));
+    setUp(&box, look);
+    setUp(&plain, look);
+    QVERIFY(same());
+    box.show();
+    plain.show();
+    QVERIFY(same());
+    QCOMPARE(box.sizeHint(), plainHint(look, false));
+
+    // An item with an icon is measured by the box itself.
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    box.addItem(QIcon(pixmap), QStringLiteral("Si-1"));
+    plain.addItem(QIcon(pixmap), QStringLiteral("Si-1"));
+    QVERIFY(same());
+
+    // A box alike that was never measured before takes the shared hints.
+    SComboBox other;
+    setUp(&other, ChooserLook{{QString(), QStringLiteral("Al-1")}});
+    QCOMPARE(other.sizeHint(), plainHint(ChooserLook{{QString(), QStringLiteral("Al-1")}}, false));
+}
+
+QTEST_MAIN(TestSettingsRowSizes)
+#include "tst_settingsrowsizes.moc"
