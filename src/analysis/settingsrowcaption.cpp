@@ -24,7 +24,8 @@ QSize SettingsRowCaption::sizeHint() const
 {
     // The font the hints are measured with is the polished one.
     ensurePolished();
-    return SettingsRowSizes::measuredOnce(this, content(false), [this] { return QLabel::sizeHint(); });
+    return SettingsRowSizes::measuredOnce(this, content(false),
+                                          [this] { return QLabel::sizeHint(); });
 }
 
 QSize SettingsRowCaption::minimumSizeHint() const

@@ -49,8 +49,8 @@ QSize measuredOnce(const QWidget* widget, const QString& content,
     if (style->inherits("QStyleSheetStyle"))
         return measure();
     static QHash<Key, QSize> measured;
-    Key key{widget->metaObject(), style->metaObject(), widget->font(), widget->logicalDpiX(),
-            widget->logicalDpiY(), content};
+    Key key{widget->metaObject(),  style->metaObject(),   widget->font(),
+            widget->logicalDpiX(), widget->logicalDpiY(), content};
     const auto found = measured.constFind(key);
     if (found != measured.constEnd())
         return found.value();

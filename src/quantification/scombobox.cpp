@@ -12,9 +12,9 @@ SComboBox::SComboBox(QWidget* parent) : QComboBox(parent) {}
 QString SComboBox::content(bool minimum) const
 {
     QString content;
-    for (int number : {int(minimum), int(sizeAdjustPolicy()), minimumContentsLength(),
-                       iconSize().width(), iconSize().height(), int(isEditable()), int(hasFrame()),
-                       count()})
+    for (int number :
+         {int(minimum), int(sizeAdjustPolicy()), minimumContentsLength(), iconSize().width(),
+          iconSize().height(), int(isEditable()), int(hasFrame()), count()})
         SettingsRowSizes::addNumber(content, number);
     content.append(placeholderText());
     for (int i = 0; i < count(); ++i) {

@@ -18,9 +18,8 @@ namespace {
 // How a caption or its plain twin is set up.
 struct LabelLook
 {
-    LabelLook(const QString& text = QString(), int pointSize = 0, bool bold = false,
-              int margin = 0, bool wordWrap = false,
-              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+    LabelLook(const QString& text = QString(), int pointSize = 0, bool bold = false, int margin = 0,
+              bool wordWrap = false, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
         : text(text), pointSize(pointSize), bold(bold), margin(margin), wordWrap(wordWrap),
           alignment(alignment)
     {
@@ -116,8 +115,8 @@ void TestSettingsRowSizes::captionMeasuresAsALabel_data()
     QTest::newRow("empty") << LabelLook{QString()};
     QTest::newRow("large bold font") << LabelLook{QStringLiteral("Count"), 20, true};
     QTest::newRow("margin") << LabelLook{QStringLiteral("Count"), 0, false, 7};
-    QTest::newRow("word wrap")
-        << LabelLook{QStringLiteral("a caption of several words that wraps"), 0, false, 0, true};
+    QTest::newRow("word wrap") << LabelLook{QStringLiteral("a caption of several words that wraps"),
+                                            0, false, 0, true};
     QTest::newRow("centred") << LabelLook{QStringLiteral("RSF"), 0, false, 0, false,
                                           Qt::AlignCenter};
     QTest::newRow("rich text") << LabelLook{QStringLiteral("<b>REF</b> <i>curve</i>")};
@@ -164,14 +163,14 @@ void TestSettingsRowSizes::captionFollowsItsChanges()
 void TestSettingsRowSizes::chooserMeasuresAsAComboBox_data()
 {
     QTest::addColumn<ChooserLook>("look");
-    QTest::newRow("curve names") << ChooserLook{{QString(), QStringLiteral("Al-1"),
-                                                 QStringLiteral("Si-1")}};
+    QTest::newRow("curve names") << ChooserLook{
+        {QString(), QStringLiteral("Al-1"), QStringLiteral("Si-1")}};
     QTest::newRow("a long name") << ChooserLook{
         {QString(), QStringLiteral("Al-1"), QStringLiteral("a rather long curve name of a file")}};
     QTest::newRow("no items") << ChooserLook{{}};
     QTest::newRow("not editable") << ChooserLook{{QStringLiteral("Al-1")}, false};
-    QTest::newRow("placeholder")
-        << ChooserLook{{QString()}, false, QStringLiteral("a long placeholder text")};
+    QTest::newRow("placeholder") << ChooserLook{
+        {QString()}, false, QStringLiteral("a long placeholder text")};
     QTest::newRow("large font") << ChooserLook{{QString(), QStringLiteral("Al-1")}, true, {}, 22};
 }
 
