@@ -12,6 +12,7 @@
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
 #include "analysis/settingsrowcaption.h"
+#include "analysis/settingsrowchooser.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/pcorvcselanalysiswindow.h"
@@ -26,7 +27,7 @@ InputWidget::InputWidget(AnalysisHost* host, PcorVcselAnalysisWindow* parentWind
 
 QComboBox* InputWidget::createCurvesComboBox(QWidget* widget)
 {
-    auto* box = new QComboBox(widget);
+    auto* box = new SettingsRowChooser(widget);
     setUpCurveNameComboBox(box, widget,
                            m_host ? m_host->curveSet().chooserNames() : QStringList{QString()});
     box->setMinimumWidth(CalibrationWindowSupport::curveChooserMinimumWidth);

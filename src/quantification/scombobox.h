@@ -1,37 +1,22 @@
 #pragma once
 
-#include <QComboBox>
 #include <QStringList>
+
+#include "analysis/settingsrowchooser.h"
 
 class AnalysisHost;
 
 // A combo box that ignores the mouse wheel, so that scrolling a window full
-// of rows never changes a curve choice by accident. Its size hints are those
-// of a QComboBox, measured once for all the boxes with the same items and
-// look (SettingsRowSizes): the rows of a window hold the same curve list.
-class SComboBox : public QComboBox
+// of rows never changes a curve choice by accident. It measures as the
+// other curve choosers of the rows do (SettingsRowChooser).
+class SComboBox : public SettingsRowChooser
 {
     Q_OBJECT
 public:
     explicit SComboBox(QWidget* parent = nullptr);
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 protected:
     void wheelEvent(QWheelEvent* event) override;
-
-private:
-    // The box's state that decides its hints; empty when an item has an
-    // icon (those are measured box by box).
-    QString content(bool minimum) const;
-    QSize measured(bool minimum) const;
-
-    // The state the box was first measured in. A QComboBox keeps the hints
-    // it measured when its items change later (until it is first shown):
-    // a box whose items changed measures itself, as a QComboBox does.
-    mutable QString m_firstContent[2];
-    mutable bool m_changedSinceMeasured = false;
 };
 
 // The editable curve-name chooser of the input rows and lists: the legend's
