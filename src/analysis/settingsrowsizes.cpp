@@ -1,7 +1,9 @@
 #include "analysis/settingsrowsizes.h"
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QHash>
+#include <QPushButton>
 #include <QStyle>
 #include <QWidget>
 
@@ -59,6 +61,23 @@ QSize measuredOnce(const QWidget* widget, const QString& content,
     const QSize size = measure();
     measured.insert(std::move(key), size);
     return size;
+}
+
+QString buttonContent(const QAbstractButton* button)
+{
+    if (!button->icon().isNull())
+        return QString();
+    QString content;
+    SettingsRowSizes::addNumber(content, button->iconSize().width());
+    SettingsRowSizes::addNumber(content, button->iconSize().height());
+    if (const auto* push = qobject_cast<const QPushButton*>(button)) {
+        if (push->menu())
+            return QString();
+        for (bool flag : {push->isDefault(), push->autoDefault(), push->isFlat()})
+            SettingsRowSizes::addNumber(content, int(flag));
+    }
+    content.append(button->text());
+    return content;
 }
 
 } // namespace SettingsRowSizes

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 // The size hints of the widgets that every row of a settings window repeats
@@ -20,5 +21,10 @@ QSize measuredOnce(const QWidget* widget, const QString& content,
 
 // `content` grown by a number, as the keys put it.
 void addNumber(QString& content, int number);
+
+// A button's state that decides its size hint: its text, icon size and kind
+// of push button; empty when it has an icon or a menu (measured button by
+// button).
+QString buttonContent(const QAbstractButton* button);
 
 } // namespace SettingsRowSizes

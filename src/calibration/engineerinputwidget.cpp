@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingsrowbutton.h"
 #include "analysis/settingsrowcaption.h"
 #include "analysis/settingswindowsupport.h"
 #include "calibration/inputwidget.h"
@@ -81,11 +82,11 @@ void EngineerInputWidget::createUI()
         input->setAlignment(Qt::AlignCenter);
         return input;
     };
-    auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
+    auto* deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
     elementComboBox = createCurvesComboBox(this);
     ref1ComboBox = createCurvesComboBox(this);
-    percentageCheckBox = new QCheckBox(this);
+    percentageCheckBox = new SettingsRowButton<QCheckBox>(this);
     percentageLineEdit = edit(50, 0);
     max1LineEdit = edit(85, 0);
     max1LBLineEdit = edit(0, 50);

@@ -11,6 +11,7 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/settingsrowbutton.h"
 #include "analysis/settingsrowcaption.h"
 #include "analysis/settingsrowchooser.h"
 #include "calibration/calibrationwindowsupport.h"
@@ -48,7 +49,7 @@ void InputWidget::createUI()
         edit->setAlignment(Qt::AlignCenter);
         return edit;
     };
-    auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
+    auto* deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
 
     m_managerLabel = centred(QStringLiteral("Manager"));
@@ -87,7 +88,7 @@ void InputWidget::createUI()
     RSFLineEdit->setMinimumWidth(85);
     RSFLineEdit->setAlignment(Qt::AlignCenter);
     engineerInputListLayout = new QVBoxLayout();
-    auto* addRowButton = new QPushButton(QStringLiteral("+"), this);
+    auto* addRowButton = new SettingsRowButton<QPushButton>(QStringLiteral("+"), this);
     auto* rowsColumn = new QVBoxLayout();
     rowsColumn->addLayout(engineerInputListLayout);
     rowsColumn->addWidget(addRowButton);

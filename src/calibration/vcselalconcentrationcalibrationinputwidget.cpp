@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingsrowbutton.h"
 #include "analysis/settingsrowcaption.h"
 #include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
@@ -33,7 +34,7 @@ VcselAlConcentrationCalibrationInputWidget::VcselAlConcentrationCalibrationInput
     VcselAlConcentrationCalibrationAnalysisWindow* window, AnalysisHost* host)
     : SettingsRow(window), m_host(host), m_window(window), m_lines(host)
 {
-    deleteButton = new QPushButton(QStringLiteral("-"), this);
+    deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
     elementComboBox = createCurvesComboBox(this);
     const auto centred = [this](QLineEdit* edit) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingsrowbutton.h"
 #include "analysis/settingsrowcaption.h"
 #include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
@@ -22,7 +23,7 @@ VcselAlDepthCalibrationEngineerInputWidget::VcselAlDepthCalibrationEngineerInput
     VcselAlDepthCalibrationInputWidget* block, AnalysisHost* host)
     : SettingsRow(block), m_host(host), m_lines(host)
 {
-    deleteButton = new QPushButton(QStringLiteral("-"), this);
+    deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
     elementComboBox = createCurvesComboBox(this);
     percentCurveComboBox = createCurvesComboBox(this);

@@ -11,6 +11,7 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/settingsrowbutton.h"
 #include "analysis/settingsrowcaption.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselaldepthcalibrationengineerinputwidget.h"
@@ -21,7 +22,7 @@ VcselAlDepthCalibrationInputWidget::VcselAlDepthCalibrationInputWidget(QWidget* 
                                                                        AnalysisHost* host)
     : SettingsRow(window), m_host(host)
 {
-    deleteButton = new QPushButton(QStringLiteral("-"), this);
+    deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(deleteButton);
@@ -105,7 +106,7 @@ QVBoxLayout* VcselAlDepthCalibrationInputWidget::createEngineerLayout()
     auto* column = new QVBoxLayout();
     engineerInputListLayout = new QVBoxLayout();
     column->addLayout(engineerInputListLayout);
-    addEngineerInputButton = new QPushButton(QStringLiteral("+"), this);
+    addEngineerInputButton = new SettingsRowButton<QPushButton>(QStringLiteral("+"), this);
     column->addWidget(addEngineerInputButton);
     return column;
 }

@@ -13,6 +13,7 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/analyzewindow.h"
+#include "analysis/settingsrowbutton.h"
 #include "analysis/settingsrowcaption.h"
 #include "analysis/settingswindowsupport.h"
 #include "numerics/curvepoints.h"
@@ -58,7 +59,7 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     AnalyzeWindow* window, AnalysisHost* mainHost)
     : SettingsRow(window), parentWindow(window), host(mainHost)
 {
-    auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
+    auto* deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
 
     managerLabel = new SettingsRowCaption(QStringLiteral("Manager"), this);
@@ -95,7 +96,7 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     }
 
     // Its work is done as each Controller edit finishes.
-    auto* calculateTempButton = new QPushButton(QStringLiteral("Calculate TEMP"), this);
+    auto* calculateTempButton = new SettingsRowButton<QPushButton>(QStringLiteral("Calculate TEMP"), this);
     calculateTempButton->hide();
     lockedArrowLabel = new SettingsRowCaption(QStringLiteral("_↓_↓_↓_↓_↓_"), this);
     lockedArrowLabel->setAlignment(Qt::AlignCenter);
@@ -111,7 +112,7 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     thresholdLBLineEdit->setAlignment(Qt::AlignCenter);
     thresholdRBLineEdit->setAlignment(Qt::AlignCenter);
     SBoundaryLineEdit::pair(thresholdLBLineEdit, thresholdRBLineEdit);
-    thresholdCalculateButton = new QPushButton(QStringLiteral("Calculate"), this);
+    thresholdCalculateButton = new SettingsRowButton<QPushButton>(QStringLiteral("Calculate"), this);
     auto* thresholdRow = new QHBoxLayout();
     thresholdRow->addWidget(new SettingsRowCaption(QStringLiteral("Threshold"), this));
     thresholdRow->addWidget(thresholdLineEdit);

@@ -12,6 +12,7 @@
 #include "analysis/analysishost.h"
 #include "analysis/analyzewindow.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/settingsrowbutton.h"
 #include "analysis/settingsrowcaption.h"
 #include "numerics/curvesampling.h"
 #include "platform/debugchannel.h"
@@ -57,9 +58,9 @@ SInputListWidget::SInputListWidget(AnalyzeWindow* parent, AnalysisHost* mainHost
         box->setMinimumWidth(85);
         box->setMaximumWidth(85);
     }
-    linkedAllCheckBox = new QCheckBox(QStringLiteral("Linked"), this);
-    lockedCheckBox = new QCheckBox(QStringLiteral("Locked"), this);
-    auto* addButton = new QPushButton(QStringLiteral("+"), this);
+    linkedAllCheckBox = new SettingsRowButton<QCheckBox>(QStringLiteral("Linked"), this);
+    lockedCheckBox = new SettingsRowButton<QCheckBox>(QStringLiteral("Locked"), this);
+    auto* addButton = new SettingsRowButton<QPushButton>(QStringLiteral("+"), this);
 
     auto* header = new QHBoxLayout();
     header->addWidget(createdElementLabel);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingsrowbutton.h"
 #include "analysis/settingsrowcaption.h"
 #include "interaction/referencelineset.h"
 #include "plot/chartwidget.h"
@@ -16,7 +17,7 @@
 SInputWidget::SInputWidget(SInputListWidget* owner, AnalysisHost* mainHost)
     : SettingsRow(nullptr), host(mainHost), list(owner)
 {
-    auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
+    auto* deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
     label1 = new SettingsRowCaption(QStringLiteral("label1:"), this);
     lineEdit1 = new SLineEdit(this);
@@ -25,7 +26,7 @@ SInputWidget::SInputWidget(SInputListWidget* owner, AnalysisHost* mainHost)
     AnalyzeWindow* window = owner ? owner->analyzeWindow : nullptr;
     LBLineEdit = new SBoundaryLineEdit(window, QStringLiteral("LB"));
     RBLineEdit = new SBoundaryLineEdit(window, QStringLiteral("RB"));
-    linkedCheckBox = new QCheckBox(QStringLiteral("Linked"), this);
+    linkedCheckBox = new SettingsRowButton<QCheckBox>(QStringLiteral("Linked"), this);
     tagLineEdit = new SLineEdit(QStringLiteral("Layer"), this);
     for (SBoundaryLineEdit* edit : {LBLineEdit, RBLineEdit})
         edit->setMinimumWidth(50);

@@ -1,15 +1,19 @@
-// The captions and curve choosers of the settings rows share their measured
-// size hints: whatever a caption or a chooser looks like, its hints are the
-// ones a plain QLabel or QComboBox in the same state measures, and a caption
+// The captions, buttons and curve choosers of the settings rows share their
+// measured size hints: whatever one of them looks like, its hints are the
+// ones a plain QLabel, QPushButton, QCheckBox or QComboBox in the same state
+// measures, and a caption
 // or chooser that changes after it was measured gets the hints of its new
 // state, not those of the old one or of another widget.
 #include <QTest>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <memory>
 
+#include "analysis/settingsrowbutton.h"
 #include "analysis/settingsrowcaption.h"
 #include "quantification/scombobox.h"
 
@@ -102,6 +106,8 @@ private slots:
     void captionMeasuresAsALabel_data();
     void captionMeasuresAsALabel();
     void captionFollowsItsChanges();
+    void buttonMeasuresAsAButton_data();
+    void buttonMeasuresAsAButton();
     void chooserMeasuresAsAComboBox_data();
     void chooserMeasuresAsAComboBox();
     void chooserFollowsItsItems();
@@ -158,6 +164,57 @@ void TestSettingsRowSizes::captionFollowsItsChanges()
     setUp(&plain, look);
     plain.setStyleSheet(QStringLiteral("QLabel { padding: 9px; }"));
     QCOMPARE(caption.sizeHint(), plain.sizeHint());
+}
+
+void TestSettingsRowSizes::buttonMeasuresAsAButton_data()
+{
+    QTest::addColumn<bool>("checkBox");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("flagged"); // a default push button; a checked box
+    QTest::newRow("minus") << false << QStringLiteral("-") << false;
+    QTest::newRow("calculate") << false << QStringLiteral("Calculate") << false;
+    QTest::newRow("default button") << false << QStringLiteral("Calculate") << true;
+    QTest::newRow("linked box") << true << QStringLiteral("Linked") << false;
+    QTest::newRow("checked box") << true << QStringLiteral("Locked") << true;
+    QTest::newRow("box without text") << true << QString() << false;
+}
+
+void TestSettingsRowSizes::buttonMeasuresAsAButton()
+{
+    QFETCH(bool, checkBox);
+    QFETCH(QString, text);
+    QFETCH(bool, flagged);
+    const auto setUp = [&](QAbstractButton* button) {
+        button->setText(text);
+        if (auto* push = qobject_cast<QPushButton*>(button))
+            push->setDefault(flagged);
+        else
+            button->setChecked(flagged);
+    };
+    const auto make = [&](bool shared) -> std::unique_ptr<QAbstractButton> {
+        if (checkBox)
+            return shared ? std::make_unique<SettingsRowButton<QCheckBox>>()
+                          : std::make_unique<QCheckBox>();
+        return shared ? std::make_unique<SettingsRowButton<QPushButton>>()
+                      : std::make_unique<QPushButton>();
+    };
+    const std::unique_ptr<QAbstractButton> plain = make(false);
+    setUp(plain.get());
+    for (int i = 0; i < 2; ++i) {
+        const std::unique_ptr<QAbstractButton> button = make(true);
+        setUp(button.get());
+        QCOMPARE(button->sizeHint(), plain->sizeHint());
+        QCOMPARE(button->minimumSizeHint(), plain->minimumSizeHint());
+    }
+
+    // A text set later is measured anew.
+    const std::unique_ptr<QAbstractButton> button = make(true);
+    setUp(button.get());
+    button->sizeHint();
+    const QString longer = text + QStringLiteral(" and a good many words more");
+    button->setText(longer);
+    plain->setText(longer);
+    QCOMPARE(button->sizeHint(), plain->sizeHint());
 }
 
 void TestSettingsRowSizes::chooserMeasuresAsAComboBox_data()
