@@ -20,6 +20,23 @@ QString SettingsRowCaption::content(bool minimum) const
     return content;
 }
 
+void SettingsRowCaption::setColoured(QLabel* label, const QColor& background, const QColor& text,
+                                     int padding)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    // A padded label has a frame under a style sheet, and a framed label
+    // keeps its text half an x from the side it is aligned to and takes the
+    // width of an x more.
+    const int x = padding > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) : 0;
+    label->setContentsMargins(0, padding, x - x / 2, padding);
+    if (x > 0)
+        label->setIndent(x / 2);
+}
+
 QSize SettingsRowCaption::sizeHint() const
 {
     // The font the hints are measured with is the polished one.

@@ -14,6 +14,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // A coloured caption (a list's title, a notice): the look that a style
+    // sheet of a background, a text colour and a padding above and below
+    // gives a label, by the label's palette and margins instead. A style
+    // sheet would give every block's caption a style of its own, polished
+    // and measured caption by caption.
+    static void setColoured(QLabel* label, const QColor& background, const QColor& text,
+                            int padding = 0);
+
 private:
     // The label's state that decides its hints.
     QString content(bool minimum) const;

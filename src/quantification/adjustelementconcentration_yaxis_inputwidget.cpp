@@ -81,8 +81,8 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
 
     controllerListWidget = new SInputListWidget(window, host);
     controllerListWidget->titleLabel->setText(QStringLiteral("Controller"));
-    controllerListWidget->titleLabel->setStyleSheet(
-        QStringLiteral("background: #00275a; color: #ffffff; padding: 6px 0px;"));
+    SettingsRowCaption::setColoured(controllerListWidget->titleLabel, QColor(0x00, 0x27, 0x5a),
+                                    Qt::white, 6);
     controllerListWidget->element1Label->setText(QStringLiteral("*-TEST"));
     controllerListWidget->element2Label->setText(QStringLiteral("*-OLD"));
     inputListWidget = new SInputListWidget(window, host);
@@ -96,7 +96,8 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     }
 
     // Its work is done as each Controller edit finishes.
-    auto* calculateTempButton = new SettingsRowButton<QPushButton>(QStringLiteral("Calculate TEMP"), this);
+    auto* calculateTempButton =
+        new SettingsRowButton<QPushButton>(QStringLiteral("Calculate TEMP"), this);
     calculateTempButton->hide();
     lockedArrowLabel = new SettingsRowCaption(QStringLiteral("_↓_↓_↓_↓_↓_"), this);
     lockedArrowLabel->setAlignment(Qt::AlignCenter);
@@ -112,7 +113,8 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     thresholdLBLineEdit->setAlignment(Qt::AlignCenter);
     thresholdRBLineEdit->setAlignment(Qt::AlignCenter);
     SBoundaryLineEdit::pair(thresholdLBLineEdit, thresholdRBLineEdit);
-    thresholdCalculateButton = new SettingsRowButton<QPushButton>(QStringLiteral("Calculate"), this);
+    thresholdCalculateButton =
+        new SettingsRowButton<QPushButton>(QStringLiteral("Calculate"), this);
     auto* thresholdRow = new QHBoxLayout();
     thresholdRow->addWidget(new SettingsRowCaption(QStringLiteral("Threshold"), this));
     thresholdRow->addWidget(thresholdLineEdit);

@@ -47,8 +47,7 @@ SInputListWidget::SInputListWidget(AnalyzeWindow* parent, AnalysisHost* mainHost
     inputWidgetLayout = new QVBoxLayout();
     titleLabel = new SettingsRowCaption(QStringLiteral("title"), this);
     createdElementLabel = new SettingsRowCaption(QStringLiteral("createdElementLabel"), this);
-    createdElementLabel->setStyleSheet(
-        QStringLiteral("background: rgb(242, 147, 18); color: #ffffff;"));
+    SettingsRowCaption::setColoured(createdElementLabel, QColor(242, 147, 18), Qt::white);
     createdElementLabel->hide();
     element1Label = new SettingsRowCaption(QStringLiteral("element1"), this);
     element2Label = new SettingsRowCaption(QStringLiteral("element2"), this);

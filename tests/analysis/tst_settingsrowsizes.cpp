@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <memory>
 
 #include "analysis/settingsrowbutton.h"
@@ -106,6 +107,8 @@ private slots:
     void captionMeasuresAsALabel_data();
     void captionMeasuresAsALabel();
     void captionFollowsItsChanges();
+    void colouredCaptionLooksAsItsStyleSheet_data();
+    void colouredCaptionLooksAsItsStyleSheet();
     void buttonMeasuresAsAButton_data();
     void buttonMeasuresAsAButton();
     void chooserMeasuresAsAComboBox_data();
@@ -164,6 +167,55 @@ void TestSettingsRowSizes::captionFollowsItsChanges()
     setUp(&plain, look);
     plain.setStyleSheet(QStringLiteral("QLabel { padding: 9px; }"));
     QCOMPARE(caption.sizeHint(), plain.sizeHint());
+}
+
+void TestSettingsRowSizes::colouredCaptionLooksAsItsStyleSheet_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<QString>("styleSheet");
+    QTest::newRow("list title") << QStringLiteral("Controller") << QColor(QStringLiteral("#00275a"))
+                                << 6
+                                << QStringLiteral("background: #00275a; color: #ffffff; padding: "
+                                                  "6px 0px;");
+    QTest::newRow("created notice")
+        << QStringLiteral("Created: Al-1_adjusted") << QColor(242, 147, 18) << 0
+        << QStringLiteral("background: rgb(242, 147, 18); color: #ffffff;");
+}
+
+void TestSettingsRowSizes::colouredCaptionLooksAsItsStyleSheet()
+{
+    QFETCH(QString, text);
+    QFETCH(QColor, background);
+    QFETCH(int, padding);
+    QFETCH(QString, styleSheet);
+    QLabel sheet(text);
+    sheet.setStyleSheet(styleSheet);
+    SettingsRowCaption caption(text);
+    SettingsRowCaption::setColoured(&caption, background, Qt::white, padding);
+    QCOMPARE(caption.sizeHint(), sheet.sizeHint());
+    QCOMPARE(caption.minimumSizeHint(), sheet.minimumSizeHint());
+    // Laid out wider than the text, as in a list's column.
+    const QSize size = sheet.sizeHint() + QSize(40, 0);
+    sheet.resize(size);
+    caption.resize(size);
+    QCOMPARE(caption.grab().toImage(), sheet.grab().toImage());
+
+    // And a layout places it as it places the styled label.
+    const auto placed = [](QLabel* label) {
+        QWidget holder;
+        auto* layout = new QVBoxLayout(&holder);
+        layout->addWidget(new QLabel(QStringLiteral("above"), &holder));
+        label->setParent(&holder);
+        layout->addWidget(label);
+        layout->activate();
+        const QRect place = label->geometry();
+        layout->removeWidget(label);
+        label->setParent(nullptr);
+        return place;
+    };
+    QCOMPARE(placed(&caption), placed(&sheet));
 }
 
 void TestSettingsRowSizes::buttonMeasuresAsAButton_data()
