@@ -74,6 +74,9 @@ void SettingsRowListWindow::restoreRows(const QJsonObject& settings)
     // first layout: a push button asks for a new layout of its row when its
     // polish request arrives, which after the show lays every row out again.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    // The window takes its size for all the rows while hidden, so that the
+    // show lays the rows out at that size rather than at the old one first.
+    ToolWindowPlacer::fitContent(this);
     m_restoring = wasRestoring;
 }
 
