@@ -14,7 +14,10 @@ namespace {
 struct Key
 {
     const QMetaObject* kind;
-    const QMetaObject* style;
+    // The style itself and its kind (a style that goes and a new one that
+    // takes its place in memory differ in kind, or measure alike).
+    const QStyle* style;
+    const QMetaObject* styleKind;
     QFont font;
     int dpiX;
     int dpiY;
@@ -22,8 +25,9 @@ struct Key
 
     bool operator==(const Key& other) const
     {
-        return kind == other.kind && style == other.style && dpiX == other.dpiX &&
-               dpiY == other.dpiY && content == other.content && font == other.font;
+        return kind == other.kind && style == other.style && styleKind == other.styleKind &&
+               dpiX == other.dpiX && dpiY == other.dpiY && content == other.content &&
+               font == other.font;
     }
 };
 
@@ -51,8 +55,9 @@ QSize measuredOnce(const QWidget* widget, const QString& content,
     if (style->inherits("QStyleSheetStyle"))
         return measure();
     static QHash<Key, QSize> measured;
-    Key key{widget->metaObject(),  style->metaObject(),   widget->font(),
-            widget->logicalDpiX(), widget->logicalDpiY(), content};
+    Key key{widget->metaObject(), style, style->metaObject(), widget->font(), 0, 0, content};
+    key.dpiX = widget->logicalDpiX();
+    key.dpiY = widget->logicalDpiY();
     const auto found = measured.constFind(key);
     if (found != measured.constEnd())
         return found.value();

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -259,7 +261,7 @@ void TestSettingsRowSizes::buttonMeasuresAsAButton()
         QCOMPARE(button->minimumSizeHint(), plain->minimumSizeHint());
     }
 
-    // A text set later is measured anew.
+    // A text set later is measured anew, and so is a style of its own.
     const std::unique_ptr<QAbstractButton> button = make(true);
     setUp(button.get());
     button->sizeHint();
@@ -267,6 +269,13 @@ void TestSettingsRowSizes::buttonMeasuresAsAButton()
     button->setText(longer);
     plain->setText(longer);
     QCOMPARE(button->sizeHint(), plain->sizeHint());
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    QVERIFY(windows);
+    button->setStyle(windows.get());
+    plain->setStyle(windows.get());
+    QCOMPARE(button->sizeHint(), plain->sizeHint());
+    button->setStyle(nullptr);
+    plain->setStyle(nullptr);
 }
 
 void TestSettingsRowSizes::chooserMeasuresAsAComboBox_data()
