@@ -1,5 +1,6 @@
 #include "analysis/settingsrowlistwindow.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -69,6 +70,13 @@ void SettingsRowListWindow::restoreRows(const QJsonObject& settings)
     m_restoring = true;
     for (const QJsonValue& row : restored.rows())
         addRow()->loadRowSettings(row.toObject());
+    // The rows are polished while the window is still hidden, before their
+    // first layout: a push button asks for a new layout of its row when its
+    // polish request arrives, which after the show lays every row out again.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    // The window takes its size for all the rows while hidden, so that the
+    // show lays the rows out at that size rather than at the old one first.
+    ToolWindowPlacer::fitContent(this);
     m_restoring = wasRestoring;
 }
 

@@ -8,6 +8,8 @@
 #include <QPushButton>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingsrowbutton.h"
+#include "analysis/settingsrowcaption.h"
 #include "analysis/settingswindowsupport.h"
 #include "calibration/inputwidget.h"
 #include "calibration/pcorvcselanalysiswindow.h"
@@ -80,18 +82,18 @@ void EngineerInputWidget::createUI()
         input->setAlignment(Qt::AlignCenter);
         return input;
     };
-    auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
+    auto* deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
     elementComboBox = createCurvesComboBox(this);
     ref1ComboBox = createCurvesComboBox(this);
-    percentageCheckBox = new QCheckBox(this);
+    percentageCheckBox = new SettingsRowButton<QCheckBox>(this);
     percentageLineEdit = edit(50, 0);
     max1LineEdit = edit(85, 0);
     max1LBLineEdit = edit(0, 50);
     max1RBLineEdit = edit(0, 50);
     ref2ComboBox = createCurvesComboBox(this);
     max2LineEdit = edit(85, 0);
-    auto* ref2Label = new QLabel(QStringLiteral("REF2:"), this);
+    auto* ref2Label = new SettingsRowCaption(QStringLiteral("REF2:"), this);
     ref2Label->hide();
     ref2ComboBox->hide();
 
@@ -99,20 +101,20 @@ void EngineerInputWidget::createUI()
     row->setAlignment(Qt::AlignCenter);
     row->addWidget(deleteButton);
     row->addWidget(elementComboBox);
-    row->addWidget(new QLabel(QStringLiteral("REF1:"), this));
+    row->addWidget(new SettingsRowCaption(QStringLiteral("REF1:"), this));
     row->addWidget(ref1ComboBox);
-    row->addWidget(new QLabel(QStringLiteral("%:"), this));
+    row->addWidget(new SettingsRowCaption(QStringLiteral("%:"), this));
     row->addWidget(percentageCheckBox);
     row->addWidget(percentageLineEdit);
-    row->addWidget(new QLabel(QStringLiteral("MAX1:"), this));
+    row->addWidget(new SettingsRowCaption(QStringLiteral("MAX1:"), this));
     row->addWidget(max1LineEdit);
-    row->addWidget(new QLabel(QStringLiteral("LB:"), this));
+    row->addWidget(new SettingsRowCaption(QStringLiteral("LB:"), this));
     row->addWidget(max1LBLineEdit);
-    row->addWidget(new QLabel(QStringLiteral("RB:"), this));
+    row->addWidget(new SettingsRowCaption(QStringLiteral("RB:"), this));
     row->addWidget(max1RBLineEdit);
     row->addWidget(ref2Label);
     row->addWidget(ref2ComboBox);
-    row->addWidget(new QLabel(QStringLiteral("REF2: "), this));
+    row->addWidget(new SettingsRowCaption(QStringLiteral("REF2: "), this));
     row->addWidget(max2LineEdit);
 
     connect(deleteButton, &QPushButton::clicked, this,

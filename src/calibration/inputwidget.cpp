@@ -11,6 +11,9 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/settingsrowbutton.h"
+#include "analysis/settingsrowcaption.h"
+#include "analysis/settingsrowchooser.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/pcorvcselanalysiswindow.h"
@@ -25,7 +28,7 @@ InputWidget::InputWidget(AnalysisHost* host, PcorVcselAnalysisWindow* parentWind
 
 QComboBox* InputWidget::createCurvesComboBox(QWidget* widget)
 {
-    auto* box = new QComboBox(widget);
+    auto* box = new SettingsRowChooser(widget);
     setUpCurveNameComboBox(box, widget,
                            m_host ? m_host->curveSet().chooserNames() : QStringList{QString()});
     box->setMinimumWidth(CalibrationWindowSupport::curveChooserMinimumWidth);
@@ -35,7 +38,7 @@ QComboBox* InputWidget::createCurvesComboBox(QWidget* widget)
 void InputWidget::createUI()
 {
     const auto centred = [this](const QString& text) {
-        auto* label = new QLabel(text, this);
+        auto* label = new SettingsRowCaption(text, this);
         label->setAlignment(Qt::AlignCenter);
         return label;
     };
@@ -46,7 +49,7 @@ void InputWidget::createUI()
         edit->setAlignment(Qt::AlignCenter);
         return edit;
     };
-    auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
+    auto* deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
 
     m_managerLabel = centred(QStringLiteral("Manager"));
@@ -67,7 +70,7 @@ void InputWidget::createUI()
     abColumn->addLayout(bRow);
     auto* managerInputs = new QHBoxLayout();
     managerInputs->setAlignment(Qt::AlignLeft);
-    managerInputs->addWidget(new QLabel(QStringLiteral("Element"), this));
+    managerInputs->addWidget(new SettingsRowCaption(QStringLiteral("Element"), this));
     managerInputs->addWidget(elementBaseComboBox);
     managerInputs->addLayout(abColumn);
     auto* managerColumn = new QVBoxLayout();
@@ -85,12 +88,12 @@ void InputWidget::createUI()
     RSFLineEdit->setMinimumWidth(85);
     RSFLineEdit->setAlignment(Qt::AlignCenter);
     engineerInputListLayout = new QVBoxLayout();
-    auto* addRowButton = new QPushButton(QStringLiteral("+"), this);
+    auto* addRowButton = new SettingsRowButton<QPushButton>(QStringLiteral("+"), this);
     auto* rowsColumn = new QVBoxLayout();
     rowsColumn->addLayout(engineerInputListLayout);
     rowsColumn->addWidget(addRowButton);
     auto* rsfAndRows = new QHBoxLayout();
-    rsfAndRows->addWidget(new QLabel(QStringLiteral("RSF:"), this));
+    rsfAndRows->addWidget(new SettingsRowCaption(QStringLiteral("RSF:"), this));
     rsfAndRows->addWidget(RSFLineEdit);
     rsfAndRows->addLayout(rowsColumn);
     auto* engineerColumn = new QVBoxLayout();

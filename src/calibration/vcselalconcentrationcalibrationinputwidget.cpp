@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingsrowbutton.h"
+#include "analysis/settingsrowcaption.h"
 #include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/missingcurvesmessage.h"
@@ -32,7 +34,7 @@ VcselAlConcentrationCalibrationInputWidget::VcselAlConcentrationCalibrationInput
     VcselAlConcentrationCalibrationAnalysisWindow* window, AnalysisHost* host)
     : SettingsRow(window), m_host(host), m_window(window), m_lines(host)
 {
-    deleteButton = new QPushButton(QStringLiteral("-"), this);
+    deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
     elementComboBox = createCurvesComboBox(this);
     const auto centred = [this](QLineEdit* edit) {
@@ -42,9 +44,9 @@ VcselAlConcentrationCalibrationInputWidget::VcselAlConcentrationCalibrationInput
     rsf1LineEdit = centred(new QLineEdit(this));
     rsf2LineEdit = centred(new QLineEdit(this));
     ref1ComboBox = createCurvesComboBox(this);
-    ref1AvgLabel = new QLabel(ref1NotAvailable, this);
-    ref1MaxLabel = new QLabel(ref1NotAvailable, this);
-    ref1MinLabel = new QLabel(ref1NotAvailable, this);
+    ref1AvgLabel = new SettingsRowCaption(ref1NotAvailable, this);
+    ref1MaxLabel = new SettingsRowCaption(ref1NotAvailable, this);
+    ref1MinLabel = new SettingsRowCaption(ref1NotAvailable, this);
     leftBoundaryLineEdit = new SLineEdit(this);
     rightBoundaryLineEdit = new SLineEdit(this);
     for (SLineEdit* edit : {leftBoundaryLineEdit, rightBoundaryLineEdit}) {
@@ -67,7 +69,7 @@ VcselAlConcentrationCalibrationInputWidget::VcselAlConcentrationCalibrationInput
 
     auto* layout = new QHBoxLayout(this);
     const auto label = [this, layout](const QString& text) {
-        layout->addWidget(new QLabel(text, this));
+        layout->addWidget(new SettingsRowCaption(text, this));
     };
     layout->addWidget(deleteButton);
     layout->addWidget(elementComboBox);
@@ -83,7 +85,7 @@ VcselAlConcentrationCalibrationInputWidget::VcselAlConcentrationCalibrationInput
         {"Avg:", ref1AvgLabel}, {"Max:", ref1MaxLabel}, {"Min:", ref1MinLabel}};
     for (const auto& pair : pairs) {
         auto* row = new QHBoxLayout();
-        auto* caption = new QLabel(QLatin1String(pair.first), this);
+        auto* caption = new SettingsRowCaption(QLatin1String(pair.first), this);
         caption->hide();
         pair.second->hide();
         row->addWidget(caption);

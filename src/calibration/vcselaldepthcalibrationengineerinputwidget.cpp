@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingsrowbutton.h"
+#include "analysis/settingsrowcaption.h"
 #include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/missingcurvesmessage.h"
@@ -21,7 +23,7 @@ VcselAlDepthCalibrationEngineerInputWidget::VcselAlDepthCalibrationEngineerInput
     VcselAlDepthCalibrationInputWidget* block, AnalysisHost* host)
     : SettingsRow(block), m_host(host), m_lines(host)
 {
-    deleteButton = new QPushButton(QStringLiteral("-"), this);
+    deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
     elementComboBox = createCurvesComboBox(this);
     percentCurveComboBox = createCurvesComboBox(this);
@@ -44,7 +46,7 @@ VcselAlDepthCalibrationEngineerInputWidget::VcselAlDepthCalibrationEngineerInput
     auto* layout = new QHBoxLayout(this);
     layout->setAlignment(Qt::AlignCenter);
     const auto label = [this, layout](const QString& text) {
-        layout->addWidget(new QLabel(text, this));
+        layout->addWidget(new SettingsRowCaption(text, this));
     };
     layout->addWidget(deleteButton);
     label(QStringLiteral("Elmt:"));

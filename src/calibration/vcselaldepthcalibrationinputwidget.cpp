@@ -11,6 +11,8 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/settingsrowbutton.h"
+#include "analysis/settingsrowcaption.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselaldepthcalibrationengineerinputwidget.h"
 #include "platform/usercharacter.h"
@@ -20,7 +22,7 @@ VcselAlDepthCalibrationInputWidget::VcselAlDepthCalibrationInputWidget(QWidget* 
                                                                        AnalysisHost* host)
     : SettingsRow(window), m_host(host)
 {
-    deleteButton = new QPushButton(QStringLiteral("-"), this);
+    deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(deleteButton);
@@ -61,9 +63,9 @@ QVBoxLayout* VcselAlDepthCalibrationInputWidget::createManagerLayout()
 {
     auto* column = new QVBoxLayout();
     column->addStretch();
-    auto* manager = new QLabel(QStringLiteral("Manager"), this);
+    auto* manager = new SettingsRowCaption(QStringLiteral("Manager"), this);
     manager->setAlignment(Qt::AlignCenter);
-    formulaLabel = new QLabel(QStringLiteral("y = ax + b"), this);
+    formulaLabel = new SettingsRowCaption(QStringLiteral("y = ax + b"), this);
     formulaLabel->setAlignment(Qt::AlignCenter);
     column->addWidget(manager);
     column->addWidget(formulaLabel);
@@ -75,7 +77,7 @@ QVBoxLayout* VcselAlDepthCalibrationInputWidget::createManagerLayout()
 QHBoxLayout* VcselAlDepthCalibrationInputWidget::createManagerInputLayout()
 {
     auto* row = new QHBoxLayout();
-    auto* element = new QLabel(QStringLiteral("Element"), this);
+    auto* element = new SettingsRowCaption(QStringLiteral("Element"), this);
     element->setAlignment(Qt::AlignCenter);
     elementBaseComboBox = createCurvesComboBox(this);
     row->addWidget(element);
@@ -84,7 +86,7 @@ QHBoxLayout* VcselAlDepthCalibrationInputWidget::createManagerInputLayout()
     const auto coefficient = [this, coefficients](const QString& name, QLabel*& label,
                                                   QLineEdit*& edit) {
         auto* line = new QHBoxLayout();
-        label = new QLabel(name, this);
+        label = new SettingsRowCaption(name, this);
         label->setAlignment(Qt::AlignCenter);
         edit = new QLineEdit(this);
         edit->setMinimumWidth(85);
@@ -104,7 +106,7 @@ QVBoxLayout* VcselAlDepthCalibrationInputWidget::createEngineerLayout()
     auto* column = new QVBoxLayout();
     engineerInputListLayout = new QVBoxLayout();
     column->addLayout(engineerInputListLayout);
-    addEngineerInputButton = new QPushButton(QStringLiteral("+"), this);
+    addEngineerInputButton = new SettingsRowButton<QPushButton>(QStringLiteral("+"), this);
     column->addWidget(addEngineerInputButton);
     return column;
 }

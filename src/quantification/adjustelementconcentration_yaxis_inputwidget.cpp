@@ -13,6 +13,8 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/analyzewindow.h"
+#include "analysis/settingsrowbutton.h"
+#include "analysis/settingsrowcaption.h"
 #include "analysis/settingswindowsupport.h"
 #include "numerics/curvepoints.h"
 #include "platform/debugchannel.h"
@@ -57,11 +59,11 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     AnalyzeWindow* window, AnalysisHost* mainHost)
     : SettingsRow(window), parentWindow(window), host(mainHost)
 {
-    auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
+    auto* deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
 
-    managerLabel = new QLabel(QStringLiteral("Manager"), this);
-    numberLabel = new QLabel(QString(), this);
+    managerLabel = new SettingsRowCaption(QStringLiteral("Manager"), this);
+    numberLabel = new SettingsRowCaption(QString(), this);
     for (QLabel* label : {managerLabel, numberLabel})
         label->setAlignment(Qt::AlignCenter);
     const UserCharacter edition = host ? host->home().edition() : cCustomer;
@@ -79,8 +81,8 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
 
     controllerListWidget = new SInputListWidget(window, host);
     controllerListWidget->titleLabel->setText(QStringLiteral("Controller"));
-    controllerListWidget->titleLabel->setStyleSheet(
-        QStringLiteral("background: #00275a; color: #ffffff; padding: 6px 0px;"));
+    SettingsRowCaption::setColoured(controllerListWidget->titleLabel, QColor(0x00, 0x27, 0x5a),
+                                    Qt::white, 6);
     controllerListWidget->element1Label->setText(QStringLiteral("*-TEST"));
     controllerListWidget->element2Label->setText(QStringLiteral("*-OLD"));
     inputListWidget = new SInputListWidget(window, host);
@@ -94,9 +96,10 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     }
 
     // Its work is done as each Controller edit finishes.
-    auto* calculateTempButton = new QPushButton(QStringLiteral("Calculate TEMP"), this);
+    auto* calculateTempButton =
+        new SettingsRowButton<QPushButton>(QStringLiteral("Calculate TEMP"), this);
     calculateTempButton->hide();
-    lockedArrowLabel = new QLabel(QStringLiteral("_↓_↓_↓_↓_↓_"), this);
+    lockedArrowLabel = new SettingsRowCaption(QStringLiteral("_↓_↓_↓_↓_↓_"), this);
     lockedArrowLabel->setAlignment(Qt::AlignCenter);
     auto* arrowRow = new QHBoxLayout();
     arrowRow->addWidget(lockedArrowLabel, 0, Qt::AlignCenter);
@@ -110,18 +113,19 @@ AdjustElementConcentration_yAxis_InputWidget::AdjustElementConcentration_yAxis_I
     thresholdLBLineEdit->setAlignment(Qt::AlignCenter);
     thresholdRBLineEdit->setAlignment(Qt::AlignCenter);
     SBoundaryLineEdit::pair(thresholdLBLineEdit, thresholdRBLineEdit);
-    thresholdCalculateButton = new QPushButton(QStringLiteral("Calculate"), this);
+    thresholdCalculateButton =
+        new SettingsRowButton<QPushButton>(QStringLiteral("Calculate"), this);
     auto* thresholdRow = new QHBoxLayout();
-    thresholdRow->addWidget(new QLabel(QStringLiteral("Threshold"), this));
+    thresholdRow->addWidget(new SettingsRowCaption(QStringLiteral("Threshold"), this));
     thresholdRow->addWidget(thresholdLineEdit);
-    thresholdRow->addWidget(new QLabel(QStringLiteral("LB"), this));
+    thresholdRow->addWidget(new SettingsRowCaption(QStringLiteral("LB"), this));
     thresholdRow->addWidget(thresholdLBLineEdit);
-    thresholdRow->addWidget(new QLabel(QStringLiteral("RB"), this));
+    thresholdRow->addWidget(new SettingsRowCaption(QStringLiteral("RB"), this));
     thresholdRow->addWidget(thresholdRBLineEdit);
     thresholdRow->addWidget(thresholdCalculateButton);
     thresholdRow->addStretch();
 
-    auto* engineerLabel = new QLabel(QStringLiteral("Engineer"), this);
+    auto* engineerLabel = new SettingsRowCaption(QStringLiteral("Engineer"), this);
     engineerLabel->setAlignment(Qt::AlignCenter);
     auto* engineerColumn = new QVBoxLayout();
     engineerColumn->addStretch();

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingsrowbutton.h"
+#include "analysis/settingsrowcaption.h"
 #include "chart/xaxisunit.h"
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
@@ -31,7 +33,7 @@ void fixWidth(QWidget* widget, int width)
 QHBoxLayout* pair(const QString& caption, QWidget* field, QWidget* second = nullptr)
 {
     auto* layout = new QHBoxLayout;
-    layout->addWidget(new QLabel(caption));
+    layout->addWidget(new SettingsRowCaption(caption));
     layout->addWidget(field);
     if (second)
         layout->addWidget(second);
@@ -53,7 +55,7 @@ RSFQuantificationCalibrationInputWidget::RSFQuantificationCalibrationInputWidget
 
 void RSFQuantificationCalibrationInputWidget::createUI()
 {
-    deleteButton = new QPushButton(QStringLiteral("-"), this);
+    deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
 
     elementComboBox = createCurveNameComboBox(this, m_host);
@@ -66,8 +68,8 @@ void RSFQuantificationCalibrationInputWidget::createUI()
     refRightLineEdit = new SLineEdit(this);
     concentrationLineEdit = new SLineEdit(this);
     rsfLineEdit = new QLineEdit(this);
-    calculateButton = new QPushButton(QStringLiteral("Calculate"), this);
-    linkedCheckBox = new QCheckBox(QStringLiteral("Linked"), this);
+    calculateButton = new SettingsRowButton<QPushButton>(QStringLiteral("Calculate"), this);
+    linkedCheckBox = new SettingsRowButton<QCheckBox>(QStringLiteral("Linked"), this);
 
     for (QWidget* field :
          {static_cast<QWidget*>(elementComboBox), static_cast<QWidget*>(refComboBox),

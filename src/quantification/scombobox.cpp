@@ -6,7 +6,7 @@
 
 #include "analysis/analysishost.h"
 
-SComboBox::SComboBox(QWidget* parent) : QComboBox(parent) {}
+SComboBox::SComboBox(QWidget* parent) : SettingsRowChooser(parent) {}
 
 void SComboBox::wheelEvent(QWheelEvent* event)
 {

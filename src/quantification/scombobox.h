@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QComboBox>
 #include <QStringList>
+
+#include "analysis/settingsrowchooser.h"
 
 class AnalysisHost;
 
 // A combo box that ignores the mouse wheel, so that scrolling a window full
-// of rows never changes a curve choice by accident.
-class SComboBox : public QComboBox
+// of rows never changes a curve choice by accident. It measures as the
+// other curve choosers of the rows do (SettingsRowChooser).
+class SComboBox : public SettingsRowChooser
 {
     Q_OBJECT
 public:

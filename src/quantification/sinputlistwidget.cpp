@@ -12,6 +12,8 @@
 #include "analysis/analysishost.h"
 #include "analysis/analyzewindow.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/settingsrowbutton.h"
+#include "analysis/settingsrowcaption.h"
 #include "numerics/curvesampling.h"
 #include "platform/debugchannel.h"
 #include "plot/chartwidget.h"
@@ -43,22 +45,21 @@ SInputListWidget::SInputListWidget(AnalyzeWindow* parent, AnalysisHost* mainHost
 {
     setAttribute(Qt::WA_DeleteOnClose);
     inputWidgetLayout = new QVBoxLayout();
-    titleLabel = new QLabel(QStringLiteral("title"), this);
-    createdElementLabel = new QLabel(QStringLiteral("createdElementLabel"), this);
-    createdElementLabel->setStyleSheet(
-        QStringLiteral("background: rgb(242, 147, 18); color: #ffffff;"));
+    titleLabel = new SettingsRowCaption(QStringLiteral("title"), this);
+    createdElementLabel = new SettingsRowCaption(QStringLiteral("createdElementLabel"), this);
+    SettingsRowCaption::setColoured(createdElementLabel, QColor(242, 147, 18), Qt::white);
     createdElementLabel->hide();
-    element1Label = new QLabel(QStringLiteral("element1"), this);
-    element2Label = new QLabel(QStringLiteral("element2"), this);
+    element1Label = new SettingsRowCaption(QStringLiteral("element1"), this);
+    element2Label = new SettingsRowCaption(QStringLiteral("element2"), this);
     element1ComboBox = createCurveNameComboBox(this, host);
     element2ComboBox = createCurveNameComboBox(this, host);
     for (SComboBox* box : {element1ComboBox, element2ComboBox}) {
         box->setMinimumWidth(85);
         box->setMaximumWidth(85);
     }
-    linkedAllCheckBox = new QCheckBox(QStringLiteral("Linked"), this);
-    lockedCheckBox = new QCheckBox(QStringLiteral("Locked"), this);
-    auto* addButton = new QPushButton(QStringLiteral("+"), this);
+    linkedAllCheckBox = new SettingsRowButton<QCheckBox>(QStringLiteral("Linked"), this);
+    lockedCheckBox = new SettingsRowButton<QCheckBox>(QStringLiteral("Locked"), this);
+    auto* addButton = new SettingsRowButton<QPushButton>(QStringLiteral("+"), this);
 
     auto* header = new QHBoxLayout();
     header->addWidget(createdElementLabel);

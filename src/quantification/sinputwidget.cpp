@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "analysis/analysishost.h"
+#include "analysis/settingsrowbutton.h"
+#include "analysis/settingsrowcaption.h"
 #include "interaction/referencelineset.h"
 #include "plot/chartwidget.h"
 #include "quantification/sboundarylineedit.h"
@@ -15,16 +17,16 @@
 SInputWidget::SInputWidget(SInputListWidget* owner, AnalysisHost* mainHost)
     : SettingsRow(nullptr), host(mainHost), list(owner)
 {
-    auto* deleteButton = new QPushButton(QStringLiteral("-"), this);
+    auto* deleteButton = new SettingsRowButton<QPushButton>(QStringLiteral("-"), this);
     deleteButton->setMaximumWidth(20);
-    label1 = new QLabel(QStringLiteral("label1:"), this);
+    label1 = new SettingsRowCaption(QStringLiteral("label1:"), this);
     lineEdit1 = new SLineEdit(this);
-    label2 = new QLabel(QStringLiteral("label2:"), this);
+    label2 = new SettingsRowCaption(QStringLiteral("label2:"), this);
     lineEdit2 = new SLineEdit(this);
     AnalyzeWindow* window = owner ? owner->analyzeWindow : nullptr;
     LBLineEdit = new SBoundaryLineEdit(window, QStringLiteral("LB"));
     RBLineEdit = new SBoundaryLineEdit(window, QStringLiteral("RB"));
-    linkedCheckBox = new QCheckBox(QStringLiteral("Linked"), this);
+    linkedCheckBox = new SettingsRowButton<QCheckBox>(QStringLiteral("Linked"), this);
     tagLineEdit = new SLineEdit(QStringLiteral("Layer"), this);
     for (SBoundaryLineEdit* edit : {LBLineEdit, RBLineEdit})
         edit->setMinimumWidth(50);
@@ -46,9 +48,9 @@ SInputWidget::SInputWidget(SInputListWidget* owner, AnalysisHost* mainHost)
     layout->addWidget(lineEdit1);
     layout->addWidget(label2);
     layout->addWidget(lineEdit2);
-    layout->addWidget(new QLabel(QStringLiteral("LB:"), this));
+    layout->addWidget(new SettingsRowCaption(QStringLiteral("LB:"), this));
     layout->addWidget(LBLineEdit);
-    layout->addWidget(new QLabel(QStringLiteral("RB:"), this));
+    layout->addWidget(new SettingsRowCaption(QStringLiteral("RB:"), this));
     layout->addWidget(RBLineEdit);
     layout->addWidget(linkedCheckBox);
     layout->addWidget(tagLineEdit);
