@@ -9,14 +9,6 @@
 #include "plot/tessalineplot.h"
 
 namespace {
-QBrush verticalGradient(const QColor& top, const QColor& bottom)
-{
-    QLinearGradient gradient(0, 0, 0, 350);
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    return QBrush(gradient);
-}
-
 // What every shown axis of the plot shares: the theme's pens and colours,
 // the small fonts, and no axis label or room kept for one.
 void styleAxis(QCPAxis* axis, const ThemeColors& t)
@@ -95,8 +87,8 @@ void TofSimsPlotLook::apply(TessalinePlot* chart, int edition, bool lockedRanges
     y2->setTicks(false);
     y2->setRange(1, 1e8);
 
-    chart->setBackground(verticalGradient(t.backgroundGradientTop, t.backgroundGradientBottom));
-    chart->axisRect()->setBackground(verticalGradient(t.backgroundGradientTop, t.axisRectBottom));
+    chart->setBackground(ThemeColors::verticalGradient(t.backgroundGradientTop, t.backgroundGradientBottom));
+    chart->axisRect()->setBackground(ThemeColors::verticalGradient(t.backgroundGradientTop, t.axisRectBottom));
     chart->axisRect()->setAutoMargins(QCP::msAll);
     chart->axisRect()->setMinimumMargins(QMargins(15, 15, 15, 15));
     chart->axisRect()->setMargins(QMargins());

@@ -41,14 +41,6 @@ void setPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& co
     widget->setPalette(palette);
 }
 
-QBrush verticalGradient(const QColor& top, const QColor& bottom)
-{
-    QLinearGradient gradient(0, 0, 0, 350);
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    return QBrush(gradient);
-}
-
 void setSelectedPen(QCPGraph* curve, const QPen& pen)
 {
     if (curve->selectionDecorator())
@@ -196,8 +188,8 @@ void ChartLook::applyTheme(const QString& theme, bool allLines)
     m_backgroundGradientBottom = t.backgroundGradientBottom;
     m_legendBorderTheme = t.legendBorder;
 
-    plot->setBackground(verticalGradient(m_backgroundGradientTop, m_backgroundGradientBottom));
-    plot->axisRect()->setBackground(verticalGradient(m_backgroundGradientTop, t.axisRectBottom));
+    plot->setBackground(ThemeColors::verticalGradient(m_backgroundGradientTop, m_backgroundGradientBottom));
+    plot->axisRect()->setBackground(ThemeColors::verticalGradient(m_backgroundGradientTop, t.axisRectBottom));
     plot->legend->setBrush(QBrush(m_legendBackground == themeLegendColorMark
                                       ? m_backgroundGradientBottom
                                       : m_legendBackground));

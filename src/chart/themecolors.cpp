@@ -1,5 +1,7 @@
 #include "chart/themecolors.h"
 
+#include <QLinearGradient>
+
 namespace {
 // One colour of the table and its value in each theme.
 struct ThemeEntry
@@ -54,4 +56,12 @@ QColor ThemeColors::adjusted(const QColor& color, const QString& theme)
     if (!t)
         return color;
     return QColor::fromHsl(color.hslHue(), color.hslSaturation(), t->lightness, 255).toRgb();
+}
+
+QBrush ThemeColors::verticalGradient(const QColor& top, const QColor& bottom)
+{
+    QLinearGradient gradient(0, 0, 0, 350);
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    return QBrush(gradient);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QString>
 #include <optional>
@@ -15,6 +16,8 @@ public:
     // A colour with its HSL hue and saturation kept, the theme's lightness
     // and full opacity; unchanged for a name that is no theme.
     static QColor adjusted(const QColor& color, const QString& theme);
+    // The charts' backgrounds: top to bottom over the first 350 pixels.
+    static QBrush verticalGradient(const QColor& top, const QColor& bottom);
 
     QString name;
     QColor defaultText;
