@@ -53,8 +53,10 @@ constexpr int sharesPerThread = 4;
 constexpr int mostThreads = 4;
 // How far ahead of the values being added they are asked for, in bytes.
 constexpr int prefetchDistance = 512;
-// How long a helper stays awake after a job for the next one.
+// How long a helper stays awake after a job for the next one, and the
+// caller for its helpers' last shares before it sleeps.
 constexpr std::chrono::microseconds awakeAfterJob(500);
+constexpr std::chrono::microseconds waitAwake(20);
 
 // Where the pairwise sum of n values splits them: its first half, a whole
 // number of eight.
@@ -169,8 +171,7 @@ public:
                 m_wake.notify_all();
         }
         job->take();
-        while (job->done.load(std::memory_order_acquire) < count)
-            std::this_thread::yield();
+        job->waitForAll();
     }
 
     ~Helpers()
@@ -192,15 +193,43 @@ private:
         const std::function<void(int)>* work = nullptr;
         std::atomic<int> next{0};
         std::atomic<int> done{0};
+        std::mutex mutex;
+        std::condition_variable finished;
 
         void take()
         {
             for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
                 (*work)(i);
-                done.fetch_add(1, std::memory_order_release);
+                if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == count) {
+                    { std::lock_guard<std::mutex> lock(mutex); }
+                    finished.notify_all();
+                }
+            }
+        }
+
+        // A helper's last index is a moment's work; one the system has put
+        // aside may take long, and then the caller sleeps, so that its CPU
+        // is free for that helper.
+        void waitForAll()
+        {
+            const auto until = std::chrono::steady_clock::now() + waitAwake;
+            for (int spins = 1; done.load(std::memory_order_acquire) < count; ++spins) {
+                pause();
+                if (spins % 64 == 0 && std::chrono::steady_clock::now() > until) {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    finished.wait(lock, [&] { return done.load() >= count; });
+                    return;
+                }
             }
         }
     };
+
+    static void pause()
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        _mm_pause();
+#endif
+    }
 
     Helpers()
     {
@@ -215,9 +244,7 @@ private:
         for (;;) {
             const auto until = std::chrono::steady_clock::now() + awakeAfterJob;
             for (int spins = 1; m_generation.load(std::memory_order_acquire) == seen; ++spins) {
-#if defined(__x86_64__) || defined(__i386__)
-                _mm_pause();
-#endif
+                pause();
                 if (spins % 256 == 0 && std::chrono::steady_clock::now() > until)
                     break;
             }
