@@ -70,10 +70,10 @@ int firstHalf(int n)
 // the order numpy sums an array in, with far smaller rounding errors than
 // one running sum and without its wait on each addition. These are the
 // blocks' first points, in order.
-void appendBlocks(int first, int n, QVector<int>& starts)
+void appendBlocks(int first, int n, std::vector<int>& starts)
 {
     if (n <= blockSize) {
-        starts.append(first);
+        starts.push_back(first);
         return;
     }
     const int half = firstHalf(n);
@@ -278,8 +278,8 @@ struct SpanBlocks
     CurveView curve;
     int first = 0;
     int count = 0;
-    QVector<int> starts; // each block's first point, then the span's end
-    QVector<double> sums;
+    std::vector<int> starts; // each block's first point, then the span's end
+    std::vector<double> sums;
 };
 
 } // namespace
@@ -297,7 +297,7 @@ QVector<double> meansBetween(const QVector<Span>& spans)
         if (b.count > 0) {
             appendBlocks(b.first, b.count, b.starts);
             b.sums.resize(b.starts.size());
-            b.starts.append(b.first + b.count);
+            b.starts.push_back(b.first + b.count);
             points += b.count;
         }
         blocks.push_back(std::move(b));
@@ -305,14 +305,15 @@ QVector<double> meansBetween(const QVector<Span>& spans)
     // The sums wait on memory, not on the additions: each share is a stretch
     // of every span, its blocks summed in turn from one span and the next so
     // that their reads overlap, and the shares go to several threads.
-    const int shares = int(std::max<qint64>(
-        1, std::min<qint64>(qint64(Helpers::instance().threads()) * sharesPerThread,
-                            points / pointsPerShare)));
+    int shares = int(std::min<qint64>(points / pointsPerShare, 1 << 16));
+    if (shares > 1)
+        shares = std::min(shares, Helpers::instance().threads() * sharesPerThread);
+    shares = std::max(1, shares);
     const auto sumShare = [&](int share) {
         QVarLengthArray<int, 4> from(int(blocks.size())), to(int(blocks.size()));
         int longest = 0;
         for (int s = 0; s < int(blocks.size()); ++s) {
-            const qint64 n = blocks[s].sums.size();
+            const qint64 n = qint64(blocks[s].sums.size());
             from[s] = int(n * share / shares);
             to[s] = int(n * (share + 1) / shares);
             longest = std::max(longest, to[s] - from[s]);
@@ -323,8 +324,8 @@ QVector<double> meansBetween(const QVector<Span>& spans)
                 if (k >= to[s])
                     continue;
                 SpanBlocks& b = blocks[s];
-                const int start = b.starts.at(k);
-                b.sums[k] = blockSum(b.curve, start, b.starts.at(k + 1) - start);
+                const int start = b.starts[k];
+                b.sums[k] = blockSum(b.curve, start, b.starts[k + 1] - start);
             }
     };
     if (shares == 1)
@@ -337,7 +338,7 @@ QVector<double> meansBetween(const QVector<Span>& spans)
         const SpanBlocks& b = blocks[s];
         if (b.count == 0)
             continue;
-        const double* next = b.sums.constData();
+        const double* next = b.sums.data();
         means[s] = (0.0 + joinBlocks(b.count, next)) / b.count;
     }
     return means;
