@@ -50,7 +50,7 @@ constexpr qint64 pointsPerShare = 8192;
 constexpr int sharesPerThread = 4;
 // The most threads a calculation runs on, the calling one included: the
 // sums wait on memory, which a few threads already keep busy.
-constexpr int mostThreads = 4;
+constexpr int mostThreads = 6;
 // How far ahead of the values being added they are asked for, in bytes.
 constexpr int prefetchDistance = 512;
 // How long a helper stays awake after a job for the next one, and the
