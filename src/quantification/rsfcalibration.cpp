@@ -207,9 +207,9 @@ private:
             }
         }
 
-        // A helper's last index is a moment's work; one the system has put
-        // aside may take long, and then the caller sleeps, so that its CPU
-        // is free for that helper.
+        // The caller waits a moment awake for the helpers' last shares, then
+        // asleep: a helper the system has put aside in the middle of a share
+        // may take long, and the caller's CPU is then free for it.
         void waitForAll()
         {
             const auto until = std::chrono::steady_clock::now() + waitAwake;
@@ -242,12 +242,11 @@ private:
     void serve(unsigned seen)
     {
         for (;;) {
+            // Awake, but giving way to any other thread that wants the CPU.
             const auto until = std::chrono::steady_clock::now() + awakeAfterJob;
-            for (int spins = 1; m_generation.load(std::memory_order_acquire) == seen; ++spins) {
-                pause();
-                if (spins % 256 == 0 && std::chrono::steady_clock::now() > until)
-                    break;
-            }
+            while (m_generation.load(std::memory_order_acquire) == seen &&
+                   std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
             std::shared_ptr<Job> job;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
