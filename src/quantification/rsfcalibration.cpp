@@ -142,7 +142,7 @@ int cpusToRunOn()
 
 // A few helper threads that stay awake a moment after each job, so that the
 // next one (the next row's Calculate) starts on them at once: waking a
-// sleeping thread takes about as long as a row's sums.
+// sleeping thread costs a good part of the time a row's sums take.
 class Helpers
 {
 public:
