@@ -1,8 +1,10 @@
 // The TOF-SIMS window against bare QCustomPlot plots measured in the same
 // run: opening the window with its six embedded plots, spreading a peak
 // list over the plots (500 and 2,000 peaks), a change of the common x range
-// redrawn on every plot, and the memory that 30 windows opened and closed
-// leave behind.
+// redrawn on every plot, the first window of the process and the memory it
+// holds, and the memory that 30 windows opened and closed leave behind. And the window with a spectrum opened into every plot
+// against bare plots holding the same curves, in time and in memory per
+// plot.
 //
 // A plot builds its main window when its spectrum is opened: the opening
 // figure is that of a window of empty plots, and the spectra are opened
@@ -10,6 +12,7 @@
 //
 // bench_tof [plots] [peaks] [points per spectrum] [points per plot for the
 // range change] [runs] [windows] [--quick]
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -18,6 +21,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,8 +57,8 @@ VorlixWorkbench* workbenchOf(EmbeddedWorkbench* plot)
     return plot->widget()->findChild<VorlixWorkbench*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// A spectrum opened into the plot as a file, the way spectra come to it.
-void openSpectrum(EmbeddedWorkbench* plot, int points, const QString& path)
+// A spectrum file, as the instrument writes it.
+void writeSpectrum(int points, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -65,7 +69,12 @@ void openSpectrum(EmbeddedWorkbench* plot, int points, const QString& path)
         text += QByteArray::number(channel++) + '\t' + QByteArray::number(point.key, 'g', 10) +
                 '\t' + QByteArray::number(point.value, 'g', 10) + "\r\n";
     file.write(text);
-    file.close();
+}
+
+// A spectrum opened into the plot as a file, the way spectra come to it.
+void openSpectrum(EmbeddedWorkbench* plot, int points, const QString& path)
+{
+    writeSpectrum(points, path);
     plot->openFile(path);
 }
 
@@ -211,6 +220,31 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         delete window;
     };
+    // The first window of the process, against the first bare plots: what
+    // the first window pays once (its plots' look included) and the memory
+    // it leaves held.
+    const auto onceMs = [](const std::function<void()>& work) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        return timer.nsecsElapsed() / 1e6;
+    };
+    const long beforeFirst = trimmedResidentKb();
+    const double firstOpen = onceMs(openAndClose);
+    const long afterFirst = trimmedResidentKb();
+    const double firstBareOpen = onceMs([&] {
+        BarePlots bare(plots);
+        bare.window.show();
+        QApplication::processEvents();
+    });
+    const long afterFirstBare = trimmedResidentKb();
+    printMs("first_window_open_" + plotsText + "_ms", firstOpen);
+    printMs("first_bare_open_" + plotsText + "_ms", firstBareOpen);
+    printRatio("first_window_open_over_bare_plots", firstOpen / firstBareOpen);
+    std::printf("tof.first_window_rss_growth_mb: %.1f MB\n", (afterFirst - beforeFirst) / 1024.0);
+    std::printf("tof.first_bare_rss_growth_mb: %.1f MB\n", (afterFirstBare - afterFirst) / 1024.0);
+    std::fflush(stdout);
+
     const double open = medianMs(runs, openAndClose);
     const double bareOpen = medianMs(runs, [&] {
         BarePlots bare(plots);
@@ -220,6 +254,82 @@ int main(int argc, char** argv)
     printMs("window_open_" + plotsText + "_ms", open);
     printMs("bare_open_" + plotsText + "_ms", bareOpen);
     printRatio("window_open_over_bare_plots", open / bareOpen);
+
+    // Files open: the window with a spectrum opened into each plot, shown,
+    // against as many bare plots shown with the same curves read from the
+    // same files; and the memory a plot holding a file takes, against a
+    // bare plot with its curve.
+    QTemporaryDir held;
+    QStringList heldFiles;
+    for (int i = 0; i < plots; ++i) {
+        heldFiles.append(held.filePath(QStringLiteral("H%1-spectrum.txt").arg(i)));
+        writeSpectrum(spectrumPoints, heldFiles.last());
+    }
+    // The peer reads the same files, plainly: the rows of three fields.
+    const auto readPlainly = [](const QString& path) {
+        QVector<QCPGraphData> points;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return points;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.trimmed().split('\t');
+            bool key = false, value = false;
+            const double x = fields.size() == 3 ? fields.at(1).toDouble(&key) : 0;
+            const double y = fields.size() == 3 ? fields.at(2).toDouble(&value) : 0;
+            if (key && value)
+                points.append(QCPGraphData(x, y));
+        }
+        return points;
+    };
+    const auto openWithFiles = [&] {
+        TOF_SIMS_AnalysisWindow* window = main.on_actionTOF_SIMS_AnalysisWindow_triggered();
+        while (window->vorlixList.size() < plots)
+            window->addPlotButtonClicked();
+        for (int i = 0; i < plots; ++i)
+            window->vorlixList.at(i)->openFile(heldFiles.at(i));
+        QApplication::processEvents();
+        return window;
+    };
+    const auto bareWithCurves = [&](BarePlots& bare) {
+        for (int i = 0; i < bare.charts.size(); ++i)
+            setGraphPoints(bare.charts.at(i)->addGraph(), readPlainly(heldFiles.at(i)));
+        bare.window.show();
+        QApplication::processEvents();
+    };
+    const double filesOpen = medianMs(runs, [&] { delete openWithFiles(); });
+    const double bareFilesOpen = medianMs(runs, [&] {
+        BarePlots bare(plots);
+        bareWithCurves(bare);
+    });
+    printMs("window_with_files_open_" + plotsText + "_ms", filesOpen);
+    printMs("bare_with_curves_open_" + plotsText + "_ms", bareFilesOpen);
+    printRatio("window_with_files_open_over_bare_plots", filesOpen / bareFilesOpen);
+    // And against bare plots handed the curves in memory: what reading the
+    // files costs besides.
+    const QVector<QCPGraphData> heldCurve = spectrum(spectrumPoints);
+    const double bareInMemory = medianMs(runs, [&] {
+        BarePlots bare(plots);
+        for (QCustomPlot* chart : bare.charts)
+            setGraphPoints(chart->addGraph(), heldCurve);
+        bare.window.show();
+        QApplication::processEvents();
+    });
+    printMs("bare_with_curves_in_memory_open_" + plotsText + "_ms", bareInMemory);
+    printRatio("window_with_files_open_over_bare_plots_in_memory", filesOpen / bareInMemory);
+    {
+        const long before = trimmedResidentKb();
+        TOF_SIMS_AnalysisWindow* kept = openWithFiles();
+        const long withFiles = trimmedResidentKb();
+        BarePlots bare(plots);
+        bareWithCurves(bare);
+        const long withBare = trimmedResidentKb();
+        std::printf("tof.memory_per_file_holding_plot_mb: %.2f MB\n",
+                    (withFiles - before) / 1024.0 / plots);
+        std::printf("tof.bare_memory_per_plot_with_curve_mb: %.2f MB\n",
+                    (withBare - withFiles) / 1024.0 / plots);
+        std::fflush(stdout);
+        delete kept;
+    }
 
     // Peaks: the window's plots show m/z 0..100, 100..200, ... and the peak
     // list spreads from the top plot; the bare plots take the same peaks.

@@ -55,16 +55,9 @@ public:
     // chart curves of its name again (its two parts, or the whole curve), and
     // one whose curves are gone leaves with its rows.
     void reattachToChart();
-    // The two forms that still name the window the curves belong to, for
-    // callers not yet moved to the ones above; the manager works through
+    // The form that still names the window the curves belong to, for
+    // callers not yet moved to the one above; the manager works through
     // the host it was made with.
-    void registerOpenedCurves(const QList<QCPGraph*>& graphs, const QList<QString>& fileNames,
-                              VorlixWorkbench*,
-                              const QHash<QCPGraph*, OffsetCurve::Reopened>& reopened = {},
-                              bool fromProject = false)
-    {
-        registerOpenedCurves(graphs, fileNames, reopened, fromProject);
-    }
     void reattachToChart(VorlixWorkbench*) { reattachToChart(); }
 
     // The curve's setting becomes the shared one and goes to every enabled curve.

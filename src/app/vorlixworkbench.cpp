@@ -21,6 +21,7 @@
 #include "app/workbenchfileopeninghost.h"
 #include "app/workbenchpointerinteractionhost.h"
 #include "app/workbenchprojectfileshost.h"
+#include "app/workbenchprojectloaderhost.h"
 #include "app/workbenchreferencelinesethost.h"
 #include "app/workbenchlabelhost.h"
 #include "app/workbenchreworkhost.h"
@@ -38,6 +39,7 @@
 #include "chart/curvevisibility.h"
 #include "files/fileopening.h"
 #include "files/projectfiles.h"
+#include "files/projectloader.h"
 #include "files/snapshotstore.h"
 #include "files/workbookimport.h"
 #include "interaction/interactionstate.h"
@@ -156,6 +158,9 @@ void VorlixWorkbench::setupForm()
     m_projectFiles = std::make_unique<ProjectFiles>(
         ui->customPlot, *m_curveStore, *m_curveAttributes, *m_opening, *m_snapshots, undo,
         std::make_unique<WorkbenchProjectFilesHost>(*this));
+    m_projectLoader = std::make_unique<ProjectLoader>(
+        ui->customPlot, *m_curveStore, *m_curveAttributes,
+        std::make_unique<WorkbenchProjectLoaderHost>(*this));
     m_workbooks = std::make_unique<WorkbookImport>(
         ui->customPlot, *m_curveStore, std::make_unique<WorkbenchWorkbookImportHost>(*this));
     m_curveOperations = std::make_unique<CurveOperations>(

@@ -853,13 +853,14 @@ private:
     void reportUnreadableProject(OpenedFile& file, const QString& path);
     friend class WorkbenchFileOpeningHost;
     std::unique_ptr<class FileOpening> m_opening;
+    std::unique_ptr<class ProjectLoader> m_projectLoader;
 
 public slots:
     // --- Neighbouring services that the open action calls. getYAxis3 and
     // alignAxisRanges forward to the axes (src/app/workbench_axes.cpp),
     // setLegendTopLeft is defined by the chart view (src/chart); openJsonFile, openVlxFile, openTslFile and
-    // getFileName_fromUser by the project files (workbench_project.cpp,
-    // workbench_save.cpp); openXlsxFile and the three small-format readers
+    // getFileName_fromUser forward to the project reader and the project
+    // files (src/app/workbench_project.cpp); openXlsxFile and the three small-format readers
     // hand over to the workbook import and the file opening. The rest are
     // small hand-overs in src/app/workbench_open.cpp ---
     QCPAxis* getYAxis3();
@@ -944,9 +945,11 @@ public slots:
     bool exportPng(QString fileName, int width, int height);
 
 
-    // Projects (src/files/workbench_project.cpp): the per-curve reader, the
-    // project reader (openJsonFile, openVlxFile and openTslFile are declared
-    // with the open action), the analysis-window list and the label options.
+    // Projects (ProjectLoader; forwarders in src/app/workbench_project.cpp):
+    // the per-curve reader, the project reader (openJsonFile, openVlxFile and
+    // openTslFile are declared with the open action), the analysis-window
+    // list and the label options.
+    class ProjectLoader& projectLoader() const { return *m_projectLoader; }
     QCPGraph* createCurve_byJsonObject(QJsonObject curveJsonObject);
     bool openJsonFile(QString jsonFilePath);
     QString saveAnalysisWindowData_inJsonFormat(QString fileName, QJsonArray jsonArray);
@@ -1001,12 +1004,7 @@ private:
     // names, when given, makes the names unique for a whole file at once.
     QCPGraph* createCurveFromPoints(const QJsonObject& curveJsonObject, const QVector<double>& xs,
                                     const QVector<double>& ys, UniqueCurveNames* names = nullptr);
-    void applyProjectAxisView(const QJsonObject& reference, double xFactor);
-    void loadProjectLabels(const QJsonObject& document, double xFactor,
-                           const QList<QCPGraph*>& createdCurves, const QStringList& savedNames);
     void checkOnlyLabelOption(QAction* checkedAction);
-    // Loads a parsed project onto the chart (src/files/workbench_project.cpp).
-    friend struct ProjectLoader;
 
 public slots:
 

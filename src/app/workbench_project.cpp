@@ -1,5 +1,6 @@
 // The save actions, writers, save dialogs, label and picture export and
-// the working-space files, forwarded to the main window's ProjectFiles.
+// the working-space files, forwarded to the main window's ProjectFiles; the
+// per-curve and project readers, forwarded to its ProjectLoader.
 #include "app/vorlixworkbench.h"
 
 #include <QAction>
@@ -8,6 +9,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "files/projectfiles.h"
+#include "files/projectloader.h"
 #include "rework/anchorsalignreworkwindow.h"
 
 // --- The dispatcher ---
@@ -85,6 +87,18 @@ void VorlixWorkbench::setCurrentGroupAnchorsAlign()
         QDir().mkpath(dummyPath);
     m_projectFiles->saveChartToScratch(dummyPath + QStringLiteral("undo_temp.txt"));
 }
+
+// --- The per-curve and project readers ---
+
+QCPGraph* VorlixWorkbench::createCurve_byJsonObject(QJsonObject curveJsonObject) { return m_projectLoader->readCurve(curveJsonObject); }
+QCPGraph* VorlixWorkbench::createCurveFromPoints(const QJsonObject& curveJsonObject, const QVector<double>& xs, const QVector<double>& ys, UniqueCurveNames* names) { return m_projectLoader->readCurve(curveJsonObject, xs, ys, names); }
+bool VorlixWorkbench::openJsonFile(QString jsonFilePath) { return m_projectLoader->openProject(jsonFilePath, true); }
+bool VorlixWorkbench::openJsonFile(QString jsonFilePath, bool doDecode) { return m_projectLoader->openProject(jsonFilePath, doDecode); }
+bool VorlixWorkbench::openJsonFile(OpenedFile& file, const QString& path, bool doDecode) { return m_projectLoader->openProject(file, path, doDecode); }
+void VorlixWorkbench::openVlxFile(QString vlxFilePath) { m_projectLoader->openProject(vlxFilePath, ProjectFiles::isVlxEncrypted); }
+bool VorlixWorkbench::openTslFile(QString tslFilePath) { return m_projectLoader->openEncryptedProject(tslFilePath); }
+bool VorlixWorkbench::openTslFile(OpenedFile& file, const QString& path) { return m_projectLoader->openEncryptedProject(file, path); }
+void VorlixWorkbench::reportUnreadableProject(OpenedFile& file, const QString& path) { m_projectLoader->explainUnreadableProject(file, path); }
 
 // --- The analysis-window list file ---
 

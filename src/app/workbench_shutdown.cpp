@@ -25,6 +25,7 @@
 #include "chart/curvevisibility.h"
 #include "files/fileopening.h"
 #include "files/projectfiles.h"
+#include "files/projectloader.h"
 #include "files/snapshotstore.h"
 #include "files/workbookimport.h"
 #include "interaction/interactionstate.h"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/vorlixworkbench.h"
+#include "app/workbenchprojectloaderhost.h"
 #include "arrows/arrowstore.h"
 #include "chart/xaxisunit.h"
 #include "features/featurealignment.h"
@@ -220,8 +221,10 @@ bool WorkbenchAutoProcessHost::isDarkTheme()
 
 void WorkbenchAutoProcessHost::openAnalysisWindows(const QJsonObject& document, const QString& path)
 {
-    if (m_vorlix)
-        AnalysisWindowList::open(m_vorlix, document, QFileInfo(path));
+    if (!m_vorlix)
+        return;
+    WorkbenchAnalysisWindowCreator windows(*m_vorlix);
+    AnalysisWindowList::open(windows, document, QFileInfo(path));
 }
 
 AdjustElementConcentration_xAxis_AnalysisWindow*

@@ -4,21 +4,20 @@
 #include "app/vorlixworkbench.h"
 
 #include <QDropEvent>
-#include <QHash>
 #include <QJsonObject>
 #include <QMimeData>
 #include <QShortcut>
 #include <QUrl>
 
-#include "chart/chartlook.h"
+#include "calibration/tof_sims_plotlook.h"
 #include "labels/labelcommands.h"
 #include "platform/workbenchsignals.h"
 #include "plot/chartwidget.h"
 #include "plot/tessalineplot.h"
 
 namespace {
-constexpr double embeddedXLower = 0, embeddedXUpper = 100;
-constexpr double embeddedY1Lower = 1, embeddedY1Upper = 100000;
+constexpr double embeddedXLower = TofSimsPlotLook::xLower, embeddedXUpper = TofSimsPlotLook::xUpper;
+constexpr double embeddedY1Lower = TofSimsPlotLook::y1Lower, embeddedY1Upper = TofSimsPlotLook::y1Upper;
 
 // The styling of a main window as a compact plot.
 void embedWorkbench(VorlixWorkbench* v, int width, int height, bool lockedRanges)
@@ -51,87 +50,6 @@ void embedWorkbench(VorlixWorkbench* v, int width, int height, bool lockedRanges
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
 }
 
-void copyAxisLook(const QCPAxis* from, QCPAxis* to)
-{
-    to->setVisible(from->visible());
-    to->setScaleType(from->scaleType());
-    to->setTicker(from->ticker());
-    to->setRangeReversed(from->rangeReversed());
-    to->setTicks(from->ticks());
-    to->setTickLabels(from->tickLabels());
-    to->setSubTicks(from->subTicks());
-    to->setTickLengthIn(from->tickLengthIn());
-    to->setTickLengthOut(from->tickLengthOut());
-    to->setSubTickLengthIn(from->subTickLengthIn());
-    to->setSubTickLengthOut(from->subTickLengthOut());
-    to->setTickLabelFont(from->tickLabelFont());
-    to->setTickLabelColor(from->tickLabelColor());
-    to->setTickLabelPadding(from->tickLabelPadding());
-    to->setTickLabelRotation(from->tickLabelRotation());
-    to->setTickLabelSide(from->tickLabelSide());
-    to->setNumberFormat(from->numberFormat());
-    to->setNumberPrecision(from->numberPrecision());
-    to->setLabel(from->label());
-    to->setLabelFont(from->labelFont());
-    to->setLabelColor(from->labelColor());
-    to->setLabelPadding(from->labelPadding());
-    to->setPadding(from->padding());
-    to->setOffset(from->offset());
-    to->setBasePen(from->basePen());
-    to->setTickPen(from->tickPen());
-    to->setSubTickPen(from->subTickPen());
-    to->setLowerEnding(from->lowerEnding());
-    to->setUpperEnding(from->upperEnding());
-    to->setRange(from->range());
-    QCPGrid* grid = to->grid();
-    grid->setVisible(from->grid()->visible());
-    grid->setSubGridVisible(from->grid()->subGridVisible());
-    grid->setPen(from->grid()->pen());
-    grid->setSubGridPen(from->grid()->subGridPen());
-    grid->setZeroLinePen(from->grid()->zeroLinePen());
-}
-
-// What a plot of an empty embedded main window shows, read off one such
-// main window made once per edition and lock: the bare charts of later
-// plots copy its look and build nothing more.
-VorlixWorkbench* lookOf(int edition, bool lockedRanges,
-                        const WorkbenchEmbeddedPlot::WorkbenchFactory& factory)
-{
-    static QHash<int, VorlixWorkbench*> looks;
-    const int key = edition * 2 + (lockedRanges ? 1 : 0);
-    if (VorlixWorkbench* look = looks.value(key))
-        return look;
-    if (!factory)
-        return nullptr;
-    // Never shown and kept for the process: its frame is no window.
-    auto* frame = new QWidget;
-    VorlixWorkbench* look = factory(frame);
-    embedWorkbench(look, 800, 100, lockedRanges);
-    looks.insert(key, look);
-    return look;
-}
-
-void copyLook(VorlixWorkbench* look, TessalinePlot* to)
-{
-    const TessalinePlot* from = look->ui->customPlot;
-    for (QCPAxis::AxisType type :
-         {QCPAxis::atBottom, QCPAxis::atLeft, QCPAxis::atTop, QCPAxis::atRight})
-        if (from->axisRect()->axisCount(type) > 0 && to->axisRect()->axisCount(type) > 0)
-            copyAxisLook(from->axisRect()->axis(type), to->axisRect()->axis(type));
-    QLinearGradient gradient(0, 0, 0, 350);
-    gradient.setColorAt(0, look->chartLook().backgroundGradientTop());
-    gradient.setColorAt(1, look->chartLook().backgroundGradientBottom());
-    to->setBackground(QBrush(gradient));
-    to->axisRect()->setBackground(from->axisRect()->backgroundBrush());
-    to->axisRect()->setAutoMargins(from->axisRect()->autoMargins());
-    to->axisRect()->setMinimumMargins(from->axisRect()->minimumMargins());
-    to->axisRect()->setMargins(from->axisRect()->margins());
-    to->plotLayout()->setMargins(from->plotLayout()->margins());
-    to->legend->setVisible(from->legend->visible());
-    to->setInteractions(from->interactions());
-    to->setFocusPolicy(from->focusPolicy());
-    to->setUserCharacter(look->userCharacter);
-}
 } // namespace
 
 WorkbenchEmbeddedPlot::WorkbenchEmbeddedPlot(QWidget* parent, int edition, WorkbenchFactory factory)
@@ -259,10 +177,7 @@ void WorkbenchEmbeddedPlot::embed(int width, int height, bool lockedRanges)
         embedWorkbench(m_vorlix, width, height, lockedRanges);
         return;
     }
-    if (VorlixWorkbench* look = lookOf(m_edition, lockedRanges, m_factory))
-        copyLook(look, m_bare);
-    m_bare->xAxis->setRange(embeddedXLower, embeddedXUpper);
-    m_bare->yAxis->setRange(embeddedY1Lower, embeddedY1Upper);
+    TofSimsPlotLook::apply(m_bare, m_edition, lockedRanges);
     for (int i = 0; i < 3; ++i)
         m_tickLabels[i] = (i == 0 ? m_bare->xAxis : i == 1 ? m_bare->yAxis : m_bare->yAxis2)
                               ->tickLabels();

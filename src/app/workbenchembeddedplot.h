@@ -11,9 +11,9 @@ class TessalinePlot;
 class VorlixWorkbench;
 
 // A plot of the TOF-SIMS window. While it shows nothing it is a bare chart
-// in the look of an embedded main window (its axes, fonts, ranges and
-// locks), in a frame of the plot's size: a window of empty plots opens
-// without building a main window for each. The first file opened or
+// styled as an embedded main window's chart is (TofSimsPlotLook: its axes,
+// fonts, ranges and locks), in a frame of the plot's size: a window of
+// empty plots opens without building a main window for each. The first file opened or
 // dropped into it builds the main window that reads, labels and places
 // peaks, inside the same frame and with the chart's ranges and tick labels,
 // and from then on the plot is that main window's chart. The plot is a

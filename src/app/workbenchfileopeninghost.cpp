@@ -3,8 +3,8 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "files/projectfiles.h"
+#include "labels/labelcommands.h"
 #include "labels/labelmanager.h"
-#include "labels/textlabel.h"
 #include "platform/prompter.h"
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
@@ -294,13 +294,5 @@ void WorkbenchFileOpeningHost::announcePeakAssignments(const QJsonArray& assignm
 
 void WorkbenchFileOpeningHost::addSpectrumLabel(const QString& name)
 {
-    LabelManager* labels = m_vorlix.labelManager;
-    if (!labels)
-        return;
-    TextLabel* label = labels->createTextLabel(name, QStringLiteral("editableTextLabel"));
-    label->setColor(Qt::black);
-    label->setFontSize(15);
-    label->setPositionType(QCPItemPosition::ptAxisRectRatio);
-    label->setCoords(0.9, 0.2);
-    label->setSelectable(false);
+    m_vorlix.labelCommands().addFileNameLabel(name);
 }

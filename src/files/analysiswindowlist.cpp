@@ -1,7 +1,6 @@
 #include "files/analysiswindowlist.h"
 
 #include <QJsonDocument>
-#include <QMetaObject>
 
 #include "files/jsonfilereader.h"
 
@@ -55,12 +54,11 @@ QVector<AnalysisWindowList::Creation> AnalysisWindowList::creations(const QJsonO
     return result;
 }
 
-void AnalysisWindowList::open(QObject* mainWindow, const QJsonObject& document,
+void AnalysisWindowList::open(AnalysisWindowCreator& windows, const QJsonObject& document,
                               const QFileInfo& openedFile)
 {
     for (const Creation& creation : creations(document, openedFile))
-        QMetaObject::invokeMethod(mainWindow, creation.creator, Qt::DirectConnection,
-                                  Q_ARG(QJsonObject, creation.settings));
+        windows.create(creation.creator, creation.settings);
 }
 
 QString AnalysisWindowList::readForReopening(const QString& path, QJsonObject* document)

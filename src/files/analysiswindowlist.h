@@ -6,10 +6,19 @@
 #include <QJsonObject>
 #include <QVector>
 
+// Whoever recreates analysis windows: a window of the kind whose creator is
+// named, from its settings.
+class AnalysisWindowCreator
+{
+public:
+    virtual ~AnalysisWindowCreator() = default;
+    virtual void create(const char* creator, const QJsonObject& settings) = 0;
+};
+
 // The analysis-window list file: the settings objects of quantification and
 // calibration windows in a document of type "analysisWindowList", stored
-// encrypted. Reading one back recreates each window through the main
-// window's creator for its "type".
+// encrypted. Reading one back recreates each window through the creator
+// for its "type".
 class AnalysisWindowList
 {
 public:
@@ -28,9 +37,9 @@ public:
     // The windows to create from a list document, in list order; objects of
     // an unknown type are skipped.
     static QVector<Creation> creations(const QJsonObject& document, const QFileInfo& openedFile);
-    // Recreates the windows of a list document through the creators of the
-    // main window.
-    static void open(QObject* mainWindow, const QJsonObject& document, const QFileInfo& openedFile);
+    // Recreates the windows of a list document, in list order.
+    static void open(AnalysisWindowCreator& windows, const QJsonObject& document,
+                     const QFileInfo& openedFile);
 
     // The list document of a file that is to reopen its windows: only an
     // existing plain file whose decrypted document has "type"

@@ -17,6 +17,7 @@
 #include "files/fileopeninghost.h"
 #include "files/jsonfilereader.h"
 #include "files/openedfile.h"
+#include "files/spectrumfile.h"
 #include "platform/parallelwork.h"
 #include "platform/prompter.h"
 #include "platform/randomsource.h"
@@ -801,24 +802,9 @@ void FileOpening::openSpectrumLines(const QFileInfo& fileInfo, const QStringList
                                     bool decrypted)
 {
     m_host->announceSpectrum(fileInfo);
-
-    QVector<QCPGraphData> points;
-    bool headerSeen = false;
-    for (const QString& line : lines) {
-        if (line.isEmpty())
-            break;
-        if (!headerSeen) {
-            headerSeen = line.contains(QLatin1String("Channel\tm/z\tIntensity"));
-            continue;
-        }
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.size() == 3)
-            points.append({fields.at(1).toDouble(), fields.at(2).toDouble()});
-    }
-
+    QVector<QCPGraphData> points = SpectrumFile::points(lines);
     const QString fileName = fileInfo.fileName();
-    const int cut = fileName.indexOf(QLatin1String("-spectrum"));
-    const QString name = cut >= 0 ? fileName.left(cut) : fileName;
+    const QString name = SpectrumFile::curveName(fileName);
 
     QCPGraph* curve = m_curves.addGraph();
     curve->setSelectable(QCP::stNone);
@@ -836,21 +822,8 @@ void FileOpening::openSpectrumLines(const QFileInfo& fileInfo, const QStringList
 
 void FileOpening::openPeakListLines(const QStringList& lines)
 {
-    QJsonArray assignments;
-    bool started = false;
-    for (const QString& line : lines) {
-        // The list belongs to the one spectrum on the chart.
-        if (m_curves.legendCount() != 1)
-            break;
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        if (started && fields.size() >= 5) {
-            QJsonObject peak;
-            peak.insert(QStringLiteral("assignment"), convertMarkupToSuperSubscript(fields.at(4)));
-            peak.insert(QStringLiteral("centerMassXPos"), fields.at(1).toDouble());
-            assignments.append(peak);
-        }
-        if (fields.first() == QLatin1String("1"))
-            started = true;
-    }
+    // The list belongs to the one spectrum on the chart.
+    const QJsonArray assignments =
+        m_curves.legendCount() == 1 ? SpectrumFile::peakAssignments(lines) : QJsonArray();
     m_host->announcePeakAssignments(assignments);
 }

@@ -15,7 +15,7 @@
 #include "files/curvetags.h"
 #include "files/curvetextfile.h"
 #include "files/datafilecipher.h"
-#include "files/datafilechunkwriter.h"
+#include "files/labelfile.h"
 #include "files/projectdocument.h"
 #include "files/projectfileshost.h"
 #include "files/fileopening.h"
@@ -214,23 +214,9 @@ bool ProjectFiles::writeProjectDocument(const QString& fileName, const QList<QCP
         c.stride = sizeof(QCPGraphData) / sizeof(double);
         curves.append(c);
     }
-    ProjectDocument::InterfaceAttribute attribute;
-    QCPAxis* yAxis3 = m_host->thirdValueAxisIfAny();
-    attribute.isXAxisLogMode = plot->xAxis->scaleType() == QCPAxis::stLogarithmic;
-    attribute.isYAxis2LogMode = plot->yAxis2->scaleType() == QCPAxis::stLogarithmic;
-    attribute.isYAxis3LogMode = yAxis3 && yAxis3->scaleType() == QCPAxis::stLogarithmic;
-    attribute.isYAxisLogMode = plot->yAxis->scaleType() == QCPAxis::stLogarithmic;
-
-    // Written and encrypted piece by piece, while the next piece is made: a
-    // large project never sits in memory as a whole text.
-    const QJsonArray labels = m_host->labelsAsJson();
-    const bool saved = TextCodec::writeFileInPieces(fileName, [&](const TextCodec::Put& put) {
-        DataFileChunkWriter writer(put, encrypt);
-        return ProjectDocument::write(
-                   curves, attribute, labels,
-                   [&writer](QByteArray& piece) { return writer.write(piece); }) &&
-               writer.finish();
-    });
+    const bool saved = LabelFile::write(fileName, curves,
+                                        LabelFile::axisModes(*plot, m_host->thirdValueAxisIfAny()),
+                                        m_host->labelsAsJson(), encrypt);
     if (!saved) {
         m_host->warn(cannotSaveMessage);
         m_host->noteInStatusBar(QStringLiteral("File cannot be saved"));

@@ -56,6 +56,20 @@ bool LabelCommands::isLabelExist() const
 
 // --- Curve name labels ---
 
+TextLabel* LabelCommands::addFileNameLabel(const QString& name)
+{
+    LabelManager* manager = labels();
+    if (!manager)
+        return nullptr;
+    TextLabel* label = manager->createTextLabel(name, QStringLiteral("editableTextLabel"));
+    label->setColor(Qt::black);
+    label->setFontSize(15);
+    label->setPositionType(QCPItemPosition::ptAxisRectRatio);
+    label->setCoords(0.9, 0.2);
+    label->setSelectable(false);
+    return label;
+}
+
 TextLabel* LabelCommands::addCurveTextLabel(QCPGraph* curve, double x, double y)
 {
     if (!curve || !labels())

@@ -34,6 +34,9 @@ public:
     // twice the curve's average, carried to Y1's scale for a curve off Y1).
     void addCurvesTextLabel(const QList<QCPGraph*>& curves, double yRangePercent);
     void addEditableText_forlegendClickedCurve();
+    // The label that names the file of a spectrum: black, 15 pt, at 0.9 and
+    // 0.2 of the axis rectangle, not selectable. Null without a label manager.
+    TextLabel* addFileNameLabel(const QString& name);
 
     // "done" with the label placed above the peak, or "skip".
     QString locatePeakAssignment(const QString& assignment, double centerMassXPos, bool enforce);

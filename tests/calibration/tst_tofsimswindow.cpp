@@ -25,6 +25,8 @@
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "plot/chartwidget.h"
+#include "plot/tessalineaxisticker.h"
+#include "plot/tessalineplot.h"
 #include "support/scriptedprompter.h"
 #include "support/workbenchtest.h"
 
@@ -98,6 +100,101 @@ QStringList axisStyle(QCustomPlot* chart)
               << QString::number(axis->subTicks());
     }
     return style;
+}
+
+QString penText(const QPen& pen)
+{
+    return QStringLiteral("%1/%2/%3/%4/%5")
+        .arg(pen.color().name(QColor::HexArgb))
+        .arg(pen.widthF())
+        .arg(int(pen.style()))
+        .arg(int(pen.capStyle()))
+        .arg(int(pen.joinStyle()));
+}
+
+QString brushText(const QBrush& brush)
+{
+    QString text = QString::number(int(brush.style())) + ' ' + brush.color().name(QColor::HexArgb);
+    if (const QGradient* gradient = brush.gradient()) {
+        if (gradient->type() == QGradient::LinearGradient) {
+            const auto* linear = static_cast<const QLinearGradient*>(gradient);
+            text += QStringLiteral(" %1,%2-%3,%4")
+                        .arg(linear->start().x())
+                        .arg(linear->start().y())
+                        .arg(linear->finalStop().x())
+                        .arg(linear->finalStop().y());
+        }
+        for (const QGradientStop& stop : gradient->stops())
+            text += QStringLiteral(" %1:%2").arg(stop.first).arg(stop.second.name(QColor::HexArgb));
+    }
+    return text;
+}
+
+// Everything of a chart's look that draws it: every axis with its ticker,
+// fonts, pens, paddings, range and grid, the backgrounds, margins, legend,
+// interactions and focus.
+QStringList lookOf(QCustomPlot* chart)
+{
+    QStringList look;
+    for (QCPAxis::AxisType type :
+         {QCPAxis::atBottom, QCPAxis::atLeft, QCPAxis::atTop, QCPAxis::atRight}) {
+        QCPAxis* a = chart->axisRect()->axis(type);
+        const QSharedPointer<QCPAxisTicker> ticker = a->ticker();
+        QString tickerText = QStringLiteral("%1 %2 %3")
+                                 .arg(ticker->tickCount())
+                                 .arg(ticker->tickOrigin())
+                                 .arg(int(ticker->tickStepStrategy()));
+        if (auto* own = dynamic_cast<TessalineAxisTicker*>(ticker.data()))
+            tickerText += QStringLiteral(" own %1 %2 %3 %4 %5 %6 %7")
+                              .arg(own->logScale)
+                              .arg(own->logBase)
+                              .arg(own->autoTickStep)
+                              .arg(own->tickStep)
+                              .arg(own->autoSubTicks)
+                              .arg(own->subTickCount)
+                              .arg(own->autoTickLabels);
+        look << QStringLiteral("axis %1").arg(int(type)) << QString::number(a->visible())
+             << QString::number(a->scaleType()) << tickerText << QString::number(a->rangeReversed())
+             << QString::number(a->ticks()) << QString::number(a->tickLabels())
+             << QString::number(a->subTicks())
+             << QStringLiteral("%1 %2 %3 %4")
+                    .arg(a->tickLengthIn())
+                    .arg(a->tickLengthOut())
+                    .arg(a->subTickLengthIn())
+                    .arg(a->subTickLengthOut())
+             << a->tickLabelFont().toString() << a->tickLabelColor().name(QColor::HexArgb)
+             << QString::number(a->tickLabelPadding()) << QString::number(a->tickLabelRotation())
+             << QString::number(a->tickLabelSide()) << a->numberFormat()
+             << QString::number(a->numberPrecision()) << a->label() << a->labelFont().toString()
+             << a->labelColor().name(QColor::HexArgb) << QString::number(a->labelPadding())
+             << QString::number(a->padding()) << QString::number(a->offset())
+             << penText(a->basePen()) << penText(a->tickPen()) << penText(a->subTickPen())
+             << QString::number(a->lowerEnding().style())
+             << QString::number(a->upperEnding().style())
+             << QStringLiteral("%1..%2").arg(a->range().lower).arg(a->range().upper)
+             << QString::number(a->grid()->visible()) << QString::number(a->grid()->subGridVisible())
+             << penText(a->grid()->pen()) << penText(a->grid()->subGridPen())
+             << penText(a->grid()->zeroLinePen());
+    }
+    QCPAxisRect* rect = chart->axisRect();
+    look << brushText(chart->background().isNull() ? QBrush() : QBrush(chart->background()))
+         << brushText(rect->backgroundBrush()) << QString::number(int(rect->autoMargins()))
+         << QStringLiteral("%1 %2 %3 %4")
+                .arg(rect->minimumMargins().left())
+                .arg(rect->minimumMargins().top())
+                .arg(rect->minimumMargins().right())
+                .arg(rect->minimumMargins().bottom())
+         << QStringLiteral("%1 %2 %3 %4")
+                .arg(rect->margins().left())
+                .arg(rect->margins().top())
+                .arg(rect->margins().right())
+                .arg(rect->margins().bottom())
+         << QString::number(chart->plotLayout()->margins().left())
+         << QString::number(chart->legend->visible()) << QString::number(int(chart->interactions()))
+         << QString::number(int(chart->focusPolicy()));
+    if (auto* plot = qobject_cast<TessalinePlot*>(chart))
+        look << QString::number(plot->userCharacter());
+    return look;
 }
 
 // Every label of a plot, selectable or not (the file-name label is not), by its text.
@@ -336,10 +433,24 @@ private slots:
 
     // A plot that holds nothing yet is a bare chart; the first file opened
     // into it builds its main window, which shows the same chart: the same
-    // pixels, ranges, tick labels and sizes.
+    // look, pixels, ranges, tick labels and sizes, in every edition.
+    void anEmptyPlotLooksAsAPlotOfAMainWindow_data()
+    {
+        QTest::addColumn<int>("edition");
+        // The developer edition's main window keeps no labels.
+        QTest::addColumn<bool>("labels");
+        QTest::newRow("customer") << int(cCustomer) << true;
+        QTest::newRow("manager") << int(cManager) << true;
+        QTest::newRow("engineer") << int(cEngineer) << true;
+        QTest::newRow("developer") << int(cDeveloper) << false;
+    }
     void anEmptyPlotLooksAsAPlotOfAMainWindow()
     {
-        TOF_SIMS_AnalysisWindow* w = open();
+        QFETCH(int, edition);
+        QFETCH(bool, labels);
+        TestWorkbench other(static_cast<UserCharacter>(edition));
+        TestWorkbench& wb = edition == cCustomer ? *m_wb : other;
+        TOF_SIMS_AnalysisWindow* w = wb->on_actionTOF_SIMS_AnalysisWindow_triggered();
         w->frame()->show();
         EmbeddedWorkbench* bare = w->vorlixList.at(0);
         EmbeddedWorkbench* built = w->vorlixList.at(1);
@@ -347,8 +458,8 @@ private slots:
         QVERIFY(!bare->labelManager());
         built->openFile(m_env->filePath(QStringLiteral("nothing-here.txt")));
         QVERIFY(vorlix(built));
-        QVERIFY(built->labelManager());
-        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(built->labelManager() != nullptr, labels);
+        QCOMPARE(wb.prompter->messageCount(), 1);
         QCOMPARE(built->chart()->parentWidget(), vorlix(built)->centralWidget());
         for (EmbeddedWorkbench* plot : {bare, built}) {
             QCOMPARE(plot->widget()->maximumSize(), QSize(800, 100));
@@ -357,8 +468,14 @@ private slots:
             QCOMPARE(plot->xUpper(), 100.0);
             QCOMPARE(plot->y1Upper(), 100000.0);
         }
+        // The look alone: the other editions' main windows start with the
+        // two lines of the anti-negative band, which a bare chart does not hold.
+        QCOMPARE(bare->chart()->plottableCount(), 0);
+        for (int i = 0; i < built->chart()->plottableCount(); ++i)
+            built->chart()->plottable(i)->setVisible(false);
         bare->chart()->replot();
         built->chart()->replot();
+        QCOMPARE(lookOf(bare->chart()), lookOf(built->chart()));
         const QImage bareShown = bare->chart()->toPixmap(800, 100).toImage();
         const QImage builtShown = built->chart()->toPixmap(800, 100).toImage();
         if (bareShown != builtShown) {

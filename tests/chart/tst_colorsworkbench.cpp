@@ -1,38 +1,31 @@
+// The curve colours and highlights of the chart's look on a bare chart: the
+// colour of one curve, of a series and of a colour style, the highlights of
+// the selection and of the legend-clicked curve, and the colour dialogs.
 #include <QTest>
 
-#include "app/ui_vorlixworkbench.h"
-#include "app/vorlixworkbench.h"
 #include "chart/curveattributestore.h"
 #include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
-#include "support/testenvironment.h"
+#include "lookchart.h"
 
 namespace {
-QCPGraph* curve(VorlixWorkbench* wb, const QString& name, const QColor& color = Qt::gray)
+QCPGraph* paintedCurve(LookChart& chart, const QString& name, const QColor& color = Qt::gray)
 {
-    return addCurve(wb, name, {1, 2, 3}, {1, 4, 9}, color);
+    return chart.addCurve(name, {1, 2, 3}, {1, 4, 9}, color);
 }
 
-QColor legendText(VorlixWorkbench* wb, QCPGraph* graph)
-{
-    return wb->ui->customPlot->legend->itemWithPlottable(graph)->textColor();
-}
-
-QColor selectedColour(QCPGraph* graph)
+QColor highlightOf(QCPGraph* graph)
 {
     return graph->selectionDecorator()->pen().color();
 }
 
-void select(QCPGraph* graph)
+// The dark theme's menu entry checked or not, and what its toggle does.
+void toggleDarkTheme(LookChart& chart, bool on)
 {
-    graph->setSelection(QCPDataSelection(graph->data()->dataRange()));
-}
-
-QString lastNote(VorlixWorkbench* wb)
-{
-    return wb->extract_z_stack_state_info(wb->undo.history.newest().curves.firstKey());
+    chart.darkTheme.setChecked(on);
+    chart.look->setDarkTheme(on);
 }
 } // namespace
 
@@ -69,69 +62,65 @@ void TestColorsWorkbench::colourAndLegendTextByAxis()
 {
     QFETCH(int, axis);
     QFETCH(QColor, text);
-    TestEnvironment env;
-    TestWorkbench wb(cCustomer);
-    QCPGraph* si = curve(wb.window, QStringLiteral("Si-1"));
+    LookChart chart(cCustomer);
+    QCPGraph* si = paintedCurve(chart, QStringLiteral("Si-1"));
     si->setPen(QPen(QColor(Qt::gray), 3, Qt::DashLine));
     if (axis == 2)
-        si->setValueAxis(wb->ui->customPlot->yAxis2);
+        si->setValueAxis(chart.plot->yAxis2);
     else if (axis == 3)
-        wb->setGraph_to_yAxis3(si);
-    wb->ui->customPlot->legend->itemWithPlottable(si)->setTextColor(Qt::magenta);
+        si->setValueAxis(chart.plot->axisRect()->addAxis(QCPAxis::atRight));
+    chart.plot->legend->itemWithPlottable(si)->setTextColor(Qt::magenta);
 
-    wb->setColorOperation(si, QColor(10, 20, 30));
+    chart.look->setColorOperation(si, QColor(10, 20, 30));
     QCOMPARE(si->pen(), QPen(QColor(10, 20, 30), 3, Qt::DashLine));
-    QCOMPARE(wb->curveAttributes()->color(si), QColor(10, 20, 30));
-    QCOMPARE(legendText(wb.window, si), text);
+    QCOMPARE(chart.attributes->color(si), QColor(10, 20, 30));
+    QCOMPARE(chart.legendText(si), text);
 }
 
 void TestColorsWorkbench::sameColourLeavesMapAlone()
 {
-    TestEnvironment env;
-    TestWorkbench wb(cCustomer);
-    QCPGraph* si = curve(wb.window, QStringLiteral("Si-1"));
-    wb->curveAttributes()->edit(si).color.reset();
-    wb->setColorOperation(si, QColor(Qt::gray));
-    QVERIFY(!wb->curveAttributes()->of(si).color.has_value());
+    LookChart chart(cCustomer);
+    QCPGraph* si = paintedCurve(chart, QStringLiteral("Si-1"));
+    chart.attributes->edit(si).color.reset();
+    chart.look->setColorOperation(si, QColor(Qt::gray));
+    QVERIFY(!chart.attributes->of(si).color.has_value());
 
-    wb->curveAttributes()->edit(si).color = Qt::cyan;
-    wb->setColorOperation(si, QColor(Qt::gray));
-    QCOMPARE(wb->curveAttributes()->color(si), QColor(Qt::cyan));
+    chart.attributes->edit(si).color = Qt::cyan;
+    chart.look->setColorOperation(si, QColor(Qt::gray));
+    QCOMPARE(chart.attributes->color(si), QColor(Qt::cyan));
     // Alpha counts: the same colour half transparent is a change.
-    wb->setColorOperation(si, QColor(160, 160, 164, 128));
-    QCOMPARE(wb->curveAttributes()->color(si), QColor(160, 160, 164, 128));
+    chart.look->setColorOperation(si, QColor(160, 160, 164, 128));
+    QCOMPARE(chart.attributes->color(si), QColor(160, 160, 164, 128));
 }
 
 void TestColorsWorkbench::colourOperationSkipsWhatIsNoCurve()
 {
-    TestEnvironment env;
-    TestWorkbench wb(cCustomer);
-    QCPGraph* line = curve(wb.window, QStringLiteral("`Horizon"), Qt::gray);
-    wb->setColorOperation(line, Qt::red);
-    wb->setColorOperation(nullptr, Qt::red);
+    LookChart chart(cCustomer);
+    QCPGraph* line = paintedCurve(chart, QStringLiteral("`Horizon"), Qt::gray);
+    chart.look->setColorOperation(line, Qt::red);
+    chart.look->setColorOperation(nullptr, Qt::red);
     QCOMPARE(line->pen().color(), QColor(Qt::gray));
-    QVERIFY(!wb->curveAttributes()->of(nullptr).color.has_value());
-    QCOMPARE(wb->curveAttributes()->color(line), QColor(Qt::gray));
+    QVERIFY(!chart.attributes->of(nullptr).color.has_value());
+    QCOMPARE(chart.attributes->color(line), QColor(Qt::gray));
 }
 
 void TestColorsWorkbench::gradientOverFourCurves()
 {
-    TestEnvironment env;
-    TestWorkbench wb(cCustomer);
+    LookChart chart(cCustomer);
     QList<QCPGraph*> series;
     for (const char* name : {"Si-1", "B-1", "O-1", "C-1"})
-        series << curve(wb.window, QString::fromLatin1(name));
-    wb->setGradientLayer(&series, QColor(0, 100, 200));
+        series << paintedCurve(chart, QString::fromLatin1(name));
+    chart.look->setGradientLayer(&series, QColor(0, 100, 200));
     QVector<int> alphas;
     for (QCPGraph* graph : series) {
         QCOMPARE(graph->pen().color().rgb(), QColor(0, 100, 200).rgb());
-        QCOMPARE(wb->curveAttributes()->color(graph), graph->pen().color());
+        QCOMPARE(chart.attributes->color(graph), graph->pen().color());
         alphas << graph->pen().color().alpha();
     }
     QCOMPARE(alphas, (QVector<int>{255, 193, 131, 69}));
-    wb->setGradientLayer(nullptr, Qt::red);
+    chart.look->setGradientLayer(nullptr, Qt::red);
     QList<QCPGraph*> none;
-    wb->setGradientLayer(&none, Qt::red);
+    chart.look->setGradientLayer(&none, Qt::red);
     QCOMPARE(series.first()->pen().color(), QColor(0, 100, 200));
 }
 
@@ -149,82 +138,78 @@ void TestColorsWorkbench::serialColourByDashId()
 {
     QFETCH(QString, pattern);
     QFETCH(QStringList, coloured);
-    TestEnvironment env;
-    TestWorkbench wb(cCustomer);
+    LookChart chart(cCustomer);
     const QStringList names{"Si-3", "Si-13", "O-3", "Al-2"};
     for (const QString& name : names)
-        curve(wb.window, name);
-    QCPGraph* line = curve(wb.window, QStringLiteral("`Vertical_1"));
-    wb->referenceLines()->adopt(line, ReferenceLineSet::Vertical);
-    wb->setSerialCurveSameColor(pattern, QColor(Qt::darkGreen));
+        paintedCurve(chart, name);
+    QCPGraph* line = paintedCurve(chart, QStringLiteral("`Vertical_1"));
+    chart.lines->adopt(line, ReferenceLineSet::Vertical);
+    chart.look->setSerialCurveSameColor(pattern, QColor(Qt::darkGreen));
     for (const QString& name : names)
-        QCOMPARE(wb->findGraph(name)->pen().color() == QColor(Qt::darkGreen), coloured.contains(name));
+        QCOMPARE(chart.curves->find(name)->pen().color() == QColor(Qt::darkGreen), coloured.contains(name));
     QVERIFY(line->pen().color() != QColor(Qt::darkGreen));
 }
 
 void TestColorsWorkbench::colourStyleKeepsUnmatchedEntries()
 {
-    TestEnvironment env;
-    TestWorkbench wb(cCustomer);
-    QCPGraph* si = curve(wb.window, QStringLiteral("Si-1"));
-    wb->colorStyleMap[QStringLiteral("Si-1")] = Qt::blue;
-    wb->colorStyleMap[QStringLiteral("B-2")] = Qt::darkRed;
-    wb->apply_colorStyle();
+    LookChart chart(cCustomer);
+    QCPGraph* si = paintedCurve(chart, QStringLiteral("Si-1"));
+    chart.colorStyles[QStringLiteral("Si-1")] = Qt::blue;
+    chart.colorStyles[QStringLiteral("B-2")] = Qt::darkRed;
+    chart.look->apply_colorStyle();
     QCOMPARE(si->pen().color(), QColor(Qt::blue));
-    QCOMPARE(wb->colorStyleMap.size(), 2);
+    QCOMPARE(chart.colorStyles.size(), 2);
 
-    QCPGraph* b = curve(wb.window, QStringLiteral("B-2"));
-    wb->apply_colorStyle();
+    QCPGraph* b = paintedCurve(chart, QStringLiteral("B-2"));
+    chart.look->apply_colorStyle();
     QCOMPARE(b->pen().color(), QColor(Qt::darkRed));
-    QCOMPARE(wb->curveAttributes()->color(b), QColor(Qt::darkRed));
+    QCOMPARE(chart.attributes->color(b), QColor(Qt::darkRed));
 }
 
 void TestColorsWorkbench::highlightOfSelectionAndClickedCurve()
 {
-    TestEnvironment env;
-    TestWorkbench wb(cCustomer);
-    QCPGraph* si = curve(wb.window, QStringLiteral("Si-1"));
-    QCPGraph* line = curve(wb.window, QStringLiteral("`Horizon"));
-    select(si);
-    select(line);
-    wb->setSelectedHighLightColor(QColor(Qt::cyan));
-    QCOMPARE(wb->curveAttributes()->highlightColor(si), QColor(Qt::cyan));
+    LookChart chart(cCustomer);
+    QCPGraph* si = paintedCurve(chart, QStringLiteral("Si-1"));
+    QCPGraph* line = paintedCurve(chart, QStringLiteral("`Horizon"));
+    selectWhole(si);
+    selectWhole(line);
+    chart.look->setSelectedHighLightColor(QColor(Qt::cyan));
+    QCOMPARE(chart.attributes->highlightColor(si), QColor(Qt::cyan));
     // Selected reference lines take the highlight too.
-    QCOMPARE(selectedColour(line), QColor(Qt::cyan));
+    QCOMPARE(highlightOf(line), QColor(Qt::cyan));
     QCOMPARE(line->selectionDecorator()->pen(), QPen(QColor(Qt::cyan)));
 
-    wb->legendClickedGraph = line;
-    wb->setHighLightColor(QColor(Qt::yellow));
-    QCOMPARE(selectedColour(line), QColor(Qt::cyan));
-    wb->legendClickedGraph = si;
-    wb->setHighLightColor(QColor(Qt::yellow));
-    QCOMPARE(selectedColour(si), QColor(Qt::yellow));
-    QCOMPARE(wb->curveAttributes()->highlightColor(si), QColor(Qt::yellow));
+    chart.legendClicked = line;
+    chart.look->setHighLightColor(QColor(Qt::yellow));
+    QCOMPARE(highlightOf(line), QColor(Qt::cyan));
+    chart.legendClicked = si;
+    chart.look->setHighLightColor(QColor(Qt::yellow));
+    QCOMPARE(highlightOf(si), QColor(Qt::yellow));
+    QCOMPARE(chart.attributes->highlightColor(si), QColor(Qt::yellow));
 
     // The curve form keeps the pen's width at 1 and touches no map.
     si->selectionDecorator()->setPen(QPen(QColor(Qt::red), 4, Qt::DotLine));
-    wb->setHighLightColor(si, QColor(Qt::blue));
+    chart.look->setHighLightColor(si, QColor(Qt::blue));
     QCOMPARE(si->selectionDecorator()->pen(), QPen(QColor(Qt::blue), 1, Qt::DotLine));
-    QCOMPARE(wb->curveAttributes()->highlightColor(si), QColor(Qt::yellow));
+    QCOMPARE(chart.attributes->highlightColor(si), QColor(Qt::yellow));
 }
 
 void TestColorsWorkbench::standOutUsesThemeColours()
 {
-    TestEnvironment env;
-    TestWorkbench wb(cCustomer);
-    QCPGraph* si = curve(wb.window, QStringLiteral("Si-1"));
-    QCPGraph* b = curve(wb.window, QStringLiteral("B-1"));
-    select(si);
-    select(b);
-    wb->legendClickedGraph = b;
-    wb->ui->actionDarkTheme->setChecked(true);
-    wb->legendClickedGraph_StandOut();
-    QCOMPARE(selectedColour(si), QColor(255, 0, 255));
-    QCOMPARE(selectedColour(b), QColor(255, 189, 46));
-    wb->ui->actionDarkTheme->setChecked(false);
-    wb->legendClickedGraph_StandOut();
-    QCOMPARE(selectedColour(si), QColor(255, 100, 0));
-    QCOMPARE(selectedColour(b), QColor(0, 0, 255));
+    LookChart chart(cCustomer);
+    QCPGraph* si = paintedCurve(chart, QStringLiteral("Si-1"));
+    QCPGraph* b = paintedCurve(chart, QStringLiteral("B-1"));
+    selectWhole(si);
+    selectWhole(b);
+    chart.legendClicked = b;
+    toggleDarkTheme(chart, true);
+    chart.look->legendClickedGraph_StandOut();
+    QCOMPARE(highlightOf(si), QColor(255, 0, 255));
+    QCOMPARE(highlightOf(b), QColor(255, 189, 46));
+    toggleDarkTheme(chart, false);
+    chart.look->legendClickedGraph_StandOut();
+    QCOMPARE(highlightOf(si), QColor(255, 100, 0));
+    QCOMPARE(highlightOf(b), QColor(0, 0, 255));
 }
 
 void TestColorsWorkbench::curveColourDialog_data()
@@ -239,23 +224,22 @@ void TestColorsWorkbench::curveColourDialog()
 {
     QFETCH(QColor, answer);
     QFETCH(QColor, expected);
-    TestEnvironment env;
-    TestWorkbench wb(cEngineer);
-    QCPGraph* si = curve(wb.window, QStringLiteral("Si-1"));
-    QCPGraph* b = curve(wb.window, QStringLiteral("B-1"));
-    QCPGraph* o = curve(wb.window, QStringLiteral("O-1"));
+    LookChart chart(cEngineer);
+    QCPGraph* si = paintedCurve(chart, QStringLiteral("Si-1"));
+    QCPGraph* b = paintedCurve(chart, QStringLiteral("B-1"));
+    QCPGraph* o = paintedCurve(chart, QStringLiteral("O-1"));
 
-    wb->setCurveColor(); // nothing selected: no dialog, no note
-    QCOMPARE(wb.prompter->callsOf(QStringLiteral("color")).size(), 0);
-    const int notes = wb->get_g_stack_count();
+    chart.look->setCurveColor(); // nothing selected: no dialog, no note
+    QCOMPARE(chart.prompter.callsOf(QStringLiteral("color")).size(), 0);
+    const int notes = chart.log.notes.size();
 
-    select(si);
-    select(o);
-    wb.prompter->answerColor(answer);
-    wb->setCurveColor();
-    QCOMPARE(wb.prompter->callsOf(QStringLiteral("color")).size(), 1);
-    QCOMPARE(wb->get_g_stack_count(), notes + 1);
-    QCOMPARE(lastNote(wb.window), QStringLiteral("selected curves | before [Set Color]"));
+    selectWhole(si);
+    selectWhole(o);
+    chart.prompter.answerColor(answer);
+    chart.look->setCurveColor();
+    QCOMPARE(chart.prompter.callsOf(QStringLiteral("color")).size(), 1);
+    QCOMPARE(chart.log.notes.size(), notes + 1);
+    QCOMPARE(chart.log.notes.last(), QStringLiteral("selected curves | before [Set Color]"));
     QCOMPARE(si->pen().color(), expected);
     QCOMPARE(o->pen().color(), expected);
     QCOMPARE(b->pen().color(), QColor(Qt::gray));
@@ -263,39 +247,37 @@ void TestColorsWorkbench::curveColourDialog()
 
 void TestColorsWorkbench::legendClickedColourDialog()
 {
-    TestEnvironment env;
-    TestWorkbench wb(cEngineer);
-    QCPGraph* si = curve(wb.window, QStringLiteral("Si-1"));
-    wb->legendClickedGraph = si;
-    wb.prompter->answerColor(QColor(Qt::darkCyan));
-    wb->setLegendClickedCurveColor();
-    QCOMPARE(lastNote(wb.window), QStringLiteral("Si-1 | before [Set Color]"));
+    LookChart chart(cEngineer);
+    QCPGraph* si = paintedCurve(chart, QStringLiteral("Si-1"));
+    chart.legendClicked = si;
+    chart.prompter.answerColor(QColor(Qt::darkCyan));
+    chart.look->setLegendClickedCurveColor();
+    QCOMPARE(chart.log.notes.last(), QStringLiteral("Si-1 | before [Set Color]"));
     QCOMPARE(si->pen().color(), QColor(Qt::darkCyan));
-    QCOMPARE(wb->curveAttributes()->color(si), QColor(Qt::darkCyan));
+    QCOMPARE(chart.attributes->color(si), QColor(Qt::darkCyan));
 
-    wb->legendClickedGraph = nullptr;
-    wb->setLegendClickedCurveColor();
-    QCOMPARE(wb.prompter->callsOf(QStringLiteral("color")).size(), 1);
+    chart.legendClicked = nullptr;
+    chart.look->setLegendClickedCurveColor();
+    QCOMPARE(chart.prompter.callsOf(QStringLiteral("color")).size(), 1);
 }
 
 void TestColorsWorkbench::allHighlightDialog()
 {
-    TestEnvironment env;
-    TestWorkbench wb(cCustomer);
-    QCPGraph* si = curve(wb.window, QStringLiteral("Si-1"));
-    QCPGraph* line = curve(wb.window, QStringLiteral("`Horizon"));
+    LookChart chart(cCustomer);
+    QCPGraph* si = paintedCurve(chart, QStringLiteral("Si-1"));
+    QCPGraph* line = paintedCurve(chart, QStringLiteral("`Horizon"));
     const QPen before = line->selectionDecorator()->pen();
-    const QColor pen = wb->highLightPen.color();
+    const QColor pen = chart.highLight.color();
 
-    wb->setAllHighLightColor(); // cancelled
-    QCOMPARE(wb->highLightPen.color(), pen);
-    QVERIFY(!wb->curveAttributes()->of(si).highlightColor.has_value());
+    chart.look->setAllHighLightColor(); // cancelled
+    QCOMPARE(chart.highLight.color(), pen);
+    QVERIFY(!chart.attributes->of(si).highlightColor.has_value());
 
-    wb.prompter->answerColor(QColor(Qt::darkMagenta));
-    wb->setAllHighLightColor();
-    QCOMPARE(wb->highLightPen.color(), QColor(Qt::darkMagenta));
-    QCOMPARE(si->selectionDecorator()->pen(), wb->highLightPen);
-    QCOMPARE(wb->curveAttributes()->highlightColor(si), QColor(Qt::darkMagenta));
+    chart.prompter.answerColor(QColor(Qt::darkMagenta));
+    chart.look->setAllHighLightColor();
+    QCOMPARE(chart.highLight.color(), QColor(Qt::darkMagenta));
+    QCOMPARE(si->selectionDecorator()->pen(), chart.highLight);
+    QCOMPARE(chart.attributes->highlightColor(si), QColor(Qt::darkMagenta));
     QCOMPARE(line->selectionDecorator()->pen(), before);
 }
 

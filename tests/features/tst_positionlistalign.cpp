@@ -3,21 +3,23 @@
 #include <limits>
 #include <memory>
 
-#include "app/ui_vorlixworkbench.h"
-#include "app/vorlixworkbench.h"
-#include "features/featurealignment.h"
+#include "chart/curvestore.h"
+#include "features/alignmentprocedures.h"
 #include "features/graphkeystretch.h"
 #include "plot/tessalineplot.h"
 #include "support/alignsteps.h"
 #include "support/chartfixtures.h"
-#include "support/workbenchtest.h"
+#include "support/fakereworkhost.h"
+#include "support/testenvironment.h"
 
 // Alignment by position lists on chart curves, and the two cross-point
-// alignments that feed it.
-class TestPositionListAlign : public WorkbenchTest
+// alignments that feed it, on a bare chart with the real procedures.
+class TestPositionListAlign : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void stretchesOntoTheDestinationDepths_data();
     void stretchesOntoTheDestinationDepths();
     void failuresMoveNothing_data();
@@ -34,12 +36,13 @@ private slots:
     void stretchSideBySideLeavesSharedPoints();
 
 private:
-    VorlixWorkbench* wb() const { return m_wb->window; }
-    // The first value axis starts logarithmic; the crossings below are on linear values.
-    void linearValues() { wb()->ui->customPlot->yAxis->setScaleType(QCPAxis::stLinear); }
+    AlignmentProcedures& procedures() const { return *m_host->alignments(); }
+    // The first value axis starts logarithmic, as on the main window; the
+    // crossings below are on linear values.
+    void linearValues() { m_host->plot()->yAxis->setScaleType(QCPAxis::stLinear); }
     QCPGraph* curve(const QString& name, const QVector<double>& keys, const QVector<double>& values)
     {
-        return addCurve(wb(), name, keys, values);
+        return m_host->addCurve(name, keys, values);
     }
     // The two-bump profiles: the source crosses its mean at 15 and 55, the
     // destination at 18 and 65.
@@ -51,7 +54,23 @@ private:
     {
         return curve(name, {0, 12, 24, 36, 48, 60, 70, 80}, {0, 0, 10, 10, 10, 10, 0, 0});
     }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakeReworkHost> m_host;
 };
+
+void TestPositionListAlign::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_host = std::make_unique<FakeReworkHost>();
+    m_host->plot()->yAxis->setScaleType(QCPAxis::stLogarithmic);
+}
+
+void TestPositionListAlign::cleanup()
+{
+    m_host.reset();
+    m_env.reset();
+}
 
 void TestPositionListAlign::stretchesOntoTheDestinationDepths_data()
 {
@@ -67,13 +86,13 @@ void TestPositionListAlign::stretchesOntoTheDestinationDepths()
 {
     QFETCH(bool, xLog);
     QFETCH(bool, yLog);
-    TessalinePlot* plot = wb()->ui->customPlot;
+    TessalinePlot* plot = m_host->plot();
     plot->xAxis->setScaleType(xLog ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     plot->yAxis->setScaleType(yLog ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     QCPGraph* src = curve(QStringLiteral("Al-1"), {0, 50, 100, 200, 300, 400}, {1, 2, 3, 4, 5, 6});
     QCPGraph* des = curve(QStringLiteral("Al-2"), {0, 1}, {1, 1});
     QList<double> srcList{100, 300}, desList{110, 290};
-    QCOMPARE(wb()->featureAlignment().procedures().verticalList_align(src, &srcList, des, &desList), QStringLiteral("done"));
+    QCOMPARE(procedures().verticalList_align(src, &srcList, des, &desList), QStringLiteral("done"));
     const QVector<double> expected{0, 55, 110, 200, 290, 380};
     const QVector<double> keys = keysOf(src);
     QCOMPARE(keys.size(), expected.size());
@@ -132,7 +151,7 @@ void TestPositionListAlign::failuresMoveNothing()
     QCPGraph* des = curve(QStringLiteral("Al-2"), {0, 60}, {1, 2});
     const QString before = pointsOf(src);
     const int srcLength = srcList.size(), desLength = desList.size();
-    QCOMPARE(wb()->featureAlignment().procedures().verticalList_align(withSource ? src : nullptr, &srcList,
+    QCOMPARE(procedures().verticalList_align(withSource ? src : nullptr, &srcList,
                                       withDestination ? des : nullptr, &desList),
              reply);
     QCOMPARE(pointsOf(src), before);
@@ -142,7 +161,7 @@ void TestPositionListAlign::failuresMoveNothing()
     QCOMPARE(srcList.first(), 0.0);
     QCOMPARE(desList.first(), 0.0);
     // Another call adds another.
-    wb()->featureAlignment().procedures().verticalList_align(src, &srcList, des, &desList);
+    procedures().verticalList_align(src, &srcList, des, &desList);
     QCOMPARE(srcList.mid(0, 2), QList<double>({0, 0}));
 }
 
@@ -153,11 +172,11 @@ void TestPositionListAlign::groupAlignMovesTheGroup()
     QCPGraph* fixed = curve(QStringLiteral("Ga-1"), {0, 100}, {1, 2});
     QCPGraph* other = curve(QStringLiteral("C-2"), {0, 100}, {1, 2});
     QCPGraph* des = curve(QStringLiteral("Al-2"), {0, 1}, {1, 1});
-    groupCurves(wb(), {src, partner, fixed});
-    wb()->setCurveProtected(fixed);
+    groupCurves(m_host->curves(), {src, partner, fixed});
+    m_host->curves().setProtected(fixed);
 
     QList<double> srcList{100}, desList{120};
-    QCOMPARE(wb()->featureAlignment().procedures().verticalList_align(src, &srcList, des, &desList), QStringLiteral("done"));
+    QCOMPARE(procedures().verticalList_align(src, &srcList, des, &desList), QStringLiteral("done"));
     // One stretch by 1.2 from 0 over everything right of it; -5 stays.
     QCOMPARE(keysOf(src), QVector<double>({0, 120, 240}));
     QCOMPARE(keysOf(partner), QVector<double>({-5, 60, 180}));
@@ -168,13 +187,13 @@ void TestPositionListAlign::groupAlignMovesTheGroup()
     // curve without group.
     srcList = {120};
     desList = {60};
-    QCOMPARE(wb()->featureAlignment().procedures().verticalList_align(src, &srcList, des, &desList, QStringLiteral("single align")),
+    QCOMPARE(procedures().verticalList_align(src, &srcList, des, &desList, QStringLiteral("single align")),
              QStringLiteral("done"));
     QCOMPARE(keysOf(src), QVector<double>({0, 60, 120}));
     QCOMPARE(keysOf(partner), QVector<double>({-5, 60, 180}));
     srcList = {100};
     desList = {50};
-    QCOMPARE(wb()->featureAlignment().procedures().verticalList_align(other, &srcList, des, &desList), QStringLiteral("done"));
+    QCOMPARE(procedures().verticalList_align(other, &srcList, des, &desList), QStringLiteral("done"));
     QCOMPARE(keysOf(other), QVector<double>({0, 50}));
     QCOMPARE(keysOf(src), QVector<double>({0, 60, 120}));
 }
@@ -188,37 +207,37 @@ void TestPositionListAlign::factorListAlignGuards()
     QList<double> none;
     QList<double> zero{1, 0};
     QList<double> one{0};
-    wb()->featureAlignment().procedures().factorListAlign(src, &vertical, &tooFew);
-    wb()->featureAlignment().procedures().factorListAlign(src, &vertical, &none);
-    wb()->featureAlignment().procedures().factorListAlign(src, &vertical, &zero);
-    wb()->featureAlignment().procedures().factorListAlign(src, &one, &tooFew);
-    wb()->featureAlignment().procedures().factorListAlign(nullptr, &vertical, &tooFew);
-    wb()->featureAlignment().procedures().factorListAlign(src, nullptr, &tooFew);
+    procedures().factorListAlign(src, &vertical, &tooFew);
+    procedures().factorListAlign(src, &vertical, &none);
+    procedures().factorListAlign(src, &vertical, &zero);
+    procedures().factorListAlign(src, &one, &tooFew);
+    procedures().factorListAlign(nullptr, &vertical, &tooFew);
+    procedures().factorListAlign(src, nullptr, &tooFew);
     QCOMPARE(pointsOf(src), before);
     QList<double> two{2, 0.5};
-    wb()->featureAlignment().procedures().factorListAlign(src, &vertical, &two);
+    procedures().factorListAlign(src, &vertical, &two);
     QCOMPARE(keysOf(src), QVector<double>({0, 200, 250}));
 }
 
 void TestPositionListAlign::gapAndFactorLists()
 {
     QList<double> positions{0, 100, 300};
-    const std::unique_ptr<QList<double>> gaps(wb()->featureAlignment().procedures().getGapList(&positions));
+    const std::unique_ptr<QList<double>> gaps(procedures().getGapList(&positions));
     QCOMPARE(*gaps, QList<double>({100, 200}));
     QList<double> longer{1, 2, 3};
-    const std::unique_ptr<QList<double>> mismatched(wb()->featureAlignment().procedures().getFactorList(gaps.get(), &longer));
+    const std::unique_ptr<QList<double>> mismatched(procedures().getFactorList(gaps.get(), &longer));
     QVERIFY(mismatched->isEmpty());
     QList<double> desGaps{110, 180};
-    const std::unique_ptr<QList<double>> factors(wb()->featureAlignment().procedures().getFactorList(gaps.get(), &desGaps));
+    const std::unique_ptr<QList<double>> factors(procedures().getFactorList(gaps.get(), &desGaps));
     QCOMPARE(*factors, QList<double>({1.1, 0.9}));
-    const std::unique_ptr<QList<double>> fromNothing(wb()->featureAlignment().procedures().getGapList(nullptr));
+    const std::unique_ptr<QList<double>> fromNothing(procedures().getGapList(nullptr));
     QVERIFY(fromNothing->isEmpty());
 
     QList<double> list{10, 30};
-    QCOMPARE(wb()->featureAlignment().procedures().extendPosList_byWidth(&list, QStringLiteral("right"), 2), &list);
+    QCOMPARE(procedures().extendPosList_byWidth(&list, QStringLiteral("right"), 2), &list);
     QCOMPARE(list, QList<double>({10, 30, 50}));
     const std::unique_ptr<QList<double>> made(
-        wb()->featureAlignment().procedures().extendPosList_byAverageWidth(nullptr, QStringLiteral("left"), 2));
+        procedures().extendPosList_byAverageWidth(nullptr, QStringLiteral("left"), 2));
     QVERIFY(made->isEmpty());
 }
 
@@ -228,8 +247,8 @@ void TestPositionListAlign::crossPointsAlign()
     QCPGraph* src = bumpSource();
     QCPGraph* partner = curve(QStringLiteral("In-1"), {5, 15, 100}, {1, 2, 3});
     QCPGraph* des = bumpDestination();
-    groupCurves(wb(), {src, partner});
-    QCOMPARE(wb()->doAverageHorizon_crossPointsAlign(src, des), QStringLiteral("done"));
+    groupCurves(m_host->curves(), {src, partner});
+    QCOMPARE(procedures().doAverageHorizon_crossPointsAlign(src, des), QStringLiteral("done"));
     // 0..15 stretched by 1.2, 15..55 by 47 / 40 onto 18..65, the rest carried along.
     const QVector<double> expected{0, 12, 23.875, 35.625, 47.375, 59.125, 70.875, 82.625};
     const QVector<double> keys = keysOf(src);
@@ -249,7 +268,7 @@ void TestPositionListAlign::crossPointsAlignPassesOnTheStretchFailure()
     QCPGraph* src = curve(QStringLiteral("Al-1"), {-10, 10, 20, 30}, {10, 0, 0, 10});
     QCPGraph* des = curve(QStringLiteral("Al-2"), {5, 15, 25, 35}, {10, 0, 0, 10});
     const QString before = pointsOf(src);
-    QCOMPARE(wb()->doAverageHorizon_crossPointsAlign(src, des),
+    QCOMPARE(procedures().doAverageHorizon_crossPointsAlign(src, des),
              QStringLiteral("VorlixWorkbench::verticalList_align verticalList not increasing"));
     QCOMPARE(pointsOf(src), before);
 }
@@ -261,18 +280,18 @@ void TestPositionListAlign::crossPointsAlignRefusals()
     // One crossing of its mean against the source's two.
     QCPGraph* oneBump = curve(QStringLiteral("Al-2"), {0, 10, 20}, {0, 10, 10});
     const QString before = pointsOf(src);
-    QCOMPARE(wb()->doAverageHorizon_crossPointsAlign(src, oneBump),
+    QCOMPARE(procedures().doAverageHorizon_crossPointsAlign(src, oneBump),
              QStringLiteral("srcCurve & desCurve crossData_posX_List.count() mismatch"));
     QCOMPARE(pointsOf(src), before);
-    QCOMPARE(wb()->doAverageHorizon_crossPointsAlign(nullptr, oneBump),
+    QCOMPARE(procedures().doAverageHorizon_crossPointsAlign(nullptr, oneBump),
              QStringLiteral("srcCurve == nullptr"));
-    QCOMPARE(wb()->doAverageHorizon_crossPointsAlign(src, nullptr),
+    QCOMPARE(procedures().doAverageHorizon_crossPointsAlign(src, nullptr),
              QStringLiteral("desCurve == nullptr"));
 
-    QCOMPARE(wb()->doAverageHorizon_crossPointsAlign_byIn2(src, oneBump),
+    QCOMPARE(procedures().doAverageHorizon_crossPointsAlign_byIn2(src, oneBump),
              QStringLiteral("no In-2, not done"));
     curve(QStringLiteral("In-2"), {0, 10, 20}, {4, 4, 4});
-    QCOMPARE(wb()->doAverageHorizon_crossPointsAlign_byIn2(src, oneBump),
+    QCOMPARE(procedures().doAverageHorizon_crossPointsAlign_byIn2(src, oneBump),
              QStringLiteral("In2_crossData_posX_List->count() == 0, not done"));
     QCOMPARE(pointsOf(src), before);
 }
@@ -286,7 +305,7 @@ void TestPositionListAlign::crossPointsAlignByIn2()
     QCPGraph* des = bumpDestination();
     // The source's mean inside the window is 7.5; both curves cross it once
     // there, at 17.5 and 21.
-    QCOMPARE(wb()->doAverageHorizon_crossPointsAlign_byIn2(src, des), QStringLiteral("done"));
+    QCOMPARE(procedures().doAverageHorizon_crossPointsAlign_byIn2(src, des), QStringLiteral("done"));
     const QVector<double> keys = keysOf(src);
     const QVector<double> original{0, 10, 20, 30, 40, 50, 60, 70};
     for (int i = 0; i < keys.size(); ++i)

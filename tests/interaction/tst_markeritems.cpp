@@ -1,15 +1,24 @@
-// The main window's marker items: tracers on curves, junction markers, line
-// items and their removal.
+// The marker items on a bare chart: tracers on curves, junction markers,
+// line items and their removal.
 #include <QTest>
 
-#include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
+#include "chart/curvestore.h"
+#include "features/alignmentprocedures.h"
+#include "interaction/markeritems.h"
+#include "interaction/pointerinteraction.h"
+#include "plot/tessalineplot.h"
+#include "support/barechart.h"
 #include "support/chartfixtures.h"
-#include "support/workbenchtest.h"
+#include "support/fakepointerhost.h"
+#include "support/fakereworkhost.h"
 
-class TestMarkerItems : public WorkbenchTest
+class TestMarkerItems : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
+    void cleanup();
     void markerOnTheCurve_data();
     void markerOnTheCurve();
     void junctionMarkersInCrossingOrder();
@@ -19,20 +28,50 @@ private slots:
     void lineItemOnTheCurveAxes();
     void deleteLeavesForeignItemsAlone();
     void nothingForACurveOffTheChart();
+
+private:
+    TessalinePlot* plot() const { return m_bench->plot(); }
+    MarkerItems& markers() const { return m_pointer->markers(); }
+    // A peak: up from 1e16 to 1e19 and down again; 1e18 is passed at 150
+    // and 250 (halfway in log10 between the neighbours).
+    QCPGraph* addPeak();
+
+    // The chart with the real procedures that find where a curve passes a
+    // level, and the pointer with its marker items on it.
+    std::unique_ptr<FakeReworkHost> m_bench;
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<PointerInteraction> m_pointer;
 };
 
-namespace {
-
-// A peak: up from 1e16 to 1e19 and down again; 1e18 is passed at 150 and 250
-// (halfway in log10 between the neighbours).
-QCPGraph* addPeak(VorlixWorkbench* wb)
+void TestMarkerItems::init()
 {
-    useProfileAxes(wb);
-    return addCurve(wb, QStringLiteral("B-1"), {0, 100, 200, 300, 400}, {1e16, 1e17, 1e19, 1e17, 1e16},
-                    QColor(0, 0, 255));
+    m_bench = std::make_unique<FakeReworkHost>();
+    BareChart& chart = m_bench->chart();
+    m_window = std::make_unique<QWidget>();
+    auto host = std::make_unique<FakePointerHost>(chart.plot.get());
+    // The crossings the main window's pointer host hands on: touching points
+    // count, over every depth from 0.
+    host->crossings = [this](QCPGraph* curve, double level) {
+        return m_bench->alignments()->getCrossPointsList(curve, level, 0, 1e20, true);
+    };
+    m_pointer = std::make_unique<PointerInteraction>(
+        chart.plot.get(), pointerControlsOn(m_window.get()), cCustomer, *chart.state,
+        *chart.curves, *chart.attributes, *chart.lines, *chart.undo, std::move(host));
 }
 
-} // namespace
+void TestMarkerItems::cleanup()
+{
+    m_pointer.reset();
+    m_window.reset();
+    m_bench.reset();
+}
+
+QCPGraph* TestMarkerItems::addPeak()
+{
+    useProfileAxes(plot());
+    return m_bench->addCurve(QStringLiteral("B-1"), {0, 100, 200, 300, 400}, {1e16, 1e17, 1e19, 1e17, 1e16},
+                    QColor(0, 0, 255));
+}
 
 void TestMarkerItems::markerOnTheCurve_data()
 {
@@ -63,13 +102,12 @@ void TestMarkerItems::markerOnTheCurve()
     QFETCH(bool, interpolating);
     QFETCH(double, x);
     QFETCH(double, y);
-    VorlixWorkbench* wb = m_wb->window;
-    QCPGraph* curve = addPeak(wb);
-    const int items = wb->getCustomPlot()->itemCount();
+    QCPGraph* curve = addPeak();
+    const int items = plot()->itemCount();
 
-    QCPItemTracer* marker = wb->createMarkerItem(key, curve, color, needInterpolating);
+    QCPItemTracer* marker = markers().marker(key, curve, color, needInterpolating);
     QVERIFY(marker);
-    QCOMPARE(wb->getCustomPlot()->itemCount(), items + 1);
+    QCOMPARE(plot()->itemCount(), items + 1);
     QCOMPARE(marker->graph(), curve);
     QCOMPARE(marker->style(), QCPItemTracer::tsCircle);
     QCOMPARE(marker->size(), 7.0);
@@ -82,14 +120,13 @@ void TestMarkerItems::markerOnTheCurve()
     QCOMPARE(marker->position->key(), x);
     QCOMPARE(marker->position->value(), y);
     // Not a curve: the curve list and the legend do not change.
-    QCOMPARE(curveNames(wb), QStringList{QStringLiteral("B-1")});
+    QCOMPARE(m_bench->curveNames(), QStringList{QStringLiteral("B-1")});
 }
 
 void TestMarkerItems::junctionMarkersInCrossingOrder()
 {
-    VorlixWorkbench* wb = m_wb->window;
-    QCPGraph* curve = addPeak(wb);
-    const QList<QCPItemTracer*> markers = wb->showJunctionMarker(curve, 1e18);
+    QCPGraph* curve = addPeak();
+    const QList<QCPItemTracer*> markers = this->markers().junctionMarkers(curve, 1e18, Qt::black);
     QCOMPARE(markers.size(), 2);
     QCOMPARE(markers[0]->graphKey(), 150.0);
     QCOMPARE(markers[1]->graphKey(), 250.0);
@@ -104,24 +141,22 @@ void TestMarkerItems::junctionMarkersInCrossingOrder()
 
 void TestMarkerItems::junctionMarkerWhereTheCurveTouchesTheLevel()
 {
-    VorlixWorkbench* wb = m_wb->window;
-    useProfileAxes(wb);
+    useProfileAxes(plot());
     // 1e18 lies exactly on the middle point, between neighbours on either side.
-    QCPGraph* curve = addCurve(wb, QStringLiteral("B-1"), {0, 100, 200}, {1e19, 1e18, 1e17});
-    const QList<QCPItemTracer*> markers = wb->showJunctionMarker(curve, 1e18);
+    QCPGraph* curve = m_bench->addCurve(QStringLiteral("B-1"), {0, 100, 200}, {1e19, 1e18, 1e17});
+    const QList<QCPItemTracer*> markers = this->markers().junctionMarkers(curve, 1e18, Qt::black);
     QCOMPARE(markers.size(), 1);
     QCOMPARE(markers[0]->graphKey(), 100.0);
     // The finder's other callers keep counting strict crossings only.
-    QVERIFY(wb->getCrossPointsList(curve, 1e18).isEmpty());
+    QVERIFY(m_bench->alignments()->getCrossPointsList(curve, 1e18).isEmpty());
 }
 
 void TestMarkerItems::noCrossingNoMarker()
 {
-    VorlixWorkbench* wb = m_wb->window;
-    QCPGraph* curve = addPeak(wb);
-    const int items = wb->getCustomPlot()->itemCount();
-    QVERIFY(wb->showJunctionMarker(curve, 1e22).isEmpty());
-    QCOMPARE(wb->getCustomPlot()->itemCount(), items);
+    QCPGraph* curve = addPeak();
+    const int items = plot()->itemCount();
+    QVERIFY(markers().junctionMarkers(curve, 1e22, Qt::black).isEmpty());
+    QCOMPARE(plot()->itemCount(), items);
 }
 
 void TestMarkerItems::lineItemOnTheCurveAxes_data()
@@ -134,13 +169,12 @@ void TestMarkerItems::lineItemOnTheCurveAxes_data()
 void TestMarkerItems::lineItemOnTheCurveAxes()
 {
     QFETCH(bool, onY2);
-    VorlixWorkbench* wb = m_wb->window;
-    QCPGraph* curve = addPeak(wb);
-    QCustomPlot* plot = wb->getCustomPlot();
+    QCPGraph* curve = addPeak();
+    QCustomPlot* plot = this->plot();
     if (onY2)
         curve->setValueAxis(plot->yAxis2);
     curve->setPen(QPen(QColor(200, 10, 10), 3, Qt::DashLine));
-    QCPItemLine* line = wb->createLineItem(100, 1e17, 300, 2e17, curve);
+    QCPItemLine* line = markers().line(100, 1e17, 300, 2e17, curve);
     QVERIFY(line);
     QCOMPARE(line->start->keyAxis(), plot->xAxis);
     QCOMPARE(line->start->valueAxis(), onY2 ? plot->yAxis2 : plot->yAxis);
@@ -152,23 +186,22 @@ void TestMarkerItems::lineItemOnTheCurveAxes()
 
 void TestMarkerItems::deleteLeavesForeignItemsAlone()
 {
-    VorlixWorkbench* wb = m_wb->window;
-    QCPGraph* curve = addPeak(wb);
-    QCustomPlot* plot = wb->getCustomPlot();
+    QCPGraph* curve = addPeak();
+    QCustomPlot* plot = this->plot();
     const int items = plot->itemCount();
-    QPointer<QCPItemTracer> marker = wb->createMarkerItem(100, curve);
-    QPointer<QCPItemLine> line = wb->createLineItem(0, 1e16, 400, 1e16, curve);
+    QPointer<QCPItemTracer> marker = markers().marker(100, curve, Qt::white, QString());
+    QPointer<QCPItemLine> line = markers().line(0, 1e16, 400, 1e16, curve);
     QCOMPARE(plot->itemCount(), items + 2);
 
     QCustomPlot other;
     auto* foreign = new QCPItemLine(&other);
-    wb->deleteAbstractItem(foreign);
-    wb->deleteAbstractItem(nullptr);
+    markers().remove(foreign);
+    markers().remove(nullptr);
     QCOMPARE(other.itemCount(), 1);
     QCOMPARE(plot->itemCount(), items + 2);
 
-    wb->deleteAbstractItem(marker);
-    wb->deleteAbstractItem(line);
+    markers().remove(marker);
+    markers().remove(line);
     QVERIFY(marker.isNull());
     QVERIFY(line.isNull());
     QCOMPARE(plot->itemCount(), items);
@@ -176,12 +209,11 @@ void TestMarkerItems::deleteLeavesForeignItemsAlone()
 
 void TestMarkerItems::nothingForACurveOffTheChart()
 {
-    VorlixWorkbench* wb = m_wb->window;
-    const int items = wb->getCustomPlot()->itemCount();
-    QVERIFY(!wb->createMarkerItem(10, nullptr));
-    QVERIFY(!wb->createLineItem(0, 1, 2, 3, nullptr));
-    QVERIFY(wb->showJunctionMarker(nullptr, 1e18).isEmpty());
-    QCOMPARE(wb->getCustomPlot()->itemCount(), items);
+    const int items = plot()->itemCount();
+    QVERIFY(!markers().marker(10, nullptr, Qt::white, QString()));
+    QVERIFY(!markers().line(0, 1, 2, 3, nullptr));
+    QVERIFY(markers().junctionMarkers(nullptr, 1e18, Qt::black).isEmpty());
+    QCOMPARE(plot()->itemCount(), items);
 }
 
 QTEST_MAIN(TestMarkerItems)

@@ -1,7 +1,8 @@
 // The chart's pointer and keys on a bare chart, without a main window: a
 // shift drag of the selected curve with its undo note and the windows that
-// follow it, the drags that are refused, the move actions, the red point,
-// the split line's field, an arrow-key nudge and the marker items.
+// follow it, a label clicked, dragged and let go, the drags that are
+// refused, the move actions, the red point, the split line's field, an
+// arrow-key nudge and the marker items.
 #include <QTest>
 
 #include <QAction>
@@ -28,10 +29,13 @@
 #include "interaction/pointerinteractionhost.h"
 #include "interaction/referencelineset.h"
 #include "interaction/splitline.h"
+#include "labels/labelmanager.h"
+#include "labels/textlabel.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "support/barechart.h"
 #include "support/chartfixtures.h"
+#include "support/fakepointerhost.h"
 
 namespace {
 
@@ -43,94 +47,6 @@ public:
     int dragPlace(DragMoment) const override { return 80; }
     void followDragStep() override { ++steps; }
     void followDragRelease(QMouseEvent*) override { ++steps; }
-};
-
-// Records what the pointer asks of its window.
-class FakePointerHost : public PointerInteractionHost
-{
-public:
-    explicit FakePointerHost(TessalinePlot* chart) : plot(chart)
-    {
-        redPointTracer = new QCPItemTracer(chart);
-    }
-
-    void redraw() override { ++redraws; }
-    void tellStatus(const QString& text) override { statuses << text; }
-    void reportFailure(const QString& text) override { statuses << text; }
-    QCPAxis* thirdAxis() override { return nullptr; }
-    QCPItemTracer* redPoint() override { return redPointTracer; }
-    QCPItemTracer* hoverMarker() override { return nullptr; }
-    QColor hoverRingColor() override { return Qt::white; }
-    void followViewLater() override {}
-
-    QCPGraph* legendCurve() override { return legend; }
-    void setLegendCurve(QCPGraph* curve) override { legend = curve; }
-    QCPGraph* clickedCurve() override { return clicked; }
-    void setClickedCurve(QCPGraph* curve) override { clicked = curve; }
-    void noteLegendCurveBeforeClick(const QString&) override {}
-    void noteMenuCurve(const QString&) override {}
-    QCPGraph* firstSelectedCurve() override
-    {
-        for (int i = 0; i < plot->graphCount(); ++i)
-            if (plot->graph(i)->selected())
-                return plot->graph(i);
-        return nullptr;
-    }
-    void showCurveInfo(QCPGraph*) override {}
-    void showRedPointInfo(QCPItemTracer*) override {}
-    void highlightAsClicked(QCPGraph*) override {}
-    void selectAlone(QCPGraph*, bool) override {}
-    void followSelection() override {}
-    void standOutLegendCurve() override {}
-    void deselectAll() override {}
-    void stepCurveSelection(int) override {}
-
-    void pushSnapshot(const QString& note) override { notes << note; }
-    void setMagnifying(bool) override {}
-    void showMagnification(double x, double y) override
-    {
-        magnifications << QStringLiteral("%1 %2").arg(x).arg(y);
-    }
-    QPointF curveMagnification(QCPGraph*) override { return {1, 1}; }
-    double magnifyPivot(QCPGraph*) override { return 0; }
-    void leaveMathOperation() override {}
-    void shiftSelectedKeys(double delta) override { keyShifts << delta; }
-    void shiftCurveValues(QCPGraph*, double) override {}
-    QList<QCPGraphData> levelCrossings(QCPGraph*, double) override { return {}; }
-
-    AnalysisWindows openWindows() override
-    {
-        AnalysisWindows open;
-        if (rangeWindow)
-            open.all.append(rangeWindow);
-        return open;
-    }
-    LabelManager* labels() override { return nullptr; }
-    bool offsetManagerShown() override { return false; }
-    bool isOffsetCurveChecked(const QString&) override { return true; }
-    void offsetCurveFollowsDrag(const QString&) override {}
-    void offsetCurvesFollowRelease() override {}
-    QString reworkInUse() override { return {}; }
-    void followArrowHover() override {}
-    void openArrowOfItem(QCPAbstractItem*) override {}
-
-    void splitSelectedCurves() override {}
-    void mergeSelectedCurves() override {}
-    void fitRangesKeepingBand() override {}
-    void developerKey(int) override {}
-    void removeSelection() override {}
-    void removeEverything() override {}
-
-    TessalinePlot* plot;
-    QCPItemTracer* redPointTracer;
-    QCPGraph* legend = nullptr;
-    QCPGraph* clicked = nullptr;
-    DragFollower* rangeWindow = nullptr;
-    QStringList statuses;
-    QStringList notes;
-    QStringList magnifications;
-    QList<double> keyShifts;
-    int redraws = 0;
 };
 
 void sendToPointer(PointerInteraction& pointer, QEvent::Type type, QPoint pixel,
@@ -157,6 +73,7 @@ private slots:
     void cleanup();
 
     void dragShiftsTheSelectedCurve();
+    void aClickedLabelIsDraggedAndLetGo();
     void refusedDrags_data();
     void refusedDrags();
     void moveActionsShowTheirAxisLines_data();
@@ -182,37 +99,7 @@ private:
 void TestPointerInteraction::init()
 {
     m_window = std::make_unique<QWidget>();
-    QWidget* w = m_window.get();
-    m_controls.window = w;
-    m_controls.mousePosition = new QLabel(w);
-    m_controls.showY3Axis = new QCheckBox(w);
-    m_controls.curveDescription = new QLineEdit(w);
-    m_controls.xLock = new QPushButton(w);
-    m_controls.y1Lock = new QPushButton(w);
-    m_controls.y2Lock = new QPushButton(w);
-    m_controls.y3Lock = new QPushButton(w);
-    for (QAction*& action : m_controls.moveActions) {
-        action = new QAction(w);
-        action->setCheckable(true);
-    }
-    m_controls.mathOperation = new QGroupBox(w);
-    m_controls.locked = new QCheckBox(w);
-    m_controls.curveSplit = new QPushButton(w);
-    m_controls.curveMerge = new QPushButton(w);
-    m_controls.mergeCurve = new QPushButton(w);
-    m_controls.mathEnable = new QPushButton(w);
-    m_controls.splitMenu = new QMenu(w);
-    m_controls.mergeMenu = new QMenu(w);
-    m_controls.splitLine = new QCheckBox(w);
-    m_controls.splitField = new QLineEdit(w);
-    m_controls.getPoint = new QPushButton(w);
-    m_controls.antiNegtiveMode = new QAction(w);
-    m_controls.antiNegtiveMode->setCheckable(true);
-    m_controls.controlPanel = new QAction(w);
-    m_controls.controlPanelWidget = new QWidget(w);
-    m_controls.fullScreen = new QAction(w);
-    for (QSlider*& slider : m_controls.parameterSliders)
-        slider = new QSlider(w);
+    m_controls = pointerControlsOn(m_window.get());
 
     // A laid-out chart, so that pixels have places.
     m_chart = std::make_unique<BareChart>();
@@ -272,6 +159,45 @@ void TestPointerInteraction::dragShiftsTheSelectedCurve()
     QCOMPARE(m_host->magnifications, QStringList{QStringLiteral("0 0")});
     QVERIFY(!m_chart->state->mousePressed);
     QCOMPARE(m_chart->state->dragStepCount, 0);
+}
+
+// A label clicked on the chart is selected as a whole and stops the view
+// from dragging; a drag then moves it by the mouse's way, the curves stay,
+// and a release on empty space lets it go.
+void TestPointerInteraction::aClickedLabelIsDraggedAndLetGo()
+{
+    LabelManager labels(m_chart->plot.get());
+    m_host->labelManager = &labels;
+    m_b->setSelection(QCPDataSelection());
+    TextLabel* label = labels.createTextLabel(QStringLiteral("Si"), QStringLiteral("editableTextLabel"));
+    label->setCoords(30, 5);
+    m_chart->plot->replot();
+
+    const QPoint from = pixelOf(30, 5);
+    QMouseEvent click(QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    m_pointer->itemClicked(label->items().first(), &click);
+    QVERIFY(label->isSelected());
+    QCOMPARE(m_chart->state->currentMode, InteractionState::mCurveShift);
+    QVERIFY(!m_chart->plot->interactions().testFlag(QCP::iRangeDrag));
+
+    const QPoint to = pixelOf(60, 8);
+    sendToPointer(*m_pointer, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    sendToPointer(*m_pointer, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    sendToPointer(*m_pointer, QEvent::MouseMove, to, Qt::LeftButton);
+    sendToPointer(*m_pointer, QEvent::MouseButtonRelease, to, Qt::LeftButton);
+    QCOMPARE(label->getXPos(), 30 + m_chart->plot->xAxis->pixelToCoord(to.x()) -
+                                   m_chart->plot->xAxis->pixelToCoord(from.x()));
+    QCOMPARE(label->getYPos(), 5 + m_chart->plot->yAxis->pixelToCoord(to.y()) -
+                                   m_chart->plot->yAxis->pixelToCoord(from.y()));
+    QCOMPARE(keysOf(m_b), (QVector<double>{10, 20, 30, 40, 50}));
+    QVERIFY(label->isSelected());
+
+    sendToPointer(*m_pointer, QEvent::MouseButtonPress, pixelOf(90, 1), Qt::LeftButton);
+    sendToPointer(*m_pointer, QEvent::MouseButtonRelease, pixelOf(90, 1), Qt::LeftButton);
+    QVERIFY(!label->isSelected());
+    QCOMPARE(m_chart->state->currentMode, InteractionState::mWindow);
+    m_host->labelManager = nullptr;
 }
 
 void TestPointerInteraction::refusedDrags_data()

@@ -56,6 +56,7 @@ private slots:
     void peakOutsideTheRangeIsSkipped();
     void peakLabelFollowsTheY1Range();
     void selectedLabelsAreEnabledAndDisabled();
+    void theFileNameLabelOutlivesTheSelectableLabels();
     void withoutALabelManagerNothingHappens();
 
 private:
@@ -190,6 +191,26 @@ void TestLabelCommandsOnChart::selectedLabelsAreEnabledAndDisabled()
     QVERIFY(m_manager->getSelectedLabels().isEmpty());
 }
 
+// The file name of a spectrum stands in the axis rectangle, unselectable:
+// clearing the labels keeps it, and the arrows move it.
+void TestLabelCommandsOnChart::theFileNameLabelOutlivesTheSelectableLabels()
+{
+    m_chart->addCurve(QStringLiteral("A"), {10, 50, 90}, {5, 60, 5});
+    TextLabel* name = m_commands->addFileNameLabel(QStringLiteral("A"));
+    QVERIFY(name);
+    QCOMPARE(name->getEditableText(), QStringLiteral("A"));
+    QCOMPARE(QPointF(name->getXPos(), name->getYPos()), QPointF(0.9, 0.2));
+    QVERIFY(!name->isSelectable());
+    QCOMPARE(m_commands->locatePeakAssignment(QStringLiteral("Si+"), 50, true),
+             QStringLiteral("done"));
+    QCOMPARE(m_manager->getLabelCount(), 2);
+    m_commands->removeAllSelectable();
+    QCOMPARE(m_manager->getLabels(), QList<Label*>{name});
+    QVERIFY(m_commands->isUnSelectableLabelExist());
+    m_commands->moveUnSelectable(false);
+    QVERIFY(name->getXPos() < 0.9);
+}
+
 void TestLabelCommandsOnChart::withoutALabelManagerNothingHappens()
 {
     QCPGraph* curve = m_chart->addCurve(QStringLiteral("spectrum-1"), {10, 50, 90}, {5, 60, 5});
@@ -198,6 +219,7 @@ void TestLabelCommandsOnChart::withoutALabelManagerNothingHappens()
     m_host->typed = QStringLiteral("10");
     QVERIFY(!m_commands->isLabelExist());
     QVERIFY(!m_commands->addCurveTextLabel(curve, 10, 10));
+    QVERIFY(!m_commands->addFileNameLabel(QStringLiteral("spectrum-1")));
     m_commands->addEditableText_forlegendClickedCurve();
     QCOMPARE(m_commands->locatePeakAssignment(QStringLiteral("Si+"), 50, true),
              QStringLiteral("skip"));

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "app/vorlixworkbench.h"
 #include "numerics/curveinfo.h"
-#include "support/testenvironment.h"
+#include "support/barechart.h"
 
 namespace {
 // Rising from 1e16 to 1e19 at depth 2.5 and falling back, every 0.5.
-QCPGraph* implantCurve(VorlixWorkbench* wb, double scale)
+QCPGraph* implantCurve(BareChart& chart, double scale)
 {
     const QVector<double> v{1e16, 1e17, 1e18, 5e18, 9e18, 1e19, 7e18, 4e18, 1e18, 1e17, 1e16};
     QVector<double> keys, values;
@@ -16,7 +15,7 @@ QCPGraph* implantCurve(VorlixWorkbench* wb, double scale)
         keys.append(0.5 * i);
         values.append(v[i] * scale);
     }
-    QCPGraph* graph = wb->addGraph();
+    QCPGraph* graph = chart.curves->addGraph();
     graph->setData(keys, values, true);
     return graph;
 }
@@ -35,9 +34,8 @@ private slots:
 
 void TestCurveInfo::readsTheChartCurve()
 {
-    TestEnvironment env;
-    TestWorkbench wb;
-    QCPGraph* curve = implantCurve(wb.window, 1.0);
+    BareChart chart;
+    QCPGraph* curve = implantCurve(chart, 1.0);
     const CurveInfo info(curve, -1e20, 1e20);
     QCOMPARE(info.getGraph(), curve);
     QCOMPARE(info.getLeftBoundary(), -1e20);
@@ -55,10 +53,9 @@ void TestCurveInfo::readsTheChartCurve()
 
 void TestCurveInfo::smoothedCurveGivesTheCrossings()
 {
-    TestEnvironment env;
-    TestWorkbench wb;
-    const CurveInfo info(implantCurve(wb.window, 1.0), -1e20, 1e20);
-    QCPGraph* smoothed = implantCurve(wb.window, 0.9);
+    BareChart chart;
+    const CurveInfo info(implantCurve(chart, 1.0), -1e20, 1e20);
+    QCPGraph* smoothed = implantCurve(chart, 0.9);
     QCOMPARE(info.getRp_LRPosList(0, 5, 0.8, 0, 0, smoothed), (QList<double>{2.0, 2.5}));
     QCOMPARE(info.getRpString(0, 5, 0.8, 0, 0, smoothed, "um"), QStringLiteral("Rp: 2.25 um\n"));
 }

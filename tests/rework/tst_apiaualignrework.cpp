@@ -5,8 +5,8 @@
 // "User" Y-axis item, and the rework curve on the reference curve's value
 // axis while the window is open.
 //
-// The chart: a logarithmic Y1 axis; Al-2 (the rework curve, highest value
-// 1e19) and Al-1 (the reference).
+// The chart, the rework test host's bare chart: a logarithmic Y1 axis; Al-2
+// (the rework curve, highest value 1e19) and Al-1 (the reference).
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,23 +15,32 @@
 #include <QTest>
 #include <cmath>
 
-#include "app/vorlixworkbench.h"
 #include "arrows/arrowdata.h"
 #include "arrows/arrowstore.h"
 #include "rework/apiaualignreworkwindow.h"
 #include "rework/aualigncontroller.h"
 #include "rework/shiftcontroller.h"
+#include "chart/curvestore.h"
+#include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
+#include "support/fakereworkhost.h"
 #include "support/scriptedprompter.h"
-#include "support/workbenchtest.h"
+#include "support/testenvironment.h"
 
-class TestAPIAUAlignRework : public WorkbenchTest
+class TestAPIAUAlignRework : public QObject
 {
     Q_OBJECT
-public:
-    TestAPIAUAlignRework() : WorkbenchTest(cEngineer) {}
-
 private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_host = std::make_unique<FakeReworkHost>();
+    }
+    void cleanup()
+    {
+        m_host.reset();
+        m_env.reset();
+    }
     void serviceFactorOfACreator_data();
     void serviceFactorOfACreator();
     void finishedRecordsOneUserItem();
@@ -42,15 +51,14 @@ private slots:
     void missingReworkCurveLeavesAnEmptyWindow();
 
 private:
-    VorlixWorkbench* wb() const { return m_wb->window; }
-    ScriptedPrompter* prompter() const { return m_wb->prompter; }
-    ArrowStore* store() const { return wb()->arrows(); }
-    QCPGraph* graph(const QString& name) const { return wb()->findGraph(name); }
+    ScriptedPrompter* prompter() const { return &m_host->scriptedPrompter(); }
+    ArrowStore* store() const { return &m_host->arrowStore(); }
+    QCPGraph* graph(const QString& name) const { return m_host->curves().find(name); }
     void chart()
     {
-        useProfileAxes(wb());
-        addCurve(wb(), "Al-2", {0, 100, 200, 300}, {1e17, 1e19, 1e18, 1e17}, Qt::red);
-        addCurve(wb(), "Al-1", {0, 100, 200, 300}, {1e16, 1e18, 1e17, 1e16}, Qt::blue);
+        useProfileAxes(m_host->plot());
+        m_host->addCurve("Al-2", {0, 100, 200, 300}, {1e17, 1e19, 1e18, 1e17}, Qt::red);
+        m_host->addCurve("Al-1", {0, 100, 200, 300}, {1e16, 1e18, 1e17, 1e16}, Qt::blue);
     }
     void yaxisItem(const QString& creator, double startValue, double endValue)
     {
@@ -64,7 +72,7 @@ private:
     }
     APIAUAlignReworkWindow* open(int stepId = 3)
     {
-        auto* window = new APIAUAlignReworkWindow(wb()->reworkHost(), "Al-2", "Al-1");
+        auto* window = new APIAUAlignReworkWindow(m_host.get(), "Al-2", "Al-1");
         window->setActionId(stepId);
         return window;
     }
@@ -91,6 +99,9 @@ private:
                          .arg(item->getEndValue());
         return items;
     }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakeReworkHost> m_host;
 };
 
 void TestAPIAUAlignRework::serviceFactorOfACreator_data()
@@ -193,7 +204,7 @@ void TestAPIAUAlignRework::serviceItemsTakeTheUsersValues()
 void TestAPIAUAlignRework::reworkCurveComparesOnTheReferenceAxis()
 {
     chart();
-    QCustomPlot* plot = wb()->getCustomPlot();
+    QCustomPlot* plot = m_host->plot();
     plot->yAxis2->setScaleType(QCPAxis::stLogarithmic);
     plot->yAxis2->setRange(1e15, 1e21);
     QCPGraph* rework = graph("Al-2");
@@ -224,7 +235,7 @@ void TestAPIAUAlignRework::continueRecordsAndPlaysOn()
 void TestAPIAUAlignRework::missingReworkCurveLeavesAnEmptyWindow()
 {
     chart();
-    auto* window = new APIAUAlignReworkWindow(wb()->reworkHost(), "Al-9", "Al-1");
+    auto* window = new APIAUAlignReworkWindow(m_host.get(), "Al-9", "Al-1");
     QVERIFY(!window->auAlignController);
     QVERIFY(!window->finishedButton);
     window->vanishedSilently();

@@ -6,8 +6,7 @@
 #include <QSlider>
 #include <QTest>
 
-#include "app/ui_vorlixworkbench.h"
-#include "app/vorlixworkbench.h"
+#include "chart/curvestore.h"
 #include "plot/tessalineplot.h"
 #include "rework/curveselectorrow.h"
 #include "rework/localfinetuningcontroller.h"
@@ -16,20 +15,29 @@
 #include "rework/shiftcontroller.h"
 #include "support/alignsteps.h"
 #include "support/chartfixtures.h"
+#include "support/fakereworkhost.h"
 #include "support/scriptedprompter.h"
-#include "support/workbenchtest.h"
+#include "support/testenvironment.h"
 
 // The local fine-tuning rework: the selector row, the three lines at 0, 300
 // and 400, the magnify panel between them, the in-between line following
 // the scale, the repairs of the line order with their messages, and the
-// refused scales that leave the curves as they were.
-class TestLocalFineTuningRework : public WorkbenchTest
+// refused scales that leave the curves as they were; on the rework host's
+// bare chart.
+class TestLocalFineTuningRework : public QObject
 {
     Q_OBJECT
-public:
-    TestLocalFineTuningRework() : WorkbenchTest(cEngineer) {}
-
 private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_host = std::make_unique<FakeReworkHost>();
+    }
+    void cleanup()
+    {
+        m_host.reset();
+        m_env.reset();
+    }
     void openingPlacesTheLines();
     void scaleTooBigIsRefused();
     void scaleMovesTheInbetweenLineAndTheCurve();
@@ -40,10 +48,9 @@ private slots:
     void missingCurveLeavesAnEmptyWindow();
 
 private:
-    VorlixWorkbench* wb() const { return m_wb->window; }
-    ScriptedPrompter* prompter() const { return m_wb->prompter; }
-    TessalinePlot* plot() const { return wb()->ui->customPlot; }
-    QCPGraph* graph(const QString& name) const { return wb()->findGraph(name); }
+    ScriptedPrompter* prompter() const { return &m_host->scriptedPrompter(); }
+    TessalinePlot* plot() const { return m_host->plot(); }
+    QCPGraph* graph(const QString& name) const { return m_host->curves().find(name); }
     static void enter(QLineEdit* input, const QString& text)
     {
         input->setText(text);
@@ -60,17 +67,20 @@ private:
             keys.append(k);
             values.append(k % 200);
         }
-        QCPGraph* al = addCurve(wb(), QStringLiteral("Al-2"), keys, values, QColor(200, 0, 0));
-        QCPGraph* ga = addCurve(wb(), QStringLiteral("Ga-2"), {100, 350}, {5, 6});
-        groupCurves(wb(), {al, ga});
-        addCurve(wb(), QStringLiteral("Al-1"), {0, 500}, {1, 2});
-        addCurve(wb(), QStringLiteral("In-1"), {0, 500}, {3, 4});
+        QCPGraph* al = m_host->addCurve(QStringLiteral("Al-2"), keys, values, QColor(200, 0, 0));
+        QCPGraph* ga = m_host->addCurve(QStringLiteral("Ga-2"), {100, 350}, {5, 6});
+        groupCurves(m_host->curves(), {al, ga});
+        m_host->addCurve(QStringLiteral("Al-1"), {0, 500}, {1, 2});
+        m_host->addCurve(QStringLiteral("In-1"), {0, 500}, {3, 4});
     }
     LocalFineTuningReworkWindow* open()
     {
-        return new LocalFineTuningReworkWindow(wb()->reworkHost(), QStringLiteral("Al-2"),
+        return new LocalFineTuningReworkWindow(m_host.get(), QStringLiteral("Al-2"),
                                                QStringLiteral("Al-1"));
     }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakeReworkHost> m_host;
 };
 
 void TestLocalFineTuningRework::openingPlacesTheLines()
@@ -230,7 +240,7 @@ void TestLocalFineTuningRework::continueShowsEveryCurveAndTakesTheLinesAway()
 void TestLocalFineTuningRework::missingCurveLeavesAnEmptyWindow()
 {
     chart();
-    LocalFineTuningReworkWindow window(wb()->reworkHost(), QStringLiteral("Al-2"),
+    LocalFineTuningReworkWindow window(m_host.get(), QStringLiteral("Al-2"),
                                        QStringLiteral("Gone-1"));
     QVERIFY(window.controllers.isEmpty());
     QVERIFY(!window.continueButton);

@@ -7,6 +7,7 @@
 #include "app/vorlixworkbench.h"
 #include "autoprocess/sautoprocesser.h"
 #include "autoprocess/smanipulate.h"
+#include "chart/curvestore.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 
@@ -45,6 +46,17 @@ void groupCurves(VorlixWorkbench* wb, const QList<QCPGraph*>& curves)
         wb->setCurveSelected(c, true);
     wb->setGroup();
     wb->deSelectAll();
+}
+
+void groupCurves(CurveStore& store, const QList<QCPGraph*>& curves)
+{
+    for (QCPGraph* c : store.graphs())
+        c->setSelection(QCPDataSelection());
+    for (QCPGraph* c : curves)
+        selectWhole(c);
+    store.groupSelected();
+    for (QCPGraph* c : curves)
+        c->setSelection(QCPDataSelection());
 }
 
 void compareKeys(const QVector<double>& actual, const QVector<double>& expected)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVector>
 
+class CurveStore;
 class QCPGraph;
 class SAutoProcesser;
 class SManipulate;
@@ -41,6 +42,7 @@ QCPGraph* addLeftoverPiece(VorlixWorkbench* wb, const QString& name, double from
 void compareOverlapWarning(const ScriptedPrompter* prompter);
 // Makes the curves one group and leaves nothing selected.
 void groupCurves(VorlixWorkbench* wb, const QList<QCPGraph*>& curves);
+void groupCurves(CurveStore& store, const QList<QCPGraph*>& curves);
 // Compares keys point by point to 1e-9, relative from 1 on; a failure names
 // the first key that differs.
 void compareKeys(const QVector<double>& actual, const QVector<double>& expected);

@@ -191,9 +191,22 @@ FakeReworkHost::FakeReworkHost()
 FakeReworkHost::~FakeReworkHost() = default;
 
 QCPGraph* FakeReworkHost::addCurve(const QString& name, const QVector<double>& keys,
-                                   const QVector<double>& values)
+                                   const QVector<double>& values, const QColor& color)
 {
-    return m_chart->addCurve(name, keys, values);
+    QCPGraph* curve = m_chart->addCurve(name, keys, values);
+    if (color.isValid()) {
+        curve->setPen(QPen(color, 1));
+        m_chart->attributes->edit(curve).color = color;
+    }
+    return curve;
+}
+
+QStringList FakeReworkHost::curveNames()
+{
+    QStringList names;
+    for (QCPGraph* curve : curves().graphs())
+        names << curve->name();
+    return names;
 }
 
 QVector<double> FakeReworkHost::keysOf(const QCPGraph* curve)
@@ -284,6 +297,9 @@ void FakeReworkHost::reloadChartFrom(const QString& file)
 void FakeReworkHost::showAll()
 {
     calls.append(QStringLiteral("showAll"));
+    for (QCPGraph* curve : curves().graphs())
+        if (!lines().isReferenceLine(curve->name()))
+            curve->setVisible(true);
 }
 
 void FakeReworkHost::showOnly(const QList<QCPGraph*>& shown)
@@ -292,6 +308,11 @@ void FakeReworkHost::showOnly(const QList<QCPGraph*>& shown)
     for (const QCPGraph* curve : shown)
         names << nameOf(curve);
     calls.append(QStringLiteral("showOnly ") + names.join(QLatin1Char(' ')));
+    if (shown.isEmpty())
+        return;
+    for (QCPGraph* curve : curves().graphs())
+        if (!lines().isReferenceLine(curve->name()))
+            curve->setVisible(shown.contains(curve));
 }
 
 void FakeReworkHost::showSeries(const QString& name, bool only)
@@ -301,6 +322,8 @@ void FakeReworkHost::showSeries(const QString& name, bool only)
 void FakeReworkHost::setShown(QCPGraph* curve, bool shown)
 {
     calls.append(QStringLiteral("setShown %1 %2").arg(nameOf(curve)).arg(shown));
+    if (curve && !lines().isReferenceLine(curve->name()))
+        curve->setVisible(shown);
 }
 void FakeReworkHost::clearSelection()
 {

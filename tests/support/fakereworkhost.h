@@ -24,7 +24,8 @@ struct BareChart;
 // the curve operations (shift, scale, magnify, split-piece lookups,
 // duplicate) then run on the real service, and a few of the main window's
 // own act as its do: snapshots (numbered from 1), the recolour of a curve's
-// pen and the MQW align (see alignMqw). The alignment procedures are real,
+// pen, the showing and hiding of curves (reference lines left alone) and
+// the MQW align (see alignMqw). The alignment procedures are real,
 // on a host whose moves are the fake's curve operations.
 class FakeReworkHost : public ReworkHost, private ReworkEditHost, private ReworkAxes
 {
@@ -33,14 +34,19 @@ public:
     FakeReworkHost();
     ~FakeReworkHost() override;
 
-    // A curve of the given points in the fake's curve store.
+    // A curve of the given points in the fake's curve store; a valid colour
+    // is set as its pen and in its record.
     QCPGraph* addCurve(const QString& name, const QVector<double>& keys,
-                       const QVector<double>& values);
+                       const QVector<double>& values, const QColor& color = QColor());
+    // The names of the curves in the fake's curve store, in chart order.
+    QStringList curveNames();
     // The keys of a curve, in order.
     static QVector<double> keysOf(const QCPGraph* curve);
     // The texts of the message boxes shown, in order.
     QStringList messages() const;
     ScriptedPrompter& scriptedPrompter() { return *m_prompter; }
+    // The bare chart the services stand on.
+    BareChart& chart() { return *m_chart; }
 
     QStringList calls;
     int lastSnapshot = 0;

@@ -1,41 +1,30 @@
-// Projects: the per-curve reader, the project reader behind ".json", ".tsl"
-// and ".vlx", the analysis-window list file and the label-loading options.
-// A project is parsed completely before anything reaches the chart, so a
-// file that cannot be read leaves the chart as it was.
+#include "files/projectloader.h"
 
-#include "app/vorlixworkbench.h"
-
-#include <QDebug>
-#include <QFile>
 #include <QFileInfo>
-#include <cmath>
+#include <QHash>
+#include <QJsonArray>
+#include <optional>
 
 #include "analysis/offsetcurvemanager.h"
 #include "analysis/offsetcurverecord.h"
-#include "app/ui_vorlixworkbench.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvecolors.h"
+#include "chart/curvestore.h"
 #include "chart/uniquecurvenames.h"
 #include "files/analysiswindowlist.h"
 #include "files/curvetags.h"
-#include "files/projectfiles.h"
 #include "files/jsonfilereader.h"
+#include "files/labelfile.h"
 #include "files/openedfile.h"
-#include "files/projectdocument.h"
+#include "files/projectloaderhost.h"
 #include "files/projectnames.h"
-#include "labels/labelcommands.h"
 #include "labels/labelmanager.h"
-#include "labels/textlabel.h"
 #include "platform/randomsource.h"
 #include "platform/textcodec.h"
-#include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
-#include "platform/debugchannel.h"
 
 namespace {
-
-const QString doseLabelId = QStringLiteral("realTimeDoseLabel");
 
 // A possibly encrypted project: the plain bytes when they begin like a
 // document, else (or when they do not parse) the decrypted bytes. Trying the
@@ -132,27 +121,34 @@ QJsonArray pointsArray(const ProjectDocument::Points& points)
 
 } // namespace
 
-// --- The per-curve reader ---
-
-QCPGraph* VorlixWorkbench::createCurve_byJsonObject(QJsonObject curveJsonObject)
+ProjectLoader::ProjectLoader(TessalinePlot* plot, CurveStore& curves, CurveAttributeStore& attributes,
+                             std::unique_ptr<ProjectLoaderHost> host)
+    : m_plot(plot), m_curves(curves), m_attributes(attributes), m_host(std::move(host))
 {
-    const ProjectDocument::Points points =
-        ProjectDocument::pointsOf(curveJsonObject.value(QStringLiteral("curveData")));
-    return createCurveFromPoints(curveJsonObject, points.x, points.y);
 }
 
-QCPGraph* VorlixWorkbench::createCurveFromPoints(const QJsonObject& object, const QVector<double>& xs,
-                                                 const QVector<double>& ys, UniqueCurveNames* names)
+ProjectLoader::~ProjectLoader() = default;
+
+// --- The per-curve reader ---
+
+QCPGraph* ProjectLoader::readCurve(const QJsonObject& object)
 {
-    QCustomPlot* plot = ui->customPlot;
-    QCPGraph* graph = addGraph();
+    const ProjectDocument::Points points = ProjectDocument::pointsOf(object.value(QStringLiteral("curveData")));
+    return readCurve(object, points.x, points.y);
+}
+
+QCPGraph* ProjectLoader::readCurve(const QJsonObject& object, const QVector<double>& xs,
+                                   const QVector<double>& ys, UniqueCurveNames* names)
+{
+    TessalinePlot* plot = m_plot;
+    QCPGraph* graph = m_curves.addGraph();
 
     QString name = object.value(QStringLiteral("name")).toString();
     name.replace(QLatin1Char('`'), QLatin1Char('_'));
-    if (userCharacter == cCustomer)
-        name = ProjectNames::nameForOpenCounter(name, &openTimes);
-    name = setCurveNameDashDescriptionToUpperCase(name);
-    name = names ? names->take(name) : makeCurveNameUnique(name);
+    if (m_host->isCustomerEdition())
+        name = ProjectNames::nameForOpenCounter(name, &m_host->openCounter());
+    name = CurveStore::upperCaseDashParts(name);
+    name = names ? names->take(name) : m_curves.uniqueName(name);
     graph->setName(name);
 
     graph->setVisible(object.value(QStringLiteral("visible")).toBool(true));
@@ -161,7 +157,7 @@ QCPGraph* VorlixWorkbench::createCurveFromPoints(const QJsonObject& object, cons
     if (valueAxis == QLatin1String("yAxis2"))
         graph->setValueAxis(plot->yAxis2);
     else if (valueAxis == QLatin1String("yAxis3"))
-        setGraph_to_yAxis3(graph);
+        m_host->moveToThirdValueAxis(graph);
     else
         graph->setValueAxis(plot->yAxis);
 
@@ -173,18 +169,18 @@ QCPGraph* VorlixWorkbench::createCurveFromPoints(const QJsonObject& object, cons
 
     const QString tooltip = object.value(QStringLiteral("tooltip")).toString();
     if (!tooltip.isEmpty())
-        setGraphTooltip(graph, tooltip);
+        plot->setToolTipOf(graph, tooltip);
 
     const QString colorText = object.value(QStringLiteral("color")).toString();
     const QColor color = colorText.isEmpty() ? CurveColors::randomCurveColor() : QColor(colorText);
     const QString selectedText = object.value(QStringLiteral("selectedColor")).toString();
-    const QColor selectedColor = selectedText.isEmpty() ? selectedCurvePen.color() : QColor(selectedText);
+    const QColor selectedColor = selectedText.isEmpty() ? m_host->selectedPen().color() : QColor(selectedText);
     graph->setPen(QPen(color));
     if (graph->selectionDecorator())
         graph->selectionDecorator()->setPen(QPen(selectedColor));
 
     const double factor =
-        CurveTags::xUnitTransformFactor(object.value(QStringLiteral("xUnit")).toString(), currentXAxisUnit());
+        CurveTags::xUnitTransformFactor(object.value(QStringLiteral("xUnit")).toString(), m_host->xUnit());
     QVector<double> keys = xs;
     if (factor != 1)
         for (double& key : keys)
@@ -208,102 +204,80 @@ QCPGraph* VorlixWorkbench::createCurveFromPoints(const QJsonObject& object, cons
         graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ScatterShape(shape), 6));
     }
     if (!graph->visible() && legendItem)
-        legendItem->setTextColor(hiddenCurveColor);
+        legendItem->setTextColor(m_host->hiddenColor());
 
-    CurveAttributes& attributes = curveAttributes()->edit(graph);
+    CurveAttributes& attributes = m_attributes.edit(graph);
     attributes.color = color;
     attributes.highlightColor = selectedColor;
     attributes.markerShape = shape;
     attributes.isProtected = object.value(QStringLiteral("fixed")).toBool(false);
     attributes.yUnit = object.value(QStringLiteral("yUnit")).toString();
-    curveAttributes()->setGroupId(groupMap_keyTransformer(name),
-                                  object.value(QStringLiteral("group")).toInt(0));
+    m_attributes.setGroupId(CurveStore::groupKey(name), object.value(QStringLiteral("group")).toInt(0));
     return graph;
 }
 
 // --- The project reader ---
 
-bool VorlixWorkbench::openJsonFile(QString jsonFilePath)
+void ProjectLoader::rename(QCPGraph* graph, const QString& name)
 {
-    return openJsonFile(jsonFilePath, true);
-}
-
-void VorlixWorkbench::openVlxFile(QString vlxFilePath)
-{
-    openJsonFile(vlxFilePath, ProjectFiles::isVlxEncrypted);
-}
-
-struct ProjectLoader
-{
-    static void load(VorlixWorkbench* w, const QString& path, const ProjectDocument::Parsed& parsed);
-    // A read curve under its final name; its group goes along.
-    static void rename(VorlixWorkbench* w, QCPGraph* graph, const QString& name);
-};
-
-void ProjectLoader::rename(VorlixWorkbench* w, QCPGraph* graph, const QString& name)
-{
-    const QString oldKey = w->groupMap_keyTransformer(graph->name());
-    const int group = w->curveAttributes()->groupId(oldKey);
-    w->curveAttributes()->removeGroupEntry(oldKey);
+    const QString oldKey = CurveStore::groupKey(graph->name());
+    const int group = m_attributes.groupId(oldKey);
+    m_attributes.removeGroupEntry(oldKey);
     graph->setName(name);
-    w->curveAttributes()->setGroupId(w->groupMap_keyTransformer(name), group);
+    m_attributes.setGroupId(CurveStore::groupKey(name), group);
 }
 
-namespace {
-
-bool dispatchDocument(VorlixWorkbench* w, const QString& path, const ProjectDocument::Parsed& parsed)
+bool ProjectLoader::dispatch(const QString& path, const ProjectDocument::Parsed& parsed)
 {
     const QString type = parsed.top.value(QStringLiteral("type")).toString();
     if (type == QLatin1String("curveList")) {
-        ProjectLoader::load(w, path, parsed);
+        load(path, parsed);
         return true;
     }
     if (type == QLatin1String("analysisWindowList")) {
-        AnalysisWindowList::open(w, parsed.top, QFileInfo(path));
+        AnalysisWindowList::open(m_host->analysisWindows(), parsed.top, QFileInfo(path));
         return true;
     }
     return false;
 }
 
-} // namespace
-
-bool VorlixWorkbench::openJsonFile(QString jsonFilePath, bool doDecode)
+bool ProjectLoader::openProject(const QString& path, bool decode)
 {
-    const TessalinePlot::RedrawHold hold(ui->customPlot, [this] { replot(); });
+    const TessalinePlot::RedrawHold hold(m_plot, [this] { m_host->redraw(); });
     OpenedFile file;
-    const OpenedFile::Status status = file.read(jsonFilePath, JsonFileReader::maxFileSize);
+    const OpenedFile::Status status = file.read(path, JsonFileReader::maxFileSize);
     if (status == OpenedFile::Status::TooLarge)
-        showMsg(QStringLiteral("File is too large to open\n") + jsonFilePath, QStringLiteral("Warning"));
-    return status == OpenedFile::Status::Read && openJsonFile(file, jsonFilePath, doDecode);
+        m_host->warn(QStringLiteral("File is too large to open\n") + path);
+    return status == OpenedFile::Status::Read && openProject(file, path, decode);
 }
 
-bool VorlixWorkbench::openJsonFile(OpenedFile& file, const QString& path, bool doDecode)
+bool ProjectLoader::openProject(OpenedFile& file, const QString& path, bool decode)
 {
     ProjectDocument::Parsed parsed;
-    return readProject(file, doDecode, &parsed) && dispatchDocument(this, path, parsed);
+    return readProject(file, decode, &parsed) && dispatch(path, parsed);
 }
 
-bool VorlixWorkbench::openTslFile(QString tslFilePath)
+bool ProjectLoader::openEncryptedProject(const QString& path)
 {
-    const TessalinePlot::RedrawHold hold(ui->customPlot, [this] { replot(); });
+    const TessalinePlot::RedrawHold hold(m_plot, [this] { m_host->redraw(); });
     OpenedFile file;
-    const OpenedFile::Status status = file.read(tslFilePath, JsonFileReader::maxFileSize);
-    if (status == OpenedFile::Status::TooLarge && tslFilePath.endsWith(QLatin1String(".tsl"), Qt::CaseInsensitive)) {
-        showMsg(QStringLiteral("File is too large to open\n") + tslFilePath, QStringLiteral("Warning"));
+    const OpenedFile::Status status = file.read(path, JsonFileReader::maxFileSize);
+    if (status == OpenedFile::Status::TooLarge && path.endsWith(QLatin1String(".tsl"), Qt::CaseInsensitive)) {
+        m_host->warn(QStringLiteral("File is too large to open\n") + path);
         return true;
     }
-    return status == OpenedFile::Status::Read && openTslFile(file, tslFilePath);
+    return status == OpenedFile::Status::Read && openEncryptedProject(file, path);
 }
 
 // Every file the open action cannot place by its suffix comes here first.
 // An encrypted data file that is neither a project nor older encrypted text
 // (cut short, damaged, or saved with other pass phrases) is reported here,
 // so that it never reaches the chart as a table of garbage.
-bool VorlixWorkbench::openTslFile(OpenedFile& file, const QString& path)
+bool ProjectLoader::openEncryptedProject(OpenedFile& file, const QString& path)
 {
     ProjectDocument::Parsed parsed;
     if (readProject(file, true, &parsed))
-        return dispatchDocument(this, path, parsed);
+        return dispatch(path, parsed);
     if (!path.endsWith(QLatin1String(".tsl"), Qt::CaseInsensitive))
         return false;
     const QByteArray raw = file.rawHead();
@@ -315,11 +289,11 @@ bool VorlixWorkbench::openTslFile(OpenedFile& file, const QString& path)
         return false;
     if (looksLikeText(raw))
         return false;
-    reportUnreadableProject(file, path);
+    explainUnreadableProject(file, path);
     return true;
 }
 
-void VorlixWorkbench::reportUnreadableProject(OpenedFile& file, const QString& path)
+void ProjectLoader::explainUnreadableProject(OpenedFile& file, const QString& path)
 {
     QString why;
     ProjectDocument::Parsed parsed;
@@ -329,18 +303,17 @@ void VorlixWorkbench::reportUnreadableProject(OpenedFile& file, const QString& p
         why = QStringLiteral("File cannot be read: the project is incomplete or damaged\n");
     else
         why = QStringLiteral("File cannot be decrypted: it is damaged or was saved with other pass phrases\n");
-    showMsg(why + path, QStringLiteral("Warning"));
-    showStatusBarMsg(QStringLiteral("File cannot be opened"), 3000);
+    m_host->warn(why + path);
+    m_host->noteInStatusBar(QStringLiteral("File cannot be opened"));
 }
 
-namespace {
 // The file labels of a project's curves: each as it was saved, so that the
 // rows stay grouped by the files the curves came from; a label that a curve
 // on the chart already carries (the project is open twice) takes this open's
 // counter after it. Curves saved without a label belong to the project.
-QStringList projectFileLabels(VorlixWorkbench* w, const QStringList& saved,
-                              const QString& projectLabel)
+QStringList ProjectLoader::projectFileLabels(const QStringList& saved, const QString& projectLabel)
 {
+    OffsetCurveManager* offsetCurves = m_host->offsetCurves();
     QHash<QString, QString> renamed;
     QStringList labels;
     for (const QString& label : saved) {
@@ -351,20 +324,20 @@ QStringList projectFileLabels(VorlixWorkbench* w, const QStringList& saved,
         auto it = renamed.find(label);
         if (it == renamed.end()) {
             QString taken = label;
-            while (w->offsetCurveManager && w->offsetCurveManager->isFileLabelInUse(taken))
-                taken = ProjectNames::fileLabelForOpen(taken, w->openTimes);
+            while (offsetCurves && offsetCurves->isFileLabelInUse(taken))
+                taken = ProjectNames::fileLabelForOpen(taken, m_host->openCounter());
             it = renamed.insert(label, taken);
         }
         labels.append(it.value());
     }
     return labels;
 }
-} // namespace
 
-void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectDocument::Parsed& parsed)
+void ProjectLoader::load(const QString& path, const ProjectDocument::Parsed& parsed)
 {
-    Ui::VorlixWorkbench* ui = w->ui;
-    const int legendCurvesBefore = w->getLegendCurveCount();
+    OffsetCurveManager* offsetCurves = m_host->offsetCurves();
+    const bool customer = m_host->isCustomerEdition();
+    const int legendCurvesBefore = m_curves.legendCount();
     const QJsonArray curveList = parsed.top.value(QStringLiteral("curveList")).toArray();
     int lineCount = 0;
     for (const QJsonValue& object : curveList)
@@ -372,11 +345,11 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
             QLatin1String("referenceLine"))
             ++lineCount;
     if (lineCount > ProjectDocument::maxReferenceLines) {
-        w->showMsg(QStringLiteral("File is too large to open\n") + path, QStringLiteral("Warning"));
+        m_host->warn(QStringLiteral("File is too large to open\n") + path);
         return;
     }
-    if (!curveList.isEmpty() && w->userCharacter == cCustomer)
-        ++w->openTimes;
+    if (!curveList.isEmpty() && customer)
+        ++m_host->openCounter();
 
     const QString fileName = QFileInfo(path).fileName();
     QList<QCPGraph*> created;
@@ -388,9 +361,9 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
     // The file label each registered curve was saved with (empty in older projects).
     QStringList savedFileLabels;
     QHash<QCPGraph*, OffsetCurve::Reopened> reopened;
-    const ReopenedParts parts(curveList, w->offsetCurveManager != nullptr);
+    const ReopenedParts parts(curveList, offsetCurves != nullptr);
     QHash<int, QCPGraph*> leftParts;
-    UniqueCurveNames names(w->graphNames());
+    UniqueCurveNames names(m_curves.names());
     int referenceIndex = 0;
     const ProjectDocument::Points noPoints;
     for (int i = 0; i < curveList.size(); ++i) {
@@ -400,7 +373,7 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
         if (type == QLatin1String("referenceLine")) {
             QJsonObject line = object;
             line.insert(QStringLiteral("curveData"), pointsArray(points));
-            w->createReferenceLine_byJsonObject(line);
+            m_host->drawSavedLine(line);
             continue;
         }
         if (type != QLatin1String("curve"))
@@ -408,7 +381,7 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
         referenceIndex = i;
         const std::optional<OffsetCurveRecord>& record = parts.recordAt(i);
         if (!record) {
-            QCPGraph* graph = w->createCurveFromPoints(object, points.x, points.y, &names);
+            QCPGraph* graph = readCurve(object, points.x, points.y, &names);
             created.append(graph);
             savedNames.append(object.value(QStringLiteral("name")).toString());
             registered.append(graph);
@@ -423,13 +396,13 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
         if (record->part == OffsetCurveRecord::Part::Right && parts.isReopened(i)) {
             // Named against the chart, where its left part already carries the suffix.
             QCPGraph* left = leftParts.value(parts.partnerOf(i));
-            graph = w->createCurveFromPoints(whole, points.x, points.y);
-            rename(w, graph, reopened.value(left).record.baseName(left->name()) + record->suffix());
+            graph = readCurve(whole, points.x, points.y);
+            rename(graph, reopened.value(left).record.baseName(left->name()) + record->suffix());
             reopened[left].right = graph;
             reopened[left].rightRecord = *record;
         } else {
-            graph = w->createCurveFromPoints(whole, points.x, points.y, &names);
-            rename(w, graph, graph->name() + record->suffix());
+            graph = readCurve(whole, points.x, points.y, &names);
+            rename(graph, graph->name() + record->suffix());
             if (parts.isReopened(i)) {
                 reopened[graph].record = *record;
                 leftParts.insert(i, graph);
@@ -440,58 +413,52 @@ void ProjectLoader::load(VorlixWorkbench* w, const QString& path, const ProjectD
         created.append(graph);
         savedNames.append(object.value(QStringLiteral("name")).toString());
     }
-    if (w->userCharacter == cCustomer)
-        fileLabels = projectFileLabels(w, savedFileLabels, w->openedFileLabel(fileName));
+    if (customer)
+        fileLabels = projectFileLabels(savedFileLabels, m_host->fileLabelForThisOpen(fileName));
 
     const QJsonObject reference = curveList.at(referenceIndex).toObject();
-    const double xFactor = CurveTags::xUnitTransformFactor(reference.value(QStringLiteral("xUnit")).toString(),
-                                                           w->currentXAxisUnit());
+    const double xFactor =
+        CurveTags::xUnitTransformFactor(reference.value(QStringLiteral("xUnit")).toString(), m_host->xUnit());
     if (reference.value(QStringLiteral("type")).toString() == QLatin1String("curve")) {
-        w->setWindowTitle(w->generateWindowTitle(fileName + QStringLiteral("   ")));
+        m_host->setTitle(fileName + QStringLiteral("   "));
         bool axisViewDue = true;
-        if (w->userCharacter == cCustomer && w->offsetCurveManager)
-            w->offsetCurveManager->registerOpenedCurves(registered, fileLabels, w, reopened, true);
+        if (customer && offsetCurves)
+            offsetCurves->registerOpenedCurves(registered, fileLabels, reopened, true);
         else
-            axisViewDue = !w->isPreservedUndoFile(path);
+            axisViewDue = !CurveTags::isPreservedUndoFile(path);
         if (axisViewDue && legendCurvesBefore == 0)
-            w->applyProjectAxisView(reference, xFactor);
-        emit w->workbenchSignals()->legendChangedSignal(w->getLegendCurveNames());
-        w->legendClickedGraph = w->plotGraphs().value(0);
-        w->setCurveBare(created);
-        w->renewCurveLengthMap(false);
-        w->renewCurveHeightMap(false);
-        w->apply_colorStyle();
-        w->alignAxisRanges();
-        w->switch_UI_theme(w->uiTheme);
-        if (ui->actionCan_be_magnified_on_X)
-            ui->actionCan_be_magnified_on_X->setChecked(false);
-        w->replot();
+            applyAxisView(reference, xFactor);
+        m_host->announceLegend();
+        m_host->setLegendClickedCurve(m_curves.graphs().value(0));
+        m_host->hideMarkers(created);
+        m_host->settleOpenedCurves();
+        m_host->renewTheme();
+        m_host->endXMagnify();
+        m_host->redraw();
     }
 
     // The log toggles switch the scales and set their own axis labels.
     const QJsonObject attribute = parsed.top.value(QStringLiteral("interfaceAttribute")).toObject();
-    ui->actionY_axis_log_mode->setChecked(attribute.value(QStringLiteral("isYAxisLogMode")).toBool(false));
-    ui->actionY2_axis_log_mode->setChecked(attribute.value(QStringLiteral("isYAxis2LogMode")).toBool(false));
-    ui->actionX_axis_log_mode->setChecked(attribute.value(QStringLiteral("isXAxisLogMode")).toBool(false));
+    m_host->setLogScale(1, attribute.value(QStringLiteral("isYAxisLogMode")).toBool(false));
+    m_host->setLogScale(2, attribute.value(QStringLiteral("isYAxis2LogMode")).toBool(false));
+    m_host->setLogScale(0, attribute.value(QStringLiteral("isXAxisLogMode")).toBool(false));
     // Projects written before the third axis had its mode in them leave it as it is.
     const QJsonValue y3Log = attribute.value(QStringLiteral("isYAxis3LogMode"));
     if (y3Log.isBool())
-        ui->actionY3_axis_log_mode->setChecked(y3Log.toBool());
+        m_host->setLogScale(3, y3Log.toBool());
 
     // Labels come in the file's unit and go to the unit in force now, which
     // the axis view may have just changed.
-    if (w->labelManager)
-        w->loadProjectLabels(parsed.top,
-                             CurveTags::xUnitTransformFactor(reference.value(QStringLiteral("xUnit")).toString(),
-                                                             w->currentXAxisUnit()),
-                             created, savedNames);
+    if (m_host->labels())
+        loadLabels(parsed.top,
+                   CurveTags::xUnitTransformFactor(reference.value(QStringLiteral("xUnit")).toString(),
+                                                   m_host->xUnit()),
+                   created, savedNames);
 
     // A plot of the TOF-SIMS window keeps its compact axes, and its peak
     // labels point at the spectrum again.
-    if (w->reworkwindow_inUse_Name == QLatin1String("TOF_SIMS_AnalysisWindow_inTessaline")) {
-        w->setTOF_SIMS_AxisStyle();
-        w->labelCommands().restorePeakIndicators();
-    }
+    if (m_host->isSpectrumWindowInUse())
+        m_host->restoreSpectrumLook();
 }
 
 namespace {
@@ -505,68 +472,41 @@ bool rangeGiven(const QJsonArray& range, double factor, double* lower, double* u
 
 } // namespace
 
-void VorlixWorkbench::applyProjectAxisView(const QJsonObject& reference, double xFactor)
+void ProjectLoader::applyAxisView(const QJsonObject& reference, double xFactor)
 {
-    const bool takeRanges = ui->actionSkip_Loading_RangeLabel->isChecked();
-    auto isFree = [](QPushButton* lock) { return lock && lock->text() == QLatin1String("Lock"); };
+    const bool takeRanges = m_host->takesRangesAndLabels();
     double lower = 0;
     double upper = 0;
 
     const QString xUnit = reference.value(QStringLiteral("xUnit")).toString();
-    if ((!xUnit.isEmpty() && xUnit != currentXAxisUnit()) || isFree(ui->pushButton_Xaxis_lock)) {
+    if ((!xUnit.isEmpty() && xUnit != m_host->xUnit()) || !m_host->isAxisLocked(0)) {
         if (rangeGiven(reference.value(QStringLiteral("xAxisRange")).toArray(), xFactor, &lower, &upper)
             && takeRanges)
-            setXRange(lower, upper);
+            m_host->setAxisRange(0, lower, upper);
         if (!xUnit.isEmpty())
-            setXAxisUnit(xUnit);
+            m_host->changeXUnit(xUnit);
     }
-    if (isFree(ui->pushButton_Yaxis_lock)) {
+    if (!m_host->isAxisLocked(1)) {
         if (rangeGiven(reference.value(QStringLiteral("yAxisRange")).toArray(), 1, &lower, &upper) && takeRanges)
-            setY1Range(lower, upper);
+            m_host->setAxisRange(1, lower, upper);
         const QString label = reference.value(QStringLiteral("yAxisLabel")).toString();
         if (!label.isEmpty())
-            ui->customPlot->yAxis->setLabel(label);
+            m_plot->yAxis->setLabel(label);
     }
-    if (isFree(ui->pushButton_Y2axis_lock)) {
+    if (!m_host->isAxisLocked(2)) {
         if (rangeGiven(reference.value(QStringLiteral("yAxis2Range")).toArray(), 1, &lower, &upper) && takeRanges)
-            setY2Range(lower, upper);
+            m_host->setAxisRange(2, lower, upper);
         const QString label = reference.value(QStringLiteral("yAxis2Label")).toString();
         if (!label.isEmpty())
-            ui->customPlot->yAxis2->setLabel(label);
+            m_plot->yAxis2->setLabel(label);
     }
 }
 
-void VorlixWorkbench::loadProjectLabels(const QJsonObject& document, double xFactor,
-                                        const QList<QCPGraph*>& createdCurves,
-                                        const QStringList& savedNames)
+void ProjectLoader::loadLabels(const QJsonObject& document, double xFactor,
+                               const QList<QCPGraph*>& createdCurves, const QStringList& savedNames)
 {
-    const QJsonArray labelList = document.value(QStringLiteral("labelList")).toArray();
-    auto* oldDose = qobject_cast<TextLabel*>(labelManager->getLabel_byId(doseLabelId));
-    const QList<Label*> created = labelManager->createLabel_byJsonArray(labelList);
-    // Labels saved in the unit in force keep their texts as they were saved.
-    if (xFactor != 1)
-        labelManager->xUnitTransformation(xFactor, currentXAxisUnit());
-
-    TextLabel* newDose = nullptr;
-    for (Label* label : created)
-        if (label->getId() == doseLabelId)
-            if (auto* text = qobject_cast<TextLabel*>(label))
-                newDose = text;
-
-    if (newDose) {
-        QStringList createdNames;
-        for (QCPGraph* curve : createdCurves)
-            createdNames.append(curve->name());
-        newDose->setText(ProjectNames::renameDoseLabelLines(newDose->getEditableText(),
-                                                            createdNames, savedNames));
-    }
-    // One dose label per chart: the loaded lines join the one already shown.
-    if (oldDose && newDose) {
-        oldDose->setText(ProjectNames::mergeDoseLabelLines(oldDose->getEditableText(), newDose->getEditableText()));
-        labelManager->deleteLabel(newDose);
-    }
-    // The table on the chart goes to the top right corner of the chart as it
-    // is now; a table read from the project keeps the place it was saved at.
-    if (oldDose)
-        oldDose->placeAtTopRight();
+    QStringList createdNames;
+    for (QCPGraph* curve : createdCurves)
+        createdNames.append(curve->name());
+    LabelFile::read(*m_host->labels(), document, xFactor, m_host->xUnit(), createdNames, savedNames);
 }

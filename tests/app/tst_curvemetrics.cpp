@@ -1,3 +1,6 @@
+// The main window's own per-curve read-outs (length, height, extremes,
+// average, spread, point spacing), their records and the magnification
+// read-outs built on them.
 #include <QTest>
 
 #include "app/ui_vorlixworkbench.h"
