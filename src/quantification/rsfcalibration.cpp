@@ -2,23 +2,11 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <functional>
 #include <limits>
-#include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
-#ifdef __linux__
-#include <sched.h>
-#endif
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
 
 #include "numerics/curvesampling.h"
+#include "platform/parallelwork.h"
 
 namespace RsfCalibration {
 
@@ -53,10 +41,6 @@ constexpr int sharesPerThread = 4;
 constexpr int mostThreads = 6;
 // How far ahead of the values being added they are asked for, in bytes.
 constexpr int prefetchDistance = 512;
-// How long a helper stays awake after a job for the next one, and the
-// caller for its helpers' last shares before it sleeps.
-constexpr std::chrono::microseconds awakeAfterJob(500);
-constexpr std::chrono::microseconds waitAwake(20);
 
 // Where the pairwise sum of n values splits them: its first half, a whole
 // number of eight.
@@ -127,150 +111,6 @@ double blockSum(const CurveView& curve, int first, int n)
     return sum;
 }
 
-// The CPUs this process may run on (fewer than the machine's when it is
-// pinned to some).
-int cpusToRunOn()
-{
-#ifdef __linux__
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0)
-        return std::max(1, CPU_COUNT(&set));
-#endif
-    return std::max(1, int(std::thread::hardware_concurrency()));
-}
-
-// A few helper threads that stay awake a moment after each job, so that the
-// next one (the next row's Calculate) starts on them at once: waking a
-// sleeping thread costs a good part of the time a row's sums take.
-class Helpers
-{
-public:
-    static Helpers& instance()
-    {
-        static Helpers helpers;
-        return helpers;
-    }
-
-    // The threads a job runs on, the calling one included.
-    int threads() const { return int(m_threads.size()) + 1; }
-
-    // Runs work(0) .. work(count - 1), each once, on the calling thread and
-    // on the helpers that come in time; returns when all are done. A helper
-    // that comes late finds every index taken and leaves the job alone.
-    void run(int count, const std::function<void(int)>& work)
-    {
-        const auto job = std::make_shared<Job>();
-        job->count = count;
-        job->work = &work;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_job = job;
-            m_generation.fetch_add(1, std::memory_order_release);
-            if (m_sleeping > 0)
-                m_wake.notify_all();
-        }
-        job->take();
-        job->waitForAll();
-    }
-
-    ~Helpers()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_quit = true;
-            m_generation.fetch_add(1, std::memory_order_release);
-            m_wake.notify_all();
-        }
-        for (std::thread& thread : m_threads)
-            thread.join();
-    }
-
-private:
-    struct Job
-    {
-        int count = 0;
-        const std::function<void(int)>* work = nullptr;
-        std::atomic<int> next{0};
-        std::atomic<int> done{0};
-        std::mutex mutex;
-        std::condition_variable finished;
-
-        void take()
-        {
-            for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
-                (*work)(i);
-                if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == count) {
-                    { std::lock_guard<std::mutex> lock(mutex); }
-                    finished.notify_all();
-                }
-            }
-        }
-
-        // The caller waits a moment awake for the helpers' last shares, then
-        // asleep: a helper the system has put aside in the middle of a share
-        // may take long, and the caller's CPU is then free for it.
-        void waitForAll()
-        {
-            const auto until = std::chrono::steady_clock::now() + waitAwake;
-            for (int spins = 1; done.load(std::memory_order_acquire) < count; ++spins) {
-                pause();
-                if (spins % 64 == 0 && std::chrono::steady_clock::now() > until) {
-                    std::unique_lock<std::mutex> lock(mutex);
-                    finished.wait(lock, [&] { return done.load() >= count; });
-                    return;
-                }
-            }
-        }
-    };
-
-    static void pause()
-    {
-#if defined(__x86_64__) || defined(__i386__)
-        _mm_pause();
-#endif
-    }
-
-    Helpers()
-    {
-        for (int h = 1; h < std::min(mostThreads, cpusToRunOn()); ++h)
-            m_threads.emplace_back([this] { serve(0); });
-    }
-
-    // `seen`: the generation when the thread was made, so that a thread the
-    // system starts late still finds the jobs and the end that came before.
-    void serve(unsigned seen)
-    {
-        for (;;) {
-            // Awake, but giving way to any other thread that wants the CPU.
-            const auto until = std::chrono::steady_clock::now() + awakeAfterJob;
-            while (m_generation.load(std::memory_order_acquire) == seen &&
-                   std::chrono::steady_clock::now() < until)
-                std::this_thread::yield();
-            std::shared_ptr<Job> job;
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                ++m_sleeping;
-                m_wake.wait(lock, [&] { return m_quit || m_generation.load() != seen; });
-                --m_sleeping;
-                if (m_quit)
-                    return;
-                seen = m_generation.load();
-                job = m_job;
-            }
-            job->take();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::atomic<unsigned> m_generation{0};
-    int m_sleeping = 0;
-    bool m_quit = false;
-    std::shared_ptr<Job> m_job;
-    std::vector<std::thread> m_threads;
-};
-
 // One span's points by index, its blocks and their sums.
 struct SpanBlocks
 {
@@ -304,10 +144,9 @@ QVector<double> meansBetween(const QVector<Span>& spans)
     // The sums wait on memory, not on the additions: each share is a stretch
     // of every span, its blocks summed in turn from one span and the next so
     // that their reads overlap, and the shares go to several threads.
-    int shares = int(std::min<qint64>(points / pointsPerShare, 1 << 16));
-    if (shares > 1)
-        shares = std::min(shares, Helpers::instance().threads() * sharesPerThread);
-    shares = std::max(1, shares);
+    const int threads = std::min(mostThreads, ParallelWork::threadCount());
+    const int shares = int(std::clamp<qint64>(points / pointsPerShare, 1,
+                                              qint64(threads) * sharesPerThread));
     const auto sumShare = [&](int share) {
         QVarLengthArray<int, 4> from(int(blocks.size())), to(int(blocks.size()));
         int longest = 0;
@@ -327,10 +166,7 @@ QVector<double> meansBetween(const QVector<Span>& spans)
                 b.sums[k] = blockSum(b.curve, start, b.starts[k + 1] - start);
             }
     };
-    if (shares == 1)
-        sumShare(0);
-    else
-        Helpers::instance().run(shares, sumShare);
+    ParallelWork::forEach(shares, sumShare, 0, 0, mostThreads);
 
     QVector<double> means(spans.size(), std::numeric_limits<double>::quiet_NaN());
     for (int s = 0; s < int(blocks.size()); ++s) {
