@@ -183,6 +183,9 @@ private:
 #endif
         std::unique_lock<std::mutex> lock(m_mutex);
         --m_idle; // counted as idle from its making on
+        // Awake until then for the next job: a while after the last one it
+        // took part in (the jobs it found full do not count) or woke for.
+        auto until = std::chrono::steady_clock::now() + awakeAfterJob;
         for (;;) {
             if (m_quit)
                 return;
@@ -190,15 +193,15 @@ private:
                 lock.unlock();
                 job->take();
                 job.reset();
+                until = std::chrono::steady_clock::now() + awakeAfterJob;
                 lock.lock();
                 continue;
             }
-            // Awake a while for the next job, but giving way to any other
-            // thread that wants the CPU; then asleep until woken for one.
+            // Awake, but giving way to any other thread that wants the CPU;
+            // then asleep until woken for a job.
             const unsigned seen = m_generation.load(std::memory_order_relaxed);
             ++m_idle;
             lock.unlock();
-            const auto until = std::chrono::steady_clock::now() + awakeAfterJob;
             while (m_generation.load(std::memory_order_acquire) == seen &&
                    std::chrono::steady_clock::now() < until)
                 std::this_thread::yield();
@@ -211,6 +214,7 @@ private:
             --m_sleeping;
             if (m_wakes > 0)
                 --m_wakes;
+            until = std::chrono::steady_clock::now() + awakeAfterJob;
         }
     }
 
