@@ -47,35 +47,26 @@ void pause()
 #endif
 }
 
-// One call's indices, taken in turn by the caller and the helpers that join
-// it. A helper that joins late finds every index taken and leaves the work
+// One call's indices, taken in turn by the caller and the helpers given it.
+// A helper that comes late finds every index taken and leaves the work
 // alone; the job itself lives on until the last of them has let go of it.
-struct Job
+class Job
 {
-    Job(int count, const std::function<void(int)>& work, int helpers)
-        : count(count), work(work), helpers(helpers)
+public:
+    // Held by the caller and by each helper it may be given to.
+    Job(int count, const std::function<void(int)>& work, int holders)
+        : m_count(count), m_work(work), m_holders(holders)
     {
     }
 
-    const int count;
-    const std::function<void(int)>& work;
-    const int helpers; // the most helpers that may join
-    int joined = 0;    // under the pool's mutex
-    std::atomic<int> next{0};
-    std::atomic<int> done{0};
-    std::mutex mutex;
-    std::condition_variable finished;
-
-    bool taken() const { return next.load(std::memory_order_relaxed) >= count; }
-
     void take()
     {
-        for (int i = next.fetch_add(1, std::memory_order_relaxed); i < count;
-             i = next.fetch_add(1, std::memory_order_relaxed)) {
-            work(i);
-            if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == count) {
-                { std::lock_guard<std::mutex> lock(mutex); }
-                finished.notify_all();
+        for (int i = m_next.fetch_add(1, std::memory_order_relaxed); i < m_count;
+             i = m_next.fetch_add(1, std::memory_order_relaxed)) {
+            m_work(i);
+            if (m_done.fetch_add(1, std::memory_order_acq_rel) + 1 == m_count) {
+                { std::lock_guard<std::mutex> lock(m_mutex); }
+                m_finished.notify_all();
             }
         }
     }
@@ -86,15 +77,37 @@ struct Job
     void waitForAll()
     {
         const auto until = std::chrono::steady_clock::now() + waitAwake;
-        for (int spins = 1; done.load(std::memory_order_acquire) < count; ++spins) {
+        for (int spins = 1; m_done.load(std::memory_order_acquire) < m_count; ++spins) {
             pause();
             if (spins % 64 == 0 && std::chrono::steady_clock::now() > until) {
-                std::unique_lock<std::mutex> lock(mutex);
-                finished.wait(lock, [&] { return done.load(std::memory_order_acquire) >= count; });
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_finished.wait(lock, [&] { return m_done.load(std::memory_order_acquire) >= m_count; });
                 return;
             }
         }
     }
+
+    bool taken() const { return m_next.load(std::memory_order_relaxed) >= m_count; }
+
+    // The helpers it still wants while the pool lists it as open (under the
+    // pool's lock).
+    int spare = 0;
+
+    // Lets go of the job, `holders` times at once.
+    void release(int holders = 1)
+    {
+        if (m_holders.fetch_sub(holders, std::memory_order_acq_rel) == holders)
+            delete this;
+    }
+
+private:
+    const int m_count;
+    const std::function<void(int)>& m_work;
+    std::atomic<int> m_holders;
+    std::atomic<int> m_next{0};
+    std::atomic<int> m_done{0};
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
 };
 
 // Set for good when the pool has ended at the process's exit: later calls
@@ -102,7 +115,10 @@ struct Job
 std::atomic<bool> poolEnded{false};
 
 // The program's helper threads, made when a call first wants them, never
-// more than the CPUs the process may run on less the caller's.
+// more than the CPUs the process may run on less the caller's. Each helper
+// has a box of its own for the job it is given: a call hands its job to the
+// free helpers itself, so that each wakes on its own (no helper waits on a
+// lock another one holds) and stays on the job it was given.
 class Pool
 {
 public:
@@ -112,122 +128,213 @@ public:
         return pool;
     }
 
-    // Runs the job on the calling thread and on up to `helpers` helpers;
+    // Runs the job on the calling thread and on up to `helpers` free helpers;
     // false, before any work, when the pool has ended.
     bool run(int count, const std::function<void(int)>& work, int helpers)
     {
-        const auto job = std::make_shared<Job>(count, work, helpers);
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_quit)
-                return false;
-            m_open.erase(std::remove_if(m_open.begin(), m_open.end(),
-                                        [](const std::shared_ptr<Job>& j) { return j->taken(); }),
-                         m_open.end());
-            m_open.push_back(job);
-            m_generation.fetch_add(1, std::memory_order_release);
-            // The helpers awake and idle see the job themselves; sleeping
-            // ones are woken, and new ones made, only for the rest.
-            int wanted = helpers - m_idle;
-            const int wake = std::max(0, std::min(wanted, m_sleeping - m_wakes));
-            m_wakes += wake;
-            wanted -= wake;
-            for (int w = 0; w < wake; ++w)
-                m_wake.notify_one();
-            for (; wanted > 0 && int(m_threads.size()) < m_most; --wanted) {
-                ++m_idle;
-                m_threads.emplace_back([this] { serve(); });
+        if (m_quit.load(std::memory_order_acquire))
+            return false;
+        Job* const job = new Job(count, work, 1 + helpers);
+        int given = 0;
+        const int made = m_made.load(std::memory_order_acquire);
+        for (int h = 0; h < made && given < helpers; ++h)
+            if (m_helpers[h]->give(job))
+                ++given;
+        if (given < helpers) {
+            std::lock_guard<std::mutex> lock(m_making);
+            for (int h = m_made.load(std::memory_order_relaxed);
+                 given < helpers && h < m_most && !m_quit.load(std::memory_order_relaxed); ++h) {
+                m_helpers[h] = std::make_unique<Helper>(*this, job);
+                m_made.store(h + 1, std::memory_order_release);
+                ++given;
             }
         }
+        // Helpers busy now may come free before the indices are all taken.
+        if (given < helpers)
+            open(job, helpers - given);
         job->take();
+        if (given < helpers)
+            close(job);
         job->waitForAll();
+        job->release();
         return true;
     }
 
     ~Pool()
     {
         poolEnded.store(true, std::memory_order_release);
+        int made = 0;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_quit = true;
-            m_generation.fetch_add(1, std::memory_order_release);
-            m_wake.notify_all();
+            std::lock_guard<std::mutex> lock(m_making);
+            m_quit.store(true, std::memory_order_release);
+            made = m_made.load(std::memory_order_relaxed);
         }
-        for (std::thread& thread : m_threads)
-            thread.join();
+        for (int h = 0; h < made; ++h)
+            m_helpers[h]->wake();
+        for (int h = 0; h < made; ++h)
+            m_helpers[h]->join();
     }
 
 private:
-    Pool() : m_most(threadCount() - 1) {}
-
-    // The oldest job that still has indices and room for a helper, under
-    // m_mutex; jobs that have neither leave the list.
-    std::shared_ptr<Job> join()
+    class Helper
     {
-        while (!m_open.empty()) {
-            const std::shared_ptr<Job> job = m_open.front();
-            if (!job->taken() && job->joined < job->helpers) {
-                if (++job->joined == job->helpers)
-                    m_open.erase(m_open.begin());
-                return job;
+    public:
+        Helper(Pool& pool, Job* first) : m_box(first), m_thread([this, &pool] { serve(pool); })
+        {
+        }
+
+        // Gives the helper the job if it is free (awake or asleep).
+        bool give(Job* job)
+        {
+            Job* was = m_box.load();
+            while (was == nullptr || was == asleep())
+                if (m_box.compare_exchange_weak(was, job)) {
+                    if (was == asleep())
+                        wake();
+                    return true;
+                }
+            return false;
+        }
+
+        void wake()
+        {
+            { std::lock_guard<std::mutex> lock(m_mutex); }
+            m_woken.notify_one();
+        }
+
+        void join() { m_thread.join(); }
+
+    private:
+        // What the box holds besides a job: nothing (the helper is free and
+        // awake), or this mark (free and asleep).
+        static Job* asleep() { return reinterpret_cast<Job*>(&asleepMark); }
+        static inline char asleepMark = 0;
+
+        void serve(Pool& pool)
+        {
+#ifdef __linux__
+            pthread_setname_np(pthread_self(), "ParallelWork");
+#endif
+            for (Job* job = m_box.load(std::memory_order_acquire);;) {
+                job->take();
+                job->release();
+                // Free, then the open jobs: a call that found this helper
+                // busy either lists its job before this looks or finds the
+                // helper free (the order of these stores and loads matters).
+                m_box.store(nullptr);
+                while (Job* open = pool.joinOpen()) {
+                    Job* was = nullptr;
+                    const bool claimed = m_box.compare_exchange_strong(was, open);
+                    open->take();
+                    open->release();
+                    if (!claimed)
+                        break; // given a job meanwhile: it is in the box
+                    m_box.store(nullptr);
+                }
+                job = nextJob(pool);
+                if (!job)
+                    return;
             }
-            m_open.erase(m_open.begin());
+        }
+
+        // Awake a while for the next job, but giving way to any other thread
+        // that wants the CPU; then asleep until given one. Null when the pool
+        // ends.
+        Job* nextJob(const Pool& pool)
+        {
+            const auto until = std::chrono::steady_clock::now() + awakeAfterJob;
+            Job* job = nullptr;
+            while (!(job = m_box.load(std::memory_order_acquire)) &&
+                   !pool.m_quit.load(std::memory_order_acquire) &&
+                   std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            if (!job && m_box.compare_exchange_strong(job, asleep(), std::memory_order_acq_rel)) {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_woken.wait(lock, [&] {
+                    return m_box.load(std::memory_order_acquire) != asleep() ||
+                           pool.m_quit.load(std::memory_order_acquire);
+                });
+                job = m_box.load(std::memory_order_acquire);
+            }
+            // At the end, a job given before it is still done.
+            return job == asleep() ? nullptr : job;
+        }
+
+        std::atomic<Job*> m_box;
+        std::mutex m_mutex;
+        std::condition_variable m_woken;
+        std::thread m_thread;
+    };
+
+    Pool()
+        : m_most(threadCount() - 1),
+          m_helpers(std::make_unique<std::unique_ptr<Helper>[]>(std::size_t(std::max(m_most, 0))))
+    {
+    }
+
+    // Lists the job for helpers that come free, and gives it to those that
+    // came free since they were asked: each either finds it listed or is
+    // found free here.
+    void open(Job* job, int spare)
+    {
+        std::lock_guard<std::mutex> lock(m_openMutex);
+        job->spare = spare;
+        m_open.push_back(job);
+        m_openCount.store(int(m_open.size()));
+        const int made = m_made.load(std::memory_order_acquire);
+        for (int h = 0; h < made && job->spare > 0; ++h)
+            if (m_helpers[h]->give(job) && --job->spare == 0) {
+                m_open.pop_back();
+                m_openCount.store(int(m_open.size()));
+            }
+    }
+
+    // Takes the job off the list when its indices are all taken, letting go
+    // of the helpers it did not get.
+    void close(Job* job)
+    {
+        int spare = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_openMutex);
+            const auto it = std::find(m_open.begin(), m_open.end(), job);
+            if (it == m_open.end())
+                return;
+            spare = job->spare;
+            m_open.erase(it);
+            m_openCount.store(int(m_open.size()));
+        }
+        job->release(spare);
+    }
+
+    // An open job with indices left, for a helper that has come free.
+    Job* joinOpen()
+    {
+        if (m_openCount.load() == 0)
+            return nullptr;
+        std::lock_guard<std::mutex> lock(m_openMutex);
+        for (auto it = m_open.begin(); it != m_open.end(); ++it) {
+            Job* const job = *it;
+            if (job->taken())
+                continue;
+            if (--job->spare == 0) {
+                m_open.erase(it);
+                m_openCount.store(int(m_open.size()));
+            }
+            return job;
         }
         return nullptr;
     }
 
-    void serve()
-    {
-#ifdef __linux__
-        pthread_setname_np(pthread_self(), "ParallelWork");
-#endif
-        std::unique_lock<std::mutex> lock(m_mutex);
-        --m_idle; // counted as idle from its making on
-        // Awake until then for the next job: a while after the last one it
-        // took part in (the jobs it found full do not count) or woke for.
-        auto until = std::chrono::steady_clock::now() + awakeAfterJob;
-        for (;;) {
-            if (m_quit)
-                return;
-            if (std::shared_ptr<Job> job = join()) {
-                lock.unlock();
-                job->take();
-                job.reset();
-                until = std::chrono::steady_clock::now() + awakeAfterJob;
-                lock.lock();
-                continue;
-            }
-            // Awake, but giving way to any other thread that wants the CPU;
-            // then asleep until woken for a job.
-            const unsigned seen = m_generation.load(std::memory_order_relaxed);
-            ++m_idle;
-            lock.unlock();
-            while (m_generation.load(std::memory_order_acquire) == seen &&
-                   std::chrono::steady_clock::now() < until)
-                std::this_thread::yield();
-            lock.lock();
-            --m_idle;
-            if (m_generation.load(std::memory_order_relaxed) != seen)
-                continue;
-            ++m_sleeping;
-            m_wake.wait(lock, [&] { return m_quit || m_wakes > 0; });
-            --m_sleeping;
-            if (m_wakes > 0)
-                --m_wakes;
-            until = std::chrono::steady_clock::now() + awakeAfterJob;
-        }
-    }
-
     const int m_most;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::atomic<unsigned> m_generation{0}; // counts the jobs posted (and the end)
-    int m_idle = 0;                        // helpers awake outside a job
-    int m_sleeping = 0;
-    int m_wakes = 0; // sleepers woken that have not yet woken up
-    bool m_quit = false;
-    std::vector<std::shared_ptr<Job>> m_open;
-    std::vector<std::thread> m_threads;
+    std::unique_ptr<std::unique_ptr<Helper>[]> m_helpers;
+    std::atomic<int> m_made{0};
+    std::mutex m_making;
+    std::atomic<bool> m_quit{false};
+    // Jobs that found too few helpers free, each holding the helpers it
+    // still wants.
+    std::mutex m_openMutex;
+    std::vector<Job*> m_open;
+    std::atomic<int> m_openCount{0};
 };
 
 } // namespace
