@@ -118,7 +118,8 @@ std::atomic<bool> poolEnded{false};
 // more than the CPUs the process may run on less the caller's. Each helper
 // has a box of its own for the job it is given: a call hands its job to the
 // free helpers itself, so that each wakes on its own (no helper waits on a
-// lock another one holds) and stays on the job it was given.
+// lock another one holds). A job that finds too few helpers free is listed
+// for those that come free before its indices are all taken.
 class Pool
 {
 public:
