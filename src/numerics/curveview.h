@@ -54,6 +54,13 @@ public:
     bool isEmpty() const { return m_count <= 0; }
     double key(int i) const { return at(m_keys, i); }
     double value(int i) const { return at(m_values, i); }
+    // Where point i's value lies, and how many bytes on the next one's: for
+    // a long walk over the values that reads them in place.
+    const double* valueAddress(int i) const
+    {
+        return reinterpret_cast<const double*>(m_values + std::ptrdiff_t(i) * m_stride);
+    }
+    std::ptrdiff_t stride() const { return m_stride; }
 
     // Whether the key axis, and the axis that governs the values, are logarithmic.
     bool xLog = false;

@@ -1,8 +1,12 @@
 #include "quantification/rsfcalibration.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "numerics/curvesampling.h"
+#include "platform/parallelwork.h"
 
 namespace RsfCalibration {
 
@@ -23,45 +27,161 @@ double rsf(double concentration, double referenceMean, double elementMean)
 
 namespace {
 
-// The sum of the n values from `first` on, in pairs of halves down to
-// blocks of at most 128 that are summed in eight interleaved running sums:
-// the order numpy sums an array in, with far smaller rounding errors than
-// one running sum and without its wait on each addition.
-double pairwiseSum(const CurveView& curve, int first, int n)
+// The largest block of the pairwise sum: its values go into eight
+// interleaved running sums.
+constexpr int blockSize = 128;
+// The fewest points worth a share of their own on another thread: fewer
+// stay on the calling thread, which sums them sooner than a helper starts.
+constexpr qint64 pointsPerShare = 8192;
+// Shares for each thread, so that a helper that starts late, or is put
+// aside by the system in the middle, holds up little.
+constexpr int sharesPerThread = 4;
+// The most threads a calculation runs on, the calling one included: the
+// sums wait on memory, which a few threads already keep busy.
+constexpr int mostThreads = 6;
+// How far ahead of the values being added they are asked for, in bytes.
+constexpr int prefetchDistance = 512;
+
+// Where the pairwise sum of n values splits them: its first half, a whole
+// number of eight.
+int firstHalf(int n)
 {
+    const int half = n / 2;
+    return half - half % 8;
+}
+
+// The pairwise sum of n values halves them down to blocks of at most 128:
+// the order numpy sums an array in, with far smaller rounding errors than
+// one running sum and without its wait on each addition. These are the
+// blocks' first points, in order.
+void appendBlocks(int first, int n, std::vector<int>& starts)
+{
+    if (n <= blockSize) {
+        starts.push_back(first);
+        return;
+    }
+    const int half = firstHalf(n);
+    appendBlocks(first, half, starts);
+    appendBlocks(first + half, n - half, starts);
+}
+
+// The pairwise sum of n values from the sums of its blocks, taken in order
+// from `next`: the same additions in the same order whichever thread summed
+// which block, so the same sum to the last bit.
+double joinBlocks(int n, const double*& next)
+{
+    if (n <= blockSize)
+        return *next++;
+    const int half = firstHalf(n);
+    const double left = joinBlocks(half, next);
+    const double right = joinBlocks(n - half, next);
+    return left + right;
+}
+
+// One block of n values (at most 128) from `first` on in eight interleaved
+// running sums, the way numpy sums it, read in place with the values a few
+// points ahead already asked for.
+double blockSum(const CurveView& curve, int first, int n)
+{
+    const unsigned char* const values =
+        reinterpret_cast<const unsigned char*>(curve.valueAddress(first));
+    const std::ptrdiff_t stride = curve.stride();
+    const auto value = [&](int i) {
+        return *reinterpret_cast<const double*>(values + i * stride);
+    };
     if (n < 8) {
         double sum = 0.0;
         for (int i = 0; i < n; ++i)
-            sum += curve.value(first + i);
+            sum += value(i);
         return sum;
     }
-    if (n <= 128) {
-        double r[8];
+    double r[8];
+    for (int j = 0; j < 8; ++j)
+        r[j] = value(j);
+    int i = 8;
+    for (; i < n - n % 8; i += 8) {
+        __builtin_prefetch(values + i * stride + prefetchDistance);
+        __builtin_prefetch(values + (i + 4) * stride + prefetchDistance);
         for (int j = 0; j < 8; ++j)
-            r[j] = curve.value(first + j);
-        int i = 8;
-        for (; i < n - n % 8; i += 8)
-            for (int j = 0; j < 8; ++j)
-                r[j] += curve.value(first + i + j);
-        double sum = ((r[0] + r[1]) + (r[2] + r[3])) + ((r[4] + r[5]) + (r[6] + r[7]));
-        for (; i < n; ++i)
-            sum += curve.value(first + i);
-        return sum;
+            r[j] += value(i + j);
     }
-    int half = n / 2;
-    half -= half % 8;
-    return pairwiseSum(curve, first, half) + pairwiseSum(curve, first + half, n - half);
+    double sum = ((r[0] + r[1]) + (r[2] + r[3])) + ((r[4] + r[5]) + (r[6] + r[7]));
+    for (; i < n; ++i)
+        sum += value(i);
+    return sum;
 }
+
+// One span's points by index, its blocks and their sums.
+struct SpanBlocks
+{
+    CurveView curve;
+    int first = 0;
+    int count = 0;
+    std::vector<int> starts; // each block's first point, then the span's end
+    std::vector<double> sums;
+};
 
 } // namespace
 
+QVector<double> meansBetween(const QVector<Span>& spans)
+{
+    std::vector<SpanBlocks> blocks;
+    blocks.reserve(spans.size());
+    qint64 points = 0;
+    for (const Span& span : spans) {
+        SpanBlocks b;
+        b.curve = span.curve;
+        b.first = CurveSampling::firstIndexAtOrRight(span.curve, span.left);
+        b.count = std::max(0, CurveSampling::firstIndexRightOf(span.curve, span.right) - b.first);
+        if (b.count > 0) {
+            appendBlocks(b.first, b.count, b.starts);
+            b.sums.resize(b.starts.size());
+            b.starts.push_back(b.first + b.count);
+            points += b.count;
+        }
+        blocks.push_back(std::move(b));
+    }
+    // The sums wait on memory, not on the additions: each share is a stretch
+    // of every span, its blocks summed in turn from one span and the next so
+    // that their reads overlap, and the shares go to several threads.
+    const int threads = std::min(mostThreads, ParallelWork::threadCount());
+    const int shares = int(std::clamp<qint64>(points / pointsPerShare, 1,
+                                              qint64(threads) * sharesPerThread));
+    const auto sumShare = [&](int share) {
+        QVarLengthArray<int, 4> from(int(blocks.size())), to(int(blocks.size()));
+        int longest = 0;
+        for (int s = 0; s < int(blocks.size()); ++s) {
+            const qint64 n = qint64(blocks[s].sums.size());
+            from[s] = int(n * share / shares);
+            to[s] = int(n * (share + 1) / shares);
+            longest = std::max(longest, to[s] - from[s]);
+        }
+        for (int i = 0; i < longest; ++i)
+            for (int s = 0; s < int(blocks.size()); ++s) {
+                const int k = from[s] + i;
+                if (k >= to[s])
+                    continue;
+                SpanBlocks& b = blocks[s];
+                const int start = b.starts[k];
+                b.sums[k] = blockSum(b.curve, start, b.starts[k + 1] - start);
+            }
+    };
+    ParallelWork::forEach(shares, sumShare, 0, 0, mostThreads);
+
+    QVector<double> means(spans.size(), std::numeric_limits<double>::quiet_NaN());
+    for (int s = 0; s < int(blocks.size()); ++s) {
+        const SpanBlocks& b = blocks[s];
+        if (b.count == 0)
+            continue;
+        const double* next = b.sums.data();
+        means[s] = (0.0 + joinBlocks(b.count, next)) / b.count;
+    }
+    return means;
+}
+
 double meanBetween(const CurveView& curve, double left, double right)
 {
-    const int first = CurveSampling::firstIndexAtOrRight(curve, left);
-    const int end = CurveSampling::firstIndexRightOf(curve, right);
-    if (end <= first)
-        return std::numeric_limits<double>::quiet_NaN();
-    return (0.0 + pairwiseSum(curve, first, end - first)) / (end - first);
+    return meansBetween({{curve, left, right}}).constFirst();
 }
 
 Range defaultRange(const CurveView* reference, double axisCentre, double nmToUnit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 #include "numerics/curveview.h"
 
@@ -34,6 +35,19 @@ double rsf(double concentration, double referenceMean, double elementMean);
 // The mean value of the points with left <= key <= right (no number when
 // the range holds none), their sum taken pairwise as numpy takes it.
 double meanBetween(const CurveView& curve, double left, double right);
+
+// A curve's points with left <= key <= right.
+struct Span
+{
+    CurveView curve;
+    double left = 0.0;
+    double right = 0.0;
+};
+
+// The mean of each span as meanBetween gives it, to the last bit. The spans
+// are read side by side, and long ones are shared out among a few threads:
+// a row's Calculate takes its element and its reference mean in one call.
+QVector<double> meansBetween(const QVector<Span>& spans);
 
 // Where a row's empty boundaries start: the reference curve's first and
 // last keys when it has points, else the centre of the depth axis ± 200 nm

@@ -331,8 +331,14 @@ void RSFQuantificationCalibrationInputWidget::calculateButtonClicked()
                         QStringLiteral("Warning"));
         return;
     }
-    const double elementMean = meanOf(element, elementLeftLineEdit, elementRightLineEdit);
-    const double refMean = meanOf(reference, refLeftLineEdit, refRightLineEdit);
+    // Both means at once, so that their sums share the threads.
+    const QVector<double> means = RsfCalibration::meansBetween(
+        {{curveView(element), RsfCalibration::number(elementLeftLineEdit->text()),
+          RsfCalibration::number(elementRightLineEdit->text())},
+         {curveView(reference), RsfCalibration::number(refLeftLineEdit->text()),
+          RsfCalibration::number(refRightLineEdit->text())}});
+    const double elementMean = means.at(0);
+    const double refMean = means.at(1);
     const double concentration = RsfCalibration::number(concentrationLineEdit->text());
     rsfLineEdit->setText(
         RsfCalibration::text(RsfCalibration::rsf(concentration, refMean, elementMean)));
