@@ -10,14 +10,13 @@
 #include "labels/textlabel.h"
 
 namespace {
-const QString liveDoseLabelId = QStringLiteral("realTimeDoseLabel");
 const QString liveStatisticsLabelId = QStringLiteral("realTimeStatisticsLabel");
 
 TextLabel* liveDoseLabel(LabelManager* labels)
 {
-    if (!labels || !labels->isLabelExisted_byId(liveDoseLabelId))
+    if (!labels || !labels->isLabelExisted_byId(LabelManager::liveDoseLabelId))
         return nullptr;
-    return qobject_cast<TextLabel*>(labels->getLabel_byId(liveDoseLabelId));
+    return qobject_cast<TextLabel*>(labels->getLabel_byId(LabelManager::liveDoseLabelId));
 }
 
 void dropFromDoseLabel(LabelManager* labels, const QString& curveName)

@@ -8,7 +8,6 @@
 #include "platform/textcodec.h"
 #include "plot/chartwidget.h"
 
-const QString LabelFile::doseLabelId = QStringLiteral("realTimeDoseLabel");
 
 ProjectDocument::InterfaceAttribute LabelFile::axisModes(const QCustomPlot& chart,
                                                          const QCPAxis* thirdAxis)
@@ -45,7 +44,7 @@ void LabelFile::read(LabelManager& labels, const QJsonObject& document, double x
                      const QStringList& savedCurveNames)
 {
     const QJsonArray labelList = document.value(QStringLiteral("labelList")).toArray();
-    auto* oldDose = qobject_cast<TextLabel*>(labels.getLabel_byId(doseLabelId));
+    auto* oldDose = qobject_cast<TextLabel*>(labels.getLabel_byId(LabelManager::liveDoseLabelId));
     const QList<Label*> created = labels.createLabel_byJsonArray(labelList);
     // Labels saved in the unit in force keep their texts as they were saved.
     if (xFactor != 1)
@@ -53,7 +52,7 @@ void LabelFile::read(LabelManager& labels, const QJsonObject& document, double x
 
     TextLabel* newDose = nullptr;
     for (Label* label : created)
-        if (label->getId() == doseLabelId)
+        if (label->getId() == LabelManager::liveDoseLabelId)
             if (auto* text = qobject_cast<TextLabel*>(label))
                 newDose = text;
 

@@ -44,7 +44,4 @@ public:
     static void read(LabelManager& labels, const QJsonObject& document, double xFactor,
                      const QString& xUnit, const QStringList& createdCurveNames = {},
                      const QStringList& savedCurveNames = {});
-
-    // The id of the live dose table, one per chart.
-    static const QString doseLabelId;
 };

@@ -758,7 +758,7 @@ void PointerInteraction::itemDoubleClicked(QCPAbstractItem* item, QMouseEvent* e
     if (!label)
         return;
     // The live dose table is only ever placed by its window.
-    if (label->getId() == QLatin1String("realTimeDoseLabel"))
+    if (label->getId() == LabelManager::liveDoseLabelId)
         label->setSelected(false);
     else
         labels->setSelectedLabel_toFineTuningMode(event->pos());

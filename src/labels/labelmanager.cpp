@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString realTimeDoseLabelId = QStringLiteral("realTimeDoseLabel");
 const QString editableTextLabelType = QStringLiteral("editableTextLabel");
 
 double numberOf(const QJsonObject& object, const char* key)
@@ -80,6 +79,8 @@ bool isRecordUnit(const QString& unit)
 }
 
 } // namespace
+
+const QString LabelManager::liveDoseLabelId = QStringLiteral("realTimeDoseLabel");
 
 LabelManager::LabelManager(QCustomPlot* plot, LabelHost* host, QObject* parent)
     : QObject(parent), customPlot(plot), m_host(host)
@@ -185,7 +186,7 @@ void LabelManager::removeSelectedLabel()
 void LabelManager::removeAllLabel()
 {
     for (int i = labelList.size() - 1; i >= 0; --i)
-        if (labelList.at(i)->getId() != realTimeDoseLabelId)
+        if (labelList.at(i)->getId() != LabelManager::liveDoseLabelId)
             deleteLabel(labelList.at(i), i);
     redraw();
 }

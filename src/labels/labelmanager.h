@@ -53,6 +53,9 @@ public:
                                                QCPGraphData bottomRightPoint, QString unit,
                                                QString labelType);
 
+    // The id of the live dose table, the one dose label a chart keeps.
+    static const QString liveDoseLabelId;
+
     // --- Deletion: notice first, then the label goes. ---
     void deleteLabel(Label* label, int index);
     void deleteLabel(Label* label);

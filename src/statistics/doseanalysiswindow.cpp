@@ -29,7 +29,6 @@
 namespace {
 const QString doseResultPrompt = QStringLiteral("Dose Analysis Result");
 const QString resultsAddedNotice = QStringLiteral("Results Added >>>");
-const QString realTimeDoseLabelId = QStringLiteral("realTimeDoseLabel");
 } // namespace
 
 DoseAnalysisWindow::DoseAnalysisWindow(AnalysisHost* host, QList<QCPGraph*> curves)
@@ -346,8 +345,8 @@ TextLabel* DoseAnalysisWindow::getRealTimeTextLabel() const
 TextLabel* DoseAnalysisWindow::findRealTimeTextLabel()
 {
     LabelManager* manager = host()->chartItems().labels();
-    if (!realTimeTextLabel && manager && manager->isLabelExisted_byId(realTimeDoseLabelId))
-        realTimeTextLabel = qobject_cast<TextLabel*>(manager->getLabel_byId(realTimeDoseLabelId));
+    if (!realTimeTextLabel && manager && manager->isLabelExisted_byId(LabelManager::liveDoseLabelId))
+        realTimeTextLabel = qobject_cast<TextLabel*>(manager->getLabel_byId(LabelManager::liveDoseLabelId));
     return realTimeTextLabel.data();
 }
 
@@ -359,7 +358,7 @@ TextLabel* DoseAnalysisWindow::realTimeTextLabelForWriting(const QString& text)
     if (!manager)
         return nullptr;
     TextLabel* label = manager->createTextLabel(text, QStringLiteral("editableTextLabel"));
-    label->setId(realTimeDoseLabelId);
+    label->setId(LabelManager::liveDoseLabelId);
     realTimeTextLabel = label;
     return label;
 }

@@ -158,17 +158,17 @@ private slots:
     void aReadDoseTableJoinsTheOneOnTheChart()
     {
         LabelledChart from;
-        from.addText(doseHead + QStringLiteral("B11-2   0.2   6"), 50, 50, LabelFile::doseLabelId);
+        from.addText(doseHead + QStringLiteral("B11-2   0.2   6"), 50, 50, LabelManager::liveDoseLabelId);
         QJsonObject document;
         document.insert(QStringLiteral("labelList"), from.labels.toJsonArray());
 
         LabelledChart to;
         TextLabel* shown = to.addText(doseHead + QStringLiteral("B11-1   0.3   5"), 10, 10,
-                                      LabelFile::doseLabelId);
+                                      LabelManager::liveDoseLabelId);
         LabelFile::read(to.labels, document, 1, QStringLiteral("nm"), {QStringLiteral("B11-9")},
                         {QStringLiteral("B11-2")});
         QCOMPARE(to.labels.getLabelCount(), 1);
-        QCOMPARE(to.labels.getLabel_byId(LabelFile::doseLabelId), shown);
+        QCOMPARE(to.labels.getLabel_byId(LabelManager::liveDoseLabelId), shown);
         QCOMPARE(shown->getEditableText(),
                  doseHead + QStringLiteral("B11-1   0.3   5\nB11-9   0.2   6"));
         // The table moved off the place it had to the top right corner, in
