@@ -61,6 +61,11 @@ public:
         return reinterpret_cast<const double*>(m_values + std::ptrdiff_t(i) * m_stride);
     }
     std::ptrdiff_t stride() const { return m_stride; }
+    // Where point i's key lies, on the same stride as the values.
+    const double* keyAddress(int i) const
+    {
+        return reinterpret_cast<const double*>(m_keys + std::ptrdiff_t(i) * m_stride);
+    }
 
     // Whether the key axis, and the axis that governs the values, are logarithmic.
     bool xLog = false;

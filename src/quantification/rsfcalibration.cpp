@@ -1,9 +1,12 @@
 #include "quantification/rsfcalibration.h"
 
-#include <QVarLengthArray>
 #include <algorithm>
 #include <limits>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "numerics/curvesampling.h"
 #include "platform/parallelwork.h"
@@ -33,9 +36,6 @@ constexpr int blockSize = 128;
 // The fewest points worth a share of their own on another thread: fewer
 // stay on the calling thread, which sums them sooner than a helper starts.
 constexpr qint64 pointsPerShare = 8192;
-// Shares for each thread, so that a helper that starts late, or is put
-// aside by the system in the middle, holds up little.
-constexpr int sharesPerThread = 4;
 // The most threads a calculation runs on, the calling one included: the
 // sums wait on memory, which a few threads already keep busy.
 constexpr int mostThreads = 6;
@@ -81,7 +81,7 @@ double joinBlocks(int n, const double*& next)
 // One block of n values (at most 128) from `first` on in eight interleaved
 // running sums, the way numpy sums it, read in place with the values a few
 // points ahead already asked for.
-double blockSum(const CurveView& curve, int first, int n)
+double blockSumStrided(const CurveView& curve, int first, int n)
 {
     const unsigned char* const values =
         reinterpret_cast<const unsigned char*>(curve.valueAddress(first));
@@ -111,6 +111,59 @@ double blockSum(const CurveView& curve, int first, int n)
     return sum;
 }
 
+#if defined(__x86_64__)
+// The same block of n values (8 or more) on points that hold a key and then
+// its value, 16 bytes apart, as the chart keeps them: two points a load, the
+// values picked out of each pair of loads, the eight running sums held four
+// to a register. Each running sum adds the same values in the same order as
+// above, so the sum is the same to the last bit.
+__attribute__((target("avx"))) double blockSumKeyValuePairs(const double* pairs, int n)
+{
+    // Of (k0 v0 k1 v1) and (k2 v2 k3 v3) the high halves are (v0 v2 v1 v3):
+    // the running sums 0, 2, 1, 3 and, from the next four points, 4, 6, 5, 7.
+    __m256d low = _mm256_unpackhi_pd(_mm256_loadu_pd(pairs), _mm256_loadu_pd(pairs + 4));
+    __m256d high = _mm256_unpackhi_pd(_mm256_loadu_pd(pairs + 8), _mm256_loadu_pd(pairs + 12));
+    int i = 8;
+    for (; i < n - n % 8; i += 8) {
+        const double* const p = pairs + 2 * i;
+        __builtin_prefetch(reinterpret_cast<const char*>(p) + prefetchDistance);
+        __builtin_prefetch(reinterpret_cast<const char*>(p + 8) + prefetchDistance);
+        low = _mm256_add_pd(low, _mm256_unpackhi_pd(_mm256_loadu_pd(p), _mm256_loadu_pd(p + 4)));
+        high = _mm256_add_pd(high,
+                             _mm256_unpackhi_pd(_mm256_loadu_pd(p + 8), _mm256_loadu_pd(p + 12)));
+    }
+    double lanes[8];
+    _mm256_storeu_pd(lanes, low);
+    _mm256_storeu_pd(lanes + 4, high);
+    const double r[8] = {lanes[0], lanes[2], lanes[1], lanes[3],
+                         lanes[4], lanes[6], lanes[5], lanes[7]};
+    double sum = ((r[0] + r[1]) + (r[2] + r[3])) + ((r[4] + r[5]) + (r[6] + r[7]));
+    for (; i < n; ++i)
+        sum += pairs[2 * i + 1];
+    return sum;
+}
+
+bool hasAvx()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx") != 0;
+    }();
+    return has;
+}
+#endif
+
+double blockSum(const CurveView& curve, int first, int n)
+{
+#if defined(__x86_64__)
+    const double* const key = curve.keyAddress(first);
+    if (n >= 8 && hasAvx() && curve.stride() == 2 * std::ptrdiff_t(sizeof(double)) &&
+        key + 1 == curve.valueAddress(first))
+        return blockSumKeyValuePairs(key, n);
+#endif
+    return blockSumStrided(curve, first, n);
+}
+
 // One span's points by index, its blocks and their sums.
 struct SpanBlocks
 {
@@ -134,6 +187,9 @@ QVector<double> meansBetween(const QVector<Span>& spans)
         b.first = CurveSampling::firstIndexAtOrRight(span.curve, span.left);
         b.count = std::max(0, CurveSampling::firstIndexRightOf(span.curve, span.right) - b.first);
         if (b.count > 0) {
+            // Room for every block and the end: a halving of more than 128
+            // values leaves at least 57 on either side.
+            b.starts.reserve(std::size_t(b.count / 57) + 2);
             appendBlocks(b.first, b.count, b.starts);
             b.sums.resize(b.starts.size());
             b.starts.push_back(b.first + b.count);
@@ -141,30 +197,26 @@ QVector<double> meansBetween(const QVector<Span>& spans)
         }
         blocks.push_back(std::move(b));
     }
-    // The sums wait on memory, not on the additions: each share is a stretch
-    // of every span, its blocks summed in turn from one span and the next so
-    // that their reads overlap, and the shares go to several threads.
+    // The sums wait on memory, not on the additions: a share is one stretch
+    // of every span, read span after span, one stream at a time, the way the
+    // processor's own read-ahead follows best. With helpers to spare each
+    // thread gets several shares, so that one that starts late, or is put
+    // aside by the system, holds up little; with one helper, one long
+    // stretch each reads fastest.
     const int threads = std::min(mostThreads, ParallelWork::threadCount());
+    const int sharesPerThread = threads > 2 ? 4 : 1;
     const int shares = int(std::clamp<qint64>(points / pointsPerShare, 1,
                                               qint64(threads) * sharesPerThread));
     const auto sumShare = [&](int share) {
-        QVarLengthArray<int, 4> from(int(blocks.size())), to(int(blocks.size()));
-        int longest = 0;
-        for (int s = 0; s < int(blocks.size()); ++s) {
-            const qint64 n = qint64(blocks[s].sums.size());
-            from[s] = int(n * share / shares);
-            to[s] = int(n * (share + 1) / shares);
-            longest = std::max(longest, to[s] - from[s]);
-        }
-        for (int i = 0; i < longest; ++i)
-            for (int s = 0; s < int(blocks.size()); ++s) {
-                const int k = from[s] + i;
-                if (k >= to[s])
-                    continue;
-                SpanBlocks& b = blocks[s];
+        for (SpanBlocks& b : blocks) {
+            const qint64 n = qint64(b.sums.size());
+            const int from = int(n * share / shares);
+            const int to = int(n * (share + 1) / shares);
+            for (int k = from; k < to; ++k) {
                 const int start = b.starts[k];
                 b.sums[k] = blockSum(b.curve, start, b.starts[k + 1] - start);
             }
+        }
     };
     ParallelWork::forEach(shares, sumShare, 0, 0, mostThreads);
 

@@ -44,9 +44,9 @@ struct Span
     double right = 0.0;
 };
 
-// The mean of each span as meanBetween gives it, to the last bit. The spans
-// are read side by side, and long ones are shared out among a few threads:
-// a row's Calculate takes its element and its reference mean in one call.
+// The mean of each span as meanBetween gives it, to the last bit. Long spans
+// are shared out among a few threads: a row's Calculate takes its element
+// and its reference mean in one call.
 QVector<double> meansBetween(const QVector<Span>& spans);
 
 // Where a row's empty boundaries start: the reference curve's first and
