@@ -33,9 +33,9 @@ namespace {
 // The largest block of the pairwise sum: its values go into eight
 // interleaved running sums.
 constexpr int blockSize = 128;
-// The fewest points worth a share of their own on another thread: fewer
-// stay on the calling thread, which sums them sooner than a helper starts.
-constexpr qint64 pointsPerShare = 8192;
+// The fewest points a piece of a sum is cut down to for another thread:
+// fewer are summed sooner than a helper starts.
+constexpr int pointsPerPiece = 4096;
 // The most threads a calculation runs on, the calling one included: the
 // sums wait on memory, which a few threads already keep busy.
 constexpr int mostThreads = 6;
@@ -50,39 +50,20 @@ int firstHalf(int n)
     return half - half % 8;
 }
 
-// The pairwise sum of n values halves them down to blocks of at most 128:
-// the order numpy sums an array in, with far smaller rounding errors than
-// one running sum and without its wait on each addition. These are the
-// blocks' first points, in order.
-void appendBlocks(int first, int n, std::vector<int>& starts)
+// The pairwise sum halves the n values down to blocks of at most 128 and
+// adds the halves' sums: the order numpy sums an array in, with far smaller
+// rounding errors than one running sum and without its wait on each
+// addition. A block goes into eight interleaved running sums, the way numpy
+// sums it. This walk reads the values in place, a few points ahead already
+// asked for.
+double pairwiseSum(const CurveView& curve, int first, int n)
 {
-    if (n <= blockSize) {
-        starts.push_back(first);
-        return;
+    if (n > blockSize) {
+        const int half = firstHalf(n);
+        const double left = pairwiseSum(curve, first, half);
+        const double right = pairwiseSum(curve, first + half, n - half);
+        return left + right;
     }
-    const int half = firstHalf(n);
-    appendBlocks(first, half, starts);
-    appendBlocks(first + half, n - half, starts);
-}
-
-// The pairwise sum of n values from the sums of its blocks, taken in order
-// from `next`: the same additions in the same order whichever thread summed
-// which block, so the same sum to the last bit.
-double joinBlocks(int n, const double*& next)
-{
-    if (n <= blockSize)
-        return *next++;
-    const int half = firstHalf(n);
-    const double left = joinBlocks(half, next);
-    const double right = joinBlocks(n - half, next);
-    return left + right;
-}
-
-// One block of n values (at most 128) from `first` on in eight interleaved
-// running sums, the way numpy sums it, read in place with the values a few
-// points ahead already asked for.
-double blockSumStrided(const CurveView& curve, int first, int n)
-{
     const unsigned char* const values =
         reinterpret_cast<const unsigned char*>(curve.valueAddress(first));
     const std::ptrdiff_t stride = curve.stride();
@@ -112,13 +93,25 @@ double blockSumStrided(const CurveView& curve, int first, int n)
 }
 
 #if defined(__x86_64__)
-// The same block of n values (8 or more) on points that hold a key and then
-// its value, 16 bytes apart, as the chart keeps them: two points a load, the
-// values picked out of each pair of loads, the eight running sums held four
-// to a register. Each running sum adds the same values in the same order as
-// above, so the sum is the same to the last bit.
-__attribute__((target("avx"))) double blockSumKeyValuePairs(const double* pairs, int n)
+// The same sum on points that hold a key and then its value, 16 bytes
+// apart, as the chart keeps them (`pairs`: the first point's key): two
+// points a load, the values picked out of each pair of loads, the eight
+// running sums held four to a register. Each running sum adds the same
+// values in the same order as above, so the sum is the same to the last bit.
+__attribute__((target("avx"))) double pairwiseSumOfPairs(const double* pairs, int n)
 {
+    if (n > blockSize) {
+        const int half = firstHalf(n);
+        const double left = pairwiseSumOfPairs(pairs, half);
+        const double right = pairwiseSumOfPairs(pairs + 2 * std::ptrdiff_t(half), n - half);
+        return left + right;
+    }
+    if (n < 8) {
+        double sum = 0.0;
+        for (int i = 0; i < n; ++i)
+            sum += pairs[2 * i + 1];
+        return sum;
+    }
     // Of (k0 v0 k1 v1) and (k2 v2 k3 v3) the high halves are (v0 v2 v1 v3):
     // the running sums 0, 2, 1, 3 and, from the next four points, 4, 6, 5, 7.
     __m256d low = _mm256_unpackhi_pd(_mm256_loadu_pd(pairs), _mm256_loadu_pd(pairs + 4));
@@ -135,9 +128,8 @@ __attribute__((target("avx"))) double blockSumKeyValuePairs(const double* pairs,
     double lanes[8];
     _mm256_storeu_pd(lanes, low);
     _mm256_storeu_pd(lanes + 4, high);
-    const double r[8] = {lanes[0], lanes[2], lanes[1], lanes[3],
-                         lanes[4], lanes[6], lanes[5], lanes[7]};
-    double sum = ((r[0] + r[1]) + (r[2] + r[3])) + ((r[4] + r[5]) + (r[6] + r[7]));
+    double sum = ((lanes[0] + lanes[2]) + (lanes[1] + lanes[3])) +
+                 ((lanes[4] + lanes[6]) + (lanes[5] + lanes[7]));
     for (; i < n; ++i)
         sum += pairs[2 * i + 1];
     return sum;
@@ -153,81 +145,92 @@ bool hasAvx()
 }
 #endif
 
-double blockSum(const CurveView& curve, int first, int n)
+// The pairwise sum of a curve's points first .. first + n - 1.
+double pairwiseSumOf(const CurveView& curve, int first, int n)
 {
 #if defined(__x86_64__)
     const double* const key = curve.keyAddress(first);
-    if (n >= 8 && hasAvx() && curve.stride() == 2 * std::ptrdiff_t(sizeof(double)) &&
+    if (hasAvx() && curve.stride() == 2 * std::ptrdiff_t(sizeof(double)) &&
         key + 1 == curve.valueAddress(first))
-        return blockSumKeyValuePairs(key, n);
+        return pairwiseSumOfPairs(key, n);
 #endif
-    return blockSumStrided(curve, first, n);
+    return pairwiseSum(curve, first, n);
 }
 
-// One span's points by index, its blocks and their sums.
-struct SpanBlocks
+// A piece of a span's pairwise sum, the halves of the halves down to a
+// depth, summed on any thread.
+struct Piece
 {
-    CurveView curve;
+    const CurveView* curve = nullptr;
     int first = 0;
     int count = 0;
-    std::vector<int> starts; // each block's first point, then the span's end
-    std::vector<double> sums;
+    double sum = 0.0;
 };
+
+bool splits(int n, int depth)
+{
+    return depth > 0 && n > blockSize && n >= 2 * pointsPerPiece;
+}
+
+void cut(const CurveView& curve, int first, int n, int depth, std::vector<Piece>& pieces)
+{
+    if (!splits(n, depth)) {
+        pieces.push_back({&curve, first, n, 0.0});
+        return;
+    }
+    const int half = firstHalf(n);
+    cut(curve, first, half, depth - 1, pieces);
+    cut(curve, first + half, n - half, depth - 1, pieces);
+}
+
+// The span's sum from its pieces' sums, taken in order from `next`: the
+// halves added as the walk above adds them, so the same sum to the last bit
+// whichever thread summed which piece.
+double join(int n, int depth, const Piece*& next)
+{
+    if (!splits(n, depth))
+        return (next++)->sum;
+    const int half = firstHalf(n);
+    const double left = join(half, depth - 1, next);
+    const double right = join(n - half, depth - 1, next);
+    return left + right;
+}
 
 } // namespace
 
 QVector<double> meansBetween(const QVector<Span>& spans)
 {
-    std::vector<SpanBlocks> blocks;
-    blocks.reserve(spans.size());
-    qint64 points = 0;
-    for (const Span& span : spans) {
-        SpanBlocks b;
-        b.curve = span.curve;
-        b.first = CurveSampling::firstIndexAtOrRight(span.curve, span.left);
-        b.count = std::max(0, CurveSampling::firstIndexRightOf(span.curve, span.right) - b.first);
-        if (b.count > 0) {
-            // Room for every block and the end: a halving of more than 128
-            // values leaves at least 57 on either side.
-            b.starts.reserve(std::size_t(b.count / 57) + 2);
-            appendBlocks(b.first, b.count, b.starts);
-            b.sums.resize(b.starts.size());
-            b.starts.push_back(b.first + b.count);
-            points += b.count;
-        }
-        blocks.push_back(std::move(b));
+    QVector<int> firsts(spans.size()), counts(spans.size());
+    for (int s = 0; s < spans.size(); ++s) {
+        firsts[s] = CurveSampling::firstIndexAtOrRight(spans[s].curve, spans[s].left);
+        counts[s] =
+            std::max(0, CurveSampling::firstIndexRightOf(spans[s].curve, spans[s].right) - firsts[s]);
     }
-    // The sums wait on memory, not on the additions: a share is one stretch
-    // of every span, read span after span, one stream at a time, the way the
-    // processor's own read-ahead follows best. With helpers to spare each
-    // thread gets several shares, so that one that starts late, or is put
-    // aside by the system, holds up little; with one helper, one long
-    // stretch each reads fastest.
+    // The sums wait on memory, not on the additions. Each span is cut into
+    // pieces along its halvings, each piece one stream of reads, the kind
+    // the processor's own read-ahead follows best. With helpers to spare
+    // each thread gets several pieces, so that one that starts late, or is
+    // put aside by the system, holds up little; with one helper, a piece is
+    // a half, the longest stream.
     const int threads = std::min(mostThreads, ParallelWork::threadCount());
-    const int sharesPerThread = threads > 2 ? 4 : 1;
-    const int shares = int(std::clamp<qint64>(points / pointsPerShare, 1,
-                                              qint64(threads) * sharesPerThread));
-    const auto sumShare = [&](int share) {
-        for (SpanBlocks& b : blocks) {
-            const qint64 n = qint64(b.sums.size());
-            const int from = int(n * share / shares);
-            const int to = int(n * (share + 1) / shares);
-            for (int k = from; k < to; ++k) {
-                const int start = b.starts[k];
-                b.sums[k] = blockSum(b.curve, start, b.starts[k + 1] - start);
-            }
-        }
-    };
-    ParallelWork::forEach(shares, sumShare, 0, 0, mostThreads);
+    const int piecesPerSpan = threads > 2 ? threads * 4 : threads;
+    int depth = 0;
+    while ((1 << depth) < piecesPerSpan)
+        ++depth;
+    std::vector<Piece> pieces;
+    for (int s = 0; s < spans.size(); ++s)
+        if (counts[s] > 0)
+            cut(spans[s].curve, firsts[s], counts[s], depth, pieces);
+    ParallelWork::forEach(int(pieces.size()), [&](int p) {
+        Piece& piece = pieces[std::size_t(p)];
+        piece.sum = pairwiseSumOf(*piece.curve, piece.first, piece.count);
+    }, 0, 0, mostThreads);
 
     QVector<double> means(spans.size(), std::numeric_limits<double>::quiet_NaN());
-    for (int s = 0; s < int(blocks.size()); ++s) {
-        const SpanBlocks& b = blocks[s];
-        if (b.count == 0)
-            continue;
-        const double* next = b.sums.data();
-        means[s] = (0.0 + joinBlocks(b.count, next)) / b.count;
-    }
+    const Piece* next = pieces.data();
+    for (int s = 0; s < spans.size(); ++s)
+        if (counts[s] > 0)
+            means[s] = (0.0 + join(counts[s], depth, next)) / counts[s];
     return means;
 }
 
