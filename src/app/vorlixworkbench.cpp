@@ -27,6 +27,7 @@
 #include "app/workbenchlabelhost.h"
 #include "app/workbenchreworkhost.h"
 #include "app/workbenchsnapshotstorehost.h"
+#include "app/workbenchsplitmergehost.h"
 #include "app/workbenchworkbookimporthost.h"
 #include "arrows/arrowstore.h"
 #include "arrows/chartarrows.h"
@@ -53,6 +54,7 @@
 #include "platform/randomsource.h"
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
+#include "rework/splitmerge.h"
 #include "service/alignmentservice.h"
 
 VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompter* prompter,
@@ -233,6 +235,9 @@ void VorlixWorkbench::setupForm()
         ui->customPlot, ui->actionAnti_Negtive_mode, userCharacter, *m_curveStore,
         *m_referenceLines, *m_interaction, undo, *m_curveVisibility,
         std::make_unique<WorkbenchCurveRemovalHost>(*this));
+    m_splitMerge = std::make_unique<SplitMerge>(
+        ui->customPlot, *m_curveStore, *m_curveAttributes, *m_curveOperations, *m_referenceLines,
+        *m_interaction, undo, std::make_unique<WorkbenchSplitMergeHost>(*this));
 }
 
 // --- Edition and window title ---

@@ -1594,8 +1594,8 @@ public slots:
                                double leftBoundary2, double rightBoundary2, double topBoundary2,
                                QCPGraph* curve = nullptr);
 
-    // Split (workbench_split.cpp): the left piece keeps the graph as name + "`L",
-    // the split point and all later points go to a new graph name + "`R".
+    // Split and merge: forwarders to SplitMerge (src/app/workbench_splitmerge.cpp).
+    class SplitMerge& splitMerge() const;
     void curveSplit(QCPGraph* graph);
     void on_pushButton_curve_split_clicked();
     bool isSplitLineOverlapped(QCPGraph* graph);
@@ -1609,8 +1609,6 @@ public slots:
     QCPGraph* getSegment_NextTo_SplitLine(QString curveName, double splitLine_pos);
     QCPGraph* findGraph_bySplitLine_Overlapped(QString curveName, double splitLine_pos);
     int get_CutPointIndex(QString curveName, double splitLinePos);
-
-    // Merge (workbench_merge.cpp): pieces go back under the name before the first split.
     QCPGraph* curveMerge(QCPGraph* graphMaster, QCPGraph* graphSlave);
     void curveMerge();
     QCPGraph* Alt_Merge(QCPGraph* curve_1, QCPGraph* curve_2);
@@ -1636,9 +1634,6 @@ public:
     double recordedMathSmooth = 0;
     int mathUndoNoteCount = 0;
     bool pointPitchGuard = false;
-    // The level of the silicon split.
-    double siSplitLevel = 1.54363e18;
-    int overlapCount = 0;
 
     // ===== The notices other windows follow (platform/workbenchsignals.h) =====
     class WorkbenchSignals* workbenchSignals() const { return m_signals.get(); }
@@ -1675,6 +1670,7 @@ private:
     std::unique_ptr<class ChartLook> m_chartLook;
     std::unique_ptr<class CurveVisibility> m_curveVisibility;
     std::unique_ptr<class CurveRemoval> m_curveRemoval;
+    std::unique_ptr<class SplitMerge> m_splitMerge;
     std::unique_ptr<class WorkbenchSignals> m_signals;
 
     // --- Constructor steps that reach private members (the rest: workbenchconstruction.h) ---
