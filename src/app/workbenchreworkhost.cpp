@@ -6,6 +6,7 @@
 #include "features/featurealignment.h"
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
+#include "rework/splitmerge.h"
 
 WorkbenchReworkHost::WorkbenchReworkHost(VorlixWorkbench* vorlix)
     : ReworkHost(vorlix), m_vorlix(vorlix)
@@ -179,7 +180,7 @@ void WorkbenchReworkHost::setWindowInUse(const QString& name)
 }
 void WorkbenchReworkHost::mergeSplitPieces()
 {
-    m_vorlix->merge_all_spllitedCurves();
+    m_vorlix->splitMerge().mergeEachSplitCurve();
 }
 
 QList<ArrowList> WorkbenchReworkHost::arrowsInHelperOrder(const ArrowList& arrows,
@@ -201,23 +202,23 @@ CurveOperations& WorkbenchReworkHost::operations()
 }
 void WorkbenchReworkHost::splitAt(const QString& curveName, double linePos)
 {
-    m_vorlix->select_and_splitCurve(curveName, linePos);
+    m_vorlix->splitMerge().splitNamedAt(curveName, linePos);
 }
 void WorkbenchReworkHost::splitAtPoint(QCPGraph* curve, const QCPGraphData& point)
 {
-    m_vorlix->splitSingleGraph_by_point(curve, point);
+    m_vorlix->splitMerge().splitAloneAt(curve, point.key);
 }
 QString WorkbenchReworkHost::mergeSelected()
 {
-    return m_vorlix->on_actionMerge_selected_2_triggered();
+    return m_vorlix->splitMerge().mergeSelectedGroups();
 }
 QString WorkbenchReworkHost::mergePiecesOf(QCPGraph* curve)
 {
-    return m_vorlix->doAutoProcess_ManipulateMerge(curve);
+    return m_vorlix->splitMerge().mergePiecesOf(curve);
 }
 QString WorkbenchReworkHost::replaceAndMerge(QCPGraph* first, QCPGraph* second)
 {
-    return m_vorlix->doReplace_and_Merge(first, second);
+    return m_vorlix->splitMerge().replaceAndMerge(first, second);
 }
 QString WorkbenchReworkHost::alignAtomicUnits(QCPGraph* rework, QCPGraph* reference)
 {
