@@ -25,6 +25,7 @@
 #include "app/workbenchprojectloaderhost.h"
 #include "app/workbenchreferencelinesethost.h"
 #include "app/workbenchlabelhost.h"
+#include "app/workbenchmathpanelhost.h"
 #include "app/workbenchreworkhost.h"
 #include "app/workbenchsnapshotstorehost.h"
 #include "app/workbenchsplitmergehost.h"
@@ -238,6 +239,10 @@ void VorlixWorkbench::setupForm()
     m_splitMerge = std::make_unique<SplitMerge>(
         ui->customPlot, *m_curveStore, *m_curveAttributes, *m_curveOperations, *m_referenceLines,
         *m_interaction, undo, std::make_unique<WorkbenchSplitMergeHost>(*this));
+    m_mathPanel = std::make_unique<MathPanel>(
+        ui->customPlot, WorkbenchMathPanelHost::controlsOf(*this), *m_curveStore,
+        *m_curveAttributes, *m_referenceLines, *m_chartAxes,
+        std::make_unique<WorkbenchMathPanelHost>(*this));
 }
 
 // --- Edition and window title ---

@@ -1100,8 +1100,6 @@ public:
     // Name of the curve the context menu opened on: the source of a clone.
     QString contextMenuCurveName;
     QCPGraph* plottableClickedGraph = nullptr;
-    // The legend-clicked curve's name just before a legend click.
-    QString adjustBG_recordLegendClickedGraphName_BEFORE;
 
     // ===== Theme, logo, redraw, curve colour and markers (ChartLook, src/chart/chartlook.h; forwarders in src/app/workbench_look.cpp) =====
 public slots:
@@ -1537,9 +1535,8 @@ public:
 
     // ===== Math mode, background adjustment, split, merge (src/app/workbench_mathmode.cpp, ...) =====
 public slots:
-    // Math mode (workbench_mathmode.cpp): live resampling, smoothing and noise
-    // of the selected curves from the copies taken on entering; the state is
-    // the enable button's text.
+    // Math mode and "Adjust BG": forwarders to MathPanel (src/app/workbench_mathpanel.cpp).
+    class MathPanel& mathPanel() const;
     void on_pushButton_Math_enable_clicked();
     void on_pushButton_Math_enable_pressed();
     void mathOperationOn();
@@ -1584,11 +1581,7 @@ public:
     // A plain function: the form has no button of this name.
     void on_pushButton_math_restore_clicked();
 public slots:
-    // Selects again every curve that has a saved copy; the curve clicked on
-    // entering becomes the legend-clicked curve.
     void reselectSelectedGraph_byOrgDataMap();
-
-    // Background adjustment (workbench_background.cpp)
     void on_adjustBG_pushbutton_clicked();
     void adjustCurveBackground(double leftBoundary, double rightBoundary, double topBoundary,
                                double leftBoundary2, double rightBoundary2, double topBoundary2,
@@ -1623,17 +1616,6 @@ public slots:
     void on_actionDiscard_Overlapped_toggled(bool checked);
     void extendCurve_byShortCutKey_E();
     QString doReplace_and_Merge(QCPGraph* inputCurve_1, QCPGraph* inputCurve_2);
-
-public:
-    QString adjustBG_recordLegendClickedGraphName;
-    // The curve of the last left-button legend click for the background
-    // adjustment; empty when none is recorded.
-    QString adjustBG_legendClickedCurveName;
-    double recordedMathPoints = 500;
-    double recordedMathNoise = 120;
-    double recordedMathSmooth = 0;
-    int mathUndoNoteCount = 0;
-    bool pointPitchGuard = false;
 
     // ===== The notices other windows follow (platform/workbenchsignals.h) =====
     class WorkbenchSignals* workbenchSignals() const { return m_signals.get(); }
@@ -1671,6 +1653,7 @@ private:
     std::unique_ptr<class CurveVisibility> m_curveVisibility;
     std::unique_ptr<class CurveRemoval> m_curveRemoval;
     std::unique_ptr<class SplitMerge> m_splitMerge;
+    std::unique_ptr<class MathPanel> m_mathPanel;
     std::unique_ptr<class WorkbenchSignals> m_signals;
 
     // --- Constructor steps that reach private members (the rest: workbenchconstruction.h) ---
