@@ -241,8 +241,7 @@ void VorlixWorkbench::setupForm()
         *m_interaction, undo, std::make_unique<WorkbenchSplitMergeHost>(*this));
     m_mathPanel = std::make_unique<MathPanel>(
         ui->customPlot, WorkbenchMathPanelHost::controlsOf(*this), *m_curveStore,
-        *m_curveAttributes, *m_referenceLines, *m_chartAxes,
-        std::make_unique<WorkbenchMathPanelHost>(*this));
+        *m_curveAttributes, *m_referenceLines, std::make_unique<WorkbenchMathPanelHost>(*this));
 }
 
 // --- Edition and window title ---

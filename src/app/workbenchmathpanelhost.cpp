@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "chart/chartaxes.h"
 
 MathPanelControls WorkbenchMathPanelHost::controlsOf(VorlixWorkbench& vorlix)
 {
@@ -80,4 +81,14 @@ void WorkbenchMathPanelHost::showClickedCurveInfo()
 double WorkbenchMathPanelHost::keySpan(QCPGraph* curve)
 {
     return m_vorlix.getCurveLength(curve);
+}
+
+bool WorkbenchMathPanelHost::firstValueAxisLogarithmic()
+{
+    return m_vorlix.isYlogMode();
+}
+
+double WorkbenchMathPanelHost::middleOf(QCPAxis* axis)
+{
+    return m_vorlix.chartAxes().atFraction(axis, 0.5);
 }

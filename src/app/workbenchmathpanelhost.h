@@ -25,6 +25,8 @@ public:
     void showCurveInfo(QCPGraph* curve) override;
     void showClickedCurveInfo() override;
     double keySpan(QCPGraph* curve) override;
+    bool firstValueAxisLogarithmic() override;
+    double middleOf(QCPAxis* axis) override;
 
 private:
     VorlixWorkbench& m_vorlix;

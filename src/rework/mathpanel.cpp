@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/chartaxes.h"
 #include "chart/curveattributestore.h"
 #include "chart/curvestore.h"
 #include "interaction/referencelineset.h"
@@ -58,9 +57,9 @@ double firstValueOr(QCPGraph* line, double none)
 
 MathPanel::MathPanel(TessalinePlot* plot, MathPanelControls controls, CurveStore& curves,
                      CurveAttributeStore& attributes, ReferenceLineSet& lines,
-                     const ChartAxes& axes, std::unique_ptr<MathPanelHost> host)
+                     std::unique_ptr<MathPanelHost> host)
     : m_plot(plot), m_controls(controls), m_curves(curves), m_attributes(attributes),
-      m_lines(lines), m_axes(axes), m_host(std::move(host))
+      m_lines(lines), m_host(std::move(host))
 {
 }
 
@@ -96,8 +95,8 @@ QCPGraph* MathPanel::createBackgroundLevelLine(const QCPGraph* curve, double y1L
     const QCPRange y1 = m_plot->yAxis->range();
     const QCPRange y2 = m_plot->yAxis2->range();
     const MathMode::LevelLine line = MathMode::backgroundLevelLine(
-        y1Level, axis, {y1.lower, y1.upper, m_axes.atFraction(m_plot->yAxis, 0.5)},
-        {y2.lower, y2.upper, m_axes.atFraction(m_plot->yAxis2, 0.5)});
+        y1Level, axis, {y1.lower, y1.upper, m_host->middleOf(m_plot->yAxis)},
+        {y2.lower, y2.upper, m_host->middleOf(m_plot->yAxis2)});
     if (line.axis == 0) {
         qCDebug(lcTrace) << "Y3 not use horizon";
         return nullptr;
@@ -308,7 +307,7 @@ void MathPanel::resample(double newCount, double noiseFigure, double smoothPasse
     settings.newCount = newCount;
     settings.noiseFigure = noiseFigure;
     settings.smoothPasses = smoothPasses;
-    settings.logScale = m_axes.isLog(ChartAxes::Y1);
+    settings.logScale = m_host->firstValueAxisLogarithmic();
     settings.keepSavedKeys = !m_controls.addPoints->isChecked();
     const auto draw = [] { return RandomSource::instance().draw(); };
     for (QCPGraph* graph : m_curves.selectedCurves()) {

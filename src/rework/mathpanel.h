@@ -4,7 +4,6 @@
 #include <QString>
 #include <memory>
 
-class ChartAxes;
 class QColor;
 class CurveAttributeStore;
 class CurveStore;
@@ -67,7 +66,7 @@ class MathPanel
 {
 public:
     MathPanel(TessalinePlot* plot, MathPanelControls controls, CurveStore& curves,
-              CurveAttributeStore& attributes, ReferenceLineSet& lines, const ChartAxes& axes,
+              CurveAttributeStore& attributes, ReferenceLineSet& lines,
               std::unique_ptr<MathPanelHost> host);
     ~MathPanel();
     MathPanel(const MathPanel&) = delete;
@@ -140,6 +139,5 @@ private:
     CurveStore& m_curves;
     CurveAttributeStore& m_attributes;
     ReferenceLineSet& m_lines;
-    const ChartAxes& m_axes;
     std::unique_ptr<MathPanelHost> m_host;
 };

@@ -3,12 +3,13 @@
 #include <QString>
 
 class QCPAbstractLegendItem;
+class QCPAxis;
 class QCPGraph;
 
 // What the math panel asks of the window that shows the curves: the redraw
 // and the warning, the undo note before a change, the selection as the user
 // makes it, the legend-clicked curve, the curve of a legend item, the curve
-// information and a curve's key span.
+// information, a curve's key span and the scales of the value axes.
 class MathPanelHost
 {
 public:
@@ -33,4 +34,7 @@ public:
     virtual void showCurveInfo(QCPGraph* curve) = 0;
     virtual void showClickedCurveInfo() = 0;
     virtual double keySpan(QCPGraph* curve) = 0;
+    virtual bool firstValueAxisLogarithmic() = 0;
+    // The value in the middle of the axis's view, on its own scale.
+    virtual double middleOf(QCPAxis* axis) = 0;
 };
