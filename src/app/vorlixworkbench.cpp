@@ -15,6 +15,7 @@
 #include "app/workbenchchartarrowshost.h"
 #include "app/workbenchchartaxeshost.h"
 #include "app/workbenchchartlookhost.h"
+#include "app/workbenchcurveformulashost.h"
 #include "app/workbenchcurveoperationshost.h"
 #include "app/workbenchcurveremovalhost.h"
 #include "app/workbenchcurvestorehost.h"
@@ -55,6 +56,8 @@
 #include "platform/randomsource.h"
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
+#include "rework/curveformulas.h"
+#include "rework/mathpanel.h"
 #include "rework/splitmerge.h"
 #include "service/alignmentservice.h"
 
@@ -116,7 +119,8 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     // Checked: the new points are evenly spaced; the box is a developer's check.
     ui->mathOperation_addPoint_checkBox->setChecked(true);
     ui->mathOperation_addPoint_checkBox->setVisible(false);
-    thresholdInputDialog = new QInputDialog(this);
+    m_curveFormulas = std::make_unique<CurveFormulas>(
+        *m_curveStore, *m_curveOperations, std::make_unique<WorkbenchCurveFormulasHost>(*this));
 }
 
 Prompter* VorlixWorkbench::prompter() const

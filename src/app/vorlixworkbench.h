@@ -1517,7 +1517,8 @@ public slots:
     QCPGraph* enhanceOperation(QCPGraph* graph, double factor = 1.0);
     QCPGraph* KAlign_Preprocessing(QCPGraph* graph);
 
-    // Threshold with its live preview, and division (workbench_threshold.cpp)
+    // Threshold and division: forwarders to CurveFormulas (src/app/workbench_transforms.cpp).
+    class CurveFormulas& curveFormulas() const;
     QString showPreviewDialog();
     void previewThresholdCurve(QString parameterString);
     void previewDialogFinished(int result);
@@ -1527,11 +1528,6 @@ public slots:
     QCPGraphData createDataPoint(double x, double y);
     void calculateDevideGraphs_andShowOnCustomplot();
     QCPGraph* createDevideGraph(QCPGraph* graphA, QCPGraph* graphB);
-
-public:
-    class QInputDialog* thresholdInputDialog = nullptr;
-    QPointer<QCPGraph> thresholdPreviewGraph;
-    QString thresholdParameterString;
 
     // ===== Math mode, background adjustment, split, merge (src/app/workbench_mathmode.cpp, ...) =====
 public slots:
@@ -1654,6 +1650,7 @@ private:
     std::unique_ptr<class CurveRemoval> m_curveRemoval;
     std::unique_ptr<class SplitMerge> m_splitMerge;
     std::unique_ptr<class MathPanel> m_mathPanel;
+    std::unique_ptr<class CurveFormulas> m_curveFormulas;
     std::unique_ptr<class WorkbenchSignals> m_signals;
 
     // --- Constructor steps that reach private members (the rest: workbenchconstruction.h) ---
