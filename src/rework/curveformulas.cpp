@@ -80,11 +80,13 @@ void CurveFormulas::showPreviewDialog()
     dialog->setModal(true);
     // Connected once however often it is shown.
     if (!m_textConnection)
-        m_textConnection = QObject::connect(dialog, &QInputDialog::textValueChanged, dialog,
-                                            [this](const QString& text) { previewThreshold(text); });
+        m_textConnection =
+            QObject::connect(dialog, &QInputDialog::textValueChanged, dialog,
+                             [this](const QString& text) { previewThreshold(text); });
     if (!m_finishConnection)
-        m_finishConnection = QObject::connect(dialog, &QDialog::finished, dialog,
-                                              [this](int result) { previewDialogFinished(result); });
+        m_finishConnection =
+            QObject::connect(dialog, &QDialog::finished, dialog,
+                             [this](int result) { previewDialogFinished(result); });
     dialog->show();
 }
 

@@ -118,9 +118,9 @@ void MathPanel::setPanelOn(bool on)
 void MathPanel::noteChange(const QString& setting, double recordedValue)
 {
     if (mathUndoNoteCount++ == 0)
-        m_host->pushSnapshot(QStringLiteral("selected curves | before [Math Operation] -> [")
-                             + setting + QStringLiteral("] from ")
-                             + QString::number(recordedValue, 'g', 6));
+        m_host->pushSnapshot(QStringLiteral("selected curves | before [Math Operation] -> [") +
+                             setting + QStringLiteral("] from ") +
+                             QString::number(recordedValue, 'g', 6));
 }
 
 // --- The enable button and the two states ---
@@ -155,7 +155,8 @@ void MathPanel::switchOn()
     double right = m_lines.adjustBackgroundLineRightPos;
     if (outside(right, x))
         right = (x.upper + x.center()) / 2;
-    m_lines.adjustBackgroundLineLeft = m_lines.drawAt(left, QStringLiteral("vertical"), rangeLineColor);
+    m_lines.adjustBackgroundLineLeft =
+        m_lines.drawAt(left, QStringLiteral("vertical"), rangeLineColor);
     m_lines.adjustBackgroundLineRight =
         m_lines.drawAt(right, QStringLiteral("vertical"), rangeLineColor);
 
@@ -192,30 +193,30 @@ void MathPanel::switchOff()
 {
     if (m_lines.adjustBackgroundLineLeft && m_lines.adjustBackgroundLineRight) {
         const auto isSelected = [](QCPGraph* line) { return line && line->selected(); };
-        if (isSelected(m_lines.adjustBackgroundLineLeft)
-            || isSelected(m_lines.adjustBackgroundLineRight)
-            || isSelected(m_lines.adjustBackgroundLineHorizon)) {
+        if (isSelected(m_lines.adjustBackgroundLineLeft) ||
+            isSelected(m_lines.adjustBackgroundLineRight) ||
+            isSelected(m_lines.adjustBackgroundLineHorizon)) {
             qCDebug(lcTrace) << "return because adjustBackgroundLine is selected";
             return;
         }
-        if (m_controls.referenceInterval->isChecked() && m_lines.intervalLineLeft
-            && m_lines.intervalLineRight
-            && (isSelected(m_lines.intervalLineLeft) || isSelected(m_lines.intervalLineRight)
-                || isSelected(m_lines.intervalLineLevel))) {
+        if (m_controls.referenceInterval->isChecked() && m_lines.intervalLineLeft &&
+            m_lines.intervalLineRight &&
+            (isSelected(m_lines.intervalLineLeft) || isSelected(m_lines.intervalLineRight) ||
+             isSelected(m_lines.intervalLineLevel))) {
             qCDebug(lcTrace) << "return because adjustReferenceintervalLine is selected";
             return;
         }
         bool curveSelected = false;
         for (QCPGraph* graph : m_curves.selectedCurves())
             curveSelected = curveSelected || !m_lines.isReferenceLine(graph->name());
-        if (curveSelected && !adjustBG_legendClickedCurveName.isEmpty()
-            && adjustBG_legendClickedCurveName == adjustBG_recordLegendClickedGraphName) {
+        if (curveSelected && !adjustBG_legendClickedCurveName.isEmpty() &&
+            adjustBG_legendClickedCurveName == adjustBG_recordLegendClickedGraphName) {
             qCDebug(lcTrace)
                 << "return because currentClickedName == adjustBG_recordLegendClickedGraphName";
             return;
         }
-        if (curveSelected && adjustBG_legendClickedCurveName.isEmpty()
-            && m_controls.enable->text() == disableText) {
+        if (curveSelected && adjustBG_legendClickedCurveName.isEmpty() &&
+            m_controls.enable->text() == disableText) {
             qCDebug(lcTrace) << "return because enable Math is open";
             return;
         }
@@ -285,8 +286,9 @@ void MathPanel::legendClicked(QCPAbstractLegendItem* item, QMouseEvent* event)
         }
         return;
     }
-    m_host->warn(QStringLiteral("In Math Operation Mode: You Cannnot choose curve of another group \n")
-                 + QStringLiteral("Quiting Math Operation Mode..."));
+    m_host->warn(
+        QStringLiteral("In Math Operation Mode: You Cannnot choose curve of another group \n") +
+        QStringLiteral("Quiting Math Operation Mode..."));
     switchOff();
     m_host->deselectAll();
 }
@@ -348,10 +350,10 @@ void MathPanel::recordSettings()
 
 void MathPanel::setPitchShown(bool shown)
 {
-    for (QWidget* widget : {static_cast<QWidget*>(m_controls.pitchLabel),
-                            static_cast<QWidget*>(m_controls.sliders[3]),
-                            static_cast<QWidget*>(m_controls.values[3]),
-                            static_cast<QWidget*>(m_controls.pitchText)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_controls.pitchLabel),
+          static_cast<QWidget*>(m_controls.sliders[3]), static_cast<QWidget*>(m_controls.values[3]),
+          static_cast<QWidget*>(m_controls.pitchText)})
         widget->setVisible(shown);
 }
 
@@ -426,8 +428,8 @@ void MathPanel::pitchChanged(double value)
 void MathPanel::sliderPressed(int param)
 {
     static const char* const names[] = {"points", "noise", "smooth", "pitch"};
-    qCDebug(lcTrace).noquote() << QString::fromLatin1(names[qBound(1, param, 4) - 1])
-                                      + QStringLiteral(" slider pressed");
+    qCDebug(lcTrace).noquote() << QString::fromLatin1(names[qBound(1, param, 4) - 1]) +
+                                      QStringLiteral(" slider pressed");
     reselectCopiedCurves();
 }
 
@@ -457,8 +459,8 @@ void MathPanel::adjustBackground()
     const double left = qMin(a, b), right = qMax(a, b);
     const double top = firstValueOr(m_lines.adjustBackgroundLineHorizon, Background::noTop);
     double left2 = left, right2 = right, top2 = top;
-    if (m_controls.referenceInterval->isChecked() && m_lines.intervalLineLeft
-        && m_lines.intervalLineRight) {
+    if (m_controls.referenceInterval->isChecked() && m_lines.intervalLineLeft &&
+        m_lines.intervalLineRight) {
         const double c = firstKey(m_lines.intervalLineLeft);
         const double d = firstKey(m_lines.intervalLineRight);
         left2 = qMin(c, d);
@@ -468,9 +470,9 @@ void MathPanel::adjustBackground()
     adjustCurveBackground(left, right, top, left2, right2, top2, m_host->legendClickedCurve());
 }
 
-void MathPanel::adjustCurveBackground(double leftBoundary, double rightBoundary,
-                                      double topBoundary, double leftBoundary2,
-                                      double rightBoundary2, double topBoundary2, QCPGraph* curve)
+void MathPanel::adjustCurveBackground(double leftBoundary, double rightBoundary, double topBoundary,
+                                      double leftBoundary2, double rightBoundary2,
+                                      double topBoundary2, QCPGraph* curve)
 {
     if (!curve)
         curve = m_host->legendClickedCurve();

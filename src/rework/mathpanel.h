@@ -130,8 +130,7 @@ private:
     bool isOn() const;
     void setPanelOn(bool on);
     void noteChange(const QString& setting, double recordedValue);
-    QCPGraph* createBackgroundLevelLine(const QCPGraph* curve, double y1Level,
-                                        const QColor& color);
+    QCPGraph* createBackgroundLevelLine(const QCPGraph* curve, double y1Level, const QColor& color);
     double backgroundLineY1Level(const QCPGraph* line) const;
 
     TessalinePlot* m_plot;

@@ -57,8 +57,8 @@ SplitMerge::~SplitMerge() = default;
 void SplitMerge::splitAtRedPoint(QCPGraph* graph)
 {
     QCPItemTracer* redPoint = m_host->redPoint();
-    if (!graph || m_curves.selectedCurves().size() > 1 || !redPoint || !redPoint->visible()
-        || redPoint->graph() != graph)
+    if (!graph || m_curves.selectedCurves().size() > 1 || !redPoint || !redPoint->visible() ||
+        redPoint->graph() != graph)
         return;
     const double k = redPoint->graphKey();
     const auto at = graph->data()->findBegin(k, false);
@@ -99,8 +99,8 @@ void SplitMerge::splitSelectedAtRedPoint()
     if (selected.isEmpty() || m_interaction.currentMode != InteractionState::mPoint)
         return;
     QCPGraph* clicked = m_host->legendClickedCurve();
-    m_host->pushSnapshot(selected.first()->name() + QStringLiteral(" | before [Split] from")
-                         + (clicked ? clicked->name() : QString()));
+    m_host->pushSnapshot(selected.first()->name() + QStringLiteral(" | before [Split] from") +
+                         (clicked ? clicked->name() : QString()));
     splitAtRedPoint(selected.first());
 }
 
@@ -281,8 +281,8 @@ void SplitMerge::trimOverlap(QCPGraph* graphMaster, QCPGraph* graphSlave)
 void SplitMerge::reconnect(QCPGraph* graphMaster, QCPGraph* graphSlave)
 {
     const int n = overlapCount;
-    if (n <= 0 || !graphMaster || !graphSlave || graphMaster->data()->isEmpty()
-        || graphSlave->data()->isEmpty())
+    if (n <= 0 || !graphMaster || !graphSlave || graphMaster->data()->isEmpty() ||
+        graphSlave->data()->isEmpty())
         return;
     const double step = std::abs(lastKey(graphMaster) - firstKey(graphSlave)) / (n + 1);
     debugValue(QStringLiteral("dot_distance"), step);
@@ -471,8 +471,8 @@ void SplitMerge::mergeAll()
         mergeChainOfSelected();
         m_host->deselectAll();
         // A pass that changed nothing would find the same piece again.
-        if (m_curves.find(piece) && piece->name() == nameBefore
-            && m_curves.graphs().size() == countBefore)
+        if (m_curves.find(piece) && piece->name() == nameBefore &&
+            m_curves.graphs().size() == countBefore)
             break;
     }
     m_undo.multiCurveOperating = wasOperating;
@@ -520,8 +520,8 @@ QString SplitMerge::replaceAndMerge(QCPGraph* inputCurve_1, QCPGraph* inputCurve
     QCPGraph* source = inputCurve_1;
     QCPGraph* destination = inputCurve_2;
     if (source->valueAxis() != destination->valueAxis())
-        return source->name() + QStringLiteral(" and ") + destination->name()
-               + QStringLiteral(" value axis mis-match!");
+        return source->name() + QStringLiteral(" and ") + destination->name() +
+               QStringLiteral(" value axis mis-match!");
     const QString failed = QStringLiteral("Merged Curve developed failed");
     if (source->data()->isEmpty() || destination->data()->isEmpty())
         return failed;
@@ -604,8 +604,8 @@ QString SplitMerge::replaceAndMerge(QCPGraph* inputCurve_1, QCPGraph* inputCurve
     qCDebug(lcTrace) << "finalMergedName: " + resultName;
     // An earlier result of the name goes; the inputs stay whatever their names.
     for (QCPGraph* graph : m_curves.graphs())
-        if (graph != merged && graph != source && graph != destination
-            && graph->name() == resultName)
+        if (graph != merged && graph != source && graph != destination &&
+            graph->name() == resultName)
             m_curves.removeGraph(graph);
     merged->setName(resultName);
     m_operations.dressAsHidden(merged, resultName, 5);

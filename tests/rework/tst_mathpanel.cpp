@@ -41,8 +41,9 @@ public:
     void markSelected(QCPGraph* curve, bool selected) override
     {
         curve->setSelectable(QCP::stWhole);
-        curve->setSelection(selected ? QCPDataSelection(QCPDataRange(0, qMax(1, curve->dataCount())))
-                                     : QCPDataSelection());
+        curve->setSelection(selected
+                                ? QCPDataSelection(QCPDataRange(0, qMax(1, curve->dataCount())))
+                                : QCPDataSelection());
     }
     QCPGraph* legendClickedCurve() override { return clicked; }
     void setLegendClickedCurve(QCPGraph* curve) override { clicked = curve; }
@@ -90,8 +91,7 @@ private slots:
     void legendClick();
 
 private:
-    template <typename W>
-    W* make()
+    template <typename W> W* make()
     {
         auto* widget = new W;
         m_widgets.emplace_back(widget);
@@ -152,8 +152,7 @@ void TestMathPanel::init()
     auto host = std::make_unique<PanelHost>(*m_chart);
     m_host = host.get();
     m_panel = std::make_unique<MathPanel>(m_chart->plot.get(), c, *m_chart->curves,
-                                          *m_chart->attributes, *m_chart->lines,
-                                          std::move(host));
+                                          *m_chart->attributes, *m_chart->lines, std::move(host));
 }
 
 void TestMathPanel::cleanup()

@@ -11,35 +11,12 @@
 
 #include "chart/curveattributestore.h"
 #include "chart/curveoperations.h"
-#include "chart/curveoperationshost.h"
 #include "rework/splitmerge.h"
 #include "rework/splitmergehost.h"
 #include "support/barechart.h"
+#include "support/copyingoperationshost.h"
 
 namespace splitmergetest {
-
-// Chart copies of a curve under its own name, as the window's duplicate.
-class CopyingHost : public CurveOperationsHost
-{
-public:
-    explicit CopyingHost(BareChart& chart) : m_chart(chart) {}
-    void redraw() override {}
-    void unselectAll() override {}
-    QCPGraph* copyOf(QCPGraph* source, const QColor&, const QString&) override
-    {
-        if (!source)
-            return nullptr;
-        QCPGraph* copy = m_chart.curves->addGraph();
-        copy->setName(source->name());
-        copy->setValueAxis(source->valueAxis());
-        copy->data()->set(*source->data());
-        return copy;
-    }
-    void drawWithoutMarkers(QCPGraph*, int) override {}
-
-private:
-    BareChart& m_chart;
-};
 
 class SplitHost : public SplitMergeHost
 {
@@ -62,8 +39,9 @@ public:
     void markSelected(QCPGraph* curve, bool selected) override
     {
         curve->setSelectable(QCP::stWhole);
-        curve->setSelection(selected ? QCPDataSelection(QCPDataRange(0, qMax(1, curve->dataCount())))
-                                     : QCPDataSelection());
+        curve->setSelection(selected
+                                ? QCPDataSelection(QCPDataRange(0, qMax(1, curve->dataCount())))
+                                : QCPDataSelection());
     }
     void markSelectedWithGroup(QCPGraph* curve, bool selected) override
     {
@@ -165,15 +143,14 @@ private:
 void TestSplitMerge::init()
 {
     m_chart = std::make_unique<BareChart>();
-    m_operations = std::make_unique<CurveOperations>(m_chart->plot.get(), *m_chart->curves,
-                                                     *m_chart->attributes, *m_chart->lines,
-                                                     std::make_unique<CopyingHost>(*m_chart));
+    m_operations = std::make_unique<CurveOperations>(
+        m_chart->plot.get(), *m_chart->curves, *m_chart->attributes, *m_chart->lines,
+        std::make_unique<CopyingOperationsHost>(*m_chart));
     auto host = std::make_unique<SplitHost>(*m_chart);
     m_host = host.get();
-    m_splitMerge = std::make_unique<SplitMerge>(m_chart->plot.get(), *m_chart->curves,
-                                                *m_chart->attributes, *m_operations,
-                                                *m_chart->lines, *m_chart->state, *m_chart->undo,
-                                                std::move(host));
+    m_splitMerge = std::make_unique<SplitMerge>(
+        m_chart->plot.get(), *m_chart->curves, *m_chart->attributes, *m_operations, *m_chart->lines,
+        *m_chart->state, *m_chart->undo, std::move(host));
 }
 
 void TestSplitMerge::cleanup()
@@ -188,8 +165,12 @@ void TestSplitMerge::splitAtTheRedPoint_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
-    QTest::newRow("a whole curve") << "A-1" << "A-1`L" << "A-1`R";
-    QTest::newRow("a piece gains the letter only") << "A-1`L" << "A-1`LL" << "A-1`LR";
+    QTest::newRow("a whole curve") << "A-1"
+                                   << "A-1`L"
+                                   << "A-1`R";
+    QTest::newRow("a piece gains the letter only") << "A-1`L"
+                                                   << "A-1`LL"
+                                                   << "A-1`LR";
 }
 
 void TestSplitMerge::splitAtTheRedPoint()
