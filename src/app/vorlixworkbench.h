@@ -72,6 +72,172 @@ public:
 
     Ui::VorlixWorkbench* ui = nullptr;
 
+    // --- State, service accessors and plain functions, in the order of the groups of slots ---
+    QMessageBox* mouseReleaseMsgBox = nullptr;
+    AboutPage* aboutPage = nullptr;
+    bool aboutPageHasShown = false;
+
+    // File-open counter: the dash id of the curves of the next opened file.
+    int openTimes = 0;
+    // One record per curve, the group table and the math-mode copies.
+    CurveAttributeStore* curveAttributes() const { return m_curveAttributes.get(); }
+    std::unique_ptr<CurveAttributeStore> m_curveAttributes;
+    // Registry, groups, working copies, clone and protection of the chart's curves.
+    class CurveStore* curveStore() const;
+    // Shift, scale, magnify, split-piece lookups and duplicate of the chart's curves.
+    class CurveOperations& curveOperations() const { return *m_curveOperations; }
+
+    // The mode, the axis lock and the move actions live in InteractionState
+    // and PointerInteraction, the lines in ReferenceLineSet.
+    InteractionState* interaction() const;
+    ReferenceLineSet* referenceLines() const;
+    // The chart's pointer and keys with their parts.
+    PointerInteraction& pointerInteraction();
+
+    // The history, the pauses (snapshot_start, setUndoPause(true); each stop
+    // closes one), the flags and holds, and the history menu's entries.
+    UndoService undo;
+    QMenu* historyMenu = nullptr;
+    // Carries the legend-clicked curve across a rebuild.
+    QString legendClickedGraphName;
+    // The working-space folder, ending in "/" (its lock is held by ProjectFiles).
+    QString dummyPath;
+
+    ChartAxes& chartAxes() const;
+    QCPItemTracer* mPointTracer = nullptr;
+    QCPItemTracer* infoPointTracer = nullptr;
+    int controlPanelHeight = 210;
+    int chartBottomGap = -35;
+
+    QCPGraph* lastClickedGraph = nullptr;
+
+    // The state and logic of the feature points and the alignment: the
+    // tuning values, the anchors collection, the procedures and the executor.
+    class FeatureAlignment& featureAlignment();
+    // The O background of the O background rework window, between tL and tR.
+    QString apply_O_background_betweenBoundaries(QCPGraph* srcCurve_O, double startLine,
+                                                 double endLine);
+
+    class ArrowStore* arrows() const;
+    class ChartArrows& chartArrows() const;
+
+    // The start that file-taking actions share: the preset path (taken and
+    // cleared) when there is one, else the files the user chooses.
+    QStringList takeReadFileNames(const QString& filter);
+    // Remembers the folder of a path that lies outside the working space.
+    void rememberOpenedFolder(const QString& path);
+    // Opens the file for reading; says "File cannot be opened" when it cannot.
+    bool openForReading(QFile& file, const QString& path);
+
+    QString readFileName;
+    QString saveFilePath;
+    QString lastOpenAutoProcessorPath;
+    bool magnifyDragging = false;
+
+    // The open action, the curve text reader and writer and the small text
+    // formats (src/app/workbench_open.cpp forwards).
+    class FileOpening& fileOpening() const { return *m_opening; }
+
+    QMap<QString, QColor> colorStyleMap;
+    QCPGraph* legendClickedGraph = nullptr;
+    QPen selectedCurvePen = QPen(QColor(255, 0, 0), 2);
+    bool isSrpFile = false;
+    int srpScreenShotWidth = 0;
+    int srpScreenShotHeight = 0;
+
+    enum FileFormat { fTxt = 0, fXlsx = 1, fTsl = 2, fVlx = 3, fJson = 4 };
+    class ProjectFiles& projectFiles() const { return *m_projectFiles; }
+
+    // "1" while the reference lines go to a workbook, empty at all other times.
+    QString referenceLineExportFlag;
+    // Settings objects kept from quantitative analysis windows.
+    QJsonArray quantitativeAnalysisWindowJsonArray;
+    // The rework or analysis window in use; empty when none.
+    QString reworkwindow_inUse_Name;
+    // The chart's labels; a window may have none, and then labels are skipped.
+    class LabelManager* labelManager = nullptr;
+    class LabelManager* getLabelManager() const { return labelManager; }
+
+    // Label commands: curve names, peak assignments, the "Tool" > "Labels" menu.
+    class LabelCommands& labelCommands() const;
+
+    struct AxisInputResult
+    {
+        int dialogResult = 0;
+        double minExponent = 0;
+        double maxExponent = 0;
+    };
+    AxisInputResult showdoubleDialog(QWidget* parent, QString Ylabel, double ymin, double ymax);
+    bool isConvertingToTsl = false;
+    QColor referenceLineColorY2 = QColor(0, 170, 0);
+    // Runs the program's own modal dialogs (the sheet chooser, the range
+    // dialog); tests replace it to answer them without blocking.
+    std::function<void(class QDialog*)> modalDialogRunner;
+
+    // The import, export and conversion (src/app/workbench_workbook.cpp forwards).
+    class WorkbookImport& workbookImport() const { return *m_workbooks; }
+
+    bool closeWindowWarningEnabled = true;
+
+    // The window's shortcut objects in their order of creation (KeyMap).
+    QList<class QShortcut*> keyShortcuts;
+
+    // Plain functions: no form object carries these names, and the form's
+    // connection by name would complain about them as slots.
+    void on_Key_Delete_pressed();
+    void on_actionRemove_ALL_CurveLabelReference_triggered();
+
+    // Name of the curve the context menu opened on: the source of a clone.
+    QString contextMenuCurveName;
+    QCPGraph* plottableClickedGraph = nullptr;
+
+    // The theme, the logo, the curve colours and markers.
+    class ChartLook& chartLook() const;
+
+    // Which curves are shown and selected, the legend's place and the curve
+    // information panel.
+    class CurveVisibility& curveVisibility() const;
+
+    AxisUnits& axisUnits() const;
+    CustomElementColor customElementColor;
+
+    // A plain function: the form has no entry of this name (see the removal keys).
+    void on_actionUser_Manual_triggered();
+
+    void printArray(const class ArrowList& array);
+
+    // The MQW arrow tip box, a child of the window
+    class QErrorMessage* mqwArrowTip = nullptr;
+    QString mqwArrowTipText;
+
+    // The alignment service and its four clients; owned by the window (a
+    // TOF-SIMS plot makes them when first asked).
+    class AlignmentService* alignmentService();
+    std::unique_ptr<class AlignmentService> m_service;
+    class AnalysisHost* analysisHost() const { return m_analysisHost.get(); }
+    std::unique_ptr<class AnalysisHost> m_analysisHost;
+    // What the rework windows are given of this window: a child of it, made
+    // with the window (src/app/workbenchreworkhost.cpp).
+    class ReworkHost* reworkHost() const;
+
+    class OffsetCurveManager* offsetCurveManager = nullptr;
+    // The open tool and analysis windows of this main window, by kind.
+    class WindowRegistry* windows() const { return m_windows.get(); }
+    std::unique_ptr<class WindowRegistry> m_windows;
+    QList<QPointer<class SAutoProcesser>> autoProcessorList;
+    int nextAutoProcessId = 0;
+
+    // The common tail of the constructor (src/app/workbench_tail.cpp)
+    QCPItemCurve* arrowPreviewItem = nullptr;
+    QAction* tofSimsToolBarAction = nullptr;
+
+    // A plain function: the form has no button of this name.
+    void on_pushButton_math_restore_clicked();
+    // Threshold and division; math mode and "Adjust BG"; split and merge.
+    class CurveFormulas& curveFormulas() const;
+    class MathPanel& mathPanel() const;
+    class SplitMerge& splitMerge() const;
+
 public slots:
     QString getTitle_byUserCharacter();
     QString generateWindowTitle(QString windowInfo = QString());
@@ -97,12 +263,6 @@ public slots:
     void readInfo();
     QString getAxisFontSizeSetting();
 
-public:
-    QMessageBox* mouseReleaseMsgBox = nullptr;
-    AboutPage* aboutPage = nullptr;
-    bool aboutPageHasShown = false;
-
-public slots:
     // ===== Curve store: registry, naming, groups, copies, clone, protection (chart/curvestore.h) =====
     // Every curve list, count, lookup, save and snapshot walks plotGraphs().
     QList<QCPGraph*> plotGraphs() const;
@@ -145,26 +305,7 @@ public slots:
     double getXAxisMin();
     void recaleXAxis();
 
-public:
-    // File-open counter: the dash id of the curves of the next opened file.
-    int openTimes = 0;
-    // One record per curve, the group table and the math-mode copies.
-    CurveAttributeStore* curveAttributes() const { return m_curveAttributes.get(); }
-    std::unique_ptr<CurveAttributeStore> m_curveAttributes;
-    // Registry, groups, working copies, clone and protection of the chart's curves.
-    class CurveStore* curveStore() const;
-    // Shift, scale, magnify, split-piece lookups and duplicate of the chart's curves.
-    class CurveOperations& curveOperations() const { return *m_curveOperations; }
-
     // ===== Chart interaction: interaction state and reference lines (src/interaction) =====
-    // The mode, the axis lock and the move actions live in InteractionState
-    // and PointerInteraction, the lines in ReferenceLineSet.
-    InteractionState* interaction() const;
-    ReferenceLineSet* referenceLines() const;
-    // The chart's pointer and keys with their parts.
-    PointerInteraction& pointerInteraction();
-
-public slots:
     // Modes and view interaction
     void setCurrentMode_to_mCurveShift();
     void setCurrentMode_to_mWindow();
@@ -301,19 +442,6 @@ public slots:
     void saveCurves(int stackPointer, QString fileName);
     void setCurrentGroupAnchorsAlign();
     void get_undoData_from_dummyFile(QString fileName);
-
-public:
-    // The history, the pauses (snapshot_start, setUndoPause(true); each stop
-    // closes one), the flags and holds, and the history menu's entries.
-    UndoService undo;
-    QMenu* historyMenu = nullptr;
-    // Carries the legend-clicked curve across a rebuild.
-    QString legendClickedGraphName;
-    // The working-space folder, ending in "/" (its lock is held by ProjectFiles).
-    QString dummyPath;
-
-
-public slots:
 
     // ===== Chart view: axes, ranges, labels, legend, layout =====
     // ChartAxes (chart/chartaxes.h): X (xAxis), Y1 (yAxis), Y2 (yAxis2) and Y3 (yAxis3).
@@ -476,15 +604,6 @@ public slots:
     void setTOF_SIMS_xMaxLimit(double xMaxLimit);
     double getTOF_SIMS_xMaxLimit();
 
-public:
-    ChartAxes& chartAxes() const;
-    QCPItemTracer* mPointTracer = nullptr;
-    QCPItemTracer* infoPointTracer = nullptr;
-    int controlPanelHeight = 210;
-    int chartBottomGap = -35;
-
-public slots:
-
     // ===== Chart interaction: mouse handlers and the data-point editor (src/interaction) =====
     // The chart's signals reach the handlers in the order the constructor
     // connects them; PointerInteraction handles them.
@@ -520,11 +639,6 @@ public slots:
     void shift_LegendClickedPoint_Up();
     void shift_LegendClickedPoint_Down();
     void mPointTracerOff();
-
-public:
-    QCPGraph* lastClickedGraph = nullptr;
-
-public slots:
 
     // ===== Feature points and automatic alignment (src/features) =====
     // AlignmentProcedures (featureAlignment().procedures()) owns the finders and procedures.
@@ -583,16 +697,6 @@ public slots:
     void doManipulateExecute(int manipulate_id, int autoProcess_id, QStringList manipulateDetail);
     bool misMatch_checking(QString srcName, QString processName, QString desName);
     void clear_AnchorsCollection();
-
-public:
-    // The state and logic of the feature points and the alignment: the
-    // tuning values, the anchors collection, the procedures and the executor.
-    class FeatureAlignment& featureAlignment();
-    // The O background of the O background rework window, between tL and tR.
-    QString apply_O_background_betweenBoundaries(QCPGraph* srcCurve_O, double startLine,
-                                                 double endLine);
-
-public slots:
 
     // ===== Arrows on the main window (ArrowStore, ChartArrows; src/app/workbench_arrows.cpp) =====
     // The lists, the arrow-line files and the counters live in ArrowStore,
@@ -687,11 +791,6 @@ public slots:
     QList<ArrowData*> paintRedundancyArrow_byTotalArrowList();
     void loadUserRevisedAPIArrowData();
 
-public:
-    class ArrowStore* arrows() const;
-    class ChartArrows& chartArrows() const;
-
-public slots:
     // ===== Alignment arrows: trait patterns (src/app/workbench_arrows.cpp) =====
     // TraitPatternSearch over the chart's curves (ChartArrowCurves).
     NumericPoints resamplingCurveByDotDistance(QCPGraph* curve, double dotDistance);
@@ -712,15 +811,7 @@ public slots:
     void checkWhetherOpenTimesNeedToBeReset();
     QStringList getOpenFileNames(QString title, QString defaultPath, QString fileFormat);
     QString reservePathOnly(QString fileName);
-public:
-    // The start that file-taking actions share: the preset path (taken and
-    // cleared) when there is one, else the files the user chooses.
-    QStringList takeReadFileNames(const QString& filter);
-    // Remembers the folder of a path that lies outside the working space.
-    void rememberOpenedFolder(const QString& path);
-    // Opens the file for reading; says "File cannot be opened" when it cannot.
-    bool openForReading(QFile& file, const QString& path);
-public slots:
+
     QString format_strline(QString lineString);
     bool isPreservedUndoFile(QString fileName);
     // The label that names the file of a newly opened curve: run.a.txt as the
@@ -760,30 +851,6 @@ public slots:
     double getPreviousCurveLastKey(QCPGraph* curve);
     QString truncateSpecialSymbol(QString curveName);
 
-protected:
-    void dropEvent(QDropEvent* event) override;
-
-public:
-    QString readFileName;
-    QString saveFilePath;
-    QString lastOpenAutoProcessorPath;
-    bool magnifyDragging = false;
-
-    // The open action, the curve text reader and writer and the small text
-    // formats (src/app/workbench_open.cpp forwards).
-    class FileOpening& fileOpening() const { return *m_opening; }
-
-private:
-    // The project readers over a file already read (at most one decryption).
-    bool openJsonFile(OpenedFile& file, const QString& path, bool doDecode);
-    bool openTslFile(OpenedFile& file, const QString& path);
-    // Why a project file opened through the open action gave nothing.
-    void reportUnreadableProject(OpenedFile& file, const QString& path);
-    friend class WorkbenchFileOpeningHost;
-    std::unique_ptr<class FileOpening> m_opening;
-    std::unique_ptr<class ProjectLoader> m_projectLoader;
-
-public slots:
     // --- Neighbouring services that the open action calls. getYAxis3 and
     // alignAxisRanges forward to the axes (src/app/workbench_axes.cpp),
     // setLegendTopLeft is defined by the chart view (src/chart); openJsonFile, openVlxFile, openTslFile and
@@ -813,30 +880,10 @@ public slots:
     void readSpectrumFile(QFileInfo fileInfo, QStringList lines, bool decrypted);
     void readPeakListFile(QStringList lines);
 
-public:
-    QMap<QString, QColor> colorStyleMap;
-    QCPGraph* legendClickedGraph = nullptr;
-    QPen selectedCurvePen = QPen(QColor(255, 0, 0), 2);
-    bool isSrpFile = false;
-    int srpScreenShotWidth = 0;
-    int srpScreenShotHeight = 0;
-
-public slots:
-
-
     // ===== Saving, projects and cipher settings (src/files) =====
     // Saving: the formats, the dispatcher with its 100-curve limit, the
     // writers, the save dialog with its remembered path, the label export and
     // the picture export (ProjectFiles; forwarders in src/app/workbench_project.cpp).
-public:
-    enum FileFormat { fTxt = 0, fXlsx = 1, fTsl = 2, fVlx = 3, fJson = 4 };
-    class ProjectFiles& projectFiles() const { return *m_projectFiles; }
-
-private:
-    friend class WorkbenchProjectFilesHost;
-    std::unique_ptr<class ProjectFiles> m_projectFiles;
-
-public slots:
     QString dataSave_selected(QString fileName, QList<QCPGraph*> graphs, int fileFormat);
     QString dataSave_selected(QString fileName, QList<QCPGraph*> graphs);
     QString dataSave_selected(QString fileName);
@@ -871,7 +918,6 @@ public slots:
     // is refused or the picture cannot be written.
     bool exportPng(QString fileName, int width, int height);
 
-
     // Projects (ProjectLoader; forwarders in src/app/workbench_project.cpp):
     // the per-curve reader, the project reader (openJsonFile, openVlxFile and
     // openTslFile are declared with the open action), the analysis-window
@@ -892,25 +938,7 @@ public slots:
     void recordQuantitativeAnalysisWindow_jsonObject(QJsonObject quantitativeAnalysisWindowJsonObject);
     void setReworkWindow_inUse(QString name);
 
-public:
-    // "1" while the reference lines go to a workbook, empty at all other times.
-    QString referenceLineExportFlag;
-    // Settings objects kept from quantitative analysis windows.
-    QJsonArray quantitativeAnalysisWindowJsonArray;
-    // The rework or analysis window in use; empty when none.
-    QString reworkwindow_inUse_Name;
-    // The chart's labels; a window may have none, and then labels are skipped.
-    class LabelManager* labelManager = nullptr;
-    class LabelManager* getLabelManager() const { return labelManager; }
-
-    // Label commands: curve names, peak assignments, the "Tool" > "Labels"
-    // menu (LabelCommands; forwarders in src/app/workbench_labels.cpp).
-    class LabelCommands& labelCommands() const;
-
-private:
-    std::unique_ptr<class LabelCommands> m_labelCommands;
-
-public slots:
+    // Label commands (LabelCommands; forwarders in src/app/workbench_labels.cpp)
     void addCurveTextLabel(QCPGraph* element, double xPos, double yPos);
     void addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double yRangePercent = 0.8);
     void addEditableText_forlegendClickedCurve();
@@ -926,14 +954,6 @@ public slots:
     void on_actionAlignLeftSelectedLabel_triggered();
     void on_actionAlignRightSelectedLabel_triggered();
     void on_actionAlignYPosSelectedLabel_triggered();
-
-private:
-    // names, when given, makes the names unique for a whole file at once.
-    QCPGraph* createCurveFromPoints(const QJsonObject& curveJsonObject, const QVector<double>& xs,
-                                    const QVector<double>& ys, UniqueCurveNames* names = nullptr);
-    void checkOnlyLabelOption(QAction* checkedAction);
-
-public slots:
 
     // ===== Workbooks and small text formats (src/files) =====
     // Workbook import, export and conversion (WorkbookImport, src/app/workbench_workbook.cpp)
@@ -952,37 +972,11 @@ public slots:
     void on_actionTo_TSL_triggered();
     void convertWorkbookToTsl(const QString& path);
 
-public:
-    struct AxisInputResult
-    {
-        int dialogResult = 0;
-        double minExponent = 0;
-        double maxExponent = 0;
-    };
-    AxisInputResult showdoubleDialog(QWidget* parent, QString Ylabel, double ymin, double ymax);
-    bool isConvertingToTsl = false;
-    QColor referenceLineColorY2 = QColor(0, 170, 0);
-    // Runs the program's own modal dialogs (the sheet chooser, the range
-    // dialog); tests replace it to answer them without blocking.
-    std::function<void(class QDialog*)> modalDialogRunner;
-
-    // The import, export and conversion (src/app/workbench_workbook.cpp forwards).
-    class WorkbookImport& workbookImport() const { return *m_workbooks; }
-
-public slots:
-
     // ===== Edition switch, close question and shutdown (src/app/workbench_edition.cpp, src/app/workbench_shutdown.cpp) =====
     // Embedding windows switch the close question off for their instances.
     void setCloseWindowWarningEnabled(bool enabled);
 
-public:
-    bool closeWindowWarningEnabled = true;
-
     // ===== Keyboard: shortcuts, key handler and nudges (KeyMap, src/interaction/keymap.h) =====
-    // The window's shortcut objects in their order of creation.
-    QList<class QShortcut*> keyShortcuts;
-
-public slots:
     // Arrow-key nudges of the selected curves (or of the red point).
     void shift_LegendClickedGraph_Up();
     void shift_LegendClickedGraph_Down();
@@ -1034,14 +1028,8 @@ public slots:
     void on_actionRemove_selected_triggered();
     void on_actionRemove_ALL_triggered();
     void removeHiddenGraphs();
-public:
-    // Plain functions: no form object carries these names, and the form's
-    // connection by name would complain about them as slots.
-    void on_Key_Delete_pressed();
-    void on_actionRemove_ALL_CurveLabelReference_triggered();
 
     // ===== Curve selection, groups, clone and dash-id switch (CurveVisibility, chart/curvestore.h) =====
-public slots:
     // Selection (CurveVisibility; forwarders in src/app/workbench_visibility.cpp). The chart holds the
     // selected flags of curves and legend items; these keep them in step,
     // keep the legend-clicked curve and move the interaction mode.
@@ -1096,13 +1084,7 @@ public slots:
     void duplicate_a_Graph_from_contextMenu();
     void showSwitchGraphDialog();
 
-public:
-    // Name of the curve the context menu opened on: the source of a clone.
-    QString contextMenuCurveName;
-    QCPGraph* plottableClickedGraph = nullptr;
-
     // ===== Theme, logo, redraw, curve colour and markers (ChartLook, src/chart/chartlook.h; forwarders in src/app/workbench_look.cpp) =====
-public slots:
     void replot();
     void renew_ui_theme();
     void switch_UI_theme(QString theme);
@@ -1145,12 +1127,7 @@ public slots:
     void setSelectedHighLightColor();
     void setAllHighLightColor();
 
-public:
-    // The theme, the logo, the curve colours and markers.
-    class ChartLook& chartLook() const;
-
     // ===== Curve visibility, mirror, protection, markers and pen width (CurveVisibility, curvestore.h, ChartLook) =====
-public slots:
     // Visibility (CurveVisibility)
     void setHiddenOperation(QCPGraph* curve);
     void setVisibleOperation(QCPGraph* curve);
@@ -1224,13 +1201,7 @@ public slots:
     void setCurveBare();
     void toggleMarker();
 
-public:
-    // Which curves are shown and selected, the legend's place and the curve
-    // information panel.
-    class CurveVisibility& curveVisibility() const;
-
     // ===== Depth and y units, curve information, axis assignment, element colours (src/app/workbench_units.cpp, CurveVisibility, src/app/workbench_axes.cpp) =====
-public slots:
     // Depth unit (AxisUnits, chart/axisunits.h)
     XAxisUnit* getXAxisUnit();
     QString currentXAxisUnit();
@@ -1295,12 +1266,7 @@ public slots:
     void classifyCurvesToAxesAutomatically(QList<QCPGraph*> graphList);
     void on_actionClassify_triggered();
 
-public:
-    AxisUnits& axisUnits() const;
-    CustomElementColor customElementColor;
-
     // ===== Shell services: service clients, unit objects, tips, tool-window registry, diagnostics (src/app/workbench_tools.cpp, ...) =====
-public slots:
     // The alignment service (src/service/alignmentservice.h; forwarders in
     // src/app/workbench_services.cpp): settings, requests and answers.
     void talvik88P2PReady(int apiP2PId);
@@ -1376,10 +1342,6 @@ public slots:
     void on_actionChineseManual_Traditional_triggered();
     void on_actionClose_triggered();
     void closeVorlix();
-public:
-    // A plain function: the form has no entry of this name (see the removal keys).
-    void on_actionUser_Manual_triggered();
-public slots:
 
     // Analysis windows reopened from a list file (src/app/workbench_restore.cpp)
     void createQuantitativeAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject);
@@ -1423,36 +1385,7 @@ public slots:
     void printArray(QList<double> array);
     void showMatrix(QList<QList<double>*>* matrix);
 
-public:
-    void printArray(const class ArrowList& array);
-
-    // The MQW arrow tip box, a child of the window
-    class QErrorMessage* mqwArrowTip = nullptr;
-    QString mqwArrowTipText;
-
-    // The alignment service and its four clients; owned by the window (a
-    // TOF-SIMS plot makes them when first asked).
-    class AlignmentService* alignmentService();
-    std::unique_ptr<class AlignmentService> m_service;
-    class AnalysisHost* analysisHost() const { return m_analysisHost.get(); }
-    std::unique_ptr<class AnalysisHost> m_analysisHost;
-    // What the rework windows are given of this window: a child of it, made
-    // with the window (src/app/workbenchreworkhost.cpp).
-    class ReworkHost* reworkHost() const;
-
-    class OffsetCurveManager* offsetCurveManager = nullptr;
-    // The open tool and analysis windows of this main window, by kind.
-    class WindowRegistry* windows() const { return m_windows.get(); }
-    std::unique_ptr<class WindowRegistry> m_windows;
-    QList<QPointer<class SAutoProcesser>> autoProcessorList;
-    int nextAutoProcessId = 0;
-
-    // The common tail of the constructor (src/app/workbench_tail.cpp)
-    QCPItemCurve* arrowPreviewItem = nullptr;
-    QAction* tofSimsToolBarAction = nullptr;
-
     // ===== Curve transforms: copies, shift, scale, mirror, magnify, derived, threshold, divide (src/app/workbench_transforms.cpp, ...) =====
-public slots:
     // Working copies and write-back (chart/curvestore.h): a working copy is a
     // hidden graph on its source's axes, outside every curve list, with its record;
     // its creator deletes it. A cover gives graph2 the points and record of graph1.
@@ -1518,7 +1451,6 @@ public slots:
     QCPGraph* KAlign_Preprocessing(QCPGraph* graph);
 
     // Threshold and division: forwarders to CurveFormulas (src/app/workbench_transforms.cpp).
-    class CurveFormulas& curveFormulas() const;
     QString showPreviewDialog();
     void previewThresholdCurve(QString parameterString);
     void previewDialogFinished(int result);
@@ -1530,9 +1462,8 @@ public slots:
     QCPGraph* createDevideGraph(QCPGraph* graphA, QCPGraph* graphB);
 
     // ===== Math mode, background adjustment, split, merge (src/app/workbench_mathmode.cpp, ...) =====
-public slots:
+
     // Math mode and "Adjust BG": forwarders to MathPanel (src/app/workbench_mathpanel.cpp).
-    class MathPanel& mathPanel() const;
     void on_pushButton_Math_enable_clicked();
     void on_pushButton_Math_enable_pressed();
     void mathOperationOn();
@@ -1573,10 +1504,7 @@ public slots:
     void on_doubleSpinBox_Param_2_editingFinished();
     void on_doubleSpinBox_Param_3_editingFinished();
     void on_doubleSpinBox_Param_4_editingFinished();
-public:
-    // A plain function: the form has no button of this name.
-    void on_pushButton_math_restore_clicked();
-public slots:
+
     void reselectSelectedGraph_byOrgDataMap();
     void on_adjustBG_pushbutton_clicked();
     void adjustCurveBackground(double leftBoundary, double rightBoundary, double topBoundary,
@@ -1584,7 +1512,6 @@ public slots:
                                QCPGraph* curve = nullptr);
 
     // Split and merge: forwarders to SplitMerge (src/app/workbench_splitmerge.cpp).
-    class SplitMerge& splitMerge() const;
     void curveSplit(QCPGraph* graph);
     void on_pushButton_curve_split_clicked();
     bool isSplitLineOverlapped(QCPGraph* graph);
@@ -1617,6 +1544,7 @@ public slots:
     class WorkbenchSignals* workbenchSignals() const { return m_signals.get(); }
 
 protected:
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -1625,6 +1553,25 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
 
 private:
+    // The project readers over a file already read (at most one decryption).
+    bool openJsonFile(OpenedFile& file, const QString& path, bool doDecode);
+    bool openTslFile(OpenedFile& file, const QString& path);
+    // Why a project file opened through the open action gave nothing.
+    void reportUnreadableProject(OpenedFile& file, const QString& path);
+    friend class WorkbenchFileOpeningHost;
+    std::unique_ptr<class FileOpening> m_opening;
+    std::unique_ptr<class ProjectLoader> m_projectLoader;
+
+    friend class WorkbenchProjectFilesHost;
+    std::unique_ptr<class ProjectFiles> m_projectFiles;
+
+    std::unique_ptr<class LabelCommands> m_labelCommands;
+
+    // names, when given, makes the names unique for a whole file at once.
+    QCPGraph* createCurveFromPoints(const QJsonObject& curveJsonObject, const QVector<double>& xs,
+                                    const QVector<double>& ys, UniqueCurveNames* names = nullptr);
+    void checkOnlyLabelOption(QAction* checkedAction);
+
     // The services, each reached through its accessor above; the hosts that
     // stand for this window to them may reach its members.
     friend class WorkbenchCurveStoreHost;
