@@ -29,9 +29,6 @@ class AnalyzeWindow;
 class CurveAttributeStore;
 class QDropEvent;
 class Prompter;
-class QFile;
-class OpenedFile;
-class UniqueCurveNames;
 class QAction;
 class QMessageBox;
 class InteractionState;
@@ -120,14 +117,6 @@ public:
 
     class ArrowStore* arrows() const;
     class ChartArrows& chartArrows() const;
-
-    // The start that file-taking actions share: the preset path (taken and
-    // cleared) when there is one, else the files the user chooses.
-    QStringList takeReadFileNames(const QString& filter);
-    // Remembers the folder of a path that lies outside the working space.
-    void rememberOpenedFolder(const QString& path);
-    // Opens the file for reading; says "File cannot be opened" when it cannot.
-    bool openForReading(QFile& file, const QString& path);
 
     QString readFileName;
     QString saveFilePath;
@@ -1553,11 +1542,6 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
 
 private:
-    // The project readers over a file already read (at most one decryption).
-    bool openJsonFile(OpenedFile& file, const QString& path, bool doDecode);
-    bool openTslFile(OpenedFile& file, const QString& path);
-    // Why a project file opened through the open action gave nothing.
-    void reportUnreadableProject(OpenedFile& file, const QString& path);
     friend class WorkbenchFileOpeningHost;
     std::unique_ptr<class FileOpening> m_opening;
     std::unique_ptr<class ProjectLoader> m_projectLoader;
@@ -1566,11 +1550,6 @@ private:
     std::unique_ptr<class ProjectFiles> m_projectFiles;
 
     std::unique_ptr<class LabelCommands> m_labelCommands;
-
-    // names, when given, makes the names unique for a whole file at once.
-    QCPGraph* createCurveFromPoints(const QJsonObject& curveJsonObject, const QVector<double>& xs,
-                                    const QVector<double>& ys, UniqueCurveNames* names = nullptr);
-    void checkOnlyLabelOption(QAction* checkedAction);
 
     // The services, each reached through its accessor above; the hosts that
     // stand for this window to them may reach its members.

@@ -34,21 +34,6 @@ QString VorlixWorkbench::getLastOpenedAutoProcessorPath()
     return lastOpenAutoProcessorPath;
 }
 
-QStringList VorlixWorkbench::takeReadFileNames(const QString& filter)
-{
-    return m_opening->takeReadFileNames(filter);
-}
-
-void VorlixWorkbench::rememberOpenedFolder(const QString& path)
-{
-    m_opening->rememberOpenedFolder(path);
-}
-
-bool VorlixWorkbench::openForReading(QFile& file, const QString& path)
-{
-    return m_opening->openForReading(file, path);
-}
-
 QString VorlixWorkbench::reservePathOnly(QString fileName)
 {
     return folderPartOfPath(fileName);

@@ -5,6 +5,7 @@
 #include "chart/chartlook.h"
 #include "chart/curvevisibility.h"
 #include "files/projectfiles.h"
+#include "files/projectloader.h"
 #include "labels/labelcommands.h"
 #include "labels/labelmanager.h"
 #include "platform/prompter.h"
@@ -103,17 +104,17 @@ void WorkbenchFileOpeningHost::countOpen()
 
 bool WorkbenchFileOpeningHost::openProject(OpenedFile& file, const QString& path, bool decode)
 {
-    return m_vorlix.openJsonFile(file, path, decode);
+    return m_vorlix.projectLoader().openProject(file, path, decode);
 }
 
 bool WorkbenchFileOpeningHost::openEncryptedProject(OpenedFile& file, const QString& path)
 {
-    return m_vorlix.openTslFile(file, path);
+    return m_vorlix.projectLoader().openEncryptedProject(file, path);
 }
 
 void WorkbenchFileOpeningHost::explainUnreadableProject(OpenedFile& file, const QString& path)
 {
-    m_vorlix.reportUnreadableProject(file, path);
+    m_vorlix.projectLoader().explainUnreadableProject(file, path);
 }
 
 bool WorkbenchFileOpeningHost::vlxFilesAreEncrypted() const
