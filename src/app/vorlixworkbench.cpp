@@ -261,7 +261,3 @@ QString VorlixWorkbench::generateWindowTitle(QString windowInfo)
     return composeWindowTitle(windowInfo, getTitle_byUserCharacter(), isReleaseBuild);
 }
 
-void VorlixWorkbench::toolbarFunction()
-{
-    qCDebug(lcTrace) << "Tool Bar success!!";
-}

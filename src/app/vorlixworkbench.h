@@ -84,8 +84,7 @@ public:
     // Shift, scale, magnify, split-piece lookups and duplicate of the chart's curves.
     class CurveOperations& curveOperations() const { return *m_curveOperations; }
 
-    // The mode, the axis lock and the move actions live in InteractionState
-    // and PointerInteraction, the lines in ReferenceLineSet.
+    // Mode, axis lock and move actions (InteractionState, PointerInteraction); the lines.
     InteractionState* interaction() const;
     ReferenceLineSet* referenceLines() const;
     // The chart's pointer and keys with their parts.
@@ -108,8 +107,7 @@ public:
 
     QCPGraph* lastClickedGraph = nullptr;
 
-    // The state and logic of the feature points and the alignment: the
-    // tuning values, the anchors collection, the procedures and the executor.
+    // The feature points and the alignment (FeatureAlignment).
     class FeatureAlignment& featureAlignment();
     // The O background of the O background rework window, between tL and tR.
     QString apply_O_background_betweenBoundaries(QCPGraph* srcCurve_O, double startLine,
@@ -123,8 +121,7 @@ public:
     QString lastOpenAutoProcessorPath;
     bool magnifyDragging = false;
 
-    // The open action, the curve text reader and writer and the small text
-    // formats (src/app/workbench_open.cpp forwards).
+    // The open action, its readers and the curve text writer (FileOpening).
     class FileOpening& fileOpening() const { return *m_opening; }
 
     QMap<QString, QColor> colorStyleMap;
@@ -171,8 +168,7 @@ public:
     // The window's shortcut objects in their order of creation (KeyMap).
     QList<class QShortcut*> keyShortcuts;
 
-    // Plain functions: no form object carries these names, and the form's
-    // connection by name would complain about them as slots.
+    // Plain functions: as slots, the form's connection by name would miss their objects.
     void on_Key_Delete_pressed();
     void on_actionRemove_ALL_CurveLabelReference_triggered();
 
@@ -183,8 +179,7 @@ public:
     // The theme, the logo, the curve colours and markers.
     class ChartLook& chartLook() const;
 
-    // Which curves are shown and selected, the legend's place and the curve
-    // information panel.
+    // Shown and selected curves, the legend's place, the curve information (CurveVisibility).
     class CurveVisibility& curveVisibility() const;
 
     AxisUnits& axisUnits() const;
@@ -199,14 +194,12 @@ public:
     class QErrorMessage* mqwArrowTip = nullptr;
     QString mqwArrowTipText;
 
-    // The alignment service and its four clients; owned by the window (a
-    // TOF-SIMS plot makes them when first asked).
+    // The alignment service and its clients; a TOF-SIMS plot makes them when first asked.
     class AlignmentService* alignmentService();
     std::unique_ptr<class AlignmentService> m_service;
     class AnalysisHost* analysisHost() const { return m_analysisHost.get(); }
     std::unique_ptr<class AnalysisHost> m_analysisHost;
-    // What the rework windows are given of this window: a child of it, made
-    // with the window (src/app/workbenchreworkhost.cpp).
+    // What the rework windows are given of this window: a child of it (WorkbenchReworkHost).
     class ReworkHost* reworkHost() const;
 
     class OffsetCurveManager* offsetCurveManager = nullptr;
@@ -230,7 +223,6 @@ public:
 public slots:
     QString getTitle_byUserCharacter();
     QString generateWindowTitle(QString windowInfo = QString());
-    void toolbarFunction();
 
     // ===== Application shell: form slots, messages, about page, registry (src/app) =====
     // Messages: every box goes through the prompter, so tests read and answer them.
@@ -253,7 +245,6 @@ public slots:
     QString getAxisFontSizeSetting();
 
     // ===== Curve store: registry, naming, groups, copies, clone, protection (chart/curvestore.h) =====
-    // Every curve list, count, lookup, save and snapshot walks plotGraphs().
     QList<QCPGraph*> plotGraphs() const;
 
     QCPGraph* findGraph(QString name);
@@ -388,8 +379,6 @@ public slots:
     bool isAnyCurveNegtive(QList<QSharedPointer<QCPGraphDataContainer>>* dataMaps, QList<QString>* names);
 
     // ===== Chart marker items (MarkerItems, src/interaction/markeritems.h) =====
-    // Plain chart items that windows put on curves without making labels;
-    // the caller keeps them and removes them with deleteAbstractItem.
     QCPItemTracer* createMarkerItem(double key, QCPGraph* graph, QColor color = QColor(Qt::white),
                                     QString needInterpolating = QString());
     QList<QCPItemTracer*> showJunctionMarker(QCPGraph* graph, double concentration,
@@ -398,9 +387,6 @@ public slots:
     void deleteAbstractItem(QCPAbstractItem* item);
 
     // ===== Undo: snapshot history and working-space files (SnapshotStore, src/app/workbench_undo.cpp; src/files/workbench_workingspace.cpp) =====
-    // Every edit pushes a snapshot of all curves before it changes them; undo,
-    // redo and the stamps of rework windows rebuild the chart from one. The
-    // customer edition keeps no history; the working-space files work in all.
     void z_stackPush(QString actionRecord);
     int snapshot_start(QString info);
     int snapshot(QString info);
@@ -432,8 +418,7 @@ public slots:
     void setCurrentGroupAnchorsAlign();
     void get_undoData_from_dummyFile(QString fileName);
 
-    // ===== Chart view: axes, ranges, labels, legend, layout =====
-    // ChartAxes (chart/chartaxes.h): X (xAxis), Y1 (yAxis), Y2 (yAxis2) and Y3 (yAxis3).
+    // ===== Chart view: axes, ranges, labels, legend, layout (ChartAxes, chart/chartaxes.h) =====
     QCPAxis* getYAxis();
     bool isXlogMode();
     bool isYlogMode();
@@ -584,18 +569,15 @@ public slots:
     void setStatusBarVisible(bool visible);
     void setToolBarVisible(bool visible);
     void setLogoVisible(bool visible);
-    // This window as a plot of the TOF-SIMS window, with the plot's own x
-    // limits (src/app/workbench_embedding.cpp, WorkbenchEmbeddedPlot).
-    class EmbeddedWorkbench* embeddedPlot();
+    // As a plot of the TOF-SIMS window, with its own x limits (WorkbenchEmbeddedPlot).
     void setTOF_SIMS_AxisStyle();
     void setTOF_SIMS_xMinLimit(double xMinLimit);
     double getTOF_SIMS_xMinLimit();
     void setTOF_SIMS_xMaxLimit(double xMaxLimit);
     double getTOF_SIMS_xMaxLimit();
 
-    // ===== Chart interaction: mouse handlers and the data-point editor (src/interaction) =====
-    // The chart's signals reach the handlers in the order the constructor
-    // connects them; PointerInteraction handles them.
+    // ===== Chart interaction: mouse handlers and the data-point editor (PointerInteraction) =====
+    // The chart's signals reach the handlers in the order the constructor connects them.
     void itemClick(QCPAbstractItem* item, QMouseEvent* event);
     void itemDoubleClick(QCPAbstractItem* item, QMouseEvent* event);
     void mousePress(QMouseEvent* event);
@@ -629,8 +611,7 @@ public slots:
     void shift_LegendClickedPoint_Down();
     void mPointTracerOff();
 
-    // ===== Feature points and automatic alignment (src/features) =====
-    // AlignmentProcedures (featureAlignment().procedures()) owns the finders and procedures.
+    // ===== Feature points and automatic alignment (AlignmentProcedures, src/features) =====
     // Procedures the step executor runs: "done" or their failure text.
     bool do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString* failure = nullptr);
     bool do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
@@ -688,8 +669,6 @@ public slots:
     void clear_AnchorsCollection();
 
     // ===== Arrows on the main window (ArrowStore, ChartArrows; src/app/workbench_arrows.cpp) =====
-    // The lists, the arrow-line files and the counters live in ArrowStore,
-    // the items, keys, views and MQW anchors in ChartArrows.
     // Items, keys and the hover marker.
     ArrowData* createArrowItem(double startX, double startY, double endX, double endY,
                                bool showImmediately = true, QString arrowId = QString());
@@ -761,8 +740,7 @@ public slots:
     QString doAlignBy88TotalArrowList();
     QString doTalvik88PointToPointAlign();
     QString doAPIAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
-    // Service arrows action by action: grouping, key transform and rewind
-    // (ArrowGrouping; workbench_arrowgrouping.cpp).
+    // Service arrows action by action: grouping, key transform, rewind (ArrowGrouping).
     QList<ArrowList> getAPIToManualTransformedList_of_ArrowList(ArrowList arrowList,
                                                                 QString startOrder = QString());
     QMap<QString, ArrowList> getArrowGroupedBy(QString curveType, ArrowList arrowList);
@@ -780,17 +758,13 @@ public slots:
     QList<ArrowData*> paintRedundancyArrow_byTotalArrowList();
     void loadUserRevisedAPIArrowData();
 
-    // ===== Alignment arrows: trait patterns (src/app/workbench_arrows.cpp) =====
-    // TraitPatternSearch over the chart's curves (ChartArrowCurves).
+    // ===== Alignment arrows: trait patterns (TraitPatternSearch over ChartArrowCurves) =====
     NumericPoints resamplingCurveByDotDistance(QCPGraph* curve, double dotDistance);
     QList<TraitPattern> getTraitPatternList_compareToArrowData(ArrowData* arrowData,
                                                                QString compareArea);
     TraitPattern extractBestPattern_compareToArrowData(ArrowData* arrowData, QString compareArea);
 
     // ===== Opening files (FileOpening, src/app/workbench_open.cpp) and per-curve metrics =====
-    // The open action is the one road by which files reach the chart: the menu,
-    // a preset path (set_readFileName or openFile) and a drop all end in
-    // openPaths, which opens each path in turn.
     void on_actionOpen_triggered();
     void openPaths(const QStringList& paths);
     void set_readFileName(QString fileName);
@@ -803,15 +777,13 @@ public slots:
 
     QString format_strline(QString lineString);
     bool isPreservedUndoFile(QString fileName);
-    // The label that names the file of a newly opened curve: run.a.txt as the
-    // third open gives run-3.txt.
+    // The label that names the file of a newly opened curve.
     QString openedFileLabel(QString fileName);
     // The drop road without an event: at most 32 paths, spectrum files first.
     void openDroppedPaths(QStringList paths);
     // Curve text file writer; returns the file name, or an error text.
     QString dataSave_toTxt(QString fileName, QList<QCPGraph*> graphs);
-    // The table of a curve list as the writers store it (reference lines left
-    // out); the older encrypted writer encrypts these bytes.
+    // The table of a curve list as the writers store it.
     QByteArray curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm,
                                bool withMarkerState = false);
 
@@ -840,18 +812,12 @@ public slots:
     double getPreviousCurveLastKey(QCPGraph* curve);
     QString truncateSpecialSymbol(QString curveName);
 
-    // --- Neighbouring services that the open action calls. getYAxis3 and
-    // alignAxisRanges forward to the axes (src/app/workbench_axes.cpp),
-    // setLegendTopLeft is defined by the chart view (src/chart); openJsonFile, openVlxFile, openTslFile and
-    // getFileName_fromUser forward to the project reader and the project
-    // files (src/app/workbench_project.cpp); openXlsxFile and the three small-format readers
-    // hand over to the workbook import and the file opening. The rest are
-    // small hand-overs in src/app/workbench_open.cpp ---
+    // --- What the open action calls of the axes, the chart view, the project reader and
+    // files, the workbook import and the offset curves (the forwarders of their groups) ---
     QCPAxis* getYAxis3();
     void alignAxisRanges();
     void setLegendTopLeft(QPointF pos);
     void addOpenedCurves_to_offsetCurveManager(QList<QCPGraph*> graphList, QList<QString> fileNameList);
-    QCPGraph* createOffsetCurveRightPart(QCPGraph* curve, QString name);
     void set_isSrpFile(bool value);
     void set_srpScreenShotWidth(int width);
     void set_srpScreenShotHeight(int height);
@@ -860,19 +826,13 @@ public slots:
     void openVlxFile(QString vlxFilePath);
     bool openTslFile(QString tslFilePath);
     void openXlsxFile(QString xlsxFilePath);
-    bool loadAutoProcessFile(QString path);
     QString getFileName_fromUser(QString fileFormat);
     // A curve's tooltip text (kept by the chart in its side map).
     void setGraphTooltip(QCPGraph* graph, QString tooltip);
     QString getGraphTooltip(QCPGraph* graph);
-    void readColorStyleFile(QStringList lines);
-    void readSpectrumFile(QFileInfo fileInfo, QStringList lines, bool decrypted);
-    void readPeakListFile(QStringList lines);
 
     // ===== Saving, projects and cipher settings (src/files) =====
-    // Saving: the formats, the dispatcher with its 100-curve limit, the
-    // writers, the save dialog with its remembered path, the label export and
-    // the picture export (ProjectFiles; forwarders in src/app/workbench_project.cpp).
+    // Saving (ProjectFiles; forwarders in src/app/workbench_project.cpp).
     QString dataSave_selected(QString fileName, QList<QCPGraph*> graphs, int fileFormat);
     QString dataSave_selected(QString fileName, QList<QCPGraph*> graphs);
     QString dataSave_selected(QString fileName);
@@ -892,8 +852,6 @@ public slots:
     void on_actionSave_Selected_tslx_triggered();
     void on_actionSave_Showed_tsl_triggered();
     void on_actionData_to_Excel_triggered();
-    // The same with the workbook's path given (empty: ask for it).
-    void exportToExcel(QString fileName);
     void on_actionData_to_Json_triggered();
     void on_actionReferenceLineExport_triggered();
     void on_actionReferenceLineExportExcel_triggered();
@@ -903,14 +861,10 @@ public slots:
     void labelExport_toJson(QString fileName, QList<QCPGraph*> graphs);
     QList<int> getWidthHeightFromUser();
     void on_actionTo_Png_triggered();
-    // The picture export with its file name; false (reported) when the size
-    // is refused or the picture cannot be written.
+    // The picture export with its file name; false (reported) when it fails.
     bool exportPng(QString fileName, int width, int height);
 
-    // Projects (ProjectLoader; forwarders in src/app/workbench_project.cpp):
-    // the per-curve reader, the project reader (openJsonFile, openVlxFile and
-    // openTslFile are declared with the open action), the analysis-window
-    // list and the label options.
+    // Projects (ProjectLoader; src/app/workbench_project.cpp); readers sit with the open action.
     class ProjectLoader& projectLoader() const { return *m_projectLoader; }
     QCPGraph* createCurve_byJsonObject(QJsonObject curveJsonObject);
     bool openJsonFile(QString jsonFilePath);
@@ -921,9 +875,7 @@ public slots:
     void on_actionMedium_0_5_toggled(bool checked);
     void on_actionLow_0_25_toggled(bool checked);
     void on_actionDo_Not_Load_Label_toggled(bool checked);
-    // The settings object of a kept quantitative window joins the list the
-    // analysis-window list writer saves; the name of the rework or analysis
-    // window in use ("" for none).
+    // A kept quantitative window's settings join the saved list; the window in use ("" for none).
     void recordQuantitativeAnalysisWindow_jsonObject(QJsonObject quantitativeAnalysisWindowJsonObject);
     void setReworkWindow_inUse(QString name);
 
@@ -945,11 +897,7 @@ public slots:
     void on_actionAlignYPosSelectedLabel_triggered();
 
     // ===== Workbooks and small text formats (src/files) =====
-    // Workbook import, export and conversion (WorkbookImport, src/app/workbench_workbook.cpp)
-    // and the colour-style, spectrum and peak-list readers (FileOpening,
-    // src/app/workbench_open.cpp).
-    // The readers the open action calls; openXlsxFile, readColorStyleFile,
-    // readSpectrumFile and readPeakListFile hand over to them.
+    // WorkbookImport (src/app/workbench_workbook.cpp); the small-format readers are FileOpening's.
     void importXlsxWorkbook(QString xlsxFilePath);
     void applyColorStyleLines(QStringList lines);
     void openSpectrumLines(QFileInfo fileInfo, QStringList lines, bool decrypted);
@@ -959,7 +907,6 @@ public slots:
     void dataSave_toXlsx(QString fileName, QList<QCPGraph*> graphs);
     // Converts workbooks into encrypted data files, one per curve sheet.
     void on_actionTo_TSL_triggered();
-    void convertWorkbookToTsl(const QString& path);
 
     // ===== Edition switch, close question and shutdown (src/app/workbench_edition.cpp, src/app/workbench_shutdown.cpp) =====
     // Embedding windows switch the close question off for their instances.
@@ -977,8 +924,7 @@ public slots:
     void shift_LegendClickedGraph_BigLeft();
 
     // ===== Result packages (ResultPackageWriter, src/app/workbench_resultpackages.cpp) =====
-    // The exports of "File" > "Export", the merge offer and the package's
-    // anchors-align history and placeholder ("done" or the failure text).
+    // "File" > "Export", the merge offer; anchors-align history, placeholder: "done" or why not.
     void on_actionNormal_triggered();
     void on_actionNegtive_triggered();
     void on_actionFour_Yuan_triggered();
@@ -1019,9 +965,7 @@ public slots:
     void removeHiddenGraphs();
 
     // ===== Curve selection, groups, clone and dash-id switch (CurveVisibility, chart/curvestore.h) =====
-    // Selection (CurveVisibility; forwarders in src/app/workbench_visibility.cpp). The chart holds the
-    // selected flags of curves and legend items; these keep them in step,
-    // keep the legend-clicked curve and move the interaction mode.
+    // Selection (forwarders in src/app/workbench_visibility.cpp)
     void selectionChanged();
     void legendSelectionChanged(QCPLegend* legend, QCPAbstractLegendItem* item, QMouseEvent* event);
     void groupSetSelected(QCPAbstractLegendItem* clickedItem, bool selected);
@@ -1160,8 +1104,7 @@ public slots:
     void setSelectedCurveUnProtected();
     void toggleProtection();
 
-    // Markers and pen width (ChartLook): the recorded shape and
-    // size survive a bare curve, so markers come back as they were.
+    // Markers and pen width (ChartLook)
     void setWidth(QCPGraph* curve, int width);
     void setCurvePenWidth(QCPGraph* curve, int w);
     void setPenWidth(int w);
@@ -1203,9 +1146,7 @@ public slots:
     void doXAxisRangeTransformation(double factor);
     void setXAxisUnitLabel(QString unit);
 
-    // Y units (AxisUnits): a curve's own unit in its record,
-    // else the unit in its value axis's label. The y-unit menus change only
-    // labels, log modes and ranges, never data.
+    // Y units (AxisUnits)
     void setCurveYUnit(QCPGraph* graph, QString yUnit);
     QString getCurveYUnit(QCPGraph* graph, QString brackets);
     QString getCurveYUnit(QCPGraph* graph);
@@ -1256,8 +1197,7 @@ public slots:
     void on_actionClassify_triggered();
 
     // ===== Shell services: service clients, unit objects, tips, tool-window registry, diagnostics (src/app/workbench_tools.cpp, ...) =====
-    // The alignment service (src/service/alignmentservice.h; forwarders in
-    // src/app/workbench_services.cpp): settings, requests and answers.
+    // The alignment service (AlignmentService; forwarders in src/app/workbench_services.cpp)
     void talvik88P2PReady(int apiP2PId);
     void talvik88P2PStop(int apiP2PId);
     void talvik88P2PRespond(QString respond, int apiP2PId = 0);
@@ -1272,8 +1212,7 @@ public slots:
     void getTalvik88TotalArrowList(int apiP2PId = 0);
     void showMQWArrowCreateNoteMessage();
 
-    // Tool-window openers and registry (src/app/workbench_tools.cpp). Every
-    // refusal is a "Warning" box; windows end their own life when closed.
+    // Tool-window openers and registry (src/app/workbench_tools.cpp); refusals are "Warning" boxes.
     class Upload_DataWindow* on_actionUpload_Data_triggered();
     class FourYuanAnalysisWindow* on_actionFour_Yuan_Analysis_triggered();
     class PcorVcselAnalysisWindow* on_actionPcor_Vcsel_Analysis_triggered();
@@ -1324,8 +1263,7 @@ public slots:
     class SAutoProcesser* get_AutoProcessor(int autoProcess_id);
     class SManipulate* getManipulate(class SAutoProcesser* autoProcessor, int manipulate_id);
 
-    // Help and window actions: the manuals open only as existing PDF files
-    // of the current directory.
+    // Help and window actions: a manual opens only as an existing PDF of the current directory.
     void on_actionEnglishManual_triggered();
     void on_actionChineseManual_Simplified_triggered();
     void on_actionChineseManual_Traditional_triggered();
@@ -1347,8 +1285,7 @@ public slots:
     // there, stays where it was. Returns the last destination, or empty.
     QString moveFile(QString fromPath, QString filePath, QString keyWord);
 
-    // Diagnostic dumps to the debug channel and the standard output
-    // (src/app/workbench_diagnostics.cpp); they change no data.
+    // Diagnostic dumps, changing no data (src/app/workbench_diagnostics.cpp)
     void debugVariable(QString description);
     void debugVariable(QString description, QMap<double, QList<double>>* anchorsMap);
     void debugVariable(QString description, double variable);
@@ -1374,10 +1311,8 @@ public slots:
     void printArray(QList<double> array);
     void showMatrix(QList<QList<double>*>* matrix);
 
-    // ===== Curve transforms: copies, shift, scale, mirror, magnify, derived, threshold, divide (src/app/workbench_transforms.cpp, ...) =====
-    // Working copies and write-back (chart/curvestore.h): a working copy is a
-    // hidden graph on its source's axes, outside every curve list, with its record;
-    // its creator deletes it. A cover gives graph2 the points and record of graph1.
+    // ===== Curve transforms: copies, shift, scale, mirror, magnify, derived, threshold, divide (src/app/workbench_transforms.cpp, CurveFormulas) =====
+    // Working copies and write-back (CurveStore)
     QCPGraph* copyGraph(QCPGraph* graph);
     QList<QCPGraph*>* copyGraphs(QList<QCPGraph*>* groupedGraphs);
     void coverGraph(QCPGraph* graph1, QCPGraph* graph2);
@@ -1388,8 +1323,7 @@ public slots:
                                                      QString dupGraphName = QString());
     void createHideCurve_Operation(QCPGraph* createdCurve, QString curveName, int scatterStyle = 5);
     QCPGraph* getReverseCurve(QCPGraph* graph);
-    // In-place shift, scale and mirror; shift and scale leave protected curves
-    // alone. None records an undo snapshot: the caller does.
+    // In-place shift, scale and mirror (CurveOperations); none records an undo snapshot.
     void shiftCurve_in_yAxis(QCPGraph* graph, double delta, double boundaryLeft = -1e20,
                              double boundaryRight = 1e20);
     void shiftCurve_in_yAxis(QCPGraph* graph, double delta, QList<double>* boundariesLeft,
@@ -1407,9 +1341,7 @@ public slots:
     void scaleGroupCurve_in_xAxis(QCPGraph* graph, double scale_power, double scale_magnify,
                                   double line = 0);
 
-    // Magnify (workbench_magnify.cpp): the source-and-target forms recompute
-    // the named chart curve from an untouched source, so factors never
-    // accumulate; the two-line form works in place.
+    // Magnify (CurveOperations; src/app/workbench_magnify.cpp)
     void setMagnify_for_Curve_yAxis(QCPGraph* originalCurve, QString curveName, double scale_y);
     void setMagnify_for_GroupedCurve_yAxis(QList<QCPGraph*>* originalCurve, double scale_y);
     void setMagnify_for_Curve_xAxis(QCPGraph* originalCurve, QString curveName, double scaleX,
@@ -1429,8 +1361,7 @@ public slots:
                                                       double endLine = -1,
                                                       const KeyColumns* copyKeys = nullptr);
 
-    // Derived curves (workbench_derived.cpp): hidden working copies, except the
-    // normalised curve, which is a chart curve.
+    // Derived curves (WorkbenchDerivedCurves; src/app/workbench_derived.cpp)
     QCPGraph* smoothOperation(QCPGraph* graph, int smoothTimes = 2);
     QCPGraph* derivativeOperation(QCPGraph* graph, int derivativeTimes = 2);
     QCPGraph* normalizeOperation(QCPGraph* graph);
@@ -1450,7 +1381,7 @@ public slots:
     void calculateDevideGraphs_andShowOnCustomplot();
     QCPGraph* createDevideGraph(QCPGraph* graphA, QCPGraph* graphB);
 
-    // ===== Math mode, background adjustment, split, merge (src/app/workbench_mathmode.cpp, ...) =====
+    // ===== Math mode, background adjustment, split, merge (MathPanel, SplitMerge; src/rework) =====
 
     // Math mode and "Adjust BG": forwarders to MathPanel (src/app/workbench_mathpanel.cpp).
     void on_pushButton_Math_enable_clicked();

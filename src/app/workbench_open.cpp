@@ -138,29 +138,6 @@ void VorlixWorkbench::openXlsxFile(QString xlsxFilePath)
     importXlsxWorkbook(xlsxFilePath);
 }
 
-bool VorlixWorkbench::loadAutoProcessFile(QString path)
-{
-    SAutoProcesser* helper = on_actionAuto_Process_Helper_2_triggered();
-    if (helper)
-        helper->Load_ButtonClicked(path);
-    return helper;
-}
-
-void VorlixWorkbench::readColorStyleFile(QStringList lines)
-{
-    m_opening->applyColorStyleLines(lines);
-}
-
-void VorlixWorkbench::readSpectrumFile(QFileInfo fileInfo, QStringList lines, bool decrypted)
-{
-    m_opening->openSpectrumLines(fileInfo, lines, decrypted);
-}
-
-void VorlixWorkbench::readPeakListFile(QStringList lines)
-{
-    m_opening->openPeakListLines(lines);
-}
-
 void VorlixWorkbench::applyColorStyleLines(QStringList lines)
 {
     m_opening->applyColorStyleLines(lines);

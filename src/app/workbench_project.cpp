@@ -43,7 +43,6 @@ void VorlixWorkbench::on_actionSave_All_tslx_triggered() { m_projectFiles->saveA
 void VorlixWorkbench::on_actionSave_Selected_tslx_triggered() { m_projectFiles->saveSelectedEncrypted(); }
 void VorlixWorkbench::on_actionSave_Showed_tsl_triggered() { m_projectFiles->saveShownEncrypted(); }
 void VorlixWorkbench::on_actionData_to_Excel_triggered() { m_projectFiles->exportWorkbook(QString()); }
-void VorlixWorkbench::exportToExcel(QString fileName) { m_projectFiles->exportWorkbook(fileName); }
 void VorlixWorkbench::on_actionData_to_Json_triggered() { m_projectFiles->exportProjectJson(); }
 void VorlixWorkbench::on_actionReferenceLineExport_triggered() { m_projectFiles->exportReferenceLines(); }
 void VorlixWorkbench::on_actionReferenceLineExportExcel_triggered() { m_projectFiles->exportReferenceLinesToWorkbook(); }

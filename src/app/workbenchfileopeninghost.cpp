@@ -2,6 +2,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "autoprocess/sautoprocesser.h"
 #include "chart/chartlook.h"
 #include "chart/curvevisibility.h"
 #include "files/projectfiles.h"
@@ -129,7 +130,10 @@ void WorkbenchFileOpeningHost::openWorkbook(const QString& path)
 
 bool WorkbenchFileOpeningHost::loadStepFile(const QString& path)
 {
-    return m_vorlix.loadAutoProcessFile(path);
+    SAutoProcesser* helper = m_vorlix.on_actionAuto_Process_Helper_2_triggered();
+    if (helper)
+        helper->Load_ButtonClicked(path);
+    return helper;
 }
 
 QString WorkbenchFileOpeningHost::xUnit() const
