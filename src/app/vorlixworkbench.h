@@ -1473,23 +1473,11 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
 
 private:
-    friend class WorkbenchFileOpeningHost;
+    // The services, each reached through its accessor above.
     std::unique_ptr<class FileOpening> m_opening;
     std::unique_ptr<class ProjectLoader> m_projectLoader;
-
-    friend class WorkbenchProjectFilesHost;
     std::unique_ptr<class ProjectFiles> m_projectFiles;
-
     std::unique_ptr<class LabelCommands> m_labelCommands;
-
-    // The services, each reached through its accessor above; the hosts that
-    // stand for this window to them may reach its members.
-    friend class WorkbenchCurveStoreHost;
-    friend class WorkbenchSnapshotStoreHost;
-    friend class WorkbenchChartAxesHost;
-    friend class WorkbenchAxisUnitsHost;
-    friend class WorkbenchAlignmentHost;
-    friend class WorkbenchWorkbookImportHost;
     std::unique_ptr<class CurveStore> m_curveStore;
     std::unique_ptr<class CurveOperations> m_curveOperations;
     std::unique_ptr<InteractionState> m_interaction;
@@ -1509,10 +1497,5 @@ private:
     std::unique_ptr<class MathPanel> m_mathPanel;
     std::unique_ptr<class CurveFormulas> m_curveFormulas;
     std::unique_ptr<class WorkbenchSignals> m_signals;
-
-    // --- Constructor steps that reach private members (the rest: workbenchconstruction.h) ---
-    void initMemberDefaults();
-    void setupForm();
-
     std::unique_ptr<Prompter> m_prompter;
 };
