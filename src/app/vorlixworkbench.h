@@ -90,8 +90,7 @@ public:
     // The chart's pointer and keys with their parts.
     PointerInteraction& pointerInteraction();
 
-    // The history, the pauses (snapshot_start, setUndoPause(true); each stop
-    // closes one), the flags and holds, and the history menu's entries.
+    // The undo state (UndoService; snapshot_start and setUndoPause(true) each open a pause).
     UndoService undo;
     QMenu* historyMenu = nullptr;
     // Carries the legend-clicked curve across a rebuild.
@@ -120,10 +119,8 @@ public:
     QString saveFilePath;
     QString lastOpenAutoProcessorPath;
     bool magnifyDragging = false;
-
     // The open action, its readers and the curve text writer (FileOpening).
     class FileOpening& fileOpening() const { return *m_opening; }
-
     QMap<QString, QColor> colorStyleMap;
     QCPGraph* legendClickedGraph = nullptr;
     QPen selectedCurvePen = QPen(QColor(255, 0, 0), 2);
@@ -159,9 +156,6 @@ public:
     // Runs the program's own modal dialogs (the sheet chooser, the range
     // dialog); tests replace it to answer them without blocking.
     std::function<void(class QDialog*)> modalDialogRunner;
-
-    // The import, export and conversion (src/app/workbench_workbook.cpp forwards).
-    class WorkbookImport& workbookImport() const { return *m_workbooks; }
 
     bool closeWindowWarningEnabled = true;
 
@@ -812,8 +806,7 @@ public slots:
     double getPreviousCurveLastKey(QCPGraph* curve);
     QString truncateSpecialSymbol(QString curveName);
 
-    // --- What the open action calls of the axes, the chart view, the project reader and
-    // files, the workbook import and the offset curves (the forwarders of their groups) ---
+    // --- What the open action calls of its neighbouring services (forwarders of their groups) ---
     QCPAxis* getYAxis3();
     void alignAxisRanges();
     void setLegendTopLeft(QPointF pos);
