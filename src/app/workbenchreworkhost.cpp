@@ -200,25 +200,9 @@ CurveOperations& WorkbenchReworkHost::operations()
 {
     return m_vorlix->curveOperations();
 }
-void WorkbenchReworkHost::splitAt(const QString& curveName, double linePos)
+SplitMerge& WorkbenchReworkHost::splitMerge()
 {
-    m_vorlix->splitMerge().splitNamedAt(curveName, linePos);
-}
-void WorkbenchReworkHost::splitAtPoint(QCPGraph* curve, const QCPGraphData& point)
-{
-    m_vorlix->splitMerge().splitAloneAt(curve, point.key);
-}
-QString WorkbenchReworkHost::mergeSelected()
-{
-    return m_vorlix->splitMerge().mergeSelectedGroups();
-}
-QString WorkbenchReworkHost::mergePiecesOf(QCPGraph* curve)
-{
-    return m_vorlix->splitMerge().mergePiecesOf(curve);
-}
-QString WorkbenchReworkHost::replaceAndMerge(QCPGraph* first, QCPGraph* second)
-{
-    return m_vorlix->splitMerge().replaceAndMerge(first, second);
+    return m_vorlix->splitMerge();
 }
 QString WorkbenchReworkHost::alignAtomicUnits(QCPGraph* rework, QCPGraph* reference)
 {

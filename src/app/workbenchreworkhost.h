@@ -64,11 +64,7 @@ public:
 private:
     // ReworkEditHost
     CurveOperations& operations() override;
-    void splitAt(const QString& curveName, double linePos) override;
-    void splitAtPoint(QCPGraph* curve, const QCPGraphData& point) override;
-    QString mergeSelected() override;
-    QString mergePiecesOf(QCPGraph* curve) override;
-    QString replaceAndMerge(QCPGraph* first, QCPGraph* second) override;
+    SplitMerge& splitMerge() override;
     QString alignAtomicUnits(QCPGraph* rework, QCPGraph* reference) override;
     QString alignPeakByMagnify(QCPGraph* rework, QCPGraph* reference) override;
     QString levelOxygenBackground(QCPGraph* curve, double startLine, double endLine) override;
