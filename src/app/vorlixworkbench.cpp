@@ -15,6 +15,7 @@
 #include "app/workbenchchartarrowshost.h"
 #include "app/workbenchchartaxeshost.h"
 #include "app/workbenchchartlookhost.h"
+#include "app/workbenchcurveformulashost.h"
 #include "app/workbenchcurveoperationshost.h"
 #include "app/workbenchcurveremovalhost.h"
 #include "app/workbenchcurvestorehost.h"
@@ -25,8 +26,10 @@
 #include "app/workbenchprojectloaderhost.h"
 #include "app/workbenchreferencelinesethost.h"
 #include "app/workbenchlabelhost.h"
+#include "app/workbenchmathpanelhost.h"
 #include "app/workbenchreworkhost.h"
 #include "app/workbenchsnapshotstorehost.h"
+#include "app/workbenchsplitmergehost.h"
 #include "app/workbenchworkbookimporthost.h"
 #include "arrows/arrowstore.h"
 #include "arrows/chartarrows.h"
@@ -53,6 +56,9 @@
 #include "platform/randomsource.h"
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
+#include "rework/curveformulas.h"
+#include "rework/mathpanel.h"
+#include "rework/splitmerge.h"
 #include "service/alignmentservice.h"
 
 VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompter* prompter,
@@ -63,73 +69,7 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
       m_prompter(prompter ? prompter : new DialogPrompter(this))
 {
     const bool main = role == Role::Main;
-    initMemberDefaults();
-    setupForm();
-    // Many steps style an embedded plot's chart and draw it at once: it is
-    // drawn once, after them. (The main window's chart keeps the margins
-    // those drawings leave.)
-    std::optional<TessalinePlot::SetupHold> drawnOnceBuilt;
-    if (!main)
-        drawnOnceBuilt.emplace(ui->customPlot);
-    setAcceptDrops(true);
-    setWindowTitle(generateWindowTitle(QString()));
-    RandomSource::instance().seedFromTime();
-    WorkbenchConstruction::configureChart(*this);
-    WorkbenchConstruction::createTracers(*this);
-    WorkbenchConstruction::styleParameterSliders(*this);
-    WorkbenchConstruction::connectChartSignalsFirst(*this);
-    WorkbenchConstruction::freeLegendPlacement(*this);
-    WorkbenchConstruction::connectChartSignalsSecond(*this);
-    keyShortcuts = m_pointer->keys().createShortcuts();
-    WorkbenchConstruction::finishChartSetup(*this);
-    WorkbenchConstruction::applyStartModes(*this);
-    WorkbenchConstruction::clearUndoHistory(*this);
-    WorkbenchConstruction::connectMathAndLegendDefaults(*this);
-    setAdvancedLockerChecked(true);
-    m_chartAxes->startWithGrid();
-    WorkbenchConstruction::initThirdAxis(*this);
-    if (main)
-        WorkbenchConstruction::createTipBoxes(*this);
-    m_projectFiles->acquireWorkingSpace();
-    if (main)
-        WorkbenchConstruction::createServiceClients(*this);
-    m_axisUnits->createDepthUnit();
-    if (main) {
-        m_axisUnits->createYUnitDialogs();
-        WorkbenchConstruction::createUnitDialogsAndAboutPage(*this);
-    }
-    m_chartLook->fillCurveColorLists();
-    if (main)
-        m_chartLook->placeLogo();
-    loadCustomFonts();
-    WorkbenchConstruction::prepareEditionBlock(*this);
-    WorkbenchConstruction::runEditionBlock(*this);
-    WorkbenchConstruction::createArrowPreview(*this);
-    WorkbenchConstruction::applyFonts(*this);
-    readInfo();
-    WorkbenchConstruction::addToolBarEntries(*this);
-    // The tool windows stay on top; the main window stays below them.
-    setWindowFlags(Qt::WindowStaysOnBottomHint);
-    // Checked: the new points are evenly spaced; the box is a developer's check.
-    ui->mathOperation_addPoint_checkBox->setChecked(true);
-    ui->mathOperation_addPoint_checkBox->setVisible(false);
-    thresholdInputDialog = new QInputDialog(this);
-}
-
-Prompter* VorlixWorkbench::prompter() const
-{
-    return m_prompter.get();
-}
-
-void VorlixWorkbench::setPrompter(Prompter* prompter)
-{
-    m_prompter.reset(prompter);
-}
-
-// --- Constructor steps ---
-
-void VorlixWorkbench::initMemberDefaults()
-{
+    // --- Member defaults ---
     initAppResources();
     // The TOF-SIMS notices carry this window: queued receivers and spies
     // find its pointer type by name.
@@ -139,10 +79,7 @@ void VorlixWorkbench::initMemberDefaults()
     m_curveAttributes = std::make_unique<CurveAttributeStore>();
     m_analysisHost = std::make_unique<WorkbenchAnalysisHost>(this);
     new WorkbenchReworkHost(this);
-}
-
-void VorlixWorkbench::setupForm()
-{
+    // --- The form, and the services on its chart ---
     ui->setupUi(this);
     // The reference lines and the curve store live on the form's chart.
     m_referenceLines = std::make_unique<ReferenceLineSet>(
@@ -233,6 +170,72 @@ void VorlixWorkbench::setupForm()
         ui->customPlot, ui->actionAnti_Negtive_mode, userCharacter, *m_curveStore,
         *m_referenceLines, *m_interaction, undo, *m_curveVisibility,
         std::make_unique<WorkbenchCurveRemovalHost>(*this));
+    m_splitMerge = std::make_unique<SplitMerge>(
+        ui->customPlot, *m_curveStore, *m_curveAttributes, *m_curveOperations, *m_referenceLines,
+        *m_interaction, undo, std::make_unique<WorkbenchSplitMergeHost>(*this));
+    m_mathPanel = std::make_unique<MathPanel>(
+        ui->customPlot, WorkbenchMathPanelHost::controlsOf(*this), *m_curveStore,
+        *m_curveAttributes, *m_referenceLines, std::make_unique<WorkbenchMathPanelHost>(*this));
+    // Many steps style an embedded plot's chart and draw it at once: it is
+    // drawn once, after them. (The main window's chart keeps the margins
+    // those drawings leave.)
+    std::optional<TessalinePlot::SetupHold> drawnOnceBuilt;
+    if (!main)
+        drawnOnceBuilt.emplace(ui->customPlot);
+    setAcceptDrops(true);
+    setWindowTitle(generateWindowTitle(QString()));
+    RandomSource::instance().seedFromTime();
+    WorkbenchConstruction::configureChart(*this);
+    WorkbenchConstruction::createTracers(*this);
+    WorkbenchConstruction::styleParameterSliders(*this);
+    WorkbenchConstruction::connectChartSignalsFirst(*this);
+    WorkbenchConstruction::freeLegendPlacement(*this);
+    WorkbenchConstruction::connectChartSignalsSecond(*this);
+    keyShortcuts = m_pointer->keys().createShortcuts();
+    WorkbenchConstruction::finishChartSetup(*this);
+    WorkbenchConstruction::applyStartModes(*this);
+    WorkbenchConstruction::clearUndoHistory(*this);
+    WorkbenchConstruction::connectMathAndLegendDefaults(*this);
+    setAdvancedLockerChecked(true);
+    m_chartAxes->startWithGrid();
+    WorkbenchConstruction::initThirdAxis(*this);
+    if (main)
+        WorkbenchConstruction::createTipBoxes(*this);
+    m_projectFiles->acquireWorkingSpace();
+    if (main)
+        WorkbenchConstruction::createServiceClients(*this);
+    m_axisUnits->createDepthUnit();
+    if (main) {
+        m_axisUnits->createYUnitDialogs();
+        WorkbenchConstruction::createUnitDialogsAndAboutPage(*this);
+    }
+    m_chartLook->fillCurveColorLists();
+    if (main)
+        m_chartLook->placeLogo();
+    loadCustomFonts();
+    WorkbenchConstruction::prepareEditionBlock(*this);
+    WorkbenchConstruction::runEditionBlock(*this);
+    WorkbenchConstruction::createArrowPreview(*this);
+    WorkbenchConstruction::applyFonts(*this);
+    readInfo();
+    WorkbenchConstruction::addToolBarEntries(*this);
+    // The tool windows stay on top; the main window stays below them.
+    setWindowFlags(Qt::WindowStaysOnBottomHint);
+    // Checked: the new points are evenly spaced; the box is a developer's check.
+    ui->mathOperation_addPoint_checkBox->setChecked(true);
+    ui->mathOperation_addPoint_checkBox->setVisible(false);
+    m_curveFormulas = std::make_unique<CurveFormulas>(
+        *m_curveStore, *m_curveOperations, std::make_unique<WorkbenchCurveFormulasHost>(*this));
+}
+
+Prompter* VorlixWorkbench::prompter() const
+{
+    return m_prompter.get();
+}
+
+void VorlixWorkbench::setPrompter(Prompter* prompter)
+{
+    m_prompter.reset(prompter);
 }
 
 // --- Edition and window title ---
@@ -248,7 +251,3 @@ QString VorlixWorkbench::generateWindowTitle(QString windowInfo)
     return composeWindowTitle(windowInfo, getTitle_byUserCharacter(), isReleaseBuild);
 }
 
-void VorlixWorkbench::toolbarFunction()
-{
-    qCDebug(lcTrace) << "Tool Bar success!!";
-}

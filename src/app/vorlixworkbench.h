@@ -29,9 +29,6 @@ class AnalyzeWindow;
 class CurveAttributeStore;
 class QDropEvent;
 class Prompter;
-class QFile;
-class OpenedFile;
-class UniqueCurveNames;
 class QAction;
 class QMessageBox;
 class InteractionState;
@@ -72,10 +69,154 @@ public:
 
     Ui::VorlixWorkbench* ui = nullptr;
 
+    // --- State, service accessors and plain functions, in the order of the groups of slots ---
+    QMessageBox* mouseReleaseMsgBox = nullptr;
+    AboutPage* aboutPage = nullptr;
+    bool aboutPageHasShown = false;
+
+    // File-open counter: the dash id of the curves of the next opened file.
+    int openTimes = 0;
+    // One record per curve, the group table and the math-mode copies.
+    CurveAttributeStore* curveAttributes() const { return m_curveAttributes.get(); }
+    std::unique_ptr<CurveAttributeStore> m_curveAttributes;
+    // Registry, groups, working copies, clone and protection of the chart's curves.
+    class CurveStore* curveStore() const;
+    // Shift, scale, magnify, split-piece lookups and duplicate of the chart's curves.
+    class CurveOperations& curveOperations() const { return *m_curveOperations; }
+
+    // Mode, axis lock and move actions (InteractionState, PointerInteraction); the lines.
+    InteractionState* interaction() const;
+    ReferenceLineSet* referenceLines() const;
+    // The chart's pointer and keys with their parts.
+    PointerInteraction& pointerInteraction();
+
+    // The undo state (UndoService; snapshot_start and setUndoPause(true) each open a pause).
+    UndoService undo;
+    QMenu* historyMenu = nullptr;
+    // Carries the legend-clicked curve across a rebuild.
+    QString legendClickedGraphName;
+    // The working-space folder, ending in "/" (its lock is held by ProjectFiles).
+    QString dummyPath;
+
+    ChartAxes& chartAxes() const;
+    QCPItemTracer* mPointTracer = nullptr;
+    QCPItemTracer* infoPointTracer = nullptr;
+    int controlPanelHeight = 210;
+    int chartBottomGap = -35;
+
+    QCPGraph* lastClickedGraph = nullptr;
+
+    // The feature points and the alignment (FeatureAlignment).
+    class FeatureAlignment& featureAlignment();
+    // The O background of the O background rework window, between tL and tR.
+    QString apply_O_background_betweenBoundaries(QCPGraph* srcCurve_O, double startLine,
+                                                 double endLine);
+
+    class ArrowStore* arrows() const;
+    class ChartArrows& chartArrows() const;
+
+    QString readFileName;
+    QString saveFilePath;
+    QString lastOpenAutoProcessorPath;
+    bool magnifyDragging = false;
+    // The open action, its readers and the curve text writer (FileOpening).
+    class FileOpening& fileOpening() const { return *m_opening; }
+    QMap<QString, QColor> colorStyleMap;
+    QCPGraph* legendClickedGraph = nullptr;
+    QPen selectedCurvePen = QPen(QColor(255, 0, 0), 2);
+    bool isSrpFile = false;
+    int srpScreenShotWidth = 0;
+    int srpScreenShotHeight = 0;
+
+    enum FileFormat { fTxt = 0, fXlsx = 1, fTsl = 2, fVlx = 3, fJson = 4 };
+    class ProjectFiles& projectFiles() const { return *m_projectFiles; }
+
+    // "1" while the reference lines go to a workbook, empty at all other times.
+    QString referenceLineExportFlag;
+    // Settings objects kept from quantitative analysis windows.
+    QJsonArray quantitativeAnalysisWindowJsonArray;
+    // The rework or analysis window in use; empty when none.
+    QString reworkwindow_inUse_Name;
+    // The chart's labels; a window may have none, and then labels are skipped.
+    class LabelManager* labelManager = nullptr;
+    class LabelManager* getLabelManager() const { return labelManager; }
+
+    // Label commands: curve names, peak assignments, the "Tool" > "Labels" menu.
+    class LabelCommands& labelCommands() const;
+
+    struct AxisInputResult
+    {
+        int dialogResult = 0;
+        double minExponent = 0;
+        double maxExponent = 0;
+    };
+    AxisInputResult showdoubleDialog(QWidget* parent, QString Ylabel, double ymin, double ymax);
+    bool isConvertingToTsl = false;
+    QColor referenceLineColorY2 = QColor(0, 170, 0);
+    // Runs the program's own modal dialogs (the sheet chooser, the range
+    // dialog); tests replace it to answer them without blocking.
+    std::function<void(class QDialog*)> modalDialogRunner;
+
+    bool closeWindowWarningEnabled = true;
+
+    // The window's shortcut objects in their order of creation (KeyMap).
+    QList<class QShortcut*> keyShortcuts;
+
+    // Plain functions: as slots, the form's connection by name would miss their objects.
+    void on_Key_Delete_pressed();
+    void on_actionRemove_ALL_CurveLabelReference_triggered();
+
+    // Name of the curve the context menu opened on: the source of a clone.
+    QString contextMenuCurveName;
+    QCPGraph* plottableClickedGraph = nullptr;
+
+    // The theme, the logo, the curve colours and markers.
+    class ChartLook& chartLook() const;
+
+    // Shown and selected curves, the legend's place, the curve information (CurveVisibility).
+    class CurveVisibility& curveVisibility() const;
+
+    AxisUnits& axisUnits() const;
+    CustomElementColor customElementColor;
+
+    // A plain function: the form has no entry of this name (see the removal keys).
+    void on_actionUser_Manual_triggered();
+
+    void printArray(const class ArrowList& array);
+
+    // The MQW arrow tip box, a child of the window
+    class QErrorMessage* mqwArrowTip = nullptr;
+    QString mqwArrowTipText;
+
+    // The alignment service and its clients; a TOF-SIMS plot makes them when first asked.
+    class AlignmentService* alignmentService();
+    std::unique_ptr<class AlignmentService> m_service;
+    class AnalysisHost* analysisHost() const { return m_analysisHost.get(); }
+    std::unique_ptr<class AnalysisHost> m_analysisHost;
+    // What the rework windows are given of this window: a child of it (WorkbenchReworkHost).
+    class ReworkHost* reworkHost() const;
+
+    class OffsetCurveManager* offsetCurveManager = nullptr;
+    // The open tool and analysis windows of this main window, by kind.
+    class WindowRegistry* windows() const { return m_windows.get(); }
+    std::unique_ptr<class WindowRegistry> m_windows;
+    QList<QPointer<class SAutoProcesser>> autoProcessorList;
+    int nextAutoProcessId = 0;
+
+    // The common tail of the constructor (src/app/workbench_tail.cpp)
+    QCPItemCurve* arrowPreviewItem = nullptr;
+    QAction* tofSimsToolBarAction = nullptr;
+
+    // A plain function: the form has no button of this name.
+    void on_pushButton_math_restore_clicked();
+    // Threshold and division; math mode and "Adjust BG"; split and merge.
+    class CurveFormulas& curveFormulas() const;
+    class MathPanel& mathPanel() const;
+    class SplitMerge& splitMerge() const;
+
 public slots:
     QString getTitle_byUserCharacter();
     QString generateWindowTitle(QString windowInfo = QString());
-    void toolbarFunction();
 
     // ===== Application shell: form slots, messages, about page, registry (src/app) =====
     // Messages: every box goes through the prompter, so tests read and answer them.
@@ -97,14 +238,7 @@ public slots:
     void readInfo();
     QString getAxisFontSizeSetting();
 
-public:
-    QMessageBox* mouseReleaseMsgBox = nullptr;
-    AboutPage* aboutPage = nullptr;
-    bool aboutPageHasShown = false;
-
-public slots:
     // ===== Curve store: registry, naming, groups, copies, clone, protection (chart/curvestore.h) =====
-    // Every curve list, count, lookup, save and snapshot walks plotGraphs().
     QList<QCPGraph*> plotGraphs() const;
 
     QCPGraph* findGraph(QString name);
@@ -145,26 +279,7 @@ public slots:
     double getXAxisMin();
     void recaleXAxis();
 
-public:
-    // File-open counter: the dash id of the curves of the next opened file.
-    int openTimes = 0;
-    // One record per curve, the group table and the math-mode copies.
-    CurveAttributeStore* curveAttributes() const { return m_curveAttributes.get(); }
-    std::unique_ptr<CurveAttributeStore> m_curveAttributes;
-    // Registry, groups, working copies, clone and protection of the chart's curves.
-    class CurveStore* curveStore() const;
-    // Shift, scale, magnify, split-piece lookups and duplicate of the chart's curves.
-    class CurveOperations& curveOperations() const { return *m_curveOperations; }
-
     // ===== Chart interaction: interaction state and reference lines (src/interaction) =====
-    // The mode, the axis lock and the move actions live in InteractionState
-    // and PointerInteraction, the lines in ReferenceLineSet.
-    InteractionState* interaction() const;
-    ReferenceLineSet* referenceLines() const;
-    // The chart's pointer and keys with their parts.
-    PointerInteraction& pointerInteraction();
-
-public slots:
     // Modes and view interaction
     void setCurrentMode_to_mCurveShift();
     void setCurrentMode_to_mWindow();
@@ -258,8 +373,6 @@ public slots:
     bool isAnyCurveNegtive(QList<QSharedPointer<QCPGraphDataContainer>>* dataMaps, QList<QString>* names);
 
     // ===== Chart marker items (MarkerItems, src/interaction/markeritems.h) =====
-    // Plain chart items that windows put on curves without making labels;
-    // the caller keeps them and removes them with deleteAbstractItem.
     QCPItemTracer* createMarkerItem(double key, QCPGraph* graph, QColor color = QColor(Qt::white),
                                     QString needInterpolating = QString());
     QList<QCPItemTracer*> showJunctionMarker(QCPGraph* graph, double concentration,
@@ -268,9 +381,6 @@ public slots:
     void deleteAbstractItem(QCPAbstractItem* item);
 
     // ===== Undo: snapshot history and working-space files (SnapshotStore, src/app/workbench_undo.cpp; src/files/workbench_workingspace.cpp) =====
-    // Every edit pushes a snapshot of all curves before it changes them; undo,
-    // redo and the stamps of rework windows rebuild the chart from one. The
-    // customer edition keeps no history; the working-space files work in all.
     void z_stackPush(QString actionRecord);
     int snapshot_start(QString info);
     int snapshot(QString info);
@@ -302,21 +412,7 @@ public slots:
     void setCurrentGroupAnchorsAlign();
     void get_undoData_from_dummyFile(QString fileName);
 
-public:
-    // The history, the pauses (snapshot_start, setUndoPause(true); each stop
-    // closes one), the flags and holds, and the history menu's entries.
-    UndoService undo;
-    QMenu* historyMenu = nullptr;
-    // Carries the legend-clicked curve across a rebuild.
-    QString legendClickedGraphName;
-    // The working-space folder, ending in "/" (its lock is held by ProjectFiles).
-    QString dummyPath;
-
-
-public slots:
-
-    // ===== Chart view: axes, ranges, labels, legend, layout =====
-    // ChartAxes (chart/chartaxes.h): X (xAxis), Y1 (yAxis), Y2 (yAxis2) and Y3 (yAxis3).
+    // ===== Chart view: axes, ranges, labels, legend, layout (ChartAxes, chart/chartaxes.h) =====
     QCPAxis* getYAxis();
     bool isXlogMode();
     bool isYlogMode();
@@ -467,27 +563,15 @@ public slots:
     void setStatusBarVisible(bool visible);
     void setToolBarVisible(bool visible);
     void setLogoVisible(bool visible);
-    // This window as a plot of the TOF-SIMS window, with the plot's own x
-    // limits (src/app/workbench_embedding.cpp, WorkbenchEmbeddedPlot).
-    class EmbeddedWorkbench* embeddedPlot();
+    // As a plot of the TOF-SIMS window, with its own x limits (WorkbenchEmbeddedPlot).
     void setTOF_SIMS_AxisStyle();
     void setTOF_SIMS_xMinLimit(double xMinLimit);
     double getTOF_SIMS_xMinLimit();
     void setTOF_SIMS_xMaxLimit(double xMaxLimit);
     double getTOF_SIMS_xMaxLimit();
 
-public:
-    ChartAxes& chartAxes() const;
-    QCPItemTracer* mPointTracer = nullptr;
-    QCPItemTracer* infoPointTracer = nullptr;
-    int controlPanelHeight = 210;
-    int chartBottomGap = -35;
-
-public slots:
-
-    // ===== Chart interaction: mouse handlers and the data-point editor (src/interaction) =====
-    // The chart's signals reach the handlers in the order the constructor
-    // connects them; PointerInteraction handles them.
+    // ===== Chart interaction: mouse handlers and the data-point editor (PointerInteraction) =====
+    // The chart's signals reach the handlers in the order the constructor connects them.
     void itemClick(QCPAbstractItem* item, QMouseEvent* event);
     void itemDoubleClick(QCPAbstractItem* item, QMouseEvent* event);
     void mousePress(QMouseEvent* event);
@@ -521,13 +605,7 @@ public slots:
     void shift_LegendClickedPoint_Down();
     void mPointTracerOff();
 
-public:
-    QCPGraph* lastClickedGraph = nullptr;
-
-public slots:
-
-    // ===== Feature points and automatic alignment (src/features) =====
-    // AlignmentProcedures (featureAlignment().procedures()) owns the finders and procedures.
+    // ===== Feature points and automatic alignment (AlignmentProcedures, src/features) =====
     // Procedures the step executor runs: "done" or their failure text.
     bool do_Al_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve, QString* failure = nullptr);
     bool do_Si_PeakAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
@@ -584,19 +662,7 @@ public slots:
     bool misMatch_checking(QString srcName, QString processName, QString desName);
     void clear_AnchorsCollection();
 
-public:
-    // The state and logic of the feature points and the alignment: the
-    // tuning values, the anchors collection, the procedures and the executor.
-    class FeatureAlignment& featureAlignment();
-    // The O background of the O background rework window, between tL and tR.
-    QString apply_O_background_betweenBoundaries(QCPGraph* srcCurve_O, double startLine,
-                                                 double endLine);
-
-public slots:
-
     // ===== Arrows on the main window (ArrowStore, ChartArrows; src/app/workbench_arrows.cpp) =====
-    // The lists, the arrow-line files and the counters live in ArrowStore,
-    // the items, keys, views and MQW anchors in ChartArrows.
     // Items, keys and the hover marker.
     ArrowData* createArrowItem(double startX, double startY, double endX, double endY,
                                bool showImmediately = true, QString arrowId = QString());
@@ -668,8 +734,7 @@ public slots:
     QString doAlignBy88TotalArrowList();
     QString doTalvik88PointToPointAlign();
     QString doAPIAtomicUnitAlign(QCPGraph* srcCurve, QCPGraph* desCurve);
-    // Service arrows action by action: grouping, key transform and rewind
-    // (ArrowGrouping; workbench_arrowgrouping.cpp).
+    // Service arrows action by action: grouping, key transform, rewind (ArrowGrouping).
     QList<ArrowList> getAPIToManualTransformedList_of_ArrowList(ArrowList arrowList,
                                                                 QString startOrder = QString());
     QMap<QString, ArrowList> getArrowGroupedBy(QString curveType, ArrowList arrowList);
@@ -687,22 +752,13 @@ public slots:
     QList<ArrowData*> paintRedundancyArrow_byTotalArrowList();
     void loadUserRevisedAPIArrowData();
 
-public:
-    class ArrowStore* arrows() const;
-    class ChartArrows& chartArrows() const;
-
-public slots:
-    // ===== Alignment arrows: trait patterns (src/app/workbench_arrows.cpp) =====
-    // TraitPatternSearch over the chart's curves (ChartArrowCurves).
+    // ===== Alignment arrows: trait patterns (TraitPatternSearch over ChartArrowCurves) =====
     NumericPoints resamplingCurveByDotDistance(QCPGraph* curve, double dotDistance);
     QList<TraitPattern> getTraitPatternList_compareToArrowData(ArrowData* arrowData,
                                                                QString compareArea);
     TraitPattern extractBestPattern_compareToArrowData(ArrowData* arrowData, QString compareArea);
 
     // ===== Opening files (FileOpening, src/app/workbench_open.cpp) and per-curve metrics =====
-    // The open action is the one road by which files reach the chart: the menu,
-    // a preset path (set_readFileName or openFile) and a drop all end in
-    // openPaths, which opens each path in turn.
     void on_actionOpen_triggered();
     void openPaths(const QStringList& paths);
     void set_readFileName(QString fileName);
@@ -712,26 +768,16 @@ public slots:
     void checkWhetherOpenTimesNeedToBeReset();
     QStringList getOpenFileNames(QString title, QString defaultPath, QString fileFormat);
     QString reservePathOnly(QString fileName);
-public:
-    // The start that file-taking actions share: the preset path (taken and
-    // cleared) when there is one, else the files the user chooses.
-    QStringList takeReadFileNames(const QString& filter);
-    // Remembers the folder of a path that lies outside the working space.
-    void rememberOpenedFolder(const QString& path);
-    // Opens the file for reading; says "File cannot be opened" when it cannot.
-    bool openForReading(QFile& file, const QString& path);
-public slots:
+
     QString format_strline(QString lineString);
     bool isPreservedUndoFile(QString fileName);
-    // The label that names the file of a newly opened curve: run.a.txt as the
-    // third open gives run-3.txt.
+    // The label that names the file of a newly opened curve.
     QString openedFileLabel(QString fileName);
     // The drop road without an event: at most 32 paths, spectrum files first.
     void openDroppedPaths(QStringList paths);
     // Curve text file writer; returns the file name, or an error text.
     QString dataSave_toTxt(QString fileName, QList<QCPGraph*> graphs);
-    // The table of a curve list as the writers store it (reference lines left
-    // out); the older encrypted writer encrypts these bytes.
+    // The table of a curve list as the writers store it.
     QByteArray curveTableBytes(QList<QCPGraph*> graphs, bool olderEncryptedForm,
                                bool withMarkerState = false);
 
@@ -760,42 +806,11 @@ public slots:
     double getPreviousCurveLastKey(QCPGraph* curve);
     QString truncateSpecialSymbol(QString curveName);
 
-protected:
-    void dropEvent(QDropEvent* event) override;
-
-public:
-    QString readFileName;
-    QString saveFilePath;
-    QString lastOpenAutoProcessorPath;
-    bool magnifyDragging = false;
-
-    // The open action, the curve text reader and writer and the small text
-    // formats (src/app/workbench_open.cpp forwards).
-    class FileOpening& fileOpening() const { return *m_opening; }
-
-private:
-    // The project readers over a file already read (at most one decryption).
-    bool openJsonFile(OpenedFile& file, const QString& path, bool doDecode);
-    bool openTslFile(OpenedFile& file, const QString& path);
-    // Why a project file opened through the open action gave nothing.
-    void reportUnreadableProject(OpenedFile& file, const QString& path);
-    friend class WorkbenchFileOpeningHost;
-    std::unique_ptr<class FileOpening> m_opening;
-    std::unique_ptr<class ProjectLoader> m_projectLoader;
-
-public slots:
-    // --- Neighbouring services that the open action calls. getYAxis3 and
-    // alignAxisRanges forward to the axes (src/app/workbench_axes.cpp),
-    // setLegendTopLeft is defined by the chart view (src/chart); openJsonFile, openVlxFile, openTslFile and
-    // getFileName_fromUser forward to the project reader and the project
-    // files (src/app/workbench_project.cpp); openXlsxFile and the three small-format readers
-    // hand over to the workbook import and the file opening. The rest are
-    // small hand-overs in src/app/workbench_open.cpp ---
+    // --- What the open action calls of its neighbouring services (forwarders of their groups) ---
     QCPAxis* getYAxis3();
     void alignAxisRanges();
     void setLegendTopLeft(QPointF pos);
     void addOpenedCurves_to_offsetCurveManager(QList<QCPGraph*> graphList, QList<QString> fileNameList);
-    QCPGraph* createOffsetCurveRightPart(QCPGraph* curve, QString name);
     void set_isSrpFile(bool value);
     void set_srpScreenShotWidth(int width);
     void set_srpScreenShotHeight(int height);
@@ -804,39 +819,13 @@ public slots:
     void openVlxFile(QString vlxFilePath);
     bool openTslFile(QString tslFilePath);
     void openXlsxFile(QString xlsxFilePath);
-    bool loadAutoProcessFile(QString path);
     QString getFileName_fromUser(QString fileFormat);
     // A curve's tooltip text (kept by the chart in its side map).
     void setGraphTooltip(QCPGraph* graph, QString tooltip);
     QString getGraphTooltip(QCPGraph* graph);
-    void readColorStyleFile(QStringList lines);
-    void readSpectrumFile(QFileInfo fileInfo, QStringList lines, bool decrypted);
-    void readPeakListFile(QStringList lines);
-
-public:
-    QMap<QString, QColor> colorStyleMap;
-    QCPGraph* legendClickedGraph = nullptr;
-    QPen selectedCurvePen = QPen(QColor(255, 0, 0), 2);
-    bool isSrpFile = false;
-    int srpScreenShotWidth = 0;
-    int srpScreenShotHeight = 0;
-
-public slots:
-
 
     // ===== Saving, projects and cipher settings (src/files) =====
-    // Saving: the formats, the dispatcher with its 100-curve limit, the
-    // writers, the save dialog with its remembered path, the label export and
-    // the picture export (ProjectFiles; forwarders in src/app/workbench_project.cpp).
-public:
-    enum FileFormat { fTxt = 0, fXlsx = 1, fTsl = 2, fVlx = 3, fJson = 4 };
-    class ProjectFiles& projectFiles() const { return *m_projectFiles; }
-
-private:
-    friend class WorkbenchProjectFilesHost;
-    std::unique_ptr<class ProjectFiles> m_projectFiles;
-
-public slots:
+    // Saving (ProjectFiles; forwarders in src/app/workbench_project.cpp).
     QString dataSave_selected(QString fileName, QList<QCPGraph*> graphs, int fileFormat);
     QString dataSave_selected(QString fileName, QList<QCPGraph*> graphs);
     QString dataSave_selected(QString fileName);
@@ -856,8 +845,6 @@ public slots:
     void on_actionSave_Selected_tslx_triggered();
     void on_actionSave_Showed_tsl_triggered();
     void on_actionData_to_Excel_triggered();
-    // The same with the workbook's path given (empty: ask for it).
-    void exportToExcel(QString fileName);
     void on_actionData_to_Json_triggered();
     void on_actionReferenceLineExport_triggered();
     void on_actionReferenceLineExportExcel_triggered();
@@ -867,15 +854,10 @@ public slots:
     void labelExport_toJson(QString fileName, QList<QCPGraph*> graphs);
     QList<int> getWidthHeightFromUser();
     void on_actionTo_Png_triggered();
-    // The picture export with its file name; false (reported) when the size
-    // is refused or the picture cannot be written.
+    // The picture export with its file name; false (reported) when it fails.
     bool exportPng(QString fileName, int width, int height);
 
-
-    // Projects (ProjectLoader; forwarders in src/app/workbench_project.cpp):
-    // the per-curve reader, the project reader (openJsonFile, openVlxFile and
-    // openTslFile are declared with the open action), the analysis-window
-    // list and the label options.
+    // Projects (ProjectLoader; src/app/workbench_project.cpp); readers sit with the open action.
     class ProjectLoader& projectLoader() const { return *m_projectLoader; }
     QCPGraph* createCurve_byJsonObject(QJsonObject curveJsonObject);
     bool openJsonFile(QString jsonFilePath);
@@ -886,31 +868,11 @@ public slots:
     void on_actionMedium_0_5_toggled(bool checked);
     void on_actionLow_0_25_toggled(bool checked);
     void on_actionDo_Not_Load_Label_toggled(bool checked);
-    // The settings object of a kept quantitative window joins the list the
-    // analysis-window list writer saves; the name of the rework or analysis
-    // window in use ("" for none).
+    // A kept quantitative window's settings join the saved list; the window in use ("" for none).
     void recordQuantitativeAnalysisWindow_jsonObject(QJsonObject quantitativeAnalysisWindowJsonObject);
     void setReworkWindow_inUse(QString name);
 
-public:
-    // "1" while the reference lines go to a workbook, empty at all other times.
-    QString referenceLineExportFlag;
-    // Settings objects kept from quantitative analysis windows.
-    QJsonArray quantitativeAnalysisWindowJsonArray;
-    // The rework or analysis window in use; empty when none.
-    QString reworkwindow_inUse_Name;
-    // The chart's labels; a window may have none, and then labels are skipped.
-    class LabelManager* labelManager = nullptr;
-    class LabelManager* getLabelManager() const { return labelManager; }
-
-    // Label commands: curve names, peak assignments, the "Tool" > "Labels"
-    // menu (LabelCommands; forwarders in src/app/workbench_labels.cpp).
-    class LabelCommands& labelCommands() const;
-
-private:
-    std::unique_ptr<class LabelCommands> m_labelCommands;
-
-public slots:
+    // Label commands (LabelCommands; forwarders in src/app/workbench_labels.cpp)
     void addCurveTextLabel(QCPGraph* element, double xPos, double yPos);
     void addCurvesTextLabel(QList<QCPGraph*> sheetCurveList, double yRangePercent = 0.8);
     void addEditableText_forlegendClickedCurve();
@@ -927,20 +889,8 @@ public slots:
     void on_actionAlignRightSelectedLabel_triggered();
     void on_actionAlignYPosSelectedLabel_triggered();
 
-private:
-    // names, when given, makes the names unique for a whole file at once.
-    QCPGraph* createCurveFromPoints(const QJsonObject& curveJsonObject, const QVector<double>& xs,
-                                    const QVector<double>& ys, UniqueCurveNames* names = nullptr);
-    void checkOnlyLabelOption(QAction* checkedAction);
-
-public slots:
-
     // ===== Workbooks and small text formats (src/files) =====
-    // Workbook import, export and conversion (WorkbookImport, src/app/workbench_workbook.cpp)
-    // and the colour-style, spectrum and peak-list readers (FileOpening,
-    // src/app/workbench_open.cpp).
-    // The readers the open action calls; openXlsxFile, readColorStyleFile,
-    // readSpectrumFile and readPeakListFile hand over to them.
+    // WorkbookImport (src/app/workbench_workbook.cpp); the small-format readers are FileOpening's.
     void importXlsxWorkbook(QString xlsxFilePath);
     void applyColorStyleLines(QStringList lines);
     void openSpectrumLines(QFileInfo fileInfo, QStringList lines, bool decrypted);
@@ -950,39 +900,12 @@ public slots:
     void dataSave_toXlsx(QString fileName, QList<QCPGraph*> graphs);
     // Converts workbooks into encrypted data files, one per curve sheet.
     void on_actionTo_TSL_triggered();
-    void convertWorkbookToTsl(const QString& path);
-
-public:
-    struct AxisInputResult
-    {
-        int dialogResult = 0;
-        double minExponent = 0;
-        double maxExponent = 0;
-    };
-    AxisInputResult showdoubleDialog(QWidget* parent, QString Ylabel, double ymin, double ymax);
-    bool isConvertingToTsl = false;
-    QColor referenceLineColorY2 = QColor(0, 170, 0);
-    // Runs the program's own modal dialogs (the sheet chooser, the range
-    // dialog); tests replace it to answer them without blocking.
-    std::function<void(class QDialog*)> modalDialogRunner;
-
-    // The import, export and conversion (src/app/workbench_workbook.cpp forwards).
-    class WorkbookImport& workbookImport() const { return *m_workbooks; }
-
-public slots:
 
     // ===== Edition switch, close question and shutdown (src/app/workbench_edition.cpp, src/app/workbench_shutdown.cpp) =====
     // Embedding windows switch the close question off for their instances.
     void setCloseWindowWarningEnabled(bool enabled);
 
-public:
-    bool closeWindowWarningEnabled = true;
-
     // ===== Keyboard: shortcuts, key handler and nudges (KeyMap, src/interaction/keymap.h) =====
-    // The window's shortcut objects in their order of creation.
-    QList<class QShortcut*> keyShortcuts;
-
-public slots:
     // Arrow-key nudges of the selected curves (or of the red point).
     void shift_LegendClickedGraph_Up();
     void shift_LegendClickedGraph_Down();
@@ -994,8 +917,7 @@ public slots:
     void shift_LegendClickedGraph_BigLeft();
 
     // ===== Result packages (ResultPackageWriter, src/app/workbench_resultpackages.cpp) =====
-    // The exports of "File" > "Export", the merge offer and the package's
-    // anchors-align history and placeholder ("done" or the failure text).
+    // "File" > "Export", the merge offer; anchors-align history, placeholder: "done" or why not.
     void on_actionNormal_triggered();
     void on_actionNegtive_triggered();
     void on_actionFour_Yuan_triggered();
@@ -1034,17 +956,9 @@ public slots:
     void on_actionRemove_selected_triggered();
     void on_actionRemove_ALL_triggered();
     void removeHiddenGraphs();
-public:
-    // Plain functions: no form object carries these names, and the form's
-    // connection by name would complain about them as slots.
-    void on_Key_Delete_pressed();
-    void on_actionRemove_ALL_CurveLabelReference_triggered();
 
     // ===== Curve selection, groups, clone and dash-id switch (CurveVisibility, chart/curvestore.h) =====
-public slots:
-    // Selection (CurveVisibility; forwarders in src/app/workbench_visibility.cpp). The chart holds the
-    // selected flags of curves and legend items; these keep them in step,
-    // keep the legend-clicked curve and move the interaction mode.
+    // Selection (forwarders in src/app/workbench_visibility.cpp)
     void selectionChanged();
     void legendSelectionChanged(QCPLegend* legend, QCPAbstractLegendItem* item, QMouseEvent* event);
     void groupSetSelected(QCPAbstractLegendItem* clickedItem, bool selected);
@@ -1096,15 +1010,7 @@ public slots:
     void duplicate_a_Graph_from_contextMenu();
     void showSwitchGraphDialog();
 
-public:
-    // Name of the curve the context menu opened on: the source of a clone.
-    QString contextMenuCurveName;
-    QCPGraph* plottableClickedGraph = nullptr;
-    // The legend-clicked curve's name just before a legend click.
-    QString adjustBG_recordLegendClickedGraphName_BEFORE;
-
     // ===== Theme, logo, redraw, curve colour and markers (ChartLook, src/chart/chartlook.h; forwarders in src/app/workbench_look.cpp) =====
-public slots:
     void replot();
     void renew_ui_theme();
     void switch_UI_theme(QString theme);
@@ -1147,12 +1053,7 @@ public slots:
     void setSelectedHighLightColor();
     void setAllHighLightColor();
 
-public:
-    // The theme, the logo, the curve colours and markers.
-    class ChartLook& chartLook() const;
-
     // ===== Curve visibility, mirror, protection, markers and pen width (CurveVisibility, curvestore.h, ChartLook) =====
-public slots:
     // Visibility (CurveVisibility)
     void setHiddenOperation(QCPGraph* curve);
     void setVisibleOperation(QCPGraph* curve);
@@ -1196,8 +1097,7 @@ public slots:
     void setSelectedCurveUnProtected();
     void toggleProtection();
 
-    // Markers and pen width (ChartLook): the recorded shape and
-    // size survive a bare curve, so markers come back as they were.
+    // Markers and pen width (ChartLook)
     void setWidth(QCPGraph* curve, int width);
     void setCurvePenWidth(QCPGraph* curve, int w);
     void setPenWidth(int w);
@@ -1226,13 +1126,7 @@ public slots:
     void setCurveBare();
     void toggleMarker();
 
-public:
-    // Which curves are shown and selected, the legend's place and the curve
-    // information panel.
-    class CurveVisibility& curveVisibility() const;
-
     // ===== Depth and y units, curve information, axis assignment, element colours (src/app/workbench_units.cpp, CurveVisibility, src/app/workbench_axes.cpp) =====
-public slots:
     // Depth unit (AxisUnits, chart/axisunits.h)
     XAxisUnit* getXAxisUnit();
     QString currentXAxisUnit();
@@ -1245,9 +1139,7 @@ public slots:
     void doXAxisRangeTransformation(double factor);
     void setXAxisUnitLabel(QString unit);
 
-    // Y units (AxisUnits): a curve's own unit in its record,
-    // else the unit in its value axis's label. The y-unit menus change only
-    // labels, log modes and ranges, never data.
+    // Y units (AxisUnits)
     void setCurveYUnit(QCPGraph* graph, QString yUnit);
     QString getCurveYUnit(QCPGraph* graph, QString brackets);
     QString getCurveYUnit(QCPGraph* graph);
@@ -1297,14 +1189,8 @@ public slots:
     void classifyCurvesToAxesAutomatically(QList<QCPGraph*> graphList);
     void on_actionClassify_triggered();
 
-public:
-    AxisUnits& axisUnits() const;
-    CustomElementColor customElementColor;
-
     // ===== Shell services: service clients, unit objects, tips, tool-window registry, diagnostics (src/app/workbench_tools.cpp, ...) =====
-public slots:
-    // The alignment service (src/service/alignmentservice.h; forwarders in
-    // src/app/workbench_services.cpp): settings, requests and answers.
+    // The alignment service (AlignmentService; forwarders in src/app/workbench_services.cpp)
     void talvik88P2PReady(int apiP2PId);
     void talvik88P2PStop(int apiP2PId);
     void talvik88P2PRespond(QString respond, int apiP2PId = 0);
@@ -1319,8 +1205,7 @@ public slots:
     void getTalvik88TotalArrowList(int apiP2PId = 0);
     void showMQWArrowCreateNoteMessage();
 
-    // Tool-window openers and registry (src/app/workbench_tools.cpp). Every
-    // refusal is a "Warning" box; windows end their own life when closed.
+    // Tool-window openers and registry (src/app/workbench_tools.cpp); refusals are "Warning" boxes.
     class Upload_DataWindow* on_actionUpload_Data_triggered();
     class FourYuanAnalysisWindow* on_actionFour_Yuan_Analysis_triggered();
     class PcorVcselAnalysisWindow* on_actionPcor_Vcsel_Analysis_triggered();
@@ -1371,17 +1256,12 @@ public slots:
     class SAutoProcesser* get_AutoProcessor(int autoProcess_id);
     class SManipulate* getManipulate(class SAutoProcesser* autoProcessor, int manipulate_id);
 
-    // Help and window actions: the manuals open only as existing PDF files
-    // of the current directory.
+    // Help and window actions: a manual opens only as an existing PDF of the current directory.
     void on_actionEnglishManual_triggered();
     void on_actionChineseManual_Simplified_triggered();
     void on_actionChineseManual_Traditional_triggered();
     void on_actionClose_triggered();
     void closeVorlix();
-public:
-    // A plain function: the form has no entry of this name (see the removal keys).
-    void on_actionUser_Manual_triggered();
-public slots:
 
     // Analysis windows reopened from a list file (src/app/workbench_restore.cpp)
     void createQuantitativeAnalysisWindow_byJsonObject(QJsonObject analysisWindowObject);
@@ -1398,8 +1278,7 @@ public slots:
     // there, stays where it was. Returns the last destination, or empty.
     QString moveFile(QString fromPath, QString filePath, QString keyWord);
 
-    // Diagnostic dumps to the debug channel and the standard output
-    // (src/app/workbench_diagnostics.cpp); they change no data.
+    // Diagnostic dumps, changing no data (src/app/workbench_diagnostics.cpp)
     void debugVariable(QString description);
     void debugVariable(QString description, QMap<double, QList<double>>* anchorsMap);
     void debugVariable(QString description, double variable);
@@ -1425,39 +1304,8 @@ public slots:
     void printArray(QList<double> array);
     void showMatrix(QList<QList<double>*>* matrix);
 
-public:
-    void printArray(const class ArrowList& array);
-
-    // The MQW arrow tip box, a child of the window
-    class QErrorMessage* mqwArrowTip = nullptr;
-    QString mqwArrowTipText;
-
-    // The alignment service and its four clients; owned by the window (a
-    // TOF-SIMS plot makes them when first asked).
-    class AlignmentService* alignmentService();
-    std::unique_ptr<class AlignmentService> m_service;
-    class AnalysisHost* analysisHost() const { return m_analysisHost.get(); }
-    std::unique_ptr<class AnalysisHost> m_analysisHost;
-    // What the rework windows are given of this window: a child of it, made
-    // with the window (src/app/workbenchreworkhost.cpp).
-    class ReworkHost* reworkHost() const;
-
-    class OffsetCurveManager* offsetCurveManager = nullptr;
-    // The open tool and analysis windows of this main window, by kind.
-    class WindowRegistry* windows() const { return m_windows.get(); }
-    std::unique_ptr<class WindowRegistry> m_windows;
-    QList<QPointer<class SAutoProcesser>> autoProcessorList;
-    int nextAutoProcessId = 0;
-
-    // The common tail of the constructor (src/app/workbench_tail.cpp)
-    QCPItemCurve* arrowPreviewItem = nullptr;
-    QAction* tofSimsToolBarAction = nullptr;
-
-    // ===== Curve transforms: copies, shift, scale, mirror, magnify, derived, threshold, divide (src/app/workbench_transforms.cpp, ...) =====
-public slots:
-    // Working copies and write-back (chart/curvestore.h): a working copy is a
-    // hidden graph on its source's axes, outside every curve list, with its record;
-    // its creator deletes it. A cover gives graph2 the points and record of graph1.
+    // ===== Curve transforms: copies, shift, scale, mirror, magnify, derived, threshold, divide (src/app/workbench_transforms.cpp, CurveFormulas) =====
+    // Working copies and write-back (CurveStore)
     QCPGraph* copyGraph(QCPGraph* graph);
     QList<QCPGraph*>* copyGraphs(QList<QCPGraph*>* groupedGraphs);
     void coverGraph(QCPGraph* graph1, QCPGraph* graph2);
@@ -1468,8 +1316,7 @@ public slots:
                                                      QString dupGraphName = QString());
     void createHideCurve_Operation(QCPGraph* createdCurve, QString curveName, int scatterStyle = 5);
     QCPGraph* getReverseCurve(QCPGraph* graph);
-    // In-place shift, scale and mirror; shift and scale leave protected curves
-    // alone. None records an undo snapshot: the caller does.
+    // In-place shift, scale and mirror (CurveOperations); none records an undo snapshot.
     void shiftCurve_in_yAxis(QCPGraph* graph, double delta, double boundaryLeft = -1e20,
                              double boundaryRight = 1e20);
     void shiftCurve_in_yAxis(QCPGraph* graph, double delta, QList<double>* boundariesLeft,
@@ -1487,9 +1334,7 @@ public slots:
     void scaleGroupCurve_in_xAxis(QCPGraph* graph, double scale_power, double scale_magnify,
                                   double line = 0);
 
-    // Magnify (workbench_magnify.cpp): the source-and-target forms recompute
-    // the named chart curve from an untouched source, so factors never
-    // accumulate; the two-line form works in place.
+    // Magnify (CurveOperations; src/app/workbench_magnify.cpp)
     void setMagnify_for_Curve_yAxis(QCPGraph* originalCurve, QString curveName, double scale_y);
     void setMagnify_for_GroupedCurve_yAxis(QList<QCPGraph*>* originalCurve, double scale_y);
     void setMagnify_for_Curve_xAxis(QCPGraph* originalCurve, QString curveName, double scaleX,
@@ -1509,8 +1354,7 @@ public slots:
                                                       double endLine = -1,
                                                       const KeyColumns* copyKeys = nullptr);
 
-    // Derived curves (workbench_derived.cpp): hidden working copies, except the
-    // normalised curve, which is a chart curve.
+    // Derived curves (WorkbenchDerivedCurves; src/app/workbench_derived.cpp)
     QCPGraph* smoothOperation(QCPGraph* graph, int smoothTimes = 2);
     QCPGraph* derivativeOperation(QCPGraph* graph, int derivativeTimes = 2);
     QCPGraph* normalizeOperation(QCPGraph* graph);
@@ -1519,7 +1363,7 @@ public slots:
     QCPGraph* enhanceOperation(QCPGraph* graph, double factor = 1.0);
     QCPGraph* KAlign_Preprocessing(QCPGraph* graph);
 
-    // Threshold with its live preview, and division (workbench_threshold.cpp)
+    // Threshold and division: forwarders to CurveFormulas (src/app/workbench_transforms.cpp).
     QString showPreviewDialog();
     void previewThresholdCurve(QString parameterString);
     void previewDialogFinished(int result);
@@ -1530,16 +1374,9 @@ public slots:
     void calculateDevideGraphs_andShowOnCustomplot();
     QCPGraph* createDevideGraph(QCPGraph* graphA, QCPGraph* graphB);
 
-public:
-    class QInputDialog* thresholdInputDialog = nullptr;
-    QPointer<QCPGraph> thresholdPreviewGraph;
-    QString thresholdParameterString;
+    // ===== Math mode, background adjustment, split, merge (MathPanel, SplitMerge; src/rework) =====
 
-    // ===== Math mode, background adjustment, split, merge (src/app/workbench_mathmode.cpp, ...) =====
-public slots:
-    // Math mode (workbench_mathmode.cpp): live resampling, smoothing and noise
-    // of the selected curves from the copies taken on entering; the state is
-    // the enable button's text.
+    // Math mode and "Adjust BG": forwarders to MathPanel (src/app/workbench_mathpanel.cpp).
     void on_pushButton_Math_enable_clicked();
     void on_pushButton_Math_enable_pressed();
     void mathOperationOn();
@@ -1580,22 +1417,14 @@ public slots:
     void on_doubleSpinBox_Param_2_editingFinished();
     void on_doubleSpinBox_Param_3_editingFinished();
     void on_doubleSpinBox_Param_4_editingFinished();
-public:
-    // A plain function: the form has no button of this name.
-    void on_pushButton_math_restore_clicked();
-public slots:
-    // Selects again every curve that has a saved copy; the curve clicked on
-    // entering becomes the legend-clicked curve.
-    void reselectSelectedGraph_byOrgDataMap();
 
-    // Background adjustment (workbench_background.cpp)
+    void reselectSelectedGraph_byOrgDataMap();
     void on_adjustBG_pushbutton_clicked();
     void adjustCurveBackground(double leftBoundary, double rightBoundary, double topBoundary,
                                double leftBoundary2, double rightBoundary2, double topBoundary2,
                                QCPGraph* curve = nullptr);
 
-    // Split (workbench_split.cpp): the left piece keeps the graph as name + "`L",
-    // the split point and all later points go to a new graph name + "`R".
+    // Split and merge: forwarders to SplitMerge (src/app/workbench_splitmerge.cpp).
     void curveSplit(QCPGraph* graph);
     void on_pushButton_curve_split_clicked();
     bool isSplitLineOverlapped(QCPGraph* graph);
@@ -1609,8 +1438,6 @@ public slots:
     QCPGraph* getSegment_NextTo_SplitLine(QString curveName, double splitLine_pos);
     QCPGraph* findGraph_bySplitLine_Overlapped(QString curveName, double splitLine_pos);
     int get_CutPointIndex(QString curveName, double splitLinePos);
-
-    // Merge (workbench_merge.cpp): pieces go back under the name before the first split.
     QCPGraph* curveMerge(QCPGraph* graphMaster, QCPGraph* graphSlave);
     void curveMerge();
     QCPGraph* Alt_Merge(QCPGraph* curve_1, QCPGraph* curve_2);
@@ -1626,24 +1453,11 @@ public slots:
     void extendCurve_byShortCutKey_E();
     QString doReplace_and_Merge(QCPGraph* inputCurve_1, QCPGraph* inputCurve_2);
 
-public:
-    QString adjustBG_recordLegendClickedGraphName;
-    // The curve of the last left-button legend click for the background
-    // adjustment; empty when none is recorded.
-    QString adjustBG_legendClickedCurveName;
-    double recordedMathPoints = 500;
-    double recordedMathNoise = 120;
-    double recordedMathSmooth = 0;
-    int mathUndoNoteCount = 0;
-    bool pointPitchGuard = false;
-    // The level of the silicon split.
-    double siSplitLevel = 1.54363e18;
-    int overlapCount = 0;
-
     // ===== The notices other windows follow (platform/workbenchsignals.h) =====
     class WorkbenchSignals* workbenchSignals() const { return m_signals.get(); }
 
 protected:
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -1652,14 +1466,11 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
 
 private:
-    // The services, each reached through its accessor above; the hosts that
-    // stand for this window to them may reach its members.
-    friend class WorkbenchCurveStoreHost;
-    friend class WorkbenchSnapshotStoreHost;
-    friend class WorkbenchChartAxesHost;
-    friend class WorkbenchAxisUnitsHost;
-    friend class WorkbenchAlignmentHost;
-    friend class WorkbenchWorkbookImportHost;
+    // The services, each reached through its accessor above.
+    std::unique_ptr<class FileOpening> m_opening;
+    std::unique_ptr<class ProjectLoader> m_projectLoader;
+    std::unique_ptr<class ProjectFiles> m_projectFiles;
+    std::unique_ptr<class LabelCommands> m_labelCommands;
     std::unique_ptr<class CurveStore> m_curveStore;
     std::unique_ptr<class CurveOperations> m_curveOperations;
     std::unique_ptr<InteractionState> m_interaction;
@@ -1675,11 +1486,9 @@ private:
     std::unique_ptr<class ChartLook> m_chartLook;
     std::unique_ptr<class CurveVisibility> m_curveVisibility;
     std::unique_ptr<class CurveRemoval> m_curveRemoval;
+    std::unique_ptr<class SplitMerge> m_splitMerge;
+    std::unique_ptr<class MathPanel> m_mathPanel;
+    std::unique_ptr<class CurveFormulas> m_curveFormulas;
     std::unique_ptr<class WorkbenchSignals> m_signals;
-
-    // --- Constructor steps that reach private members (the rest: workbenchconstruction.h) ---
-    void initMemberDefaults();
-    void setupForm();
-
     std::unique_ptr<Prompter> m_prompter;
 };

@@ -5,17 +5,19 @@
 
 #include "app/workbenchembeddedplot.h"
 
-EmbeddedWorkbench* VorlixWorkbench::embeddedPlot()
+namespace {
+EmbeddedWorkbench* embeddedPlot(VorlixWorkbench* window)
 {
-    if (QWidget* frame = parentWidget())
+    if (QWidget* frame = window->parentWidget())
         for (auto* plot :
              frame->findChildren<WorkbenchEmbeddedPlot*>(QString(), Qt::FindDirectChildrenOnly))
-            if (plot->workbench() == this)
+            if (plot->workbench() == window)
                 return plot;
-    if (auto* plot = findChild<WorkbenchEmbeddedPlot*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* plot = window->findChild<WorkbenchEmbeddedPlot*>(QString(), Qt::FindDirectChildrenOnly))
         return plot;
-    return new WorkbenchEmbeddedPlot(this);
+    return new WorkbenchEmbeddedPlot(window);
 }
+} // namespace
 
 void VorlixWorkbench::setTOF_SIMS_AxisStyle()
 {
@@ -24,20 +26,20 @@ void VorlixWorkbench::setTOF_SIMS_AxisStyle()
 
 void VorlixWorkbench::setTOF_SIMS_xMinLimit(double xMinLimit)
 {
-    embeddedPlot()->setXLimits(xMinLimit, embeddedPlot()->xMaxLimit());
+    embeddedPlot(this)->setXLimits(xMinLimit, embeddedPlot(this)->xMaxLimit());
 }
 
 double VorlixWorkbench::getTOF_SIMS_xMinLimit()
 {
-    return embeddedPlot()->xMinLimit();
+    return embeddedPlot(this)->xMinLimit();
 }
 
 void VorlixWorkbench::setTOF_SIMS_xMaxLimit(double xMaxLimit)
 {
-    embeddedPlot()->setXLimits(embeddedPlot()->xMinLimit(), xMaxLimit);
+    embeddedPlot(this)->setXLimits(embeddedPlot(this)->xMinLimit(), xMaxLimit);
 }
 
 double VorlixWorkbench::getTOF_SIMS_xMaxLimit()
 {
-    return embeddedPlot()->xMaxLimit();
+    return embeddedPlot(this)->xMaxLimit();
 }

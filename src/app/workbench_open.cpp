@@ -34,21 +34,6 @@ QString VorlixWorkbench::getLastOpenedAutoProcessorPath()
     return lastOpenAutoProcessorPath;
 }
 
-QStringList VorlixWorkbench::takeReadFileNames(const QString& filter)
-{
-    return m_opening->takeReadFileNames(filter);
-}
-
-void VorlixWorkbench::rememberOpenedFolder(const QString& path)
-{
-    m_opening->rememberOpenedFolder(path);
-}
-
-bool VorlixWorkbench::openForReading(QFile& file, const QString& path)
-{
-    return m_opening->openForReading(file, path);
-}
-
 QString VorlixWorkbench::reservePathOnly(QString fileName)
 {
     return folderPartOfPath(fileName);
@@ -151,29 +136,6 @@ void VorlixWorkbench::set_srpScreenShotHeight(int height)
 void VorlixWorkbench::openXlsxFile(QString xlsxFilePath)
 {
     importXlsxWorkbook(xlsxFilePath);
-}
-
-bool VorlixWorkbench::loadAutoProcessFile(QString path)
-{
-    SAutoProcesser* helper = on_actionAuto_Process_Helper_2_triggered();
-    if (helper)
-        helper->Load_ButtonClicked(path);
-    return helper;
-}
-
-void VorlixWorkbench::readColorStyleFile(QStringList lines)
-{
-    m_opening->applyColorStyleLines(lines);
-}
-
-void VorlixWorkbench::readSpectrumFile(QFileInfo fileInfo, QStringList lines, bool decrypted)
-{
-    m_opening->openSpectrumLines(fileInfo, lines, decrypted);
-}
-
-void VorlixWorkbench::readPeakListFile(QStringList lines)
-{
-    m_opening->openPeakListLines(lines);
 }
 
 void VorlixWorkbench::applyColorStyleLines(QStringList lines)

@@ -43,7 +43,6 @@ void VorlixWorkbench::on_actionSave_All_tslx_triggered() { m_projectFiles->saveA
 void VorlixWorkbench::on_actionSave_Selected_tslx_triggered() { m_projectFiles->saveSelectedEncrypted(); }
 void VorlixWorkbench::on_actionSave_Showed_tsl_triggered() { m_projectFiles->saveShownEncrypted(); }
 void VorlixWorkbench::on_actionData_to_Excel_triggered() { m_projectFiles->exportWorkbook(QString()); }
-void VorlixWorkbench::exportToExcel(QString fileName) { m_projectFiles->exportWorkbook(fileName); }
 void VorlixWorkbench::on_actionData_to_Json_triggered() { m_projectFiles->exportProjectJson(); }
 void VorlixWorkbench::on_actionReferenceLineExport_triggered() { m_projectFiles->exportReferenceLines(); }
 void VorlixWorkbench::on_actionReferenceLineExportExcel_triggered() { m_projectFiles->exportReferenceLinesToWorkbook(); }
@@ -89,14 +88,10 @@ void VorlixWorkbench::setCurrentGroupAnchorsAlign()
 // --- The per-curve and project readers ---
 
 QCPGraph* VorlixWorkbench::createCurve_byJsonObject(QJsonObject curveJsonObject) { return m_projectLoader->readCurve(curveJsonObject); }
-QCPGraph* VorlixWorkbench::createCurveFromPoints(const QJsonObject& curveJsonObject, const QVector<double>& xs, const QVector<double>& ys, UniqueCurveNames* names) { return m_projectLoader->readCurve(curveJsonObject, xs, ys, names); }
 bool VorlixWorkbench::openJsonFile(QString jsonFilePath) { return m_projectLoader->openProject(jsonFilePath, true); }
 bool VorlixWorkbench::openJsonFile(QString jsonFilePath, bool doDecode) { return m_projectLoader->openProject(jsonFilePath, doDecode); }
-bool VorlixWorkbench::openJsonFile(OpenedFile& file, const QString& path, bool doDecode) { return m_projectLoader->openProject(file, path, doDecode); }
 void VorlixWorkbench::openVlxFile(QString vlxFilePath) { m_projectLoader->openProject(vlxFilePath, ProjectFiles::isVlxEncrypted); }
 bool VorlixWorkbench::openTslFile(QString tslFilePath) { return m_projectLoader->openEncryptedProject(tslFilePath); }
-bool VorlixWorkbench::openTslFile(OpenedFile& file, const QString& path) { return m_projectLoader->openEncryptedProject(file, path); }
-void VorlixWorkbench::reportUnreadableProject(OpenedFile& file, const QString& path) { m_projectLoader->explainUnreadableProject(file, path); }
 
 // --- The analysis-window list file ---
 
@@ -105,19 +100,21 @@ QString VorlixWorkbench::saveAnalysisWindowData_inJsonFormat(QString fileName, Q
 
 // --- Label-loading options: at most one is checked ---
 
-void VorlixWorkbench::checkOnlyLabelOption(QAction* checkedAction)
+namespace {
+void checkOnlyLabelOption(Ui::VorlixWorkbench* ui, QAction* checkedAction)
 {
     for (QAction* action : {ui->actionAlways_Ask, ui->actionUpper_0_75, ui->actionMedium_0_5,
                             ui->actionLow_0_25, ui->actionDo_Not_Load_Label})
         if (action && action != checkedAction)
             action->setChecked(false);
 }
+} // namespace
 
-void VorlixWorkbench::on_actionAlways_Ask_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui->actionAlways_Ask); }
-void VorlixWorkbench::on_actionUpper_0_75_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui->actionUpper_0_75); }
-void VorlixWorkbench::on_actionMedium_0_5_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui->actionMedium_0_5); }
-void VorlixWorkbench::on_actionLow_0_25_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui->actionLow_0_25); }
-void VorlixWorkbench::on_actionDo_Not_Load_Label_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui->actionDo_Not_Load_Label); }
+void VorlixWorkbench::on_actionAlways_Ask_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui, ui->actionAlways_Ask); }
+void VorlixWorkbench::on_actionUpper_0_75_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui, ui->actionUpper_0_75); }
+void VorlixWorkbench::on_actionMedium_0_5_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui, ui->actionMedium_0_5); }
+void VorlixWorkbench::on_actionLow_0_25_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui, ui->actionLow_0_25); }
+void VorlixWorkbench::on_actionDo_Not_Load_Label_toggled(bool checked) { if (checked) checkOnlyLabelOption(ui, ui->actionDo_Not_Load_Label); }
 
 // --- Kept window settings and the window in use ---
 

@@ -35,6 +35,9 @@
 #include "labels/labelmanager.h"
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
+#include "rework/curveformulas.h"
+#include "rework/mathpanel.h"
+#include "rework/splitmerge.h"
 #include "service/alignmentservice.h"
 
 // The close question and the orderly release of what the constructor made.

@@ -1,7 +1,8 @@
 // The tool-window registry: one opener per window kind with its checks and
 // refusal texts, the setters that reopened windows call, and the queries
 // through which windows find each other. The registry keeps the windows by
-// kind (WindowRegistry); a closing window makes it forget its kind.
+// kind (WindowRegistry); windows end their own life when closed, and a
+// closing window makes it forget its kind.
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
@@ -485,14 +486,3 @@ void VorlixWorkbench::addOpenedCurves_to_offsetCurveManager(QList<QCPGraph*> gra
         offsetCurveManager->registerOpenedCurves(graphList, fileNameList);
 }
 
-QCPGraph* VorlixWorkbench::createOffsetCurveRightPart(QCPGraph* curve, QString name)
-{
-    if (!curve)
-        return nullptr;
-    // A split piece: the curve's look and record, so that every later pass
-    // over the records (show, restore, save) draws it in the curve's
-    // colours. The moving part is never protected.
-    QCPGraph* right = curveOperations().addSplitPieceRight(curve, name, {});
-    curveAttributes()->edit(right).isProtected = false;
-    return right;
-}

@@ -1,7 +1,8 @@
 // Elementary operations on curve data: the data replacement, the reflection,
 // the mirror and the group scales, with the slots of the duplicate, the
 // marker-less rename, the shift and the scale that the curve operations
-// (src/chart/curveoperations.h) carry out.
+// (src/chart/curveoperations.h) carry out, and the threshold and division
+// slots of CurveFormulas.
 #include "app/vorlixworkbench.h"
 
 #include <QDebug>
@@ -14,10 +15,12 @@
 #include "interaction/referencelineset.h"
 #include "numerics/curvepoints.h"
 #include "numerics/curvetransform.h"
+#include "numerics/thresholdformula.h"
 #include "plot/graphdata.h"
 #include "plot/tessalineplot.h"
 #include "platform/debugchannel.h"
 #include "chart/curvestore.h"
+#include "rework/curveformulas.h"
 
 namespace {
 // Runs the operation on each curve of the curve's group.
@@ -156,4 +159,57 @@ void VorlixWorkbench::scaleGroupCurve_in_xAxis(QCPGraph* graph, double scale_pow
     runOnGroup(*this, graph, [=](QCPGraph* member) {
         scaleCurve_in_xAxis(member, scale_power, scale_magnify, line);
     });
+}
+
+// --- Threshold and division: forwarders to CurveFormulas (src/rework/curveformulas.h) ---
+
+CurveFormulas& VorlixWorkbench::curveFormulas() const
+{
+    return *m_curveFormulas;
+}
+
+QString VorlixWorkbench::showPreviewDialog()
+{
+    m_curveFormulas->showPreviewDialog();
+    return QString();
+}
+
+void VorlixWorkbench::previewThresholdCurve(QString parameterString)
+{
+    m_curveFormulas->previewThreshold(parameterString);
+}
+
+void VorlixWorkbench::previewDialogFinished(int result)
+{
+    m_curveFormulas->previewDialogFinished(result);
+}
+
+void VorlixWorkbench::calculateThresholdGraphs_andShowOnCustomplot(QString parameterString)
+{
+    m_curveFormulas->applyThreshold(parameterString);
+}
+
+bool VorlixWorkbench::compare(double n1, QString op, double n2)
+{
+    return ThresholdFormula::compare(n1, op, n2);
+}
+
+double VorlixWorkbench::opCalculate(double n1, QString op, double n2)
+{
+    return ThresholdFormula::opCalculate(n1, op, n2);
+}
+
+QCPGraphData VorlixWorkbench::createDataPoint(double x, double y)
+{
+    return QCPGraphData(x, y);
+}
+
+void VorlixWorkbench::calculateDevideGraphs_andShowOnCustomplot()
+{
+    m_curveFormulas->divideSelected();
+}
+
+QCPGraph* VorlixWorkbench::createDevideGraph(QCPGraph* graphA, QCPGraph* graphB)
+{
+    return m_curveFormulas->divide(graphA, graphB);
 }

@@ -23,11 +23,6 @@ void VorlixWorkbench::on_actionTo_TSL_triggered()
     m_workbooks->convertChosenWorkbooks();
 }
 
-void VorlixWorkbench::convertWorkbookToTsl(const QString& path)
-{
-    m_workbooks->convertWorkbook(path);
-}
-
 VorlixWorkbench::AxisInputResult VorlixWorkbench::showdoubleDialog(QWidget* parent, QString Ylabel,
                                                                    double ymin, double ymax)
 {

@@ -13,6 +13,7 @@
 #include "rework/aualigncontroller.h"
 #include "interaction/pointerinteraction.h"
 #include "interaction/splitline.h"
+#include "rework/splitmerge.h"
 
 CurveStore& WorkbenchAlignmentHost::curveRegistry()
 {
@@ -124,7 +125,7 @@ void WorkbenchAlignmentHost::setDiscardOverlapped(bool discard)
 }
 QString WorkbenchAlignmentHost::replaceAndMerge(QCPGraph* source, QCPGraph* destination)
 {
-    return m_wb.doReplace_and_Merge(source, destination);
+    return m_wb.splitMerge().replaceAndMerge(source, destination);
 }
 
 // The panel's Adjust Background then brings the part after the cut point

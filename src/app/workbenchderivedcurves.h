@@ -5,7 +5,9 @@
 class VorlixWorkbench;
 
 // The derived-curve layer on the main window's chart, and the duplicate of a
-// chart curve that its smoothed chart curves are made from.
+// chart curve that its smoothed chart curves are made from. The derived
+// curves are hidden working copies, except the normalised curve, which is a
+// chart curve.
 class WorkbenchDerivedCurves : public DerivedCurveLayer
 {
 public:

@@ -2,9 +2,11 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "autoprocess/sautoprocesser.h"
 #include "chart/chartlook.h"
 #include "chart/curvevisibility.h"
 #include "files/projectfiles.h"
+#include "files/projectloader.h"
 #include "labels/labelcommands.h"
 #include "labels/labelmanager.h"
 #include "platform/prompter.h"
@@ -103,17 +105,17 @@ void WorkbenchFileOpeningHost::countOpen()
 
 bool WorkbenchFileOpeningHost::openProject(OpenedFile& file, const QString& path, bool decode)
 {
-    return m_vorlix.openJsonFile(file, path, decode);
+    return m_vorlix.projectLoader().openProject(file, path, decode);
 }
 
 bool WorkbenchFileOpeningHost::openEncryptedProject(OpenedFile& file, const QString& path)
 {
-    return m_vorlix.openTslFile(file, path);
+    return m_vorlix.projectLoader().openEncryptedProject(file, path);
 }
 
 void WorkbenchFileOpeningHost::explainUnreadableProject(OpenedFile& file, const QString& path)
 {
-    m_vorlix.reportUnreadableProject(file, path);
+    m_vorlix.projectLoader().explainUnreadableProject(file, path);
 }
 
 bool WorkbenchFileOpeningHost::vlxFilesAreEncrypted() const
@@ -128,7 +130,10 @@ void WorkbenchFileOpeningHost::openWorkbook(const QString& path)
 
 bool WorkbenchFileOpeningHost::loadStepFile(const QString& path)
 {
-    return m_vorlix.loadAutoProcessFile(path);
+    SAutoProcesser* helper = m_vorlix.on_actionAuto_Process_Helper_2_triggered();
+    if (helper)
+        helper->Load_ButtonClicked(path);
+    return helper;
 }
 
 QString WorkbenchFileOpeningHost::xUnit() const

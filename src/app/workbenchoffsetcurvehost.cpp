@@ -1,6 +1,8 @@
 #include "app/workbenchoffsetcurvehost.h"
 
 #include "app/vorlixworkbench.h"
+#include "chart/curveattributestore.h"
+#include "chart/curveoperations.h"
 
 CurveStore& WorkbenchOffsetCurveHost::curveRegistry()
 {
@@ -39,7 +41,14 @@ void WorkbenchOffsetCurveHost::resetLegendCurve()
 
 QCPGraph* WorkbenchOffsetCurveHost::addRightPart(QCPGraph* curve, const QString& name)
 {
-    return m_vorlix.createOffsetCurveRightPart(curve, name);
+    if (!curve)
+        return nullptr;
+    // A split piece: the curve's look and record, so that every later pass
+    // over the records (show, restore, save) draws it in the curve's
+    // colours. The moving part is never protected.
+    QCPGraph* right = m_vorlix.curveOperations().addSplitPieceRight(curve, name, {});
+    m_vorlix.curveAttributes()->edit(right).isProtected = false;
+    return right;
 }
 
 bool WorkbenchOffsetCurveHost::markSelected(QCPGraph* curve, bool selected)

@@ -15,6 +15,7 @@
 #include "calibration/pcorvcselanalysiswindow.h"
 #include "platform/debugchannel.h"
 #include "plot/tessalineplot.h"
+#include "rework/mathpanel.h"
 #include "statistics/junctiondepthwindow.h"
 #include "arrows/chartarrows.h"
 
@@ -124,7 +125,7 @@ void WorkbenchPointerInteractionHost::setClickedCurve(QCPGraph* curve)
 
 void WorkbenchPointerInteractionHost::noteLegendCurveBeforeClick(const QString& name)
 {
-    m_vorlix.adjustBG_recordLegendClickedGraphName_BEFORE = name;
+    m_vorlix.mathPanel().adjustBG_recordLegendClickedGraphName_BEFORE = name;
 }
 
 void WorkbenchPointerInteractionHost::noteMenuCurve(const QString& name)

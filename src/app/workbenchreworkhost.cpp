@@ -6,6 +6,7 @@
 #include "features/featurealignment.h"
 #include "platform/workbenchsignals.h"
 #include "plot/tessalineplot.h"
+#include "rework/splitmerge.h"
 
 WorkbenchReworkHost::WorkbenchReworkHost(VorlixWorkbench* vorlix)
     : ReworkHost(vorlix), m_vorlix(vorlix)
@@ -179,7 +180,7 @@ void WorkbenchReworkHost::setWindowInUse(const QString& name)
 }
 void WorkbenchReworkHost::mergeSplitPieces()
 {
-    m_vorlix->merge_all_spllitedCurves();
+    m_vorlix->splitMerge().mergeEachSplitCurve();
 }
 
 QList<ArrowList> WorkbenchReworkHost::arrowsInHelperOrder(const ArrowList& arrows,
@@ -199,25 +200,9 @@ CurveOperations& WorkbenchReworkHost::operations()
 {
     return m_vorlix->curveOperations();
 }
-void WorkbenchReworkHost::splitAt(const QString& curveName, double linePos)
+SplitMerge& WorkbenchReworkHost::splitMerge()
 {
-    m_vorlix->select_and_splitCurve(curveName, linePos);
-}
-void WorkbenchReworkHost::splitAtPoint(QCPGraph* curve, const QCPGraphData& point)
-{
-    m_vorlix->splitSingleGraph_by_point(curve, point);
-}
-QString WorkbenchReworkHost::mergeSelected()
-{
-    return m_vorlix->on_actionMerge_selected_2_triggered();
-}
-QString WorkbenchReworkHost::mergePiecesOf(QCPGraph* curve)
-{
-    return m_vorlix->doAutoProcess_ManipulateMerge(curve);
-}
-QString WorkbenchReworkHost::replaceAndMerge(QCPGraph* first, QCPGraph* second)
-{
-    return m_vorlix->doReplace_and_Merge(first, second);
+    return m_vorlix->splitMerge();
 }
 QString WorkbenchReworkHost::alignAtomicUnits(QCPGraph* rework, QCPGraph* reference)
 {

@@ -8,8 +8,9 @@ class VorlixWorkbench;
 
 // The main window as the rework windows' host: a child of the main window,
 // made by VorlixWorkbench::reworkHost(). It hands out the main window's
-// services with its curve operations, and forwards its own verbs, its split,
-// merge and alignment steps and the axis verbs to the main window's members.
+// services with its curve operations, its split and merge steps to the
+// main window's SplitMerge, and its own verbs, its alignment steps and the
+// axis verbs to the main window's members.
 class WorkbenchReworkHost : public ReworkHost, private ReworkEditHost, private ReworkAxes
 {
     Q_OBJECT
@@ -63,11 +64,7 @@ public:
 private:
     // ReworkEditHost
     CurveOperations& operations() override;
-    void splitAt(const QString& curveName, double linePos) override;
-    void splitAtPoint(QCPGraph* curve, const QCPGraphData& point) override;
-    QString mergeSelected() override;
-    QString mergePiecesOf(QCPGraph* curve) override;
-    QString replaceAndMerge(QCPGraph* first, QCPGraph* second) override;
+    SplitMerge& splitMerge() override;
     QString alignAtomicUnits(QCPGraph* rework, QCPGraph* reference) override;
     QString alignPeakByMagnify(QCPGraph* rework, QCPGraph* reference) override;
     QString levelOxygenBackground(QCPGraph* curve, double startLine, double endLine) override;

@@ -7,7 +7,9 @@
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "chart/chartaxes.h"
+#include "files/fileopening.h"
 #include "files/projectdocument.h"
+#include "files/projectloader.h"
 #include "interaction/referencelineset.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
@@ -49,20 +51,20 @@ QString WorkbenchWorkbookImportHost::askSavePath(const QString& filter)
 
 QStringList WorkbenchWorkbookImportHost::askPathsToConvert()
 {
-    return m_vorlix.takeReadFileNames(m_vorlix.userCharacter == cCustomer
+    return m_vorlix.fileOpening().takeReadFileNames(m_vorlix.userCharacter == cCustomer
                                           ? QStringLiteral("Data Files (*.tsl)")
                                           : QStringLiteral("Data Files (*.xlsx)"));
 }
 
 void WorkbenchWorkbookImportHost::rememberFolder(const QString& path)
 {
-    m_vorlix.rememberOpenedFolder(path);
+    m_vorlix.fileOpening().rememberOpenedFolder(path);
 }
 
 bool WorkbenchWorkbookImportHost::canRead(const QString& path)
 {
     QFile file;
-    return m_vorlix.openForReading(file, path);
+    return m_vorlix.fileOpening().openForReading(file, path);
 }
 
 void WorkbenchWorkbookImportHost::keepSettings()
@@ -180,7 +182,7 @@ QCPGraph* WorkbenchWorkbookImportHost::addCurve(const QJsonObject& object,
                                                 const QVector<double>& xs,
                                                 const QVector<double>& ys)
 {
-    return m_vorlix.createCurveFromPoints(object, xs, ys);
+    return m_vorlix.projectLoader().readCurve(object, xs, ys);
 }
 
 double WorkbenchWorkbookImportHost::highestKey(const QList<QCPGraph*>& curves)

@@ -18,7 +18,9 @@ class YUnitSettingDialog;
 // Depth and y units of the main chart. All curves share one depth unit: a
 // switch rescales every key, the x range, the labels and the average
 // boundaries. The y units live in the value-axis labels (set by the y-unit
-// menus, which never touch data) and, per curve, in the curve's record.
+// menus, which change only labels, log modes and ranges, never data) and,
+// per curve, in the curve's record: a curve's own unit first, else the unit
+// in its value axis's label.
 class AxisUnits
 {
 public:

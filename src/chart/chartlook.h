@@ -127,6 +127,8 @@ public:
     void setAllHighLightColor();
 
     // --- Markers and pen width ---
+    // The recorded shape and size survive a bare curve, so markers come back
+    // as they were.
     void setWidth(QCPGraph* curve, int width);
     void setCurvePenWidth(QCPGraph* curve, int w);
     void setPenWidth(int w);

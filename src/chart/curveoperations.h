@@ -20,8 +20,10 @@ class TessalinePlot;
 // values or keys (one curve, the selection, a curve's group), the magnify
 // of values by a power and of keys about one, two or three lines, the
 // lookups of the pieces beside a split line, and the duplicate of a curve.
-// "Fixed" curves are left alone by the shifts and scales. The source-and-
-// target forms read an untouched source and write the named chart curve.
+// "Fixed" curves are left alone by the shifts and scales; none of them
+// records an undo snapshot: the caller does. The source-and-target forms
+// read an untouched source and write the named chart curve, so factors never
+// accumulate; the two-line form works in place.
 class CurveOperations
 {
 public:

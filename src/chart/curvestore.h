@@ -116,7 +116,8 @@ public:
     QMultiMap<int, QCPGraph*>& splitGroups() { return m_splitGroups; }
 
     // --- Working copies and cover ---
-    // A working copy with the graph's points and record; the caller deletes it.
+    // A working copy with the graph's points and record: a hidden graph on its
+    // source's axes, outside every curve list; the caller deletes it.
     QCPGraph* workingCopy(QCPGraph* graph);
     QList<QCPGraph*>* workingCopies(QList<QCPGraph*>* graphs);
     // target takes the points and record of source.

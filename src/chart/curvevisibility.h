@@ -68,7 +68,7 @@ struct VisibilityMembers
 // hidden curve keeps its data, name, legend entry, record and selection;
 // only its visible flag and colours change), the mirror, the selected flags
 // of curves and legend items kept in step with the legend-clicked curve and
-// the groups, keyboard selection, the legend's place, and the curve
+// the groups (moving the interaction mode), keyboard selection, the legend's place, and the curve
 // information panel that nearly every curve operation refreshes.
 class CurveVisibility
 {

@@ -20,6 +20,9 @@ class TessalinePlot;
 // The open action and what it reads itself: the dispatch of a path to its
 // reader (projects, workbooks, curve text, the small text formats), the
 // curve table with its tags, the drop of files, and the curve text writer.
+// The open action is the one road by which files reach the chart: the menu,
+// a preset path (set_readFileName or openFile) and a drop all end in
+// openPaths, which opens each path in turn.
 class FileOpening
 {
 public:
@@ -53,6 +56,8 @@ public:
     bool applyCurveTags(QCPGraph* graph, QCPPlottableLegendItem* legendItem, const CurveTags& tags,
                         bool takeRanges, double* xFactor);
     CurveTags curveTagsOf(QCPGraph* graph);
+    // The table of a curve list as the writers store it (reference lines left
+    // out); the older encrypted writer encrypts these bytes.
     QByteArray curveTableBytes(const QList<QCPGraph*>& graphs, bool olderEncryptedForm,
                                bool withMarkerState);
     // The file name, or an error text.

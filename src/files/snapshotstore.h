@@ -15,7 +15,9 @@ class UndoService;
 // with its points (shared while unchanged) and its state in the snapshot's
 // keys, and the rebuild of the chart's curves from one. UndoService decides
 // whether a snapshot is recorded and keeps what is; this class knows the
-// chart.
+// chart. Every edit pushes a snapshot of all curves before it changes them;
+// undo, redo and the stamps of rework windows rebuild the chart from one.
+// The customer edition keeps no history; the working-space files work in all.
 class SnapshotStore
 {
 public:

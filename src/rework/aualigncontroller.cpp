@@ -20,6 +20,7 @@
 #include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/shiftcontroller.h"
+#include "rework/splitmerge.h"
 #include "rework/valuecorrection.h"
 
 namespace {
@@ -179,7 +180,7 @@ void AUAlignController::button_AdjustBackground_clicked()
              ValueCorrection::notFiniteMessage);
         return;
     }
-    host->edits().splitAtPoint(reworkCurve, QCPGraphData(x, 0));
+    host->edits().splitMerge().splitAloneAt(reworkCurve, x);
     const QString rightName = reworkCurveName + QStringLiteral("`R");
     QCPGraph* right = host->curves().find(rightName);
     if (!right) {

@@ -19,6 +19,7 @@
 #include "rework/peakmultiplies.h"
 #include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
+#include "rework/splitmerge.h"
 
 namespace {
 const QColor peakCoral(255, 127, 80, 150);
@@ -351,7 +352,7 @@ void PeakAlignController::alignButton_clicked()
     const QString base = reworkCurveName.section(QLatin1Char('`'), 0, 0);
     host->selectFirstContaining(base);
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 1.1");
-    host->edits().mergeSelected();
+    host->edits().splitMerge().mergeSelectedGroups();
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 1.2");
     if (reworkWindow)
         reworkWindow->autoPeakAlign_afterSplitLine(id - 1);
@@ -359,7 +360,7 @@ void PeakAlignController::alignButton_clicked()
     if (!host)
         return;
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 2");
-    host->edits().mergePiecesOf(host->curves().find(reworkCurveName));
+    host->edits().splitMerge().mergePiecesOf(host->curves().find(reworkCurveName));
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" 3");
     setHighlighted(false);
     qCDebug(lcTrace) << doneTrace + QStringLiteral(" END");

@@ -20,6 +20,7 @@
 #include "rework/reworkhost.h"
 #include "rework/splitlinecontroller.h"
 #include "rework/splitlinemagnifycontroller.h"
+#include "rework/splitmerge.h"
 
 namespace {
 template <typename Panel> QList<ReworkController*> panelsOf(const QList<QPointer<Panel>>& list)
@@ -439,7 +440,7 @@ void PeakAlignReworkWindow::finished_and_continue()
     if (host) {
         if (QCPGraph* curve = host->selectFirstContaining(reworkCurveName))
             host->markSelected(curve, true);
-        host->edits().mergeSelected();
+        host->edits().splitMerge().mergeSelectedGroups();
         host->clearSelection();
         host->showAll();
     }

@@ -11,6 +11,7 @@
 #include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
 #include "rework/splitlinecontroller.h"
+#include "rework/splitmerge.h"
 
 ReplaceAndMergeReworkWindow::ReplaceAndMergeReworkWindow(ReworkHost* reworkHost, QString reworkName,
                                                          QString referenceName)
@@ -72,7 +73,7 @@ void ReplaceAndMergeReworkWindow::mergeButton_clicked()
             host->curves().removeGraph(earlier);
         mergedCurveName.clear();
         tempCurveName.clear();
-        host->edits().replaceAndMerge(reworkCurve, referenceCurve);
+        host->edits().splitMerge().replaceAndMerge(reworkCurve, referenceCurve);
         host->redraw();
         return;
     }

@@ -8,13 +8,14 @@
 
 class KeyColumns;
 class QCPGraph;
-class QCPGraphData;
+class SplitMerge;
 
 // The curve operations that a rework panel runs as one step: the shift,
 // scale and magnify of a curve or its group, the pieces beside a split line
 // and the duplicate of a curve, which are the chart's curve operations
-// (operations()), then the split of a curve at a line or point, the merges
-// and the alignments a panel re-runs, which are the main window's own. The
+// (operations()), the split of a curve at a line or point and the merges,
+// which are the split-and-merge service's (splitMerge()), then the
+// alignments a panel re-runs, which are the main window's own. The
 // rework host hands them out as one role (ReworkHost::edits()).
 class ReworkEditHost
 {
@@ -88,13 +89,9 @@ public:
     {
         return operations().cutIndex(curveName, pos);
     }
-    virtual void splitAt(const QString& curveName, double linePos) = 0;
-    virtual void splitAtPoint(QCPGraph* curve, const QCPGraphData& point) = 0;
-
-    // --- Merge: each answers "done" or why not ---
-    virtual QString mergeSelected() = 0;
-    virtual QString mergePiecesOf(QCPGraph* curve) = 0;
-    virtual QString replaceAndMerge(QCPGraph* first, QCPGraph* second) = 0;
+    // The split of a curve at a line or point and the merges, which answer
+    // "done" or why not.
+    virtual SplitMerge& splitMerge() = 0;
 
     // --- New curves ---
     // A chart curve copying the named one; newName, when given, renames it.

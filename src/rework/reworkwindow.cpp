@@ -10,12 +10,13 @@
 #include <QPushButton>
 
 #include "analysis/toolwindowplacer.h"
-#include "platform/debugchannel.h"
-#include "plot/chartwidget.h"
-#include "rework/reworkhost.h"
-#include "platform/workbenchsignals.h"
-#include "rework/reworkedithost.h"
 #include "chart/curvestore.h"
+#include "platform/debugchannel.h"
+#include "platform/workbenchsignals.h"
+#include "plot/chartwidget.h"
+#include "rework/reworkedithost.h"
+#include "rework/reworkhost.h"
+#include "rework/splitmerge.h"
 
 const QString ReworkWindow::oneAtATimeMessage =
     QStringLiteral("Please finish or close the current rework window first\n"
@@ -41,7 +42,8 @@ ReworkWindow::ReworkWindow(ReworkHost* reworkHost) : QWidget(nullptr)
     }
     host = reworkHost;
     if (host)
-        undoStamp = host->snapshotStamp(QStringLiteral("Rework Window | before Opening Rework Window"));
+        undoStamp =
+            host->snapshotStamp(QStringLiteral("Rework Window | before Opening Rework Window"));
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     // A tool of the main window: it never keeps the program running alone.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -231,7 +233,7 @@ void ReworkWindow::continueMergingPiecesOf(const QString& curveName)
     if (host) {
         if (QCPGraph* curve = host->selectFirstContaining(curveName)) {
             host->markSelected(curve, true);
-            host->edits().mergeSelected();
+            host->edits().splitMerge().mergeSelectedGroups();
         }
         host->clearSelection();
         host->showAll();

@@ -15,6 +15,7 @@
 #include "plot/chartwidget.h"
 #include "rework/reworkedithost.h"
 #include "rework/reworkhost.h"
+#include "rework/splitmerge.h"
 
 const QColor SplitLineController::splitLineColor = QColor(0, 204, 255, 255);
 
@@ -164,7 +165,7 @@ void SplitLineController::call_Vorlix_toSplit()
 {
     if (!host)
         return;
-    host->edits().splitAt(reworkCurveName, m_position.position());
+    host->edits().splitMerge().splitNamedAt(reworkCurveName, m_position.position());
     if (splitLine)
         emit splitButtonClicked_ForwardingSplitLine(splitLine);
 }

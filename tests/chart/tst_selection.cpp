@@ -6,6 +6,7 @@
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
 #include "plot/graphdata.h"
+#include "rework/mathpanel.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
 #include "support/mouseevents.h"
@@ -202,7 +203,7 @@ void TestSelection::legendClickRunsItsSlotsInOrder()
     // the group selection came next, and the legend-click handlers last.
     QCOMPARE(newestNote(wb()), QStringLiteral("selected curves | before [Change] from A-1"));
     QCOMPARE(selectedNames(wb()), (QStringList{"B-1", "C-1"}));
-    QCOMPARE(wb()->adjustBG_recordLegendClickedGraphName_BEFORE, QStringLiteral("A-1"));
+    QCOMPARE(wb()->mathPanel().adjustBG_recordLegendClickedGraphName_BEFORE, QStringLiteral("A-1"));
     QCOMPARE(wb()->legendClickedGraph, b);
     QCOMPARE(wb()->interaction()->currentMode, 1);
 }

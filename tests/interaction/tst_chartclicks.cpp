@@ -18,6 +18,7 @@
 #include "interaction/referencelineset.h"
 #include "numerics/smath.h"
 #include "plot/tessalineplot.h"
+#include "rework/mathpanel.h"
 #include "support/chartfixtures.h"
 #include "support/mouseevents.h"
 #include "support/scriptedprompter.h"
@@ -299,7 +300,7 @@ void TestChartClicks::legendClickInMathMode()
     clickAt(plot(), legendEntry(sameGroup ? si : other));
     if (sameGroup) {
         // The level line moved onto Si-1's axis, at the same height.
-        QCOMPARE(wb()->adjustBG_recordLegendClickedGraphName, QStringLiteral("Si-1"));
+        QCOMPARE(wb()->mathPanel().adjustBG_recordLegendClickedGraphName, QStringLiteral("Si-1"));
         QCPGraph* moved = wb()->referenceLines()->adjustBackgroundLineHorizon;
         QVERIFY(moved && (levelGuard.isNull() || moved != level));
         QCOMPARE(moved->valueAxis(), plot()->yAxis2);

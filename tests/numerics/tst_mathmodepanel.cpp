@@ -8,6 +8,7 @@
 #include "interaction/referencelineset.h"
 #include "platform/randomsource.h"
 #include "plot/tessalineplot.h"
+#include "rework/mathpanel.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
@@ -132,7 +133,7 @@ void TestMathModePanel::enteringFillsThePanel()
     QCOMPARE(ui()->doubleSpinBox_Param_4->value(), 1.0);
     QCOMPARE(ui()->lineEdit_pointpitch->text(), QStringLiteral("1.00"));
     QVERIFY(pitchControlsShown());
-    QCOMPARE(wb()->adjustBG_recordLegendClickedGraphName, QStringLiteral("B-1"));
+    QCOMPARE(wb()->mathPanel().adjustBG_recordLegendClickedGraphName, QStringLiteral("B-1"));
     QCOMPARE(wb()->curveAttributes()->mathModeGraphs(), QList<QCPGraph*>{curve});
     QCOMPARE(wb()->curveAttributes()->mathModeCopy(curve).size(), 100);
     // Entering changes no curve.

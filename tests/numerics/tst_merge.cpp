@@ -5,6 +5,7 @@
 #include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
+#include "rework/splitmerge.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
@@ -131,7 +132,7 @@ void TestMerge::overlapDiscarded()
     // The three points above 50 go; the right piece repeats its last three
     // values after its end, 5/4 apart.
     QCOMPARE(pointsOf(left), QStringLiteral("40:1 45:2 50:7 60:8 70:9 80:10 81.25:8 82.5:9 83.75:10"));
-    QCOMPARE(wb()->overlapCount, 3);
+    QCOMPARE(wb()->splitMerge().overlapCount, 3);
 }
 
 void TestMerge::threePiecesInOrder()

@@ -7,6 +7,7 @@
 #include "chart/curveattributestore.h"
 #include "numerics/thresholdformula.h"
 #include "plot/tessalineplot.h"
+#include "rework/curveformulas.h"
 #include "support/chartfixtures.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
@@ -130,7 +131,7 @@ void TestThreshold::previewFollowsTheText()
     TwoCurves c;
     c.wb->legendClickedGraph = c.si;
     c.wb->showPreviewDialog();
-    QInputDialog* dialog = c.wb->thresholdInputDialog;
+    QInputDialog* dialog = c.wb->curveFormulas().thresholdInputDialog;
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Threshold Adjust Input Dialog"));
     QCOMPARE(dialog->textValue(), QStringLiteral(">, 1e19, +, 200"));
@@ -162,7 +163,7 @@ void TestThreshold::previewAcceptedAppliesTheLastText()
     c.wb->legendClickedGraph = c.b;
     c.wb->showPreviewDialog();
     c.wb->showPreviewDialog(); // a second opening connects once
-    QInputDialog* dialog = c.wb->thresholdInputDialog;
+    QInputDialog* dialog = c.wb->curveFormulas().thresholdInputDialog;
     dialog->setTextValue(QStringLiteral("<,5,*,10"));
     dialog->done(QDialog::Accepted);
     QCOMPARE(curveNames(c.wb.window), (QStringList{"B-1", "Si-1", "Threshold_B-1", "Threshold_Si-1"}));

@@ -11,6 +11,7 @@
 #include "plot/tessalineplot.h"
 #include "rework/reworkwindow.h"
 #include "rework/shiftcontroller.h"
+#include "rework/splitlinecontroller.h"
 #include "support/fakereworkhost.h"
 
 namespace {
@@ -62,6 +63,8 @@ private slots:
     void windowEndsThroughItsHost();
     void panelLinesAreNoCurves_data();
     void panelLinesAreNoCurves();
+    void splitPanelCutsTheHostsCurve_data();
+    void splitPanelCutsTheHostsCurve();
 };
 
 void TestReworkOnFakeHost::windowOpensOnTheHost()
@@ -213,6 +216,45 @@ void TestReworkOnFakeHost::panelLinesAreNoCurves()
     QCOMPARE(drawPanelLine(host, line, pos + 5, QStringLiteral("vertical")), line);
     QCOMPARE(FakeReworkHost::keysOf(line), (QVector<double>{pos + 5, pos + 5}));
     QCOMPARE(host.plot()->graphCount(), 2);
+}
+
+void TestReworkOnFakeHost::splitPanelCutsTheHostsCurve_data()
+{
+    QTest::addColumn<double>("pos");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QVector<double>>("rightKeys");
+    QTest::newRow("between two points")
+        << 25.0 << QStringList{QStringLiteral("Al-1`L"), QStringLiteral("Al-1`R")}
+        << QVector<double>{30, 40, 50};
+    QTest::newRow("on a point") << 30.0
+                                << QStringList{QStringLiteral("Al-1`L"), QStringLiteral("Al-1`R")}
+                                << QVector<double>{30, 40, 50};
+    // A line past the curve's end cuts nothing.
+    QTest::newRow("past the end") << 60.0 << QStringList{QStringLiteral("Al-1")}
+                                  << QVector<double>();
+}
+
+// The split of a split-line panel is the split-and-merge service that the
+// host hands out: it cuts the host's curve on the host's chart.
+void TestReworkOnFakeHost::splitPanelCutsTheHostsCurve()
+{
+    QFETCH(double, pos);
+    QFETCH(QStringList, names);
+    QFETCH(QVector<double>, rightKeys);
+
+    FakeReworkHost host;
+    QCPGraph* curve = host.addCurve(QStringLiteral("Al-1"), {10, 20, 30, 40, 50}, {1, 2, 3, 4, 5});
+    SplitLineController panel(&host, 1, QStringLiteral("Al-1"), QStringLiteral("vertical"));
+    panel.setSplitLinePos(pos);
+    panel.call_Vorlix_toSplit();
+
+    QCOMPARE(host.curveNames(), names);
+    if (rightKeys.isEmpty()) {
+        QCOMPARE(FakeReworkHost::keysOf(curve), (QVector<double>{10, 20, 30, 40, 50}));
+        return;
+    }
+    QCOMPARE(FakeReworkHost::keysOf(curve), (QVector<double>{10, 20}));
+    QCOMPARE(FakeReworkHost::keysOf(host.curves().find(QStringLiteral("Al-1`R"))), rightKeys);
 }
 
 QTEST_MAIN(TestReworkOnFakeHost)

@@ -13,7 +13,9 @@
 #include "features/alignmentstate.h"
 #include "labels/labelmanager.h"
 #include "platform/workbenchsignals.h"
+#include "rework/splitmerge.h"
 #include "support/barechart.h"
+#include "support/baresplitmergehost.h"
 #include "support/scriptedprompter.h"
 
 namespace {
@@ -182,6 +184,10 @@ FakeReworkHost::FakeReworkHost()
       m_operations(std::make_unique<CurveOperations>(
           m_chart->plot.get(), *m_chart->curves, *m_chart->attributes, *m_chart->lines,
           std::make_unique<BareChartOperationsHost>(m_chart->plot.get(), *m_chart->curves))),
+      m_splitMerge(std::make_unique<SplitMerge>(m_chart->plot.get(), *m_chart->curves,
+                                                *m_chart->attributes, *m_operations,
+                                                *m_chart->lines, *m_chart->state, *m_chart->undo,
+                                                std::make_unique<BareSplitMergeHost>(*m_chart))),
       m_alignmentState(std::make_unique<AlignmentState>()),
       m_alignmentHost(std::make_unique<BareAlignmentHost>(*this)),
       m_alignments(std::make_unique<AlignmentProcedures>(*m_alignmentHost, *m_alignmentState))
@@ -424,8 +430,7 @@ void FakeReworkHost::magnifyValues(QCPGraph* source, const QString& target, doub
     calls.append(QStringLiteral("magnifyValues %1 %2").arg(nameOf(source), target));
     ReworkEditHost::magnifyValues(source, target, scale);
 }
-void FakeReworkHost::magnifyKeys(QCPGraph* curve, double scale, double effectLine,
-                                 double endLine)
+void FakeReworkHost::magnifyKeys(QCPGraph* curve, double scale, double effectLine, double endLine)
 {
     calls.append(QStringLiteral("magnifyKeys ") + nameOf(curve));
     ReworkEditHost::magnifyKeys(curve, scale, effectLine, endLine);
@@ -462,31 +467,9 @@ int FakeReworkHost::cutIndex(const QString& name, double pos)
     return ReworkEditHost::cutIndex(name, pos);
 }
 
-void FakeReworkHost::splitAt(const QString& name, double)
+SplitMerge& FakeReworkHost::splitMerge()
 {
-    calls.append(QStringLiteral("splitAt ") + name);
-}
-void FakeReworkHost::splitAtPoint(QCPGraph* curve, const QCPGraphData&)
-{
-    calls.append(QStringLiteral("splitAtPoint ") + nameOf(curve));
-}
-
-QString FakeReworkHost::mergeSelected()
-{
-    calls.append(QStringLiteral("mergeSelected"));
-    return QStringLiteral("done");
-}
-
-QString FakeReworkHost::mergePiecesOf(QCPGraph* curve)
-{
-    calls.append(QStringLiteral("mergePiecesOf ") + nameOf(curve));
-    return QStringLiteral("done");
-}
-
-QString FakeReworkHost::replaceAndMerge(QCPGraph* first, QCPGraph* second)
-{
-    calls.append(QStringLiteral("replaceAndMerge %1 %2").arg(nameOf(first), nameOf(second)));
-    return QStringLiteral("done");
+    return *m_splitMerge;
 }
 
 QCPGraph* FakeReworkHost::duplicateCurve(const QString& name, const QColor& color,

@@ -14,6 +14,7 @@ class ChartArrows;
 class CurveOperations;
 class LabelManager;
 class ScriptedPrompter;
+class SplitMerge;
 struct BareChart;
 
 // A rework host with no main window behind it: a bare chart with the real
@@ -22,9 +23,10 @@ struct BareChart;
 // them happens on the fake's chart. The main window's own verbs and the
 // curve operations are written down in calls, by name, in the order called;
 // the curve operations (shift, scale, magnify, split-piece lookups,
-// duplicate) then run on the real service, and a few of the main window's
-// own act as its do: snapshots (numbered from 1), the recolour of a curve's
-// pen, the showing and hiding of curves (reference lines left alone) and
+// duplicate) then run on the real service, the split and merges run on a
+// real SplitMerge, and a few of the main window's own act as its do:
+// snapshots (numbered from 1), the recolour of a curve's pen, the showing
+// and hiding of curves (reference lines left alone) and
 // the MQW align (see alignMqw). The alignment procedures are real,
 // on a host whose moves are the fake's curve operations.
 class FakeReworkHost : public ReworkHost, private ReworkEditHost, private ReworkAxes
@@ -94,8 +96,9 @@ public:
 
 private:
     // ReworkEditHost: each is recorded; the curve operations then run on the
-    // fake's own, alignMqw see below; the split, merges and other
-    // alignments change nothing.
+    // fake's own, alignMqw see below; the other alignments change nothing.
+    // The split and merges are a real SplitMerge on the bare chart, not
+    // recorded.
     CurveOperations& operations() override;
     void shiftValues(QCPGraph* curve, double delta, double fromKey, double toKey) override;
     void shiftValues(QCPGraph* curve, double delta, QList<double>* fromKeys,
@@ -111,11 +114,7 @@ private:
     QCPGraph* pieceBeside(const QString& curveName, QCPGraph* splitLine) override;
     QCPGraph* pieceBeside(const QString& curveName, double linePos) override;
     int cutIndex(const QString& curveName, double pos) override;
-    void splitAt(const QString& curveName, double linePos) override;
-    void splitAtPoint(QCPGraph* curve, const QCPGraphData& point) override;
-    QString mergeSelected() override;
-    QString mergePiecesOf(QCPGraph* curve) override;
-    QString replaceAndMerge(QCPGraph* first, QCPGraph* second) override;
+    SplitMerge& splitMerge() override;
     QCPGraph* duplicateCurve(const QString& curveName, const QColor& color,
                              const QString& newName) override;
     void dressAsHidden(QCPGraph* curve, const QString& name, int scatterStyle) override;
@@ -143,6 +142,7 @@ private:
     std::unique_ptr<ArrowStore> m_arrows;
     std::unique_ptr<ChartArrows> m_chartArrows;
     std::unique_ptr<CurveOperations> m_operations;
+    std::unique_ptr<SplitMerge> m_splitMerge;
     class BareAlignmentHost;
     std::unique_ptr<AlignmentState> m_alignmentState;
     std::unique_ptr<BareAlignmentHost> m_alignmentHost;
