@@ -251,3 +251,8 @@ QString VorlixWorkbench::generateWindowTitle(QString windowInfo)
     return composeWindowTitle(windowInfo, getTitle_byUserCharacter(), isReleaseBuild);
 }
 
+void VorlixWorkbench::toolbarFunction()
+{
+    qCDebug(lcTrace) << "Tool Bar success!!";
+}
+

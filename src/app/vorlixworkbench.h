@@ -217,6 +217,7 @@ public:
 public slots:
     QString getTitle_byUserCharacter();
     QString generateWindowTitle(QString windowInfo = QString());
+    void toolbarFunction();
 
     // ===== Application shell: form slots, messages, about page, registry (src/app) =====
     // Messages: every box goes through the prompter, so tests read and answer them.
