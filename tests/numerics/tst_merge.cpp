@@ -7,6 +7,7 @@
 #include "plot/tessalineplot.h"
 #include "rework/splitmerge.h"
 #include "support/chartfixtures.h"
+#include "support/curvekeys.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
 
@@ -51,13 +52,6 @@ private:
         }
         return addCurve(wb(), name, keys, values);
     }
-    static QString keysOf(QCPGraph* graph)
-    {
-        QStringList keys;
-        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-            keys << QString::number(it->key, 'g', 10);
-        return keys.join(QLatin1Char(' '));
-    }
     void mergeChainOf(QCPGraph* graph)
     {
         wb()->deSelectAll();
@@ -91,7 +85,7 @@ void TestMerge::mergeWithAGap()
     mergeChainOf(left);
     QCOMPARE(curveNames(wb()), QStringList{QStringLiteral("X")});
     QCOMPARE(wb()->findGraph(QStringLiteral("X")), left);
-    QCOMPARE(keysOf(left), QStringLiteral("0 10 20 30 40 50 60 70 80 90 100"));
+    QCOMPARE(keyText(left), QStringLiteral("0 10 20 30 40 50 60 70 80 90 100"));
     // 50 + the gap of 10 + 40.
     QCOMPARE(wb()->curveAttributes()->length(left), 100.0);
     QCOMPARE(wb()->legendClickedGraph, left);
@@ -142,7 +136,7 @@ void TestMerge::threePiecesInOrder()
     piece(QStringLiteral("X`LR"), 30, 50);
     mergeChainOf(ll);
     QCOMPARE(curveNames(wb()), QStringList{QStringLiteral("X")});
-    QCOMPARE(keysOf(ll), QStringLiteral("0 10 20 30 40 50 60 70 80"));
+    QCOMPARE(keyText(ll), QStringLiteral("0 10 20 30 40 50 60 70 80"));
 }
 
 void TestMerge::lonePieceTakesTheBaseName()
@@ -196,7 +190,7 @@ void TestMerge::mergeSelectedFindsTheLeftmostPiece()
     QCPGraph* r = piece(QStringLiteral("Al-1`R"), 50, 60);
     QCOMPARE(wb()->doAutoProcess_ManipulateMerge(r), QStringLiteral("done"));
     QCOMPARE(curveNames(wb()), QStringList{QStringLiteral("Al-1")});
-    QCOMPARE(keysOf(ll), QStringLiteral("0 10 20 30 40 50 60"));
+    QCOMPARE(keyText(ll), QStringLiteral("0 10 20 30 40 50 60"));
 }
 
 void TestMerge::mergeAll_data()
@@ -303,7 +297,7 @@ void TestMerge::replaceAndMerge()
     QCOMPARE(pointsOf(source), sourcePoints);
     QCOMPARE(pointsOf(destination), destinationPoints);
     QCPGraph* merged = wb()->findGraph(QStringLiteral("Al-MERGED"));
-    QCOMPARE(keysOf(merged), keys);
+    QCOMPARE(keyText(merged), keys);
 }
 
 void TestMerge::replaceAndMergeRefusals_data()

@@ -7,6 +7,7 @@
 #include "interaction/interactionstate.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
+#include "support/curvekeys.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
 
@@ -48,13 +49,6 @@ private:
             values << key * 10;
         return addCurve(wb(), name, keys, values, QColor(0, 0, 255));
     }
-    static QString keysOf(QCPGraph* graph)
-    {
-        QStringList keys;
-        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-            keys << QString::number(it->key, 'g', 10);
-        return keys.join(QLatin1Char(' '));
-    }
     // Through the split line, as a user does: box, position typed, the action.
     void splitSelectedAt(const QString& typed)
     {
@@ -95,7 +89,7 @@ void TestSplit::splitAtTheRedPoint()
     splitAtRedPoint(a, 30);
     QCOMPARE(graphNames(wb()), (QStringList{QStringLiteral("A-1`L"), QStringLiteral("A-1`R")}));
     QCOMPARE(wb()->findGraph(QStringLiteral("A-1`L")), a);
-    QCOMPARE(keysOf(a), QStringLiteral("10 20"));
+    QCOMPARE(keyText(a), QStringLiteral("10 20"));
     QCPGraph* right = wb()->findGraph(QStringLiteral("A-1`R"));
     QCOMPARE(pointsOf(right), QStringLiteral("30:300 40:400"));
     QVERIFY(!a->selected() && !right->selected());
@@ -176,7 +170,7 @@ void TestSplit::splitAtTheSplitLine()
     splitSelectedAt(position);
     QStringList curves = curveNames(wb());
     QCOMPARE(curves, names);
-    QCOMPARE(keysOf(a), leftKeys);
+    QCOMPARE(keyText(a), leftKeys);
     QCOMPARE(m_wb->prompter->messageCount(), 0);
 }
 
@@ -187,7 +181,7 @@ void TestSplit::secondSplitAddsOneLetter()
     splitAtRedPoint(a, 20);
     QCOMPARE(graphNames(wb()), (QStringList{QStringLiteral("A-1`LL"), QStringLiteral("A-1`R"),
                                             QStringLiteral("A-1`LR")}));
-    QCOMPARE(keysOf(wb()->findGraph(QStringLiteral("A-1`LR"))), QStringLiteral("20"));
+    QCOMPARE(keyText(wb()->findGraph(QStringLiteral("A-1`LR"))), QStringLiteral("20"));
 }
 
 void TestSplit::uncheckedSplitLineBoxWarns()
@@ -229,7 +223,7 @@ void TestSplit::exactPositionUnlessTheFieldWasEdited()
         wb()->on_actionSplit_selected_triggered();
     }
     QCOMPARE(ui()->lineEdit_Xaxis_Pos->text().left(7), QStringLiteral("123.457"));
-    QCOMPARE(keysOf(wb()->findGraph(QStringLiteral("A-1`R"))), rightKeys);
+    QCOMPARE(keyText(wb()->findGraph(QStringLiteral("A-1`R"))), rightKeys);
     // The programmatic split leaves the box unchecked and no split line.
     if (edited.isEmpty()) {
         QVERIFY(!ui()->checkBox_LinePos->isChecked());
@@ -259,7 +253,7 @@ void TestSplit::groupsAreSplitAndRegrouped()
     QCOMPARE(wb()->getGroupId(k), leftGroup);
     QCOMPARE(wb()->getGroupId(hRight), rightGroup);
     QCOMPARE(wb()->getGroupId(other), 0);
-    QCOMPARE(keysOf(gRight), QStringLiteral("75 100"));
+    QCOMPARE(keyText(gRight), QStringLiteral("75 100"));
 }
 
 void TestSplit::referenceLinesAreLeftAlone()

@@ -22,6 +22,7 @@
 #include "rework/mathpanel.h"
 #include "rework/mathpanelhost.h"
 #include "support/barechart.h"
+#include "support/curvekeys.h"
 
 namespace mathpaneltest {
 
@@ -33,17 +34,10 @@ public:
     void redraw() override {}
     void warn(const QString& text) override { warnings << text; }
     void pushSnapshot(const QString& note) override { notes << note; }
-    void deselectAll() override
-    {
-        for (QCPGraph* graph : m_chart.curves->graphs())
-            graph->setSelection(QCPDataSelection());
-    }
+    void deselectAll() override { m_chart.deselectAll(); }
     void markSelected(QCPGraph* curve, bool selected) override
     {
-        curve->setSelectable(QCP::stWhole);
-        curve->setSelection(selected
-                                ? QCPDataSelection(QCPDataRange(0, qMax(1, curve->dataCount())))
-                                : QCPDataSelection());
+        BareChart::markSelected(curve, selected);
     }
     QCPGraph* legendClickedCurve() override { return clicked; }
     void setLegendClickedCurve(QCPGraph* curve) override { clicked = curve; }
@@ -109,13 +103,6 @@ private:
         m_host->markSelected(curve, true);
         m_host->clicked = curve;
         return curve;
-    }
-    static QString keysOf(QCPGraph* graph)
-    {
-        QStringList keys;
-        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-            keys << QString::number(it->key, 'g', 10);
-        return keys.join(QLatin1Char(' '));
     }
 
     std::unique_ptr<BareChart> m_chart;
@@ -219,7 +206,7 @@ void TestMathPanel::resamplesFromTheCopyTakenOnEntering()
     m_panel->resample(19, 120, 0);
     m_panel->resample(4, 120, 0);
 
-    QCOMPARE(keysOf(curve), keys);
+    QCOMPARE(keyText(curve), keys);
 }
 
 void TestMathPanel::oneUndoNotePerDrag_data()

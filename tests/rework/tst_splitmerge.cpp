@@ -15,6 +15,7 @@
 #include "support/barechart.h"
 #include "support/baresplitmergehost.h"
 #include "support/copyingoperationshost.h"
+#include "support/curvekeys.h"
 
 class TestSplitMerge : public QObject
 {
@@ -41,13 +42,6 @@ private:
             values << key * 10;
         }
         return m_chart->addCurve(name, keys, values);
-    }
-    static QString keysOf(QCPGraph* graph)
-    {
-        QStringList keys;
-        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
-            keys << QString::number(it->key, 'g', 10);
-        return keys.join(QLatin1Char(' '));
     }
 
     std::unique_ptr<BareChart> m_chart;
@@ -105,10 +99,10 @@ void TestSplitMerge::splitAtTheRedPoint()
     m_splitMerge->splitAtRedPoint(graph);
 
     QCOMPARE(graph->name(), left);
-    QCOMPARE(keysOf(graph), QStringLiteral("0 10 20 30"));
+    QCOMPARE(keyText(graph), QStringLiteral("0 10 20 30"));
     QCPGraph* piece = m_chart->curves->find(right);
     QVERIFY(piece);
-    QCOMPARE(keysOf(piece), QStringLiteral("40 50 60 70 80 90"));
+    QCOMPARE(keyText(piece), QStringLiteral("40 50 60 70 80 90"));
     QCOMPARE(m_chart->attributes->length(graph), 15.0);
     QCOMPARE(m_chart->attributes->length(piece), 25.0);
     QVERIFY(m_chart->curves->selectedCurves().isEmpty());
@@ -124,8 +118,8 @@ void TestSplitMerge::splitLineCutsOnlyTheCurvesItCrosses()
 
     m_splitMerge->splitAloneAt(crossed, 35);
 
-    QCOMPARE(keysOf(m_chart->curves->find(QStringLiteral("A-1`L"))), QStringLiteral("0 10 20 30"));
-    QCOMPARE(keysOf(m_chart->curves->find(QStringLiteral("A-1`R"))),
+    QCOMPARE(keyText(m_chart->curves->find(QStringLiteral("A-1`L"))), QStringLiteral("0 10 20 30"));
+    QCOMPARE(keyText(m_chart->curves->find(QStringLiteral("A-1`R"))),
              QStringLiteral("40 50 60 70 80 90"));
     QCOMPARE(beside->name(), QStringLiteral("B-1"));
     QCOMPARE(m_host->notes, QStringList{QStringLiteral("A-1 | before [Split] fromA-1")});
@@ -145,7 +139,7 @@ void TestSplitMerge::chainMergeRestoresTheCurveAndSumsItsLength()
 
     QCOMPARE(m_chart->curves->graphs(), QList<QCPGraph*>{left});
     QCOMPARE(left->name(), QStringLiteral("A-1"));
-    QCOMPARE(keysOf(left), QStringLiteral("0 10 20 30 40 50 60 70 80 90"));
+    QCOMPARE(keyText(left), QStringLiteral("0 10 20 30 40 50 60 70 80 90"));
     // Both pieces' lengths and the gap between them.
     QCOMPARE(m_chart->attributes->length(left), 90.0);
     QCOMPARE(m_host->notes, QStringList{QStringLiteral("A-1` | before [Merge Curve]")});
@@ -202,10 +196,10 @@ void TestSplitMerge::replaceAndMergeTakesTheSourceBetweenTheDestinationsEnds()
 
     QCPGraph* merged = m_chart->curves->find(QStringLiteral("S-MERGED"));
     QVERIFY(merged);
-    QCOMPARE(keysOf(merged), QStringLiteral("0 10 20 30 40 45 50 55 60 70 80 90 100"));
+    QCOMPARE(keyText(merged), QStringLiteral("0 10 20 30 40 45 50 55 60 70 80 90 100"));
     QCOMPARE(m_chart->curves->graphs(), (QList<QCPGraph*>{source, destination, merged}));
-    QCOMPARE(keysOf(source), QStringLiteral("40 45 50 55 60"));
-    QCOMPARE(keysOf(destination), QStringLiteral("0 10 20 30 40 50 60 70 80 90 100"));
+    QCOMPARE(keyText(source), QStringLiteral("40 45 50 55 60"));
+    QCOMPARE(keyText(destination), QStringLiteral("0 10 20 30 40 50 60 70 80 90 100"));
 }
 
 QTEST_MAIN(TestSplitMerge)

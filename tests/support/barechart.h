@@ -71,6 +71,20 @@ struct BareChart
         return curve;
     }
 
+    // The selection as the main window's host sets it: a curve whole or not at all.
+    void deselectAll()
+    {
+        for (QCPGraph* graph : curves->graphs())
+            graph->setSelection(QCPDataSelection());
+    }
+    static void markSelected(QCPGraph* curve, bool selected)
+    {
+        curve->setSelectable(QCP::stWhole);
+        curve->setSelection(selected
+                                ? QCPDataSelection(QCPDataRange(0, qMax(1, curve->dataCount())))
+                                : QCPDataSelection());
+    }
+
     std::unique_ptr<TessalinePlot> plot;
     std::unique_ptr<InteractionState> state;
     std::unique_ptr<ReferenceLineSet> lines;

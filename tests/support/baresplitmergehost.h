@@ -23,17 +23,10 @@ public:
     void warn(const QString& text) override { warnings << text; }
     void statusMessage(const QString& text) override { statuses << text; }
     void pushSnapshot(const QString& note) override { notes << note; }
-    void deselectAll() override
-    {
-        for (QCPGraph* graph : m_chart.curves->graphs())
-            graph->setSelection(QCPDataSelection());
-    }
+    void deselectAll() override { m_chart.deselectAll(); }
     void markSelected(QCPGraph* curve, bool selected) override
     {
-        curve->setSelectable(QCP::stWhole);
-        curve->setSelection(selected
-                                ? QCPDataSelection(QCPDataRange(0, qMax(1, curve->dataCount())))
-                                : QCPDataSelection());
+        BareChart::markSelected(curve, selected);
     }
     void markSelectedWithGroup(QCPGraph* curve, bool selected) override
     {
