@@ -190,7 +190,7 @@ void TestMathPanel::resamplesFromTheCopyTakenOnEntering_data()
 {
     QTest::addColumn<bool>("protectedCurve");
     QTest::addColumn<QString>("keys");
-    QTest::newRow("a free curve") << false << "0 30 60 90";
+    QTest::newRow("a free curve") << false << "0 5 10 15 20 25 30 35 40 45 50 55 60 65 70 75 80 85 90";
     QTest::newRow("a fixed curve") << true << "0 10 20 30 40 50 60 70 80 90";
 }
 
@@ -203,8 +203,10 @@ void TestMathPanel::resamplesFromTheCopyTakenOnEntering()
         m_chart->attributes->edit(curve).isProtected = true;
     m_panel->switchOn();
 
-    m_panel->resample(19, 120, 0);
+    // Four points first: a curve of four is too short to resample again, so
+    // only the copy taken on entering can give the nineteen.
     m_panel->resample(4, 120, 0);
+    m_panel->resample(19, 120, 0);
 
     QCOMPARE(keyText(curve), keys);
 }
