@@ -124,6 +124,11 @@ CurveView curveView(const QCPGraph* graph, bool xLog, bool yLog)
     return CurveView::ofPoints(graph->data()->constBegin(), graph->data()->size(), xLog, yLog);
 }
 
+QVector<QCPGraphData> graphPoints(const QCPGraph* graph)
+{
+    return QVector<QCPGraphData>(graph->data()->constBegin(), graph->data()->constEnd());
+}
+
 double firstKey(const QCPGraph* graph)
 {
     return graph->data()->constBegin()->key;

@@ -33,6 +33,9 @@ QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points);
 // valid while the graph's data stays unchanged. Empty for a null graph.
 CurveView curveView(const QCPGraph* graph, bool xLog = false, bool yLog = false);
 
+// A copy of the graph's points, in key order.
+QVector<QCPGraphData> graphPoints(const QCPGraph* graph);
+
 // The smallest and the largest key of a graph that holds points.
 double firstKey(const QCPGraph* graph);
 double lastKey(const QCPGraph* graph);

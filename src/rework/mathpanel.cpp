@@ -183,8 +183,7 @@ void MathPanel::switchOn()
     }
     const QList<QCPGraph*> selected = m_curves.selectedCurves();
     for (QCPGraph* graph : selected)
-        m_attributes.setMathModeCopy(
-            graph, QVector<QCPGraphData>(graph->data()->constBegin(), graph->data()->constEnd()));
+        m_attributes.setMathModeCopy(graph, graphPoints(graph));
     if (selected.size() == 1)
         setPitchShown(true);
 }

@@ -20,11 +20,6 @@
 namespace {
 const QChar pieceMark = QLatin1Char('`');
 
-QVector<QCPGraphData> pointsOf(QCPGraph* graph)
-{
-    return QVector<QCPGraphData>(graph->data()->constBegin(), graph->data()->constEnd());
-}
-
 // The name a split gives the pieces of a curve: one grave accent, then L or R.
 QString piecePrefix(const QString& name)
 {
@@ -69,7 +64,7 @@ void SplitMerge::splitAtRedPoint(QCPGraph* graph)
     if (!std::isfinite(r) || r <= 0)
         r = 1.0;
 
-    QVector<QCPGraphData> all(graph->data()->constBegin(), graph->data()->constEnd());
+    QVector<QCPGraphData> all = graphPoints(graph);
     const int cut = int(at - graph->data()->constBegin());
     QVector<QCPGraphData> rightPoints = all.mid(cut);
     all.resize(cut);
@@ -191,7 +186,7 @@ void SplitMerge::splitSilicon(QCPGraph* curve, double startLine)
 {
     if (!curve || curve->data()->isEmpty())
         return;
-    const QVector<QCPGraphData> points = pointsOf(curve);
+    const QVector<QCPGraphData> points = graphPoints(curve);
     const double level = siSplitLevel;
     const int n = points.size();
     int candidate = 0;
@@ -218,8 +213,8 @@ QCPGraph* SplitMerge::merge(QCPGraph* graphMaster, QCPGraph* graphSlave)
 {
     if (!graphMaster || !graphSlave || graphMaster == graphSlave)
         return graphMaster;
-    QVector<QCPGraphData> points = pointsOf(graphMaster);
-    points += pointsOf(graphSlave); // a slave point replaces a master point of its key
+    QVector<QCPGraphData> points = graphPoints(graphMaster);
+    points += graphPoints(graphSlave); // a slave point replaces a master point of its key
     setGraphPoints(graphMaster, std::move(points));
     // The slave's group entry goes too; its record goes with the graph.
     m_host->forgetRecords(graphSlave);
@@ -257,7 +252,7 @@ void SplitMerge::trimOverlap(QCPGraph* graphMaster, QCPGraph* graphSlave)
     if (!graphMaster || !graphSlave || graphSlave->data()->isEmpty())
         return;
     const double s = firstKey(graphSlave);
-    QVector<QCPGraphData> master = pointsOf(graphMaster);
+    QVector<QCPGraphData> master = graphPoints(graphMaster);
     const auto keep = std::partition_point(master.begin(), master.end(),
                                            [s](const QCPGraphData& p) { return p.key <= s; });
     const int n = int(master.end() - keep);
@@ -269,7 +264,7 @@ void SplitMerge::trimOverlap(QCPGraph* graphMaster, QCPGraph* graphSlave)
     master.erase(keep, master.end());
     graphMaster->data()->set(master, true);
 
-    QVector<QCPGraphData> slave = pointsOf(graphSlave);
+    QVector<QCPGraphData> slave = graphPoints(graphSlave);
     const QVector<QCPGraphData> repeated = slave.mid(slave.size() - n);
     for (QCPGraphData point : repeated) {
         point.key = slave.last().key + step;
@@ -286,7 +281,7 @@ void SplitMerge::reconnect(QCPGraph* graphMaster, QCPGraph* graphSlave)
         return;
     const double step = std::abs(lastKey(graphMaster) - firstKey(graphSlave)) / (n + 1);
     debugValue(QStringLiteral("dot_distance"), step);
-    QVector<QCPGraphData> master = pointsOf(graphMaster);
+    QVector<QCPGraphData> master = graphPoints(graphMaster);
     const QVector<QCPGraphData> repeated = master.mid(qMax(0, master.size() - n));
     overlapCount = 0;
     for (QCPGraphData point : repeated) {
@@ -492,7 +487,7 @@ void SplitMerge::extendToSplitLine()
     for (QCPGraph* curve : m_curves.groupOfInPlotOrder(clicked)) {
         if (!curve || curve->dataCount() < 2)
             continue;
-        QVector<QCPGraphData> points = pointsOf(curve);
+        QVector<QCPGraphData> points = graphPoints(curve);
         const double d = points.last().key - points.at(points.size() - 2).key;
         if (!(d > 0))
             continue;
