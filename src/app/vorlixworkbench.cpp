@@ -225,7 +225,7 @@ VorlixWorkbench::VorlixWorkbench(QWidget* parent, UserCharacter edition, Prompte
     ui->mathOperation_addPoint_checkBox->setChecked(true);
     ui->mathOperation_addPoint_checkBox->setVisible(false);
     m_curveFormulas = std::make_unique<CurveFormulas>(
-        *m_curveStore, *m_curveOperations, std::make_unique<WorkbenchCurveFormulasHost>(*this));
+        *m_curveStore, *m_curveOperations, undo, std::make_unique<WorkbenchCurveFormulasHost>(*this));
 }
 
 Prompter* VorlixWorkbench::prompter() const

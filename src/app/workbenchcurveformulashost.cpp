@@ -23,11 +23,6 @@ void WorkbenchCurveFormulasHost::pushSnapshot(const QString& note)
     m_vorlix.z_stackPush(note);
 }
 
-void WorkbenchCurveFormulasHost::pauseHistory(bool paused)
-{
-    m_vorlix.setUndoPause(paused);
-}
-
 QCPGraph* WorkbenchCurveFormulasHost::legendClickedCurve()
 {
     return m_vorlix.legendClickedGraph;

@@ -15,7 +15,6 @@ public:
     QString askText(const QString& title, const QString& prompt, const QString& proposal,
                     bool* ok) override;
     void pushSnapshot(const QString& note) override;
-    void pauseHistory(bool paused) override;
     QCPGraph* legendClickedCurve() override;
     void forgetRecords(QCPGraph* curve) override;
     QWidget* dialogParent() override;

@@ -5,6 +5,7 @@
 
 #include "chart/curveoperations.h"
 #include "chart/curvestore.h"
+#include "files/undoservice.h"
 #include "numerics/curvepoints.h"
 #include "numerics/thresholdformula.h"
 #include "platform/debugchannel.h"
@@ -16,20 +17,6 @@ QString thresholdDialogTitle()
 {
     return QStringLiteral("Threshold Adjust Input Dialog");
 }
-
-// Holds the history's pause while the duplicates are made: each would record
-// a snapshot of its own, and one user action is one step back.
-class HistoryPause
-{
-public:
-    explicit HistoryPause(CurveFormulasHost& host) : m_host(host) { m_host.pauseHistory(true); }
-    ~HistoryPause() { m_host.pauseHistory(false); }
-    HistoryPause(const HistoryPause&) = delete;
-    HistoryPause& operator=(const HistoryPause&) = delete;
-
-private:
-    CurveFormulasHost& m_host;
-};
 
 void applyThresholdFormula(QCPGraph* graph, QCPGraph* source, const ThresholdFormula& formula)
 {
@@ -43,9 +30,9 @@ void applyThresholdFormula(QCPGraph* graph, QCPGraph* source, const ThresholdFor
 }
 } // namespace
 
-CurveFormulas::CurveFormulas(CurveStore& curves, CurveOperations& operations,
+CurveFormulas::CurveFormulas(CurveStore& curves, CurveOperations& operations, UndoService& undo,
                              std::unique_ptr<CurveFormulasHost> host)
-    : m_curves(curves), m_operations(operations), m_host(std::move(host))
+    : m_curves(curves), m_operations(operations), m_undo(undo), m_host(std::move(host))
 {
     thresholdInputDialog = new QInputDialog(m_host->dialogParent());
 }
@@ -103,7 +90,9 @@ void CurveFormulas::previewThreshold(const QString& parameterString)
     if (!clicked)
         return;
     // The preview is no edit: it records no snapshot.
-    const HistoryPause pause(*m_host);
+    // The duplicates would each record a snapshot: one user action is one
+    // step back.
+    const UndoService::PauseScope pause(m_undo);
     QCPGraph* preview = m_operations.duplicate(clicked->name(), QColor(0, 0, 0, 255), QString());
     if (!preview)
         return;
@@ -142,7 +131,9 @@ void CurveFormulas::applyThreshold(QString parameterString)
         m_host->warn(formula.errorMessage());
         return;
     }
-    const HistoryPause pause(*m_host);
+    // The duplicates would each record a snapshot: one user action is one
+    // step back.
+    const UndoService::PauseScope pause(m_undo);
     for (QCPGraph* curve : m_curves.selectedCurves()) {
         QCPGraph* result = m_operations.duplicate(curve->name(), QColor(0, 0, 0, 255), QString());
         if (!result)
@@ -167,7 +158,9 @@ void CurveFormulas::divideSelected()
         return;
     }
     m_host->pushSnapshot(QStringLiteral("devide selected graphs"));
-    const HistoryPause pause(*m_host);
+    // The duplicates would each record a snapshot: one user action is one
+    // step back.
+    const UndoService::PauseScope pause(m_undo);
     divide(selected[0], selected[1]);
     divide(selected[1], selected[0]);
     m_host->redraw();

@@ -8,6 +8,7 @@
 class CurveFormulasHost;
 class CurveOperations;
 class CurveStore;
+class UndoService;
 class QCPGraph;
 class QInputDialog;
 
@@ -24,7 +25,7 @@ class QInputDialog;
 class CurveFormulas
 {
 public:
-    CurveFormulas(CurveStore& curves, CurveOperations& operations,
+    CurveFormulas(CurveStore& curves, CurveOperations& operations, UndoService& undo,
                   std::unique_ptr<CurveFormulasHost> host);
     ~CurveFormulas();
     CurveFormulas(const CurveFormulas&) = delete;
@@ -54,6 +55,7 @@ private:
 
     CurveStore& m_curves;
     CurveOperations& m_operations;
+    UndoService& m_undo;
     std::unique_ptr<CurveFormulasHost> m_host;
     QMetaObject::Connection m_textConnection;
     QMetaObject::Connection m_finishConnection;

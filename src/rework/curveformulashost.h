@@ -6,10 +6,9 @@ class QCPGraph;
 class QWidget;
 
 // What the threshold and the division ask of the window that shows the
-// curves: the redraw, the warning and the typed text, the undo note and the
-// pause of the history while the results are made, the legend-clicked
-// curve, the records of a curve that goes, and the parent of the preview's
-// dialog.
+// curves: the redraw, the warning and the typed text, the undo note, the
+// legend-clicked curve, the records of a curve that goes, and the parent of
+// the preview's dialog.
 class CurveFormulasHost
 {
 public:
@@ -23,8 +22,6 @@ public:
                             bool* ok) = 0;
     // A snapshot of all curves before an edit, under its note.
     virtual void pushSnapshot(const QString& note) = 0;
-    // While paused the history records no snapshot; each pause is ended once.
-    virtual void pauseHistory(bool paused) = 0;
     virtual QCPGraph* legendClickedCurve() = 0;
     // The curve's record and its group entry forgotten.
     virtual void forgetRecords(QCPGraph* curve) = 0;

@@ -1,6 +1,6 @@
 // The threshold and the division on a bare chart with the real curve store
-// and curve operations, and a host that records the notes, the pauses of the
-// history and the warnings: the preview that follows the dialog's text and is
+// and curve operations, and a host that records the notes (marked when the
+// history was paused) and the warnings: the preview that follows the dialog's text and is
 // replaced by the result when accepted, the threshold of grouped curves, and
 // the division with its refusals.
 #include <QTest>
@@ -19,6 +19,7 @@ namespace curveformulastest {
 class FormulasHost : public CurveFormulasHost
 {
 public:
+    explicit FormulasHost(const UndoService& undo) : m_undo(undo) {}
     void redraw() override {}
     void warn(const QString& text) override { warnings << text; }
     QString askText(const QString&, const QString&, const QString&, bool* ok) override
@@ -28,18 +29,19 @@ public:
     }
     void pushSnapshot(const QString& note) override
     {
-        notes << (pauses > 0 ? QStringLiteral("(paused) ") : QString()) + note;
+        notes << (m_undo.paused() ? QStringLiteral("(paused) ") : QString()) + note;
     }
-    void pauseHistory(bool paused) override { pauses += paused ? 1 : -1; }
     QCPGraph* legendClickedCurve() override { return clicked; }
     void forgetRecords(QCPGraph*) override {}
     QWidget* dialogParent() override { return nullptr; }
 
     QCPGraph* clicked = nullptr;
     QString typed;
-    int pauses = 0;
     QStringList warnings;
     QStringList notes;
+
+private:
+    const UndoService& m_undo;
 };
 
 } // namespace curveformulastest
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<BareChart> m_chart;
     std::unique_ptr<CurveOperations> m_operations;
     FormulasHost* m_host = nullptr;
+    CopyingOperationsHost* m_copies = nullptr;
     std::unique_ptr<CurveFormulas> m_formulas;
 };
 
@@ -95,10 +98,15 @@ void TestCurveFormulas::init()
     m_chart = std::make_unique<BareChart>();
     m_operations = std::make_unique<CurveOperations>(
         m_chart->plot.get(), *m_chart->curves, *m_chart->attributes, *m_chart->lines,
-        std::make_unique<CopyingOperationsHost>(*m_chart));
-    auto host = std::make_unique<FormulasHost>();
+        [this] {
+            auto copies = std::make_unique<CopyingOperationsHost>(*m_chart);
+            m_copies = copies.get();
+            return copies;
+        }());
+    auto host = std::make_unique<FormulasHost>(*m_chart->undo);
     m_host = host.get();
-    m_formulas = std::make_unique<CurveFormulas>(*m_chart->curves, *m_operations, std::move(host));
+    m_formulas = std::make_unique<CurveFormulas>(*m_chart->curves, *m_operations, *m_chart->undo,
+                                                 std::move(host));
 }
 
 void TestCurveFormulas::cleanup()
@@ -122,7 +130,9 @@ void TestCurveFormulas::previewFollowsTheTextAndAcceptAppliesIt()
     QCOMPARE(names(), (QStringList{"B-1", "PreviewThreshold_B-1"}));
     QCOMPARE(valuesOf(m_formulas->thresholdPreviewGraph), QStringLiteral("0 6 0"));
     // The preview is no edit: the history is paused while it is made.
-    QCOMPARE(m_host->pauses, 0);
+    QCOMPARE(m_copies->copies, 1);
+    QCOMPARE(m_copies->copiesWhilePaused, 1);
+    QCOMPARE(m_chart->undo->pauseLevel(), 0);
     QVERIFY(m_host->notes.isEmpty());
 
     dialog->setTextValue(QStringLiteral("<, 5, *, 10"));

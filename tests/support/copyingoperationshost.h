@@ -15,6 +15,9 @@ public:
     {
         if (!source)
             return nullptr;
+        ++copies;
+        if (m_chart.undo->paused())
+            ++copiesWhilePaused;
         QCPGraph* copy = m_chart.curves->addGraph();
         copy->setName(source->name());
         copy->setValueAxis(source->valueAxis());
@@ -22,6 +25,10 @@ public:
         return copy;
     }
     void drawWithoutMarkers(QCPGraph*, int) override {}
+
+    // The copies made, and those made while the history was paused.
+    int copies = 0;
+    int copiesWhilePaused = 0;
 
 private:
     BareChart& m_chart;
