@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 
 #include "plot/chartwidget.h"
 
@@ -53,6 +54,7 @@ public:
     void notImplemented();
 
 private:
-    QCPGraph* m_graph;
+    // Null once the curve is deleted: every operation then makes nothing.
+    QPointer<QCPGraph> m_graph;
     VorlixWorkbench* m_mainWindow;
 };

@@ -104,7 +104,7 @@ public:
     int controlPanelHeight = 210;
     int chartBottomGap = -35;
 
-    QCPGraph* lastClickedGraph = nullptr;
+    QPointer<QCPGraph> lastClickedGraph;
 
     // The feature points and the alignment (FeatureAlignment).
     class FeatureAlignment& featureAlignment();
@@ -122,7 +122,7 @@ public:
     // The open action, its readers and the curve text writer (FileOpening).
     class FileOpening& fileOpening() const { return *m_opening; }
     QMap<QString, QColor> colorStyleMap;
-    QCPGraph* legendClickedGraph = nullptr;
+    QPointer<QCPGraph> legendClickedGraph;
     QPen selectedCurvePen = QPen(QColor(255, 0, 0), 2);
     bool isSrpFile = false;
     int srpScreenShotWidth = 0;
@@ -168,7 +168,7 @@ public:
 
     // Name of the curve the context menu opened on: the source of a clone.
     QString contextMenuCurveName;
-    QCPGraph* plottableClickedGraph = nullptr;
+    QPointer<QCPGraph> plottableClickedGraph;
 
     // The theme, the logo, the curve colours and markers.
     class ChartLook& chartLook() const;

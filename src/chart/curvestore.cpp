@@ -470,9 +470,12 @@ void CurveStore::regroupSplitPieces()
     for (int key : m_splitGroups.uniqueKeys()) {
         if (key == 0)
             continue;
-        const QList<QCPGraph*> left = m_splitGroups.values(key);
+        QList<QCPGraph*> left;
         QList<QCPGraph*> right;
-        for (QCPGraph* piece : left) {
+        for (QCPGraph* piece : m_splitGroups.values(key)) {
+            if (!piece)
+                continue;
+            left.append(piece);
             QString name = piece->name();
             if (!name.contains(QLatin1Char('`')))
                 continue;

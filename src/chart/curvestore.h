@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMap>
 #include <QMultiMap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -112,8 +113,9 @@ public:
     void showGroupSettingWindow();
     QWidget* groupSettingWindow() const { return m_groupSettingWindow.get(); }
     static void printGroups(const QMap<QCPGraph*, int>& groups);
-    // Filled by the split just before it splits: group id -> selected curve.
-    QMultiMap<int, QCPGraph*>& splitGroups() { return m_splitGroups; }
+    // Filled by the split just before it splits: group id -> selected curve
+    // (null once the curve is deleted).
+    QMultiMap<int, QPointer<QCPGraph>>& splitGroups() { return m_splitGroups; }
 
     // --- Working copies and cover ---
     // A working copy with the graph's points and record: a hidden graph on its
@@ -157,6 +159,6 @@ private:
     const ReferenceLineSet* m_lines;
     UndoService* m_undo;
     std::unique_ptr<CurveStoreHost> m_host;
-    QMultiMap<int, QCPGraph*> m_splitGroups;
+    QMultiMap<int, QPointer<QCPGraph>> m_splitGroups;
     std::unique_ptr<QWidget> m_groupSettingWindow;
 };

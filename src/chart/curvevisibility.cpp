@@ -136,6 +136,16 @@ CurveVisibility::CurveVisibility(TessalinePlot* plot, const SelectionControls& c
 
 CurveVisibility::~CurveVisibility() = default;
 
+QCPGraph* CurveVisibility::legendClickedCurve() const
+{
+    return m.legendClicked;
+}
+
+void CurveVisibility::setLegendClickedCurve(QCPGraph* curve)
+{
+    m.legendClicked = curve;
+}
+
 // --- Shared by the curve-style operations ---
 
 QString CurveVisibility::legendClickedNote(const QString& action) const

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -58,10 +59,11 @@ struct SelectionControls
 };
 
 // The window's members that the rest of the program reads by name: the
-// legend-clicked curve; read and written where it is.
+// legend-clicked curve; read and written where it is. A curve that leaves
+// the chart reads as none, whatever took it off.
 struct VisibilityMembers
 {
-    QCPGraph*& legendClicked;
+    QPointer<QCPGraph>& legendClicked;
 };
 
 // Which curves are shown and which are selected: hiding and showing (a
@@ -82,10 +84,10 @@ public:
     CurveVisibility(const CurveVisibility&) = delete;
     CurveVisibility& operator=(const CurveVisibility&) = delete;
 
-    // The legend-clicked curve as recorded; it may have left the chart.
-    QCPGraph* legendClickedCurve() const { return m.legendClicked; }
-    void setLegendClickedCurve(QCPGraph* curve) { m.legendClicked = curve; }
-    // After a removal nothing points at a removed curve.
+    // The legend-clicked curve as recorded; null once its curve is deleted.
+    QCPGraph* legendClickedCurve() const;
+    void setLegendClickedCurve(QCPGraph* curve);
+    // A removal starts the axis lock afresh for the next single selection.
     void forgetLastSingleSelected() { m_lastSingleSelected = nullptr; }
 
     // --- Undo notes and the legend-clicked run ---
@@ -207,6 +209,7 @@ private:
     const UndoService& m_undo;
     VisibilityMembers m;
     std::unique_ptr<CurveVisibilityHost> m_host;
-    // The only selected curve when the axis lock was last reset; compared, never read.
-    QCPGraph* m_lastSingleSelected = nullptr;
+    // The only selected curve when the axis lock was last reset; compared,
+    // never read, and null once deleted (a new curve may take its address).
+    QPointer<QCPGraph> m_lastSingleSelected;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -49,8 +50,9 @@ private:
         QString srcName;
         QString processName;
         QString desName;
-        QCPGraph* src = nullptr;
-        QCPGraph* des = nullptr;
+        // Null once a procedure deletes the curve, for what the step reads after it.
+        QPointer<QCPGraph> src;
+        QPointer<QCPGraph> des;
     };
 
     // The procedure's reply; none for the rows and cases that send no reply.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include "plot/chartwidget.h"
@@ -10,7 +11,8 @@
 
 // Statistics of one chart curve for the profile statistics and analysis
 // windows; the computation is CurveStatistics, read in place on the curve's
-// points. A null curve reads as a curve without points.
+// points. A null curve reads as a curve without points, and so does one
+// deleted while the window keeps this object.
 class CurveInfo
 {
 public:
@@ -62,7 +64,7 @@ private:
     static Statistics statisticsOf(const QCPGraph* graph);
     class Smoothed;
 
-    QCPGraph* m_graph;
+    QPointer<QCPGraph> m_graph;
     double m_leftBoundary;
     double m_rightBoundary;
 };

@@ -55,8 +55,8 @@ public:
     int recordCurrentIndex = 0;
     // The labels of new tabs: how many were ever made.
     BackgroundTabs tabs;
-    QList<QCPGraph*> overlappedLeftBoundaries;
-    QList<QCPGraph*> overlappedRightBoundaries;
+    QList<QPointer<QCPGraph>> overlappedLeftBoundaries;
+    QList<QPointer<QCPGraph>> overlappedRightBoundaries;
     bool isOverlappedDialogShowned = false;
 
 public slots:

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QVector>
@@ -212,7 +213,7 @@ struct LookChart : BareChart
 
     // The window members the services read and write by name.
     QMap<QString, QColor> colorStyles;
-    QCPGraph* legendClicked = nullptr;
+    QPointer<QCPGraph> legendClicked;
 
     // The form's controls.
     QWidget window;

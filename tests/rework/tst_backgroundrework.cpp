@@ -796,11 +796,11 @@ void TestBackgroundRework::overlap()
     QCOMPARE(window->isTabsBoundariesOverlapped(), overlapped);
     if (overlapped) {
         QCOMPARE(window->overlappedLeftBoundaries,
-                 (QList<QCPGraph*>{window->tab(0)->firstBoundaryLeftLine,
-                                   window->tab(secondTab)->firstBoundaryLeftLine}));
+                 (QList<QPointer<QCPGraph>>{window->tab(0)->firstBoundaryLeftLine,
+                                            window->tab(secondTab)->firstBoundaryLeftLine}));
         QCOMPARE(window->overlappedRightBoundaries,
-                 (QList<QCPGraph*>{window->tab(0)->firstBoundaryRightLine,
-                                   window->tab(secondTab)->firstBoundaryRightLine}));
+                 (QList<QPointer<QCPGraph>>{window->tab(0)->firstBoundaryRightLine,
+                                            window->tab(secondTab)->firstBoundaryRightLine}));
     }
     // Activating the window tells about an overlap in its dialog.
     window->show();
