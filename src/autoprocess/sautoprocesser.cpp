@@ -491,7 +491,9 @@ void SAutoProcesser::closeEvent(QCloseEvent* event)
 
 bool SAutoProcesser::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Close)
+    // The type first: while the area is destroyed it is no scroll area any
+    // more, and its hide events must not read the pointer as one.
+    if (event->type() == QEvent::Close && watched == m_window)
         shutDown();
     return QWidget::eventFilter(watched, event);
 }
