@@ -3,8 +3,9 @@
 #include <QVector>
 #include <vector>
 
-// Kind of end condition at one end of the spline.
-enum SplineBoundaryType { FirstDerivative = 1, SecondDerivative = 2 };
+// Kind of end condition at one end of the spline; any other int is a value
+// of the type that setPoints refuses.
+enum SplineBoundaryType : int { FirstDerivative = 1, SecondDerivative = 2 };
 
 // A piecewise cubic (or piecewise linear) interpolator through points with
 // increasing x. The defaults give the natural spline (second derivative 0 at

@@ -3,8 +3,9 @@
 #include <QString>
 
 // The edition of a build. The delivered build is cCustomer; the value is fixed
-// at build time and copied into each main window.
-enum UserCharacter { cManager = 0, cEngineer = 1, cCustomer = 2, cDeveloper = 3 };
+// at build time and copied into each main window. Any int is a value of the
+// type, so an edition number outside the four reads as none of them.
+enum UserCharacter : int { cManager = 0, cEngineer = 1, cCustomer = 2, cDeveloper = 3 };
 
 // The save formats of the writers.
 enum FileFormat { fTxt = 0, fXlsx = 1, fTsl = 2, fVlx = 3, fJson = 4 };
