@@ -20,9 +20,11 @@ struct ActionProbe : QAction
     {
         for (QWidget* widget : action->associatedWidgets())
             widget->removeAction(action);
-        auto* probe = static_cast<ActionProbe*>(action);
-        return probe->receivers(SIGNAL(triggered())) + probe->receivers(SIGNAL(triggered(bool))) +
-               probe->receivers(SIGNAL(toggled(bool))) - (action->actionGroup() ? 1 : 0);
+        // Through a pointer to the protected member: the action is no probe to cast to.
+        const auto receivers = &ActionProbe::receivers;
+        return (action->*receivers)(SIGNAL(triggered())) +
+               (action->*receivers)(SIGNAL(triggered(bool))) +
+               (action->*receivers)(SIGNAL(toggled(bool))) - (action->actionGroup() ? 1 : 0);
     }
 };
 

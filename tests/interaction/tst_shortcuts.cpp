@@ -11,12 +11,13 @@
 #include "support/testenvironment.h"
 
 namespace {
-// Reads how many slots a shortcut's activated() reaches.
+// Reads how many slots a shortcut's activated() reaches, through a pointer
+// to the protected member (the shortcut is no probe to cast to).
 struct ShortcutProbe : QShortcut
 {
     static int slotCount(QShortcut* shortcut)
     {
-        return static_cast<ShortcutProbe*>(shortcut)->receivers(SIGNAL(activated()));
+        return (shortcut->*&ShortcutProbe::receivers)(SIGNAL(activated()));
     }
 };
 } // namespace

@@ -20,10 +20,10 @@ void profile(int count, int seed, QVector<double>* keys, QVector<double>* values
     values->resize(count);
     double key = 1;
     for (int i = 0; i < count; ++i) {
-        key += 0.05 + (gaps && i % 997 == 0 ? 40.0 : 0.0) + 0.01 * ((i * 7919 + seed) % 13);
+        key += 0.05 + (gaps && i % 997 == 0 ? 40.0 : 0.0) + 0.01 * ((i * 7919LL + seed) % 13);
         (*keys)[i] = key;
         (*values)[i] = std::pow(10.0, 17 + 2 * std::sin(i * 0.001 + seed) +
-                                          0.3 * ((i * 104729 + seed) % 17) / 17.0);
+                                          0.3 * ((i * 104729LL + seed) % 17) / 17.0);
     }
 }
 
