@@ -88,7 +88,7 @@ public:
     QCPGraph* legendClickedCurve() const;
     void setLegendClickedCurve(QCPGraph* curve);
     // A removal starts the axis lock afresh for the next single selection.
-    void forgetLastSingleSelected() { m_lastSingleSelected = nullptr; }
+    void forgetLastSingleSelected() { m_lastSingleSelected.clear(); }
 
     // --- Undo notes and the legend-clicked run ---
     QString legendClickedNote(const QString& action) const;
