@@ -1,5 +1,6 @@
 #include "support/testregistry.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -39,7 +40,43 @@ int usage(const char* program)
     return 1;
 }
 
+// LeakSanitizer's switches; null where the program runs without it.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
+bool leaksIgnored = false;
+
+void countLeaksAgain()
+{
+    if (leaksIgnored && __lsan_enable) {
+        leaksIgnored = false;
+        __lsan_enable();
+    }
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(countLeaksAgain)
+
+void TestMain::ignoreLeaksWhileTheApplicationStarts()
+{
+    if (__lsan_disable && !leaksIgnored) {
+        leaksIgnored = true;
+        __lsan_disable();
+    }
+}
+
+TestMain::IgnoredLeaks::IgnoredLeaks()
+{
+    if (__lsan_disable)
+        __lsan_disable();
+}
+
+TestMain::IgnoredLeaks::~IgnoredLeaks()
+{
+    if (__lsan_enable)
+        __lsan_enable();
+}
 
 TestMain::Registration::Registration(const char* file, Run run)
 {

@@ -19,13 +19,16 @@
         __FILE__, [](int argc, char* argv[]) -> int { body });
 
 #undef QTEST_MAIN
-#define QTEST_MAIN(TestObject) TESSALINE_TEST_REGISTRATION(QTEST_MAIN_IMPL(TestObject))
+#define QTEST_MAIN(TestObject)                                                           \
+    TESSALINE_TEST_REGISTRATION(::TestMain::ignoreLeaksWhileTheApplicationStarts();      \
+                                QTEST_MAIN_IMPL(TestObject))
 
 #undef QTEST_GUILESS_MAIN
 #define QTEST_GUILESS_MAIN(TestObject)                                                   \
     TESSALINE_TEST_REGISTRATION(                                                         \
         TESTLIB_SELFCOVERAGE_START(#TestObject)                                          \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();               \
+        ::TestMain::ignoreLeaksWhileTheApplicationStarts();                              \
         QCoreApplication app(argc, argv);                                                \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                         \
         TestObject tc;                                                                   \
