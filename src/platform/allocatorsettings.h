@@ -15,6 +15,20 @@ public:
     static constexpr int mmapThreshold = 256 * 1024 * 1024;
     static constexpr int trimThreshold = 1024 * 1024 * 1024;
 
+    // Built under AddressSanitizer, whose allocator takes no such settings
+    // and keeps freed blocks poisoned for a while instead of reusing them.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool sanitizerHeap = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr bool sanitizerHeap = true;
+#else
+    static constexpr bool sanitizerHeap = false;
+#endif
+#else
+    static constexpr bool sanitizerHeap = false;
+#endif
+
     // Sets both thresholds; call once at program start, before the first
     // large allocation. False where the allocator takes no such settings.
     static bool keepFreedMemory();

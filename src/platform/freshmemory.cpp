@@ -1,5 +1,7 @@
 #include "platform/freshmemory.h"
 
+#include "platform/allocatorsettings.h"
+
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
@@ -111,7 +113,9 @@ void FreshMemory::stopPreparingHeap()
 void FreshMemory::prepareHeapAhead(std::size_t bytes)
 {
 #ifdef __linux__
-    if (bytes < minimumSize)
+    // The helpers read the block after it is freed, which only glibc's heap
+    // keeps for the next allocations.
+    if (bytes < minimumSize || AllocatorSettings::sanitizerHeap)
         return;
     void* block = std::malloc(bytes);
     if (!block)

@@ -20,6 +20,8 @@ private slots:
 // from the heap and stays there when freed, for the next one to reuse.
 void TestAllocatorSettings::largeBlocksComeFromTheHeap()
 {
+    if (AllocatorSettings::sanitizerHeap)
+        QSKIP("AddressSanitizer's allocator takes no settings");
 #if defined(__GLIBC__)
     QVERIFY(AllocatorSettings::keepFreedMemory());
     const std::size_t size = std::size_t(64) << 20;

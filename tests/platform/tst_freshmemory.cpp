@@ -51,6 +51,8 @@ void TestFreshMemory::initTestCase()
 #if !defined(__GLIBC__) || !defined(__linux__)
     QSKIP("the heap is prepared on Linux with glibc only");
 #endif
+    if (AllocatorSettings::sanitizerHeap)
+        QSKIP("the heap is prepared on glibc's allocator only, not AddressSanitizer's");
     QVERIFY(AllocatorSettings::keepFreedMemory());
 }
 
