@@ -60,6 +60,8 @@ private:
     void loadCurves();
     SManipulate* addStep(const QString& src, const QString& process, const QString& des);
     ArrowList arrowPair(const QString& creator) const;
+    // Copies of a pair to the window's total list; the pair itself goes.
+    void appendArrowPair(const QString& creator);
 };
 
 namespace {
@@ -114,6 +116,13 @@ SManipulate* TestServicePanel::addStep(const QString& src, const QString& proces
                                        const QString& des)
 {
     return addHelperStep(helper, src, process, des);
+}
+
+void TestServicePanel::appendArrowPair(const QString& creator)
+{
+    const ArrowList pair = arrowPair(creator);
+    (*wb)->appendArrowList_toTotalArrowList(pair);
+    qDeleteAll(pair.arrowList);
 }
 
 ArrowList TestServicePanel::arrowPair(const QString& creator) const
@@ -249,7 +258,7 @@ void TestServicePanel::boxRequestsShowsProgressAndMergesTheAnswer()
 void TestServicePanel::uncheckingEndsTheRequestAndDropsTheArrows()
 {
     loadCurves();
-    (*wb)->appendArrowList_toTotalArrowList(arrowPair("Pruv"));
+    appendArrowPair("Pruv");
     panel->arrowCheckBox(2)->setChecked(true);
     QPointer<FakeReply> post = network->last();
     panel->arrowCheckBox(3)->setChecked(true);
@@ -271,8 +280,8 @@ void TestServicePanel::uncheckingEndsTheRequestAndDropsTheArrows()
 void TestServicePanel::changingTheMethodDropsACheckedSource()
 {
     loadCurves();
-    (*wb)->appendArrowList_toTotalArrowList(arrowPair("Pruv"));
-    (*wb)->appendArrowList_toTotalArrowList(arrowPair("RoRuz"));
+    appendArrowPair("Pruv");
+    appendArrowPair("RoRuz");
     panel->arrowCheckBox(3)->setChecked(true);
     QCOMPARE(network->sent.last().request.url(), QUrl(h3 + "4001/pred"));
     helper->alignMethodComboBox()->setCurrentIndex(1);
@@ -418,7 +427,7 @@ void TestServicePanel::userRevisedArrowFile()
                                              {"YaxisList", QJsonArray{yaxis}}})
                        .toJson());
     (*wb)->lastOpenAutoProcessorPath = env->filePath("case/chain.txt");
-    (*wb)->appendArrowList_toTotalArrowList(arrowPair("RoRuz"));
+    appendArrowPair("RoRuz");
 
     panel->loadUserRevisedCheckBox()->setChecked(true);
     const ArrowList& total = store()->totalArrowList;
@@ -449,7 +458,7 @@ void TestServicePanel::userRevisedArrowFile()
 
 void TestServicePanel::closingRestoresTheFirstMethod()
 {
-    (*wb)->appendArrowList_toTotalArrowList(arrowPair("RoRuz"));
+    appendArrowPair("RoRuz");
     service()->apiToLocalTable = QJsonObject{{"AL_S1", "Al-1"}};
     service()->localToApiTable = QJsonObject{{"Al-1", "AL_S1"}};
     helper->alignMethodComboBox()->setCurrentIndex(1);

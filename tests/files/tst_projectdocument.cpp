@@ -314,7 +314,12 @@ void TestProjectDocument::duplicateKeys()
     QFETCH(QByteArray, text);
     QFETCH(QVector<double>, x);
     QFETCH(QVector<double>, y);
-    const QJsonObject qt = QJsonDocument::fromJson(text).object();
+    QJsonObject qt;
+    {
+        // Qt 5's parser leaks the array or object a repeated key replaces.
+        const TestMain::IgnoredLeaks qtParserLeak;
+        qt = QJsonDocument::fromJson(text).object();
+    }
     QVERIFY(!qt.isEmpty());
     ProjectDocument::Parsed parsed;
     QVERIFY(ProjectDocument::parse(text, &parsed, false));

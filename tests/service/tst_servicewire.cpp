@@ -469,8 +469,10 @@ void TestServiceWire::yaxisItem()
     // Y-axis items keep the defaults of an arrow for what they do not carry.
     QCOMPARE(item->getArrowSource(), QStringLiteral("N/A"));
     QVERIFY(!ServiceArrows::yaxisFromObject({{"startCurve", "Al-1"}, {"endCurve", "Al-1"}}));
-    QVERIFY(ServiceArrows::yaxisItems(QJsonArray{QJsonObject{{"startCurve", "B-1"}}}).size() == 1);
-    qDeleteAll(ServiceArrows::yaxisItems(QJsonArray{QJsonObject{{"startCurve", "B-1"}}}));
+    const QList<ArrowData*> items =
+        ServiceArrows::yaxisItems(QJsonArray{QJsonObject{{"startCurve", "B-1"}}});
+    qDeleteAll(items);
+    QCOMPARE(items.size(), 1);
 }
 
 void TestServiceWire::arrowText()
