@@ -343,7 +343,10 @@ void TestStandinService::bytesInFlightAreBounded()
     // A second request of 2 MiB is refused as soon as its length is known,
     // before its body is sent. The two heads are read on two threads of the
     // stand-in: whichever comes second is refused at once. When that was the
-    // large one, both go and they are sent again.
+    // large one, the small one's body is sent and answered, so that its share
+    // is back before both are sent again.
+    const std::string padded =
+        std::string(2097152 - smallStandinRequest().size(), ' ') + smallStandinRequest();
     std::unique_ptr<RawConnection> big;
     std::string refused;
     for (int round = 0; round < 20 && refused.empty(); ++round) {
@@ -353,8 +356,12 @@ void TestStandinService::bytesInFlightAreBounded()
         QVERIFY(second.send(head + "2097152\r\n\r\n"));
         const int first = firstToAnswer({big.get(), &second});
         QVERIFY(first >= 0);
-        if (first == 1)
+        if (first == 1) {
             refused = second.answer();
+        } else {
+            QVERIFY(second.send(padded));
+            QVERIFY(second.answer().rfind("HTTP/1.1 200", 0) == 0);
+        }
     }
     QVERIFY2(refused.rfind("HTTP/1.1 503", 0) == 0, refused.c_str());
     QVERIFY2(refused.find("\r\n\r\nalign-standin: too many bytes in flight\n") != std::string::npos,
@@ -362,8 +369,6 @@ void TestStandinService::bytesInFlightAreBounded()
     // The large one's share comes back when it goes: the 2 MiB request is
     // then taken and answered.
     big.reset();
-    const std::string padded =
-        std::string(2097152 - smallStandinRequest().size(), ' ') + smallStandinRequest();
     const auto paddedStatus = [&] {
         httplib::Client c = standin.client();
         const httplib::Result r = c.Post("/pred", padded, "application/json");
