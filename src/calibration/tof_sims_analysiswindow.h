@@ -140,4 +140,9 @@ private:
     bool isCustomer() const;
 
     std::unique_ptr<TofSimsHost> m_plots;
+    // While an arrangement is restored: the peaks no plot takes are said in
+    // its one message.
+    QStringList* m_peaksLeftOut = nullptr;
+    // The list file the window was restored from, when it was.
+    QString m_restoredFrom;
 };

@@ -293,6 +293,15 @@ bool ProjectLoader::openEncryptedProject(OpenedFile& file, const QString& path)
     return true;
 }
 
+bool ProjectLoader::openLabelFile(const QString& path, const ProjectDocument::Parsed& parsed)
+{
+    if (!ProjectDocument::holdsLabelsAlone(parsed.top))
+        return false;
+    const TessalinePlot::RedrawHold hold(m_plot, [this] { m_host->redraw(); });
+    load(path, parsed);
+    return true;
+}
+
 void ProjectLoader::explainUnreadableProject(OpenedFile& file, const QString& path)
 {
     QString why;

@@ -3,9 +3,6 @@
 #include <QTest>
 #include <functional>
 
-#include <sys/resource.h>
-#include <sys/stat.h>
-
 #include "app/vorlixworkbench.h"
 #include "autoprocess/apimappingtable.h"
 #include "autoprocess/autoprocessfile.h"
@@ -14,6 +11,7 @@
 #include "files/jsonfilereader.h"
 #include "files/xlsxreader.h"
 #include "support/scriptedprompter.h"
+#include "support/specialentries.h"
 #include "support/testenvironment.h"
 
 // Every reader a user reaches with a file of their own, fed what a file
@@ -72,32 +70,6 @@ QList<ReaderCase> readers()
     };
 }
 
-// An entry named `fileName` in `folder` of the kind asked for.
-QString make(const QString& folder, const QString& fileName, const QString& kind, qint64 limit)
-{
-    const QString path = folder + QLatin1Char('/') + fileName;
-    const QByteArray encoded = QFile::encodeName(path);
-    if (kind == QLatin1String("FIFO")) {
-        ::mkfifo(encoded.constData(), 0600);
-    } else if (kind == QLatin1String("link to /dev/zero")) {
-        QFile::link(QStringLiteral("/dev/zero"), path);
-    } else if (kind == QLatin1String("folder")) {
-        QDir(folder).mkdir(fileName);
-    } else {
-        // Over the reader's limit, and sparse: the file costs nothing on disk.
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.resize(limit + 1);
-    }
-    return path;
-}
-
-long peakKilobytes()
-{
-    struct rusage usage;
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 } // namespace
 
 void TestReaders::refusesWhatIsNoFileItCanRead_data()
@@ -126,7 +98,8 @@ void TestReaders::refusesWhatIsNoFileItCanRead()
     const ReaderCase c = readers().at(reader);
     TestEnvironment env;
     TestWorkbench wb(cDeveloper);
-    const QString path = make(env.path(), QString::fromLatin1(c.fileName), kind, c.limit);
+    const QString path =
+        makeSpecialEntry(env.path(), QString::fromLatin1(c.fileName), kind, c.limit);
     const long before = peakKilobytes();
 
     c.read(wb, path);
