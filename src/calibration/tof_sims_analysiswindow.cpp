@@ -732,6 +732,16 @@ void TOF_SIMS_AnalysisWindow::movetoButtonClicked()
 
 // --- Save, restore, merge and screenshot ---
 
+// An arrangement is named after its first spectrum, as its label files are.
+QString TOF_SIMS_AnalysisWindow::proposedName() const
+{
+    const QStringList spectra = Records::sorted(openedFilePathList);
+    if (spectra.isEmpty())
+        return QStringLiteral("TOF-SIMS");
+    return Records::spectrumStem(
+        QFileInfo(Records::originalFilePath(spectra.first())).completeBaseName());
+}
+
 bool TOF_SIMS_AnalysisWindow::hasLabels(EmbeddedWorkbench* plot)
 {
     LabelManager* labels = plot ? plot->labelManager() : nullptr;
@@ -744,7 +754,7 @@ void TOF_SIMS_AnalysisWindow::saveButtonClicked()
         return;
     const QString fileName = host()->messages().prompts()->askSaveFileName(
         this, QStringLiteral("Save Analysis Window"),
-        Records::proposedSavePath(m_restoredFrom, m_plots->dialogFolder()),
+        Records::proposedSavePath(m_restoredFrom, m_plots->dialogFolder(), proposedName()),
         QStringLiteral("Data Files (*.tsl)"), Prompter::OtherSuffix::Refused);
     if (!fileName.contains(QLatin1String(".tsl")))
         return;
@@ -839,8 +849,7 @@ void TOF_SIMS_AnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName
             const OpenedFile::Status read =
                 source.read(t.source, Records::maxSavedFileSize, RegularFile::Links::NotFollowed);
             if (read != OpenedFile::Status::Read ||
-                !TextCodec::writeFile(stage + t.copy, source.bytes(), nullptr,
-                                      TextCodec::Durability::Scratch)) {
+                !TextCodec::writeFile(stage + t.copy, source.bytes())) {
                 const QString why = read == OpenedFile::Status::TooLarge
                                         ? QStringLiteral("\nIt is too large to open.")
                                     : source.refusedForItsKind()

@@ -135,6 +135,8 @@ private:
     void showXRangeWarning(const QString& text);
     // The recorded plot positions that name no plot, and their records.
     bool isPlotIndex(int index) const;
+    // The name the save dialog proposes for a window not restored.
+    QString proposedName() const;
     // The plot's labels, when it has any.
     bool hasLabels(EmbeddedWorkbench* plot);
     bool isCustomer() const;

@@ -141,11 +141,16 @@ QString copyName(const QString& fileName, int index)
     return fileName.left(dot) + QString::number(index) + fileName.mid(dot);
 }
 
-QString labelFileName(const QString& fileName, int index)
+QString spectrumStem(const QString& fileName)
 {
     const int cut = fileName.indexOf(QLatin1String("-spectrum"));
-    const QString stem = cut >= 0 ? fileName.left(cut) : fileName;
-    return stem + QStringLiteral("-label") + QString::number(index) + QStringLiteral(".tsl");
+    return cut >= 0 ? fileName.left(cut) : fileName;
+}
+
+QString labelFileName(const QString& fileName, int index)
+{
+    return spectrumStem(fileName) + QStringLiteral("-label") + QString::number(index) +
+           QStringLiteral(".tsl");
 }
 
 QString savedEntryKey(int index, const QString& kind)
@@ -335,7 +340,8 @@ QString arrangementOfFolder(const QString& folder)
 }
 } // namespace
 
-QString proposedSavePath(const QString& restoredFrom, const QString& dialogPath)
+QString proposedSavePath(const QString& restoredFrom, const QString& dialogPath,
+                         const QString& name)
 {
     // A list file lies in its arrangement's folder, beside the files it names.
     if (!restoredFrom.isEmpty()) {
@@ -344,11 +350,13 @@ QString proposedSavePath(const QString& restoredFrom, const QString& dialogPath)
                QStringLiteral(".tsl");
     }
     if (dialogPath.isEmpty())
-        return dialogPath;
+        return name + QStringLiteral(".tsl");
     const QFileInfo dialog(dialogPath);
     const QString folder = dialog.isDir() ? QDir::cleanPath(dialogPath) : dialog.path();
     const QString own = arrangementOfFolder(folder);
-    return own.isEmpty() ? dialogPath : own;
+    if (!own.isEmpty())
+        return own;
+    return dialog.isDir() ? folder + QLatin1Char('/') + name + QStringLiteral(".tsl") : dialogPath;
 }
 
 QString stagingFolderTemplate(const QString& folder, const QString& baseName)

@@ -47,8 +47,9 @@ QStringList shifted(const QStringList& records, int offset);
 // The encrypted copy's name in the save folder: a file that is no ".tsl"
 // carries the record's number before its last ".".
 QString copyName(const QString& fileName, int index);
-// The label file's name: the file name up to "-spectrum" (all of it when it
-// holds none), "-label", the number and ".tsl".
+// The file name up to "-spectrum" (all of it when it holds none).
+QString spectrumStem(const QString& fileName);
+// The label file's name: the stem, "-label", the number and ".tsl".
 QString labelFileName(const QString& fileName, int index);
 // "<index>___openedFile" and "<index>___labelFile".
 QString savedEntryKey(int index, const QString& kind);
@@ -146,10 +147,12 @@ void removeStaleStagingFolders(const QString& folder, const QString& baseName);
 // Where the save dialog starts. An arrangement is saved as the folder
 // "<folder>/<name>/" holding the list file "<name>.tsl" and the files it
 // names: a window restored from a list starts beside the list's folder,
-// under the list's name; any other starts from the dialog folder (a file
-// there gives its name), but never inside an arrangement's folder, which
-// it leaves for the folder's parent under the folder's name.
-QString proposedSavePath(const QString& restoredFrom, const QString& dialogPath);
+// under the list's name; any other starts from the dialog path (a file
+// there gives its name, a folder takes `name`), but never inside an
+// arrangement's folder, which it leaves for the folder's parent under the
+// folder's name.
+QString proposedSavePath(const QString& restoredFrom, const QString& dialogPath,
+                         const QString& name);
 // The staging folder's name pattern, for QTemporaryDir.
 QString stagingFolderTemplate(const QString& folder, const QString& baseName);
 

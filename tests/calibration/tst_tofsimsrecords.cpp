@@ -135,9 +135,15 @@ private slots:
         QTest::newRow("dialog at an arrangement's folder") << ""
                                                            << "@/x/run1"
                                                            << "@/x/run1.tsl";
-        QTest::newRow("dialog elsewhere") << ""
-                                          << "@/data/A-spectrum.txt"
-                                          << "@/data/A-spectrum.txt";
+        QTest::newRow("dialog at a file elsewhere") << ""
+                                                    << "@/data/A-spectrum.txt"
+                                                    << "@/data/A-spectrum.txt";
+        QTest::newRow("dialog at a folder elsewhere") << ""
+                                                      << "@/data"
+                                                      << "@/data/A.tsl";
+        QTest::newRow("no dialog folder yet") << ""
+                                              << ""
+                                              << "A.tsl";
     }
     void proposedSavePath()
     {
@@ -150,7 +156,8 @@ private slots:
         QVERIFY(list.open(QIODevice::WriteOnly));
         list.close();
         const auto at = [&](QString path) { return path.replace('@', dir.path()); };
-        QCOMPARE(R::proposedSavePath(at(restoredFrom), at(dialog)), at(proposed));
+        QCOMPARE(R::proposedSavePath(at(restoredFrom), at(dialog), QStringLiteral("A")),
+                 at(proposed));
     }
 
     void recordOfAnOpenedFile()

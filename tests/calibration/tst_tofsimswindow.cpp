@@ -1195,6 +1195,9 @@ private slots:
         QCOMPARE(entriesOf(out), QStringList{"r2"});
         QCOMPARE(entriesOf(out + "/r2"),
                  (QStringList{"A-label2.tsl", "A-spectrum2.tsl", "r2.tsl"}));
+        // A spectrum saved again is a file like the others of the save.
+        QCOMPARE(QFileInfo(out + "/r2/A-spectrum2.tsl").permissions(),
+                 QFileInfo(out + "/r2/r2.tsl").permissions());
         QCOMPARE(prompter()->messageCount(), 2);
     }
 
@@ -1898,6 +1901,13 @@ private slots:
         prompter()->answerFile(QString());
         fresh->saveButtonClicked();
         QCOMPARE(prompter()->callsOf("save").last().initialText, out + "/run1.tsl");
+
+        // Elsewhere, a dialog folder without a name: the first spectrum names it.
+        openSpectrum(fresh, 1, QStringLiteral("B-spectrum.txt"));
+        m_wb->window->setSaveFilePath(m_env->filePath("data"));
+        prompter()->answerFile(QString());
+        fresh->saveButtonClicked();
+        QCOMPARE(prompter()->callsOf("save").last().initialText, m_env->filePath("data/B.tsl"));
         QCOMPARE(prompter()->messageCount(), 0);
     }
 
