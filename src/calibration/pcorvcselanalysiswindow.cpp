@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/oneredraw.h"
 #include "analysis/layouthelpers.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/engineerinputwidget.h"
@@ -142,7 +143,7 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
             return;
         }
     }
-    const CalibrationWindowSupport::OneRedraw redraw(host());
+    const OneRedraw redraw(host());
     const CalibrationWindowSupport::MovedCurvesInView axes(host());
     ResultBatch batch;
     for (InputWidget* block : all)

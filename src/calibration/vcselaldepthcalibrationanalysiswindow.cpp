@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/oneredraw.h"
 #include "analysis/layouthelpers.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselaldepthcalibrationinputwidget.h"
@@ -62,7 +63,7 @@ VcselAlDepthCalibrationInputWidget* VcselAlDepthCalibrationAnalysisWindow::addIn
 
 void VcselAlDepthCalibrationAnalysisWindow::calculateButtonClicked()
 {
-    const CalibrationWindowSupport::OneRedraw redraw(host());
+    const OneRedraw redraw(host());
     const CalibrationWindowSupport::MovedCurvesInView axes(host());
     for (VcselAlDepthCalibrationInputWidget* block : inputWidgets())
         block->calculate();
