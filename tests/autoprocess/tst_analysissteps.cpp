@@ -295,24 +295,37 @@ void TestAnalysisSteps::destinationThatIsNoAnalysisWindowFile_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("warning");
+    // What follows the path: why the file was not read.
+    QTest::addColumn<QString>("reason");
     const QString notOne =
         QStringLiteral("This is not a saved analysis window file, so the step opens nothing:\n");
     QTest::newRow("curve text") << "curves.txt" << QByteArray("Depth\tAl-9\n1\t2\n2\t3\n")
-                                << notOne;
+                                << notOne << QString();
     // An auto-process file opened here would set the folder that the
     // service-arrow conversion writes into.
     QTest::newRow("auto-process file")
-        << "steps.txt" << QByteArray("auto-process file\r\n1,Al-3,peak align,Si-1\r\n") << notOne;
+        << "steps.txt" << QByteArray("auto-process file\r\n1,Al-3,peak align,Si-1\r\n") << notOne
+        << QString();
     QTest::newRow("unencrypted list")
         << "plain.json"
         << QByteArray("{\"type\": \"analysisWindowList\", \"analysisWindowList\": [{\"type\": "
                       "\"Adjust Element Concentration xAxis Analysis Window\"}]}")
-        << notOne;
-    QTest::newRow("folder") << "folder" << QByteArray() << notOne;
-    QTest::newRow("FIFO") << "fifo.json" << QByteArray() << notOne;
+        << notOne << QString();
+    QTest::newRow("folder") << "folder" << QByteArray() << notOne
+                            << QStringLiteral("\nIt is a folder, not a file.");
+    QTest::newRow("FIFO") << "fifo.json" << QByteArray() << notOne
+                          << QStringLiteral("\nIt is a FIFO, not a regular file.");
+    // The step names its file: a link in its place is not followed, not
+    // even to a saved window file.
+    QTest::newRow("link to a saved window file")
+        << "link-to-list.json" << QByteArray() << notOne
+        << QStringLiteral("\nIt is a link, which is not followed.");
+    QTest::newRow("link to /dev/zero") << "link-to-zero.json" << QByteArray() << notOne
+                                       << QStringLiteral("\nIt is a link, which is not followed.");
     QTest::newRow("missing") << "missing.json" << QByteArray()
                              << QStringLiteral("The analysis window file of this step cannot be "
-                                               "found:\n");
+                                               "found:\n")
+                             << QString();
 }
 
 void TestAnalysisSteps::destinationThatIsNoAnalysisWindowFile()
@@ -320,11 +333,16 @@ void TestAnalysisSteps::destinationThatIsNoAnalysisWindowFile()
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(QString, warning);
+    QFETCH(QString, reason);
     const QString path = m_env->filePath(name);
     if (name == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(path));
     else if (name.startsWith(QLatin1String("fifo")))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (name == QLatin1String("link-to-list.json"))
+        QVERIFY(QFile::link(savedWindowFile(true, QStringLiteral("layers.json")), path));
+    else if (name == QLatin1String("link-to-zero.json"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     else if (!content.isEmpty())
         m_env->writeFile(name, content);
     SManipulate* row = step(QStringLiteral("Vcsel Al Depth"), path);
@@ -337,7 +355,7 @@ void TestAnalysisSteps::destinationThatIsNoAnalysisWindowFile()
     row->reworkButton()->click();
     QCOMPARE(prompter()->messageCount(), messages + 1);
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
-    QCOMPARE(prompter()->lastMessage().text, warning + path);
+    QCOMPARE(prompter()->lastMessage().text, warning + path + reason);
     QVERIFY(announced.isEmpty());
     QVERIFY(!wb()->getAdjustElementConcentration_xAxis_AnalysisWindow());
     QCOMPARE(curveNames(wb()), curvesBefore);
