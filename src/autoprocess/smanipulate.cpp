@@ -446,8 +446,11 @@ void SManipulate::get_undoData_from_dummyFile(int id)
         qCDebug(lcTrace) << "loading file:" << path;
         m_host->loadSnapshotFile(WorkingSpace::stepFileName(id));
         showCurves_dependsOnProcessName();
-    } else if (isPlayButtonEnabled()) {
+    } else if (isPlayButtonEnabled() && !(id == m_id && isSpecialProcess(getManipulate_Process()))) {
         // A step not played yet takes the present curves as its snapshot.
+        // An analysis step changes no curve (Apply All keeps its snapshot):
+        // its Rwk opens its windows on the chart as it stands, without
+        // saving it first, so an empty chart is no warning.
         saveCurrentCurvesStatus_toDummyFile();
     }
 }

@@ -83,6 +83,8 @@ private slots:
     void destinationThatIsNoAnalysisWindowFile_data();
     void destinationThatIsNoAnalysisWindowFile();
     void stepWindowOpensAboveTheHelper();
+    void rwkOnAnEmptyChartSavesNothingFirst_data();
+    void rwkOnAnEmptyChartSavesNothingFirst();
     void applyAllLeavesAnAnalysisStepToItsRwk_data();
     void applyAllLeavesAnAnalysisStepToItsRwk();
 
@@ -377,6 +379,31 @@ void TestAnalysisSteps::stepWindowOpensAboveTheHelper()
     QVERIFY(frame->isVisible());
     QVERIFY(frame->windowFlags() & Qt::WindowStaysOnTopHint);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), frame, 10000);
+}
+
+// An analysis step opens windows and changes no curve: its Rwk on an empty
+// chart opens them without a word about saving the chart.
+void TestAnalysisSteps::rwkOnAnEmptyChartSavesNothingFirst_data()
+{
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("Vcsel Al Depth with its file") << "Vcsel Al Depth" << true;
+    QTest::newRow("x step without a file") << xStep << false;
+    QTest::newRow("Vcsel Al Concentration, no file chosen") << "Vcsel Al Concentration" << false;
+}
+
+void TestAnalysisSteps::rwkOnAnEmptyChartSavesNothingFirst()
+{
+    QFETCH(QString, process);
+    QFETCH(bool, withFile);
+    m_helper = wb()->on_actionAuto_Process_Helper_2_triggered();
+    const QString path = withFile ? savedWindowFile(true, QStringLiteral("layers.json")) : QString();
+    QVERIFY(curveNames(wb()).isEmpty());
+    SManipulate* row = step(process, path);
+    row->reworkButton()->click();
+    QCOMPARE(prompter()->messageCount(), 0);
+    QCOMPARE(bool(wb()->getAdjustElementConcentration_xAxis_AnalysisWindow()), process != "Vcsel Al Concentration");
+    QVERIFY(!QFileInfo::exists(wb()->getDummyPath() + QStringLiteral("1.txt")));
 }
 
 void TestAnalysisSteps::applyAllLeavesAnAnalysisStepToItsRwk_data()
