@@ -83,6 +83,7 @@ private slots:
     void destinationThatIsNoAnalysisWindowFile_data();
     void destinationThatIsNoAnalysisWindowFile();
     void stepWindowOpensAboveTheHelper();
+    void stepFileOfManyWindowsOpensTheListsLimit();
     void rwkOnAnEmptyChartSavesNothingFirst_data();
     void rwkOnAnEmptyChartSavesNothingFirst();
     void applyAllLeavesAnAnalysisStepToItsRwk_data();
@@ -379,6 +380,28 @@ void TestAnalysisSteps::stepWindowOpensAboveTheHelper()
     QVERIFY(frame->isVisible());
     QVERIFY(frame->windowFlags() & Qt::WindowStaysOnTopHint);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), frame, 10000);
+}
+
+// A step's file is a list like any other: it opens at most the list's
+// windows, and the rest are named in one warning.
+void TestAnalysisSteps::stepFileOfManyWindowsOpensTheListsLimit()
+{
+    QJsonArray windows;
+    for (int i = 0; i < 60; ++i)
+        windows.append(QJsonObject{{"type", "Pcor Vcsel Analysis Window"}});
+    const QString path = m_env->filePath(QStringLiteral("windows.json"));
+    QCOMPARE(wb()->saveAnalysisWindowData_inJsonFormat(path, windows), QStringLiteral("done"));
+    QList<AnalyzeWindow*> announced;
+    connect(wb()->workbenchSignals(), &WorkbenchSignals::specialReworkWindowCreated, this,
+            [&announced](AnalyzeWindow* window) { announced << window; });
+    step(QStringLiteral("Pcor Vcsel Analysis"), path)->reworkButton()->click();
+    QCOMPARE(announced.size(), 50);
+    QCOMPARE(prompter()->messageCount(), 1);
+    QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+    QVERIFY(prompter()->lastMessage().text.endsWith(
+        QStringLiteral("this one lists 60:\n%1\n50 are opened, these are left out:\n"
+                       "Pcor Vcsel Analysis Window: 10")
+            .arg(path)));
 }
 
 // An analysis step opens windows and changes no curve: its Rwk on an empty
