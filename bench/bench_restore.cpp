@@ -338,8 +338,9 @@ int main(int argc, char* argv[])
     }
     const double listMs = median(listTimes), peerMs = median(peerTimes);
     std::printf("analysis.list_%d_windows_ms: %.1f ms\n", listed, listMs);
-    std::printf("analysis.list_%d_windows_ms: %.1f ms (the peer: a list of the windows that open)\n",
-                peerWindows, peerMs);
+    std::printf(
+        "analysis.list_%d_windows_ms: %.1f ms (the peer: a list of the windows that open)\n",
+        peerWindows, peerMs);
     std::printf("analysis.list_%d_windows_warnings: %d (one per open past the limit)\n", listed,
                 (prompter->messageCount() - messagesBefore) / runs);
     std::printf("checksum list: %s\nchecksum peer: %s\n", qPrintable(listSum), qPrintable(peerSum));

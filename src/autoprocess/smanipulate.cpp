@@ -446,7 +446,8 @@ void SManipulate::get_undoData_from_dummyFile(int id)
         qCDebug(lcTrace) << "loading file:" << path;
         m_host->loadSnapshotFile(WorkingSpace::stepFileName(id));
         showCurves_dependsOnProcessName();
-    } else if (isPlayButtonEnabled() && !(id == m_id && isSpecialProcess(getManipulate_Process()))) {
+    } else if (isPlayButtonEnabled() &&
+               !(id == m_id && isSpecialProcess(getManipulate_Process()))) {
         // A step not played yet takes the present curves as its snapshot.
         // An analysis step changes no curve (Apply All keeps its snapshot):
         // its Rwk opens its windows on the chart as it stands, without

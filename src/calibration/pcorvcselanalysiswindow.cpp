@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
-#include "analysis/oneredraw.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/oneredraw.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/inputwidget.h"

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
-#include "analysis/oneredraw.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/oneredraw.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/resultbatch.h"
 #include "calibration/vcselalconcentrationcalibrationinputwidget.h"

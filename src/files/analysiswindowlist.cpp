@@ -59,7 +59,8 @@ AnalysisWindowList::Creations AnalysisWindowList::creations(const QJsonObject& d
             continue;
         ++listed;
         const bool isTofSims = type == tofSims;
-        if (result.windows.size() < maxWindows && (!isTofSims || tofSimsTaken < maxTofSimsWindows)) {
+        if (result.windows.size() < maxWindows &&
+            (!isTofSims || tofSimsTaken < maxTofSimsWindows)) {
             QJsonObject settings = object;
             settings.insert(QStringLiteral("loadFilePath"), openedFile.filePath());
             settings.insert(QStringLiteral("fileName"), openedFile.fileName());
@@ -113,7 +114,8 @@ QString AnalysisWindowList::readForReopening(const QString& path, QJsonObject* d
         return file.problem(path);
     case OpenedFile::Status::CannotOpen:
         if (file.refusal() == RegularFile::Refusal::Missing)
-            return QStringLiteral("The analysis window file of this step cannot be found:\n") + path;
+            return QStringLiteral("The analysis window file of this step cannot be found:\n") +
+                   path;
         if (file.refusedForItsKind())
             return notOne + QStringLiteral("\nIt ") + RegularFile::reason(file.refusal()) +
                    QLatin1Char('.');

@@ -302,8 +302,8 @@ void TestAnalysisSteps::destinationThatIsNoAnalysisWindowFile_data()
     QTest::addColumn<QString>("reason");
     const QString notOne =
         QStringLiteral("This is not a saved analysis window file, so the step opens nothing:\n");
-    QTest::newRow("curve text") << "curves.txt" << QByteArray("Depth\tAl-9\n1\t2\n2\t3\n")
-                                << notOne << QString();
+    QTest::newRow("curve text") << "curves.txt" << QByteArray("Depth\tAl-9\n1\t2\n2\t3\n") << notOne
+                                << QString();
     // An auto-process file opened here would set the folder that the
     // service-arrow conversion writes into.
     QTest::newRow("auto-process file")
@@ -420,12 +420,14 @@ void TestAnalysisSteps::rwkOnAnEmptyChartSavesNothingFirst()
     QFETCH(QString, process);
     QFETCH(bool, withFile);
     m_helper = wb()->on_actionAuto_Process_Helper_2_triggered();
-    const QString path = withFile ? savedWindowFile(true, QStringLiteral("layers.json")) : QString();
+    const QString path =
+        withFile ? savedWindowFile(true, QStringLiteral("layers.json")) : QString();
     QVERIFY(curveNames(wb()).isEmpty());
     SManipulate* row = step(process, path);
     row->reworkButton()->click();
     QCOMPARE(prompter()->messageCount(), 0);
-    QCOMPARE(bool(wb()->getAdjustElementConcentration_xAxis_AnalysisWindow()), process != "Vcsel Al Concentration");
+    QCOMPARE(bool(wb()->getAdjustElementConcentration_xAxis_AnalysisWindow()),
+             process != "Vcsel Al Concentration");
     QVERIFY(!QFileInfo::exists(wb()->getDummyPath() + QStringLiteral("1.txt")));
 }
 

@@ -531,9 +531,10 @@ void TestProjectDocument::listOpensAtMostItsLimitOfWindows_data()
 {
     const QString pcor = QStringLiteral("Pcor Vcsel Analysis Window");
     const QString tof = QStringLiteral("TOF-SIMS Analysis Window");
-    const QString head = QStringLiteral("An analysis window list opens at most 50 windows, at most 2 "
-                                        "of them TOF-SIMS windows; this one lists %1:\n"
-                                        "/data/windows.json\n%2 are opened, these are left out:");
+    const QString head =
+        QStringLiteral("An analysis window list opens at most 50 windows, at most 2 "
+                       "of them TOF-SIMS windows; this one lists %1:\n"
+                       "/data/windows.json\n%2 are opened, these are left out:");
     QTest::addColumn<QJsonObject>("document");
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<QString>("leftOut");
@@ -550,8 +551,7 @@ void TestProjectDocument::listOpensAtMostItsLimitOfWindows_data()
         << head.arg(120).arg(50) +
                QStringLiteral("\nTOF-SIMS Analysis Window: 58\nPcor Vcsel Analysis Window: 12");
     QTest::newRow("unknown kinds are not counted")
-        << listOf({QStringLiteral("Unknown Window"), pcor}, 50) << times(50, pcor)
-        << QString();
+        << listOf({QStringLiteral("Unknown Window"), pcor}, 50) << times(50, pcor) << QString();
 }
 
 void TestProjectDocument::listOpensAtMostItsLimitOfWindows()

@@ -542,8 +542,7 @@ void TestSettingsRestore::restoredRowsShowWithTheWindow()
 void TestSettingsRestore::closeRedrawsOnceWhateverTheRows_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char* kind :
-         {"fouryuan", "xaxis", "yaxis", "rsf", "vcselconcentration"})
+    for (const char* kind : {"fouryuan", "xaxis", "yaxis", "rsf", "vcselconcentration"})
         QTest::newRow(kind) << kind;
 }
 
@@ -556,8 +555,8 @@ void TestSettingsRestore::closeRedrawsOnceWhateverTheRows()
     // The theme passes that closing a window of that many rows costs.
     const auto closing = [&](int rows) {
         const QJsonObject row{{"LB", "10"}, {"RB", "20"}, {"element", "E-1"}};
-        QJsonObject settings = withRows(k, QJsonObject{{"base", "E-1"}, {"inverseChecked", true}},
-                                        copies(row, rows));
+        QJsonObject settings =
+            withRows(k, QJsonObject{{"base", "E-1"}, {"inverseChecked", true}}, copies(row, rows));
         k.restore(wb(), settings);
         QCoreApplication::processEvents();
         AnalyzeWindow* window = k.window(wb());
