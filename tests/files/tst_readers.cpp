@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 
@@ -7,6 +8,7 @@
 #include "autoprocess/apimappingtable.h"
 #include "autoprocess/autoprocessfile.h"
 #include "autoprocess/sautoprocesser.h"
+#include "autoprocess/smanipulate.h"
 #include "files/curvetextfile.h"
 #include "files/jsonfilereader.h"
 #include "files/xlsxreader.h"
@@ -35,6 +37,8 @@ struct ReaderCase
     qint64 limit;
     const char* tooLargeText;
     Reader read;
+    // A file named by another file is never reached through a link.
+    RegularFile::Links links = RegularFile::Links::Followed;
 };
 
 void openAction(TestWorkbench& wb, const QString& path)
@@ -67,6 +71,17 @@ QList<ReaderCase> readers()
              wb.prompter->answerFile(path);
              helper->MappingTableButton_Clicked();
          }},
+        // An analysis step's Rwk reopens the list file the step names.
+        {"analysis-window list of a step", "windows.json", json, "File is too large to open\n",
+         [](TestWorkbench& wb, const QString& path) {
+             SAutoProcesser* helper = wb->on_actionAuto_Process_Helper_2_triggered();
+             helper->addManipulate(1);
+             SManipulate* step = helper->steps().last();
+             step->setManipulate_Process(QStringLiteral("Vcsel Al Depth"));
+             step->setManipulate_DesCurve(path);
+             step->reworkButton()->click();
+         },
+         RegularFile::Links::NotFollowed},
     };
 }
 
@@ -84,7 +99,9 @@ void TestReaders::refusesWhatIsNoFileItCanRead_data()
             QTest::addRow("%s, %s", c.name, kind) << r << QString::fromLatin1(kind) << reason;
         };
         row("FIFO", QStringLiteral("It is a FIFO, not a regular file."));
-        row("link to /dev/zero", QStringLiteral("It is a device, not a regular file."));
+        row("link to /dev/zero", c.links == RegularFile::Links::Followed
+                                     ? QStringLiteral("It is a device, not a regular file.")
+                                     : QStringLiteral("It is a link, which is not followed."));
         row("folder", QStringLiteral("It is a folder, not a file."));
         row("over its limit", QString::fromLatin1(c.tooLargeText));
     }
