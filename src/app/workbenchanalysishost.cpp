@@ -7,6 +7,8 @@
 #include "analysis/windowregistry.h"
 #include "app/workbenchderivedcurves.h"
 #include "files/undorecordinghold.h"
+#include "labels/label.h"
+#include "labels/labelextent.h"
 #include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 
@@ -193,6 +195,25 @@ void WorkbenchAnalysisHost::fitValueAxesTo(const QList<QCPGraph*>& curves)
         m_vorlix->recaleyAxis();
     if (y2)
         m_vorlix->recaleyAxis2();
+    m_vorlix->alignAxisRanges();
+    m_vorlix->replot();
+}
+
+void WorkbenchAnalysisHost::bringIntoView(const QList<Label*>& labels)
+{
+    bool grown = false;
+    for (Label* label : labels) {
+        QCPAxis* axis = label ? label->getValueAxis() : nullptr;
+        if (!axis)
+            continue;
+        const QCPRange holding = valueRangeHolding(label);
+        if (holding == axis->range())
+            continue;
+        axis->setRange(holding);
+        grown = true;
+    }
+    if (!grown)
+        return;
     m_vorlix->alignAxisRanges();
     m_vorlix->replot();
 }
