@@ -6,6 +6,7 @@
 #include "app/vorlixworkbench.h"
 #include "analysis/windowregistry.h"
 #include "app/workbenchderivedcurves.h"
+#include "files/projectfiles.h"
 #include "files/undorecordinghold.h"
 #include "labels/label.h"
 #include "labels/labelextent.h"
@@ -48,13 +49,11 @@ void WorkbenchAnalysisHost::openFromDisk()
     m_vorlix->on_actionOpen_triggered();
 }
 
+// The main window's save dialog: an analysis window's file is the one saved
+// last for the next dialog too.
 QString WorkbenchAnalysisHost::askSaveName(const QString& caption, const QString& filter)
 {
-    emit m_vorlix->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
-    const QString fileName = m_vorlix->prompter()->askSaveFileName(
-        m_vorlix, caption, m_vorlix->saveFilePath, filter, Prompter::OtherSuffix::Refused);
-    emit m_vorlix->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
-    return fileName;
+    return m_vorlix->projectFiles().askSaveName(caption, filter, true);
 }
 
 Prompter* WorkbenchAnalysisHost::prompts()

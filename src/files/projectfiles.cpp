@@ -227,17 +227,24 @@ bool ProjectFiles::writeProjectDocument(const QString& fileName, const QList<QCP
 
 // --- Save dialogs and side files ---
 
-QString ProjectFiles::askSavePath(const QString& fileFormat)
+QString ProjectFiles::askSaveName(const QString& caption, const QString& filter,
+                                  bool otherSuffixRefused)
 {
-    const QString filter = QStringLiteral("Data Files (") + fileFormat + QLatin1Char(')');
     m_host->announceFileDialog(QStringLiteral("Opening"));
     const QString fileName = m_host->userDialogs().askSaveFileName(
-        m_host->dialogParent(), QStringLiteral("Save Data file"), m_host->dialogFolder(), filter);
+        m_host->dialogParent(), caption, m_host->dialogFolder(), filter,
+        otherSuffixRefused ? Prompter::OtherSuffix::Refused : Prompter::OtherSuffix::Kept);
     m_host->announceFileDialog(QStringLiteral("Closing"));
     // The working space is the program's own; the next dialog does not start there.
     if (!fileName.contains(WorkingSpace::folderName))
         m_host->setDialogFolder(fileName);
     return fileName;
+}
+
+QString ProjectFiles::askSavePath(const QString& fileFormat)
+{
+    return askSaveName(QStringLiteral("Save Data file"),
+                       QStringLiteral("Data Files (") + fileFormat + QLatin1Char(')'), false);
 }
 
 QString ProjectFiles::askSaveFolder()

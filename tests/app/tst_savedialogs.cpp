@@ -216,6 +216,8 @@ private slots:
     void typedNameGetsTheFilterSuffix();
     void otherSuffixIsRefusedWithAWarning_data();
     void otherSuffixIsRefusedWithAWarning();
+    void nameAfterAnAnalysisWindowSave_data();
+    void nameAfterAnAnalysisWindowSave();
 };
 
 void TestSaveDialogs::typedNameGetsTheFilterSuffix_data()
@@ -282,6 +284,49 @@ void TestSaveDialogs::otherSuffixIsRefusedWithAWarning()
     QCOMPARE(wb.prompter->lastMessage().text, QStringLiteral("File cannot be saved:\n") + typed +
                                                   QStringLiteral("\nThe file name must end in ") +
                                                   QLatin1String(c.suffix));
+}
+
+// A profile opened from one folder, an analysis window's settings saved in
+// another: the next main-window save dialog starts from that file, under
+// its own suffix, where it was saved (not nameless in the opened file's
+// folder).
+void TestSaveDialogs::nameAfterAnAnalysisWindowSave_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < saveDialogCases().size(); ++i) {
+        const SaveDialogCase& c = saveDialogCases().at(i);
+        // The analysis windows are left out of the delivered edition; the
+        // helper starts from its own files.
+        if (c.edition != cCustomer && !c.otherSuffixRefused &&
+            QLatin1String(c.start).startsWith(QLatin1String("quan_b2")))
+            QTest::newRow(c.row) << i;
+    }
+}
+
+void TestSaveDialogs::nameAfterAnAnalysisWindowSave()
+{
+    QFETCH(int, index);
+    const SaveDialogCase& c = saveDialogCases().at(index);
+    TestEnvironment env;
+    TestWorkbench wb(c.edition);
+    Run run{env, wb};
+    wb->openFile(env.writeFile(QStringLiteral("profiles/boron.txt"),
+                               "x\tB11-1\t\r\n0 \t1e15 \t\r\n100 \t1e20 \t\r\n400 \t1e15 \t\r\n"));
+    QVERIFY(QDir().mkpath(env.filePath(QStringLiteral("results"))));
+    wb.prompter->answerFile(env.filePath(QStringLiteral("results/quan.json")));
+    wb->on_actionRSF_Quantification_triggered()->saveButtonClicked();
+    QVERIFY(QFileInfo(env.filePath(QStringLiteral("results/quan.json"))).isFile());
+    addCurve(wb.window, QStringLiteral("B-1"), {1, 2, 3}, {4, 5, 6});
+    wb.prompter->answerFile(env.filePath(QStringLiteral("results/typed")));
+
+    c.save(run);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QList<ScriptedPrompter::Call> dialogs = wb.prompter->callsOf(QStringLiteral("save"));
+    QCOMPARE(dialogs.size(), 2);
+    const QString suffix = QLatin1String(c.start).mid(QLatin1String(c.start).lastIndexOf('.'));
+    QCOMPARE(dialogs.last().initialText, env.filePath(QStringLiteral("results/quan") + suffix));
 }
 
 QTEST_MAIN(TestSaveDialogs)
