@@ -588,7 +588,8 @@ void TOF_SIMS_AnalysisWindow::locatePeakAssignment_fromVorlix(QJsonArray assignm
                      QString::number(assignmentJsonArray.size() - namedAtMost) +
                      QStringLiteral(" more"));
     showWarning(QString::number(assignmentJsonArray.size()) +
-                QStringLiteral(" peaks are on no plot: a plot labels the peaks that its x range "
+                (assignmentJsonArray.size() == 1 ? QStringLiteral(" peak is") : QStringLiteral(" peaks are")) +
+                QStringLiteral(" on no plot: a plot labels the peaks that its x range "
                                "shows, once it holds a spectrum, and a crowded plot passes a peak "
                                "on to the plots below it.\n") +
                 names.join(QLatin1Char('\n')));

@@ -867,6 +867,10 @@ private slots:
     {
         QTest::addColumn<int>("outside");
         QTest::addColumn<QString>("message");
+        QTest::newRow("one") << 0
+                             << "1 peak is on no plot: a plot labels the peaks that its x range "
+                                "shows, once it holds a spectrum, and a crowded plot passes a peak "
+                                "on to the plots below it.\nSi (m/z 75)";
         QTest::newRow("two") << 1
                              << "2 peaks are on no plot: a plot labels the peaks that its x range "
                                 "shows, once it holds a spectrum, and a crowded plot passes a peak "
