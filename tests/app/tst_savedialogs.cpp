@@ -218,6 +218,8 @@ private slots:
     void otherSuffixIsRefusedWithAWarning();
     void nameAfterAnAnalysisWindowSave_data();
     void nameAfterAnAnalysisWindowSave();
+    void cancelledDialogLeavesTheNextOnesStart_data();
+    void cancelledDialogLeavesTheNextOnesStart();
 };
 
 void TestSaveDialogs::typedNameGetsTheFilterSuffix_data()
@@ -327,6 +329,42 @@ void TestSaveDialogs::nameAfterAnAnalysisWindowSave()
     QCOMPARE(dialogs.size(), 2);
     const QString suffix = QLatin1String(c.start).mid(QLatin1String(c.start).lastIndexOf('.'));
     QCOMPARE(dialogs.last().initialText, env.filePath(QStringLiteral("results/quan") + suffix));
+}
+
+// A dialog the user cancels forgets nothing: the next one starts from the
+// same name, not from the platform's default place.
+void TestSaveDialogs::cancelledDialogLeavesTheNextOnesStart_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < saveDialogCases().size(); ++i)
+        if (QLatin1String(saveDialogCases().at(i).start).startsWith(QLatin1String("quan_b2")))
+            QTest::newRow(saveDialogCases().at(i).row) << i;
+}
+
+void TestSaveDialogs::cancelledDialogLeavesTheNextOnesStart()
+{
+    QFETCH(int, index);
+    const SaveDialogCase& c = saveDialogCases().at(index);
+    TestEnvironment env;
+    TestWorkbench wb(c.edition);
+    Run run{env, wb};
+    addCurve(wb.window, QStringLiteral("B-1"), {1, 2, 3}, {4, 5, 6});
+    wb->setSaveFilePath(env.filePath(QStringLiteral("quan_b2.txt")));
+
+    c.save(run); // no answer: the dialog is cancelled
+    if (QTest::currentTestFailed())
+        return;
+    wb.prompter->answerFile(env.filePath(QStringLiteral("typed")));
+    c.save(run);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QList<ScriptedPrompter::Call> dialogs = wb.prompter->callsOf(QStringLiteral("save"));
+    QVERIFY(dialogs.size() >= 2);
+    QCOMPARE(dialogs.last().initialText, env.filePath(QLatin1String(c.start)));
+    const QString written =
+        env.filePath(QString::fromLatin1(c.written).arg(QStringLiteral("typed")));
+    QVERIFY2(QFileInfo(written).isFile(), qPrintable(written));
 }
 
 QTEST_MAIN(TestSaveDialogs)
