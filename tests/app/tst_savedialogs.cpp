@@ -81,6 +81,13 @@ TOF_SIMS_AnalysisWindow* tofSimsWindow(Run& run)
     return window;
 }
 
+// A curve on the chart, and the last file the user saved is a curve file.
+void curveSavedLast(Run& run)
+{
+    addCurve(run.w(), QStringLiteral("B-1"), {1, 2, 3}, {4, 5, 6});
+    run.w()->setSaveFilePath(run.env.filePath(QStringLiteral("quan_b2.txt")));
+}
+
 struct SaveDialogCase
 {
     const char* row;
@@ -236,9 +243,7 @@ void TestSaveDialogs::typedNameGetsTheFilterSuffix()
     TestEnvironment env;
     TestWorkbench wb(c.edition);
     Run run{env, wb};
-    addCurve(wb.window, QStringLiteral("B-1"), {1, 2, 3}, {4, 5, 6});
-    // The last file the user saved is a curve file.
-    wb->setSaveFilePath(env.filePath(QStringLiteral("quan_b2.txt")));
+    curveSavedLast(run);
     wb.prompter->answerFile(env.filePath(QStringLiteral("typed")));
 
     c.save(run);
@@ -348,8 +353,7 @@ void TestSaveDialogs::cancelledDialogLeavesTheNextOnesStart()
     TestEnvironment env;
     TestWorkbench wb(c.edition);
     Run run{env, wb};
-    addCurve(wb.window, QStringLiteral("B-1"), {1, 2, 3}, {4, 5, 6});
-    wb->setSaveFilePath(env.filePath(QStringLiteral("quan_b2.txt")));
+    curveSavedLast(run);
 
     c.save(run); // no answer: the dialog is cancelled
     if (QTest::currentTestFailed())
