@@ -186,10 +186,10 @@ void FileOpening::rememberOpenedFolder(const QString& path)
 
 bool FileOpening::openForReading(QFile& file, const QString& path)
 {
-    file.setFileName(path);
-    if (file.open(QIODevice::ReadOnly))
+    const RegularFile::Refusal refusal = RegularFile::open(path, RegularFile::Links::Followed, &file);
+    if (refusal == RegularFile::Refusal::None)
         return true;
-    m_host->warn(QStringLiteral("File cannot be opened\n") + path);
+    m_host->warn(RegularFile::message(refusal, path));
     m_host->noteInStatusBar(QStringLiteral("File cannot be opened"));
     return false;
 }
@@ -256,10 +256,10 @@ void FileOpening::openPath(const QString& path)
     bool read = false;
     const auto readWhole = [&](qint64 maxSize) {
         const OpenedFile::Status status = file.read(path, maxSize);
-        if (status == OpenedFile::Status::TooLarge)
-            m_host->warn(QStringLiteral("File is too large to open\n") + path);
-        else if (status == OpenedFile::Status::CannotOpen)
+        if (status == OpenedFile::Status::CannotOpen)
             openForReading(check, path);
+        else if (status == OpenedFile::Status::TooLarge)
+            m_host->warn(file.problem(path));
         read = status == OpenedFile::Status::Read;
         return read;
     };

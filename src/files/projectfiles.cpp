@@ -16,6 +16,7 @@
 #include "files/curvetextfile.h"
 #include "files/datafilecipher.h"
 #include "files/labelfile.h"
+#include "files/openedfile.h"
 #include "files/projectdocument.h"
 #include "files/projectfileshost.h"
 #include "files/fileopening.h"
@@ -565,26 +566,20 @@ void ProjectFiles::saveHistoryStepToScratch(int stackPointer, const QString& fil
 void ProjectFiles::loadScratchFile(const QString& fileName)
 {
     const QString path = WorkingSpace::filePath(m_host->workingSpaceFolder(), fileName);
-    QFile file(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || file.size() > CurveTextFile::maxFileSize ||
-        !file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcTrace) << "get_undoData_from_dummyFile failed!!";
-        return;
-    }
-    qCDebug(lcTrace) << "loading file:" << path;
     // Read in place where the file can be mapped: a rework's close box
     // reloads every curve of the chart, and a copy of the bytes would cost
     // as much again.
     QVector<CurveTextFile::Column> columns;
     {
-        const qint64 size = file.size();
-        const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-        const QByteArray bytes =
-            mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(size))
-                   : file.readAll();
-        columns = CurveTextFile::read(bytes, CurveTextFile::Names::AsStored);
+        OpenedFile file;
+        if (file.read(path, CurveTextFile::maxFileSize, RegularFile::Links::NotFollowed,
+                      OpenedFile::Access::Mapped) != OpenedFile::Status::Read) {
+            qCDebug(lcTrace) << "get_undoData_from_dummyFile failed!!";
+            return;
+        }
+        qCDebug(lcTrace) << "loading file:" << path;
+        columns = CurveTextFile::read(file.bytes(), CurveTextFile::Names::AsStored);
     }
-    file.close();
     if (columns.isEmpty()) {
         qCDebug(lcTrace) << "get_undoData_from_dummyFile failed!!";
         return;

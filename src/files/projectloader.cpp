@@ -235,7 +235,10 @@ bool ProjectLoader::dispatch(const QString& path, const ProjectDocument::Parsed&
         return true;
     }
     if (type == QLatin1String("analysisWindowList")) {
-        AnalysisWindowList::open(m_host->analysisWindows(), parsed.top, QFileInfo(path));
+        const QString leftOut =
+            AnalysisWindowList::open(m_host->analysisWindows(), parsed.top, QFileInfo(path));
+        if (!leftOut.isEmpty())
+            m_host->warn(leftOut);
         return true;
     }
     return false;

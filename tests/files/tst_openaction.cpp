@@ -1,12 +1,19 @@
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QTest>
 
 #include "analysis/offsetcurvemanager.h"
+#include "analysis/windowregistry.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "calibration/pcorvcselanalysiswindow.h"
+#include "calibration/tof_sims_analysiswindow.h"
 #include "chart/curveattributestore.h"
+#include "files/analysiswindowlist.h"
 #include "files/curvetags.h"
 #include "files/curvetextfile.h"
+#include "files/datafilecipher.h"
 #include "files/openedfile.h"
 #include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
@@ -79,6 +86,8 @@ private slots:
     void groupIdsSurviveATextSave();
     void reopenedResultGroupsSelectApart();
     void manySameNameColumnsMakeOneThemePass();
+    void listOfThousandsOfWindowsOpensItsLimit_data();
+    void listOfThousandsOfWindowsOpensItsLimit();
 };
 
 void TestOpenAction::cancelledDialogOpensNothing()
@@ -841,6 +850,53 @@ void TestOpenAction::manySameNameColumnsMakeOneThemePass()
     QCOMPARE(wb->offsetCurveManager->getNumber_of_offsetCurves(), 2000);
     QCOMPARE(wb->referenceLines()->unRemovableLines().size(), 2000);
     QCOMPARE(wb->ui->customPlot->themePasses() - before, 1);
+}
+
+// A list of 2,000 windows in 72 KB, opened by the user: the list's limit
+// of windows opens, the others are named in one warning, and the open
+// returns (no window per entry, no endless wait).
+void TestOpenAction::listOfThousandsOfWindowsOpensItsLimit_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("2,000 Pcor windows") << "Pcor Vcsel Analysis Window" << 2000 << 50;
+    QTest::newRow("20 TOF-SIMS windows") << "TOF-SIMS Analysis Window" << 20 << 2;
+}
+
+void TestOpenAction::listOfThousandsOfWindowsOpensItsLimit()
+{
+    QFETCH(QString, type);
+    QFETCH(int, listed);
+    QFETCH(int, opened);
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    addCurve(wb.window, "Kept-1", {1, 2}, {3, 4});
+    QJsonArray windows;
+    for (int i = 0; i < listed; ++i)
+        windows.append(QJsonObject{{"type", type}});
+    const QString path = env.writeFile(QStringLiteral("windows.json"),
+                                       encodeDataBytes(AnalysisWindowList::document(windows)));
+
+    wb.prompter->answerFiles({path});
+    wb->on_actionOpen_triggered();
+
+    const int made = type.startsWith(QLatin1String("TOF"))
+                         ? wb->windows()->all<TOF_SIMS_AnalysisWindow>().size()
+                         : wb->windows()->all<PcorVcselAnalysisWindow>().size();
+    QCOMPARE(made, opened);
+    QCOMPARE(wb.prompter->messageCount(), 1);
+    QCOMPARE(wb.prompter->lastMessage().title, QStringLiteral("Warning"));
+    QCOMPARE(wb.prompter->lastMessage().text,
+             QStringLiteral("An analysis window list opens at most 50 windows, at most 2 of them "
+                            "TOF-SIMS windows; this one lists %1:\n%2\n%3 are opened, these are "
+                            "left out:\n%4: %5")
+                 .arg(listed)
+                 .arg(path)
+                 .arg(opened)
+                 .arg(type)
+                 .arg(listed - opened));
+    QCOMPARE(curveNames(wb.window), QStringList{"Kept-1"});
 }
 
 QTEST_MAIN(TestOpenAction)
