@@ -84,9 +84,18 @@ void ChartAxes::followRange(Axis which)
     QCPAxis* a = axis(which);
     if (!a)
         return;
-    // A scale switch alone keeps what the fields show.
-    QObject::connect(a, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), &m_rangeFollower,
-                     [this, which] { showRange(which); });
+    // A scale switch alone keeps what the fields show, and a bound that did
+    // not change keeps its field: a typed bound waiting for its own handler
+    // (the other bound applied first) is not written over.
+    QObject::connect(a, qOverload<const QCPRange&, const QCPRange&>(&QCPAxis::rangeChanged),
+                     &m_rangeFollower, [this, which](const QCPRange& now, const QCPRange& before) {
+                         const QCPAxis* changed = axis(which);
+                         const bool logScale = isLogScaleAxis(changed);
+                         if (now.upper != before.upper)
+                             showBound(m_controls.rangeMax[which], now.upper, logScale);
+                         if (now.lower != before.lower)
+                             showBound(m_controls.rangeMin[which], now.lower, logScale);
+                     });
 }
 
 void ChartAxes::makeThirdAxis()
@@ -350,15 +359,17 @@ void ChartAxes::showRange(Axis which)
     if (!a)
         return;
     const bool logScale = isLogScaleAxis(a);
-    const std::pair<QLineEdit*, double> fields[] = {{m_controls.rangeMax[which], a->range().upper},
-                                                    {m_controls.rangeMin[which], a->range().lower}};
-    for (const auto& [field, bound] : fields) {
-        if (!field)
-            continue;
-        const WrittenRangeText written = AxisRangeText::written(bound, logScale);
-        field->setText(written.text);
-        m_writtenRangeTexts.insert(field, qMakePair(written.text, written.bound));
-    }
+    showBound(m_controls.rangeMax[which], a->range().upper, logScale);
+    showBound(m_controls.rangeMin[which], a->range().lower, logScale);
+}
+
+void ChartAxes::showBound(QLineEdit* field, double bound, bool logScale)
+{
+    if (!field)
+        return;
+    const WrittenRangeText written = AxisRangeText::written(bound, logScale);
+    field->setText(written.text);
+    m_writtenRangeTexts.insert(field, qMakePair(written.text, written.bound));
 }
 
 void ChartAxes::alignRangeFields()

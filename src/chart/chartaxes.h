@@ -194,6 +194,8 @@ private:
     void setLogScale(QCPAxis* axis, bool logScale, bool switchTickStep, const QString& label);
     // The two range fields of one axis show its range.
     void showRange(Axis which);
+    // One range field shows one bound.
+    void showBound(QLineEdit* field, double bound, bool logScale);
     // Every change of the axis's range, whoever makes it, shows in its fields.
     void followRange(Axis which);
     void setAxisFonts(int labelSize, int tickLabelSize, const QString& setting);
