@@ -228,17 +228,30 @@ bool ProjectFiles::writeProjectDocument(const QString& fileName, const QList<QCP
 
 // --- Save dialogs and side files ---
 
-QString ProjectFiles::askSavePath(const QString& fileFormat)
+void ProjectFiles::rememberForNextDialog(const QString& path)
 {
-    const QString filter = QStringLiteral("Data Files (") + fileFormat + QLatin1Char(')');
+    // A cancelled dialog leaves the next one where this one started; the
+    // working space is the program's own, and no dialog starts there.
+    if (!path.isEmpty() && !path.contains(WorkingSpace::folderName))
+        m_host->setDialogFolder(path);
+}
+
+QString ProjectFiles::askSaveName(const QString& caption, const QString& filter,
+                                  bool otherSuffixRefused)
+{
     m_host->announceFileDialog(QStringLiteral("Opening"));
     const QString fileName = m_host->userDialogs().askSaveFileName(
-        m_host->dialogParent(), QStringLiteral("Save Data file"), m_host->dialogFolder(), filter);
+        m_host->dialogParent(), caption, m_host->dialogFolder(), filter,
+        otherSuffixRefused ? Prompter::OtherSuffix::Refused : Prompter::OtherSuffix::Kept);
     m_host->announceFileDialog(QStringLiteral("Closing"));
-    // The working space is the program's own; the next dialog does not start there.
-    if (!fileName.contains(WorkingSpace::folderName))
-        m_host->setDialogFolder(fileName);
+    rememberForNextDialog(fileName);
     return fileName;
+}
+
+QString ProjectFiles::askSavePath(const QString& fileFormat)
+{
+    return askSaveName(QStringLiteral("Save Data file"),
+                       QStringLiteral("Data Files (") + fileFormat + QLatin1Char(')'), false);
 }
 
 QString ProjectFiles::askSaveFolder()
@@ -247,8 +260,7 @@ QString ProjectFiles::askSaveFolder()
     const QString folder = m_host->userDialogs().getExistingDirectory(
         m_host->dialogParent(), QStringLiteral("Save Data file"), m_host->dialogFolder());
     m_host->announceFileDialog(QStringLiteral("Closing"));
-    if (!folder.contains(WorkingSpace::folderName))
-        m_host->setDialogFolder(folder);
+    rememberForNextDialog(folder);
     qCDebug(lcTrace).noquote() << "fileName: " + folder;
     return folder;
 }

@@ -18,6 +18,7 @@
 #include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
+#include "support/mouseevents.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
 
@@ -81,6 +82,9 @@ private slots:
     void stateTagsInAnyColumn_data();
     void stateTagsInAnyColumn();
     void thirdAxisCurveSavedAsTextReopens();
+    void groupIdsSurviveATextSave_data();
+    void groupIdsSurviveATextSave();
+    void reopenedResultGroupsSelectApart();
     void manySameNameColumnsMakeOneThemePass();
     void listOfThousandsOfWindowsOpensItsLimit_data();
     void listOfThousandsOfWindowsOpensItsLimit();
@@ -766,6 +770,69 @@ void TestOpenAction::thirdAxisCurveSavedAsTextReopens()
     QCOMPARE(reader->findGraph(QStringLiteral("B"))->valueAxis(), reader->ui->customPlot->yAxis);
     QCOMPARE(keysOf(reader->findGraph(QStringLiteral("A"))), QStringLiteral("1:10 2:30"));
     QCOMPARE(keysOf(reader->findGraph(QStringLiteral("B"))), QStringLiteral("1:20 2:40"));
+}
+
+// The result curves of the calculation windows are in group "source + 100":
+// a text save writes such ids in full, and the open must read them whole.
+void TestOpenAction::groupIdsSurviveATextSave_data()
+{
+    QTest::addColumn<int>("group");
+    for (int group : {0, 7, 42, 100, 104, 999})
+        QTest::newRow(qPrintable(QString::number(group))) << group;
+}
+
+void TestOpenAction::groupIdsSurviveATextSave()
+{
+    QFETCH(int, group);
+    TestEnvironment env;
+    const QString path = env.filePath(QStringLiteral("groups.txt"));
+    {
+        TestWorkbench wb(cManager);
+        addCurve(wb.window, QStringLiteral("B-1"), {1, 2, 3}, {10, 20, 30});
+        addCurve(wb.window, QStringLiteral("Si-1"), {1, 2, 3}, {5, 5, 5});
+        wb->curveAttributes()->setGroupId(QStringLiteral("B-1"), group);
+        wb.prompter->answerFile(path);
+        wb->on_actionSave_triggered();
+        QVERIFY(QFileInfo(path).isFile());
+    }
+    TestWorkbench reader(cManager);
+    reader->openFile(path);
+    QCOMPARE(curveNames(reader.window), (QStringList{"B-1", "Si-1"}));
+    QCOMPARE(reader->curveAttributes()->groupId(QStringLiteral("B-1")), group);
+    QCOMPARE(reader->curveAttributes()->groupId(QStringLiteral("Si-1")), 0);
+}
+
+// Two windows' results, groups 102 and 104, stay apart after a text save: a
+// click on one in the legend selects its own group alone.
+void TestOpenAction::reopenedResultGroupsSelectApart()
+{
+    TestEnvironment env;
+    const QString path = env.filePath(QStringLiteral("results.txt"));
+    {
+        TestWorkbench wb(cManager);
+        for (const char* name : {"B-Q1", "B-Q2", "P-Q1", "P-Q2"})
+            addCurve(wb.window, QLatin1String(name), {1, 2, 3}, {10, 20, 30});
+        wb->curveAttributes()->setGroupId(QStringLiteral("B-Q1"), 102);
+        wb->curveAttributes()->setGroupId(QStringLiteral("B-Q2"), 102);
+        wb->curveAttributes()->setGroupId(QStringLiteral("P-Q1"), 104);
+        wb->curveAttributes()->setGroupId(QStringLiteral("P-Q2"), 104);
+        QCOMPARE(wb->dataSave_toTxt(path, wb->getAllCurves()), path);
+    }
+    TestWorkbench wb(cManager);
+    wb->resize(1200, 800);
+    wb->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wb.window));
+    wb->openFile(path);
+    QCustomPlot* plot = wb->ui->customPlot;
+    QCPGraph* clicked = wb->findGraph(QStringLiteral("P-Q1"));
+    QVERIFY(clicked);
+    plot->replot();
+    clickAt(plot, plot->legend->itemWithPlottable(clicked)->rect().center());
+    QStringList selected;
+    for (QCPGraph* graph : wb->getAllCurves())
+        if (graph->selected())
+            selected << graph->name();
+    QCOMPARE(selected, (QStringList{"P-Q1", "P-Q2"}));
 }
 
 void TestOpenAction::manySameNameColumnsMakeOneThemePass()
