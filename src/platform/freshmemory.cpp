@@ -5,8 +5,12 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #ifdef __linux__
@@ -103,18 +107,48 @@ void FreshMemory::prepareForWriting(const void* begin, const void* end)
 namespace {
 // Counts the calls to stopPreparingHeap(); a preparation ends once it moved.
 std::atomic<unsigned> heapPreparationsStopped{0};
+
+// The blocks that helpers are preparing, still held; stopPreparingHeap()
+// waits a moment for them to be given back.
+std::mutex heldMutex;
+std::condition_variable heldReturned;
+int heldBlocks = 0;
+
+struct HeldBlock
+{
+    void* block = nullptr;
+    std::atomic<int> helpersLeft{0};
+};
+
+// The last helper done with a block frees it.
+void giveBack(HeldBlock& held)
+{
+    if (held.helpersLeft.fetch_sub(1) != 1)
+        return;
+    std::free(held.block);
+    {
+        const std::lock_guard<std::mutex> lock(heldMutex);
+        --heldBlocks;
+    }
+    heldReturned.notify_all();
+}
 } // namespace
 
 void FreshMemory::stopPreparingHeap()
 {
     ++heapPreparationsStopped;
+    // The helpers end within one step; the block they give back is then the
+    // heap's for the allocations the user now waits on. The wait is bounded:
+    // a helper the pool has not started yet may come later, and gives the
+    // block back then.
+    std::unique_lock<std::mutex> lock(heldMutex);
+    heldReturned.wait_for(lock, std::chrono::milliseconds(20), [] { return heldBlocks == 0; });
 }
 
 void FreshMemory::prepareHeapAhead(std::size_t bytes)
 {
 #ifdef __linux__
-    // The helpers read the block after it is freed, which only glibc's heap
-    // keeps for the next allocations.
+    // Only glibc's heap keeps a freed block for the next allocations.
     if (bytes < minimumSize || AllocatorSettings::sanitizerHeap)
         return;
     void* block = std::malloc(bytes);
@@ -123,34 +157,44 @@ void FreshMemory::prepareHeapAhead(std::size_t bytes)
     static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
     const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
     const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(page - 1);
-    std::free(block);
-    if (to <= from)
+    if (to <= from) {
+        std::free(block);
         return;
-    // Every page is mapped now, huge blocks too, and then read once from
-    // here: under some virtual machines a page the system has mapped still
-    // costs its first touch by the program. Neither changes any contents,
-    // so both may go on while the heap hands the block out again; pages
-    // given back to the system meanwhile are refused harmlessly. A few
-    // helper threads share the block.
+    }
+    // Every page is mapped, huge blocks too, and then read once: under some
+    // virtual machines a page the system has mapped still costs its first
+    // touch by the program. The block stays allocated while the helpers
+    // touch it, and the last of them frees it: memory the heap has taken
+    // back may already be given back to the system (or be another block's
+    // that goes meanwhile), where a read would fault.
+    // A few helper threads share the block.
     constexpr std::uintptr_t slice = std::uintptr_t(16) << 20;
     const int helpers = std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2);
     const std::uintptr_t share =
         std::max(slice, ((to - from) / std::uintptr_t(helpers) + page - 1) & ~(page - 1));
+    auto held = std::make_shared<HeldBlock>();
+    held->block = block;
+    held->helpersLeft = int((to - from + share - 1) / share);
+    {
+        const std::lock_guard<std::mutex> lock(heldMutex);
+        ++heldBlocks;
+    }
     const unsigned stopped = heapPreparationsStopped;
     for (std::uintptr_t at = from; at < to; at += share) {
         const std::uintptr_t end = std::min(to, at + share);
-        QThreadPool::globalInstance()->start([at, end, stopped] {
+        QThreadPool::globalInstance()->start([at, end, stopped, held] {
             // A step of 2 MiB at a time, so that a stop takes effect soon.
             constexpr std::uintptr_t step = std::uintptr_t(2) << 20;
             unsigned char sum = 0;
             for (std::uintptr_t a = at; a < end && heapPreparationsStopped == stopped; a += step) {
                 const std::uintptr_t b = std::min(end, a + step);
                 if (madvise(reinterpret_cast<void*>(a), std::size_t(b - a), MADV_POPULATE_WRITE) != 0)
-                    return;
+                    break;
                 for (std::uintptr_t p = a; p < b; p += page)
                     sum += *reinterpret_cast<const volatile unsigned char*>(p);
             }
             (void)sum;
+            giveBack(*held);
         });
     }
 #else

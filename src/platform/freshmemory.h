@@ -31,15 +31,16 @@ public:
     // are; where the system cannot, nothing happens.
     static void prepareForWriting(const void* begin, const void* end);
 
-    // Has the heap hold `bytes` of free memory mapped ahead of its use: the
-    // block is taken from the heap and given back at once (the allocator
-    // keeps it, see AllocatorSettings), and a helper thread maps it while
-    // this one goes on. The next large allocations of this thread then find
-    // their pages touched already. Call it on the thread whose allocations
-    // are to gain, while the user is not waiting on it.
+    // Has the heap hold `bytes` of free memory mapped ahead of its use: a
+    // block is taken from the heap, helper threads map and touch it while
+    // this one goes on, and the last of them gives it back (the allocator
+    // keeps it, see AllocatorSettings). The next large allocations of this
+    // thread then find their pages touched already. Call it on the thread
+    // whose allocations are to gain, while the user is not waiting on it.
     static void prepareHeapAhead(std::size_t bytes);
     // Ends the preparations under way (what is mapped stays mapped), so
-    // that they take no time from work the user now waits on.
+    // that they take no time from work the user now waits on, and waits a
+    // moment for their blocks to be given back to the heap.
     static void stopPreparingHeap();
 
     // Sizes an empty list to n value-initialised elements, its memory

@@ -21,6 +21,7 @@ private slots:
     void initTestCase();
     void heapAheadMapsTheNextBlocks();
     void heapAheadKeepsWhatIsWrittenMeanwhile();
+    void memoryGivenBackMeanwhileIsNeverRead();
 };
 
 namespace {
@@ -90,6 +91,25 @@ void TestFreshMemory::heapAheadKeepsWhatIsWrittenMeanwhile()
         wrong += bytes[i] != static_cast<unsigned char>(i * 7 + 3);
     std::free(bytes);
     QCOMPARE(wrong, std::size_t(0));
+}
+
+// A block above the mmap threshold goes back to the system when it is
+// freed, and its place can be another mapping's by the time the helpers
+// touch it, which is then unmapped under them: the helpers touch only a
+// block that is still allocated, so nothing of this can be read.
+void TestFreshMemory::memoryGivenBackMeanwhileIsNeverRead()
+{
+    const std::size_t size = std::size_t(AllocatorSettings::mmapThreshold) + (std::size_t(64) << 20);
+    for (int round = 0; round < 12; ++round) {
+        FreshMemory::prepareHeapAhead(size);
+        void* other = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(other != MAP_FAILED);
+        // Long enough for the helpers to find the mapping.
+        std::memset(other, 1, std::size_t(32) << 20);
+        QCOMPARE(munmap(other, size), 0);
+        FreshMemory::stopPreparingHeap();
+    }
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
 }
 
 QTEST_APPLESS_MAIN(TestFreshMemory)
