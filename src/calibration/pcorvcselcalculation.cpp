@@ -5,6 +5,7 @@
 
 #include "calibration/missingcurvesmessage.h"
 #include "numerics/curvesampling.h"
+#include "numerics/pairedpoints.h"
 
 QString PcorVcselCalculation::refusal(const QString& elementName, const CurveView& element,
                                       const QString& ref1Name, const CurveView& ref1)
@@ -15,6 +16,33 @@ QString PcorVcselCalculation::refusal(const QString& elementName, const CurveVie
                               element.count());
 }
 
+namespace {
+#if defined(__x86_64__)
+// The points of chart curves four at a time, as correct() below takes them
+// one at a time; the number of points written, a whole number of four.
+__attribute__((target("avx"))) int correctFourAtATime(const double* element, const double* ref1,
+                                                      double* out, int n, double p, double a,
+                                                      double b, double rsf, double max2)
+{
+    const __m256d vp = _mm256_set1_pd(p), va = _mm256_set1_pd(a), vb = _mm256_set1_pd(b),
+                  vrsf = _mm256_set1_pd(rsf), vmax2 = _mm256_set1_pd(max2);
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const double* e = element + 2 * k;
+        const double* r = ref1 + 2 * k;
+        PairedPoints::prefetch(e);
+        PairedPoints::prefetch(r);
+        const __m256d v = PairedPoints::values(e);
+        const __m256d pr = _mm256_mul_pd(vp, PairedPoints::values(r));
+        const __m256d factor = _mm256_mul_pd(_mm256_add_pd(_mm256_mul_pd(pr, va), vb), vrsf);
+        PairedPoints::store(out + 2 * k, PairedPoints::keys(e),
+                            _mm256_mul_pd(_mm256_div_pd(v, vmax2), factor));
+    }
+    return k;
+}
+#endif
+} // namespace
+
 void PcorVcselCalculation::correct(const CurveView& element, const CurveView& ref1,
                                    const Factors& f, const PointSpan& out)
 {
@@ -22,7 +50,14 @@ void PcorVcselCalculation::correct(const CurveView& element, const CurveView& re
     // Past the reference's end, or the room's, there is nothing to pair.
     const int n = std::min({element.count(), ref1.count(), out.count()});
     const double a = f.a, b = f.b, rsf = f.rsf, max2 = f.max2;
-    for (int k = 0; k < n; ++k) {
+    int k = 0;
+#if defined(__x86_64__)
+    if (PairedPoints::fourAtATime() && PairedPoints::arePaired(element) &&
+        PairedPoints::arePaired(ref1) && PairedPoints::arePaired(out))
+        k = correctFourAtATime(element.keyAddress(0), ref1.keyAddress(0), out.keyAddress(0), n, p,
+                               a, b, rsf, max2);
+#endif
+    for (; k < n; ++k) {
         const double v = element.value(k);
         const double r = ref1.value(k);
         out.set(k, element.key(k), (v / max2) * ((p * r * a + b) * rsf));
