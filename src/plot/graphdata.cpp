@@ -91,6 +91,22 @@ bool pointsWritableInPlace(const QCPGraph* graph)
     return graph && ContainerPoints::of(*graph->data()).isDetached();
 }
 
+namespace {
+// The name the plottable keeps, read where it keeps it.
+struct PlottableName : QCPAbstractPlottable
+{
+    static const QString& of(const QCPAbstractPlottable& plottable)
+    {
+        return plottable.*(&PlottableName::mName);
+    }
+};
+} // namespace
+
+bool isNamed(const QCPAbstractPlottable* plottable, const QString& name)
+{
+    return plottable && PlottableName::of(*plottable) == name;
+}
+
 void setGraphPoints(QCPGraph* graph, QVector<QCPGraphData> points)
 {
     if (!graph)

@@ -29,6 +29,9 @@ QVector<QCPGraphData> pointRoom(int count);
 // Whether the graph's points are its own alone, so that a write in place
 // changes no copy that an undo step or a data version shares.
 bool pointsWritableInPlace(const QCPGraph* graph);
+// Whether the plottable is named `name`, without the copy of its name that
+// name() hands out (a look-up by name compares every curve of the chart).
+bool isNamed(const QCPAbstractPlottable* plottable, const QString& name);
 // The points in key order with one point per key, the later one of equal keys kept.
 QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points);
 
