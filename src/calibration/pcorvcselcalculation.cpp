@@ -40,6 +40,27 @@ __attribute__((target("avx"))) int correctFourAtATime(const double* element, con
     }
     return k;
 }
+
+// The same, streamed to memory (see PairedPoints::StreamedSteps).
+__attribute__((target("avx"))) void correctStreamed(const double* element, const double* ref1,
+                                                    double* out, PairedPoints::StreamedSteps steps,
+                                                    double p, double a, double b, double rsf,
+                                                    double max2)
+{
+    const __m256d vp = _mm256_set1_pd(p), va = _mm256_set1_pd(a), vb = _mm256_set1_pd(b),
+                  vrsf = _mm256_set1_pd(rsf), vmax2 = _mm256_set1_pd(max2);
+    for (int k = steps.first; k < steps.end; k += 2) {
+        const double* e = element + 2 * k;
+        const double* r = ref1 + 2 * k;
+        PairedPoints::prefetch(e);
+        PairedPoints::prefetch(r);
+        const __m256d v = PairedPoints::shifted(e);
+        const __m256d pr = _mm256_mul_pd(vp, PairedPoints::shifted(r));
+        const __m256d factor = _mm256_mul_pd(_mm256_add_pd(_mm256_mul_pd(pr, va), vb), vrsf);
+        PairedPoints::streamShifted(out + 2 * k, _mm256_mul_pd(_mm256_div_pd(v, vmax2), factor), v);
+    }
+    PairedPoints::endStream();
+}
 #endif
 } // namespace
 
@@ -50,18 +71,30 @@ void PcorVcselCalculation::correct(const CurveView& element, const CurveView& re
     // Past the reference's end, or the room's, there is nothing to pair.
     const int n = std::min({element.count(), ref1.count(), out.count()});
     const double a = f.a, b = f.b, rsf = f.rsf, max2 = f.max2;
-    int k = 0;
-#if defined(__x86_64__)
-    if (PairedPoints::fourAtATime() && PairedPoints::arePaired(element) &&
-        PairedPoints::arePaired(ref1) && PairedPoints::arePaired(out))
-        k = correctFourAtATime(element.keyAddress(0), ref1.keyAddress(0), out.keyAddress(0), n, p,
-                               a, b, rsf, max2);
-#endif
-    for (; k < n; ++k) {
+    const auto point = [&](int k) {
         const double v = element.value(k);
         const double r = ref1.value(k);
         out.set(k, element.key(k), (v / max2) * ((p * r * a + b) * rsf));
+    };
+    int k = 0;
+#if defined(__x86_64__)
+    if (PairedPoints::fourAtATime() && PairedPoints::arePaired(element) &&
+        PairedPoints::arePaired(ref1) && PairedPoints::arePaired(out)) {
+        const PairedPoints::StreamedSteps steps = PairedPoints::streamedSteps(out, n);
+        if (steps.end > steps.first) {
+            for (; k <= steps.first; ++k)
+                point(k);
+            correctStreamed(element.keyAddress(0), ref1.keyAddress(0), out.keyAddress(0), steps, p,
+                            a, b, rsf, max2);
+            k = steps.end;
+        } else {
+            k = correctFourAtATime(element.keyAddress(0), ref1.keyAddress(0), out.keyAddress(0), n,
+                                   p, a, b, rsf, max2);
+        }
     }
+#endif
+    for (; k < n; ++k)
+        point(k);
 }
 
 QString PcorVcselCalculation::dashId(const QString& curveName)

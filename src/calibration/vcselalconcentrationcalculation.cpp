@@ -171,6 +171,41 @@ __attribute__((target("avx"))) bool calculateFourAtATime(const double* element, 
     *done = i;
     return true;
 }
+
+// The same, streamed to memory (see PairedPoints::StreamedSteps); false, at
+// once, for a value that is no finite number.
+__attribute__((target("avx"))) bool calculateStreamed(const double* element, const double* ref1,
+                                                      const double* ref2, double* out,
+                                                      PairedPoints::StreamedSteps steps,
+                                                      double spread, double rsf1, double rsf2)
+{
+    const __m256d s = _mm256_set1_pd(spread), r1 = _mm256_set1_pd(rsf1), r2 = _mm256_set1_pd(rsf2),
+                  one = _mm256_set1_pd(1.0),
+                  largest = _mm256_set1_pd(std::numeric_limits<double>::max()),
+                  magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+    bool finite = true;
+    for (int i = steps.first; i < steps.end; i += 2) {
+        const double* e = element + 2 * i;
+        PairedPoints::prefetch(e);
+        PairedPoints::prefetch(ref1 + 2 * i);
+        PairedPoints::prefetch(ref2 + 2 * i);
+        const __m256d r = _mm256_div_pd(PairedPoints::shifted(ref1 + 2 * i), s);
+        const __m256d mixed =
+            _mm256_add_pd(_mm256_mul_pd(r, r1), _mm256_mul_pd(_mm256_sub_pd(one, r), r2));
+        const __m256d v = PairedPoints::shifted(e);
+        const __m256d y =
+            _mm256_mul_pd(_mm256_div_pd(v, PairedPoints::shifted(ref2 + 2 * i)), mixed);
+        // Lanes 0 and 2 hold the values.
+        if ((_mm256_movemask_pd(_mm256_cmp_pd(_mm256_and_pd(y, magnitude), largest, _CMP_LE_OQ)) &
+             0x5) != 0x5) {
+            finite = false;
+            break;
+        }
+        PairedPoints::streamShifted(out + 2 * i, y, v);
+    }
+    PairedPoints::endStream();
+    return finite;
+}
 #endif
 } // namespace
 
@@ -180,35 +215,48 @@ VcselAlConcentrationCalculation::calculate(const Inputs& in, double spread, cons
     Result result;
     const int room = std::min({in.element.count(), in.ref1.count(), in.ref2.count(), out.count()});
     const double rsf1 = in.rsf1, rsf2 = in.rsf2;
+    const auto valueAt = [&](int i) {
+        const double r = in.ref1.value(i) / spread;
+        return in.element.value(i) / in.ref2.value(i) * (r * rsf1 + (1.0 - r) * rsf2);
+    };
 #if defined(__x86_64__)
     if (PairedPoints::fourAtATime() && PairedPoints::arePaired(in.element) &&
         PairedPoints::arePaired(in.ref1) && PairedPoints::arePaired(in.ref2) &&
         PairedPoints::arePaired(out)) {
+        // Written in place of every point while the values are finite;
+        // when one is not, the walk below writes the row again and leaves
+        // it out.
+        const auto finitePoint = [&](int i) {
+            const double y = valueAt(i);
+            out.set(i, in.element.key(i), y);
+            return std::isfinite(y);
+        };
         int i = 0;
-        // Written in place of every point; when a value is no finite
-        // number, the walk below writes the row again and leaves it out.
-        if (calculateFourAtATime(in.element.keyAddress(0), in.ref1.keyAddress(0),
-                                 in.ref2.keyAddress(0), out.keyAddress(0), room, spread, rsf1, rsf2,
-                                 &i)) {
-            for (; i < room; ++i) {
-                const double r = in.ref1.value(i) / spread;
-                const double y =
-                    in.element.value(i) / in.ref2.value(i) * (r * rsf1 + (1.0 - r) * rsf2);
-                if (!std::isfinite(y))
-                    break;
-                out.set(i, in.element.key(i), y);
-            }
-            if (i == room) {
-                result.count = room;
-                return result;
-            }
+        bool finite = true;
+        const PairedPoints::StreamedSteps steps = PairedPoints::streamedSteps(out, room);
+        if (steps.end > steps.first) {
+            for (; finite && i <= steps.first; ++i)
+                finite = finitePoint(i);
+            finite = finite && calculateStreamed(in.element.keyAddress(0), in.ref1.keyAddress(0),
+                                                 in.ref2.keyAddress(0), out.keyAddress(0), steps,
+                                                 spread, rsf1, rsf2);
+            i = steps.end;
+        } else {
+            finite = calculateFourAtATime(in.element.keyAddress(0), in.ref1.keyAddress(0),
+                                          in.ref2.keyAddress(0), out.keyAddress(0), room, spread,
+                                          rsf1, rsf2, &i);
+        }
+        for (; finite && i < room; ++i)
+            finite = finitePoint(i);
+        if (finite) {
+            result.count = room;
+            return result;
         }
     }
 #endif
     int kept = 0;
     for (int i = 0; i < room; ++i) {
-        const double r = in.ref1.value(i) / spread;
-        const double y = in.element.value(i) / in.ref2.value(i) * (r * rsf1 + (1.0 - r) * rsf2);
+        const double y = valueAt(i);
         // Written in any case, kept only with a finite value: the next point
         // takes the place of one left out.
         out.set(kept, in.element.key(i), y);

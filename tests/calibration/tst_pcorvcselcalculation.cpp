@@ -18,11 +18,14 @@ struct Corrected
     QVector<double> values;
 };
 
-// The corrected points, written into room for the element's points.
-Corrected corrected(const CurveView& element, const CurveView& ref1, const Calc::Factors& f)
+// The corrected points, written into room for the element's points, which
+// starts `offset` points into its array.
+Corrected corrected(const CurveView& element, const CurveView& ref1, const Calc::Factors& f,
+                    int offset = 0)
 {
-    NumericPoints room(element.count());
-    Calc::correct(element, ref1, f, PointSpan::ofPoints(room.data(), room.size()));
+    NumericPoints room(element.count() + offset);
+    Calc::correct(element, ref1, f, PointSpan::ofPoints(room.data() + offset, element.count()));
+    room.remove(0, offset);
     return {keysOf(room), valuesOf(room)};
 }
 
@@ -176,12 +179,19 @@ void TestPcorVcselCalculation::sameBitsAsPointByPoint_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("asChartPoints");
+    QTest::addColumn<int>("roomOffset");
     // Plain vectors are walked one point at a time; points held as the
     // chart holds them four at a time, with a rest of 0 to 3.
     for (const int count : {5000, 5003, 3, 0})
         for (const bool points : {false, true})
             QTest::addRow("%d points, %s", count, points ? "chart points" : "plain vectors")
-                << count << points;
+                << count << points << 0;
+    // A result larger than the caches is streamed two points a step from the
+    // first or the second point (as its room lies), with a rest of 0 or 1.
+    for (const int count : {70001, 70002})
+        for (const int offset : {0, 1})
+            QTest::addRow("%d chart points, streamed into room %d points on", count, offset)
+                << count << true << offset;
 }
 
 // The one pass into the curve's room gives the values of the appending walk,
@@ -190,6 +200,7 @@ void TestPcorVcselCalculation::sameBitsAsPointByPoint()
 {
     QFETCH(int, count);
     QFETCH(bool, asChartPoints);
+    QFETCH(int, roomOffset);
     const int n = count;
     QVector<double> keys(n), element(n), ref(n);
     for (int i = 0; i < n; ++i) {
@@ -214,7 +225,7 @@ void TestPcorVcselCalculation::sameBitsAsPointByPoint()
                                           : CurveView::ofVectors(keys, element);
         const CurveView r = asChartPoints ? CurveView::ofPoints(refPoints.constData(), n)
                                           : CurveView::ofVectors(keys, ref);
-        const Corrected bulk = corrected(e, r, f);
+        const Corrected bulk = corrected(e, r, f, roomOffset);
         const Corrected walked = appendedPointByPoint(e, r, f);
         QCOMPARE(bitsOf(bulk.keys), bitsOf(walked.keys));
         QCOMPARE(bitsOf(bulk.values), bitsOf(walked.values));

@@ -53,16 +53,19 @@ struct Calculated : Conc::Result
     NumericPoints points;
 };
 
-Calculated calculated(const Conc::Inputs& in)
+// Its room starts `offset` points into its array.
+Calculated calculated(const Conc::Inputs& in, int offset = 0)
 {
     Calculated result;
     const Conc::Check check = Conc::check(in);
     result.refusal = check.refusal;
     if (!result.refusal.isEmpty())
         return result;
-    result.points.resize(in.element.count());
-    static_cast<Conc::Result&>(result) = Conc::calculate(
-        in, check.spread, PointSpan::ofPoints(result.points.data(), result.points.size()));
+    const int n = in.element.count();
+    result.points.resize(n + offset);
+    static_cast<Conc::Result&>(result) =
+        Conc::calculate(in, check.spread, PointSpan::ofPoints(result.points.data() + offset, n));
+    result.points.remove(0, offset);
     result.points.resize(result.count);
     return result;
 }
@@ -270,16 +273,36 @@ private slots:
         QTest::addColumn<int>("zeroRef2Every");
         QTest::addColumn<int>("zeroRef2At");
         QTest::addColumn<bool>("asChartPoints");
+        QTest::addColumn<int>("roomOffset");
         // Plain vectors are walked one point at a time; points held as the
         // chart holds them four at a time, with a rest of 0 to 3, and one
         // at a time again from the first point left out.
         for (const bool points : {false, true}) {
             const char* layout = points ? "chart points" : "plain vectors";
-            QTest::addRow("points left out, %s", layout) << 5000 << 97 << -1 << points;
-            QTest::addRow("none left out, %s", layout) << 5000 << 0 << -1 << points;
-            QTest::addRow("none left out, a rest of 3, %s", layout) << 5003 << 0 << -1 << points;
-            QTest::addRow("the last point left out, %s", layout) << 5003 << 0 << 5002 << points;
-            QTest::addRow("one in the middle left out, %s", layout) << 5003 << 0 << 2501 << points;
+            QTest::addRow("points left out, %s", layout) << 5000 << 97 << -1 << points << 0;
+            QTest::addRow("none left out, %s", layout) << 5000 << 0 << -1 << points << 0;
+            QTest::addRow("none left out, a rest of 3, %s", layout)
+                << 5003 << 0 << -1 << points << 0;
+            QTest::addRow("the last point left out, %s", layout)
+                << 5003 << 0 << 5002 << points << 0;
+            QTest::addRow("one in the middle left out, %s", layout)
+                << 5003 << 0 << 2501 << points << 0;
+        }
+        // A result larger than the caches is streamed two points a step
+        // from the first or the second point (as its room lies), with a rest
+        // of 0 or 1, and written again from the start when a point is left
+        // out.
+        for (const int offset : {0, 1}) {
+            QTest::addRow("streamed, room %d points on", offset)
+                << 70001 << 0 << -1 << true << offset;
+            QTest::addRow("streamed, a rest of 1, room %d points on", offset)
+                << 70002 << 0 << -1 << true << offset;
+            QTest::addRow("streamed, the first point left out, room %d points on", offset)
+                << 70002 << 0 << 0 << true << offset;
+            QTest::addRow("streamed, one in the middle left out, room %d points on", offset)
+                << 70002 << 0 << 35001 << true << offset;
+            QTest::addRow("streamed, the last point left out, room %d points on", offset)
+                << 70002 << 0 << 70001 << true << offset;
         }
     }
     // One pass into the result's room gives the points of the appending
@@ -290,6 +313,7 @@ private slots:
         QFETCH(int, zeroRef2Every);
         QFETCH(int, zeroRef2At);
         QFETCH(bool, asChartPoints);
+        QFETCH(int, roomOffset);
         const int n = count;
         Curve e, r1, r2;
         for (int i = 0; i < n; ++i) {
@@ -314,7 +338,7 @@ private slots:
         }
         const int leftOut =
             zeroRef2Every > 0 ? (n + zeroRef2Every - 1) / zeroRef2Every : (zeroRef2At >= 0 ? 1 : 0);
-        const Calculated bulk = calculated(in);
+        const Calculated bulk = calculated(in, roomOffset);
         QCOMPARE(bulk.refusal, QString());
         QCOMPARE(bulk.leftOut, leftOut);
         QCOMPARE(bulk.count + bulk.leftOut, n);
