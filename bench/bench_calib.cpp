@@ -6,7 +6,9 @@
 // each the same arithmetic in numpy (python3-numpy), in whole-array passes
 // on the same curves, its checksum (the bits of every point) compared with
 // ours before its ratio is quoted; numpy's results stay plain arrays, where
-// ours reach the chart's curves.
+// ours reach the chart's curves. Ours and numpy's take turns, three rounds
+// (one with --quick): the times are the medians over the rounds, the ratios
+// the medians of the rounds' ratios.
 //
 //   bench_calib [rows] [points] [runs] [--quick]
 // Defaults: 50 rows of curves of 100,000 points, 9 runs; --quick: 5 rows of
@@ -190,24 +192,10 @@ int main(int argc, char* argv[])
         row->percentageLineEdit->setText(QStringLiteral("50"));
         row->max2LineEdit->setText(QStringLiteral("10"));
     }
-    const OurFigures pcorMs = ourFigures(sizes.runs, [&] { pcor->calculateButtonClicked(); });
-    if (!wb.findGraph(QStringLiteral("Pcor_E0-1"))) {
-        std::fprintf(stderr, "the correction made no curve\n");
-        return 1;
-    }
-    const QByteArray pcorFigure = QStringLiteral("calib.pcor_%1_rows").arg(sizes.curves).toUtf8();
-    std::printf("%s: %.2f ms\n", pcorFigure.constData(), pcorMs.ms);
-    std::printf("%s_one_thread: %.2f ms\n", pcorFigure.constData(), pcorMs.oneThreadMs);
-    std::printf("calib.pcor_per_point: %.2f ns\n",
-                pcorMs.ms * 1e6 / (double(sizes.curves) * sizes.points));
     QStringList max1;
     for (InputWidget* b : pcor->blocks())
         for (EngineerInputWidget* row : b->rows())
             max1 << row->max1LineEdit->text();
-    printNumpyFigures(pcorFigure, pcorMs, resultChecksum(wb, QStringLiteral("Pcor_"), sizes.curves),
-                      runNumpyPeer(numpyRows, args + QStringList{QStringLiteral("pcor"),
-                                                                 max1.join(QLatin1Char(','))}),
-                      0);
 
     // The concentration: a row per element, REF1's range over 20 % ... 60 %.
     VcselAlConcentrationCalibrationAnalysisWindow* al =
@@ -223,17 +211,35 @@ int main(int argc, char* argv[])
         row->rightBoundaryLineEdit->setText(numberText(last * 0.6));
         row->ref2ComboBox->setCurrentText(QStringLiteral("Q%1-1").arg(c));
     }
-    const OurFigures alMs = ourFigures(sizes.runs, [&] { al->calculateButtonClicked(); });
-    if (!wb.findGraph(QStringLiteral("VcselAl%_E0-1"))) {
-        std::fprintf(stderr, "the concentration made no curve\n");
+
+    const QByteArray pcorFigure = QStringLiteral("calib.pcor_%1_rows").arg(sizes.curves).toUtf8();
+    const QVector<NumpyPart> parts{
+        {pcorFigure, "pcor", [&] { pcor->calculateButtonClicked(); }},
+        {"calib.vcsel_al", "vcsel_al", [&] { al->calculateButtonClicked(); }}};
+    const NumpyTurns turns =
+        numpyTurns(numpyRounds(benchArguments(argc, argv)), sizes.runs, parts, [&] {
+            QHash<QByteArray, PeerFigure> numpy;
+            numpy.insert("pcor",
+                         runNumpyPeer(numpyRows, args + QStringList{QStringLiteral("pcor"),
+                                                                    max1.join(QLatin1Char(','))}));
+            numpy.insert("vcsel_al",
+                         runNumpyPeer(numpyRows, args + QStringList{QStringLiteral("vcsel_al")}));
+            return numpy;
+        });
+    if (!wb.findGraph(QStringLiteral("Pcor_E0-1")) ||
+        !wb.findGraph(QStringLiteral("VcselAl%_E0-1"))) {
+        std::fprintf(stderr, "the calculations made no curves\n");
         return 1;
     }
-    std::printf("calib.vcsel_al: %.2f ms\n", alMs.ms);
-    std::printf("calib.vcsel_al_one_thread: %.2f ms\n", alMs.oneThreadMs);
-    std::printf("calib.vcsel_al_per_point: %.2f ns\n",
-                alMs.ms * 1e6 / (double(sizes.curves) * sizes.points));
-    printNumpyFigures("calib.vcsel_al", alMs,
-                      resultChecksum(wb, QStringLiteral("VcselAl%_"), sizes.curves),
-                      runNumpyPeer(numpyRows, args + QStringList{QStringLiteral("vcsel_al")}), 0);
+    const double pointCount = double(sizes.curves) * sizes.points;
+    std::printf("%s: %.2f ms\n", pcorFigure.constData(), turns.ours[0].ms);
+    std::printf("%s_one_thread: %.2f ms\n", pcorFigure.constData(), turns.ours[0].oneThreadMs);
+    std::printf("calib.pcor_per_point: %.2f ns\n", turns.ours[0].ms * 1e6 / pointCount);
+    printNumpyTurn(turns, parts, 0, resultChecksum(wb, QStringLiteral("Pcor_"), sizes.curves), 0);
+    std::printf("calib.vcsel_al: %.2f ms\n", turns.ours[1].ms);
+    std::printf("calib.vcsel_al_one_thread: %.2f ms\n", turns.ours[1].oneThreadMs);
+    std::printf("calib.vcsel_al_per_point: %.2f ns\n", turns.ours[1].ms * 1e6 / pointCount);
+    printNumpyTurn(turns, parts, 1, resultChecksum(wb, QStringLiteral("VcselAl%_"), sizes.curves),
+                   0);
     return 0;
 }

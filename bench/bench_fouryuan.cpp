@@ -4,7 +4,9 @@
 // them on plain vectors, with the program's helpers and on one thread. Beside
 // it the same in numpy (python3-numpy), in whole-array passes on the same
 // curves, its checksum compared with ours: its rebuilt depths stay a
-// separate array, with the values left where they are.
+// separate array, with the values left where they are. Ours and numpy's take
+// turns, three rounds (one with --quick): the times are the medians over the
+// rounds, the ratios the medians of the rounds' ratios.
 //
 //   bench_fouryuan [curves] [points] [runs] [--quick]
 // Defaults: a group of 50 curves of 100,000 points, 9 runs; --quick: 5,
@@ -103,7 +105,7 @@ int main(int argc, char* argv[])
     // Calculate again refills its result curves.
     double lastRate = 0;
     QVector<NumericPoints> rebuilt(sizes.curves, NumericPoints(sizes.points));
-    const OurFigures ms = ourFigures(sizes.runs, [&] {
+    const auto calculate = [&] {
         const FY::Factors unit = FY::correctionFactors("base", base, 0, last, 1, inverse);
         const QString rate = FY::solvedRateText(
             "base", 1000, FY::depthAtUnitRate(base, unit.values, 0, last), 0, last, nullptr);
@@ -113,29 +115,35 @@ int main(int argc, char* argv[])
         for (int c = 0; c < sizes.curves; ++c)
             FY::rebuild(CurveView::ofVectors(keys, values[c]), factors.values,
                         PointSpan::ofPoints(rebuilt[c].data(), rebuilt[c].size()));
-    });
+    };
+    QTemporaryDir peerDir;
+    if (!peerDir.isValid() || !writeNumbers(peerDir, "keys.f64", keys) ||
+        !writeNumbers(peerDir, "values.f64", joined(values)))
+        std::fprintf(stderr, "cannot write numpy's curves\n");
+    const QVector<NumpyPart> parts{{"fouryuan.calculate", "peer", calculate}};
+    const NumpyTurns turns =
+        numpyTurns(numpyRounds(benchArguments(argc, argv)), sizes.runs, parts, [&] {
+            return QHash<QByteArray, PeerFigure>{
+                {"peer",
+                 runNumpyPeer(numpyCalculate,
+                              {peerDir.path(), QString::number(sizes.curves),
+                               QString::number(sizes.points), QString::number(sizes.runs)})}};
+        });
     double depthSum = 0;
     for (const NumericPoints& curve : rebuilt)
         for (const NumericPoint& point : curve)
             depthSum += point.key;
     const double lastDepth = rebuilt.constLast().constLast().key;
-    std::printf("fouryuan.calculate_%dx%d: %.2f ms\n", sizes.curves, sizes.points, ms.ms);
+    std::printf("fouryuan.calculate_%dx%d: %.2f ms\n", sizes.curves, sizes.points,
+                turns.ours[0].ms);
     std::printf("fouryuan.calculate_%dx%d_one_thread: %.2f ms\n", sizes.curves, sizes.points,
-                ms.oneThreadMs);
+                turns.ours[0].oneThreadMs);
     std::printf("fouryuan.calculate_per_point: %.2f ns\n",
-                ms.ms * 1e6 / (double(sizes.curves) * sizes.points));
-    QTemporaryDir peerDir;
-    if (!peerDir.isValid() || !writeNumbers(peerDir, "keys.f64", keys) ||
-        !writeNumbers(peerDir, "values.f64", joined(values)))
-        std::fprintf(stderr, "cannot write numpy's curves\n");
+                turns.ours[0].ms * 1e6 / (double(sizes.curves) * sizes.points));
     // The rate, the last curve's last depth and the sum of all depths; the
     // mean of the Base is summed pairwise by numpy and in order here, so the
     // depths agree to rounding.
-    printNumpyFigures(
-        "fouryuan.calculate", ms,
-        {lastRate, lastDepth, QString::number(depthSum, 'g', 12).toDouble()},
-        runNumpyPeer(numpyCalculate, {peerDir.path(), QString::number(sizes.curves),
-                                      QString::number(sizes.points), QString::number(sizes.runs)}),
-        1e-12);
+    printNumpyTurn(turns, parts, 0,
+                   {lastRate, lastDepth, QString::number(depthSum, 'g', 12).toDouble()}, 1e-12);
     return lastDepth > 0 ? 0 : 1;
 }

@@ -10,7 +10,9 @@
 // settings the program makes at start and the OpenBLAS variables unset;
 // each side prints a checksum of what it found, and numpy's time over ours
 // is printed only where the two agree, with the program's helpers and, as
-// `..._one_thread`, with the parallel pool held to the calling thread.
+// `..._one_thread`, with the parallel pool held to the calling thread. Ours
+// and numpy's take turns, three rounds (one with --quick): the times are the
+// medians over the rounds, the ratios the medians of the rounds' ratios.
 // Pin the run to two cores (taskset -c a,b bench_quant): python inherits it.
 //
 //   bench_quant [mtx curves] [points] [group curves] [labels] [runs] [--quick]
@@ -282,20 +284,9 @@ int main(int argc, char* argv[])
         key += 0.03;
     const CurveView shiftedElement = CurveView::ofVectors(elementKeys, elementValues);
     QVector<AutomaticLabelPlacement::PlannedLabel> planned;
-    const OurFigures create = ourFigures(
-        runs, [&] { planned = AutomaticLabelPlacement::planLabels(mtxViews, element, 0.8); });
-    std::printf("quant.create_labels_%dx%d_noisy_ms: %.2f ms (%d labels)\n", mtxCount, points,
-                create.ms, planned.size());
-    std::printf("quant.create_labels_%dx%d_noisy_one_thread_ms: %.2f ms\n", mtxCount, points,
-                create.oneThreadMs);
-    PointBits plannedBits;
-    for (const AutomaticLabelPlacement::PlannedLabel& label : planned)
-        for (const NumericPoint& corner : {label.topLeftPoint, label.bottomRightPoint}) {
-            plannedBits.add(corner.key);
-            plannedBits.add(corner.value);
-        }
-    const QVector<double> createChecksum =
-        QVector<double>{double(planned.size())} + plannedBits.halves();
+    const auto create = [&] {
+        planned = AutomaticLabelPlacement::planLabels(mtxViews, element, 0.8);
+    };
 
     // Calculate: a group of curves, evenly covered by single labels.
     QCustomPlot plot;
@@ -339,7 +330,7 @@ int main(int argc, char* argv[])
     int overlap = 0;
     // As the window's Calculate does it: the edges aligned, the conversion
     // written into the points the chart takes over.
-    const OurFigures calculate = ourFigures(runs, [&] {
+    const auto calculate = [&] {
         const QVector<QuantitativeCalculation::LabelEdges> aligned =
             QuantitativeCalculation::alignToDataPoints(alignCurves, edges);
         overlap = QuantitativeCalculation::firstOverlap(aligned);
@@ -352,27 +343,7 @@ int main(int argc, char* argv[])
             ResultPoints::write(
                 copies[g], conversion.groupCount(groupViews[g]), {},
                 [&](const PointSpan& out) { return conversion.writeGroup(groupViews[g], out); });
-    });
-    // The figure is only worth quoting when the labels held the points.
-    if (overlap >= 0 || result->dataCount() < points - 2) {
-        std::printf("the calculation did not convert the curves (%d points)\n",
-                    result->dataCount());
-        return 1;
-    }
-    std::printf("quant.calculate_%d_labels_%dx%d_ms: %.2f ms\n", labelCount, groupCount, points,
-                calculate.ms);
-    std::printf("quant.calculate_%d_labels_%dx%d_one_thread_ms: %.2f ms\n", labelCount, groupCount,
-                points, calculate.oneThreadMs);
-    // The converted curves: the element's count, its last key and the last
-    // group curve's, and the bits of every key and value.
-    PointBits curvesBits;
-    for (const QCPGraph* curve : QVector<QCPGraph*>{result} + copies)
-        curvesBits.addPoints(curve->data()->constBegin(), curve->data()->constEnd());
-    const QCPGraph* lastCopy = copies.isEmpty() ? result : copies.last();
-    const QVector<double> calculateChecksum =
-        QVector<double>{double(result->dataCount()), (result->data()->constEnd() - 1)->key,
-                        (lastCopy->data()->constEnd() - 1)->key} +
-        curvesBits.halves();
+    };
 
     // RSF: the Calculate of every row of the calibration window, each row
     // on an element curve of its own against one reference curve, between
@@ -415,12 +386,74 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the RSF window did not open its %d rows\n", rsfRows);
         return 1;
     }
-    const OurFigures rsf = ourFigures(runs, [&] {
+    const auto rsf = [&] {
         for (RSFQuantificationCalibrationInputWidget* row : rsfInputs)
             row->calculateButtonClicked();
+    };
+
+    // numpy on the same numbers, in turns with ours.
+    QTemporaryDir peerDir;
+    const bool written = peerDir.isValid() &&
+                         writeNumbers(peerDir, "sizes.f64",
+                                      {double(mtxCount), double(points), double(groupCount),
+                                       double(labelCount), double(rsfRows)}) &&
+                         writeNumbers(peerDir, "keys.f64", keys) &&
+                         writeNumbers(peerDir, "mtx.f64", joined(mtxValues)) &&
+                         writeNumbers(peerDir, "element_keys.f64", elementKeys) &&
+                         writeNumbers(peerDir, "element_values.f64", elementValues) &&
+                         writeNumbers(peerDir, "group.f64", joined(groupValues)) &&
+                         writeNumbers(peerDir, "edges.f64", edgeNumbers) &&
+                         writeNumbers(peerDir, "rsf_values.f64", joined(rsfValues)) &&
+                         writeNumbers(peerDir, "rsf_bounds.f64", rsfBounds);
+    const QByteArray rsfFigure = "calib.rsf_" + QByteArray::number(rsfRows) + "_rows";
+    // The RSF rows twice: against numpy on plain arrays and on values as far
+    // apart as the chart keeps them.
+    const QVector<NumpyPart> parts{{"quant.create", "create", create},
+                                   {"quant.calculate", "calculate", calculate},
+                                   {rsfFigure, "rsf", rsf},
+                                   {rsfFigure + "_on_points", "rsf_points", rsf}};
+    const NumpyTurns turns = numpyTurns(numpyRounds(benchArguments(argc, argv)), runs, parts, [&] {
+        return written ? runNumpyParts(numpyPeer, {peerDir.path(), QString::number(runs)})
+                       : QHash<QByteArray, PeerFigure>();
     });
-    std::printf("calib.rsf_%d_rows_%d_ms: %.3f ms\n", rsfRows, points, rsf.ms);
-    std::printf("calib.rsf_%d_rows_%d_one_thread_ms: %.3f ms\n", rsfRows, points, rsf.oneThreadMs);
+
+    std::printf("quant.create_labels_%dx%d_noisy_ms: %.2f ms (%d labels)\n", mtxCount, points,
+                turns.ours[0].ms, planned.size());
+    std::printf("quant.create_labels_%dx%d_noisy_one_thread_ms: %.2f ms\n", mtxCount, points,
+                turns.ours[0].oneThreadMs);
+    PointBits plannedBits;
+    for (const AutomaticLabelPlacement::PlannedLabel& label : planned)
+        for (const NumericPoint& corner : {label.topLeftPoint, label.bottomRightPoint}) {
+            plannedBits.add(corner.key);
+            plannedBits.add(corner.value);
+        }
+    const QVector<double> createChecksum =
+        QVector<double>{double(planned.size())} + plannedBits.halves();
+
+    // The figure is only worth quoting when the labels held the points.
+    if (overlap >= 0 || result->dataCount() < points - 2) {
+        std::printf("the calculation did not convert the curves (%d points)\n",
+                    result->dataCount());
+        return 1;
+    }
+    std::printf("quant.calculate_%d_labels_%dx%d_ms: %.2f ms\n", labelCount, groupCount, points,
+                turns.ours[1].ms);
+    std::printf("quant.calculate_%d_labels_%dx%d_one_thread_ms: %.2f ms\n", labelCount, groupCount,
+                points, turns.ours[1].oneThreadMs);
+    // The converted curves: the element's count, its last key and the last
+    // group curve's, and the bits of every key and value.
+    PointBits curvesBits;
+    for (const QCPGraph* curve : QVector<QCPGraph*>{result} + copies)
+        curvesBits.addPoints(curve->data()->constBegin(), curve->data()->constEnd());
+    const QCPGraph* lastCopy = copies.isEmpty() ? result : copies.last();
+    const QVector<double> calculateChecksum =
+        QVector<double>{double(result->dataCount()), (result->data()->constEnd() - 1)->key,
+                        (lastCopy->data()->constEnd() - 1)->key} +
+        curvesBits.halves();
+
+    std::printf("calib.rsf_%d_rows_%d_ms: %.3f ms\n", rsfRows, points, turns.ours[2].ms);
+    std::printf("calib.rsf_%d_rows_%d_one_thread_ms: %.3f ms\n", rsfRows, points,
+                turns.ours[2].oneThreadMs);
     // Each row's factor to the last bit, from the means the rows take, and
     // the texts the rows show from them.
     QVector<double> rsfChecksum;
@@ -439,32 +472,13 @@ int main(int argc, char* argv[])
         rsfChecksum.append(factor);
     }
 
-    // numpy on the same numbers, then its figures beside ours.
-    QTemporaryDir peerDir;
-    const bool written = peerDir.isValid() &&
-                         writeNumbers(peerDir, "sizes.f64",
-                                      {double(mtxCount), double(points), double(groupCount),
-                                       double(labelCount), double(rsfRows)}) &&
-                         writeNumbers(peerDir, "keys.f64", keys) &&
-                         writeNumbers(peerDir, "mtx.f64", joined(mtxValues)) &&
-                         writeNumbers(peerDir, "element_keys.f64", elementKeys) &&
-                         writeNumbers(peerDir, "element_values.f64", elementValues) &&
-                         writeNumbers(peerDir, "group.f64", joined(groupValues)) &&
-                         writeNumbers(peerDir, "edges.f64", edgeNumbers) &&
-                         writeNumbers(peerDir, "rsf_values.f64", joined(rsfValues)) &&
-                         writeNumbers(peerDir, "rsf_bounds.f64", rsfBounds);
-    const QHash<QByteArray, PeerFigure> numpy =
-        written ? runNumpyParts(numpyPeer, {peerDir.path(), QString::number(runs)})
-                : QHash<QByteArray, PeerFigure>();
-    printNumpyFigures("quant.create", create, createChecksum, numpy.value("create"), 0);
-    printNumpyFigures("quant.calculate", calculate, calculateChecksum, numpy.value("calculate"), 0);
-    const QByteArray rsfFigure = "calib.rsf_" + QByteArray::number(rsfRows) + "_rows";
+    printNumpyTurn(turns, parts, 0, createChecksum, 0);
+    printNumpyTurn(turns, parts, 1, calculateChecksum, 0);
     // The means are the pairwise sums of the whole ranges; numpy sums a long
     // array pairwise in blocks of its buffer's 8,192 values, one block after
     // the other, so the factors agree to rounding, not to the bit.
-    printNumpyFigures(rsfFigure, rsf, rsfChecksum, numpy.value("rsf"), 1e-14);
-    // numpy reading the values as far apart as the chart keeps them.
-    printNumpyFigures(rsfFigure + "_on_points", rsf, rsfChecksum, numpy.value("rsf_points"), 1e-14);
+    printNumpyTurn(turns, parts, 2, rsfChecksum, 1e-14);
+    printNumpyTurn(turns, parts, 3, rsfChecksum, 1e-14);
 
     // Fine tuning: one drag step of a corner of a label over a long Mtx curve.
     QCPGraph* mtx = plot.addGraph();

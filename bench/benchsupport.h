@@ -337,8 +337,10 @@ inline QByteArray checksumText(const QVector<double>& numbers)
 // "<figure>_<peer>_ms: <ms> ms" and "<figure>_over_<peer>: <x> x", the
 // peer's time over ours (above 1: we are faster); when they differ, or the
 // peer did not run, no ratio but a line that says so.
+// `ratio`, when given, is quoted in place of the peer's time over ours.
 inline void printPeer(const QByteArray& figure, const char* peerName, double oursMs,
-                      const QVector<double>& ours, const PeerFigure& peer, double tolerance)
+                      const QVector<double>& ours, const PeerFigure& peer, double tolerance,
+                      double ratio = -1)
 {
     if (peer.ms < 0) {
         std::fprintf(stderr, "%s: %s's figure left out: the peer did not run\n", figure.constData(),
@@ -353,7 +355,8 @@ inline void printPeer(const QByteArray& figure, const char* peerName, double our
         return;
     }
     std::printf("%s_%s_ms: %.2f ms\n", figure.constData(), peerName, peer.ms);
-    std::printf("%s_over_%s: %.2f x\n", figure.constData(), peerName, peer.ms / oursMs);
+    std::printf("%s_over_%s: %.2f x\n", figure.constData(), peerName,
+                ratio >= 0 ? ratio : peer.ms / oursMs);
 }
 
 // The sum of the bit patterns of numbers modulo 2^64, as its two 32-bit
@@ -414,12 +417,78 @@ inline OurFigures ourFigures(int runs, const std::function<void()>& work)
     return figures;
 }
 
-// A figure and its "_one_thread" figure, each against numpy's (which runs
-// on one thread).
-inline void printNumpyFigures(const QByteArray& figure, const OurFigures& ours,
-                              const QVector<double>& checksum, const PeerFigure& numpy,
-                              double tolerance)
+// A figure of ours beside numpy's part of the same work.
+struct NumpyPart
 {
-    printPeer(figure, "numpy", ours.ms, checksum, numpy, tolerance);
-    printPeer(figure + "_one_thread", "numpy", ours.oneThreadMs, checksum, numpy, tolerance);
+    QByteArray figure;
+    QByteArray numpyName;
+    std::function<void()> work;
+};
+
+// The rounds of numpyTurns: three, one with --quick.
+inline int numpyRounds(const QStringList& args)
+{
+    return args.contains(QStringLiteral("--quick")) ? 1 : 3;
+}
+
+// Ours and numpy's in turns, so that both meet the same load of the machine:
+// each round times every part of ours (with the helpers, then on one thread)
+// and then numpy's (numpyRound runs its script once and gives its parts by
+// name). A part's times are the medians over the rounds, its ratios the
+// medians of the rounds' ratios; numpy's checksum is the last round's, and
+// numpy's figure is left out (ms -1) when a round missed it or found
+// otherwise.
+struct NumpyTurns
+{
+    QVector<OurFigures> ours;
+    QVector<PeerFigure> numpy;
+    QVector<double> ratio;
+    QVector<double> oneThreadRatio;
+};
+inline NumpyTurns numpyTurns(int rounds, int runs, const QVector<NumpyPart>& parts,
+                             const std::function<QHash<QByteArray, PeerFigure>()>& numpyRound)
+{
+    const int n = parts.size();
+    QVector<QVector<double>> ms(n), oneThread(n), peer(n), ratios(n), oneThreadRatios(n);
+    NumpyTurns turns;
+    turns.numpy.resize(n);
+    QVector<bool> missed(n, false);
+    for (int round = 0; round < rounds; ++round) {
+        QVector<OurFigures> ours;
+        for (const NumpyPart& part : parts)
+            ours.append(ourFigures(runs, part.work));
+        const QHash<QByteArray, PeerFigure> numpy = numpyRound();
+        for (int i = 0; i < n; ++i) {
+            ms[i].append(ours[i].ms);
+            oneThread[i].append(ours[i].oneThreadMs);
+            const PeerFigure figure = numpy.value(parts[i].numpyName);
+            if (figure.ms < 0 ||
+                (round > 0 && !sameChecksum(figure.checksum, turns.numpy[i].checksum, 0))) {
+                missed[i] = true;
+                continue;
+            }
+            turns.numpy[i].checksum = figure.checksum;
+            peer[i].append(figure.ms);
+            ratios[i].append(figure.ms / ours[i].ms);
+            oneThreadRatios[i].append(figure.ms / ours[i].oneThreadMs);
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        turns.ours.append({median(ms[i]), median(oneThread[i])});
+        turns.numpy[i].ms = missed[i] || peer[i].isEmpty() ? -1 : median(peer[i]);
+        turns.ratio.append(missed[i] ? -1 : median(ratios[i]));
+        turns.oneThreadRatio.append(missed[i] ? -1 : median(oneThreadRatios[i]));
+    }
+    return turns;
+}
+
+// Part i's figure and its "_one_thread" figure, each against numpy's (which
+// runs on one thread), with our checksum of what the part found.
+inline void printNumpyTurn(const NumpyTurns& turns, const QVector<NumpyPart>& parts, int i,
+                           const QVector<double>& checksum, double tolerance)
+{
+    printPeer(parts[i].figure, "numpy", turns.ours[i].ms, checksum, turns.numpy[i], tolerance,
+              turns.ratio[i]);
+    printPeer(parts[i].figure + "_one_thread", "numpy", turns.ours[i].oneThreadMs, checksum,
+              turns.numpy[i], tolerance, turns.oneThreadRatio[i]);
 }
