@@ -18,25 +18,32 @@ QString PcorVcselCalculation::refusal(const QString& elementName, const CurveVie
 
 namespace {
 #if defined(__x86_64__)
+// Four corrections lane by lane, each as correct() below makes one.
+__attribute__((target("avx"))) inline __m256d corrected(__m256d v, __m256d r, double p, double a,
+                                                        double b, double rsf, double max2)
+{
+    const __m256d pr = _mm256_mul_pd(_mm256_set1_pd(p), r);
+    const __m256d factor =
+        _mm256_mul_pd(_mm256_add_pd(_mm256_mul_pd(pr, _mm256_set1_pd(a)), _mm256_set1_pd(b)),
+                      _mm256_set1_pd(rsf));
+    return _mm256_mul_pd(_mm256_div_pd(v, _mm256_set1_pd(max2)), factor);
+}
+
 // The points of chart curves four at a time, as correct() below takes them
 // one at a time; the number of points written, a whole number of four.
 __attribute__((target("avx"))) int correctFourAtATime(const double* element, const double* ref1,
                                                       double* out, int n, double p, double a,
                                                       double b, double rsf, double max2)
 {
-    const __m256d vp = _mm256_set1_pd(p), va = _mm256_set1_pd(a), vb = _mm256_set1_pd(b),
-                  vrsf = _mm256_set1_pd(rsf), vmax2 = _mm256_set1_pd(max2);
     int k = 0;
     for (; k + 4 <= n; k += 4) {
         const double* e = element + 2 * k;
         const double* r = ref1 + 2 * k;
         PairedPoints::prefetch(e);
         PairedPoints::prefetch(r);
-        const __m256d v = PairedPoints::values(e);
-        const __m256d pr = _mm256_mul_pd(vp, PairedPoints::values(r));
-        const __m256d factor = _mm256_mul_pd(_mm256_add_pd(_mm256_mul_pd(pr, va), vb), vrsf);
-        PairedPoints::store(out + 2 * k, PairedPoints::keys(e),
-                            _mm256_mul_pd(_mm256_div_pd(v, vmax2), factor));
+        PairedPoints::store(
+            out + 2 * k, PairedPoints::keys(e),
+            corrected(PairedPoints::values(e), PairedPoints::values(r), p, a, b, rsf, max2));
     }
     return k;
 }
@@ -47,17 +54,14 @@ __attribute__((target("avx"))) void correctStreamed(const double* element, const
                                                     double p, double a, double b, double rsf,
                                                     double max2)
 {
-    const __m256d vp = _mm256_set1_pd(p), va = _mm256_set1_pd(a), vb = _mm256_set1_pd(b),
-                  vrsf = _mm256_set1_pd(rsf), vmax2 = _mm256_set1_pd(max2);
     for (int k = steps.first; k < steps.end; k += 2) {
         const double* e = element + 2 * k;
         const double* r = ref1 + 2 * k;
         PairedPoints::prefetch(e);
         PairedPoints::prefetch(r);
         const __m256d v = PairedPoints::shifted(e);
-        const __m256d pr = _mm256_mul_pd(vp, PairedPoints::shifted(r));
-        const __m256d factor = _mm256_mul_pd(_mm256_add_pd(_mm256_mul_pd(pr, va), vb), vrsf);
-        PairedPoints::streamShifted(out + 2 * k, _mm256_mul_pd(_mm256_div_pd(v, vmax2), factor), v);
+        PairedPoints::streamShifted(out + 2 * k,
+                                    corrected(v, PairedPoints::shifted(r), p, a, b, rsf, max2), v);
     }
     PairedPoints::endStream();
 }

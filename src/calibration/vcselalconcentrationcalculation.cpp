@@ -140,6 +140,26 @@ VcselAlConcentrationCalculation::Check VcselAlConcentrationCalculation::check(co
 
 namespace {
 #if defined(__x86_64__)
+// Four values lane by lane, each as calculate() below makes one.
+__attribute__((target("avx"))) inline __m256d
+concentration(__m256d element, __m256d ref1, __m256d ref2, double spread, double rsf1, double rsf2)
+{
+    const __m256d r = _mm256_div_pd(ref1, _mm256_set1_pd(spread));
+    const __m256d mixed =
+        _mm256_add_pd(_mm256_mul_pd(r, _mm256_set1_pd(rsf1)),
+                      _mm256_mul_pd(_mm256_sub_pd(_mm256_set1_pd(1.0), r), _mm256_set1_pd(rsf2)));
+    return _mm256_mul_pd(_mm256_div_pd(element, ref2), mixed);
+}
+
+// A bit for each lane of y that holds a finite number.
+__attribute__((target("avx"))) inline int finiteLanes(__m256d y)
+{
+    const __m256d magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
+    return _mm256_movemask_pd(_mm256_cmp_pd(_mm256_and_pd(y, magnitude),
+                                            _mm256_set1_pd(std::numeric_limits<double>::max()),
+                                            _CMP_LE_OQ));
+}
+
 // The row's points four at a time, as calculate() below writes them one at
 // a time, into room for all of them; *done, the points written, a whole
 // number of four. False, at once, for a value that is no finite number.
@@ -148,23 +168,15 @@ __attribute__((target("avx"))) bool calculateFourAtATime(const double* element, 
                                                          double spread, double rsf1, double rsf2,
                                                          int* done)
 {
-    const __m256d s = _mm256_set1_pd(spread), r1 = _mm256_set1_pd(rsf1), r2 = _mm256_set1_pd(rsf2),
-                  one = _mm256_set1_pd(1.0),
-                  largest = _mm256_set1_pd(std::numeric_limits<double>::max()),
-                  magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         const double* e = element + 2 * i;
         PairedPoints::prefetch(e);
         PairedPoints::prefetch(ref1 + 2 * i);
         PairedPoints::prefetch(ref2 + 2 * i);
-        const __m256d r = _mm256_div_pd(PairedPoints::values(ref1 + 2 * i), s);
-        const __m256d mixed =
-            _mm256_add_pd(_mm256_mul_pd(r, r1), _mm256_mul_pd(_mm256_sub_pd(one, r), r2));
-        const __m256d y = _mm256_mul_pd(
-            _mm256_div_pd(PairedPoints::values(e), PairedPoints::values(ref2 + 2 * i)), mixed);
-        if (_mm256_movemask_pd(_mm256_cmp_pd(_mm256_and_pd(y, magnitude), largest, _CMP_LE_OQ)) !=
-            0xf)
+        const __m256d y = concentration(PairedPoints::values(e), PairedPoints::values(ref1 + 2 * i),
+                                        PairedPoints::values(ref2 + 2 * i), spread, rsf1, rsf2);
+        if (finiteLanes(y) != 0xf)
             return false;
         PairedPoints::store(out + 2 * i, PairedPoints::keys(e), y);
     }
@@ -179,29 +191,19 @@ __attribute__((target("avx"))) bool calculateStreamed(const double* element, con
                                                       PairedPoints::StreamedSteps steps,
                                                       double spread, double rsf1, double rsf2)
 {
-    const __m256d s = _mm256_set1_pd(spread), r1 = _mm256_set1_pd(rsf1), r2 = _mm256_set1_pd(rsf2),
-                  one = _mm256_set1_pd(1.0),
-                  largest = _mm256_set1_pd(std::numeric_limits<double>::max()),
-                  magnitude = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffff));
     bool finite = true;
-    for (int i = steps.first; i < steps.end; i += 2) {
+    for (int i = steps.first; finite && i < steps.end; i += 2) {
         const double* e = element + 2 * i;
         PairedPoints::prefetch(e);
         PairedPoints::prefetch(ref1 + 2 * i);
         PairedPoints::prefetch(ref2 + 2 * i);
-        const __m256d r = _mm256_div_pd(PairedPoints::shifted(ref1 + 2 * i), s);
-        const __m256d mixed =
-            _mm256_add_pd(_mm256_mul_pd(r, r1), _mm256_mul_pd(_mm256_sub_pd(one, r), r2));
         const __m256d v = PairedPoints::shifted(e);
-        const __m256d y =
-            _mm256_mul_pd(_mm256_div_pd(v, PairedPoints::shifted(ref2 + 2 * i)), mixed);
+        const __m256d y = concentration(v, PairedPoints::shifted(ref1 + 2 * i),
+                                        PairedPoints::shifted(ref2 + 2 * i), spread, rsf1, rsf2);
         // Lanes 0 and 2 hold the values.
-        if ((_mm256_movemask_pd(_mm256_cmp_pd(_mm256_and_pd(y, magnitude), largest, _CMP_LE_OQ)) &
-             0x5) != 0x5) {
-            finite = false;
-            break;
-        }
-        PairedPoints::streamShifted(out + 2 * i, y, v);
+        finite = (finiteLanes(y) & 0x5) == 0x5;
+        if (finite)
+            PairedPoints::streamShifted(out + 2 * i, y, v);
     }
     PairedPoints::endStream();
     return finite;
