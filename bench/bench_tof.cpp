@@ -2,21 +2,27 @@
 // run: opening the window with its six embedded plots, spreading a peak
 // list over the plots (500 and 2,000 peaks), a change of the common x range
 // redrawn on every plot, the first window of the process and the memory it
-// holds, and the memory that 30 windows opened and closed leave behind. And the window with a spectrum opened into every plot
-// against bare plots holding the same curves, in time and in memory per
-// plot.
+// holds, and the memory that 30 windows opened and closed leave behind. And the window with a
+// spectrum opened into every plot against bare plots holding the same curves, in time and in memory
+// per plot.
 //
 // A plot builds its main window when its spectrum is opened: the opening
 // figure is that of a window of empty plots, and the spectra are opened
 // into the plots (untimed) before the peaks are placed.
 //
+// And the restore of a saved arrangement whose list names one spectrum for
+// one plot again and again, opened as a user opens it, against the plainest
+// reading of the same list.
+//
 // bench_tof [plots] [peaks] [points per spectrum] [points per plot for the
-// range change] [runs] [windows] [--quick]
+// range change] [runs] [windows] [saved entries] [--quick]
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <cmath>
@@ -29,6 +35,7 @@
 #include <malloc.h>
 #endif
 
+#include "analysis/windowregistry.h"
 #include "app/vorlixworkbench.h"
 #include "benchsupport.h"
 #include "calibration/embeddedworkbench.h"
@@ -240,10 +247,10 @@ int main(int argc, char** argv)
 {
     BenchApplication app(argc, argv);
     const QVector<int> n =
-        benchNumbers(benchArguments(argc, argv), {6, 500, 100000, 1000000, 5, 30},
-                     {6, 50, 10000, 50000, 3, 5}, {1, 1, 10, 10, 1, 1});
+        benchNumbers(benchArguments(argc, argv), {6, 500, 100000, 1000000, 5, 30, 2000},
+                     {6, 50, 10000, 50000, 3, 5, 200}, {1, 1, 10, 10, 1, 1, 1});
     const int plots = n[0], peaks = n[1], spectrumPoints = n[2], rangePoints = n[3], runs = n[4],
-              windows = n[5];
+              windows = n[5], savedEntries = n[6];
     VorlixWorkbench main(nullptr, cCustomer);
     // Peaks that no plot takes are named in a message: it is answered at once.
     main.setPrompter(new ScriptedPrompter);
@@ -396,6 +403,94 @@ int main(int argc, char** argv)
                     (withBare - withFiles) / 1024.0 / plots);
         std::fflush(stdout);
         delete kept;
+    }
+
+    // Restore: the list names one spectrum savedEntries times for the top
+    // plot; the main window opens it and restores the window. The peer reads
+    // the same list plainly: each distinct entry (plot, kind, file) taken
+    // once, its spectrum read into a bare plot. Both count the curves and
+    // points they hold.
+    {
+        QTemporaryDir saved;
+        writeSpectrum(spectrumPoints, saved.filePath(QStringLiteral("A-spectrum0.txt")));
+        QJsonArray entries;
+        for (int i = 0; i < savedEntries; ++i)
+            entries.append(
+                QJsonObject{{QStringLiteral("0___openedFile"), QStringLiteral("A-spectrum0.txt")}});
+        const QJsonObject arrangement{{"type", "TOF-SIMS Analysis Window"},
+                                      {"vorlixListCount", plots},
+                                      {"xMin", "0"},
+                                      {"xMax", "100"},
+                                      {"yMin", "0"},
+                                      {"yMax", "5"},
+                                      {"savedFilePathList", entries}};
+        const QString listPath = saved.filePath(QStringLiteral("run.json"));
+        {
+            QFile list(listPath);
+            if (list.open(QIODevice::WriteOnly))
+                list.write(
+                    QJsonDocument(QJsonObject{{"type", "analysisWindowList"},
+                                              {"analysisWindowList", QJsonArray{arrangement}}})
+                        .toJson(QJsonDocument::Compact));
+        }
+        const auto closeRestored = [&] {
+            for (TOF_SIMS_AnalysisWindow* restored : main.windows()->all<TOF_SIMS_AnalysisWindow>())
+                delete restored;
+        };
+        qint64 programSum = 0;
+        const double restore = medianMsAfter(runs, closeRestored, [&] {
+            main.openPaths({listPath});
+            QApplication::processEvents();
+        });
+        for (TOF_SIMS_AnalysisWindow* restored : main.windows()->all<TOF_SIMS_AnalysisWindow>())
+            for (EmbeddedWorkbench* plot : restored->vorlixList)
+                if (VorlixWorkbench* vorlix = workbenchOf(plot))
+                    for (QCPGraph* graph : vorlix->plotGraphs())
+                        programSum += 1000000000LL + graph->data()->size();
+        closeRestored();
+
+        qint64 peerSum = 0;
+        const double peer = medianMsAfter(
+            runs, [&] { peerSum = 0; },
+            [&] {
+                QFile file(listPath);
+                if (!file.open(QIODevice::ReadOnly))
+                    return;
+                const QJsonObject window = QJsonDocument::fromJson(file.readAll())
+                                               .object()
+                                               .value(QStringLiteral("analysisWindowList"))
+                                               .toArray()
+                                               .first()
+                                               .toObject();
+                BarePlots bare(plots);
+                QSet<QString> taken;
+                for (const QJsonValue& value :
+                     window.value(QStringLiteral("savedFilePathList")).toArray()) {
+                    const QJsonObject entry = value.toObject();
+                    const QString key = entry.keys().value(0);
+                    const QString name = entry.value(key).toString();
+                    if (taken.contains(key + QLatin1Char('\n') + name))
+                        continue;
+                    taken.insert(key + QLatin1Char('\n') + name);
+                    QCPGraph* graph =
+                        bare.charts.at(key.section(QStringLiteral("___"), 0, 0).toInt())
+                            ->addGraph();
+                    setGraphPoints(graph, readPlainly(saved.filePath(name)));
+                    peerSum += 1000000000LL + graph->data()->size();
+                }
+                bare.window.show();
+                QApplication::processEvents();
+            });
+        const std::string what = "restore_" + std::to_string(savedEntries) + "_saved_entries";
+        printMs(what + "_ms", restore);
+        printMs("plain_" + what + "_ms", peer);
+        std::printf("tof.%s_checksum: %lld (plain %lld)\n", what.c_str(),
+                    static_cast<long long>(programSum), static_cast<long long>(peerSum));
+        if (programSum == peerSum)
+            printRatio(what + "_over_plain", restore / peer);
+        else
+            std::printf("tof.%s_over_plain: no ratio, the checksums differ\n", what.c_str());
+        std::fflush(stdout);
     }
 
     // Peaks: the window's plots show m/z 0..100, 100..200, ... and the peak

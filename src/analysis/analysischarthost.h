@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
+class Label;
 class LabelManager;
 class QCPAbstractItem;
 class QCPAxis;
@@ -57,4 +59,7 @@ public:
     virtual void removeItem(QCPAbstractItem* item) = 0;
     // Null when the main window has no labels.
     virtual LabelManager* labels() = 0;
+    // The value axes grow until each label lies inside whole, as moved
+    // curves are brought into view; the range inputs follow.
+    virtual void bringIntoView(const QList<Label*>& labels) = 0;
 };

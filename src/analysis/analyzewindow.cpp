@@ -16,6 +16,7 @@
 #include "platform/usercharacter.h"
 #include "interaction/referencelineset.h"
 #include "analysis/analysishost.h"
+#include "analysis/oneredraw.h"
 #include "analysis/windowregistry.h"
 #include "chart/xaxisunit.h"
 #include "labels/label.h"
@@ -108,6 +109,9 @@ bool AnalyzeWindow::eventFilter(QObject* watched, QEvent* event)
             event->ignore();
             return true;
         }
+        // Each row takes its boundary lines off the chart as it closes: the
+        // chart is redrawn once for the window, not once for every line.
+        const OneRedraw redraw(m_host);
         windowClosing();
         if (m_host && m_registration == ForgottenOnClose)
             m_host->home().openWindows().forgetKindOf(this);

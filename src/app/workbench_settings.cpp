@@ -13,6 +13,7 @@
 #include "app/ui_vorlixworkbench.h"
 #include "chart/chartaxes.h"
 #include "chart/chartlook.h"
+#include "files/openedfile.h"
 #include "platform/debugchannel.h"
 
 namespace {
@@ -142,11 +143,10 @@ void VorlixWorkbench::saveInfo()
     // Every open saves the settings: a file that holds them already is left
     // alone, sparing the wait for the disk that a new one costs.
     const QByteArray bytes = text.toUtf8();
-    QFile current(infoFileName);
-    if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() &&
-        current.readAll() == bytes)
+    OpenedFile current;
+    if (current.read(infoFileName, bytes.size()) == OpenedFile::Status::Read &&
+        current.bytes() == bytes)
         return;
-    current.close();
     // A failed write leaves the previous file as it was.
     QSaveFile file(infoFileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
@@ -220,10 +220,10 @@ void applySettingsLine(VorlixWorkbench& w, const QString& key, const QString& va
 
 void VorlixWorkbench::readInfo()
 {
-    QFile file(infoFileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxInfoFileSize)
+    OpenedFile file;
+    if (file.read(infoFileName, maxInfoFileSize) != OpenedFile::Status::Read)
         return;
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString text = QString::fromUtf8(file.bytes());
     for (QString line : text.split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);

@@ -6,7 +6,10 @@
 #include "app/vorlixworkbench.h"
 #include "analysis/windowregistry.h"
 #include "app/workbenchderivedcurves.h"
+#include "files/projectfiles.h"
 #include "files/undorecordinghold.h"
+#include "labels/label.h"
+#include "labels/labelextent.h"
 #include "platform/workbenchsignals.h"
 #include "plot/graphdata.h"
 
@@ -46,13 +49,11 @@ void WorkbenchAnalysisHost::openFromDisk()
     m_vorlix->on_actionOpen_triggered();
 }
 
+// The main window's save dialog: an analysis window's file is the one saved
+// last for the next dialog too.
 QString WorkbenchAnalysisHost::askSaveName(const QString& caption, const QString& filter)
 {
-    emit m_vorlix->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Opening"));
-    const QString fileName = m_vorlix->prompter()->askSaveFileName(
-        m_vorlix, caption, m_vorlix->saveFilePath, filter, Prompter::OtherSuffix::Refused);
-    emit m_vorlix->workbenchSignals()->openSaveWarningDialogStatus(QStringLiteral("Closing"));
-    return fileName;
+    return m_vorlix->projectFiles().askSaveName(caption, filter, true);
 }
 
 Prompter* WorkbenchAnalysisHost::prompts()
@@ -188,6 +189,25 @@ void WorkbenchAnalysisHost::fitValueAxesTo(const QList<QCPGraph*>& curves)
         m_vorlix->recaleyAxis();
     if (y2)
         m_vorlix->recaleyAxis2();
+    m_vorlix->alignAxisRanges();
+    m_vorlix->replot();
+}
+
+void WorkbenchAnalysisHost::bringIntoView(const QList<Label*>& labels)
+{
+    bool grown = false;
+    for (Label* label : labels) {
+        QCPAxis* axis = label ? label->getValueAxis() : nullptr;
+        if (!axis)
+            continue;
+        const QCPRange holding = valueRangeHolding(label);
+        if (holding == axis->range())
+            continue;
+        axis->setRange(holding);
+        grown = true;
+    }
+    if (!grown)
+        return;
     m_vorlix->alignAxisRanges();
     m_vorlix->replot();
 }

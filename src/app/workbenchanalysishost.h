@@ -57,6 +57,7 @@ public:
     QString uniqueName(QString curveName) override;
     void assignValueAxes() override;
     void fitValueAxesTo(const QList<QCPGraph*>& curves) override;
+    void bringIntoView(const QList<Label*>& labels) override;
 
     QCustomPlot* plot() override;
     QCPAxis* y1Axis() override;

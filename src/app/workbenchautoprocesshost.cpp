@@ -224,7 +224,9 @@ void WorkbenchAutoProcessHost::openAnalysisWindows(const QJsonObject& document, 
     if (!m_vorlix)
         return;
     WorkbenchAnalysisWindowCreator windows(*m_vorlix);
-    AnalysisWindowList::open(windows, document, QFileInfo(path));
+    const QString leftOut = AnalysisWindowList::open(windows, document, QFileInfo(path));
+    if (!leftOut.isEmpty())
+        m_vorlix->showMsg(leftOut, QStringLiteral("Warning"));
 }
 
 AdjustElementConcentration_xAxis_AnalysisWindow*

@@ -10,6 +10,10 @@
 #include <QUrl>
 
 #include "calibration/tof_sims_plotlook.h"
+#include "calibration/tofsimsrecords.h"
+#include "files/fileopening.h"
+#include "files/openedfile.h"
+#include "files/projectloader.h"
 #include "labels/labelcommands.h"
 #include "platform/workbenchsignals.h"
 #include "plot/chartwidget.h"
@@ -163,6 +167,26 @@ void WorkbenchEmbeddedPlot::openFile(const QString& path)
 {
     if (VorlixWorkbench* v = builtWorkbench())
         v->openPaths({path});
+}
+
+QString WorkbenchEmbeddedPlot::openSavedFile(const QString& path)
+{
+    OpenedFile file;
+    ProjectDocument::Parsed parsed;
+    const TofSimsRecords::SavedFileCheck check =
+        TofSimsRecords::readSavedFile(path, &file, &parsed);
+    if (check.kind == TofSimsRecords::SavedFileKind::Other)
+        return check.what;
+    VorlixWorkbench* v = builtWorkbench();
+    if (!v)
+        return RegularFile::reason(RegularFile::Refusal::CannotOpen);
+    // Read here, by its kind: the open action's road, which would take a
+    // project or a list, is not taken.
+    if (check.kind == TofSimsRecords::SavedFileKind::LabelFile)
+        v->projectLoader().openLabelFile(path, parsed);
+    else
+        v->fileOpening().openSpectrumOrPeakList(path, file, check.encrypted);
+    return QString();
 }
 
 void WorkbenchEmbeddedPlot::embed(int width, int height, bool lockedRanges)

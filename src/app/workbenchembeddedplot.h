@@ -37,6 +37,7 @@ public:
     QCustomPlot* chart() override;
     LabelManager* labelManager() override;
     void openFile(const QString& path) override;
+    QString openSavedFile(const QString& path) override;
     void embed(int width, int height, bool lockedRanges) override;
     void applyAxisStyle() override;
     void setFixedWindowSize(int width, int height) override;

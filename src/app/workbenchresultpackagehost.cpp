@@ -152,3 +152,8 @@ void WorkbenchResultPackageHost::finishChart()
     m_wb.deSelectAll();
     m_wb.replot();
 }
+
+void WorkbenchResultPackageHost::noteInStatusBar(const QString& text)
+{
+    m_wb.showStatusBarMsg(text, 10000);
+}

@@ -33,6 +33,7 @@ public:
                                   const QStringList& settingsFiles) override;
     QList<int> helperStepIds() override;
     void finishChart() override;
+    void noteInStatusBar(const QString& text) override;
 
 private:
     QList<class SAutoProcesser*> helpers() const;

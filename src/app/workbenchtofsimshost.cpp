@@ -38,3 +38,9 @@ void WorkbenchTofSimsHost::mergeWindows()
 {
     m_vorlix->mergeTOF_SIMS_AnalysisWindowList();
 }
+
+// Long enough to be read once the user looks from the TOF-SIMS window.
+void WorkbenchTofSimsHost::tellInStatusBar(const QString& text)
+{
+    m_vorlix->showStatusBarMsg(text, 30000);
+}

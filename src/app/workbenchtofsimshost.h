@@ -17,6 +17,7 @@ public:
     void rememberDialogPath(const QString& path) override;
     QString saveWindowList(const QString& path, const QJsonArray& windows) override;
     void mergeWindows() override;
+    void tellInStatusBar(const QString& text) override;
 
 private:
     VorlixWorkbench* m_vorlix;

@@ -6,6 +6,7 @@
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "app/workbenchfileopeninghost.h"
 #include "chart/chartaxes.h"
 #include "files/fileopening.h"
 #include "files/projectdocument.h"
@@ -178,6 +179,11 @@ QColor WorkbenchWorkbookImportHost::elementColor(const QString& element)
     return m_vorlix.customElementColor.getColor(element);
 }
 
+QColor WorkbenchWorkbookImportHost::themedColor(const QColor& color)
+{
+    return WorkbenchFileOpeningHost(m_vorlix).themedColor(color);
+}
+
 QCPGraph* WorkbenchWorkbookImportHost::addCurve(const QJsonObject& object,
                                                 const QVector<double>& xs,
                                                 const QVector<double>& ys)
@@ -236,11 +242,17 @@ QString WorkbenchWorkbookImportHost::yUnitText(QCPGraph* curve)
     return m_vorlix.getCurveYUnit(curve, QStringLiteral("[]"));
 }
 
+// The curves a workbook brings settle as those of a curve text open do.
 void WorkbenchWorkbookImportHost::settleReadCurves()
 {
-    m_vorlix.alignAxisRanges();
-    m_vorlix.renewCurveLengthMap(false);
-    m_vorlix.renewCurveHeightMap(false);
+    WorkbenchFileOpeningHost(m_vorlix).settleOpenedCurves();
+}
+
+// Auto Range's fit, without the deselection of F5, which would be an undo
+// step of its own among the import's.
+void WorkbenchWorkbookImportHost::rangeToCurves()
+{
+    m_vorlix.on_actionAuto_Range_triggered();
 }
 
 void WorkbenchWorkbookImportHost::setLegendClickedCurve(QCPGraph* curve)

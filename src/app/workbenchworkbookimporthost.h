@@ -39,6 +39,7 @@ public:
     int referenceLineLimit() const override;
     bool isFixedLine(QCPGraph* line) override;
     QColor elementColor(const QString& element) override;
+    QColor themedColor(const QColor& color) override;
     QCPGraph* addCurve(const QJsonObject& object, const QVector<double>& xs,
                        const QVector<double>& ys) override;
     double highestKey(const QList<QCPGraph*>& curves) override;
@@ -50,6 +51,7 @@ public:
     void hideMarkers(const QList<QCPGraph*>& curves) override;
     QString yUnitText(QCPGraph* curve) override;
     void settleReadCurves() override;
+    void rangeToCurves() override;
     void setLegendClickedCurve(QCPGraph* curve) override;
     void endXMagnify() override;
     void paintInTheme() override;

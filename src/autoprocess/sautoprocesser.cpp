@@ -25,6 +25,7 @@
 #include "autoprocess/processvocabulary.h"
 #include "autoprocess/smanipulate.h"
 #include "autoprocess/steplistids.h"
+#include "files/openedfile.h"
 #include "files/resultpackage.h"
 #include "platform/autoprocessicons.h"
 #include "platform/debugchannel.h"
@@ -574,19 +575,21 @@ void SAutoProcesser::Load_ButtonClicked(QString fileName)
         fileName = prompter->getOpenFileName(this, QStringLiteral("Load Auto Process file"),
                                              fileName, autoProcessFilter);
     }
-    QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        qWarning() << "auto-process file not opened:" << fileName;
-        return;
-    }
-    if (file.size() > AutoProcessFile::maxFileSize) {
+    OpenedFile file;
+    const OpenedFile::Status status = file.read(fileName, AutoProcessFile::maxFileSize);
+    if (status == OpenedFile::Status::TooLarge) {
         m_host->showWarning(QStringLiteral("File is too large for an auto-process file:\n") +
                                 fileName,
                             QStringLiteral("Warning"));
         return;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
+    if (status != OpenedFile::Status::Read) {
+        qWarning() << "auto-process file not opened:" << fileName;
+        if (file.refusedForItsKind())
+            m_host->showWarning(file.problem(fileName), QStringLiteral("Warning"));
+        return;
+    }
+    const QByteArray& bytes = file.bytes();
     const AutoProcessFile::Content content = AutoProcessFile::decode(bytes);
     if (content.steps.size() > maxLoadedSteps) {
         m_host->showWarning(QStringLiteral("The auto-process file holds more than %1 steps:\n")
@@ -692,19 +695,19 @@ void SAutoProcesser::MappingTableButton_Clicked()
             ? prompter->getOpenFileName(this, QStringLiteral("Load Mapping Table file"), QString(),
                                         QStringLiteral("Mapping Table Files (*.txt)"))
             : QString();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    OpenedFile file;
+    const OpenedFile::Status status = file.read(path, ApiMappingTable::maxFileSize);
+    if (status != OpenedFile::Status::Read) {
         noTable(QString());
+        if (status == OpenedFile::Status::TooLarge)
+            m_host->showWarning(QStringLiteral("File is too large for an API mapping table:\n") +
+                                    path,
+                                QStringLiteral("Warning"));
+        else if (file.refusedForItsKind())
+            m_host->showWarning(file.problem(path), QStringLiteral("Warning"));
         return;
     }
-    if (file.size() > ApiMappingTable::maxFileSize) {
-        noTable(QString());
-        m_host->showWarning(QStringLiteral("File is too large for an API mapping table:\n") + path,
-                            QStringLiteral("Warning"));
-        return;
-    }
-    const ApiMappingTable::Content content = ApiMappingTable::decode(file.readAll());
-    file.close();
+    const ApiMappingTable::Content content = ApiMappingTable::decode(file.bytes());
     if (!content.recognized) {
         noTable(QStringLiteral("not API Mapping Table"));
         return;

@@ -446,8 +446,12 @@ void SManipulate::get_undoData_from_dummyFile(int id)
         qCDebug(lcTrace) << "loading file:" << path;
         m_host->loadSnapshotFile(WorkingSpace::stepFileName(id));
         showCurves_dependsOnProcessName();
-    } else if (isPlayButtonEnabled()) {
+    } else if (isPlayButtonEnabled() &&
+               !(id == m_id && isSpecialProcess(getManipulate_Process()))) {
         // A step not played yet takes the present curves as its snapshot.
+        // An analysis step changes no curve (Apply All keeps its snapshot):
+        // its Rwk opens its windows on the chart as it stands, without
+        // saving it first, so an empty chart is no warning.
         saveCurrentCurvesStatus_toDummyFile();
     }
 }
@@ -619,11 +623,11 @@ void SManipulate::doSpecialReworkWindow(QString process)
     const bool xAxis = process == QLatin1String("adjust Element concentration xAxis");
     const bool yAxis = process == QLatin1String("adjust Element concentration yAxis");
     if (!destination.isEmpty()) {
-        openAnalysisWindowFile(destination);
+        openAnalysisWindowFile(destination, RegularFile::Links::NotFollowed);
     } else if (!xAxis && !yAxis) {
         // The other analysis steps need a file: one is asked for.
         for (const QString& path : chooseAnalysisWindowFiles())
-            openAnalysisWindowFile(path);
+            openAnalysisWindowFile(path, RegularFile::Links::Followed);
     } else {
         opened.append(refilledAdjustmentWindow(xAxis));
     }
@@ -643,10 +647,10 @@ void SManipulate::doSpecialReworkWindow(QString process)
     }
 }
 
-void SManipulate::openAnalysisWindowFile(const QString& path)
+void SManipulate::openAnalysisWindowFile(const QString& path, RegularFile::Links links)
 {
     QJsonObject document;
-    const QString refusal = AnalysisWindowList::readForReopening(path, &document);
+    const QString refusal = AnalysisWindowList::readForReopening(path, &document, links);
     if (!refusal.isEmpty()) {
         m_host->showWarning(refusal, QStringLiteral("Warning"));
         return;
@@ -710,7 +714,9 @@ QJsonObject SManipulate::autoSavedSetting(const QString& fileName) const
 {
     if (!m_host)
         return QJsonObject();
-    return readJsonObject_fromFile(m_host->workingSpacePath() + fileName, true);
+    // A working-space file the program wrote, never reached through a link.
+    return readJsonObject_fromFile(m_host->workingSpacePath() + fileName, true,
+                                   RegularFile::Links::NotFollowed);
 }
 
 void SManipulate::do_the_following_smanipulate()

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "files/regularfile.h"
+
 class AnalyzeWindow;
 class AutoProcessHost;
 class QCheckBox;
@@ -136,8 +138,9 @@ private:
     void showState(const QPixmap& pixmap, const char* state, const QString& why = QString());
     QStringList chooseAnalysisWindowFiles();
     // Reopens the windows of a saved analysis window file; anything else
-    // is named in a warning and opens nothing.
-    void openAnalysisWindowFile(const QString& path);
+    // is named in a warning and opens nothing. The step's own file is named
+    // by the step (and the auto-process file): no link is followed to it.
+    void openAnalysisWindowFile(const QString& path, RegularFile::Links links);
     // A new element-concentration window of the kind, refilled with the rows
     // the other kind saved when it last closed.
     AnalyzeWindow* refilledAdjustmentWindow(bool xAxis);

@@ -13,13 +13,6 @@ QComboBox* createCurvesComboBox(QWidget* parent, AnalysisHost* host)
     return box;
 }
 
-OneRedraw::OneRedraw(AnalysisHost* host)
-{
-    auto* plot = host ? qobject_cast<TessalinePlot*>(host->chartItems().plot()) : nullptr;
-    if (plot)
-        m_hold.emplace(plot, [host] { host->chartItems().redraw(); });
-}
-
 MovedCurvesInView::MovedCurvesInView(AnalysisHost* host) : m_host(host)
 {
     if (!host)

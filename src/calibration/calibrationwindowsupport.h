@@ -2,9 +2,6 @@
 
 #include <QHash>
 #include <QPointer>
-#include <optional>
-
-#include "plot/tessalineplot.h"
 
 class AnalysisHost;
 class QComboBox;
@@ -22,18 +19,6 @@ constexpr int curveChooserMinimumWidth = 85;
 // A row's curve chooser: the legend's curve names as the chart has them
 // now, wide enough for a name to be read.
 QComboBox* createCurvesComboBox(QWidget* parent, AnalysisHost* host);
-
-// The chart redrawn once for a calculation of many rows rather than once
-// for each: while this lives the redraws asked for are only noted, and one
-// is made when it goes.
-class OneRedraw
-{
-public:
-    explicit OneRedraw(AnalysisHost* host);
-
-private:
-    std::optional<TessalinePlot::RedrawHold> m_hold;
-};
 
 // A calculation's new result curves make the main window sort every curve
 // onto the value axes again. Made before the calculation, it notes each

@@ -29,6 +29,11 @@ public:
 
     // Opens the file as the plot's own open action would, without a dialog.
     virtual void openFile(const QString& path) = 0;
+    // Opens a file that a saved arrangement names: a spectrum, a peak list
+    // or a label file and nothing else (never a project or a list), a
+    // regular file only, no link followed. Why it was not opened ("is a
+    // FIFO, not a regular file"), or empty once it is.
+    virtual QString openSavedFile(const QString& path) = 0;
     // Styles the instance as a compact plot of the given size: no close
     // question, no panels, bars, legend, grid or logo, x 0..100, Y1
     // 1..100000, no undo; lockedRanges switches mouse drag and zoom off for

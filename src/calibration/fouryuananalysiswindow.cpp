@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysishost.h"
+#include "analysis/oneredraw.h"
 #include "analysis/settingswindowsupport.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/resultbatch.h"
@@ -682,7 +683,7 @@ void FourYuanAnalysisWindow::calculateButtonClicked()
         return;
     }
     QCPGraph* base = baseCurve();
-    const CalibrationWindowSupport::OneRedraw redraw(host());
+    const OneRedraw redraw(host());
     const CalibrationWindowSupport::MovedCurvesInView axes(host());
     calculateFourYuanCorrection(getParameters(), base ? host()->curveSet().withTheirGroups({base})
                                                       : QList<QCPGraph*>());

@@ -10,6 +10,7 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/oneredraw.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/engineerinputwidget.h"
 #include "calibration/inputwidget.h"
@@ -142,7 +143,7 @@ void PcorVcselAnalysisWindow::calculateButtonClicked()
             return;
         }
     }
-    const CalibrationWindowSupport::OneRedraw redraw(host());
+    const OneRedraw redraw(host());
     const CalibrationWindowSupport::MovedCurvesInView axes(host());
     ResultBatch batch;
     for (InputWidget* block : all)

@@ -3,16 +3,17 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMap>
 #include <QPixmap>
 #include <QPushButton>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTransform>
 #include <QVBoxLayout>
@@ -22,14 +23,16 @@
 #include "analysis/analysishost.h"
 #include "analysis/toolwindowplacement.h"
 #include "analysis/toolwindowplacer.h"
-#include "platform/prompter.h"
 #include "calibration/embeddedworkbench.h"
 #include "calibration/tofsimshost.h"
 #include "calibration/tofsimsrecords.h"
 #include "files/datafilecipher.h"
+#include "files/openedfile.h"
+#include "files/regularfile.h"
 #include "labels/labelextent.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
+#include "platform/prompter.h"
 #include "platform/textcodec.h"
 #include "plot/tessalineplot.h"
 
@@ -207,6 +210,10 @@ void TOF_SIMS_AnalysisWindow::createUI()
     outer->addStretch();
     for (QPushButton* button : {resizeButton, mergeButton, screenshotButton, saveButton})
         outer->addWidget(button);
+    // Six plots and the controls fit below the main window's bars on a
+    // screen 1000 pixels high: the rows stand close together.
+    outer->setSpacing(2);
+    outer->setContentsMargins(6, 4, 6, 4);
     setLayout(outer);
 
     using W = TOF_SIMS_AnalysisWindow;
@@ -575,23 +582,25 @@ void TOF_SIMS_AnalysisWindow::locatePeakAssignment_fromVorlix(QJsonArray assignm
     if (assignmentJsonArray.isEmpty())
         return;
     // A peak that no plot took would otherwise vanish without a word.
-    constexpr int namedAtMost = 20;
     QStringList names;
-    for (int j = 0; j < assignmentJsonArray.size() && j < namedAtMost; ++j) {
-        const QJsonObject peak = assignmentJsonArray.at(j).toObject();
+    for (const QJsonValue& value : assignmentJsonArray) {
+        const QJsonObject peak = value.toObject();
         names.append(peak.value(QStringLiteral("assignment")).toString() + QStringLiteral(" (m/z ") +
                      QString::number(peak.value(QStringLiteral("centerMassXPos")).toDouble(), 'g', 6) +
                      QLatin1Char(')'));
     }
-    if (assignmentJsonArray.size() > namedAtMost)
-        names.append(QStringLiteral("and ") +
-                     QString::number(assignmentJsonArray.size() - namedAtMost) +
-                     QStringLiteral(" more"));
-    showWarning(QString::number(assignmentJsonArray.size()) +
-                QStringLiteral(" peaks are on no plot: a plot labels the peaks that its x range "
-                               "shows, once it holds a spectrum, and a crowded plot passes a peak "
-                               "on to the plots below it.\n") +
-                names.join(QLatin1Char('\n')));
+    const int count = assignmentJsonArray.size();
+    const QString text =
+        QString::number(count) +
+        (count == 1 ? QStringLiteral(" peak is on no plot")
+                    : QStringLiteral(" peaks are on no plot")) +
+        QStringLiteral(": a plot labels the peaks that its x range shows, once it holds a "
+                       "spectrum, and a crowded plot passes a peak on to the plots below it.\n") +
+        Records::listed(names);
+    if (m_peaksLeftOut)
+        m_peaksLeftOut->append(text);
+    else
+        showWarning(text);
 }
 
 void TOF_SIMS_AnalysisWindow::loadFileToLocalVorlix(QString filePath,
@@ -680,7 +689,8 @@ void TOF_SIMS_AnalysisWindow::movetoButtonClicked()
         LabelManager* labels = plot->labelManager();
         if (plot == target || !labels)
             continue;
-        for (TextLabel* old : labels->getSelectedEditableTextLabels()) {
+        const QList<TextLabel*> selected = labels->getSelectedEditableTextLabels();
+        for (TextLabel* old : selected) {
             QCPItemTracer* tracer = createIndicatorTarget(curve, old->getIndicatorTargetTracerKey());
 
             TextLabel* moved = targetLabels->createTextLabel(old->getEditableText(),
@@ -688,22 +698,23 @@ void TOF_SIMS_AnalysisWindow::movetoButtonClicked()
             moved->setColor(old->getColor());
             moved->setFontSize(old->getFontSize());
             const double upper = chart->yAxis->range().upper;
-            double y = (tracer->position->value() + upper) / 2;
-            moved->setCoords(old->getXPos(), y);
+            const double start = (tracer->position->value() + upper) / 2;
+            moved->setCoords(old->getXPos(), start);
             // The overlap test measures the texts on the laid-out chart.
             layOut(chart);
-            // Raised while it covers another label, but never for ever and
-            // never above the top of Y1: the text is measured once, moved as
-            // a rectangle and placed once.
+            // The text is measured once, moved as a rectangle and placed
+            // once: inside the plot, where it covers no other label when
+            // there is such a place.
             const QVector<LabelExtent> others = otherLabelExtents(targetLabels, moved);
             const VerticalLabelExtent rising(moved);
-            const double start = y;
-            for (int step = 0; step < maxRaiseSteps && coversAny(others, rising.at(y)); ++step) {
-                const double raised = y * 1.1;
-                if (!chart->yAxis->range().contains(raised))
-                    break;
-                y = raised;
-            }
+            const LabelExtent here = rising.at(start);
+            QCPAxis* y1 = chart->yAxis;
+            const QRect rect = chart->axisRect()->rect();
+            const double pixel = y1->coordToPixel(start);
+            const double y = Records::movedLabelY(
+                start, y1->pixelToCoord(pixel + rect.bottom() - here.bottom),
+                y1->pixelToCoord(pixel + rect.top() - here.top),
+                [&](double at) { return coversAny(others, rising.at(at)); }, maxRaiseSteps);
             if (y != start)
                 moved->setCoords(old->getXPos(), y);
             moved->setIndicatorArrow(tracer);
@@ -712,10 +723,24 @@ void TOF_SIMS_AnalysisWindow::movetoButtonClicked()
             target->replot();
             labels->deleteLabel(old);
         }
+        // A plot whose selected labels left it shows nothing selected, its
+        // axes no more in the look of a selection.
+        if (!selected.isEmpty())
+            plot->deselectAll();
     }
 }
 
 // --- Save, restore, merge and screenshot ---
+
+// An arrangement is named after its first spectrum, as its label files are.
+QString TOF_SIMS_AnalysisWindow::proposedName() const
+{
+    const QStringList spectra = Records::sorted(openedFilePathList);
+    if (spectra.isEmpty())
+        return QStringLiteral("TOF-SIMS");
+    return Records::spectrumStem(
+        QFileInfo(Records::originalFilePath(spectra.first())).completeBaseName());
+}
 
 bool TOF_SIMS_AnalysisWindow::hasLabels(EmbeddedWorkbench* plot)
 {
@@ -728,7 +753,8 @@ void TOF_SIMS_AnalysisWindow::saveButtonClicked()
     if (!host() || !m_plots)
         return;
     const QString fileName = host()->messages().prompts()->askSaveFileName(
-        this, QStringLiteral("Save Analysis Window"), m_plots->dialogFolder(),
+        this, QStringLiteral("Save Analysis Window"),
+        Records::proposedSavePath(m_restoredFrom, m_plots->dialogFolder(), proposedName()),
         QStringLiteral("Data Files (*.tsl)"), Prompter::OtherSuffix::Refused);
     if (!fileName.contains(QLatin1String(".tsl")))
         return;
@@ -804,8 +830,10 @@ void TOF_SIMS_AnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName
     // restored from this very folder are read before any is replaced.
     const QString notSaved =
         QStringLiteral("\n\nThe arrangement is not saved; an earlier save under this name is kept.");
-    QTemporaryDir staging(chosen.path() + QLatin1Char('/') + chosen.baseName() +
-                          QStringLiteral("-saving-XXXXXX"));
+    // A save cut short (the program killed) left its staging folder: the
+    // next save of the arrangement takes it away.
+    Records::removeStaleStagingFolders(chosen.path(), chosen.baseName());
+    QTemporaryDir staging(Records::stagingFolderTemplate(chosen.path(), chosen.baseName()));
     if (!staging.isValid()) {
         showWarning(QStringLiteral("File cannot be saved:\n") + saveFolder + notSaved);
         return;
@@ -815,8 +843,21 @@ void TOF_SIMS_AnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName
     for (const Target& t : targets) {
         // Two records of one file write it once.
         if (!QFileInfo::exists(stage + t.encrypted)) {
-            if (!QFile::copy(t.source, stage + t.copy)) {
-                showWarning(QStringLiteral("File cannot be copied:\n") + t.source + notSaved);
+            // The recorded file as it stands: a link put in its place (or a
+            // FIFO) is not followed, and its target never reaches the save.
+            OpenedFile source;
+            const OpenedFile::Status read =
+                source.read(t.source, Records::maxSavedFileSize, RegularFile::Links::NotFollowed);
+            if (read != OpenedFile::Status::Read ||
+                !TextCodec::writeFile(stage + t.copy, source.bytes())) {
+                const QString why = read == OpenedFile::Status::TooLarge
+                                        ? QStringLiteral("\nIt is too large to open.")
+                                    : source.refusedForItsKind()
+                                        ? QStringLiteral("\nIt ") +
+                                              RegularFile::reason(source.refusal()) +
+                                              QLatin1Char('.')
+                                        : QString();
+                showWarning(QStringLiteral("File cannot be copied:\n") + t.source + why + notSaved);
                 return;
             }
             const QString encrypted = convertDataFileToTsl(stage + t.copy);
@@ -851,9 +892,13 @@ void TOF_SIMS_AnalysisWindow::saveAnalysisWindowData_byFileName(QString fileName
     for (const QString& name : names)
         if (!TextCodec::moveOver(stage + name, saveFolder + name))
             notMoved.append(saveFolder + name);
-    if (!notMoved.isEmpty())
+    if (!notMoved.isEmpty()) {
         showWarning(QStringLiteral("These files cannot be saved:\n") +
                     notMoved.join(QLatin1Char('\n')));
+        return;
+    }
+    m_plots->tellInStatusBar(QStringLiteral("The TOF-SIMS arrangement is saved as ") + saveFolder +
+                             chosen.fileName());
 }
 
 QJsonObject TOF_SIMS_AnalysisWindow::toJsonObject()
@@ -895,6 +940,7 @@ void TOF_SIMS_AnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
     const auto text = [&](const char* key) {
         return analysisWindowObject.value(QLatin1String(key)).toString();
     };
+    m_restoredFrom = text("loadFilePath");
     xRangeLowerLineEdit->setText(text("xMin"));
     xRangeUpperLineEdit->setText(text("xMax"));
     yRangeLowerLineEdit->setText(text("yMin"));
@@ -931,20 +977,26 @@ void TOF_SIMS_AnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
     // The files are looked up beside the list file, wherever it moved to. A
     // plot takes its spectra first; then the labels of its label file, when
     // it has one (opening a spectrum labels it with its file name, and the
-    // label file holds that label already); peak lists come last.
+    // label file holds that label already); peak lists come last. An entry
+    // that names the same file for the same plot and kind as one before it
+    // is taken once, and the entries past the window's limit not at all.
     const QString folder = QFileInfo(text("loadFilePath")).path();
     struct Load
     {
         EmbeddedWorkbench* plot;
         QString path;
     };
-    QList<Load> spectra, labelFiles, peakLists;
-    QStringList namingNoPlot, notOpened;
+    QList<Load> taken;
+    QSet<QString> takenEntries;
+    QHash<QString, int> repeats;
+    QStringList repeated, namingNoPlot, beyondLimit, notOpened;
+    int named = 0;
     for (const QJsonValue& value :
          analysisWindowObject.value(QStringLiteral("savedFilePathList")).toArray()) {
         const QJsonObject entry = value.toObject();
         if (entry.isEmpty())
             continue;
+        ++named;
         const QString key = entry.keys().first();
         const QString path = entry.value(key).toString();
         bool ok = false;
@@ -953,54 +1005,108 @@ void TOF_SIMS_AnalysisWindow::loadJsonObject(QJsonObject analysisWindowObject)
             namingNoPlot.append(key + QStringLiteral(": ") + path);
             continue;
         }
-        const QString file = folder + QLatin1Char('/') + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-        const Records::SavedFileCheck check = Records::checkSavedFile(file);
-        const Load load{vorlixList.at(index), file};
-        switch (check.kind) {
+        const QString file =
+            folder + QLatin1Char('/') + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        const QString kind = key.mid(key.indexOf(Records::separator) + Records::separator.size());
+        const QString id =
+            QString::number(index) + QLatin1Char('\n') + kind + QLatin1Char('\n') + file;
+        if (takenEntries.contains(id)) {
+            if (repeats[id]++ == 0)
+                repeated.append(id);
+            continue;
+        }
+        if (takenEntries.size() >= Records::maxSavedFiles) {
+            beyondLimit.append(key + QStringLiteral(": ") + path);
+            continue;
+        }
+        takenEntries.insert(id);
+        taken.append({vorlixList.at(index), file});
+    }
+    // Each file is looked at once, however many plots it is named for.
+    QHash<QString, Records::SavedFileCheck> checked;
+    QSet<QString> namedNotOpened;
+    QList<Load> spectra, peakLists;
+    // Every label file of a plot holds all of its labels: the last one is
+    // read, in place of the labels its spectra brought. A plot without one
+    // keeps those.
+    QList<EmbeddedWorkbench*> labelled;
+    QHash<EmbeddedWorkbench*, QString> labelFileOf;
+    for (const Load& load : taken) {
+        auto found = checked.find(load.path);
+        if (found == checked.end())
+            found = checked.insert(load.path, Records::checkSavedFile(load.path));
+        switch (found->kind) {
         case Records::SavedFileKind::Spectrum:
             spectra.append(load);
             break;
         case Records::SavedFileKind::LabelFile:
-            labelFiles.append(load);
+            if (!labelFileOf.contains(load.plot))
+                labelled.append(load.plot);
+            labelFileOf.insert(load.plot, load.path);
             break;
         case Records::SavedFileKind::PeakList:
             peakLists.append(load);
             break;
         case Records::SavedFileKind::Other:
-            notOpened.append(file + QStringLiteral(" ") + check.what);
+            // Named once, however many plots name it.
+            if (!namedNotOpened.contains(load.path)) {
+                namedNotOpened.insert(load.path);
+                notOpened.append(load.path + QStringLiteral(" ") + found->what);
+            }
             break;
         }
     }
+    // A file read through the plot's own reader once more: one changed
+    // since it was looked at is still only taken as one of the three kinds.
+    const auto open = [&](const QString& path, EmbeddedWorkbench* plot) {
+        const QString what = plot->openSavedFile(path);
+        if (!what.isEmpty())
+            notOpened.append(path + QStringLiteral(" ") + what);
+    };
+    // Peaks that no plot takes are said with the rest, in the one message.
+    QStringList peaksLeftOut;
+    m_peaksLeftOut = &peaksLeftOut;
     for (const Load& load : spectra) {
-        loadFileToLocalVorlix(load.path, load.plot);
+        open(load.path, load.plot);
         initLocalVorlix(load.plot);
-    }
-    // Every label file of a plot holds all of its labels: the last one is
-    // read, in place of the labels its spectra brought. A plot without one
-    // keeps those.
-    QList<EmbeddedWorkbench*> labelled;
-    QMap<EmbeddedWorkbench*, QString> labelFileOf;
-    for (const Load& load : labelFiles) {
-        if (!labelled.contains(load.plot))
-            labelled.append(load.plot);
-        labelFileOf.insert(load.plot, load.path);
     }
     for (EmbeddedWorkbench* plot : labelled) {
         if (LabelManager* labels = plot->labelManager())
             labels->removeAllLabel();
-        loadFileToLocalVorlix(labelFileOf.value(plot), plot);
+        open(labelFileOf.value(plot), plot);
         initLocalVorlix(plot);
     }
     for (const Load& load : peakLists)
-        loadFileToLocalVorlix(load.path, load.plot);
+        open(load.path, load.plot);
+    m_peaksLeftOut = nullptr;
     if (!namingNoPlot.isEmpty())
         problems.append(QStringLiteral("These saved files name no plot and are not loaded:\n") +
-                        namingNoPlot.join(QLatin1Char('\n')));
+                        Records::listed(namingNoPlot));
+    if (!repeated.isEmpty()) {
+        QStringList lines;
+        for (const QString& id : repeated) {
+            const QStringList parts = id.split(QLatin1Char('\n'));
+            lines.append(parts.at(2) + QStringLiteral(" (plot ") +
+                         QString::number(parts.at(0).toInt() + 1) + QStringLiteral(", ") +
+                         parts.at(1) + QStringLiteral(", ") +
+                         QString::number(repeats.value(id) + 1) + QStringLiteral(" times)"));
+        }
+        problems.append(
+            QStringLiteral("These saved files are named more than once for the same plot; each "
+                           "is loaded once:\n") +
+            Records::listed(lines));
+    }
+    if (!beyondLimit.isEmpty())
+        problems.append(QStringLiteral("The list names ") + QString::number(named) +
+                        QStringLiteral(" saved files. A TOF-SIMS window loads at most ") +
+                        QString::number(Records::maxSavedFiles) +
+                        QStringLiteral("; these are not loaded:\n") + Records::listed(beyondLimit));
     if (!notOpened.isEmpty())
         problems.append(
             QStringLiteral("A plot opens spectra, peak lists and label files only; these are not "
                            "loaded:\n") +
-            notOpened.join(QLatin1Char('\n')));
+            Records::listed(notOpened));
+    problems.append(peaksLeftOut);
     if (!problems.isEmpty())
         showWarning(problems.join(QStringLiteral("\n\n")));
     renewLocalVorlixLayout();

@@ -135,9 +135,16 @@ private:
     void showXRangeWarning(const QString& text);
     // The recorded plot positions that name no plot, and their records.
     bool isPlotIndex(int index) const;
+    // The name the save dialog proposes for a window not restored.
+    QString proposedName() const;
     // The plot's labels, when it has any.
     bool hasLabels(EmbeddedWorkbench* plot);
     bool isCustomer() const;
 
     std::unique_ptr<TofSimsHost> m_plots;
+    // While an arrangement is restored: the peaks no plot takes are said in
+    // its one message.
+    QStringList* m_peaksLeftOut = nullptr;
+    // The list file the window was restored from, when it was.
+    QString m_restoredFrom;
 };

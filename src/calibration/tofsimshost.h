@@ -21,4 +21,6 @@ public:
     // Writes the encrypted analysis-window list file: "done" or an error text.
     virtual QString saveWindowList(const QString& path, const QJsonArray& windows) = 0;
     virtual void mergeWindows() = 0;
+    // A note in the main window's status bar (where a save went).
+    virtual void tellInStatusBar(const QString& text) = 0;
 };

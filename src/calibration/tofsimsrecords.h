@@ -2,6 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+#include "files/projectdocument.h"
+
+class OpenedFile;
 
 // The bookkeeping of the TOF-SIMS window, as plain text and numbers: the
 // records of spectrum files opened into its plots ("<folder>/<k>___<name>",
@@ -42,8 +47,9 @@ QStringList shifted(const QStringList& records, int offset);
 // The encrypted copy's name in the save folder: a file that is no ".tsl"
 // carries the record's number before its last ".".
 QString copyName(const QString& fileName, int index);
-// The label file's name: the file name up to "-spectrum" (all of it when it
-// holds none), "-label", the number and ".tsl".
+// The file name up to "-spectrum" (all of it when it holds none).
+QString spectrumStem(const QString& fileName);
+// The label file's name: the stem, "-label", the number and ".tsl".
 QString labelFileName(const QString& fileName, int index);
 // "<index>___openedFile" and "<index>___labelFile".
 QString savedEntryKey(int index, const QString& kind);
@@ -93,16 +99,61 @@ struct PlotView
 };
 PlotView plotView(int plotsHeight, int captionHeight, int rest, int available);
 
-// What a file named by a saved arrangement holds. A plot's restore opens
-// spectra, peak lists and label files; anything else (an analysis window
-// list, a project with curves, a file that cannot be read) is left out, and
-// `what` says why.
+// Where "Move to" puts a label on its new plot, as a value on Y1. It starts
+// where a peak's label starts (halfway between its peak and the top of Y1)
+// and, while it covers another label, rises by 10 % a step, as peak labels
+// do; a place is taken only where the label lies wholly inside the plot,
+// between `lowest` (its bottom at the bottom of the plot) and `highest` (its
+// top at the top). With no free place above (a tall peak leaves little
+// room over it), it steps down by 10 % a step instead; with none free at
+// all it stays at the start, brought inside.
+double movedLabelY(double start, double lowest, double highest,
+                   const std::function<bool(double)>& covers, int maxSteps);
+
+// What a file named by a saved arrangement holds, read as a plot's restore
+// takes it: a regular file only, no link followed, at most maxSavedFileSize
+// bytes. The whole file tells its kind: a JSON document, plain or encrypted
+// and wherever its "{" begins, is a label file when it holds labels alone
+// and none of the three otherwise (an analysis window list, a project);
+// any other file is a spectrum or a peak list by its name, as the open
+// action tells text files apart. A plot opens spectra, peak lists and label
+// files; anything else is left out, and `what` says why.
 enum class SavedFileKind { Spectrum, PeakList, LabelFile, Other };
 struct SavedFileCheck
 {
     SavedFileKind kind = SavedFileKind::Other;
     QString what;
+    // A spectrum or peak list stored encrypted (a ".tsl" file).
+    bool encrypted = false;
 };
+constexpr qint64 maxSavedFileSize = qint64(1) << 30;
+// The file read into `file` (decrypted in place when it is stored
+// encrypted) and, for a label file, its document in `parsed`.
+SavedFileCheck readSavedFile(const QString& path, OpenedFile* file,
+                             ProjectDocument::Parsed* parsed);
 SavedFileCheck checkSavedFile(const QString& path);
+
+// The most saved files one window restores: the entries of a list beyond
+// it are left out.
+constexpr int maxSavedFiles = 1000;
+
+// Lines for a message: at most `atMost` of them, then "and N more".
+QString listed(const QStringList& lines, int atMost = 20);
+
+// The staging folders that earlier saves of `baseName` in `folder` left
+// when they were cut short ("<baseName>-saving-XXXXXX", folders of plain
+// files alone, no link): they are removed, and nothing else.
+void removeStaleStagingFolders(const QString& folder, const QString& baseName);
+// Where the save dialog starts. An arrangement is saved as the folder
+// "<folder>/<name>/" holding the list file "<name>.tsl" and the files it
+// names: a window restored from a list starts beside the list's folder,
+// under the list's name; any other starts from the dialog path (a file
+// there gives its name, a folder takes `name`), but never inside an
+// arrangement's folder, which it leaves for the folder's parent under the
+// folder's name.
+QString proposedSavePath(const QString& restoredFrom, const QString& dialogPath,
+                         const QString& name);
+// The staging folder's name pattern, for QTemporaryDir.
+QString stagingFolderTemplate(const QString& folder, const QString& baseName);
 
 } // namespace TofSimsRecords

@@ -7,6 +7,7 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/oneredraw.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/resultbatch.h"
 #include "calibration/vcselalconcentrationcalibrationinputwidget.h"
@@ -94,7 +95,7 @@ void VcselAlConcentrationCalibrationAnalysisWindow::renewBoundariesInput_byMouse
 
 void VcselAlConcentrationCalibrationAnalysisWindow::calculateButtonClicked()
 {
-    const CalibrationWindowSupport::OneRedraw redraw(host());
+    const OneRedraw redraw(host());
     const CalibrationWindowSupport::MovedCurvesInView axes(host());
     // A row with a missing curve says so; the next row still runs.
     ResultBatch batch;

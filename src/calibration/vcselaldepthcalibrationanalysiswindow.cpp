@@ -6,6 +6,7 @@
 
 #include "analysis/analysishost.h"
 #include "analysis/layouthelpers.h"
+#include "analysis/oneredraw.h"
 #include "calibration/calibrationwindowsupport.h"
 #include "calibration/vcselaldepthcalibrationinputwidget.h"
 
@@ -62,7 +63,7 @@ VcselAlDepthCalibrationInputWidget* VcselAlDepthCalibrationAnalysisWindow::addIn
 
 void VcselAlDepthCalibrationAnalysisWindow::calculateButtonClicked()
 {
-    const CalibrationWindowSupport::OneRedraw redraw(host());
+    const OneRedraw redraw(host());
     const CalibrationWindowSupport::MovedCurvesInView axes(host());
     for (VcselAlDepthCalibrationInputWidget* block : inputWidgets())
         block->calculate();

@@ -45,6 +45,8 @@ ChartAxes::ChartAxes(TessalinePlot* plot, AxisControls controls, CurveStore& cur
     : m_plot(plot), m_controls(std::move(controls)), m_curves(curves), m_lines(lines),
       m_interaction(interaction), m_host(std::move(host))
 {
+    for (Axis which : {X, Y1, Y2})
+        followRange(which);
 }
 
 ChartAxes::~ChartAxes() = default;
@@ -77,6 +79,25 @@ void ChartAxes::setUpChart(const QFont& windowFont)
                    QCustomPlot::limAbove);
 }
 
+void ChartAxes::followRange(Axis which)
+{
+    QCPAxis* a = axis(which);
+    if (!a)
+        return;
+    // A scale switch alone keeps what the fields show, and a bound that did
+    // not change keeps its field: a typed bound waiting for its own handler
+    // (the other bound applied first) is not written over.
+    QObject::connect(a, qOverload<const QCPRange&, const QCPRange&>(&QCPAxis::rangeChanged),
+                     &m_rangeFollower, [this, which](const QCPRange& now, const QCPRange& before) {
+                         const QCPAxis* changed = axis(which);
+                         const bool logScale = isLogScaleAxis(changed);
+                         if (now.upper != before.upper)
+                             showBound(m_controls.rangeMax[which], now.upper, logScale);
+                         if (now.lower != before.lower)
+                             showBound(m_controls.rangeMin[which], now.lower, logScale);
+                     });
+}
+
 void ChartAxes::makeThirdAxis()
 {
     if (m_thirdAxis)
@@ -87,6 +108,7 @@ void ChartAxes::makeThirdAxis()
     TessalineAxisTicker::of(axis)->autoTickStep = false;
     setLogScale(axis, true, false, QStringLiteral("Y3 Axis Resistivity(Ohm-cm)"));
     m_thirdAxis = axis;
+    followRange(Y3);
     // The Y3 fields show the starting exponents, and the new axis joins the
     // drag and zoom axes.
     alignRangeFields();
@@ -331,21 +353,29 @@ void ChartAxes::stretchLines()
     m_host->stretchLinesOverRanges();
 }
 
+void ChartAxes::showRange(Axis which)
+{
+    const QCPAxis* a = axis(which);
+    if (!a)
+        return;
+    const bool logScale = isLogScaleAxis(a);
+    showBound(m_controls.rangeMax[which], a->range().upper, logScale);
+    showBound(m_controls.rangeMin[which], a->range().lower, logScale);
+}
+
+void ChartAxes::showBound(QLineEdit* field, double bound, bool logScale)
+{
+    if (!field)
+        return;
+    const WrittenRangeText written = AxisRangeText::written(bound, logScale);
+    field->setText(written.text);
+    m_writtenRangeTexts.insert(field, qMakePair(written.text, written.bound));
+}
+
 void ChartAxes::alignRangeFields()
 {
-    for (int i = X; i <= Y3; ++i) {
-        const QCPAxis* a = axis(Axis(i));
-        if (!a)
-            continue;
-        const bool logScale = isLogScaleAxis(a);
-        const std::pair<QLineEdit*, double> fields[] = {{m_controls.rangeMax[i], a->range().upper},
-                                                        {m_controls.rangeMin[i], a->range().lower}};
-        for (const auto& [field, bound] : fields) {
-            const WrittenRangeText written = AxisRangeText::written(bound, logScale);
-            field->setText(written.text);
-            m_writtenRangeTexts.insert(field, qMakePair(written.text, written.bound));
-        }
-    }
+    for (int i = X; i <= Y3; ++i)
+        showRange(Axis(i));
     if (m_interaction.currentMode == 0)
         updateDragAndZoomAxes();
     stretchLines();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -190,6 +192,12 @@ private:
     };
 
     void setLogScale(QCPAxis* axis, bool logScale, bool switchTickStep, const QString& label);
+    // The two range fields of one axis show its range.
+    void showRange(Axis which);
+    // One range field shows one bound.
+    void showBound(QLineEdit* field, double bound, bool logScale);
+    // Every change of the axis's range, whoever makes it, shows in its fields.
+    void followRange(Axis which);
     void setAxisFonts(int labelSize, int tickLabelSize, const QString& setting);
     void stretchLines();
     bool logModeChecked(Axis which) const;
@@ -208,6 +216,8 @@ private:
     QHash<const QCPAxis*, HiddenLabel> m_hiddenLabels;
     // The exact bound behind each range text written here.
     QHash<const QLineEdit*, QPair<QString, double>> m_writtenRangeTexts;
+    // Holds the range connections, which go with this object.
+    QObject m_rangeFollower;
     // Set while the drag and zoom axes are recomputed: the selection
     // handlers that run inside come back and must not start it again.
     bool m_updatingDragAndZoom = false;

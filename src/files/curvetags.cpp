@@ -60,6 +60,21 @@ int twoDigitNumber(const QString& field, int pos)
     return ok ? value : 0;
 }
 
+// A group id is written in two digits, or in full from 100 on: a run of
+// three digits or more is read whole (0 when no int holds it); shorter ones
+// keep the two-character reading, so a lone digit before the next tag is 0.
+int groupNumber(const QString& field, int pos)
+{
+    int end = pos;
+    while (end < field.size() && field.at(end).isDigit() && field.at(end).unicode() < 128)
+        ++end;
+    if (end - pos < 3)
+        return twoDigitNumber(field, pos);
+    bool ok = false;
+    const int value = field.mid(pos, end - pos).toInt(&ok);
+    return ok ? value : 0;
+}
+
 bool parseNumber(const QString& text, double* value)
 {
     bool ok = false;
@@ -190,7 +205,7 @@ CurveTags CurveTags::fromHeaderField(const QString& field)
     if (field.contains(QLatin1String("_@")))
         tags.markerShape = twoDigitNumber(field, field.indexOf(QLatin1Char('@')) + 1);
     if (field.contains(QLatin1String("_G")))
-        tags.groupId = twoDigitNumber(field, field.indexOf(QLatin1Char('G')) + 1);
+        tags.groupId = groupNumber(field, field.indexOf(QLatin1Char('G')) + 1);
 
     if (const auto tooltip = bracketed(field, tagTooltip))
         tags.tooltip = unpackTooltip(*tooltip);

@@ -8,6 +8,7 @@
 
 #include <openssl/evp.h>
 
+#include "files/openedfile.h"
 #include "files/qaesencryption.h"
 #include "platform/appsettings.h"
 
@@ -140,11 +141,10 @@ QString convertDataFileToTsl(const QString& path, const QString& tag)
     if (hasSuffix && path.mid(dot + 1).toLower() == QLatin1String("tsl"))
         return path;
 
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly) || source.size() > maxConvertedFileSize)
+    OpenedFile source;
+    if (source.read(path, maxConvertedFileSize) != OpenedFile::Status::Read)
         return QStringLiteral("Error: File cannot be opened.\n") + path;
-    const QByteArray bytes = source.readAll();
-    source.close();
+    const QByteArray& bytes = source.bytes();
     const qsizetype nul = bytes.indexOf('\0');
     const QByteArray encrypted =
         encodeDataText(QString::fromUtf8(bytes.constData(), nul < 0 ? bytes.size() : nul));

@@ -186,10 +186,10 @@ void FileOpening::rememberOpenedFolder(const QString& path)
 
 bool FileOpening::openForReading(QFile& file, const QString& path)
 {
-    file.setFileName(path);
-    if (file.open(QIODevice::ReadOnly))
+    const RegularFile::Refusal refusal = RegularFile::open(path, RegularFile::Links::Followed, &file);
+    if (refusal == RegularFile::Refusal::None)
         return true;
-    m_host->warn(QStringLiteral("File cannot be opened\n") + path);
+    m_host->warn(RegularFile::message(refusal, path));
     m_host->noteInStatusBar(QStringLiteral("File cannot be opened"));
     return false;
 }
@@ -256,10 +256,10 @@ void FileOpening::openPath(const QString& path)
     bool read = false;
     const auto readWhole = [&](qint64 maxSize) {
         const OpenedFile::Status status = file.read(path, maxSize);
-        if (status == OpenedFile::Status::TooLarge)
-            m_host->warn(QStringLiteral("File is too large to open\n") + path);
-        else if (status == OpenedFile::Status::CannotOpen)
+        if (status == OpenedFile::Status::CannotOpen)
             openForReading(check, path);
+        else if (status == OpenedFile::Status::TooLarge)
+            m_host->warn(file.problem(path));
         read = status == OpenedFile::Status::Read;
         return read;
     };
@@ -292,7 +292,14 @@ void FileOpening::openPath(const QString& path)
     openTextFile(path, file, tsl);
 }
 
-void FileOpening::openTextFile(const QString& path, OpenedFile& file, bool encrypted)
+void FileOpening::openSpectrumOrPeakList(const QString& path, OpenedFile& file, bool encrypted)
+{
+    const TessalinePlot::RedrawHold hold(m_plot, [this] { m_host->redraw(); });
+    openTextFile(path, file, encrypted, TextKinds::SpectraAndPeakLists);
+}
+
+void FileOpening::openTextFile(const QString& path, OpenedFile& file, bool encrypted,
+                               TextKinds kinds)
 {
     if (m_host->isCustomerEdition())
         m_host->countOpen();
@@ -323,13 +330,14 @@ void FileOpening::openTextFile(const QString& path, OpenedFile& file, bool encry
     const QString header = CurveTextFile::firstLine(text, &rowsStart);
     const QString simplified = header.simplified();
 
-    if (simplified == QLatin1String("auto-process file")) {
+    const bool anyKind = kinds == TextKinds::All;
+    if (anyKind && simplified == QLatin1String("auto-process file")) {
         if (m_host->loadStepFile(path))
             m_host->setLastStepFile(path);
         m_host->announceLegend();
         return;
     }
-    if (simplified.contains(QLatin1String("Vorlix color style"))) {
+    if (anyKind && simplified.contains(QLatin1String("Vorlix color style"))) {
         applyColorStyleLines(remainingLines(text, rowsStart));
         return;
     }
@@ -353,6 +361,8 @@ void FileOpening::openTextFile(const QString& path, OpenedFile& file, bool encry
         titleIfLoaded();
         return;
     }
+    if (!anyKind)
+        return;
 
     if (CurveTextFile::headerFields(header).size() > CurveTextFile::maxCurves) {
         m_host->warn(QStringLiteral("File is too large to open\n") + path);

@@ -67,9 +67,15 @@ public:
     void applyColorStyleLines(const QStringList& lines);
     void openSpectrumLines(const QFileInfo& fileInfo, const QStringList& lines, bool decrypted);
     void openPeakListLines(const QStringList& lines);
+    // A spectrum or a peak list already read (a plot restoring a saved
+    // arrangement): its lines as the open action takes a text file of that
+    // name, and no other kind of file.
+    void openSpectrumOrPeakList(const QString& path, OpenedFile& file, bool encrypted);
 
 private:
-    void openTextFile(const QString& path, OpenedFile& file, bool encrypted);
+    enum class TextKinds { All, SpectraAndPeakLists };
+    void openTextFile(const QString& path, OpenedFile& file, bool encrypted,
+                      TextKinds kinds = TextKinds::All);
     QList<QCPGraph*> readCurveTable(const QString& path, const QString& header,
                                     const QByteArray& bytes, qsizetype rowsStart,
                                     QStringList* fileLabels, QList<QCPGraph*>* markerShown);

@@ -6,10 +6,11 @@
 #include "platform/debugchannel.h"
 
 JsonFileReader::Outcome JsonFileReader::read(const QString& filePath, bool doDecode,
-                                             bool splitCurveData, ProjectDocument::Parsed* result)
+                                             bool splitCurveData, ProjectDocument::Parsed* result,
+                                             RegularFile::Links links)
 {
     OpenedFile file;
-    switch (file.read(filePath, maxFileSize)) {
+    switch (file.read(filePath, maxFileSize, links)) {
     case OpenedFile::Status::CannotOpen:
         qCDebug(lcTrace).noquote() << "File cannot be opened: " + filePath;
         return Outcome::CannotOpen;
@@ -31,10 +32,12 @@ JsonFileReader::Outcome JsonFileReader::parse(OpenedFile& file, bool doDecode, b
     return Outcome::Read;
 }
 
-QJsonObject readJsonObject_fromFile(const QString& filePath, bool doDecode)
+QJsonObject readJsonObject_fromFile(const QString& filePath, bool doDecode,
+                                    RegularFile::Links links)
 {
     ProjectDocument::Parsed parsed;
-    if (JsonFileReader::read(filePath, doDecode, false, &parsed) != JsonFileReader::Outcome::Read)
+    if (JsonFileReader::read(filePath, doDecode, false, &parsed, links) !=
+        JsonFileReader::Outcome::Read)
         return QJsonObject();
     return parsed.top;
 }

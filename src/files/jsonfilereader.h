@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "files/projectdocument.h"
+#include "files/regularfile.h"
 
 class OpenedFile;
 
@@ -20,8 +21,10 @@ public:
     // The file's top-level object; with doDecode the bytes are decrypted first.
     // With splitCurveData the point lists of "curveList" come apart (see
     // ProjectDocument::parse).
+    // A file named by another file is read with links NotFollowed.
     static Outcome read(const QString& filePath, bool doDecode, bool splitCurveData,
-                        ProjectDocument::Parsed* result);
+                        ProjectDocument::Parsed* result,
+                        RegularFile::Links links = RegularFile::Links::Followed);
     // The same over a file already read: with doDecode it is decrypted (in
     // place, once); without it, its bytes as they are now are parsed.
     static Outcome parse(OpenedFile& file, bool doDecode, bool splitCurveData,
@@ -29,4 +32,5 @@ public:
 };
 
 // The top-level object of a JSON file, empty when the file yields none.
-QJsonObject readJsonObject_fromFile(const QString& filePath, bool doDecode);
+QJsonObject readJsonObject_fromFile(const QString& filePath, bool doDecode,
+                                    RegularFile::Links links = RegularFile::Links::Followed);

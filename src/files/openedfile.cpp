@@ -1,6 +1,7 @@
 #include "files/openedfile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <atomic>
 
 #include "files/datafilecipher.h"
@@ -13,34 +14,71 @@ std::atomic<quint64> reads{0};
 std::atomic<quint64> decryptions{0};
 } // namespace
 
-OpenedFile::Status OpenedFile::read(const QString& path, qint64 maxSize)
+OpenedFile::OpenedFile() = default;
+OpenedFile::~OpenedFile() = default;
+
+OpenedFile::Status OpenedFile::read(const QString& path, qint64 maxSize, RegularFile::Links links,
+                                    Access access)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    setBytes(QByteArray());
+    m_mapped.reset();
+    m_tooLarge = false;
+    auto file = std::make_unique<QFile>();
+    m_refusal = RegularFile::open(path, links, file.get());
+    if (m_refusal != RegularFile::Refusal::None)
         return Status::CannotOpen;
-    const qint64 size = file.size();
-    if (size > maxSize)
+    const qint64 size = file->size();
+    if (size > maxSize) {
+        m_tooLarge = true;
         return Status::TooLarge;
-    ++reads;
-    if (size <= 0) {
-        // Files of unknown size (pipes, special files) are read as they come.
-        setBytes(file.readAll());
-        return Status::Read;
     }
-    // One request into memory prepared for it: cheaper than mapping the
-    // file, whose pages are then each touched for the first time.
-    QByteArray bytes(int(size), Qt::Uninitialized);
-    FreshMemory::prepareForWriting(bytes.constData(), bytes.constData() + size);
+    ++reads;
+    if (access == Access::Mapped && size > 0) {
+        if (const uchar* pages = file->map(0, size)) {
+            m_mapped = std::move(file);
+            setBytes(QByteArray::fromRawData(reinterpret_cast<const char*>(pages), int(size)));
+            return Status::Read;
+        }
+    }
+    // The size is only where the reading starts: a file may grow while it
+    // is read, and some report none at all, so at most maxSize + 1 bytes are
+    // ever taken. One request into memory prepared for it is cheaper than
+    // mapping the file, whose pages are then each touched for the first time.
+    const qint64 limit = maxSize + 1;
+    QByteArray bytes(int(std::min(limit, std::max<qint64>(size + 1, 64 * 1024))),
+                     Qt::Uninitialized);
+    FreshMemory::prepareForWriting(bytes.constData(), bytes.constData() + bytes.size());
     qint64 done = 0;
-    while (done < size) {
-        const qint64 got = file.read(bytes.data() + done, size - done);
+    while (done < limit) {
+        if (done == bytes.size())
+            bytes.resize(int(std::min(limit, qint64(bytes.size()) * 2)));
+        const qint64 got = file->read(bytes.data() + done, bytes.size() - done);
         if (got <= 0)
             break;
         done += got;
     }
+    if (done > maxSize) {
+        m_tooLarge = true;
+        return Status::TooLarge;
+    }
     bytes.truncate(int(done));
     setBytes(bytes);
     return Status::Read;
+}
+
+bool OpenedFile::refusedForItsKind() const
+{
+    return m_refusal != RegularFile::Refusal::None && m_refusal != RegularFile::Refusal::Missing &&
+           m_refusal != RegularFile::Refusal::CannotOpen;
+}
+
+QString OpenedFile::problem(const QString& path) const
+{
+    if (m_tooLarge)
+        return QStringLiteral("File is too large to open\n") + path;
+    if (m_refusal == RegularFile::Refusal::None)
+        return QString();
+    return RegularFile::message(m_refusal, path);
 }
 
 void OpenedFile::setBytes(const QByteArray& bytes)

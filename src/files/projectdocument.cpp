@@ -770,3 +770,9 @@ bool ProjectDocument::parse(const QByteArray& text, Parsed* result, bool splitCu
     *result = std::move(parsed);
     return true;
 }
+
+bool ProjectDocument::holdsLabelsAlone(const QJsonObject& top)
+{
+    return top.value(QStringLiteral("type")).toString() == QLatin1String("curveList") &&
+           top.value(QStringLiteral("curveList")).toArray().isEmpty();
+}

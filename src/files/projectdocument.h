@@ -89,6 +89,9 @@ public:
     static bool parse(const QByteArray& text, Parsed* result, bool splitCurveData,
                       QString* error = nullptr);
 
+    // A label file: a project document ("curveList") without curves.
+    static bool holdsLabelsAlone(const QJsonObject& top);
+
     // JSON text pieces as QJsonDocument writes them.
     static void appendNumber(QByteArray& out, double value);
     static void appendString(QByteArray& out, const QString& text);

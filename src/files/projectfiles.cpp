@@ -16,6 +16,7 @@
 #include "files/curvetextfile.h"
 #include "files/datafilecipher.h"
 #include "files/labelfile.h"
+#include "files/openedfile.h"
 #include "files/projectdocument.h"
 #include "files/projectfileshost.h"
 #include "files/fileopening.h"
@@ -227,17 +228,30 @@ bool ProjectFiles::writeProjectDocument(const QString& fileName, const QList<QCP
 
 // --- Save dialogs and side files ---
 
-QString ProjectFiles::askSavePath(const QString& fileFormat)
+void ProjectFiles::rememberForNextDialog(const QString& path)
 {
-    const QString filter = QStringLiteral("Data Files (") + fileFormat + QLatin1Char(')');
+    // A cancelled dialog leaves the next one where this one started; the
+    // working space is the program's own, and no dialog starts there.
+    if (!path.isEmpty() && !path.contains(WorkingSpace::folderName))
+        m_host->setDialogFolder(path);
+}
+
+QString ProjectFiles::askSaveName(const QString& caption, const QString& filter,
+                                  bool otherSuffixRefused)
+{
     m_host->announceFileDialog(QStringLiteral("Opening"));
     const QString fileName = m_host->userDialogs().askSaveFileName(
-        m_host->dialogParent(), QStringLiteral("Save Data file"), m_host->dialogFolder(), filter);
+        m_host->dialogParent(), caption, m_host->dialogFolder(), filter,
+        otherSuffixRefused ? Prompter::OtherSuffix::Refused : Prompter::OtherSuffix::Kept);
     m_host->announceFileDialog(QStringLiteral("Closing"));
-    // The working space is the program's own; the next dialog does not start there.
-    if (!fileName.contains(WorkingSpace::folderName))
-        m_host->setDialogFolder(fileName);
+    rememberForNextDialog(fileName);
     return fileName;
+}
+
+QString ProjectFiles::askSavePath(const QString& fileFormat)
+{
+    return askSaveName(QStringLiteral("Save Data file"),
+                       QStringLiteral("Data Files (") + fileFormat + QLatin1Char(')'), false);
 }
 
 QString ProjectFiles::askSaveFolder()
@@ -246,8 +260,7 @@ QString ProjectFiles::askSaveFolder()
     const QString folder = m_host->userDialogs().getExistingDirectory(
         m_host->dialogParent(), QStringLiteral("Save Data file"), m_host->dialogFolder());
     m_host->announceFileDialog(QStringLiteral("Closing"));
-    if (!folder.contains(WorkingSpace::folderName))
-        m_host->setDialogFolder(folder);
+    rememberForNextDialog(folder);
     qCDebug(lcTrace).noquote() << "fileName: " + folder;
     return folder;
 }
@@ -553,26 +566,20 @@ void ProjectFiles::saveHistoryStepToScratch(int stackPointer, const QString& fil
 void ProjectFiles::loadScratchFile(const QString& fileName)
 {
     const QString path = WorkingSpace::filePath(m_host->workingSpaceFolder(), fileName);
-    QFile file(path);
-    if (path.isEmpty() || !QFileInfo(path).isFile() || file.size() > CurveTextFile::maxFileSize ||
-        !file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcTrace) << "get_undoData_from_dummyFile failed!!";
-        return;
-    }
-    qCDebug(lcTrace) << "loading file:" << path;
     // Read in place where the file can be mapped: a rework's close box
     // reloads every curve of the chart, and a copy of the bytes would cost
     // as much again.
     QVector<CurveTextFile::Column> columns;
     {
-        const qint64 size = file.size();
-        const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
-        const QByteArray bytes =
-            mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(size))
-                   : file.readAll();
-        columns = CurveTextFile::read(bytes, CurveTextFile::Names::AsStored);
+        OpenedFile file;
+        if (file.read(path, CurveTextFile::maxFileSize, RegularFile::Links::NotFollowed,
+                      OpenedFile::Access::Mapped) != OpenedFile::Status::Read) {
+            qCDebug(lcTrace) << "get_undoData_from_dummyFile failed!!";
+            return;
+        }
+        qCDebug(lcTrace) << "loading file:" << path;
+        columns = CurveTextFile::read(file.bytes(), CurveTextFile::Names::AsStored);
     }
-    file.close();
     if (columns.isEmpty()) {
         qCDebug(lcTrace) << "get_undoData_from_dummyFile failed!!";
         return;

@@ -52,6 +52,12 @@ public:
     void writeProject(QString fileName, const QList<QCPGraph*>& graphs, bool encrypt);
 
     // --- Save dialogs and side files ---
+    // The save dialog of the main window and its analysis windows: it starts
+    // from the file saved last (Prompter::askSaveFileName), and the chosen
+    // file is the one saved last for the next dialog, unless it lies in the
+    // working space or the dialog was cancelled.
+    QString askSaveName(const QString& caption, const QString& filter, bool otherSuffixRefused);
+    // The dialog "Save Data file" for one suffix ("*.txt").
     QString askSavePath(const QString& fileFormat);
     QString askSaveFolder();
     // "a/run.tsl" saved for "Certain" gives "a/run - Certain.tsl".
@@ -101,6 +107,8 @@ public:
     void loadScratchFile(const QString& fileName);
 
 private:
+    // The chosen file or folder becomes the next dialog's start.
+    void rememberForNextDialog(const QString& path);
     bool writeProjectDocument(const QString& fileName, const QList<QCPGraph*>& graphs, bool encrypt,
                               bool alwaysDropDashId, const QString& cannotSaveMessage);
     // Deselects the selected graphs that dropped() names and returns the rest

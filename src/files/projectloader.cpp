@@ -235,7 +235,10 @@ bool ProjectLoader::dispatch(const QString& path, const ProjectDocument::Parsed&
         return true;
     }
     if (type == QLatin1String("analysisWindowList")) {
-        AnalysisWindowList::open(m_host->analysisWindows(), parsed.top, QFileInfo(path));
+        const QString leftOut =
+            AnalysisWindowList::open(m_host->analysisWindows(), parsed.top, QFileInfo(path));
+        if (!leftOut.isEmpty())
+            m_host->warn(leftOut);
         return true;
     }
     return false;
@@ -290,6 +293,15 @@ bool ProjectLoader::openEncryptedProject(OpenedFile& file, const QString& path)
     if (looksLikeText(raw))
         return false;
     explainUnreadableProject(file, path);
+    return true;
+}
+
+bool ProjectLoader::openLabelFile(const QString& path, const ProjectDocument::Parsed& parsed)
+{
+    if (!ProjectDocument::holdsLabelsAlone(parsed.top))
+        return false;
+    const TessalinePlot::RedrawHold hold(m_plot, [this] { m_host->redraw(); });
+    load(path, parsed);
     return true;
 }
 

@@ -50,6 +50,10 @@ public:
     // read as a project, or (a ".tsl" file) reported as unreadable.
     bool openEncryptedProject(const QString& path);
     bool openEncryptedProject(OpenedFile& file, const QString& path);
+    // A document of labels alone (a label file, already read): its labels
+    // and axis modes onto the chart as the project reader places them.
+    // False, and nothing read, for a document that holds curves.
+    bool openLabelFile(const QString& path, const ProjectDocument::Parsed& parsed);
     // Why a project file opened through the open action gave nothing.
     void explainUnreadableProject(OpenedFile& file, const QString& path);
 

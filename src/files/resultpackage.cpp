@@ -5,13 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
+#include "files/regularfile.h"
 #include "platform/textcodec.h"
 #include "platform/workingspace.h"
 
@@ -41,11 +35,10 @@ QString joinedWithSlashes(const QStringList& parts)
 // placeholder text.
 bool isPlaceholder(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.isSymLink())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(placeholderText.size()) == placeholderText;
+    QFile file;
+    return RegularFile::open(path, RegularFile::Links::NotFollowed, &file) ==
+               RegularFile::Refusal::None &&
+           file.read(placeholderText.size()) == placeholderText;
 }
 
 } // namespace
@@ -146,38 +139,22 @@ const QString missingReason = QStringLiteral("missing");
 constexpr qint64 copyPiece = qint64(1) << 20;
 
 // Opens a plain file for reading without following a link and without
-// waiting for a writer on a FIFO; the reason when it is no plain file.
+// waiting for a writer on a FIFO; the reason, in the package's words, when
+// it is no plain file.
 QString openPlainFile(const QString& path, QFile* file)
 {
-#ifdef Q_OS_UNIX
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return missingReason;
-        return errno == ELOOP ? QStringLiteral("a link") : QStringLiteral("cannot be read");
-    }
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return QStringLiteral("not a plain file");
-    }
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return QStringLiteral("cannot be read");
-    }
-    return QString();
-#else
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return QStringLiteral("a link");
-    if (!info.exists())
+    switch (RegularFile::open(path, RegularFile::Links::NotFollowed, file)) {
+    case RegularFile::Refusal::None:
+        return QString();
+    case RegularFile::Refusal::Missing:
         return missingReason;
-    if (!info.isFile())
+    case RegularFile::Refusal::Link:
+        return QStringLiteral("a link");
+    case RegularFile::Refusal::CannotOpen:
+        return QStringLiteral("cannot be read");
+    default:
         return QStringLiteral("not a plain file");
-    file->setFileName(path);
-    return file->open(QIODevice::ReadOnly) ? QString() : QStringLiteral("cannot be read");
-#endif
+    }
 }
 
 bool isThere(const QString& path)

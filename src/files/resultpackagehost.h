@@ -57,4 +57,6 @@ public:
     virtual QList<int> helperStepIds() = 0;
     // Hides the first mouse tracer, deselects everything and redraws.
     virtual void finishChart() = 0;
+    // A line in the main window's status bar.
+    virtual void noteInStatusBar(const QString& text) = 0;
 };

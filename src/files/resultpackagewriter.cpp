@@ -18,8 +18,10 @@ ResultPackageWriter::ResultPackageWriter(ResultPackageHost& host) : m_host(host)
 
 void ResultPackageWriter::reportUnlessDone(const QString& result)
 {
-    if (result != QLatin1String("done"))
-        m_host.showWarning(result);
+    if (result == QLatin1String("done"))
+        return;
+    m_complete = false;
+    m_host.showWarning(result);
 }
 
 bool ResultPackageWriter::selectCertainCurves(Variant variant)
@@ -55,6 +57,7 @@ bool ResultPackageWriter::clearReplacedPackage(const Layout& layout)
 
 Layout ResultPackageWriter::exportPackage(Variant variant)
 {
+    m_complete = true;
     Layout layout;
     QString refusal;
     if (!layoutFor(m_host.chooseTxtFile(), &layout, &refusal)) {
@@ -88,14 +91,14 @@ Layout ResultPackageWriter::exportPackage(Variant variant)
 
     if (!selectCertainCurves(variant))
         return layout;
-    if (savesCertainInListedOrder(variant))
-        m_host.writeNamedCurves(layout.file(certainSuffix), certainCurveNames(variant));
-    else
-        m_host.saveSelectedCurves(layout.file(certainSuffix));
+    const bool certain = savesCertainInListedOrder(variant)
+                             ? m_host.writeNamedCurves(layout.file(certainSuffix), certainCurveNames(variant))
+                             : m_host.saveSelectedCurves(layout.file(certainSuffix));
+    m_complete = certain && m_complete;
 
     m_host.deselectAll();
     m_host.selectAllDataCurves();
-    m_host.saveSelectedCurves(layout.file(totalSuffix));
+    m_complete = m_host.saveSelectedCurves(layout.file(totalSuffix)) && m_complete;
 
     if (m_host.userArrowFileMissing())
         reportUnlessDone(m_host.saveExportArrows(layout.file(arrowLineDataSuffix)));
@@ -111,17 +114,25 @@ Layout ResultPackageWriter::exportPackage(Variant variant)
         moveFilesContaining(workingSpace, layout.folder, autoSavedKeyWord, Existing::Replaced);
     if (m_host.helperCount() > 0) {
         const QString actionList = layout.file(actionListSuffix);
-        if (!m_host.saveLastHelperActionList(layout.folder, actionList, carried.done))
+        if (!m_host.saveLastHelperActionList(layout.folder, actionList, carried.done)) {
+            m_complete = false;
             m_host.showWarning(QStringLiteral("File cannot be saved:\n") + actionList);
+        }
     }
     m_host.finishChart();
 
     const FileTransfer snapshots =
         copyStepSnapshots(workingSpace, layout.folder, m_host.helperStepIds(), Existing::Replaced);
     carried.leftOut += snapshots.leftOut;
-    if (!carried.leftOut.isEmpty())
+    if (!carried.leftOut.isEmpty()) {
+        m_complete = false;
         m_host.showWarning(QStringLiteral("These files were not written into the package:\n") +
                            carried.leftOutLines());
+    }
     reportUnlessDone(m_host.savePlaceholder(layout.folder + placeholderName));
+    // The warnings named what is missing; the end says where the rest went.
+    m_host.noteInStatusBar(
+        (m_complete ? QStringLiteral("Package saved in ") : QStringLiteral("Package saved, incomplete, in ")) +
+        QDir::toNativeSeparators(layout.folder));
     return layout;
 }

@@ -25,4 +25,6 @@ private:
     void reportUnlessDone(const QString& result);
 
     ResultPackageHost& m_host;
+    // No write of the export has failed so far.
+    bool m_complete = true;
 };

@@ -185,6 +185,9 @@ void WorkbookImport::importWorkbook(const QString& xlsxFilePath)
     const QString fileName = QFileInfo(xlsxFilePath).fileName();
     QString title = fileName;
     const QList<QCPGraph*> graphsBefore = m_curves.graphs();
+    // Into an empty chart the view is fitted to what the workbook brings,
+    // as for a curve text; a chart that shows curves already keeps its view.
+    const bool fitView = m_curves.legendCount() == 0 && !m_host->converting();
     const QList<QCPAbstractItem*> itemsBefore = m_plot->chartItems();
     for (int i = 0; i < sheets.size(); ++i) {
         const XlsxCellTable& table = tables.at(i);
@@ -192,7 +195,7 @@ void WorkbookImport::importWorkbook(const QString& xlsxFilePath)
             continue;
         const QString kind = table.cell(1, 1);
         if (kind == QLatin1String("ELEMENT"))
-            readCurveSheet(sheets.at(i), table, sheets.size() == 1);
+            readCurveSheet(sheets.at(i), table, sheets.size() == 1, fitView);
         else if (kind == QLatin1String("LABEL"))
             readLabelSheet(table);
         else if (kind == QLatin1String("REFERENCE"))
@@ -232,7 +235,8 @@ void WorkbookImport::finishOpen(const QString& titleText)
     m_host->redraw();
 }
 
-void WorkbookImport::readCurveSheet(const QString& sheetName, const XlsxCellTable& table, bool oneSheet)
+void WorkbookImport::readCurveSheet(const QString& sheetName, const XlsxCellTable& table, bool oneSheet,
+                                    bool fitView)
 {
     const QVector<int> columns = elementColumns(table);
     const bool converting = m_host->converting();
@@ -348,7 +352,9 @@ void WorkbookImport::readCurveSheet(const QString& sheetName, const XlsxCellTabl
         const QString name = table.cell(1, c + 1);
         const QString xUnit = workbookXUnit(unitText(table.cell(2, c)));
         const QString yUnit = unitText(table.cell(2, c + 1));
-        const QColor color = m_host->elementColor(name);
+        // One colour per curve, the element's where it has one, in the
+        // theme's lightness as the curves of a curve text open get theirs.
+        const QColor color = m_host->themedColor(m_host->elementColor(name));
         const QVector<double>& xs = pairs.at(p).xs;
         const QVector<double>& ys = pairs.at(p).ys;
         QString curveName = name;
@@ -378,6 +384,9 @@ void WorkbookImport::readCurveSheet(const QString& sheetName, const XlsxCellTabl
     } else {
         m_host->putOnFirstValueAxis(curves);
     }
+    // Before the labels, which are placed across the view.
+    if (fitView)
+        m_host->rangeToCurves();
 
     // C8: curve labels.
     const double choice = m_host->curveLabelChoice();

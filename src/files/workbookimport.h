@@ -58,7 +58,8 @@ public:
 
 private:
     void finishOpen(const QString& titleText);
-    void readCurveSheet(const QString& sheetName, const XlsxCellTable& table, bool oneSheet);
+    void readCurveSheet(const QString& sheetName, const XlsxCellTable& table, bool oneSheet,
+                        bool fitView);
     void readLabelSheet(const XlsxCellTable& table);
     void readReferenceSheet(const XlsxCellTable& table);
     QString axisName(QCPGraph* line) const;

@@ -70,6 +70,9 @@ public:
     // A line the user cannot remove, or one of the program's preset lines.
     virtual bool isFixedLine(QCPGraph* line) = 0;
     virtual QColor elementColor(const QString& element) = 0;
+    // The colour in the lightness of the current theme, as a curve text
+    // open gives its new curves theirs.
+    virtual QColor themedColor(const QColor& color) = 0;
     // A new curve from a project's curve object, its points given apart.
     virtual QCPGraph* addCurve(const QJsonObject& object, const QVector<double>& xs,
                                const QVector<double>& ys) = 0;
@@ -86,8 +89,12 @@ public:
     virtual double curveLabelChoice() const = 0;
     virtual void hideMarkers(const QList<QCPGraph*>& curves) = 0;
     virtual QString yUnitText(QCPGraph* curve) = 0;
-    // Lengths, heights and ranges after curves were read.
+    // Lengths, heights, the colour style and ranges after curves were read,
+    // as after a curve text open.
     virtual void settleReadCurves() = 0;
+    // The axes fitted to the curves, as Auto Range fits them and as a curve
+    // text opened into an empty chart gets them.
+    virtual void rangeToCurves() = 0;
     virtual void setLegendClickedCurve(QCPGraph* curve) = 0;
     virtual void endXMagnify() = 0;
     virtual void paintInTheme() = 0;

@@ -6,6 +6,8 @@
 
 #include <xlsxwriter.h>
 
+#include "files/regularfile.h"
+
 WorkbookWriter::WorkbookWriter(bool constantMemory)
 {
     if (!m_dir.isValid()) {
@@ -95,8 +97,9 @@ bool WorkbookWriter::save(const QString& path)
         m_error = QStringLiteral("The workbook cannot be written: ") + QString::fromUtf8(lxw_strerror(result));
         return false;
     }
-    QFile built(m_tempPath);
-    if (!built.open(QIODevice::ReadOnly)) {
+    QFile built;
+    if (RegularFile::open(m_tempPath, RegularFile::Links::NotFollowed, &built) !=
+        RegularFile::Refusal::None) {
         m_error = QStringLiteral("The workbook cannot be written.");
         return false;
     }

@@ -20,9 +20,12 @@
 #include <type_traits>
 
 #include <expat.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "files/curvetextfile.h"
+#include "files/regularfile.h"
 #include "platform/freshmemory.h"
 
 // --- Cell table ---
@@ -1063,9 +1066,23 @@ bool XlsxReader::open(const QString& path)
 {
     close();
     m_error.clear();
+    // The workbook is taken as a regular file only (a FIFO would block the
+    // archive's reader, a device would never end); libzip then owns the
+    // descriptor.
+    RegularFile::Refusal refusal = RegularFile::Refusal::None;
+    const int fd = RegularFile::openDescriptor(path, RegularFile::Links::Followed, &refusal);
+    if (fd < 0)
+        return fail(QStringLiteral("The workbook ") + RegularFile::reason(refusal) +
+                    QLatin1Char('.'));
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || status.st_size > maxFileSize) {
+        ::close(fd);
+        return fail(QStringLiteral("The workbook is too large to open."));
+    }
     int errorCode = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &errorCode);
+    zip_t* archive = zip_fdopen(fd, 0, &errorCode);
     if (!archive) {
+        ::close(fd);
         if (errorCode == ZIP_ER_NOZIP || errorCode == ZIP_ER_INCONS)
             return fail(QStringLiteral("The file is not an xlsx workbook."));
         return fail(QStringLiteral("The workbook cannot be opened."));

@@ -83,6 +83,8 @@ private:
 class XlsxReader
 {
 public:
+    // The archive itself: such a sheet packs to some tens of MB.
+    static constexpr qint64 maxFileSize = qint64(1) << 30;
     // A sheet of 50 curves x 100,000 points unpacks to about 500 MB.
     static constexpr qint64 defaultPartLimit = qint64(2) * 1024 * 1024 * 1024;
     // Twice the cells of such a sheet; more is no depth profile.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/axisrangemath.h"
 #include "labels/label.h"
 #include "labels/labelmanager.h"
 #include "labels/textitemlabel.h"
@@ -89,6 +90,24 @@ LabelExtent labelExtentOf(Label* label)
     if (qobject_cast<TextItemLabel*>(label))
         return textLabelExtent(label);
     return {label->getLeft(), label->getRight(), label->getPixelTop(), label->getPixelBottom()};
+}
+
+QCPRange valueRangeHolding(Label* label)
+{
+    QCPAxis* axis = label ? label->getValueAxis() : nullptr;
+    if (!axis)
+        return QCPRange();
+    QCPRange range = axis->range();
+    const double length = axis->axisRect() ? axis->axisRect()->height() : 0;
+    if (label->getPositionType() == QCPItemPosition::ptAxisRectRatio || label->items().isEmpty() ||
+        axis->orientation() != Qt::Vertical || axis->rangeReversed() || length <= 0)
+        return range;
+    const LabelExtent extent = labelExtentOf(label);
+    const double at = axis->coordToPixel(label->getYPos());
+    AxisRangeMath::growToHold(&range.lower, &range.upper,
+                              axis->scaleType() == QCPAxis::stLogarithmic, label->getYPos(),
+                              at - extent.top, extent.bottom - at, length);
+    return range;
 }
 
 QVector<LabelExtent> otherLabelExtents(const LabelManager* manager, const Label* moving)

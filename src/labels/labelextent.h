@@ -6,6 +6,7 @@
 class Label;
 class LabelManager;
 class QCPAxis;
+class QCPRange;
 
 // What the label manager's overlap test compares of a label: its left and
 // right in plot coordinates, its top and bottom in pixels. A label being
@@ -25,6 +26,11 @@ struct LabelExtent
 // the label keeps of it (its text laid out once, not once per corner and
 // per look).
 LabelExtent labelExtentOf(Label* label);
+// The range the label's value axis needs to show the whole label: its
+// range grown at the end the label reaches past (AxisRangeMath::growToHold),
+// or as it is when the label lies inside, is placed by axis-rect ratio or
+// the chart is not laid out yet.
+QCPRange valueRangeHolding(Label* label);
 // Every label of the manager but the moving one and those placed by
 // axis-rect ratio, as LabelManager::isLabelOverlapped_withOtherLabels takes them.
 QVector<LabelExtent> otherLabelExtents(const LabelManager* manager, const Label* moving);

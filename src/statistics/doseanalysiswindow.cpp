@@ -91,6 +91,13 @@ void DoseAnalysisWindow::createUI()
         connect(manager, &LabelManager::deleteLabelSignal, this, &DoseAnalysisWindow::labelRemoved);
 
     renewRealTimeDoseResult();
+    // The result keeps the room of its widest text: ticking Cp, Rp or a
+    // curve neither widens the window nor moves its boxes from under the
+    // pointer.
+    const QString result = resultLabel->text();
+    resultLabel->setText(widestResultText());
+    resultLabel->setMinimumSize(resultLabel->sizeHint());
+    resultLabel->setText(result);
     addLabelButton->setText(QStringLiteral("Add Multiple Label"));
     addRealTimeTextLabel_button->setVisible(!customer);
 }
@@ -215,14 +222,21 @@ void DoseAnalysisWindow::computeDoseJob(DoseJob* job)
                                             job->rShift, job->smoothed);
 }
 
-QString DoseAnalysisWindow::finishDoseJob(const DoseJob& job, bool needDepthInfo,
-                                          bool needSubstractInfo, bool needDoseInfo)
+DoseResults::ResultParts DoseAnalysisWindow::resultPartsOf(const DoseJob& job)
 {
     DoseResults::ResultParts parts = job.parts;
     if (job.cp)
         parts.cp = CurveInfo::Statistics::cpText(job.found.cp);
-    if (job.rp) {
+    if (job.rp)
         parts.rp = CurveInfo::Statistics::rpText(job.found.rp, job.unit);
+    return parts;
+}
+
+QString DoseAnalysisWindow::finishDoseJob(const DoseJob& job, bool needDepthInfo,
+                                          bool needSubstractInfo, bool needDoseInfo)
+{
+    const DoseResults::ResultParts parts = resultPartsOf(job);
+    if (job.rp) {
         // Without a crossing there is no Rp point to mark.
         const bool crossed = !std::isnan(job.found.leftKey) && !std::isnan(job.found.rightKey);
         if (crossed)
@@ -299,6 +313,24 @@ void DoseAnalysisWindow::renewRealTimeDoseResult()
     refreshGarbageGraphList();
     resultLabel->setText(lines.isEmpty() ? doseResultPrompt : lines.join(QLatin1Char('\n')));
     replot();
+}
+
+QString DoseAnalysisWindow::widestResultText()
+{
+    QStringList lines;
+    for (CurveInfo* info : getCurveInfoList()) {
+        DoseJob job;
+        if (!prepareDoseJob(info, nullptr, &job))
+            continue;
+        job.cp = job.rp = true;
+        computeDoseJob(&job);
+        lines.append(DoseResults::resultString(resultPartsOf(job), true, true, false).simplified());
+    }
+    // "Results Added >>>" stands between two runs of half as many line ends.
+    const int n = lines.size();
+    while (lines.size() < 2 * (n / 2) + 1)
+        lines.append(QString());
+    return lines.join(QLatin1Char('\n'));
 }
 
 void DoseAnalysisWindow::resetVisible_rpWidget()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "statistics/doseresults.h"
+
 #include <QList>
 #include <QPointer>
 #include <memory>
@@ -40,6 +42,9 @@ public:
     QString getIntegratedInfoString(CurveInfo* curveInfo, bool needDepthInfo, bool needSubstractInfo,
                                     bool needDoseInfo);
     QString getDoseResultTableString(QString resultText, bool withHeader);
+    // The live result at its widest: every curve with Cp and Rp, on as many
+    // lines as the result may take.
+    QString widestResultText();
 
     // Services of the input panel.
     QCPItemTracer* createRpTracer(QColor color);
@@ -86,6 +91,7 @@ private:
     struct DoseJob;
     bool prepareDoseJob(CurveInfo* curveInfo, const NumericPoints* smoothed, DoseJob* job);
     static void computeDoseJob(DoseJob* job);
+    static DoseResults::ResultParts resultPartsOf(const DoseJob& job);
     QString finishDoseJob(const DoseJob& job, bool needDepthInfo, bool needSubstractInfo,
                           bool needDoseInfo);
     const NumericPoints* smoothedPointsOf(CurveInfo* curveInfo);

@@ -400,6 +400,9 @@ void RangeAnalysisWindow::createCurveInfoLabels()
         deleteOwnLabel(arrow.data());
     rangeArrowList.clear();
 
+    // A new label stands a decade above its curve, above a view fitted to
+    // the curves: the view grows to show it.
+    QList<Label*> made;
     for (int row = 0; row < rowCurves.size(); ++row) {
         CurveInfo* info = rowCurves.at(row);
         QCPGraph* curve = curveOf(info);
@@ -422,6 +425,7 @@ void RangeAnalysisWindow::createCurveInfoLabels()
             label = manager->createCurveInfoLabel(text, QStringLiteral("rangeAnalysisLabel"));
             label->setAxes(curve->keyAxis(), curve->valueAxis());
             label->setCoords(x, y);
+            made.append(label);
         }
         label->setColor(color);
         label->setFontSize(size);
@@ -435,6 +439,7 @@ void RangeAnalysisWindow::createCurveInfoLabels()
     }
     addLabelButton->setText(QStringLiteral("Revise Label1"));
     addLabel2_button->setText(QStringLiteral("Revise Label2"));
+    host()->chartItems().bringIntoView(made);
     replot();
     deletedLabelIndexList.clear();
 }

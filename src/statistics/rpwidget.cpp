@@ -23,6 +23,15 @@ RpWidget::RpWidget(QCPGraph* graph, QCPItemTracer* leftTracer, QCPItemTracer* ri
     // Curve names come from files.
     name->setTextFormat(Qt::PlainText);
     m_readOut->setTextFormat(Qt::PlainText);
+    // Room for the widest read-out from the start: the row does not widen
+    // the window once the Rp points are found.
+    m_readOut->setMinimumWidth(m_readOut->fontMetrics().horizontalAdvance(
+        QStringLiteral("(rpL: -8.88e+88, rpR: -8.88e+88)")));
+    // A row shown or hidden with its curve's box keeps its room, so the
+    // boxes below it stay where they are.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include "analysis/showhidewindow.h"
 #include "analysis/togglecontroller.h"
 #include "analysis/windowregistry.h"
+#include "chart/axisrangetext.h"
 #include "chart/curveattributestore.h"
 #include "interaction/interactionstate.h"
 #include "interaction/referencelineset.h"
@@ -34,6 +35,7 @@ private slots:
     void typedValuesAndReset();
     void logAndLinearRefusedInModeY();
     void enablingWidensTheXRange();
+    void rangeFieldsShowTheWidenedRange();
     void fileHeaderEnablesItsRows();
     void closingDisablesEveryRow();
     void removedCurvesTakeTheirRows();
@@ -307,6 +309,27 @@ void TestOffsetWindows::enablingWidensTheXRange()
     const QCPRange x = wb()->ui->customPlot->xAxis->range();
     QCOMPARE(x.lower, -20.0);
     QCOMPARE(x.upper, 400.0);
+}
+
+// The Axis Range box shows the range the manager gave the x axis, and the
+// range a shifted curve is fitted into.
+void TestOffsetWindows::rangeFieldsShowTheWidenedRange()
+{
+    wb()->setXRange(0, 400);
+    QCOMPARE(wb()->ui->lineEdit_Xaxis_min->text(), QStringLiteral("0"));
+    OffsetManagerWindow* w = openManager();
+    OffsetCurveController* si1 = w->controllers().at(0);
+    si1->setSelected(true);
+    QCOMPARE(wb()->ui->customPlot->xAxis->range().lower, -20.0);
+    QCOMPARE(wb()->ui->lineEdit_Xaxis_min->text(), QStringLiteral("-20"));
+    QCOMPARE(wb()->ui->lineEdit_Xaxis_max->text(), QStringLiteral("400"));
+    si1->startInput()->setText(QStringLiteral("150"));
+    si1->startInputEditingFinished();
+    si1->offsetInput()->setText(QStringLiteral("12.5"));
+    si1->offsetInputEditingFinished();
+    const QCPRange x = wb()->ui->customPlot->xAxis->range();
+    QCOMPARE(wb()->ui->lineEdit_Xaxis_min->text(), AxisRangeText::format(x.lower));
+    QCOMPARE(wb()->ui->lineEdit_Xaxis_max->text(), AxisRangeText::format(x.upper));
 }
 
 void TestOffsetWindows::fileHeaderEnablesItsRows()

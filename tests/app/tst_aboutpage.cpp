@@ -9,8 +9,10 @@
 #include "app/aboutpage.h"
 #include "app/ui_vorlixworkbench.h"
 #include "platform/fonts.h"
+#include "platform/workbenchsignals.h"
 #include "app/startup.h"
 #include "app/vorlixworkbench.h"
+#include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
 
 class TestAboutPage : public QObject
@@ -25,6 +27,7 @@ private slots:
     void firstStart_data();
     void firstStart();
     void firstStartLeavesTheBarsFree();
+    void firstStartPageStepsBelowTheOpenDialog();
 };
 
 void TestAboutPage::releaseNotes_data()
@@ -124,6 +127,37 @@ void TestAboutPage::firstStartLeavesTheBarsFree()
     const QRect buttonOnScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
     QVERIFY(!wb->aboutPage->frameGeometry().intersects(buttonOnScreen));
     QVERIFY(wb->aboutPage->screen()->availableGeometry().contains(wb->aboutPage->frameGeometry()));
+}
+
+// The about page of the first start does not cover the Open dialog the user
+// opens next: it steps below it while it is open, as the tool windows do,
+// and is back on top, where it was, after it.
+void TestAboutPage::firstStartPageStepsBelowTheOpenDialog()
+{
+    TestEnvironment env;
+    TestWorkbench wb;
+    showMainWindowAtStart(*wb.window);
+    AboutPage* page = wb->aboutPage;
+    QVERIFY(page->isVisible());
+    const QPoint at = page->pos();
+    Qt::WindowFlags during;
+    bool shownDuring = false;
+    QObject::connect(wb->workbenchSignals(), &WorkbenchSignals::openSaveWarningDialogStatus, page,
+                     [&](const QString& status) {
+                         if (status == QLatin1String("Opening")) {
+                             during = page->windowFlags();
+                             shownDuring = page->isVisible();
+                         }
+                     });
+    wb->on_actionOpen_triggered();
+    QCOMPARE(wb.prompter->callsOf(QStringLiteral("openFiles")).size(), 1);
+    QVERIFY(during.testFlag(Qt::WindowStaysOnBottomHint));
+    QVERIFY(!during.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(shownDuring);
+    QVERIFY(page->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!page->windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
+    QVERIFY(page->isVisible());
+    QCOMPARE(page->pos(), at);
 }
 
 QTEST_MAIN(TestAboutPage)

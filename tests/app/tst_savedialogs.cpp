@@ -81,6 +81,13 @@ TOF_SIMS_AnalysisWindow* tofSimsWindow(Run& run)
     return window;
 }
 
+// A curve on the chart, and the last file the user saved is a curve file.
+void curveSavedLast(Run& run)
+{
+    addCurve(run.w(), QStringLiteral("B-1"), {1, 2, 3}, {4, 5, 6});
+    run.w()->setSaveFilePath(run.env.filePath(QStringLiteral("quan_b2.txt")));
+}
+
 struct SaveDialogCase
 {
     const char* row;
@@ -216,6 +223,10 @@ private slots:
     void typedNameGetsTheFilterSuffix();
     void otherSuffixIsRefusedWithAWarning_data();
     void otherSuffixIsRefusedWithAWarning();
+    void nameAfterAnAnalysisWindowSave_data();
+    void nameAfterAnAnalysisWindowSave();
+    void cancelledDialogLeavesTheNextOnesStart_data();
+    void cancelledDialogLeavesTheNextOnesStart();
 };
 
 void TestSaveDialogs::typedNameGetsTheFilterSuffix_data()
@@ -232,9 +243,7 @@ void TestSaveDialogs::typedNameGetsTheFilterSuffix()
     TestEnvironment env;
     TestWorkbench wb(c.edition);
     Run run{env, wb};
-    addCurve(wb.window, QStringLiteral("B-1"), {1, 2, 3}, {4, 5, 6});
-    // The last file the user saved is a curve file.
-    wb->setSaveFilePath(env.filePath(QStringLiteral("quan_b2.txt")));
+    curveSavedLast(run);
     wb.prompter->answerFile(env.filePath(QStringLiteral("typed")));
 
     c.save(run);
@@ -282,6 +291,84 @@ void TestSaveDialogs::otherSuffixIsRefusedWithAWarning()
     QCOMPARE(wb.prompter->lastMessage().text, QStringLiteral("File cannot be saved:\n") + typed +
                                                   QStringLiteral("\nThe file name must end in ") +
                                                   QLatin1String(c.suffix));
+}
+
+// A profile opened from one folder, an analysis window's settings saved in
+// another: the next main-window save dialog starts from that file, under
+// its own suffix, where it was saved (not nameless in the opened file's
+// folder).
+void TestSaveDialogs::nameAfterAnAnalysisWindowSave_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < saveDialogCases().size(); ++i) {
+        const SaveDialogCase& c = saveDialogCases().at(i);
+        // The analysis windows are left out of the delivered edition; the
+        // helper starts from its own files.
+        if (c.edition != cCustomer && !c.otherSuffixRefused &&
+            QLatin1String(c.start).startsWith(QLatin1String("quan_b2")))
+            QTest::newRow(c.row) << i;
+    }
+}
+
+void TestSaveDialogs::nameAfterAnAnalysisWindowSave()
+{
+    QFETCH(int, index);
+    const SaveDialogCase& c = saveDialogCases().at(index);
+    TestEnvironment env;
+    TestWorkbench wb(c.edition);
+    Run run{env, wb};
+    wb->openFile(env.writeFile(QStringLiteral("profiles/boron.txt"),
+                               "x\tB11-1\t\r\n0 \t1e15 \t\r\n100 \t1e20 \t\r\n400 \t1e15 \t\r\n"));
+    QVERIFY(QDir().mkpath(env.filePath(QStringLiteral("results"))));
+    wb.prompter->answerFile(env.filePath(QStringLiteral("results/quan.json")));
+    wb->on_actionRSF_Quantification_triggered()->saveButtonClicked();
+    QVERIFY(QFileInfo(env.filePath(QStringLiteral("results/quan.json"))).isFile());
+    addCurve(wb.window, QStringLiteral("B-1"), {1, 2, 3}, {4, 5, 6});
+    wb.prompter->answerFile(env.filePath(QStringLiteral("results/typed")));
+
+    c.save(run);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QList<ScriptedPrompter::Call> dialogs = wb.prompter->callsOf(QStringLiteral("save"));
+    QCOMPARE(dialogs.size(), 2);
+    const QString suffix = QLatin1String(c.start).mid(QLatin1String(c.start).lastIndexOf('.'));
+    QCOMPARE(dialogs.last().initialText, env.filePath(QStringLiteral("results/quan") + suffix));
+}
+
+// A dialog the user cancels forgets nothing: the next one starts from the
+// same name, not from the platform's default place.
+void TestSaveDialogs::cancelledDialogLeavesTheNextOnesStart_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < saveDialogCases().size(); ++i)
+        if (QLatin1String(saveDialogCases().at(i).start).startsWith(QLatin1String("quan_b2")))
+            QTest::newRow(saveDialogCases().at(i).row) << i;
+}
+
+void TestSaveDialogs::cancelledDialogLeavesTheNextOnesStart()
+{
+    QFETCH(int, index);
+    const SaveDialogCase& c = saveDialogCases().at(index);
+    TestEnvironment env;
+    TestWorkbench wb(c.edition);
+    Run run{env, wb};
+    curveSavedLast(run);
+
+    c.save(run); // no answer: the dialog is cancelled
+    if (QTest::currentTestFailed())
+        return;
+    wb.prompter->answerFile(env.filePath(QStringLiteral("typed")));
+    c.save(run);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QList<ScriptedPrompter::Call> dialogs = wb.prompter->callsOf(QStringLiteral("save"));
+    QVERIFY(dialogs.size() >= 2);
+    QCOMPARE(dialogs.last().initialText, env.filePath(QLatin1String(c.start)));
+    const QString written =
+        env.filePath(QString::fromLatin1(c.written).arg(QStringLiteral("typed")));
+    QVERIFY2(QFileInfo(written).isFile(), qPrintable(written));
 }
 
 QTEST_MAIN(TestSaveDialogs)

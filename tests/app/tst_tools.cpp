@@ -66,7 +66,7 @@ private slots:
     void elementListsOpenApart();
     void growingWindowStaysInside_data();
     void growingWindowStaysInside();
-    void doseWindowGrowsInsideTheScreen();
+    void doseWindowStaysInsideTheScreen();
     void removedGraphLeavesNoSideMapEntry();
 };
 
@@ -679,8 +679,9 @@ void TestTools::growingWindowStaysInside()
         QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry().topLeft(), screen.topLeft(), 10000);
 }
 
-// The dose window widens when Cp and Rp are ticked; it stays on the screen.
-void TestTools::doseWindowGrowsInsideTheScreen()
+// The dose window keeps its width when Cp and Rp are ticked, so at the
+// screen's edge it stays on the screen.
+void TestTools::doseWindowStaysInsideTheScreen()
 {
     TestEnvironment env;
     TestWorkbench wb;
@@ -700,7 +701,8 @@ void TestTools::doseWindowGrowsInsideTheScreen()
     const int narrow = frame->width();
     dose->getDoseWidget()->cp_checkBox->setChecked(true);
     dose->getDoseWidget()->rp_checkBox->setChecked(true);
-    QTRY_VERIFY2_WITH_TIMEOUT(frame->width() > narrow, qPrintable(QString::number(narrow)), 10000);
+    QCoreApplication::processEvents();
+    QCOMPARE(frame->width(), narrow);
     QTRY_VERIFY_WITH_TIMEOUT(screen.contains(frame->frameGeometry()), 10000);
     wb.prompter->answerButton(QMessageBox::Yes);
     frame->close();

@@ -83,6 +83,9 @@ private slots:
     void destinationThatIsNoAnalysisWindowFile_data();
     void destinationThatIsNoAnalysisWindowFile();
     void stepWindowOpensAboveTheHelper();
+    void stepFileOfManyWindowsOpensTheListsLimit();
+    void rwkOnAnEmptyChartSavesNothingFirst_data();
+    void rwkOnAnEmptyChartSavesNothingFirst();
     void applyAllLeavesAnAnalysisStepToItsRwk_data();
     void applyAllLeavesAnAnalysisStepToItsRwk();
 
@@ -295,24 +298,37 @@ void TestAnalysisSteps::destinationThatIsNoAnalysisWindowFile_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("warning");
+    // What follows the path: why the file was not read.
+    QTest::addColumn<QString>("reason");
     const QString notOne =
         QStringLiteral("This is not a saved analysis window file, so the step opens nothing:\n");
-    QTest::newRow("curve text") << "curves.txt" << QByteArray("Depth\tAl-9\n1\t2\n2\t3\n")
-                                << notOne;
+    QTest::newRow("curve text") << "curves.txt" << QByteArray("Depth\tAl-9\n1\t2\n2\t3\n") << notOne
+                                << QString();
     // An auto-process file opened here would set the folder that the
     // service-arrow conversion writes into.
     QTest::newRow("auto-process file")
-        << "steps.txt" << QByteArray("auto-process file\r\n1,Al-3,peak align,Si-1\r\n") << notOne;
+        << "steps.txt" << QByteArray("auto-process file\r\n1,Al-3,peak align,Si-1\r\n") << notOne
+        << QString();
     QTest::newRow("unencrypted list")
         << "plain.json"
         << QByteArray("{\"type\": \"analysisWindowList\", \"analysisWindowList\": [{\"type\": "
                       "\"Adjust Element Concentration xAxis Analysis Window\"}]}")
-        << notOne;
-    QTest::newRow("folder") << "folder" << QByteArray() << notOne;
-    QTest::newRow("FIFO") << "fifo.json" << QByteArray() << notOne;
+        << notOne << QString();
+    QTest::newRow("folder") << "folder" << QByteArray() << notOne
+                            << QStringLiteral("\nIt is a folder, not a file.");
+    QTest::newRow("FIFO") << "fifo.json" << QByteArray() << notOne
+                          << QStringLiteral("\nIt is a FIFO, not a regular file.");
+    // The step names its file: a link in its place is not followed, not
+    // even to a saved window file.
+    QTest::newRow("link to a saved window file")
+        << "link-to-list.json" << QByteArray() << notOne
+        << QStringLiteral("\nIt is a link, which is not followed.");
+    QTest::newRow("link to /dev/zero") << "link-to-zero.json" << QByteArray() << notOne
+                                       << QStringLiteral("\nIt is a link, which is not followed.");
     QTest::newRow("missing") << "missing.json" << QByteArray()
                              << QStringLiteral("The analysis window file of this step cannot be "
-                                               "found:\n");
+                                               "found:\n")
+                             << QString();
 }
 
 void TestAnalysisSteps::destinationThatIsNoAnalysisWindowFile()
@@ -320,11 +336,16 @@ void TestAnalysisSteps::destinationThatIsNoAnalysisWindowFile()
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(QString, warning);
+    QFETCH(QString, reason);
     const QString path = m_env->filePath(name);
     if (name == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(path));
     else if (name.startsWith(QLatin1String("fifo")))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (name == QLatin1String("link-to-list.json"))
+        QVERIFY(QFile::link(savedWindowFile(true, QStringLiteral("layers.json")), path));
+    else if (name == QLatin1String("link-to-zero.json"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     else if (!content.isEmpty())
         m_env->writeFile(name, content);
     SManipulate* row = step(QStringLiteral("Vcsel Al Depth"), path);
@@ -337,7 +358,7 @@ void TestAnalysisSteps::destinationThatIsNoAnalysisWindowFile()
     row->reworkButton()->click();
     QCOMPARE(prompter()->messageCount(), messages + 1);
     QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
-    QCOMPARE(prompter()->lastMessage().text, warning + path);
+    QCOMPARE(prompter()->lastMessage().text, warning + path + reason);
     QVERIFY(announced.isEmpty());
     QVERIFY(!wb()->getAdjustElementConcentration_xAxis_AnalysisWindow());
     QCOMPARE(curveNames(wb()), curvesBefore);
@@ -359,6 +380,55 @@ void TestAnalysisSteps::stepWindowOpensAboveTheHelper()
     QVERIFY(frame->isVisible());
     QVERIFY(frame->windowFlags() & Qt::WindowStaysOnTopHint);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), frame, 10000);
+}
+
+// A step's file is a list like any other: it opens at most the list's
+// windows, and the rest are named in one warning.
+void TestAnalysisSteps::stepFileOfManyWindowsOpensTheListsLimit()
+{
+    QJsonArray windows;
+    for (int i = 0; i < 60; ++i)
+        windows.append(QJsonObject{{"type", "Pcor Vcsel Analysis Window"}});
+    const QString path = m_env->filePath(QStringLiteral("windows.json"));
+    QCOMPARE(wb()->saveAnalysisWindowData_inJsonFormat(path, windows), QStringLiteral("done"));
+    QList<AnalyzeWindow*> announced;
+    connect(wb()->workbenchSignals(), &WorkbenchSignals::specialReworkWindowCreated, this,
+            [&announced](AnalyzeWindow* window) { announced << window; });
+    step(QStringLiteral("Pcor Vcsel Analysis"), path)->reworkButton()->click();
+    QCOMPARE(announced.size(), 50);
+    QCOMPARE(prompter()->messageCount(), 1);
+    QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+    QVERIFY(prompter()->lastMessage().text.endsWith(
+        QStringLiteral("this one lists 60:\n%1\n50 are opened, these are left out:\n"
+                       "Pcor Vcsel Analysis Window: 10")
+            .arg(path)));
+}
+
+// An analysis step opens windows and changes no curve: its Rwk on an empty
+// chart opens them without a word about saving the chart.
+void TestAnalysisSteps::rwkOnAnEmptyChartSavesNothingFirst_data()
+{
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("Vcsel Al Depth with its file") << "Vcsel Al Depth" << true;
+    QTest::newRow("x step without a file") << xStep << false;
+    QTest::newRow("Vcsel Al Concentration, no file chosen") << "Vcsel Al Concentration" << false;
+}
+
+void TestAnalysisSteps::rwkOnAnEmptyChartSavesNothingFirst()
+{
+    QFETCH(QString, process);
+    QFETCH(bool, withFile);
+    m_helper = wb()->on_actionAuto_Process_Helper_2_triggered();
+    const QString path =
+        withFile ? savedWindowFile(true, QStringLiteral("layers.json")) : QString();
+    QVERIFY(curveNames(wb()).isEmpty());
+    SManipulate* row = step(process, path);
+    row->reworkButton()->click();
+    QCOMPARE(prompter()->messageCount(), 0);
+    QCOMPARE(bool(wb()->getAdjustElementConcentration_xAxis_AnalysisWindow()),
+             process != "Vcsel Al Concentration");
+    QVERIFY(!QFileInfo::exists(wb()->getDummyPath() + QStringLiteral("1.txt")));
 }
 
 void TestAnalysisSteps::applyAllLeavesAnAnalysisStepToItsRwk_data()

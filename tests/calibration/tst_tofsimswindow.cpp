@@ -13,21 +13,24 @@
 #include <QToolBar>
 
 #include "analysis/toolwindowplacer.h"
+#include "analysis/windowregistry.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
-#include "analysis/windowregistry.h"
 #include "calibration/embeddedworkbench.h"
 #include "calibration/tof_sims_analysiswindow.h"
 #include "calibration/tofsimsrecords.h"
 #include "files/datafilecipher.h"
 #include "labels/label.h"
 #include "labels/labelcommands.h"
+#include "labels/labelextent.h"
 #include "labels/labelmanager.h"
 #include "labels/textlabel.h"
 #include "plot/chartwidget.h"
 #include "plot/tessalineaxisticker.h"
 #include "plot/tessalineplot.h"
+#include "support/screenarea.h"
 #include "support/scriptedprompter.h"
+#include "support/specialentries.h"
 #include "support/workbenchtest.h"
 
 namespace {
@@ -86,6 +89,55 @@ int replayRise(LabelManager* labels, TextLabel* label, double start, double uppe
         placed * 1.1 <= upper)
         return -1;
     return steps;
+}
+
+// Whether the label lies wholly inside its plot's axis rectangle.
+bool insideItsPlot(QCustomPlot* chart, TextLabel* label)
+{
+    const QRect rect = chart->axisRect()->rect();
+    const LabelExtent extent = labelExtentOf(label);
+    return extent.top >= rect.top() - 0.01 && extent.bottom <= rect.bottom() + 0.01;
+}
+
+// The place "Move to" gives a label, replayed with the label manager's own
+// overlap test and the text measured where it stands at every step: a
+// place is one where the label lies wholly inside its plot; the label goes
+// to the first place, in the order start (brought down inside the plot
+// when it starts above it), 10 % higher a step, 10 % lower a step, where it
+// overlaps no other label, and stays at the first when none is free.
+bool placedByMoveRule(QCustomPlot* chart, LabelManager* labels, TextLabel* label, double start,
+                      int maxSteps)
+{
+    const double x = label->getXPos(), placed = label->getYPos();
+    const auto inside = [&](double y) {
+        label->setCoords(x, y);
+        return insideItsPlot(chart, label);
+    };
+    const auto free = [&](double y) {
+        label->setCoords(x, y);
+        return !labels->isLabelOverlapped_withOtherLabels(label);
+    };
+    double first = start;
+    if (!inside(start)) {
+        // The highest place inside: the label stands at or below it on the way down.
+        first = placed;
+        while (inside(first * 1.1) && first * 1.1 < start)
+            first *= 1.1;
+    }
+    QVector<double> order{first};
+    for (double up = first; order.size() <= maxSteps && inside(up * 1.1);)
+        order.append(up *= 1.1);
+    double y = first;
+    for (int steps = 0; steps < maxSteps && inside(y / 1.1); ++steps)
+        order.append(y /= 1.1);
+    double expected = first;
+    for (const double place : order)
+        if (free(place)) {
+            expected = place;
+            break;
+        }
+    label->setCoords(x, placed);
+    return inside(placed) && qAbs(placed - expected) <= 1e-9 * qAbs(expected);
 }
 
 // What the TOF-SIMS style sets on a plot's axes.
@@ -222,6 +274,33 @@ QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
+
+// A list file of one TOF-SIMS window of `plots` plots naming `entries`.
+QByteArray tofList(int plots, const QJsonArray& entries)
+{
+    return QJsonDocument(QJsonObject{{"type", "analysisWindowList"},
+                                     {"analysisWindowList",
+                                      QJsonArray{QJsonObject{{"type", "TOF-SIMS Analysis Window"},
+                                                             {"vorlixListCount", plots},
+                                                             {"xMin", "0"},
+                                                             {"xMax", "100"},
+                                                             {"yMin", "0"},
+                                                             {"yMax", "5"},
+                                                             {"savedFilePathList", entries}}}}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// The files of a save folder decrypted, by name.
+QMap<QString, QByteArray> decryptedFilesOf(const QString& folder)
+{
+    QMap<QString, QByteArray> out = filesOf(folder);
+    for (QByteArray& bytes : out)
+        bytes = decodeDataBytes(bytes);
+    return out;
+}
+
+const QString notLoaded = QStringLiteral(
+    "A plot opens spectra, peak lists and label files only; these are not loaded:\n");
 
 QStringList texts(const QList<TextLabel*>& labels)
 {
@@ -867,6 +946,10 @@ private slots:
     {
         QTest::addColumn<int>("outside");
         QTest::addColumn<QString>("message");
+        QTest::newRow("one") << 0
+                             << "1 peak is on no plot: a plot labels the peaks that its x range "
+                                "shows, once it holds a spectrum, and a crowded plot passes a peak "
+                                "on to the plots below it.\nSi (m/z 75)";
         QTest::newRow("two") << 1
                              << "2 peaks are on no plot: a plot labels the peaks that its x range "
                                 "shows, once it holds a spectrum, and a crowded plot passes a peak "
@@ -984,8 +1067,8 @@ private slots:
         }
         QVERIFY(rose > 0);
 
-        // "Move to" raises each label it brings by the same rule, over the
-        // labels already there.
+        // "Move to" places each label it brings by its rule, over the labels
+        // already there and inside the plot.
         QCOMPARE(second->locatePeakAssignment(QStringLiteral("Al"), 43, true),
                  QStringLiteral("done"));
         rose = 0;
@@ -995,12 +1078,11 @@ private slots:
             w->movetoButtonClicked();
             TextLabel* label = peakLabels(second).last();
             QCOMPARE(label->getEditableText(), names.at(peakLabels(second).size() - 2));
-            const double upper = second->y1Upper();
-            const int steps =
-                replayRise(second->labelManager(), label, (label->peakValue + upper) / 2, upper,
-                           TOF_SIMS_AnalysisWindow::maxRaiseSteps);
-            QVERIFY2(steps >= 0, qPrintable(label->getEditableText()));
-            rose += steps;
+            const double start = (label->peakValue + second->y1Upper()) / 2;
+            QVERIFY2(placedByMoveRule(second->chart(), second->labelManager(), label, start,
+                                      TOF_SIMS_AnalysisWindow::maxRaiseSteps),
+                     qPrintable(label->getEditableText()));
+            rose += label->getYPos() != start;
         }
         QVERIFY(rose > 0);
         QCOMPARE(peakLabels(first).size(), 0);
@@ -1113,6 +1195,9 @@ private slots:
         QCOMPARE(entriesOf(out), QStringList{"r2"});
         QCOMPARE(entriesOf(out + "/r2"),
                  (QStringList{"A-label2.tsl", "A-spectrum2.tsl", "r2.tsl"}));
+        // A spectrum saved again is a file like the others of the save.
+        QCOMPARE(QFileInfo(out + "/r2/A-spectrum2.tsl").permissions(),
+                 QFileInfo(out + "/r2/r2.tsl").permissions());
         QCOMPARE(prompter()->messageCount(), 2);
     }
 
@@ -1498,6 +1583,347 @@ private slots:
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.size(), w->plotArea->sizeHint());
         QCOMPARE(m_wb->window->getSaveFilePath(), png);
+    }
+
+    // A list behind 4096 blanks, named like a spectrum, was opened by a plot
+    // as a project and restored itself inside it, for ever (as did a list
+    // naming it): a plot's restore reads the whole file, and opens spectra,
+    // peak lists and label files alone.
+    void aListNamedLikeASpectrumIsNotOpenedInAPlot_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("the list itself") << "tof-loop-spectrum.json";
+        QTest::newRow("a list naming it") << "tof_list_naming_loop_spectrum.json";
+    }
+    void aListNamedLikeASpectrumIsNotOpenedInAPlot()
+    {
+        QFETCH(QString, opened);
+        const QString data = QStringLiteral(TESSALINE_TEST_DATA "/");
+        TOF_SIMS_AnalysisWindow* restored = restore(data + opened);
+        QVERIFY(restored);
+        QCOMPARE(m_wb->window->windows()->all<TOF_SIMS_AnalysisWindow>().size(), 1);
+        EmbeddedWorkbench* plot = restored->vorlixList.first();
+        QCOMPARE(plot->curveCount(), 0);
+        QVERIFY(!vorlix(plot) || vorlix(plot)->windows()->all<TOF_SIMS_AnalysisWindow>().isEmpty());
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(prompter()->lastMessage().title, QStringLiteral("Warning"));
+        QCOMPARE(lastMessage(),
+                 notLoaded + data + "tof-loop-spectrum.json is an analysis window list");
+    }
+
+    // Each kind of saved file, when its name stands for what no reader
+    // takes: one message names it, nothing waits for a writer, nothing of
+    // a claimed size or a device's endless bytes is read, no link is followed.
+    void savedFilesThatAreNoRegularFilesAreNamed_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        const QList<QPair<QString, QString>> entries{{"openedFile", "x-spectrum0.txt"},
+                                                     {"openedFile", "x-peak list0.txt"},
+                                                     {"labelFile", "x-label0.tsl"}};
+        const QList<QPair<QString, QString>> kinds{
+            {"FIFO", "is a FIFO, not a regular file"},
+            {"link to /dev/zero", "is a link, which is not followed"},
+            {"link to a spectrum", "is a link, which is not followed"},
+            {"folder", "is a folder, not a file"},
+            {"over its limit", "is too large to open"}};
+        for (const auto& e : entries)
+            for (const auto& k : kinds)
+                QTest::addRow("%s, %s", qPrintable(e.second), qPrintable(k.first))
+                    << e.first << e.second << k.first << k.second;
+    }
+    void savedFilesThatAreNoRegularFilesAreNamed()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString folder = m_env->filePath("saved");
+        QDir().mkpath(folder);
+        QString path = folder + "/" + name;
+        if (kind == QLatin1String("link to a spectrum"))
+            QVERIFY(QFile::link(m_env->writeFile("elsewhere/B-spectrum.txt", spectrum(7)), path));
+        else
+            path = makeSpecialEntry(folder, name, kind, TofSimsRecords::maxSavedFileSize);
+        const QString list =
+            m_env->writeFile("saved/run.json",
+                             tofList(6, QJsonArray{QJsonObject{{"0___" + entry, "D:/x/" + name}}}));
+        const long before = peakKilobytes();
+        TOF_SIMS_AnalysisWindow* restored = restore(list);
+        QVERIFY(restored);
+        QCOMPARE(restored->vorlixList.first()->curveCount(), 0);
+        QCOMPARE(restored->openedFilePathList, QStringList());
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(lastMessage(), notLoaded + path + " " + reason);
+        QVERIFY(peakKilobytes() - before < 64 * 1024);
+    }
+
+    // A folder from elsewhere holds a link and a FIFO beside its list
+    // file: the arrangement opens with its real spectrum and one message,
+    // and its next save holds the real spectrum alone, not the link's target.
+    void aFolderWithALinkAndAFifoOpensAndSavesItsRealSpectraOnly()
+    {
+        const QString secret = m_env->writeFile("private/secret-spectrum.txt", spectrum(777));
+        const QString folder = m_env->filePath("brought");
+        m_env->writeFile("brought/A-spectrum0.txt", spectrum(5));
+        QVERIFY(QFile::link(secret, folder + "/key-spectrum.txt"));
+        makeSpecialEntry(folder, "pipe-spectrum.txt", "FIFO", 0);
+        makeSpecialEntry(folder, "zero-spectrum.txt", "link to /dev/zero", 0);
+        const QString list = m_env->writeFile(
+            "brought/brought.json",
+            tofList(6, QJsonArray{QJsonObject{{"0___openedFile", "A-spectrum0.txt"}},
+                                  QJsonObject{{"1___openedFile", "key-spectrum.txt"}},
+                                  QJsonObject{{"2___openedFile", "pipe-spectrum.txt"}},
+                                  QJsonObject{{"3___openedFile", "zero-spectrum.txt"}}}));
+        TOF_SIMS_AnalysisWindow* restored = restore(list);
+        QVERIFY(restored);
+        QCOMPARE(restored->vorlixList.at(0)->curveCount(), 1);
+        for (int i = 1; i < 4; ++i)
+            QCOMPARE(restored->vorlixList.at(i)->curveCount(), 0);
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(lastMessage(), notLoaded + folder +
+                                    "/key-spectrum.txt is a link, which is not followed\n" +
+                                    folder + "/pipe-spectrum.txt is a FIFO, not a regular file\n" +
+                                    folder + "/zero-spectrum.txt is a link, which is not followed");
+        QCOMPARE(restored->openedFilePathList, QStringList{folder + "/0___A-spectrum0.txt"});
+
+        const QString out = m_env->filePath("out");
+        QDir().mkpath(out);
+        restored->saveAnalysisWindowData_byFileName(out + "/again.tsl");
+        QCOMPARE(entriesOf(out), QStringList{"again"});
+        const QMap<QString, QByteArray> saved = decryptedFilesOf(out + "/again");
+        QCOMPARE(saved.keys(), (QStringList{"A-label0.tsl", "A-spectrum00.tsl", "again.tsl"}));
+        QVERIFY(saved.value("A-spectrum00.tsl").startsWith(spectrum(5)));
+        for (const QByteArray& bytes : saved) {
+            QVERIFY(!bytes.contains("\t777\r\n"));
+            QVERIFY(!bytes.contains("key-spectrum"));
+        }
+        QCOMPARE(prompter()->messageCount(), 1);
+    }
+
+    // A spectrum replaced by a link after it was opened: the save copies
+    // nothing through it, says so, and writes nothing.
+    void aSaveNeverCopiesALinksTarget()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        const QString a = openSpectrum(w, 0, QStringLiteral("A-spectrum.txt"));
+        QVERIFY(QFile::remove(a));
+        QVERIFY(QFile::link(m_env->writeFile("private/secret.txt", "secret"), a));
+        const QString out = m_env->filePath("out");
+        QDir().mkpath(out);
+        w->saveAnalysisWindowData_byFileName(out + "/r.tsl");
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(lastMessage(), "File cannot be copied:\n" + a +
+                                    "\nIt is a link, which is not followed.\n\nThe arrangement "
+                                    "is not saved; an earlier save under this name is kept.");
+        QCOMPARE(entriesOf(out), QStringList());
+    }
+
+    // One spectrum named 2,000 times for one plot is loaded once, and the
+    // repeats are named once.
+    void aSpectrumNamed2000TimesIsLoadedOnce()
+    {
+        const QString folder =
+            QStringLiteral(TESSALINE_TEST_DATA "/tof_one_spectrum_named_2000_times");
+        TOF_SIMS_AnalysisWindow* restored = restore(folder + "/one_spectrum_named_2000_times.json");
+        QVERIFY(restored);
+        QCOMPARE(restored->vorlixList.first()->curveCount(), 1);
+        QCOMPARE(restored->openedFilePathList, QStringList{folder + "/0___A-spectrum0.txt"});
+        QCOMPARE(prompter()->messageCount(), 1);
+        QCOMPARE(lastMessage(), "These saved files are named more than once for the same plot; "
+                                "each is loaded once:\n" +
+                                    folder + "/A-spectrum0.txt (plot 1, openedFile, 2000 times)");
+    }
+
+    // Entries past the window's limit are not looked at, and named with
+    // the rest in the one message.
+    void savedFilesPastTheLimitAreLeftOut()
+    {
+        m_env->writeFile("saved/A-spectrum0.txt", spectrum(5));
+        QJsonArray entries{QJsonObject{{"0___openedFile", "A-spectrum0.txt"}}};
+        for (int i = 1; i <= TofSimsRecords::maxSavedFiles; ++i)
+            entries.append(
+                QJsonObject{{"1___openedFile", QStringLiteral("M%1-spectrum.txt").arg(i)}});
+        TOF_SIMS_AnalysisWindow* restored =
+            restore(m_env->writeFile("saved/run.json", tofList(6, entries)));
+        QVERIFY(restored);
+        QCOMPARE(restored->vorlixList.first()->curveCount(), 1);
+        QCOMPARE(prompter()->messageCount(), 1);
+        const QString folder = m_env->filePath("saved");
+        QString missing;
+        for (int i = 1; i <= 20; ++i)
+            missing += folder + QStringLiteral("/M%1-spectrum.txt does not exist\n").arg(i);
+        QCOMPARE(lastMessage(),
+                 "The list names 1001 saved files. A TOF-SIMS window loads at most 1000; these "
+                 "are not loaded:\n1___openedFile: M1000-spectrum.txt\n\n" +
+                     notLoaded + missing + "and 979 more");
+    }
+
+    // A save killed on the way leaves its staging folder: the next save of
+    // that arrangement removes it, and nothing else.
+    void aSaveRemovesTheStagingFoldersOfSavesCutShort()
+    {
+        const QString out = m_env->filePath("out");
+        m_env->writeFile("out/run1-saving-Ab12Cd/A-spectrum2.tsl", "x");
+        m_env->writeFile("out/run1-saving-Ab12Cd/run1.tsl", "x");
+        // A folder inside: not what a save stages.
+        m_env->writeFile("out/run1-saving-Zz9Yy8/inner/kept.txt", "x");
+        // Another arrangement's, and a name of another pattern.
+        m_env->writeFile("out/run2-saving-Qq1Ww2/run2.tsl", "x");
+        m_env->writeFile("out/run1-saving-notours/x.txt", "x");
+        // A link named like one, to a folder elsewhere.
+        const QString precious = m_env->writeFile("elsewhere/precious.txt", "keep");
+        QVERIFY(QFile::link(QFileInfo(precious).path(), out + "/run1-saving-Lk1234"));
+        TOF_SIMS_AnalysisWindow* w = open();
+        openSpectrum(w, 2, QStringLiteral("A-spectrum.txt"));
+        w->saveAnalysisWindowData_byFileName(out + "/run1.tsl");
+        QCOMPARE(entriesOf(out), (QStringList{"run1", "run1-saving-Lk1234", "run1-saving-notours",
+                                              "run1-saving-Zz9Yy8", "run2-saving-Qq1Ww2"}));
+        QCOMPARE(entriesOf(out + "/run1"),
+                 (QStringList{"A-label2.tsl", "A-spectrum2.tsl", "run1.tsl"}));
+        QVERIFY(QFileInfo::exists(precious));
+        QVERIFY(QFileInfo::exists(out + "/run1-saving-Zz9Yy8/inner/kept.txt"));
+        QCOMPARE(prompter()->messageCount(), 0);
+    }
+
+    // "Move to" onto a plot whose label stands where the moved one would
+    // go, above a tall peak: the label comes inside the plot, over no
+    // other label, and the plot it left shows nothing selected.
+    void moveToPlacesTheLabelInsideItsPlot()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        w->frame()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w->frame()));
+        for (int i = 0; i < 2; ++i) {
+            QByteArray text = "TOF-SIMS spectrum\r\nChannel\tm/z\tIntensity\r\n";
+            for (int k = 0; k <= 1000; ++k)
+                text += QByteArray::number(k + 1) + '\t' + QByteArray::number(k / 10.0) + '\t' +
+                        QByteArray::number(k % 100 == 50 ? 5000 + 300 * (k / 100) : 50) + "\r\n";
+            w->loadFileToLocalVorlix(
+                m_env->writeFile(QStringLiteral("data/S%1-spectrum.txt").arg(i), text),
+                w->vorlixList.at(i));
+        }
+        w->autoRangeY();
+        QList<QPair<double, QString>> peaks;
+        for (int k = 0; k < 10; ++k)
+            peaks.append({k * 10.0 + 5, QStringLiteral("P%1").arg(k)});
+        const QString list = m_env->writeFile("data/P-peak list.txt", peakList(peaks));
+        EmbeddedWorkbench* source = w->vorlixList.at(0);
+        EmbeddedWorkbench* target = w->vorlixList.at(1);
+        w->loadFileToLocalVorlix(list, target);
+        w->loadFileToLocalVorlix(list, source);
+        QCOMPARE(peakLabels(source).size(), 10);
+        QCOMPARE(peakLabels(target).size(), 10);
+
+        // Picked as the user picks it: a click on its text, beside its arrow.
+        TextLabel* picked = peakLabels(source).at(5);
+        QCustomPlot* chart = source->chart();
+        chart->replot();
+        const LabelExtent extent = labelExtentOf(picked);
+        QTest::mouseClick(
+            chart, Qt::LeftButton, {},
+            QPoint(int(chart->xAxis->coordToPixel(extent.right)) - 2, int(extent.top) + 3));
+        QVERIFY(picked->isSelected());
+        w->moveToIdLineEdit->setText(QStringLiteral("2"));
+        w->movetoButtonClicked();
+
+        QCOMPARE(peakLabels(source).size(), 9);
+        const QList<TextLabel*> labels = peakLabels(target);
+        QCOMPARE(labels.size(), 11);
+        TextLabel* moved = labels.last();
+        QCOMPARE(moved->getEditableText(), QStringLiteral("P5"));
+        QVERIFY(insideItsPlot(target->chart(), moved));
+        QVERIFY(!target->labelManager()->isLabelOverlapped_withOtherLabels(moved));
+        QVERIFY(placedByMoveRule(target->chart(), target->labelManager(), moved,
+                                 (moved->peakValue + target->y1Upper()) / 2,
+                                 TOF_SIMS_AnalysisWindow::maxRaiseSteps));
+        QCOMPARE(chart->xAxis->selectedParts(), QCPAxis::SelectableParts(QCPAxis::spNone));
+        QCOMPARE(chart->yAxis->selectedParts(), QCPAxis::SelectableParts(QCPAxis::spNone));
+        QCOMPARE(prompter()->messageCount(), 0);
+    }
+
+    // On a 1600 x 1000 screen the default window opens below the main
+    // window's bars with its six plots whole: no scroll bar, every x axis
+    // in view. The main window stands where openbox puts it.
+    void sixPlotsShowEveryXAxis()
+    {
+        const int titleAndBorder = 30;
+        const ScreenArea desktop(QRect(0, 0, 1600, 1000), QRect(0, 0, 1600, 1000));
+        VorlixWorkbench* main = m_wb->window;
+        main->setGeometry(8, 70, 1583, 875);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        TOF_SIMS_AnalysisWindow* w = open();
+        QWidget* frame = w->frame();
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QCoreApplication::processEvents();
+        QVERIFY(frame->frameGeometry().top() > ToolWindowPlacer::barsBottom(main));
+        // The offscreen platform frames no window: a window manager's title
+        // bar and border (about 25 pixels under openbox) still fit below it.
+        QVERIFY2(frame->frameGeometry().bottom() + titleAndBorder < 1000,
+                 qPrintable(QString::number(frame->frameGeometry().bottom())));
+        QCOMPARE(w->plotScroll->verticalScrollBar()->maximum(), 0);
+        QWidget* viewport = w->plotScroll->viewport();
+        for (EmbeddedWorkbench* plot : w->vorlixList) {
+            QCustomPlot* chart = plot->chart();
+            // The axis and its tick labels: from the axis rectangle's bottom to the chart's.
+            const QRect axis(QPoint(0, chart->axisRect()->bottom()),
+                             QPoint(chart->width() - 1, chart->height() - 1));
+            const QRect shown(chart->mapTo(viewport, axis.topLeft()), axis.size());
+            QVERIFY2(
+                viewport->rect().contains(shown),
+                qPrintable(QStringLiteral("%1 in %2").arg(shown.bottom()).arg(viewport->height())));
+        }
+    }
+
+    // The save dialog of a reopened arrangement starts beside its folder
+    // under its name, never inside it; a new window's starts from the
+    // dialog folder, leaving an arrangement's folder for its parent.
+    void saveProposesANameBesideTheArrangement()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        openSpectrum(w, 2, QStringLiteral("A-spectrum.txt"));
+        const QString out = m_env->filePath("out");
+        QDir().mkpath(out);
+        w->saveAnalysisWindowData_byFileName(out + "/run1.tsl");
+        closeWindow(w);
+        TOF_SIMS_AnalysisWindow* restored = restore(out + "/run1/run1.tsl");
+        QVERIFY(restored);
+        prompter()->answerFile(QString());
+        restored->saveButtonClicked();
+        QCOMPARE(prompter()->callsOf("save").last().initialText, out + "/run1.tsl");
+
+        // A new window, the dialog folder inside that arrangement's folder.
+        TOF_SIMS_AnalysisWindow* fresh = open();
+        m_wb->window->setSaveFilePath(out + "/run1/A-spectrum2.tsl");
+        prompter()->answerFile(QString());
+        fresh->saveButtonClicked();
+        QCOMPARE(prompter()->callsOf("save").last().initialText, out + "/run1.tsl");
+
+        // Elsewhere, a dialog folder without a name: the first spectrum names it.
+        openSpectrum(fresh, 1, QStringLiteral("B-spectrum.txt"));
+        m_wb->window->setSaveFilePath(m_env->filePath("data"));
+        prompter()->answerFile(QString());
+        fresh->saveButtonClicked();
+        QCOMPARE(prompter()->callsOf("save").last().initialText, m_env->filePath("data/B.tsl"));
+        QCOMPARE(prompter()->messageCount(), 0);
+    }
+
+    // A save says where it went, in the main window's status bar.
+    void aSaveSaysWhereItWent()
+    {
+        TOF_SIMS_AnalysisWindow* w = open();
+        openSpectrum(w, 2, QStringLiteral("A-spectrum.txt"));
+        const QString out = m_env->filePath("out");
+        QDir().mkpath(out);
+        prompter()->answerFile(out + "/run1.tsl");
+        w->saveButtonClicked();
+        QVERIFY(QFileInfo::exists(out + "/run1/run1.tsl"));
+        QCOMPARE(m_wb->window->ui->statusBar->currentMessage(),
+                 "The TOF-SIMS arrangement is saved as " + out + "/run1/run1.tsl");
+        QCOMPARE(prompter()->messageCount(), 0);
     }
 
     void closingForgetsTheWindowAndItsPlots()

@@ -16,6 +16,7 @@
 #include "support/barechart.h"
 #include "chart/axisunits.h"
 #include "chart/axisunitshost.h"
+#include "chart/axisrangetext.h"
 #include "chart/chartaxes.h"
 #include "chart/chartaxeshost.h"
 #include "chart/xaxisunit.h"
@@ -198,6 +199,7 @@ private slots:
     void logSwitchSetsScaleFormatAndLabel_data();
     void logSwitchSetsScaleFormatAndLabel();
     void rangeFieldsTakeABoundTheAxisCanDrawAndRefuseOthers();
+    void rangeFieldsShowEveryRangeChange();
     void aLockedAxisIsNeitherDraggedNorTyped();
     void aHiddenLabelGivesItsRoomBack();
     void fontSizesFollowTheSizeActions();
@@ -376,6 +378,30 @@ void tst_ChartAxes::rangeFieldsTakeABoundTheAxisCanDrawAndRefuseOthers()
     max->setText(QStringLiteral("abc"));
     f.axes->applyRangeEdit(max);
     QCOMPARE(max->text(), QStringLiteral("250"));
+}
+
+// Whoever changes a range (a window of its own, a drag), the fields show
+// the range in force; a log axis's in exponents.
+void tst_ChartAxes::rangeFieldsShowEveryRangeChange()
+{
+    AxesOnBareChart f;
+    f.axes->makeThirdAxis();
+    TessalinePlot* plot = f.chart.plot.get();
+    plot->xAxis->setRange(-20, 400);
+    QCOMPARE(f.controls.rangeMin[0]->text(), QStringLiteral("-20"));
+    QCOMPARE(f.controls.rangeMax[0]->text(), QStringLiteral("400"));
+    plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    plot->yAxis->setRange(1e15, 1e20);
+    QCOMPARE(f.controls.rangeMin[1]->text(), QStringLiteral("15"));
+    QCOMPARE(f.controls.rangeMax[1]->text(), QStringLiteral("20"));
+    plot->yAxis2->setRangeUpper(500);
+    QCOMPARE(f.controls.rangeMax[2]->text(), QStringLiteral("500"));
+    f.axes->thirdAxis()->setRange(10, 1e4);
+    QCOMPARE(f.controls.rangeMax[3]->text(), QStringLiteral("4"));
+    // A field left as written still stands for the exact bound.
+    plot->xAxis->setRange(0, 123.456789);
+    f.axes->applyRangeEdit(f.controls.rangeMax[0]);
+    QCOMPARE(plot->xAxis->range().upper, 123.456789);
 }
 
 void tst_ChartAxes::aLockedAxisIsNeitherDraggedNorTyped()

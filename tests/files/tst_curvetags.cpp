@@ -104,6 +104,7 @@ void TestCurveTags::roundTrip_data()
     });
     row("marker", [](CurveTags& t) { t.markerShape = 15; });
     row("group", [](CurveTags& t) { t.groupId = 42; });
+    row("result group", [](CurveTags& t) { t.groupId = 104; });
     row("units", [](CurveTags& t) {
         t.xUnit = QStringLiteral("\u00C5");
         t.yUnit = QStringLiteral("atoms cm-3");
@@ -187,6 +188,12 @@ void TestCurveTags::malformed_data()
 
     QTest::newRow("one-digit group before another tag reads as 0")
         << "x_G7_XUnm_XU" << 0 << -1 << false << false << QString() << 0.0 << 0.0;
+    QTest::newRow("one digit at the end of the header is read")
+        << "x_G7" << 7 << -1 << false << false << QString() << 0.0 << 0.0;
+    QTest::newRow("group of three digits is read whole")
+        << "x_G104_XUnm_XU" << 104 << -1 << false << false << QString() << 0.0 << 0.0;
+    QTest::newRow("group no int holds reads as 0")
+        << "x_G99999999999_XUnm_XU" << 0 << -1 << false << false << QString() << 0.0 << 0.0;
     QTest::newRow("marker that is no number reads as 0")
         << "x_@ab" << -1 << 0 << false << false << QString() << 0.0 << 0.0;
     QTest::newRow("colour that is no colour is left out")

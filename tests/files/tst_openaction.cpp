@@ -1,16 +1,24 @@
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QTest>
 
 #include "analysis/offsetcurvemanager.h"
+#include "analysis/windowregistry.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "calibration/pcorvcselanalysiswindow.h"
+#include "calibration/tof_sims_analysiswindow.h"
 #include "chart/curveattributestore.h"
+#include "files/analysiswindowlist.h"
 #include "files/curvetags.h"
 #include "files/curvetextfile.h"
+#include "files/datafilecipher.h"
 #include "files/openedfile.h"
 #include "interaction/referencelineset.h"
 #include "plot/tessalineplot.h"
 #include "support/chartfixtures.h"
+#include "support/mouseevents.h"
 #include "support/scriptedprompter.h"
 #include "support/testenvironment.h"
 
@@ -74,7 +82,12 @@ private slots:
     void stateTagsInAnyColumn_data();
     void stateTagsInAnyColumn();
     void thirdAxisCurveSavedAsTextReopens();
+    void groupIdsSurviveATextSave_data();
+    void groupIdsSurviveATextSave();
+    void reopenedResultGroupsSelectApart();
     void manySameNameColumnsMakeOneThemePass();
+    void listOfThousandsOfWindowsOpensItsLimit_data();
+    void listOfThousandsOfWindowsOpensItsLimit();
 };
 
 void TestOpenAction::cancelledDialogOpensNothing()
@@ -759,6 +772,69 @@ void TestOpenAction::thirdAxisCurveSavedAsTextReopens()
     QCOMPARE(keysOf(reader->findGraph(QStringLiteral("B"))), QStringLiteral("1:20 2:40"));
 }
 
+// The result curves of the calculation windows are in group "source + 100":
+// a text save writes such ids in full, and the open must read them whole.
+void TestOpenAction::groupIdsSurviveATextSave_data()
+{
+    QTest::addColumn<int>("group");
+    for (int group : {0, 7, 42, 100, 104, 999})
+        QTest::newRow(qPrintable(QString::number(group))) << group;
+}
+
+void TestOpenAction::groupIdsSurviveATextSave()
+{
+    QFETCH(int, group);
+    TestEnvironment env;
+    const QString path = env.filePath(QStringLiteral("groups.txt"));
+    {
+        TestWorkbench wb(cManager);
+        addCurve(wb.window, QStringLiteral("B-1"), {1, 2, 3}, {10, 20, 30});
+        addCurve(wb.window, QStringLiteral("Si-1"), {1, 2, 3}, {5, 5, 5});
+        wb->curveAttributes()->setGroupId(QStringLiteral("B-1"), group);
+        wb.prompter->answerFile(path);
+        wb->on_actionSave_triggered();
+        QVERIFY(QFileInfo(path).isFile());
+    }
+    TestWorkbench reader(cManager);
+    reader->openFile(path);
+    QCOMPARE(curveNames(reader.window), (QStringList{"B-1", "Si-1"}));
+    QCOMPARE(reader->curveAttributes()->groupId(QStringLiteral("B-1")), group);
+    QCOMPARE(reader->curveAttributes()->groupId(QStringLiteral("Si-1")), 0);
+}
+
+// Two windows' results, groups 102 and 104, stay apart after a text save: a
+// click on one in the legend selects its own group alone.
+void TestOpenAction::reopenedResultGroupsSelectApart()
+{
+    TestEnvironment env;
+    const QString path = env.filePath(QStringLiteral("results.txt"));
+    {
+        TestWorkbench wb(cManager);
+        for (const char* name : {"B-Q1", "B-Q2", "P-Q1", "P-Q2"})
+            addCurve(wb.window, QLatin1String(name), {1, 2, 3}, {10, 20, 30});
+        wb->curveAttributes()->setGroupId(QStringLiteral("B-Q1"), 102);
+        wb->curveAttributes()->setGroupId(QStringLiteral("B-Q2"), 102);
+        wb->curveAttributes()->setGroupId(QStringLiteral("P-Q1"), 104);
+        wb->curveAttributes()->setGroupId(QStringLiteral("P-Q2"), 104);
+        QCOMPARE(wb->dataSave_toTxt(path, wb->getAllCurves()), path);
+    }
+    TestWorkbench wb(cManager);
+    wb->resize(1200, 800);
+    wb->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wb.window));
+    wb->openFile(path);
+    QCustomPlot* plot = wb->ui->customPlot;
+    QCPGraph* clicked = wb->findGraph(QStringLiteral("P-Q1"));
+    QVERIFY(clicked);
+    plot->replot();
+    clickAt(plot, plot->legend->itemWithPlottable(clicked)->rect().center());
+    QStringList selected;
+    for (QCPGraph* graph : wb->getAllCurves())
+        if (graph->selected())
+            selected << graph->name();
+    QCOMPARE(selected, (QStringList{"P-Q1", "P-Q2"}));
+}
+
 void TestOpenAction::manySameNameColumnsMakeOneThemePass()
 {
     TestEnvironment env;
@@ -774,6 +850,53 @@ void TestOpenAction::manySameNameColumnsMakeOneThemePass()
     QCOMPARE(wb->offsetCurveManager->getNumber_of_offsetCurves(), 2000);
     QCOMPARE(wb->referenceLines()->unRemovableLines().size(), 2000);
     QCOMPARE(wb->ui->customPlot->themePasses() - before, 1);
+}
+
+// A list of 2,000 windows in 72 KB, opened by the user: the list's limit
+// of windows opens, the others are named in one warning, and the open
+// returns (no window per entry, no endless wait).
+void TestOpenAction::listOfThousandsOfWindowsOpensItsLimit_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("2,000 Pcor windows") << "Pcor Vcsel Analysis Window" << 2000 << 50;
+    QTest::newRow("20 TOF-SIMS windows") << "TOF-SIMS Analysis Window" << 20 << 2;
+}
+
+void TestOpenAction::listOfThousandsOfWindowsOpensItsLimit()
+{
+    QFETCH(QString, type);
+    QFETCH(int, listed);
+    QFETCH(int, opened);
+    TestEnvironment env;
+    TestWorkbench wb(cEngineer);
+    addCurve(wb.window, "Kept-1", {1, 2}, {3, 4});
+    QJsonArray windows;
+    for (int i = 0; i < listed; ++i)
+        windows.append(QJsonObject{{"type", type}});
+    const QString path = env.writeFile(QStringLiteral("windows.json"),
+                                       encodeDataBytes(AnalysisWindowList::document(windows)));
+
+    wb.prompter->answerFiles({path});
+    wb->on_actionOpen_triggered();
+
+    const int made = type.startsWith(QLatin1String("TOF"))
+                         ? wb->windows()->all<TOF_SIMS_AnalysisWindow>().size()
+                         : wb->windows()->all<PcorVcselAnalysisWindow>().size();
+    QCOMPARE(made, opened);
+    QCOMPARE(wb.prompter->messageCount(), 1);
+    QCOMPARE(wb.prompter->lastMessage().title, QStringLiteral("Warning"));
+    QCOMPARE(wb.prompter->lastMessage().text,
+             QStringLiteral("An analysis window list opens at most 50 windows, at most 2 of them "
+                            "TOF-SIMS windows; this one lists %1:\n%2\n%3 are opened, these are "
+                            "left out:\n%4: %5")
+                 .arg(listed)
+                 .arg(path)
+                 .arg(opened)
+                 .arg(type)
+                 .arg(listed - opened));
+    QCOMPARE(curveNames(wb.window), QStringList{"Kept-1"});
 }
 
 QTEST_MAIN(TestOpenAction)

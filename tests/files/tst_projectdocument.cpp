@@ -130,6 +130,8 @@ private slots:
     void doseLabelRenameBySavedName();
     void doseLabelMerge();
     void analysisWindowList();
+    void listOpensAtMostItsLimitOfWindows_data();
+    void listOpensAtMostItsLimitOfWindows();
 };
 
 void TestProjectDocument::writerMatchesQtJson_data()
@@ -491,13 +493,82 @@ void TestProjectDocument::analysisWindowList()
     QCOMPARE(document.keys(), (QStringList{"analysisWindowList", "type"}));
     QCOMPARE(document.value("type").toString(), QStringLiteral("analysisWindowList"));
 
-    const auto creations = AnalysisWindowList::creations(document, QFileInfo("/data/run 7.settings.json"));
+    const auto creations =
+        AnalysisWindowList::creations(document, QFileInfo("/data/run 7.settings.json")).windows;
     QCOMPARE(creations.size(), 2);
     QCOMPARE(QByteArray(creations[0].creator), QByteArray("createQuantitativeAnalysisWindow_byJsonObject"));
     QCOMPARE(QByteArray(creations[1].creator), QByteArray("createTOF_SIMS_AnalysisWindow_byJsonObject"));
     QCOMPARE(creations[0].settings.value("loadFilePath").toString(), QStringLiteral("/data/run 7.settings.json"));
     QCOMPARE(creations[0].settings.value("fileName").toString(), QStringLiteral("run 7.settings.json"));
     QVERIFY(AnalysisWindowList::creatorFor("quantitative analysis window") == nullptr);
+}
+
+namespace {
+QStringList times(int count, const QString& text)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << text;
+    return list;
+}
+
+// A list document of `count` windows of each kind, the kinds taking turns.
+QJsonObject listOf(const QStringList& types, int count)
+{
+    QJsonArray windows;
+    for (int i = 0; i < count; ++i)
+        for (const QString& type : types)
+            windows.append(QJsonObject{{"type", type}, {"number", i}});
+    return QJsonObject{{"type", "analysisWindowList"}, {"analysisWindowList", windows}};
+}
+} // namespace
+
+// A list of a few kilobytes can name thousands of windows: the first 50 are
+// made (at most 2 of them TOF-SIMS windows, each a column of whole charts),
+// the rest are counted by kind in one warning; kinds the program does not
+// know are skipped and not counted.
+void TestProjectDocument::listOpensAtMostItsLimitOfWindows_data()
+{
+    const QString pcor = QStringLiteral("Pcor Vcsel Analysis Window");
+    const QString tof = QStringLiteral("TOF-SIMS Analysis Window");
+    const QString head =
+        QStringLiteral("An analysis window list opens at most 50 windows, at most 2 "
+                       "of them TOF-SIMS windows; this one lists %1:\n"
+                       "/data/windows.json\n%2 are opened, these are left out:");
+    QTest::addColumn<QJsonObject>("document");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QString>("leftOut");
+    QTest::newRow("50 windows") << listOf({pcor}, 50) << times(50, pcor) << QString();
+    QTest::newRow("2,000 windows")
+        << listOf({pcor}, 2000) << times(50, pcor)
+        << head.arg(2000).arg(50) + QStringLiteral("\nPcor Vcsel Analysis Window: 1950");
+    QTest::newRow("20 TOF-SIMS windows")
+        << listOf({tof}, 20) << times(2, tof)
+        << head.arg(20).arg(2) + QStringLiteral("\nTOF-SIMS Analysis Window: 18");
+    // The TOF-SIMS windows past theirs leave room for the others.
+    QTest::newRow("TOF-SIMS and Pcor windows taking turns")
+        << listOf({tof, pcor}, 60) << QStringList{tof, pcor, tof} + times(47, pcor)
+        << head.arg(120).arg(50) +
+               QStringLiteral("\nTOF-SIMS Analysis Window: 58\nPcor Vcsel Analysis Window: 12");
+    QTest::newRow("unknown kinds are not counted")
+        << listOf({QStringLiteral("Unknown Window"), pcor}, 50) << times(50, pcor) << QString();
+}
+
+void TestProjectDocument::listOpensAtMostItsLimitOfWindows()
+{
+    QFETCH(QJsonObject, document);
+    QFETCH(QStringList, opened);
+    QFETCH(QString, leftOut);
+    const AnalysisWindowList::Creations taken =
+        AnalysisWindowList::creations(document, QFileInfo("/data/windows.json"));
+    QStringList types;
+    for (const AnalysisWindowList::Creation& creation : taken.windows)
+        types << creation.settings.value("type").toString();
+    QCOMPARE(types, opened);
+    QCOMPARE(taken.leftOut, leftOut);
+    // The windows taken are the first ones of their kind.
+    if (!taken.windows.isEmpty())
+        QCOMPARE(taken.windows.first().settings.value("number").toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProjectDocument)

@@ -671,8 +671,9 @@ void TestProjectFiles::workingSpacePathIsNotRemembered()
     wb.prompter->answerFile(env.filePath("out.txt"));
     wb->getFileName_fromUser("*.txt");
     QCOMPARE(wb->saveFilePath, env.filePath("out.txt"));
-    wb->getFileName_fromUser("*.txt");
-    QCOMPARE(wb->saveFilePath, QString());
+    // Cancelled: the next dialog starts where this one did.
+    QCOMPARE(wb->getFileName_fromUser("*.txt"), QString());
+    QCOMPARE(wb->saveFilePath, env.filePath("out.txt"));
 }
 
 void TestProjectFiles::analysisWindowListKeepsSettingsUntilWritten()

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStatusBar>
 #include <QTest>
 
 #include "app/ui_vorlixworkbench.h"
@@ -127,6 +128,8 @@ void TestResultPackageWriter::normalPackageHoldsEveryFile()
 
     QCOMPARE(messages(), QStringList());
     const QString folder = cases() + "/Run7/";
+    // The export ends by saying where the package went.
+    QCOMPARE(wb()->ui->statusBar->currentMessage(), "Package saved in " + folder);
     QCOMPARE(entries(folder),
              QStringList({"1.txt", "2.txt", "AutoSaved_FourYuanAnalysisWindow.json",
                           "Run7 - ActionList.txt", "Run7 - AnchorsAlignHistory.txt",
@@ -261,6 +264,8 @@ void TestResultPackageWriter::failedWritesAreReportedAndTheExportGoesOn()
                                       "File cannot be saved:\n" + cases() + "/Run7/replace.txt"}));
     QVERIFY(QFileInfo(cases() + "/Run7/Run7 - Total.txt").isFile());
     QVERIFY(QFileInfo(cases() + "/Run7/Run7 - ArrowLineData.json").isFile());
+    QCOMPARE(wb()->ui->statusBar->currentMessage(),
+             "Package saved, incomplete, in " + cases() + "/Run7/");
 }
 
 void TestResultPackageWriter::folderThatCannotBeMadeIsReported()

@@ -68,7 +68,7 @@ private slots:
     void actionText();
     void absentTagsStayAbsent();
     void unparsableNumbersReadAsZero();
-    void twoDigitFieldsReadTheirFirstTwo();
+    void threeDigitGroupReadWholeMarkerSizeCut();
     void tooltipComesBackWithBlanks();
     void manyGraphsKeepChartOrder();
 };
@@ -118,14 +118,12 @@ void TestSnapshotKey::readBack_data()
     write_data();
 }
 
-// Whatever the writer puts into a key, the reader gives back (a group id of
-// three digits excepted, see twoDigitFieldsReadTheirFirstTwo).
+// Whatever the writer puts into a key, the reader gives back, a group id of
+// three digits included.
 void TestSnapshotKey::readBack()
 {
     QFETCH(SnapshotKey, key);
     QFETCH(QString, text);
-    if (key.groupId.value_or(0) >= 100)
-        key.groupId = *key.groupId / 10;
     QCOMPARE(SnapshotKey::fromText(text).toText(), key.toText());
 }
 
@@ -280,7 +278,7 @@ void TestSnapshotKey::unparsableNumbersReadAsZero()
     QCOMPARE(*k.color, QColor(0, 255, 0));
 }
 
-void TestSnapshotKey::twoDigitFieldsReadTheirFirstTwo()
+void TestSnapshotKey::threeDigitGroupReadWholeMarkerSizeCut()
 {
     SnapshotKey k = exampleCurve();
     k.groupId = 123;
@@ -289,7 +287,9 @@ void TestSnapshotKey::twoDigitFieldsReadTheirFirstTwo()
     QVERIFY(text.contains(QLatin1String("_MS105_")));
     QVERIFY(text.contains(QLatin1String("_G123_")));
     const SnapshotKey read = SnapshotKey::fromText(text);
-    QCOMPARE(*read.groupId, 12);
+    // A group id is read whole: the calculation windows' result groups are
+    // "source + 100".
+    QCOMPARE(*read.groupId, 123);
     QCOMPARE(*read.markerSize, 10);
 }
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <clocale>
+#include <cmath>
 
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
@@ -25,6 +26,8 @@
 #include "support/testenvironment.h"
 
 #include "support/peers.h"
+
+Q_DECLARE_METATYPE(UserCharacter)
 
 namespace {
 QString workbookFixture(const char* name)
@@ -139,6 +142,8 @@ private slots:
     void exportedReferenceLines_data();
     void exportedReferenceLines();
     void exportedWorkbookReadsBack();
+    void reopenedWorkbookTakesTheColoursAndViewOfAnOpen_data();
+    void reopenedWorkbookTakesTheColoursAndViewOfAnOpen();
     void openpyxlWorkbookImports();
     void endOfCurve_data();
     void endOfCurve();
@@ -328,6 +333,75 @@ void TestWorkbook::exportedWorkbookReadsBack()
     QVERIFY(dialogs.seenTitles.isEmpty());
 }
 
+void TestWorkbook::reopenedWorkbookTakesTheColoursAndViewOfAnOpen_data()
+{
+    QTest::addColumn<UserCharacter>("edition");
+    QTest::newRow("customer") << cCustomer;
+    QTest::newRow("manager") << cManager;
+}
+
+// A boron implant written by "to Excel" and opened again, through the open
+// action, into an empty chart: one colour of its own per curve (the
+// element's where it has one, in the theme's lightness), no markers, and
+// the view fitted to the curves, as a curve text opened there gets them.
+void TestWorkbook::reopenedWorkbookTakesTheColoursAndViewOfAnOpen()
+{
+    QFETCH(UserCharacter, edition);
+    TestEnvironment env;
+    const QString text = env.filePath(QStringLiteral("boron.txt"));
+    const QString path = env.filePath(QStringLiteral("boron.xlsx"));
+    QByteArray table = "x_XUnm_XU_YUatoms/cm3_YU\tB\tx_XUnm_XU_YUc/s_YU\tSi\t\r\n";
+    for (int i = 0; i <= 80; ++i) {
+        const double depth = 5.0 * i;
+        const double boron = std::max(1e15, 1e20 * std::exp(-std::pow((depth - 120) / 45, 2) / 2));
+        table += QByteArray::number(depth) + " \t" + QByteArray::number(boron, 'g', 6) + " \t" +
+                 QByteArray::number(depth) + " \t" + QByteArray::number(3.2e5) + " \t\r\n";
+    }
+    env.writeFile(QStringLiteral("boron.txt"), table);
+    QList<QColor> textColors;
+    QCPRange textX, textY1;
+    {
+        TestWorkbench source(edition);
+        source->openFile(text);
+        QCOMPARE(curveNames(source.window).size(), 2);
+        for (QCPGraph* curve : source->getAllCurves())
+            textColors << curve->pen().color();
+        textX = source->ui->customPlot->xAxis->range();
+        textY1 = source->ui->customPlot->yAxis->range();
+        source.prompter->answerFile(path);
+        source->on_actionData_to_Excel_triggered();
+        QVERIFY(QFileInfo(path).isFile());
+    }
+    TestWorkbench wb(edition);
+    wb->ui->actionDo_Not_Load_Label->setChecked(true);
+    wb->openFile(path);
+    const QList<QCPGraph*> curves = wb->getAllCurves();
+    QCOMPARE(curves.size(), 2);
+    QSet<QRgb> colours;
+    for (QCPGraph* curve : curves) {
+        const QColor colour = curve->pen().color();
+        colours.insert(colour.rgb());
+        QCOMPARE(curve->scatterStyle().shape(), QCPScatterStyle::ssNone);
+        QCOMPARE(wb->curveAttributes()->color(curve), colour);
+        // In the theme's lightness.
+        QVERIFY2(std::abs(wb->switch_colorBy_uiTheme(colour).lightness() - colour.lightness()) <= 1,
+                 qPrintable(curve->name() + QLatin1Char(' ') + colour.name()));
+    }
+    QCOMPARE(colours.size(), 2);
+    // A name that is an element's keeps the element's hue (the other
+    // editions write the names without their dash id).
+    if (edition != cCustomer)
+        QCOMPARE(wb->findGraph(QStringLiteral("Si"))->pen().color().hslHue(), QColor(128, 0, 0).hslHue());
+    // The depth range of the curves, not 0 to 2.5 um; the boron profile's
+    // values on Y1; the flat count rate of Si, on Y2, inside its range.
+    QCustomPlot* plot = wb->ui->customPlot;
+    QCOMPARE(plot->xAxis->range(), textX);
+    QCOMPARE(plot->yAxis->range(), QCPRange(1e15, textY1.upper));
+    QCOMPARE(wb->findGraph(curveNames(wb.window).at(1))->valueAxis(), plot->yAxis2);
+    QVERIFY(plot->yAxis2->range().contains(3.2e5));
+    QCOMPARE(wb->ui->lineEdit_Xaxis_max->text(), QStringLiteral("400"));
+}
+
 // A workbook of another program, opened through the open action: shared
 // strings, a formula with its cached value as the unit, and the x unit Å.
 void TestWorkbook::openpyxlWorkbookImports()
@@ -421,8 +495,11 @@ void TestWorkbook::axisSetupByUnits_data()
     QTest::newRow("1 all on Y1") << QStringList{"[atom%]"} << QList<double>{5} << "Y1 Axis atomic (%) linear 0..100"
                                  << plain2 << "1";
     QTest::newRow("a.u. only") << QStringList{"[a.u.]"} << QList<double>{5} << conc << int2 << "2";
-    QTest::newRow("third unit not counted") << QStringList{"[c/s]", "[atoms/cm3]", "[atom fr]"}
-                                            << QList<double>{100, 1e17, 0.5} << conc << int2 << "2 1 2";
+    // Opened into an empty chart the view is fitted to the curves: an axis
+    // whose curves span no range keeps the set-up's; here Y2 holds 0.5 to 100.
+    QTest::newRow("third unit not counted")
+        << QStringList{"[c/s]", "[atoms/cm3]", "[atom fr]"} << QList<double>{100, 1e17, 0.5} << conc
+        << "Y2 Axis in LOG mode Intensity (c/s) log 0.5..100" << "2 1 2";
 }
 
 void TestWorkbook::axisSetupByUnits()

@@ -59,6 +59,7 @@ public:
     int referenceLineLimit() const override { return 3; }
     bool isFixedLine(QCPGraph*) override { return false; }
     QColor elementColor(const QString&) override { return QColor(1, 2, 3); }
+    QColor themedColor(const QColor& color) override { return color; }
     QCPGraph* addCurve(const QJsonObject& object, const QVector<double>& xs,
                        const QVector<double>& ys) override
     {
@@ -81,6 +82,7 @@ public:
     void hideMarkers(const QList<QCPGraph*>&) override {}
     QString yUnitText(QCPGraph*) override { return QStringLiteral("[c/s]"); }
     void settleReadCurves() override {}
+    void rangeToCurves() override { ++rangesToCurves; }
     void setLegendClickedCurve(QCPGraph*) override {}
     void endXMagnify() override {}
     void paintInTheme() override {}
@@ -105,6 +107,7 @@ public:
     int spreadCount = 0;
     int dialogsRun = 0;
     int redraws = 0;
+    int rangesToCurves = 0;
 };
 
 QString writeSheet(const TestEnvironment& env, const QString& fileName, const QString& sheet,

@@ -24,6 +24,7 @@
 #include "analysis/settingsrowlistwindow.h"
 #include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
+#include "plot/tessalineplot.h"
 #include "analysis/windowregistry.h"
 #include "files/jsonfilereader.h"
 #include "calibration/fouryuananalysiswindow.h"
@@ -37,6 +38,7 @@
 #include "quantification/rsfquantificationcalibrationanalysiswindow.h"
 #include "quantification/rsfquantificationcalibrationinputwidget.h"
 #include "quantification/scombobox.h"
+#include "quantification/sboundarylineedit.h"
 #include "quantification/slineedit.h"
 #include "quantification/sinputlistwidget.h"
 #include "support/chartfixtures.h"
@@ -314,6 +316,8 @@ private slots:
     void hostileSettingsOpenSafely();
     void restoredRowsShowWithTheWindow_data();
     void restoredRowsShowWithTheWindow();
+    void closeRedrawsOnceWhateverTheRows_data();
+    void closeRedrawsOnceWhateverTheRows();
     void xAxisSettingsObjectAndRestore();
     void yAxisSaveButtonsAndRestore_data();
     void yAxisSaveButtonsAndRestore();
@@ -530,6 +534,46 @@ void TestSettingsRestore::restoredRowsShowWithTheWindow()
     QVERIFY(window->settingsRows().last()->isVisible());
     QCOMPARE(prompter()->messageCount(), 0);
     closeWindow(window->frame());
+}
+
+// A window closing its rows takes each row's boundary lines off the chart:
+// the chart is redrawn (one theme pass over every curve and line) once for
+// the window, as for a window of one row, not once for every line.
+void TestSettingsRestore::closeRedrawsOnceWhateverTheRows_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"fouryuan", "xaxis", "yaxis", "rsf", "vcselconcentration"})
+        QTest::newRow(kind) << kind;
+}
+
+void TestSettingsRestore::closeRedrawsOnceWhateverTheRows()
+{
+    QFETCH(QString, kind);
+    const Kind& k = kinds()[kind];
+    curves();
+    const int graphs = wb()->ui->customPlot->graphCount();
+    // The theme passes that closing a window of that many rows costs.
+    const auto closing = [&](int rows) {
+        const QJsonObject row{{"LB", "10"}, {"RB", "20"}, {"element", "E-1"}};
+        QJsonObject settings =
+            withRows(k, QJsonObject{{"base", "E-1"}, {"inverseChecked", true}}, copies(row, rows));
+        k.restore(wb(), settings);
+        QCoreApplication::processEvents();
+        AnalyzeWindow* window = k.window(wb());
+        if (!window || rowCount(k.settings(window)) != rows)
+            return -1;
+        // Every boundary input of the window with its line on the chart.
+        for (SBoundaryLineEdit* input : window->findChildren<SBoundaryLineEdit*>())
+            input->displayBoundary(input, QStringLiteral("stop"));
+        const int before = wb()->ui->customPlot->themePasses();
+        closeWindow(window->frame());
+        return k.window(wb()) ? -1 : wb()->ui->customPlot->themePasses() - before;
+    };
+    const int oneRow = closing(1);
+    QVERIFY(oneRow >= 0);
+    QCOMPARE(closing(1000), oneRow);
+    QCOMPARE(wb()->ui->customPlot->graphCount(), graphs);
+    QCOMPARE(prompter()->messageCount(), 0);
 }
 
 // The x-axis adjustment's settings object through its own encrypted file,

@@ -54,6 +54,8 @@ private slots:
     void cachedSmoothingGivesTheSameResults();
     void reopenedFromADoseLabel();
     void closingAsksFirst();
+    void windowKeepsItsSizeAndPlaceOverTicks_data();
+    void windowKeepsItsSizeAndPlaceOverTicks();
 };
 
 namespace {
@@ -676,6 +678,59 @@ void TestDoseAnalysisWindow::closingAsksFirst()
     closeDoseSet(wb, m_wb->prompter);
     QVERIFY(tabs.isNull());
     QVERIFY(!wb->windows()->open<DoseAnalysisWindow>() && !wb->windows()->open<DoseStatisticsWindow>());
+}
+
+void TestDoseAnalysisWindow::windowKeepsItsSizeAndPlaceOverTicks_data()
+{
+    QTest::addColumn<UserCharacter>("edition");
+    QTest::newRow("customer") << cCustomer;
+    QTest::newRow("manager") << cManager;
+}
+
+// The boxes stay under the pointer: ticking Cp, Rp or a curve box neither
+// widens nor moves the window (it takes its widest content when it opens).
+void TestDoseAnalysisWindow::windowKeepsItsSizeAndPlaceOverTicks()
+{
+    QFETCH(UserCharacter, edition);
+    TestWorkbench bench(edition);
+    VorlixWorkbench* wb = bench.window;
+    addImplantProfile(wb);
+    addSelectedCurve(wb, QStringLiteral("Boron_implant_profile-2"), {10, 20, 30, 40, 50},
+                     {1e17, 3e19, 1.2e20, 2e19, 1e16});
+    DoseAnalysisWindow* window = openDose(wb);
+    QWidget* frame = wb->windows()->open<TabDoseAnalysisWindow>()->frame();
+    QVERIFY(QTest::qWaitForWindowExposed(frame));
+    QCoreApplication::sendPostedEvents();
+    const QSize size = frame->size();
+    const QPoint place = frame->pos();
+    SDoseWidget* inputs = window->getDoseWidget();
+    const QPoint boxes = inputs->rp_checkBox->mapTo(frame, QPoint(0, 0));
+    const QPoint background = inputs->substract_checkBox->mapTo(frame, QPoint(0, 0));
+    const auto settled = [&](const char* step) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY2(frame->size() == size, step);
+        QVERIFY2(frame->pos() == place, step);
+        QVERIFY2(inputs->rp_checkBox->mapTo(frame, QPoint(0, 0)) == boxes, step);
+        QVERIFY2(inputs->substract_checkBox->mapTo(frame, QPoint(0, 0)) == background, step);
+    };
+    setLines(window, QStringLiteral("10"), QStringLiteral("50"));
+    settled("boundaries");
+    inputs->cp_checkBox->click();
+    settled("Cp");
+    inputs->rp_checkBox->click();
+    settled("Rp");
+    window->getCheckBoxList_curveInfoList().at(0)->click();
+    settled("first curve off");
+    window->getCheckBoxList_curveInfoList().at(0)->click();
+    settled("first curve on");
+    inputs->percentage_spinBox->setValue(50);
+    settled("percentage");
+    inputs->cp_checkBox->click();
+    inputs->rp_checkBox->click();
+    settled("Cp and Rp off");
+    QVERIFY(window->resultLabel->width() >= window->resultLabel->sizeHint().width());
+    closeDoseSet(wb, bench.prompter);
 }
 
 QTEST_MAIN(TestDoseAnalysisWindow)

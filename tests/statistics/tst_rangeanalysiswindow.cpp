@@ -9,9 +9,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
+#include "app/ui_vorlixworkbench.h"
 #include "app/vorlixworkbench.h"
 #include "analysis/windowregistry.h"
+#include "chart/axisrangetext.h"
 #include "labels/arrowlabel.h"
 #include "labels/curveinfolabel.h"
 #include "labels/labelmanager.h"
@@ -31,6 +34,8 @@ private slots:
     void clipboardWithoutStatistics();
     void blockThenCompactLabelsInPlace();
     void reviseMakesDeletedLabelsAnewAndDropsSurplus();
+    void newLabelOfAFittedProfileComesIntoView_data();
+    void newLabelOfAFittedProfileComesIntoView();
     void rowsAndTheirLines();
     void draggedLinesWriteTheFocusedRow();
     void lineDraggedByTheMouseWritesItsInput();
@@ -188,6 +193,57 @@ void TestRangeAnalysisWindow::blockThenCompactLabelsInPlace()
     window->frame()->close();
     // The labels stay with the window gone.
     QCOMPARE(rangeLabels(wb).size(), 1);
+}
+
+void TestRangeAnalysisWindow::newLabelOfAFittedProfileComesIntoView_data()
+{
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("Add Label1") << false;
+    QTest::newRow("Add Label2") << true;
+}
+
+// A boron implant fitted to the view: the label stands a decade above the
+// peak, past the top of Y1, and Y1 grows to show all of it.
+void TestRangeAnalysisWindow::newLabelOfAFittedProfileComesIntoView()
+{
+    QFETCH(bool, compact);
+    VorlixWorkbench* wb = m_wb->window;
+    QVERIFY(showForClicks(wb));
+    QVector<double> keys, values;
+    for (int i = 0; i <= 80; ++i) {
+        keys << 5.0 * i;
+        values << std::max(1e15, 1e20 * std::exp(-std::pow((5.0 * i - 120) / 45, 2) / 2));
+    }
+    useProfileAxes(wb);
+    addSelectedCurve(wb, QStringLiteral("B-1"), keys, values, QColor(0, 0, 255));
+    wb->on_actionAuto_Range_triggered();
+    QCustomPlot* plot = wb->getCustomPlot();
+    plot->replot();
+    const QCPRange fitted = plot->yAxis->range();
+    QVERIFY(fitted.upper < 1e21);
+    RangeAnalysisWindow* window = openRangeWindow(wb);
+    typeRow(window, 0, QStringLiteral("100"), QStringLiteral("140"));
+    (compact ? window->addLabel2_button : window->addLabelButton)->click();
+
+    const QList<CurveInfoLabel*> labels = rangeLabels(wb);
+    QCOMPARE(labels.size(), 1);
+    CurveInfoLabel* label = labels.first();
+    // The place stays a decade above the curve value at the range's middle.
+    QCOMPARE(label->getYPos(), 1e21);
+    plot->replot();
+    const QCPRange shown = plot->yAxis->range();
+    QVERIFY(shown.upper > fitted.upper);
+    QCOMPARE(shown.lower, fitted.lower);
+    QVERIFY(shown.contains(label->getYPos()));
+    const QRect inside = plot->axisRect()->rect();
+    QVERIFY2(label->getPixelTop() >= inside.top() - 1,
+             qPrintable(QStringLiteral("%1 above %2").arg(label->getPixelTop()).arg(inside.top())));
+    QVERIFY(label->getPixelBottom() <= inside.bottom() + 1);
+    QCOMPARE(wb->ui->lineEdit_Yaxis_max->text(), AxisRangeText::written(shown.upper, true).text);
+    // A label revised in place, where the user put it, moves no axis.
+    label->setCoords(120, 1e30);
+    window->addLabelButton->click();
+    QCOMPARE(plot->yAxis->range(), shown);
 }
 
 void TestRangeAnalysisWindow::reviseMakesDeletedLabelsAnewAndDropsSurplus()

@@ -129,6 +129,8 @@ public:
                          QCPGraph* curve) override;
     void removeItem(QCPAbstractItem* item) override;
     LabelManager* labels() override { return nullptr; }
+    // Without labels there is none to bring into view.
+    void bringIntoView(const QList<Label*>&) override {}
 
     // --- Messages ---
     Prompter* prompts() override { return &prompter; }
