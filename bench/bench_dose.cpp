@@ -3,7 +3,8 @@
 // recomputes dose, Cp and Rp of every checked curve, with smoothing. Beside
 // it the same step in numpy (python3-numpy): dose, maximum, horizon
 // crossings on the smoothed points and Cp of every curve, the smoothed
-// points kept from before as the window keeps them.
+// points kept from before as the window keeps them; its ratio is quoted
+// only when it shows what the window shows.
 //
 //   bench_dose [curves] [points] [runs] [--quick]
 // Defaults: 50 curves x 100,000 points, lines at 20 % and 80 % of the range,
@@ -17,12 +18,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/vorlixworkbench.h"
 #include "analysis/windowregistry.h"
+#include "app/vorlixworkbench.h"
 #include "platform/allocatorsettings.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
 #include "statistics/doseanalysiswindow.h"
+#include "statistics/doseresults.h"
 #include "statistics/sdosewidget.h"
 #include "statistics/tabdoseanalysiswindow.h"
 
@@ -46,19 +48,20 @@ void implantProfile(int points, int index, QVector<double>& keys, QVector<double
     }
 }
 
-// The live step in numpy on the same profiles; prints its median in ms.
+// The live step in numpy on the same profiles (written into its folder):
+// its median, and the values the window shows of its last step.
 const char* const numpyStep = R"PY(
 import sys
 import numpy as np
 
-curves, points, runs = (int(a) for a in sys.argv[1:4])
+folder = sys.argv[1]
+curves, points, runs = (int(a) for a in sys.argv[2:5])
 keys = np.arange(points, dtype=float)
+values = np.fromfile(folder + '/profiles.f64', dtype=np.float64).reshape(curves, points)
+# The smoothed copies are made before the drag, as the window keeps them:
+# ten passes of the three-point mean of the decimal logarithms.
 profiles = []
-for c in range(curves):
-    peak = points * (0.4 + 0.002 * c)
-    width = points * 0.08
-    d = (keys - peak) / width
-    v = 1e16 + 1e20 * (1 + 0.01 * c) * np.exp(-0.5 * d * d) * (1 + 0.02 * np.sin(keys * 0.7))
+for v in values:
     t = np.log10(v)
     for _ in range(10):
         n = np.empty_like(t)
@@ -72,16 +75,22 @@ to_cm = 0.0001 / 1000.0  # nm
 
 
 def step(lb, rb):
+    """One drag step: for every curve the dose over [LB, RB] (the sum of the
+    positive trapezoids, the one reaching into the range from the point
+    before it included), the horizon at 80 % of the highest value there, Rp
+    as the middle of the first and the last crossing of the horizon by the
+    smoothed points, and Cp as the mean of the five smoothed values around
+    Rp. The plainest numpy for it: the range by searchsorted, whole-array
+    passes over its slices."""
     out = []
     for v, s in profiles:
         a = int(np.searchsorted(keys, lb, 'left'))
         b = int(np.searchsorted(keys, rb, 'right'))
-        k = keys[a:b]
-        dk = k[1:] - k[:-1]
-        seg = dk * (v[a + 1:b] + v[a:b - 1]) * 0.5 * to_cm
-        dose = seg[seg > 0].sum()
-        horizon = v[a:b].max() * 0.8
         lo = max(a, 1)
+        dk = keys[lo:b] - keys[lo - 1:b - 1]
+        seg = dk * (v[lo:b] + v[lo - 1:b - 1]) * 0.5 * to_cm
+        dose = seg.sum(where=seg > 0)
+        horizon = v[a:b].max() * 0.8
         dq = horizon - s[lo - 1:b - 1]
         dp = horizon - s[lo:b]
         cross = np.flatnonzero(dq * dp < 0)
@@ -101,10 +110,36 @@ left, right = 0.2 * points, 0.8 * points
 
 
 def work(r):
+    # The left line moves back and forth, the first step to the right, as
+    # the benchmark drags it.
     global left
-    left += (1 if r % 2 else -1) * points * 0.001
-    step(left, right)
+    left += (1 if r % 2 == 0 else -1) * points * 0.001
+    return step(left, right)
+
+
+def shown(result):
+    # As the window writes them: dose and Cp with three digits, Rp with two
+    # decimals.
+    return [float(x) for dose, rp, cp in result
+            for x in ('%.2e' % dose, '%.2f' % rp, '%.2e' % cp)]
+
+
+_print_part('peer', work, runs, shown)
 )PY";
+
+// The dose, Rp and Cp that the result lines show, curve by curve.
+QVector<double> shownResults(const QString& text)
+{
+    QVector<double> numbers;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QMap<QString, QString> fields = parseInfoStringToMap(line);
+        if (fields.isEmpty())
+            continue;
+        for (const char* field : {"Dose", "Rp", "Cp"})
+            numbers.append(fields.value(QLatin1String(field)).toDouble());
+    }
+    return numbers;
+}
 
 } // namespace
 
@@ -118,14 +153,18 @@ int main(int argc, char* argv[])
 
     VorlixWorkbench wb;
     QCustomPlot* plot = wb.getCustomPlot();
-    QVector<double> keys, values;
+    QVector<double> keys, values, profiles;
     for (int c = 0; c < sizes.curves; ++c) {
         implantProfile(sizes.points, c, keys, values);
         QCPGraph* graph = wb.addGraph();
         graph->setName(QStringLiteral("B%1-1").arg(c));
         setGraphData(graph, keys, values);
         graph->setSelection(QCPDataSelection(graph->data()->dataRange()));
+        profiles += values;
     }
+    QTemporaryDir peerDir;
+    if (!peerDir.isValid() || !writeNumbers(peerDir, "profiles.f64", profiles))
+        std::fprintf(stderr, "cannot write numpy's profiles\n");
     plot->xAxis->setRange(0, sizes.points);
     plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
     plot->yAxis->setRange(1e15, 1e21);
@@ -165,15 +204,14 @@ int main(int argc, char* argv[])
         window->renewRealTimeDoseResult();
     });
     std::printf("dose.live_recompute_ms: %.1f ms\n", stepMs);
-    const double numpyMs =
-        numpyMedianMs(numpyStep, {QString::number(sizes.curves), QString::number(sizes.points),
-                                  QString::number(sizes.runs)});
-    if (numpyMs >= 0) {
-        std::printf("dose.live_recompute_numpy_ms: %.1f ms\n", numpyMs);
-        std::printf("dose.live_recompute_numpy_over_ours: %.2f x\n", numpyMs / stepMs);
-    } else {
-        std::fprintf(stderr, "numpy's figure left out: python3 with numpy did not run\n");
-    }
+    const PeerFigure numpy =
+        runNumpyPeer(numpyStep, {peerDir.path(), QString::number(sizes.curves),
+                                 QString::number(sizes.points), QString::number(sizes.runs)});
+    const QVector<double> shown = shownResults(window->resultLabel->text());
+    printPeer("dose.live_recompute", "numpy", stepMs, shown, numpy, 0);
+    // The figure quoted before: numpy's time over ours.
+    if (sameChecksum(shown, numpy.checksum, 0))
+        std::printf("dose.live_recompute_numpy_over_ours: %.2f x\n", numpy.ms / stepMs);
 
     // The same step with the smoothing switched off: what the cache of the
     // smoothed copies leaves of the smoothing's cost.

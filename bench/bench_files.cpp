@@ -164,14 +164,18 @@ int main(int argc, char** argv)
 
     // The chart saved as an encrypted data file, beside its peer: the
     // standard tool encrypting the same plain bytes with the same key and
-    // vector into a file, as a process of its own. The two take turns.
+    // vector into a file, as a process of its own, and then the file synced
+    // to disk, as the save's commit syncs its file (sync -d: fdatasync, as
+    // QSaveFile's commit calls it). The two take turns.
     // files.tsl_save_over_openssl is the save's time over the tool's (1 or
-    // less, the save is as fast); the save's includes the sync to disk of
-    // its commit, which the tool does not do.
+    // less, the save is as fast), quoted only when the two files are the
+    // same bytes.
     double tslSave = -1, tslPeer = -1;
     qint64 tslBytes = 0;
     const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
-    if (!openssl.isEmpty()) {
+    const QString syncTool = QStandardPaths::findExecutable(QStringLiteral("sync"));
+    bool sameBytes = false;
+    if (!openssl.isEmpty() && !syncTool.isEmpty()) {
         openToShown(wb, path);
         const QString saved = dir.filePath(QStringLiteral("saved.tsl"));
         const QString plainPath = dir.filePath(QStringLiteral("saved.plain"));
@@ -205,7 +209,8 @@ int main(int argc, char** argv)
             wb.dataSave_toTsl_v2(saved, all);
             const double save = timer.nsecsElapsed() / 1e9;
             timer.restart();
-            if (QProcess::execute(openssl, peerArguments) != 0)
+            if (QProcess::execute(openssl, peerArguments) != 0 ||
+                QProcess::execute(syncTool, {QStringLiteral("-d"), byPeer}) != 0)
                 return 1;
             const double peer = timer.nsecsElapsed() / 1e9;
             if (r > 0) {
@@ -213,8 +218,12 @@ int main(int argc, char** argv)
                 peers.append(peer);
             }
         }
-        if (readAll(saved) != readAll(byPeer))
-            std::fprintf(stderr, "bench_files: the saved file differs from the tool's\n");
+        const QByteArray ours = readAll(saved), tools = readAll(byPeer);
+        sameBytes = ours == tools;
+        std::printf(
+            "files.tsl_save_checksum: %s (openssl enc: %s)\n",
+            QCryptographicHash::hash(ours, QCryptographicHash::Sha256).toHex().constData(),
+            QCryptographicHash::hash(tools, QCryptographicHash::Sha256).toHex().constData());
         tslSave = median(saves);
         tslPeer = median(peers);
         clearChart(wb);
@@ -344,10 +353,13 @@ int main(int argc, char** argv)
                 median(delivered) / median(shown), median(delivered), median(shown));
     if (tslSave >= 0) {
         std::printf("files.tsl_save: %.3f s (%.1f MB)\n", tslSave, tslBytes / 1e6);
-        std::printf("files.tsl_save_openssl_enc: %.3f s\n", tslPeer);
-        std::printf("files.tsl_save_over_openssl: %.2f x\n", tslSave / tslPeer);
+        std::printf("files.tsl_save_openssl_enc_sync: %.3f s\n", tslPeer);
+        if (sameBytes)
+            std::printf("files.tsl_save_over_openssl: %.2f x\n", tslSave / tslPeer);
+        else
+            std::printf("files.tsl_save_over_openssl: no ratio, the files differ\n");
     } else {
-        std::printf("files.tsl_save_over_openssl: no openssl to compare with\n");
+        std::printf("files.tsl_save_over_openssl: no openssl or sync to compare with\n");
     }
     if (cycleGrowthMb >= 0)
         std::printf("files.open_remove_cycle_rss_growth_mb: %.1f MB\n", cycleGrowthMb);

@@ -93,18 +93,25 @@ int main(int argc, char* argv[])
         std::printf("the enabled curves did not follow\n");
         return 1;
     }
-    qint64 copied = 0;
+    // The points a change rewrote, and those the copies hold: the same many.
+    qint64 rewritten = 0, copied = 0;
     for (const QVector<QCPGraphData>& part : drawnParts())
-        copied += part.size();
-    if (copied != qint64(curves) * points) {
-        std::printf("the parts hold %lld points, not %lld\n", copied, qint64(curves) * points);
+        rewritten += part.size();
+    for (const QVector<QCPGraphData>& copy : copies)
+        copied += copy.size();
+    if (rewritten != qint64(curves) * points) {
+        std::printf("the parts hold %lld points, not %lld\n", rewritten, qint64(curves) * points);
         return 1;
     }
+    std::printf("offset.sync_change_checksum: %lld (bulk copy: %lld)\n", rewritten, copied);
     const double ms = median(changes);
     const double copyMs = median(bulkCopies);
     std::printf("offset.sync_change_ms: %.1f ms\n", ms);
     std::printf("offset.bulk_copy_ms: %.1f ms\n", copyMs);
-    std::printf("offset.sync_change_over_bulk_copy: %.2f x (ratio of the medians %.2f x)\n",
-                median(ratios), ms / copyMs);
+    if (copied == rewritten)
+        std::printf("offset.sync_change_over_bulk_copy: %.2f x (ratio of the medians %.2f x)\n",
+                    median(ratios), ms / copyMs);
+    else
+        std::printf("offset.sync_change_over_bulk_copy: no ratio, the copies hold other points\n");
     return 0;
 }

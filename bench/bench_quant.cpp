@@ -7,7 +7,12 @@
 // concentration adjustments along x and y of a group of curves. Beside
 // Create, Calculate and the RSF rows the same work in numpy
 // (python3-numpy) on the same numbers, run from here with the allocator
-// settings the program makes at start; numpy's time over ours is printed.
+// settings the program makes at start and the OpenBLAS variables unset;
+// each side prints a checksum of what it found, and numpy's time over ours
+// is printed only where the two agree, with the program's helpers and, as
+// `..._one_thread`, with the parallel pool held to the calling thread. Ours
+// and numpy's take turns, three rounds (one with --quick): the times are the
+// medians over the rounds, the ratios the medians of the rounds' ratios.
 // Pin the run to two cores (taskset -c a,b bench_quant): python inherits it.
 //
 //   bench_quant [mtx curves] [points] [group curves] [labels] [runs] [--quick]
@@ -23,15 +28,18 @@
 #include <cstdio>
 #include <random>
 
-#include "app/vorlixworkbench.h"
 #include "analysis/windowregistry.h"
+#include "app/vorlixworkbench.h"
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
+#include "platform/parallelwork.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
+#include "plot/resultpoints.h"
 #include "quantification/automaticlabelplacement.h"
 #include "quantification/concentrationadjustment.h"
 #include "quantification/quantitativecalculation.h"
+#include "quantification/rsfcalibration.h"
 #include "quantification/rsfquantificationcalibrationanalysiswindow.h"
 #include "quantification/rsfquantificationcalibrationinputwidget.h"
 
@@ -67,10 +75,11 @@ QVector<QVector<double>> noisyMtxCurves(int curves, int points)
 }
 
 // The numpy side of Create, Calculate and the RSF rows, on the numbers
-// written into its folder; prints one line per part: its name, its median
-// in ms and what it found.
+// written into its folder: each part as a numpy user writes it, in
+// whole-array passes, its result kept until the next run and its checksum
+// printed beside its median for the benchmark to compare with ours.
 const char* const numpyPeer = R"PY(
-import sys, time
+import sys
 import numpy as np
 
 folder, runs = sys.argv[1], int(sys.argv[2])
@@ -87,26 +96,16 @@ element_values = load('element_values.f64')
 threshold = 0.8
 
 
-def median_ms(work):
-    work()
-    times = []
-    for _ in range(runs):
-        start = time.perf_counter()
-        work()
-        times.append((time.perf_counter() - start) * 1000)
-    times.sort()
-    return times[len(times) // 2]
-
-
-def plan():
-    """Create: the labels' corners, as arrays."""
+def plan(r):
+    """Create: the labels' corners, as arrays. Each point goes to the first
+    Mtx curve whose share of the normalised sum is above the threshold; the
+    runs of one curve are cut where that curve steps (a slope above 0.003),
+    the others make one label each. The plainest numpy for it: the shares
+    in whole-array passes, the runs and cuts by searchsorted on their
+    indices."""
     n = mtx.shape[1]
-    # Reductions across the curves go row by row: numpy's own over the
-    # first axis walks the columns one by one, ten times slower.
     scaled = mtx / mtx.max(axis=1)[:, None]
-    total = scaled[0].copy()
-    for row in scaled[1:]:
-        total += row
+    total = scaled.sum(axis=0)
     types = np.full(n, -1)
     for c in range(mtx_count - 1, -1, -1):
         types[scaled[c] / total > threshold] = c
@@ -164,11 +163,12 @@ def plan():
     return out
 
 
-planned = []
-create_ms = median_ms(lambda: planned.append(plan()))
-labels = planned[-1]
-print('create', create_ms, sum(part[0].size for part in labels),
-      sum(part[0].sum() + part[2].sum() for part in labels))
+def labels_checksum(labels):
+    return [sum(part[0].size for part in labels)] + _bits(*(column for part in labels
+                                                             for column in part))
+
+
+_print_part('create', plan, runs, labels_checksum)
 
 # Calculate: label edges onto the indices, then the conversion of the
 # element and of the group.
@@ -177,11 +177,18 @@ edges = load('edges.f64', (label_count, 7))
 align_keys = np.vstack((np.broadcast_to(keys, (min(group_count, 5), points)), element_keys))
 
 
-def calculate():
-    smallest, largest = align_keys[0].copy(), align_keys[0].copy()
-    for row in align_keys[1:]:
-        np.minimum(smallest, row, out=smallest)
-        np.maximum(largest, row, out=largest)
+def calculate(r):
+    """Calculate: every label edge strictly between the smallest and the
+    largest key of one index moves out to it; then each curve's keys become
+    the running sum of its label's rate times its key step, and the
+    element's values value / average * factor of its label, over the points
+    up to the last arrow's end. The plainest numpy for it: the index's key
+    extremes as reductions over the curves, the edges moved by searchsorted,
+    each label's rate, factor and average applied to its slice in place,
+    the running sum by cumsum; the group curves' values stay where they
+    are."""
+    smallest = align_keys.min(axis=0)
+    largest = align_keys.max(axis=0)
     moved = edges[:, :4].copy()
     for column, to in ((0, smallest), (1, largest), (2, smallest), (3, largest)):
         e = moved[:, column]
@@ -189,31 +196,36 @@ def calculate():
         inside = (smallest[i] < e) & (e < largest[i])
         e[inside] = to[i][inside]
     ends = np.maximum.accumulate(np.searchsorted(element_keys, moved[:, 1], 'right'))
-    lengths = np.diff(ends, prepend=0)
-    rate = np.repeat(edges[:, 4], lengths)
-    factor = np.repeat(edges[:, 5], lengths)
-    average = np.repeat(edges[:, 6], lengths)
     n = ends[-1]
+    spans = [(b, e, rate, factor, average)
+             for b, e, (rate, factor, average) in zip(np.concatenate(([0], ends[:-1])), ends,
+                                                        edges[:, 4:7])
+             if e > b]
 
     def converted_keys(k):
         step = np.empty(n)
         step[0] = k[0]
         np.subtract(k[1:n], k[:n - 1], out=step[1:])
-        step *= rate
+        for b, e, rate, _, _ in spans:
+            step[b:e] *= rate
         return np.cumsum(step, out=step)
 
-    values = element_values[:n] / average
-    values *= factor
+    values = np.empty(n)
+    for b, e, _, factor, average in spans:
+        np.divide(element_values[b:e], average, out=values[b:e])
+        values[b:e] *= factor
     result = [(converted_keys(element_keys), values)]
     for g in range(group_count):
         result.append((converted_keys(keys), group[g, :n]))
     return result
 
 
-converted = []
-calculate_ms = median_ms(lambda: converted.append(calculate()))
-result = converted[-1]
-print('calculate', calculate_ms, result[0][0].size, result[0][0][-1], result[-1][0][-1])
+def curves_checksum(result):
+    return [result[0][0].size, result[0][0][-1], result[-1][0][-1]] + _bits(
+        *(column for curve in result for column in curve))
+
+
+_print_part('calculate', calculate, runs, curves_checksum)
 
 # RSF: each row's mean of its element curve and of the reference curve
 # between its boundaries.
@@ -221,20 +233,20 @@ rsf_values = load('rsf_values.f64', (rsf_rows + 1, points))
 rsf_rows_bounds = load('rsf_bounds.f64', (rsf_rows, 3))
 
 
-def rsf():
-    out = []
+def rsf(r):
+    """RSF: concentration * mean(reference in range) / mean(element in
+    range) for every row. The plainest numpy for it: the range by
+    searchsorted, the means of the slices."""
     reference = rsf_values[-1]
-    for r in range(rsf_rows):
-        left, right, concentration = rsf_rows_bounds[r]
+    out = np.empty(rsf_rows)
+    for r, (left, right, concentration) in enumerate(rsf_rows_bounds):
         a = np.searchsorted(keys, left, 'left')
         b = np.searchsorted(keys, right, 'right')
-        out.append(concentration * reference[a:b].mean() / rsf_values[r, a:b].mean())
+        out[r] = concentration * reference[a:b].mean() / rsf_values[r, a:b].mean()
     return out
 
 
-factors = []
-rsf_ms = median_ms(lambda: factors.append(rsf()))
-print('rsf', rsf_ms, ' '.join('%.6g' % f for f in factors[-1]))
+_print_part('rsf', rsf, runs, list)
 
 # The same on points held as the chart holds them, a key and a value side
 # by side (as np.loadtxt(..., unpack=True) leaves a profile's columns): the
@@ -243,65 +255,8 @@ held = np.empty((rsf_rows + 1, points, 2))
 held[:, :, 0] = keys
 held[:, :, 1] = rsf_values
 rsf_values = held[:, :, 1]
-factors = []
-rsf_ms = median_ms(lambda: factors.append(rsf()))
-print('rsf_points', rsf_ms, ' '.join('%.6g' % f for f in factors[-1]))
+_print_part('rsf_points', rsf, runs, list)
 )PY";
-
-// Writes doubles into a file of the peer's folder.
-bool writeNumbers(const QTemporaryDir& dir, const char* name, const QVector<double>& numbers)
-{
-    QFile file(dir.filePath(QLatin1String(name)));
-    const qint64 bytes = qint64(numbers.size()) * qint64(sizeof(double));
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(reinterpret_cast<const char*>(numbers.constData()), bytes) == bytes;
-}
-
-QVector<double> joined(const QVector<QVector<double>>& rows)
-{
-    QVector<double> all;
-    for (const QVector<double>& row : rows)
-        all += row;
-    return all;
-}
-
-// numpy's lines by their first word; empty when python3 with numpy did not run.
-QHash<QString, QStringList> runNumpy(const QTemporaryDir& dir, int runs)
-{
-    QHash<QString, QStringList> lines;
-    const QString script = dir.filePath(QStringLiteral("quant_peer.py"));
-    QFile file(script);
-    if (!file.open(QIODevice::WriteOnly) || file.write(numpyPeer) < 0)
-        return lines;
-    file.close();
-    const QStringList out = QString::fromLocal8Bit(
-                                runPeerPython(script, {dir.path(), QString::number(runs)}))
-                                .split(QLatin1Char('\n'));
-    for (const QString& line : out) {
-        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (!words.isEmpty())
-            lines.insert(words.first(), words.mid(1));
-    }
-    return lines;
-}
-
-// numpy's median of a part beside ours, and their ratio; false when numpy
-// did not give it.
-bool printPeer(const QHash<QString, QStringList>& numpy, const QString& part, const char* area,
-               const char* name, double ourMs)
-{
-    const QStringList words = numpy.value(part);
-    bool ok = false;
-    const double numpyMs = words.value(0).toDouble(&ok);
-    if (!ok) {
-        std::fprintf(stderr, "numpy's %s left out: python3 with numpy did not run\n",
-                     qPrintable(part));
-        return false;
-    }
-    std::printf("%s.%s_numpy_ms: %.2f ms\n", area, name, numpyMs);
-    std::printf("%s.%s_over_numpy: %.2f x\n", area, name, numpyMs / ourMs);
-    return true;
-}
 
 } // namespace
 
@@ -329,13 +284,9 @@ int main(int argc, char* argv[])
         key += 0.03;
     const CurveView shiftedElement = CurveView::ofVectors(elementKeys, elementValues);
     QVector<AutomaticLabelPlacement::PlannedLabel> planned;
-    const double createMs = medianMs(
-        runs, [&] { planned = AutomaticLabelPlacement::planLabels(mtxViews, element, 0.8); });
-    std::printf("quant.create_labels_%dx%d_noisy_ms: %.2f ms (%d labels)\n", mtxCount, points,
-                createMs, planned.size());
-    double plannedKeys = 0;
-    for (const AutomaticLabelPlacement::PlannedLabel& label : planned)
-        plannedKeys += label.topLeftPoint.key + label.bottomRightPoint.key;
+    const auto create = [&] {
+        planned = AutomaticLabelPlacement::planLabels(mtxViews, element, 0.8);
+    };
 
     // Calculate: a group of curves, evenly covered by single labels.
     QCustomPlot plot;
@@ -379,25 +330,20 @@ int main(int argc, char* argv[])
     int overlap = 0;
     // As the window's Calculate does it: the edges aligned, the conversion
     // written into the points the chart takes over.
-    const double calculateMs = medianMs(runs, [&] {
+    const auto calculate = [&] {
         const QVector<QuantitativeCalculation::LabelEdges> aligned =
             QuantitativeCalculation::alignToDataPoints(alignCurves, edges);
         overlap = QuantitativeCalculation::firstOverlap(aligned);
         for (int l = 0; l < labelCount; ++l)
             labelValues[l].arrowEnd = aligned[l].arrowEnd;
         const QuantitativeCalculation::Conversion conversion(shiftedElement, labelValues);
-        setGraphPoints(result, conversion.elementPoints<QCPGraphData>());
+        ResultPoints::write(result, conversion.elementCount(), {},
+                            [&](const PointSpan& out) { return conversion.writeElement(out); });
         for (int g = 0; g < groupCount; ++g)
-            setGraphPoints(copies[g], conversion.groupPoints<QCPGraphData>(groupViews[g]));
-    });
-    // The figure is only worth quoting when the labels held the points.
-    if (overlap >= 0 || result->dataCount() < points - 2) {
-        std::printf("the calculation did not convert the curves (%d points)\n",
-                    result->dataCount());
-        return 1;
-    }
-    std::printf("quant.calculate_%d_labels_%dx%d_ms: %.2f ms\n", labelCount, groupCount, points,
-                calculateMs);
+            ResultPoints::write(
+                copies[g], conversion.groupCount(groupViews[g]), {},
+                [&](const PointSpan& out) { return conversion.writeGroup(groupViews[g], out); });
+    };
 
     // RSF: the Calculate of every row of the calibration window, each row
     // on an element curve of its own against one reference curve, between
@@ -440,13 +386,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the RSF window did not open its %d rows\n", rsfRows);
         return 1;
     }
-    const double rsfMs = medianMs(runs, [&] {
+    const auto rsf = [&] {
         for (RSFQuantificationCalibrationInputWidget* row : rsfInputs)
             row->calculateButtonClicked();
-    });
-    std::printf("calib.rsf_%d_rows_%d_ms: %.3f ms\n", rsfRows, points, rsfMs);
+    };
 
-    // numpy on the same numbers, then its figures beside ours.
+    // numpy on the same numbers, in turns with ours.
     QTemporaryDir peerDir;
     const bool written = peerDir.isValid() &&
                          writeNumbers(peerDir, "sizes.f64",
@@ -460,41 +405,80 @@ int main(int argc, char* argv[])
                          writeNumbers(peerDir, "edges.f64", edgeNumbers) &&
                          writeNumbers(peerDir, "rsf_values.f64", joined(rsfValues)) &&
                          writeNumbers(peerDir, "rsf_bounds.f64", rsfBounds);
-    const QHash<QString, QStringList> numpy =
-        written ? runNumpy(peerDir, runs) : QHash<QString, QStringList>();
-    // Each peer is quoted only when it found what we found.
-    const QStringList create = numpy.value(QStringLiteral("create"));
-    if (create.size() == 3 && create[1].toInt() != planned.size())
-        std::fprintf(stderr, "numpy planned %s labels\n", qPrintable(create[1]));
-    else if (create.size() == 3 &&
-             std::abs(create[2].toDouble() - plannedKeys) > 1e-9 * std::abs(plannedKeys))
-        std::fprintf(stderr, "numpy's labels lie elsewhere: %s against %.17g\n",
-                     qPrintable(create[2]), plannedKeys);
-    else
-        printPeer(numpy, QStringLiteral("create"), "quant", "create", createMs);
-    const QStringList calculate = numpy.value(QStringLiteral("calculate"));
+    const QByteArray rsfFigure = "calib.rsf_" + QByteArray::number(rsfRows) + "_rows";
+    // The RSF rows twice: against numpy on plain arrays and on values as far
+    // apart as the chart keeps them.
+    const QVector<NumpyPart> parts{{"quant.create", "create", create},
+                                   {"quant.calculate", "calculate", calculate},
+                                   {rsfFigure, "rsf", rsf},
+                                   {rsfFigure + "_on_points", "rsf_points", rsf}};
+    const NumpyTurns turns = numpyTurns(numpyRounds(benchArguments(argc, argv)), runs, parts, [&] {
+        return written ? runNumpyParts(numpyPeer, {peerDir.path(), QString::number(runs)})
+                       : QHash<QByteArray, PeerFigure>();
+    });
+
+    std::printf("quant.create_labels_%dx%d_noisy_ms: %.2f ms (%d labels)\n", mtxCount, points,
+                turns.ours[0].ms, planned.size());
+    std::printf("quant.create_labels_%dx%d_noisy_one_thread_ms: %.2f ms\n", mtxCount, points,
+                turns.ours[0].oneThreadMs);
+    PointBits plannedBits;
+    for (const AutomaticLabelPlacement::PlannedLabel& label : planned)
+        for (const NumericPoint& corner : {label.topLeftPoint, label.bottomRightPoint}) {
+            plannedBits.add(corner.key);
+            plannedBits.add(corner.value);
+        }
+    const QVector<double> createChecksum =
+        QVector<double>{double(planned.size())} + plannedBits.halves();
+
+    // The figure is only worth quoting when the labels held the points.
+    if (overlap >= 0 || result->dataCount() < points - 2) {
+        std::printf("the calculation did not convert the curves (%d points)\n",
+                    result->dataCount());
+        return 1;
+    }
+    std::printf("quant.calculate_%d_labels_%dx%d_ms: %.2f ms\n", labelCount, groupCount, points,
+                turns.ours[1].ms);
+    std::printf("quant.calculate_%d_labels_%dx%d_one_thread_ms: %.2f ms\n", labelCount, groupCount,
+                points, turns.ours[1].oneThreadMs);
+    // The converted curves: the element's count, its last key and the last
+    // group curve's, and the bits of every key and value.
+    PointBits curvesBits;
+    for (const QCPGraph* curve : QVector<QCPGraph*>{result} + copies)
+        curvesBits.addPoints(curve->data()->constBegin(), curve->data()->constEnd());
     const QCPGraph* lastCopy = copies.isEmpty() ? result : copies.last();
-    if (calculate.size() == 4 &&
-        (calculate[1].toInt() != result->dataCount() ||
-         calculate[2].toDouble() != (result->data()->constEnd() - 1)->key ||
-         calculate[3].toDouble() != (lastCopy->data()->constEnd() - 1)->key))
-        std::fprintf(stderr, "numpy converted otherwise: %s\n", qPrintable(calculate.join(' ')));
-    else
-        printPeer(numpy, QStringLiteral("calculate"), "quant", "calculate", calculateMs);
-    QStringList ours;
-    for (RSFQuantificationCalibrationInputWidget* row : rsfInputs)
-        ours << row->rsfLineEdit->text();
-    const QStringList factors = numpy.value(QStringLiteral("rsf"));
-    if (factors.size() > 1 && factors.mid(1) != ours)
-        std::fprintf(stderr, "numpy's RSFs differ: %s against ours %s\n",
-                     qPrintable(factors.mid(1).join(' ')), qPrintable(ours.join(' ')));
-    else
-        printPeer(numpy, QStringLiteral("rsf"), "calib",
-                  qPrintable(QStringLiteral("rsf_%1_rows").arg(rsfRows)), rsfMs);
-    // numpy reading the values as far apart as the chart keeps them.
-    if (numpy.value(QStringLiteral("rsf_points")).mid(1) == ours)
-        printPeer(numpy, QStringLiteral("rsf_points"), "calib",
-                  qPrintable(QStringLiteral("rsf_%1_rows_on_points").arg(rsfRows)), rsfMs);
+    const QVector<double> calculateChecksum =
+        QVector<double>{double(result->dataCount()), (result->data()->constEnd() - 1)->key,
+                        (lastCopy->data()->constEnd() - 1)->key} +
+        curvesBits.halves();
+
+    std::printf("calib.rsf_%d_rows_%d_ms: %.3f ms\n", rsfRows, points, turns.ours[2].ms);
+    std::printf("calib.rsf_%d_rows_%d_one_thread_ms: %.3f ms\n", rsfRows, points,
+                turns.ours[2].oneThreadMs);
+    // Each row's factor to the last bit, from the means the rows take, and
+    // the texts the rows show from them.
+    QVector<double> rsfChecksum;
+    for (int r = 0; r < rsfRows; ++r) {
+        const double left = rsfBounds[3 * r], right = rsfBounds[3 * r + 1];
+        const QVector<double> means = RsfCalibration::meansBetween(
+            {{CurveView::ofVectors(keys, rsfValues[r]), left, right},
+             {CurveView::ofVectors(keys, rsfValues[rsfRows]), left, right}});
+        const double factor = RsfCalibration::rsf(rsfBounds[3 * r + 2], means[1], means[0]);
+        if (RsfCalibration::text(factor) != rsfInputs[r]->rsfLineEdit->text()) {
+            std::fprintf(stderr, "row %d shows %s, not %s\n", r,
+                         qPrintable(rsfInputs[r]->rsfLineEdit->text()),
+                         qPrintable(RsfCalibration::text(factor)));
+            return 1;
+        }
+        rsfChecksum.append(factor);
+    }
+
+    printNumpyTurn(turns, parts, 0, createChecksum, 0);
+    printNumpyTurn(turns, parts, 1, calculateChecksum, 0);
+    // The means are the pairwise sums of the whole ranges; numpy sums a long
+    // array pairwise in blocks of its buffer's 8,192 values, one block after
+    // the other, so the factors agree to rounding, not to the bit.
+    printNumpyTurn(turns, parts, 2, rsfChecksum, 1e-14);
+    printNumpyTurn(turns, parts, 3, rsfChecksum, 1e-14);
 
     // Fine tuning: one drag step of a corner of a label over a long Mtx curve.
     QCPGraph* mtx = plot.addGraph();

@@ -1,9 +1,9 @@
 // Rework panel figures at a chart of many long curves in one group: one
 // group shift step and one magnify step of a slider (no redraw), the latter
-// beside its peer, one thread scaling the keys of the same chart containers
-// in place, the two taking turns (rework.magnify_tick_over_in_place is a
-// turn's step time over its peer time, the median of the turns: 1 or less,
-// the step is as fast), one step of
+// beside its peer, one thread writing the same keys into the same chart
+// containers (the two must leave the same points), the two taking turns
+// (rework.magnify_tick_over_in_place is a turn's step time over its peer
+// time, the median of the turns: 1 or less, the step is as fast), one step of
 // a peak panel's slider in the peak align window (its piece, the group,
 // stretched and the split lines moved onto the stretched cut points), a
 // whole open-and-cancel cycle of a rework window, and the resident memory
@@ -102,17 +102,44 @@ void tick(QSlider* slider, int step)
     slider->setValue(step % 2 ? 7 : -7);
 }
 
-// The peer of a magnify step: one thread scaling the keys of the same chart
-// containers in place about the key 1, each value left where it is, the
-// steps going back and forth by a factor and its inverse.
-void scaleInPlace(const QList<QCPGraph*>& curves, int step)
+// The peer of a magnify step, the plainest loop for it: one thread writing
+// into the same chart containers each key the curves had when the step's
+// controller took them, those from the key 0 on (the controller's effect
+// line) times the step's factor, each value left where it is.
+void scaleInPlace(const QList<QCPGraph*>& curves, const QVector<QVector<double>>& sourceKeys,
+                  double factor)
 {
-    const double scale = step % 2 ? 1.007 : 1 / 1.007;
-    for (QCPGraph* curve : curves) {
-        QCPGraphDataContainer* data = curve->data().data();
-        for (auto it = data->begin(), end = data->end(); it != end; ++it)
-            it->key = it->key < 1.0 ? it->key : 1.0 + (it->key - 1.0) * scale;
+    for (int c = 0; c < curves.size(); ++c) {
+        const double* source = sourceKeys[c].constData();
+        QCPGraphDataContainer* data = curves[c]->data().data();
+        for (auto it = data->begin(), end = data->end(); it != end; ++it, ++source)
+            it->key = *source < 0 ? *source : *source * factor;
     }
+}
+
+QVector<QVector<double>> keysOf(const QList<QCPGraph*>& curves)
+{
+    QVector<QVector<double>> keys;
+    for (const QCPGraph* curve : curves) {
+        QVector<double> own;
+        own.reserve(curve->data()->size());
+        for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
+            own.append(it->key);
+        keys.append(own);
+    }
+    return keys;
+}
+
+// The count and bits of the curves' points.
+QVector<double> pointsChecksum(const QList<QCPGraph*>& curves)
+{
+    PointBits bits;
+    double count = 0;
+    for (const QCPGraph* curve : curves) {
+        bits.addPoints(curve->data()->constBegin(), curve->data()->constEnd());
+        count += curve->dataCount();
+    }
+    return QVector<double>{count} + bits.halves();
 }
 
 double tickMs(QSlider* slider, int runs)
@@ -129,25 +156,40 @@ struct StepAndPeer
     double stepMs;
     double peerMs;
     double ratio;
+    // The points after the last step, and after its peer.
+    QVector<double> stepPoints;
+    QVector<double> peerPoints;
 };
-StepAndPeer magnifyAndPeerMs(QSlider* slider, const QList<QCPGraph*>& curves, int runs)
+StepAndPeer magnifyAndPeerMs(MagnifyController* magnify, const QList<QCPGraph*>& curves, int runs)
 {
+    const QVector<QVector<double>> sourceKeys = keysOf(curves);
+    double factor = 1;
+    QObject::connect(magnify, &MagnifyController::resultValueChanged,
+                     [&factor](double stepFactor) { factor = stepFactor; });
     QVector<double> steps, peers, ratios;
+    StepAndPeer result{};
     for (int r = 0; r <= runs; ++r) {
         QElapsedTimer timer;
         timer.start();
-        tick(slider, r);
+        tick(magnify->slider(), r);
         const double step = timer.nsecsElapsed() / 1e6;
+        if (r == runs)
+            result.stepPoints = pointsChecksum(curves);
         timer.restart();
-        scaleInPlace(curves, r);
+        scaleInPlace(curves, sourceKeys, factor);
         const double peer = timer.nsecsElapsed() / 1e6;
+        if (r == runs)
+            result.peerPoints = pointsChecksum(curves);
         if (r > 0) {
             steps.append(step);
             peers.append(peer);
             ratios.append(step / peer);
         }
     }
-    return {median(steps), median(peers), median(ratios)};
+    result.stepMs = median(steps);
+    result.peerMs = median(peers);
+    result.ratio = median(ratios);
+    return result;
 }
 
 constexpr int backgroundTabs = 5;
@@ -254,7 +296,7 @@ int main(int argc, char** argv)
     StepAndPeer magnifyStep{};
     {
         MagnifyController magnify(window.reworkHost(), first, QStringLiteral("xAxis"), false);
-        magnifyStep = magnifyAndPeerMs(magnify.slider(), curves, sizes.runs);
+        magnifyStep = magnifyAndPeerMs(&magnify, curves, sizes.runs);
     }
     const double magnifyMs = magnifyStep.stepMs;
     const double inPlace = magnifyStep.peerMs;
@@ -406,8 +448,14 @@ int main(int argc, char** argv)
     std::printf("rework.shift_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, shiftMs);
     std::printf("rework.magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, magnifyMs);
     std::printf("rework.in_place_loop_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, inPlace);
-    std::printf("rework.magnify_tick_over_in_place: %.2f x (ratio of the medians %.2f x)\n",
-                magnifyStep.ratio, magnifyMs / inPlace);
+    std::printf("rework.magnify_tick_checksum: %s (in place: %s)\n",
+                checksumText(magnifyStep.stepPoints).constData(),
+                checksumText(magnifyStep.peerPoints).constData());
+    if (sameChecksum(magnifyStep.stepPoints, magnifyStep.peerPoints, 0))
+        std::printf("rework.magnify_tick_over_in_place: %.2f x (ratio of the medians %.2f x)\n",
+                    magnifyStep.ratio, magnifyMs / inPlace);
+    else
+        std::printf("rework.magnify_tick_over_in_place: no ratio, the peer wrote other points\n");
     std::printf("rework.peak_magnify_tick_%dx%d_ms: %.2f ms\n", sizes.curves, sizes.points, peakMs);
     std::printf("rework.open_close_cycle_%gM_points_s: %.2f s\n",
                 double(sizes.curves) * sizes.points / 1e6, cycleS);

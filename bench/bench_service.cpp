@@ -8,6 +8,7 @@
 // the stand-in aligner's arrows for a known shift of a profile over 6 decades.
 //   bench_service [curves] [points] [runs] [--quick]
 // Defaults: 50 curves x 100,000 points, 5 runs.
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -100,7 +101,21 @@ void requestFigures(const BenchSizes& sizes)
     const QString size = QStringLiteral("%1x%2").arg(sizes.curves).arg(sizes.points);
     std::printf("service.request_build_%s_ms: %.1f ms\n", qPrintable(size), ours);
     std::printf("service.request_build_qjson_indented_%s_ms: %.1f ms\n", qPrintable(size), qt);
-    std::printf("service.request_build_over_qjson: %.2f x\n", qt / ours);
+    // Both are the same JSON object: the checksum is its compact text's digest.
+    const QByteArray body = ServiceRequest::body(curves);
+    const QByteArray ourText = QJsonDocument::fromJson(body).toJson(QJsonDocument::Compact);
+    const QByteArray qtText =
+        QJsonDocument::fromJson(QJsonDocument(object).toJson(QJsonDocument::Indented))
+            .toJson(QJsonDocument::Compact);
+    const auto digest = [](const QByteArray& text) {
+        return QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex();
+    };
+    std::printf("service.request_build_checksum: %s (QJsonDocument: %s)\n",
+                digest(ourText).constData(), digest(qtText).constData());
+    if (!ourText.isEmpty() && ourText == qtText)
+        std::printf("service.request_build_over_qjson: %.2f x\n", qt / ours);
+    else
+        std::printf("service.request_build_over_qjson: no ratio, the bodies differ\n");
     std::printf("service.request_body_bytes: %lld bytes\n", bytes);
     std::printf("service.request_build_peak_memory: %.1f MB (%.1f MB above the curves)\n",
                 peak / 1024.0, (peak - before) / 1024.0);

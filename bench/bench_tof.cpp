@@ -40,7 +40,9 @@
 #include "benchsupport.h"
 #include "calibration/embeddedworkbench.h"
 #include "calibration/tof_sims_analysiswindow.h"
+#include "labels/label.h"
 #include "labels/labelmanager.h"
+#include "platform/usercharacter.h"
 #include "plot/chartwidget.h"
 #include "plot/graphdata.h"
 #include "support/scriptedprompter.h"
@@ -159,9 +161,14 @@ struct BarePlots
     QList<QCustomPlot*> charts;
 };
 
-// The peer of the peak placement: each peak on the first bare plot whose x
-// range shows it, its text measured once, raised by 10 % while its box
-// covers a box placed before it on that plot.
+// The peer of the peak placement, the plainest QCustomPlot code for the
+// window's rule: each peak on the first bare plot whose x range shows it, at
+// the curve's point nearest to it (as a tracer finds it), its text (in the
+// labels' typeface, padded by 20 pixels left and right, as the window's
+// labels are) measured once and raised by 10 %, at most 100 times, while an
+// edge of its box lies within a box placed before it on that plot; a plot
+// above the last one leaves a peak that would rise to 1/1.3 of its top (no
+// later plot shows it), and the last one keeps it at its top.
 void placeOnBarePlots(const QList<QCustomPlot*>& charts, const QJsonArray& peaks)
 {
     QVector<QVector<QRectF>> placed(charts.size());
@@ -173,31 +180,61 @@ void placeOnBarePlots(const QList<QCustomPlot*>& charts, const QJsonArray& peaks
             if (!chart->xAxis->range().contains(x))
                 continue;
             QCPGraph* curve = chart->graph(0);
-            const auto nearest = curve->data()->findBegin(x, false);
+            auto nearest = curve->data()->findBegin(x, false);
+            if (nearest == curve->data()->constEnd() || (nearest != curve->data()->constBegin() &&
+                                                         x - (nearest - 1)->key < nearest->key - x))
+                --nearest;
+            const QString name = peak.value(QStringLiteral("assignment")).toString();
+            const QFont font(labelFontFamily, 10);
+            const double upper = chart->yAxis->range().upper;
+            double y = (nearest->value + upper) / 2;
+            // The box a QCPItemText lays its text in, centred on its
+            // position at whole pixels.
+            const QSizeF size =
+                QFontMetrics(font)
+                    .boundingRect(0, 0, 0, 0, Qt::TextDontClip | Qt::AlignLeft, name)
+                    .adjusted(-20, 0, 20, 0)
+                    .size();
+            const QRectF box(QPointF(qRound(-size.width() / 2), qRound(-size.height() / 2)),
+                             QPointF(qRound(size.width() / 2), qRound(size.height() / 2)));
+            const auto at = [&](double value) {
+                return box.translated(chart->xAxis->coordToPixel(nearest->key),
+                                      chart->yAxis->coordToPixel(value));
+            };
+            const auto covered = [&](const QRectF& r) {
+                const auto within = [](double a, double low, double high) {
+                    return low <= a && a <= high;
+                };
+                for (const QRectF& o : placed[i])
+                    if ((within(r.left(), o.left(), o.right()) ||
+                         within(r.right(), o.left(), o.right())) &&
+                        (within(r.top(), o.top(), o.bottom()) ||
+                         within(r.bottom(), o.top(), o.bottom())))
+                        return true;
+                return false;
+            };
+            const bool last = i == charts.size() - 1;
+            bool left = false;
+            for (int step = 0; step < 100 && y > 0 && covered(at(y)); ++step) {
+                const double raised = y * 1.1;
+                if (!last && raised >= upper / 1.3) {
+                    left = true;
+                    break;
+                }
+                if (raised > upper)
+                    break;
+                y = raised;
+            }
+            if (left)
+                continue;
             auto* tracer = new QCPItemTracer(chart);
             tracer->setGraph(curve);
             tracer->setGraphKey(nearest->key);
             tracer->setStyle(QCPItemTracer::tsNone);
             auto* text = new QCPItemText(chart);
-            text->setText(peak.value(QStringLiteral("assignment")).toString());
-            text->setFont(QFont(text->font().family(), 10));
-            const double upper = chart->yAxis->range().upper;
-            double y = (nearest->value + upper) / 2;
-            const QRectF box = QFontMetricsF(text->font()).boundingRect(text->text());
-            const auto at = [&](double value) {
-                QRectF r = box;
-                r.moveCenter(QPointF(chart->xAxis->coordToPixel(nearest->key),
-                                     chart->yAxis->coordToPixel(value)));
-                return r;
-            };
-            const auto covered = [&](const QRectF& r) {
-                for (const QRectF& other : placed[i])
-                    if (other.intersects(r))
-                        return true;
-                return false;
-            };
-            for (int step = 0; step < 50 && covered(at(y)) && y * 1.1 <= upper; ++step)
-                y *= 1.1;
+            text->setText(name);
+            text->setFont(font);
+            text->setPadding(QMargins(20, 0, 20, 0));
             text->position->setCoords(nearest->key, y);
             placed[i].append(at(y));
             break;
@@ -310,7 +347,37 @@ int main(int argc, char** argv)
     });
     printMs("window_with_files_open_" + plotsText + "_ms", filesOpen);
     printMs("bare_with_curves_open_" + plotsText + "_ms", bareFilesOpen);
-    printRatio("window_with_files_open_over_bare_plots", filesOpen / bareFilesOpen);
+    // Both show the same points: their count and bits, plot by plot.
+    {
+        TOF_SIMS_AnalysisWindow* shown = openWithFiles();
+        BarePlots bare(plots);
+        bareWithCurves(bare);
+        PointBits ours, theirs;
+        qint64 ourPoints = 0, theirPoints = 0;
+        for (int i = 0; i < plots; ++i) {
+            QCustomPlot* chart = shown->vorlixList.at(i)->chart();
+            for (int g = 0; g < chart->graphCount(); ++g) {
+                const QCPGraph* curve = chart->graph(g);
+                if (!curve->visible())
+                    continue;
+                ours.addPoints(curve->data()->constBegin(), curve->data()->constEnd());
+                ourPoints += curve->dataCount();
+            }
+            const QCPGraph* curve = bare.charts.at(i)->graph(0);
+            theirs.addPoints(curve->data()->constBegin(), curve->data()->constEnd());
+            theirPoints += curve->dataCount();
+        }
+        delete shown;
+        const QVector<double> ourSum = QVector<double>{double(ourPoints)} + ours.halves();
+        const QVector<double> theirSum = QVector<double>{double(theirPoints)} + theirs.halves();
+        std::printf("tof.window_with_files_open_checksum: %s (bare plots: %s)\n",
+                    checksumText(ourSum).constData(), checksumText(theirSum).constData());
+        if (sameChecksum(ourSum, theirSum, 0))
+            printRatio("window_with_files_open_over_bare_plots", filesOpen / bareFilesOpen);
+        else
+            std::printf("tof.window_with_files_open_over_bare_plots: no ratio, the plots show "
+                        "other points\n");
+    }
     // And against bare plots handed the curves in memory: what reading the
     // files costs besides.
     const QVector<QCPGraphData> heldCurve = spectrum(spectrumPoints);
@@ -446,6 +513,21 @@ int main(int argc, char** argv)
     window->frame()->show();
     bare.window.show();
     QApplication::processEvents();
+    // The bare plots take the window's plots' size and axes, so both place
+    // the labels on the same pixels.
+    for (int i = 0; i < plots; ++i) {
+        const QCustomPlot* shown = window->vorlixList.at(i)->chart();
+        QCustomPlot* chart = bare.charts.at(i);
+        chart->setFixedSize(shown->size());
+        chart->axisRect()->setAutoMargins(QCP::msNone);
+        chart->axisRect()->setMargins(shown->axisRect()->margins());
+        chart->yAxis->setScaleType(shown->yAxis->scaleType());
+        chart->yAxis->setRange(shown->yAxis->range());
+        chart->xAxis->setRange(shown->xAxis->range());
+    }
+    QApplication::processEvents();
+    for (QCustomPlot* chart : bare.charts)
+        chart->replot();
     const auto placeTimes = [&](int count) {
         const QJsonArray list = peakList(count);
         // The labels of the run before go first, outside the time.
@@ -466,14 +548,38 @@ int main(int argc, char** argv)
         const std::string what = "peaks_" + std::to_string(count) + "_over_" + plotsText;
         printMs(what + "_ms", program);
         printMs("bare_" + what + "_ms", peer);
-        return std::make_pair(program, peer);
+        // Both place the same peaks at the same heights: the labels on the
+        // window's plots, the texts on the bare plots, their count and the
+        // sum of their heights.
+        QVector<double> labels{0, 0}, texts{0, 0};
+        for (EmbeddedWorkbench* plot : window->vorlixList)
+            for (Label* label : plot->labelManager()->getLabels()) {
+                labels[0] += 1;
+                labels[1] += label->getYPos();
+            }
+        for (QCustomPlot* chart : bare.charts)
+            for (int i = 0; i < chart->itemCount(); ++i)
+                if (auto* text = qobject_cast<QCPItemText*>(chart->item(i))) {
+                    texts[0] += 1;
+                    texts[1] += text->position->coords().y();
+                }
+        std::printf("tof.%s_checksum: %s (bare plots: %s)\n", what.c_str(),
+                    checksumText(labels).constData(), checksumText(texts).constData());
+        return std::make_pair(sameChecksum(labels, texts, 1e-12) ? program : -1.0, peer);
+    };
+    // A ratio only where both placed the same number of labels.
+    const auto printPeakRatio = [](const std::string& figure, double program, double other) {
+        if (program < 0 || other < 0)
+            std::printf("tof.%s: no ratio, the bare plots placed other labels\n", figure.c_str());
+        else
+            printRatio(figure, program / other);
     };
     const auto many = placeTimes(peaks);
-    printRatio("peaks_" + std::to_string(peaks) + "_over_bare", many.first / many.second);
+    printPeakRatio("peaks_" + std::to_string(peaks) + "_over_bare", many.first, many.second);
     const auto more = placeTimes(4 * peaks);
-    printRatio("peaks_" + std::to_string(4 * peaks) + "_over_bare", more.first / more.second);
-    printRatio("peaks_" + std::to_string(4 * peaks) + "_over_" + std::to_string(peaks),
-               more.first / many.first);
+    printPeakRatio("peaks_" + std::to_string(4 * peaks) + "_over_bare", more.first, more.second);
+    printPeakRatio("peaks_" + std::to_string(4 * peaks) + "_over_" + std::to_string(peaks),
+                   more.first, many.first);
     printRatio("bare_peaks_" + std::to_string(4 * peaks) + "_over_" + std::to_string(peaks),
                more.second / many.second);
 

@@ -88,6 +88,22 @@ double libxlsxwriterAlone(const QString& path, const QList<QCPGraph*>& graphs,
         return -1;
     return timer.nsecsElapsed() / 1e9;
 }
+// The cells of a workbook's "processed data" sheet: how many, and the bits of
+// each one's row, column and number; empty when it cannot be read.
+QVector<double> sheetChecksum(const QString& path)
+{
+    XlsxReader reader;
+    XlsxCellTable table;
+    if (!reader.open(path) || !reader.readSheet(QStringLiteral("processed data"), &table))
+        return {};
+    PointBits bits;
+    table.forEachNumber([&](int row, int column, double number) {
+        bits.add(row);
+        bits.add(column);
+        bits.add(number);
+    });
+    return QVector<double>{double(table.cellCount())} + bits.halves();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -157,8 +173,18 @@ int main(int argc, char** argv)
     std::printf("workbook.export_cells: %.2f Mcells/s\n", cells / median(exportTimes) / 1e6);
     std::printf("workbook.libxlsxwriter_alone_cells: %.2f Mcells/s\n",
                 cells / median(aloneTimes) / 1e6);
-    std::printf("workbook.export_over_libxlsxwriter: %.2f x\n",
-                median(aloneTimes) / median(exportTimes));
+    // The library alone writes the very cells of the export's sheet.
+    const QVector<double> ours = sheetChecksum(path);
+    const QVector<double> alone = libxlsxwriterAlone(alonePath, graphs, dir) < 0
+                                      ? QVector<double>()
+                                      : sheetChecksum(alonePath);
+    std::printf("workbook.export_checksum: %s (libxlsxwriter: %s)\n",
+                checksumText(ours).constData(), checksumText(alone).constData());
+    if (sameChecksum(ours, alone, 0))
+        std::printf("workbook.export_over_libxlsxwriter: %.2f x\n",
+                    median(aloneTimes) / median(exportTimes));
+    else
+        std::printf("workbook.export_over_libxlsxwriter: no ratio, the sheets differ\n");
     std::printf("workbook.read_cells: %.2f Mcells/s\n", cells / median(readTimes) / 1e6);
     std::printf("workbook.import_curves: %.3f s\n", median(importTimes));
     std::printf("workbook.size: %d curves x %d points\n", curves, points);

@@ -58,8 +58,6 @@ public:
     // The curve's points become these (one point per key, the later wins).
     virtual void replaceData(QCPGraph* graph, const QVector<double>& keys,
                              const QVector<double>& values) = 0;
-    // The same from points, which are taken over without a copy.
-    virtual void replacePoints(QCPGraph* graph, QVector<QCPGraphData> points) = 0;
     // The name with "~" appended once per curve that has it.
     virtual QString uniqueName(QString curveName) = 0;
     // The name's part before its first "-".

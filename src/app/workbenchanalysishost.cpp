@@ -165,11 +165,6 @@ void WorkbenchAnalysisHost::replaceData(QCPGraph* graph, const QVector<double>& 
         setGraphData(graph, keys, values);
 }
 
-void WorkbenchAnalysisHost::replacePoints(QCPGraph* graph, QVector<QCPGraphData> points)
-{
-    setGraphPoints(graph, std::move(points));
-}
-
 QString WorkbenchAnalysisHost::uniqueName(QString curveName)
 {
     return m_vorlix->makeCurveNameUnique(curveName);

@@ -54,7 +54,6 @@ public:
                              const QString& newName) override;
     void replaceData(QCPGraph* graph, const QVector<double>& keys,
                           const QVector<double>& values) override;
-    void replacePoints(QCPGraph* graph, QVector<QCPGraphData> points) override;
     QString uniqueName(QString curveName) override;
     void assignValueAxes() override;
     void fitValueAxesTo(const QList<QCPGraph*>& curves) override;

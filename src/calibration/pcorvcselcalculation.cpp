@@ -5,6 +5,7 @@
 
 #include "calibration/missingcurvesmessage.h"
 #include "numerics/curvesampling.h"
+#include "numerics/pairedpoints.h"
 
 QString PcorVcselCalculation::refusal(const QString& elementName, const CurveView& element,
                                       const QString& ref1Name, const CurveView& ref1)
@@ -15,6 +16,58 @@ QString PcorVcselCalculation::refusal(const QString& elementName, const CurveVie
                               element.count());
 }
 
+namespace {
+#if defined(__x86_64__)
+// Four corrections lane by lane, each as correct() below makes one.
+__attribute__((target("avx"))) inline __m256d corrected(__m256d v, __m256d r, double p, double a,
+                                                        double b, double rsf, double max2)
+{
+    const __m256d pr = _mm256_mul_pd(_mm256_set1_pd(p), r);
+    const __m256d factor =
+        _mm256_mul_pd(_mm256_add_pd(_mm256_mul_pd(pr, _mm256_set1_pd(a)), _mm256_set1_pd(b)),
+                      _mm256_set1_pd(rsf));
+    return _mm256_mul_pd(_mm256_div_pd(v, _mm256_set1_pd(max2)), factor);
+}
+
+// The points of chart curves four at a time, as correct() below takes them
+// one at a time; the number of points written, a whole number of four.
+__attribute__((target("avx"))) int correctFourAtATime(const double* element, const double* ref1,
+                                                      double* out, int n, double p, double a,
+                                                      double b, double rsf, double max2)
+{
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        const double* e = element + 2 * k;
+        const double* r = ref1 + 2 * k;
+        PairedPoints::prefetch(e);
+        PairedPoints::prefetch(r);
+        PairedPoints::store(
+            out + 2 * k, PairedPoints::keys(e),
+            corrected(PairedPoints::values(e), PairedPoints::values(r), p, a, b, rsf, max2));
+    }
+    return k;
+}
+
+// The same, streamed to memory (see PairedPoints::StreamedSteps).
+__attribute__((target("avx"))) void correctStreamed(const double* element, const double* ref1,
+                                                    double* out, PairedPoints::StreamedSteps steps,
+                                                    double p, double a, double b, double rsf,
+                                                    double max2)
+{
+    for (int k = steps.first; k < steps.end; k += 2) {
+        const double* e = element + 2 * k;
+        const double* r = ref1 + 2 * k;
+        PairedPoints::prefetch(e);
+        PairedPoints::prefetch(r);
+        const __m256d v = PairedPoints::shifted(e);
+        PairedPoints::streamShifted(out + 2 * k,
+                                    corrected(v, PairedPoints::shifted(r), p, a, b, rsf, max2), v);
+    }
+    PairedPoints::endStream();
+}
+#endif
+} // namespace
+
 void PcorVcselCalculation::correct(const CurveView& element, const CurveView& ref1,
                                    const Factors& f, const PointSpan& out)
 {
@@ -22,11 +75,30 @@ void PcorVcselCalculation::correct(const CurveView& element, const CurveView& re
     // Past the reference's end, or the room's, there is nothing to pair.
     const int n = std::min({element.count(), ref1.count(), out.count()});
     const double a = f.a, b = f.b, rsf = f.rsf, max2 = f.max2;
-    for (int k = 0; k < n; ++k) {
+    const auto point = [&](int k) {
         const double v = element.value(k);
         const double r = ref1.value(k);
         out.set(k, element.key(k), (v / max2) * ((p * r * a + b) * rsf));
+    };
+    int k = 0;
+#if defined(__x86_64__)
+    if (PairedPoints::fourAtATime() && PairedPoints::arePaired(element) &&
+        PairedPoints::arePaired(ref1) && PairedPoints::arePaired(out)) {
+        const PairedPoints::StreamedSteps steps = PairedPoints::streamedSteps(out, n);
+        if (steps.end > steps.first) {
+            for (; k <= steps.first; ++k)
+                point(k);
+            correctStreamed(element.keyAddress(0), ref1.keyAddress(0), out.keyAddress(0), steps, p,
+                            a, b, rsf, max2);
+            k = steps.end;
+        } else {
+            k = correctFourAtATime(element.keyAddress(0), ref1.keyAddress(0), out.keyAddress(0), n,
+                                   p, a, b, rsf, max2);
+        }
     }
+#endif
+    for (; k < n; ++k)
+        point(k);
 }
 
 QString PcorVcselCalculation::dashId(const QString& curveName)

@@ -25,6 +25,10 @@ public:
         double minimum = 0.0;
     };
     static Ref1Range ref1Range(const CurveView& ref1, double lb, double rb);
+    // REF1's highest and lowest value over the same points, without the
+    // average: false when no point with a number lies there.
+    static bool ref1Extremes(const CurveView& ref1, double lb, double rb, double* maximum,
+                             double* minimum);
 
     struct Inputs
     {

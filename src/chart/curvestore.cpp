@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "chart/curveattributestore.h"
 #include "chart/curvestorehost.h"
@@ -57,9 +58,20 @@ QList<QCPGraph*> CurveStore::graphs() const
 
 QCPGraph* CurveStore::find(const QString& name) const
 {
-    for (QCPGraph* graph : graphs())
-        if (graph->name() == name)
+    // The first curve of that name in plot order, as graphs() lists them:
+    // the names are compared first, and the working copies set aside only
+    // on a match (a calculation looks up several curves per row).
+    const int count = m_plot ? m_plot->graphCount() : 0;
+    std::optional<WorkingCopySet> copies;
+    for (int i = 0; i < count; ++i) {
+        QCPGraph* graph = m_plot->graph(i);
+        if (!isNamed(graph, name))
+            continue;
+        if (!copies)
+            copies.emplace(m_plot);
+        if (!copies->contains(graph))
             return graph;
+    }
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <type_traits>
 
@@ -25,11 +26,32 @@ public:
         return span;
     }
 
+    // Two plain vectors of one size, keys and values.
+    template <class Vector> static PointSpan ofVectors(Vector& keys, Vector& values)
+    {
+        PointSpan span;
+        span.m_count = std::min(int(keys.size()), int(values.size()));
+        if (span.m_count > 0) {
+            span.m_keys = reinterpret_cast<unsigned char*>(keys.data());
+            span.m_values = reinterpret_cast<unsigned char*>(values.data());
+        }
+        span.m_stride = sizeof(double);
+        return span;
+    }
+
     int count() const { return m_count; }
     double key(int i) const
     {
         return *reinterpret_cast<const double*>(m_keys + std::ptrdiff_t(i) * m_stride);
     }
+    // Where point i's key lies, and how many bytes on the next one's; its
+    // value lies `valueOffset` bytes after it.
+    double* keyAddress(int i) const
+    {
+        return reinterpret_cast<double*>(m_keys + std::ptrdiff_t(i) * m_stride);
+    }
+    std::ptrdiff_t stride() const { return m_stride; }
+    std::ptrdiff_t valueOffset() const { return m_values - m_keys; }
     void set(int i, double key, double value) const
     {
         *reinterpret_cast<double*>(m_keys + std::ptrdiff_t(i) * m_stride) = key;

@@ -28,7 +28,7 @@ namespace {
 constexpr std::chrono::microseconds awakeAfterJob(500);
 constexpr std::chrono::microseconds waitAwake(20);
 
-int cpusToRunOn()
+int cpusToRunOnNow()
 {
 #ifdef __linux__
     // Qt counts the machine's CPUs, also when the process is pinned to a few.
@@ -38,6 +38,13 @@ int cpusToRunOn()
         return std::max(1, CPU_COUNT(&set));
 #endif
     return std::max(1, QThread::idealThreadCount());
+}
+
+// Counted once: the pool is sized by it, whatever limit is set later.
+int cpusToRunOn()
+{
+    static const int cpus = cpusToRunOnNow();
+    return cpus;
 }
 
 void pause()
@@ -268,7 +275,7 @@ private:
     };
 
     Pool()
-        : m_most(threadCount() - 1),
+        : m_most(cpusToRunOn() - 1),
           m_helpers(std::make_unique<std::unique_ptr<Helper>[]>(std::size_t(std::max(m_most, 0))))
     {
     }
@@ -340,10 +347,19 @@ private:
 
 } // namespace
 
+namespace {
+std::atomic<int> threadLimit{0};
+} // namespace
+
 int threadCount()
 {
-    static const int threads = cpusToRunOn();
-    return threads;
+    const int limit = threadLimit.load(std::memory_order_relaxed);
+    return limit > 0 ? std::min(cpusToRunOn(), limit) : cpusToRunOn();
+}
+
+void setThreadLimit(int threads)
+{
+    threadLimit.store(std::max(threads, 0), std::memory_order_relaxed);
 }
 
 void forEach(int count, const std::function<void(int)>& work, qint64 totalWork, qint64 minimumWork,

@@ -17,7 +17,13 @@ void forEach(int count, const std::function<void(int)>& work, qint64 totalWork =
              qint64 minimumWork = 0, int mostThreads = 0);
 
 // The threads a call may run on, the calling one included: as many as the
-// CPUs the process may run on (fewer than the machine's when it is pinned).
+// CPUs the process may run on (fewer than the machine's when it is pinned),
+// or the limit when one is set and lower.
 int threadCount();
+
+// Caps the threads of every later call, the calling one included (1: each
+// call does its work alone, on the calling thread; 0 or less: no cap). For
+// measuring the work on one thread against the same work with helpers.
+void setThreadLimit(int threads);
 
 } // namespace ParallelWork

@@ -60,9 +60,51 @@ QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points)
 
 QVector<QCPGraphData> pointRoom(int count)
 {
-    // The sized constructor would run the points' out-of-line constructor
-    // once for each; one point copied in is a plain fill.
-    return QVector<QCPGraphData>(std::max(count, 0), QCPGraphData());
+    // The chart's points are a plain type: the room is made at its size
+    // without a constructor run or a fill for each point (a sized QVector
+    // would run the points' out-of-line constructor once for each), since
+    // every point is written before anything reads it.
+    static_assert(!QTypeInfo<QCPGraphData>::isComplex, "points written without being made");
+    if (count <= 0)
+        return {};
+    QTypedArrayData<QCPGraphData>* room = QTypedArrayData<QCPGraphData>::allocate(count);
+    Q_CHECK_PTR(room);
+    room->size = count;
+    return QVector<QCPGraphData>(QArrayDataPointerRef<QCPGraphData>{room});
+}
+
+namespace {
+// The container's own vector of points, which the chart library keeps to
+// itself: a look at whether its buffer is shared, without the copy that a
+// write would make of a shared one.
+struct ContainerPoints : QCPGraphDataContainer
+{
+    static const QVector<QCPGraphData>& of(const QCPGraphDataContainer& data)
+    {
+        return data.*(&ContainerPoints::mData);
+    }
+};
+} // namespace
+
+bool pointsWritableInPlace(const QCPGraph* graph)
+{
+    return graph && ContainerPoints::of(*graph->data()).isDetached();
+}
+
+namespace {
+// The name the plottable keeps, read where it keeps it.
+struct PlottableName : QCPAbstractPlottable
+{
+    static const QString& of(const QCPAbstractPlottable& plottable)
+    {
+        return plottable.*(&PlottableName::mName);
+    }
+};
+} // namespace
+
+bool isNamed(const QCPAbstractPlottable* plottable, const QString& name)
+{
+    return plottable && PlottableName::of(*plottable) == name;
 }
 
 void setGraphPoints(QCPGraph* graph, QVector<QCPGraphData> points)
@@ -73,26 +115,21 @@ void setGraphPoints(QCPGraph* graph, QVector<QCPGraphData> points)
 }
 
 namespace {
-// The container's storage built once, in one allocation. The chart
-// library's QCPGraphData constructors are out of line and a sized QVector
-// runs one for every element, so a single point is made and copied in (a
-// plain copy for this type) with each key and value. point(i, &p) fills p
-// with the i-th key and value.
+// The container's storage built once, in one allocation, each point
+// written once. point(i, &p) fills p with the i-th key and value.
 template <typename Point> void setGraphPointsFrom(QCPGraph* graph, int n, Point point)
 {
     if (!graph)
         return;
-    QVector<QCPGraphData> data;
-    data.reserve(n);
-    QCPGraphData p;
+    QVector<QCPGraphData> data = pointRoom(n);
+    QCPGraphData* p = data.data();
     bool ascending = true;
     double previous = -std::numeric_limits<double>::infinity();
     for (int i = 0; i < n; ++i) {
-        point(i, &p);
-        data.append(p);
+        point(i, p + i);
         // Also false for a key that is not a number.
-        ascending = ascending && previous < p.key;
-        previous = p.key;
+        ascending &= previous < p[i].key;
+        previous = p[i].key;
     }
     graph->data()->set(ascending ? std::move(data) : uniqueKeyPoints(std::move(data)), true);
 }

@@ -22,10 +22,16 @@ void setGraphData(QCPGraph* graph, const QVector<double>& keys, const QVector<do
 // The same from points; the vector is taken over.
 void setGraphPoints(QCPGraph* graph, QVector<QCPGraphData> points);
 void setGraphPoints(QCPGraph* graph, const NumericPoints& points);
-// Room for `count` points of the chart, made in one fill, for a calculation
-// to write its result into in place (PointSpan) and hand on with
-// setGraphPoints.
+// Room for `count` points of the chart, for a calculation to write its
+// result into in place (PointSpan) and hand on with setGraphPoints. The
+// points are not filled: every one must be written before it is read.
 QVector<QCPGraphData> pointRoom(int count);
+// Whether the graph's points are its own alone, so that a write in place
+// changes no copy that an undo step or a data version shares.
+bool pointsWritableInPlace(const QCPGraph* graph);
+// Whether the plottable is named `name`, without the copy of its name that
+// name() hands out (a look-up by name compares every curve of the chart).
+bool isNamed(const QCPAbstractPlottable* plottable, const QString& name);
 // The points in key order with one point per key, the later one of equal keys kept.
 QVector<QCPGraphData> uniqueKeyPoints(QVector<QCPGraphData> points);
 

@@ -7,7 +7,10 @@
 ResultPoints::ResultPoints(QCPGraph* curve, int count, const QList<const QCPGraph*>& inputs)
     : m_curve(curve), m_size(std::max(count, 0))
 {
-    m_inPlace = curve && curve->data()->size() == m_size && m_size > 0 && !inputs.contains(curve);
+    // Points shared with a copy are not written over (the write would copy
+    // them first, to no use): new room is as quick and leaves the copy alone.
+    m_inPlace = curve && curve->data()->size() == m_size && m_size > 0 && !inputs.contains(curve) &&
+                pointsWritableInPlace(curve);
     if (m_inPlace) {
         m_span = PointSpan::ofPoints(curve->data()->begin(), m_size);
         return;

@@ -8,9 +8,9 @@
 
 // Where a calculation writes the points of its result curve, so that they
 // reach the curve without another copy. A recalculation of a curve that
-// holds as many points writes over them in place (its storage is unshared
-// first when an undo step or a copy shares it); otherwise new room is made
-// in one fill and the curve takes it over.
+// holds as many points, shared with no undo step or copy, writes over them
+// in place; otherwise new room is made, unfilled, and the curve takes it
+// over.
 class ResultPoints
 {
 public:
@@ -31,6 +31,17 @@ public:
 
     // The curve holds the first `count` points written.
     void handOver(int count, KeyOrder order);
+
+    // The whole round for a result of `count` points: write(span) writes
+    // them all and says whether their keys rise strictly, which the curve
+    // then takes without another look.
+    template <class Write>
+    static void write(QCPGraph* curve, int count, const QList<const QCPGraph*>& inputs, Write write)
+    {
+        ResultPoints points(curve, count, inputs);
+        const bool rising = write(points.span());
+        points.handOver(count, rising ? Ascending : AnyOrder);
+    }
 
 private:
     QCPGraph* m_curve;

@@ -19,6 +19,7 @@
 #include "labels/avgrectanglelabel.h"
 #include "labels/labelmanager.h"
 #include "plot/graphdata.h"
+#include "plot/resultpoints.h"
 #include "quantification/automaticlabelplacement.h"
 #include "quantification/quantitativecalculation.h"
 #include "quantification/scombobox.h"
@@ -572,8 +573,10 @@ void QuantitativeAnalysisWindow::calculateButtonClicked()
         sources.insert(curve);
     QSet<const QCPGraph*> taken;
     QStringList givenNames;
+    const QList<const QCPGraph*> inputs(sources.cbegin(), sources.cend());
     if (QCPGraph* curve = takeResultCurve(resultCurve, element, givenNames, taken, sources))
-        host()->curveSet().replacePoints(curve, conversion.elementPoints<QCPGraphData>());
+        ResultPoints::write(curve, conversion.elementCount(), inputs,
+                            [&](const PointSpan& out) { return conversion.writeElement(out); });
     for (int i = 0; i < group.size(); ++i) {
         if (i >= groupedResultCopies.size())
             groupedResultCopies.append(nullptr);
@@ -581,7 +584,10 @@ void QuantitativeAnalysisWindow::calculateButtonClicked()
             takeResultCurve(groupedResultCopies[i], group[i], givenNames, taken, sources);
         if (!copy)
             continue;
-        host()->curveSet().replacePoints(copy, conversion.groupPoints<QCPGraphData>(curveView(group[i])));
+        const CurveView source = curveView(group[i]);
+        ResultPoints::write(copy, conversion.groupCount(source), inputs, [&](const PointSpan& out) {
+            return conversion.writeGroup(source, out);
+        });
         copy->setValueAxis(group[i]->valueAxis());
     }
     host()->curveSet().assignValueAxes();

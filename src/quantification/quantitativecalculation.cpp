@@ -113,10 +113,13 @@ QuantitativeCalculation::Conversion::Conversion(const CurveView& element,
 // its key (less 0, which leaves every key as it is); the rate of the label
 // times the step, added to the running key, gives the new key.
 template <bool ElementValues>
-void QuantitativeCalculation::Conversion::write(const CurveView& curve, int count,
-                                                PointsOut out) const
+bool QuantitativeCalculation::Conversion::write(const CurveView& curve, int count,
+                                                const PointSpan& out) const
 {
     double key = 0;
+    // Each key against the one written before it, as it is written.
+    double last = -std::numeric_limits<double>::infinity();
+    bool rising = true;
     for (const Span& span : m_spans) {
         if (span.begin >= count)
             break;
@@ -131,6 +134,8 @@ void QuantitativeCalculation::Conversion::write(const CurveView& curve, int coun
                 const double current = curve.key(p);
                 key = rate * (current - previous) + key;
                 previous = current;
+                rising &= last < key;
+                last = key;
                 out.set(p, key, ElementValues ? curve.value(p) / average * factor : curve.value(p));
             }
             continue;
@@ -143,6 +148,8 @@ void QuantitativeCalculation::Conversion::write(const CurveView& curve, int coun
             const double current = curve.key(p);
             key = label.srList.at(k) * (current - previous) + key;
             previous = current;
+            rising &= last < key;
+            last = key;
             out.set(p, key,
                     ElementValues ? curve.value(p) / label.averageList.at(k) * label.rsfList.at(k)
                                   : curve.value(p));
@@ -150,16 +157,18 @@ void QuantitativeCalculation::Conversion::write(const CurveView& curve, int coun
                 k = 0;
         }
     }
+    return rising;
 }
 
-void QuantitativeCalculation::Conversion::writeElement(PointsOut out) const
+bool QuantitativeCalculation::Conversion::writeElement(const PointSpan& out) const
 {
-    write<true>(m_element, m_converted, out);
+    return write<true>(m_element, m_converted, out);
 }
 
-void QuantitativeCalculation::Conversion::writeGroup(const CurveView& curve, PointsOut out) const
+bool QuantitativeCalculation::Conversion::writeGroup(const CurveView& curve,
+                                                     const PointSpan& out) const
 {
-    write<false>(curve, groupCount(curve), out);
+    return write<false>(curve, groupCount(curve), out);
 }
 
 QuantitativeCalculation::Result
@@ -171,7 +180,7 @@ QuantitativeCalculation::calculate(const CurveView& element, const QVector<Curve
     const auto sized = [](CurvePoints& points, int count) {
         points.keys.resize(count);
         points.values.resize(count);
-        return PointsOut::ofVectors(points.keys, points.values);
+        return PointSpan::ofVectors(points.keys, points.values);
     };
     conversion.writeElement(sized(result.element, conversion.elementCount()));
     result.group.resize(group.size());

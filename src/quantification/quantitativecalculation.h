@@ -4,10 +4,9 @@
 #include <QString>
 #include <QVector>
 #include <algorithm>
-#include <cstddef>
-#include <type_traits>
 
 #include "numerics/curveview.h"
+#include "numerics/pointspan.h"
 
 // "Calculate" of the quantitative analysis on plain curve views: the element
 // curve's keys become the running sum of sputter rate times key step, its
@@ -75,40 +74,6 @@ public:
     // The warning for such a label, naming its arrow's keys.
     static QString emptyHybridMessage(const LabelEdges& label);
 
-    // Where a conversion writes one curve's points: the i-th key and value
-    // at `stride` bytes past the first ones, as in an array of points with
-    // key and value members or in two plain vectors. The storage is sized
-    // by the caller.
-    class PointsOut
-    {
-    public:
-        template <class P> static PointsOut ofPoints(P* points)
-        {
-            static_assert(std::is_standard_layout<P>::value, "points need a plain layout");
-            return PointsOut(&points->key, &points->value, sizeof(P));
-        }
-        static PointsOut ofVectors(QVector<double>& keys, QVector<double>& values)
-        {
-            return PointsOut(keys.data(), values.data(), sizeof(double));
-        }
-
-        void set(int i, double key, double value) const
-        {
-            *reinterpret_cast<double*>(m_keys + std::ptrdiff_t(i) * m_stride) = key;
-            *reinterpret_cast<double*>(m_values + std::ptrdiff_t(i) * m_stride) = value;
-        }
-
-    private:
-        PointsOut(double* keys, double* values, std::ptrdiff_t stride)
-            : m_keys(reinterpret_cast<unsigned char*>(keys)),
-              m_values(reinterpret_cast<unsigned char*>(values)), m_stride(stride)
-        {
-        }
-        unsigned char* m_keys;
-        unsigned char* m_values;
-        std::ptrdiff_t m_stride;
-    };
-
     // The conversion of one Calculate: which of the element's points each
     // label converts is found once, then every curve is written in one
     // pass per label straight into storage of its final size. Points after
@@ -128,27 +93,12 @@ public:
         {
             return std::min(m_converted, curve.count());
         }
-        // Writes elementCount() points.
-        void writeElement(PointsOut out) const;
-        // Writes groupCount(curve) points of the group curve.
-        void writeGroup(const CurveView& curve, PointsOut out) const;
-
-        // The results as points of a type with key and value members, such
-        // as the chart's own, made at their size and written once.
-        template <class P> QVector<P> elementPoints() const
-        {
-            QVector<P> points(elementCount(), P());
-            if (!points.isEmpty())
-                writeElement(PointsOut::ofPoints(points.data()));
-            return points;
-        }
-        template <class P> QVector<P> groupPoints(const CurveView& curve) const
-        {
-            QVector<P> points(groupCount(curve), P());
-            if (!points.isEmpty())
-                writeGroup(curve, PointsOut::ofPoints(points.data()));
-            return points;
-        }
+        // Writes elementCount() points into room for them, and says whether
+        // their keys rise strictly (false also for a key that is no
+        // number): such points need no sorting, and no look to know it.
+        bool writeElement(const PointSpan& out) const;
+        // Writes groupCount(curve) points of the group curve, the same way.
+        bool writeGroup(const CurveView& curve, const PointSpan& out) const;
 
     private:
         // The element's indices [begin, end) that a label converts.
@@ -159,7 +109,7 @@ public:
             int label;
         };
         template <bool ElementValues>
-        void write(const CurveView& curve, int count, PointsOut out) const;
+        bool write(const CurveView& curve, int count, const PointSpan& out) const;
 
         CurveView m_element;
         QVector<LabelValues> m_labels;

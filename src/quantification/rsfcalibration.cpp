@@ -9,6 +9,7 @@
 #endif
 
 #include "numerics/curvesampling.h"
+#include "numerics/pairedpoints.h"
 #include "platform/parallelwork.h"
 
 namespace RsfCalibration {
@@ -39,8 +40,9 @@ constexpr int pointsPerPiece = 4096;
 // The most threads a calculation runs on, the calling one included: the
 // sums wait on memory, which a few threads already keep busy.
 constexpr int mostThreads = 6;
-// How far ahead of the values being added they are asked for, in bytes.
-constexpr int prefetchDistance = 512;
+// How far ahead of the values being added they are asked for, in bytes: as
+// far as the walks over the chart's points ask.
+constexpr int prefetchDistance = PairedPoints::prefetchPoints * PairedPoints::pointBytes;
 
 // Where the pairwise sum of n values splits them: its first half, a whole
 // number of eight.
@@ -119,8 +121,8 @@ __attribute__((target("avx"))) double pairwiseSumOfPairs(const double* pairs, in
     int i = 8;
     for (; i < n - n % 8; i += 8) {
         const double* const p = pairs + 2 * i;
-        __builtin_prefetch(reinterpret_cast<const char*>(p) + prefetchDistance);
-        __builtin_prefetch(reinterpret_cast<const char*>(p + 8) + prefetchDistance);
+        PairedPoints::prefetch(p);
+        PairedPoints::prefetch(p + 8);
         low = _mm256_add_pd(low, _mm256_unpackhi_pd(_mm256_loadu_pd(p), _mm256_loadu_pd(p + 4)));
         high = _mm256_add_pd(high,
                              _mm256_unpackhi_pd(_mm256_loadu_pd(p + 8), _mm256_loadu_pd(p + 12)));
@@ -134,25 +136,14 @@ __attribute__((target("avx"))) double pairwiseSumOfPairs(const double* pairs, in
         sum += pairs[2 * i + 1];
     return sum;
 }
-
-bool hasAvx()
-{
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx") != 0;
-    }();
-    return has;
-}
 #endif
 
 // The pairwise sum of a curve's points first .. first + n - 1.
 double pairwiseSumOf(const CurveView& curve, int first, int n)
 {
 #if defined(__x86_64__)
-    const double* const key = curve.keyAddress(first);
-    if (hasAvx() && curve.stride() == 2 * std::ptrdiff_t(sizeof(double)) &&
-        key + 1 == curve.valueAddress(first))
-        return pairwiseSumOfPairs(key, n);
+    if (PairedPoints::fourAtATime() && PairedPoints::arePaired(curve))
+        return pairwiseSumOfPairs(curve.keyAddress(first), n);
 #endif
     return pairwiseSum(curve, first, n);
 }

@@ -18,11 +18,14 @@ struct Corrected
     QVector<double> values;
 };
 
-// The corrected points, written into room for the element's points.
-Corrected corrected(const CurveView& element, const CurveView& ref1, const Calc::Factors& f)
+// The corrected points, written into room for the element's points, which
+// starts `offset` points into its array.
+Corrected corrected(const CurveView& element, const CurveView& ref1, const Calc::Factors& f,
+                    int offset = 0)
 {
-    NumericPoints room(element.count());
-    Calc::correct(element, ref1, f, PointSpan::ofPoints(room.data(), room.size()));
+    NumericPoints room(element.count() + offset);
+    Calc::correct(element, ref1, f, PointSpan::ofPoints(room.data() + offset, element.count()));
+    room.remove(0, offset);
     return {keysOf(room), valuesOf(room)};
 }
 
@@ -64,6 +67,7 @@ private slots:
     void referenceIsPairedByPosition();
     void shortReferenceIsRefused_data();
     void shortReferenceIsRefused();
+    void sameBitsAsPointByPoint_data();
     void sameBitsAsPointByPoint();
     void zeroDivisorsGiveNonFiniteValues();
     void groups_data();
@@ -171,25 +175,57 @@ void TestPcorVcselCalculation::shortReferenceIsRefused()
              refusal);
 }
 
+void TestPcorVcselCalculation::sameBitsAsPointByPoint_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("asChartPoints");
+    QTest::addColumn<int>("roomOffset");
+    // Plain vectors are walked one point at a time; points held as the
+    // chart holds them four at a time, with a rest of 0 to 3.
+    for (const int count : {5000, 5003, 3, 0})
+        for (const bool points : {false, true})
+            QTest::addRow("%d points, %s", count, points ? "chart points" : "plain vectors")
+                << count << points << 0;
+    // A result larger than the caches is streamed two points a step from the
+    // first or the second point (as its room lies), with a rest of 0 or 1.
+    for (const int count : {70001, 70002})
+        for (const int offset : {0, 1})
+            QTest::addRow("%d chart points, streamed into room %d points on", count, offset)
+                << count << true << offset;
+}
+
 // The one pass into the curve's room gives the values of the appending walk,
 // bit for bit, on one curve of many shapes of number.
 void TestPcorVcselCalculation::sameBitsAsPointByPoint()
 {
-    const int n = 5000;
+    QFETCH(int, count);
+    QFETCH(bool, asChartPoints);
+    QFETCH(int, roomOffset);
+    const int n = count;
     QVector<double> keys(n), element(n), ref(n);
     for (int i = 0; i < n; ++i) {
         keys[i] = 0.37 * i + 1e-3 * std::sin(i);
         element[i] = 1e5 * (1.5 + std::sin(i * 0.013)) * std::pow(10.0, (i % 7) - 3);
         ref[i] = 3e3 * (1.1 + std::cos(i * 0.029)) + (i % 11 == 0 ? -2e3 : 0);
     }
-    element[17] = 0;
-    ref[23] = 0;
+    if (n > 23) {
+        element[17] = 0;
+        ref[23] = 0;
+        ref[21] = std::nan("");
+    }
+    NumericPoints elementPoints(n), refPoints(n);
+    for (int i = 0; i < n; ++i) {
+        elementPoints[i] = {keys[i], element[i]};
+        refPoints[i] = {keys[i], ref[i]};
+    }
     for (const Calc::Factors& f :
          {factors(2, 0.5, 1, 50, 4, 10), factors(-1.25e-3, 7.1, 0.83, 37.5, 1.9e4, 3.3e-2),
           factors(0.1, 0.2, 3, 0, 0, 7), factors(1, 1, 1, 100, 1, 0)}) {
-        const CurveView e = CurveView::ofVectors(keys, element);
-        const CurveView r = CurveView::ofVectors(keys, ref);
-        const Corrected bulk = corrected(e, r, f);
+        const CurveView e = asChartPoints ? CurveView::ofPoints(elementPoints.constData(), n)
+                                          : CurveView::ofVectors(keys, element);
+        const CurveView r = asChartPoints ? CurveView::ofPoints(refPoints.constData(), n)
+                                          : CurveView::ofVectors(keys, ref);
+        const Corrected bulk = corrected(e, r, f, roomOffset);
         const Corrected walked = appendedPointByPoint(e, r, f);
         QCOMPARE(bitsOf(bulk.keys), bitsOf(walked.keys));
         QCOMPARE(bitsOf(bulk.values), bitsOf(walked.values));

@@ -53,16 +53,19 @@ struct Calculated : Conc::Result
     NumericPoints points;
 };
 
-Calculated calculated(const Conc::Inputs& in)
+// Its room starts `offset` points into its array.
+Calculated calculated(const Conc::Inputs& in, int offset = 0)
 {
     Calculated result;
     const Conc::Check check = Conc::check(in);
     result.refusal = check.refusal;
     if (!result.refusal.isEmpty())
         return result;
-    result.points.resize(in.element.count());
-    static_cast<Conc::Result&>(result) = Conc::calculate(
-        in, check.spread, PointSpan::ofPoints(result.points.data(), result.points.size()));
+    const int n = in.element.count();
+    result.points.resize(n + offset);
+    static_cast<Conc::Result&>(result) =
+        Conc::calculate(in, check.spread, PointSpan::ofPoints(result.points.data() + offset, n));
+    result.points.remove(0, offset);
     result.points.resize(result.count);
     return result;
 }
@@ -80,6 +83,14 @@ NumericPoints appendedPointByPoint(const Conc::Inputs& in)
         if (std::isfinite(y))
             points.append({in.element.key(i), y});
     }
+    return points;
+}
+
+NumericPoints pointsOf(const QVector<double>& keys, const QVector<double>& values)
+{
+    NumericPoints points(keys.size());
+    for (int i = 0; i < keys.size(); ++i)
+        points[i] = {keys[i], values[i]};
     return points;
 }
 
@@ -256,11 +267,54 @@ private slots:
                  QString());
     }
 
+    void concentrationSameBitsAsPointByPoint_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("zeroRef2Every");
+        QTest::addColumn<int>("zeroRef2At");
+        QTest::addColumn<bool>("asChartPoints");
+        QTest::addColumn<int>("roomOffset");
+        // Plain vectors are walked one point at a time; points held as the
+        // chart holds them four at a time, with a rest of 0 to 3, and one
+        // at a time again from the first point left out.
+        for (const bool points : {false, true}) {
+            const char* layout = points ? "chart points" : "plain vectors";
+            QTest::addRow("points left out, %s", layout) << 5000 << 97 << -1 << points << 0;
+            QTest::addRow("none left out, %s", layout) << 5000 << 0 << -1 << points << 0;
+            QTest::addRow("none left out, a rest of 3, %s", layout)
+                << 5003 << 0 << -1 << points << 0;
+            QTest::addRow("the last point left out, %s", layout)
+                << 5003 << 0 << 5002 << points << 0;
+            QTest::addRow("one in the middle left out, %s", layout)
+                << 5003 << 0 << 2501 << points << 0;
+        }
+        // A result larger than the caches is streamed two points a step
+        // from the first or the second point (as its room lies), with a rest
+        // of 0 or 1, and written again from the start when a point is left
+        // out.
+        for (const int offset : {0, 1}) {
+            QTest::addRow("streamed, room %d points on", offset)
+                << 70001 << 0 << -1 << true << offset;
+            QTest::addRow("streamed, a rest of 1, room %d points on", offset)
+                << 70002 << 0 << -1 << true << offset;
+            QTest::addRow("streamed, the first point left out, room %d points on", offset)
+                << 70002 << 0 << 0 << true << offset;
+            QTest::addRow("streamed, one in the middle left out, room %d points on", offset)
+                << 70002 << 0 << 35001 << true << offset;
+            QTest::addRow("streamed, the last point left out, room %d points on", offset)
+                << 70002 << 0 << 70001 << true << offset;
+        }
+    }
     // One pass into the result's room gives the points of the appending
     // walk, bit for bit, with points left out among them.
     void concentrationSameBitsAsPointByPoint()
     {
-        const int n = 5000;
+        QFETCH(int, count);
+        QFETCH(int, zeroRef2Every);
+        QFETCH(int, zeroRef2At);
+        QFETCH(bool, asChartPoints);
+        QFETCH(int, roomOffset);
+        const int n = count;
         Curve e, r1, r2;
         for (int i = 0; i < n; ++i) {
             const double key = 0.21 * i + 3;
@@ -269,14 +323,69 @@ private slots:
             r2.keys << key;
             e.values << 4e4 * (1.2 + std::sin(i * 0.011)) * std::pow(10.0, i % 5);
             r1.values << 2e3 * (1.05 + std::cos(i * 0.007));
-            r2.values << (i % 97 == 0 ? 0.0 : 3e2 * (1.3 + std::sin(i * 0.017)));
+            const bool zero = (zeroRef2Every > 0 && i % zeroRef2Every == 0) || i == zeroRef2At;
+            r2.values << (zero ? 0.0 : 3e2 * (1.3 + std::sin(i * 0.017)));
         }
-        const Conc::Inputs in = concentrationInputs(e, r1, r2, 100, 700, 0.83, 1.71);
-        const Calculated bulk = calculated(in);
+        Conc::Inputs in = concentrationInputs(e, r1, r2, 100, 700, 0.83, 1.71);
+        NumericPoints ePoints, r1Points, r2Points;
+        if (asChartPoints) {
+            ePoints = pointsOf(e.keys, e.values);
+            r1Points = pointsOf(r1.keys, r1.values);
+            r2Points = pointsOf(r2.keys, r2.values);
+            in.element = CurveView::ofPoints(ePoints.constData(), n);
+            in.ref1 = CurveView::ofPoints(r1Points.constData(), n);
+            in.ref2 = CurveView::ofPoints(r2Points.constData(), n);
+        }
+        const int leftOut =
+            zeroRef2Every > 0 ? (n + zeroRef2Every - 1) / zeroRef2Every : (zeroRef2At >= 0 ? 1 : 0);
+        const Calculated bulk = calculated(in, roomOffset);
         QCOMPARE(bulk.refusal, QString());
-        QVERIFY(bulk.leftOut > 0);
+        QCOMPARE(bulk.leftOut, leftOut);
         QCOMPARE(bulk.count + bulk.leftOut, n);
         QCOMPARE(bitsOf(bulk.points), bitsOf(appendedPointByPoint(in)));
+    }
+
+    void ref1ExtremesAsTheRange_data()
+    {
+        QTest::addColumn<double>("lb");
+        QTest::addColumn<double>("rb");
+        QTest::addColumn<bool>("asChartPoints");
+        // Ranges that end inside a block of four points and on one, that
+        // hold values that are no numbers, and that hold only those.
+        for (const bool points : {false, true}) {
+            const char* layout = points ? "chart points" : "plain vectors";
+            QTest::addRow("most of the curve, %s", layout) << 3.0 << 800.0 << points;
+            QTest::addRow("from a point on, %s", layout) << 3.21 << 500.0 << points;
+            QTest::addRow("an end inside a block, %s", layout) << 10.0 << 10.5 << points;
+            QTest::addRow("only no numbers, %s", layout) << 103.0 << 104.0 << points;
+            QTest::addRow("no point, %s", layout) << 2000.0 << 3000.0 << points;
+        }
+    }
+    // REF1's extremes for the ratio are those of its range as the row's
+    // hidden labels show them.
+    void ref1ExtremesAsTheRange()
+    {
+        QFETCH(double, lb);
+        QFETCH(double, rb);
+        QFETCH(bool, asChartPoints);
+        Curve r1;
+        for (int i = 0; i < 4001; ++i) {
+            const double key = 0.2 * i + 3;
+            r1.keys << key;
+            // Keys 103 to 104 hold no numbers; every 13th point neither.
+            const bool none = (key >= 103 && key <= 104) || i % 13 == 5;
+            r1.values << (none ? std::nan("") : 2e3 * (1.05 + std::cos(i * 0.007)) - 1e3 * (i % 3));
+        }
+        const NumericPoints points = pointsOf(r1.keys, r1.values);
+        const CurveView view =
+            asChartPoints ? CurveView::ofPoints(points.constData(), points.size()) : r1.view();
+        const Conc::Ref1Range range = Conc::ref1Range(view, lb, rb);
+        double maximum = 0, minimum = 0;
+        QCOMPARE(Conc::ref1Extremes(view, lb, rb, &maximum, &minimum), range.found);
+        if (!range.found)
+            return;
+        QCOMPARE(maximum, range.maximum);
+        QCOMPARE(minimum, range.minimum);
     }
 
     void depth_data()

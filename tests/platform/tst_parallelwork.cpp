@@ -106,6 +106,7 @@ private slots:
     void nestedCallsFinish_data();
     void nestedCallsFinish();
     void callersOnManyThreadsAtOnce();
+    void aLimitOfOneKeepsTheCallerAlone();
     void processEndsWithHelpersAwake();
 };
 
@@ -160,6 +161,29 @@ void TestParallelWork::littleWorkStaysOnTheCaller()
         count, [&](int i) { record.ran(i); }, totalWork, minimumWork);
     QCOMPARE(record.faults(), QVector<int>());
     QVERIFY(record.onCallerAloneInOrder());
+}
+
+// A limit of one thread runs every later call on the calling thread alone,
+// in order, as much work as it has; without the limit the helpers come again.
+void TestParallelWork::aLimitOfOneKeepsTheCallerAlone()
+{
+    const int cpus = ParallelWork::threadCount();
+    ParallelWork::setThreadLimit(1);
+    QCOMPARE(ParallelWork::threadCount(), 1);
+    ParallelRecord record(4096);
+    ParallelWork::forEach(4096, [&](int i) { record.ran(i); });
+    ParallelWork::setThreadLimit(0);
+    QCOMPARE(record.faults(), QVector<int>());
+    QVERIFY(record.onCallerAloneInOrder());
+    QCOMPARE(ParallelWork::threadCount(), cpus);
+    if (cpus < 2)
+        return;
+    ParallelWork::setThreadLimit(2);
+    QCOMPARE(ParallelWork::threadCount(), 2);
+    ParallelMeeting meeting(2);
+    ParallelWork::forEach(2, [&](int) { meeting.arrive(); });
+    ParallelWork::setThreadLimit(0);
+    QVERIFY(meeting.allMet());
 }
 
 void TestParallelWork::helpersJoinTheCaller_data()

@@ -23,6 +23,7 @@ private slots:
     void resultPointsReachTheirCurve_data();
     void resultPointsReachTheirCurve();
     void resultPointsLeaveSharedCopiesAlone();
+    void resultPointsWriteOverPointsOfTheirOwn();
 };
 
 namespace {
@@ -244,6 +245,37 @@ void TestGraphData::resultPointsLeaveSharedCopiesAlone()
     QCOMPARE(copy.size(), 3);
     QCOMPARE(copy.at(1)->value, 20.0);
     QVERIFY(!version.isCurrentFor(curve));
+}
+
+// Points the curve alone holds are written over where they are, in its
+// buffer; points shared with a copy are never written over, not even by
+// way of a copy of them first: the curve takes new room.
+void TestGraphData::resultPointsWriteOverPointsOfTheirOwn()
+{
+    TessalinePlot plot;
+    QCPGraph* curve = plot.addGraph();
+    setGraphData(curve, {1, 2, 3}, {10, 20, 30});
+    QVERIFY(pointsWritableInPlace(curve));
+    const QCPGraphData* own = curve->data()->constBegin();
+    ResultPoints::write(curve, 3, {}, [](const PointSpan& out) {
+        for (int i = 0; i < 3; ++i)
+            out.set(i, i + 1, 2 * i);
+        return true;
+    });
+    QCOMPARE(curve->data()->constBegin(), own);
+    QCOMPARE(pointsText(curve), QStringLiteral("1:0 2:2 3:4"));
+
+    const QCPGraphDataContainer copy = *curve->data();
+    QVERIFY(!pointsWritableInPlace(curve));
+    ResultPoints points(curve, 3, {});
+    // The span lies in neither buffer.
+    QVERIFY(points.span().keyAddress(0) != &copy.constBegin()->key);
+    QVERIFY(points.span().keyAddress(0) != &curve->data()->constBegin()->key);
+    for (int i = 0; i < 3; ++i)
+        points.span().set(i, i + 1, -i);
+    points.handOver(3, ResultPoints::Ascending);
+    QCOMPARE(pointsText(curve), QStringLiteral("1:0 2:-1 3:-2"));
+    QCOMPARE(copy.at(1)->value, 2.0);
 }
 
 QTEST_MAIN(TestGraphData)

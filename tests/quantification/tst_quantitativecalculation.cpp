@@ -137,6 +137,15 @@ QVector<double> valuesOf(const QVector<Point>& points)
     return values;
 }
 
+// Whether each key is above the one before (a key that is no number is not).
+bool strictlyRising(const QVector<double>& keys)
+{
+    for (int i = 1; i < keys.size(); ++i)
+        if (!(keys[i - 1] < keys[i]))
+            return false;
+    return keys.isEmpty() || !std::isnan(keys.first());
+}
+
 // Equal to the bit, a number that is no number included.
 bool sameBits(const QVector<double>& a, const QVector<double>& b)
 {
@@ -369,13 +378,19 @@ void TestQuantitativeCalculation::conversionMatchesThePointByPointWalk()
         QVERIFY(sameBits(vectors.group[g].keys, expected.group[g].keys));
         QVERIFY(sameBits(vectors.group[g].values, expected.group[g].values));
     }
-    // ... and into points as the chart keeps them.
+    // ... and into points as the chart keeps them, each write saying
+    // whether its keys rose strictly.
     const Calc::Conversion conversion(element, labels);
-    const QVector<Point> points = conversion.elementPoints<Point>();
+    QVector<Point> points(conversion.elementCount());
+    QCOMPARE(conversion.writeElement(PointSpan::ofPoints(points.data(), points.size())),
+             strictlyRising(expected.element.keys));
     QVERIFY(sameBits(keysOf(points), expected.element.keys));
     QVERIFY(sameBits(valuesOf(points), expected.element.values));
     for (int g = 0; g < group.size(); ++g) {
-        const QVector<Point> groupPoints = conversion.groupPoints<Point>(group[g]);
+        QVector<Point> groupPoints(conversion.groupCount(group[g]));
+        QCOMPARE(conversion.writeGroup(group[g],
+                                       PointSpan::ofPoints(groupPoints.data(), groupPoints.size())),
+                 strictlyRising(expected.group[g].keys));
         QVERIFY(sameBits(keysOf(groupPoints), expected.group[g].keys));
         QVERIFY(sameBits(valuesOf(groupPoints), expected.group[g].values));
     }

@@ -192,11 +192,6 @@ void FakeAnalysisHost::replaceData(QCPGraph* graph, const QVector<double>& keys,
         setGraphData(graph, keys, values);
 }
 
-void FakeAnalysisHost::replacePoints(QCPGraph* graph, QVector<QCPGraphData> points)
-{
-    setGraphPoints(graph, std::move(points));
-}
-
 QString FakeAnalysisHost::uniqueName(QString curveName)
 {
     return m_chart->curves->uniqueName(curveName);

@@ -93,7 +93,6 @@ public:
     QCPGraph* copy(const QString& curveName, QColor color, const QString& newName) override;
     void replaceData(QCPGraph* graph, const QVector<double>& keys,
                      const QVector<double>& values) override;
-    void replacePoints(QCPGraph* graph, QVector<QCPGraphData> points) override;
     QString uniqueName(QString curveName) override;
     QString namePrefix(QString curveName) override;
     void assignValueAxes() override {}
