@@ -231,6 +231,10 @@ void CurveTextFile::readRowsInto(const QByteArray& bytes, qsizetype pos,
     // Lists reserved on one row lie together; their memory is prepared
     // before the next row writes to it.
     FreshMemory fresh;
+    // One point is made here and copied in with each key and value: the
+    // chart's points have an out-of-line constructor, and a call for every
+    // point would cost the parse a third of its speed.
+    PointT point;
     const auto append = [&](QVector<PointT>& column, double key, double value) {
         if (column.capacity() == 0 && reserveBudget > 0) {
             const qsizetype reserve = std::min(rowEstimate, reserveBudget);
@@ -238,7 +242,9 @@ void CurveTextFile::readRowsInto(const QByteArray& bytes, qsizetype pos,
             column.reserve(int(reserve));
             fresh.add(column.constData(), column.constData() + column.capacity());
         }
-        column.append(PointT(key, value));
+        point.key = key;
+        point.value = value;
+        column.append(point);
     };
 
     while (line < end) {
