@@ -30,7 +30,7 @@
 #include "plot/tessalineplot.h"
 #include "support/screenarea.h"
 #include "support/scriptedprompter.h"
-#include "support/specialentries.h"
+#include "support/otherentries.h"
 #include "support/workbenchtest.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "files/jsonfilereader.h"
 #include "files/xlsxreader.h"
 #include "support/scriptedprompter.h"
-#include "support/specialentries.h"
+#include "support/otherentries.h"
 #include "support/testenvironment.h"
 
 // Every reader a user reaches with a file of their own, fed what a file
