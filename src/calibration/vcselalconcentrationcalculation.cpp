@@ -11,30 +11,20 @@
 VcselAlConcentrationCalculation::Ref1Range
 VcselAlConcentrationCalculation::ref1Range(const CurveView& ref1, double lb, double rb)
 {
-    // One walk for the three: the extremes pass over values that are no
-    // numbers, the average takes every value.
+    // The extremes pass over values that are no numbers, the average takes
+    // every value.
     Ref1Range range;
+    range.found = ref1Extremes(ref1, lb, rb, &range.maximum, &range.minimum);
+    if (!range.found)
+        return range;
     double sum = 0.0;
     int count = 0;
     for (int i = CurveSampling::firstIndexAtOrRight(ref1, lb);
          i < ref1.count() && ref1.key(i) <= rb; ++i) {
-        const double v = ref1.value(i);
-        sum += v;
+        sum += ref1.value(i);
         ++count;
-        if (std::isnan(v))
-            continue;
-        if (!range.found) {
-            range.found = true;
-            range.maximum = range.minimum = v;
-            continue;
-        }
-        if (v > range.maximum)
-            range.maximum = v;
-        if (v < range.minimum)
-            range.minimum = v;
     }
-    if (range.found)
-        range.average = sum / count;
+    range.average = sum / count;
     return range;
 }
 

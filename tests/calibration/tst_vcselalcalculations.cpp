@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 #include "calibration/missingcurvesmessage.h"
 #include "calibration/vcselalconcentrationcalculation.h"
@@ -379,13 +380,27 @@ private slots:
         const NumericPoints points = pointsOf(r1.keys, r1.values);
         const CurveView view =
             asChartPoints ? CurveView::ofPoints(points.constData(), points.size()) : r1.view();
+        // The extremes by a plain look at every point of the range.
+        bool expectedFound = false;
+        double expectedMaximum = -std::numeric_limits<double>::infinity();
+        double expectedMinimum = std::numeric_limits<double>::infinity();
+        for (int i = 0; i < r1.keys.size(); ++i) {
+            if (r1.keys[i] < lb || r1.keys[i] > rb || std::isnan(r1.values[i]))
+                continue;
+            expectedFound = true;
+            expectedMaximum = std::max(expectedMaximum, r1.values[i]);
+            expectedMinimum = std::min(expectedMinimum, r1.values[i]);
+        }
         const Conc::Ref1Range range = Conc::ref1Range(view, lb, rb);
         double maximum = 0, minimum = 0;
-        QCOMPARE(Conc::ref1Extremes(view, lb, rb, &maximum, &minimum), range.found);
-        if (!range.found)
+        QCOMPARE(Conc::ref1Extremes(view, lb, rb, &maximum, &minimum), expectedFound);
+        QCOMPARE(range.found, expectedFound);
+        if (!expectedFound)
             return;
-        QCOMPARE(maximum, range.maximum);
-        QCOMPARE(minimum, range.minimum);
+        QCOMPARE(maximum, expectedMaximum);
+        QCOMPARE(minimum, expectedMinimum);
+        QCOMPARE(range.maximum, expectedMaximum);
+        QCOMPARE(range.minimum, expectedMinimum);
     }
 
     void depth_data()
