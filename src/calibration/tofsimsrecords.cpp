@@ -230,13 +230,6 @@ double movedLabelY(double start, double lowest, double highest,
 }
 
 namespace {
-// The open action's test of an encrypted data file: "tsl" in the suffix.
-bool isEncryptedByName(const QString& name)
-{
-    const QString suffix = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
-    return suffix.contains(QLatin1String("tsl")) || suffix.contains(QLatin1String("TSL"));
-}
-
 // Whether the bytes, decrypted, may begin like a document: the cipher
 // decrypts a head on its own, and a head of white space alone leaves the
 // question to the whole file.
@@ -273,24 +266,25 @@ SavedFileCheck readSavedFile(const QString& path, OpenedFile* file, ProjectDocum
         break;
     }
     const QString name = fileNameOf(path);
-    const bool encrypted = isEncryptedByName(name);
+    const bool encrypted = namesEncryptedDataFile(name);
     // A document whose "{" comes after any amount of white space is still a
     // document: the whole file is looked at, plain and then decrypted.
     const auto parses = [&](OpenedFile& bytes) {
         return JsonFileReader::parse(bytes, false, false, parsed) == JsonFileReader::Outcome::Read;
     };
-    if (file->beginsLikeJson())
+    const auto documentKind = [&] {
         return parses(*file)
                    ? ofDocument(*parsed)
                    : SavedFileCheck{SavedFileKind::Other, QStringLiteral("cannot be read")};
+    };
+    if (file->beginsLikeJson())
+        return documentKind();
     if (encrypted) {
         const bool hadBytes = !file->bytes().isEmpty();
         if (!file->decrypt())
             return {SavedFileKind::Other, QStringLiteral("cannot be decrypted")};
         if (file->beginsLikeJson())
-            return parses(*file)
-                       ? ofDocument(*parsed)
-                       : SavedFileCheck{SavedFileKind::Other, QStringLiteral("cannot be read")};
+            return documentKind();
         // As the open action reads it: the text ends at the first NUL byte.
         if (hadBytes && (file->bytes().isEmpty() || file->bytes().startsWith('\0')))
             return {SavedFileKind::Other, QStringLiteral("cannot be decrypted")};

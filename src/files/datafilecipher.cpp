@@ -162,3 +162,9 @@ QString convertDataFileToTsl(const QString& path, const QString& tag)
         return QStringLiteral("Error: file cannot be removed after converting:\n") + path;
     return newPath;
 }
+
+bool namesEncryptedDataFile(const QString& name)
+{
+    const QString suffix = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
+    return suffix.contains(QLatin1String("tsl")) || suffix.contains(QLatin1String("TSL"));
+}

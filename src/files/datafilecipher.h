@@ -57,3 +57,7 @@ private:
 // written completely before the original goes; an existing file of the new
 // name is never overwritten.
 QString convertDataFileToTsl(const QString& path, const QString& tag = QString());
+
+// Whether the open action reads a file of this name as an encrypted data
+// file: "tsl" or "TSL" in what follows its last ".".
+bool namesEncryptedDataFile(const QString& name);

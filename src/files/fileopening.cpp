@@ -247,7 +247,7 @@ void FileOpening::openPath(const QString& path)
     const QString suffix = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1);
     const bool json = suffixHas(suffix, "json", "JSON");
     const bool vlx = !json && suffixHas(suffix, "vlx", "VLX");
-    const bool tsl = suffixHas(suffix, "tsl", "TSL");
+    const bool tsl = namesEncryptedDataFile(path);
     const bool xlsx = suffixHas(suffix, "xlsx", "XLSX");
 
     // Each file is read once; the project attempt and the text path share
